@@ -1,0 +1,119 @@
+# Project-wide target helpers: every library, plug-in and test goes through
+# these so that each gets the same staging, ccache, precompiled Qt headers
+# and unity builds.
+include(GenerateExportHeader)
+
+set(NUVORA_STAGE_DIR "${CMAKE_BINARY_DIR}/stage")
+set(NUVORA_STAGE_BIN "${NUVORA_STAGE_DIR}/bin")
+set(NUVORA_STAGE_LIB "${NUVORA_STAGE_DIR}/lib")
+set(NUVORA_STAGE_PLUGINS "${NUVORA_STAGE_DIR}/plugins")
+set(NUVORA_STAGE_UTILITIES "${NUVORA_STAGE_DIR}/utilities")
+set(NUVORA_STAGE_DISPLAYS "${NUVORA_STAGE_DIR}/home/displays")
+set(NUVORA_TEST_PLUGINS "${CMAKE_BINARY_DIR}/testplugins")
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${NUVORA_STAGE_BIN}")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${NUVORA_STAGE_LIB}")
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/archive")
+set(CMAKE_BUILD_RPATH "${NUVORA_STAGE_LIB}")
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
+
+set(NUVORA_PCH_HEADERS
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QList>
+  <QtCore/QVector> <QtCore/QHash> <QtCore/QMap> <QtCore/QVariant>
+  <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QDebug>
+  <vector> <memory> <string> <algorithm> <functional>)
+set(NUVORA_PCH_WIDGET_HEADERS <QtWidgets/QWidget> <QtWidgets/QLayout> <QtGui/QPainter>)
+
+function(_nuvora_common target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(NUVORA_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  endif()
+endfunction()
+
+function(_nuvora_pch target links)
+  set(headers ${NUVORA_PCH_HEADERS})
+  if("Qt5::Widgets" IN_LIST links)
+    list(APPEND headers ${NUVORA_PCH_WIDGET_HEADERS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# nuvora_add_library(<name> [STATIC] SOURCES ... [LIBS ...] [INCLUDES ...] [NO_PCH])
+# A shared library (static with STATIC) with <name>_export.h and an
+# <NAME>_EXPORT macro; INCLUDES become public include folders.
+function(nuvora_add_library name)
+  cmake_parse_arguments(A "STATIC;NO_PCH" "" "SOURCES;LIBS;PRIVATE_LIBS;INCLUDES" ${ARGN})
+  if(A_STATIC)
+    add_library(${name} STATIC ${A_SOURCES})
+  else()
+    add_library(${name} SHARED ${A_SOURCES})
+  endif()
+  string(TOUPPER ${name} upper)
+  generate_export_header(${name} BASE_NAME ${name}
+    EXPORT_FILE_NAME "${CMAKE_CURRENT_BINARY_DIR}/export/${name}_export.h")
+  if(A_STATIC)
+    target_compile_definitions(${name} PUBLIC ${upper}_STATIC_DEFINE)
+  endif()
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_BINARY_DIR}/export")
+  foreach(dir ${A_INCLUDES})
+    target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  endforeach()
+  target_link_libraries(${name} PUBLIC ${A_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  _nuvora_common(${name})
+  if(NOT A_NO_PCH)
+    _nuvora_pch(${name} "${A_LIBS};${A_PRIVATE_LIBS}")
+  endif()
+endfunction()
+
+# nuvora_add_plugin(<name> SOURCES ... [LIBS ...] [DESTINATION dir])
+# Builds <name>_obj, the plug-in's sources as an object library that its
+# tests link, and the loadable module <name> in the staged plug-ins folder.
+function(nuvora_add_plugin name)
+  cmake_parse_arguments(A "" "DESTINATION" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_DESTINATION)
+    set(A_DESTINATION "${NUVORA_STAGE_PLUGINS}")
+  endif()
+  add_library(${name}_obj OBJECT ${A_SOURCES})
+  target_include_directories(${name}_obj PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name}_obj PUBLIC oxcore ${A_LIBS})
+  _nuvora_common(${name}_obj)
+  _nuvora_pch(${name}_obj "${A_LIBS};Qt5::Widgets")
+  add_library(${name} MODULE $<TARGET_OBJECTS:${name}_obj>)
+  target_link_libraries(${name} PRIVATE oxcore ${A_LIBS})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${A_DESTINATION}")
+endfunction()
+
+# nuvora_add_tool(<name> SOURCES ... [LIBS ...] [DESTINATION dir])
+function(nuvora_add_tool name)
+  cmake_parse_arguments(A "" "DESTINATION" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  _nuvora_common(${name})
+  if(A_DESTINATION)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${A_DESTINATION}")
+  endif()
+endfunction()
+
+# nuvora_add_test(<name> SOURCES ... [LIBS ...] [GL])
+# A GoogleTest binary run through CTest, one CTest entry per test case.
+# Widgets run on the offscreen platform; GL tests need the X display that
+# scripts/test provides through xvfb-run.
+function(nuvora_add_test name)
+  cmake_parse_arguments(A "GL" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE nuvora_testsupport ${A_LIBS} GTest::gtest GTest::gmock)
+  _nuvora_common(${name})
+  _nuvora_pch(${name} "${A_LIBS};Qt5::Widgets")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  if(A_GL)
+    set(platform "xcb")
+  else()
+    set(platform "offscreen")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform};NUVORA_STAGE=${NUVORA_STAGE_DIR};NUVORA_TEST_PLUGINS=${NUVORA_TEST_PLUGINS}"
+               TIMEOUT 300)
+endfunction()
