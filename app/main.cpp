@@ -1,0 +1,7 @@
+#include "nuvoralauncher.h"
+#include "oxapp.h"
+
+int main(int argc, char** argv)
+{
+    return nuvora::launch<OxApp>(argc, argv);
+}

@@ -1,0 +1,592 @@
+#include "oxapp.h"
+
+#include "oxclassfactory.h"
+#include "oxlogevent.h"
+#include "oxplugin.h"
+#include "oxpluginloader.h"
+#include "oxprogressevent.h"
+#include "oxprogressstate.h"
+#include "oxscript.h"
+#include "oxterminalprogress.h"
+#include "oxundostack.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QPointer>
+#include <QScriptEngine>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+#include <atomic>
+#include <cstdio>
+#include <unistd.h>
+
+OxApp* oxApp = nullptr;
+
+namespace {
+
+const char kHeadlessFlag[] = "--headless";
+
+bool displayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString ensureFolder(const QString& path)
+{
+    QDir().mkpath(path);
+    return path;
+}
+
+// The installation folder: $NUVORA_STAGE, else the parent of the program's "bin" folder.
+QString findStageFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("NUVORA_STAGE");
+    if (!fromEnvironment.isEmpty())
+        return QDir::cleanPath(fromEnvironment);
+    QDir dir(QCoreApplication::applicationDirPath());
+    if (dir.dirName() == QLatin1String("bin"))
+        dir.cdUp();
+    return dir.absolutePath();
+}
+
+QScriptValue scriptPrint(QScriptContext* context, QScriptEngine*)
+{
+    QStringList parts;
+    for (int i = 0; i < context->argumentCount(); ++i)
+        parts << context->argument(i).toString();
+    std::fprintf(stdout, "%s\n", parts.join(QLatin1Char(' ')).toLocal8Bit().constData());
+    std::fflush(stdout);
+    return QScriptValue();
+}
+
+} // namespace
+
+struct OxApp::Private {
+    int argc = 0;
+    char** argv = nullptr;
+    QStringList arguments;
+    QStringList files;
+    bool interactive = false;
+    bool hosted = false;
+    bool headless = false;
+    bool initialized = false;
+    bool running = false;
+    std::unique_ptr<QApplication> application;
+    QScriptEngine* engine = nullptr;
+    std::unique_ptr<OxUndoStack> undoStack;
+
+    QString stage;
+    QString appData;
+    std::unique_ptr<QTemporaryDir> temp;
+
+    QList<OxPlugin*> plugins;
+    QList<OxClassFactory*> factories;
+    QHash<QString, OxClassFactory*> factoriesByName;
+    QList<QPointer<QObject>> staticObjects;
+
+    QMutex logMutex;
+    QFile logFile;
+
+    OxProgressState progress;
+    std::unique_ptr<OxTerminalProgress> terminal;
+    QMutex terminalMutex;
+    std::atomic<bool> refreshPosted{false};
+};
+
+OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make_unique<Private>())
+{
+    oxApp = this;
+    d->argc = argc;
+    d->argv = argv;
+    d->interactive = interactive;
+    d->hosted = hosted;
+    for (int i = 0; i < argc && argv; ++i)
+        d->arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < d->arguments.size(); ++i) {
+        const QString& arg = d->arguments.at(i);
+        if (arg == QLatin1String(kHeadlessFlag))
+            d->headless = true;
+        else if (!arg.startsWith(QLatin1Char('-')))
+            d->files << arg;
+    }
+    // Nobody could see a window without a display: run as headless on the offscreen platform.
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!platformChosen && (d->headless || !displayAvailable())) {
+        d->headless = true;
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (!interactive)
+        d->headless = true;
+    if (!QCoreApplication::instance()) {
+        static int s_argc = 1;
+        static char s_name[] = "Nuvora";
+        static char* s_argv[] = {s_name, nullptr};
+        if (argc > 0 && argv)
+            d->application = std::make_unique<QApplication>(d->argc, d->argv);
+        else
+            d->application = std::make_unique<QApplication>(s_argc, s_argv);
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Nuvora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Nuvora"));
+
+    d->stage = findStageFolder();
+    const QString appData = qEnvironmentVariable("NUVORA_APPDATA");
+    d->appData = ensureFolder(QDir::cleanPath(
+        !appData.isEmpty() ? appData : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    d->temp = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("nuvora-XXXXXX")));
+    d->terminal = std::make_unique<OxTerminalProgress>(d->headless && isatty(fileno(stderr)));
+    d->undoStack = std::make_unique<OxUndoStack>();
+    oxUndoStack = d->undoStack.get();
+
+    d->engine = new QScriptEngine(this);
+    QScriptValue global = d->engine->globalObject();
+    global.setProperty(QStringLiteral("print"), d->engine->newFunction(scriptPrint));
+    global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
+}
+
+OxApp::~OxApp()
+{
+    for (OxPlugin* plugin : d->plugins)
+        plugin->shutdown();
+    for (const QPointer<QObject>& object : d->staticObjects)
+        delete object.data();
+    d->staticObjects.clear();
+    delete d->engine;
+    d->engine = nullptr;
+    oxUndoStack = nullptr;
+    d->undoStack.reset();
+    if (oxApp == this)
+        oxApp = nullptr;
+}
+
+bool OxApp::initialize()
+{
+    if (d->initialized)
+        return true;
+    d->initialized = true;
+    loadPlugins(getPluginsPath());
+    const QString extra = qEnvironmentVariable("NUVORA_EXTRA_PLUGINS");
+    if (!extra.isEmpty())
+        for (const QString& folder : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+            loadPlugins(folder);
+    emit pluginsLoaded();
+    return true;
+}
+
+bool OxApp::run(bool exec)
+{
+    initialize();
+    d->running = true;
+    const bool filesOk = runCommandLineFiles();
+    bool ok = filesOk;
+    if (exec && !d->headless && getInterface())
+        ok = QCoreApplication::exec() == 0 && filesOk;
+    d->running = false;
+    return ok;
+}
+
+bool OxApp::runCommandLineFiles()
+{
+    bool ok = true;
+    for (const QString& file : d->files) {
+        if (QFileInfo(file).suffix().compare(QLatin1String("kya"), Qt::CaseInsensitive) == 0) {
+            ok = runScriptFile(file) && ok;
+            continue;
+        }
+        warning(QStringLiteral("Cannot open %1: no importer accepts this file").arg(file));
+        ok = false;
+    }
+    return ok;
+}
+
+bool OxApp::runScriptFile(const QString& path)
+{
+    OxScript script;
+    if (!script.loadFromFile(path)) {
+        warning(script.getError());
+        return false;
+    }
+    if (script.execute(d->engine))
+        return true;
+    if (d->headless)
+        std::fprintf(stderr, "Script error in %s line %d: %s\n", path.toLocal8Bit().constData(),
+                     script.getErrorLine(), script.getError().toLocal8Bit().constData());
+    return false;
+}
+
+QStringList OxApp::getCommandArguments() const
+{
+    return d->arguments;
+}
+
+bool OxApp::isHeadless() const
+{
+    return d->headless;
+}
+
+bool OxApp::usingInterface() const
+{
+    return getInterface() != nullptr;
+}
+
+bool OxApp::isRunning() const
+{
+    return d->running;
+}
+
+OxMainWindow* OxApp::getInterface() const
+{
+    return nullptr;
+}
+
+QWidget* OxApp::getDialogParent() const
+{
+    return QApplication::activeWindow();
+}
+
+QString OxApp::getAppDataPath() const
+{
+    return d->appData;
+}
+
+QString OxApp::getHomePath() const
+{
+    return d->stage + QStringLiteral("/home");
+}
+
+QString OxApp::getUtilitiesPath() const
+{
+    return d->stage + QStringLiteral("/utilities");
+}
+
+QString OxApp::getTempPath() const
+{
+    return d->temp->isValid() ? d->temp->path() : QDir::tempPath();
+}
+
+QString OxApp::getPluginsPath() const
+{
+    return d->stage + QStringLiteral("/plugins");
+}
+
+QString OxApp::getResourcesPath() const
+{
+    return d->stage + QStringLiteral("/resources");
+}
+
+QString OxApp::getDocumentsPath() const
+{
+    if (!qEnvironmentVariableIsEmpty("NUVORA_APPDATA"))
+        return ensureFolder(d->appData + QStringLiteral("/documents"));
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Nuvora");
+}
+
+QString OxApp::getDocumentationPath() const
+{
+    return d->stage + QStringLiteral("/documentation");
+}
+
+QString OxApp::getDataFolderPath() const
+{
+    return ensureFolder(d->appData + QStringLiteral("/data"));
+}
+
+QString OxApp::getScriptsPath() const
+{
+    return d->stage + QStringLiteral("/scripts");
+}
+
+QString OxApp::getGeneratedScriptsPath() const
+{
+    return ensureFolder(d->appData + QStringLiteral("/scripts"));
+}
+
+QString OxApp::getShadersPath() const
+{
+    return d->stage + QStringLiteral("/shaders");
+}
+
+QString OxApp::getTempTextureConvertPath() const
+{
+    return ensureFolder(getTempPath() + QStringLiteral("/textureconvert"));
+}
+
+QString OxApp::getAbsoluteScriptPath(const QString& name) const
+{
+    if (QFileInfo(name).isAbsolute())
+        return name;
+    const QString generated = QDir(getGeneratedScriptsPath()).filePath(name);
+    if (QFileInfo::exists(generated))
+        return generated;
+    return QDir(getScriptsPath()).filePath(name);
+}
+
+QString OxApp::getTempFilename() const
+{
+    const QDir temp(getTempPath());
+    for (;;) {
+        const QString candidate =
+            temp.filePath(QStringLiteral("ox") + QUuid::createUuid().toString(QUuid::Id128).left(12));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+bool OxApp::getDiskSpace(const QString& path, qint64& total, qint64& free) const
+{
+    const QStorageInfo storage(path);
+    if (!storage.isValid() || !storage.isReady())
+        return false;
+    total = storage.bytesTotal();
+    free = storage.bytesAvailable();
+    return true;
+}
+
+QString OxApp::getLogFilePath() const
+{
+    return d->appData + QStringLiteral("/log.txt");
+}
+
+void OxApp::log(const QString& text)
+{
+    QMutexLocker lock(&d->logMutex);
+    if (!d->logFile.isOpen()) {
+        d->logFile.setFileName(getLogFilePath());
+        if (!d->logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+            return;
+    }
+    d->logFile.write(text.toUtf8());
+    d->logFile.write("\n");
+    d->logFile.flush();
+}
+
+void OxApp::warning(const QString& text)
+{
+    log(QStringLiteral("Warning: ") + text);
+    if (!usingInterface())
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    statusLine(text);
+}
+
+void OxApp::statusLine(const QString& text, bool alsoLog)
+{
+    if (alsoLog)
+        log(text);
+    if (QThread::currentThread() != thread()) {
+        QCoreApplication::postEvent(this, new OxLogEvent(text, true));
+        return;
+    }
+    emit statusLineChanged(text);
+}
+
+void OxApp::startProgress(const QString& text, int steps, bool canCancel, bool showBar)
+{
+    Q_UNUSED(showBar);
+    if (!d->progress.start(text, steps, canCancel))
+        return;
+    statusLine(text);
+    emit progressStarted(text, steps, canCancel);
+    emitProgressChanged();
+}
+
+void OxApp::stepProgress(int steps)
+{
+    if (d->progress.step(steps))
+        emitProgressChanged();
+}
+
+void OxApp::setProgress(int value)
+{
+    if (d->progress.set(value))
+        emitProgressChanged();
+}
+
+bool OxApp::progressIsActive() const
+{
+    return d->progress.isActive();
+}
+
+bool OxApp::progressIsCancelled() const
+{
+    return d->progress.isCancelled();
+}
+
+void OxApp::enableProgressCancel(bool enable)
+{
+    d->progress.enableCancel(enable);
+    emit progressCancelEnabled(enable);
+}
+
+void OxApp::cancelProgress()
+{
+    d->progress.cancel();
+}
+
+void OxApp::pauseProgress()
+{
+    d->progress.pause();
+}
+
+void OxApp::resumeProgress()
+{
+    d->progress.resume();
+}
+
+void OxApp::finishProgress()
+{
+    if (!d->progress.finish())
+        return;
+    {
+        QMutexLocker lock(&d->terminalMutex);
+        d->terminal->finish();
+    }
+    emit progressFinished();
+}
+
+int OxApp::getProgressValue() const
+{
+    return d->progress.snapshot().value;
+}
+
+int OxApp::getProgressSteps() const
+{
+    return d->progress.snapshot().steps;
+}
+
+QString OxApp::getProgressText() const
+{
+    return d->progress.snapshot().text;
+}
+
+void OxApp::emitProgressChanged()
+{
+    if (QThread::currentThread() != thread()) {
+        // One pending refresh is enough: it reads the state when it runs.
+        if (!d->refreshPosted.exchange(true))
+            QCoreApplication::postEvent(this, new OxProgressUpdateEvent(-1));
+        return;
+    }
+    const OxProgressState::Snapshot state = d->progress.snapshot();
+    if (!d->progress.isPaused()) {
+        QMutexLocker lock(&d->terminalMutex);
+        d->terminal->update(state.text, state.value, state.steps);
+    }
+    emit progressChanged(state.value, state.steps);
+}
+
+void OxApp::customEvent(QEvent* event)
+{
+    switch (int(event->type())) {
+    case OxProgressEvent::StepType:
+        stepProgress(static_cast<OxProgressEvent*>(event)->amount());
+        break;
+    case OxProgressEvent::UpdateType: {
+        const int value = static_cast<OxProgressEvent*>(event)->amount();
+        if (value < 0) {
+            d->refreshPosted = false;
+            emitProgressChanged();
+        } else {
+            setProgress(value);
+        }
+        break;
+    }
+    case OxLogEvent::LogType: {
+        auto* logEvent = static_cast<OxLogEvent*>(event);
+        if (logEvent->isStatusLine())
+            statusLine(logEvent->text());
+        else
+            log(logEvent->text());
+        break;
+    }
+    default:
+        QObject::customEvent(event);
+    }
+}
+
+QScriptEngine* OxApp::getScriptEngine() const
+{
+    return d->engine;
+}
+
+int OxApp::loadPlugins(const QString& folder)
+{
+    OxPluginLoader loader([this](const QString& message) { log(message); });
+    const QList<OxPlugin*> plugins = loader.loadFolder(folder);
+    for (OxPlugin* plugin : plugins) {
+        if (d->plugins.contains(plugin))
+            continue;
+        d->plugins.append(plugin);
+        for (int i = 0; i < plugin->getNumClassFactories(); ++i)
+            registerClassFactory(plugin->getClassFactory(i));
+        if (!plugin->startup())
+            log(QStringLiteral("Plug-in %1 failed to start").arg(plugin->getName()));
+        log(QStringLiteral("Loaded plug-in %1").arg(plugin->getName()));
+    }
+    return plugins.size();
+}
+
+int OxApp::getNumPlugins() const
+{
+    return d->plugins.size();
+}
+
+OxPlugin* OxApp::getPlugin(int index) const
+{
+    return d->plugins.value(index);
+}
+
+bool OxApp::registerClassFactory(OxClassFactory* factory)
+{
+    if (!factory)
+        return false;
+    const QString name = factory->className();
+    if (d->factoriesByName.contains(name)) {
+        log(QStringLiteral("Class %1 is registered twice; the first registration is kept").arg(name));
+        return false;
+    }
+    d->factories.append(factory);
+    d->factoriesByName.insert(name, factory);
+    factory->registerClass(d->engine);
+    return true;
+}
+
+OxClassFactory* OxApp::findClassFactory(const QString& className) const
+{
+    return d->factoriesByName.value(className);
+}
+
+int OxApp::getNumClassFactories() const
+{
+    return d->factories.size();
+}
+
+OxClassFactory* OxApp::getClassFactory(int index) const
+{
+    return d->factories.value(index);
+}
+
+QObject* OxApp::createInstance(const QString& className) const
+{
+    const OxClassFactory* factory = findClassFactory(className);
+    return factory ? factory->newInstance() : nullptr;
+}
+
+void OxApp::registerStaticObject(QObject* object)
+{
+    if (object && !d->staticObjects.contains(object))
+        d->staticObjects.append(object);
+}
+
+void oxRegisterStaticObject(QObject* object)
+{
+    if (oxApp)
+        oxApp->registerStaticObject(object);
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QScriptEngine;
+class QWidget;
+class OxClassFactory;
+class OxPlugin;
+class OxMainWindow;
+class OxScript;
+class OxUndoStack;
+
+// The application object: owns the Qt application, the script engine, the
+// plug-ins and their class factories, the folders, the log and the progress
+// state. One instance per process, reachable as `oxApp`.
+class OXCORE_EXPORT OxApp : public QObject {
+    Q_OBJECT
+public:
+    // `interactive`: the application may show its main window; `hosted`: it
+    // runs inside another program, which initialises it instead of run().
+    OxApp(int argc, char** argv, bool interactive, bool hosted);
+    ~OxApp() override;
+
+    // Loads the plug-ins, runs the scripts and opens the files of the command
+    // line; with `exec` it then runs the main loop unless headless.
+    // Returns true for a normal end (every script succeeded).
+    bool run(bool exec);
+    // Start-up without the main loop (plug-ins and managers), for hosts and tests.
+    bool initialize();
+
+    Q_INVOKABLE QStringList getCommandArguments() const;
+    Q_INVOKABLE bool isHeadless() const;
+    bool usingInterface() const;
+    bool isRunning() const;
+    OxMainWindow* getInterface() const;
+    QWidget* getDialogParent() const;
+
+    // Folders.
+    Q_INVOKABLE QString getAppDataPath() const;
+    Q_INVOKABLE QString getHomePath() const;
+    Q_INVOKABLE QString getUtilitiesPath() const;
+    Q_INVOKABLE QString getTempPath() const;
+    Q_INVOKABLE QString getPluginsPath() const;
+    Q_INVOKABLE QString getResourcesPath() const;
+    Q_INVOKABLE QString getDocumentsPath() const;
+    QString getDocumentationPath() const;
+    QString getDataFolderPath() const;
+    Q_INVOKABLE QString getScriptsPath() const;
+    QString getGeneratedScriptsPath() const;
+    Q_INVOKABLE QString getShadersPath() const;
+    QString getTempTextureConvertPath() const;
+    QString getAbsoluteScriptPath(const QString& name) const;
+    // A new, unused file name in the temporary folder, without extension.
+    Q_INVOKABLE QString getTempFilename() const;
+    // Fills the total and free bytes of the volume holding `path`.
+    bool getDiskSpace(const QString& path, qint64& total, qint64& free) const;
+
+    // Reporting. All of these may be called from any thread.
+    Q_INVOKABLE void log(const QString& text);
+    Q_INVOKABLE void warning(const QString& text);
+    Q_INVOKABLE void statusLine(const QString& text, bool alsoLog = false);
+    QString getLogFilePath() const;
+
+    // Progress: one operation at a time; nested starts only count depth.
+    Q_INVOKABLE void startProgress(const QString& text, int steps, bool canCancel = false, bool showBar = true);
+    Q_INVOKABLE void stepProgress(int steps = 1);
+    void setProgress(int value);
+    bool progressIsActive() const;
+    Q_INVOKABLE bool progressIsCancelled() const;
+    void enableProgressCancel(bool enable);
+    void cancelProgress();
+    void pauseProgress();
+    void resumeProgress();
+    Q_INVOKABLE void finishProgress();
+    int getProgressValue() const;
+    int getProgressSteps() const;
+    QString getProgressText() const;
+
+    // Script engine and scripts.
+    QScriptEngine* getScriptEngine() const;
+    Q_INVOKABLE bool runScriptFile(const QString& path);
+
+    // Plug-ins and class factories.
+    int loadPlugins(const QString& folder);
+    int getNumPlugins() const;
+    OxPlugin* getPlugin(int index) const;
+    OxClassFactory* findClassFactory(const QString& className) const;
+    int getNumClassFactories() const;
+    OxClassFactory* getClassFactory(int index) const;
+    bool registerClassFactory(OxClassFactory* factory);
+    // Creates an instance of a registered class, or null.
+    Q_INVOKABLE QObject* createInstance(const QString& className) const;
+
+    // Keeps an object alive until the application shuts down.
+    void registerStaticObject(QObject* object);
+
+Q_SIGNALS:
+    void statusLineChanged(const QString& text);
+    void progressStarted(const QString& text, int steps, bool canCancel);
+    void progressChanged(int value, int steps);
+    void progressFinished();
+    void progressCancelEnabled(bool enabled);
+    void saveStateScript(OxScript& script);
+    void pluginsLoaded();
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    bool runCommandLineFiles();
+    void emitProgressChanged();
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+extern OXCORE_EXPORT OxApp* oxApp;
+
+// Keeps `object` alive until shutdown; see OxApp::registerStaticObject.
+OXCORE_EXPORT void oxRegisterStaticObject(QObject* object);

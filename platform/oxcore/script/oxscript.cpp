@@ -1,0 +1,90 @@
+#include "oxscript.h"
+
+#include "oxapp.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QScriptEngine>
+#include <QScriptSyntaxCheckResult>
+#include <QTextStream>
+
+OxScript::OxScript(const QString& code, const QString& fileName) : m_fileName(fileName)
+{
+    addCode(code);
+}
+
+void OxScript::addLine(const QString& text, int indent)
+{
+    m_lines.append(QString(indent * 4, QLatin1Char(' ')) + text);
+}
+
+void OxScript::addCode(const QString& code)
+{
+    QString text = code;
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    m_lines.append(text.split(QLatin1Char('\n')));
+}
+
+void OxScript::clear()
+{
+    m_lines.clear();
+}
+
+QString OxScript::getCode() const
+{
+    return m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool OxScript::loadFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_error = QStringLiteral("Cannot open script %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    m_lines.clear();
+    addCode(QString::fromUtf8(file.readAll()));
+    m_fileName = path;
+    return true;
+}
+
+bool OxScript::saveToFile(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(getCode().toUtf8());
+    return file.commit();
+}
+
+bool OxScript::execute(QScriptEngine* engine)
+{
+    if (!engine)
+        engine = oxApp ? oxApp->getScriptEngine() : nullptr;
+    m_error.clear();
+    m_errorLine = 0;
+    const QString where = m_fileName.isEmpty() ? QStringLiteral("<script>") : m_fileName;
+    if (!engine) {
+        m_error = QStringLiteral("No script engine to run %1").arg(where);
+        return false;
+    }
+    const QString code = getCode();
+    const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(code);
+    if (syntax.state() != QScriptSyntaxCheckResult::Valid) {
+        m_errorLine = syntax.errorLineNumber();
+        m_error = syntax.errorMessage();
+    } else {
+        engine->evaluate(code, where, 1);
+        if (engine->hasUncaughtException()) {
+            m_errorLine = engine->uncaughtExceptionLineNumber();
+            m_error = engine->uncaughtException().toString();
+            engine->clearExceptions();
+        }
+    }
+    if (m_error.isEmpty())
+        return true;
+    if (oxApp)
+        oxApp->log(QStringLiteral("Script error in %1 line %2: %3").arg(where).arg(m_errorLine).arg(m_error));
+    return false;
+}

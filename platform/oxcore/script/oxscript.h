@@ -1,0 +1,40 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QString>
+#include <QStringList>
+
+class QScriptEngine;
+
+// A script of the application's script language (the plain form of ".kya"
+// files), built line by line or loaded from a file, and run in the
+// application's script engine. Errors go to the application log with the
+// file and line where they happened.
+class OXCORE_EXPORT OxScript {
+public:
+    OxScript() = default;
+    explicit OxScript(const QString& code, const QString& fileName = QString());
+
+    void addLine(const QString& text, int indent = 0);
+    void addCode(const QString& code);
+    void clear();
+    QString getCode() const;
+    QString getFileName() const { return m_fileName; }
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+
+    bool loadFromFile(const QString& path);
+    bool saveToFile(const QString& path) const;
+
+    // Runs the script in `engine` (the application's when null). Returns
+    // false, and logs the error, when it throws or does not parse.
+    bool execute(QScriptEngine* engine = nullptr);
+    QString getError() const { return m_error; }
+    int getErrorLine() const { return m_errorLine; }
+
+private:
+    QStringList m_lines;
+    QString m_fileName;
+    QString m_error;
+    int m_errorLine = 0;
+};

@@ -1,0 +1,13 @@
+#include "oxundostacklock.h"
+
+#include "oxundostack.h"
+
+OxUndoStackLock::OxUndoStackLock()
+{
+    oxUndoStack->lock();
+}
+
+OxUndoStackLock::~OxUndoStackLock()
+{
+    oxUndoStack->unlock();
+}
