@@ -97,12 +97,13 @@ endfunction()
 
 # nuvora_add_test(<name> SOURCES ... [LIBS ...] [GL])
 # A GoogleTest binary run through CTest, one CTest entry per test case.
-# Widgets run on the offscreen platform; GL tests need the X display that
-# scripts/test provides through xvfb-run.
+# Tests that need the application link nuvora_testsupport (a core
+# application on a fresh data folder). Widgets run on the offscreen
+# platform; GL tests need the X display that scripts/test provides.
 function(nuvora_add_test name)
   cmake_parse_arguments(A "GL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE nuvora_testsupport ${A_LIBS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gmock GTest::gtest_main)
   _nuvora_common(${name})
   _nuvora_pch(${name} "${A_LIBS};Qt5::Widgets")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")

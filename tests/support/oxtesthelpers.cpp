@@ -1,0 +1,59 @@
+#include "oxtesthelpers.h"
+
+#include "oxapp.h"
+#include "oxplugin.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace oxtest {
+
+void registerPlugin(OxPlugin* plugin)
+{
+    for (int i = 0; i < plugin->getNumClassFactories(); ++i)
+        oxApp->registerClassFactory(plugin->getClassFactory(i));
+}
+
+QString stageFolder()
+{
+    return QStringLiteral(NUVORA_STAGE_DIR);
+}
+
+QString testPluginsFolder()
+{
+    return QStringLiteral(NUVORA_TEST_PLUGINS_DIR);
+}
+
+ProcessResult runProgram(const QString& program, const QStringList& arguments, const QStringList& environment,
+                         const QString& workingFolder, int timeoutMs)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : environment) {
+        const int eq = entry.indexOf(QLatin1Char('='));
+        env.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    process.setProcessEnvironment(env);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.start(program, arguments);
+    ProcessResult result;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.error = QStringLiteral("timed out or failed to start: ") + process.errorString();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.error += QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+ProcessResult runNuvora(const QStringList& arguments, const QString& appDataPath)
+{
+    return runProgram(stageFolder() + QStringLiteral("/bin/Nuvora"), arguments,
+                      {QStringLiteral("NUVORA_APPDATA=") + appDataPath});
+}
+
+} // namespace oxtest

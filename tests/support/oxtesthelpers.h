@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class OxPlugin;
+
+namespace oxtest {
+
+// Registers the class factories of a plug-in linked into the test binary.
+void registerPlugin(OxPlugin* plugin);
+// The staged installation and the folder of modules built only for tests.
+QString stageFolder();
+QString testPluginsFolder();
+
+// Runs a program to its end and gives its exit code, standard output and error.
+struct ProcessResult {
+    int exitCode = -1;
+    QString output;
+    QString error;
+};
+ProcessResult runProgram(const QString& program, const QStringList& arguments, const QStringList& environment = {},
+                         const QString& workingFolder = QString(), int timeoutMs = 60000);
+// Runs the staged Nuvora with `arguments` on a given application-data folder.
+ProcessResult runNuvora(const QStringList& arguments, const QString& appDataPath);
+
+} // namespace oxtest
