@@ -1,14 +1,21 @@
 #include "oxapp.h"
 
+#include "oxactionmgr.h"
 #include "oxclassfactory.h"
+#include "oxcoreuiclasses.h"
+#include "oxhelpmgr.h"
+#include "oxmainwindow.h"
+#include "oxpanemgr.h"
 #include "oxlogevent.h"
 #include "oxplugin.h"
 #include "oxpluginloader.h"
 #include "oxprogressevent.h"
 #include "oxprogressstate.h"
 #include "oxscript.h"
+#include "oxstyle.h"
 #include "oxterminalprogress.h"
 #include "oxundostack.h"
+#include "oxviewportmgr.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -82,6 +89,12 @@ struct OxApp::Private {
     std::unique_ptr<QApplication> application;
     QScriptEngine* engine = nullptr;
     std::unique_ptr<OxUndoStack> undoStack;
+    OxHelpMgr* helpMgr = nullptr;
+    // With a window the managers are its own; headless runs keep them here.
+    std::unique_ptr<OxMainWindow> mainWindow;
+    std::unique_ptr<OxPaneMgr> headlessPanes;
+    std::unique_ptr<OxActionMgr> headlessActions;
+    std::unique_ptr<OxViewportMgr> headlessViewports;
 
     QString stage;
     QString appData;
@@ -136,6 +149,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Nuvora"));
     QCoreApplication::setApplicationName(QStringLiteral("Nuvora"));
+    QApplication::setStyle(new OxStyle);
 
     d->stage = findStageFolder();
     const QString appData = qEnvironmentVariable("NUVORA_APPDATA");
@@ -150,10 +164,14 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     QScriptValue global = d->engine->globalObject();
     global.setProperty(QStringLiteral("print"), d->engine->newFunction(scriptPrint));
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
+    d->helpMgr = new OxHelpMgr(this);
+    oxRegisterCoreUiClasses(this);
 }
 
 OxApp::~OxApp()
 {
+    // Panes, tools and actions may come from plug-ins: they go first.
+    destroyInterface();
     for (OxPlugin* plugin : d->plugins)
         plugin->shutdown();
     for (const QPointer<QObject>& object : d->staticObjects)
@@ -178,6 +196,7 @@ bool OxApp::initialize()
         for (const QString& folder : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts))
             loadPlugins(folder);
     emit pluginsLoaded();
+    createInterface();
     return true;
 }
 
@@ -187,8 +206,10 @@ bool OxApp::run(bool exec)
     d->running = true;
     const bool filesOk = runCommandLineFiles();
     bool ok = filesOk;
-    if (exec && !d->headless && getInterface())
+    if (exec && !d->headless && getInterface()) {
+        getInterface()->show();
         ok = QCoreApplication::exec() == 0 && filesOk;
+    }
     d->running = false;
     return ok;
 }
@@ -244,12 +265,70 @@ bool OxApp::isRunning() const
 
 OxMainWindow* OxApp::getInterface() const
 {
-    return nullptr;
+    return d->mainWindow.get();
+}
+
+QStyle* OxApp::getStyle() const
+{
+    return QApplication::style();
+}
+
+OxMainWindow* OxApp::createInterface()
+{
+    if (d->mainWindow || d->headlessPanes)
+        return d->mainWindow.get();
+    if (d->headless) {
+        d->headlessPanes = std::make_unique<OxPaneMgr>();
+        d->headlessViewports = std::make_unique<OxViewportMgr>();
+        d->headlessActions = std::make_unique<OxActionMgr>();
+        d->headlessPanes->createPanes();
+        d->headlessViewports->createTools();
+        d->headlessActions->createActions();
+        return nullptr;
+    }
+    d->mainWindow = std::make_unique<OxMainWindow>();
+    d->mainWindow->build();
+    return d->mainWindow.get();
+}
+
+void OxApp::destroyInterface()
+{
+    if (d->mainWindow) {
+        d->mainWindow->saveLayout();
+        d->mainWindow.reset();
+    }
+    if (d->headlessPanes)
+        d->headlessPanes->saveLayout();
+    d->headlessActions.reset();
+    d->headlessViewports.reset();
+    d->headlessPanes.reset();
+}
+
+OxPaneMgr* OxApp::getPaneMgr() const
+{
+    return d->mainWindow ? d->mainWindow->getPaneMgr() : d->headlessPanes.get();
+}
+
+OxActionMgr* OxApp::getActionMgr() const
+{
+    return d->mainWindow ? d->mainWindow->getActionMgr() : d->headlessActions.get();
+}
+
+OxViewportMgr* OxApp::getViewportMgr() const
+{
+    return d->mainWindow ? d->mainWindow->getViewportMgr() : d->headlessViewports.get();
+}
+
+OxHelpMgr* OxApp::getHelpMgr() const
+{
+    return d->helpMgr;
 }
 
 QWidget* OxApp::getDialogParent() const
 {
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return d->mainWindow.get();
 }
 
 QString OxApp::getAppDataPath() const

@@ -8,8 +8,13 @@
 #include <memory>
 
 class QScriptEngine;
+class QStyle;
 class QWidget;
+class OxActionMgr;
 class OxClassFactory;
+class OxHelpMgr;
+class OxPaneMgr;
+class OxViewportMgr;
 class OxPlugin;
 class OxMainWindow;
 class OxScript;
@@ -37,8 +42,22 @@ public:
     Q_INVOKABLE bool isHeadless() const;
     bool usingInterface() const;
     bool isRunning() const;
+    // The main window; null when headless.
     OxMainWindow* getInterface() const;
     QWidget* getDialogParent() const;
+    QStyle* getStyle() const;
+
+    // Builds the main window with its managers, or only the managers when
+    // headless, creating every registered pane, tool and action; initialize()
+    // calls it after loading the plug-ins. Returns the window (null when headless).
+    OxMainWindow* createInterface();
+    // Saves the layout and destroys the window and the managers.
+    void destroyInterface();
+    // The managers of the window, or the headless ones; null before createInterface.
+    OxPaneMgr* getPaneMgr() const;
+    OxActionMgr* getActionMgr() const;
+    OxViewportMgr* getViewportMgr() const;
+    OxHelpMgr* getHelpMgr() const;
 
     // Folders.
     Q_INVOKABLE QString getAppDataPath() const;
