@@ -42,6 +42,10 @@ OxFileIOPresetWidget::OxFileIOPresetWidget(QWidget* parent, int conversionType, 
       m_individual(new QWidget), m_individualLayout(new QVBoxLayout(m_individual))
 {
     setObjectName(name);
+    m_preset->setObjectName(QLatin1String(kPresetKey));
+    m_scale->setObjectName(QLatin1String(kScaleKey));
+    m_swapYZ->setObjectName(QLatin1String(kSwapKey));
+    m_showIndividual->setObjectName(QStringLiteral("ShowIndividualSettings"));
     const int margin = OxStyle::customMetric(OxStyle::MarginMetric);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -76,9 +76,9 @@ TEST_F(ViewportTest, DragNavigatesUnlessTheToolTakesThePress)
 {
     // Empty space: the pick tool leaves the drag to the viewport, which orbits.
     const float yaw = viewport->getCamera().getYaw();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTest::mouseMove(viewport, QPoint(60, 10));
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(60, 10));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, QPoint(10, 10));
+    oxtest::sendMouse(viewport, QEvent::MouseMove, QPoint(60, 10));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, QPoint(60, 10));
     EXPECT_NE(viewport->getCamera().getYaw(), yaw);
     EXPECT_FALSE(manager->isManipulating());
 
@@ -86,13 +86,13 @@ TEST_F(ViewportTest, DragNavigatesUnlessTheToolTakesThePress)
     ASSERT_TRUE(manager->setActiveTool(QStringLiteral("OxTestGizmoTool")));
     auto* tool = qobject_cast<OxTestGizmoTool*>(manager->getActiveTool());
     const OxViewCamera before = viewport->getCamera();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, centre());
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, centre());
     EXPECT_EQ(tool->getPickedPart(), int(OxTransformTool::XArrow));
-    QTest::mouseMove(viewport, centre() + QPoint(20, 0));
+    oxtest::sendMouse(viewport, QEvent::MouseMove, centre() + QPoint(20, 0));
     // Along the X arrow: the hit point follows the mouse to the right only.
     EXPECT_GT(tool->getCurrentHitPoint().x(), tool->getPressHitPoint().x() + 1.0f);
     EXPECT_NEAR(tool->getCurrentHitPoint().z(), tool->getPressHitPoint().z(), 0.01f);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, centre() + QPoint(20, 0));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, centre() + QPoint(20, 0));
     EXPECT_EQ(tool->getPickedPart(), 0);
     EXPECT_EQ(viewport->getCamera().getYaw(), before.getYaw());
     EXPECT_EQ(viewport->getCamera().getTarget(), before.getTarget());

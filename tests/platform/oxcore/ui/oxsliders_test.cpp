@@ -2,6 +2,7 @@
 #include "oxfloatslider.h"
 #include "oxintslider.h"
 #include "oxsliderrange.h"
+#include "oxuitestutil.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -14,23 +15,25 @@ namespace {
 void dragSlider(OxSlider& slider, int pixels, bool cancel = false)
 {
     const QPoint start = slider.sliderRect().center();
-    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, start);
-    QTest::mouseMove(&slider, start + QPoint(pixels, 0));
-    if (cancel)
-        QTest::keyClick(&slider, Qt::Key_Escape);
-    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, start + QPoint(pixels, 0));
+    oxtest::sendMouse(&slider, QEvent::MouseButtonPress, start);
+    oxtest::sendMouse(&slider, QEvent::MouseMove, start + QPoint(pixels, 0));
+    if (cancel) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&slider, &escape);
+    }
+    oxtest::sendMouse(&slider, QEvent::MouseButtonRelease, start + QPoint(pixels, 0));
 }
 
 // Clicks the value text and types `text` into the edit field.
 void typeIntoSlider(OxSlider& slider, const QString& text)
 {
-    const QPoint at = slider.textRect().center();
-    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, at);
+    oxtest::clickMouse(&slider, slider.textRect().center());
     auto* editor = slider.findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->setText(text);
     emit editor->editingFinished();
+    // The finished editor goes away on the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SliderRangeTest, ClampsRoundsAndParses)
@@ -68,6 +71,7 @@ TEST(FloatSliderTest, DragChangesValueAndEscapeTakesItBack)
 {
     OxFloatSlider slider(nullptr, QStringLiteral("Test"));
     slider.resize(200, 20);
+    slider.show();
     slider.setMinMax(0.0f, 10.0f);
     slider.setSensitivity(0.1f);
     slider.setValue(5.0f);
@@ -95,6 +99,7 @@ TEST(FloatSliderTest, TypedTextSetsTheValue)
 {
     OxFloatSlider slider;
     slider.resize(200, 20);
+    slider.show();
     slider.setMinMax(0.0f, 3.0f);
     slider.setDisplayAsPercent(true);
     QSignalSpy changed(&slider, &OxFloatSlider::valueChanged);
@@ -107,9 +112,7 @@ TEST(FloatSliderTest, TypedTextSetsTheValue)
     EXPECT_EQ(cancelled.count(), 1);
 
     slider.setTextEditable(false);
-    const QPoint at = slider.textRect().center();
-    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, at);
+    oxtest::clickMouse(&slider, slider.textRect().center());
     EXPECT_FALSE(slider.isEditingText());
 }
 
@@ -117,6 +120,7 @@ TEST(IntSliderTest, DragsInWholeSteps)
 {
     OxIntSlider slider;
     slider.resize(200, 20);
+    slider.show();
     slider.setMinMax(0, 20);
     slider.setSensitivity(0.25f);
     slider.setValue(10);
@@ -125,6 +129,7 @@ TEST(IntSliderTest, DragsInWholeSteps)
     EXPECT_EQ(slider.getValue(), 13) << "10 + round(2.5)";
     typeIntoSlider(slider, QStringLiteral("7"));
     EXPECT_EQ(slider.getValue(), 7);
+    ASSERT_FALSE(changed.isEmpty());
     EXPECT_EQ(changed.takeLast().at(0).toInt(), 7);
 }
 
@@ -132,6 +137,7 @@ TEST(EnumSliderTest, ItemsCanBeChangedAndChosenByName)
 {
     OxEnumSlider slider;
     slider.resize(200, 20);
+    slider.show();
     EXPECT_EQ(slider.getIndex(), -1);
     EXPECT_EQ(slider.addItem(QStringLiteral("Low")), 0);
     EXPECT_EQ(slider.addItem(QStringLiteral("Medium")), 1);
@@ -156,6 +162,7 @@ TEST(SliderTest, LabelTakesRoomFromTheTrack)
 {
     OxFloatSlider slider;
     slider.resize(200, 20);
+    slider.show();
     const int fullTrack = slider.sliderRect().width();
     slider.setLabel(QStringLiteral("Intensity"));
     EXPECT_FALSE(slider.showingLabel());

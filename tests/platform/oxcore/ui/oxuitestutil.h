@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QString>
+#include <QWidget>
 
 namespace oxtest {
 
@@ -31,6 +34,22 @@ inline double colourShare(const QImage& image, const QColor& colour, int toleran
                 ++matching;
         }
     return double(matching) / double(qint64(image.width()) * image.height());
+}
+
+// Delivers a mouse event straight to `widget` (shown or not); a move keeps `button` held.
+inline void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& position, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+inline void clickMouse(QWidget* widget, const QPoint& position)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, position);
+    sendMouse(widget, QEvent::MouseButtonRelease, position);
 }
 
 } // namespace oxtest

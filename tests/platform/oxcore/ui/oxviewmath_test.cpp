@@ -77,6 +77,8 @@ TEST(TransformToolTest, HitPointFollowsThePickedPart)
 {
     OxViewCamera camera;
     camera.setTarget(QVector3D(0.0f, 0.0f, 0.0f));
+    camera.setAngles(30.0f, -40.0f);
+    camera.setDistance(100.0f);
     HitPointTool tool;
     tool.setViewState(camera.getProjectionMatrix(4.0f / 3.0f), camera.getViewMatrix(), kView);
     tool.setDragPoint(QVector3D(1.0f, 2.0f, 3.0f));

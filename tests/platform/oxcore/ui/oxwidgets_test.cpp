@@ -5,6 +5,7 @@
 #include "oxfileiopresetwidget.h"
 #include "oxmenubutton.h"
 #include "oxsettings.h"
+#include "oxuitestutil.h"
 #include "oxstyle.h"
 #include "oxwidgetgroup.h"
 #include "oxwidgetlistlayout.h"
@@ -99,18 +100,18 @@ TEST(DividerBarTest, DragMovesAndHandleToggles)
     bar.setGeometry(100, 0, bar.sizeHint().width(), 200);
     QSignalSpy moved(&bar, &OxDividerBar::moved);
     QSignalSpy toggled(&bar, &OxDividerBar::toggleBarActivated);
-    QTest::mousePress(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(2, 20));
-    QTest::mouseMove(&bar, QPoint(42, 20));
-    QTest::mouseRelease(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(42, 20));
+    oxtest::sendMouse(&bar, QEvent::MouseButtonPress, QPoint(2, 20));
+    oxtest::sendMouse(&bar, QEvent::MouseMove, QPoint(42, 20));
+    oxtest::sendMouse(&bar, QEvent::MouseButtonRelease, QPoint(42, 20));
     ASSERT_EQ(moved.count(), 1);
     EXPECT_EQ(moved.first().at(0).toInt(), 140);
     EXPECT_EQ(toggled.count(), 0);
 
     const QPoint handle = QPoint(2, 100);
-    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, handle);
+    oxtest::clickMouse(&bar, handle);
     EXPECT_EQ(toggled.count(), 0) << "no toggle bar yet";
     bar.enableToggleBar(true);
-    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, handle);
+    oxtest::clickMouse(&bar, handle);
     EXPECT_EQ(toggled.count(), 1);
 }
 
@@ -176,7 +177,7 @@ TEST(PresetWidgetTest, PresetsSetTheScaleAndOwnChangesMakeItCustom)
     EXPECT_FLOAT_EQ(settings.getFloatValue(QStringLiteral("Scale")), 0.41010501980781555f);
     EXPECT_FALSE(settings.getBoolValue(QStringLiteral("SwapYZ"), true));
 
-    auto* preset = widget.findChild<QComboBox*>();
+    auto* preset = widget.findChild<QComboBox*>(QStringLiteral("Preset"));
     ASSERT_NE(preset, nullptr);
     const int meters = preset->findText(QStringLiteral("Meters (1 unit = 1m)"));
     preset->setCurrentIndex(meters);
@@ -184,7 +185,7 @@ TEST(PresetWidgetTest, PresetsSetTheScaleAndOwnChangesMakeItCustom)
     widget.getAllSettings(settings, false);
     EXPECT_FLOAT_EQ(settings.getFloatValue(QStringLiteral("Scale")), 1.0f);
 
-    widget.findChild<QCheckBox*>()->setChecked(true);
+    widget.findChild<QCheckBox*>(QStringLiteral("SwapYZ"))->setChecked(true);
     widget.getAllSettings(settings, false);
     EXPECT_EQ(settings.getStringValue(QStringLiteral("Preset")), QStringLiteral("Custom"));
     EXPECT_TRUE(settings.getBoolValue(QStringLiteral("SwapYZ")));
