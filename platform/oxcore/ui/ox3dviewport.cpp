@@ -1,11 +1,11 @@
 #include "ox3dviewport.h"
 
+#include "oxmenu.h"
 #include "oxscenedrawer.h"
 #include "oxviewportmgr.h"
 #include "oxviewtool.h"
 
 #include <QGLFramebufferObject>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <cmath>
@@ -324,7 +324,7 @@ void Ox3DViewport::showContextMenu(const QPoint& position)
     OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr;
     if ((tool && tool->contextMenu(this, &event)) || !m_manager)
         return;
-    QMenu menu(this);
+    OxMenu menu(this);
     emit m_manager->contextMenuAboutToShow(&menu, this, position);
     if (!menu.isEmpty())
         menu.exec(event.globalPos());

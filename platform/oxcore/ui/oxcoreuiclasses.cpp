@@ -4,6 +4,7 @@
 #include "oxexitaction.h"
 #include "oxframeviewaction.h"
 #include "oxpicktool.h"
+#include "oxpicktoolaction.h"
 #include "oxredoaction.h"
 #include "oxrestorefigureaction.h"
 #include "oxrestorefigureposeaction.h"
@@ -38,6 +39,7 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxViewLayoutAction>("2B4CA700-90C0-4CBB-AA16-5C472933A84A"),
         coreUiFactory<OxWhatsThisAction>("7B840D30-A062-4199-A5F9-47A0C1D69D7B"),
         coreUiFactory<OxPickTool>("9C7D7FD4-8DBC-44CA-A3C9-F4F84D800FA8"),
+        coreUiFactory<OxPickToolAction>("3F0B6E0A-5D2C-4B8E-9A71-6C4D2E8B1F35"),
     };
     for (OxClassFactory* factory : factories)
         app->registerClassFactory(factory);

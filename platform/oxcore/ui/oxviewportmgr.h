@@ -14,7 +14,7 @@ class Ox3DViewport;
 class OxSceneDrawer;
 class OxViewTool;
 class OxViewport;
-class QMenu;
+class OxMenu;
 class QWidget;
 
 // The viewports of the main window (four, shown one or all at once), the
@@ -74,7 +74,7 @@ Q_SIGNALS:
     void manipulationEnded();
     void quickDrawModeChanged(OxViewportMgr::QDMode mode);
     // Emitted before a viewport's context menu opens, for others to add entries.
-    void contextMenuAboutToShow(QMenu* menu, Ox3DViewport* viewport, const QPoint& position);
+    void contextMenuAboutToShow(OxMenu* menu, Ox3DViewport* viewport, const QPoint& position);
 
 private:
     void arrangeViewports();

@@ -119,6 +119,17 @@ TEST_F(MainWindowTest, PluginPanesAndActionsAppearInDocksAndMenus)
     EXPECT_EQ(entries.at(0), command);
     EXPECT_TRUE(entries.at(1)->isSeparator());
 
+    // Tool actions follow the active tool.
+    OxAction* select = window->getActionMgr()->findAction(QStringLiteral("OxPickToolAction"));
+    ASSERT_NE(select, nullptr);
+    EXPECT_TRUE(window->findMenu(QStringLiteral("Tools"))->actions().contains(select));
+    EXPECT_TRUE(select->isChecked());
+    ASSERT_TRUE(window->getViewportMgr()->setActiveTool(QStringLiteral("OxTestGizmoTool")));
+    EXPECT_FALSE(select->isChecked());
+    select->trigger();
+    EXPECT_STREQ(window->getViewportMgr()->getActiveTool()->metaObject()->className(), "OxPickTool");
+    EXPECT_TRUE(select->isChecked());
+
     for (const char* core : {"OxWhatsThisAction", "OxRestoreFigureAction", "OxRestoreFigurePoseAction", "OxUndoAction",
                              "OxRedoAction", "OxExitAction"})
         EXPECT_NE(window->getActionMgr()->findAction(QLatin1String(core)), nullptr) << core;
