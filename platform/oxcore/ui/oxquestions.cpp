@@ -2,9 +2,11 @@
 
 #include "oxapp.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMutex>
 #include <QQueue>
+#include <QThread>
 
 namespace {
 
@@ -85,6 +87,11 @@ void OxQuestions::setUnattended(bool unattended)
 
 bool OxQuestions::isUnattended()
 {
+    // Dialogs live on the GUI thread only; a question from elsewhere cannot be shown.
+    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        qWarning("%s(%d): %s", __FILE__, __LINE__, "a question was asked off the GUI thread");
+        return true;
+    }
     {
         QuestionState& state = questionState();
         QMutexLocker lock(&state.mutex);

@@ -14,8 +14,9 @@ class QDialog;
 //
 // A question takes the next queued answer when there is one. Without one it
 // is shown to the user, unless the run is unattended (headless, no main
-// window, or setUnattended): then it is logged as unexpected and answered
-// with its default or cancel choice, so that nothing ever blocks.
+// window, setUnattended, or a question asked off the GUI thread): then it is
+// logged as unexpected and answered with its default or cancel choice, so
+// that nothing ever blocks. Answers may be queued from any thread.
 class OXCORE_EXPORT OxQuestions {
 public:
     enum Kind { MessageQuestion, InputQuestion, FileQuestion, DialogQuestion };

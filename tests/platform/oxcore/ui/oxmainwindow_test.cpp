@@ -19,6 +19,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -240,6 +241,31 @@ TEST_F(MainWindowTest, FileQuestionsAreAnsweredThroughTheSeam)
     EXPECT_FALSE(window->checkExistingFile(QString()));
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty());
+}
+
+TEST_F(MainWindowTest, FullScreenShowsOnlyTheViewportsAndComesBack)
+{
+    auto* dock = qobject_cast<QDockWidget*>(window->getPaneMgr()->findPane(QStringLiteral("OxTestPane"))->parentWidget());
+    ASSERT_TRUE(dock->isVisible());
+    window->goFullScreen();
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    window->goFullScreen();
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(window->menuBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, LimitsQuestionTakesTheQueuedAnswer)
+{
+    OxQuestions::queueButton(QMessageBox::No);
+    EXPECT_FALSE(window->askTurnOffLimits());
+    OxQuestions::queueButton(QMessageBox::Yes);
+    EXPECT_TRUE(window->askTurnOffLimits());
+    // Unanswered, the question keeps the values the file holds.
+    EXPECT_TRUE(window->askTurnOffLimits());
+    EXPECT_EQ(OxQuestions::unexpectedQuestions().size(), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -133,6 +134,18 @@ TEST_F(QuestionsTest, ModalDialogsRunThroughTheSeam)
     EXPECT_EQ(dialog.exec(), int(QDialog::Rejected));
     EXPECT_EQ(dialog.applied, 1);
     EXPECT_EQ(OxQuestions::unexpectedQuestions(), QStringList(QStringLiteral("Options")));
+}
+
+TEST_F(QuestionsTest, QuestionOffTheGuiThreadIsAnsweredWithoutADialog)
+{
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    std::thread worker([&answer] {
+        answer = OxMessageBox::question(nullptr, QStringLiteral("Render"), QStringLiteral("Stop?"),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    });
+    worker.join();
+    EXPECT_EQ(answer, QMessageBox::No);
+    EXPECT_EQ(OxQuestions::unexpectedQuestions().size(), 1);
 }
 
 TEST_F(QuestionsTest, UnexpectedQuestionIsLogged)
