@@ -1,6 +1,9 @@
 #include "oxpane.h"
 
+#include "oxaction.h"
 #include "oxactionmenu.h"
+#include "oxactionmgr.h"
+#include "oxapp.h"
 
 #include <QDockWidget>
 
@@ -30,6 +33,12 @@ OxActionMenu* OxPane::rebuildOptionsMenu()
 {
     auto* menu = new OxActionMenu;
     buildOptionsMenu(menu);
+    // Actions that name this pane's options menu as their place come last.
+    const QString place = QStringLiteral("::") + getClassName();
+    const OxActionMgr* actions = oxApp ? oxApp->getActionMgr() : nullptr;
+    for (const OxAction* action : actions ? actions->getActions() : QList<OxAction*>())
+        if (action->getDefaultMenuPath() == place)
+            menu->insertAction(action->getClassName());
     setOptionsMenu(menu);
     return menu;
 }

@@ -23,7 +23,8 @@ public:
     OxActionMenu* getOptionsMenu() const { return m_optionsMenu; }
     // Replaces (and deletes) the options menu; takes ownership.
     void setOptionsMenu(OxActionMenu* menu);
-    // A fresh options menu from buildOptionsMenu.
+    // A fresh options menu: buildOptionsMenu's entries, then the actions whose
+    // default menu path is "::" and this pane's class.
     OxActionMenu* rebuildOptionsMenu();
 
 public Q_SLOTS:

@@ -116,9 +116,12 @@ TEST_F(MainWindowTest, PluginPanesAndActionsAppearInDocksAndMenus)
     ASSERT_NE(options, nullptr);
     emit options->menu()->aboutToShow();
     const QList<QAction*> entries = options->menu()->actions();
-    ASSERT_EQ(entries.size(), 3);
+    ASSERT_EQ(entries.size(), 4);
     EXPECT_EQ(entries.at(0), command);
     EXPECT_TRUE(entries.at(1)->isSeparator());
+    EXPECT_EQ(entries.at(3), window->getActionMgr()->findAction(QStringLiteral("OxTestPaneOptionAction")));
+    // Such an action is not in the menu bar.
+    EXPECT_EQ(window->findMenu(QStringLiteral("::OxTestPane")), nullptr);
 
     // Tool actions follow the active tool.
     OxAction* select = window->getActionMgr()->findAction(QStringLiteral("OxPickToolAction"));

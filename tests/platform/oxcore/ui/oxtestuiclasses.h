@@ -36,6 +36,13 @@ public:
     int runs = 0;
 };
 
+class OxTestPaneOptionAction : public OxAction {
+    Q_OBJECT
+public:
+    OxTestPaneOptionAction() : OxAction(QStringLiteral("Pane Option")) {}
+    QString getDefaultMenuPath() const override { return QStringLiteral("::OxTestPane"); }
+};
+
 class OxTestGizmoTool : public OxTransformTool {
     Q_OBJECT
 public:
