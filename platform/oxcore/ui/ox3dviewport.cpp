@@ -21,9 +21,21 @@ void reportViewportProblem(const char* file, int line, const QString& message)
 }
 } // namespace
 
+struct Ox3DViewport::Private {
+    OxViewportMgr* manager = nullptr;
+    OxViewCamera camera;
+    OxDrawStyle style;
+    QColor background{96, 104, 120};
+    Navigation navigation = NoNavigation;
+    bool toolDrag = false;
+    QPoint lastPosition;
+    QPoint pressPosition;
+};
+
 Ox3DViewport::Ox3DViewport(OxViewportMgr* manager, QWidget* parent)
-    : QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::Rgba), parent), m_manager(manager)
+    : QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::Rgba), parent), d(std::make_unique<Private>())
 {
+    d->manager = manager;
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setMinimumSize(64, 64);
@@ -33,14 +45,14 @@ Ox3DViewport::~Ox3DViewport() = default;
 
 void Ox3DViewport::setCamera(const OxViewCamera& camera)
 {
-    m_camera = camera;
+    d->camera = camera;
     emit cameraChanged();
     requestRedraw();
 }
 
 void Ox3DViewport::setBackground(const QColor& colour)
 {
-    m_background = colour;
+    d->background = colour;
     requestRedraw();
 }
 
@@ -49,23 +61,23 @@ void Ox3DViewport::setShadeStyle(OxDrawStyle::ShadeStyle style)
     // The pick style is for the pick pass only.
     if (style == OxDrawStyle::PickStyle)
         return;
-    m_style.setShadeStyle(style);
+    d->style.setShadeStyle(style);
     requestRedraw();
 }
 
 void Ox3DViewport::frameCamera()
 {
     QVector3D boxMin, boxMax;
-    if (m_manager && m_manager->getSceneDrawer()->getBounds(boxMin, boxMax))
-        m_camera.frame(boxMin, boxMax);
+    if (d->manager && d->manager->getSceneDrawer()->getBounds(boxMin, boxMax))
+        d->camera.frame(boxMin, boxMax);
     emit cameraChanged();
     requestRedraw();
 }
 
 void Ox3DViewport::requestRedraw()
 {
-    if (m_manager && m_manager->redrawsLocked())
-        m_manager->markRedrawPending(this);
+    if (d->manager && d->manager->redrawsLocked())
+        d->manager->markRedrawPending(this);
     else
         update();
 }
@@ -83,7 +95,7 @@ void Ox3DViewport::resizeGL(int width, int height)
 void Ox3DViewport::paintGL()
 {
     const qreal ratio = devicePixelRatioF();
-    drawPass(m_style, int(width() * ratio), int(height() * ratio));
+    drawPass(d->style, int(width() * ratio), int(height() * ratio));
 }
 
 void Ox3DViewport::drawPass(const OxDrawStyle& style, int width, int height)
@@ -93,7 +105,7 @@ void Ox3DViewport::drawPass(const OxDrawStyle& style, int width, int height)
     if (picking)
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     else
-        glClearColor(m_background.redF(), m_background.greenF(), m_background.blueF(), 1.0f);
+        glClearColor(d->background.redF(), d->background.greenF(), d->background.blueF(), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -109,13 +121,13 @@ void Ox3DViewport::drawPass(const OxDrawStyle& style, int width, int height)
     }
     const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
     glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(m_camera.getProjectionMatrix(aspect).constData());
+    glLoadMatrixf(d->camera.getProjectionMatrix(aspect).constData());
     glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(m_camera.getViewMatrix().constData());
-    if (!m_manager)
+    glLoadMatrixf(d->camera.getViewMatrix().constData());
+    if (!d->manager)
         return;
-    m_manager->getSceneDrawer()->draw(style, this);
-    if (const OxViewTool* tool = m_manager->getActiveTool())
+    d->manager->getSceneDrawer()->draw(style, this);
+    if (const OxViewTool* tool = d->manager->getActiveTool())
         tool->draw(style, this);
 }
 
@@ -174,16 +186,16 @@ bool Ox3DViewport::getHitPoint(const QPoint& position, QVector3D& point)
     const QRect viewport(0, 0, width(), height());
     const float aspect = height() > 0 ? float(width()) / float(height()) : 1.0f;
     point = QVector3D(float(position.x()), float(height() - 1 - position.y()), depth)
-                .unproject(m_camera.getViewMatrix(), m_camera.getProjectionMatrix(aspect), viewport);
+                .unproject(d->camera.getViewMatrix(), d->camera.getProjectionMatrix(aspect), viewport);
     return true;
 }
 
 bool Ox3DViewport::selectAt(const QPoint& position)
 {
     int id = 0;
-    if (pickAt(position, id) != OxDrawStyle::PickNode || !m_manager)
+    if (pickAt(position, id) != OxDrawStyle::PickNode || !d->manager)
         return false;
-    return m_manager->getSceneDrawer()->selectPicked(id);
+    return d->manager->getSceneDrawer()->selectPicked(id);
 }
 
 bool Ox3DViewport::canRenderHardware() const
@@ -193,7 +205,7 @@ bool Ox3DViewport::canRenderHardware() const
 
 bool Ox3DViewport::renderHardware(QImage& image, const QSize& size)
 {
-    return renderOffscreen(m_style, size, [&](const QSize& bufferSize) {
+    return renderOffscreen(d->style, size, [&](const QSize& bufferSize) {
         image = QImage(bufferSize, QImage::Format_RGBA8888);
         glReadPixels(0, 0, bufferSize.width(), bufferSize.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
         image = image.mirrored();
@@ -221,38 +233,38 @@ Ox3DViewport::Navigation Ox3DViewport::navigationFor(const QMouseEvent* event) c
 
 void Ox3DViewport::mousePressEvent(QMouseEvent* event)
 {
-    if (m_manager)
-        m_manager->setActiveViewport(this);
-    m_pressPosition = m_lastPosition = event->pos();
-    OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr;
+    if (d->manager)
+        d->manager->setActiveViewport(this);
+    d->pressPosition = d->lastPosition = event->pos();
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
     if (tool && !(event->modifiers() & Qt::AltModifier) && tool->mousePress(this, event)) {
-        m_toolDrag = true;
+        d->toolDrag = true;
         return;
     }
-    m_navigation = navigationFor(event);
-    if (m_navigation != NoNavigation && m_manager)
-        m_manager->startManipulation();
+    d->navigation = navigationFor(event);
+    if (d->navigation != NoNavigation && d->manager)
+        d->manager->startManipulation();
 }
 
 void Ox3DViewport::mouseMoveEvent(QMouseEvent* event)
 {
-    OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr;
-    if (m_toolDrag) {
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
+    if (d->toolDrag) {
         if (tool)
             tool->mouseMove(this, event);
         return;
     }
-    const QPoint delta = event->pos() - m_lastPosition;
-    m_lastPosition = event->pos();
-    switch (m_navigation) {
+    const QPoint delta = event->pos() - d->lastPosition;
+    d->lastPosition = event->pos();
+    switch (d->navigation) {
     case Orbit:
-        m_camera.orbit(float(delta.x()), float(delta.y()));
+        d->camera.orbit(float(delta.x()), float(delta.y()));
         break;
     case Pan:
-        m_camera.pan(float(delta.x()), float(delta.y()), height());
+        d->camera.pan(float(delta.x()), float(delta.y()), height());
         break;
     case Zoom:
-        m_camera.zoom(-float(delta.y()) / kZoomPixelsPerStep);
+        d->camera.zoom(-float(delta.y()) / kZoomPixelsPerStep);
         break;
     case NoNavigation:
         if (tool && event->buttons() == Qt::NoButton)
@@ -265,33 +277,33 @@ void Ox3DViewport::mouseMoveEvent(QMouseEvent* event)
 
 void Ox3DViewport::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_toolDrag) {
-        m_toolDrag = false;
-        if (OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr)
+    if (d->toolDrag) {
+        d->toolDrag = false;
+        if (OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr)
             tool->mouseRelease(this, event);
         return;
     }
-    if (m_navigation == NoNavigation)
+    if (d->navigation == NoNavigation)
         return;
-    const bool click = (event->pos() - m_pressPosition).manhattanLength() < kClickSlop;
-    const bool rightClick = m_navigation == Zoom && event->button() == Qt::RightButton && click;
-    m_navigation = NoNavigation;
-    if (m_manager)
-        m_manager->endManipulation();
+    const bool click = (event->pos() - d->pressPosition).manhattanLength() < kClickSlop;
+    const bool rightClick = d->navigation == Zoom && event->button() == Qt::RightButton && click;
+    d->navigation = NoNavigation;
+    if (d->manager)
+        d->manager->endManipulation();
     if (rightClick)
         showContextMenu(event->pos());
 }
 
 void Ox3DViewport::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr;
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
     if (!tool || !tool->mouseDoubleClick(this, event))
         QGLWidget::mouseDoubleClickEvent(event);
 }
 
 void Ox3DViewport::wheelEvent(QWheelEvent* event)
 {
-    m_camera.zoom(float(event->angleDelta().y()) / 120.0f);
+    d->camera.zoom(float(event->angleDelta().y()) / 120.0f);
     emit cameraChanged();
     requestRedraw();
     event->accept();
@@ -299,21 +311,21 @@ void Ox3DViewport::wheelEvent(QWheelEvent* event)
 
 void Ox3DViewport::keyPressEvent(QKeyEvent* event)
 {
-    OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr;
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
     if (!tool || !tool->keyPress(this, event))
         QGLWidget::keyPressEvent(event);
 }
 
 void Ox3DViewport::keyReleaseEvent(QKeyEvent* event)
 {
-    OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr;
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
     if (!tool || !tool->keyRelease(this, event))
         QGLWidget::keyReleaseEvent(event);
 }
 
 void Ox3DViewport::leaveEvent(QEvent* event)
 {
-    if (OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr)
+    if (OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr)
         tool->mouseLeave(this);
     QGLWidget::leaveEvent(event);
 }
@@ -321,11 +333,31 @@ void Ox3DViewport::leaveEvent(QEvent* event)
 void Ox3DViewport::showContextMenu(const QPoint& position)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, position, mapToGlobal(position));
-    OxViewTool* tool = m_manager ? m_manager->getActiveTool() : nullptr;
-    if ((tool && tool->contextMenu(this, &event)) || !m_manager)
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
+    if ((tool && tool->contextMenu(this, &event)) || !d->manager)
         return;
     OxMenu menu(this);
-    emit m_manager->contextMenuAboutToShow(&menu, this, position);
+    emit d->manager->contextMenuAboutToShow(&menu, this, position);
     if (!menu.isEmpty())
         menu.exec(event.globalPos());
+}
+
+OxViewportMgr* Ox3DViewport::getViewportMgr() const
+{
+    return d->manager;
+}
+
+const OxViewCamera& Ox3DViewport::getCamera() const
+{
+    return d->camera;
+}
+
+QColor Ox3DViewport::getBackground() const
+{
+    return d->background;
+}
+
+const OxDrawStyle& Ox3DViewport::getDrawStyle() const
+{
+    return d->style;
 }

@@ -7,6 +7,8 @@
 #include <QGLWidget>
 #include <QImage>
 #include <QPoint>
+#include <functional>
+#include <memory>
 
 class OxViewportMgr;
 
@@ -22,12 +24,12 @@ public:
     explicit Ox3DViewport(OxViewportMgr* manager, QWidget* parent = nullptr);
     ~Ox3DViewport() override;
 
-    OxViewportMgr* getViewportMgr() const { return m_manager; }
-    const OxViewCamera& getCamera() const { return m_camera; }
+    OxViewportMgr* getViewportMgr() const;
+    const OxViewCamera& getCamera() const;
     void setCamera(const OxViewCamera& camera);
-    QColor getBackground() const { return m_background; }
+    QColor getBackground() const;
     void setBackground(const QColor& colour);
-    const OxDrawStyle& getDrawStyle() const { return m_style; }
+    const OxDrawStyle& getDrawStyle() const;
     void setShadeStyle(OxDrawStyle::ShadeStyle style);
     // Aims the camera at everything drawn.
     void frameCamera();
@@ -74,12 +76,6 @@ private:
     bool renderOffscreen(const OxDrawStyle& style, const QSize& size, const std::function<void(const QSize&)>& readBack);
     void showContextMenu(const QPoint& position);
 
-    OxViewportMgr* m_manager;
-    OxViewCamera m_camera;
-    OxDrawStyle m_style;
-    QColor m_background{96, 104, 120};
-    Navigation m_navigation = NoNavigation;
-    bool m_toolDrag = false;
-    QPoint m_lastPosition;
-    QPoint m_pressPosition;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

@@ -8,6 +8,8 @@
 #include "oxviewtool.h"
 
 #include <QGridLayout>
+#include <QPointer>
+#include <QSet>
 
 namespace {
 const OxViewCamera::Type kViewportCameras[] = {OxViewCamera::Perspective, OxViewCamera::Front, OxViewCamera::Left,
@@ -15,55 +17,69 @@ const OxViewCamera::Type kViewportCameras[] = {OxViewCamera::Perspective, OxView
 const char kDefaultTool[] = "OxPickTool";
 } // namespace
 
-OxViewportMgr::OxViewportMgr(QObject* parent) : QObject(parent), m_drawer(std::make_unique<OxSceneDrawer>())
+struct OxViewportMgr::Private {
+    std::unique_ptr<OxSceneDrawer> drawer = std::make_unique<OxSceneDrawer>();
+    QWidget* area = nullptr;
+    QList<OxViewport*> viewports;
+    QPointer<OxViewport> activeViewport;
+    Layout layout = SingleView;
+    QList<OxViewTool*> tools;
+    OxViewTool* activeTool = nullptr;
+    int redrawLocks = 0;
+    QSet<Ox3DViewport*> pendingRedraws;
+    int manipulations = 0;
+    QDMode quickDrawMode = QDNever;
+};
+
+OxViewportMgr::OxViewportMgr(QObject* parent) : QObject(parent), d(std::make_unique<Private>())
 {
 }
 
 OxViewportMgr::~OxViewportMgr()
 {
-    if (m_activeTool)
-        m_activeTool->deactivate();
-    qDeleteAll(m_tools);
+    if (d->activeTool)
+        d->activeTool->deactivate();
+    qDeleteAll(d->tools);
 }
 
 QWidget* OxViewportMgr::createViewportArea(QWidget* parent)
 {
-    if (m_area)
-        return m_area;
-    m_area = new QWidget(parent);
-    m_area->setObjectName(QStringLiteral("ViewportArea"));
-    auto* grid = new QGridLayout(m_area);
+    if (d->area)
+        return d->area;
+    d->area = new QWidget(parent);
+    d->area->setObjectName(QStringLiteral("ViewportArea"));
+    auto* grid = new QGridLayout(d->area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
     int index = 0;
     for (OxViewCamera::Type type : kViewportCameras) {
-        auto* viewport = new OxViewport(this, QStringLiteral("Viewport%1").arg(index), m_area);
+        auto* viewport = new OxViewport(this, QStringLiteral("Viewport%1").arg(index), d->area);
         viewport->get3DViewport()->setCamera(OxViewCamera::forType(type));
         grid->addWidget(viewport, index / 2, index % 2);
-        m_viewports << viewport;
+        d->viewports << viewport;
         ++index;
     }
-    m_activeViewport = m_viewports.first();
+    d->activeViewport = d->viewports.first();
     arrangeViewports();
-    return m_area;
+    return d->area;
 }
 
 OxViewport* OxViewportMgr::getViewport(int index) const
 {
-    return m_viewports.value(index);
+    return d->viewports.value(index);
 }
 
 OxViewport* OxViewportMgr::getActiveViewport() const
 {
-    return m_activeViewport;
+    return d->activeViewport;
 }
 
 void OxViewportMgr::setActiveViewport(Ox3DViewport* viewport)
 {
-    for (OxViewport* candidate : qAsConst(m_viewports)) {
-        if (candidate->get3DViewport() != viewport || candidate == m_activeViewport)
+    for (OxViewport* candidate : qAsConst(d->viewports)) {
+        if (candidate->get3DViewport() != viewport || candidate == d->activeViewport)
             continue;
-        m_activeViewport = candidate;
+        d->activeViewport = candidate;
         emit activeViewportChanged(candidate);
         return;
     }
@@ -71,19 +87,19 @@ void OxViewportMgr::setActiveViewport(Ox3DViewport* viewport)
 
 void OxViewportMgr::setLayout(Layout layout)
 {
-    m_layout = layout;
+    d->layout = layout;
     arrangeViewports();
 }
 
 void OxViewportMgr::arrangeViewports()
 {
-    for (OxViewport* viewport : qAsConst(m_viewports))
-        viewport->setVisible(m_layout == FourViews || viewport == m_activeViewport);
+    for (OxViewport* viewport : qAsConst(d->viewports))
+        viewport->setVisible(d->layout == FourViews || viewport == d->activeViewport);
 }
 
 OxViewCamera OxViewportMgr::getViewCamera(OxViewCamera::Type type) const
 {
-    for (OxViewport* viewport : m_viewports)
+    for (OxViewport* viewport : d->viewports)
         if (viewport->get3DViewport()->getCamera().getType() == type)
             return viewport->get3DViewport()->getCamera();
     return OxViewCamera::forType(type);
@@ -104,24 +120,24 @@ QList<OxViewTool*> OxViewportMgr::createTools()
         addTool(tool);
         created << tool;
     }
-    if (!m_activeTool)
+    if (!d->activeTool)
         setActiveTool(QLatin1String(kDefaultTool));
     return created;
 }
 
 void OxViewportMgr::addTool(OxViewTool* tool)
 {
-    if (!tool || m_tools.contains(tool))
+    if (!tool || d->tools.contains(tool))
         return;
     tool->setParent(nullptr);
-    m_tools << tool;
+    d->tools << tool;
     tool->connectViewportMgr(this);
     connect(tool, &OxViewTool::drawnDataChanged, this, &OxViewportMgr::updateViewports);
 }
 
 OxViewTool* OxViewportMgr::findTool(const QString& className) const
 {
-    for (OxViewTool* tool : m_tools)
+    for (OxViewTool* tool : d->tools)
         if (QLatin1String(tool->metaObject()->className()) == className)
             return tool;
     return nullptr;
@@ -129,11 +145,11 @@ OxViewTool* OxViewportMgr::findTool(const QString& className) const
 
 void OxViewportMgr::setActiveTool(OxViewTool* tool)
 {
-    if (tool == m_activeTool || (tool && !m_tools.contains(tool)))
+    if (tool == d->activeTool || (tool && !d->tools.contains(tool)))
         return;
-    if (m_activeTool)
-        m_activeTool->deactivate();
-    m_activeTool = tool;
+    if (d->activeTool)
+        d->activeTool->deactivate();
+    d->activeTool = tool;
     if (tool)
         tool->activate();
     emit activeToolSwitched();
@@ -150,54 +166,94 @@ bool OxViewportMgr::setActiveTool(const QString& className)
 
 void OxViewportMgr::lockRedraws()
 {
-    ++m_redrawLocks;
+    ++d->redrawLocks;
 }
 
 void OxViewportMgr::unlockRedraws()
 {
-    if (m_redrawLocks == 0) {
+    if (d->redrawLocks == 0) {
         qWarning("%s(%d): %s", __FILE__, __LINE__, "unlockRedraws without lockRedraws");
         return;
     }
-    if (--m_redrawLocks > 0)
+    if (--d->redrawLocks > 0)
         return;
-    const QSet<Ox3DViewport*> pending = std::exchange(m_pendingRedraws, {});
-    for (OxViewport* viewport : qAsConst(m_viewports))
+    const QSet<Ox3DViewport*> pending = std::exchange(d->pendingRedraws, {});
+    for (OxViewport* viewport : qAsConst(d->viewports))
         if (pending.contains(viewport->get3DViewport()))
             viewport->get3DViewport()->update();
 }
 
 void OxViewportMgr::markRedrawPending(Ox3DViewport* viewport)
 {
-    m_pendingRedraws.insert(viewport);
+    d->pendingRedraws.insert(viewport);
 }
 
 void OxViewportMgr::updateViewports()
 {
-    for (OxViewport* viewport : qAsConst(m_viewports))
+    for (OxViewport* viewport : qAsConst(d->viewports))
         viewport->get3DViewport()->requestRedraw();
 }
 
 void OxViewportMgr::startManipulation()
 {
-    if (m_manipulations++ == 0)
+    if (d->manipulations++ == 0)
         emit manipulationStarted();
 }
 
 void OxViewportMgr::endManipulation()
 {
-    if (m_manipulations == 0) {
+    if (d->manipulations == 0) {
         qWarning("%s(%d): %s", __FILE__, __LINE__, "endManipulation without startManipulation");
         return;
     }
-    if (--m_manipulations == 0)
+    if (--d->manipulations == 0)
         emit manipulationEnded();
 }
 
 void OxViewportMgr::setQuickDrawMode(QDMode mode)
 {
-    if (mode == m_quickDrawMode)
+    if (mode == d->quickDrawMode)
         return;
-    m_quickDrawMode = mode;
+    d->quickDrawMode = mode;
     emit quickDrawModeChanged(mode);
+}
+
+int OxViewportMgr::getNumViewports() const
+{
+    return d->viewports.size();
+}
+
+OxViewportMgr::Layout OxViewportMgr::getLayout() const
+{
+    return d->layout;
+}
+
+OxSceneDrawer* OxViewportMgr::getSceneDrawer() const
+{
+    return d->drawer.get();
+}
+
+QList<OxViewTool*> OxViewportMgr::getTools() const
+{
+    return d->tools;
+}
+
+OxViewTool* OxViewportMgr::getActiveTool() const
+{
+    return d->activeTool;
+}
+
+bool OxViewportMgr::redrawsLocked() const
+{
+    return d->redrawLocks > 0;
+}
+
+bool OxViewportMgr::isManipulating() const
+{
+    return d->manipulations > 0;
+}
+
+OxViewportMgr::QDMode OxViewportMgr::getQuickDrawMode() const
+{
+    return d->quickDrawMode;
 }

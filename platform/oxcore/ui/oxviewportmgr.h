@@ -6,8 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
-#include <QSet>
 #include <memory>
 
 class Ox3DViewport;
@@ -33,38 +31,38 @@ public:
 
     // The widget holding the viewports, made once; the caller owns it.
     QWidget* createViewportArea(QWidget* parent);
-    int getNumViewports() const { return m_viewports.size(); }
+    int getNumViewports() const;
     OxViewport* getViewport(int index) const;
     OxViewport* getActiveViewport() const;
     void setActiveViewport(Ox3DViewport* viewport);
-    Layout getLayout() const { return m_layout; }
+    Layout getLayout() const;
     void setLayout(Layout layout);
     // The standard camera of a view type.
     OxViewCamera getViewCamera(OxViewCamera::Type type) const;
-    OxSceneDrawer* getSceneDrawer() const { return m_drawer.get(); }
+    OxSceneDrawer* getSceneDrawer() const;
 
     // Creates a tool of every registered tool class not made yet.
     QList<OxViewTool*> createTools();
     // Takes a tool made elsewhere.
     void addTool(OxViewTool* tool);
     OxViewTool* findTool(const QString& className) const;
-    QList<OxViewTool*> getTools() const { return m_tools; }
-    OxViewTool* getActiveTool() const { return m_activeTool; }
+    QList<OxViewTool*> getTools() const;
+    OxViewTool* getActiveTool() const;
     void setActiveTool(OxViewTool* tool);
     bool setActiveTool(const QString& className);
 
     // While locked (counted), redraw requests wait; the last unlock redraws them.
     void lockRedraws();
     void unlockRedraws();
-    bool redrawsLocked() const { return m_redrawLocks > 0; }
+    bool redrawsLocked() const;
     void markRedrawPending(Ox3DViewport* viewport);
     void updateViewports();
 
     // Brackets (counted) around interactive changes such as a camera drag.
     void startManipulation();
     void endManipulation();
-    bool isManipulating() const { return m_manipulations > 0; }
-    QDMode getQuickDrawMode() const { return m_quickDrawMode; }
+    bool isManipulating() const;
+    QDMode getQuickDrawMode() const;
     void setQuickDrawMode(QDMode mode);
 
 Q_SIGNALS:
@@ -78,15 +76,6 @@ Q_SIGNALS:
 
 private:
     void arrangeViewports();
-    std::unique_ptr<OxSceneDrawer> m_drawer;
-    QWidget* m_area = nullptr;
-    QList<OxViewport*> m_viewports;
-    QPointer<OxViewport> m_activeViewport;
-    Layout m_layout = SingleView;
-    QList<OxViewTool*> m_tools;
-    OxViewTool* m_activeTool = nullptr;
-    int m_redrawLocks = 0;
-    QSet<Ox3DViewport*> m_pendingRedraws;
-    int m_manipulations = 0;
-    QDMode m_quickDrawMode = QDNever;
+    struct Private;
+    std::unique_ptr<Private> d;
 };

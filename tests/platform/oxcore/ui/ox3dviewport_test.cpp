@@ -52,7 +52,7 @@ TEST_F(ViewportTest, RendersBackgroundAndGroundIntoAnImage)
     const double background = oxtest::colourShare(image, viewport->getBackground());
     EXPECT_GT(background, 0.5);
     EXPECT_LT(background, 0.995) << "the ground grid is drawn";
-    // Seen from above, the grid is centred: the corners are beyond it.
+    // Between the grid lines the background shows.
     EXPECT_EQ(image.pixelColor(0, 0), viewport->getBackground());
 }
 
