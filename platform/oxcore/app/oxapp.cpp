@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QPointer>
 #include <QScriptEngine>
 #include <QStandardPaths>
@@ -25,6 +24,7 @@
 #include <QThread>
 #include <QUuid>
 #include <atomic>
+#include <mutex>
 #include <cstdio>
 #include <unistd.h>
 
@@ -92,12 +92,12 @@ struct OxApp::Private {
     QHash<QString, OxClassFactory*> factoriesByName;
     QList<QPointer<QObject>> staticObjects;
 
-    QMutex logMutex;
+    std::mutex logMutex;
     QFile logFile;
 
     OxProgressState progress;
     std::unique_ptr<OxTerminalProgress> terminal;
-    QMutex terminalMutex;
+    std::mutex terminalMutex;
     std::atomic<bool> refreshPosted{false};
 };
 
@@ -357,7 +357,7 @@ QString OxApp::getLogFilePath() const
 
 void OxApp::log(const QString& text)
 {
-    QMutexLocker lock(&d->logMutex);
+    std::lock_guard<std::mutex> lock(d->logMutex);
     if (!d->logFile.isOpen()) {
         d->logFile.setFileName(getLogFilePath());
         if (!d->logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
@@ -445,7 +445,7 @@ void OxApp::finishProgress()
     if (!d->progress.finish())
         return;
     {
-        QMutexLocker lock(&d->terminalMutex);
+        std::lock_guard<std::mutex> lock(d->terminalMutex);
         d->terminal->finish();
     }
     emit progressFinished();
@@ -476,7 +476,7 @@ void OxApp::emitProgressChanged()
     }
     const OxProgressState::Snapshot state = d->progress.snapshot();
     if (!d->progress.isPaused()) {
-        QMutexLocker lock(&d->terminalMutex);
+        std::lock_guard<std::mutex> lock(d->terminalMutex);
         d->terminal->update(state.text, state.value, state.steps);
     }
     emit progressChanged(state.value, state.steps);
