@@ -27,6 +27,12 @@ public:
 
     friend bool operator==(const OxTSharedPointer& a, const OxTSharedPointer& b) { return a.m_object == b.m_object; }
     friend bool operator!=(const OxTSharedPointer& a, const OxTSharedPointer& b) { return a.m_object != b.m_object; }
+    // Raw pointers compare directly: a temporary shared pointer would take and drop a
+    // reference and could delete an object nobody holds yet.
+    friend bool operator==(const OxTSharedPointer& a, const T* b) { return a.m_object == b; }
+    friend bool operator==(const T* a, const OxTSharedPointer& b) { return a == b.m_object; }
+    friend bool operator!=(const OxTSharedPointer& a, const T* b) { return a.m_object != b; }
+    friend bool operator!=(const T* a, const OxTSharedPointer& b) { return a != b.m_object; }
 
 private:
     void acquire()

@@ -35,14 +35,6 @@ void OxBox3::extend(const OxBox3& box)
     extend(box.m_max);
 }
 
-bool OxBox3::contains(const OxVec3& point) const
-{
-    for (int i = 0; i < 3; ++i)
-        if (point[i] < m_min[i] || point[i] > m_max[i])
-            return false;
-    return true;
-}
-
 OxVec3 OxBox3::getCenter() const
 {
     return isEmpty() ? OxVec3() : (m_min + m_max) * 0.5f;

@@ -21,7 +21,6 @@ public:
 
     void extend(const OxVec3& point);
     void extend(const OxBox3& box);
-    bool contains(const OxVec3& point) const;
 
     OxVec3 getCenter() const;
     OxVec3 getSize() const;

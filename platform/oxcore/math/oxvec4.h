@@ -25,6 +25,4 @@ public:
     bool operator!=(const OxVec4& v) const { return !(*this == v); }
 
     float dot(const OxVec4& v) const { return x * v.x + y * v.y + z * v.z + w * v.w; }
-    // The 3-D point after dividing by w (w == 0 gives the direction unchanged).
-    OxVec3 project() const { return w != 0.0f ? OxVec3(x / w, y / w, z / w) : OxVec3(x, y, z); }
 };

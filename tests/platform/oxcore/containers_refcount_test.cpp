@@ -85,3 +85,16 @@ TEST(OxTSharedPointer, CopiesShareOneObject)
     outer.reset();
     EXPECT_EQ(deletions, 1);
 }
+
+TEST(OxTSharedPointer, ComparingWithRawPointerTakesNoReference)
+{
+    std::atomic<int> deletions{0};
+    auto* unheld = new CountedProbe(deletions);
+    const OxTSharedPointer<CountedProbe> empty;
+    EXPECT_FALSE(empty == unheld);
+    EXPECT_TRUE(unheld != empty);
+    EXPECT_TRUE(empty == nullptr);
+    EXPECT_EQ(deletions, 0);
+    EXPECT_EQ(unheld->getRefCount(), 0);
+    delete unheld;
+}

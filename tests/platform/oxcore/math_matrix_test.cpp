@@ -2,7 +2,6 @@
 #include "oxmatrix4.h"
 #include "oxquat.h"
 
-#include <QStringList>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
