@@ -6,8 +6,10 @@
 #include "oxpluginloader.h"
 #include "oxprogressevent.h"
 #include "oxprogressstate.h"
+#include "oxrendermgr.h"
 #include "oxscript.h"
 #include "oxterminalprogress.h"
+#include "oxtexturebakermgr.h"
 #include "oxundostack.h"
 
 #include <QApplication>
@@ -82,6 +84,8 @@ struct OxApp::Private {
     std::unique_ptr<QApplication> application;
     QScriptEngine* engine = nullptr;
     std::unique_ptr<OxUndoStack> undoStack;
+    std::unique_ptr<OxRenderMgr> renderMgr;
+    std::unique_ptr<OxTextureBakerMgr> textureBakerMgr;
 
     QString stage;
     QString appData;
@@ -145,6 +149,8 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->terminal = std::make_unique<OxTerminalProgress>(d->headless && isatty(fileno(stderr)));
     d->undoStack = std::make_unique<OxUndoStack>();
     oxUndoStack = d->undoStack.get();
+    d->renderMgr = std::make_unique<OxRenderMgr>();
+    d->textureBakerMgr = std::make_unique<OxTextureBakerMgr>();
 
     d->engine = new QScriptEngine(this);
     QScriptValue global = d->engine->globalObject();
@@ -159,6 +165,8 @@ OxApp::~OxApp()
     for (const QPointer<QObject>& object : d->staticObjects)
         delete object.data();
     d->staticObjects.clear();
+    d->renderMgr.reset();
+    d->textureBakerMgr.reset();
     delete d->engine;
     d->engine = nullptr;
     oxUndoStack = nullptr;
@@ -177,6 +185,7 @@ bool OxApp::initialize()
     if (!extra.isEmpty())
         for (const QString& folder : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts))
             loadPlugins(folder);
+    d->renderMgr->createRenderers();
     emit pluginsLoaded();
     return true;
 }
@@ -577,6 +586,16 @@ QObject* OxApp::createInstance(const QString& className) const
 {
     const OxClassFactory* factory = findClassFactory(className);
     return factory ? factory->newInstance() : nullptr;
+}
+
+OxRenderMgr* OxApp::getRenderMgr() const
+{
+    return d->renderMgr.get();
+}
+
+OxTextureBakerMgr* OxApp::getTextureBakerMgr() const
+{
+    return d->textureBakerMgr.get();
 }
 
 void OxApp::registerStaticObject(QObject* object)
