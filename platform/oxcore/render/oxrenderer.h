@@ -158,9 +158,8 @@ public:
     virtual void DiMakeBrickMapV(int nPointClouds, char** pointClouds, char* brickMap, int n, char* tokens[],
                                  void* params[]) = 0;
     virtual void DiReadArchiveV(char* name, OxDiArchiveCallback callback, int n, char* tokens[], void* params[]) = 0;
-
-protected:
-    // Camera, image and frame options: issued only by the renderer itself.
+    // Camera, image and frame options. Cameras issue their projection through
+    // the base class; a concrete renderer may hide these from its own users.
     virtual void DiColorSamples(int n, float nRGB[], float RGBn[]) = 0;
     virtual void DiCropWindow(float xMin, float xMax, float yMin, float yMax) = 0;
     virtual void DiDepthOfField(float fStop, float focalLength, float focalDistance) = 0;
@@ -178,7 +177,6 @@ protected:
     virtual void DiRelativeDetail(float relativeDetail) = 0;
     virtual void DiShutter(float open, float close) = 0;
 
-public:
     // Rendering.
     virtual bool render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options) = 0;
     virtual bool customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
