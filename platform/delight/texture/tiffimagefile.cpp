@@ -62,7 +62,8 @@ void packRow(const QImage& image, int y, int samples, int bytesPerSample, uint8_
 }
 
 bool writeLevel(TIFF* tif, const QImage& source, const TiffImageFile::WriteOptions& o, bool reduced) {
-    const QImage image = source.convertToFormat(o.sixteenBit ? QImage::Format_RGBA64 : QImage::Format_RGBA8888);
+    const QImage image = source.convertToFormat(o.sixteenBit ? QImage::Format_RGBA64_Premultiplied
+                                                             : QImage::Format_RGBA8888_Premultiplied);
     const int samples = o.alpha ? 4 : 3;
     const int bytesPerSample = o.sixteenBit ? 2 : 1;
     const int rowBytes = image.width() * samples * bytesPerSample;
@@ -76,7 +77,7 @@ bool writeLevel(TIFF* tif, const QImage& source, const TiffImageFile::WriteOptio
     TIFFSetField(tif, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
     TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
     if (o.alpha) {
-        uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        uint16_t extra[] = {EXTRASAMPLE_ASSOCALPHA};
         TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, extra);
     }
     if (!reduced && !o.description.empty())
@@ -136,13 +137,12 @@ bool TiffImageFile::read(const std::string& path, QImage& image, std::string& er
         error = path + ": unsupported image size";
         return false;
     }
-    QImage result(int(width), int(height), QImage::Format_RGBA8888);
+    QImage result(int(width), int(height), QImage::Format_RGBA8888_Premultiplied);
     if (result.isNull()) {
         error = path + ": not enough memory for the image";
         return false;
     }
-    // Packed RGBA words with red in the low byte: the byte order of Format_RGBA8888 on
-    // little-endian machines, so each row copies straight over.
+    // libtiff hands out premultiplied colours whatever alpha kind the file holds.
     std::vector<uint32_t> raster(size_t(width) * height);
     if (!TIFFReadRGBAImageOriented(tif.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
         error = path + ": " + (lastTiffError.empty() ? std::string("unreadable TIFF image") : lastTiffError);

@@ -7,7 +7,7 @@
 
 // TIFF reading and writing through libtiff: the texture files of tdlmake (".tdl") are
 // TIFF files whose further directories, when present, hold the mip levels, each half
-// the size of the one before.
+// the size of the one before. Alpha is stored premultiplied, as textures are filtered.
 class TiffImageFile {
 public:
     struct WriteOptions {
@@ -24,7 +24,7 @@ public:
         std::string description;
     };
 
-    // Reads the first directory as 8-bit RGBA (QImage::Format_RGBA8888).
+    // Reads the first directory as QImage::Format_RGBA8888_Premultiplied.
     static bool read(const std::string& path, QImage& image, std::string& error);
     static bool readInfo(const std::string& path, Info& info, std::string& error);
     // Writes every level as one directory; the target appears only when all went well.
