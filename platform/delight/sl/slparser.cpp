@@ -14,18 +14,28 @@ const char* const assignOps[] = {"=", "+=", "-=", "*=", "/="};
 const std::vector<std::vector<const char*>> binaryLevels = {
     {"||"}, {"&&"}, {"==", "!="}, {"<", ">", "<=", ">="}, {"+", "-"}, {"*", "/", ".", "^"}};
 const float pi = 3.14159265358979f;
+const int maxNesting = 256;
 
 struct ConstantFunction {
     const char* name;
     double (*apply)(double);
 };
-double toRadians(double d) { return d * pi / 180.0; }
-double toDegrees(double r) { return r * 180.0 / pi; }
+double toRadians(double d) {
+    return d * pi / 180.0;
+}
+double toDegrees(double r) {
+    return r * 180.0 / pi;
+}
 const ConstantFunction constantFunctions[] = {
-    {"radians", toRadians}, {"degrees", toDegrees}, {"sin", [](double x) { return std::sin(x); }},
-    {"cos", [](double x) { return std::cos(x); }},   {"tan", [](double x) { return std::tan(x); }},
-    {"sqrt", [](double x) { return std::sqrt(x); }}, {"abs", [](double x) { return std::fabs(x); }},
-    {"exp", [](double x) { return std::exp(x); }},   {"floor", [](double x) { return std::floor(x); }},
+    {"radians", toRadians},
+    {"degrees", toDegrees},
+    {"sin", [](double x) { return std::sin(x); }},
+    {"cos", [](double x) { return std::cos(x); }},
+    {"tan", [](double x) { return std::tan(x); }},
+    {"sqrt", [](double x) { return std::sqrt(x); }},
+    {"abs", [](double x) { return std::fabs(x); }},
+    {"exp", [](double x) { return std::exp(x); }},
+    {"floor", [](double x) { return std::floor(x); }},
     {"ceil", [](double x) { return std::ceil(x); }},
 };
 
@@ -59,6 +69,13 @@ SlParser::SlParser(std::vector<SlToken> tokens) : m_tokens(std::move(tokens)) {
         m_tokens.push_back(SlToken());
 }
 
+SlParser::NestingGuard::NestingGuard(SlParser& parser) : m_parser(parser) {
+    if (++m_parser.m_depth > maxNesting) {
+        --m_parser.m_depth;
+        m_parser.fail(m_parser.peek(), "statements or expressions nested too deeply");
+    }
+}
+
 const SlToken& SlParser::peek(size_t ahead) const {
     return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)];
 }
@@ -89,7 +106,9 @@ const SlToken& SlParser::expectIdentifier(const char* what) {
     return next();
 }
 
-void SlParser::fail(const SlToken& at, const std::string& message) const { throw SlError(at, message); }
+void SlParser::fail(const SlToken& at, const std::string& message) const {
+    throw SlError(at, message);
+}
 
 void SlParser::warn(const SlToken& at, const std::string& message) {
     m_warnings.push_back(SlError(at, "warning: " + message).what());
@@ -121,7 +140,8 @@ void SlParser::definition(ShaderDescription& description, bool& haveShader) {
     const SlToken& start = peek();
     if (start.is("}"))
         fail(start, "unmatched '}'");
-    int kind = start.kind == SlToken::Identifier ? ShaderDescription::kindFromName(start.text) : SLO_KIND_NONE;
+    int kind =
+        start.kind == SlToken::Identifier ? ShaderDescription::kindFromName(start.text) : SLO_KIND_NONE;
     if (kind != SLO_KIND_NONE) {
         if (haveShader)
             fail(start, "more than one shader definition");
@@ -243,6 +263,7 @@ void SlParser::block() {
 }
 
 void SlParser::statement() {
+    NestingGuard guard(*this);
     const SlToken& t = peek();
     if (t.is("{")) {
         block();
@@ -376,6 +397,7 @@ SlConstant SlParser::binary(int level) {
 }
 
 SlConstant SlParser::unary() {
+    NestingGuard guard(*this);
     if (accept("-")) {
         SlConstant value = unary();
         return value ? SlValue::arithmetic('*', SlValue::scalar(-1), *value) : std::nullopt;

@@ -52,7 +52,19 @@ private:
     SlConstant typecast();
     SlConstant call(const SlToken& name);
 
+    // Bounds the recursion of nested statements and expressions so hostile input cannot
+    // exhaust the stack.
+    class NestingGuard {
+    public:
+        NestingGuard(SlParser& parser);
+        ~NestingGuard() { --m_parser.m_depth; }
+
+    private:
+        SlParser& m_parser;
+    };
+
     std::vector<SlToken> m_tokens;
     size_t m_pos = 0;
+    int m_depth = 0;
     std::vector<std::string> m_warnings;
 };

@@ -11,6 +11,7 @@
 namespace slpreprocessor {
 
 const int maxIncludeDepth = 32;
+const size_t maxMacroNesting = 256;
 
 bool readFile(const std::string& path, std::string& text) {
     QFile file(QString::fromStdString(path));
@@ -24,12 +25,15 @@ std::string folderOf(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).path().toStdString();
 }
 
-bool isFile(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+bool isFile(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).isFile();
+}
 
 // Tiny evaluator for #if lines: numbers, macro names, defined, !, &&, || and parentheses.
 class ConditionEvaluator {
 public:
-    ConditionEvaluator(const std::vector<SlToken>& tokens, const std::map<std::string, std::vector<SlToken>>& macros,
+    ConditionEvaluator(const std::vector<SlToken>& tokens,
+                       const std::map<std::string, std::vector<SlToken>>& macros,
                        const std::set<std::string>& functionMacros, const SlToken& at)
         : m_tokens(tokens), m_macros(macros), m_functionMacros(functionMacros), m_at(at) {}
 
@@ -88,7 +92,8 @@ private:
         }
         if (t->kind == SlToken::Identifier) {
             auto macro = m_macros.find(t->text);
-            if (macro != m_macros.end() && macro->second.size() == 1 && macro->second[0].kind == SlToken::Number)
+            if (macro != m_macros.end() && macro->second.size() == 1 &&
+                macro->second[0].kind == SlToken::Number)
                 return macro->second[0].number;
             return 0;
         }
@@ -106,7 +111,8 @@ private:
 
 using namespace slpreprocessor;
 
-SlPreprocessor::SlPreprocessor(std::vector<std::string> includeDirs) : m_includeDirs(std::move(includeDirs)) {}
+SlPreprocessor::SlPreprocessor(std::vector<std::string> includeDirs)
+    : m_includeDirs(std::move(includeDirs)) {}
 
 std::vector<SlToken> SlPreprocessor::run(const std::string& path) {
     std::string text;
@@ -132,7 +138,9 @@ std::vector<SlToken> SlPreprocessor::finish() {
     return std::move(m_output);
 }
 
-bool SlPreprocessor::active() const { return m_conditionals.empty() || m_conditionals.back().active; }
+bool SlPreprocessor::active() const {
+    return m_conditionals.empty() || m_conditionals.back().active;
+}
 
 void SlPreprocessor::processText(const std::string& text, const std::string& path, int depth) {
     auto file = std::make_shared<const std::string>(path);
@@ -158,6 +166,8 @@ void SlPreprocessor::appendToken(const SlToken& token, const SlToken& at, std::s
         m_output.push_back(placed);
         return;
     }
+    if (expanding.size() >= maxMacroNesting)
+        throw SlError(at, "macro expansion nested too deeply");
     expanding.insert(token.text);
     for (const SlToken& replacement : macro->second)
         appendToken(replacement, at, expanding);
@@ -220,7 +230,8 @@ void SlPreprocessor::conditional(const std::string& name, const std::vector<SlTo
             if (name == "if")
                 value = evaluate(args, token);
             else
-                value = (m_macros.count(macroName()) || m_functionMacros.count(macroName())) == (name == "ifdef");
+                value =
+                    (m_macros.count(macroName()) || m_functionMacros.count(macroName())) == (name == "ifdef");
         }
         m_conditionals.push_back({parentActive, parentActive && value, value, false, token});
         return;

@@ -55,9 +55,15 @@ std::optional<SlValue> SlValue::arithmetic(char op, const SlValue& a, const SlVa
         float x = a.floats[a.floats.size() == 1 ? 0 : i];
         float y = b.floats[b.floats.size() == 1 ? 0 : i];
         switch (op) {
-        case '+': result.floats[i] = x + y; break;
-        case '-': result.floats[i] = x - y; break;
-        case '*': result.floats[i] = x * y; break;
+        case '+':
+            result.floats[i] = x + y;
+            break;
+        case '-':
+            result.floats[i] = x - y;
+            break;
+        case '*':
+            result.floats[i] = x * y;
+            break;
         default:
             if (y == 0)
                 return std::nullopt;

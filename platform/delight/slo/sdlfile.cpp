@@ -10,8 +10,12 @@
 
 namespace sdlfile {
 
-std::string quoted(const std::string& text) { return SloText::quoted(text); }
-std::string number(float value) { return SloText::number(value, 9); }
+std::string quoted(const std::string& text) {
+    return SloText::quoted(text);
+}
+std::string number(float value) {
+    return SloText::number(value, 9);
+}
 
 // Splits one line into bare words and quoted strings; false on an unterminated string.
 bool splitLine(const std::string& line, std::vector<std::string>& words) {

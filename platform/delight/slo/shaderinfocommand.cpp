@@ -11,7 +11,8 @@ int ShaderinfoCommand::run(const std::vector<std::string>& args, std::ostream& o
         return 2;
     }
     std::string path = args[0];
-    if (!QFileInfo(QString::fromStdString(path)).isFile() && QFileInfo(QString::fromStdString(path + ".sdl")).isFile())
+    if (!QFileInfo(QString::fromStdString(path)).isFile() &&
+        QFileInfo(QString::fromStdString(path + ".sdl")).isFile())
         path += ".sdl";
     ShaderDescription description;
     std::string error;

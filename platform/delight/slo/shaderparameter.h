@@ -12,8 +12,8 @@ struct ShaderParameter {
     bool output = false;
     bool uniform = true;
     std::string space;
-    int arrayLength = 0; // 0 for a single value
-    std::vector<float> floats;       // default values of numeric types, element after element
+    int arrayLength = 0;              // 0 for a single value
+    std::vector<float> floats;        // default values of numeric types, element after element
     std::vector<std::string> strings; // default values of strings, one per element
 
     // Floats per element of a numeric type: 1, 3 or 16; 0 for strings and unknown types.

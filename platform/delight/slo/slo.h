@@ -54,11 +54,11 @@ typedef struct slovissymdef {
     SLO_TYPE type;
     SLO_STORAGE storage;
     SLO_DETAIL detail;
-    const char* space;       /* space of the default value ("rgb", "shader", ...); "" when none */
-    int arraylen;            /* element count of an array parameter; 0 for a single value */
-    int nfloats;             /* count of floats in defaultfloats */
-    const float* defaultfloats; /* 1 per float, 3 per colour/point/vector/normal, 16 per matrix,
-                                   element after element; null for strings */
+    const char* space;                 /* space of the default value ("rgb", "shader", ...); "" when none */
+    int arraylen;                      /* element count of an array parameter; 0 for a single value */
+    int nfloats;                       /* count of floats in defaultfloats */
+    const float* defaultfloats;        /* 1 per float, 3 per colour/point/vector/normal, 16 per matrix,
+                                          element after element; null for strings */
     const char* const* defaultstrings; /* one per element for strings; null otherwise */
 } slovissymdef;
 

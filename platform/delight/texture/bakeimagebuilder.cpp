@@ -15,7 +15,9 @@ int pixelIndex(float coordinate, int size) {
     return std::min(size - 1, int(std::floor(coordinate * float(size))));
 }
 
-quint16 channel(float value) { return quint16(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f)); }
+quint16 channel(float value) {
+    return quint16(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f));
+}
 
 } // namespace bakeimagebuilder
 

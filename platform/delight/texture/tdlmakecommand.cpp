@@ -33,8 +33,11 @@ int TdlmakeCommand::run(const std::vector<std::string>& args, std::ostream& err)
             }
             char* end = nullptr;
             long resolution = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || resolution < 1 || resolution > 16384)
-                return usageError(err, "-bakeres needs a size from 1 to 16384, not \"" + value + "\"");
+            if (value.empty() || *end != '\0' || resolution < 1 ||
+                resolution > TextureMaker::maxBakeResolution)
+                return usageError(err, "-bakeres needs a size from 1 to " +
+                                           std::to_string(TextureMaker::maxBakeResolution) + ", not \"" +
+                                           value + "\"");
             options.bakeResolution = int(resolution);
         } else if (arg == "-ushort") {
             options.sixteenBit = true;

@@ -70,7 +70,7 @@ bool TextureMaker::make(const std::string& input, const std::string& output, con
     writeOptions.tiled = options.mipmaps;
     writeOptions.description = description(options);
     if (options.bakeResolution > 0) {
-        if (options.bakeResolution > maxSize) {
+        if (options.bakeResolution > maxBakeResolution) {
             error = "bake resolution " + std::to_string(options.bakeResolution) + " is too large";
             return false;
         }

@@ -9,10 +9,12 @@ public:
     struct Options {
         std::string mode = "black"; // wrap mode outside 0..1: periodic, clamp or black
         bool sixteenBit = false;
-        bool mipmaps = true;        // mip-mapped files are tiled, others stored in strips
-        bool latLong = false;       // the image is a latitude-longitude environment map
-        int bakeResolution = 0;     // > 0: the input is a ".bake" file made into an N x N image
+        bool mipmaps = true;    // mip-mapped files are tiled, others stored in strips
+        bool latLong = false;   // the image is a latitude-longitude environment map
+        int bakeResolution = 0; // > 0: the input is a ".bake" file made into an N x N image
     };
+
+    static constexpr int maxBakeResolution = 8192;
 
     static bool isMode(const std::string& mode);
     // False with error set when the input cannot be read or the output not written;

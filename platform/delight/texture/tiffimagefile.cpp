@@ -16,7 +16,7 @@
 namespace tiffimagefile {
 
 const int tileSize = 64;
-const uint64_t maxPixels = uint64_t(1) << 28;
+const uint32_t maxSide = 16384;
 
 thread_local std::string lastTiffError;
 
@@ -122,8 +122,8 @@ bool TiffImageFile::isTiff(const std::string& path) {
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray head = file.read(4);
-    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) || head == QByteArray("II+\0", 4) ||
-           head == QByteArray("MM\0+", 4);
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) ||
+           head == QByteArray("II+\0", 4) || head == QByteArray("MM\0+", 4);
 }
 
 bool TiffImageFile::read(const std::string& path, QImage& image, std::string& error) {
@@ -133,7 +133,7 @@ bool TiffImageFile::read(const std::string& path, QImage& image, std::string& er
     uint32_t width = 0, height = 0;
     TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
-    if (width == 0 || height == 0 || uint64_t(width) * height > maxPixels) {
+    if (width == 0 || height == 0 || width > maxSide || height > maxSide) {
         error = path + ": unsupported image size";
         return false;
     }
@@ -179,14 +179,13 @@ bool TiffImageFile::readInfo(const std::string& path, Info& info, std::string& e
     info.samplesPerPixel = samples;
     info.tiled = TIFFIsTiled(tif.get()) != 0;
     info.levels = int(TIFFNumberOfDirectories(tif.get()));
-    info.description = TIFFGetField(tif.get(), TIFFTAG_IMAGEDESCRIPTION, &description) && description
-                           ? description
-                           : "";
+    info.description =
+        TIFFGetField(tif.get(), TIFFTAG_IMAGEDESCRIPTION, &description) && description ? description : "";
     return true;
 }
 
-bool TiffImageFile::write(const std::string& path, const std::vector<QImage>& levels, const WriteOptions& options,
-                          std::string& error) {
+bool TiffImageFile::write(const std::string& path, const std::vector<QImage>& levels,
+                          const WriteOptions& options, std::string& error) {
     if (levels.empty() || levels.front().isNull()) {
         error = path + ": no image to write";
         return false;
@@ -204,14 +203,15 @@ bool TiffImageFile::write(const std::string& path, const std::vector<QImage>& le
             return false;
         for (size_t i = 0; i < levels.size(); ++i) {
             if (!writeLevel(tif.get(), levels[i], options, i > 0)) {
-                error = path + ": " + (lastTiffError.empty() ? std::string("cannot write TIFF data") : lastTiffError);
+                error = path + ": " +
+                        (lastTiffError.empty() ? std::string("cannot write TIFF data") : lastTiffError);
                 return false;
             }
         }
     }
     // The temporary file is private to its owner; the texture is an ordinary file.
-    QFile::setPermissions(temporary.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                    QFile::ReadOther);
+    QFile::setPermissions(temporary.fileName(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
         error = path + ": " + std::strerror(errno);
         return false;

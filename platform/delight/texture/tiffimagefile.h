@@ -13,8 +13,8 @@ public:
     struct WriteOptions {
         bool sixteenBit = false;
         bool alpha = false;
-        bool tiled = false;       // 64 x 64 tiles instead of strips
-        std::string description;  // stored as the image description of the first level
+        bool tiled = false;      // 64 x 64 tiles instead of strips
+        std::string description; // stored as the image description of the first level
     };
     struct Info {
         int width = 0, height = 0;

@@ -1,5 +1,6 @@
 #include "slcompiler.h"
 #include "slerror.h"
+#include "toolrunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,19 +10,15 @@
 
 namespace {
 
-ShaderDescription compile(const std::string& text) { return SlCompiler().compileText(text, "test.sl"); }
+ShaderDescription compile(const std::string& text) {
+    return SlCompiler().compileText(text, "test.sl");
+}
 
 const ShaderParameter& param(const ShaderDescription& d, const std::string& name) {
     for (const ShaderParameter& p : d.parameters)
         if (p.name == name)
             return p;
     throw std::runtime_error("no parameter " + name);
-}
-
-void writeFile(const QString& path, const char* text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
 }
 
 TEST(ShaderdlParser, ReadsKindNameAndEveryParameterForm) {
@@ -60,8 +57,7 @@ displacement bumpy(
     EXPECT_EQ(param(d, "up").space, "current");
     EXPECT_EQ(param(d, "side").floats, std::vector<float>({1, 1, 1}));
     EXPECT_EQ(param(d, "nn").floats, std::vector<float>({0, 0, -1}));
-    EXPECT_EQ(param(d, "xform").floats,
-              std::vector<float>({2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(param(d, "xform").floats, std::vector<float>({2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2}));
     EXPECT_EQ(param(d, "texname").strings, std::vector<std::string>({"bump.tdl"}));
     EXPECT_EQ(param(d, "weights").arrayLength, 3);
     EXPECT_EQ(param(d, "weights").floats, std::vector<float>({1, 3, -3}));
@@ -89,7 +85,8 @@ surface busy(float Kd = 1; string map = "";)
         c += Cl * (normalize(L) . Nf);
     }
     Ci = (i == 0) ? c : d * half(Kd);
-})", "busy.sl");
+})",
+                                               "busy.sl");
     EXPECT_EQ(d.name, "busy");
     EXPECT_TRUE(compiler.warnings().empty());
 }
@@ -131,10 +128,11 @@ TEST(ShaderdlParser, IncludesResolveBesideTheSourceThenInIncludeFolders) {
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkpath("src");
     QDir(dir.path()).mkpath("inc");
-    writeFile(dir.filePath("src/local.h"), "#define LOCAL_KD 0.25\n");
-    writeFile(dir.filePath("inc/shared.h"), "#define SHARED_KS 0.75\n#pragma annotation \"from\" \"shared\"\n");
-    writeFile(dir.filePath("src/s.sl"),
-              "#include \"local.h\"\n#include <shared.h>\nsurface s(float Kd = LOCAL_KD; float Ks = SHARED_KS;) {}\n");
+    ASSERT_TRUE(writeFixture(dir.filePath("src/local.h"), "#define LOCAL_KD 0.25\n"));
+    ASSERT_TRUE(writeFixture(dir.filePath("inc/shared.h"),
+                             "#define SHARED_KS 0.75\n#pragma annotation \"from\" \"shared\"\n"));
+    ASSERT_TRUE(writeFixture(dir.filePath("src/s.sl"), "#include \"local.h\"\n#include <shared.h>\nsurface "
+                                                       "s(float Kd = LOCAL_KD; float Ks = SHARED_KS;) {}\n"));
     SlCompiler compiler({dir.filePath("inc").toStdString()});
     ShaderDescription d = compiler.compileFile(dir.filePath("src/s.sl").toStdString());
     EXPECT_EQ(param(d, "Kd").floats[0], 0.25f);
@@ -145,22 +143,35 @@ TEST(ShaderdlParser, IncludesResolveBesideTheSourceThenInIncludeFolders) {
 
 TEST(ShaderdlParser, ErrorInIncludedFileNamesThatFile) {
     QTemporaryDir dir;
-    writeFile(dir.filePath("bad.h"), "float f(float x)\n{\n    return x\n}\n");
-    writeFile(dir.filePath("s.sl"), "#include \"bad.h\"\nsurface s() {}\n");
+    ASSERT_TRUE(writeFixture(dir.filePath("bad.h"), "float f(float x)\n{\n    return x\n}\n"));
+    ASSERT_TRUE(writeFixture(dir.filePath("s.sl"), "#include \"bad.h\"\nsurface s() {}\n"));
     try {
         SlCompiler().compileFile(dir.filePath("s.sl").toStdString());
         FAIL() << "no error";
     } catch (const SlError& e) {
-        EXPECT_EQ(std::string(e.what()), dir.filePath("bad.h").toStdString() +
-                                             ":3: expected ';' at end of statement, found '}'");
+        EXPECT_EQ(std::string(e.what()),
+                  dir.filePath("bad.h").toStdString() + ":3: expected ';' at end of statement, found '}'");
     }
+}
+
+TEST(ShaderdlParser, HostileNestingIsAnErrorNotACrash) {
+    const std::string parens = "surface s() { Ci = " + std::string(100000, '(') + "1; }";
+    const std::string blocks = "surface s() " + std::string(100000, '{');
+    std::string macros;
+    for (int i = 0; i < 2000; ++i)
+        macros += "#define M" + std::to_string(i) + " M" + std::to_string(i + 1) + "\n";
+    macros += "surface s(float f = M0;) {}";
+    for (const std::string& source : {parens, blocks, macros})
+        EXPECT_THROW(compile(source), SlError);
 }
 
 struct BadSource {
     const char* source;
     const char* message; // "file:line: message"
 };
-void PrintTo(const BadSource& c, std::ostream* os) { *os << c.message; }
+void PrintTo(const BadSource& c, std::ostream* os) {
+    *os << c.message;
+}
 
 class ShaderdlParserErrors : public testing::TestWithParam<BadSource> {};
 
@@ -185,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "test.sl:3: expected ';' at end of statement, found ')'"},
         BadSource{"surface s(string a = \"open\n) {}\n", "test.sl:1: unterminated string"},
         BadSource{"surface s() {}\n/* never closed\n", "test.sl:2: unterminated comment"},
-        BadSource{"#include \"missing.h\"\nsurface s() {}\n", "test.sl:1: cannot open include file \"missing.h\""},
+        BadSource{"#include \"missing.h\"\nsurface s() {}\n",
+                  "test.sl:1: cannot open include file \"missing.h\""},
         BadSource{"#ifdef X\nsurface s() {}\n", "test.sl:1: #if without #endif"},
         BadSource{"surface s() {}\n#endif\n", "test.sl:2: #endif without #if"},
         BadSource{"#frobnicate\nsurface s() {}\n", "test.sl:1: unknown preprocessor directive #frobnicate"},
@@ -193,9 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "test.sl:1: expected #pragma annotation \"key\" \"text\""},
         BadSource{"float f(float x) { return x; }\n", "test.sl:1: no shader definition found"},
         BadSource{"surface a() {}\nlight b() {}\n", "test.sl:2: more than one shader definition"},
-        BadSource{"surface s(float a[2] = {1, 2, 3};) {}\n", "test.sl:1: 'a' has 2 elements but 3 initial values"},
+        BadSource{"surface s(float a[2] = {1, 2, 3};) {}\n",
+                  "test.sl:1: 'a' has 2 elements but 3 initial values"},
         BadSource{"surface s(float a[0] = {};) {}\n", "test.sl:1: array 'a' needs a positive constant size"},
-        BadSource{"surface s(float f = \"text\";) {}\n", "test.sl:1: cannot initialise float 'f' with this value"},
+        BadSource{"surface s(float f = \"text\";) {}\n",
+                  "test.sl:1: cannot initialise float 'f' with this value"},
         BadSource{"surface s(float f = 1; color f = 0;) {}\n", "test.sl:1: parameter 'f' declared twice"},
         BadSource{"surface s(float f = 1 float g = 2;) {}\n",
                   "test.sl:1: expected ';' or ')' after parameter, found 'float'"},

@@ -28,12 +28,8 @@ struct StandardShader {
     int kind;
     std::vector<ExpectedParameter> parameters;
 };
-void PrintTo(const StandardShader& s, std::ostream* os) { *os << s.name; }
-
-void writeFile(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(text);
+void PrintTo(const StandardShader& s, std::ostream* os) {
+    *os << s.name;
 }
 
 // Opens the compiled shader through the query and compares every record with the expectation.
@@ -84,32 +80,33 @@ TEST_P(ShaderdlStandardShaders, CompiledParametersRoundTripThroughTheQuery) {
 
 INSTANTIATE_TEST_SUITE_P(
     Standard, ShaderdlStandardShaders,
-    testing::Values(
-        StandardShader{"matte", SLO_KIND_SURFACE, {{"Ka", SLO_TYPE_SCALAR, {1}, ""}, {"Kd", SLO_TYPE_SCALAR, {1}, ""}}},
-        StandardShader{"plastic",
-                       SLO_KIND_SURFACE,
-                       {{"Ks", SLO_TYPE_SCALAR, {0.5f}, ""},
-                        {"Kd", SLO_TYPE_SCALAR, {0.5f}, ""},
-                        {"Ka", SLO_TYPE_SCALAR, {1}, ""},
-                        {"roughness", SLO_TYPE_SCALAR, {0.1f}, ""},
-                        {"specularcolor", SLO_TYPE_COLOR, {1, 1, 1}, "rgb"}}},
-        StandardShader{"metal",
-                       SLO_KIND_SURFACE,
-                       {{"Ka", SLO_TYPE_SCALAR, {1}, ""},
-                        {"Ks", SLO_TYPE_SCALAR, {1}, ""},
-                        {"roughness", SLO_TYPE_SCALAR, {0.1f}, ""}}},
-        StandardShader{"shadowspot",
-                       SLO_KIND_LIGHT,
-                       {{"intensity", SLO_TYPE_SCALAR, {1}, ""},
-                        {"lightcolor", SLO_TYPE_COLOR, {1, 1, 1}, "rgb"},
-                        {"from", SLO_TYPE_POINT, {0, 0, 0}, "shader"},
-                        {"to", SLO_TYPE_POINT, {0, 0, 1}, "shader"},
-                        {"coneangle", SLO_TYPE_SCALAR, {radians30}, ""},
-                        {"conedeltaangle", SLO_TYPE_SCALAR, {radians5}, ""},
-                        {"beamdistribution", SLO_TYPE_SCALAR, {2}, ""},
-                        {"shadowname", SLO_TYPE_STRING, {}, ""},
-                        {"samples", SLO_TYPE_SCALAR, {16}, ""},
-                        {"width", SLO_TYPE_SCALAR, {1}, ""}}}),
+    testing::Values(StandardShader{"matte",
+                                   SLO_KIND_SURFACE,
+                                   {{"Ka", SLO_TYPE_SCALAR, {1}, ""}, {"Kd", SLO_TYPE_SCALAR, {1}, ""}}},
+                    StandardShader{"plastic",
+                                   SLO_KIND_SURFACE,
+                                   {{"Ks", SLO_TYPE_SCALAR, {0.5f}, ""},
+                                    {"Kd", SLO_TYPE_SCALAR, {0.5f}, ""},
+                                    {"Ka", SLO_TYPE_SCALAR, {1}, ""},
+                                    {"roughness", SLO_TYPE_SCALAR, {0.1f}, ""},
+                                    {"specularcolor", SLO_TYPE_COLOR, {1, 1, 1}, "rgb"}}},
+                    StandardShader{"metal",
+                                   SLO_KIND_SURFACE,
+                                   {{"Ka", SLO_TYPE_SCALAR, {1}, ""},
+                                    {"Ks", SLO_TYPE_SCALAR, {1}, ""},
+                                    {"roughness", SLO_TYPE_SCALAR, {0.1f}, ""}}},
+                    StandardShader{"shadowspot",
+                                   SLO_KIND_LIGHT,
+                                   {{"intensity", SLO_TYPE_SCALAR, {1}, ""},
+                                    {"lightcolor", SLO_TYPE_COLOR, {1, 1, 1}, "rgb"},
+                                    {"from", SLO_TYPE_POINT, {0, 0, 0}, "shader"},
+                                    {"to", SLO_TYPE_POINT, {0, 0, 1}, "shader"},
+                                    {"coneangle", SLO_TYPE_SCALAR, {radians30}, ""},
+                                    {"conedeltaangle", SLO_TYPE_SCALAR, {radians5}, ""},
+                                    {"beamdistribution", SLO_TYPE_SCALAR, {2}, ""},
+                                    {"shadowname", SLO_TYPE_STRING, {}, ""},
+                                    {"samples", SLO_TYPE_SCALAR, {16}, ""},
+                                    {"width", SLO_TYPE_SCALAR, {1}, ""}}}),
     [](const testing::TestParamInfo<StandardShader>& info) { return std::string(info.param.name); });
 
 // A folder holding a source that needs an include folder.
@@ -118,12 +115,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath("include");
-        writeFile(dir.filePath("include/defaults.h"), "#define NCOLORS 2\n#pragma annotation \"version\" \"3\"\n");
+        ASSERT_TRUE(writeFixture(dir.filePath("include/defaults.h"),
+                                 "#define NCOLORS 2\n#pragma annotation \"version\" \"3\"\n"));
     }
     QString compileAndReport(const QByteArray& source, const char* name) {
-        writeFile(dir.filePath(QString(name) + ".sl"), source);
-        ToolResult run = runTool(shaderdl, {"-I", dir.filePath("include"), "-d", dir.path(),
-                                            dir.filePath(QString(name) + ".sl")});
+        EXPECT_TRUE(writeFixture(dir.filePath(QString(name) + ".sl"), source));
+        ToolResult run = runTool(
+            shaderdl, {"-I", dir.filePath("include"), "-d", dir.path(), dir.filePath(QString(name) + ".sl")});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         ToolResult info = runTool(shaderinfo, {dir.filePath(QString(name) + ".sdl")});
         EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
@@ -133,7 +131,7 @@ protected:
 };
 
 TEST_F(ShaderdlTool, ArraysAndAnnotationsRoundTrip) {
-    writeFile(dir.filePath("palette.sl"), R"(#include "defaults.h"
+    ASSERT_TRUE(writeFixture(dir.filePath("palette.sl"), R"(#include "defaults.h"
 #pragma annotation "colors" "gadgettype=colorswatch"
 surface palette(float weights[3] = {0.25, 0.5, 0.25};
                 color colors[NCOLORS] = {color "rgb" (1, 0, 0), color "rgb" (0, 0, 1)};
@@ -143,8 +141,9 @@ surface palette(float weights[3] = {0.25, 0.5, 0.25};
     Ci = colors[0] * weights[0];
     coverage = 1;
 }
-)");
-    ToolResult run = runTool(shaderdl, {"-I" + dir.filePath("include"), "-d", dir.path(), dir.filePath("palette.sl")});
+)"));
+    ToolResult run =
+        runTool(shaderdl, {"-I" + dir.filePath("include"), "-d", dir.path(), dir.filePath("palette.sl")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     ASSERT_TRUE(QFileInfo::exists(dir.filePath("palette.sdl")));
 
@@ -155,7 +154,8 @@ surface palette(float weights[3] = {0.25, 0.5, 0.25};
     ASSERT_NE(colors, nullptr);
     EXPECT_EQ(colors->arraylen, 2);
     slovissymdef* blue = Slo_GetArrayArgElement(colors, 1);
-    EXPECT_EQ(std::vector<float>(blue->defaultfloats, blue->defaultfloats + 3), std::vector<float>({0, 0, 1}));
+    EXPECT_EQ(std::vector<float>(blue->defaultfloats, blue->defaultfloats + 3),
+              std::vector<float>({0, 0, 1}));
     slovissymdef* weights = Slo_GetArgByName("weights");
     EXPECT_EQ(Slo_GetArrayArgElement(weights, 2)->defaultfloats[0], 0.25f);
     EXPECT_STREQ(Slo_GetArrayArgElement(Slo_GetArgByName("maps"), 1)->defaultstrings[0], "b.tdl");
@@ -170,7 +170,7 @@ surface palette(float weights[3] = {0.25, 0.5, 0.25};
 
 TEST_F(ShaderdlTool, SyntaxErrorIsReportedWithItsLineAndWritesNothing) {
     const QString source = dir.filePath("broken.sl");
-    writeFile(source, "surface broken(float Kd = 1;)\n{\n    Ci = Cs * Kd\n}\n");
+    ASSERT_TRUE(writeFixture(source, "surface broken(float Kd = 1;)\n{\n    Ci = Cs * Kd\n}\n"));
     const QString target = dir.filePath("broken.sdl");
     ToolResult run = runTool(shaderdl, {"-o", target, "-d", dir.path(), source});
     EXPECT_NE(run.exitCode, 0);
@@ -251,8 +251,8 @@ std::vector<std::pair<QString, int>> readReport(QString text) {
         text.remove(0, 15);
         QString value = text.section('\n', 0, 0).section('\r', 0, 0);
         int flags = 0;
-        const std::pair<QString, int> prefixes[] = {{"output ", 0x100}, {"parameter ", 0}, {"uniform ", 0x200},
-                                                    {"varying ", 0x400}};
+        const std::pair<QString, int> prefixes[] = {
+            {"output ", 0x100}, {"parameter ", 0}, {"uniform ", 0x200}, {"varying ", 0x400}};
         for (const auto& prefix : prefixes)
             if (type.startsWith(prefix.first)) {
                 type.remove(0, prefix.first.size());
@@ -297,10 +297,11 @@ light every(float Kd = 0.5;
 }
 
 TEST_F(ShaderdlTool, ShaderinfoRejectsUnreadableShaders) {
-    writeFile(dir.filePath("junk.sdl"), "not a shader\n");
+    ASSERT_TRUE(writeFixture(dir.filePath("junk.sdl"), "not a shader\n"));
     ToolResult junk = runTool(shaderinfo, {dir.filePath("junk.sdl")});
     EXPECT_EQ(junk.exitCode, 1);
-    EXPECT_EQ(junk.err, "shaderinfo: " + dir.filePath("junk.sdl") + ": line 1: not a compiled shader description\n");
+    EXPECT_EQ(junk.err,
+              "shaderinfo: " + dir.filePath("junk.sdl") + ": line 1: not a compiled shader description\n");
     EXPECT_TRUE(junk.out.isEmpty());
     ToolResult missing = runTool(shaderinfo, {dir.filePath("none.sdl")});
     EXPECT_EQ(missing.exitCode, 1);

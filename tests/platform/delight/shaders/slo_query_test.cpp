@@ -1,6 +1,7 @@
 #include "slo.h"
 
 #include "sdlfile.h"
+#include "toolrunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,9 @@ protected:
         std::string error;
         ASSERT_TRUE(SdlFile::write(d, dir.filePath(file).toStdString(), error)) << error;
     }
-    std::string searchPath() const { return dir.filePath("a").toStdString() + ":" + dir.filePath("b").toStdString(); }
+    std::string searchPath() const {
+        return dir.filePath("a").toStdString() + ":" + dir.filePath("b").toStdString();
+    }
 
     QTemporaryDir dir;
 };
@@ -93,10 +96,9 @@ TEST_F(SloQuery, FindsShadersAlongThePathAndByFullName) {
 }
 
 TEST_F(SloQuery, CorruptDescriptionDoesNotOpen) {
-    QFile file(dir.filePath("a/broken.sdl"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("sdl 1\nshader surface \"broken\"\nparameter \"p\" float uniform input \"\" 0\nend\n");
-    file.close();
+    ASSERT_TRUE(
+        writeFixture(dir.filePath("a/broken.sdl"),
+                     "sdl 1\nshader surface \"broken\"\nparameter \"p\" float uniform input \"\" 0\nend\n"));
     ASSERT_EQ(Slo_SetPath(searchPath().c_str()), 0);
     EXPECT_NE(Slo_SetShader("broken"), 0);
     EXPECT_EQ(Slo_GetName(), nullptr);
@@ -131,7 +133,8 @@ TEST_F(SloQuery, ReturnsParameterRecordsAndArrayElements) {
     ASSERT_NE(green, nullptr);
     EXPECT_EQ(green->arraylen, 0);
     ASSERT_EQ(green->nfloats, 3);
-    EXPECT_EQ(std::vector<float>(green->defaultfloats, green->defaultfloats + 3), std::vector<float>({0, 1, 0}));
+    EXPECT_EQ(std::vector<float>(green->defaultfloats, green->defaultfloats + 3),
+              std::vector<float>({0, 1, 0}));
     EXPECT_EQ(Slo_GetArrayArgElement(colors, 2), nullptr);
     EXPECT_EQ(Slo_GetArrayArgElement(colors, -1), nullptr);
     slovissymdef foreign = *colors;

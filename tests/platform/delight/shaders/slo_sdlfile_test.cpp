@@ -63,7 +63,9 @@ struct BadSdl {
     const char* text;
     const char* error;
 };
-void PrintTo(const BadSdl& c, std::ostream* os) { *os << c.error; }
+void PrintTo(const BadSdl& c, std::ostream* os) {
+    *os << c.error;
+}
 
 class SloSdlFileErrors : public testing::TestWithParam<BadSdl> {};
 
@@ -77,8 +79,7 @@ TEST_P(SloSdlFileErrors, RejectsMalformedDescriptions) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SloSdlFileErrors,
     testing::Values(
-        BadSdl{"", "line 0: empty file"},
-        BadSdl{"\x89PNG\r\n", "line 1: not a compiled shader description"},
+        BadSdl{"", "line 0: empty file"}, BadSdl{"\x89PNG\r\n", "line 1: not a compiled shader description"},
         BadSdl{"sdl 2\nshader surface \"s\"\nend\n", "line 1: unsupported version 2"},
         BadSdl{"sdl 1\nshader surface \"s\"\n", "line 2: missing \"end\""},
         BadSdl{"sdl 1\nend\n", "line 2: no shader line"},

@@ -22,7 +22,9 @@ QImage testPicture(bool alpha) {
     return image;
 }
 
-QImage premultiplied(const QImage& image) { return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied); }
+QImage premultiplied(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+}
 
 QImage readTiff(const QString& path) {
     QImage image;
@@ -57,7 +59,9 @@ struct SourceFormat {
     bool alpha;
     bool lossless;
 };
-void PrintTo(const SourceFormat& f, std::ostream* os) { *os << f.extension << (f.alpha ? " with alpha" : ""); }
+void PrintTo(const SourceFormat& f, std::ostream* os) {
+    *os << f.extension << (f.alpha ? " with alpha" : "");
+}
 
 class TdlmakeConversion : public TdlmakeTool, public testing::WithParamInterface<SourceFormat> {};
 
@@ -113,12 +117,13 @@ TEST_F(TdlmakeTool, SixteenBitSingleLevelAndLatLongOptions) {
 
 TEST_F(TdlmakeTool, BakeResolutionAveragesSamplesAndFillsGapsFromTheNearest) {
     writeBake("in.bake", {
-                             {0.0f, 0.0f, 1, 0, 0},      // top-left pixel, averaged with the next
+                             {0.0f, 0.0f, 1, 0, 0}, // top-left pixel, averaged with the next
                              {0.1f, 0.1f, 0.6f, 0, 0},
-                             {1.0f, 1.0f, 0, 0, 1},      // u = v = 1 lands on the last pixel
-                             {1.5f, 0.5f, 0, 1, 0},      // outside the texture: ignored
+                             {1.0f, 1.0f, 0, 0, 1}, // u = v = 1 lands on the last pixel
+                             {1.5f, 0.5f, 0, 1, 0}, // outside the texture: ignored
                          });
-    ToolResult run = runTool(tdlmake, {"-ushort", "-bakeres", "4", "-nomipmap", path("in.bake"), path("out.tif")});
+    ToolResult run =
+        runTool(tdlmake, {"-ushort", "-bakeres", "4", "-nomipmap", path("in.bake"), path("out.tif")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
     TiffImageFile::Info info = tiffInfo(path("out.tif"));
@@ -144,18 +149,9 @@ TEST_F(TdlmakeTool, EmptyBakeFileGivesABlackImageWithAWarning) {
 }
 
 TEST_F(TdlmakeTool, UnreadableInputsAndBadCommandLinesFailWithoutOutput) {
-    QFile junk(path("junk.png"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write("this is no picture");
-    junk.close();
-    QFile truncated(path("cut.bake"));
-    ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
-    truncated.write(QByteArray("NBAK\x01\0\0\0\x05\0\0\0\0\0\0\0", 16));
-    truncated.close();
-    QFile fakeTiff(path("fake.tif"));
-    ASSERT_TRUE(fakeTiff.open(QIODevice::WriteOnly));
-    fakeTiff.write(QByteArray("II*\0garbage", 11));
-    fakeTiff.close();
+    ASSERT_TRUE(writeFixture(path("junk.png"), "this is no picture"));
+    ASSERT_TRUE(writeFixture(path("cut.bake"), QByteArray("NBAK\x01\0\0\0\x05\0\0\0\0\0\0\0", 16)));
+    ASSERT_TRUE(writeFixture(path("fake.tif"), QByteArray("II*\0garbage", 11)));
     ASSERT_TRUE(testPicture(false).save(path("good.png")));
 
     struct Case {

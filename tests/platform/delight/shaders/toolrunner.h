@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+// Writes a fixture file; the test fails when it cannot.
+inline bool writeFixture(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
 
 // Runs one of the staged tools as a child process, with an argument list.
 struct ToolResult {
