@@ -163,22 +163,19 @@ void SlParser::definition(ShaderDescription& description, bool& haveShader) {
     block();
 }
 
-// Parameters up to and including the closing ')'.
-std::vector<ShaderParameter> SlParser::formals(bool defaultsRequired) {
+// Parameters up to and including the closing ')'. Shader parameters need constant
+// array sizes and get their defaults folded; function parameters do not.
+std::vector<ShaderParameter> SlParser::formals(bool isShader) {
     std::vector<ShaderParameter> parameters;
     while (!accept(")")) {
-        formalGroup(parameters, defaultsRequired);
+        formalGroup(parameters, isShader);
         if (!accept(";") && !peek().is(")"))
             fail(peek(), "expected ';' or ')' after parameter, found " + peek().describe());
     }
-    for (size_t i = 0; i < parameters.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (parameters[i].name == parameters[j].name)
-                fail(peek(), "parameter '" + parameters[i].name + "' declared twice");
     return parameters;
 }
 
-void SlParser::formalGroup(std::vector<ShaderParameter>& parameters, bool defaultsRequired) {
+void SlParser::formalGroup(std::vector<ShaderParameter>& parameters, bool isShader) {
     ShaderParameter prototype;
     if (peek().isWord("output")) {
         next();
@@ -191,16 +188,19 @@ void SlParser::formalGroup(std::vector<ShaderParameter>& parameters, bool defaul
     prototype.type = ShaderParameter::typeFromName(next().text);
     do {
         ShaderParameter parameter = prototype;
-        declarator(parameter, defaultsRequired);
+        const SlToken& name = declarator(parameter, isShader);
+        for (const ShaderParameter& earlier : parameters)
+            if (earlier.name == parameter.name)
+                fail(name, "parameter '" + parameter.name + "' declared twice");
         parameters.push_back(std::move(parameter));
     } while (accept(","));
 }
 
-void SlParser::declarator(ShaderParameter& parameter, bool keepDefault) {
+const SlToken& SlParser::declarator(ShaderParameter& parameter, bool isShaderParameter) {
     const SlToken& nameToken = expectIdentifier("a name");
     parameter.name = nameToken.text;
     if (accept("["))
-        parameter.arrayLength = arraySize(parameter.name);
+        parameter.arrayLength = arraySize(parameter.name, isShaderParameter);
     std::vector<SlConstant> values;
     const SlToken& at = peek();
     if (accept("=")) {
@@ -215,14 +215,18 @@ void SlParser::declarator(ShaderParameter& parameter, bool keepDefault) {
             values.push_back(conditional());
         }
     }
-    if (keepDefault)
+    if (isShaderParameter)
         setDefault(parameter, values, at);
+    return nameToken;
 }
 
-int SlParser::arraySize(const std::string& name) {
+// The size between '[' and ']'; function parameters and locals may leave it open.
+int SlParser::arraySize(const std::string& name, bool required) {
     const SlToken& at = peek();
     SlConstant size = at.is("]") ? SlConstant() : conditional();
     expect("]");
+    if (!required)
+        return 1;
     if (!size || !size->isScalar() || size->floats[0] < 1 || size->floats[0] > 100000 ||
         size->floats[0] != std::floor(size->floats[0]))
         fail(at, "array '" + name + "' needs a positive constant size");

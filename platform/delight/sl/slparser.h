@@ -31,10 +31,11 @@ private:
     bool atDeclaration() const;
 
     void definition(ShaderDescription& description, bool& haveShader);
-    std::vector<ShaderParameter> formals(bool defaultsRequired);
-    void formalGroup(std::vector<ShaderParameter>& parameters, bool defaultsRequired);
-    void declarator(ShaderParameter& parameter, bool keepDefault);
-    int arraySize(const std::string& name);
+    std::vector<ShaderParameter> formals(bool isShader);
+    void formalGroup(std::vector<ShaderParameter>& parameters, bool isShader);
+    // Returns the name token.
+    const SlToken& declarator(ShaderParameter& parameter, bool isShaderParameter);
+    int arraySize(const std::string& name, bool required);
     void setDefault(ShaderParameter& parameter, const std::vector<SlConstant>& values, const SlToken& at);
 
     void block();

@@ -72,6 +72,7 @@ TEST(ShaderdlParser, ChecksBodiesWithHelperFunctionsAndControlFlow) {
     SlCompiler compiler;
     ShaderDescription d = compiler.compileText(R"(
 float half(float x) { return x / 2; }
+float first(float values[]) { float copy[2] = {values[0], 0}; return copy[0]; }
 surface busy(float Kd = 1; string map = "";)
 {
     normal Nf = faceforward(normalize(N), I);
