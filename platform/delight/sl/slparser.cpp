@@ -62,15 +62,13 @@ std::string defaultSpace(SLO_TYPE type) {
 
 } // namespace slparser
 
-using namespace slparser;
-
 SlParser::SlParser(std::vector<SlToken> tokens) : m_tokens(std::move(tokens)) {
     if (m_tokens.empty() || m_tokens.back().kind != SlToken::End)
         m_tokens.push_back(SlToken());
 }
 
 SlParser::NestingGuard::NestingGuard(SlParser& parser) : m_parser(parser) {
-    if (++m_parser.m_depth > maxNesting) {
+    if (++m_parser.m_depth > slparser::maxNesting) {
         --m_parser.m_depth;
         m_parser.fail(m_parser.peek(), "statements or expressions nested too deeply");
     }
@@ -115,7 +113,8 @@ void SlParser::warn(const SlToken& at, const std::string& message) {
 }
 
 bool SlParser::atTypeName(size_t ahead) const {
-    return peek(ahead).kind == SlToken::Identifier && contains(typeWords, peek(ahead).text);
+    return peek(ahead).kind == SlToken::Identifier &&
+           slparser::contains(slparser::typeWords, peek(ahead).text);
 }
 
 // A declaration starts with qualifiers or a type followed by a name.
@@ -238,7 +237,7 @@ void SlParser::setDefault(ShaderParameter& p, const std::vector<SlConstant>& val
     if (!values.empty() && int(values.size()) != elements)
         fail(at, "'" + p.name + "' has " + std::to_string(elements) + " elements but " +
                      std::to_string(values.size()) + " initial values");
-    p.space = defaultSpace(p.type);
+    p.space = slparser::defaultSpace(p.type);
     for (int i = 0; i < elements; ++i) {
         SlConstant value = values.empty() ? SlConstant() : values[size_t(i)];
         if (!value && !values.empty())
@@ -296,7 +295,7 @@ void SlParser::statement() {
             expression();
         expect(")");
         statement();
-    } else if (t.kind == SlToken::Identifier && contains(loopWords, t.text)) {
+    } else if (t.kind == SlToken::Identifier && slparser::contains(slparser::loopWords, t.text)) {
         bool isGather = t.isWord("gather");
         next();
         expect("(");
@@ -368,7 +367,7 @@ void SlParser::endStatement() {
 
 SlConstant SlParser::expression() {
     SlConstant value = conditional();
-    if (peek().kind == SlToken::Punct && contains(assignOps, peek().text)) {
+    if (peek().kind == SlToken::Punct && slparser::contains(slparser::assignOps, peek().text)) {
         next();
         expression();
         return std::nullopt;
@@ -388,10 +387,11 @@ SlConstant SlParser::conditional() {
 }
 
 SlConstant SlParser::binary(int level) {
-    if (level == int(binaryLevels.size()))
+    if (level == int(slparser::binaryLevels.size()))
         return unary();
     SlConstant left = binary(level + 1);
-    while (peek().kind == SlToken::Punct && contains(binaryLevels[size_t(level)], peek().text)) {
+    while (peek().kind == SlToken::Punct &&
+           slparser::contains(slparser::binaryLevels[size_t(level)], peek().text)) {
         char op = next().text[0];
         SlConstant right = binary(level + 1);
         bool folds = std::strchr("+-*/", op) != nullptr;
@@ -461,7 +461,7 @@ SlConstant SlParser::primary() {
         if (peek().is("("))
             return call(t);
         if (t.text == "PI")
-            return SlValue::scalar(pi);
+            return SlValue::scalar(slparser::pi);
         return std::nullopt;
     default:
         break;
@@ -499,7 +499,7 @@ SlConstant SlParser::call(const SlToken& name) {
     for (const SlConstant& arg : args)
         if (!arg || !arg->isScalar())
             return std::nullopt;
-    for (const ConstantFunction& f : constantFunctions) {
+    for (const slparser::ConstantFunction& f : slparser::constantFunctions) {
         if (args.size() == 1 && name.text == f.name) {
             double result = f.apply(args[0]->floats[0]);
             return std::isfinite(result) ? SlConstant(SlValue::scalar(float(result))) : std::nullopt;

@@ -109,14 +109,12 @@ private:
 
 } // namespace slpreprocessor
 
-using namespace slpreprocessor;
-
 SlPreprocessor::SlPreprocessor(std::vector<std::string> includeDirs)
     : m_includeDirs(std::move(includeDirs)) {}
 
 std::vector<SlToken> SlPreprocessor::run(const std::string& path) {
     std::string text;
-    if (!readFile(path, text))
+    if (!slpreprocessor::readFile(path, text))
         throw SlError(path, 0, "cannot open source file");
     processText(text, path, 0);
     return finish();
@@ -166,7 +164,7 @@ void SlPreprocessor::appendToken(const SlToken& token, const SlToken& at, std::s
         m_output.push_back(placed);
         return;
     }
-    if (expanding.size() >= maxMacroNesting)
+    if (expanding.size() >= slpreprocessor::maxMacroNesting)
         throw SlError(at, "macro expansion nested too deeply");
     expanding.insert(token.text);
     for (const SlToken& replacement : macro->second)
@@ -257,7 +255,7 @@ void SlPreprocessor::conditional(const std::string& name, const std::vector<SlTo
 bool SlPreprocessor::evaluate(const std::vector<SlToken>& args, const SlToken& token) const {
     if (args.empty())
         throw SlError(token, "#if without a condition");
-    return ConditionEvaluator(args, m_macros, m_functionMacros, token).run();
+    return slpreprocessor::ConditionEvaluator(args, m_macros, m_functionMacros, token).run();
 }
 
 void SlPreprocessor::include(const std::vector<SlToken>& args, const SlToken& token, const std::string& path,
@@ -273,20 +271,20 @@ void SlPreprocessor::include(const std::vector<SlToken>& args, const SlToken& to
     }
     if (name.empty())
         throw SlError(token, "expected #include \"file\" or #include <file>");
-    if (depth + 1 >= maxIncludeDepth)
+    if (depth + 1 >= slpreprocessor::maxIncludeDepth)
         throw SlError(token, "includes nested too deeply");
     std::vector<std::string> candidates;
     if (QFileInfo(QString::fromStdString(name)).isAbsolute())
         candidates.push_back(name);
     if (quoted)
-        candidates.push_back(folderOf(path) + "/" + name);
+        candidates.push_back(slpreprocessor::folderOf(path) + "/" + name);
     for (const std::string& dir : m_includeDirs)
         candidates.push_back(dir + "/" + name);
     if (!quoted)
-        candidates.push_back(folderOf(path) + "/" + name);
+        candidates.push_back(slpreprocessor::folderOf(path) + "/" + name);
     for (const std::string& candidate : candidates) {
         std::string text;
-        if (isFile(candidate) && readFile(candidate, text)) {
+        if (slpreprocessor::isFile(candidate) && slpreprocessor::readFile(candidate, text)) {
             processText(text, candidate, depth + 1);
             return;
         }

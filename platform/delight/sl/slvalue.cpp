@@ -49,8 +49,10 @@ std::optional<SlValue> SlValue::arithmetic(char op, const SlValue& a, const SlVa
         return std::nullopt; // matrix algebra is not folded
     const SlValue& shape = a.floats.size() >= b.floats.size() ? a : b;
     SlValue result = shape;
-    if (a.floats.size() == b.floats.size() && a.type == SLO_TYPE_UNKNOWN)
-        result.type = b.type, result.space = b.space;
+    if (a.floats.size() == b.floats.size() && a.type == SLO_TYPE_UNKNOWN) {
+        result.type = b.type;
+        result.space = b.space;
+    }
     for (size_t i = 0; i < result.floats.size(); ++i) {
         float x = a.floats[a.floats.size() == 1 ? 0 : i];
         float y = b.floats[b.floats.size() == 1 ? 0 : i];

@@ -35,14 +35,12 @@ std::string arrayElement(const ShaderParameter& p, int index) {
 
 } // namespace shaderinfoformatter
 
-using namespace shaderinfoformatter;
-
 std::string ShaderInfoFormatter::defaultValue(const ShaderParameter& p) {
     if (p.arrayLength == 0)
-        return element(p, 0);
+        return shaderinfoformatter::element(p, 0);
     std::string out = "{";
     for (int i = 0; i < p.arrayLength; ++i)
-        out += (i ? ", " : "") + arrayElement(p, i);
+        out += (i ? ", " : "") + shaderinfoformatter::arrayElement(p, i);
     return out + "}";
 }
 

@@ -84,12 +84,10 @@ std::vector<std::string> candidateFiles(const std::vector<std::string>& searchPa
 
 } // namespace sloquery
 
-using namespace sloquery;
-
 int Slo_SetPath(const char* path) {
     if (!path)
         return -1;
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.searchPath.clear();
     std::string all = path;
@@ -106,44 +104,44 @@ int Slo_SetPath(const char* path) {
 }
 
 int Slo_SetShader(const char* name) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.shader.reset();
     if (!name || !*name)
         return -1;
-    for (const std::string& file : candidateFiles(s.searchPath, name)) {
+    for (const std::string& file : sloquery::candidateFiles(s.searchPath, name)) {
         if (!QFileInfo(QString::fromStdString(file)).isFile())
             continue;
         ShaderDescription description;
         std::string error;
         if (!SdlFile::read(file, description, error))
             return 1;
-        s.shader = std::make_unique<OpenShader>(std::move(description));
+        s.shader = std::make_unique<sloquery::OpenShader>(std::move(description));
         return 0;
     }
     return 1;
 }
 
 const char* Slo_GetName(void) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? s.shader->description.name.c_str() : nullptr;
 }
 
 int Slo_GetType(void) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? s.shader->description.kind : SLO_KIND_NONE;
 }
 
 int Slo_GetNArgs(void) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? int(s.shader->records.size()) : -1;
 }
 
 slovissymdef* Slo_GetArgById(int i) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shader || i < 1 || i > int(s.shader->records.size()))
         return nullptr;
@@ -151,7 +149,7 @@ slovissymdef* Slo_GetArgById(int i) {
 }
 
 slovissymdef* Slo_GetArgByName(const char* name) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shader || !name)
         return nullptr;
@@ -162,19 +160,19 @@ slovissymdef* Slo_GetArgByName(const char* name) {
 }
 
 slovissymdef* Slo_GetArrayArgElement(slovissymdef* arg, int i) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? s.shader->element(arg, i) : nullptr;
 }
 
 int Slo_GetNAnnotations(void) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? int(s.shader->description.annotations.size()) : 0;
 }
 
 const char* Slo_GetAnnotationKeyById(int i) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shader || i < 1 || i > int(s.shader->description.annotations.size()))
         return nullptr;
@@ -182,7 +180,7 @@ const char* Slo_GetAnnotationKeyById(int i) {
 }
 
 const char* Slo_GetAnnotationByKey(const char* key) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shader || !key)
         return nullptr;
@@ -193,7 +191,7 @@ const char* Slo_GetAnnotationByKey(const char* key) {
 }
 
 void Slo_EndShader(void) {
-    QueryState& s = queryState();
+    sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.shader.reset();
 }

@@ -21,15 +21,15 @@ quint16 channel(float value) {
 
 } // namespace bakeimagebuilder
 
-using namespace bakeimagebuilder;
-
 QImage BakeImageBuilder::build(const std::vector<BakeSample>& samples, int size) {
     const size_t pixels = size_t(size) * size_t(size);
-    std::vector<Accumulator> sums(pixels);
+    std::vector<bakeimagebuilder::Accumulator> sums(pixels);
     for (const BakeSample& s : samples) {
         if (s.u < 0 || s.u > 1 || s.v < 0 || s.v > 1)
             continue;
-        Accumulator& a = sums[size_t(pixelIndex(s.v, size)) * size_t(size) + size_t(pixelIndex(s.u, size))];
+        bakeimagebuilder::Accumulator& a =
+            sums[size_t(bakeimagebuilder::pixelIndex(s.v, size)) * size_t(size) +
+                 size_t(bakeimagebuilder::pixelIndex(s.u, size))];
         a.r += s.r;
         a.g += s.g;
         a.b += s.b;
@@ -38,7 +38,7 @@ QImage BakeImageBuilder::build(const std::vector<BakeSample>& samples, int size)
     // Breadth-first growth from the covered pixels gives each gap its nearest colour.
     std::deque<size_t> frontier;
     for (size_t i = 0; i < pixels; ++i) {
-        Accumulator& a = sums[i];
+        bakeimagebuilder::Accumulator& a = sums[i];
         if (a.count == 0)
             continue;
         a.r /= float(a.count);
@@ -62,7 +62,7 @@ QImage BakeImageBuilder::build(const std::vector<BakeSample>& samples, int size)
         if (y + 1 < size_t(size))
             neighbours[n++] = i + size_t(size);
         for (int k = 0; k < n; ++k) {
-            Accumulator& next = sums[neighbours[k]];
+            bakeimagebuilder::Accumulator& next = sums[neighbours[k]];
             if (next.count != 0)
                 continue;
             next = sums[i];
@@ -73,8 +73,9 @@ QImage BakeImageBuilder::build(const std::vector<BakeSample>& samples, int size)
     for (int y = 0; y < size; ++y) {
         QRgba64* line = reinterpret_cast<QRgba64*>(image.scanLine(y));
         for (int x = 0; x < size; ++x) {
-            const Accumulator& a = sums[size_t(y) * size_t(size) + size_t(x)];
-            line[x] = QRgba64::fromRgba64(channel(a.r), channel(a.g), channel(a.b), 65535);
+            const bakeimagebuilder::Accumulator& a = sums[size_t(y) * size_t(size) + size_t(x)];
+            line[x] = QRgba64::fromRgba64(bakeimagebuilder::channel(a.r), bakeimagebuilder::channel(a.g),
+                                          bakeimagebuilder::channel(a.b), 65535);
         }
     }
     return image;

@@ -14,8 +14,6 @@ int usageError(std::ostream& err, const std::string& reason) {
 }
 } // namespace tdlmakecommand
 
-using namespace tdlmakecommand;
-
 int TdlmakeCommand::run(const std::vector<std::string>& args, std::ostream& err) {
     TextureMaker::Options options;
     std::vector<std::string> files;
@@ -23,11 +21,11 @@ int TdlmakeCommand::run(const std::vector<std::string>& args, std::ostream& err)
         const std::string& arg = args[i];
         if (arg == "-mode" || arg == "-bakeres") {
             if (i + 1 >= args.size())
-                return usageError(err, arg + " needs a value");
+                return tdlmakecommand::usageError(err, arg + " needs a value");
             const std::string& value = args[++i];
             if (arg == "-mode") {
                 if (!TextureMaker::isMode(value))
-                    return usageError(err, "unknown mode \"" + value + "\"");
+                    return tdlmakecommand::usageError(err, "unknown mode \"" + value + "\"");
                 options.mode = value;
                 continue;
             }
@@ -35,9 +33,9 @@ int TdlmakeCommand::run(const std::vector<std::string>& args, std::ostream& err)
             long resolution = std::strtol(value.c_str(), &end, 10);
             if (value.empty() || *end != '\0' || resolution < 1 ||
                 resolution > TextureMaker::maxBakeResolution)
-                return usageError(err, "-bakeres needs a size from 1 to " +
-                                           std::to_string(TextureMaker::maxBakeResolution) + ", not \"" +
-                                           value + "\"");
+                return tdlmakecommand::usageError(err, "-bakeres needs a size from 1 to " +
+                                                           std::to_string(TextureMaker::maxBakeResolution) +
+                                                           ", not \"" + value + "\"");
             options.bakeResolution = int(resolution);
         } else if (arg == "-ushort") {
             options.sixteenBit = true;
@@ -47,13 +45,13 @@ int TdlmakeCommand::run(const std::vector<std::string>& args, std::ostream& err)
             options.latLong = true;
             options.mode = "periodic";
         } else if (arg.size() > 1 && arg[0] == '-') {
-            return usageError(err, "unknown option " + arg);
+            return tdlmakecommand::usageError(err, "unknown option " + arg);
         } else {
             files.push_back(arg);
         }
     }
     if (files.size() != 2)
-        return usageError(err, "expected an input and an output file");
+        return tdlmakecommand::usageError(err, "expected an input and an output file");
     std::string error, warning;
     if (!TextureMaker::make(files[0], files[1], options, error, warning)) {
         err << "tdlmake: " << error << "\n";

@@ -40,10 +40,8 @@ std::vector<QImage> mipLevels(const QImage& image, bool mipmaps) {
 
 } // namespace texturemaker
 
-using namespace texturemaker;
-
 bool TextureMaker::isMode(const std::string& mode) {
-    for (const char* known : modes)
+    for (const char* known : texturemaker::modes)
         if (mode == known)
             return true;
     return false;
@@ -81,9 +79,9 @@ bool TextureMaker::make(const std::string& input, const std::string& output, con
             warning = input + " holds no samples; the image is black";
         image = BakeImageBuilder::build(samples, options.bakeResolution);
     } else {
-        if (!loadImage(input, image, error))
+        if (!texturemaker::loadImage(input, image, error))
             return false;
         writeOptions.alpha = image.hasAlphaChannel();
     }
-    return TiffImageFile::write(output, mipLevels(image, options.mipmaps), writeOptions, error);
+    return TiffImageFile::write(output, texturemaker::mipLevels(image, options.mipmaps), writeOptions, error);
 }

@@ -115,8 +115,6 @@ bool writeLevel(TIFF* tif, const QImage& source, const TiffImageFile::WriteOptio
 
 } // namespace tiffimagefile
 
-using namespace tiffimagefile;
-
 bool TiffImageFile::isTiff(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -127,13 +125,13 @@ bool TiffImageFile::isTiff(const std::string& path) {
 }
 
 bool TiffImageFile::read(const std::string& path, QImage& image, std::string& error) {
-    TiffHandle tif = openTiff(path, "r", error);
+    tiffimagefile::TiffHandle tif = tiffimagefile::openTiff(path, "r", error);
     if (!tif)
         return false;
     uint32_t width = 0, height = 0;
     TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
     TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
-    if (width == 0 || height == 0 || width > maxSide || height > maxSide) {
+    if (width == 0 || height == 0 || width > tiffimagefile::maxSide || height > tiffimagefile::maxSide) {
         error = path + ": unsupported image size";
         return false;
     }
@@ -145,7 +143,9 @@ bool TiffImageFile::read(const std::string& path, QImage& image, std::string& er
     // libtiff hands out premultiplied colours whatever alpha kind the file holds.
     std::vector<uint32_t> raster(size_t(width) * height);
     if (!TIFFReadRGBAImageOriented(tif.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
-        error = path + ": " + (lastTiffError.empty() ? std::string("unreadable TIFF image") : lastTiffError);
+        error = path + ": " +
+                (tiffimagefile::lastTiffError.empty() ? std::string("unreadable TIFF image")
+                                                      : tiffimagefile::lastTiffError);
         return false;
     }
     for (uint32_t y = 0; y < height; ++y) {
@@ -163,7 +163,7 @@ bool TiffImageFile::read(const std::string& path, QImage& image, std::string& er
 }
 
 bool TiffImageFile::readInfo(const std::string& path, Info& info, std::string& error) {
-    TiffHandle tif = openTiff(path, "r", error);
+    tiffimagefile::TiffHandle tif = tiffimagefile::openTiff(path, "r", error);
     if (!tif)
         return false;
     uint32_t width = 0, height = 0;
@@ -198,13 +198,14 @@ bool TiffImageFile::write(const std::string& path, const std::vector<QImage>& le
     const std::string temporaryPath = temporary.fileName().toStdString();
     temporary.close();
     {
-        TiffHandle tif = openTiff(temporaryPath, "w", error);
+        tiffimagefile::TiffHandle tif = tiffimagefile::openTiff(temporaryPath, "w", error);
         if (!tif)
             return false;
         for (size_t i = 0; i < levels.size(); ++i) {
-            if (!writeLevel(tif.get(), levels[i], options, i > 0)) {
+            if (!tiffimagefile::writeLevel(tif.get(), levels[i], options, i > 0)) {
                 error = path + ": " +
-                        (lastTiffError.empty() ? std::string("cannot write TIFF data") : lastTiffError);
+                        (tiffimagefile::lastTiffError.empty() ? std::string("cannot write TIFF data")
+                                                              : tiffimagefile::lastTiffError);
                 return false;
             }
         }
