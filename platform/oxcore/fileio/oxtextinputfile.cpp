@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 #include <zlib.h>
 
 namespace {
-constexpr size_t kTextInputChunk = 256 * 1024;
+// Read sizes: small files get a buffer of their size, large ones read in big chunks.
+constexpr size_t kTextInputMinChunk = 4 * 1024;
+constexpr size_t kTextInputMaxChunk = 256 * 1024;
 
 inline bool isTokenSeparator(char c)
 {
@@ -43,8 +46,8 @@ bool OxTextInputFile::Private::refill()
         end -= begin;
         begin = 0;
     }
-    if (buffer.size() - end < kTextInputChunk)
-        buffer.resize(end + kTextInputChunk);
+    if (buffer.size() - end < kTextInputMinChunk)
+        buffer.resize(std::max(2 * buffer.size(), end + kTextInputMinChunk));
     // One byte stays free behind the data for the terminator of a last line without line end.
     const int got = gzread(file, buffer.data() + end, static_cast<unsigned>(buffer.size() - end - 1));
     if (got < 0) {
@@ -132,14 +135,17 @@ OxTextInputFile::~OxTextInputFile()
 bool OxTextInputFile::open()
 {
     close();
-    if (!QFileInfo(d->path).isFile())
+    const QFileInfo info(d->path);
+    if (!info.isFile())
         return false;
     // zlib passes input without the gzip magic through unchanged.
     d->file = gzopen(QFile::encodeName(d->path).constData(), "rb");
     if (!d->file)
         return false;
-    gzbuffer(d->file, kTextInputChunk);
-    d->buffer.assign(kTextInputChunk, '\0');
+    const auto fileSize = static_cast<size_t>(info.size());
+    const size_t chunk = std::clamp(fileSize + 2, kTextInputMinChunk, kTextInputMaxChunk);
+    gzbuffer(d->file, static_cast<unsigned>(chunk));
+    d->buffer.resize(chunk);
     d->begin = d->end = 0;
     d->sourceDone = false;
     d->error.clear();

@@ -236,6 +236,24 @@ TEST(ObjReader, CompressedFileReadsLikeThePlainOne)
               "g 'caps' q0,1 | g 'sides' q2,3,4,5 | mtl red,blue | lib cube.mtl");
 }
 
+TEST(ObjReader, ReadsEveryKindOfStatement)
+{
+    OxObjReader reader;
+    OxObjGeometry geometry;
+    ASSERT_EQ(reader.readObjFile(OxReaderTestFiles::dataPath("features.obj"), geometry), ObjReadOk);
+    EXPECT_EQ(dumpObjGeometry(geometry).toStdString(),
+              "v13 vt3 | tri m0 0/0 1/1 2/2 | quad m0 12/2 11/1 10/0 9/2 | poly m1 0/0 1/0 2/0 3/0 4/0 5/0 | "
+              "poly m0 0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 8/0 9/0 10/0 11/0 | g 'left' t0 q0 | g 'right' t0 q0 p0 | "
+              "mtl skin,cloth | lib features.mtl");
+    const OxObjPoint& third = geometry.vertices[2];
+    EXPECT_FLOAT_EQ(third.x, 2.5f);
+    EXPECT_FLOAT_EQ(third.y, -0.2f);
+    EXPECT_FLOAT_EQ(third.z, 40.0f);
+    const OxObjPoint& twoValues = geometry.vertices[12];
+    EXPECT_EQ(twoValues.x + twoValues.y + twoValues.z, 0.0f);
+    EXPECT_FLOAT_EQ(geometry.uvs[2].u, 1.0f);
+}
+
 TEST(ObjReader, MissingAndCorruptFiles)
 {
     OxReaderTestFiles files;
