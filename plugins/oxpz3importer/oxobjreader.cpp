@@ -347,7 +347,8 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
 {
     d->begin(geometry);
     char* tokens[OxTextInputFile::MaxTokens];
-    int& line = *lineCounter;
+    int ownCounter = 0;
+    int& line = lineCounter ? *lineCounter : ownCounter;
     QString failure;
     try {
         if (!d->options.includeGroups)

@@ -24,8 +24,8 @@ public:
     // Reads the whole file (gzip data is decompressed). Returns an OxObjReadCode.
     unsigned readObjFile(const QString& path, OxObjGeometry& geometry);
     // Reads lines of an open stream until it ends or a line begins with "}";
-    // `lineCounter` grows by one per line read, so a caller reading embedded
-    // geometry keeps its numbering. Returns ObjReadOk, or ObjReadFailed with
+    // `lineCounter` (may be null) grows by one per line read, so a caller
+    // reading embedded geometry keeps its numbering. Returns ObjReadOk, or ObjReadFailed with
     // `geometry` emptied and errorMessage() set.
     unsigned readObjStream(OxTextInputFile& file, OxObjGeometry& geometry, int* lineCounter);
     // The error that ended the last read, empty after a good one.

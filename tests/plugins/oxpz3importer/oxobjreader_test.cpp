@@ -9,6 +9,7 @@
 
 #include "oxtextinputfile.h"
 
+#include "oxmtlreader.h"
 #include "oxobjreadcode.h"
 #include "oxreadertestfiles.h"
 
@@ -281,15 +282,21 @@ TEST(ObjReader, ReportFormat)
     EXPECT_EQ(OxObjReader::reportObjError("Oops", 3), "Oops on line 3 in OxObjImporter");
 }
 
-// Inputs the fuzzer once found troublesome: they must read to an end.
-TEST(ObjReader, FuzzFindingsReadToAnEnd)
+// Inputs meant to hang, overflow or crash a reader (the fuzzer's findings
+// belong here too): both readers must come to an end with a result code.
+TEST(ObjReader, HostileInputsReadToAnEnd)
 {
-    const QDir dir(OxReaderTestFiles::dataPath("fuzz"));
-    for (const QString& name : dir.entryList(QDir::Files)) {
+    const QDir dir(OxReaderTestFiles::dataPath("hostile"));
+    const QStringList names = dir.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
         OxObjReader reader;
         OxObjGeometry geometry;
         const unsigned result = reader.readObjFile(dir.filePath(name), geometry);
         EXPECT_TRUE(result == ObjReadOk || result == ObjReadFailed) << name.toStdString();
+        OxMtlLibrary library;
+        const unsigned mtlResult = OxMtlReader().readMaterialLibrary(dir.filePath(name), library);
+        EXPECT_TRUE(mtlResult == ObjReadOk || mtlResult == MtlReadFailed) << name.toStdString();
     }
 }
 
