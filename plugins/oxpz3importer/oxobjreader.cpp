@@ -6,6 +6,7 @@
 #include <QtDebug>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "oxtextinputfile.h"
 
@@ -95,6 +96,24 @@ long long resolveReference(long long reference, size_t size)
     return index >= 0 && index < count ? index : -1;
 }
 
+// The largest reference to a vertex or normal past those read so far: files
+// may refer forward, so these are checked once the whole file is read.
+struct ForwardReference {
+    long long reference = 0;
+    int line = 0;
+};
+
+// The 0-based index of a vertex or normal reference, or -1; a reference past
+// the list read so far is kept in `forward`.
+long long resolveForwardReference(long long reference, size_t size, ForwardReference& forward, int line)
+{
+    if (reference <= static_cast<long long>(size) || reference > std::numeric_limits<int>::max())
+        return resolveReference(reference, size);
+    if (reference > forward.reference)
+        forward = {reference, line};
+    return reference - 1;
+}
+
 // The field after the `field`-th '/' of a corner (1: UV, 2: normal), or null when it is empty.
 const char* cornerField(const char* token, int field)
 {
@@ -125,6 +144,10 @@ struct OxObjReader::Private {
     OxObjGeometry* geometry = nullptr;
     int currentMaterial = -1;
     size_t normalCount = 0;
+    ForwardReference forwardVertex;
+    ForwardReference forwardNormal;
+    // The line of an error found after the line it is on; -1 for the current line.
+    int errorLine = -1;
     std::vector<OxObjEdgeIndices> corners;
     std::vector<int> activeGroups;
     QHash<QString, int> groupIndices;
@@ -137,6 +160,7 @@ struct OxObjReader::Private {
     void readUV(char** tokens, int count);
     void readGroups(char** tokens, int count);
     void readFace(OxTextInputFile& file, char** tokens, int count, int& lineCounter);
+    void checkForwardReferences();
     void startFace();
     void finishFace();
     void selectObjMaterial(const QString& name);
@@ -149,6 +173,9 @@ void OxObjReader::Private::begin(OxObjGeometry& target)
     geometry = &target;
     currentMaterial = -1;
     normalCount = 0;
+    forwardVertex = ForwardReference();
+    forwardNormal = ForwardReference();
+    errorLine = -1;
     corners.clear();
     activeGroups.clear();
     groupIndices.clear();
@@ -236,7 +263,8 @@ void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int co
             continue;
         }
         const long long vertexReference = parseIndex(token);
-        const long long vertex = resolveReference(vertexReference, geometry->vertices.size());
+        const long long vertex =
+            resolveForwardReference(vertexReference, geometry->vertices.size(), forwardVertex, lineCounter);
         if (vertex < 0)
             throw QStringLiteral("Bad vertex reference %1 (%2 vertices so far)")
                 .arg(vertexReference)
@@ -251,7 +279,7 @@ void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int co
         }
         if (const char* normalField = cornerField(token, 2)) {
             const long long normalReference = parseIndex(normalField);
-            if (resolveReference(normalReference, normalCount) < 0)
+            if (resolveForwardReference(normalReference, normalCount, forwardNormal, lineCounter) < 0)
                 throw QStringLiteral("Bad normal reference %1 (%2 normals so far)").arg(normalReference).arg(normalCount);
         }
         if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
@@ -259,6 +287,20 @@ void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int co
         corners.push_back({static_cast<int>(vertex), uv});
     }
     finishFace();
+}
+
+void OxObjReader::Private::checkForwardReferences()
+{
+    if (forwardVertex.reference > static_cast<long long>(geometry->vertices.size())) {
+        errorLine = forwardVertex.line;
+        throw QStringLiteral("Bad vertex reference %1 (%2 vertices in all)")
+            .arg(forwardVertex.reference)
+            .arg(geometry->vertices.size());
+    }
+    if (forwardNormal.reference > static_cast<long long>(normalCount)) {
+        errorLine = forwardNormal.line;
+        throw QStringLiteral("Bad normal reference %1 (%2 normals in all)").arg(forwardNormal.reference).arg(normalCount);
+    }
 }
 
 void OxObjReader::Private::startFace()
@@ -365,6 +407,7 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
                 endMark = d->readLine(file, tokens, count, line);
             }
         } while (!endMark && !file.atEnd());
+        d->checkForwardReferences();
         if (!file.errorString().isEmpty())
             throw QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString());
     } catch (const QString& message) {
@@ -376,7 +419,7 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
     }
     if (failure.isEmpty())
         return ObjReadOk;
-    d->error = reportObjError(failure, line);
+    d->error = reportObjError(failure, d->errorLine == -1 ? line : d->errorLine);
     geometry = OxObjGeometry();
     return ObjReadFailed;
 }
