@@ -1,6 +1,7 @@
 #include "oxmtlreader.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "oxobjreadcode.h"
 #include "oxreadertestfiles.h"
@@ -64,6 +65,11 @@ struct MtlCase {
     QByteArray mtl;
     QStringList expected;
 };
+
+void PrintTo(const MtlCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MtlStatementTest : public ::testing::TestWithParam<MtlCase> {};
 

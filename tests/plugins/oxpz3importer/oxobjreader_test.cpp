@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "oxtextinputfile.h"
@@ -21,6 +22,11 @@ struct NumberCase {
     const char* text;
     float expected;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class ParseObjNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -94,6 +100,11 @@ OxObjReadOptions withoutSurfacesAndUVs()
     return options;
 }
 
+void PrintTo(const ObjCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ObjFixtureTest : public ::testing::TestWithParam<ObjCase> {};
 
 TEST_P(ObjFixtureTest, GivesTheExpectedGeometry)
@@ -146,6 +157,11 @@ struct BadObjCase {
     QByteArray obj;
     QString message;
 };
+
+void PrintTo(const BadObjCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BadObjTest : public ::testing::TestWithParam<BadObjCase> {};
 
