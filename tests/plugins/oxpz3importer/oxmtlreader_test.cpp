@@ -56,7 +56,7 @@ TEST(MtlReader, ReadsEveryKindOfStatement)
     ASSERT_EQ(reader.readMaterialLibrary(OxReaderTestFiles::dataPath("features.mtl"), library), ObjReadOk);
     EXPECT_EQ(describe(library),
               (QStringList{"skin 51,51,51 229,178,153 255,127,0 0.5 1.33 40 0.5 map_Ka=amb.png "
-                           "map_Kd=Textures:skin.jpg map_Ks=spec.png bump=bump.png opacity=opacity.png refl=refl.png",
+                           "map_Kd=Textures:skin.jpg map_Ks=specular.png bump=bump.png opacity=opacity.png refl=refl.png",
                            "cloth - - - - - - 0.25 bump=cloth_bump.png", "unused - 0,0,0 - - - - -"}));
 }
 
