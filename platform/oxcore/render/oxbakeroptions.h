@@ -1,13 +1,14 @@
 #pragma once
 
 #include "oxcore_export.h"
+#include "oxrenderqualityoptions.h"
 
 #include <QSize>
 #include <QString>
 
 // What a bake produces and how: which materials, the renderer's image
 // settings for the bake pass, and the files written.
-struct OXCORE_EXPORT OxBakerOptions {
+struct OXCORE_EXPORT OxBakerOptions : OxRenderQualityOptions {
     int materialCount = 1;
     int currentMaterial = 0;
     bool bakeAsOneTexture = false;
@@ -16,15 +17,6 @@ struct OXCORE_EXPORT OxBakerOptions {
     int bakerType = 0;
     QString renderOrder = QStringLiteral("horizontal");
     int bucketSize = 16;
-    int pixelFilter = 3;
-    float xFilterWidth = 2.0f;
-    float yFilterWidth = 2.0f;
-    float gain = 1.0f;
-    float gamma = 1.0f;
-    float shadingRate = 1.0f;
-    float xPixelSamples = 3.0f;
-    float yPixelSamples = 3.0f;
-    int rayTraceDepth = 2;
     bool motionBlur = false;
     float motionBlurPct = 50.0f;
     QSize imageSize = QSize(512, 512);
