@@ -2,6 +2,25 @@
 
 namespace nuvora {
 
+namespace {
+bool g_colorSpecificationSet = false;
+}
+
+void setColorSpecification()
+{
+    // Deprecated and without effect in Qt 5, but kept as the program's first call.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setColorSpec(QApplication::ManyColor);
+    QT_WARNING_POP
+    g_colorSpecificationSet = true;
+}
+
+bool colorSpecificationSet()
+{
+    return g_colorSpecificationSet;
+}
+
 QString crashLogFileName(const QString& appDataPath, QChar separator)
 {
     QString name = appDataPath + QStringLiteral("/log.txt");

@@ -14,6 +14,10 @@ namespace nuvora {
 QString crashLogFileName(const QString& appDataPath, QChar separator = QDir::separator());
 // The bug-report page of this build.
 const char* supportUrl();
+// Asks Qt for its many-colour specification, before any application object
+// exists; colorSpecificationSet() tells whether that has happened.
+void setColorSpecification();
+bool colorSpecificationSet();
 // Sets up the crash reporter for the application's log file.
 void installCrashReporter(const QString& logFileName);
 
@@ -22,11 +26,7 @@ void installCrashReporter(const QString& logFileName);
 template <class App>
 int launch(int argc, char** argv)
 {
-    // Deprecated in Qt 5 and without effect there, but still the first call of the program.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setColorSpec(QApplication::ManyColor);
-    QT_WARNING_POP
+    setColorSpecification();
     bool finishedNormally = false;
     {
         App app(argc, argv, true, false);

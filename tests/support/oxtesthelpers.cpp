@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxplugin.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -17,6 +18,13 @@ void registerPlugin(OxPlugin* plugin)
 QString stageFolder()
 {
     return QStringLiteral(NUVORA_STAGE_DIR);
+}
+
+QString readLog()
+{
+    QFile file(oxApp->getLogFilePath());
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
 }
 
 QString testPluginsFolder()

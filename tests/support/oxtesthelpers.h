@@ -13,6 +13,9 @@ void registerPlugin(OxPlugin* plugin);
 QString stageFolder();
 QString testPluginsFolder();
 
+// The whole application log written so far.
+QString readLog();
+
 // Runs a program to its end and gives its exit code, standard output and error.
 struct ProcessResult {
     int exitCode = -1;

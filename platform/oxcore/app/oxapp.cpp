@@ -4,16 +4,18 @@
 #include "oxclassfactory.h"
 #include "oxcoreuiclasses.h"
 #include "oxhelpmgr.h"
+#include "oxlogevent.h"
 #include "oxmainwindow.h"
 #include "oxpanemgr.h"
-#include "oxlogevent.h"
 #include "oxplugin.h"
 #include "oxpluginloader.h"
 #include "oxprogressevent.h"
 #include "oxprogressstate.h"
+#include "oxrendermgr.h"
 #include "oxscript.h"
 #include "oxstyle.h"
 #include "oxterminalprogress.h"
+#include "oxtexturebakermgr.h"
 #include "oxundostack.h"
 #include "oxviewportmgr.h"
 
@@ -23,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QPointer>
 #include <QScriptEngine>
 #include <QStandardPaths>
@@ -32,6 +33,7 @@
 #include <QThread>
 #include <QUuid>
 #include <atomic>
+#include <mutex>
 #include <cstdio>
 #include <unistd.h>
 
@@ -89,6 +91,8 @@ struct OxApp::Private {
     std::unique_ptr<QApplication> application;
     QScriptEngine* engine = nullptr;
     std::unique_ptr<OxUndoStack> undoStack;
+    std::unique_ptr<OxRenderMgr> renderMgr;
+    std::unique_ptr<OxTextureBakerMgr> textureBakerMgr;
     OxHelpMgr* helpMgr = nullptr;
     // With a window the managers are its own; headless runs keep them here.
     std::unique_ptr<OxMainWindow> mainWindow;
@@ -105,12 +109,12 @@ struct OxApp::Private {
     QHash<QString, OxClassFactory*> factoriesByName;
     QList<QPointer<QObject>> staticObjects;
 
-    QMutex logMutex;
+    std::mutex logMutex;
     QFile logFile;
 
     OxProgressState progress;
     std::unique_ptr<OxTerminalProgress> terminal;
-    QMutex terminalMutex;
+    std::mutex terminalMutex;
     std::atomic<bool> refreshPosted{false};
 };
 
@@ -159,6 +163,8 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->terminal = std::make_unique<OxTerminalProgress>(d->headless && isatty(fileno(stderr)));
     d->undoStack = std::make_unique<OxUndoStack>();
     oxUndoStack = d->undoStack.get();
+    d->renderMgr = std::make_unique<OxRenderMgr>();
+    d->textureBakerMgr = std::make_unique<OxTextureBakerMgr>();
 
     d->engine = new QScriptEngine(this);
     QScriptValue global = d->engine->globalObject();
@@ -177,6 +183,8 @@ OxApp::~OxApp()
     for (const QPointer<QObject>& object : d->staticObjects)
         delete object.data();
     d->staticObjects.clear();
+    d->renderMgr.reset();
+    d->textureBakerMgr.reset();
     delete d->engine;
     d->engine = nullptr;
     oxUndoStack = nullptr;
@@ -195,6 +203,7 @@ bool OxApp::initialize()
     if (!extra.isEmpty())
         for (const QString& folder : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts))
             loadPlugins(folder);
+    d->renderMgr->createRenderers();
     emit pluginsLoaded();
     createInterface();
     return true;
@@ -436,7 +445,7 @@ QString OxApp::getLogFilePath() const
 
 void OxApp::log(const QString& text)
 {
-    QMutexLocker lock(&d->logMutex);
+    std::lock_guard<std::mutex> lock(d->logMutex);
     if (!d->logFile.isOpen()) {
         d->logFile.setFileName(getLogFilePath());
         if (!d->logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
@@ -524,7 +533,7 @@ void OxApp::finishProgress()
     if (!d->progress.finish())
         return;
     {
-        QMutexLocker lock(&d->terminalMutex);
+        std::lock_guard<std::mutex> lock(d->terminalMutex);
         d->terminal->finish();
     }
     emit progressFinished();
@@ -555,7 +564,7 @@ void OxApp::emitProgressChanged()
     }
     const OxProgressState::Snapshot state = d->progress.snapshot();
     if (!d->progress.isPaused()) {
-        QMutexLocker lock(&d->terminalMutex);
+        std::lock_guard<std::mutex> lock(d->terminalMutex);
         d->terminal->update(state.text, state.value, state.steps);
     }
     emit progressChanged(state.value, state.steps);
@@ -656,6 +665,16 @@ QObject* OxApp::createInstance(const QString& className) const
 {
     const OxClassFactory* factory = findClassFactory(className);
     return factory ? factory->newInstance() : nullptr;
+}
+
+OxRenderMgr* OxApp::getRenderMgr() const
+{
+    return d->renderMgr.get();
+}
+
+OxTextureBakerMgr* OxApp::getTextureBakerMgr() const
+{
+    return d->textureBakerMgr.get();
 }
 
 void OxApp::registerStaticObject(QObject* object)

@@ -19,6 +19,8 @@ class OxPlugin;
 class OxMainWindow;
 class OxScript;
 class OxUndoStack;
+class OxRenderMgr;
+class OxTextureBakerMgr;
 
 // The application object: owns the Qt application, the script engine, the
 // plug-ins and their class factories, the folders, the log and the progress
@@ -114,6 +116,10 @@ public:
     bool registerClassFactory(OxClassFactory* factory);
     // Creates an instance of a registered class, or null.
     Q_INVOKABLE QObject* createInstance(const QString& className) const;
+
+    // Managers.
+    OxRenderMgr* getRenderMgr() const;
+    OxTextureBakerMgr* getTextureBakerMgr() const;
 
     // Keeps an object alive until the application shuts down.
     void registerStaticObject(QObject* object);

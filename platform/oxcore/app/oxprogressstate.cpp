@@ -1,11 +1,10 @@
 #include "oxprogressstate.h"
 
-#include <QMutexLocker>
 #include <algorithm>
 
 bool OxProgressState::start(const QString& text, int steps, bool canCancel)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_depth.fetch_add(1) > 0)
         return false;
     m_text = text;
@@ -19,7 +18,7 @@ bool OxProgressState::start(const QString& text, int steps, bool canCancel)
 
 bool OxProgressState::finish()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_depth.load() == 0)
         return false;
     if (m_depth.fetch_sub(1) > 1)
@@ -69,7 +68,7 @@ void OxProgressState::resume()
 
 OxProgressState::Snapshot OxProgressState::snapshot() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     Snapshot s;
     s.text = m_text;
     s.steps = m_steps.load();

@@ -2,9 +2,9 @@
 
 #include "oxcore_export.h"
 
-#include <QMutex>
 #include <QString>
 #include <atomic>
+#include <mutex>
 
 // The state of the one progress operation of the application. Every member
 // may be called from any thread; nested starts only count depth so that an
@@ -37,7 +37,7 @@ public:
     Snapshot snapshot() const;
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QString m_text;
     std::atomic<int> m_depth{0};
     std::atomic<int> m_value{0};

@@ -73,12 +73,14 @@ bool OxScript::execute(QScriptEngine* engine)
     const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(code);
     if (syntax.state() != QScriptSyntaxCheckResult::Valid) {
         m_errorLine = syntax.errorLineNumber();
-        m_error = syntax.errorMessage();
+        m_error = syntax.errorMessage().isEmpty() ? QStringLiteral("Syntax error") : syntax.errorMessage();
     } else {
-        engine->evaluate(code, where, 1);
-        if (engine->hasUncaughtException()) {
-            m_errorLine = engine->uncaughtExceptionLineNumber();
-            m_error = engine->uncaughtException().toString();
+        const QScriptValue result = engine->evaluate(code, where, 1);
+        if (engine->hasUncaughtException() || result.isError()) {
+            const QScriptValue error = engine->hasUncaughtException() ? engine->uncaughtException() : result;
+            m_errorLine = engine->hasUncaughtException() ? engine->uncaughtExceptionLineNumber()
+                                                         : error.property(QStringLiteral("lineNumber")).toInt32();
+            m_error = error.toString();
             engine->clearExceptions();
         }
     }

@@ -1,4 +1,5 @@
 #include "oxaction.h"
+#include "oxactionmenu.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxappsettings.h"

@@ -1,0 +1,58 @@
+#include "oxapp.h"
+#include "oxscript.h"
+#include "oxtestenvironment.h"
+#include "oxtesthelpers.h"
+
+#include <QFile>
+#include <QScriptEngine>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Script, builtLineByLineSavesLoadsAndRuns)
+{
+    OxScript script;
+    script.addLine(QStringLiteral("function add(a, b) {"));
+    script.addLine(QStringLiteral("return a + b;"), 1);
+    script.addLine(QStringLiteral("}"));
+    script.addCode(QStringLiteral("var total = add(2, 3);\n"));
+    EXPECT_TRUE(script.getCode().contains(QStringLiteral("\n    return a + b;\n")));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("add.kya"));
+    ASSERT_TRUE(script.saveToFile(path));
+    OxScript loaded;
+    ASSERT_TRUE(loaded.loadFromFile(path));
+    EXPECT_EQ(loaded.getCode(), script.getCode());
+    ASSERT_TRUE(loaded.execute());
+    EXPECT_EQ(oxApp->getScriptEngine()->globalObject().property(QStringLiteral("total")).toInt32(), 5);
+}
+
+TEST(Script, errorsAreLoggedWithFileAndLine)
+{
+    struct Case {
+        const char* code;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"var a = 1;\nvar b = 2;\nthrow new Error('third line');\n", 3, "third line"},
+        {"var a = 1;\nvar b = ;\n", 2, ""},
+        {"undefinedFunction();\n", 1, "undefinedFunction"},
+    };
+    for (const Case& c : cases) {
+        OxScript script(QString::fromLatin1(c.code), QStringLiteral("broken.kya"));
+        EXPECT_FALSE(script.execute()) << c.code;
+        EXPECT_EQ(script.getErrorLine(), c.line) << c.code;
+        EXPECT_TRUE(script.getError().contains(QLatin1String(c.message))) << script.getError().toStdString();
+        EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("Script error in broken.kya line %1").arg(c.line)));
+    }
+    EXPECT_FALSE(oxApp->getScriptEngine()->hasUncaughtException());
+}
+
+TEST(Script, missingFileIsAnErrorNotACrash)
+{
+    OxScript script;
+    EXPECT_FALSE(script.loadFromFile(QStringLiteral("/nonexistent/script.kya")));
+    EXPECT_TRUE(script.getError().contains(QStringLiteral("Cannot open script")));
+    EXPECT_FALSE(oxApp->runScriptFile(QStringLiteral("/nonexistent/script.kya")));
+}
