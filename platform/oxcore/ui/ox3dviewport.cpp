@@ -1,6 +1,8 @@
 #include "ox3dviewport.h"
 
 #include "oxmenu.h"
+#include "oxrenderdata.h"
+#include "oxrenderhandler.h"
 #include "oxscenedrawer.h"
 #include "oxviewportmgr.h"
 #include "oxviewtool.h"
@@ -8,7 +10,9 @@
 #include <QGLFramebufferObject>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 // A right click that moved less than this opens the context menu instead of zooming.
@@ -203,13 +207,32 @@ bool Ox3DViewport::canRenderHardware() const
     return isValid() && QGLFramebufferObject::hasOpenGLFramebufferObjects();
 }
 
-bool Ox3DViewport::renderHardware(QImage& image, const QSize& size)
+bool Ox3DViewport::renderHardware(OxRenderHandler* handler)
 {
-    return renderOffscreen(d->style, size, [&](const QSize& bufferSize) {
-        image = QImage(bufferSize, QImage::Format_RGBA8888);
-        glReadPixels(0, 0, bufferSize.width(), bufferSize.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-        image = image.mirrored();
+    if (!handler)
+        return false;
+    const QSize size = handler->getSize();
+    OxRenderData block(0, 0, size.width(), size.height());
+    const QColor background = std::exchange(d->background, handler->getBackColor());
+    const bool rendered = renderOffscreen(d->style, size, [&](const QSize& bufferSize) {
+        const int rowBytes = bufferSize.width() * 4;
+        std::vector<unsigned char> pixels(std::size_t(rowBytes) * bufferSize.height());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, bufferSize.width(), bufferSize.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        // OpenGL rows run from the bottom; a render block's from the top.
+        for (int row = 0; row < bufferSize.height(); ++row)
+            std::copy_n(pixels.data() + std::size_t(bufferSize.height() - 1 - row) * rowBytes, rowBytes,
+                        block.getData() + std::size_t(row) * rowBytes);
     });
+    d->background = background;
+    if (!rendered)
+        return false;
+    handler->beginRender();
+    handler->beginFrame(0);
+    handler->passData(block);
+    handler->finishFrame();
+    handler->finishRender();
+    return true;
 }
 
 Ox3DViewport::Navigation Ox3DViewport::navigationFor(const QMouseEvent* event) const

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class OxRenderHandler;
 class OxViewportMgr;
 
 // The OpenGL view of the scene: draws the world through the viewport
@@ -43,11 +44,12 @@ public:
     // Selects what is drawn under `position`; false when nothing selectable is there.
     bool selectAt(const QPoint& position);
 
-    // Whether this viewport can render the scene into an image with OpenGL.
+    // Whether this viewport can render the scene with the graphics hardware.
     virtual bool canRenderHardware() const;
-    // Renders the scene as the viewport shows it, synchronously, into an
-    // image of `size` (the viewport's camera, another aspect allowed).
-    virtual bool renderHardware(QImage& image, const QSize& size);
+    // Renders the scene as the viewport shows it (its camera and draw style)
+    // at the handler's size on the handler's background, synchronously: the
+    // handler receives one frame of one block before this returns.
+    virtual bool renderHardware(OxRenderHandler* handler);
 
     // Redraws now, or when the manager's redraw lock ends.
     void requestRedraw();

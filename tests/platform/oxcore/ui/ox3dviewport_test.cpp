@@ -1,5 +1,6 @@
 #include "ox3dviewport.h"
 
+#include "ox3dviewrenderhandler.h"
 #include "oxapp.h"
 #include "oxmainwindow.h"
 #include "oxquestions.h"
@@ -9,6 +10,7 @@
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,11 +44,13 @@ protected:
     Ox3DViewport* viewport = nullptr;
 };
 
-TEST_F(ViewportTest, RendersBackgroundAndGroundIntoAnImage)
+TEST_F(ViewportTest, RendersBackgroundAndGroundIntoAHandler)
 {
     ASSERT_TRUE(viewport->canRenderHardware());
-    QImage image;
-    ASSERT_TRUE(viewport->renderHardware(image, QSize(320, 240)));
+    OxImageRenderHandler handler(QSize(320, 240), 0, QString());
+    handler.setBackColor(viewport->getBackground());
+    ASSERT_TRUE(viewport->renderHardware(&handler));
+    const QImage image = handler.getImage();
     oxtest::saveArtefact(image, QStringLiteral("viewport-render.png"));
     ASSERT_EQ(image.size(), QSize(320, 240));
     const double background = oxtest::colourShare(image, viewport->getBackground());
@@ -54,6 +58,16 @@ TEST_F(ViewportTest, RendersBackgroundAndGroundIntoAnImage)
     EXPECT_LT(background, 0.995) << "the ground grid is drawn";
     // Between the grid lines the background shows.
     EXPECT_EQ(image.pixelColor(0, 0), viewport->getBackground());
+
+    // The handler's background is the one drawn; a view handler takes the viewport's.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("view.png"));
+    Ox3DViewRenderHandler viewHandler(viewport, 0, file);
+    EXPECT_EQ(viewHandler.getSize(), viewport->size());
+    viewHandler.setBackColor(Qt::red);
+    ASSERT_TRUE(viewport->renderHardware(&viewHandler));
+    EXPECT_EQ(QImage(file).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(viewport->getBackground(), image.pixelColor(0, 0)) << "the viewport keeps its own";
 }
 
 TEST_F(ViewportTest, PickPassFindsGizmoPartsAndGroundHits)
