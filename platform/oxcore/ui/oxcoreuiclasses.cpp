@@ -9,6 +9,7 @@
 #include "oxrestorefigureaction.h"
 #include "oxrestorefigureposeaction.h"
 #include "oxscriptmessagebox.h"
+#include "oxscriptquestions.h"
 #include "oxtclassfactory.h"
 #include "oxundoaction.h"
 #include "oxviewlayoutaction.h"
@@ -45,4 +46,5 @@ void oxRegisterCoreUiClasses(OxApp* app)
         app->registerClassFactory(factory);
     QScriptEngine* engine = app->getScriptEngine();
     engine->globalObject().setProperty(QStringLiteral("MessageBox"), engine->newQObject(new OxScriptMessageBox(app)));
+    engine->globalObject().setProperty(QStringLiteral("OxQuestions"), engine->newQObject(new OxScriptQuestions(app)));
 }

@@ -21,12 +21,8 @@ void OxMenuButton::setButtonStyle(int style)
     case TextBesideIcon:
         setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         break;
-    case TextWithArrow:
-        setToolButtonStyle(Qt::ToolButtonTextOnly);
-        setArrowType(Qt::NoArrow);
-        setPopupMode(QToolButton::InstantPopup);
-        break;
     default:
+        // Text only; the instant pop-up draws the menu arrow beside it.
         setToolButtonStyle(Qt::ToolButtonTextOnly);
         break;
     }

@@ -10,6 +10,7 @@ class QMenu;
 class OXCORE_EXPORT OxMenuButton : public QToolButton {
     Q_OBJECT
 public:
+    // Any other style shows the text with the menu arrow.
     enum ButtonStyle { TextOnly = 0, IconOnly = 1, TextBesideIcon = 2, TextWithArrow = 3 };
 
     OxMenuButton(QWidget* parent = nullptr, const QString& name = QString(), const QString& text = QString());

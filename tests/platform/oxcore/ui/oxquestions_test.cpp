@@ -158,21 +158,46 @@ TEST_F(QuestionsTest, UnexpectedQuestionIsLogged)
         << text.toStdString();
 }
 
-TEST(HeadlessRunTest, UnexpectedQuestionIsLoggedAndTheScriptGoesOn)
+// Runs `script` in a headless Nuvora; gives its output and the log it wrote.
+oxtest::ProcessResult runHeadlessScript(const QByteArray& script, QString& log)
 {
     QTemporaryDir appData;
-    const QString script = appData.filePath(QStringLiteral("ask.kya"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
-               "print(\"answer \" + answer);\n");
+    const QString path = appData.filePath(QStringLiteral("ask.kya"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(script);
     file.close();
-    const oxtest::ProcessResult result = oxtest::runNuvora({QStringLiteral("--headless"), script}, appData.path());
+    const oxtest::ProcessResult result = oxtest::runNuvora({QStringLiteral("--headless"), path}, appData.path());
+    QFile logFile(appData.filePath(QStringLiteral("log.txt")));
+    logFile.open(QIODevice::ReadOnly);
+    log = QString::fromUtf8(logFile.readAll());
+    return result;
+}
+
+TEST(HeadlessRunTest, UnexpectedQuestionIsLoggedAndTheScriptGoesOn)
+{
+    QString log;
+    const oxtest::ProcessResult result = runHeadlessScript(
+        "var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
+        "print(\"answer \" + answer);\n",
+        log);
     EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_TRUE(result.output.contains(QStringLiteral("answer %1").arg(int(QMessageBox::No)))) << result.output.toStdString();
-    QFile log(appData.filePath(QStringLiteral("log.txt")));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Unexpected question")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Unexpected question"))) << log.toStdString();
+}
+
+TEST(HeadlessRunTest, ScriptQueuesTheAnswer)
+{
+    QString log;
+    const oxtest::ProcessResult result = runHeadlessScript(
+        "OxQuestions.queueButton(0x4000);\n"
+        "var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
+        "print(\"answer \" + answer + \" left \" + OxQuestions.pendingAnswers());\n",
+        log);
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("answer %1 left 0").arg(int(QMessageBox::Yes))))
+        << result.output.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Unexpected question"))) << log.toStdString();
 }
 
 } // namespace
