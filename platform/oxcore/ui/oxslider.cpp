@@ -57,22 +57,22 @@ void OxSlider::updateRect()
 
 QSize OxSlider::sizeHint() const
 {
-    return const_cast<OxSlider*>(this)->calcMinSize() + QSize(60, 0);
+    return calcMinSize() + QSize(60, 0);
 }
 
 QSize OxSlider::minimumSizeHint() const
 {
-    return const_cast<OxSlider*>(this)->calcMinSize();
+    return calcMinSize();
 }
 
-QSize OxSlider::calcMinSize()
+QSize OxSlider::calcMinSize() const
 {
     const int margin = OxStyle::customMetric(OxStyle::MarginMetric);
     const int labelWidth = m_showLabel ? fontMetrics().horizontalAdvance(m_label) + margin : 0;
     return QSize(labelWidth + 40, OxStyle::customMetric(OxStyle::RowHeightMetric));
 }
 
-QRect OxSlider::calcLabelRect()
+QRect OxSlider::calcLabelRect() const
 {
     if (!m_showLabel)
         return QRect();
@@ -80,18 +80,18 @@ QRect OxSlider::calcLabelRect()
     return QRect(0, 0, fontMetrics().horizontalAdvance(m_label) + margin, height());
 }
 
-QRect OxSlider::calcSliderRect()
+QRect OxSlider::calcSliderRect() const
 {
     const int left = m_labelRect.isValid() ? m_labelRect.right() + 1 : 0;
     return QRect(left, 0, qMax(0, width() - left), height());
 }
 
-QRect OxSlider::calcTextRect()
+QRect OxSlider::calcTextRect() const
 {
     return m_sliderRect;
 }
 
-QRect OxSlider::calcEditRect()
+QRect OxSlider::calcEditRect() const
 {
     return m_textRect;
 }

@@ -45,11 +45,11 @@ Q_SIGNALS:
     void editCancelled();
 
 protected:
-    virtual QSize calcMinSize();
-    virtual QRect calcSliderRect();
-    virtual QRect calcTextRect();
-    virtual QRect calcEditRect();
-    virtual QRect calcLabelRect();
+    virtual QSize calcMinSize() const;
+    virtual QRect calcSliderRect() const;
+    virtual QRect calcTextRect() const;
+    virtual QRect calcEditRect() const;
+    virtual QRect calcLabelRect() const;
 
     // The value as shown.
     virtual QString valueText() const = 0;
