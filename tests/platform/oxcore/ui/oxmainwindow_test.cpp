@@ -4,6 +4,7 @@
 #include "oxaction.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
+#include "oxappsettings.h"
 #include "oxfilefilter.h"
 #include "oxpanemgr.h"
 #include "oxprogresswgt.h"
@@ -160,6 +161,21 @@ TEST_F(MainWindowTest, LayoutAndPaneSettingsSurviveARestart)
     auto* restoredDock = qobject_cast<QDockWidget*>(restored->parentWidget());
     EXPECT_EQ(window->dockWidgetArea(restoredDock), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(restoredDock->isVisible());
+}
+
+TEST_F(MainWindowTest, DamagedSavedLayoutIsIgnored)
+{
+    oxApp->destroyInterface();
+    OxAppSettings saved(QStringLiteral("MainWindow"));
+    saved.setValue(QStringLiteral("State"), QByteArray("\x01\x02garbage", 9));
+    saved.setValue(QStringLiteral("Geometry"), QByteArray("broken"));
+    window = oxApp->createInterface();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    OxPane* pane = window->getPaneMgr()->findPane(QStringLiteral("OxTestPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible()) << "the first-start layout stands";
 }
 
 TEST_F(MainWindowTest, WorkerProgressShowsInStatusBarAndCancelStopsIt)
