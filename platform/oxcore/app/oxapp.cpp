@@ -1,11 +1,13 @@
 #include "oxapp.h"
 
 #include "oxclassfactory.h"
+#include "oxcoreclasses.h"
 #include "oxlogevent.h"
 #include "oxplugin.h"
 #include "oxpluginloader.h"
 #include "oxprogressevent.h"
 #include "oxprogressstate.h"
+#include "oxscene.h"
 #include "oxscript.h"
 #include "oxterminalprogress.h"
 #include "oxundostack.h"
@@ -150,10 +152,14 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     QScriptValue global = d->engine->globalObject();
     global.setProperty(QStringLiteral("print"), d->engine->newFunction(scriptPrint));
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
+    oxScene = new OxScene;
+    oxRegisterCoreClasses(this);
 }
 
 OxApp::~OxApp()
 {
+    delete oxScene;
+    oxScene = nullptr;
     for (OxPlugin* plugin : d->plugins)
         plugin->shutdown();
     for (const QPointer<QObject>& object : d->staticObjects)

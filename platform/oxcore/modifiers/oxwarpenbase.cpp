@@ -1,0 +1,5 @@
+#include "oxwarpenbase.h"
+
+#include "oxwarpen.h"
+
+OxWarpenBase::OxWarpenBase(const QString& name) : OxNode(name) {}
