@@ -65,7 +65,7 @@ bool OxMap::loadSection(OxInFile* file, short id)
         if (values.size() % 2)
             throw QStringLiteral("Map %1 has an odd number of coordinates").arg(m_label);
         m_points.resize(values.size() / 2);
-        memcpy(m_points.data(), values.constData(), size_t(values.size()) * sizeof(float));
+        memcpy(static_cast<void*>(m_points.data()), values.constData(), size_t(values.size()) * sizeof(float));
     } else if (m_type == IntMap) {
         m_ints = file->readInts();
     } else {

@@ -342,7 +342,7 @@ bool OxPolyMesh::loadSection(OxInFile* file, short id)
         if (values.size() % 3)
             throw QStringLiteral("The normals of %1 are incomplete").arg(getName());
         m_normals.resize(values.size() / 3);
-        memcpy(m_normals.data(), values.constData(), size_t(values.size()) * sizeof(float));
+        memcpy(static_cast<void*>(m_normals.data()), values.constData(), size_t(values.size()) * sizeof(float));
         return true;
     }
     case SectionTris:

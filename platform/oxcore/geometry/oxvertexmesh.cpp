@@ -100,6 +100,6 @@ bool OxVertexMesh::loadSection(OxInFile* file, short id)
     if (values.size() % 3)
         throw QStringLiteral("The vertex array of %1 is incomplete").arg(getName());
     m_vertices.resize(values.size() / 3);
-    memcpy(m_vertices.data(), values.constData(), size_t(values.size()) * sizeof(float));
+    memcpy(static_cast<void*>(m_vertices.data()), values.constData(), size_t(values.size()) * sizeof(float));
     return true;
 }

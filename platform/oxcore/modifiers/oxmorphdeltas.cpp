@@ -94,7 +94,7 @@ bool OxMorphDeltas::loadSection(OxInFile* file, short id)
     m_vertices = file->readInts();
     const QVector<float> values = file->readFloats(m_vertices.size() * 3);
     m_deltas.resize(m_vertices.size());
-    memcpy(m_deltas.data(), values.constData(), size_t(values.size()) * sizeof(float));
+    memcpy(static_cast<void*>(m_deltas.data()), values.constData(), size_t(values.size()) * sizeof(float));
     m_lookupValid = false;
     return true;
 }

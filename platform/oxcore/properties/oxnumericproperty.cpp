@@ -24,8 +24,7 @@ OxNumericProperty::OxNumericProperty(const QString& name, bool canAnimate, bool 
 OxNumericProperty::~OxNumericProperty()
 {
     linkTo(nullptr);
-    if (m_map)
-        m_map->unref();
+    assignMap(nullptr);
 }
 
 double OxNumericProperty::getDoubleValue() const
@@ -242,7 +241,7 @@ void OxNumericProperty::setDisplayAsPercent(bool percent)
     emit displayAsPercentChanged();
 }
 
-void OxNumericProperty::setMap(OxTexture* texture)
+void OxNumericProperty::assignMap(OxTexture* texture)
 {
     if (texture == m_map)
         return;
@@ -252,7 +251,12 @@ void OxNumericProperty::setMap(OxTexture* texture)
         m_map->unref();
     m_map = texture;
     emit mapChanged();
-    emit currentValueChanged();
+}
+
+void OxNumericProperty::setMap(OxTexture* texture)
+{
+    if (texture != m_map)
+        changeValueState([&] { assignMap(texture); });
 }
 
 bool OxNumericProperty::linkTo(OxNumericProperty* master)
@@ -279,11 +283,12 @@ bool OxNumericProperty::dependsOn(const OxProperty* other) const
     return OxProperty::dependsOn(other) || (m_link && m_link->dependsOn(other));
 }
 
+// Value, map, then six entries per key.
 QVariant OxNumericProperty::getUndoState() const
 {
     QVariantList state;
-    state.reserve(1 + m_keys.size() * 6);
-    state << m_value;
+    state.reserve(2 + m_keys.size() * 6);
+    state << m_value << QVariant::fromValue(OxTSharedPointer<OxTexture>(m_map));
     for (const OxPropertyKey& key : m_keys)
         state << key.time << key.value << key.interpolation << key.tension << key.continuity << key.bias;
     return state;
@@ -295,8 +300,10 @@ void OxNumericProperty::setUndoState(const QVariant& state)
     if (values.isEmpty())
         return;
     m_value = values.at(0).toDouble();
+    if (values.size() > 1)
+        assignMap(values.at(1).value<OxTSharedPointer<OxTexture>>().get());
     m_keys.clear();
-    for (int i = 1; i + 5 < values.size(); i += 6) {
+    for (int i = 2; i + 5 < values.size(); i += 6) {
         OxPropertyKey key;
         key.time = values.at(i).toInt();
         key.value = values.at(i + 1).toDouble();
@@ -316,9 +323,9 @@ void OxNumericProperty::copyValueFrom(const OxProperty* other)
         changeValueState([&] {
             m_value = numeric->m_value;
             m_keys = numeric->m_keys;
+            assignMap(numeric->m_map);
         });
         emit keysChanged();
-        setMap(numeric->m_map);
     }
 }
 
@@ -405,7 +412,7 @@ void OxNumericProperty::setPointer(const OxInFile* file, short id, short index, 
 {
     switch (id) {
     case SectionMap:
-        setMap(OxAssertCast<OxTexture>(object));
+        assignMap(OxAssertCast<OxTexture>(object));
         break;
     case SectionLink:
         if (!linkTo(OxAssertCast<OxNumericProperty>(object)))

@@ -117,6 +117,7 @@ protected:
     void changeValueState(const std::function<void()>& change);
 
 private:
+    void assignMap(OxTexture* texture);
     double keyedValue(OxTime time) const;
     int findKeyIndex(OxTime time) const;
 

@@ -2,6 +2,8 @@
 
 #include "oxnode.h"
 
+#include <QPointer>
+
 // A bone of a figure: a node under an OxSkeleton whose geometry is posed by
 // its joint (see OxPoserJoint).
 class OXCORE_EXPORT OxBone : public OxNode {

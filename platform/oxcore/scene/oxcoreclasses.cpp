@@ -11,6 +11,7 @@
 #include "oxenumproperty.h"
 #include "oxerclink.h"
 #include "oxfileproperty.h"
+#include "oximagemgr.h"
 #include "oxgeomsourcefiledata.h"
 #include "oximageproperty.h"
 #include "oxintproperty.h"
@@ -129,6 +130,9 @@ void oxRegisterCoreClasses(OxApp* app)
     static std::vector<std::unique_ptr<OxClassFactory>> factories = oxMakeCoreFactories();
     for (const auto& factory : factories)
         app->registerClassFactory(factory.get());
+    // Textures are shared per file through the image manager.
+    if (!OxImageMgr::instance())
+        app->registerStaticObject(new OxImageMgr);
     QScriptEngine* engine = app->getScriptEngine();
     oxRegisterScriptPointer<OxBase>(engine);
     oxRegisterScriptPointer<OxProperty>(engine);

@@ -5,6 +5,6 @@
 class OxApp;
 
 // Registers the class factories of the core's storable classes with the
-// application (so scene files and scripts can create them by name) and makes
-// the scene reachable from scripts as "Scene".
+// application (so scene files and scripts can create them by name), creates
+// the image manager and makes the scene reachable from scripts as "Scene".
 OXCORE_EXPORT void oxRegisterCoreClasses(OxApp* app);

@@ -75,6 +75,7 @@ bool OxScene::removeNode(OxNode* node)
         return false;
     QList<OxNode*> removed{node};
     node->getNodeChildren(removed, true);
+    const auto positions = subtreePositions(node);
     OxNode* formerParent = node->getNodeParent();
     const int formerIndex = formerParent ? formerParent->getNodeChildIndex(node) : -1;
     {
@@ -99,7 +100,7 @@ bool OxScene::removeNode(OxNode* node)
         n->setParent(nullptr);
     }
     if (oxUndoStack && oxUndoStack->canPushItems())
-        oxUndoStack->push(new OxNodeUndoItem(this, node, false, formerParent, formerIndex));
+        oxUndoStack->push(new OxNodeUndoItem(this, node, false, formerParent, formerIndex, positions));
     for (OxNode* n : qAsConst(removed)) {
         emit nodeRemoved(n);
         if (auto* skeleton = qobject_cast<OxSkeleton*>(n))
@@ -118,6 +119,32 @@ bool OxScene::deleteNode(OxNode* node)
     if (!recording)
         delete node;
     return true;
+}
+
+QVector<QPair<int, QPointer<OxNode>>> OxScene::subtreePositions(OxNode* node) const
+{
+    QList<OxNode*> subtree{node};
+    node->getNodeChildren(subtree, true);
+    QVector<QPair<int, QPointer<OxNode>>> positions;
+    for (OxNode* n : qAsConst(subtree))
+        if (m_nodes.contains(n))
+            positions.append({m_nodes.indexOf(n), n});
+    std::sort(positions.begin(), positions.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return positions;
+}
+
+void OxScene::reinsertNodes(const QVector<QPair<int, QPointer<OxNode>>>& positions)
+{
+    for (const auto& position : positions) {
+        OxNode* node = position.second;
+        if (!node || m_nodes.contains(node))
+            continue;
+        node->setParent(this);
+        m_nodes.insert(qBound(0, position.first, m_nodes.size()), node);
+        emit nodeAdded(node);
+    }
+    emit nodeListChanged();
 }
 
 void OxScene::forgetNode(OxNode* node)

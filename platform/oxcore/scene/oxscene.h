@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QListIterator>
+#include <QPair>
+#include <QPointer>
+#include <QVector>
 #include <memory>
 
 class OxCamera;
@@ -131,6 +134,10 @@ private:
     friend class OxNode;
     friend class OxNodeUndoItem;
     void forgetNode(OxNode* node);
+    // Where the node and its descendants stand in the node list, ascending.
+    QVector<QPair<int, QPointer<OxNode>>> subtreePositions(OxNode* node) const;
+    // Puts removed nodes back at their former places.
+    void reinsertNodes(const QVector<QPair<int, QPointer<OxNode>>>& positions);
     void applySelection(const QList<OxNode*>& selection, OxNode* primary, bool undoable);
     void takeContentsFrom(OxScene& other);
     void deleteAllNodes();

@@ -2,7 +2,9 @@
 
 #include "oxundoitem.h"
 
+#include <QPair>
 #include <QPointer>
+#include <QVector>
 
 class OxNode;
 class OxScene;
@@ -11,9 +13,13 @@ class OxScene;
 // the scene this record owns it, and deletes it with itself.
 class OXCORE_EXPORT OxNodeUndoItem : public OxUndoItem {
 public:
+    // Places in the scene's node list, ascending, of a removed subtree.
+    using Positions = QVector<QPair<int, QPointer<OxNode>>>;
+
     // `added`: the node was just added; otherwise just removed from
-    // `formerParent` at `formerIndex`.
-    OxNodeUndoItem(OxScene* scene, OxNode* node, bool added, OxNode* formerParent, int formerIndex);
+    // `formerParent` at `formerIndex`, its subtree from `positions`.
+    OxNodeUndoItem(OxScene* scene, OxNode* node, bool added, OxNode* formerParent, int formerIndex,
+                   const Positions& positions = Positions());
     ~OxNodeUndoItem() override;
     void undo() override;
     void redo() override;
@@ -25,6 +31,7 @@ private:
     QPointer<OxNode> m_node;
     QPointer<OxNode> m_parent;
     int m_index;
+    Positions m_positions;
     bool m_added;
     bool m_ownsNode;
 };
