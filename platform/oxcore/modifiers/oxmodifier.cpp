@@ -1,6 +1,7 @@
 #include "oxmodifier.h"
 
 #include "oxobject.h"
+#include "oxproperty.h"
 
 OxModifier::OxModifier(const QString& name) : OxElement(name)
 {

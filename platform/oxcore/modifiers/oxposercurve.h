@@ -1,10 +1,10 @@
 #pragma once
 
 #include "oxbase.h"
+#include "oxbone.h"
 
 #include <QPointer>
 
-class OxBone;
 
 // A bone chain curve of the rig about one axis of a bone; kept for the rig.
 class OXCORE_EXPORT OxPoserCurve : public OxBase {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "oxbase.h"
+#include "oxnode.h"
 
 #include <QPointer>
 #include <QVector>
 
-class OxNode;
 
 // An inverse-kinematics chain of a figure: its links (bones with weights) and
 // the goal the last link reaches for. Kept for the solver and exporters.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxmodifier.h"
+#include "oxvec3.h"
 
 #include <QListIterator>
 

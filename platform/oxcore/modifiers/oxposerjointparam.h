@@ -1,11 +1,11 @@
 #pragma once
 
 #include "oxelement.h"
+#include "oxfloatproperty.h"
 #include "oxmatrix4.h"
 
 #include <QPointer>
 
-class OxFloatProperty;
 class OxNode;
 class OxVec3;
 

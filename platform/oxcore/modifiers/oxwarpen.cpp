@@ -10,6 +10,16 @@
 
 OxWarpen::OxWarpen(const QString& name) : OxNode(name) {}
 
+OxWarpenBase* OxWarpen::getBase() const
+{
+    return m_base;
+}
+
+OxWarpenZone* OxWarpen::getZone() const
+{
+    return m_zone;
+}
+
 void OxWarpen::setBase(OxWarpenBase* base)
 {
     m_base = base;

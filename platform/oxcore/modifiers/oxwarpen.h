@@ -15,9 +15,9 @@ class OXCORE_EXPORT OxWarpen : public OxNode {
 public:
     explicit OxWarpen(const QString& name = QString());
 
-    Q_INVOKABLE OxWarpenBase* getBase() const { return m_base; }
+    Q_INVOKABLE OxWarpenBase* getBase() const;
     Q_INVOKABLE void setBase(OxWarpenBase* base);
-    Q_INVOKABLE OxWarpenZone* getZone() const { return m_zone; }
+    Q_INVOKABLE OxWarpenZone* getZone() const;
     Q_INVOKABLE void setZone(OxWarpenZone* zone);
     // Adds a modifier for this deformer to the node's object (undoable) and
     // returns it; null when the node has no object.

@@ -11,8 +11,8 @@ class OXCORE_EXPORT OxWarpenBase : public OxNode {
     Q_OBJECT
 public:
     explicit OxWarpenBase(const QString& name = QString());
-    Q_INVOKABLE OxWarpen* getWarpen() const { return m_warpen; }
-    void setWarpen(OxWarpen* warpen) { m_warpen = warpen; }
+    Q_INVOKABLE OxWarpen* getWarpen() const;
+    void setWarpen(OxWarpen* warpen);
 
 private:
     QPointer<OxWarpen> m_warpen;

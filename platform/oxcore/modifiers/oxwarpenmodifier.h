@@ -1,10 +1,10 @@
 #pragma once
 
 #include "oxmodifier.h"
+#include "oxwarpen.h"
 
 #include <QPointer>
 
-class OxWarpen;
 
 // Applies a deformer (OxWarpen) to an object's rest-space mesh, scaled by the
 // modifier's value channel.

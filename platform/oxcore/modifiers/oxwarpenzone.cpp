@@ -34,3 +34,13 @@ bool OxWarpenZone::loadSection(OxInFile* file, short id)
     }
     return true;
 }
+
+OxWarpen* OxWarpenZone::getWarpen() const
+{
+    return m_warpen;
+}
+
+void OxWarpenZone::setWarpen(OxWarpen* warpen)
+{
+    m_warpen = warpen;
+}

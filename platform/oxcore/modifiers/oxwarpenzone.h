@@ -15,8 +15,8 @@ public:
     explicit OxWarpenZone(const QString& name = QString());
     OxNaturalSpline& getSpline() { return m_spline; }
     const OxNaturalSpline& getSpline() const { return m_spline; }
-    Q_INVOKABLE OxWarpen* getWarpen() const { return m_warpen; }
-    void setWarpen(OxWarpen* warpen) { m_warpen = warpen; }
+    Q_INVOKABLE OxWarpen* getWarpen() const;
+    void setWarpen(OxWarpen* warpen);
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;

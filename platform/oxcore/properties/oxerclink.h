@@ -1,10 +1,10 @@
 #pragma once
 
+#include "oxnumericproperty.h"
 #include "oxpropertycontroller.h"
 
 #include <QPointer>
 
-class OxNumericProperty;
 
 // A controller that combines the value it is given with the value of a driving
 // property: t = driver value x scalar + addend, then by type the value gains t

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "oxnode.h"
 #include "oxproperty.h"
 
 #include <QPointer>
 
-class OxNode;
 
 // A property whose value is a node of the scene (or null), optionally limited
 // to nodes of one class.

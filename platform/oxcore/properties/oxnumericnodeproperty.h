@@ -1,10 +1,10 @@
 #pragma once
 
 #include "oxfloatproperty.h"
+#include "oxnode.h"
 
 #include <QPointer>
 
-class OxNode;
 
 // A float property that also names a node: a strength with a target (point
 // at, conform to). Without a node the property has no effect unless it need

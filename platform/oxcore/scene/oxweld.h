@@ -1,10 +1,10 @@
 #pragma once
 
 #include "oxbase.h"
+#include "oxbone.h"
 
 #include <QPointer>
 
-class OxBone;
 
 // Joins the geometry of a bone to a target bone of the same figure where the
 // two meet (for welding seams into one mesh).
