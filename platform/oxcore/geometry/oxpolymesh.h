@@ -85,8 +85,10 @@ public:
         SectionFaceGroups = 334
     };
 
-private:
+protected:
     void copyFacetsFrom(const OxPolyMesh& other);
+
+private:
     bool cornerValid(int vertex, int uv, int normal) const;
     std::vector<OxTriangle> m_tris;
     std::vector<OxQuad> m_quads;

@@ -241,9 +241,3 @@ void OxDefaultMaterial::setSpecularMap(OxTexture* texture)
 {
     m_specularColor->setMap(texture);
 }
-
-void OxDefaultMaterial::copyFrom(const OxElement* other)
-{
-    OxMaterial::copyFrom(other);
-    setLabel(other ? other->getLabel() : getLabel());
-}

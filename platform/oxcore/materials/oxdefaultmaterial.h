@@ -59,7 +59,6 @@ public:
     Q_INVOKABLE OxColorProperty* getDiffuseColorControl() const { return m_diffuseColor; }
     Q_INVOKABLE OxFloatProperty* getOpacityControl() const { return m_baseOpacity; }
 
-    void copyFrom(const OxElement* other) override;
 
 private:
     OxColorProperty* addColor(const QString& name, QRgb value);

@@ -54,6 +54,17 @@ OxTexture* OxImageMgr::findImage(const QString& path) const
     return m_textures.value(oxImageKey(path));
 }
 
+void OxImageMgr::adopt(OxTexture* texture)
+{
+    if (!texture || texture->getFilename().isEmpty())
+        return;
+    const QString key = oxImageKey(texture->getFilename());
+    if (m_textures.contains(key))
+        return;
+    texture->ref();
+    m_textures.insert(key, texture);
+}
+
 void OxImageMgr::refresh()
 {
     for (auto it = m_textures.begin(); it != m_textures.end();) {

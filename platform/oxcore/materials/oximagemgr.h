@@ -26,6 +26,8 @@ public:
     // reference until refresh() or its end.
     Q_INVOKABLE OxTexture* getImage(const QString& path);
     Q_INVOKABLE OxTexture* findImage(const QString& path) const;
+    // Makes `texture` the shared texture of its file unless there is one.
+    void adopt(OxTexture* texture);
     // Forgets textures nobody else uses and reloads the images of the others.
     Q_INVOKABLE void refresh();
 

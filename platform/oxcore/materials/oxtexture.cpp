@@ -34,6 +34,13 @@ void OxTexture::save(OxOutFile* file)
     file->writeStringSection(SectionFile, m_fileName);
 }
 
+void OxTexture::postLoadFile(OxInFile* file)
+{
+    OxBase::postLoadFile(file);
+    if (OxImageMgr* images = OxImageMgr::instance())
+        images->adopt(this);
+}
+
 bool OxTexture::loadSection(OxInFile* file, short id)
 {
     if (id != SectionFile)

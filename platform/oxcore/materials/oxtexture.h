@@ -29,6 +29,9 @@ public:
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
+    // A loaded texture becomes the image manager's texture of its file when
+    // that has none yet, so later look-ups share it.
+    void postLoadFile(OxInFile* file) override;
 
     enum TextureSection : short { SectionFile = 60 };
 

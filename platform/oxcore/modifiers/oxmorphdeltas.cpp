@@ -53,6 +53,13 @@ int OxMorphDeltas::addDeltas(const int* vertices, const OxVec3* deltas, int coun
     return added;
 }
 
+int OxMorphDeltas::addDeltas(const OxTArray<int>& vertices, const OxTArray<OxVec3>& deltas, bool checkExisting)
+{
+    if (vertices.getNum() != deltas.getNum())
+        return 0;
+    return addDeltas(vertices.getPtr(), deltas.getPtr(), vertices.getNum(), checkExisting);
+}
+
 void OxMorphDeltas::setDelta(int index, const OxVec3& delta)
 {
     if (index >= 0 && index < m_deltas.size())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxbase.h"
+#include "oxtarray.h"
 #include "oxvec3.h"
 
 #include <QHash>
@@ -28,6 +29,8 @@ public:
     }
     // Adds `count` offsets; returns how many were added.
     int addDeltas(const int* vertices, const OxVec3* deltas, int count, bool checkExisting = true);
+    // Adds the offsets of two arrays of equal length.
+    int addDeltas(const OxTArray<int>& vertices, const OxTArray<OxVec3>& deltas, bool checkExisting = true);
     void setDelta(int index, const OxVec3& delta);
     Q_INVOKABLE bool removeDelta(int index);
     Q_INVOKABLE void removeAllDeltas();

@@ -15,6 +15,10 @@ public:
     int type() const override { return BendParam; }
     // Angles in degrees.
     Q_INVOKABLE void setAngles(float a, float b, float c, float d, bool apply = true);
+    void setAngles(const float* fourAngles, bool apply = true)
+    {
+        setAngles(fourAngles[0], fourAngles[1], fourAngles[2], fourAngles[3], apply);
+    }
     Q_INVOKABLE float getStaticA() const { return m_angles[0]; }
     Q_INVOKABLE float getDynamicB() const { return m_angles[1]; }
     Q_INVOKABLE float getDynamicC() const { return m_angles[2]; }

@@ -38,6 +38,8 @@
 #include "oxsourcefiledata.h"
 #include "oxspotlight.h"
 #include "oxstringproperty.h"
+#include "oxsubdmesh.h"
+#include "oxsubdshape.h"
 #include "oxtclassfactory.h"
 #include "oxtexture.h"
 #include "oxwarpen.h"
@@ -88,6 +90,8 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxVertexMesh>(33));
     f.push_back(oxCoreFactory<OxPolyMesh>(34));
     f.push_back(oxCoreFactory<OxMap>(35));
+    f.push_back(oxCoreFactory<OxSubDShape>(36));
+    f.push_back(oxCoreFactory<OxSubDMesh>(37));
     f.push_back(oxCoreFactory<OxMorph>(50));
     f.push_back(oxCoreFactory<OxMorphDeltas>(51));
     f.push_back(oxCoreFactory<OxPoserJoint>(52));

@@ -1,7 +1,12 @@
 #include "oxgeommapper.h"
 #include "oxmap.h"
 #include "oxpolymesh.h"
+#include "oxnode.h"
+#include "oxobject.h"
 #include "oxpolyshape.h"
+#include "oxenumproperty.h"
+#include "oxsubdmesh.h"
+#include "oxsubdshape.h"
 #include "oxtsharedpointer.h"
 
 #include <QTemporaryDir>
@@ -104,4 +109,43 @@ TEST(GeomMapper, writesAMapWhenMissingOrStale)
     EXPECT_EQ(vertices, 6);
     EXPECT_EQ(facets, 2);
     EXPECT_FALSE(OxGeomMapper::readCounts(source, vertices, facets));
+}
+
+TEST(SubDMesh, refiningASquareUsesTheBoundaryRules)
+{
+    std::unique_ptr<OxSubDMesh> square(new OxSubDMesh);
+    for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(1, 0, 0), OxVec3(1, 1, 0), OxVec3(0, 1, 0)})
+        square->addVertex(v);
+    square->beginEdit(true);
+    square->startFace();
+    for (int v : {0, 1, 2, 3})
+        square->addFaceEdge(v);
+    ASSERT_TRUE(square->finishFace());
+    square->finishEdit();
+    std::unique_ptr<OxPolyMesh> refined(square->toPolyMesh(1));
+    EXPECT_EQ(refined->getNumVertices(), 9);
+    EXPECT_EQ(refined->getNumQuads(), 4);
+    EXPECT_EQ(refined->getVertex(0), OxVec3(0.125f, 0.125f, 0));
+    EXPECT_EQ(refined->getVertex(8), OxVec3(0.5f, 0.5f, 0));
+    std::unique_ptr<OxPolyMesh> twice(square->toPolyMesh(2));
+    EXPECT_EQ(twice->getNumQuads(), 16);
+    EXPECT_TRUE(twice->isValid());
+}
+
+TEST(SubDShape, convertingANodeAddsTheSubdividedShapeAsCurrent)
+{
+    OxNode node(QStringLiteral("n"));
+    auto* object = new OxObject;
+    auto* poly = new OxPolyShape(QStringLiteral("body"));
+    OxTSharedPointer<OxPolyMesh> mesh = twoQuads();
+    poly->setPolyMesh(mesh.get());
+    object->addShape(poly);
+    node.setObject(object);
+    OxSubDShape* subd = OxSubDShape::convertToSubD(&node, 2);
+    ASSERT_NE(subd, nullptr);
+    EXPECT_EQ(object->getCurrentShape(), subd);
+    EXPECT_EQ(subd->getSubDMesh()->getSubdivisionLevel(), 2);
+    EXPECT_EQ(subd->getSubDMesh()->getPatches().size(), 2);
+    EXPECT_EQ(object->getGeometryControl()->getNumItems(), 2);
+    EXPECT_EQ(OxSubDShape::convertToSubD(nullptr, 1), nullptr);
 }

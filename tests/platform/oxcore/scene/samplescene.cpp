@@ -24,6 +24,8 @@
 #include "oxskeleton.h"
 #include "oxsourcefiledata.h"
 #include "oxspotlight.h"
+#include "oxsubdmesh.h"
+#include "oxsubdshape.h"
 #include "oxtexture.h"
 #include "oxweld.h"
 
@@ -155,6 +157,7 @@ void buildSampleScene(OxScene& scene, const QString& imageFolder)
     auto* prop = new OxNode(QStringLiteral("box"));
     prop->setObject(makeObject(makeStrip(2, 1.0f), paint));
     prop->getObject()->getCurrentShape()->addMaterial(skin);
+    OxSubDShape::convertToSubD(prop, 2);
     prop->getObject()->addModifier(makeMorph(QStringLiteral("Dent"), 6, -0.25f));
     prop->getXPosControl()->setValue(10.0f);
     prop->getYRotControl()->setValue(OX_TICKS_PER_SECOND / 2, 90.0f, 3, 0.5f, -0.25f, 0.1f);
@@ -271,6 +274,8 @@ void dumpMesh(QTextStream& out, const OxVertexMesh* mesh, const QString& indent)
         for (int i = 0; i < uvs->getNumValues(); ++i)
             out << " " << uvs->getPnt2Value(i).x << "," << uvs->getPnt2Value(i).y;
     }
+    if (const auto* subd = qobject_cast<const OxSubDMesh*>(mesh))
+        out << " level " << subd->getSubdivisionLevel();
     if (const auto* poly = qobject_cast<const OxPolyMesh*>(mesh)) {
         out << " quads";
         for (int q = 0; q < poly->getNumQuads(); ++q) {
