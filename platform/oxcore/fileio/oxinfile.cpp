@@ -62,7 +62,6 @@ void OxInFile::readHeader()
 
 bool OxInFile::load(OxBase* root)
 {
-    QVector<QPointer<OxBase>> created;
     try {
         readHeader();
         readObjectRecord([root](const QString& className) -> OxBase* {
@@ -70,10 +69,8 @@ bool OxInFile::load(OxBase* root)
                 throw OxSceneFileError(QStringLiteral("the file holds a %1, not a %2").arg(className, root->className()));
             return root;
         });
-        while (m_pos < m_data.size()) {
-            OxBase* object = readObjectRecord([this](const QString& className) { return createObject(className); });
-            created.append(object);
-        }
+        while (m_pos < m_data.size())
+            readObjectRecord([this](const QString& className) { return createObject(className); });
         for (const PendingPointer& pointer : qAsConst(m_pointers)) {
             OxBase* target = nullptr;
             if (pointer.target != 0) {
@@ -97,21 +94,35 @@ bool OxInFile::load(OxBase* root)
         m_error = QStringLiteral("out of memory");
     }
     m_data.clear();
-    // Stand-alone records nobody took (no parent, no reference) would leak.
-    for (const QPointer<OxBase>& object : qAsConst(created)) {
-        if (!object || object->parent())
-            continue;
-        const auto* counted = dynamic_cast<const OxRefCountedItem*>(object.data());
-        if ((counted && counted->getRefCount() == 0) || (!counted && !m_error.isEmpty()))
-            delete object.data();
-    }
+    releaseUnclaimed();
     if (m_error.isEmpty())
         return true;
     m_error = QStringLiteral("Cannot load %1: %2").arg(m_fileName, m_error);
     return false;
 }
 
-OxBase* OxInFile::createObject(const QString& className) const
+// Objects nobody took would leak: shared ones nothing references, and after a
+// failure also those that never reached an owner. What `root` owns goes with it.
+void OxInFile::releaseUnclaimed()
+{
+    const bool failed = !m_error.isEmpty();
+    for (const QPointer<OxBase>& object : qAsConst(m_created)) {
+        if (!object || object->parent() || dynamic_cast<const OxRefCountedItem*>(object.data()))
+            continue;
+        if (failed)
+            delete object.data();
+    }
+    for (const QPointer<OxBase>& object : qAsConst(m_created)) {
+        if (!object || object->parent())
+            continue;
+        const auto* counted = dynamic_cast<const OxRefCountedItem*>(object.data());
+        if (counted && counted->getRefCount() == 0)
+            delete object.data();
+    }
+    m_created.clear();
+}
+
+OxBase* OxInFile::createObject(const QString& className)
 {
     OxClassFactory* factory = oxApp ? oxApp->findClassFactory(className) : nullptr;
     if (!factory)
@@ -122,6 +133,7 @@ OxBase* OxInFile::createObject(const QString& className) const
         delete object;
         throw OxSceneFileError(QStringLiteral("class \"%1\" cannot be stored in a scene").arg(className));
     }
+    m_created.append(base);
     return base;
 }
 

@@ -72,8 +72,9 @@ private:
         int end;
     };
     void readHeader();
+    void releaseUnclaimed();
     OxBase* readObjectRecord(const std::function<OxBase*(const QString&)>& provide);
-    OxBase* createObject(const QString& className) const;
+    OxBase* createObject(const QString& className);
     void require(int bytes) const;
     int limit() const;
     template <class T>
@@ -91,4 +92,5 @@ private:
     QHash<quint32, QPointer<OxBase>> m_objects;
     QVector<QPointer<OxBase>> m_loadOrder;
     QVector<PendingPointer> m_pointers;
+    QVector<QPointer<OxBase>> m_created;
 };

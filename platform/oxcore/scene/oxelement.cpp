@@ -216,16 +216,18 @@ bool OxElement::loadSection(OxInFile* file, short id)
         return true;
     case SectionProperties:
         while (!file->atSectionEnd()) {
-            OxProperty* existing = findProperty(file->readString());
+            const QString name = file->readString();
+            OxProperty* existing = findProperty(name);
             OxBase* loaded = file->readObject(existing);
             if (loaded == existing)
                 continue;
             auto* property = qobject_cast<OxProperty*>(loaded);
-            if (!property) {
+            // The element's own code may hold its built-in properties, so a
+            // stored one of another kind cannot take their place.
+            if (!property || existing) {
                 delete loaded;
-                throw QStringLiteral("A stored property of %1 is not a property").arg(getName());
+                throw QStringLiteral("The stored property \"%1\" of %2 does not fit it").arg(name, getName());
             }
-            removeProperty(existing);
             addProperty(property);
         }
         return true;

@@ -114,6 +114,8 @@ TEST_F(SceneFileDamage, objectsOfTheWrongClassAreRefused)
         {"OxScene", "OxShape", "not a OxScene"},
         // A node list entry that is not a node.
         {"OxSpotLight", "OxPolyShape", "is not a node"},
+        // A built-in property stored as another kind.
+        {"OxBoolProperty", "OxEnumProperty", "does not fit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
