@@ -4,6 +4,7 @@
 #include "oxclassfactory.h"
 #include "oxcoreuiclasses.h"
 #include "oxhelpmgr.h"
+#include "oxcoreclasses.h"
 #include "oxlogevent.h"
 #include "oxmainwindow.h"
 #include "oxpanemgr.h"
@@ -12,6 +13,7 @@
 #include "oxprogressevent.h"
 #include "oxprogressstate.h"
 #include "oxrendermgr.h"
+#include "oxscene.h"
 #include "oxscript.h"
 #include "oxstyle.h"
 #include "oxterminalprogress.h"
@@ -172,12 +174,16 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
     d->helpMgr = new OxHelpMgr(this);
     oxRegisterCoreUiClasses(this);
+    oxScene = new OxScene;
+    oxRegisterCoreClasses(this);
 }
 
 OxApp::~OxApp()
 {
     // Panes, tools and actions may come from plug-ins: they go first.
     destroyInterface();
+    delete oxScene;
+    oxScene = nullptr;
     for (OxPlugin* plugin : d->plugins)
         plugin->shutdown();
     for (const QPointer<QObject>& object : d->staticObjects)

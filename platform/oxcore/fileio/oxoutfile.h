@@ -1,0 +1,71 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+class OxBase;
+
+// Writes a scene file: the root object and every object reached from it, as
+// records of numbered sections (see OxSceneFileFormat). Objects embedded with
+// writeObject() are stored inside their owner; objects only referenced with
+// writePointer() get records of their own after the root's.
+class OXCORE_EXPORT OxOutFile {
+public:
+    explicit OxOutFile(const QString& fileName);
+    ~OxOutFile();
+    OxOutFile(const OxOutFile&) = delete;
+    OxOutFile& operator=(const OxOutFile&) = delete;
+
+    // Writes the whole file through a QSaveFile: the old file stays untouched
+    // on failure. Returns false with getError() set.
+    bool save(OxBase* root);
+    QString getError() const { return m_error; }
+    QString getFileName() const { return m_fileName; }
+
+    void startSection(short id);
+    void endSection();
+
+    void writeBool(bool value);
+    void writeShort(short value);
+    void writeInt(int value);
+    void writeUInt(quint32 value);
+    void writeFloat(float value);
+    void writeDouble(double value);
+    void writeString(const QString& value);
+    void writeByteArray(const QByteArray& value);
+    // A count followed by the values, for bulk data.
+    void writeFloats(const float* values, int count);
+    void writeInts(const int* values, int count);
+    // A reference to `object` (null allowed); the loader hands the object to
+    // the reader's setPointer with `index`.
+    void writePointer(const OxBase* object, short index);
+    // Stores `object` here, whole; the loader creates it (or loads it into an
+    // existing object the reader names) where it reads it back.
+    void writeObject(OxBase* object);
+
+    void writeBoolSection(short id, bool value);
+    void writeIntSection(short id, int value);
+    void writeFloatSection(short id, float value);
+    void writeDoubleSection(short id, double value);
+    void writeStringSection(short id, const QString& value);
+    void writeByteArraySection(short id, const QByteArray& value);
+    void writePointerSection(short id, const OxBase* object, short index);
+
+private:
+    quint32 objectId(const OxBase* object);
+    void writeRaw(const void* data, int size);
+    template <class T>
+    void writeLittleEndian(T value);
+
+    QString m_fileName;
+    QString m_error;
+    QByteArray m_body;
+    QVector<int> m_openSections;
+    QHash<const OxBase*, quint32> m_ids;
+    QHash<const OxBase*, bool> m_written;
+    QVector<OxBase*> m_referenced;
+};

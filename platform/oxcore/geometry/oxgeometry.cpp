@@ -1,0 +1,92 @@
+#include "oxgeometry.h"
+
+#include "oxinfile.h"
+#include "oxmap.h"
+#include "oxoutfile.h"
+
+OxGeometry::OxGeometry() = default;
+
+OxGeometry::~OxGeometry()
+{
+    qDeleteAll(m_uvSets);
+}
+
+void OxGeometry::setUVList(OxMap* uvs)
+{
+    if (!uvs || m_uvSets.value(0) == uvs)
+        return;
+    uvs->setParent(this);
+    if (m_uvSets.isEmpty())
+        m_uvSets.append(uvs);
+    else
+        delete std::exchange(m_uvSets[0], uvs);
+    markChanged();
+}
+
+int OxGeometry::addUVSet(OxMap* uvs)
+{
+    uvs->setParent(this);
+    m_uvSets.append(uvs);
+    return m_uvSets.size() - 1;
+}
+
+void OxGeometry::copyUVSetsFrom(const OxGeometry& other)
+{
+    qDeleteAll(m_uvSets);
+    m_uvSets.clear();
+    for (const OxMap* map : other.m_uvSets) {
+        auto* copy = new OxMap(map->getType(), map->getLabel());
+        copy->setNumValues(map->getNumValues());
+        if (map->getType() == OxMap::Pnt2Map)
+            std::copy_n(map->getPnt2ArrayPtr(), map->getNumValues(), copy->getPnt2ArrayPtr());
+        else
+            for (int i = 0; i < map->getNumValues(); ++i)
+                copy->getIntArrayPtr()[i] = map->getIntValue(i);
+        addUVSet(copy);
+    }
+}
+
+void OxGeometry::beginEdit(bool)
+{
+    ++m_editDepth;
+}
+
+void OxGeometry::finishEdit()
+{
+    if (m_editDepth > 0 && --m_editDepth == 0)
+        markChanged();
+}
+
+void OxGeometry::markChanged()
+{
+    ++m_changeCount;
+    if (m_editDepth == 0)
+        emit geometryChanged();
+}
+
+void OxGeometry::save(OxOutFile* file)
+{
+    OxBase::save(file);
+    file->startSection(SectionUVSets);
+    for (OxMap* map : qAsConst(m_uvSets))
+        file->writeObject(map);
+    file->endSection();
+}
+
+bool OxGeometry::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionUVSets)
+        return OxBase::loadSection(file, id);
+    qDeleteAll(m_uvSets);
+    m_uvSets.clear();
+    while (!file->atSectionEnd()) {
+        OxBase* object = file->readObject();
+        auto* map = qobject_cast<OxMap*>(object);
+        if (!map) {
+            delete object;
+            throw QStringLiteral("A UV set of %1 is not a map").arg(getName());
+        }
+        addUVSet(map);
+    }
+    return true;
+}

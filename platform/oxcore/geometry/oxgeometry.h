@@ -1,0 +1,49 @@
+#pragma once
+
+#include "oxbase.h"
+#include "oxrefcounteditem.h"
+
+#include <QList>
+
+class OxMap;
+
+// Geometry shared between shapes by reference count (hold it through
+// OxTSharedPointer). Owns its UV sets; the first is the active one.
+class OXCORE_EXPORT OxGeometry : public OxBase, public OxRefCountedItem {
+    Q_OBJECT
+public:
+    OxGeometry();
+    ~OxGeometry() override;
+
+    // The active UV set, or null.
+    Q_INVOKABLE OxMap* getUVs() const { return m_uvSets.value(0); }
+    // Replaces the active UV set; takes ownership.
+    void setUVList(OxMap* uvs);
+    // Takes ownership; returns the index.
+    int addUVSet(OxMap* uvs);
+    Q_INVOKABLE int getNumUVSets() const { return m_uvSets.size(); }
+    Q_INVOKABLE OxMap* getUVSet(int index) const { return m_uvSets.value(index); }
+
+    // Edits between beginEdit and finishEdit are announced once, by finishEdit.
+    virtual void beginEdit(bool clear = false);
+    virtual void finishEdit();
+    // Announces a change made directly through the data pointers.
+    void markChanged();
+    int getChangeCount() const { return m_changeCount; }
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+
+    enum GeometrySection : short { SectionUVSets = 310 };
+
+Q_SIGNALS:
+    void geometryChanged();
+
+protected:
+    void copyUVSetsFrom(const OxGeometry& other);
+
+private:
+    QList<OxMap*> m_uvSets;
+    int m_editDepth = 0;
+    int m_changeCount = 0;
+};

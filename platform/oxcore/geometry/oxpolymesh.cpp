@@ -1,0 +1,390 @@
+#include "oxpolymesh.h"
+
+#include "oxinfile.h"
+#include "oxmap.h"
+#include "oxoutfile.h"
+
+#include <QHash>
+
+namespace {
+// Facets are stored as plain int records: per corner vertex, UV and normal
+// index, then the material.
+template <class Facet, int N>
+std::vector<int> oxPackFacets(const std::vector<Facet>& facets)
+{
+    std::vector<int> packed;
+    packed.reserve(facets.size() * (3 * N + 1));
+    for (const Facet& f : facets) {
+        packed.insert(packed.end(), f.vertex, f.vertex + N);
+        packed.insert(packed.end(), f.uv, f.uv + N);
+        packed.insert(packed.end(), f.normal, f.normal + N);
+        packed.push_back(f.material);
+    }
+    return packed;
+}
+
+template <class Facet, int N>
+std::vector<Facet> oxUnpackFacets(const QVector<int>& packed)
+{
+    constexpr int kRecord = 3 * N + 1;
+    if (packed.size() % kRecord)
+        throw QStringLiteral("A facet array is incomplete");
+    std::vector<Facet> facets(size_t(packed.size() / kRecord));
+    const int* p = packed.constData();
+    for (Facet& f : facets) {
+        std::copy_n(p, N, f.vertex);
+        std::copy_n(p + N, N, f.uv);
+        std::copy_n(p + 2 * N, N, f.normal);
+        if (p[3 * N] < 0 || p[3 * N] > 255)
+            throw QStringLiteral("A facet has the invalid material index %1").arg(p[3 * N]);
+        f.material = quint8(p[3 * N]);
+        p += kRecord;
+    }
+    return facets;
+}
+} // namespace
+
+OxPolyMesh::OxPolyMesh() = default;
+
+OxPolyMesh::~OxPolyMesh() = default;
+
+OxVertexMesh* OxPolyMesh::clone() const
+{
+    auto* copy = new OxPolyMesh;
+    copy->copyVerticesFrom(*this);
+    copy->copyFacetsFrom(*this);
+    return copy;
+}
+
+void OxPolyMesh::copyFacetsFrom(const OxPolyMesh& other)
+{
+    m_tris = other.m_tris;
+    m_quads = other.m_quads;
+    m_polys = other.m_polys;
+    m_polyVertices = other.m_polyVertices;
+    m_polyUVs = other.m_polyUVs;
+    m_polyNormals = other.m_polyNormals;
+    m_normals = other.m_normals;
+    m_faceGroups = other.m_faceGroups;
+}
+
+int OxPolyMesh::getNumMaterialGroups() const
+{
+    int highest = -1;
+    for (const OxTriangle& t : m_tris)
+        highest = qMax(highest, int(t.material));
+    for (const OxQuad& q : m_quads)
+        highest = qMax(highest, int(q.material));
+    for (const OxPolygon& p : m_polys)
+        highest = qMax(highest, int(p.material));
+    return highest + 1;
+}
+
+void OxPolyMesh::beginEdit(bool clear)
+{
+    OxVertexMesh::beginEdit(clear);
+    if (clear) {
+        m_tris.clear();
+        m_quads.clear();
+        m_polys.clear();
+        m_polyVertices.clear();
+        m_polyUVs.clear();
+        m_polyNormals.clear();
+        m_faceGroups.clear();
+    }
+    m_activeMaterial = 0;
+    m_activeGroups.clear();
+    m_faceVertices.clear();
+}
+
+void OxPolyMesh::finishEdit()
+{
+    m_activeGroups.clear();
+    OxVertexMesh::finishEdit();
+}
+
+void OxPolyMesh::activateMaterial(int index)
+{
+    m_activeMaterial = qBound(0, index, 255);
+}
+
+void OxPolyMesh::activateFaceGroup(const QString& name)
+{
+    int index = findFaceGroup(name);
+    if (index < 0) {
+        m_faceGroups.emplace_back(name);
+        index = int(m_faceGroups.size()) - 1;
+    }
+    if (!m_activeGroups.contains(index))
+        m_activeGroups.append(index);
+}
+
+void OxPolyMesh::deactivateFaceGroup(const QString& name)
+{
+    m_activeGroups.removeAll(findFaceGroup(name));
+}
+
+void OxPolyMesh::startFace()
+{
+    m_faceVertices.clear();
+    m_faceUVs.clear();
+    m_faceNormals.clear();
+}
+
+void OxPolyMesh::addFaceEdge(int vertex, int uv, int normal)
+{
+    m_faceVertices.append(vertex);
+    m_faceUVs.append(uv);
+    m_faceNormals.append(normal);
+}
+
+bool OxPolyMesh::cornerValid(int vertex, int uv, int normal) const
+{
+    const OxMap* uvs = getUVs();
+    const int numUVs = uvs ? uvs->getNumValues() : 0;
+    return vertex >= 0 && vertex < getNumVertices() && uv >= -1 && uv < numUVs && normal >= -1
+           && normal < m_normals.size();
+}
+
+bool OxPolyMesh::finishFace()
+{
+    const int corners = m_faceVertices.size();
+    bool valid = corners >= 3 && corners <= 255;
+    for (int c = 0; valid && c < corners; ++c)
+        valid = cornerValid(m_faceVertices.at(c), m_faceUVs.at(c), m_faceNormals.at(c));
+    if (!valid) {
+        startFace();
+        return false;
+    }
+    const quint8 material = quint8(m_activeMaterial);
+    auto fill = [this](auto& facet) {
+        for (int c = 0; c < m_faceVertices.size(); ++c) {
+            facet.vertex[c] = m_faceVertices.at(c);
+            facet.uv[c] = m_faceUVs.at(c);
+            facet.normal[c] = m_faceNormals.at(c);
+        }
+    };
+    for (int group : qAsConst(m_activeGroups)) {
+        OxFaceGroup& g = m_faceGroups[size_t(group)];
+        (corners == 3 ? g.m_tris : corners == 4 ? g.m_quads : g.m_polys)
+            .append(corners == 3 ? getNumTris() : corners == 4 ? getNumQuads() : getNumPolys());
+    }
+    if (corners == 3) {
+        OxTriangle t;
+        fill(t);
+        t.material = material;
+        m_tris.push_back(t);
+    } else if (corners == 4) {
+        OxQuad q;
+        fill(q);
+        q.material = material;
+        m_quads.push_back(q);
+    } else {
+        m_polys.push_back({int(m_polyVertices.size()), quint8(corners), material});
+        m_polyVertices.insert(m_polyVertices.end(), m_faceVertices.cbegin(), m_faceVertices.cend());
+        m_polyUVs.insert(m_polyUVs.end(), m_faceUVs.cbegin(), m_faceUVs.cend());
+        m_polyNormals.insert(m_polyNormals.end(), m_faceNormals.cbegin(), m_faceNormals.cend());
+    }
+    startFace();
+    return true;
+}
+
+const OxFaceGroup* OxPolyMesh::getFaceGroup(int index) const
+{
+    return index >= 0 && index < getNumFaceGroups() ? &m_faceGroups[size_t(index)] : nullptr;
+}
+
+int OxPolyMesh::findFaceGroup(const QString& name) const
+{
+    for (size_t i = 0; i < m_faceGroups.size(); ++i)
+        if (m_faceGroups[i].getName() == name)
+            return int(i);
+    return -1;
+}
+
+OxPolyMesh* OxPolyMesh::createMeshFromGroup(const QString& name, OxTSimpleArray<int>& vertexMap) const
+{
+    return createMeshFromGroup(findFaceGroup(name), vertexMap);
+}
+
+OxPolyMesh* OxPolyMesh::createMeshFromGroup(int group, OxTSimpleArray<int>& vertexMap) const
+{
+    const OxFaceGroup* faceGroup = getFaceGroup(group);
+    if (!faceGroup)
+        return nullptr;
+    auto* mesh = new OxPolyMesh;
+    mesh->setName(faceGroup->getName());
+    const OxMap* uvs = getUVs();
+    auto* newUVs = new OxMap(OxMap::Pnt2Map, uvs ? uvs->getLabel() : QString());
+    mesh->setUVList(newUVs);
+    QHash<int, int> newVertex;
+    QHash<int, int> newUV;
+    vertexMap.removeAll();
+    auto mapVertex = [&](int v) {
+        auto it = newVertex.find(v);
+        if (it != newVertex.end())
+            return it.value();
+        const int index = mesh->addVertex(getVertex(v));
+        vertexMap.add(v);
+        newVertex.insert(v, index);
+        return index;
+    };
+    auto mapUV = [&](int uv) {
+        if (uv < 0 || !uvs)
+            return -1;
+        auto it = newUV.find(uv);
+        if (it != newUV.end())
+            return it.value();
+        const int index = newUVs->appendPnt2Value(uvs->getPnt2Value(uv));
+        newUV.insert(uv, index);
+        return index;
+    };
+    auto addFacet = [&](const int* vertices, const int* uvIndices, int corners, int material) {
+        mesh->activateMaterial(material);
+        mesh->startFace();
+        for (int c = 0; c < corners; ++c)
+            mesh->addFaceEdge(mapVertex(vertices[c]), mapUV(uvIndices[c]));
+        mesh->finishFace();
+    };
+    mesh->beginEdit(true);
+    for (int t : faceGroup->getTris())
+        addFacet(m_tris[size_t(t)].vertex, m_tris[size_t(t)].uv, 3, m_tris[size_t(t)].material);
+    for (int q : faceGroup->getQuads())
+        addFacet(m_quads[size_t(q)].vertex, m_quads[size_t(q)].uv, 4, m_quads[size_t(q)].material);
+    for (int p : faceGroup->getPolys()) {
+        const OxPolygon& polygon = m_polys[size_t(p)];
+        addFacet(&m_polyVertices[size_t(polygon.first)], &m_polyUVs[size_t(polygon.first)], polygon.count,
+                 polygon.material);
+    }
+    mesh->finishEdit();
+    return mesh;
+}
+
+bool OxPolyMesh::isValid(QString* problem) const
+{
+    auto fail = [problem](const QString& text) {
+        if (problem)
+            *problem = text;
+        return false;
+    };
+    for (const OxTriangle& t : m_tris)
+        for (int c = 0; c < 3; ++c)
+            if (!cornerValid(t.vertex[c], t.uv[c], t.normal[c]))
+                return fail(QStringLiteral("a triangle refers to a missing vertex, UV or normal"));
+    for (const OxQuad& q : m_quads)
+        for (int c = 0; c < 4; ++c)
+            if (!cornerValid(q.vertex[c], q.uv[c], q.normal[c]))
+                return fail(QStringLiteral("a quad refers to a missing vertex, UV or normal"));
+    for (const OxPolygon& p : m_polys) {
+        if (p.count < 3 || p.first < 0 || size_t(p.first) + p.count > m_polyVertices.size())
+            return fail(QStringLiteral("a polygon lies outside the corner arrays"));
+        for (int c = p.first; c < p.first + p.count; ++c)
+            if (!cornerValid(m_polyVertices[size_t(c)], m_polyUVs[size_t(c)], m_polyNormals[size_t(c)]))
+                return fail(QStringLiteral("a polygon refers to a missing vertex, UV or normal"));
+    }
+    for (const OxFaceGroup& g : m_faceGroups) {
+        auto inRange = [](const QVector<int>& list, size_t count) {
+            return std::all_of(list.cbegin(), list.cend(), [count](int i) { return i >= 0 && size_t(i) < count; });
+        };
+        if (!inRange(g.m_tris, m_tris.size()) || !inRange(g.m_quads, m_quads.size())
+            || !inRange(g.m_polys, m_polys.size()))
+            return fail(QStringLiteral("face group %1 refers to a missing facet").arg(g.getName()));
+    }
+    return true;
+}
+
+bool OxPolyMesh::sameFacetsAs(const OxPolyMesh& other) const
+{
+    return oxPackFacets<OxTriangle, 3>(m_tris) == oxPackFacets<OxTriangle, 3>(other.m_tris)
+           && oxPackFacets<OxQuad, 4>(m_quads) == oxPackFacets<OxQuad, 4>(other.m_quads)
+           && m_polyVertices == other.m_polyVertices && m_polyUVs == other.m_polyUVs
+           && m_faceGroups == other.m_faceGroups;
+}
+
+void OxPolyMesh::save(OxOutFile* file)
+{
+    OxVertexMesh::save(file);
+    file->startSection(SectionNormals);
+    file->writeFloats(reinterpret_cast<const float*>(m_normals.constData()), m_normals.size() * 3);
+    file->endSection();
+    const std::vector<int> tris = oxPackFacets<OxTriangle, 3>(m_tris);
+    file->startSection(SectionTris);
+    file->writeInts(tris.data(), int(tris.size()));
+    file->endSection();
+    const std::vector<int> quads = oxPackFacets<OxQuad, 4>(m_quads);
+    file->startSection(SectionQuads);
+    file->writeInts(quads.data(), int(quads.size()));
+    file->endSection();
+    file->startSection(SectionPolys);
+    std::vector<int> polys;
+    for (const OxPolygon& p : m_polys)
+        polys.insert(polys.end(), {p.first, p.count, p.material});
+    file->writeInts(polys.data(), int(polys.size()));
+    file->writeInts(m_polyVertices.data(), int(m_polyVertices.size()));
+    file->writeInts(m_polyUVs.data(), int(m_polyUVs.size()));
+    file->writeInts(m_polyNormals.data(), int(m_polyNormals.size()));
+    file->endSection();
+    file->startSection(SectionFaceGroups);
+    for (const OxFaceGroup& g : m_faceGroups) {
+        file->writeString(g.m_name);
+        file->writeInts(g.m_tris.constData(), g.m_tris.size());
+        file->writeInts(g.m_quads.constData(), g.m_quads.size());
+        file->writeInts(g.m_polys.constData(), g.m_polys.size());
+    }
+    file->endSection();
+}
+
+bool OxPolyMesh::loadSection(OxInFile* file, short id)
+{
+    switch (id) {
+    case SectionNormals: {
+        const QVector<float> values = file->readFloats();
+        if (values.size() % 3)
+            throw QStringLiteral("The normals of %1 are incomplete").arg(getName());
+        m_normals.resize(values.size() / 3);
+        memcpy(static_cast<void*>(m_normals.data()), values.constData(), size_t(values.size()) * sizeof(float));
+        return true;
+    }
+    case SectionTris:
+        m_tris = oxUnpackFacets<OxTriangle, 3>(file->readInts());
+        return true;
+    case SectionQuads:
+        m_quads = oxUnpackFacets<OxQuad, 4>(file->readInts());
+        return true;
+    case SectionPolys: {
+        const QVector<int> polys = file->readInts();
+        if (polys.size() % 3)
+            throw QStringLiteral("The polygons of %1 are incomplete").arg(getName());
+        m_polys.clear();
+        for (int i = 0; i < polys.size(); i += 3)
+            m_polys.push_back({polys.at(i), quint8(polys.at(i + 1)), quint8(polys.at(i + 2))});
+        const QVector<int> vertices = file->readInts();
+        const QVector<int> uvs = file->readInts(vertices.size());
+        const QVector<int> normals = file->readInts(vertices.size());
+        m_polyVertices.assign(vertices.cbegin(), vertices.cend());
+        m_polyUVs.assign(uvs.cbegin(), uvs.cend());
+        m_polyNormals.assign(normals.cbegin(), normals.cend());
+        return true;
+    }
+    case SectionFaceGroups:
+        m_faceGroups.clear();
+        while (!file->atSectionEnd()) {
+            OxFaceGroup group(file->readString());
+            group.m_tris = file->readInts();
+            group.m_quads = file->readInts();
+            group.m_polys = file->readInts();
+            m_faceGroups.push_back(group);
+        }
+        return true;
+    default:
+        return OxVertexMesh::loadSection(file, id);
+    }
+}
+
+int OxPolyMesh::finishLoad(OxInFile* file)
+{
+    QString problem;
+    if (!isValid(&problem))
+        throw QStringLiteral("Mesh %1 is inconsistent: %2").arg(getName(), problem);
+    return OxVertexMesh::finishLoad(file);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "oxfacegroup.h"
+#include "oxpolygon.h"
+#include "oxquad.h"
+#include "oxtriangle.h"
+#include "oxtsimplearray.h"
+#include "oxvertexmesh.h"
+
+#include <QStringList>
+#include <vector>
+
+// A mesh of triangles, quads and polygons with normals, material indices and
+// face groups. Facets are built between beginEdit and finishEdit with
+// startFace / addFaceEdge / finishFace, into the active material and groups.
+class OXCORE_EXPORT OxPolyMesh : public OxVertexMesh {
+    Q_OBJECT
+public:
+    OxPolyMesh();
+    ~OxPolyMesh() override;
+
+    OxVertexMesh* clone() const override;
+
+    int getNumNormals() const { return m_normals.size(); }
+    void setNormalArray(int count) { m_normals.resize(qMax(0, count)); }
+    OxVec3* getNormalsPtr() { return m_normals.data(); }
+    const OxVec3* getNormalsPtr() const { return m_normals.constData(); }
+
+    Q_INVOKABLE int getNumTris() const { return int(m_tris.size()); }
+    Q_INVOKABLE int getNumQuads() const { return int(m_quads.size()); }
+    Q_INVOKABLE int getNumPolys() const { return int(m_polys.size()); }
+    Q_INVOKABLE int getNumFacets() const { return getNumTris() + getNumQuads() + getNumPolys(); }
+    void setNumTris(int count) { m_tris.resize(size_t(qMax(0, count))); }
+    void setNumQuads(int count) { m_quads.resize(size_t(qMax(0, count))); }
+    void preSizeTris(int count) { m_tris.reserve(size_t(qMax(0, count))); }
+    void preSizeQuads(int count) { m_quads.reserve(size_t(qMax(0, count))); }
+    OxTriangle* getTrisPtr() { return m_tris.data(); }
+    const OxTriangle* getTrisPtr() const { return m_tris.data(); }
+    OxQuad* getQuadsPtr() { return m_quads.data(); }
+    const OxQuad* getQuadsPtr() const { return m_quads.data(); }
+    OxPolygon* getPolysPtr() { return m_polys.data(); }
+    const OxPolygon* getPolysPtr() const { return m_polys.data(); }
+    const int* getPolyVerticesPtr() const { return m_polyVertices.data(); }
+    const int* getPolyUVsPtr() const { return m_polyUVs.data(); }
+    const int* getPolyNormalsPtr() const { return m_polyNormals.data(); }
+    // One more than the highest material index any facet uses.
+    Q_INVOKABLE int getNumMaterialGroups() const;
+
+    // Face building. beginEdit(true) removes all facets and face groups first.
+    void beginEdit(bool clear = false) override;
+    void finishEdit() override;
+    Q_INVOKABLE void activateMaterial(int index);
+    // Facets made from now on also belong to the group (made when missing).
+    Q_INVOKABLE void activateFaceGroup(const QString& name);
+    Q_INVOKABLE void deactivateFaceGroup(const QString& name);
+    Q_INVOKABLE void startFace();
+    Q_INVOKABLE void addFaceEdge(int vertex, int uv = -1, int normal = -1);
+    // Adds the started face; false (nothing added) when it has fewer than
+    // three corners, more than 255, or an index outside the mesh's arrays.
+    Q_INVOKABLE bool finishFace();
+
+    Q_INVOKABLE int getNumFaceGroups() const { return int(m_faceGroups.size()); }
+    const OxFaceGroup* getFaceGroup(int index) const;
+    // The group's index, or -1.
+    Q_INVOKABLE int findFaceGroup(const QString& name) const;
+    // A new mesh of the group's facets with only the vertices and UVs they
+    // use; `vertexMap` receives, per new vertex, its index in this mesh.
+    // Null for an unknown group. The caller owns the new mesh.
+    OxPolyMesh* createMeshFromGroup(int group, OxTSimpleArray<int>& vertexMap) const;
+    OxPolyMesh* createMeshFromGroup(const QString& name, OxTSimpleArray<int>& vertexMap) const;
+
+    // True when every facet index lies inside the mesh's arrays.
+    bool isValid(QString* problem = nullptr) const;
+    bool sameFacetsAs(const OxPolyMesh& other) const;
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    int finishLoad(OxInFile* file) override;
+
+    enum PolySection : short {
+        SectionNormals = 330,
+        SectionTris = 331,
+        SectionQuads = 332,
+        SectionPolys = 333,
+        SectionFaceGroups = 334
+    };
+
+protected:
+    void copyFacetsFrom(const OxPolyMesh& other);
+
+private:
+    bool cornerValid(int vertex, int uv, int normal) const;
+    std::vector<OxTriangle> m_tris;
+    std::vector<OxQuad> m_quads;
+    std::vector<OxPolygon> m_polys;
+    std::vector<int> m_polyVertices;
+    std::vector<int> m_polyUVs;
+    std::vector<int> m_polyNormals;
+    QVector<OxVec3> m_normals;
+    std::vector<OxFaceGroup> m_faceGroups;
+    // Face building state.
+    int m_activeMaterial = 0;
+    QVector<int> m_activeGroups;
+    QVector<int> m_faceVertices;
+    QVector<int> m_faceUVs;
+    QVector<int> m_faceNormals;
+};

@@ -1,0 +1,109 @@
+#include "oximagemgr.h"
+
+#include "oxtexture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace {
+OxImageMgr* s_imageMgr = nullptr;
+
+QString oxImageKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+} // namespace
+
+OxImageMgr::OxImageMgr()
+{
+    if (!s_imageMgr)
+        s_imageMgr = this;
+}
+
+OxImageMgr::~OxImageMgr()
+{
+    for (OxTexture* texture : qAsConst(m_textures))
+        texture->unref();
+    if (s_imageMgr == this)
+        s_imageMgr = nullptr;
+}
+
+OxImageMgr* OxImageMgr::instance()
+{
+    return s_imageMgr;
+}
+
+OxTexture* OxImageMgr::getImage(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QString key = oxImageKey(path);
+    if (OxTexture* texture = m_textures.value(key))
+        return texture;
+    auto* texture = new OxTexture(path);
+    texture->ref();
+    m_textures.insert(key, texture);
+    return texture;
+}
+
+OxTexture* OxImageMgr::findImage(const QString& path) const
+{
+    return m_textures.value(oxImageKey(path));
+}
+
+void OxImageMgr::adopt(OxTexture* texture)
+{
+    if (!texture || texture->getFilename().isEmpty())
+        return;
+    const QString key = oxImageKey(texture->getFilename());
+    if (m_textures.contains(key))
+        return;
+    texture->ref();
+    m_textures.insert(key, texture);
+}
+
+void OxImageMgr::refresh()
+{
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        OxTexture* texture = it.value();
+        if (texture->getRefCount() == 1) {
+            texture->unref();
+            it = m_textures.erase(it);
+            continue;
+        }
+        texture->refresh();
+        ++it;
+    }
+}
+
+unsigned int OxImageMgr::loadImage(const QString& path, QImage& image, int format)
+{
+    Q_UNUSED(format)
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.device() || !QFileInfo::exists(path))
+        return CannotOpen;
+    if (!reader.read(&image))
+        return reader.error() == QImageReader::UnsupportedFormatError ? UnknownFormat : CannotOpen;
+    return Ok;
+}
+
+unsigned int OxImageMgr::saveImage(const QString& path, const QImage& image, int format)
+{
+    Q_UNUSED(format)
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(suffix == "jpeg" ? QByteArray("jpg") : suffix))
+        return UnknownFormat;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return CannotOpen;
+    QImageWriter writer(&file, suffix);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return CannotWrite;
+    }
+    return file.commit() ? Ok : CannotWrite;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+class OxTexture;
+
+// Reads and writes images (TIFF, PNG, JPEG, BMP and whatever else the Qt image
+// plug-ins read) and keeps one shared texture per image file.
+class OXCORE_EXPORT OxImageMgr : public QObject {
+    Q_OBJECT
+public:
+    // Result codes of loadImage and saveImage.
+    enum Result : unsigned int { Ok = 0, UnknownFormat = 511, CannotOpen = 512, CannotWrite = 513 };
+
+    OxImageMgr();
+    ~OxImageMgr() override;
+    // The manager of the running application; null before the scene exists.
+    static OxImageMgr* instance();
+
+    // The shared texture of `path`, made on first use; the manager keeps a
+    // reference until refresh() or its end.
+    Q_INVOKABLE OxTexture* getImage(const QString& path);
+    Q_INVOKABLE OxTexture* findImage(const QString& path) const;
+    // Makes `texture` the shared texture of its file unless there is one.
+    void adopt(OxTexture* texture);
+    // Forgets textures nobody else uses and reloads the images of the others.
+    Q_INVOKABLE void refresh();
+
+    // `format` -1 chooses by the file's extension (and contents when reading).
+    static unsigned int loadImage(const QString& path, QImage& image, int format = -1);
+    static unsigned int saveImage(const QString& path, const QImage& image, int format = -1);
+
+    QString getImageOpenPath() const { return m_openPath; }
+    void setImageOpenPath(const QString& path) { m_openPath = path; }
+    QString getImageSavePath() const { return m_savePath; }
+    void setImageSavePath(const QString& path) { m_savePath = path; }
+
+private:
+    QHash<QString, OxTexture*> m_textures;
+    QString m_openPath;
+    QString m_savePath;
+};

@@ -1,0 +1,33 @@
+#include "oxgeomevaluator.h"
+
+#include "oxapp.h"
+#include "oxmodifier.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxvertexmesh.h"
+
+OxVertexMesh* OxGeomEvaluator::evaluate(const OxNode& node, OxTime time)
+{
+    const OxObject* object = node.getObject();
+    const OxVertexMesh* base = object ? object->getGeometry() : nullptr;
+    if (!base)
+        return nullptr;
+    OxVertexMesh* mesh = base->clone();
+    const OxModifier* toWorld = nullptr;
+    for (int i = 0; i < object->getNumModifiers(); ++i) {
+        const OxModifier* modifier = object->getModifier(i);
+        if (modifier->deformsToWorld()) {
+            if (!toWorld)
+                toWorld = modifier;
+            continue;
+        }
+        if (modifier->apply(*mesh, node, time) != 0 && oxApp)
+            oxApp->log(QStringLiteral("Modifier %1 does not fit the geometry of %2")
+                           .arg(modifier->getName(), node.getName()));
+    }
+    if (toWorld)
+        toWorld->apply(*mesh, node, time);
+    else
+        mesh->transform(node.getWSTransform(time));
+    return mesh;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "oxcore_export.h"
+#include "oxtime.h"
+
+class OxNode;
+class OxVertexMesh;
+
+// Computes the deformed geometry of a node: the one result the viewport, the
+// renderer and every exporter read.
+class OXCORE_EXPORT OxGeomEvaluator {
+public:
+    // A new world-space copy of the node's current shape at `time`: first
+    // every rest-space modifier in stack order (morphs, deformers), then the
+    // joint (OxPoserJoint) when the object has one, else the node's world
+    // transform. Null when the node has no geometry; the caller owns the mesh.
+    static OxVertexMesh* evaluate(const OxNode& node, OxTime time);
+};

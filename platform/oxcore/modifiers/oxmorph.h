@@ -1,0 +1,33 @@
+#pragma once
+
+#include "oxmodifier.h"
+
+class OxMorphDeltas;
+
+// A morph target: moves vertices by its deltas times its value channel.
+class OXCORE_EXPORT OxMorph : public OxModifier {
+    Q_OBJECT
+public:
+    // Takes ownership of `deltas`.
+    explicit OxMorph(OxMorphDeltas* deltas = nullptr);
+    ~OxMorph() override;
+
+    OxFloatProperty* getValueChannel() const override { return m_value; }
+    Q_INVOKABLE OxMorphDeltas* getDeltas() const { return m_deltas; }
+    // Takes ownership and deletes the previous deltas.
+    Q_INVOKABLE void setDeltas(OxMorphDeltas* deltas);
+
+    unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+
+    enum MorphSection : short { SectionMorphDeltas = 610 };
+
+Q_SIGNALS:
+    void deltasChanged();
+
+private:
+    OxFloatProperty* m_value;
+    OxMorphDeltas* m_deltas = nullptr;
+};

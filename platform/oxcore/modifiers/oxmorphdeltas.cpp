@@ -1,0 +1,120 @@
+#include "oxmorphdeltas.h"
+
+#include "oxinfile.h"
+#include "oxoutfile.h"
+
+OxMorphDeltas::OxMorphDeltas(const QString& name, int vertexCount) : OxBase(nullptr, name), m_vertexCount(vertexCount)
+{
+}
+
+void OxMorphDeltas::buildLookup() const
+{
+    if (m_lookupValid)
+        return;
+    m_lookup.clear();
+    m_lookup.reserve(m_vertices.size());
+    for (int i = 0; i < m_vertices.size(); ++i)
+        m_lookup.insert(m_vertices.at(i), i);
+    m_lookupValid = true;
+}
+
+int OxMorphDeltas::getVertexDeltaIndex(int vertex) const
+{
+    buildLookup();
+    return m_lookup.value(vertex, -1);
+}
+
+int OxMorphDeltas::addDelta(int vertex, const OxVec3& delta, bool checkExisting)
+{
+    if (vertex < 0 || (m_vertexCount > 0 && vertex >= m_vertexCount))
+        return -1;
+    if (checkExisting) {
+        const int existing = getVertexDeltaIndex(vertex);
+        if (existing >= 0)
+            return existing;
+    }
+    m_vertices.append(vertex);
+    m_deltas.append(delta);
+    if (m_lookupValid)
+        m_lookup.insert(vertex, m_vertices.size() - 1);
+    return m_vertices.size() - 1;
+}
+
+int OxMorphDeltas::addDeltas(const int* vertices, const OxVec3* deltas, int count, bool checkExisting)
+{
+    int added = 0;
+    m_vertices.reserve(m_vertices.size() + count);
+    m_deltas.reserve(m_deltas.size() + count);
+    for (int i = 0; i < count; ++i) {
+        const int before = m_vertices.size();
+        if (addDelta(vertices[i], deltas[i], checkExisting) == before)
+            ++added;
+    }
+    return added;
+}
+
+int OxMorphDeltas::addDeltas(const OxTArray<int>& vertices, const OxTArray<OxVec3>& deltas, bool checkExisting)
+{
+    if (vertices.getNum() != deltas.getNum())
+        return 0;
+    return addDeltas(vertices.getPtr(), deltas.getPtr(), vertices.getNum(), checkExisting);
+}
+
+void OxMorphDeltas::setDelta(int index, const OxVec3& delta)
+{
+    if (index >= 0 && index < m_deltas.size())
+        m_deltas[index] = delta;
+}
+
+bool OxMorphDeltas::removeDelta(int index)
+{
+    if (index < 0 || index >= m_vertices.size())
+        return false;
+    m_vertices.remove(index);
+    m_deltas.remove(index);
+    m_lookupValid = false;
+    return true;
+}
+
+void OxMorphDeltas::removeAllDeltas()
+{
+    m_vertices.clear();
+    m_deltas.clear();
+    m_lookupValid = false;
+}
+
+void OxMorphDeltas::save(OxOutFile* file)
+{
+    OxBase::save(file);
+    file->startSection(SectionDeltas);
+    file->writeInt(m_vertexCount);
+    file->writeInts(m_vertices.constData(), m_vertices.size());
+    file->writeFloats(reinterpret_cast<const float*>(m_deltas.constData()), m_deltas.size() * 3);
+    file->endSection();
+}
+
+bool OxMorphDeltas::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionDeltas)
+        return OxBase::loadSection(file, id);
+    m_vertexCount = file->readInt();
+    m_vertices = file->readInts();
+    const QVector<float> values = file->readFloats(m_vertices.size() * 3);
+    m_deltas.resize(m_vertices.size());
+    memcpy(static_cast<void*>(m_deltas.data()), values.constData(), size_t(values.size()) * sizeof(float));
+    m_lookupValid = false;
+    return true;
+}
+
+int OxMorphDeltas::finishLoad(OxInFile* file)
+{
+    if (m_vertexCount < 0)
+        throw QStringLiteral("Morph %1 has a negative vertex count").arg(getName());
+    for (int vertex : qAsConst(m_vertices))
+        if (vertex < 0 || (m_vertexCount > 0 && vertex >= m_vertexCount))
+            throw QStringLiteral("Morph %1 moves the vertex %2 the mesh does not have").arg(getName()).arg(vertex);
+    buildLookup();
+    if (m_lookup.size() != m_vertices.size())
+        throw QStringLiteral("Morph %1 lists a vertex twice").arg(getName());
+    return OxBase::finishLoad(file);
+}

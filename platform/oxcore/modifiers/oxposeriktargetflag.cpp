@@ -1,0 +1,3 @@
+#include "oxposeriktargetflag.h"
+
+OxPoserIKTargetFlag::OxPoserIKTargetFlag() : OxElementData(QStringLiteral("PoserIKTarget"), true) {}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "oxmodifier.h"
+#include "oxvec3.h"
+
+#include <QListIterator>
+
+class OxBoolProperty;
+class OxPoserJointParam;
+
+// The joint of a bone: carries the bone's rest-space mesh into world space.
+// Each vertex follows the bone's world transform with a weight (the least
+// weight its parameters give; 1 when bending is off or there are none) and
+// the parent's world transform with the rest.
+class OXCORE_EXPORT OxPoserJoint : public OxModifier {
+    Q_OBJECT
+public:
+    explicit OxPoserJoint(const QString& name = QString());
+    ~OxPoserJoint() override;
+
+    // The joint in `bone`'s object, or null; `index` receives its stack index.
+    static OxPoserJoint* findJoint(const OxNode* bone, int* index = nullptr);
+
+    Q_INVOKABLE OxBoolProperty* getBendControl() const { return m_bend; }
+    Q_INVOKABLE bool bendingOn() const;
+    Q_INVOKABLE void setBending(bool on);
+    // Takes ownership.
+    void addJointParam(OxPoserJointParam* param);
+    Q_INVOKABLE int getNumParams() const { return m_params.size(); }
+    Q_INVOKABLE OxPoserJointParam* getParam(int index) const { return m_params.value(index); }
+    Q_INVOKABLE OxPoserJointParam* findJointParam(const QString& name) const;
+    QListIterator<OxPoserJointParam*> jointParamsIterator() const
+    {
+        return QListIterator<OxPoserJointParam*>(m_params);
+    }
+
+    bool deformsToWorld() const override { return true; }
+    // The weight with which the rest position `p` follows `bone`.
+    float weightFor(const OxNode& bone, const OxVec3& p) const;
+    unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+
+    enum JointSection : short { SectionParams = 740 };
+
+private:
+    OxBoolProperty* m_bend;
+    QList<OxPoserJointParam*> m_params;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "oxposerjointparam.h"
+
+// Twisting along the joint axis: along the axis, from the origin, a vertex
+// before `start` stays with the parent, after `end` follows the bone, and in
+// between blends linearly.
+class OXCORE_EXPORT OxPoserTwistParam : public OxPoserJointParam {
+    Q_OBJECT
+public:
+    explicit OxPoserTwistParam(OxFloatProperty* driver = nullptr, int axis = XAxis);
+
+    int type() const override { return TwistParam; }
+    Q_INVOKABLE float getStart() const { return m_start; }
+    Q_INVOKABLE void setStart(float start) { m_start = start; }
+    Q_INVOKABLE float getEnd() const { return m_end; }
+    Q_INVOKABLE void setEnd(float end) { m_end = end; }
+    Q_INVOKABLE bool applyBlend() const { return m_applyBlend; }
+    Q_INVOKABLE void setApplyBlend(bool apply) { m_applyBlend = apply; }
+
+    float weightFor(const OxNode& bone, const OxVec3& p) const override;
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+
+    enum TwistSection : short { SectionTwist = 720 };
+
+private:
+    float m_start = 0.0f;
+    float m_end = 0.0f;
+    bool m_applyBlend = false;
+};

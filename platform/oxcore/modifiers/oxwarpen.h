@@ -1,0 +1,37 @@
+#pragma once
+
+#include "oxnode.h"
+
+#include <QPointer>
+
+class OxWarpenBase;
+class OxWarpenModifier;
+class OxWarpenZone;
+
+// A deformer: moving it away from its base pulls the vertices of the nodes it
+// is applied to, weighted by its zone's spline of the distance from the base.
+class OXCORE_EXPORT OxWarpen : public OxNode {
+    Q_OBJECT
+public:
+    explicit OxWarpen(const QString& name = QString());
+
+    Q_INVOKABLE OxWarpenBase* getBase() const;
+    Q_INVOKABLE void setBase(OxWarpenBase* base);
+    Q_INVOKABLE OxWarpenZone* getZone() const;
+    Q_INVOKABLE void setZone(OxWarpenZone* zone);
+    // Adds a modifier for this deformer to the node's object (undoable) and
+    // returns it; null when the node has no object.
+    Q_INVOKABLE OxWarpenModifier* applyToNode(OxNode* node);
+    // The pull at rest position `p` (world space), before the modifier's value.
+    OxVec3 displacementAt(const OxVec3& p, OxTime time) const;
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+
+    enum WarpenSection : short { SectionParts = 170 };
+
+private:
+    QPointer<OxWarpenBase> m_base;
+    QPointer<OxWarpenZone> m_zone;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "oxmodifier.h"
+#include "oxwarpen.h"
+
+#include <QPointer>
+
+
+// Applies a deformer (OxWarpen) to an object's rest-space mesh, scaled by the
+// modifier's value channel.
+class OXCORE_EXPORT OxWarpenModifier : public OxModifier {
+    Q_OBJECT
+public:
+    explicit OxWarpenModifier(OxWarpen* warpen = nullptr);
+
+    OxFloatProperty* getValueChannel() const override { return m_value; }
+    Q_INVOKABLE OxWarpen* getWarpen() const { return m_warpen; }
+    Q_INVOKABLE void setWarpen(OxWarpen* warpen) { m_warpen = warpen; }
+
+    unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+
+    enum WarpenModifierSection : short { SectionWarpen = 760 };
+
+private:
+    OxFloatProperty* m_value;
+    QPointer<OxWarpen> m_warpen;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "oxproperty.h"
+
+class OxTexture;
+
+// A property whose value is a texture (held by reference).
+class OXCORE_EXPORT OxImageProperty : public OxProperty {
+    Q_OBJECT
+public:
+    explicit OxImageProperty(const QString& name = QString(), bool isUserProperty = false);
+    ~OxImageProperty() override;
+
+    QString getWidgetClass() const override;
+    Q_INVOKABLE OxTexture* getValue() const { return m_texture; }
+    Q_INVOKABLE void setValue(OxTexture* texture);
+
+    QVariant getUndoState() const override;
+    void setUndoState(const QVariant& state) override;
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+
+    enum ImageSection : short { SectionTexture = 42 };
+
+private:
+    void assign(OxTexture* texture);
+    OxTexture* m_texture = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "oxnumericproperty.h"
+
+#include <cmath>
+
+// An integer property; base of the boolean, enumeration and colour kinds.
+class OXCORE_EXPORT OxIntProperty : public OxNumericProperty {
+    Q_OBJECT
+public:
+    explicit OxIntProperty(const QString& name = QString(), bool canAnimate = false, bool isUserProperty = false,
+                           int value = 0);
+
+    QString getWidgetClass() const override;
+
+    Q_INVOKABLE int getValue() const { return int(getDoubleValue()); }
+    int getValue(OxTime time) const { return int(getDoubleValue(time)); }
+    Q_INVOKABLE int getRawValue() const { return int(getRawDoubleValue()); }
+    Q_INVOKABLE void setValue(int value) { setDoubleValue(value); }
+    // Places a key at `time`.
+    void setValue(OxTime time, int value, int interpolation = OxPropertyKey::Linear)
+    {
+        setDoubleValue(time, value, interpolation);
+    }
+    Q_INVOKABLE int getMin() const { return int(getMinDouble()); }
+    Q_INVOKABLE int getMax() const { return int(getMaxDouble()); }
+    bool getMinMax(int& min, int& max) const;
+    Q_INVOKABLE void setMinMax(int min, int max) { setMinMaxDouble(min, max); }
+    Q_INVOKABLE int getDefaultValue() const { return int(getDefaultDoubleValue()); }
+    Q_INVOKABLE void setDefaultValue(int value) { setDefaultDoubleValue(value); }
+    Q_INVOKABLE int getKeyValue(int index) const { return int(getKeyDoubleValue(index)); }
+
+protected:
+    double restrict(double value) const override { return std::round(value); }
+};

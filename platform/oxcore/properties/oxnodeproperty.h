@@ -1,0 +1,37 @@
+#pragma once
+
+#include "oxnode.h"
+#include "oxproperty.h"
+
+#include <QPointer>
+
+
+// A property whose value is a node of the scene (or null), optionally limited
+// to nodes of one class.
+class OXCORE_EXPORT OxNodeProperty : public OxProperty {
+    Q_OBJECT
+public:
+    explicit OxNodeProperty(const QString& name = QString(), bool isUserProperty = false);
+
+    QString getWidgetClass() const override;
+    Q_INVOKABLE OxNode* getValue() const { return m_node; }
+    // Refused (false) for a node not of the required class.
+    Q_INVOKABLE bool setValue(OxNode* node);
+    Q_INVOKABLE QString getNodeClass() const { return m_nodeClass; }
+    Q_INVOKABLE void setNodeClass(const QString& className) { m_nodeClass = className; }
+    // Nodes the value may not take (the owner itself, typically).
+    void exclude(OxNode* node) { m_excluded = node; }
+
+    QVariant getUndoState() const override;
+    void setUndoState(const QVariant& state) override;
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+
+    enum NodeSection : short { SectionNode = 43 };
+
+private:
+    QPointer<OxNode> m_node;
+    QPointer<OxNode> m_excluded;
+    QString m_nodeClass;
+};

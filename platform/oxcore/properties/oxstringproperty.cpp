@@ -1,0 +1,46 @@
+#include "oxstringproperty.h"
+
+#include "oxinfile.h"
+#include "oxoutfile.h"
+
+OxStringProperty::OxStringProperty(const QString& name, bool isUserProperty) : OxProperty(name, false, isUserProperty)
+{
+}
+
+QString OxStringProperty::getWidgetClass() const
+{
+    return QStringLiteral("OxStringPropertyWgt");
+}
+
+void OxStringProperty::setValue(const QString& value)
+{
+    if (value == m_value)
+        return;
+    const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
+    m_value = value;
+    valueStateChanged(before);
+}
+
+void OxStringProperty::setUndoState(const QVariant& state)
+{
+    m_value = state.toString();
+    emit currentValueChanged();
+}
+
+void OxStringProperty::save(OxOutFile* file)
+{
+    OxProperty::save(file);
+    file->startSection(SectionString);
+    file->writeString(m_value);
+    file->writeString(m_default);
+    file->endSection();
+}
+
+bool OxStringProperty::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionString)
+        return OxProperty::loadSection(file, id);
+    m_value = file->readString();
+    m_default = file->readString();
+    return true;
+}

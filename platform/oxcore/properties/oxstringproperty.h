@@ -1,0 +1,28 @@
+#pragma once
+
+#include "oxproperty.h"
+
+// A text property.
+class OXCORE_EXPORT OxStringProperty : public OxProperty {
+    Q_OBJECT
+public:
+    explicit OxStringProperty(const QString& name = QString(), bool isUserProperty = false);
+
+    QString getWidgetClass() const override;
+    Q_INVOKABLE QString getValue() const { return m_value; }
+    Q_INVOKABLE QString getStringValue() const { return m_value; }
+    Q_INVOKABLE void setValue(const QString& value);
+    Q_INVOKABLE QString getDefaultValue() const { return m_default; }
+    Q_INVOKABLE void setDefaultValue(const QString& value) { m_default = value; }
+
+    QVariant getUndoState() const override { return m_value; }
+    void setUndoState(const QVariant& state) override;
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+
+    enum StringSection : short { SectionString = 40 };
+
+private:
+    QString m_value;
+    QString m_default;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QObject>
+#include <QString>
+
+class OxInFile;
+class OxOutFile;
+
+// Root of every object that can be stored in a scene file. Its meta-object is
+// its script interface; the loader creates it by class name.
+class OXCORE_EXPORT OxBase : public QObject {
+    Q_OBJECT
+public:
+    explicit OxBase(QObject* parent = nullptr, const QString& name = QString());
+    ~OxBase() override;
+
+    Q_INVOKABLE QString getName() const { return objectName(); }
+    Q_INVOKABLE virtual void setName(const QString& name);
+    Q_INVOKABLE QString className() const;
+    using QObject::inherits;
+    Q_INVOKABLE bool inherits(const QString& className) const;
+    // True when the object is exactly of class `className`, not a subclass.
+    bool isA(const QString& className) const;
+
+    // Writes the object's sections; subclasses call the base first.
+    virtual void save(OxOutFile* file);
+    // Reads one section; returns false for an id the class does not know (the
+    // loader then skips it).
+    virtual bool loadSection(OxInFile* file, short id);
+    // Delivers an object a reference read by readPointer() stood for, once the
+    // whole file is read. `object` may be null for a stored null pointer.
+    virtual void setPointer(const OxInFile* file, short id, short index, OxBase* object);
+    virtual void startLoad(OxInFile* file);
+    // Called after the object's last section; non-zero ends the load as failed.
+    virtual int finishLoad(OxInFile* file);
+    // Called on every loaded object after all references are delivered.
+    virtual void postLoadFile(OxInFile* file);
+
+    enum BaseSection : short { SectionName = 1 };
+
+Q_SIGNALS:
+    void nameChanged(const QString& name);
+};

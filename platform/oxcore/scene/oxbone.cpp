@@ -1,0 +1,39 @@
+#include "oxbone.h"
+
+#include "oxassertcast.h"
+#include "oxfloatproperty.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+
+OxBone::OxBone(const QString& name) : OxNode(name) {}
+
+OxMatrix3 OxBone::getBoneLocalScale(OxTime time) const
+{
+    const float uniform = getScaleControl()->getValue(time);
+    return OxMatrix3::scaling(OxVec3(uniform * getXScaleControl()->getValue(time),
+                                     uniform * getYScaleControl()->getValue(time),
+                                     uniform * getZScaleControl()->getValue(time)));
+}
+
+void OxBone::save(OxOutFile* file)
+{
+    OxNode::save(file);
+    if (m_followBone)
+        file->writePointerSection(SectionFollowBone, m_followBone, 0);
+}
+
+bool OxBone::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionFollowBone)
+        return OxNode::loadSection(file, id);
+    file->readPointer();
+    return true;
+}
+
+void OxBone::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionFollowBone)
+        m_followBone = OxAssertCast<OxBone>(object);
+    else
+        OxNode::setPointer(file, id, index, object);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "oxnode.h"
+
+#include <QPointer>
+
+// A bone of a figure: a node under an OxSkeleton whose geometry is posed by
+// its joint (see OxPoserJoint).
+class OXCORE_EXPORT OxBone : public OxNode {
+    Q_OBJECT
+public:
+    explicit OxBone(const QString& name = QString());
+
+    // The bone of another figure this one follows (conforming figures).
+    Q_INVOKABLE OxBone* getFollowBone() const { return m_followBone; }
+    Q_INVOKABLE void setFollowBone(OxBone* bone) { m_followBone = bone; }
+    // The bone's own scale channels as a matrix.
+    OxMatrix3 getBoneLocalScale(OxTime time = 0) const;
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+
+    enum BoneSection : short { SectionFollowBone = 110 };
+
+private:
+    QPointer<OxBone> m_followBone;
+};

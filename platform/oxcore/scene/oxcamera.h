@@ -1,0 +1,55 @@
+#pragma once
+
+#include "oxnode.h"
+
+class OxBox3;
+
+// A camera looking along its local -Z axis, Y up; lengths in scene units,
+// focal length in millimetres of a 36 x 24 mm frame.
+class OXCORE_EXPORT OxCamera : public OxNode {
+    Q_OBJECT
+public:
+    enum CameraType { Perspective = 6, Orthographic = 7 };
+    Q_ENUM(CameraType)
+
+    explicit OxCamera(const QString& name = QString(), int type = Perspective);
+
+    Q_INVOKABLE int getType() const { return m_type; }
+    Q_INVOKABLE void setType(int type);
+    Q_INVOKABLE bool isPerspective() const { return m_type == Perspective; }
+    Q_INVOKABLE OxFloatProperty* getFocalLengthChannel() const { return m_focalLength; }
+    Q_INVOKABLE float getFocalLength() const;
+    Q_INVOKABLE float getFocalDistance() const;
+    Q_INVOKABLE void setFocalDistance(float distance);
+    Q_INVOKABLE OxFloatProperty* getFocalDistanceControl() const { return m_focalDistance; }
+    Q_INVOKABLE float getNearPlane() const;
+    Q_INVOKABLE float getFarPlane() const;
+    Q_INVOKABLE void setClippingPlanes(float nearPlane, float farPlane);
+    Q_INVOKABLE float getOrthoZoom() const;
+    Q_INVOKABLE bool getHeadlight() const;
+    Q_INVOKABLE void setHeadlight(bool on);
+    // The vertical field of view in radians.
+    Q_INVOKABLE float getFieldOfView() const;
+    // The point in focus, in world space.
+    OxVec3 getFocalPoint() const;
+    OxVec3 getWSViewDirection() const;
+    // Turns the camera to look at `target` (world space), Y staying up.
+    void aimAt(const OxVec3& target);
+    // Moves the camera back along its view so the box fits a frame of width
+    // / height `aspect`; undoable through the channels it sets.
+    void frame(const OxBox3& box, float aspect);
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+
+    enum CameraSection : short { SectionCamera = 150 };
+
+private:
+    int m_type;
+    OxFloatProperty* m_focalLength;
+    OxFloatProperty* m_focalDistance;
+    OxFloatProperty* m_nearPlane;
+    OxFloatProperty* m_farPlane;
+    OxFloatProperty* m_orthoZoom;
+    OxBoolProperty* m_headlight;
+};

@@ -1,0 +1,150 @@
+#include "oxcoreclasses.h"
+
+#include "oxapp.h"
+#include "oxbasiccamera.h"
+#include "oxboolproperty.h"
+#include "oxbone.h"
+#include "oxcolorproperty.h"
+#include "oxdefaultmaterial.h"
+#include "oxdistantlight.h"
+#include "oxelementdata.h"
+#include "oxenumproperty.h"
+#include "oxerclink.h"
+#include "oxfileproperty.h"
+#include "oximagemgr.h"
+#include "oxgeomsourcefiledata.h"
+#include "oximageproperty.h"
+#include "oxintproperty.h"
+#include "oxmap.h"
+#include "oxmorph.h"
+#include "oxmorphdeltas.h"
+#include "oxnodeproperty.h"
+#include "oxnumericnodeproperty.h"
+#include "oxobject.h"
+#include "oxpointlight.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxposerbendparam.h"
+#include "oxposercurve.h"
+#include "oxposerikchain.h"
+#include "oxposerikchains.h"
+#include "oxposeriktargetflag.h"
+#include "oxposerjoint.h"
+#include "oxposersmoothscale.h"
+#include "oxposertwistparam.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxskeletonproperty.h"
+#include "oxsourcefiledata.h"
+#include "oxspotlight.h"
+#include "oxstringproperty.h"
+#include "oxsubdmesh.h"
+#include "oxsubdshape.h"
+#include "oxtclassfactory.h"
+#include "oxtexture.h"
+#include "oxwarpen.h"
+#include "oxwarpenbase.h"
+#include "oxwarpenmodifier.h"
+#include "oxwarpenzone.h"
+#include "oxweld.h"
+
+#include <QScriptEngine>
+#include <memory>
+#include <vector>
+
+namespace {
+// Classes the core stores in scene files, each with a fixed identifier.
+template <class T>
+std::unique_ptr<OxClassFactory> oxCoreFactory(unsigned int number)
+{
+    return std::make_unique<OxTClassFactory<T>>(OxGUID::fromLegacyClassID(0x4E560000u + number));
+}
+
+// Abstract bases are never made by name but are handed to scripts.
+template <class T>
+void oxRegisterScriptPointer(QScriptEngine* engine)
+{
+    qScriptRegisterMetaType<T*>(engine, &OxTCustomClassFactory<T>::toScriptValue,
+                                &OxTCustomClassFactory<T>::fromScriptValue);
+}
+
+std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
+{
+    std::vector<std::unique_ptr<OxClassFactory>> f;
+    f.push_back(oxCoreFactory<OxScene>(1));
+    f.push_back(oxCoreFactory<OxElement>(2));
+    f.push_back(oxCoreFactory<OxElementData>(3));
+    f.push_back(oxCoreFactory<OxNode>(10));
+    f.push_back(oxCoreFactory<OxSkeleton>(11));
+    f.push_back(oxCoreFactory<OxBone>(12));
+    f.push_back(oxCoreFactory<OxWeld>(13));
+    f.push_back(oxCoreFactory<OxLight>(14));
+    f.push_back(oxCoreFactory<OxDistantLight>(15));
+    f.push_back(oxCoreFactory<OxSpotLight>(16));
+    f.push_back(oxCoreFactory<OxPointLight>(17));
+    f.push_back(oxCoreFactory<OxCamera>(18));
+    f.push_back(oxCoreFactory<OxBasicCamera>(19));
+    f.push_back(oxCoreFactory<OxObject>(30));
+    f.push_back(oxCoreFactory<OxShape>(31));
+    f.push_back(oxCoreFactory<OxPolyShape>(32));
+    f.push_back(oxCoreFactory<OxVertexMesh>(33));
+    f.push_back(oxCoreFactory<OxPolyMesh>(34));
+    f.push_back(oxCoreFactory<OxMap>(35));
+    f.push_back(oxCoreFactory<OxSubDShape>(36));
+    f.push_back(oxCoreFactory<OxSubDMesh>(37));
+    f.push_back(oxCoreFactory<OxMorph>(50));
+    f.push_back(oxCoreFactory<OxMorphDeltas>(51));
+    f.push_back(oxCoreFactory<OxPoserJoint>(52));
+    f.push_back(oxCoreFactory<OxPoserBendParam>(53));
+    f.push_back(oxCoreFactory<OxPoserTwistParam>(54));
+    f.push_back(oxCoreFactory<OxPoserSmoothScale>(55));
+    f.push_back(oxCoreFactory<OxPoserCurve>(56));
+    f.push_back(oxCoreFactory<OxWarpen>(57));
+    f.push_back(oxCoreFactory<OxWarpenBase>(58));
+    f.push_back(oxCoreFactory<OxWarpenZone>(59));
+    f.push_back(oxCoreFactory<OxWarpenModifier>(60));
+    f.push_back(oxCoreFactory<OxPoserIKChains>(61));
+    f.push_back(oxCoreFactory<OxPoserIKChain>(62));
+    f.push_back(oxCoreFactory<OxPoserIKTargetFlag>(63));
+    f.push_back(oxCoreFactory<OxSourceFileData>(64));
+    f.push_back(oxCoreFactory<OxGeomSourceFileData>(65));
+    f.push_back(oxCoreFactory<OxMaterial>(70));
+    f.push_back(oxCoreFactory<OxDefaultMaterial>(71));
+    f.push_back(oxCoreFactory<OxTexture>(72));
+    f.push_back(oxCoreFactory<OxFloatProperty>(80));
+    f.push_back(oxCoreFactory<OxIntProperty>(81));
+    f.push_back(oxCoreFactory<OxBoolProperty>(82));
+    f.push_back(oxCoreFactory<OxEnumProperty>(83));
+    f.push_back(oxCoreFactory<OxColorProperty>(84));
+    f.push_back(oxCoreFactory<OxStringProperty>(85));
+    f.push_back(oxCoreFactory<OxFileProperty>(86));
+    f.push_back(oxCoreFactory<OxImageProperty>(87));
+    f.push_back(oxCoreFactory<OxNodeProperty>(88));
+    f.push_back(oxCoreFactory<OxSkeletonProperty>(89));
+    f.push_back(oxCoreFactory<OxNumericNodeProperty>(90));
+    f.push_back(oxCoreFactory<OxERCLink>(91));
+    return f;
+}
+} // namespace
+
+void oxRegisterCoreClasses(OxApp* app)
+{
+    // The factories live as long as the process: plug-ins and scripts keep
+    // pointers to them.
+    static std::vector<std::unique_ptr<OxClassFactory>> factories = oxMakeCoreFactories();
+    for (const auto& factory : factories)
+        app->registerClassFactory(factory.get());
+    // Textures are shared per file through the image manager.
+    if (!OxImageMgr::instance())
+        app->registerStaticObject(new OxImageMgr);
+    QScriptEngine* engine = app->getScriptEngine();
+    oxRegisterScriptPointer<OxBase>(engine);
+    oxRegisterScriptPointer<OxProperty>(engine);
+    oxRegisterScriptPointer<OxNumericProperty>(engine);
+    oxRegisterScriptPointer<OxPropertyController>(engine);
+    oxRegisterScriptPointer<OxModifier>(engine);
+    oxRegisterScriptPointer<OxPoserJointParam>(engine);
+    oxRegisterScriptPointer<OxGeometry>(engine);
+    if (oxScene)
+        engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
+}

@@ -1,0 +1,3 @@
+#include "oxdistantlight.h"
+
+OxDistantLight::OxDistantLight(const QString& name) : OxLight(name) {}

@@ -1,0 +1,253 @@
+#include "oxelement.h"
+
+#include "oxelementdata.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxproperty.h"
+#include "oxpropertygrouptree.h"
+
+struct OxElement::Private {
+    QString label;
+    QList<OxProperty*> properties;
+    QList<OxElementData*> dataItems;
+    std::unique_ptr<OxPropertyGroupTree> groups;
+};
+
+OxElement::OxElement(const QString& name, QObject* parent) : OxBase(parent, name), d(std::make_unique<Private>()) {}
+
+OxElement::~OxElement()
+{
+    // Properties may refer to each other (links); stop the signals first.
+    for (OxProperty* property : qAsConst(d->properties))
+        property->disconnect();
+    qDeleteAll(d->properties);
+    qDeleteAll(d->dataItems);
+}
+
+QString OxElement::getLabel() const
+{
+    return d->label.isEmpty() ? getName() : d->label;
+}
+
+void OxElement::setLabel(const QString& label)
+{
+    if (label == d->label)
+        return;
+    d->label = label;
+    emit labelChanged(getLabel());
+}
+
+OxElement* OxElement::getElementParent() const
+{
+    return qobject_cast<OxElement*>(parent());
+}
+
+int OxElement::addProperty(OxProperty* property)
+{
+    if (!property)
+        return PropertyIsNull;
+    if (d->properties.contains(property))
+        return PropertyAdded;
+    if (findProperty(property->getName()))
+        return PropertyNameExists;
+    property->setParent(this);
+    d->properties.append(property);
+    connect(property, &OxProperty::pathChanged, this, &OxElement::markGroupsChanged);
+    markGroupsChanged();
+    emit propertyAdded(property);
+    emit propertyListChanged();
+    return PropertyAdded;
+}
+
+bool OxElement::removeProperty(const QString& name)
+{
+    return removeProperty(findProperty(name));
+}
+
+bool OxElement::removeProperty(OxProperty* property)
+{
+    if (!property || !d->properties.removeOne(property))
+        return false;
+    emit propertyRemoved(property);
+    delete property;
+    markGroupsChanged();
+    emit propertyListChanged();
+    return true;
+}
+
+OxProperty* OxElement::findProperty(const QString& name) const
+{
+    for (OxProperty* property : d->properties)
+        if (property->getName() == name)
+            return property;
+    return nullptr;
+}
+
+OxProperty* OxElement::findPropertyByLabel(const QString& label) const
+{
+    for (OxProperty* property : d->properties)
+        if (property->getLabel() == label)
+            return property;
+    return nullptr;
+}
+
+int OxElement::getNumProperties() const
+{
+    return d->properties.size();
+}
+
+OxProperty* OxElement::getProperty(int index) const
+{
+    return d->properties.value(index);
+}
+
+const QList<OxProperty*>& OxElement::propertyList() const
+{
+    return d->properties;
+}
+
+bool OxElement::isPropertyNameUnique(QString& name, bool makeUnique) const
+{
+    if (!findProperty(name))
+        return true;
+    if (makeUnique) {
+        const QString base = name;
+        for (int n = 1; findProperty(name); ++n)
+            name = base + QString::number(n);
+    }
+    return false;
+}
+
+OxPropertyGroupTree* OxElement::getPropertyGroups() const
+{
+    if (!d->groups)
+        d->groups = std::make_unique<OxPropertyGroupTree>(d->properties);
+    return d->groups.get();
+}
+
+void OxElement::markGroupsChanged()
+{
+    d->groups.reset();
+    emit propertyTreeChanged();
+}
+
+void OxElement::copyFrom(const OxElement* other)
+{
+    if (!other || other == this)
+        return;
+    for (OxProperty* property : d->properties)
+        if (OxProperty* source = other->findProperty(property->getName()))
+            property->copyValueFrom(source);
+}
+
+OxElementData* OxElement::findDataItem(const QString& name) const
+{
+    for (OxElementData* item : d->dataItems)
+        if (item->getName() == name)
+            return item;
+    return nullptr;
+}
+
+bool OxElement::addDataItem(OxElementData* item)
+{
+    if (!item || findDataItem(item->getName()))
+        return false;
+    item->setParent(this);
+    d->dataItems.append(item);
+    return true;
+}
+
+bool OxElement::deleteDataItem(const QString& name)
+{
+    OxElementData* item = findDataItem(name);
+    if (!item)
+        return false;
+    d->dataItems.removeOne(item);
+    delete item;
+    return true;
+}
+
+OxElementData* OxElement::takeDataItem(const QString& name)
+{
+    OxElementData* item = findDataItem(name);
+    if (item) {
+        d->dataItems.removeOne(item);
+        item->setParent(nullptr);
+    }
+    return item;
+}
+
+int OxElement::getNumDataItems() const
+{
+    return d->dataItems.size();
+}
+
+OxElementData* OxElement::getDataItem(int index) const
+{
+    return d->dataItems.value(index);
+}
+
+void OxElement::save(OxOutFile* file)
+{
+    OxBase::save(file);
+    if (!d->label.isEmpty())
+        file->writeStringSection(SectionLabel, d->label);
+    file->startSection(SectionProperties);
+    for (OxProperty* property : qAsConst(d->properties)) {
+        file->writeString(property->getName());
+        file->writeObject(property);
+    }
+    file->endSection();
+    file->startSection(SectionDataItems);
+    for (OxElementData* item : qAsConst(d->dataItems)) {
+        if (!item->isPersistent())
+            continue;
+        file->writeString(item->getName());
+        file->writeObject(item);
+    }
+    file->endSection();
+}
+
+bool OxElement::loadSection(OxInFile* file, short id)
+{
+    switch (id) {
+    case SectionLabel:
+        d->label = file->readString();
+        return true;
+    case SectionProperties:
+        while (!file->atSectionEnd()) {
+            const QString name = file->readString();
+            OxProperty* existing = findProperty(name);
+            OxBase* loaded = file->readObject(existing);
+            if (loaded == existing)
+                continue;
+            auto* property = qobject_cast<OxProperty*>(loaded);
+            // The element's own code may hold its built-in properties, so a
+            // stored one of another kind cannot take their place.
+            if (!property || existing) {
+                delete loaded;
+                throw QStringLiteral("The stored property \"%1\" of %2 does not fit it").arg(name, getName());
+            }
+            addProperty(property);
+        }
+        return true;
+    case SectionDataItems:
+        while (!file->atSectionEnd()) {
+            OxElementData* existing = findDataItem(file->readString());
+            OxBase* loaded = file->readObject(existing);
+            if (loaded == existing)
+                continue;
+            auto* item = qobject_cast<OxElementData*>(loaded);
+            if (!item) {
+                delete loaded;
+                throw QStringLiteral("A stored data item of %1 is not a data item").arg(getName());
+            }
+            if (existing)
+                deleteDataItem(existing->getName());
+            addDataItem(item);
+        }
+        return true;
+    default:
+        return OxBase::loadSection(file, id);
+    }
+}

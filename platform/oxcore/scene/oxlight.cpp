@@ -1,0 +1,74 @@
+#include "oxlight.h"
+
+#include "oxboolproperty.h"
+#include "oxcolorproperty.h"
+#include "oxenumproperty.h"
+#include "oxfloatproperty.h"
+#include "oxscenekeys.h"
+
+using namespace OxSceneKeys;
+
+OxLight::OxLight(const QString& name) : OxNode(name)
+{
+    m_on = new OxBoolProperty(kLightOn, true, false, true);
+    m_color = new OxColorProperty(kLightColor, true, false, 0xFFFFFFFF);
+    m_intensity = new OxFloatProperty(kLightIntensity, true, false, 1.0f);
+    m_intensity->setMinMax(0.0f, 100.0f);
+    m_intensity->setIsClamped(true);
+    m_intensity->setDisplayAsPercent(true);
+    m_shadowType = new OxEnumProperty(kShadowType, false, false);
+    m_shadowType->addItem(QStringLiteral("None"));
+    m_shadowType->addItem(QStringLiteral("Shadow Map"));
+    m_shadowType->addItem(QStringLiteral("Raytraced"));
+    for (OxProperty* property : std::initializer_list<OxProperty*>{m_on, m_color, m_intensity, m_shadowType}) {
+        property->setPath(kLightGroup);
+        addProperty(property);
+    }
+}
+
+bool OxLight::isOn() const
+{
+    return m_on->getBoolValue();
+}
+
+void OxLight::setOn(bool on)
+{
+    m_on->setBoolValue(on);
+}
+
+QColor OxLight::getDiffuseColor() const
+{
+    return m_color->getColorValue();
+}
+
+void OxLight::setDiffuseColor(const QColor& color)
+{
+    m_color->setColorValue(color);
+}
+
+float OxLight::getIntensity() const
+{
+    return m_intensity->getValue();
+}
+
+void OxLight::setIntensity(float intensity)
+{
+    m_intensity->setValue(intensity);
+}
+
+int OxLight::getShadowType() const
+{
+    return m_shadowType->getValue();
+}
+
+void OxLight::setShadowType(int type)
+{
+    m_shadowType->setValue(type);
+}
+
+OxVec3 OxLight::getWSDirection() const
+{
+    OxVec3 direction = getWSTransform().transformVector(OxVec3(0, 0, -1));
+    direction.normalize();
+    return direction;
+}

@@ -1,0 +1,3 @@
+#include "oxpointlight.h"
+
+OxPointLight::OxPointLight(const QString& name) : OxLight(name) {}

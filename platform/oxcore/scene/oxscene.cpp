@@ -1,0 +1,557 @@
+#include "oxscene.h"
+
+#include "oxapp.h"
+#include "oxassertcast.h"
+#include "oxcamera.h"
+#include "oxelementdata.h"
+#include "oxfunctionundoitem.h"
+#include "oxinfile.h"
+#include "oxlight.h"
+#include "oxnode.h"
+#include "oxnodeundoitem.h"
+#include "oxoutfile.h"
+#include "oxskeleton.h"
+#include "oxundostack.h"
+#include "oxundostacklock.h"
+
+#include <QPointer>
+
+OxScene* oxScene = nullptr;
+
+OxScene::OxScene(QObject* parent) : OxElement(QStringLiteral("Scene"), parent)
+{
+    m_animRange = OxTimeRange(0, 30 * m_timeStep);
+    m_playRange = m_animRange;
+}
+
+OxScene::~OxScene()
+{
+    deleteAllNodes();
+}
+
+void OxScene::deleteAllNodes()
+{
+    m_selection.clear();
+    m_primary = nullptr;
+    m_highlight = nullptr;
+    const QList<OxNode*> nodes = m_nodes;
+    m_nodes.clear();
+    // Children first, so no node outlives a parent that points to it.
+    for (int i = nodes.size() - 1; i >= 0; --i)
+        nodes.at(i)->setParent(nullptr);
+    qDeleteAll(nodes);
+}
+
+bool OxScene::addNode(OxNode* node)
+{
+    if (!node)
+        return false;
+    if (node->getScene() == this && m_nodes.contains(node))
+        return true;
+    if (OxScene* other = node->getScene(); other && other != this)
+        other->removeNode(node);
+    QList<OxNode*> added{node};
+    node->getNodeChildren(added, true);
+    for (OxNode* n : qAsConst(added)) {
+        if (m_nodes.contains(n))
+            continue;
+        n->setParent(this);
+        m_nodes.append(n);
+    }
+    if (oxUndoStack && oxUndoStack->canPushItems())
+        oxUndoStack->push(new OxNodeUndoItem(this, node, true, nullptr, -1));
+    for (OxNode* n : qAsConst(added)) {
+        emit nodeAdded(n);
+        if (auto* skeleton = qobject_cast<OxSkeleton*>(n))
+            emit skeletonAdded(skeleton);
+    }
+    emit nodeListChanged();
+    return true;
+}
+
+bool OxScene::removeNode(OxNode* node)
+{
+    if (!node || !m_nodes.contains(node))
+        return false;
+    QList<OxNode*> removed{node};
+    node->getNodeChildren(removed, true);
+    const auto positions = subtreePositions(node);
+    OxNode* formerParent = node->getNodeParent();
+    const int formerIndex = formerParent ? formerParent->getNodeChildIndex(node) : -1;
+    {
+        // The hierarchy change is part of the removal's own undo record.
+        OxUndoStackLock lock;
+        if (formerParent)
+            formerParent->removeNodeChild(node, false);
+    }
+    QList<OxNode*> selection = m_selection;
+    OxNode* primary = m_primary;
+    for (OxNode* n : qAsConst(removed)) {
+        selection.removeOne(n);
+        if (primary == n)
+            primary = nullptr;
+        if (m_highlight == n)
+            m_highlight = nullptr;
+    }
+    if (selection != m_selection || primary != m_primary)
+        applySelection(selection, primary, true);
+    for (OxNode* n : qAsConst(removed)) {
+        m_nodes.removeOne(n);
+        n->setParent(nullptr);
+    }
+    if (oxUndoStack && oxUndoStack->canPushItems())
+        oxUndoStack->push(new OxNodeUndoItem(this, node, false, formerParent, formerIndex, positions));
+    for (OxNode* n : qAsConst(removed)) {
+        emit nodeRemoved(n);
+        if (auto* skeleton = qobject_cast<OxSkeleton*>(n))
+            emit skeletonRemoved(skeleton);
+    }
+    emit nodeListChanged();
+    return true;
+}
+
+bool OxScene::deleteNode(OxNode* node)
+{
+    const bool recording = oxUndoStack && oxUndoStack->canPushItems();
+    if (!removeNode(node))
+        return false;
+    // Without an undo record nobody else holds the removed nodes.
+    if (!recording)
+        delete node;
+    return true;
+}
+
+QVector<QPair<int, QPointer<OxNode>>> OxScene::subtreePositions(OxNode* node) const
+{
+    QList<OxNode*> subtree{node};
+    node->getNodeChildren(subtree, true);
+    QVector<QPair<int, QPointer<OxNode>>> positions;
+    for (OxNode* n : qAsConst(subtree))
+        if (m_nodes.contains(n))
+            positions.append({m_nodes.indexOf(n), n});
+    std::sort(positions.begin(), positions.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return positions;
+}
+
+void OxScene::reinsertNodes(const QVector<QPair<int, QPointer<OxNode>>>& positions)
+{
+    for (const auto& position : positions) {
+        OxNode* node = position.second;
+        if (!node || m_nodes.contains(node))
+            continue;
+        node->setParent(this);
+        m_nodes.insert(qBound(0, position.first, m_nodes.size()), node);
+        emit nodeAdded(node);
+    }
+    emit nodeListChanged();
+}
+
+void OxScene::forgetNode(OxNode* node)
+{
+    m_nodes.removeOne(node);
+    if (m_selection.removeOne(node))
+        emit nodeSelectionListChanged();
+    if (m_primary == node) {
+        m_primary = nullptr;
+        emit primarySelectionChanged(nullptr);
+    }
+    if (m_highlight == node)
+        m_highlight = nullptr;
+}
+
+OxNode* OxScene::findNode(const QString& name) const
+{
+    for (OxNode* node : m_nodes)
+        if (node->getName() == name)
+            return node;
+    return nullptr;
+}
+
+OxNode* OxScene::findNodeByLabel(const QString& label) const
+{
+    for (OxNode* node : m_nodes)
+        if (node->getLabel() == label)
+            return node;
+    return nullptr;
+}
+
+int OxScene::getNodeIndex(const OxNode* node) const
+{
+    return m_nodes.indexOf(const_cast<OxNode*>(node));
+}
+
+template <class T>
+QList<T*> OxScene::nodesOfClass() const
+{
+    QList<T*> list;
+    for (OxNode* node : m_nodes)
+        if (T* typed = qobject_cast<T*>(node))
+            list.append(typed);
+    return list;
+}
+
+int OxScene::getNumSkeletons() const
+{
+    return nodesOfClass<OxSkeleton>().size();
+}
+
+OxSkeleton* OxScene::getSkeleton(int index) const
+{
+    return nodesOfClass<OxSkeleton>().value(index);
+}
+
+OxSkeleton* OxScene::findSkeletonByLabel(const QString& label) const
+{
+    for (OxSkeleton* skeleton : nodesOfClass<OxSkeleton>())
+        if (skeleton->getLabel() == label)
+            return skeleton;
+    return nullptr;
+}
+
+QList<OxSkeleton*> OxScene::getSkeletonList() const
+{
+    return nodesOfClass<OxSkeleton>();
+}
+
+QListIterator<OxSkeleton*> OxScene::skeletonListIterator() const
+{
+    return QListIterator<OxSkeleton*>(nodesOfClass<OxSkeleton>());
+}
+
+int OxScene::getNumLights() const
+{
+    return nodesOfClass<OxLight>().size();
+}
+
+OxLight* OxScene::getLight(int index) const
+{
+    return nodesOfClass<OxLight>().value(index);
+}
+
+QList<OxLight*> OxScene::getLightList() const
+{
+    return nodesOfClass<OxLight>();
+}
+
+int OxScene::getNumCameras() const
+{
+    return nodesOfClass<OxCamera>().size();
+}
+
+OxCamera* OxScene::getCamera(int index) const
+{
+    return nodesOfClass<OxCamera>().value(index);
+}
+
+OxCamera* OxScene::findCamera(const QString& name) const
+{
+    for (OxCamera* camera : nodesOfClass<OxCamera>())
+        if (camera->getName() == name)
+            return camera;
+    return nullptr;
+}
+
+QList<OxCamera*> OxScene::getCameraList() const
+{
+    return nodesOfClass<OxCamera>();
+}
+
+void OxScene::removeAllLights()
+{
+    for (OxLight* light : nodesOfClass<OxLight>())
+        if (m_nodes.contains(light))
+            deleteNode(light);
+}
+
+void OxScene::removeAllCameras()
+{
+    for (OxCamera* camera : nodesOfClass<OxCamera>())
+        if (m_nodes.contains(camera))
+            deleteNode(camera);
+}
+
+bool OxScene::isNodeSelected(const OxNode* node) const
+{
+    return m_selection.contains(const_cast<OxNode*>(node));
+}
+
+void OxScene::selectNode(OxNode* node, bool select)
+{
+    if (!node || !m_nodes.contains(node) || isNodeSelected(node) == select)
+        return;
+    QList<OxNode*> selection = m_selection;
+    OxNode* primary = m_primary;
+    if (select) {
+        selection.append(node);
+        if (!primary)
+            primary = node;
+    } else {
+        selection.removeOne(node);
+        if (primary == node)
+            primary = selection.isEmpty() ? nullptr : selection.first();
+    }
+    applySelection(selection, primary, true);
+}
+
+void OxScene::selectAllNodes(bool select)
+{
+    if (select)
+        applySelection(m_nodes, m_primary ? m_primary : m_nodes.value(0), true);
+    else
+        applySelection({}, nullptr, true);
+}
+
+void OxScene::setPrimarySelection(OxNode* node)
+{
+    if (node && !m_nodes.contains(node))
+        return;
+    QList<OxNode*> selection = m_selection;
+    if (node && !selection.contains(node))
+        selection.append(node);
+    applySelection(selection, node, true);
+}
+
+void OxScene::applySelection(const QList<OxNode*>& selection, OxNode* primary, bool undoable)
+{
+    const QList<OxNode*> oldSelection = m_selection;
+    OxNode* oldPrimary = m_primary;
+    if (selection == oldSelection && primary == oldPrimary)
+        return;
+    m_selection = selection;
+    m_primary = primary;
+    if (undoable && oxUndoStack && oxUndoStack->canPushItems()) {
+        QPointer<OxScene> self(this);
+        auto guard = [](const QList<OxNode*>& nodes) {
+            QList<QPointer<OxNode>> guarded;
+            for (OxNode* node : nodes)
+                guarded.append(node);
+            return guarded;
+        };
+        auto restore = [self](const QList<QPointer<OxNode>>& nodes, const QPointer<OxNode>& primaryNode) {
+            if (!self)
+                return;
+            QList<OxNode*> list;
+            for (const QPointer<OxNode>& node : nodes)
+                if (node && self->m_nodes.contains(node))
+                    list.append(node);
+            self->applySelection(list, self->m_nodes.contains(primaryNode) ? primaryNode.data() : nullptr, false);
+        };
+        oxUndoStack->push(new OxFunctionUndoItem(
+            [restore, before = guard(oldSelection), p = QPointer<OxNode>(oldPrimary)] { restore(before, p); },
+            [restore, after = guard(selection), p = QPointer<OxNode>(primary)] { restore(after, p); }));
+    }
+    if (selection != oldSelection)
+        emit nodeSelectionListChanged();
+    if (primary != oldPrimary)
+        emit primarySelectionChanged(primary);
+}
+
+void OxScene::setTime(int time)
+{
+    if (time == m_time)
+        return;
+    m_time = time;
+    emit timeChanged(time);
+}
+
+void OxScene::setTimeStep(int step)
+{
+    if (step <= 0 || step == m_timeStep)
+        return;
+    m_timeStep = step;
+    emit timeStepChanged(step);
+}
+
+void OxScene::stepTime(int frames, bool wrap)
+{
+    int time = m_time + frames * m_timeStep;
+    if (wrap && m_playRange.end > m_playRange.start) {
+        if (time > m_playRange.end)
+            time = m_playRange.start;
+        else if (time < m_playRange.start)
+            time = m_playRange.end;
+    }
+    setTime(time);
+}
+
+void OxScene::setPlayRange(const OxTimeRange& range)
+{
+    if (range == m_playRange)
+        return;
+    m_playRange = range;
+    emit playRangeChanged(range);
+}
+
+void OxScene::setAnimRange(const OxTimeRange& range)
+{
+    if (range == m_animRange)
+        return;
+    m_animRange = range;
+    emit animRangeChanged(range);
+}
+
+void OxScene::update()
+{
+    emit sceneUpdated();
+}
+
+void OxScene::clear()
+{
+    emit sceneClearStarting();
+    deleteAllNodes();
+    while (getNumDataItems() > 0)
+        deleteDataItem(getDataItem(0)->getName());
+    m_time = 0;
+    m_timeStep = OX_TICKS_PER_SECOND / 30;
+    m_animRange = OxTimeRange(0, 30 * m_timeStep);
+    m_playRange = m_animRange;
+    if (oxUndoStack && this == oxScene)
+        oxUndoStack->clear();
+    emit nodeListChanged();
+    emit nodeSelectionListChanged();
+    emit primarySelectionChanged(nullptr);
+    emit timeChanged(m_time);
+    emit sceneCleared();
+}
+
+bool OxScene::saveScene(const QString& path)
+{
+    OxOutFile file(path);
+    if (file.save(this)) {
+        m_lastError.clear();
+        return true;
+    }
+    m_lastError = file.getError();
+    if (oxApp)
+        oxApp->log(m_lastError);
+    return false;
+}
+
+int OxScene::loadScene(const QString& path, int method)
+{
+    OxScene loaded;
+    {
+        OxUndoStackLock lock;
+        loaded.m_loading = true;
+        OxInFile file(path);
+        if (!file.load(&loaded)) {
+            m_lastError = file.getError();
+            if (oxApp)
+                oxApp->log(m_lastError);
+            return Failed;
+        }
+    }
+    m_lastError.clear();
+    m_loading = true;
+    emit sceneLoadStarting();
+    if (method == OxReplaceScene)
+        clear();
+    takeContentsFrom(loaded);
+    m_loading = false;
+    emit sceneLoaded();
+    return Ok;
+}
+
+void OxScene::takeContentsFrom(OxScene& other)
+{
+    const QList<OxNode*> nodes = other.m_nodes;
+    const QList<OxNode*> selection = other.m_selection;
+    OxNode* primary = other.m_primary;
+    other.m_nodes.clear();
+    other.m_selection.clear();
+    other.m_primary = nullptr;
+    for (OxNode* node : nodes)
+        node->setParent(this);
+    m_nodes.append(nodes);
+    while (other.getNumDataItems() > 0) {
+        OxElementData* item = other.takeDataItem(other.getDataItem(0)->getName());
+        deleteDataItem(item->getName());
+        addDataItem(item);
+    }
+    m_time = other.m_time;
+    m_timeStep = other.m_timeStep;
+    m_playRange = other.m_playRange;
+    m_animRange = other.m_animRange;
+    for (OxNode* node : nodes) {
+        emit nodeAdded(node);
+        if (auto* skeleton = qobject_cast<OxSkeleton*>(node))
+            emit skeletonAdded(skeleton);
+    }
+    applySelection(m_selection + selection, primary ? primary : m_primary, false);
+    emit nodeListChanged();
+    emit timeChanged(m_time);
+    emit animRangeChanged(m_animRange);
+    emit playRangeChanged(m_playRange);
+}
+
+void OxScene::save(OxOutFile* file)
+{
+    OxElement::save(file);
+    file->startSection(SectionTime);
+    file->writeInt(m_time);
+    file->writeInt(m_timeStep);
+    file->writeInt(m_playRange.start);
+    file->writeInt(m_playRange.end);
+    file->writeInt(m_animRange.start);
+    file->writeInt(m_animRange.end);
+    file->endSection();
+    file->startSection(SectionNodes);
+    for (OxNode* node : qAsConst(m_nodes))
+        file->writeObject(node);
+    file->endSection();
+    file->startSection(SectionSelection);
+    file->writePointer(m_primary, 0);
+    for (int i = 0; i < m_selection.size(); ++i)
+        file->writePointer(m_selection.at(i), short(i + 1));
+    file->endSection();
+}
+
+bool OxScene::loadSection(OxInFile* file, short id)
+{
+    switch (id) {
+    case SectionTime:
+        m_time = file->readInt();
+        m_timeStep = file->readInt();
+        m_playRange.start = file->readInt();
+        m_playRange.end = file->readInt();
+        m_animRange.start = file->readInt();
+        m_animRange.end = file->readInt();
+        if (m_timeStep <= 0)
+            throw QStringLiteral("The scene's time step %1 is invalid").arg(m_timeStep);
+        return true;
+    case SectionNodes:
+        while (!file->atSectionEnd()) {
+            OxBase* object = file->readObject();
+            auto* node = qobject_cast<OxNode*>(object);
+            if (!node) {
+                delete object;
+                throw QStringLiteral("A stored scene node is not a node");
+            }
+            node->setParent(this);
+            m_nodes.append(node);
+        }
+        return true;
+    case SectionSelection:
+        while (file->readPointer() == 0) {
+        }
+        return true;
+    default:
+        return OxElement::loadSection(file, id);
+    }
+}
+
+void OxScene::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionSelection) {
+        OxElement::setPointer(file, id, index, object);
+        return;
+    }
+    OxNode* node = OxAssertCast<OxNode>(object);
+    if (node && !m_nodes.contains(node))
+        throw QStringLiteral("The selection names a node outside the scene");
+    if (index == 0)
+        m_primary = node;
+    else if (node && !m_selection.contains(node))
+        m_selection.append(node);
+}

@@ -1,0 +1,163 @@
+#include "oxboolproperty.h"
+#include "oxcolorproperty.h"
+#include "oxelement.h"
+#include "oxenumproperty.h"
+#include "oxerclink.h"
+#include "oxfloatproperty.h"
+#include "oxpropertygrouptree.h"
+#include "oxscene.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+TEST(FloatProperty, clampsOnlyWhenClampedAndAnnouncesChanges)
+{
+    OxFloatProperty p(QStringLiteral("bend"), true, false, 0.5f);
+    p.setMinMax(0.0f, 1.0f);
+    QSignalSpy changed(&p, &OxProperty::currentValueChanged);
+    QSignalSpy clamped(&p, &OxNumericProperty::clampedChanged);
+    p.setValue(2.0f);
+    EXPECT_FLOAT_EQ(p.getValue(), 2.0f);
+    p.setIsClamped(true);
+    EXPECT_EQ(clamped.count(), 1);
+    EXPECT_FLOAT_EQ(p.getValue(), 1.0f);
+    EXPECT_FLOAT_EQ(p.adjustValue(-3.0f), 0.0f);
+    p.setValue(0.25f);
+    EXPECT_FLOAT_EQ(p.getValue(), 0.25f);
+    EXPECT_GE(changed.count(), 3);
+    float min = 0, max = 0;
+    EXPECT_TRUE(p.getMinMax(min, max));
+    EXPECT_EQ(max, 1.0f);
+    EXPECT_FLOAT_EQ(p.getDefaultValue(), 0.5f);
+}
+
+TEST(FloatProperty, keysInterpolateByTheirType)
+{
+    struct Case {
+        int interpolation;
+        double atQuarter;
+    };
+    const Case cases[] = {{OxPropertyKey::Linear, 2.5}, {OxPropertyKey::Step, 0.0}, {OxPropertyKey::Spline, 2.03125}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interpolation);
+        OxFloatProperty p(QStringLiteral("x"), true);
+        p.setValue(0, 0.0f, c.interpolation);
+        p.setValue(4800, 10.0f, c.interpolation);
+        EXPECT_NEAR(p.getValue(1200), c.atQuarter, 1e-4);
+        EXPECT_FLOAT_EQ(p.getValue(-100), 0.0f);
+        EXPECT_FLOAT_EQ(p.getValue(9600), 10.0f);
+        EXPECT_TRUE(p.isKey(4800));
+    }
+}
+
+TEST(FloatProperty, deletingKeysKeepsTheRestInOrder)
+{
+    OxFloatProperty p(QStringLiteral("x"), true);
+    for (int i = 0; i < 5; ++i)
+        p.setValue(i * 100, float(i));
+    p.deleteKeys(1, 2);
+    ASSERT_EQ(p.getNumKeys(), 3);
+    EXPECT_EQ(p.getKeyTime(1), 300);
+    p.deleteKeys(OxTimeRange(250, 450));
+    EXPECT_EQ(p.getNumKeys(), 1);
+    p.deleteAllKeys();
+    EXPECT_FALSE(p.hasKeys());
+}
+
+TEST(ERCLink, eachTypeCombinesTheDriverAsDocumented)
+{
+    struct Case {
+        int type;
+        double expected;
+    };
+    // Driven value 6, driver 2, scalar 1.5, addend 1: t = 4.
+    const Case cases[] = {{OxERCLink::DeltaAdd, 10}, {OxERCLink::DivideInto, 4.0 / 6.0}, {OxERCLink::DivideBy, 1.5},
+                          {OxERCLink::Times, 24},    {OxERCLink::Minus, 2},               {OxERCLink::Plus, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        OxFloatProperty driver(QStringLiteral("driver"), false, false, 2.0f);
+        OxFloatProperty driven(QStringLiteral("driven"), false, false, 6.0f);
+        ASSERT_TRUE(driven.insertController(new OxERCLink(c.type, &driver, 1.5f, 1.0f)));
+        EXPECT_NEAR(driven.getValue(), c.expected, 1e-5);
+        EXPECT_FLOAT_EQ(float(driven.getRawValue()), 6.0f);
+    }
+}
+
+TEST(ERCLink, followsTheDriverAndRefusesCycles)
+{
+    OxFloatProperty a(QStringLiteral("a")), b(QStringLiteral("b")), c(QStringLiteral("c"));
+    ASSERT_TRUE(b.insertController(new OxERCLink(OxERCLink::DeltaAdd, &a, 1.0f, 0.0f)));
+    ASSERT_TRUE(c.insertController(new OxERCLink(OxERCLink::DeltaAdd, &b, 1.0f, 0.0f)));
+    QSignalSpy cChanged(&c, &OxProperty::currentValueChanged);
+    a.setValue(4.0f);
+    EXPECT_FLOAT_EQ(c.getValue(), 4.0f);
+    EXPECT_GE(cChanged.count(), 1);
+    // a <- c would close a -> b -> c -> a.
+    auto* closing = new OxERCLink(OxERCLink::DeltaAdd, &c, 1.0f, 0.0f);
+    EXPECT_FALSE(a.insertController(closing));
+    delete closing;
+    auto* self = new OxERCLink(OxERCLink::Times, &a, 1.0f, 0.0f);
+    EXPECT_FALSE(a.insertController(self));
+    delete self;
+    auto* link = new OxERCLink;
+    ASSERT_TRUE(a.insertController(link));
+    EXPECT_FALSE(link->setProperty(&c));
+    EXPECT_FALSE(a.linkTo(&c));
+}
+
+TEST(IntKinds, boolEnumAndColourKeepTheirRanges)
+{
+    OxBoolProperty flag(QStringLiteral("flag"));
+    flag.setValue(5);
+    EXPECT_TRUE(flag.getBoolValue());
+    EXPECT_EQ(flag.getValue(), 1);
+
+    OxEnumProperty choice(QStringLiteral("choice"));
+    choice.addItem(QStringLiteral("one"));
+    choice.addItem(QStringLiteral("three"));
+    EXPECT_EQ(choice.addItem(QStringLiteral("two"), 1), 1);
+    choice.setValue(7);
+    EXPECT_EQ(choice.getValue(), 2);
+    EXPECT_EQ(choice.getStringValue(), QStringLiteral("three"));
+
+    OxColorProperty color(QStringLiteral("color"), true);
+    color.setColorValue(QColor());
+    EXPECT_EQ(color.getColorValue(), QColor(Qt::white));
+    color.setColorValue(0, QColor(0, 0, 0));
+    color.setColorValue(100, QColor(200, 100, 50));
+    EXPECT_EQ(color.getColorValue(50), QColor(100, 50, 25));
+}
+
+TEST(Element, addsPropertiesByUniqueNameAndGroupsThemByPath)
+{
+    OxElement element(QStringLiteral("e"));
+    auto* x = new OxFloatProperty(QStringLiteral("x"));
+    x->setPath(QStringLiteral("Transform/Move"));
+    auto* y = new OxFloatProperty(QStringLiteral("y"));
+    y->setPath(QStringLiteral("Transform"));
+    EXPECT_EQ(element.addProperty(x), OxElement::PropertyAdded);
+    EXPECT_EQ(element.addProperty(y), OxElement::PropertyAdded);
+    auto* clash = new OxFloatProperty(QStringLiteral("x"));
+    EXPECT_EQ(element.addProperty(clash), OxElement::PropertyNameExists);
+    delete clash;
+    QString name = QStringLiteral("x");
+    EXPECT_FALSE(element.isPropertyNameUnique(name, true));
+    EXPECT_EQ(name, QStringLiteral("x1"));
+    EXPECT_EQ(element.getPropertyGroups()->getAllPaths(),
+              (QStringList{QStringLiteral("Transform"), QStringLiteral("Transform/Move")}));
+    OxPropertyGroup* move = element.getPropertyGroups()->findChild(QStringLiteral("Transform/Move"));
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->getProperty(0), x);
+    EXPECT_EQ(x->getOwner(), &element);
+}
+
+TEST(Property, cancelEditRestoresTheValueAtBeginEdit)
+{
+    OxFloatProperty p(QStringLiteral("x"), true, false, 1.0f);
+    p.beginEdit();
+    p.setValue(5.0f);
+    p.setValue(7.0f);
+    p.cancelEdit();
+    EXPECT_FLOAT_EQ(p.getValue(), 1.0f);
+    EXPECT_FALSE(p.isEditing());
+}

@@ -1,0 +1,132 @@
+#include "oxfloatproperty.h"
+#include "oxnode.h"
+#include "oxscene.h"
+#include "oxscenefileformat.h"
+#include "oxtesthelpers.h"
+#include "samplescene.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <functional>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+// A valid sample file, and ways to damage it.
+class SceneFileDamage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OxScene sample;
+        oxtest::buildSampleScene(sample, m_folder.path());
+        m_path = m_folder.filePath(QStringLiteral("sample.kys"));
+        ASSERT_TRUE(sample.saveScene(m_path));
+        QFile file(m_path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        m_bytes = file.readAll();
+        // The open scene the failed loads must leave alone.
+        oxScene->clear();
+        auto* keep = new OxNode(QStringLiteral("keep"));
+        keep->getXPosControl()->setValue(3.0f);
+        oxScene->addNode(keep);
+        oxScene->selectNode(keep);
+        m_before = oxtest::dumpScene(*oxScene);
+    }
+    void TearDown() override { oxScene->clear(); }
+
+    QString write(const QByteArray& bytes)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("damaged.kys"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+    // Replaces an equally long text in the body and fixes the checksum, so
+    // that only the reader's checks of the contents can catch it.
+    QByteArray withReplacedText(const QByteArray& from, const QByteArray& to, int occurrence = 0) const
+    {
+        QByteArray bytes = m_bytes;
+        int at = OxSceneFileFormat::kHeaderSize - 1;
+        for (int i = 0; i <= occurrence; ++i)
+            at = bytes.indexOf(from, at + 1);
+        EXPECT_GE(at, 0);
+        bytes.replace(at, from.size(), to);
+        const int body = OxSceneFileFormat::kHeaderSize;
+        const quint32 crc = quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body),
+                                            size_t(bytes.size() - body)));
+        qToLittleEndian(crc, bytes.data() + body - 4);
+        return bytes;
+    }
+    void expectRefused(const QByteArray& bytes, const char* expected)
+    {
+        const QString path = write(bytes);
+        EXPECT_EQ(oxScene->loadScene(path), OxScene::Failed);
+        EXPECT_TRUE(oxScene->getLastError().contains(QString::fromLatin1(expected)))
+            << oxScene->getLastError().toStdString();
+        EXPECT_TRUE(oxScene->getLastError().contains(path));
+        EXPECT_TRUE(oxtest::readLog().contains(oxScene->getLastError()));
+        EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());
+    }
+
+    QTemporaryDir m_folder;
+    QString m_path;
+    QByteArray m_bytes;
+    QString m_before;
+};
+
+} // namespace
+
+TEST_F(SceneFileDamage, truncatedFilesAreRefused)
+{
+    for (int length : {0, 5, OxSceneFileFormat::kHeaderSize, m_bytes.size() / 2, m_bytes.size() - 1}) {
+        SCOPED_TRACE(length);
+        expectRefused(m_bytes.left(length), length < OxSceneFileFormat::kHeaderSize ? "not a scene file" : "truncated");
+    }
+}
+
+TEST_F(SceneFileDamage, flippedBitsAreRefused)
+{
+    for (int at : {0, 9, OxSceneFileFormat::kHeaderSize + 3, m_bytes.size() / 3, m_bytes.size() - 1}) {
+        SCOPED_TRACE(at);
+        QByteArray bytes = m_bytes;
+        bytes[at] = char(bytes[at] ^ 0x10);
+        const char* expected = at < 8 ? "not a scene file" : at < 12 ? "version" : "damaged";
+        expectRefused(bytes, expected);
+    }
+}
+
+TEST_F(SceneFileDamage, objectsOfTheWrongClassAreRefused)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // A texture slot that receives another kind of object.
+        {"OxTexture", "OxElement", "Failure to cast OxAssertCast"},
+        // A class nobody registered.
+        {"OxTexture", "OxTexturf", "unknown class \"OxTexturf\""},
+        // A file whose root is not a scene.
+        {"OxScene", "OxShape", "not a OxScene"},
+        // A node list entry that is not a node.
+        {"OxSpotLight", "OxPolyShape", "is not a node"},
+        // A built-in property stored as another kind.
+        {"OxBoolProperty", "OxEnumProperty", "does not fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        ASSERT_EQ(qstrlen(c.from), qstrlen(c.to));
+        expectRefused(withReplacedText(c.from, c.to), c.expected);
+    }
+}
+
+TEST_F(SceneFileDamage, fileThatCannotBeOpenedIsReported)
+{
+    EXPECT_EQ(oxScene->loadScene(m_folder.filePath(QStringLiteral("missing.kys"))), OxScene::Failed);
+    EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("cannot open")));
+    EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());
+}

@@ -1,0 +1,180 @@
+#include "oxbone.h"
+#include "oxcamera.h"
+#include "oxdefaultmaterial.h"
+#include "oxerclink.h"
+#include "oxfloatproperty.h"
+#include "oxmorph.h"
+#include "oxmorphdeltas.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxposerbendparam.h"
+#include "oxposerjoint.h"
+#include "oxscene.h"
+#include "oxshape.h"
+#include "oxskeleton.h"
+#include "oxspotlight.h"
+#include "oxtexture.h"
+#include "samplescene.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Probe {
+    const char* what;
+    std::function<QString(const OxScene&)> read;
+};
+
+OxNode* node(const OxScene& scene, const char* name)
+{
+    return scene.findNode(QString::fromLatin1(name));
+}
+
+QString num(double value)
+{
+    return QString::number(value, 'g', 9);
+}
+
+const Probe kProbes[] = {
+    {"node order", [](const OxScene& s) {
+         QStringList names;
+         for (OxNode* n : s.getNodeList())
+             names << n->className() + QLatin1Char(':') + n->getName();
+         return names.join(QLatin1Char(' '));
+     }},
+    {"figure label", [](const OxScene& s) { return node(s, "Figure 1")->getLabel(); }},
+    {"bones of the figure", [](const OxScene& s) {
+         QList<OxBone*> bones;
+         qobject_cast<OxSkeleton*>(node(s, "Figure 1"))->getAllBones(bones);
+         QStringList names;
+         for (OxBone* b : bones)
+             names << b->getName() + QLatin1Char('<') + b->getNodeParent()->getName();
+         return names.join(QLatin1Char(' '));
+     }},
+    {"joint frame", [](const OxScene& s) {
+         OxNode* thigh = node(s, "thigh");
+         const OxQuat q = thigh->getOrientation();
+         return QStringList{num(thigh->getOrigin().y), num(thigh->getEndPoint().y), num(q.y), num(q.w),
+                            QString::number(int(thigh->getRotationOrder().getOrder()))}
+             .join(QLatin1Char(' '));
+     }},
+    {"bend parameter", [](const OxScene& s) {
+         OxPoserJoint* joint = OxPoserJoint::findJoint(node(s, "thigh"));
+         auto* bend = qobject_cast<OxPoserBendParam*>(joint->findJointParam(QStringLiteral("bend")));
+         return QStringList{num(bend->getStaticA()), num(bend->getDynamicB()), num(bend->getDynamicC()),
+                            num(bend->getStaticD()), num(bend->getPosLeftBulge()), bend->getDriver()->getName(),
+                            bend->getDriver()->getOwner()->getName()}
+             .join(QLatin1Char(' '));
+     }},
+    {"keys of a rotation channel", [](const OxScene& s) {
+         OxFloatProperty* zRot = node(s, "thigh")->getZRotControl();
+         QStringList keys;
+         for (int i = 0; i < zRot->getNumKeys(); ++i)
+             keys << QStringLiteral("%1=%2/%3").arg(zRot->getKeyTime(i)).arg(num(zRot->getKeyValue(i)))
+                         .arg(zRot->getKeyInterpolationType(i));
+         return keys.join(QLatin1Char(' '));
+     }},
+    {"TCB key parameters", [](const OxScene& s) {
+         float t = 0, c = 0, b = 0;
+         const int type = node(s, "box")->getYRotControl()->getKeyInterpolationType(0, &t, &c, &b);
+         return QStringList{QString::number(type), num(t), num(c), num(b)}.join(QLatin1Char(' '));
+     }},
+    {"morph deltas and value", [](const OxScene& s) {
+         auto* morph = qobject_cast<OxMorph*>(node(s, "thigh")->getObject()->findModifier(QStringLiteral("Bulk")));
+         OxMorphDeltas* deltas = morph->getDeltas();
+         return QStringList{num(morph->getValueChannel()->getValue()), QString::number(deltas->getNumDeltas()),
+                            QString::number(deltas->getDeltaIndex(2)), num(deltas->getDeltaVec(2).z)}
+             .join(QLatin1Char(' '));
+     }},
+    {"ERC link", [](const OxScene& s) {
+         auto* link = qobject_cast<OxERCLink*>(node(s, "box")->getYPosControl()->getController(0));
+         return QStringList{QString::number(link->getType()), num(link->getScalar()), num(link->getAddend()),
+                            link->getProperty()->getOwner()->getName(), num(node(s, "box")->getYPosControl()->getValue())}
+             .join(QLatin1Char(' '));
+     }},
+    {"materials and maps", [](const OxScene& s) {
+         OxShape* shape = node(s, "box")->getObject()->getCurrentShape();
+         auto* paint = qobject_cast<OxDefaultMaterial*>(shape->getMaterial(0));
+         auto* skin = qobject_cast<OxDefaultMaterial*>(shape->getMaterial(1));
+         return QStringList{paint->getName(), QFileInfo(paint->getOpacityMap()->getFilename()).fileName(),
+                            num(paint->getIndexOfRefraction()), skin->getName(), skin->getDiffuseColor().name(),
+                            QFileInfo(skin->getColorMap()->getFilename()).fileName(),
+                            QFileInfo(skin->getBumpMap()->getFilename()).fileName()}
+             .join(QLatin1Char(' '));
+     }},
+    {"shared material and mesh", [](const OxScene& s) {
+         OxShape* hip = node(s, "hip")->getObject()->getCurrentShape();
+         OxShape* thigh = node(s, "thigh")->getObject()->getCurrentShape();
+         OxShape* box = node(s, "box")->getObject()->getCurrentShape();
+         return QStringList{QString::number(hip->getMaterial(0) == thigh->getMaterial(0)),
+                            QString::number(hip->getMaterial(0) == box->getMaterial(1)),
+                            QString::number(hip->getMaterial(0)->getRefCount())}
+             .join(QLatin1Char(' '));
+     }},
+    {"mesh facets and groups", [](const OxScene& s) {
+         auto* mesh = qobject_cast<OxPolyMesh*>(node(s, "thigh")->getObject()->getGeometry());
+         return QStringList{QString::number(mesh->getNumVertices()), QString::number(mesh->getNumQuads()),
+                            QString::number(mesh->getNumFaceGroups()), QString::number(mesh->getNumMaterialGroups())}
+             .join(QLatin1Char(' '));
+     }},
+    {"light", [](const OxScene& s) {
+         auto* light = qobject_cast<OxSpotLight*>(node(s, "Spot"));
+         return QStringList{light->getDiffuseColor().name(), num(light->getIntensity()),
+                            QString::number(light->getShadowType()), num(light->getSpreadAngleControl()->getValue())}
+             .join(QLatin1Char(' '));
+     }},
+    {"camera", [](const OxScene& s) {
+         auto* camera = qobject_cast<OxCamera*>(node(s, "Main Camera"));
+         return QStringList{camera->getLabel(), num(camera->getFocalLength()), num(camera->getFocalDistance()),
+                            QString::number(camera->getHeadlight()), QString::number(camera->isPerspective())}
+             .join(QLatin1Char(' '));
+     }},
+    {"time and selection", [](const OxScene& s) {
+         return QStringList{QString::number(s.getTime()), QString::number(s.getTimeStep()),
+                            QString::number(s.getPlayRange().start), QString::number(s.getAnimRange().end),
+                            s.getPrimarySelection()->getName(), QString::number(s.getNumSelectedNodes())}
+             .join(QLatin1Char(' '));
+     }},
+};
+
+} // namespace
+
+TEST(SceneFileRoundTrip, everyStoredValueComesBackEqual)
+{
+    QTemporaryDir folder;
+    OxScene original;
+    oxtest::buildSampleScene(original, folder.path());
+    const QString path = folder.filePath(QStringLiteral("sample.kys"));
+    ASSERT_TRUE(original.saveScene(path)) << original.getLastError().toStdString();
+
+    ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
+    for (const Probe& probe : kProbes)
+        EXPECT_EQ(probe.read(*oxScene).toStdString(), probe.read(original).toStdString()) << probe.what;
+    EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), oxtest::dumpScene(original).toStdString());
+
+    // Saving the loaded scene again gives the same scene once more.
+    const QString again = folder.filePath(QStringLiteral("again.kys"));
+    ASSERT_TRUE(oxScene->saveScene(again));
+    OxScene reloaded;
+    ASSERT_EQ(reloaded.loadScene(again), OxScene::Ok);
+    EXPECT_EQ(oxtest::dumpScene(reloaded).toStdString(), oxtest::dumpScene(original).toStdString());
+    oxScene->clear();
+}
+
+TEST(SceneFileRoundTrip, mergingAddsTheStoredNodesToTheOpenScene)
+{
+    QTemporaryDir folder;
+    OxScene original;
+    oxtest::buildSampleScene(original, folder.path());
+    const QString path = folder.filePath(QStringLiteral("sample.kys"));
+    ASSERT_TRUE(original.saveScene(path));
+    oxScene->clear();
+    oxScene->addNode(new OxNode(QStringLiteral("existing")));
+    ASSERT_EQ(oxScene->loadScene(path, OxMergeScene), OxScene::Ok);
+    EXPECT_EQ(oxScene->getNumNodes(), original.getNumNodes() + 1);
+    EXPECT_NE(oxScene->findNode(QStringLiteral("existing")), nullptr);
+    oxScene->clear();
+}
