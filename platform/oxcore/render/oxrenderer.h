@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oxbase.h"
 #include "oxcore_export.h"
 
 #include <QList>
@@ -37,7 +38,7 @@ inline char* oxDiToken(const char* text)
 // manager; while it renders, nodes, lights, cameras and materials issue their
 // own RenderMan-style Di* calls on it. A parameter list ends in a null token
 // in the convenience forms (DiOption, DiDisplay, …).
-class OXCORE_EXPORT OxRenderer : public QObject {
+class OXCORE_EXPORT OxRenderer : public OxBase {
     Q_OBJECT
 public:
     OxRenderer();
