@@ -13,6 +13,7 @@ class QWidget;
 class OxActionMgr;
 class OxClassFactory;
 class OxHelpMgr;
+class OxImportMgr;
 class OxPaneMgr;
 class OxViewportMgr;
 class OxPlugin;
@@ -120,6 +121,8 @@ public:
     // Managers.
     OxRenderMgr* getRenderMgr() const;
     OxTextureBakerMgr* getTextureBakerMgr() const;
+    // Imports files through the importers of the plug-ins.
+    Q_INVOKABLE OxImportMgr* getImportMgr() const;
 
     // Keeps an object alive until the application shuts down.
     void registerStaticObject(QObject* object);
