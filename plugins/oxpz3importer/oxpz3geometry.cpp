@@ -8,8 +8,11 @@
 #include "oxerclink.h"
 #include "oxfileio.h"
 #include "oxgeommapper.h"
+#include "oxfileiosettings.h"
 #include "oxgeomsourcefiledata.h"
 #include "oxobject.h"
+#include "oxobjimporter.h"
+#include "oxobjimportkeys.h"
 #include "oxpolyshape.h"
 #include "oxpz3geomitem.h"
 #include "oxpz3sceneitem.h"
@@ -163,7 +166,7 @@ bool OxPZ3Importer::parseObjFileGeom(char** tokens, int count)
         return true;
     OxPz3SceneItem* sceneItem = findSceneItem(m_curItem);
     if (!sceneItem) {
-        postError(QStringLiteral("No item found for objFileGeom."));
+        OxFileIO::error(QStringLiteral("No item found for objFileGeom."));
         return false;
     }
     OxPz3GeomItem* item = getGeometry(path);
@@ -189,7 +192,7 @@ bool OxPZ3Importer::parseGeomHandlerGeom(char** tokens, int count)
         return true;
     OxPz3SceneItem* sceneItem = findSceneItem(m_curItem);
     if (!sceneItem) {
-        postError(QStringLiteral("No item found for geomHandlerGeom."));
+        OxFileIO::error(QStringLiteral("No item found for geomHandlerGeom."));
         return false;
     }
     addGroupShape(m_figureGeometry, m_curNode, QString::fromUtf8(tokens[2]), sceneItem);
@@ -240,8 +243,24 @@ void OxPZ3Importer::addGenitalSwitch(OxNode* genital)
     genitalObject->getGeometryControl()->setHidden(true);
 }
 
+OxFileIOSettings OxPZ3Importer::geometrySettings()
+{
+    OxFileIOSettings settings;
+    settings.setFloatValue(QLatin1String(OxObjImportKeys::Scale), PoserUnit);
+    settings.setBoolValue(QStringLiteral("SwapYZ"), false);
+    settings.setBoolValue(QLatin1String(OxObjImportKeys::IncludeG), true);
+    settings.setBoolValue(QLatin1String(OxObjImportKeys::IncludeVT), true);
+    settings.setBoolValue(QLatin1String(OxObjImportKeys::IncludeUsemtl), true);
+    settings.setBoolValue(QLatin1String(OxObjImportKeys::IncludeMtllib), false);
+    return settings;
+}
+
 OxPolyShape* OxPZ3Importer::readGeometryFile(const QString& path)
 {
-    Q_UNUSED(path)
-    return nullptr;
+    OxShape* shape = nullptr;
+    OxObjImporter().readGeometry(path, &shape, geometrySettings());
+    auto* polyShape = qobject_cast<OxPolyShape*>(shape);
+    if (!polyShape)
+        delete shape;
+    return polyShape;
 }

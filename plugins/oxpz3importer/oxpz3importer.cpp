@@ -47,7 +47,7 @@ OxPZ3Importer::~OxPZ3Importer()
     closeAllInputs();
 }
 
-bool OxPZ3Importer::acceptsFile(const QString& path) const
+bool OxPZ3Importer::acceptsFile(const QString& path)
 {
     const QString extension = OxFileIO::getFileExtension(path);
     for (const char* known : extensions) {
@@ -57,7 +57,7 @@ bool OxPZ3Importer::acceptsFile(const QString& path) const
     return false;
 }
 
-QString OxPZ3Importer::getExtension(int index) const
+QString OxPZ3Importer::getExtension(int index)
 {
     if (index < 0 || index >= getExtensionCount())
         return QString();
@@ -84,7 +84,7 @@ QString OxPZ3Importer::contentFolderOf(const QString& path)
     return at > 1 ? path.left(at - 1) : QString();
 }
 
-unsigned OxPZ3Importer::read(const QString& path)
+unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
 {
     resetPerRead();
     m_modifiers = int(QGuiApplication::keyboardModifiers());
@@ -105,12 +105,12 @@ unsigned OxPZ3Importer::read(const QString& path)
             return ReadOk;
     }
     if (m_fileKind == HandKind && !askHandSide())
-        return ReadHandCancelled;
+        return ReadCancelled;
 
     m_curFile = std::make_unique<OxPz3Input>(path, isCompressedExtension(extension));
     if (!m_curFile->file.open()) {
         m_curFile.reset();
-        return ReadCannotOpen;
+        return CannotOpen;
     }
 
     OxUndoStackHold hold;

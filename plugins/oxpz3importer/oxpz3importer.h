@@ -1,6 +1,7 @@
 #pragma once
 
-#include "oxbase.h"
+#include "oxfileiosettings.h"
+#include "oximporter.h"
 #include "oxpz3sceneitem.h"
 #include "oxtstack.h"
 #include "oxvec3.h"
@@ -23,7 +24,7 @@ struct OxPz3NodeItem;
 // files, plain or gzip-compressed, into the scene. One pass over the text: a
 // parse mode per open block chooses the keyword handler; every handler takes
 // the line's tokens (token 0 is the keyword) and returns false to stop the read.
-class OxPZ3Importer : public OxBase {
+class OxPZ3Importer : public OxImporter {
     Q_OBJECT
 public:
     // Chooses the handler of the lines of the current block.
@@ -50,14 +51,6 @@ public:
     };
     Q_ENUM(ParseMode)
 
-    // Codes `read` returns.
-    enum ReadResult : unsigned {
-        ReadOk = 0,
-        ReadFailed = 98,
-        ReadHandCancelled = 100,
-        ReadCannotOpen = 512
-    };
-
     // Files that include each other through readScript deeper than this stop the read.
     static constexpr int MaxIncludeDepth = 32;
     // One Poser unit in centimetres.
@@ -66,13 +59,19 @@ public:
     Q_INVOKABLE OxPZ3Importer();
     ~OxPZ3Importer() override;
 
-    QWidget* getOptionsFrame() { return nullptr; }
-    bool acceptsFile(const QString& path) const;
-    int getExtensionCount() const { return 18; }
-    QString getExtension(int index) const;
-    QString getFilterDescription() const { return QStringLiteral("Poser Files"); }
-    // Reads the file into the scene. Returns a ReadResult.
-    unsigned read(const QString& path);
+    // The importer has no options.
+    OxFileIOFrame* getOptionsFrame() override { return nullptr; }
+    void getDefaultOptions(OxFileIOSettings&) override {}
+    // True for the 18 Poser extensions, compared exactly.
+    bool acceptsFile(const QString& path) override;
+    int getExtensionCount() override { return 18; }
+    QString getExtension(int index) override;
+    QString getFilterDescription() override { return QStringLiteral("Poser Files"); }
+    // Reads the file into the scene (the options are not used). Returns
+    // ReadOk when the file was read to its end, ReadFailed when a line failed
+    // or the user cancelled, ReadCancelled when the hand question was
+    // cancelled, CannotOpen when the file cannot be opened.
+    unsigned read(const QString& path, const OxFileIOSettings& options) override;
 
     // The kind of file (0 scene ... 8 hand, 9 other) an extension names.
     static int fileKindOf(const QString& extension);
@@ -111,9 +110,6 @@ private:
     bool readLine(char** tokens, int& count);
     bool readScript(char** tokens, int count);
     bool openIncludedFile(const QString& name);
-    // Where import messages go: the core's import error and information reports.
-    static void postError(const QString& text);
-    static void postInfo(const QString& text);
     void reportError(const QString& message);
     void reportWarning(const QString& message);
     void reportNote(const QString& message);
@@ -171,6 +167,8 @@ private:
     void addGenitalSwitch(OxNode* genital);
     // Reads a geometry file with the Poser settings; null when it gave no shape.
     static OxPolyShape* readGeometryFile(const QString& path);
+    // The fixed OBJ settings of every Poser geometry read.
+    static OxFileIOSettings geometrySettings();
 
     // Content paths
     bool findRuntimeFile(const QString& path, QString& resolved);

@@ -204,29 +204,19 @@ QString OxPZ3Importer::placeOf(const QString& message) const
     return tr("%1 on line %2 in %3").arg(message).arg(m_curFile->lineCount).arg(m_curFile->file.name());
 }
 
-void OxPZ3Importer::postError(const QString& text)
-{
-    oxApp->warning(text);
-}
-
-void OxPZ3Importer::postInfo(const QString& text)
-{
-    oxApp->log(text);
-}
-
 void OxPZ3Importer::reportError(const QString& message)
 {
-    postError(placeOf(message));
+    OxFileIO::error(placeOf(message));
 }
 
 void OxPZ3Importer::reportWarning(const QString& message)
 {
-    postInfo(tr("Warning: %1").arg(placeOf(message)));
+    OxFileIO::info(tr("Warning: %1").arg(placeOf(message)));
 }
 
 void OxPZ3Importer::reportNote(const QString& message)
 {
-    postInfo(placeOf(message));
+    OxFileIO::info(placeOf(message));
 }
 
 void OxPZ3Importer::setCurrentNode(OxNode* node)

@@ -108,7 +108,7 @@ bool OxPZ3Importer::parseFigureResFile(char** tokens, int count)
         return false;
     }
     if (qstricmp(tokens[1], "none") == 0) {
-        postInfo(tr("Null object found"));
+        OxFileIO::info(tr("Null object found"));
         m_figureBaseName = QStringLiteral("NULL");
         m_figureVertexCount = 0;
         return true;

@@ -31,7 +31,7 @@ protected:
 
     void importFigure(const QString& path)
     {
-        ASSERT_EQ(m_importer.read(path), OxPZ3Importer::ReadOk) << oxpz3test::takeLog().toStdString();
+        ASSERT_EQ(oxpz3test::importFile(m_importer, path), OxPZ3Importer::ReadOk) << oxpz3test::takeLog().toStdString();
         ASSERT_EQ(oxScene->getNumSkeletons(), 1);
         m_figure = oxScene->getSkeleton(0);
     }
@@ -126,20 +126,20 @@ TEST_F(OxPz3ImporterTest, EmptiesItsCollectionsOnEveryRead)
 {
     // A parent recorded by one read must not be applied again by the next.
     const QByteArray first = "prop box\n{\n}\nprop ball\n{\nsmartparent box\n}\n";
-    ASSERT_EQ(m_importer.read(m_folder.write(QStringLiteral("Runtime/Props/one.pp2"), first)), 0u);
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/one.pp2"), first)), 0u);
     OxNode* ball = oxScene->findNode(QStringLiteral("ball"));
     ASSERT_TRUE(ball);
     EXPECT_EQ(ball->getNodeParent(), oxScene->findNode(QStringLiteral("box")));
     ball->getNodeParent()->removeNodeChild(ball);
 
-    ASSERT_EQ(m_importer.read(m_folder.write(QStringLiteral("Runtime/Props/two.pp2"), "prop cone\n{\n}\n")), 0u);
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/two.pp2"), "prop cone\n{\n}\n")), 0u);
     EXPECT_FALSE(ball->getNodeParent());
 }
 
 TEST_F(OxPz3ImporterTest, SceneFilesReplaceLightsAndCameras)
 {
     oxScene->addNode(new OxDistantLight(QStringLiteral("old")));
-    ASSERT_EQ(m_importer.read(m_folder.write(QStringLiteral("s.pz3"), "light Light 1\n{\noff\n}\n")), 0u);
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("s.pz3"), "light Light 1\n{\noff\n}\n")), 0u);
     ASSERT_EQ(oxScene->getNumLights(), 1);
     EXPECT_EQ(oxScene->getLight(0)->objectName(), QStringLiteral("Light 1"));
     EXPECT_TRUE(oxScene->getLight(0)->isVisible()) << "off leaves a light visible";
@@ -149,13 +149,13 @@ TEST_F(OxPz3ImporterTest, PoseFilesNeedATargetAndAreOneUndoStep)
 {
     const QString pose = m_folder.write(QStringLiteral("Walk.pz2"), "{\nactor BODY\n{\nhidden 1\n}\n}\n");
     OxQuestions::queueCancel();
-    EXPECT_EQ(m_importer.read(pose), OxPZ3Importer::ReadOk);
+    EXPECT_EQ(oxpz3test::importFile(m_importer, pose), OxPZ3Importer::ReadOk);
     EXPECT_FALSE(oxUndoStack->canUndo()) << "a cancelled chooser reads nothing";
 
     oxScene->addNode(new OxSkeleton(QStringLiteral("fig")));
     oxScene->setPrimarySelection(oxScene->findNode(QStringLiteral("fig")));
     oxUndoStack->clear();
-    EXPECT_EQ(m_importer.read(pose), OxPZ3Importer::ReadOk);
+    EXPECT_EQ(oxpz3test::importFile(m_importer, pose), OxPZ3Importer::ReadOk);
     EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("\"Walk.pz2\""));
 }
 
@@ -165,14 +165,14 @@ TEST_F(OxPz3ImporterTest, HandFilesAskForTheHand)
     oxScene->setPrimarySelection(oxScene->findNode(QStringLiteral("fig")));
     const QString hand = m_folder.write(QStringLiteral("Fist.hd2"), "{\n}\n");
     OxQuestions::queueButton(QMessageBox::Cancel);
-    EXPECT_EQ(m_importer.read(hand), OxPZ3Importer::ReadHandCancelled);
+    EXPECT_EQ(oxpz3test::importFile(m_importer, hand), OxPZ3Importer::ReadCancelled);
     OxQuestions::queueButton(QMessageBox::No);
-    EXPECT_EQ(m_importer.read(hand), OxPZ3Importer::ReadOk);
+    EXPECT_EQ(oxpz3test::importFile(m_importer, hand), OxPZ3Importer::ReadOk);
 }
 
 TEST_F(OxPz3ImporterTest, AMissingFileCannotBeOpened)
 {
-    EXPECT_EQ(m_importer.read(m_folder.path() + QStringLiteral("/none.cr2")), OxPZ3Importer::ReadCannotOpen);
+    EXPECT_EQ(oxpz3test::importFile(m_importer, m_folder.path() + QStringLiteral("/none.cr2")), OxPZ3Importer::CannotOpen);
     EXPECT_EQ(oxScene->getNumNodes(), 0);
 }
 

@@ -27,7 +27,7 @@ protected:
     unsigned readProp(const QByteArray& text, const char* name = "Runtime/Props/t.pp2")
     {
         m_path = m_folder.write(QString::fromLatin1(name), text);
-        return m_importer.read(m_path);
+        return oxpz3test::importFile(m_importer, m_path);
     }
 
     OxNode* node(const char* name) const { return oxScene->findNode(QString::fromLatin1(name)); }
@@ -105,7 +105,7 @@ TEST_F(OxPz3ParserTest, ATruncatedCompressedFileFailsAndKeepsWhatCameBefore)
         text += "prop p" + QByteArray::number(i) + "\n{\n}\n";
     const QString full = m_folder.writeGzip(QStringLiteral("Runtime/Props/whole.ppz"), text);
     const QString cut = m_folder.writeGzip(QStringLiteral("Runtime/Props/cut.ppz"), text, int(QFileInfo(full).size() / 2));
-    EXPECT_EQ(m_importer.read(cut), OxPZ3Importer::ReadFailed);
+    EXPECT_EQ(oxpz3test::importFile(m_importer, cut), OxPZ3Importer::ReadFailed);
     EXPECT_TRUE(node("box"));
     EXPECT_FALSE(node("p1999"));
     EXPECT_TRUE(oxpz3test::takeLog().contains(cut));

@@ -1,6 +1,8 @@
 #include "oxpz3testfiles.h"
 
 #include "oxapp.h"
+#include "oxfileiosettings.h"
+#include "oxpz3importer.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,6 +135,11 @@ actor rArm:1
 	}
 }
 )";
+}
+
+unsigned importFile(OxPZ3Importer& importer, const QString& path)
+{
+    return importer.read(path, OxFileIOSettings());
 }
 
 QString takeLog()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class OxPZ3Importer;
+
 // A content folder for one test: files written below a temporary folder that
 // holds a "Runtime" folder, plain or gzip-compressed.
 class OxPz3TestFolder {
@@ -26,6 +28,8 @@ QByteArray figureObj();
 // The test figure: six actors with origins and end points in Poser units,
 // geometry from :Runtime:Geometries:test:fig.obj.
 QByteArray figureCr2();
+// Reads the file with default options; the importer's code.
+unsigned importFile(OxPZ3Importer& importer, const QString& path);
 // Everything logged since the last call (messages of the import).
 QString takeLog();
 
