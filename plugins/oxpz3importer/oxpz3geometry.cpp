@@ -3,6 +3,7 @@
 #include "oxpz3importer.h"
 
 #include "oxapp.h"
+#include "oxbone.h"
 #include "oxdefaultmaterial.h"
 #include "oxenumproperty.h"
 #include "oxerclink.h"
@@ -15,6 +16,7 @@
 #include "oxobjimportkeys.h"
 #include "oxpolyshape.h"
 #include "oxpz3geomitem.h"
+#include "oxpz3input.h"
 #include "oxpz3sceneitem.h"
 #include "oxskeleton.h"
 #include "oxtsimplearray.h"
@@ -228,6 +230,53 @@ bool OxPZ3Importer::parseAltGeom(char** tokens, int count)
     if (m_altGeomName == QLatin1String("Genitals Off") && genital)
         addGenitalSwitch(genital);
     return true;
+}
+
+bool OxPZ3Importer::parseGeomCustom()
+{
+    if (!m_curNode)
+        return true;
+    OxPz3SceneItem* sceneItem = findSceneItem(m_curItem);
+    OxObject* object = objectOf(m_curNode);
+    // The OBJ lines follow in this file, up to the closing brace, and are consumed here.
+    OxShape* read = nullptr;
+    OxObjImporter().readObjStream(m_curFile->file, &read, &m_curFile->lineCount, geometrySettings());
+    if (!read)
+        return false;
+    std::unique_ptr<OxShape> shape(read);
+    if (OxVertexMesh* geometry = shape->getGeometry()) {
+        const QString name = QStringLiteral("%1_%2").arg(m_curNode->objectName()).arg(geometry->getNumVertices());
+        shape->setName(name);
+        object->setName(name);
+    }
+    if (sceneItem) {
+        for (int m = 0; m < shape->getNumMaterials(); ++m) {
+            OxMaterial* material = shape->getMaterial(m);
+            if (OxMaterial* figureMaterial = findFigureMaterial(m_curNode, material->objectName())) {
+                shape->replaceMaterial(material, figureMaterial);
+                material = figureMaterial;
+            }
+            sceneItem->addMaterial(OxPz3SceneItem::MaterialPtr(material));
+        }
+    }
+    shape->setLabel(m_curNode->objectName());
+    object->addShape(shape.release(), -1);
+    return true;
+}
+
+OxMaterial* OxPZ3Importer::findFigureMaterial(OxNode* node, const QString& name) const
+{
+    OxSkeleton* figure = node->inherits("OxBone") ? node->getSkeleton() : nullptr;
+    if (!figure)
+        return nullptr;
+    QList<OxBone*> bones;
+    figure->getAllBones(bones);
+    for (OxBone* bone : qAsConst(bones)) {
+        OxShape* current = bone->getObject() ? bone->getObject()->getCurrentShape() : nullptr;
+        if (OxMaterial* material = current ? current->findMaterial(name) : nullptr)
+            return material;
+    }
+    return nullptr;
 }
 
 void OxPZ3Importer::addGenitalSwitch(OxNode* genital)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class OxFloatProperty;
+class OxMaterial;
 class OxNode;
 class OxPolyShape;
 struct OxPz3GeomItem;
@@ -164,6 +165,9 @@ private:
     bool parseObjFileGeom(char** tokens, int count);
     bool parseGeomHandlerGeom(char** tokens, int count);
     bool parseAltGeom(char** tokens, int count);
+    bool parseGeomCustom();
+    // A material of that name on the current shape of a bone of the node's figure.
+    OxMaterial* findFigureMaterial(OxNode* node, const QString& name) const;
     void addGenitalSwitch(OxNode* genital);
     // Reads a geometry file with the Poser settings; null when it gave no shape.
     static OxPolyShape* readGeometryFile(const QString& path);

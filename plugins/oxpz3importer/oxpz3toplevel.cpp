@@ -266,7 +266,9 @@ bool OxPZ3Importer::parsePoserActor(char** tokens, int count)
             reportWarning(QStringLiteral("NULL object for alternateGeom"));
         m_altGeomName.clear();
         m_parseMode = AltGeomMode;
-    } else if (is(keyword, "objFileGeom"))
+    } else if (is(keyword, "geomCustom"))
+        return parseGeomCustom();
+    else if (is(keyword, "objFileGeom"))
         return parseObjFileGeom(tokens, count);
     else if (is(keyword, "geomHandlerGeom"))
         return parseGeomHandlerGeom(tokens, count);
