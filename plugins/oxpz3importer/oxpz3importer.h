@@ -154,6 +154,8 @@ private:
     OxNode* findPropForPose(const QString& name, int kind);
     QString makeUniqueLabel(const QString& label, OxNode* except) const;
     OxNode* findNodeByLabel(const QString& label, OxNode* except) const;
+    // Plain nodes (props) and figures: the nodes whose labels are kept unique.
+    static bool isLabelledNode(const OxNode* node);
     OxNode* getNode(OxNode* item, const QString& name);
 
     // Geometry

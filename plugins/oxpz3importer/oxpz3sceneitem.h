@@ -1,12 +1,12 @@
 #pragma once
 
+#include "oxmaterial.h"
 #include "oxtsharedpointer.h"
 
 #include <QHash>
 #include <QString>
 #include <QVector>
 
-class OxMaterial;
 class OxNode;
 
 // One top-level thing a Poser read made or found (a figure, a prop, a deformer

@@ -10,6 +10,8 @@
 #include "oxwarpenbase.h"
 #include "oxwarpenzone.h"
 
+#include <QSet>
+
 namespace oxpz3sceneitems {
 
 OxNode* newPropNode(int kind)
@@ -123,20 +125,32 @@ QString OxPZ3Importer::makeUniqueLabel(const QString& label, OxNode* except) con
 {
     if (!findNodeByLabel(label, except))
         return label;
+    // One pass over the scene, so that many equal labels stay cheap.
+    QSet<QString> taken;
+    for (OxNode* node : oxScene->getNodeList()) {
+        if (node != except && isLabelledNode(node))
+            taken.insert(node->getLabel());
+    }
     for (int n = 2;; ++n) {
         const QString candidate = QStringLiteral("%1 (%2)").arg(label).arg(n);
-        if (!findNodeByLabel(candidate, except))
+        if (!taken.contains(candidate))
             return candidate;
     }
 }
 
 OxNode* OxPZ3Importer::findNodeByLabel(const QString& label, OxNode* except) const
 {
-    static const QString plainNode = QStringLiteral("OxNode");
-    static const QString figure = QStringLiteral("OxSkeleton");
     for (OxNode* node : oxScene->getNodeList()) {
-        if (node != except && (node->isA(plainNode) || node->isA(figure)) && node->getLabel() == label)
+        if (node != except && isLabelledNode(node) && node->getLabel() == label)
             return node;
     }
     return nullptr;
+}
+
+bool OxPZ3Importer::isLabelledNode(const OxNode* node)
+{
+    // Bones, lights, cameras and deformers may share labels with props and figures.
+    static const QString plainNode = QStringLiteral("OxNode");
+    static const QString figure = QStringLiteral("OxSkeleton");
+    return node->isA(plainNode) || node->isA(figure);
 }
