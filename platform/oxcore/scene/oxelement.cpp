@@ -11,6 +11,7 @@ struct OxElement::Private {
     QList<OxProperty*> properties;
     QList<OxElementData*> dataItems;
     std::unique_ptr<OxPropertyGroupTree> groups;
+    bool groupsOutdated = true;
 };
 
 OxElement::OxElement(const QString& name, QObject* parent) : OxBase(parent, name), d(std::make_unique<Private>()) {}
@@ -121,13 +122,17 @@ bool OxElement::isPropertyNameUnique(QString& name, bool makeUnique) const
 OxPropertyGroupTree* OxElement::getPropertyGroups() const
 {
     if (!d->groups)
-        d->groups = std::make_unique<OxPropertyGroupTree>(d->properties);
+        d->groups = std::make_unique<OxPropertyGroupTree>();
+    if (d->groupsOutdated) {
+        d->groupsOutdated = false;
+        d->groups->rebuild(d->properties);
+    }
     return d->groups.get();
 }
 
 void OxElement::markGroupsChanged()
 {
-    d->groups.reset();
+    d->groupsOutdated = true;
     emit propertyTreeChanged();
 }
 
