@@ -229,11 +229,10 @@ bool OxElement::loadSection(OxInFile* file, short id)
             auto* property = qobject_cast<OxProperty*>(loaded);
             // The element's own code may hold its built-in properties, so a
             // stored one of another kind cannot take their place.
-            if (!property || existing) {
+            if (!property || existing || addProperty(property) != PropertyAdded) {
                 delete loaded;
                 throw QStringLiteral("The stored property \"%1\" of %2 does not fit it").arg(name, getName());
             }
-            addProperty(property);
         }
         return true;
     case SectionDataItems:
@@ -249,7 +248,10 @@ bool OxElement::loadSection(OxInFile* file, short id)
             }
             if (existing)
                 deleteDataItem(existing->getName());
-            addDataItem(item);
+            if (!addDataItem(item)) {
+                delete item;
+                throw QStringLiteral("A stored data item of %1 repeats a name").arg(getName());
+            }
         }
         return true;
     default:
