@@ -1,16 +1,25 @@
 #include "oxapp.h"
 
+#include "oxactionmgr.h"
 #include "oxclassfactory.h"
+#include "oxcoreuiclasses.h"
+#include "oxhelpmgr.h"
 #include "oxcoreclasses.h"
 #include "oxlogevent.h"
+#include "oxmainwindow.h"
+#include "oxpanemgr.h"
 #include "oxplugin.h"
 #include "oxpluginloader.h"
 #include "oxprogressevent.h"
 #include "oxprogressstate.h"
+#include "oxrendermgr.h"
 #include "oxscene.h"
 #include "oxscript.h"
+#include "oxstyle.h"
 #include "oxterminalprogress.h"
+#include "oxtexturebakermgr.h"
 #include "oxundostack.h"
+#include "oxviewportmgr.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -84,6 +93,14 @@ struct OxApp::Private {
     std::unique_ptr<QApplication> application;
     QScriptEngine* engine = nullptr;
     std::unique_ptr<OxUndoStack> undoStack;
+    std::unique_ptr<OxRenderMgr> renderMgr;
+    std::unique_ptr<OxTextureBakerMgr> textureBakerMgr;
+    OxHelpMgr* helpMgr = nullptr;
+    // With a window the managers are its own; headless runs keep them here.
+    std::unique_ptr<OxMainWindow> mainWindow;
+    std::unique_ptr<OxPaneMgr> headlessPanes;
+    std::unique_ptr<OxActionMgr> headlessActions;
+    std::unique_ptr<OxViewportMgr> headlessViewports;
 
     QString stage;
     QString appData;
@@ -138,6 +155,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Nuvora"));
     QCoreApplication::setApplicationName(QStringLiteral("Nuvora"));
+    QApplication::setStyle(new OxStyle);
 
     d->stage = findStageFolder();
     const QString appData = qEnvironmentVariable("NUVORA_APPDATA");
@@ -147,17 +165,23 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->terminal = std::make_unique<OxTerminalProgress>(d->headless && isatty(fileno(stderr)));
     d->undoStack = std::make_unique<OxUndoStack>();
     oxUndoStack = d->undoStack.get();
+    d->renderMgr = std::make_unique<OxRenderMgr>();
+    d->textureBakerMgr = std::make_unique<OxTextureBakerMgr>();
 
     d->engine = new QScriptEngine(this);
     QScriptValue global = d->engine->globalObject();
     global.setProperty(QStringLiteral("print"), d->engine->newFunction(scriptPrint));
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
+    d->helpMgr = new OxHelpMgr(this);
+    oxRegisterCoreUiClasses(this);
     oxScene = new OxScene;
     oxRegisterCoreClasses(this);
 }
 
 OxApp::~OxApp()
 {
+    // Panes, tools and actions may come from plug-ins: they go first.
+    destroyInterface();
     delete oxScene;
     oxScene = nullptr;
     for (OxPlugin* plugin : d->plugins)
@@ -165,6 +189,8 @@ OxApp::~OxApp()
     for (const QPointer<QObject>& object : d->staticObjects)
         delete object.data();
     d->staticObjects.clear();
+    d->renderMgr.reset();
+    d->textureBakerMgr.reset();
     delete d->engine;
     d->engine = nullptr;
     oxUndoStack = nullptr;
@@ -183,7 +209,9 @@ bool OxApp::initialize()
     if (!extra.isEmpty())
         for (const QString& folder : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts))
             loadPlugins(folder);
+    d->renderMgr->createRenderers();
     emit pluginsLoaded();
+    createInterface();
     return true;
 }
 
@@ -193,8 +221,10 @@ bool OxApp::run(bool exec)
     d->running = true;
     const bool filesOk = runCommandLineFiles();
     bool ok = filesOk;
-    if (exec && !d->headless && getInterface())
+    if (exec && !d->headless && getInterface()) {
+        getInterface()->show();
         ok = QCoreApplication::exec() == 0 && filesOk;
+    }
     d->running = false;
     return ok;
 }
@@ -250,12 +280,70 @@ bool OxApp::isRunning() const
 
 OxMainWindow* OxApp::getInterface() const
 {
-    return nullptr;
+    return d->mainWindow.get();
+}
+
+QStyle* OxApp::getStyle() const
+{
+    return QApplication::style();
+}
+
+OxMainWindow* OxApp::createInterface()
+{
+    if (d->mainWindow || d->headlessPanes)
+        return d->mainWindow.get();
+    if (d->headless) {
+        d->headlessPanes = std::make_unique<OxPaneMgr>();
+        d->headlessViewports = std::make_unique<OxViewportMgr>();
+        d->headlessActions = std::make_unique<OxActionMgr>();
+        d->headlessPanes->createPanes();
+        d->headlessViewports->createTools();
+        d->headlessActions->createActions();
+        return nullptr;
+    }
+    d->mainWindow = std::make_unique<OxMainWindow>();
+    d->mainWindow->build();
+    return d->mainWindow.get();
+}
+
+void OxApp::destroyInterface()
+{
+    if (d->mainWindow) {
+        d->mainWindow->saveLayout();
+        d->mainWindow.reset();
+    }
+    if (d->headlessPanes)
+        d->headlessPanes->saveLayout();
+    d->headlessActions.reset();
+    d->headlessViewports.reset();
+    d->headlessPanes.reset();
+}
+
+OxPaneMgr* OxApp::getPaneMgr() const
+{
+    return d->mainWindow ? d->mainWindow->getPaneMgr() : d->headlessPanes.get();
+}
+
+OxActionMgr* OxApp::getActionMgr() const
+{
+    return d->mainWindow ? d->mainWindow->getActionMgr() : d->headlessActions.get();
+}
+
+OxViewportMgr* OxApp::getViewportMgr() const
+{
+    return d->mainWindow ? d->mainWindow->getViewportMgr() : d->headlessViewports.get();
+}
+
+OxHelpMgr* OxApp::getHelpMgr() const
+{
+    return d->helpMgr;
 }
 
 QWidget* OxApp::getDialogParent() const
 {
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return d->mainWindow.get();
 }
 
 QString OxApp::getAppDataPath() const
@@ -583,6 +671,16 @@ QObject* OxApp::createInstance(const QString& className) const
 {
     const OxClassFactory* factory = findClassFactory(className);
     return factory ? factory->newInstance() : nullptr;
+}
+
+OxRenderMgr* OxApp::getRenderMgr() const
+{
+    return d->renderMgr.get();
+}
+
+OxTextureBakerMgr* OxApp::getTextureBakerMgr() const
+{
+    return d->textureBakerMgr.get();
 }
 
 void OxApp::registerStaticObject(QObject* object)

@@ -8,12 +8,19 @@
 #include <memory>
 
 class QScriptEngine;
+class QStyle;
 class QWidget;
+class OxActionMgr;
 class OxClassFactory;
+class OxHelpMgr;
+class OxPaneMgr;
+class OxViewportMgr;
 class OxPlugin;
 class OxMainWindow;
 class OxScript;
 class OxUndoStack;
+class OxRenderMgr;
+class OxTextureBakerMgr;
 
 // The application object: owns the Qt application, the script engine, the
 // plug-ins and their class factories, the folders, the log and the progress
@@ -37,8 +44,22 @@ public:
     Q_INVOKABLE bool isHeadless() const;
     bool usingInterface() const;
     bool isRunning() const;
+    // The main window; null when headless.
     OxMainWindow* getInterface() const;
     QWidget* getDialogParent() const;
+    QStyle* getStyle() const;
+
+    // Builds the main window with its managers, or only the managers when
+    // headless, creating every registered pane, tool and action; initialize()
+    // calls it after loading the plug-ins. Returns the window (null when headless).
+    OxMainWindow* createInterface();
+    // Saves the layout and destroys the window and the managers.
+    void destroyInterface();
+    // The managers of the window, or the headless ones; null before createInterface.
+    OxPaneMgr* getPaneMgr() const;
+    OxActionMgr* getActionMgr() const;
+    OxViewportMgr* getViewportMgr() const;
+    OxHelpMgr* getHelpMgr() const;
 
     // Folders.
     Q_INVOKABLE QString getAppDataPath() const;
@@ -95,6 +116,10 @@ public:
     bool registerClassFactory(OxClassFactory* factory);
     // Creates an instance of a registered class, or null.
     Q_INVOKABLE QObject* createInstance(const QString& className) const;
+
+    // Managers.
+    OxRenderMgr* getRenderMgr() const;
+    OxTextureBakerMgr* getTextureBakerMgr() const;
 
     // Keeps an object alive until the application shuts down.
     void registerStaticObject(QObject* object);

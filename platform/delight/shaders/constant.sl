@@ -1,0 +1,6 @@
+/* Flat colour, no lighting. */
+surface constant()
+{
+    Oi = Os;
+    Ci = Os * Cs;
+}

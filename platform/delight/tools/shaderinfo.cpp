@@ -1,0 +1,10 @@
+#include "shaderinfocommand.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return ShaderinfoCommand::run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

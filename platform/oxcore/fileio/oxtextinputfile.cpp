@@ -1,0 +1,196 @@
+#include "oxtextinputfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+#include <zlib.h>
+
+namespace {
+// Read sizes: small files get a buffer of their size, large ones read in big chunks.
+constexpr size_t kTextInputMinChunk = 4 * 1024;
+constexpr size_t kTextInputMaxChunk = 256 * 1024;
+
+inline bool isTokenSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\0';
+}
+} // namespace
+
+struct OxTextInputFile::Private {
+    QString path;
+    bool tokenize = true;
+    gzFile file = nullptr;
+    // Unread bytes are buffer[begin, end); a line is split in place inside it.
+    std::vector<char> buffer;
+    size_t begin = 0;
+    size_t end = 0;
+    bool sourceDone = true;
+    bool tooManyTokens = false;
+    QString error;
+
+    // Reads more bytes behind the unread ones; false when the source has none.
+    bool refill();
+    // The next line without its end, in the buffer; false at the end of input.
+    bool nextLine(char*& line, size_t& length);
+    int split(char* line, size_t length, char** tokens);
+};
+
+bool OxTextInputFile::Private::refill()
+{
+    if (sourceDone)
+        return false;
+    if (begin > 0) {
+        std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+        end -= begin;
+        begin = 0;
+    }
+    if (buffer.size() - end < kTextInputMinChunk)
+        buffer.resize(std::max(2 * buffer.size(), end + kTextInputMinChunk));
+    // One byte stays free behind the data for the terminator of a last line without line end.
+    const int got = gzread(file, buffer.data() + end, static_cast<unsigned>(buffer.size() - end - 1));
+    if (got < 0) {
+        int code = Z_OK;
+        error = QString::fromUtf8(gzerror(file, &code));
+        sourceDone = true;
+        return false;
+    }
+    if (got == 0) {
+        // zlib reports a gzip stream cut short only here.
+        int code = Z_OK;
+        const char* message = gzerror(file, &code);
+        if (code != Z_OK)
+            error = QString::fromUtf8(message);
+        sourceDone = true;
+        return false;
+    }
+    end += static_cast<size_t>(got);
+    return true;
+}
+
+bool OxTextInputFile::Private::nextLine(char*& line, size_t& length)
+{
+    size_t searched = 0;
+    for (;;) {
+        char* start = buffer.data() + begin;
+        auto* newline = static_cast<char*>(std::memchr(start + searched, '\n', end - begin - searched));
+        if (newline) {
+            line = start;
+            length = static_cast<size_t>(newline - start);
+            begin += length + 1;
+            return true;
+        }
+        searched = end - begin;
+        if (!refill()) {
+            if (begin == end)
+                return false;
+            // The last line has no line end.
+            line = buffer.data() + begin;
+            length = end - begin;
+            begin = end;
+            return true;
+        }
+    }
+}
+
+int OxTextInputFile::Private::split(char* line, size_t length, char** tokens)
+{
+    char* p = line;
+    char* const stop = line + length;
+    *stop = '\0'; // the line end, or the spare byte refill keeps behind the data
+    if (!tokenize) {
+        tokens[0] = line;
+        return 1;
+    }
+    int count = 0;
+    for (;;) {
+        while (p < stop && isTokenSeparator(*p))
+            ++p;
+        if (p == stop)
+            return count;
+        if (count == MaxTokens) {
+            tooManyTokens = true;
+            return count;
+        }
+        tokens[count++] = p;
+        while (p < stop && !isTokenSeparator(*p))
+            ++p;
+        *p = '\0';
+    }
+}
+
+OxTextInputFile::OxTextInputFile(const QString& path, bool compressed, bool tokenize) : d(new Private)
+{
+    Q_UNUSED(compressed);
+    d->path = path;
+    d->tokenize = tokenize;
+}
+
+OxTextInputFile::~OxTextInputFile()
+{
+    close();
+}
+
+bool OxTextInputFile::open()
+{
+    close();
+    const QFileInfo info(d->path);
+    if (!info.isFile())
+        return false;
+    // zlib passes input without the gzip magic through unchanged.
+    d->file = gzopen(QFile::encodeName(d->path).constData(), "rb");
+    if (!d->file)
+        return false;
+    const auto fileSize = static_cast<size_t>(info.size());
+    const size_t chunk = std::clamp(fileSize + 2, kTextInputMinChunk, kTextInputMaxChunk);
+    gzbuffer(d->file, static_cast<unsigned>(chunk));
+    d->buffer.resize(chunk);
+    d->begin = d->end = 0;
+    d->sourceDone = false;
+    d->error.clear();
+    return true;
+}
+
+bool OxTextInputFile::getLine(char** tokens, int& count)
+{
+    count = 0;
+    d->tooManyTokens = false;
+    char* line = nullptr;
+    size_t length = 0;
+    if (!d->file || !d->nextLine(line, length))
+        return false;
+    count = d->split(line, length, tokens);
+    return true;
+}
+
+bool OxTextInputFile::atEnd()
+{
+    if (!d->file)
+        return true;
+    return d->begin == d->end && !d->refill();
+}
+
+void OxTextInputFile::close()
+{
+    if (d->file)
+        gzclose(d->file);
+    d->file = nullptr;
+    d->sourceDone = true;
+    d->begin = d->end = 0;
+}
+
+QString OxTextInputFile::name() const
+{
+    return d->path;
+}
+
+bool OxTextInputFile::tooManyTokens() const
+{
+    return d->tooManyTokens;
+}
+
+QString OxTextInputFile::errorString() const
+{
+    return d->error;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QString>
+#include <memory>
+
+// A text file read line by line as whitespace-separated tokens. Gzip input is
+// recognised by its magic bytes and decompressed while it is read, so a
+// compressed file reads the same whether or not the caller announced it.
+class OXCORE_EXPORT OxTextInputFile {
+public:
+    // Room a caller gives getLine: tokens beyond this many are dropped (see tooManyTokens).
+    static constexpr int MaxTokens = 256;
+
+    // Opens nothing yet. `compressed` is what the caller expects from the file
+    // name; the content decides. With `tokenize` false, getLine delivers each
+    // line as one token.
+    OxTextInputFile(const QString& path, bool compressed, bool tokenize);
+    ~OxTextInputFile();
+    OxTextInputFile(const OxTextInputFile&) = delete;
+    OxTextInputFile& operator=(const OxTextInputFile&) = delete;
+
+    // False when the path is no readable file.
+    bool open();
+    // Reads the next line and splits it in place: `tokens` (room for MaxTokens)
+    // receives C strings that stay valid until the next getLine or close.
+    // Returns false, with count 0, when no line was delivered.
+    bool getLine(char** tokens, int& count);
+    // True when no further line can be delivered.
+    bool atEnd();
+    void close();
+    // The path, as given, for messages.
+    QString name() const;
+
+    // True when the last line had more than MaxTokens tokens.
+    bool tooManyTokens() const;
+    // Why the input ended early (unreadable or corrupt data); empty when it did not.
+    QString errorString() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,6 @@
+#include "oxabstracttexturebaker.h"
+
+OxAbstractTextureBaker::OxAbstractTextureBaker() = default;
+OxAbstractTextureBaker::~OxAbstractTextureBaker() = default;
+
+void OxAbstractTextureBaker::saveFileFinished() {}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "oxcore_export.h"
+#include "oxrenderoptions.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class OxCamera;
+class OxRenderHandler;
+class OxRenderer;
+
+// Keeps the renderers that plug-ins provide, the active one and the user's
+// render options, and starts renders.
+class OXCORE_EXPORT OxRenderMgr : public QObject {
+    Q_OBJECT
+public:
+    OxRenderMgr();
+    ~OxRenderMgr() override;
+
+    // Creates one renderer of every registered class that is a renderer.
+    void createRenderers();
+    // Takes ownership.
+    void addRenderer(OxRenderer* renderer);
+    int getNumRenderers() const { return m_renderers.size(); }
+    OxRenderer* getRenderer(int index) const { return m_renderers.value(index); }
+    // The renderer of that class name, or null.
+    OxRenderer* findRenderer(const QString& className) const;
+    OxRenderer* getActiveRenderer() const { return m_active; }
+    bool setActiveRenderer(const QString& className);
+
+    OxRenderOptions* getRenderOptions() { return &m_options; }
+
+    // Renders through the active renderer with the render options.
+    bool render(OxRenderHandler* handler, OxCamera* camera);
+    bool isRendering() const;
+
+Q_SIGNALS:
+    void rendererAdded(OxRenderer* renderer);
+    void activeRendererChanged(OxRenderer* renderer);
+    void renderStarted();
+    void renderFinished(bool succeeded);
+
+private:
+    QList<OxRenderer*> m_renderers;
+    OxRenderer* m_active = nullptr;
+    OxRenderOptions m_options;
+};

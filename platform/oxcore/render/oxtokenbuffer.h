@@ -1,0 +1,40 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <memory>
+#include <vector>
+
+// A token/value list for the parameter-list form of the renderer calls
+// (`n, tokens[], params[]`). It owns copies of every token and value; the
+// arrays it hands out stay valid until the buffer changes.
+class OXCORE_EXPORT OxTokenBuffer {
+public:
+    OxTokenBuffer();
+    ~OxTokenBuffer();
+    OxTokenBuffer(const OxTokenBuffer&) = delete;
+    OxTokenBuffer& operator=(const OxTokenBuffer&) = delete;
+
+    void addFloat(const char* token, float value);
+    void addFloats(const char* token, const float* values, int count);
+    void addInt(const char* token, int value);
+    void addInts(const char* token, const int* values, int count);
+    void addColor(const char* token, const QColor& color);
+    void addString(const char* token, const QByteArray& value);
+    // A pointer passed as it is (callback functions, user data).
+    void addPointer(const char* token, void* pointer);
+    void clear();
+
+    int count() const;
+    char** tokens();
+    void** params();
+
+private:
+    struct Entry;
+    Entry& append(const char* token);
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    std::vector<char*> m_tokens;
+    std::vector<void*> m_params;
+};

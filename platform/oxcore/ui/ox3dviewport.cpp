@@ -1,0 +1,386 @@
+#include "ox3dviewport.h"
+
+#include "oxmenu.h"
+#include "oxrenderdata.h"
+#include "oxrenderhandler.h"
+#include "oxscenedrawer.h"
+#include "oxviewportmgr.h"
+#include "oxviewtool.h"
+
+#include <QGLFramebufferObject>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+// A right click that moved less than this opens the context menu instead of zooming.
+const int kClickSlop = 3;
+const float kZoomPixelsPerStep = 20.0f;
+
+void reportViewportProblem(const char* file, int line, const QString& message)
+{
+    qWarning("%s(%d): %s", file, line, qPrintable(message));
+}
+} // namespace
+
+struct Ox3DViewport::Private {
+    OxViewportMgr* manager = nullptr;
+    OxViewCamera camera;
+    OxDrawStyle style;
+    QColor background{96, 104, 120};
+    Navigation navigation = NoNavigation;
+    bool toolDrag = false;
+    QPoint lastPosition;
+    QPoint pressPosition;
+};
+
+Ox3DViewport::Ox3DViewport(OxViewportMgr* manager, QWidget* parent)
+    : QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::Rgba), parent), d(std::make_unique<Private>())
+{
+    d->manager = manager;
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setMinimumSize(64, 64);
+}
+
+Ox3DViewport::~Ox3DViewport() = default;
+
+void Ox3DViewport::setCamera(const OxViewCamera& camera)
+{
+    d->camera = camera;
+    emit cameraChanged();
+    requestRedraw();
+}
+
+void Ox3DViewport::setBackground(const QColor& colour)
+{
+    d->background = colour;
+    requestRedraw();
+}
+
+void Ox3DViewport::setShadeStyle(OxDrawStyle::ShadeStyle style)
+{
+    // The pick style is for the pick pass only.
+    if (style == OxDrawStyle::PickStyle)
+        return;
+    d->style.setShadeStyle(style);
+    requestRedraw();
+}
+
+void Ox3DViewport::frameCamera()
+{
+    QVector3D boxMin, boxMax;
+    if (d->manager && d->manager->getSceneDrawer()->getBounds(boxMin, boxMax))
+        d->camera.frame(boxMin, boxMax);
+    emit cameraChanged();
+    requestRedraw();
+}
+
+void Ox3DViewport::requestRedraw()
+{
+    if (d->manager && d->manager->redrawsLocked())
+        d->manager->markRedrawPending(this);
+    else
+        update();
+}
+
+void Ox3DViewport::initializeGL()
+{
+    glEnable(GL_DEPTH_TEST);
+}
+
+void Ox3DViewport::resizeGL(int width, int height)
+{
+    glViewport(0, 0, width, height);
+}
+
+void Ox3DViewport::paintGL()
+{
+    const qreal ratio = devicePixelRatioF();
+    drawPass(d->style, int(width() * ratio), int(height() * ratio));
+}
+
+void Ox3DViewport::drawPass(const OxDrawStyle& style, int width, int height)
+{
+    glViewport(0, 0, width, height);
+    const bool picking = style.isPickPass();
+    if (picking)
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    else
+        glClearColor(d->background.redF(), d->background.greenF(), d->background.blueF(), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (picking) {
+        // Pick colours must reach the buffer unchanged.
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DITHER);
+        glDisable(GL_BLEND);
+        glShadeModel(GL_FLAT);
+    } else {
+        glEnable(GL_DITHER);
+        glShadeModel(GL_SMOOTH);
+    }
+    const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(d->camera.getProjectionMatrix(aspect).constData());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(d->camera.getViewMatrix().constData());
+    if (!d->manager)
+        return;
+    d->manager->getSceneDrawer()->draw(style, this);
+    if (const OxViewTool* tool = d->manager->getActiveTool())
+        tool->draw(style, this);
+}
+
+bool Ox3DViewport::renderOffscreen(const OxDrawStyle& style, const QSize& size,
+                                   const std::function<void(const QSize&)>& readBack)
+{
+    if (size.isEmpty())
+        return false;
+    makeCurrent();
+    if (!isValid() || !QGLFramebufferObject::hasOpenGLFramebufferObjects()) {
+        reportViewportProblem(__FILE__, __LINE__, QStringLiteral("The viewport cannot render offscreen"));
+        return false;
+    }
+    QGLFramebufferObject buffer(size, QGLFramebufferObject::Depth);
+    if (!buffer.isValid() || !buffer.bind()) {
+        reportViewportProblem(__FILE__, __LINE__, QStringLiteral("No offscreen buffer of %1 x %2").arg(size.width()).arg(size.height()));
+        return false;
+    }
+    drawPass(style, size.width(), size.height());
+    glFinish();
+    readBack(size);
+    buffer.release();
+    return true;
+}
+
+OxDrawStyle::PickKind Ox3DViewport::pickAt(const QPoint& position, int& id)
+{
+    id = 0;
+    OxDrawStyle::PickKind kind = OxDrawStyle::PickNothing;
+    if (!rect().contains(position))
+        return kind;
+    renderOffscreen(OxDrawStyle(OxDrawStyle::PickStyle), size(), [&](const QSize& bufferSize) {
+        GLubyte pixel[4] = {0, 0, 0, 0};
+        glReadPixels(position.x(), bufferSize.height() - 1 - position.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        kind = OxDrawStyle::decodePick(QColor(pixel[0], pixel[1], pixel[2]), id);
+    });
+    return kind;
+}
+
+int Ox3DViewport::pickOnGizmo(const QPoint& position)
+{
+    int id = 0;
+    return pickAt(position, id) == OxDrawStyle::PickGizmo ? id : 0;
+}
+
+bool Ox3DViewport::getHitPoint(const QPoint& position, QVector3D& point)
+{
+    if (!rect().contains(position))
+        return false;
+    float depth = 1.0f;
+    const bool rendered = renderOffscreen(OxDrawStyle(OxDrawStyle::PickStyle), size(), [&](const QSize& bufferSize) {
+        glReadPixels(position.x(), bufferSize.height() - 1 - position.y(), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    });
+    if (!rendered || depth >= 1.0f)
+        return false;
+    const QRect viewport(0, 0, width(), height());
+    const float aspect = height() > 0 ? float(width()) / float(height()) : 1.0f;
+    point = QVector3D(float(position.x()), float(height() - 1 - position.y()), depth)
+                .unproject(d->camera.getViewMatrix(), d->camera.getProjectionMatrix(aspect), viewport);
+    return true;
+}
+
+bool Ox3DViewport::selectAt(const QPoint& position)
+{
+    int id = 0;
+    if (pickAt(position, id) != OxDrawStyle::PickNode || !d->manager)
+        return false;
+    return d->manager->getSceneDrawer()->selectPicked(id);
+}
+
+bool Ox3DViewport::canRenderHardware() const
+{
+    return isValid() && QGLFramebufferObject::hasOpenGLFramebufferObjects();
+}
+
+bool Ox3DViewport::renderHardware(OxRenderHandler* handler)
+{
+    if (!handler)
+        return false;
+    const QSize size = handler->getSize();
+    OxRenderData block(0, 0, size.width(), size.height());
+    const QColor background = std::exchange(d->background, handler->getBackColor());
+    const bool rendered = renderOffscreen(d->style, size, [&](const QSize& bufferSize) {
+        const int rowBytes = bufferSize.width() * 4;
+        std::vector<unsigned char> pixels(std::size_t(rowBytes) * bufferSize.height());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, bufferSize.width(), bufferSize.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        // OpenGL rows run from the bottom; a render block's from the top.
+        for (int row = 0; row < bufferSize.height(); ++row)
+            std::copy_n(pixels.data() + std::size_t(bufferSize.height() - 1 - row) * rowBytes, rowBytes,
+                        block.getData() + std::size_t(row) * rowBytes);
+    });
+    d->background = background;
+    if (!rendered)
+        return false;
+    handler->beginRender();
+    handler->beginFrame(0);
+    handler->passData(block);
+    handler->finishFrame();
+    handler->finishRender();
+    return true;
+}
+
+Ox3DViewport::Navigation Ox3DViewport::navigationFor(const QMouseEvent* event) const
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    switch (event->button()) {
+    case Qt::LeftButton:
+        if (modifiers & Qt::ShiftModifier)
+            return Pan;
+        if (modifiers & Qt::ControlModifier)
+            return Zoom;
+        return Orbit;
+    case Qt::MiddleButton:
+        return Pan;
+    case Qt::RightButton:
+        return Zoom;
+    default:
+        return NoNavigation;
+    }
+}
+
+void Ox3DViewport::mousePressEvent(QMouseEvent* event)
+{
+    if (d->manager)
+        d->manager->setActiveViewport(this);
+    d->pressPosition = d->lastPosition = event->pos();
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
+    if (tool && !(event->modifiers() & Qt::AltModifier) && tool->mousePress(this, event)) {
+        d->toolDrag = true;
+        return;
+    }
+    d->navigation = navigationFor(event);
+    if (d->navigation != NoNavigation && d->manager)
+        d->manager->startManipulation();
+}
+
+void Ox3DViewport::mouseMoveEvent(QMouseEvent* event)
+{
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
+    if (d->toolDrag) {
+        if (tool)
+            tool->mouseMove(this, event);
+        return;
+    }
+    const QPoint delta = event->pos() - d->lastPosition;
+    d->lastPosition = event->pos();
+    switch (d->navigation) {
+    case Orbit:
+        d->camera.orbit(float(delta.x()), float(delta.y()));
+        break;
+    case Pan:
+        d->camera.pan(float(delta.x()), float(delta.y()), height());
+        break;
+    case Zoom:
+        d->camera.zoom(-float(delta.y()) / kZoomPixelsPerStep);
+        break;
+    case NoNavigation:
+        if (tool && event->buttons() == Qt::NoButton)
+            tool->mouseOver(this, event);
+        return;
+    }
+    emit cameraChanged();
+    requestRedraw();
+}
+
+void Ox3DViewport::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (d->toolDrag) {
+        d->toolDrag = false;
+        if (OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr)
+            tool->mouseRelease(this, event);
+        return;
+    }
+    if (d->navigation == NoNavigation)
+        return;
+    const bool click = (event->pos() - d->pressPosition).manhattanLength() < kClickSlop;
+    const bool rightClick = d->navigation == Zoom && event->button() == Qt::RightButton && click;
+    d->navigation = NoNavigation;
+    if (d->manager)
+        d->manager->endManipulation();
+    if (rightClick)
+        showContextMenu(event->pos());
+}
+
+void Ox3DViewport::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
+    if (!tool || !tool->mouseDoubleClick(this, event))
+        QGLWidget::mouseDoubleClickEvent(event);
+}
+
+void Ox3DViewport::wheelEvent(QWheelEvent* event)
+{
+    d->camera.zoom(float(event->angleDelta().y()) / 120.0f);
+    emit cameraChanged();
+    requestRedraw();
+    event->accept();
+}
+
+void Ox3DViewport::keyPressEvent(QKeyEvent* event)
+{
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
+    if (!tool || !tool->keyPress(this, event))
+        QGLWidget::keyPressEvent(event);
+}
+
+void Ox3DViewport::keyReleaseEvent(QKeyEvent* event)
+{
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
+    if (!tool || !tool->keyRelease(this, event))
+        QGLWidget::keyReleaseEvent(event);
+}
+
+void Ox3DViewport::leaveEvent(QEvent* event)
+{
+    if (OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr)
+        tool->mouseLeave(this);
+    QGLWidget::leaveEvent(event);
+}
+
+void Ox3DViewport::showContextMenu(const QPoint& position)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, position, mapToGlobal(position));
+    OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr;
+    if ((tool && tool->contextMenu(this, &event)) || !d->manager)
+        return;
+    OxMenu menu(this);
+    emit d->manager->contextMenuAboutToShow(&menu, this, position);
+    if (!menu.isEmpty())
+        menu.exec(event.globalPos());
+}
+
+OxViewportMgr* Ox3DViewport::getViewportMgr() const
+{
+    return d->manager;
+}
+
+const OxViewCamera& Ox3DViewport::getCamera() const
+{
+    return d->camera;
+}
+
+QColor Ox3DViewport::getBackground() const
+{
+    return d->background;
+}
+
+const OxDrawStyle& Ox3DViewport::getDrawStyle() const
+{
+    return d->style;
+}

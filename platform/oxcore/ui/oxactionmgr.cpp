@@ -1,0 +1,88 @@
+#include "oxactionmgr.h"
+
+#include "oxaction.h"
+#include "oxapp.h"
+#include "oxappsettings.h"
+#include "oxclassfactory.h"
+
+#include <QMenu>
+
+namespace {
+const char kAcceleratorsGroup[] = "Accelerators";
+}
+
+OxActionMgr::OxActionMgr(QObject* parent) : QObject(parent)
+{
+}
+
+OxActionMgr::~OxActionMgr()
+{
+    qDeleteAll(m_actions);
+}
+
+QList<OxAction*> OxActionMgr::createActions()
+{
+    QList<OxAction*> created;
+    for (int i = 0; oxApp && i < oxApp->getNumClassFactories(); ++i) {
+        const OxClassFactory* factory = oxApp->getClassFactory(i);
+        if (!factory->metaObject()->inherits(&OxAction::staticMetaObject) || findAction(factory->className()))
+            continue;
+        auto* action = qobject_cast<OxAction*>(factory->newInstance());
+        if (!action) {
+            oxApp->log(QStringLiteral("The action %1 could not be created").arg(factory->className()));
+            continue;
+        }
+        addAction(action);
+        created << action;
+    }
+    for (OxAction* action : qAsConst(created))
+        action->init();
+    return created;
+}
+
+void OxActionMgr::addAction(OxAction* action)
+{
+    if (!action || m_actions.contains(action))
+        return;
+    action->setParent(nullptr);
+    m_actions << action;
+    applyAccel(action);
+    emit actionAdded(action);
+}
+
+void OxActionMgr::applyAccel(OxAction* action) const
+{
+    const OxAppSettings settings{QLatin1String(kAcceleratorsGroup)};
+    const QString key = action->getClassName();
+    action->setShortcut(settings.contains(key) ? QKeySequence(settings.getStringValue(key))
+                                               : action->getDefaultAccel());
+}
+
+OxAction* OxActionMgr::findAction(const QString& className) const
+{
+    for (OxAction* action : m_actions)
+        if (action->getClassName() == className)
+            return action;
+    return nullptr;
+}
+
+QList<OxAction*> OxActionMgr::getActions() const
+{
+    return m_actions;
+}
+
+bool OxActionMgr::addActionToMenu(const QString& className, QMenu* menu) const
+{
+    OxAction* action = findAction(className);
+    if (!action || !menu)
+        return false;
+    menu->addAction(action);
+    return true;
+}
+
+void OxActionMgr::setAccel(const QString& className, const QKeySequence& accel)
+{
+    OxAppSettings(QLatin1String(kAcceleratorsGroup)).setStringValue(className, accel.toString());
+    if (OxAction* action = findAction(className))
+        action->setShortcut(accel);
+}

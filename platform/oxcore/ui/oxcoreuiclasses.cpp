@@ -1,0 +1,50 @@
+#include "oxcoreuiclasses.h"
+
+#include "oxapp.h"
+#include "oxexitaction.h"
+#include "oxframeviewaction.h"
+#include "oxpicktool.h"
+#include "oxpicktoolaction.h"
+#include "oxredoaction.h"
+#include "oxrestorefigureaction.h"
+#include "oxrestorefigureposeaction.h"
+#include "oxscriptmessagebox.h"
+#include "oxscriptquestions.h"
+#include "oxtclassfactory.h"
+#include "oxundoaction.h"
+#include "oxviewlayoutaction.h"
+#include "oxwhatsthisaction.h"
+
+#include <QScriptEngine>
+
+namespace {
+template <class T>
+OxClassFactory* coreUiFactory(const char* guid)
+{
+    static OxTClassFactory<T> factory(OxGUID::fromString(QLatin1String(guid)));
+    return &factory;
+}
+} // namespace
+
+void oxRegisterCoreUiClasses(OxApp* app)
+{
+    if (!app)
+        return;
+    OxClassFactory* factories[] = {
+        coreUiFactory<OxExitAction>("4D1E4384-5ED6-4A36-AA0D-811046BF7A90"),
+        coreUiFactory<OxUndoAction>("57D6E13F-7E14-498B-AE71-55EFE063BA67"),
+        coreUiFactory<OxRedoAction>("5AB5F0EE-269A-446C-997D-3774E8A9AAA1"),
+        coreUiFactory<OxRestoreFigureAction>("8CAD44CE-61D5-4201-BF84-1E330CE1045A"),
+        coreUiFactory<OxRestoreFigurePoseAction>("E4DD68F5-49B1-45E1-AAB5-2A38BAE4A4F9"),
+        coreUiFactory<OxFrameViewAction>("17ADACB5-4194-4A6A-8FAA-B0E1A90E8E08"),
+        coreUiFactory<OxViewLayoutAction>("2B4CA700-90C0-4CBB-AA16-5C472933A84A"),
+        coreUiFactory<OxWhatsThisAction>("7B840D30-A062-4199-A5F9-47A0C1D69D7B"),
+        coreUiFactory<OxPickTool>("9C7D7FD4-8DBC-44CA-A3C9-F4F84D800FA8"),
+        coreUiFactory<OxPickToolAction>("3F0B6E0A-5D2C-4B8E-9A71-6C4D2E8B1F35"),
+    };
+    for (OxClassFactory* factory : factories)
+        app->registerClassFactory(factory);
+    QScriptEngine* engine = app->getScriptEngine();
+    engine->globalObject().setProperty(QStringLiteral("MessageBox"), engine->newQObject(new OxScriptMessageBox(app)));
+    engine->globalObject().setProperty(QStringLiteral("OxQuestions"), engine->newQObject(new OxScriptQuestions(app)));
+}

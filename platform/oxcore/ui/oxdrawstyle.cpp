@@ -1,0 +1,31 @@
+#include "oxdrawstyle.h"
+
+QColor OxDrawStyle::gizmoPickColor(int part)
+{
+    return QColor(part & 0xff, 0, PickGizmo);
+}
+
+QColor OxDrawStyle::nodePickColor(int nodeIndex)
+{
+    const int code = nodeIndex + 1;
+    return QColor(code & 0xff, (code >> 8) & 0xff, PickNode);
+}
+
+OxDrawStyle::PickKind OxDrawStyle::decodePick(const QColor& pixel, int& id)
+{
+    id = 0;
+    switch (pixel.blue()) {
+    case PickGizmo:
+        id = pixel.red();
+        return id ? PickGizmo : PickNothing;
+    case PickNode: {
+        const int code = pixel.red() | (pixel.green() << 8);
+        if (code == 0)
+            return PickNothing;
+        id = code - 1;
+        return PickNode;
+    }
+    default:
+        return PickNothing;
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QColor>
+
+// How a viewport pass draws: the shade style of the scene's nodes, and the
+// pick pass, in which everything pickable is drawn flat in its pick colour.
+// Pick colours are (id, 0, 128) for a tool's gizmo part and
+// (index low byte, index high byte, 255) for the scene node of index - 1.
+class OXCORE_EXPORT OxDrawStyle {
+public:
+    enum ShadeStyle {
+        BoxStyle = 0,
+        SilhouetteStyle = 1,
+        WireframeStyle = 2,
+        HiddenLineStyle = 3,
+        FlatLinedStyle = 4,
+        FlatShadedStyle = 5,
+        SmoothLinedStyle = 6,
+        SmoothShadedStyle = 7,
+        TextureShadedStyle = 8,
+        LitWireframeStyle = 9,
+        CartoonStyle = 10,
+        PickStyle = 11
+    };
+    enum PickKind { PickNothing = 0, PickGizmo = 128, PickNode = 255 };
+
+    explicit OxDrawStyle(ShadeStyle style = TextureShadedStyle) : m_shadeStyle(style) {}
+
+    ShadeStyle shadeStyle() const { return m_shadeStyle; }
+    void setShadeStyle(ShadeStyle style) { m_shadeStyle = style; }
+    bool isPickPass() const { return m_shadeStyle == PickStyle; }
+
+    QColor getSelectionColor() const { return m_selectionColor; }
+    void setSelectionColor(const QColor& color) { m_selectionColor = color; }
+
+    static QColor gizmoPickColor(int part);
+    static QColor nodePickColor(int nodeIndex);
+    // Splits a pixel of the pick pass; `id` is the gizmo part or the node index.
+    static PickKind decodePick(const QColor& pixel, int& id);
+
+private:
+    ShadeStyle m_shadeStyle;
+    QColor m_selectionColor{255, 200, 0};
+};

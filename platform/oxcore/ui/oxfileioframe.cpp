@@ -1,0 +1,14 @@
+#include "oxfileioframe.h"
+
+OxFileIOFrame::OxFileIOFrame(const QString& label, QWidget* parent, const QString& name)
+    : OxOptionsFrame(label, parent, name)
+{
+}
+
+void OxFileIOFrame::setFrameOptions(OxSettings&)
+{
+}
+
+void OxFileIOFrame::getFrameOptions(OxSettings&)
+{
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QObject>
+#include <QString>
+
+class OxAction;
+class QWidget;
+
+// Gives actions and widgets their online help: tool tip, status tip and the
+// "What's This?" text.
+class OXCORE_EXPORT OxHelpMgr : public QObject {
+    Q_OBJECT
+public:
+    explicit OxHelpMgr(QObject* parent = nullptr);
+
+    // Help from the action's text and description.
+    void setOnlineHelp(OxAction* action);
+    void setOnlineHelp(QWidget* widget, const QString& title, const QString& whatsThis,
+                       const QString& statusTip = QString(), const QString& toolTip = QString());
+
+    // The "What's This?" text built from a title and a body.
+    static QString whatsThisText(const QString& title, const QString& text);
+};

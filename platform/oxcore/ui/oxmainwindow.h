@@ -1,0 +1,73 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class OxAction;
+class OxActionMgr;
+class OxFileFilter;
+class OxPaneMgr;
+class OxProgressWgt;
+class OxViewportMgr;
+class QToolBar;
+
+// The application's main window: the viewports in the middle, panes in docks,
+// the menu bar and tool bars filled from the actions' default places, and
+// the status line with the progress of long operations. Owns the managers.
+class OXCORE_EXPORT OxMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit OxMainWindow(QWidget* parent = nullptr);
+    ~OxMainWindow() override;
+
+    OxPaneMgr* getPaneMgr() const { return m_paneMgr; }
+    OxActionMgr* getActionMgr() const { return m_actionMgr; }
+    OxViewportMgr* getViewportMgr() const { return m_viewportMgr; }
+    OxProgressWgt* getProgressWgt() const { return m_progress; }
+
+    // Creates the registered panes, tools and actions not made yet, places
+    // the actions and restores the saved layout. Called after plug-ins load.
+    void build();
+    // Saves the panes' settings and the layout (also done on close).
+    void saveLayout();
+
+    // The menu at `path` ("File/Import"), made when `create`; null otherwise.
+    QMenu* findMenu(const QString& path, bool create = false);
+    QToolBar* findToolBar(const QString& name, bool create = false);
+
+    // File questions; true when the user chose. A save name gets the filter's
+    // extension when it has none of them.
+    bool doFileDialog(bool open, const QString& caption, const QString& folder, const OxFileFilter& filter,
+                      QString& result, int selectedFilter = 0, QWidget* parent = nullptr);
+    bool doOpenFilesDialog(const QString& caption, const QString& folder, const OxFileFilter& filter,
+                           QStringList& result, int selectedFilter = 0, QWidget* parent = nullptr);
+    bool doDirectoryDialog(const QString& caption, const QString& folder, QString& result, QWidget* parent = nullptr);
+    bool doImageDialog(bool open, QString& file, QWidget* parent = nullptr, const QString& folder = QString());
+    bool doAudioClipOpenDialog(QString& file, QWidget* parent = nullptr, const QString& folder = QString());
+    // True when `path` may be written: it names no file yet, or the user
+    // agrees to replace it. False for an empty path.
+    bool checkExistingFile(const QString& path);
+    // Asks whether to turn off the limits of values that exceed them.
+    bool askTurnOffLimits();
+
+    static OxFileFilter imageFilter();
+
+public Q_SLOTS:
+    // Toggles showing only the viewports, on the whole screen.
+    void goFullScreen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private Q_SLOTS:
+    void placeAction(OxAction* action);
+
+private:
+    OxPaneMgr* m_paneMgr;
+    OxActionMgr* m_actionMgr;
+    OxViewportMgr* m_viewportMgr;
+    OxProgressWgt* m_progress;
+    QByteArray m_stateBeforeFullScreen;
+};

@@ -1,0 +1,5 @@
+#include "oxmenu.h"
+
+OxMenu::OxMenu(QWidget* parent) : QMenu(parent)
+{
+}

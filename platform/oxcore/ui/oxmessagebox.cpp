@@ -1,0 +1,65 @@
+#include "oxmessagebox.h"
+
+#include "oxapp.h"
+#include "oxquestions.h"
+
+OxMessageBox::Button OxMessageBox::information(QWidget* parent, const QString& title, const QString& text,
+                                               Buttons buttons, Button defaultButton)
+{
+    return ask(QMessageBox::Information, parent, title, text, buttons, defaultButton);
+}
+
+OxMessageBox::Button OxMessageBox::warning(QWidget* parent, const QString& title, const QString& text,
+                                           Buttons buttons, Button defaultButton)
+{
+    return ask(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+}
+
+OxMessageBox::Button OxMessageBox::critical(QWidget* parent, const QString& title, const QString& text,
+                                            Buttons buttons, Button defaultButton)
+{
+    return ask(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
+}
+
+OxMessageBox::Button OxMessageBox::question(QWidget* parent, const QString& title, const QString& text,
+                                            Buttons buttons, Button defaultButton)
+{
+    return ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+OxMessageBox::Button OxMessageBox::unattendedButton(Buttons buttons, Button defaultButton)
+{
+    if (defaultButton != QMessageBox::NoButton && buttons.testFlag(defaultButton))
+        return defaultButton;
+    for (Button cancelling : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Abort, QMessageBox::Close})
+        if (buttons.testFlag(cancelling))
+            return cancelling;
+    for (uint bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1)
+        if (buttons.testFlag(Button(bit)))
+            return Button(bit);
+    return QMessageBox::NoButton;
+}
+
+OxMessageBox::Button OxMessageBox::ask(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                       const QString& text, Buttons buttons, Button defaultButton)
+{
+    const QString question = title + QStringLiteral(": ") + text;
+    OxAnswer answer;
+    if (OxQuestions::takeAnswer(OxQuestions::MessageQuestion, question, answer)) {
+        if (answer.kind == OxAnswer::Button && buttons.testFlag(answer.buttonValue))
+            return answer.buttonValue;
+        if (answer.kind != OxAnswer::Cancel)
+            qWarning("%s(%d): %s", __FILE__, __LINE__,
+                     qPrintable(QStringLiteral("%1 does not answer \"%2\"").arg(answer.describe(), question)));
+        return unattendedButton(buttons, defaultButton);
+    }
+    if (OxQuestions::isUnattended()) {
+        const Button button = unattendedButton(buttons, defaultButton);
+        OxQuestions::reportUnexpected(question, OxAnswer::button(button).describe());
+        return button;
+    }
+    QMessageBox box(icon, title, text, buttons, parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return Button(box.exec());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QColor>
+#include <QVector3D>
+
+class Ox3DViewport;
+class OxDrawStyle;
+
+// Draws the world of a 3-D viewport in OpenGL, in the viewport's context
+// with its camera set: the ground grid and the scene's nodes, in the normal
+// passes and in the pick pass.
+class OXCORE_EXPORT OxSceneDrawer {
+public:
+    OxSceneDrawer();
+    virtual ~OxSceneDrawer();
+
+    virtual void draw(const OxDrawStyle& style, Ox3DViewport* viewport);
+    // The box around everything drawn; false when nothing is.
+    virtual bool getBounds(QVector3D& boxMin, QVector3D& boxMax) const;
+    // Selects the node drawn with the pick index `nodeIndex`; false when
+    // there is no such node.
+    virtual bool selectPicked(int nodeIndex);
+
+    bool isGroundVisible() const { return m_groundVisible; }
+    void setGroundVisible(bool visible) { m_groundVisible = visible; }
+    // Half the side of the ground square, in scene units (centimetres).
+    float getGroundSize() const { return m_groundSize; }
+
+protected:
+    // In the pick pass the ground is a solid floor, so that a hit point can
+    // be found on it; otherwise it is a grid of lines.
+    void drawGround(const OxDrawStyle& style);
+
+private:
+    bool m_groundVisible = true;
+    float m_groundSize = 200.0f;
+    float m_gridSpacing = 20.0f;
+    QColor m_gridColor{110, 110, 120};
+    QColor m_axisColor{70, 70, 80};
+};

@@ -1,0 +1,155 @@
+#include "oxstyle.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+
+const int kCustomPixmapSize = 16;
+
+// Values of the custom metrics; others take the margin.
+const QHash<int, int>& customMetricTable()
+{
+    static const QHash<int, int> table = {
+        {OxStyle::MarginMetric, 4},         {OxStyle::SliderHandleMetric, 8},   {OxStyle::RowHeightMetric, 20},
+        {OxStyle::PaneTitleMetric, 18},     {OxStyle::DividerMetric, 6},        {OxStyle::TitleBarMetric, 18},
+        {OxStyle::DotMetric, 7},            {OxStyle::MarkerMetric, 11},        {OxStyle::ToolButtonMetric, 22},
+        {OxStyle::OptionsButtonMetric, 16}, {OxStyle::MenuButtonMetric, 16},   {OxStyle::FrameWidthMetric, 1}};
+    return table;
+}
+
+// A colour of its own for every number, so that icons tell apart.
+QColor styleHueFor(uint seed)
+{
+    return QColor::fromHsv(int((seed * 47u) % 360u), 150, 200);
+}
+
+// A generated icon picture: a coloured disc with a short mark on it.
+QPixmap styleGeneratedPixmap(const QString& cacheKey, const QColor& colour, const QString& mark)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(cacheKey, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(kCustomPixmapSize, kCustomPixmapSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker(160));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, kCustomPixmapSize - 1.0, kCustomPixmapSize - 1.0));
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, mark);
+    painter.end();
+    QPixmapCache::insert(cacheKey, pixmap);
+    return pixmap;
+}
+
+bool isCustom(int value, int base)
+{
+    return uint(value) >= uint(base);
+}
+
+} // namespace
+
+OxStyle::OxStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+int OxStyle::customMetric(int offset)
+{
+    return customMetricTable().value(offset, customMetricTable().value(MarginMetric));
+}
+
+int OxStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    if (isCustom(metric, PM_CustomBase))
+        return customMetric(int(metric) - int(PM_CustomBase));
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+int OxStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                       QStyleHintReturn* returnData) const
+{
+    if (isCustom(hint, SH_CustomBase))
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    if (!isCustom(element, PE_CustomBase)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    if (!option || !painter)
+        return;
+    const bool selected = option->state & (State_Selected | State_On);
+    const QColor fill = selected ? option->palette.color(QPalette::Highlight) : option->palette.color(QPalette::Button);
+    painter->save();
+    painter->setPen(option->palette.color(QPalette::Dark));
+    painter->setBrush(fill);
+    // Small elements are control points; larger ones are panels.
+    if (option->rect.width() <= 16 && option->rect.height() <= 16) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->drawEllipse(option->rect.adjusted(0, 0, -1, -1));
+    } else {
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
+void OxStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const
+{
+    if (!isCustom(element, CE_CustomBase)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    if (!option || !painter)
+        return;
+    QStyleOption panel(*option);
+    proxy()->drawPrimitive(PE_PanelButtonTool, &panel, painter, widget);
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+        painter->drawText(option->rect, Qt::AlignCenter, button->text);
+}
+
+QPixmap OxStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const
+{
+    if (!isCustom(pixmap, SP_CustomBase))
+        return QProxyStyle::standardPixmap(pixmap, option, widget);
+    const uint offset = uint(pixmap) - uint(SP_CustomBase);
+    return styleGeneratedPixmap(QStringLiteral("OxStyle:sp:%1").arg(offset), styleHueFor(offset),
+                                QString::number(offset, 16).toUpper());
+}
+
+QIcon OxStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (!isCustom(icon, SP_CustomBase))
+        return QProxyStyle::standardIcon(icon, option, widget);
+    return QIcon(standardPixmap(icon, option, widget));
+}
+
+QPalette OxStyle::getColors() const
+{
+    return standardPalette();
+}
+
+QIcon OxStyle::icon(int standardPixmap)
+{
+    return QApplication::style()->standardIcon(QStyle::StandardPixmap(standardPixmap));
+}
+
+QIcon OxStyle::actionIcon(const QString& actionClassName)
+{
+    const QString mark = QString(actionClassName).remove(QStringLiteral("Ox")).remove(QStringLiteral("Action")).left(2);
+    return QIcon(styleGeneratedPixmap(QStringLiteral("OxStyle:action:") + actionClassName,
+                                      styleHueFor(qHash(actionClassName)), mark));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QIcon>
+#include <QPalette>
+#include <QProxyStyle>
+
+// The application style: Qt's Fusion look plus the custom pixel metrics
+// (PM_CustomBase + n), style hints, primitives, controls and standard
+// pixmaps (SP_CustomBase + n) that panes, views and plug-ins ask for.
+class OXCORE_EXPORT OxStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    // Custom pixel metrics the core itself relies on, as offsets from PM_CustomBase.
+    enum CustomMetric {
+        MarginMetric = 0,          // standard margin and spacing
+        SliderHandleMetric = 9,    // width of a slider's grip
+        RowHeightMetric = 10,      // height of a header or of one row
+        PaneTitleMetric = 11,      // height of a pane's caption
+        DividerMetric = 17,        // thickness of a divider bar
+        TitleBarMetric = 19,       // height of a view's title bar
+        DotMetric = 0x41,          // diameter of a control dot
+        MarkerMetric = 0x42,       // side of a control marker
+        ToolButtonMetric = 42,     // height of a view tool-bar button
+        OptionsButtonMetric = 61,  // side of a pane's options button
+        MenuButtonMetric = 62,     // extra width of a menu button
+        FrameWidthMetric = 64      // line width of list frames (0: no frame)
+    };
+
+    OxStyle();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    QPixmap standardPixmap(StandardPixmap pixmap, const QStyleOption* option = nullptr,
+                           const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+    // The palette of the application's colours.
+    QPalette getColors() const;
+    // Icon of a standard pixmap of the application's style (custom ones included).
+    static QIcon icon(int standardPixmap);
+    // Icon shown for an action class in menus and tool bars.
+    static QIcon actionIcon(const QString& actionClassName);
+
+    // The value of custom metric PM_CustomBase + `offset`.
+    static int customMetric(int offset);
+};

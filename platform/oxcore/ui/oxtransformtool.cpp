@@ -1,0 +1,147 @@
+#include "oxtransformtool.h"
+
+#include "ox3dviewport.h"
+#include "oxundostackhold.h"
+
+#include <QMouseEvent>
+#include <cmath>
+
+namespace {
+
+const float kParallelEpsilon = 1.0e-6f;
+
+QVector3D transformAxis(const QMatrix3x3& matrix, int axis)
+{
+    return QVector3D(matrix(0, axis), matrix(1, axis), matrix(2, axis));
+}
+
+// Where the ray meets the plane through `origin` with `normal`; false when parallel.
+bool intersectRayPlane(const QVector3D& rayStart, const QVector3D& rayDirection, const QVector3D& origin,
+                       const QVector3D& normal, QVector3D& hit)
+{
+    const float denominator = QVector3D::dotProduct(rayDirection, normal);
+    if (std::fabs(denominator) < kParallelEpsilon)
+        return false;
+    const float t = QVector3D::dotProduct(origin - rayStart, normal) / denominator;
+    hit = rayStart + rayDirection * t;
+    return true;
+}
+
+// The point of the line (origin, axis) closest to the ray; false when parallel.
+bool closestOnAxis(const QVector3D& rayStart, const QVector3D& rayDirection, const QVector3D& origin,
+                   const QVector3D& axis, QVector3D& hit)
+{
+    const QVector3D w = origin - rayStart;
+    const float a = QVector3D::dotProduct(axis, axis);
+    const float b = QVector3D::dotProduct(axis, rayDirection);
+    const float c = QVector3D::dotProduct(rayDirection, rayDirection);
+    const float d = QVector3D::dotProduct(axis, w);
+    const float e = QVector3D::dotProduct(rayDirection, w);
+    const float denominator = a * c - b * b;
+    if (std::fabs(denominator) < kParallelEpsilon)
+        return false;
+    const float s = (b * e - c * d) / denominator;
+    hit = origin + axis * s;
+    return true;
+}
+
+} // namespace
+
+OxTransformTool::OxTransformTool(const QString& name, QObject* parent) : OxPickTool(name, parent)
+{
+}
+
+OxTransformTool::~OxTransformTool() = default;
+
+void OxTransformTool::storeViewState(Ox3DViewport* viewport)
+{
+    if (!viewport)
+        return;
+    const OxViewCamera& camera = viewport->getCamera();
+    const float aspect = viewport->height() > 0 ? float(viewport->width()) / float(viewport->height()) : 1.0f;
+    setViewState(camera.getProjectionMatrix(aspect), camera.getViewMatrix(), viewport->rect());
+}
+
+void OxTransformTool::setViewState(const QMatrix4x4& projection, const QMatrix4x4& modelView, const QRect& glViewport)
+{
+    m_projection = projection;
+    m_modelView = modelView;
+    m_glViewport = glViewport;
+    float rotation[9];
+    const QMatrix4x4 inverse = modelView.inverted();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            rotation[row * 3 + column] = inverse(row, column);
+    m_cameraRotation = QQuaternion::fromRotationMatrix(QMatrix3x3(rotation));
+}
+
+QVector3D OxTransformTool::getHitPoint(const QPoint& position) const
+{
+    if (m_glViewport.isEmpty())
+        return m_dragPoint;
+    // The ray under the mouse, from the near to the far plane.
+    const QVector3D window(float(position.x()), float(m_glViewport.height() - position.y()), 0.0f);
+    const QVector3D nearPoint = window.unproject(m_modelView, m_projection, m_glViewport);
+    const QVector3D farPoint =
+        QVector3D(window.x(), window.y(), 1.0f).unproject(m_modelView, m_projection, m_glViewport);
+    const QVector3D direction = (farPoint - nearPoint).normalized();
+    QVector3D hit = m_dragPoint;
+    switch (m_pickedPart) {
+    case XArrow:
+    case YArrow:
+    case ZArrow:
+        if (closestOnAxis(nearPoint, direction, m_dragPoint, transformAxis(m_manipMatrix, m_pickedPart - XArrow), hit))
+            return hit;
+        break;
+    case XYPlane:
+    case YZPlane:
+    case ZXPlane: {
+        // The plane of axes i and i + 1 has the third axis as its normal.
+        const int normalAxis = (m_pickedPart - XYPlane + 2) % 3;
+        if (intersectRayPlane(nearPoint, direction, m_dragPoint, transformAxis(m_manipMatrix, normalAxis), hit))
+            return hit;
+        break;
+    }
+    default:
+        if (intersectRayPlane(nearPoint, direction, m_dragPoint, direction, hit))
+            return hit;
+        break;
+    }
+    return m_dragPoint;
+}
+
+bool OxTransformTool::mousePress(Ox3DViewport* viewport, QMouseEvent* event)
+{
+    if (!viewport || event->button() != Qt::LeftButton)
+        return false;
+    const int part = viewport->pickOnGizmo(event->pos());
+    if (part == NoPart)
+        return OxPickTool::mousePress(viewport, event);
+    m_viewport = viewport;
+    m_pickedPart = part;
+    storeViewState(viewport);
+    m_pressPosition = event->pos();
+    m_pressHitPoint = getHitPoint(m_pressPosition);
+    m_hitPoint = m_pressHitPoint;
+    return true;
+}
+
+void OxTransformTool::mouseMove(Ox3DViewport* viewport, QMouseEvent* event)
+{
+    if (m_pickedPart == NoPart || viewport != m_viewport)
+        return;
+    m_hitPoint = getHitPoint(event->pos());
+    emit drawnDataChanged();
+}
+
+void OxTransformTool::mouseRelease(Ox3DViewport* viewport, QMouseEvent* event)
+{
+    Q_UNUSED(viewport);
+    Q_UNUSED(event);
+    if (m_hold && m_hold->isOpen())
+        m_hold->accept(objectName());
+    m_hold.reset();
+    m_pickedPart = NoPart;
+    m_viewport.clear();
+    emit drawnDataChanged();
+}

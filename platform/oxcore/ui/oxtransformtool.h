@@ -1,0 +1,69 @@
+#pragma once
+
+#include "oxcore_export.h"
+#include "oxpicktool.h"
+
+#include <QMatrix3x3>
+#include <QMatrix4x4>
+#include <QPoint>
+#include <QPointer>
+#include <QQuaternion>
+#include <QVector3D>
+#include <memory>
+
+class OxUndoStackHold;
+
+// Base of the tools that move things with a gizmo. A press on a gizmo part
+// (drawn by the subclass in the pick pass with OxDrawStyle::gizmoPickColor)
+// starts a drag; getHitPoint maps the mouse to the 3-D point that the part
+// constrains it to. A press elsewhere selects, as OxPickTool does.
+class OXCORE_EXPORT OxTransformTool : public OxPickTool {
+    Q_OBJECT
+public:
+    // Gizmo parts.
+    enum GizmoPart { NoPart = 0, XArrow = 6, YArrow = 7, ZArrow = 8, XYPlane = 9, YZPlane = 10, ZXPlane = 11, Centre = 12 };
+
+    explicit OxTransformTool(const QString& name, QObject* parent = nullptr);
+    ~OxTransformTool() override;
+
+    bool mousePress(Ox3DViewport* viewport, QMouseEvent* event) override;
+    void mouseMove(Ox3DViewport* viewport, QMouseEvent* event) override;
+    void mouseRelease(Ox3DViewport* viewport, QMouseEvent* event) override;
+
+    // The point under `position` (widget pixels) on the line or plane of the
+    // picked part through the drag point, from the stored view state.
+    virtual QVector3D getHitPoint(const QPoint& position) const;
+
+    // State of the drag, set at a press and read by subclasses.
+    int getPickedPart() const { return m_pickedPart; }
+    void setPickedPart(int part) { m_pickedPart = part; }
+    QVector3D getDragPoint() const { return m_dragPoint; }
+    void setDragPoint(const QVector3D& point) { m_dragPoint = point; }
+    // Columns are the gizmo's X, Y and Z axes in world space.
+    QMatrix3x3 getManipMatrix() const { return m_manipMatrix; }
+    void setManipMatrix(const QMatrix3x3& matrix) { m_manipMatrix = matrix; }
+    QPoint getPressPosition() const { return m_pressPosition; }
+    QVector3D getPressHitPoint() const { return m_pressHitPoint; }
+    QVector3D getCurrentHitPoint() const { return m_hitPoint; }
+    // Stores the camera of `viewport`: projection, model-view, GL viewport.
+    void storeViewState(Ox3DViewport* viewport);
+    void setViewState(const QMatrix4x4& projection, const QMatrix4x4& modelView, const QRect& glViewport);
+
+protected:
+    // The undo step of the running drag; opened by subclasses at its first
+    // change and accepted or cancelled at its end.
+    std::unique_ptr<OxUndoStackHold> m_hold;
+    QPointer<Ox3DViewport> m_viewport;
+
+private:
+    int m_pickedPart = NoPart;
+    QVector3D m_dragPoint;
+    QMatrix3x3 m_manipMatrix;
+    QQuaternion m_cameraRotation;
+    QMatrix4x4 m_projection;
+    QMatrix4x4 m_modelView;
+    QRect m_glViewport;
+    QPoint m_pressPosition;
+    QVector3D m_pressHitPoint;
+    QVector3D m_hitPoint;
+};

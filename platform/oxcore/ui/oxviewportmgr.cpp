@@ -1,0 +1,259 @@
+#include "oxviewportmgr.h"
+
+#include "ox3dviewport.h"
+#include "oxapp.h"
+#include "oxclassfactory.h"
+#include "oxscenedrawer.h"
+#include "oxviewport.h"
+#include "oxviewtool.h"
+
+#include <QGridLayout>
+#include <QPointer>
+#include <QSet>
+
+namespace {
+const OxViewCamera::Type kViewportCameras[] = {OxViewCamera::Perspective, OxViewCamera::Front, OxViewCamera::Left,
+                                               OxViewCamera::Top};
+const char kDefaultTool[] = "OxPickTool";
+} // namespace
+
+struct OxViewportMgr::Private {
+    std::unique_ptr<OxSceneDrawer> drawer = std::make_unique<OxSceneDrawer>();
+    QWidget* area = nullptr;
+    QList<OxViewport*> viewports;
+    QPointer<OxViewport> activeViewport;
+    Layout layout = SingleView;
+    QList<OxViewTool*> tools;
+    OxViewTool* activeTool = nullptr;
+    int redrawLocks = 0;
+    QSet<Ox3DViewport*> pendingRedraws;
+    int manipulations = 0;
+    QDMode quickDrawMode = QDNever;
+};
+
+OxViewportMgr::OxViewportMgr(QObject* parent) : QObject(parent), d(std::make_unique<Private>())
+{
+}
+
+OxViewportMgr::~OxViewportMgr()
+{
+    if (d->activeTool)
+        d->activeTool->deactivate();
+    qDeleteAll(d->tools);
+}
+
+QWidget* OxViewportMgr::createViewportArea(QWidget* parent)
+{
+    if (d->area)
+        return d->area;
+    d->area = new QWidget(parent);
+    d->area->setObjectName(QStringLiteral("ViewportArea"));
+    auto* grid = new QGridLayout(d->area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
+    int index = 0;
+    for (OxViewCamera::Type type : kViewportCameras) {
+        auto* viewport = new OxViewport(this, QStringLiteral("Viewport%1").arg(index), d->area);
+        viewport->get3DViewport()->setCamera(OxViewCamera::forType(type));
+        grid->addWidget(viewport, index / 2, index % 2);
+        d->viewports << viewport;
+        ++index;
+    }
+    d->activeViewport = d->viewports.first();
+    arrangeViewports();
+    return d->area;
+}
+
+OxViewport* OxViewportMgr::getViewport(int index) const
+{
+    return d->viewports.value(index);
+}
+
+OxViewport* OxViewportMgr::getActiveViewport() const
+{
+    return d->activeViewport;
+}
+
+void OxViewportMgr::setActiveViewport(Ox3DViewport* viewport)
+{
+    for (OxViewport* candidate : qAsConst(d->viewports)) {
+        if (candidate->get3DViewport() != viewport || candidate == d->activeViewport)
+            continue;
+        d->activeViewport = candidate;
+        emit activeViewportChanged(candidate);
+        return;
+    }
+}
+
+void OxViewportMgr::setLayout(Layout layout)
+{
+    d->layout = layout;
+    arrangeViewports();
+}
+
+void OxViewportMgr::arrangeViewports()
+{
+    for (OxViewport* viewport : qAsConst(d->viewports))
+        viewport->setVisible(d->layout == FourViews || viewport == d->activeViewport);
+}
+
+OxViewCamera OxViewportMgr::getViewCamera(OxViewCamera::Type type) const
+{
+    for (OxViewport* viewport : d->viewports)
+        if (viewport->get3DViewport()->getCamera().getType() == type)
+            return viewport->get3DViewport()->getCamera();
+    return OxViewCamera::forType(type);
+}
+
+QList<OxViewTool*> OxViewportMgr::createTools()
+{
+    QList<OxViewTool*> created;
+    for (int i = 0; oxApp && i < oxApp->getNumClassFactories(); ++i) {
+        const OxClassFactory* factory = oxApp->getClassFactory(i);
+        if (!factory->metaObject()->inherits(&OxViewTool::staticMetaObject) || findTool(factory->className()))
+            continue;
+        auto* tool = qobject_cast<OxViewTool*>(factory->newInstance());
+        if (!tool) {
+            oxApp->log(QStringLiteral("The tool %1 could not be created").arg(factory->className()));
+            continue;
+        }
+        addTool(tool);
+        created << tool;
+    }
+    if (!d->activeTool)
+        setActiveTool(QLatin1String(kDefaultTool));
+    return created;
+}
+
+void OxViewportMgr::addTool(OxViewTool* tool)
+{
+    if (!tool || d->tools.contains(tool))
+        return;
+    tool->setParent(nullptr);
+    d->tools << tool;
+    tool->connectViewportMgr(this);
+    connect(tool, &OxViewTool::drawnDataChanged, this, &OxViewportMgr::updateViewports);
+}
+
+OxViewTool* OxViewportMgr::findTool(const QString& className) const
+{
+    for (OxViewTool* tool : d->tools)
+        if (QLatin1String(tool->metaObject()->className()) == className)
+            return tool;
+    return nullptr;
+}
+
+void OxViewportMgr::setActiveTool(OxViewTool* tool)
+{
+    if (tool == d->activeTool || (tool && !d->tools.contains(tool)))
+        return;
+    if (d->activeTool)
+        d->activeTool->deactivate();
+    d->activeTool = tool;
+    if (tool)
+        tool->activate();
+    emit activeToolSwitched();
+    updateViewports();
+}
+
+bool OxViewportMgr::setActiveTool(const QString& className)
+{
+    OxViewTool* tool = findTool(className);
+    if (tool)
+        setActiveTool(tool);
+    return tool;
+}
+
+void OxViewportMgr::lockRedraws()
+{
+    ++d->redrawLocks;
+}
+
+void OxViewportMgr::unlockRedraws()
+{
+    if (d->redrawLocks == 0) {
+        qWarning("%s(%d): %s", __FILE__, __LINE__, "unlockRedraws without lockRedraws");
+        return;
+    }
+    if (--d->redrawLocks > 0)
+        return;
+    const QSet<Ox3DViewport*> pending = std::exchange(d->pendingRedraws, {});
+    for (OxViewport* viewport : qAsConst(d->viewports))
+        if (pending.contains(viewport->get3DViewport()))
+            viewport->get3DViewport()->update();
+}
+
+void OxViewportMgr::markRedrawPending(Ox3DViewport* viewport)
+{
+    d->pendingRedraws.insert(viewport);
+}
+
+void OxViewportMgr::updateViewports()
+{
+    for (OxViewport* viewport : qAsConst(d->viewports))
+        viewport->get3DViewport()->requestRedraw();
+}
+
+void OxViewportMgr::startManipulation()
+{
+    if (d->manipulations++ == 0)
+        emit manipulationStarted();
+}
+
+void OxViewportMgr::endManipulation()
+{
+    if (d->manipulations == 0) {
+        qWarning("%s(%d): %s", __FILE__, __LINE__, "endManipulation without startManipulation");
+        return;
+    }
+    if (--d->manipulations == 0)
+        emit manipulationEnded();
+}
+
+void OxViewportMgr::setQuickDrawMode(QDMode mode)
+{
+    if (mode == d->quickDrawMode)
+        return;
+    d->quickDrawMode = mode;
+    emit quickDrawModeChanged(mode);
+}
+
+int OxViewportMgr::getNumViewports() const
+{
+    return d->viewports.size();
+}
+
+OxViewportMgr::Layout OxViewportMgr::getLayout() const
+{
+    return d->layout;
+}
+
+OxSceneDrawer* OxViewportMgr::getSceneDrawer() const
+{
+    return d->drawer.get();
+}
+
+QList<OxViewTool*> OxViewportMgr::getTools() const
+{
+    return d->tools;
+}
+
+OxViewTool* OxViewportMgr::getActiveTool() const
+{
+    return d->activeTool;
+}
+
+bool OxViewportMgr::redrawsLocked() const
+{
+    return d->redrawLocks > 0;
+}
+
+bool OxViewportMgr::isManipulating() const
+{
+    return d->manipulations > 0;
+}
+
+OxViewportMgr::QDMode OxViewportMgr::getQuickDrawMode() const
+{
+    return d->quickDrawMode;
+}

@@ -1,0 +1,465 @@
+#include "oxobjreader.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QtDebug>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "oxtextinputfile.h"
+
+#include "oxobjreadcode.h"
+
+namespace oxobjreader {
+
+// One number before an exponent mark, as far as it was read.
+struct Mantissa {
+    float value = 0.0f;
+    bool negative = false;
+    long long fractionDigits = 0;
+    bool invalid = false;
+    const char* exponent = nullptr; // the text after 'e' or 'E'
+};
+
+Mantissa readMantissa(const char* p)
+{
+    Mantissa m;
+    bool fraction = false;
+    for (; *p; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            // Two statements, so that no fused multiply-add changes the rounding.
+            const float scaled = m.value * 10.0f;
+            m.value = scaled + static_cast<float>(c - '0');
+            if (fraction)
+                ++m.fractionDigits;
+        } else if (c == '-') {
+            m.negative = true;
+        } else if (c == '.') {
+            fraction = true;
+        } else if (c == 'e' || c == 'E') {
+            m.exponent = p + 1;
+            return m;
+        } else if (c != '+') {
+            m.invalid = true;
+            return m;
+        }
+    }
+    return m;
+}
+
+// Multiplies by ten `times` times (divides for negative times). Zero and
+// infinity no longer change, so an absurd exponent costs no more than ~90 steps.
+float scaleByTen(float value, long long times)
+{
+    for (; times > 0 && value != 0.0f && !std::isinf(value); --times)
+        value *= 10.0f;
+    for (; times < 0 && value != 0.0f && !std::isinf(value); ++times)
+        value /= 10.0f;
+    return value;
+}
+
+float finishMantissa(const Mantissa& m, float exponent)
+{
+    if (m.invalid)
+        return 0.0f;
+    // Truncated toward zero; bounded so that the conversion is defined.
+    const long long times = static_cast<long long>(std::fmax(-1e9f, std::fmin(1e9f, exponent)));
+    float value = scaleByTen(m.value, times);
+    if (m.negative)
+        value = -value;
+    return scaleByTen(value, -m.fractionDigits);
+}
+
+// The integer at the start of a corner field, like atoi, but saturating.
+long long parseIndex(const char* p)
+{
+    bool negative = false;
+    if (*p == '-' || *p == '+')
+        negative = *p++ == '-';
+    long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (value < 1000000000000LL)
+            value = value * 10 + (*p - '0');
+    }
+    return negative ? -value : value;
+}
+
+// A 1-based reference, or a negative one counting back from the end of a list
+// of `size` entries, as a 0-based index; -1 when it lies outside the list.
+long long resolveReference(long long reference, size_t size)
+{
+    const long long count = static_cast<long long>(size);
+    const long long index = reference < 0 ? reference + count : reference - 1;
+    return index >= 0 && index < count ? index : -1;
+}
+
+// The largest reference to a vertex or normal past those read so far: files
+// may refer forward, so these are checked once the whole file is read.
+struct ForwardReference {
+    long long reference = 0;
+    int line = 0;
+};
+
+// The 0-based index of a vertex or normal reference, or -1; a reference past
+// the list read so far is kept in `forward`.
+long long resolveForwardReference(long long reference, size_t size, ForwardReference& forward, int line)
+{
+    if (reference <= static_cast<long long>(size) || reference > std::numeric_limits<int>::max())
+        return resolveReference(reference, size);
+    if (reference > forward.reference)
+        forward = {reference, line};
+    return reference - 1;
+}
+
+// The field after the `field`-th '/' of a corner (1: UV, 2: normal), or null when it is empty.
+const char* cornerField(const char* token, int field)
+{
+    const char* p = token;
+    for (int i = 0; i < field; ++i) {
+        p = std::strchr(p, '/');
+        if (!p)
+            return nullptr;
+        ++p;
+    }
+    return *p && *p != '/' ? p : nullptr;
+}
+
+QString tooManyTokensMessage()
+{
+    return QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens);
+}
+
+} // namespace oxobjreader
+
+using namespace oxobjreader;
+
+struct OxObjReader::Private {
+    OxObjReadOptions options;
+    QString error;
+
+    // State of one read.
+    OxObjGeometry* geometry = nullptr;
+    int currentMaterial = -1;
+    size_t normalCount = 0;
+    ForwardReference forwardVertex;
+    ForwardReference forwardNormal;
+    // The line of an error found after the line it is on; -1 for the current line.
+    int errorLine = -1;
+    std::vector<OxObjEdgeIndices> corners;
+    std::vector<int> activeGroups;
+    QHash<QString, int> groupIndices;
+    QHash<QString, int> materialIndices;
+
+    void begin(OxObjGeometry& target);
+    // Handles one line; true when it ends the read.
+    bool readLine(OxTextInputFile& file, char** tokens, int count, int& lineCounter);
+    void readVertex(char** tokens, int count);
+    void readUV(char** tokens, int count);
+    void readGroups(char** tokens, int count);
+    void readFace(OxTextInputFile& file, char** tokens, int count, int& lineCounter);
+    void checkForwardReferences();
+    void startFace();
+    void finishFace();
+    void selectObjMaterial(const QString& name);
+    void activateObjGroup(const QString& name);
+};
+
+void OxObjReader::Private::begin(OxObjGeometry& target)
+{
+    target = OxObjGeometry();
+    geometry = &target;
+    currentMaterial = -1;
+    normalCount = 0;
+    forwardVertex = ForwardReference();
+    forwardNormal = ForwardReference();
+    errorLine = -1;
+    corners.clear();
+    activeGroups.clear();
+    groupIndices.clear();
+    materialIndices.clear();
+    error.clear();
+}
+
+bool OxObjReader::Private::readLine(OxTextInputFile& file, char** tokens, int count, int& lineCounter)
+{
+    const char* keyword = tokens[0];
+    switch (keyword[0]) {
+    case 'v':
+        if (keyword[1] == '\0')
+            readVertex(tokens, count);
+        else if (options.includeUVs && keyword[1] == 't')
+            readUV(tokens, count);
+        else if (std::strcmp(keyword, "vn") == 0)
+            ++normalCount; // only counted, to check the references of faces
+        return false;
+    case 'f':
+        readFace(file, tokens, count, lineCounter);
+        return false;
+    case 'g':
+        if (options.includeGroups)
+            readGroups(tokens, count);
+        return false;
+    case 'u':
+        if (options.includeSurfaces && count >= 2 && std::strcmp(keyword, "usemtl") == 0)
+            selectObjMaterial(QString::fromUtf8(tokens[1]));
+        return false;
+    case 'm':
+        if (options.includeMaterialLibrary && count >= 2 && std::strcmp(keyword, "mtllib") == 0)
+            geometry->materialLibrary = QString::fromUtf8(tokens[1]);
+        return false;
+    case '}':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void OxObjReader::Private::readVertex(char** tokens, int count)
+{
+    OxObjPoint point;
+    if (count >= 4) {
+        point.x = parseObjNumber(tokens[1]);
+        point.y = parseObjNumber(tokens[2]);
+        point.z = parseObjNumber(tokens[3]);
+    }
+    geometry->vertices.push_back(point);
+}
+
+void OxObjReader::Private::readUV(char** tokens, int count)
+{
+    OxObjUV uv;
+    if (count >= 3) {
+        uv.u = parseObjNumber(tokens[1]);
+        uv.v = parseObjNumber(tokens[2]);
+    }
+    geometry->uvs.push_back(uv);
+}
+
+void OxObjReader::Private::readGroups(char** tokens, int count)
+{
+    activeGroups.clear();
+    for (int i = 1; i < count; ++i)
+        activateObjGroup(QString::fromUtf8(tokens[i]));
+}
+
+void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int count, int& lineCounter)
+{
+    startFace();
+    const bool hasUVs = count > 1 && cornerField(tokens[1], 1) != nullptr;
+    int uv = 0;
+    for (int i = 1; i < count; ++i) {
+        const char* token = tokens[i];
+        if (token[0] == '\\') {
+            // The face goes on with every token of the next line; an empty line
+            // or the end of the file ends it.
+            ++lineCounter;
+            file.getLine(tokens, count);
+            if (file.tooManyTokens())
+                throw tooManyTokensMessage();
+            i = -1;
+            continue;
+        }
+        const long long vertexReference = parseIndex(token);
+        const long long vertex =
+            resolveForwardReference(vertexReference, geometry->vertices.size(), forwardVertex, lineCounter);
+        if (vertex < 0)
+            throw QStringLiteral("Bad vertex reference %1 (%2 vertices so far)")
+                .arg(vertexReference)
+                .arg(geometry->vertices.size());
+        const char* uvField = cornerField(token, 1);
+        if (hasUVs && options.includeUVs && uvField) {
+            const long long uvReference = parseIndex(uvField);
+            const long long index = resolveReference(uvReference, geometry->uvs.size());
+            if (index < 0)
+                throw QStringLiteral("Bad UV reference %1 (%2 UVs so far)").arg(uvReference).arg(geometry->uvs.size());
+            uv = static_cast<int>(index);
+        }
+        if (const char* normalField = cornerField(token, 2)) {
+            const long long normalReference = parseIndex(normalField);
+            if (resolveForwardReference(normalReference, normalCount, forwardNormal, lineCounter) < 0)
+                throw QStringLiteral("Bad normal reference %1 (%2 normals so far)").arg(normalReference).arg(normalCount);
+        }
+        if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
+            throw QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners);
+        corners.push_back({static_cast<int>(vertex), uv});
+    }
+    finishFace();
+}
+
+void OxObjReader::Private::checkForwardReferences()
+{
+    if (forwardVertex.reference > static_cast<long long>(geometry->vertices.size())) {
+        errorLine = forwardVertex.line;
+        throw QStringLiteral("Bad vertex reference %1 (%2 vertices in all)")
+            .arg(forwardVertex.reference)
+            .arg(geometry->vertices.size());
+    }
+    if (forwardNormal.reference > static_cast<long long>(normalCount)) {
+        errorLine = forwardNormal.line;
+        throw QStringLiteral("Bad normal reference %1 (%2 normals in all)").arg(forwardNormal.reference).arg(normalCount);
+    }
+}
+
+void OxObjReader::Private::startFace()
+{
+    if (!corners.empty())
+        finishFace();
+    if (currentMaterial == -1)
+        selectObjMaterial(QStringLiteral("default"));
+}
+
+void OxObjReader::Private::finishFace()
+{
+    const size_t n = corners.size();
+    if (n == 3) {
+        OxObjTriangle triangle;
+        triangle.material = currentMaterial;
+        std::copy(corners.begin(), corners.end(), triangle.corners);
+        for (int group : activeGroups)
+            geometry->groups[group].triangles.push_back(static_cast<int>(geometry->triangles.size()));
+        geometry->triangles.push_back(triangle);
+    } else if (n == 4) {
+        OxObjQuad quad;
+        quad.material = currentMaterial;
+        std::copy(corners.begin(), corners.end(), quad.corners);
+        for (int group : activeGroups)
+            geometry->groups[group].quads.push_back(static_cast<int>(geometry->quads.size()));
+        geometry->quads.push_back(quad);
+    } else if (n >= 5) {
+        for (int group : activeGroups)
+            geometry->groups[group].polygons.push_back(static_cast<int>(geometry->polygons.size()));
+        geometry->polygons.push_back({currentMaterial, corners});
+    }
+    corners.clear();
+}
+
+void OxObjReader::Private::selectObjMaterial(const QString& name)
+{
+    auto found = materialIndices.constFind(name);
+    if (found != materialIndices.constEnd()) {
+        currentMaterial = found.value();
+        return;
+    }
+    if (geometry->materials.size() == MaxMaterials)
+        throw QStringLiteral("More than %1 materials").arg(MaxMaterials);
+    currentMaterial = geometry->materials.size();
+    geometry->materials.append(name);
+    materialIndices.insert(name, currentMaterial);
+}
+
+void OxObjReader::Private::activateObjGroup(const QString& name)
+{
+    int index = groupIndices.value(name, -1);
+    if (index == -1) {
+        index = static_cast<int>(geometry->groups.size());
+        geometry->groups.push_back({name, {}, {}, {}});
+        groupIndices.insert(name, index);
+    }
+    // A group named twice on one line still gets each facet once.
+    if (std::find(activeGroups.begin(), activeGroups.end(), index) == activeGroups.end())
+        activeGroups.push_back(index);
+}
+
+OxObjReader::OxObjReader(const OxObjReadOptions& options) : d(new Private)
+{
+    d->options = options;
+}
+
+OxObjReader::~OxObjReader() = default;
+
+unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
+{
+    const bool compressed = QFileInfo(path).suffix().toLower() == QLatin1String("obz");
+    OxTextInputFile file(path, compressed, true);
+    if (!file.open()) {
+        geometry = OxObjGeometry();
+        d->error = QStringLiteral("Could not open %1").arg(path);
+        return ObjCannotOpen;
+    }
+    int lineCounter = 0;
+    const unsigned result = readObjStream(file, geometry, &lineCounter);
+    file.close();
+    return result;
+}
+
+unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geometry, int* lineCounter)
+{
+    d->begin(geometry);
+    char* tokens[OxTextInputFile::MaxTokens];
+    int ownCounter = 0;
+    int& line = lineCounter ? *lineCounter : ownCounter;
+    QString failure;
+    try {
+        if (!d->options.includeGroups)
+            d->activateObjGroup(d->options.groupName);
+        bool endMark = false;
+        do {
+            ++line;
+            int count = 0;
+            file.getLine(tokens, count);
+            if (count > 0) {
+                const char c = tokens[0][0];
+                if (file.tooManyTokens() && (c == 'f' || c == 'g'))
+                    throw tooManyTokensMessage();
+                endMark = d->readLine(file, tokens, count, line);
+            }
+        } while (!endMark && !file.atEnd());
+        d->checkForwardReferences();
+        if (!file.errorString().isEmpty())
+            throw QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString());
+    } catch (const QString& message) {
+        failure = message;
+    } catch (const char* message) {
+        failure = QString::fromUtf8(message);
+    } catch (...) {
+        failure = QStringLiteral("Unknown Error");
+    }
+    if (failure.isEmpty())
+        return ObjReadOk;
+    d->error = reportObjError(failure, d->errorLine == -1 ? line : d->errorLine);
+    geometry = OxObjGeometry();
+    return ObjReadFailed;
+}
+
+QString OxObjReader::errorMessage() const
+{
+    return d->error;
+}
+
+float OxObjReader::parseObjNumber(const char* text)
+{
+    if (!text || !*text)
+        return 0.0f;
+    const Mantissa first = readMantissa(text);
+    if (!first.exponent)
+        return finishMantissa(first, 0.0f);
+    // Exponents may nest ("1e1e1": the exponent is itself read as a number);
+    // read every level first, then evaluate the innermost first, so that no
+    // input can recurse deeply.
+    std::vector<Mantissa> levels{first};
+    while (levels.back().exponent && !levels.back().invalid)
+        levels.push_back(readMantissa(levels.back().exponent));
+    float result = 0.0f;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+        result = finishMantissa(*level, level->exponent ? result : 0.0f);
+    return result;
+}
+
+QString OxObjReader::reportObjError(const QString& message, int line)
+{
+    if (line == -1)
+        return message;
+    return message + QStringLiteral(" on line ") + QString::number(line) + QStringLiteral(" in OxObjImporter");
+}
+
+QString OxObjReader::findMaterialLibrary(const QString& objPath, const QString& name)
+{
+    const QDir dir(QFileInfo(objPath).path());
+    if (dir.exists(name) && QFileInfo(dir.absoluteFilePath(name)).isFile())
+        return QDir::cleanPath(dir.absoluteFilePath(name));
+    qWarning().noquote() << QStringLiteral("Could not find material file : %1").arg(name);
+    return QString();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "oxobjgeometry.h"
+#include "oxobjreadoptions.h"
+
+#include <QString>
+#include <memory>
+
+class OxTextInputFile;
+
+// Reads Wavefront OBJ text into an OxObjGeometry, checking every reference;
+// it never touches the scene. Also reads OBJ lines embedded in another file.
+class OxObjReader {
+public:
+    // Faces and materials beyond these limits cannot be kept by the mesh.
+    static constexpr int MaxPolygonCorners = 255;
+    static constexpr int MaxMaterials = 256;
+
+    explicit OxObjReader(const OxObjReadOptions& options = OxObjReadOptions());
+    ~OxObjReader();
+    OxObjReader(const OxObjReader&) = delete;
+    OxObjReader& operator=(const OxObjReader&) = delete;
+
+    // Reads the whole file (gzip data is decompressed). Returns an OxObjReadCode.
+    unsigned readObjFile(const QString& path, OxObjGeometry& geometry);
+    // Reads lines of an open stream until it ends or a line begins with "}";
+    // `lineCounter` (may be null) grows by one per line read, so a caller
+    // reading embedded geometry keeps its numbering. Returns ObjReadOk, or ObjReadFailed with
+    // `geometry` emptied and errorMessage() set.
+    unsigned readObjStream(OxTextInputFile& file, OxObjGeometry& geometry, int* lineCounter);
+    // The error that ended the last read, empty after a good one.
+    QString errorMessage() const;
+
+    // The OBJ number syntax: digits with '.', '-' and '+' anywhere, and an
+    // exponent after 'e' or 'E'; anything else reads 0. Single precision.
+    static float parseObjNumber(const char* text);
+    // The importer's message form: "<message> on line <line> in OxObjImporter"
+    // (the message alone for line -1).
+    static QString reportObjError(const QString& message, int line);
+    // The absolute path of material library `name` as seen from the OBJ file
+    // at `objPath`; empty, with a warning, when there is no such file.
+    static QString findMaterialLibrary(const QString& objPath, const QString& name);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

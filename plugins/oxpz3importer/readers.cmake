@@ -1,0 +1,7 @@
+# The plug-in's file readers (bytes to plain records, no scene), listed once
+# for the plug-in and for the fuzz build (tests/fuzz).
+set(OXPZ3IMPORTER_READER_SOURCES
+  oxobjreadcode.h oxobjreadoptions.h
+  oxobjgeometry.h oxobjreader.h oxobjreader.cpp
+  oxmtllibrary.h oxmtlreader.h oxmtlreader.cpp)
+list(TRANSFORM OXPZ3IMPORTER_READER_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

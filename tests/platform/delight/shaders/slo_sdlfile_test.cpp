@@ -1,0 +1,102 @@
+#include "sdlfile.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ShaderDescription everyKindOfParameter() {
+    ShaderDescription d;
+    d.kind = SLO_KIND_LIGHT;
+    d.name = "odd \"name\"";
+    d.annotations = {{"key", "text with \"quotes\" and \\ slash"}, {"multi", "line one\nline two"}};
+    ShaderParameter f;
+    f.name = "f";
+    f.floats = {0.1f};
+    ShaderParameter c;
+    c.name = "c";
+    c.type = SLO_TYPE_COLOR;
+    c.uniform = false;
+    c.output = true;
+    c.space = "hsv";
+    c.floats = {1e-7f, -2.5f, 3e8f};
+    ShaderParameter m;
+    m.name = "m";
+    m.type = SLO_TYPE_MATRIX;
+    m.space = "current";
+    m.floats.assign(16, 0.25f);
+    ShaderParameter s;
+    s.name = "s";
+    s.type = SLO_TYPE_STRING;
+    s.arrayLength = 2;
+    s.strings = {"", "two words"};
+    d.parameters = {f, c, m, s};
+    return d;
+}
+
+TEST(SloSdlFile, RoundTripsEveryFieldExactly) {
+    const ShaderDescription original = everyKindOfParameter();
+    ShaderDescription read;
+    std::string error;
+    ASSERT_TRUE(SdlFile::fromText(SdlFile::toText(original), read, error)) << error;
+    EXPECT_EQ(read, original);
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("x.sdl").toStdString();
+    ASSERT_TRUE(SdlFile::write(original, path, error)) << error;
+    ShaderDescription fromDisk;
+    ASSERT_TRUE(SdlFile::read(path, fromDisk, error)) << error;
+    EXPECT_EQ(fromDisk, original);
+}
+
+TEST(SloSdlFile, UnreadableOrUnwritablePathsReportThePath) {
+    ShaderDescription d;
+    std::string error;
+    EXPECT_FALSE(SdlFile::read("/nonexistent/x.sdl", d, error));
+    EXPECT_EQ(error.rfind("/nonexistent/x.sdl: ", 0), 0u) << error;
+    EXPECT_FALSE(SdlFile::write(everyKindOfParameter(), "/nonexistent/x.sdl", error));
+    EXPECT_EQ(error.rfind("/nonexistent/x.sdl: ", 0), 0u) << error;
+}
+
+struct BadSdl {
+    const char* text;
+    const char* error;
+};
+void PrintTo(const BadSdl& c, std::ostream* os) {
+    *os << c.error;
+}
+
+class SloSdlFileErrors : public testing::TestWithParam<BadSdl> {};
+
+TEST_P(SloSdlFileErrors, RejectsMalformedDescriptions) {
+    ShaderDescription d;
+    std::string error;
+    EXPECT_FALSE(SdlFile::fromText(GetParam().text, d, error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SloSdlFileErrors,
+    testing::Values(
+        BadSdl{"", "line 0: empty file"}, BadSdl{"\x89PNG\r\n", "line 1: not a compiled shader description"},
+        BadSdl{"sdl 2\nshader surface \"s\"\nend\n", "line 1: unsupported version 2"},
+        BadSdl{"sdl 1\nshader surface \"s\"\n", "line 2: missing \"end\""},
+        BadSdl{"sdl 1\nend\n", "line 2: no shader line"},
+        BadSdl{"sdl 1\nshader texture \"s\"\nend\n", "line 2: unknown shader kind \"texture\""},
+        BadSdl{"sdl 1\nshader surface \"s\nend\n", "line 2: unterminated string"},
+        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" bool uniform input \"\" 0 1\nend\n",
+               "line 3: unknown parameter type \"bool\""},
+        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" color uniform input \"rgb\" 0 1 1\nend\n",
+               "line 3: expected 3 default values for \"p\""},
+        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" 2 1\nend\n",
+               "line 3: expected 2 default values for \"p\""},
+        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" -1\nend\n",
+               "line 3: bad array length \"-1\""},
+        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" 0 nan\nend\n",
+               "line 3: bad number \"nan\""},
+        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float sometimes input \"\" 0 1\nend\n",
+               "line 3: bad parameter storage"},
+        BadSdl{"sdl 1\nshader surface \"s\"\nbogus\nend\n", "line 3: unexpected \"bogus\""}));
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QString>
+#include <QWidget>
+
+namespace oxtest {
+
+// Saves an image of a test into the build folder's "test-artefacts" folder;
+// returns the path written.
+inline QString saveArtefact(const QImage& image, const QString& name)
+{
+    const QString folder = QStringLiteral(NUVORA_BUILD_DIR "/test-artefacts");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    image.save(path);
+    return path;
+}
+
+// The share of an image's pixels in `colour`, within `tolerance` per channel.
+inline double colourShare(const QImage& image, const QColor& colour, int tolerance = 2)
+{
+    if (image.isNull())
+        return 0.0;
+    qint64 matching = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) <= tolerance && qAbs(pixel.green() - colour.green()) <= tolerance &&
+                qAbs(pixel.blue() - colour.blue()) <= tolerance)
+                ++matching;
+        }
+    return double(matching) / double(qint64(image.width()) * image.height());
+}
+
+// Delivers a mouse event straight to `widget` (shown or not); a move keeps `button` held.
+inline void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& position, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(position), QPointF(widget->mapToGlobal(position)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+inline void clickMouse(QWidget* widget, const QPoint& position)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, position);
+    sendMouse(widget, QEvent::MouseButtonRelease, position);
+}
+
+} // namespace oxtest

@@ -1,0 +1,321 @@
+#include "oxobjreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "oxtextinputfile.h"
+
+#include "oxmtlreader.h"
+#include "oxobjreadcode.h"
+#include "oxreadertestfiles.h"
+
+namespace {
+
+// ---- numbers ---------------------------------------------------------------
+
+struct NumberCase {
+    const char* text;
+    float expected;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class ParseObjNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ParseObjNumberTest, ReadsTheObjNumberForms)
+{
+    const NumberCase& c = GetParam();
+    const float value = OxObjReader::parseObjNumber(c.text);
+    if (std::isinf(c.expected))
+        EXPECT_EQ(value, c.expected) << c.text;
+    else
+        EXPECT_FLOAT_EQ(value, c.expected) << c.text;
+}
+
+const float kInf = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ParseObjNumberTest,
+    ::testing::Values(NumberCase{"", 0.0f}, NumberCase{"0", 0.0f}, NumberCase{"42", 42.0f},
+                      NumberCase{"-7.5", -7.5f}, NumberCase{"+2", 2.0f}, NumberCase{"-.25", -0.25f},
+                      NumberCase{"2-", -2.0f}, // the minus counts wherever it stands
+                      NumberCase{"3.0.1", 3.01f}, NumberCase{"1.5e2", 150.0f}, NumberCase{"1.5E+2", 150.0f},
+                      NumberCase{"1e-3", 0.001f}, NumberCase{"-1e-3", -0.001f}, NumberCase{"1e", 1.0f},
+                      NumberCase{"2e1.9", 20.0f},   // the exponent is truncated toward zero
+                      NumberCase{"1e1e1", 1e10f},   // an exponent is itself a number
+                      NumberCase{"1e1x", 1.0f},     // a bad exponent reads 0
+                      NumberCase{"1,5", 0.0f}, NumberCase{"nan", 0.0f}, NumberCase{"12abc", 0.0f},
+                      NumberCase{"1/2", 0.0f}, NumberCase{"1e99999999999", kInf},
+                      NumberCase{"-1e99999999999", -kInf}, NumberCase{"1e-99999999999", 0.0f},
+                      NumberCase{"99999999999999999999999999999999999999999", kInf}));
+
+TEST(ParseObjNumber, AbsurdInputEndsQuickly)
+{
+    std::string nested = "1";
+    for (int i = 0; i < 100000; ++i)
+        nested += "e1";
+    EXPECT_EQ(OxObjReader::parseObjNumber(nested.c_str()), kInf);
+    const std::string digits = "0." + std::string(1000000, '1');
+    EXPECT_EQ(OxObjReader::parseObjNumber(digits.c_str()), kInf); // the digits overflow before the point is applied
+}
+
+// ---- fixtures --------------------------------------------------------------
+
+QByteArray tenVertices()
+{
+    QByteArray text;
+    for (int i = 0; i < 10; ++i)
+        text += "v " + QByteArray::number(i) + " 0 0\n";
+    return text;
+}
+
+struct ObjCase {
+    const char* name;
+    QByteArray obj;
+    OxObjReadOptions options;
+    QString expected;
+};
+
+OxObjReadOptions withoutGroups()
+{
+    OxObjReadOptions options;
+    options.includeGroups = false;
+    return options;
+}
+
+OxObjReadOptions withoutSurfacesAndUVs()
+{
+    OxObjReadOptions options;
+    options.includeSurfaces = false;
+    options.includeUVs = false;
+    options.includeMaterialLibrary = false;
+    return options;
+}
+
+void PrintTo(const ObjCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ObjFixtureTest : public ::testing::TestWithParam<ObjCase> {};
+
+TEST_P(ObjFixtureTest, GivesTheExpectedGeometry)
+{
+    const ObjCase& c = GetParam();
+    OxReaderTestFiles files;
+    OxObjReader reader(c.options);
+    OxObjGeometry geometry;
+    ASSERT_EQ(reader.readObjFile(files.write("a.obj", c.obj), geometry), ObjReadOk) << reader.errorMessage().toStdString();
+    EXPECT_EQ(dumpObjGeometry(geometry).toStdString(), c.expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ObjFixtureTest,
+    ::testing::Values(
+        ObjCase{"VerticesOnly", "v 1 2 3\nv 4 5\n# comment\no obj\ns 1\n", {}, "v2 vt0"},
+        ObjCase{"TwoCornersAddNothing", tenVertices() + "f 1 2\nf 3 4 5\n", {}, "v10 vt0 | tri m0 2/0 3/0 4/0 | mtl default"},
+        ObjCase{"NegativeCountBack", tenVertices() + "f -1 -2 -3\n", {}, "v10 vt0 | tri m0 9/0 8/0 7/0 | mtl default"},
+        ObjCase{"QuadsAndNGons", tenVertices() + "f 1 2 3 4\nf 1 2 3 4 5 6\n", {},
+                "v10 vt0 | quad m0 0/0 1/0 2/0 3/0 | poly m0 0/0 1/0 2/0 3/0 4/0 5/0 | mtl default"},
+        ObjCase{"UVsCarryOverAndNormalsAreSkipped",
+                tenVertices() + "vt 0 0\nvt 1 0\nvt 1 1\nvn 0 0 1\nf 1/2 2 3/-1/1\nf 1//1 2//1 3//1\n", {},
+                "v10 vt3 | tri m0 0/1 1/1 2/2 | tri m0 0/0 1/0 2/0 | mtl default"},
+        ObjCase{"UVsIgnoredWhenNotRead", tenVertices() + "vt 0 0\nf 1/5 2/6 3/7\nusemtl red\nf 1 2 3\nmtllib a.mtl\n",
+                withoutSurfacesAndUVs(), "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 0/0 1/0 2/0 | mtl default"},
+        ObjCase{"GroupsAndBareG", tenVertices() + "g a b\nf 1 2 3\ng b a b\nf 1 2 3 4\ng\nf 4 5 6\n", {},
+                "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | quad m0 0/0 1/0 2/0 3/0 | g 'a' t0 q0 | "
+                "g 'b' t0 q0 | mtl default"},
+        ObjCase{"OneUnnamedGroupWithoutGroupLines", tenVertices() + "g a\nf 1 2 3\ng b\nf 4 5 6\n", withoutGroups(),
+                "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | g '' t0,1 | mtl default"},
+        ObjCase{"MaterialsInOrderOfFirstUse",
+                tenVertices() + "mtllib first.mtl\nf 1 2 3\nusemtl red\nf 1 2 3\nusemtl blue\nusemtl red\nf 1 2 3\n"
+                                "mtllib second.mtl extra\n",
+                {}, "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m1 0/0 1/0 2/0 | tri m1 0/0 1/0 2/0 | "
+                    "mtl default,red,blue | lib second.mtl"},
+        ObjCase{"LineContinuations", tenVertices() + "f 1 2 \\ ignored\n3 4\nf 5 6 \\\n\\\n7\nf 8 9 10 \\", {},
+                "v10 vt0 | tri m0 4/0 5/0 6/0 | tri m0 7/0 8/0 9/0 | quad m0 0/0 1/0 2/0 3/0 | mtl default"},
+        ObjCase{"ContinuationIntoAnEmptyLineEndsTheFace", tenVertices() + "f 1 2 3 \\\n\nf 4 5 6\n", {},
+                "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | mtl default"},
+        ObjCase{"ForwardReferences", "f 1//2 2//2 3//1\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nvn 0 1 0\n", {},
+                "v3 vt0 | tri m0 0/0 1/0 2/0 | mtl default"},
+        ObjCase{"EndMarkStopsTheRead", tenVertices() + "f 1 2 3\n}\nf 4 5 6\n", {},
+                "v10 vt0 | tri m0 0/0 1/0 2/0 | mtl default"}),
+    [](const ::testing::TestParamInfo<ObjCase>& info) { return std::string(info.param.name); });
+
+// ---- bad input -------------------------------------------------------------
+
+struct BadObjCase {
+    const char* name;
+    QByteArray obj;
+    QString message;
+};
+
+void PrintTo(const BadObjCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BadObjTest : public ::testing::TestWithParam<BadObjCase> {};
+
+TEST_P(BadObjTest, FailsWithThePlaceAndLeavesNothing)
+{
+    const BadObjCase& c = GetParam();
+    OxReaderTestFiles files;
+    OxObjReader reader;
+    OxObjGeometry geometry;
+    EXPECT_EQ(reader.readObjFile(files.write("bad.obj", c.obj), geometry), ObjReadFailed);
+    EXPECT_EQ(reader.errorMessage().toStdString(), c.message.toStdString());
+    EXPECT_EQ(dumpObjGeometry(geometry).toStdString(), "v0 vt0");
+}
+
+QByteArray manyCornersFace(int corners)
+{
+    QByteArray text = "v 0 0 0\nf";
+    for (int i = 0; i < corners; ++i)
+        text += i % 100 == 99 ? " \\\n1" : " 1";
+    return text;
+}
+
+QByteArray manyMaterials(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "usemtl m" + QByteArray::number(i) + "\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, BadObjTest,
+    ::testing::Values(
+        BadObjCase{"VertexZero", "v 0 0 0\nv 1 0 0\nf 1 2 0\n", "Bad vertex reference 0 (2 vertices so far) on line 3 in OxObjImporter"},
+        BadObjCase{"VertexBeyond", "v 0 0 0\nf 1 1 3\nf 1 1 2\nv 1 0 0\n", "Bad vertex reference 3 (2 vertices in all) on line 2 in OxObjImporter"},
+        BadObjCase{"VertexTooFarBack", "v 0 0 0\nf -1 -1 -2\n", "Bad vertex reference -2 (1 vertices so far) on line 2 in OxObjImporter"},
+        BadObjCase{"VertexNotANumber", "v 0 0 0\nf a b c\n", "Bad vertex reference 0 (1 vertices so far) on line 2 in OxObjImporter"},
+        BadObjCase{"VertexHuge", "v 0 0 0\nf 1 1 99999999999999999999999\n",
+                   "Bad vertex reference 9999999999999 (1 vertices so far) on line 2 in OxObjImporter"},
+        BadObjCase{"UVZero", "v 0 0 0\nvt 0 0\nf 1/0 1 1\n", "Bad UV reference 0 (1 UVs so far) on line 3 in OxObjImporter"},
+        BadObjCase{"UVBeyond", "v 0 0 0\nvt 0 0\nf 1/1 1/2 1\n", "Bad UV reference 2 (1 UVs so far) on line 3 in OxObjImporter"},
+        BadObjCase{"UVTooFarBack", "v 0 0 0\nf 1/-1 1 1\n", "Bad UV reference -1 (0 UVs so far) on line 2 in OxObjImporter"},
+        BadObjCase{"NormalWithoutNormals", "v 0 0 0\nf 1//1 1//1 1//1\n", "Bad normal reference 1 (0 normals in all) on line 2 in OxObjImporter"},
+        BadObjCase{"LineNumbersCountContinuations", "v 0 0 0\nf 1 \\\n1 1\nf 1 1 5\n",
+                   "Bad vertex reference 5 (1 vertices in all) on line 4 in OxObjImporter"},
+        BadObjCase{"FaceLineOverTokenRoom", manyCornersFace(300).replace(" \\\n", " "),
+                   "Line has more than 256 tokens on line 2 in OxObjImporter"},
+        BadObjCase{"FaceOverCornerLimit", manyCornersFace(256), "Face has more than 255 corners on line 4 in OxObjImporter"},
+        BadObjCase{"TooManyMaterials", manyMaterials(257), "More than 256 materials on line 257 in OxObjImporter"}),
+    [](const ::testing::TestParamInfo<BadObjCase>& info) { return std::string(info.param.name); });
+
+TEST(ObjReader, LongCommentLinesAreHarmless)
+{
+    OxReaderTestFiles files;
+    OxObjGeometry geometry;
+    OxObjReader reader;
+    EXPECT_EQ(reader.readObjFile(files.write("a.obj", "#" + QByteArray(2000, ' ').replace(' ', " x") + "\nv 1 1 1\n"),
+                                 geometry),
+              ObjReadOk);
+    EXPECT_EQ(geometry.vertices.size(), 1u);
+}
+
+TEST(ObjReader, EmbeddedGeometryStopsAfterTheEndMarkAndKeepsTheCallersLineCount)
+{
+    OxReaderTestFiles files;
+    OxTextInputFile file(files.write("scene.txt", "{\nv 0 0 0\nf 1 1 1\n}\nnext 1\n"), false, true);
+    ASSERT_TRUE(file.open());
+    int line = 7;
+    OxObjGeometry geometry;
+    OxObjReader reader;
+    EXPECT_EQ(reader.readObjStream(file, geometry, &line), ObjReadOk);
+    EXPECT_EQ(line, 11);
+    EXPECT_EQ(geometry.triangles.size(), 1u);
+    char* tokens[OxTextInputFile::MaxTokens];
+    int count = 0;
+    ASSERT_TRUE(file.getLine(tokens, count));
+    EXPECT_STREQ(tokens[0], "next");
+}
+
+TEST(ObjReader, CompressedFileReadsLikeThePlainOne)
+{
+    OxObjReader reader;
+    OxObjGeometry plain;
+    OxObjGeometry compressed;
+    ASSERT_EQ(reader.readObjFile(OxReaderTestFiles::dataPath("cube.obj"), plain), ObjReadOk);
+    ASSERT_EQ(reader.readObjFile(OxReaderTestFiles::dataPath("cube.obz"), compressed), ObjReadOk);
+    EXPECT_EQ(dumpObjGeometry(compressed), dumpObjGeometry(plain));
+    EXPECT_EQ(dumpObjGeometry(plain).toStdString(),
+              "v8 vt4 | quad m0 0/0 1/1 2/2 3/3 | quad m0 4/0 7/1 6/2 5/3 | quad m1 0/0 4/1 5/2 1/3 | "
+              "quad m1 1/0 5/1 6/2 2/3 | quad m1 2/0 6/1 7/2 3/3 | quad m1 4/0 0/1 3/2 7/3 | "
+              "g 'caps' q0,1 | g 'sides' q2,3,4,5 | mtl red,blue | lib cube.mtl");
+}
+
+TEST(ObjReader, ReadsEveryKindOfStatement)
+{
+    OxObjReader reader;
+    OxObjGeometry geometry;
+    ASSERT_EQ(reader.readObjFile(OxReaderTestFiles::dataPath("features.obj"), geometry), ObjReadOk);
+    EXPECT_EQ(dumpObjGeometry(geometry).toStdString(),
+              "v13 vt3 | tri m0 0/0 1/1 2/2 | quad m0 12/2 11/1 10/0 9/2 | poly m1 0/0 1/0 2/0 3/0 4/0 5/0 | "
+              "poly m0 0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 8/0 9/0 10/0 11/0 | g 'left' t0 q0 | g 'right' t0 q0 p0 | "
+              "mtl skin,cloth | lib features.mtl");
+    const OxObjPoint& third = geometry.vertices[2];
+    EXPECT_FLOAT_EQ(third.x, 2.5f);
+    EXPECT_FLOAT_EQ(third.y, -0.2f);
+    EXPECT_FLOAT_EQ(third.z, 40.0f);
+    const OxObjPoint& twoValues = geometry.vertices[12];
+    EXPECT_EQ(twoValues.x + twoValues.y + twoValues.z, 0.0f);
+    EXPECT_FLOAT_EQ(geometry.uvs[2].u, 1.0f);
+}
+
+TEST(ObjReader, MissingAndCorruptFiles)
+{
+    OxReaderTestFiles files;
+    OxObjReader reader;
+    OxObjGeometry geometry;
+    EXPECT_EQ(reader.readObjFile(files.path("none.obj"), geometry), ObjCannotOpen);
+    QFile source(OxReaderTestFiles::dataPath("cube.obz"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray gzip = source.readAll();
+    EXPECT_EQ(reader.readObjFile(files.write("cut.obz", gzip.left(gzip.size() - 12)), geometry), ObjReadFailed);
+    EXPECT_TRUE(reader.errorMessage().startsWith("Could not read")) << reader.errorMessage().toStdString();
+}
+
+TEST(ObjReader, MaterialLibraryIsFoundBesideTheObjFile)
+{
+    const QString obj = OxReaderTestFiles::dataPath("cube.obj");
+    EXPECT_EQ(OxObjReader::findMaterialLibrary(obj, "cube.mtl"), QDir::cleanPath(OxReaderTestFiles::dataPath("cube.mtl")));
+    EXPECT_TRUE(OxObjReader::findMaterialLibrary(obj, "missing.mtl").isEmpty());
+    EXPECT_TRUE(OxObjReader::findMaterialLibrary(obj, ".").isEmpty());
+}
+
+TEST(ObjReader, ReportFormat)
+{
+    EXPECT_EQ(OxObjReader::reportObjError("Oops", -1), "Oops");
+    EXPECT_EQ(OxObjReader::reportObjError("Oops", 3), "Oops on line 3 in OxObjImporter");
+}
+
+// Inputs meant to hang, overflow or crash a reader (the fuzzer's findings
+// belong here too): both readers must come to an end with a result code.
+TEST(ObjReader, HostileInputsReadToAnEnd)
+{
+    const QDir dir(OxReaderTestFiles::dataPath("hostile"));
+    const QStringList names = dir.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        OxObjReader reader;
+        OxObjGeometry geometry;
+        const unsigned result = reader.readObjFile(dir.filePath(name), geometry);
+        EXPECT_TRUE(result == ObjReadOk || result == ObjReadFailed) << name.toStdString();
+        OxMtlLibrary library;
+        const unsigned mtlResult = OxMtlReader().readMaterialLibrary(dir.filePath(name), library);
+        EXPECT_TRUE(mtlResult == ObjReadOk || mtlResult == MtlReadFailed) << name.toStdString();
+    }
+}
+
+} // namespace
