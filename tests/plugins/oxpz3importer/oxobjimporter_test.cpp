@@ -214,6 +214,26 @@ TEST_F(ObjImporterTest, MaterialLibrarySetsColoursStrengthsAndMaps)
     EXPECT_TRUE(blue->getBumpMap()->getFilename().endsWith(QLatin1String("bump.png")));
 }
 
+TEST_F(ObjImporterTest, BrokenMaterialLibraryFailsTheImportButNotAGeometryRead)
+{
+    std::string library = "newmtl default\nmap_bump";
+    for (int i = 0; i < 300; ++i)
+        library += " -o";
+    files.write(QStringLiteral("broken.mtl"), QByteArray::fromStdString(library + " bump.png\n"));
+    const QString path = files.write(QStringLiteral("broken.obj"), "mtllib broken.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+
+    unsigned result = 0;
+    EXPECT_TRUE(readShape(path, oxObjTestOptions(), &result));
+    EXPECT_EQ(result, 101u);
+
+    EXPECT_EQ(oxApp->getImportMgr()->importFile(path), 101u);
+    EXPECT_TRUE(oxApp->getImportMgr()->getLastError().contains(
+        QLatin1String("Line has more than 256 tokens on line 2 in OxObjImporter")))
+        << oxApp->getImportMgr()->getLastError().toStdString();
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+    EXPECT_EQ(oxUndoStack->count(), 0);
+}
+
 TEST_F(ObjImporterTest, MissingOrSwitchedOffMaterialLibraryKeepsTheGeometry)
 {
     const QString path = files.write(QStringLiteral("lonely.obj"), "mtllib nowhere.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
