@@ -5,6 +5,7 @@
 
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
+#include "oxfileiokeys.h"
 #include "oxfileiosettings.h"
 #include "oximportmgr.h"
 #include "oxnode.h"
@@ -301,8 +302,8 @@ TEST_F(ObjImporterTest, AxisOptionsConvertTheVertices)
 {
     const QString path = files.write(QStringLiteral("point.obj"), "v 1 2 3\n");
     OxFileIOSettings options = oxObjTestOptions(2.0f);
-    options.setBoolValue(QStringLiteral("SwapYZ"), true);
-    options.setBoolValue(QLatin1String(OxObjImportKeys::InvertLat), true);
+    options.setBoolValue(QLatin1String(OxFileIOKeys::SwapYZ), true);
+    options.setBoolValue(QLatin1String(OxFileIOKeys::InvertLat), true);
     const auto shape = readShape(path, options);
     ASSERT_TRUE(shape);
     const OxVec3 vertex = shape->getPolyMesh()->getVertex(0);

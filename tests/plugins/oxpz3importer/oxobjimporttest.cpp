@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "oxapp.h"
+#include "oxfileiokeys.h"
 #include "oxfileiosettings.h"
 #include "oxmap.h"
 #include "oxmaterial.h"
@@ -25,7 +26,7 @@ OxFileIOSettings oxObjTestOptions(float scale)
 {
     OxFileIOSettings options;
     OxObjImporter().getDefaultOptions(options);
-    options.setFloatValue(QLatin1String(OxObjImportKeys::Scale), scale);
+    options.setFloatValue(QLatin1String(OxFileIOKeys::Scale), scale);
     return options;
 }
 
