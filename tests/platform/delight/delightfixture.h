@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
-// Staged display drivers and small scenes shared by the renderer tests.
-inline std::string stagedDriver(const char *name)
+// The staged installation: from the environment, else the build's stage folder.
+inline std::string stageDir()
 {
-    return QByteArray(qgetenv("NUVORA_STAGE")).toStdString() + "/home/displays/" + name;
+    const QByteArray env = qgetenv("NUVORA_STAGE");
+    return env.isEmpty() ? std::string(DELIGHT_TEST_STAGE) : env.toStdString();
 }
+
+inline std::string stagedDriver(const char *name) { return stageDir() + "/home/displays/" + name; }
 
 // An RGBA image filled by bitmap.dpy buckets, counting how often each pixel arrives.
 struct BucketImage {

@@ -85,7 +85,7 @@ protected:
         stopRequested = false;
         bucketsBeforeStop = 0;
         progressValues.clear();
-        RiErrorHandler(RiErrorIgnore);
+        RiErrorHandler(RiErrorPrint);
     }
 };
 

@@ -86,8 +86,8 @@ TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog)
 {
     QTemporaryDir dir;
     const std::string rib = dir.filePath("scene.rib").toStdString();
-    LogGuard guard;
     RiErrorHandler(RiErrorPrint);
+    LogGuard guard;
     RiBegin((RtToken) rib.c_str());
     issueFrame("map.shd");
     RiEnd();
@@ -175,7 +175,7 @@ TEST(RibTest, RibDependsListsAndPackagesReferencedFiles)
              "Surface \"missing\" \"texturename\" [\"absent.tdl\"]\nWorldEnd\n")
                 .toUtf8());
     f.close();
-    const QString tool = QString::fromLocal8Bit(qgetenv("NUVORA_STAGE")) + "/utilities/ribdepends";
+    const QString tool = QString::fromStdString(stageDir()) + "/utilities/ribdepends";
     const QString package = dir.filePath("scene_collected");
     QProcess process;
     process.start(tool, {"-noinit", "-package", package, rib});
