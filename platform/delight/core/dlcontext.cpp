@@ -104,8 +104,8 @@ bool DlContext::inBlock(Block block) const
     return false;
 }
 
-DlParamList DlContext::parseParams(const char *request, int n, RtToken tokens[], RtPointer params[],
-                                   const DlPrimCounts &counts)
+DlParamList DlContext::parseParams(const DlDeclarations &declarations, const char *request, int n, RtToken tokens[],
+                                   RtPointer params[], const DlPrimCounts &counts)
 {
     DlParamList list;
     if (n > 0 && (!tokens || !params)) {
@@ -119,7 +119,7 @@ DlParamList DlContext::parseParams(const char *request, int n, RtToken tokens[],
         }
         DlParam p;
         p.spelled = tokens[k];
-        p.decl = m_declarations.lookup(p.spelled, &p.name);
+        p.decl = declarations.lookup(p.spelled, &p.name);
         if (!p.decl.valid) {
             report(RIE_BADTOKEN, RIE_ERROR, std::string("Ri") + request + ": unknown parameter \"" + p.spelled + "\"");
             continue;

@@ -47,8 +47,9 @@ public:
     int depth() const { return int(m_blocks.size()); }
 
     DlDeclarations &declarations() { return m_declarations; }
-    DlParamList parseParams(const char *request, int n, RtToken tokens[], RtPointer params[],
-                            const DlPrimCounts &counts = DlPrimCounts());
+    // Copies a parameter list out of the caller's arrays; unknown tokens are reported and dropped.
+    static DlParamList parseParams(const DlDeclarations &declarations, const char *request, int n, RtToken tokens[],
+                                   RtPointer params[], const DlPrimCounts &counts = DlPrimCounts());
     // Writes the request to the RIB file when writing one.
     void writeRequest(const DlRequest &request);
 

@@ -50,15 +50,10 @@ DlRequest plain(const char *name) { return DlRequest(name); }
 DlParamList params(const char *name, RtInt n, RtToken tokens[], RtPointer values[],
                    const DlPrimCounts &counts = DlPrimCounts())
 {
-    static DlContext *none = nullptr;
+    // Outside a context the standard declarations still describe the values.
+    static const DlDeclarations standard;
     DlContext *c = DlContext::current();
-    if (!c) {
-        // Outside a context the standard declarations still describe the values.
-        static DlContext fallback("");
-        none = &fallback;
-        c = none;
-    }
-    return c->parseParams(name, n, tokens, values, counts);
+    return DlContext::parseParams(c ? c->declarations() : standard, name, n, tokens, values, counts);
 }
 
 DlRenderer *renderer(DlContext *c) { return c ? c->rendererForCall() : nullptr; }

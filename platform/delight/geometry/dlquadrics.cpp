@@ -1,20 +1,12 @@
 #include "dlquadrics.h"
 
-#include <cmath>
-#include <functional>
-
 #include "dlgrid.h"
+
+#include <cmath>
 
 namespace dlquadric {
 
 constexpr float kDegrees = float(M_PI / 180.0);
-
-using Surface = DlSurfaceFunction;
-
-DlMesh dice(const Surface &surface, int nu, int nv, const DlParamList &params)
-{
-    return dlDiceGrid(surface, nu, nv, params);
-}
 
 int sweepSteps(float thetamax) { return std::max(4, int(std::ceil(96 * std::fabs(thetamax) / 360.0f))); }
 
@@ -28,7 +20,7 @@ DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, cons
     const float lat0 = std::asin(std::clamp(std::min(zmin, zmax) / r, -1.0f, 1.0f));
     const float lat1 = std::asin(std::clamp(std::max(zmin, zmax) / r, -1.0f, 1.0f));
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::dice(
+    return dlDiceGrid(
         [=](float u, float v) {
             const float phi = u * tmax, lat = lat0 + v * (lat1 - lat0);
             return DlVec3(radius * std::cos(lat) * std::cos(phi), radius * std::cos(lat) * std::sin(phi),
@@ -40,7 +32,7 @@ DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, cons
 DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList &params)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::dice(
+    return dlDiceGrid(
         [=](float u, float v) {
             const float phi = u * tmax;
             return DlVec3(radius * std::cos(phi), radius * std::sin(phi), zmin + v * (zmax - zmin));
@@ -51,7 +43,7 @@ DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, co
 DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList &params)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::dice(
+    return dlDiceGrid(
         [=](float u, float v) {
             const float phi = u * tmax, r = radius * (1 - v);
             return DlVec3(r * std::cos(phi), r * std::sin(phi), v * height);
@@ -62,7 +54,7 @@ DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamLis
 DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList &params)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::dice(
+    return dlDiceGrid(
         [=](float u, float v) {
             const float phi = u * tmax, r = radius * (1 - v);
             return DlVec3(r * std::cos(phi), r * std::sin(phi), height);
@@ -75,7 +67,7 @@ DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float p
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     const float p0 = phimin * dlquadric::kDegrees, p1 = phimax * dlquadric::kDegrees;
-    return dlquadric::dice(
+    return dlDiceGrid(
         [=](float u, float v) {
             const float theta = u * tmax, phi = p0 + v * (p1 - p0);
             const float r = majorRadius + minorRadius * std::cos(phi);
@@ -89,7 +81,7 @@ DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, co
     if (zmax == 0)
         return DlMesh();
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::dice(
+    return dlDiceGrid(
         [=](float u, float v) {
             const float phi = u * tmax, z = zmin + v * (zmax - zmin);
             const float r = rmax * std::sqrt(std::max(0.0f, z / zmax));
@@ -102,7 +94,7 @@ DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float t
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     const DlVec3 a(point1[0], point1[1], point1[2]), b(point2[0], point2[1], point2[2]);
-    return dlquadric::dice(
+    return dlDiceGrid(
         [=](float u, float v) {
             const float phi = u * tmax, c = std::cos(phi), s = std::sin(phi);
             const DlVec3 p = a + (b - a) * v;
