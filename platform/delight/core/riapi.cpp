@@ -1272,21 +1272,23 @@ RtVoid RiProcedural(RtPointer data, RtBound bound, RtProcSubdivFunc subdivfunc, 
                        : subdivfunc == RiProcRunProgram      ? "RunProgram"
                        : subdivfunc == RiProcDynamicLoad     ? "DynamicLoad"
                                                              : nullptr;
-    DlContext *c = enter("Procedural", DlContext::WorldScope, [&] {
-        DlRequest r("Procedural");
-        r.s(kind ? kind : "unknown");
-        // The built-in procedurals take an array of strings: one for the archive, two otherwise.
-        const int nstrings = !kind ? 0 : subdivfunc == RiProcDelayedReadArchive ? 1 : 2;
-        r.sa(static_cast<char **>(data), data ? nstrings : 0).fa(bound, 6);
-        return r;
-    });
-    if (c && subdivfunc) {
-        // Expand now: a ray tracer needs the whole scene before it renders.
-        if (c->isWritingRib() && kind) {
-            // Written as a request above; nothing to expand in the file.
-        } else {
+    DlContext *cur = DlContext::current();
+    if (!kind && cur && cur->isWritingRib()) {
+        // A procedural of the caller's own cannot be named in a file: write what it makes.
+        if (DlCallLog::isEnabled())
+            DlCallLog::record(DlRequest("Procedural").s("function").fa(bound, 6));
+        if (subdivfunc)
             subdivfunc(data, RI_INFINITY);
-        }
+    } else {
+        DlContext *c = enter("Procedural", DlContext::WorldScope, [&] {
+            // The built-in procedurals take strings: one for an archive, two otherwise.
+            const int nstrings = subdivfunc == RiProcDelayedReadArchive ? 1 : 2;
+            return DlRequest("Procedural").s(kind ? kind : "function")
+                .sa(static_cast<char **>(data), data && kind ? nstrings : 0).fa(bound, 6);
+        });
+        // A ray tracer needs the whole scene before it renders, so expand at once.
+        if (c && c->renderer() && subdivfunc)
+            subdivfunc(data, RI_INFINITY);
     }
     if (freefunc)
         freefunc(data);

@@ -23,9 +23,34 @@ struct SyntaxError : std::runtime_error {
 
 // Positional arguments and the parameter list of one request, converted
 // to the types the Ri call takes; the storage lives as long as this object.
+// Light and object handles of one file: the file names them by number or
+// string, the Ri calls hand out their own.
+struct Handles {
+    std::map<std::string, RtPointer> lights, objects;
+};
+
 class Args {
 public:
-    explicit Args(const DlRibRequest &r) : m_r(r) {}
+    Args(const DlRibRequest &r, Handles &handles) : m_r(r), m_handles(handles) {}
+
+    // A handle as the file spells it: a number or a string.
+    std::string handleName()
+    {
+        const DlRibValue &v = take("a handle");
+        if (v.isArray || (v.isString ? v.strings.size() : v.numbers.size()) != 1)
+            throw SyntaxError("expected a handle");
+        return v.isString ? v.strings[0] : std::to_string(static_cast<long long>(v.numbers[0]));
+    }
+    void defineLight(const std::string &name, RtLightHandle handle) { m_handles.lights[name] = handle; }
+    void defineObject(const std::string &name, RtObjectHandle handle) { m_handles.objects[name] = handle; }
+    RtPointer lookup(std::map<std::string, RtPointer> Handles::*table, const std::string &name) const
+    {
+        const auto &map = m_handles.*table;
+        const auto it = map.find(name);
+        if (it == map.end())
+            throw SyntaxError("unknown handle \"" + name + "\"");
+        return it->second;
+    }
 
     float f() { return float(scalarNumber()); }
     int i() { return int(scalarNumber()); }
@@ -169,6 +194,7 @@ private:
     }
 
     const DlRibRequest &m_r;
+    Handles &m_handles;
     size_t m_next = 0;
     int m_count = 0;
     std::vector<std::unique_ptr<std::string>> m_strings;
@@ -202,9 +228,9 @@ const std::map<std::string, Handler> &handlers()
         {"SolidEnd", [](Args &) { RiSolidEnd(); }},
         {"MotionBegin", [](Args &a) { float *t = a.fa(); RiMotionBeginV(a.count(), t); }},
         {"MotionEnd", [](Args &) { RiMotionEnd(); }},
-        {"ObjectBegin", [](Args &a) { a.i(); RiObjectBegin(); }},
+        {"ObjectBegin", [](Args &a) { const std::string h = a.handleName(); a.defineObject(h, RiObjectBegin()); }},
         {"ObjectEnd", [](Args &) { RiObjectEnd(); }},
-        {"ObjectInstance", [](Args &a) { RiObjectInstance(reinterpret_cast<RtObjectHandle>(intptr_t(a.i()))); }},
+        {"ObjectInstance", [](Args &a) { RiObjectInstance(a.lookup(&Handles::objects, a.handleName())); }},
         {"ResourceBegin", [](Args &) { RiResourceBegin(); }},
         {"ResourceEnd", [](Args &) { RiResourceEnd(); }},
         {"Resource", [](Args &a) { char *h = a.s(); char *ty = a.s(); DL_P; RiResourceV(h, ty, n, t, v); }},
@@ -233,9 +259,18 @@ const std::map<std::string, Handler> &handlers()
         {"Color", [](Args &a) { RiColor(a.fa(3)); }},
         {"Opacity", [](Args &a) { RiOpacity(a.fa(3)); }},
         {"TextureCoordinates", [](Args &a) { float *s = a.fa(8); RiTextureCoordinates(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]); }},
-        {"LightSource", [](Args &a) { char *name = a.s(); a.i(); DL_P; RiLightSourceV(name, n, t, v); }},
-        {"AreaLightSource", [](Args &a) { char *name = a.s(); a.i(); DL_P; RiAreaLightSourceV(name, n, t, v); }},
-        {"Illuminate", [](Args &a) { int id = a.i(); RiIlluminate(reinterpret_cast<RtLightHandle>(intptr_t(id)), RtBoolean(a.i())); }},
+        {"LightSource", [](Args &a) {
+             char *name = a.s(); const std::string h = a.handleName(); DL_P;
+             a.defineLight(h, RiLightSourceV(name, n, t, v));
+         }},
+        {"AreaLightSource", [](Args &a) {
+             char *name = a.s(); const std::string h = a.handleName(); DL_P;
+             a.defineLight(h, RiAreaLightSourceV(name, n, t, v));
+         }},
+        {"Illuminate", [](Args &a) {
+             RtLightHandle light = a.lookup(&Handles::lights, a.handleName());
+             RiIlluminate(light, RtBoolean(a.i()));
+         }},
         {"Surface", [](Args &a) { char *name = a.s(); DL_P; RiSurfaceV(name, n, t, v); }},
         {"Displacement", [](Args &a) { char *name = a.s(); DL_P; RiDisplacementV(name, n, t, v); }},
         {"Atmosphere", [](Args &a) { char *name = a.s(); DL_P; RiAtmosphereV(name, n, t, v); }},
@@ -456,6 +491,7 @@ bool DlRibReader::load(const std::string &path, std::string *text, std::string *
 bool DlRibReader::readString(const std::string &text, const std::string &source)
 {
     std::string error;
+    dlrib::Handles handles;
     const bool ok = parse(text, source, [&](const DlRibRequest &request) {
         const auto &table = dlrib::handlers();
         const auto it = table.find(request.name);
@@ -466,7 +502,7 @@ bool DlRibReader::readString(const std::string &text, const std::string &source)
             return;
         }
         try {
-            dlrib::Args args(request);
+            dlrib::Args args(request, handles);
             it->second(args);
         } catch (const dlrib::SyntaxError &e) {
             DlContext::report(RIE_SYNTAX, RIE_ERROR,

@@ -140,7 +140,9 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine)
                           {"WorldBegin\n  Sphere [1 \"a\"]", "<string>:2: bad array element"},
                           {"\n\nBogus 1", "<string>:3: unknown request \"Bogus\""},
                           {"Color 1 0 0 \"Cs\" @", "<string>:1: unexpected \"@\""},
-                          {"Surface \"plastic\" \"Kd\"", "<string>:1: Surface: parameter \"Kd\" has no value"}};
+                          {"Surface \"plastic\" \"Kd\"", "<string>:1: Surface: parameter \"Kd\" has no value"},
+                          {"LightSource \"pointlight\" \"key\"\nIlluminate \"fill\" 1",
+                           "<string>:2: Illuminate: unknown handle \"fill\""}};
     static std::vector<std::string> messages;
     RiErrorHandler([](RtInt, RtInt, char *m) { messages.emplace_back(m); });
     for (const Case &c : cases) {
@@ -155,6 +157,26 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine)
             found = found || m == c.message;
         EXPECT_TRUE(found) << c.text;
     }
+    RiErrorHandler(RiErrorPrint);
+}
+
+TEST(RibTest, HandlesNamedInTheFileMapToTheLibrarysHandles)
+{
+    static int errors = 0;
+    errors = 0;
+    RiErrorHandler([](RtInt, RtInt, char *) { ++errors; });
+    LogGuard guard;
+    RiBegin(nullptr);
+    EXPECT_TRUE(DlRibReader::readString("WorldBegin\nLightSource \"pointlight\" \"key\"\nLightSource \"ambientlight\" 7\n"
+                                        "Illuminate \"key\" 0\nIlluminate 7 0\nObjectBegin \"part\"\nObjectEnd\n"
+                                        "ObjectInstance \"part\"\nWorldEnd\n"));
+    RiEnd();
+    EXPECT_EQ(errors, 0);
+    std::vector<std::string> lines;
+    for (const DlRequest &r : DlCallLog::entries())
+        if (r.name == "Illuminate" || r.name == "ObjectInstance")
+            lines.push_back(r.toRib());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Illuminate 1 0", "Illuminate 2 0", "ObjectInstance 1"}));
     RiErrorHandler(RiErrorPrint);
 }
 
