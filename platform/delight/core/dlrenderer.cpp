@@ -5,6 +5,7 @@
 #include "dlscene.h"
 #include "dlshadowmap.h"
 #include "dlsurfaceshaders.h"
+#include "dltexturecache.h"
 
 #include <cmath>
 #include <sstream>
@@ -127,6 +128,7 @@ void DlRenderer::worldBegin()
     m_spaces["world"] = m_worldToCamera;
     m_transforms.back() = DlMatrix();
     m_inWorld = true;
+    DlTextureCache::clear(); // texture files may have been rewritten since the last frame
     m_scene = std::make_unique<DlScene>();
     m_scene->cameraToWorld = m_worldToCamera.inverse();
     m_scene->maxDepth = m_options.maxDepth;
@@ -299,6 +301,16 @@ void DlRenderer::addMesh(DlMesh &&mesh)
         return;
     }
     const DlAttributes &a = m_attributes.back();
+    if (mesh.facing == DlMesh::ByNormals) {
+        // Parametric surfaces map (u, v) through the texture coordinates attribute.
+        const float *tc = a.textureCoordinates;
+        for (size_t i = 0; i + 1 < mesh.st.size(); i += 2) {
+            const float u = mesh.st[i], v = mesh.st[i + 1];
+            const float w[4] = {(1 - u) * (1 - v), u * (1 - v), (1 - u) * v, u * v};
+            mesh.st[i] = w[0] * tc[0] + w[1] * tc[2] + w[2] * tc[4] + w[3] * tc[6];
+            mesh.st[i + 1] = w[0] * tc[1] + w[1] * tc[3] + w[2] * tc[5] + w[3] * tc[7];
+        }
+    }
     const DlMatrix objectToCamera = transform() * m_worldToCamera;
     const bool lhSpace = objectToCamera.determinant3() > 0;
     // "outside"/"inside" follow the space's handedness; "lh"/"rh" name it.

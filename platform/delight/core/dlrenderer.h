@@ -87,7 +87,6 @@ private:
     DlOptions m_options;
     std::vector<DlMatrix> m_transforms{DlMatrix()};
     std::vector<DlAttributes> m_attributes{DlAttributes()};
-    std::vector<char> m_pushedAttributes; // 1 where pushTransform also saved attributes
     std::map<std::string, DlMatrix> m_spaces; // name -> space-to-camera
     DlMatrix m_worldToCamera;
     bool m_inWorld = false;

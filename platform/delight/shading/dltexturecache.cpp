@@ -5,9 +5,10 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 
 namespace {
-std::mutex textureMutex;
+std::shared_mutex textureMutex;
 std::map<std::string, std::shared_ptr<const QImage>> &textureTable()
 {
     static std::map<std::string, std::shared_ptr<const QImage>> table;
@@ -17,9 +18,16 @@ std::map<std::string, std::shared_ptr<const QImage>> &textureTable()
 
 std::shared_ptr<const QImage> DlTextureCache::get(const std::string &path)
 {
-    std::lock_guard<std::mutex> lock(textureMutex);
+    {
+        // Shading threads look textures up all the time; only a first load writes.
+        std::shared_lock<std::shared_mutex> lock(textureMutex);
+        const auto it = textureTable().find(path);
+        if (it != textureTable().end())
+            return it->second;
+    }
+    std::unique_lock<std::shared_mutex> lock(textureMutex);
     auto &table = textureTable();
-    auto it = table.find(path);
+    const auto it = table.find(path);
     if (it != table.end())
         return it->second;
     QImage image(QString::fromStdString(path));
@@ -32,7 +40,7 @@ std::shared_ptr<const QImage> DlTextureCache::get(const std::string &path)
 
 void DlTextureCache::clear()
 {
-    std::lock_guard<std::mutex> lock(textureMutex);
+    std::unique_lock<std::shared_mutex> lock(textureMutex);
     textureTable().clear();
 }
 
