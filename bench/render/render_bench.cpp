@@ -11,11 +11,12 @@
 
 namespace {
 
-bool discardBucket(int, int, int, int, const unsigned char *) { return true; }
+bool discardBucket(int, int, int, int, const unsigned char*) {
+    return true;
+}
 
 // A sphere-like grid of (n x n) quads, two triangles each.
-void emitTriangles(int n)
-{
+void emitTriangles(int n) {
     std::vector<RtFloat> P;
     std::vector<RtInt> nverts, verts;
     for (int j = 0; j <= n; ++j)
@@ -39,8 +40,7 @@ void emitTriangles(int n)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     const int size = argc > 1 ? std::atoi(argv[1]) : 1024;
     const int grid = 707; // 707 * 707 * 2 = 999698 triangles
     const std::string driver = std::string(BENCH_DISPLAYS) + "/bitmap.dpy";
@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     RiPixelSamples(4, 4);
     RiPixelFilter(RiBoxFilter, 1, 1);
     RtPointer function = reinterpret_cast<RtPointer>(&discardBucket);
-    RiDisplay((RtToken) "bench", (RtToken) driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    RiDisplay((RtToken) "bench", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
     RtFloat fov = 40;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     RiWorldBegin();
@@ -59,7 +59,8 @@ int main(int argc, char **argv)
     RtFloat intensity = 20;
     RiLightSource((RtToken) "spotlight", RI_FROM, from1, RI_TO, to1, RI_INTENSITY, &intensity, RI_SHADOWNAME,
                   &raytrace, RI_NULL);
-    RiLightSource((RtToken) "pointlight", RI_FROM, from2, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
+    RiLightSource((RtToken) "pointlight", RI_FROM, from2, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace,
+                  RI_NULL);
     RiSurface(RI_PLASTIC, RI_NULL);
     RiTranslate(0, 0, 4);
     emitTriangles(grid);

@@ -13,8 +13,7 @@
 namespace dlbucket {
 
 // Deterministic jitter so that an image does not depend on thread timing.
-float jitter(uint32_t x, uint32_t y, uint32_t i)
-{
+float jitter(uint32_t x, uint32_t y, uint32_t i) {
     uint32_t h = x * 0x8da6b343u ^ y * 0xd8163841u ^ i * 0xcb1ab31fu;
     h ^= h >> 16;
     h *= 0x7feb352du;
@@ -24,28 +23,27 @@ float jitter(uint32_t x, uint32_t y, uint32_t i)
     return (h & 0xffffff) / float(0x1000000);
 }
 
-int workerCount()
-{
+int workerCount() {
     const unsigned n = std::thread::hardware_concurrency();
     return int(std::clamp(n, 1u, 32u));
 }
 
 } // namespace dlbucket
 
-DlBucketRenderer::DlBucketRenderer(const DlOptions &options, const DlScene &scene, const DlMatrix &worldToCamera)
-    : m_options(options), m_scene(scene), m_worldToCamera(worldToCamera)
-{
+DlBucketRenderer::DlBucketRenderer(const DlOptions& options, const DlScene& scene,
+                                   const DlMatrix& worldToCamera)
+    : m_options(options), m_scene(scene), m_worldToCamera(worldToCamera) {
     options.screen(m_screen);
     m_tanHalfFov = std::tan(options.fov * float(M_PI) / 360.0f);
 }
 
 std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, int x1, int y0, int y1, int bw,
-                                                                       int bh, const std::string &order)
-{
+                                                                       int bh, const std::string& order) {
     std::vector<Bucket> buckets;
     const int nx = (x1 - x0 + bw - 1) / bw, ny = (y1 - y0 + bh - 1) / bh;
     auto make = [&](int i, int j) {
-        return Bucket{x0 + i * bw, y0 + j * bh, std::min(x1, x0 + (i + 1) * bw), std::min(y1, y0 + (j + 1) * bh)};
+        return Bucket{x0 + i * bw, y0 + j * bh, std::min(x1, x0 + (i + 1) * bw),
+                      std::min(y1, y0 + (j + 1) * bh)};
     };
     if (order == "vertical") {
         for (int i = 0; i < nx; ++i)
@@ -62,20 +60,20 @@ std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, i
         if (order == "spiral" || order == "circle") {
             // From the centre outwards: square rings for spiral, distance for circle.
             const float cx = (nx - 1) / 2.0f, cy = (ny - 1) / 2.0f;
-            auto key = [&](const Bucket &b) {
+            auto key = [&](const Bucket& b) {
                 const float dx = (b.x0 - x0) / float(bw) - cx, dy = (b.y0 - y0) / float(bh) - cy;
-                const float ring = order == "spiral" ? std::max(std::fabs(dx), std::fabs(dy)) : std::hypot(dx, dy);
+                const float ring =
+                    order == "spiral" ? std::max(std::fabs(dx), std::fabs(dy)) : std::hypot(dx, dy);
                 return std::make_pair(ring, std::atan2(dy, dx));
             };
             std::stable_sort(buckets.begin(), buckets.end(),
-                             [&](const Bucket &a, const Bucket &b) { return key(a) < key(b); });
+                             [&](const Bucket& a, const Bucket& b) { return key(a) < key(b); });
         }
     }
     return buckets;
 }
 
-void DlBucketRenderer::cameraRay(float rx, float ry, DlRay &ray) const
-{
+void DlBucketRenderer::cameraRay(float rx, float ry, DlRay& ray) const {
     const float sx = m_screen[0] + rx / m_options.xres * (m_screen[1] - m_screen[0]);
     const float sy = m_screen[3] - ry / m_options.yres * (m_screen[3] - m_screen[2]);
     if (m_options.perspective) {
@@ -90,8 +88,8 @@ void DlBucketRenderer::cameraRay(float rx, float ry, DlRay &ray) const
     ray.tMax = m_options.farClip;
 }
 
-void DlBucketRenderer::renderBucket(const Bucket &b, std::vector<float> &rgba, std::vector<float> &depth) const
-{
+void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba,
+                                    std::vector<float>& depth) const {
     const int xs = std::max(1, int(std::lround(m_options.xSamples)));
     const int ys = std::max(1, int(std::lround(m_options.ySamples)));
     const float rx = std::max(0.5f, m_options.filterWidth[0] * 0.5f);
@@ -132,7 +130,7 @@ void DlBucketRenderer::renderBucket(const Bucket &b, std::vector<float> &rgba, s
                         if (std::fabs(dx) > rx || std::fabs(dy) > ry)
                             continue;
                         const float wgt = m_options.filter(dx, dy, 2 * rx, 2 * ry);
-                        const DlSample &s = samples[index];
+                        const DlSample& s = samples[index];
                         sum[0] += wgt * s.color.x;
                         sum[1] += wgt * s.color.y;
                         sum[2] += wgt * s.color.z;
@@ -141,7 +139,7 @@ void DlBucketRenderer::renderBucket(const Bucket &b, std::vector<float> &rgba, s
                         if (px == x + mx && py == y + my)
                             depth[size_t(y) * w + x] = std::min(depth[size_t(y) * w + x], s.depth);
                     }
-            float *out = &rgba[(size_t(y) * w + x) * 4];
+            float* out = &rgba[(size_t(y) * w + x) * 4];
             for (int c = 0; c < 4; ++c)
                 out[c] = weights != 0 ? sum[c] / weights : 0.0f;
             if (background) {
@@ -156,8 +154,7 @@ void DlBucketRenderer::renderBucket(const Bucket &b, std::vector<float> &rgba, s
         }
 }
 
-void DlBucketRenderer::render()
-{
+void DlBucketRenderer::render() {
     int x0, x1, y0, y1;
     m_options.cropPixels(x0, x1, y0, y1);
     if (x1 <= x0 || y1 <= y0)
@@ -175,7 +172,7 @@ void DlBucketRenderer::render()
     std::copy(m_screen, m_screen + 4, frame.screen);
 
     std::vector<std::unique_ptr<DlDisplay>> displays;
-    for (const DlDisplayRequest &request : m_options.displays) {
+    for (const DlDisplayRequest& request : m_options.displays) {
         std::string error;
         auto display = DlDisplay::open(request, frame, &error);
         if (display)
@@ -202,11 +199,12 @@ void DlBucketRenderer::render()
             const size_t index = next++;
             if (index >= buckets.size())
                 break;
-            const Bucket &b = buckets[index];
+            const Bucket& b = buckets[index];
             renderBucket(b, rgba, depth);
             std::lock_guard<std::mutex> lock(deliverMutex);
-            for (auto &display : displays)
-                display->writeBucket(b.x0 - x0, b.y0 - y0, b.x1 - b.x0, b.y1 - b.y0, rgba.data(), depth.data());
+            for (auto& display : displays)
+                display->writeBucket(b.x0 - x0, b.y0 - y0, b.x1 - b.x0, b.y1 - b.y0, rgba.data(),
+                                     depth.data());
             ++done;
             if (m_options.progress)
                 m_options.progress(100.0f * float(done) / float(buckets.size()));
@@ -217,9 +215,9 @@ void DlBucketRenderer::render()
     for (int t = 1; t < threads; ++t)
         pool.emplace_back(work);
     work();
-    for (auto &t : pool)
+    for (auto& t : pool)
         t.join();
-    for (auto &display : displays) {
+    for (auto& display : displays) {
         std::string error;
         if (!display->close(&error))
             DlContext::report(RIE_SYSTEM, RIE_ERROR, "RiDisplay: " + error);

@@ -13,5 +13,5 @@ public:
     static bool isEnabled();
     static void clear();
     static std::vector<DlRequest> entries();
-    static void record(const DlRequest &request);
+    static void record(const DlRequest& request);
 };

@@ -7,25 +7,29 @@
 #include <mutex>
 
 namespace {
-DlContext *currentContext = nullptr;
+DlContext* currentContext = nullptr;
 std::atomic<RtErrorHandler> errorHandler{&RiErrorPrint};
 std::mutex errorMutex;
 
-const char *blockName(DlContext::Block b)
-{
-    static const char *const names[] = {"Begin", "Frame", "World", "Attribute", "Transform", "Solid", "Object",
-                                        "Motion"};
+const char* blockName(DlContext::Block b) {
+    static const char* const names[] = {"Begin",     "Frame", "World",  "Attribute",
+                                        "Transform", "Solid", "Object", "Motion"};
     return names[b];
 }
 } // namespace
 
-DlContext *DlContext::current() { return currentContext; }
-void DlContext::setCurrent(DlContext *context) { currentContext = context; }
+DlContext* DlContext::current() {
+    return currentContext;
+}
+void DlContext::setCurrent(DlContext* context) {
+    currentContext = context;
+}
 
-void DlContext::setErrorHandler(RtErrorHandler handler) { errorHandler = handler ? handler : &RiErrorPrint; }
+void DlContext::setErrorHandler(RtErrorHandler handler) {
+    errorHandler = handler ? handler : &RiErrorPrint;
+}
 
-void DlContext::report(int code, int severity, const std::string &message)
-{
+void DlContext::report(int code, int severity, const std::string& message) {
     // Renderer threads report too; handlers are called one at a time.
     std::lock_guard<std::mutex> lock(errorMutex);
     std::vector<char> text(message.begin(), message.end());
@@ -33,13 +37,12 @@ void DlContext::report(int code, int severity, const std::string &message)
     errorHandler.load()(code, severity, text.data());
 }
 
-DlContext::DlContext(const char *ribFile)
-{
+DlContext::DlContext(const char* ribFile) {
     if (ribFile && *ribFile) {
         m_rib = std::fopen(ribFile, "w");
         if (!m_rib)
-            report(RIE_NOFILE, RIE_ERROR, std::string("RiBegin: cannot write \"") + ribFile + "\": " +
-                                              std::strerror(errno));
+            report(RIE_NOFILE, RIE_ERROR,
+                   std::string("RiBegin: cannot write \"") + ribFile + "\": " + std::strerror(errno));
         else
             std::fputs("version 3.04\n", m_rib);
     } else {
@@ -47,14 +50,12 @@ DlContext::DlContext(const char *ribFile)
     }
 }
 
-DlContext::~DlContext()
-{
+DlContext::~DlContext() {
     if (m_rib)
         std::fclose(m_rib);
 }
 
-DlRenderer *DlContext::rendererForCall()
-{
+DlRenderer* DlContext::rendererForCall() {
     if (!m_renderer)
         return nullptr;
     if (inBlock(MotionBlock))
@@ -62,29 +63,28 @@ DlRenderer *DlContext::rendererForCall()
     return m_renderer.get();
 }
 
-bool DlContext::allowed(const char *request, Scope scope)
-{
+bool DlContext::allowed(const char* request, Scope scope) {
     const bool inWorld = inBlock(WorldBlock);
     if (scope == OptionScope && inWorld) {
-        report(RIE_NOTOPTIONS, RIE_ERROR, std::string("Ri") + request + ": not allowed inside the world block");
+        report(RIE_NOTOPTIONS, RIE_ERROR,
+               std::string("Ri") + request + ": not allowed inside the world block");
         return false;
     }
     if (scope == WorldScope && !inWorld) {
-        report(RIE_NOTPRIMS, RIE_ERROR, std::string("Ri") + request + ": only allowed inside the world block");
+        report(RIE_NOTPRIMS, RIE_ERROR,
+               std::string("Ri") + request + ": only allowed inside the world block");
         return false;
     }
     return true;
 }
 
-void DlContext::push(Block block)
-{
+void DlContext::push(Block block) {
     m_blocks.push_back(block);
     if (block == MotionBlock)
         m_motionCalls = 0;
 }
 
-bool DlContext::pop(Block block, const char *request)
-{
+bool DlContext::pop(Block block, const char* request) {
     if (m_blocks.empty() || m_blocks.back() != block) {
         std::string message = std::string("Ri") + request + ": no matching " + blockName(block) + "Begin";
         if (!m_blocks.empty())
@@ -96,20 +96,19 @@ bool DlContext::pop(Block block, const char *request)
     return true;
 }
 
-bool DlContext::inBlock(Block block) const
-{
+bool DlContext::inBlock(Block block) const {
     for (Block b : m_blocks)
         if (b == block)
             return true;
     return false;
 }
 
-DlParamList DlContext::parseParams(const DlDeclarations &declarations, const char *request, int n, RtToken tokens[],
-                                   RtPointer params[], const DlPrimCounts &counts)
-{
+DlParamList DlContext::parseParams(const DlDeclarations& declarations, const char* request, int n,
+                                   RtToken tokens[], RtPointer params[], const DlPrimCounts& counts) {
     DlParamList list;
     if (n > 0 && (!tokens || !params)) {
-        report(RIE_MISSINGDATA, RIE_ERROR, std::string("Ri") + request + ": parameter list without tokens or values");
+        report(RIE_MISSINGDATA, RIE_ERROR,
+               std::string("Ri") + request + ": parameter list without tokens or values");
         return list;
     }
     for (int k = 0; k < n; ++k) {
@@ -121,31 +120,33 @@ DlParamList DlContext::parseParams(const DlDeclarations &declarations, const cha
         p.spelled = tokens[k];
         p.decl = declarations.lookup(p.spelled, &p.name);
         if (!p.decl.valid) {
-            report(RIE_BADTOKEN, RIE_ERROR, std::string("Ri") + request + ": unknown parameter \"" + p.spelled + "\"");
+            report(RIE_BADTOKEN, RIE_ERROR,
+                   std::string("Ri") + request + ": unknown parameter \"" + p.spelled + "\"");
             continue;
         }
         if (!params[k]) {
-            report(RIE_MISSINGDATA, RIE_ERROR, std::string("Ri") + request + ": no value for \"" + p.spelled + "\"");
+            report(RIE_MISSINGDATA, RIE_ERROR,
+                   std::string("Ri") + request + ": no value for \"" + p.spelled + "\"");
             continue;
         }
         const int count = counts.count(p.decl.storage) * p.decl.componentCount();
         switch (p.decl.type) {
         case DlType::Pointer:
-            p.pointer = *static_cast<void **>(params[k]);
+            p.pointer = *static_cast<void**>(params[k]);
             break;
         case DlType::String: {
-            char **values = static_cast<char **>(params[k]);
+            char** values = static_cast<char**>(params[k]);
             for (int i = 0; i < count; ++i)
                 p.strings.emplace_back(values[i] ? values[i] : "");
             break;
         }
         case DlType::Integer: {
-            const int *values = static_cast<const int *>(params[k]);
+            const int* values = static_cast<const int*>(params[k]);
             p.ints.assign(values, values + count);
             break;
         }
         default: {
-            const float *values = static_cast<const float *>(params[k]);
+            const float* values = static_cast<const float*>(params[k]);
             p.floats.assign(values, values + count);
             break;
         }
@@ -155,8 +156,7 @@ DlParamList DlContext::parseParams(const DlDeclarations &declarations, const cha
     return list;
 }
 
-void DlContext::writeRequest(const DlRequest &request)
-{
+void DlContext::writeRequest(const DlRequest& request) {
     if (!m_rib)
         return;
     const std::string line = request.toRib();

@@ -16,42 +16,51 @@ class DlRenderer;
 // wrong block are reported through the error handler and ignored.
 class DlContext {
 public:
-    enum Block { BeginBlock, FrameBlock, WorldBlock, AttributeBlock, TransformBlock, SolidBlock, ObjectBlock,
-                 MotionBlock };
+    enum Block {
+        BeginBlock,
+        FrameBlock,
+        WorldBlock,
+        AttributeBlock,
+        TransformBlock,
+        SolidBlock,
+        ObjectBlock,
+        MotionBlock
+    };
     // Where a request may appear.
     enum Scope { AnyScope, OptionScope, WorldScope };
 
     // The current context of the process, or null.
-    static DlContext *current();
-    static void setCurrent(DlContext *context);
+    static DlContext* current();
+    static void setCurrent(DlContext* context);
     // Reports through the installed error handler (process-wide).
-    static void report(int code, int severity, const std::string &message);
+    static void report(int code, int severity, const std::string& message);
     static void setErrorHandler(RtErrorHandler handler);
 
     // name null or empty renders; otherwise writes RIB to that file.
-    explicit DlContext(const char *ribFile);
+    explicit DlContext(const char* ribFile);
     ~DlContext();
 
     bool isWritingRib() const { return m_rib != nullptr; }
-    DlRenderer *renderer() const { return m_renderer.get(); }
+    DlRenderer* renderer() const { return m_renderer.get(); }
     // The renderer when this call should change the scene: a call inside a
     // motion block counts only for the first time sample.
-    DlRenderer *rendererForCall();
+    DlRenderer* rendererForCall();
 
-    bool allowed(const char *request, Scope scope);
+    bool allowed(const char* request, Scope scope);
     void push(Block block);
     // Pops the block when it is the innermost one, else reports a nesting fault.
-    bool pop(Block block, const char *request);
+    bool pop(Block block, const char* request);
     bool inBlock(Block block) const;
     Block innermost() const { return m_blocks.empty() ? BeginBlock : m_blocks.back(); }
     int depth() const { return int(m_blocks.size()); }
 
-    DlDeclarations &declarations() { return m_declarations; }
+    DlDeclarations& declarations() { return m_declarations; }
     // Copies a parameter list out of the caller's arrays; unknown tokens are reported and dropped.
-    static DlParamList parseParams(const DlDeclarations &declarations, const char *request, int n, RtToken tokens[],
-                                   RtPointer params[], const DlPrimCounts &counts = DlPrimCounts());
+    static DlParamList parseParams(const DlDeclarations& declarations, const char* request, int n,
+                                   RtToken tokens[], RtPointer params[],
+                                   const DlPrimCounts& counts = DlPrimCounts());
     // Writes the request to the RIB file when writing one.
-    void writeRequest(const DlRequest &request);
+    void writeRequest(const DlRequest& request);
 
     int nextLightId() { return ++m_lights; }
     int nextObjectId() { return ++m_objects; }
@@ -61,7 +70,7 @@ public:
 private:
     std::vector<Block> m_blocks;
     DlDeclarations m_declarations;
-    FILE *m_rib = nullptr;
+    FILE* m_rib = nullptr;
     std::unique_ptr<DlRenderer> m_renderer;
     int m_lights = 0;
     int m_objects = 0;

@@ -44,5 +44,5 @@ struct DlOptions {
     // The screen window, from the frame aspect when none was given.
     void screen(float out[4]) const;
     // Crop window in pixels: [x0, x1) x [y0, y1).
-    void cropPixels(int &x0, int &x1, int &y0, int &y1) const;
+    void cropPixels(int& x0, int& x1, int& y0, int& y1) const;
 };

@@ -4,42 +4,87 @@
 
 namespace {
 
-const std::pair<const char *, DlClass> kClassNames[] = {
-    {"constant", DlClass::Constant},   {"uniform", DlClass::Uniform},         {"varying", DlClass::Varying},
-    {"vertex", DlClass::Vertex},       {"facevarying", DlClass::FaceVarying}, {"facevertex", DlClass::FaceVertex}};
+const std::pair<const char*, DlClass> kClassNames[] = {
+    {"constant", DlClass::Constant},       {"uniform", DlClass::Uniform},
+    {"varying", DlClass::Varying},         {"vertex", DlClass::Vertex},
+    {"facevarying", DlClass::FaceVarying}, {"facevertex", DlClass::FaceVertex}};
 
-const std::pair<const char *, DlType> kTypeNames[] = {
-    {"float", DlType::Float},   {"integer", DlType::Integer}, {"int", DlType::Integer},   {"string", DlType::String},
-    {"color", DlType::Color},   {"point", DlType::Point},     {"vector", DlType::Vector}, {"normal", DlType::Normal},
-    {"hpoint", DlType::HPoint}, {"matrix", DlType::Matrix},   {"pointer", DlType::Pointer}};
+const std::pair<const char*, DlType> kTypeNames[] = {
+    {"float", DlType::Float},   {"integer", DlType::Integer}, {"int", DlType::Integer},
+    {"string", DlType::String}, {"color", DlType::Color},     {"point", DlType::Point},
+    {"vector", DlType::Vector}, {"normal", DlType::Normal},   {"hpoint", DlType::HPoint},
+    {"matrix", DlType::Matrix}, {"pointer", DlType::Pointer}};
 
-const char *const kStandardDeclarations[][2] = {
-    {"P", "vertex point"},        {"Pz", "vertex float"},          {"Pw", "vertex hpoint"},
-    {"N", "varying normal"},      {"Np", "uniform normal"},        {"Cs", "varying color"},
-    {"Os", "varying color"},      {"s", "varying float"},          {"t", "varying float"},
-    {"st", "varying float[2]"},   {"width", "varying float"},      {"constantwidth", "constant float"},
-    {"Ka", "uniform float"},      {"Kd", "uniform float"},         {"Ks", "uniform float"},
-    {"Kr", "uniform float"},      {"roughness", "uniform float"},  {"specularcolor", "uniform color"},
-    {"texturename", "uniform string"}, {"shadowname", "uniform string"}, {"intensity", "uniform float"},
-    {"lightcolor", "uniform color"}, {"from", "uniform point"},    {"to", "uniform point"},
-    {"coneangle", "uniform float"}, {"conedeltaangle", "uniform float"}, {"beamdistribution", "uniform float"},
-    {"fov", "uniform float"},     {"bgcolor", "uniform color"},    {"shader", "uniform string"},
-    {"texture", "uniform string"}, {"archive", "uniform string"},  {"display", "uniform string"},
-    {"resource", "uniform string"}, {"bucketsize", "uniform integer[2]"}, {"bucketorder", "uniform string"},
-    {"gridsize", "uniform integer"}, {"texturememory", "uniform integer"}, {"maxdepth", "uniform integer"},
-    {"standardatmosphere", "uniform integer"}, {"stopper_function", "uniform pointer"},
-    {"progresscallback", "uniform pointer"}, {"function", "uniform pointer"}, {"userdata", "uniform pointer"},
-    {"hidden", "uniform integer"}, {"backfacing", "uniform integer"}, {"rasterorient", "uniform integer"},
-    {"binary", "uniform integer"}, {"transmission", "uniform integer"}, {"diffuse", "uniform integer"},
-    {"specular", "uniform integer"}, {"photon", "uniform integer"}, {"camera", "uniform integer"},
-    {"trace", "uniform integer"},   {"name", "uniform string"},    {"quantize", "uniform float[4]"},
-    {"dither", "uniform float"},    {"exposure", "uniform float[2]"}, {"compression", "uniform string"},
-    {"sphere", "uniform float"},    {"coordinatesystem", "uniform string"}, {"shadingrate", "uniform float"},
-    {"bias", "uniform float"},      {"samples", "uniform float"},  {"blur", "uniform float"},
-    {"endofframe", "uniform integer"}, {"depthfilter", "uniform string"}, {"jitter", "uniform integer"}};
+const char* const kStandardDeclarations[][2] = {{"P", "vertex point"},
+                                                {"Pz", "vertex float"},
+                                                {"Pw", "vertex hpoint"},
+                                                {"N", "varying normal"},
+                                                {"Np", "uniform normal"},
+                                                {"Cs", "varying color"},
+                                                {"Os", "varying color"},
+                                                {"s", "varying float"},
+                                                {"t", "varying float"},
+                                                {"st", "varying float[2]"},
+                                                {"width", "varying float"},
+                                                {"constantwidth", "constant float"},
+                                                {"Ka", "uniform float"},
+                                                {"Kd", "uniform float"},
+                                                {"Ks", "uniform float"},
+                                                {"Kr", "uniform float"},
+                                                {"roughness", "uniform float"},
+                                                {"specularcolor", "uniform color"},
+                                                {"texturename", "uniform string"},
+                                                {"shadowname", "uniform string"},
+                                                {"intensity", "uniform float"},
+                                                {"lightcolor", "uniform color"},
+                                                {"from", "uniform point"},
+                                                {"to", "uniform point"},
+                                                {"coneangle", "uniform float"},
+                                                {"conedeltaangle", "uniform float"},
+                                                {"beamdistribution", "uniform float"},
+                                                {"fov", "uniform float"},
+                                                {"bgcolor", "uniform color"},
+                                                {"shader", "uniform string"},
+                                                {"texture", "uniform string"},
+                                                {"archive", "uniform string"},
+                                                {"display", "uniform string"},
+                                                {"resource", "uniform string"},
+                                                {"bucketsize", "uniform integer[2]"},
+                                                {"bucketorder", "uniform string"},
+                                                {"gridsize", "uniform integer"},
+                                                {"texturememory", "uniform integer"},
+                                                {"maxdepth", "uniform integer"},
+                                                {"standardatmosphere", "uniform integer"},
+                                                {"stopper_function", "uniform pointer"},
+                                                {"progresscallback", "uniform pointer"},
+                                                {"function", "uniform pointer"},
+                                                {"userdata", "uniform pointer"},
+                                                {"hidden", "uniform integer"},
+                                                {"backfacing", "uniform integer"},
+                                                {"rasterorient", "uniform integer"},
+                                                {"binary", "uniform integer"},
+                                                {"transmission", "uniform integer"},
+                                                {"diffuse", "uniform integer"},
+                                                {"specular", "uniform integer"},
+                                                {"photon", "uniform integer"},
+                                                {"camera", "uniform integer"},
+                                                {"trace", "uniform integer"},
+                                                {"name", "uniform string"},
+                                                {"quantize", "uniform float[4]"},
+                                                {"dither", "uniform float"},
+                                                {"exposure", "uniform float[2]"},
+                                                {"compression", "uniform string"},
+                                                {"sphere", "uniform float"},
+                                                {"coordinatesystem", "uniform string"},
+                                                {"shadingrate", "uniform float"},
+                                                {"bias", "uniform float"},
+                                                {"samples", "uniform float"},
+                                                {"blur", "uniform float"},
+                                                {"endofframe", "uniform integer"},
+                                                {"depthfilter", "uniform string"},
+                                                {"jitter", "uniform integer"}};
 
-int typeComponents(DlType t)
-{
+int typeComponents(DlType t) {
     switch (t) {
     case DlType::Color:
     case DlType::Point:
@@ -57,8 +102,7 @@ int typeComponents(DlType t)
 
 } // namespace
 
-DlDeclaration DlDeclaration::parse(const std::string &text, std::string *name)
-{
+DlDeclaration DlDeclaration::parse(const std::string& text, std::string* name) {
     DlDeclaration d;
     std::istringstream in(text);
     std::vector<std::string> words;
@@ -67,7 +111,7 @@ DlDeclaration DlDeclaration::parse(const std::string &text, std::string *name)
     size_t i = 0;
     bool haveType = false;
     if (i < words.size())
-        for (const auto &c : kClassNames)
+        for (const auto& c : kClassNames)
             if (words[i] == c.first) {
                 d.storage = c.second;
                 ++i;
@@ -81,7 +125,7 @@ DlDeclaration DlDeclaration::parse(const std::string &text, std::string *name)
             arrayPart = word.substr(bracket);
             word = word.substr(0, bracket);
         }
-        for (const auto &t : kTypeNames)
+        for (const auto& t : kTypeNames)
             if (word == t.first) {
                 d.type = t.second;
                 haveType = true;
@@ -112,17 +156,18 @@ DlDeclaration DlDeclaration::parse(const std::string &text, std::string *name)
     return d;
 }
 
-int DlDeclaration::componentCount() const { return typeComponents(type) * arraySize; }
+int DlDeclaration::componentCount() const {
+    return typeComponents(type) * arraySize;
+}
 
-std::string DlDeclaration::toString() const
-{
+std::string DlDeclaration::toString() const {
     std::string s;
-    for (const auto &c : kClassNames)
+    for (const auto& c : kClassNames)
         if (c.second == storage) {
             s = c.first;
             break;
         }
-    for (const auto &t : kTypeNames)
+    for (const auto& t : kTypeNames)
         if (t.second == type) {
             s += std::string(" ") + t.first;
             break;
@@ -132,8 +177,7 @@ std::string DlDeclaration::toString() const
     return s;
 }
 
-int DlPrimCounts::count(DlClass c) const
-{
+int DlPrimCounts::count(DlClass c) const {
     switch (c) {
     case DlClass::Constant:
         return 1;
@@ -151,20 +195,17 @@ int DlPrimCounts::count(DlClass c) const
     return 1;
 }
 
-bool DlParam::operator==(const DlParam &o) const
-{
+bool DlParam::operator==(const DlParam& o) const {
     return spelled == o.spelled && floats == o.floats && ints == o.ints && strings == o.strings &&
            pointer == o.pointer;
 }
 
-DlDeclarations::DlDeclarations()
-{
-    for (const auto &d : kStandardDeclarations)
+DlDeclarations::DlDeclarations() {
+    for (const auto& d : kStandardDeclarations)
         declare(d[0], d[1]);
 }
 
-bool DlDeclarations::declare(const std::string &name, const std::string &declaration)
-{
+bool DlDeclarations::declare(const std::string& name, const std::string& declaration) {
     const DlDeclaration d = DlDeclaration::parse(declaration);
     if (!d.valid || name.empty())
         return false;
@@ -172,8 +213,7 @@ bool DlDeclarations::declare(const std::string &name, const std::string &declara
     return true;
 }
 
-DlDeclaration DlDeclarations::lookup(const std::string &token, std::string *name) const
-{
+DlDeclaration DlDeclarations::lookup(const std::string& token, std::string* name) const {
     if (token.find(' ') != std::string::npos) {
         return DlDeclaration::parse(token, name);
     }
@@ -188,17 +228,15 @@ DlDeclaration DlDeclarations::lookup(const std::string &token, std::string *name
     return it == m_table.end() ? DlDeclaration() : it->second;
 }
 
-const DlParam *DlParamList::find(const std::string &name) const
-{
-    for (const auto &p : params)
+const DlParam* DlParamList::find(const std::string& name) const {
+    for (const auto& p : params)
         if (p.name == name)
             return &p;
     return nullptr;
 }
 
-float DlParamList::getFloat(const std::string &name, float fallback) const
-{
-    const DlParam *p = find(name);
+float DlParamList::getFloat(const std::string& name, float fallback) const {
+    const DlParam* p = find(name);
     if (p && !p->floats.empty())
         return p->floats[0];
     if (p && !p->ints.empty())
@@ -206,9 +244,8 @@ float DlParamList::getFloat(const std::string &name, float fallback) const
     return fallback;
 }
 
-int DlParamList::getInt(const std::string &name, int fallback) const
-{
-    const DlParam *p = find(name);
+int DlParamList::getInt(const std::string& name, int fallback) const {
+    const DlParam* p = find(name);
     if (p && !p->ints.empty())
         return p->ints[0];
     if (p && !p->floats.empty())
@@ -216,23 +253,20 @@ int DlParamList::getInt(const std::string &name, int fallback) const
     return fallback;
 }
 
-std::string DlParamList::getString(const std::string &name, const std::string &fallback) const
-{
-    const DlParam *p = find(name);
+std::string DlParamList::getString(const std::string& name, const std::string& fallback) const {
+    const DlParam* p = find(name);
     return p && !p->strings.empty() ? p->strings[0] : fallback;
 }
 
-bool DlParamList::getFloats(const std::string &name, float *out, int n) const
-{
-    const DlParam *p = find(name);
+bool DlParamList::getFloats(const std::string& name, float* out, int n) const {
+    const DlParam* p = find(name);
     if (!p || int(p->floats.size()) < n)
         return false;
     std::copy(p->floats.begin(), p->floats.begin() + n, out);
     return true;
 }
 
-void *DlParamList::getPointer(const std::string &name) const
-{
-    const DlParam *p = find(name);
+void* DlParamList::getPointer(const std::string& name) const {
+    const DlParam* p = find(name);
     return p ? p->pointer : nullptr;
 }

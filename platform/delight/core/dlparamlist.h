@@ -17,9 +17,11 @@ struct DlDeclaration {
     int arraySize = 1;
     bool valid = false;
 
-    static DlDeclaration parse(const std::string &text, std::string *name = nullptr);
+    static DlDeclaration parse(const std::string& text, std::string* name = nullptr);
     int componentCount() const; // floats/ints/strings per element times the array size
-    bool isFloatLike() const { return type != DlType::Integer && type != DlType::String && type != DlType::Pointer; }
+    bool isFloatLike() const {
+        return type != DlType::Integer && type != DlType::String && type != DlType::Pointer;
+    }
     std::string toString() const;
 };
 
@@ -36,9 +38,9 @@ struct DlParam {
     std::vector<float> floats;
     std::vector<int> ints;
     std::vector<std::string> strings;
-    void *pointer = nullptr;
+    void* pointer = nullptr;
 
-    bool operator==(const DlParam &o) const;
+    bool operator==(const DlParam& o) const;
 };
 
 // The declared tokens of one context, predeclared with the standard ones.
@@ -46,9 +48,9 @@ class DlDeclarations {
 public:
     DlDeclarations();
     // Returns false for a declaration that cannot be parsed.
-    bool declare(const std::string &name, const std::string &declaration);
+    bool declare(const std::string& name, const std::string& declaration);
     // Resolves a token, inline declaration first; invalid when unknown.
-    DlDeclaration lookup(const std::string &token, std::string *name) const;
+    DlDeclaration lookup(const std::string& token, std::string* name) const;
 
 private:
     std::map<std::string, DlDeclaration> m_table;
@@ -58,11 +60,11 @@ class DlParamList {
 public:
     std::vector<DlParam> params;
 
-    const DlParam *find(const std::string &name) const;
-    float getFloat(const std::string &name, float fallback) const;
-    int getInt(const std::string &name, int fallback) const;
-    std::string getString(const std::string &name, const std::string &fallback = std::string()) const;
+    const DlParam* find(const std::string& name) const;
+    float getFloat(const std::string& name, float fallback) const;
+    int getInt(const std::string& name, int fallback) const;
+    std::string getString(const std::string& name, const std::string& fallback = std::string()) const;
     // Copies n floats (for colours and points) when present.
-    bool getFloats(const std::string &name, float *out, int n) const;
-    void *getPointer(const std::string &name) const;
+    bool getFloats(const std::string& name, float* out, int n) const;
+    void* getPointer(const std::string& name) const;
 };

@@ -13,8 +13,7 @@
 namespace dlrenderer {
 
 // "a:b:@" path lists: ':' or ';' separated, '&' and '@' stand for the previous and default paths.
-std::vector<std::string> splitPath(const std::string &text, const std::vector<std::string> &previous)
-{
+std::vector<std::string> splitPath(const std::string& text, const std::vector<std::string>& previous) {
     std::vector<std::string> out;
     std::string item;
     auto flush = [&]() {
@@ -26,7 +25,8 @@ std::vector<std::string> splitPath(const std::string &text, const std::vector<st
         item.clear();
     };
     for (char c : text) {
-        if (c == ';' || (c == ':' && !(item.size() == 1 && std::isalpha(static_cast<unsigned char>(item[0])))))
+        if (c == ';' ||
+            (c == ':' && !(item.size() == 1 && std::isalpha(static_cast<unsigned char>(item[0])))))
             flush();
         else
             item += c;
@@ -37,38 +37,33 @@ std::vector<std::string> splitPath(const std::string &text, const std::vector<st
 
 } // namespace dlrenderer
 
-DlBasis DlAttributes::bezierBasis()
-{
+DlBasis DlAttributes::bezierBasis() {
     DlBasis b;
     std::copy(&RiBezierBasis[0][0], &RiBezierBasis[0][0] + 16, &b.m[0][0]);
     b.step = RI_BEZIERSTEP;
     return b;
 }
 
-DlVec3 DlRenderer::eyeInObjectSpace() const
-{
+DlVec3 DlRenderer::eyeInObjectSpace() const {
     const DlMatrix objectToCamera = m_inWorld ? transform() * m_worldToCamera : transform();
     return objectToCamera.inverse().point(DlVec3());
 }
 
-DlRenderer::DlRenderer()
-{
+DlRenderer::DlRenderer() {
     m_spaces["camera"] = DlMatrix();
     m_attributes.back().surface = dlCreateSurfaceShader("defaultsurface", DlParamList());
 }
 
 DlRenderer::~DlRenderer() = default;
 
-void DlRenderer::warnOnce(int code, const std::string &message)
-{
+void DlRenderer::warnOnce(int code, const std::string& message) {
     if (m_warned.insert(message).second)
         DlContext::report(code, RIE_WARNING, message);
 }
 
-void DlRenderer::option(const std::string &name, const DlParamList &params)
-{
-    for (const DlParam &p : params.params) {
-        const std::string &key = p.name;
+void DlRenderer::option(const std::string& name, const DlParamList& params) {
+    for (const DlParam& p : params.params) {
+        const std::string& key = p.name;
         if (name == "searchpath") {
             if (p.strings.empty())
                 continue;
@@ -90,7 +85,8 @@ void DlRenderer::option(const std::string &name, const DlParamList &params)
                 m_options.bucketSize[0] = p.ints[0];
                 m_options.bucketSize[1] = p.ints[1];
             } else {
-                DlContext::report(RIE_RANGE, RIE_ERROR, "RiOption: \"limits\" \"bucketsize\" needs two positive sizes");
+                DlContext::report(RIE_RANGE, RIE_ERROR,
+                                  "RiOption: \"limits\" \"bucketsize\" needs two positive sizes");
             }
         } else if (name == "trace" && key == "maxdepth") {
             m_options.maxDepth = std::max(0, params.getInt(key, 2));
@@ -100,9 +96,8 @@ void DlRenderer::option(const std::string &name, const DlParamList &params)
     }
 }
 
-void DlRenderer::attribute(const std::string &name, const DlParamList &params)
-{
-    DlAttributes &a = attributes();
+void DlRenderer::attribute(const std::string& name, const DlParamList& params) {
+    DlAttributes& a = attributes();
     if (name == "cull") {
         a.cullBackfacing = params.getInt("backfacing", a.cullBackfacing) != 0;
         a.cullHidden = params.getInt("hidden", a.cullHidden) != 0;
@@ -112,18 +107,15 @@ void DlRenderer::attribute(const std::string &name, const DlParamList &params)
     }
 }
 
-void DlRenderer::frameBegin()
-{
+void DlRenderer::frameBegin() {
     pushAttributes();
 }
 
-void DlRenderer::frameEnd()
-{
+void DlRenderer::frameEnd() {
     popAttributes();
 }
 
-void DlRenderer::worldBegin()
-{
+void DlRenderer::worldBegin() {
     m_worldToCamera = transform();
     m_spaces["world"] = m_worldToCamera;
     m_transforms.back() = DlMatrix();
@@ -138,8 +130,7 @@ void DlRenderer::worldBegin()
     pushAttributes();
 }
 
-void DlRenderer::worldEnd()
-{
+void DlRenderer::worldEnd() {
     popAttributes();
     m_inWorld = false;
     if (!m_scene)
@@ -151,14 +142,12 @@ void DlRenderer::worldEnd()
     m_transforms.back() = m_worldToCamera;
 }
 
-void DlRenderer::pushAttributes()
-{
+void DlRenderer::pushAttributes() {
     m_attributes.push_back(m_attributes.back());
     m_transforms.push_back(m_transforms.back());
 }
 
-void DlRenderer::popAttributes()
-{
+void DlRenderer::popAttributes() {
     if (m_attributes.size() > 1)
         m_attributes.pop_back();
     if (m_transforms.size() > 1)
@@ -166,35 +155,34 @@ void DlRenderer::popAttributes()
     m_attributesChanged = true;
 }
 
-void DlRenderer::pushTransform() { m_transforms.push_back(m_transforms.back()); }
+void DlRenderer::pushTransform() {
+    m_transforms.push_back(m_transforms.back());
+}
 
-void DlRenderer::popTransform()
-{
+void DlRenderer::popTransform() {
     if (m_transforms.size() > 1)
         m_transforms.pop_back();
 }
 
-DlAttributes &DlRenderer::attributes()
-{
+DlAttributes& DlRenderer::attributes() {
     m_attributesChanged = true;
     return m_attributes.back();
 }
 
-void DlRenderer::setTransform(const DlMatrix &m)
-{
+void DlRenderer::setTransform(const DlMatrix& m) {
     // Inside the world an absolute transform is relative to the camera's world.
     m_transforms.back() = m;
 }
 
-void DlRenderer::concatTransform(const DlMatrix &m) { m_transforms.back() = m * m_transforms.back(); }
+void DlRenderer::concatTransform(const DlMatrix& m) {
+    m_transforms.back() = m * m_transforms.back();
+}
 
-void DlRenderer::coordinateSystem(const std::string &name)
-{
+void DlRenderer::coordinateSystem(const std::string& name) {
     m_spaces[name] = m_inWorld ? transform() * m_worldToCamera : transform();
 }
 
-bool DlRenderer::spaceToCamera(const std::string &name, DlMatrix &out) const
-{
+bool DlRenderer::spaceToCamera(const std::string& name, DlMatrix& out) const {
     if (name == "object" || name == "shader" || name == "current") {
         out = m_inWorld ? transform() * m_worldToCamera : transform();
         return true;
@@ -206,8 +194,7 @@ bool DlRenderer::spaceToCamera(const std::string &name, DlMatrix &out) const
     return true;
 }
 
-bool DlRenderer::coordSysTransform(const std::string &name)
-{
+bool DlRenderer::coordSysTransform(const std::string& name) {
     DlMatrix toCamera;
     if (!spaceToCamera(name, toCamera))
         return false;
@@ -215,8 +202,7 @@ bool DlRenderer::coordSysTransform(const std::string &name)
     return true;
 }
 
-bool DlRenderer::transformPoints(const std::string &from, const std::string &to, int n, float *points) const
-{
+bool DlRenderer::transformPoints(const std::string& from, const std::string& to, int n, float* points) const {
     DlMatrix fromCamera, toCamera;
     if (!spaceToCamera(from, fromCamera) || !spaceToCamera(to, toCamera))
         return false;
@@ -230,8 +216,7 @@ bool DlRenderer::transformPoints(const std::string &from, const std::string &to,
     return true;
 }
 
-void DlRenderer::surface(const std::string &name, const DlParamList &params)
-{
+void DlRenderer::surface(const std::string& name, const DlParamList& params) {
     auto shader = dlCreateSurfaceShader(name, params);
     if (!shader) {
         warnOnce(RIE_NOSHADER, "RiSurface: unknown shader \"" + name + "\", shading as \"matte\"");
@@ -240,16 +225,16 @@ void DlRenderer::surface(const std::string &name, const DlParamList &params)
     attributes().surface = shader;
 }
 
-void DlRenderer::lightSource(int index, const std::string &name, const DlParamList &params)
-{
+void DlRenderer::lightSource(int index, const std::string& name, const DlParamList& params) {
     if (!m_scene)
         return;
     bool known = false;
     const DlMatrix lightToCamera = transform() * m_worldToCamera;
     auto light = DlLight::create(name, params, lightToCamera, &known);
     if (!known)
-        warnOnce(RIE_NOSHADER, "RiLightSource: unknown light shader \"" + name + "\", using \"distantlight\"");
-    const std::string &shadow = light->shadowName();
+        warnOnce(RIE_NOSHADER,
+                 "RiLightSource: unknown light shader \"" + name + "\", using \"distantlight\"");
+    const std::string& shadow = light->shadowName();
     if (!shadow.empty() && !light->rayTracedShadows()) {
         std::string error;
         auto map = DlShadowMap::read(shadow, &error);
@@ -264,21 +249,19 @@ void DlRenderer::lightSource(int index, const std::string &name, const DlParamLi
     illuminate(index, true);
 }
 
-void DlRenderer::illuminate(int index, bool on)
-{
+void DlRenderer::illuminate(int index, bool on) {
     if (!m_scene || index < 0 || index >= int(m_scene->lights.size()) || !m_scene->lights[index])
         return;
-    std::vector<char> &lights = attributes().lightsOn;
+    std::vector<char>& lights = attributes().lightsOn;
     if (int(lights.size()) <= index)
         lights.resize(index + 1, 0);
     lights[index] = on ? 1 : 0;
 }
 
-int DlRenderer::currentMaterial()
-{
+int DlRenderer::currentMaterial() {
     if (!m_attributesChanged && m_material >= 0)
         return m_material;
-    const DlAttributes &a = m_attributes.back();
+    const DlAttributes& a = m_attributes.back();
     DlMaterial m;
     m.surface = a.surface;
     m.matte = a.matte;
@@ -292,18 +275,17 @@ int DlRenderer::currentMaterial()
     return m_material;
 }
 
-void DlRenderer::addMesh(DlMesh &&mesh)
-{
+void DlRenderer::addMesh(DlMesh&& mesh) {
     if (!m_scene || mesh.empty())
         return;
     if (m_openObject) {
         m_objects[m_openObject].meshes.emplace_back(std::move(mesh), transform() * m_objectBase.inverse());
         return;
     }
-    const DlAttributes &a = m_attributes.back();
+    const DlAttributes& a = m_attributes.back();
     if (mesh.facing == DlMesh::ByNormals) {
         // Parametric surfaces map (u, v) through the texture coordinates attribute.
-        const float *tc = a.textureCoordinates;
+        const float* tc = a.textureCoordinates;
         for (size_t i = 0; i + 1 < mesh.st.size(); i += 2) {
             const float u = mesh.st[i], v = mesh.st[i + 1];
             const float w[4] = {(1 - u) * (1 - v), u * (1 - v), (1 - u) * v, u * v};
@@ -314,25 +296,26 @@ void DlRenderer::addMesh(DlMesh &&mesh)
     const DlMatrix objectToCamera = transform() * m_worldToCamera;
     const bool lhSpace = objectToCamera.determinant3() > 0;
     // "outside"/"inside" follow the space's handedness; "lh"/"rh" name it.
-    const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
+    const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) ||
+                      (a.orientation == "rh" && lhSpace);
     m_scene->addMesh(mesh, objectToCamera, currentMaterial(), flip, a.color, a.opacity);
 }
 
-void DlRenderer::objectBegin(int index)
-{
+void DlRenderer::objectBegin(int index) {
     m_openObject = index;
     m_objectBase = transform();
 }
 
-void DlRenderer::objectEnd() { m_openObject = 0; }
+void DlRenderer::objectEnd() {
+    m_openObject = 0;
+}
 
-void DlRenderer::objectInstance(int index)
-{
+void DlRenderer::objectInstance(int index) {
     const auto it = m_objects.find(index);
     if (it == m_objects.end() || !m_scene)
         return;
     const DlMatrix saved = transform();
-    for (const auto &entry : it->second.meshes) {
+    for (const auto& entry : it->second.meshes) {
         m_transforms.back() = entry.second * saved;
         DlMesh copy = entry.first;
         addMesh(std::move(copy));

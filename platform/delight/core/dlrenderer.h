@@ -43,9 +43,9 @@ public:
     DlRenderer();
     ~DlRenderer();
 
-    DlOptions &options() { return m_options; }
-    void option(const std::string &name, const DlParamList &params);
-    void attribute(const std::string &name, const DlParamList &params);
+    DlOptions& options() { return m_options; }
+    void option(const std::string& name, const DlParamList& params);
+    void attribute(const std::string& name, const DlParamList& params);
 
     void frameBegin();
     void frameEnd();
@@ -57,20 +57,20 @@ public:
     void popAttributes();
     void pushTransform();
     void popTransform();
-    DlAttributes &attributes();
+    DlAttributes& attributes();
 
-    const DlMatrix &transform() const { return m_transforms.back(); }
-    void setTransform(const DlMatrix &m);
-    void concatTransform(const DlMatrix &m);
-    void coordinateSystem(const std::string &name);
-    bool coordSysTransform(const std::string &name);
+    const DlMatrix& transform() const { return m_transforms.back(); }
+    void setTransform(const DlMatrix& m);
+    void concatTransform(const DlMatrix& m);
+    void coordinateSystem(const std::string& name);
+    bool coordSysTransform(const std::string& name);
     // Transforms points between named spaces; false for an unknown space.
-    bool transformPoints(const std::string &from, const std::string &to, int n, float *points) const;
+    bool transformPoints(const std::string& from, const std::string& to, int n, float* points) const;
 
-    void surface(const std::string &name, const DlParamList &params);
-    void lightSource(int index, const std::string &name, const DlParamList &params);
+    void surface(const std::string& name, const DlParamList& params);
+    void lightSource(int index, const std::string& name, const DlParamList& params);
     void illuminate(int index, bool on);
-    void addMesh(DlMesh &&mesh);
+    void addMesh(DlMesh&& mesh);
     // The camera position in the current object space, for eye-facing primitives.
     DlVec3 eyeInObjectSpace() const;
     bool inWorld() const { return m_inWorld; }
@@ -80,8 +80,8 @@ public:
     void objectInstance(int index);
 
 private:
-    bool spaceToCamera(const std::string &name, DlMatrix &out) const;
-    void warnOnce(int code, const std::string &message);
+    bool spaceToCamera(const std::string& name, DlMatrix& out) const;
+    void warnOnce(int code, const std::string& message);
     int currentMaterial();
 
     DlOptions m_options;

@@ -4,15 +4,13 @@
 
 namespace {
 
-void appendFloat(std::string &out, float v)
-{
+void appendFloat(std::string& out, float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", double(v));
     out += buf;
 }
 
-void appendString(std::string &out, const std::string &s)
-{
+void appendString(std::string& out, const std::string& s) {
     out += '"';
     for (char c : s) {
         if (c == '"' || c == '\\')
@@ -26,8 +24,7 @@ void appendString(std::string &out, const std::string &s)
     out += '"';
 }
 
-template <typename T, typename F> void appendArray(std::string &out, const std::vector<T> &values, F each)
-{
+template <typename T, typename F> void appendArray(std::string& out, const std::vector<T>& values, F each) {
     out += '[';
     for (size_t k = 0; k < values.size(); ++k) {
         if (k)
@@ -37,12 +34,13 @@ template <typename T, typename F> void appendArray(std::string &out, const std::
     out += ']';
 }
 
-void appendInt(std::string &out, int v) { out += std::to_string(v); }
+void appendInt(std::string& out, int v) {
+    out += std::to_string(v);
+}
 
 } // namespace
 
-DlRequest &DlRequest::i(int v)
-{
+DlRequest& DlRequest::i(int v) {
     DlArg a;
     a.kind = DlArg::Int;
     a.ints.push_back(v);
@@ -50,8 +48,7 @@ DlRequest &DlRequest::i(int v)
     return *this;
 }
 
-DlRequest &DlRequest::f(float v)
-{
+DlRequest& DlRequest::f(float v) {
     DlArg a;
     a.kind = DlArg::Float;
     a.floats.push_back(v);
@@ -59,8 +56,7 @@ DlRequest &DlRequest::f(float v)
     return *this;
 }
 
-DlRequest &DlRequest::s(const char *v)
-{
+DlRequest& DlRequest::s(const char* v) {
     DlArg a;
     a.kind = DlArg::String;
     a.strings.emplace_back(v ? v : "");
@@ -68,8 +64,7 @@ DlRequest &DlRequest::s(const char *v)
     return *this;
 }
 
-DlRequest &DlRequest::ia(const int *v, int n)
-{
+DlRequest& DlRequest::ia(const int* v, int n) {
     DlArg a;
     a.kind = DlArg::IntArray;
     if (v && n > 0)
@@ -78,8 +73,7 @@ DlRequest &DlRequest::ia(const int *v, int n)
     return *this;
 }
 
-DlRequest &DlRequest::fa(const float *v, int n)
-{
+DlRequest& DlRequest::fa(const float* v, int n) {
     DlArg a;
     a.kind = DlArg::FloatArray;
     if (v && n > 0)
@@ -88,8 +82,7 @@ DlRequest &DlRequest::fa(const float *v, int n)
     return *this;
 }
 
-DlRequest &DlRequest::sa(const char *const *v, int n)
-{
+DlRequest& DlRequest::sa(const char* const* v, int n) {
     DlArg a;
     a.kind = DlArg::StringArray;
     for (int k = 0; v && k < n; ++k)
@@ -98,16 +91,14 @@ DlRequest &DlRequest::sa(const char *const *v, int n)
     return *this;
 }
 
-DlRequest &DlRequest::withParams(const DlParamList &list)
-{
+DlRequest& DlRequest::withParams(const DlParamList& list) {
     params = list.params;
     return *this;
 }
 
-std::string DlRequest::toRib() const
-{
+std::string DlRequest::toRib() const {
     std::string out = name;
-    for (const DlArg &a : args) {
+    for (const DlArg& a : args) {
         out += ' ';
         switch (a.kind) {
         case DlArg::Int:
@@ -130,7 +121,7 @@ std::string DlRequest::toRib() const
             break;
         }
     }
-    for (const DlParam &p : params) {
+    for (const DlParam& p : params) {
         if (p.decl.type == DlType::Pointer)
             continue;
         out += ' ';

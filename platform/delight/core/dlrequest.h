@@ -14,8 +14,7 @@ struct DlArg {
     std::vector<float> floats;
     std::vector<std::string> strings;
 
-    bool operator==(const DlArg &o) const
-    {
+    bool operator==(const DlArg& o) const {
         return kind == o.kind && ints == o.ints && floats == o.floats && strings == o.strings;
     }
 };
@@ -27,16 +26,18 @@ struct DlRequest {
 
     explicit DlRequest(std::string requestName = std::string()) : name(std::move(requestName)) {}
 
-    DlRequest &i(int v);
-    DlRequest &f(float v);
-    DlRequest &s(const char *v);
-    DlRequest &ia(const int *v, int n);
-    DlRequest &fa(const float *v, int n);
-    DlRequest &sa(const char *const *v, int n);
-    DlRequest &withParams(const DlParamList &list);
+    DlRequest& i(int v);
+    DlRequest& f(float v);
+    DlRequest& s(const char* v);
+    DlRequest& ia(const int* v, int n);
+    DlRequest& fa(const float* v, int n);
+    DlRequest& sa(const char* const* v, int n);
+    DlRequest& withParams(const DlParamList& list);
 
-    bool operator==(const DlRequest &o) const { return name == o.name && args == o.args && params == o.params; }
-    bool operator!=(const DlRequest &o) const { return !(*this == o); }
+    bool operator==(const DlRequest& o) const {
+        return name == o.name && args == o.args && params == o.params;
+    }
+    bool operator!=(const DlRequest& o) const { return !(*this == o); }
 
     // The request as one line of RIB text; pointer parameters are left out
     // because an address means nothing outside this process.

@@ -40,19 +40,20 @@ public:
     std::vector<std::string> texturePath;
 
     // Adds a mesh: objectToCamera places it; flip turns its outside in.
-    void addMesh(const DlMesh &mesh, const DlMatrix &objectToCamera, int material, bool flip, const DlVec3 &Cs,
-                 const DlVec3 &Os);
+    void addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip,
+                 const DlVec3& Cs, const DlVec3& Os);
     void buildAccelerator();
 
-    DlSample traceCamera(const DlRay &ray) const;
+    DlSample traceCamera(const DlRay& ray) const;
 
-    void illuminance(const DlShadingPoint &sp, const std::function<void(const DlLightSample &)> &fn) const override;
-    DlVec3 trace(const DlShadingPoint &sp, const DlVec3 &direction) const override;
-    DlVec3 texture(const std::string &name, float s, float t) const override;
+    void illuminance(const DlShadingPoint& sp,
+                     const std::function<void(const DlLightSample&)>& fn) const override;
+    DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
+    DlVec3 texture(const std::string& name, float s, float t) const override;
 
 private:
-    DlVec3 shadeHit(const DlRay &ray, const DlHit &hit, int depth, DlVec3 &Oi) const;
-    std::string resolveTexture(const std::string &name) const;
+    DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const;
+    std::string resolveTexture(const std::string& name) const;
 
     DlBvh m_bvh;
 };

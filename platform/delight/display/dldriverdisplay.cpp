@@ -2,9 +2,8 @@
 
 #include <QLibrary>
 
-std::unique_ptr<DlDisplay> DlDriverDisplay::open(const std::string &path, const DlDisplayRequest &request,
-                                                 const DlFrameInfo &frame, std::string *error)
-{
+std::unique_ptr<DlDisplay> DlDriverDisplay::open(const std::string& path, const DlDisplayRequest& request,
+                                                 const DlFrameInfo& frame, std::string* error) {
     // Modules stay loaded: a driver may keep threads or callbacks alive.
     QLibrary library(QString::fromStdString(path));
     if (!library.load()) {
@@ -34,7 +33,7 @@ std::unique_ptr<DlDisplay> DlDriverDisplay::open(const std::string &path, const 
     std::copy(frame.screen, frame.screen + 4, info.screen);
     info.params = &request.params;
     char message[512] = {};
-    void *handle = openFunc(&info, message, sizeof message);
+    void* handle = openFunc(&info, message, sizeof message);
     if (!handle) {
         *error = message[0] ? message : "the display driver refused the image";
         return nullptr;
@@ -46,13 +45,11 @@ std::unique_ptr<DlDisplay> DlDriverDisplay::open(const std::string &path, const 
     return display;
 }
 
-bool DlDriverDisplay::writeBucket(int x, int y, int w, int h, const float *rgba, const float *depth)
-{
+bool DlDriverDisplay::writeBucket(int x, int y, int w, int h, const float* rgba, const float* depth) {
     return m_bucket(m_handle, x, y, w, h, rgba, depth) == 0;
 }
 
-bool DlDriverDisplay::close(std::string *error)
-{
+bool DlDriverDisplay::close(std::string* error) {
     char message[512] = {};
     const bool ok = m_close(m_handle, message, sizeof message) == 0;
     m_handle = nullptr;

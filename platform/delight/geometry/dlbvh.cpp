@@ -10,18 +10,15 @@ constexpr int kLeafSize = 4;
 
 struct Box {
     DlVec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    void grow(const DlVec3 &p)
-    {
+    void grow(const DlVec3& p) {
         lo = dlMin(lo, p);
         hi = dlMax(hi, p);
     }
-    void grow(const Box &b)
-    {
+    void grow(const Box& b) {
         lo = dlMin(lo, b.lo);
         hi = dlMax(hi, b.hi);
     }
-    float area() const
-    {
+    float area() const {
         const DlVec3 d = hi - lo;
         return d.x < 0 ? 0 : 2 * (d.x * d.y + d.y * d.z + d.z * d.x);
     }
@@ -35,8 +32,7 @@ struct Prim {
 
 } // namespace dlbvh
 
-void DlBvh::build(const std::vector<DlVec3> &positions, const std::vector<int> &triangles)
-{
+void DlBvh::build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles) {
     using namespace dlbvh;
     m_nodes.clear();
     m_tris.clear();
@@ -46,7 +42,7 @@ void DlBvh::build(const std::vector<DlVec3> &positions, const std::vector<int> &
         return;
     std::vector<Prim> prims(n);
     for (int i = 0; i < n; ++i) {
-        Prim &p = prims[i];
+        Prim& p = prims[i];
         for (int k = 0; k < 3; ++k)
             p.box.grow(positions[triangles[3 * i + k]]);
         p.centre = (p.box.lo + p.box.hi) * 0.5f;
@@ -82,7 +78,7 @@ void DlBvh::build(const std::vector<DlVec3> &positions, const std::vector<int> &
             Box binBox[kBins];
             int binCount[kBins] = {};
             const float scale = kBins / extent[axis];
-            auto binOf = [&](const Prim &p) {
+            auto binOf = [&](const Prim& p) {
                 return std::min(kBins - 1, int((p.centre[axis] - centres.lo[axis]) * scale));
             };
             for (int i = task.begin; i < task.end; ++i) {
@@ -120,7 +116,7 @@ void DlBvh::build(const std::vector<DlVec3> &positions, const std::vector<int> &
             const float leafCost = bounds.area() * count;
             if (bestSplit >= 0 && (best < leafCost || count > 4 * kLeafSize)) {
                 auto it = std::partition(prims.begin() + task.begin, prims.begin() + task.end,
-                                         [&](const Prim &p) { return binOf(p) <= bestSplit; });
+                                         [&](const Prim& p) { return binOf(p) <= bestSplit; });
                 mid = int(it - prims.begin());
             }
         } else if (count > kLeafSize) {
@@ -131,8 +127,9 @@ void DlBvh::build(const std::vector<DlVec3> &positions, const std::vector<int> &
             m_nodes[task.node].count = count;
             for (int i = task.begin; i < task.end; ++i) {
                 const int t = prims[i].index;
-                const DlVec3 &a = positions[triangles[3 * t]];
-                m_tris.push_back({a, positions[triangles[3 * t + 1]] - a, positions[triangles[3 * t + 2]] - a});
+                const DlVec3& a = positions[triangles[3 * t]];
+                m_tris.push_back(
+                    {a, positions[triangles[3 * t + 1]] - a, positions[triangles[3 * t + 2]] - a});
                 m_triIndex.push_back(t);
             }
             continue;
@@ -149,8 +146,7 @@ void DlBvh::build(const std::vector<DlVec3> &positions, const std::vector<int> &
 }
 
 template <bool AnyHit>
-bool DlBvh::traverse(const DlRay &ray, DlHit *hit, Accept accept, const void *user) const
-{
+bool DlBvh::traverse(const DlRay& ray, DlHit* hit, Accept accept, const void* user) const {
     if (m_nodes.empty())
         return false;
     const DlVec3 inv(1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z);
@@ -161,7 +157,7 @@ bool DlBvh::traverse(const DlRay &ray, DlHit *hit, Accept accept, const void *us
     int top = 0;
     int node = 0;
     for (;;) {
-        const Node &nd = m_nodes[node];
+        const Node& nd = m_nodes[node];
         // Slab test.
         float t0 = ray.tMin, t1 = tMax;
         for (int a = 0; a < 3; ++a) {
@@ -175,7 +171,7 @@ bool DlBvh::traverse(const DlRay &ray, DlHit *hit, Accept accept, const void *us
         if (t0 <= t1 * 1.0000004f) {
             if (nd.count > 0) {
                 for (int i = nd.first; i < nd.first + nd.count; ++i) {
-                    const Tri &tri = m_tris[i];
+                    const Tri& tri = m_tris[i];
                     const DlVec3 pv = dlCross(ray.direction, tri.e2);
                     const float det = dlDot(tri.e1, pv);
                     if (std::fabs(det) < 1e-20f)
@@ -220,9 +216,10 @@ bool DlBvh::traverse(const DlRay &ray, DlHit *hit, Accept accept, const void *us
     return found;
 }
 
-bool DlBvh::intersect(const DlRay &ray, DlHit &hit, Accept accept, const void *user) const
-{
+bool DlBvh::intersect(const DlRay& ray, DlHit& hit, Accept accept, const void* user) const {
     return traverse<false>(ray, &hit, accept, user);
 }
 
-bool DlBvh::occluded(const DlRay &ray) const { return traverse<true>(ray, nullptr, nullptr, nullptr); }
+bool DlBvh::occluded(const DlRay& ray) const {
+    return traverse<true>(ray, nullptr, nullptr, nullptr);
+}

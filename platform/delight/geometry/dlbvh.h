@@ -22,12 +22,12 @@ struct DlHit {
 class DlBvh {
 public:
     // Per-triangle filter for hits, e.g. back-face culling; may be empty.
-    using Accept = bool (*)(const void *user, int triangle, const DlRay &ray);
+    using Accept = bool (*)(const void* user, int triangle, const DlRay& ray);
 
-    void build(const std::vector<DlVec3> &positions, const std::vector<int> &triangles);
-    bool intersect(const DlRay &ray, DlHit &hit, Accept accept = nullptr, const void *user = nullptr) const;
+    void build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles);
+    bool intersect(const DlRay& ray, DlHit& hit, Accept accept = nullptr, const void* user = nullptr) const;
     // True when anything lies between tMin and tMax.
-    bool occluded(const DlRay &ray) const;
+    bool occluded(const DlRay& ray) const;
     bool empty() const { return m_nodes.empty(); }
 
 private:
@@ -40,10 +40,9 @@ private:
     struct Tri {
         DlVec3 v0, e1, e2;
     };
-    template <bool AnyHit>
-    bool traverse(const DlRay &ray, DlHit *hit, Accept accept, const void *user) const;
+    template <bool AnyHit> bool traverse(const DlRay& ray, DlHit* hit, Accept accept, const void* user) const;
 
     std::vector<Node> m_nodes;
-    std::vector<Tri> m_tris;      // in leaf order
-    std::vector<int> m_triIndex;  // leaf order -> input triangle
+    std::vector<Tri> m_tris;     // in leaf order
+    std::vector<int> m_triIndex; // leaf order -> input triangle
 };

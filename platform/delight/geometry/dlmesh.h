@@ -12,15 +12,14 @@ struct DlMesh {
     enum Facing { ByWinding, ByNormals, Thin };
 
     std::vector<DlVec3> P;
-    std::vector<DlVec3> N;     // per vertex; empty for faceted shading
-    std::vector<float> st;     // two per vertex; empty to use the default (u, v)
-    std::vector<DlVec3> Cs;    // per vertex; empty to use the attribute colour
-    std::vector<DlVec3> Os;    // per vertex; empty to use the attribute opacity
+    std::vector<DlVec3> N;      // per vertex; empty for faceted shading
+    std::vector<float> st;      // two per vertex; empty to use the default (u, v)
+    std::vector<DlVec3> Cs;     // per vertex; empty to use the attribute colour
+    std::vector<DlVec3> Os;     // per vertex; empty to use the attribute opacity
     std::vector<int> triangles; // three vertex indices each
     Facing facing = ByWinding;
 
-    void addTriangle(int a, int b, int c)
-    {
+    void addTriangle(int a, int b, int c) {
         triangles.push_back(a);
         triangles.push_back(b);
         triangles.push_back(c);

@@ -2,17 +2,16 @@
 
 #include "dlprimvars.h"
 
-DlMesh dlCreatePolygonMesh(const std::vector<int> &loopsPerFace, const std::vector<int> &verticesPerLoop,
-                           const std::vector<int> &vertices, const DlParamList &params, std::string *error)
-{
+DlMesh dlCreatePolygonMesh(const std::vector<int>& loopsPerFace, const std::vector<int>& verticesPerLoop,
+                           const std::vector<int>& vertices, const DlParamList& params, std::string* error) {
     DlMesh mesh;
     const DlPrimVars vars(params);
     const std::vector<DlVec3> positions = vars.positions();
     const int nfaces = loopsPerFace.empty() ? int(verticesPerLoop.size()) : int(loopsPerFace.size());
     for (int v : vertices)
         if (v < 0 || v >= int(positions.size())) {
-            *error = "vertex index " + std::to_string(v) + " out of range (" + std::to_string(positions.size()) +
-                     " points)";
+            *error = "vertex index " + std::to_string(v) + " out of range (" +
+                     std::to_string(positions.size()) + " points)";
             return mesh;
         }
     const bool perCorner = vars.needsCorners();
@@ -37,7 +36,8 @@ DlMesh dlCreatePolygonMesh(const std::vector<int> &loopsPerFace, const std::vect
     for (int f = 0; f < nfaces; ++f) {
         const int loops = loopsPerFace.empty() ? 1 : loopsPerFace[f];
         for (int l = 0; l < loops; ++l, ++loop) {
-            if (loop >= int(verticesPerLoop.size()) || corner + verticesPerLoop[loop] > int(vertices.size())) {
+            if (loop >= int(verticesPerLoop.size()) ||
+                corner + verticesPerLoop[loop] > int(vertices.size())) {
                 *error = "more vertices referenced than given";
                 return DlMesh();
             }

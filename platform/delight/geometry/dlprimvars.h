@@ -9,7 +9,7 @@
 // storage class: a value is found by face, corner (face-vertex) or vertex index.
 class DlPrimVars {
 public:
-    explicit DlPrimVars(const DlParamList &params);
+    explicit DlPrimVars(const DlParamList& params);
 
     // Positions from "P" or "Pw"; empty when neither is given.
     std::vector<DlVec3> positions() const;
@@ -23,14 +23,14 @@ public:
     DlVec3 normal(int face, int corner, int vertex) const { return vec3(m_N, face, corner, vertex); }
     DlVec3 color(int face, int corner, int vertex) const { return vec3(m_Cs, face, corner, vertex); }
     DlVec3 opacity(int face, int corner, int vertex) const { return vec3(m_Os, face, corner, vertex); }
-    void textureCoordinates(int face, int corner, int vertex, float &s, float &t) const;
+    void textureCoordinates(int face, int corner, int vertex, float& s, float& t) const;
 
 private:
-    static int pick(const DlParam *p, int face, int corner, int vertex);
-    DlVec3 vec3(const DlParam *p, int face, int corner, int vertex) const;
-    float scalar(const DlParam *p, int component, int face, int corner, int vertex) const;
+    static int pick(const DlParam* p, int face, int corner, int vertex);
+    DlVec3 vec3(const DlParam* p, int face, int corner, int vertex) const;
+    float scalar(const DlParam* p, int component, int face, int corner, int vertex) const;
 
-    const DlParamList &m_params;
+    const DlParamList& m_params;
     const DlParam *m_N = nullptr, *m_Cs = nullptr, *m_Os = nullptr, *m_st = nullptr, *m_s = nullptr,
                   *m_t = nullptr;
 };

@@ -8,12 +8,13 @@ namespace dlquadric {
 
 constexpr float kDegrees = float(M_PI / 180.0);
 
-int sweepSteps(float thetamax) { return std::max(4, int(std::ceil(96 * std::fabs(thetamax) / 360.0f))); }
+int sweepSteps(float thetamax) {
+    return std::max(4, int(std::ceil(96 * std::fabs(thetamax) / 360.0f)));
+}
 
 } // namespace dlquadric
 
-DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList &params)
-{
+DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params) {
     const float r = std::fabs(radius);
     if (r <= 0)
         return DlMesh();
@@ -29,8 +30,7 @@ DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, cons
         dlquadric::sweepSteps(thetamax), 48, params);
 }
 
-DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList &params)
-{
+DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params) {
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
         [=](float u, float v) {
@@ -40,8 +40,7 @@ DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, co
         dlquadric::sweepSteps(thetamax), 1, params);
 }
 
-DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList &params)
-{
+DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params) {
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
         [=](float u, float v) {
@@ -51,8 +50,7 @@ DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamLis
         dlquadric::sweepSteps(thetamax), 8, params);
 }
 
-DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList &params)
-{
+DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params) {
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
         [=](float u, float v) {
@@ -63,8 +61,7 @@ DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamLis
 }
 
 DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax,
-                     const DlParamList &params)
-{
+                     const DlParamList& params) {
     const float tmax = thetamax * dlquadric::kDegrees;
     const float p0 = phimin * dlquadric::kDegrees, p1 = phimax * dlquadric::kDegrees;
     return dlDiceGrid(
@@ -76,8 +73,7 @@ DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float p
         dlquadric::sweepSteps(thetamax), 32, params);
 }
 
-DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList &params)
-{
+DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params) {
     if (zmax == 0)
         return DlMesh();
     const float tmax = thetamax * dlquadric::kDegrees;
@@ -90,8 +86,8 @@ DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, co
         dlquadric::sweepSteps(thetamax), 16, params);
 }
 
-DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax, const DlParamList &params)
-{
+DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax,
+                           const DlParamList& params) {
     const float tmax = thetamax * dlquadric::kDegrees;
     const DlVec3 a(point1[0], point1[1], point1[2]), b(point2[0], point2[1], point2[2]);
     return dlDiceGrid(

@@ -9,18 +9,16 @@ namespace dlsubdiv {
 struct ControlMesh {
     std::vector<DlVec3> P;
     std::vector<int> faceSize, faceStart, corners; // corners: vertex per face corner
-    std::vector<float> st;                          // two per corner; empty without texture coordinates
+    std::vector<float> st;                         // two per corner; empty without texture coordinates
 };
 
-uint64_t edgeKey(int a, int b)
-{
+uint64_t edgeKey(int a, int b) {
     if (a > b)
         std::swap(a, b);
     return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
 }
 
-ControlMesh refine(const ControlMesh &m)
-{
+ControlMesh refine(const ControlMesh& m) {
     const int nv = int(m.P.size()), nf = int(m.faceSize.size());
     std::unordered_map<uint64_t, int> edgeIndex;
     std::vector<int> edgeA, edgeB, edgeFaceCount;
@@ -80,7 +78,7 @@ ControlMesh refine(const ControlMesh &m)
     ControlMesh out;
     out.P.resize(nv + nf + ne);
     for (int v = 0; v < nv; ++v) {
-        const DlVec3 &S = m.P[v];
+        const DlVec3& S = m.P[v];
         if (valenceFaces[v] == 0) {
             out.P[v] = S;
         } else if (boundaryCount[v] == 2 && valenceFaces[v] > 1) {
@@ -117,8 +115,8 @@ ControlMesh refine(const ControlMesh &m)
             out.corners.push_back(nv + nf + faceEdges[s + prev]);
             if (haveSt) {
                 const float *a = &m.st[2 * (s + k)], *b = &m.st[2 * (s + next)], *p = &m.st[2 * (s + prev)];
-                const float quad[8] = {a[0], a[1], (a[0] + b[0]) / 2, (a[1] + b[1]) / 2, cs, ct,
-                                       (a[0] + p[0]) / 2, (a[1] + p[1]) / 2};
+                const float quad[8] = {a[0], a[1], (a[0] + b[0]) / 2, (a[1] + b[1]) / 2,
+                                       cs,   ct,   (a[0] + p[0]) / 2, (a[1] + p[1]) / 2};
                 out.st.insert(out.st.end(), quad, quad + 8);
             }
         }
@@ -128,9 +126,8 @@ ControlMesh refine(const ControlMesh &m)
 
 } // namespace dlsubdiv
 
-DlMesh dlCreateSubdivisionMesh(const std::vector<int> &verticesPerFace, const std::vector<int> &vertices,
-                               const DlParamList &params, int levels, std::string *error)
-{
+DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const std::vector<int>& vertices,
+                               const DlParamList& params, int levels, std::string* error) {
     const DlPrimVars vars(params);
     dlsubdiv::ControlMesh control;
     control.P = vars.positions();
@@ -176,7 +173,7 @@ DlMesh dlCreateSubdivisionMesh(const std::vector<int> &verticesPerFace, const st
     const bool perCorner = !control.st.empty();
     if (!perCorner) {
         mesh.P = control.P;
-        for (const DlVec3 &n : normals)
+        for (const DlVec3& n : normals)
             mesh.N.push_back(dlNormalize(n));
     }
     for (size_t f = 0; f < control.faceSize.size(); ++f) {

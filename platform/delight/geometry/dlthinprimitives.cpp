@@ -6,17 +6,16 @@ namespace dlthin {
 
 constexpr int kCurveSteps = 8;
 
-float widthAt(const DlParamList &params, int index)
-{
-    const DlParam *w = params.find("width");
+float widthAt(const DlParamList& params, int index) {
+    const DlParam* w = params.find("width");
     if (w && index < int(w->floats.size()))
         return w->floats[index];
     return params.getFloat("constantwidth", 1.0f);
 }
 
 // Adds a strip of quads along the polyline, each point widened across the view.
-void addRibbon(DlMesh &mesh, const std::vector<DlVec3> &points, const std::vector<float> &widths, const DlVec3 &eye)
-{
+void addRibbon(DlMesh& mesh, const std::vector<DlVec3>& points, const std::vector<float>& widths,
+               const DlVec3& eye) {
     const int base = int(mesh.P.size());
     const int n = int(points.size());
     for (int i = 0; i < n; ++i) {
@@ -38,8 +37,7 @@ void addRibbon(DlMesh &mesh, const std::vector<DlVec3> &points, const std::vecto
 
 } // namespace dlthin
 
-DlMesh dlCreatePoints(int npoints, const DlParamList &params, const DlVec3 &eye)
-{
+DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye) {
     DlMesh mesh;
     mesh.facing = DlMesh::Thin;
     const std::vector<DlVec3> P = DlPrimVars(params).positions();
@@ -49,7 +47,7 @@ DlMesh dlCreatePoints(int npoints, const DlParamList &params, const DlVec3 &eye)
         const float r = dlthin::widthAt(params, i) * 0.5f;
         const DlVec3 a = dlNormalize(dlCross(view, helper)) * r, b = dlNormalize(dlCross(view, a)) * r;
         const int base = int(mesh.P.size());
-        for (const DlVec3 &corner : {P[i] - a - b, P[i] + a - b, P[i] + a + b, P[i] - a + b}) {
+        for (const DlVec3& corner : {P[i] - a - b, P[i] + a - b, P[i] + a + b, P[i] - a + b}) {
             mesh.P.push_back(corner);
             mesh.N.push_back(view);
         }
@@ -59,9 +57,9 @@ DlMesh dlCreatePoints(int npoints, const DlParamList &params, const DlVec3 &eye)
     return mesh;
 }
 
-DlMesh dlCreateCurves(const std::string &type, const std::vector<int> &verticesPerCurve, const std::string &wrap,
-                      const DlParamList &params, const DlBasis &basis, const DlVec3 &eye, std::string *error)
-{
+DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesPerCurve,
+                      const std::string& wrap, const DlParamList& params, const DlBasis& basis,
+                      const DlVec3& eye, std::string* error) {
     DlMesh mesh;
     mesh.facing = DlMesh::Thin;
     const bool cubic = type == "cubic";
@@ -77,8 +75,8 @@ DlMesh dlCreateCurves(const std::string &type, const std::vector<int> &verticesP
             *error = "not enough points for a curve";
             return DlMesh();
         }
-        const int segments = cubic ? (periodic ? nv / basis.step : (nv - 4) / basis.step + 1)
-                                   : (periodic ? nv : nv - 1);
+        const int segments =
+            cubic ? (periodic ? nv / basis.step : (nv - 4) / basis.step + 1) : (periodic ? nv : nv - 1);
         std::vector<DlVec3> points;
         std::vector<float> widths;
         for (int s = 0; s < segments; ++s) {

@@ -9,8 +9,8 @@
 class DlRibDepends {
 public:
     // Dependencies in first-reference order; false with a reason when the RIB cannot be read.
-    static bool collect(const std::string &ribFile, std::vector<std::string> *files, std::string *error);
+    static bool collect(const std::string& ribFile, std::vector<std::string>* files, std::string* error);
     // ribdepends [-noinit] [-package <dir>] <rib>: prints the files, one a line,
     // and with -package copies them into <dir>. Returns the exit status.
-    static int run(int argc, char **argv);
+    static int run(int argc, char** argv);
 };

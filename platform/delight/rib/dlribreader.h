@@ -26,12 +26,12 @@ class DlRibReader {
 public:
     // Finds the file on the search path when it is relative; false when it
     // cannot be read.
-    static bool readFile(const std::string &path, const std::vector<std::string> &searchPath = {});
-    static bool readString(const std::string &text, const std::string &source = "<string>");
+    static bool readFile(const std::string& path, const std::vector<std::string>& searchPath = {});
+    static bool readString(const std::string& text, const std::string& source = "<string>");
 
     // Parses without replaying; false with "source:line: reason" on a syntax error.
-    static bool parse(const std::string &text, const std::string &source,
-                      const std::function<void(const DlRibRequest &)> &onRequest, std::string *error);
+    static bool parse(const std::string& text, const std::string& source,
+                      const std::function<void(const DlRibRequest&)>& onRequest, std::string* error);
     // The file's text, inflated when it is gzip-compressed.
-    static bool load(const std::string &path, std::string *text, std::string *error);
+    static bool load(const std::string& path, std::string* text, std::string* error);
 };

@@ -3,8 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-DlRibTokenizer::Token DlRibTokenizer::peek()
-{
+DlRibTokenizer::Token DlRibTokenizer::peek() {
     if (!m_havePeeked) {
         m_peeked = scan();
         m_havePeeked = true;
@@ -12,8 +11,7 @@ DlRibTokenizer::Token DlRibTokenizer::peek()
     return m_peeked;
 }
 
-DlRibTokenizer::Token DlRibTokenizer::next()
-{
+DlRibTokenizer::Token DlRibTokenizer::next() {
     if (m_havePeeked) {
         m_havePeeked = false;
         return m_peeked;
@@ -21,8 +19,7 @@ DlRibTokenizer::Token DlRibTokenizer::next()
     return scan();
 }
 
-DlRibTokenizer::Token DlRibTokenizer::scan()
-{
+DlRibTokenizer::Token DlRibTokenizer::scan() {
     Token t;
     while (m_pos < m_text.size()) {
         const char c = m_text[m_pos];
@@ -72,8 +69,8 @@ DlRibTokenizer::Token DlRibTokenizer::scan()
         return t;
     }
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.') {
-        const char *begin = m_text.c_str() + m_pos;
-        char *end = nullptr;
+        const char* begin = m_text.c_str() + m_pos;
+        char* end = nullptr;
         t.number = std::strtod(begin, &end);
         if (end == begin) {
             t.kind = Invalid;

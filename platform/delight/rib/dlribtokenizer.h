@@ -14,14 +14,14 @@ public:
         int line = 0;
     };
 
-    explicit DlRibTokenizer(const std::string &text) : m_text(text) {}
+    explicit DlRibTokenizer(const std::string& text) : m_text(text) {}
     Token next();
     Token peek();
 
 private:
     Token scan();
 
-    const std::string &m_text;
+    const std::string& m_text;
     size_t m_pos = 0;
     int m_line = 1;
     bool m_havePeeked = false;

@@ -17,18 +17,18 @@ public:
 
     // Builds the light named by a shader name; known is false for an unknown
     // name, which then gives a distant light.
-    static std::unique_ptr<DlLight> create(const std::string &name, const DlParamList &params,
-                                           const DlMatrix &lightToCamera, bool *known);
+    static std::unique_ptr<DlLight> create(const std::string& name, const DlParamList& params,
+                                           const DlMatrix& lightToCamera, bool* known);
 
     Kind kind() const { return m_kind; }
-    const std::string &shadowName() const { return m_shadowName; }
+    const std::string& shadowName() const { return m_shadowName; }
     bool rayTracedShadows() const { return m_shadowName == "raytrace"; }
     void setShadowMap(std::shared_ptr<const DlShadowMap> map) { m_shadowMap = std::move(map); }
-    const DlShadowMap *shadowMap() const { return m_shadowMap.get(); }
+    const DlShadowMap* shadowMap() const { return m_shadowMap.get(); }
 
     // Unshadowed light at P: unit direction L towards the light, distance to it
     // (infinite for distant lights) and colour. False when P is not lit.
-    bool illuminate(const DlVec3 &P, DlVec3 &L, float &distance, DlVec3 &Cl) const;
+    bool illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const;
 
 private:
     Kind m_kind = Distant;

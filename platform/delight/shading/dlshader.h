@@ -30,11 +30,12 @@ class DlShadingEnvironment {
 public:
     virtual ~DlShadingEnvironment() = default;
     // Calls fn for every light that shines on the point.
-    virtual void illuminance(const DlShadingPoint &sp, const std::function<void(const DlLightSample &)> &fn) const = 0;
+    virtual void illuminance(const DlShadingPoint& sp,
+                             const std::function<void(const DlLightSample&)>& fn) const = 0;
     // Colour seen along a reflected ray; black beyond the trace depth.
-    virtual DlVec3 trace(const DlShadingPoint &sp, const DlVec3 &direction) const = 0;
+    virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     // Colour of a texture at (s, t), white when the file cannot be read.
-    virtual DlVec3 texture(const std::string &name, float s, float t) const = 0;
+    virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
 };
 
 // A built-in surface shading model chosen by shader name.
@@ -42,5 +43,5 @@ class DlSurfaceShader {
 public:
     virtual ~DlSurfaceShader() = default;
     // Returns the colour Ci; Oi is the opacity.
-    virtual DlVec3 shade(const DlShadingPoint &sp, const DlShadingEnvironment &env, DlVec3 &Oi) const = 0;
+    virtual DlVec3 shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const = 0;
 };

@@ -11,8 +11,7 @@ const char kShadowMagic[] = "NVDSM1";
 constexpr int kMaxShadowSide = 32768;
 } // namespace
 
-bool DlShadowMap::write(const std::string &path, std::string *error) const
-{
+bool DlShadowMap::write(const std::string& path, std::string* error) const {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString().toStdString();
@@ -36,8 +35,7 @@ bool DlShadowMap::write(const std::string &path, std::string *error) const
     return true;
 }
 
-std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string &path, std::string *error)
-{
+std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string& path, std::string* error) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = "cannot open \"" + path + "\"";
@@ -61,12 +59,12 @@ std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string &path, std::str
     map->width = w;
     map->height = h;
     map->perspective = persp != 0;
-    for (float &s : map->screen)
+    for (float& s : map->screen)
         in >> s;
     for (int i = 0; i < 16; ++i)
         in >> map->worldToCamera.m[i / 4][i % 4];
     map->depth.resize(size_t(w) * size_t(h));
-    for (float &d : map->depth)
+    for (float& d : map->depth)
         in >> d;
     if (in.status() != QDataStream::Ok) {
         *error = "\"" + path + "\" is truncated";
@@ -75,8 +73,7 @@ std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string &path, std::str
     return map;
 }
 
-float DlShadowMap::visibility(const DlVec3 &worldP) const
-{
+float DlShadowMap::visibility(const DlVec3& worldP) const {
     const DlVec3 p = worldToCamera.point(worldP);
     if (p.z <= 0)
         return 1;

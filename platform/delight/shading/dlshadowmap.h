@@ -18,10 +18,10 @@ public:
     std::vector<float> depth; // camera-space z per pixel, +infinity where empty
 
     // Returns false with a reason when the file cannot be written.
-    bool write(const std::string &path, std::string *error) const;
+    bool write(const std::string& path, std::string* error) const;
     // Null with a reason when the file is missing or not a shadow map.
-    static std::shared_ptr<DlShadowMap> read(const std::string &path, std::string *error);
+    static std::shared_ptr<DlShadowMap> read(const std::string& path, std::string* error);
 
     // Fraction of light that reaches a world-space point, 0 (shadowed) to 1.
-    float visibility(const DlVec3 &worldP) const;
+    float visibility(const DlVec3& worldP) const;
 };

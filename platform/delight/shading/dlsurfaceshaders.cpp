@@ -9,12 +9,11 @@ struct Lighting {
 };
 
 // Gathers the standard ambient(), diffuse(N) and specular(N, V, roughness).
-Lighting gather(const DlShadingPoint &sp, const DlShadingEnvironment &env, float roughness)
-{
+Lighting gather(const DlShadingPoint& sp, const DlShadingEnvironment& env, float roughness) {
     Lighting l;
     const DlVec3 V = -sp.I;
     const float exponent = 1.0f / std::max(roughness, 1e-4f);
-    env.illuminance(sp, [&](const DlLightSample &s) {
+    env.illuminance(sp, [&](const DlLightSample& s) {
         if (s.ambient) {
             l.ambient += s.Cl;
             return;
@@ -31,13 +30,11 @@ Lighting gather(const DlShadingPoint &sp, const DlShadingEnvironment &env, float
     return l;
 }
 
-DlVec3 surfaceColor(const DlShadingPoint &sp, const DlShadingEnvironment &env, const DlSurfaceParams &p)
-{
+DlVec3 surfaceColor(const DlShadingPoint& sp, const DlShadingEnvironment& env, const DlSurfaceParams& p) {
     return p.textureName.empty() ? sp.Cs : sp.Cs * env.texture(p.textureName, sp.s, sp.t);
 }
 
-DlVec3 reflection(const DlShadingPoint &sp, const DlShadingEnvironment &env, float kr)
-{
+DlVec3 reflection(const DlShadingPoint& sp, const DlShadingEnvironment& env, float kr) {
     if (kr <= 0)
         return {};
     const DlVec3 R = sp.I - sp.N * (2 * dlDot(sp.I, sp.N));
@@ -46,8 +43,7 @@ DlVec3 reflection(const DlShadingPoint &sp, const DlShadingEnvironment &env, flo
 
 } // namespace dlsurface
 
-DlSurfaceParams DlSurfaceParams::from(const DlParamList &params, float kd, float ks)
-{
+DlSurfaceParams DlSurfaceParams::from(const DlParamList& params, float kd, float ks) {
     DlSurfaceParams p;
     p.Kd = params.getFloat("Kd", kd);
     p.Ks = params.getFloat("Ks", ks);
@@ -61,29 +57,26 @@ DlSurfaceParams DlSurfaceParams::from(const DlParamList &params, float kd, float
     return p;
 }
 
-DlVec3 DlConstantShader::shade(const DlShadingPoint &sp, const DlShadingEnvironment &, DlVec3 &Oi) const
-{
+DlVec3 DlConstantShader::shade(const DlShadingPoint& sp, const DlShadingEnvironment&, DlVec3& Oi) const {
     Oi = sp.Os;
     return sp.Os * sp.Cs;
 }
 
-DlVec3 DlDefaultSurfaceShader::shade(const DlShadingPoint &sp, const DlShadingEnvironment &, DlVec3 &Oi) const
-{
+DlVec3 DlDefaultSurfaceShader::shade(const DlShadingPoint& sp, const DlShadingEnvironment&,
+                                     DlVec3& Oi) const {
     Oi = sp.Os;
     const float facing = std::fabs(dlDot(sp.N, sp.I));
     return sp.Cs * sp.Os * (0.2f + 0.8f * facing);
 }
 
-DlVec3 DlMatteShader::shade(const DlShadingPoint &sp, const DlShadingEnvironment &env, DlVec3 &Oi) const
-{
+DlVec3 DlMatteShader::shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const {
     const dlsurface::Lighting l = dlsurface::gather(sp, env, m_p.roughness);
     Oi = sp.Os;
     const DlVec3 c = dlsurface::surfaceColor(sp, env, m_p) * (l.ambient * m_p.Ka + l.diffuse * m_p.Kd);
     return c * sp.Os;
 }
 
-DlVec3 DlPlasticShader::shade(const DlShadingPoint &sp, const DlShadingEnvironment &env, DlVec3 &Oi) const
-{
+DlVec3 DlPlasticShader::shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const {
     const dlsurface::Lighting l = dlsurface::gather(sp, env, m_p.roughness);
     Oi = sp.Os;
     const DlVec3 c = dlsurface::surfaceColor(sp, env, m_p) * (l.ambient * m_p.Ka + l.diffuse * m_p.Kd) +
@@ -91,17 +84,16 @@ DlVec3 DlPlasticShader::shade(const DlShadingPoint &sp, const DlShadingEnvironme
     return c * sp.Os;
 }
 
-DlVec3 DlMetalShader::shade(const DlShadingPoint &sp, const DlShadingEnvironment &env, DlVec3 &Oi) const
-{
+DlVec3 DlMetalShader::shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const {
     const dlsurface::Lighting l = dlsurface::gather(sp, env, m_p.roughness);
     Oi = sp.Os;
     const DlVec3 base = dlsurface::surfaceColor(sp, env, m_p);
-    const DlVec3 c = base * (l.ambient * m_p.Ka + l.specular * m_p.Ks) + base * dlsurface::reflection(sp, env, m_p.Kr);
+    const DlVec3 c =
+        base * (l.ambient * m_p.Ka + l.specular * m_p.Ks) + base * dlsurface::reflection(sp, env, m_p.Kr);
     return c * sp.Os;
 }
 
-std::shared_ptr<DlSurfaceShader> dlCreateSurfaceShader(const std::string &name, const DlParamList &params)
-{
+std::shared_ptr<DlSurfaceShader> dlCreateSurfaceShader(const std::string& name, const DlParamList& params) {
     if (name == "defaultsurface")
         return std::make_shared<DlDefaultSurfaceShader>();
     if (name == "constant")

@@ -11,8 +11,8 @@
 class DlTextureCache {
 public:
     // Null when the file cannot be read as an image.
-    static std::shared_ptr<const QImage> get(const std::string &path);
+    static std::shared_ptr<const QImage> get(const std::string& path);
     static void clear();
     // Bilinear lookup with periodic wrapping; t runs down the image.
-    static DlVec3 lookup(const QImage &image, float s, float t);
+    static DlVec3 lookup(const QImage& image, float s, float t);
 };

@@ -5,32 +5,56 @@
 namespace {
 
 std::vector<int> codes;
-void collect(RtInt code, RtInt, char *) { codes.push_back(code); }
+void collect(RtInt code, RtInt, char*) {
+    codes.push_back(code);
+}
 
 struct ErrorCase {
-    const char *what;
+    const char* what;
     std::function<void()> calls;
     int code;
 };
 
 } // namespace
 
-TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored)
-{
+TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored) {
     const ErrorCase cases[] = {
         {"AttributeEnd without begin", [] { RiAttributeEnd(); }, RIE_NESTING},
         {"WorldEnd without begin", [] { RiWorldEnd(); }, RIE_NESTING},
-        {"TransformEnd closing an attribute block", [] { RiAttributeBegin(); RiTransformEnd(); RiAttributeEnd(); }, RIE_NESTING},
+        {"TransformEnd closing an attribute block",
+         [] {
+             RiAttributeBegin();
+             RiTransformEnd();
+             RiAttributeEnd();
+         },
+         RIE_NESTING},
         {"FrameEnd without begin", [] { RiFrameEnd(); }, RIE_NESTING},
         {"geometry outside the world", [] { RiSphere(1, -1, 1, 360, RI_NULL); }, RIE_NOTPRIMS},
-        {"option inside the world", [] { RiWorldBegin(); RiFormat(10, 10, 1); RiWorldEnd(); }, RIE_NOTOPTIONS},
-        {"unknown parameter", [] { RtFloat v = 1; RiSurface(RI_PLASTIC, "nosuchtoken", &v, RI_NULL); }, RIE_BADTOKEN},
+        {"option inside the world",
+         [] {
+             RiWorldBegin();
+             RiFormat(10, 10, 1);
+             RiWorldEnd();
+         },
+         RIE_NOTOPTIONS},
+        {"unknown parameter",
+         [] {
+             RtFloat v = 1;
+             RiSurface(RI_PLASTIC, "nosuchtoken", &v, RI_NULL);
+         },
+         RIE_BADTOKEN},
         {"bad sides", [] { RiSides(3); }, RIE_RANGE},
-        {"bad illuminate handle", [] { RiWorldBegin(); RiIlluminate(reinterpret_cast<RtLightHandle>(42), 1); RiWorldEnd(); }, RIE_BADHANDLE},
+        {"bad illuminate handle",
+         [] {
+             RiWorldBegin();
+             RiIlluminate(reinterpret_cast<RtLightHandle>(42), 1);
+             RiWorldEnd();
+         },
+         RIE_BADHANDLE},
         {"bad crop window", [] { RiCropWindow(0.5f, 0.2f, 0, 1); }, RIE_RANGE},
     };
     RiErrorHandler(collect);
-    for (const ErrorCase &c : cases) {
+    for (const ErrorCase& c : cases) {
         codes.clear();
         RiBegin(nullptr);
         c.calls();
@@ -44,8 +68,7 @@ TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored)
     RiErrorHandler(RiErrorPrint);
 }
 
-TEST(ErrorHandlerTest, ContextsSaveAndRestore)
-{
+TEST(ErrorHandlerTest, ContextsSaveAndRestore) {
     RiBegin(nullptr);
     RtContextHandle first = RiGetContext();
     ASSERT_NE(first, nullptr);
@@ -59,10 +82,9 @@ TEST(ErrorHandlerTest, ContextsSaveAndRestore)
     RiEnd();
 }
 
-TEST(ErrorHandlerTest, UnknownShaderIsReportedOncePerName)
-{
+TEST(ErrorHandlerTest, UnknownShaderIsReportedOncePerName) {
     static std::vector<std::string> messages;
-    RiErrorHandler([](RtInt, RtInt, char *m) { messages.emplace_back(m); });
+    RiErrorHandler([](RtInt, RtInt, char* m) { messages.emplace_back(m); });
     RiBegin(nullptr);
     RiWorldBegin();
     RiSurface((RtToken) "nosuchshader", RI_NULL);

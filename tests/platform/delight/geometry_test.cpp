@@ -11,15 +11,14 @@ namespace {
 
 BucketImage smallImage;
 
-bool smallBucket(int x, int y, int w, int h, const unsigned char *rgba)
-{
+bool smallBucket(int x, int y, int w, int h, const unsigned char* rgba) {
     smallImage.add(x, y, w, h, rgba);
     return true;
 }
 
 // Renders a world with a constant surface through bitmap.dpy; options run before the world.
-void renderSmall(int w, int h, const std::function<void()> &world, const std::function<void()> &options = {})
-{
+void renderSmall(int w, int h, const std::function<void()>& world,
+                 const std::function<void()>& options = {}) {
     smallImage.reset(w, h);
     RiBegin(nullptr);
     RiFormat(w, h, 1);
@@ -27,7 +26,7 @@ void renderSmall(int w, int h, const std::function<void()> &world, const std::fu
     RiPixelFilter(RiBoxFilter, 1, 1);
     RtPointer function = reinterpret_cast<RtPointer>(&smallBucket);
     const std::string driver = stagedDriver("bitmap.dpy");
-    RiDisplay((RtToken) "test", (RtToken) driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    RiDisplay((RtToken) "test", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
     RtFloat fov = 40;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     if (options)
@@ -41,7 +40,7 @@ void renderSmall(int w, int h, const std::function<void()> &world, const std::fu
 }
 
 struct PrimitiveCase {
-    const char *name;
+    const char* name;
     std::function<void()> issue;
 };
 
@@ -50,8 +49,7 @@ RtPoint quad[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
 } // namespace
 
 // Every primitive covers the centre of the frame and leaves the corner empty.
-TEST(GeometryTest, EveryPrimitiveRendersWhereItIs)
-{
+TEST(GeometryTest, EveryPrimitiveRendersWhereItIs) {
     static RtPoint patch16[16];
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
@@ -61,34 +59,79 @@ TEST(GeometryTest, EveryPrimitiveRendersWhereItIs)
         }
     const PrimitiveCase cases[] = {
         {"sphere", [] { RiSphere(1, -1, 1, 360, RI_NULL); }},
-        {"cylinder", [] { RiRotate(90, 1, 0, 0); RiCylinder(0.5f, -1, 1, 360, RI_NULL); }},
+        {"cylinder",
+         [] {
+             RiRotate(90, 1, 0, 0);
+             RiCylinder(0.5f, -1, 1, 360, RI_NULL);
+         }},
         {"cone", [] { RiCone(1, 1, 360, RI_NULL); }},
         {"disk", [] { RiDisk(0, 1, 360, RI_NULL); }},
-        {"torus", [] { RiRotate(90, 1, 0, 0); RiTorus(0.7f, 0.35f, 0, 360, 360, RI_NULL); RiDisk(0, 0.4f, 360, RI_NULL); }},
-        {"paraboloid", [] { RiRotate(180, 1, 0, 0); RiParaboloid(1, 0, 1, 360, RI_NULL); }},
-        {"hyperboloid", [] { RtPoint a = {1, 0, -0.5f}, b = {0, 1, 0.5f}; RiRotate(90, 1, 0, 0); RiHyperboloid(a, b, 360, RI_NULL); RiDisk(0, 0.8f, 360, RI_NULL); }},
-        {"polygon", [] { RiPolygon(4, RI_P, quad, RI_NULL); }},
-        {"general polygon", [] { RtInt n[1] = {4}; RiGeneralPolygon(1, n, RI_P, quad, RI_NULL); }},
-        {"points polygons", [] { RtInt n[2] = {3, 3}, v[6] = {0, 1, 2, 0, 2, 3}; RiPointsPolygons(2, n, v, RI_P, quad, RI_NULL); }},
-        {"points general polygons", [] { RtInt l[1] = {1}, n[1] = {4}, v[4] = {0, 1, 2, 3}; RiPointsGeneralPolygons(1, l, n, v, RI_P, quad, RI_NULL); }},
-        {"subdivision mesh", [] {
-             RtInt n[1] = {4}, v[4] = {0, 1, 2, 3};
-             RiSubdivisionMesh(RI_CATMULLCLARK, 1, n, v, 0, nullptr, nullptr, nullptr, nullptr, RI_P, quad, RI_NULL);
+        {"torus",
+         [] {
+             RiRotate(90, 1, 0, 0);
+             RiTorus(0.7f, 0.35f, 0, 360, 360, RI_NULL);
+             RiDisk(0, 0.4f, 360, RI_NULL);
          }},
-        {"bilinear patch", [] { RtPoint p[4] = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}}; RiPatch(RI_BILINEAR, RI_P, p, RI_NULL); }},
+        {"paraboloid",
+         [] {
+             RiRotate(180, 1, 0, 0);
+             RiParaboloid(1, 0, 1, 360, RI_NULL);
+         }},
+        {"hyperboloid",
+         [] {
+             RtPoint a = {1, 0, -0.5f}, b = {0, 1, 0.5f};
+             RiRotate(90, 1, 0, 0);
+             RiHyperboloid(a, b, 360, RI_NULL);
+             RiDisk(0, 0.8f, 360, RI_NULL);
+         }},
+        {"polygon", [] { RiPolygon(4, RI_P, quad, RI_NULL); }},
+        {"general polygon",
+         [] {
+             RtInt n[1] = {4};
+             RiGeneralPolygon(1, n, RI_P, quad, RI_NULL);
+         }},
+        {"points polygons",
+         [] {
+             RtInt n[2] = {3, 3}, v[6] = {0, 1, 2, 0, 2, 3};
+             RiPointsPolygons(2, n, v, RI_P, quad, RI_NULL);
+         }},
+        {"points general polygons",
+         [] {
+             RtInt l[1] = {1}, n[1] = {4}, v[4] = {0, 1, 2, 3};
+             RiPointsGeneralPolygons(1, l, n, v, RI_P, quad, RI_NULL);
+         }},
+        {"subdivision mesh",
+         [] {
+             RtInt n[1] = {4}, v[4] = {0, 1, 2, 3};
+             RiSubdivisionMesh(RI_CATMULLCLARK, 1, n, v, 0, nullptr, nullptr, nullptr, nullptr, RI_P, quad,
+                               RI_NULL);
+         }},
+        {"bilinear patch",
+         [] {
+             RtPoint p[4] = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+             RiPatch(RI_BILINEAR, RI_P, p, RI_NULL);
+         }},
         {"bicubic patch", [] { RiPatch(RI_BICUBIC, RI_P, patch16, RI_NULL); }},
-        {"patch mesh", [] {
+        {"patch mesh",
+         [] {
              RtPoint grid[6] = {{-1, -1, 0}, {0, -1, 0.2f}, {1, -1, 0}, {-1, 1, 0}, {0, 1, 0.2f}, {1, 1, 0}};
              RiPatchMesh(RI_BILINEAR, 3, RI_NONPERIODIC, 2, RI_NONPERIODIC, RI_P, grid, RI_NULL);
          }},
-        {"points", [] { RtPoint p[1] = {{0, 0, 0}}; RtFloat w = 0.5f; RiPoints(1, RI_P, p, RI_CONSTANTWIDTH, &w, RI_NULL); }},
-        {"curves", [] {
+        {"points",
+         [] {
+             RtPoint p[1] = {{0, 0, 0}};
+             RtFloat w = 0.5f;
+             RiPoints(1, RI_P, p, RI_CONSTANTWIDTH, &w, RI_NULL);
+         }},
+        {"curves",
+         [] {
              RtPoint p[4] = {{-1, 0, 0}, {-0.3f, 0, 0}, {0.3f, 0, 0}, {1, 0, 0}};
              RtInt n[1] = {4};
              RtFloat w = 0.3f;
              RiCurves(RI_CUBIC, 1, n, RI_NONPERIODIC, RI_P, p, RI_CONSTANTWIDTH, &w, RI_NULL);
          }},
-        {"object instance", [] {
+        {"object instance",
+         [] {
              RtObjectHandle h = RiObjectBegin();
              RiSphere(0.5f, -0.5f, 0.5f, 360, RI_NULL);
              RiObjectEnd();
@@ -96,20 +139,25 @@ TEST(GeometryTest, EveryPrimitiveRendersWhereItIs)
          }},
     };
     RiErrorHandler(RiErrorPrint);
-    for (const PrimitiveCase &c : cases) {
+    for (const PrimitiveCase& c : cases) {
         renderSmall(24, 24, c.issue);
         EXPECT_EQ(smallImage.at(12, 12)[3], 255) << c.name;
         EXPECT_EQ(smallImage.at(0, 0)[3], 0) << c.name;
     }
 }
 
-TEST(GeometryTest, CropWindowDeliversCropRelativeBucketsWithExposure)
-{
-    renderSmall(40, 20, [] { RtColor grey = {0.25f, 0.25f, 0.25f}; RiColor(grey); RiPolygon(4, RI_P, quad, RI_NULL); },
-                [] {
-                    RiCropWindow(0.5f, 1, 0, 0.5f);
-                    RiExposure(2, 2);
-                });
+TEST(GeometryTest, CropWindowDeliversCropRelativeBucketsWithExposure) {
+    renderSmall(
+        40, 20,
+        [] {
+            RtColor grey = {0.25f, 0.25f, 0.25f};
+            RiColor(grey);
+            RiPolygon(4, RI_P, quad, RI_NULL);
+        },
+        [] {
+            RiCropWindow(0.5f, 1, 0, 0.5f);
+            RiExposure(2, 2);
+        });
     // The buckets arrive relative to the crop window: 20 x 10 pixels from (0, 0).
     int covered = 0;
     for (int y = 0; y < 20; ++y)
@@ -119,13 +167,12 @@ TEST(GeometryTest, CropWindowDeliversCropRelativeBucketsWithExposure)
     EXPECT_EQ(smallImage.hits[0], 1);
     EXPECT_EQ(smallImage.hits[size_t(10) * 40], 0);
     // The quad's corner near the frame's centre is at the crop's lower left: (2 * 0.25)^(1/2) = 0.707.
-    const unsigned char *p = smallImage.at(1, 9);
+    const unsigned char* p = smallImage.at(1, 9);
     EXPECT_EQ(p[3], 255);
     EXPECT_NEAR(p[0], 180, 2);
 }
 
-TEST(GeometryTest, MotionBlocksUseTheFirstSampleAndSpacesTransformPoints)
-{
+TEST(GeometryTest, MotionBlocksUseTheFirstSampleAndSpacesTransformPoints) {
     RiBegin(nullptr);
     RiWorldBegin();
     RiTranslate(0, 0, 5);
@@ -147,8 +194,7 @@ TEST(GeometryTest, MotionBlocksUseTheFirstSampleAndSpacesTransformPoints)
     RiEnd();
 }
 
-TEST(GeometryTest, TexturesAndShadowMapsReachTheShading)
-{
+TEST(GeometryTest, TexturesAndShadowMapsReachTheShading) {
     QTemporaryDir dir;
     const QString texture = dir.filePath("checker.png");
     QImage checker(2, 1, QImage::Format_RGB32);
@@ -159,7 +205,7 @@ TEST(GeometryTest, TexturesAndShadowMapsReachTheShading)
     renderSmall(32, 16, [&] {
         RtLightHandle light = RiLightSource(RI_AMBIENTLIGHT, RI_NULL);
         (void)light;
-        RtString tex = (RtString) texName.c_str();
+        RtString tex = (RtString)texName.c_str();
         RtFloat kd = 0;
         RiSurface(RI_MATTE, RI_TEXTURENAME, &tex, RI_KD, &kd, RI_NULL);
         RtFloat st[8] = {0, 0, 1, 0, 1, 1, 0, 1};
@@ -180,7 +226,7 @@ TEST(GeometryTest, TexturesAndShadowMapsReachTheShading)
     };
     RiBegin(nullptr);
     RiFormat(128, 128, 1);
-    RiDisplay((RtToken) map.c_str(), (RtToken) dsm.c_str(), (RtToken) "z", RI_NULL);
+    RiDisplay((RtToken)map.c_str(), (RtToken)dsm.c_str(), (RtToken) "z", RI_NULL);
     RtFloat fov = 60;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     RiWorldBegin();
@@ -189,11 +235,11 @@ TEST(GeometryTest, TexturesAndShadowMapsReachTheShading)
     RiWorldEnd();
     RiEnd();
     renderSmall(32, 32, [&] {
-        RtString name = (RtString) map.c_str();
+        RtString name = (RtString)map.c_str();
         RtPoint from = {0, 0, -5}, to = {0, 0, 0};
         RtFloat angle = 1.0f, intensity = 40;
-        RiLightSource((RtToken) "shadowspot", RI_FROM, from, RI_TO, to, RI_SHADOWNAME, &name, RI_CONEANGLE, &angle,
-                      RI_INTENSITY, &intensity, RI_NULL);
+        RiLightSource((RtToken) "shadowspot", RI_FROM, from, RI_TO, to, RI_SHADOWNAME, &name, RI_CONEANGLE,
+                      &angle, RI_INTENSITY, &intensity, RI_NULL);
         RiSurface(RI_MATTE, RI_NULL);
         RtPoint wall[4] = {{-4, -4, 3}, {4, -4, 3}, {4, 4, 3}, {-4, 4, 3}};
         RiPolygon(4, RI_P, wall, RI_NULL);

@@ -16,23 +16,27 @@ std::atomic<bool> stopRequested{false};
 std::atomic<int> bucketsBeforeStop{0};
 std::vector<float> progressValues;
 
-bool receiveBucket(int x, int y, int w, int h, const unsigned char *rgba)
-{
+bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba) {
     image.add(x, y, w, h, rgba);
     if (++bucketsBeforeStop == 1)
         stopRequested = true;
     return true;
 }
 
-int neverStop() { return 0; }
-int stopAfterFirstBucket() { return stopRequested ? 1 : 0; }
-void recordProgress(float percent) { progressValues.push_back(percent); }
+int neverStop() {
+    return 0;
+}
+int stopAfterFirstBucket() {
+    return stopRequested ? 1 : 0;
+}
+void recordProgress(float percent) {
+    progressValues.push_back(percent);
+}
 
 constexpr int kWidth = 80, kHeight = 60;
 
 // A plastic sphere left of centre and a plastic cube right of it, lit from the upper left and front.
-void issueScene(int (*stopper)(), int bucketSize = 16)
-{
+void issueScene(int (*stopper)(), int bucketSize = 16) {
     RiBegin(nullptr);
     RtPointer stopperPtr = reinterpret_cast<RtPointer>(stopper);
     RtPointer progress = reinterpret_cast<RtPointer>(&recordProgress);
@@ -45,7 +49,7 @@ void issueScene(int (*stopper)(), int bucketSize = 16)
     RiPixelFilter(RiBoxFilter, 1, 1);
     RtPointer function = reinterpret_cast<RtPointer>(&receiveBucket);
     const std::string driver = stagedDriver("bitmap.dpy");
-    RiDisplay((RtToken) "Nuvora", (RtToken) driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    RiDisplay((RtToken) "Nuvora", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
     RtFloat fov = 45;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     RiWorldBegin();
@@ -73,14 +77,15 @@ void issueScene(int (*stopper)(), int bucketSize = 16)
     RiEnd();
 }
 
-float brightness(const unsigned char *p) { return float(p[0] + p[1] + p[2]); }
+float brightness(const unsigned char* p) {
+    return float(p[0] + p[1] + p[2]);
+}
 
 } // namespace
 
 class RenderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         image.reset(kWidth, kHeight);
         stopRequested = false;
         bucketsBeforeStop = 0;
@@ -89,8 +94,7 @@ protected:
     }
 };
 
-TEST_F(RenderTest, BucketsTileTheImageExactlyOnce)
-{
+TEST_F(RenderTest, BucketsTileTheImageExactlyOnce) {
     issueScene(&neverStop);
     const int expected = ((kWidth + 15) / 16) * ((kHeight + 15) / 16);
     EXPECT_EQ(image.buckets, expected);
@@ -102,8 +106,7 @@ TEST_F(RenderTest, BucketsTileTheImageExactlyOnce)
     EXPECT_FLOAT_EQ(progressValues.back(), 100.0f);
 }
 
-TEST_F(RenderTest, SphereSilhouetteAndHighlightAreWhereExpected)
-{
+TEST_F(RenderTest, SphereSilhouetteAndHighlightAreWhereExpected) {
     issueScene(&neverStop);
     // Centre (-1.2, 0, 5) with fov 45 on an 80x60 frame.
     const float tanHalf = std::tan(22.5f * float(M_PI) / 180.0f);
@@ -135,14 +138,13 @@ TEST_F(RenderTest, SphereSilhouetteAndHighlightAreWhereExpected)
     EXPECT_GT(brightness(image.at(int(cx - radius / 2), int(cy - radius / 2))),
               brightness(image.at(int(cx + radius / 2), int(cy + radius / 2))) + 60);
     // The cube is there and red.
-    const unsigned char *cube = image.at(int(kWidth * 0.72f), kHeight / 2);
+    const unsigned char* cube = image.at(int(kWidth * 0.72f), kHeight / 2);
     EXPECT_EQ(cube[3], 255);
     EXPECT_GT(cube[0], cube[1]);
     EXPECT_EQ(image.at(kWidth / 2, 2)[3], 0);
 }
 
-TEST_F(RenderTest, StopperCancelsWithinOneBucketPerThread)
-{
+TEST_F(RenderTest, StopperCancelsWithinOneBucketPerThread) {
     issueScene(&stopAfterFirstBucket, 8);
     const int total = ((kWidth + 7) / 8) * ((kHeight + 7) / 8);
     const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -151,17 +153,17 @@ TEST_F(RenderTest, StopperCancelsWithinOneBucketPerThread)
     EXPECT_LT(image.buckets, total);
 }
 
-TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten)
-{
+TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten) {
     QTemporaryDir dir;
     const std::string png = dir.filePath("out.png").toStdString();
     const std::string tiff = dir.filePath("out.tif").toStdString();
     const std::string shadow = dir.filePath("light.shd").toStdString();
-    for (const auto &[name, type] : {std::pair{png, "png"}, std::pair{tiff, "tiff"}, std::pair{shadow, "dsm"}}) {
+    for (const auto& [name, type] :
+         {std::pair{png, "png"}, std::pair{tiff, "tiff"}, std::pair{shadow, "dsm"}}) {
         RiBegin(nullptr);
         RiFormat(32, 24, 1);
         const std::string driver = std::string(type) == "dsm" ? stagedDriver("dsm.dpy") : std::string(type);
-        RiDisplay((RtToken) name.c_str(), (RtToken) driver.c_str(), RI_RGBA, RI_NULL);
+        RiDisplay((RtToken)name.c_str(), (RtToken)driver.c_str(), RI_RGBA, RI_NULL);
         RtFloat fov = 40;
         RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
         RiWorldBegin();

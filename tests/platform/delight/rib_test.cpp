@@ -13,8 +13,7 @@
 namespace {
 
 // A frame touching most request shapes: options, lights, shaders, transforms and primitives.
-void issueFrame(const std::string &texture)
-{
+void issueFrame(const std::string& texture) {
     RtString path = (RtString) "/shaders:&";
     RiOption((RtToken) "searchpath", (RtToken) "string shader", &path, RI_NULL);
     RtInt size[2] = {32, 32};
@@ -36,8 +35,9 @@ void issueFrame(const std::string &texture)
     RiTransform(camera);
     RiWorldBegin();
     RtFloat intensity = 0.8f;
-    RtString shadow = (RtString) texture.c_str();
-    RtLightHandle light = RiLightSource((RtToken) "shadowspot", RI_INTENSITY, &intensity, RI_SHADOWNAME, &shadow, RI_NULL);
+    RtString shadow = (RtString)texture.c_str();
+    RtLightHandle light =
+        RiLightSource((RtToken) "shadowspot", RI_INTENSITY, &intensity, RI_SHADOWNAME, &shadow, RI_NULL);
     RiAttributeBegin();
     RiIlluminate(light, 0);
     RtColor c = {0.1f, 0.2f, 1.0f / 3.0f};
@@ -63,17 +63,15 @@ void issueFrame(const std::string &texture)
     RiWorldEnd();
 }
 
-std::vector<DlRequest> withoutBeginEnd(std::vector<DlRequest> log)
-{
+std::vector<DlRequest> withoutBeginEnd(std::vector<DlRequest> log) {
     log.erase(std::remove_if(log.begin(), log.end(),
-                             [](const DlRequest &r) { return r.name == "Begin" || r.name == "End"; }),
+                             [](const DlRequest& r) { return r.name == "Begin" || r.name == "End"; }),
               log.end());
     return log;
 }
 
 struct LogGuard {
-    LogGuard()
-    {
+    LogGuard() {
         DlCallLog::clear();
         DlCallLog::enable();
     }
@@ -82,13 +80,12 @@ struct LogGuard {
 
 } // namespace
 
-TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog)
-{
+TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog) {
     QTemporaryDir dir;
     const std::string rib = dir.filePath("scene.rib").toStdString();
     RiErrorHandler(RiErrorPrint);
     LogGuard guard;
-    RiBegin((RtToken) rib.c_str());
+    RiBegin((RtToken)rib.c_str());
     issueFrame("map.shd");
     RiEnd();
     const std::vector<DlRequest> written = withoutBeginEnd(DlCallLog::entries());
@@ -96,7 +93,7 @@ TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog)
 
     DlCallLog::clear();
     const std::string copy = dir.filePath("copy.rib").toStdString();
-    RiBegin((RtToken) copy.c_str());
+    RiBegin((RtToken)copy.c_str());
     ASSERT_TRUE(DlRibReader::readFile(rib));
     RiEnd();
     const std::vector<DlRequest> read = withoutBeginEnd(DlCallLog::entries());
@@ -110,8 +107,7 @@ TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog)
     EXPECT_EQ(a.readAll(), b.readAll());
 }
 
-TEST(RibTest, ReadsGzipAndFollowsArchives)
-{
+TEST(RibTest, ReadsGzipAndFollowsArchives) {
     QTemporaryDir dir;
     const std::string archive = dir.filePath("part.rib.gz").toStdString();
     gzFile gz = gzopen(archive.c_str(), "wb");
@@ -125,27 +121,28 @@ TEST(RibTest, ReadsGzipAndFollowsArchives)
     EXPECT_TRUE(DlRibReader::readString(main));
     RiEnd();
     std::vector<std::string> names;
-    for (const DlRequest &r : withoutBeginEnd(DlCallLog::entries()))
+    for (const DlRequest& r : withoutBeginEnd(DlCallLog::entries()))
         names.push_back(r.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"WorldBegin", "ReadArchive", "Sphere", "Translate", "WorldEnd"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"WorldBegin", "ReadArchive", "Sphere", "Translate", "WorldEnd"}));
 }
 
-TEST(RibTest, SyntaxErrorsReportFileAndLine)
-{
+TEST(RibTest, SyntaxErrorsReportFileAndLine) {
     struct Case {
-        const char *text;
-        const char *message;
+        const char* text;
+        const char* message;
     };
-    const Case cases[] = {{"Sphere 1 -1 1\n\nSphere \"x\" 1 1 1", "<string>:1: Sphere: expected a number"},
-                          {"WorldBegin\n  Sphere [1 \"a\"]", "<string>:2: bad array element"},
-                          {"\n\nBogus 1", "<string>:3: unknown request \"Bogus\""},
-                          {"Color 1 0 0 \"Cs\" @", "<string>:1: unexpected \"@\""},
-                          {"Surface \"plastic\" \"Kd\"", "<string>:1: Surface: parameter \"Kd\" has no value"},
-                          {"LightSource \"pointlight\" \"key\"\nIlluminate \"fill\" 1",
-                           "<string>:2: Illuminate: unknown handle \"fill\""}};
+    const Case cases[] = {
+        {"Sphere 1 -1 1\n\nSphere \"x\" 1 1 1", "<string>:1: Sphere: expected a number"},
+        {"WorldBegin\n  Sphere [1 \"a\"]", "<string>:2: bad array element"},
+        {"\n\nBogus 1", "<string>:3: unknown request \"Bogus\""},
+        {"Color 1 0 0 \"Cs\" @", "<string>:1: unexpected \"@\""},
+        {"Surface \"plastic\" \"Kd\"", "<string>:1: Surface: parameter \"Kd\" has no value"},
+        {"LightSource \"pointlight\" \"key\"\nIlluminate \"fill\" 1",
+         "<string>:2: Illuminate: unknown handle \"fill\""}};
     static std::vector<std::string> messages;
-    RiErrorHandler([](RtInt, RtInt, char *m) { messages.emplace_back(m); });
-    for (const Case &c : cases) {
+    RiErrorHandler([](RtInt, RtInt, char* m) { messages.emplace_back(m); });
+    for (const Case& c : cases) {
         messages.clear();
         RiBegin(nullptr);
         RiWorldBegin();
@@ -153,38 +150,37 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine)
         RiWorldEnd();
         RiEnd();
         bool found = false;
-        for (const std::string &m : messages)
+        for (const std::string& m : messages)
             found = found || m == c.message;
         EXPECT_TRUE(found) << c.text;
     }
     RiErrorHandler(RiErrorPrint);
 }
 
-TEST(RibTest, HandlesNamedInTheFileMapToTheLibrarysHandles)
-{
+TEST(RibTest, HandlesNamedInTheFileMapToTheLibrarysHandles) {
     static int errors = 0;
     errors = 0;
-    RiErrorHandler([](RtInt, RtInt, char *) { ++errors; });
+    RiErrorHandler([](RtInt, RtInt, char*) { ++errors; });
     LogGuard guard;
     RiBegin(nullptr);
-    EXPECT_TRUE(DlRibReader::readString("WorldBegin\nLightSource \"pointlight\" \"key\"\nLightSource \"ambientlight\" 7\n"
-                                        "Illuminate \"key\" 0\nIlluminate 7 0\nObjectBegin \"part\"\nObjectEnd\n"
-                                        "ObjectInstance \"part\"\nWorldEnd\n"));
+    EXPECT_TRUE(DlRibReader::readString(
+        "WorldBegin\nLightSource \"pointlight\" \"key\"\nLightSource \"ambientlight\" 7\n"
+        "Illuminate \"key\" 0\nIlluminate 7 0\nObjectBegin \"part\"\nObjectEnd\n"
+        "ObjectInstance \"part\"\nWorldEnd\n"));
     RiEnd();
     EXPECT_EQ(errors, 0);
     std::vector<std::string> lines;
-    for (const DlRequest &r : DlCallLog::entries())
+    for (const DlRequest& r : DlCallLog::entries())
         if (r.name == "Illuminate" || r.name == "ObjectInstance")
             lines.push_back(r.toRib());
     EXPECT_EQ(lines, (std::vector<std::string>{"Illuminate 1 0", "Illuminate 2 0", "ObjectInstance 1"}));
     RiErrorHandler(RiErrorPrint);
 }
 
-TEST(RibTest, RibDependsListsAndPackagesReferencedFiles)
-{
+TEST(RibTest, RibDependsListsAndPackagesReferencedFiles) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("shaders");
-    for (const QString &name : {QString("wood.tdl"), QString("shaders/grain.sdl"), QString("sub.rib")}) {
+    for (const QString& name : {QString("wood.tdl"), QString("shaders/grain.sdl"), QString("sub.rib")}) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(name == "sub.rib" ? "Surface \"plastic\" \"texturename\" [\"wood.tdl\"]\n" : "x");
@@ -203,8 +199,10 @@ TEST(RibTest, RibDependsListsAndPackagesReferencedFiles)
     process.start(tool, {"-noinit", "-package", package, rib});
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, (QStringList{dir.filePath("shaders/grain.sdl"), dir.filePath("sub.rib"), dir.filePath("wood.tdl")}));
+    const QStringList lines =
+        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{dir.filePath("shaders/grain.sdl"), dir.filePath("sub.rib"),
+                                  dir.filePath("wood.tdl")}));
     EXPECT_TRUE(QFile::exists(package + "/grain.sdl"));
     EXPECT_TRUE(QFile::exists(package + "/wood.tdl"));
     EXPECT_TRUE(QFile::exists(package + "/sub.rib"));

@@ -9,7 +9,7 @@
 
 namespace {
 
-using BucketFunction = bool (*)(int x, int y, int w, int h, const unsigned char *rgba);
+using BucketFunction = bool (*)(int x, int y, int w, int h, const unsigned char* rgba);
 
 struct BitmapImage {
     BucketFunction function;
@@ -17,10 +17,10 @@ struct BitmapImage {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) void *dlDriverOpen(const DlDriverFrame *frame, char *error,
-                                                                    int errorSize)
-{
-    auto function = reinterpret_cast<BucketFunction>(frame->params ? frame->params->getPointer("function") : nullptr);
+extern "C" __attribute__((visibility("default"))) void* dlDriverOpen(const DlDriverFrame* frame, char* error,
+                                                                     int errorSize) {
+    auto function =
+        reinterpret_cast<BucketFunction>(frame->params ? frame->params->getPointer("function") : nullptr);
     if (!function) {
         std::snprintf(error, size_t(errorSize), "bitmap.dpy needs the display parameter \"function\"");
         return nullptr;
@@ -28,10 +28,9 @@ extern "C" __attribute__((visibility("default"))) void *dlDriverOpen(const DlDri
     return new BitmapImage{function};
 }
 
-extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void *handle, int x, int y, int w, int h,
-                                                                    const float *rgba, const float *)
-{
-    const auto *image = static_cast<BitmapImage *>(handle);
+extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void* handle, int x, int y, int w, int h,
+                                                                     const float* rgba, const float*) {
+    const auto* image = static_cast<BitmapImage*>(handle);
     std::vector<unsigned char> bytes(size_t(w) * h * 4);
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = DlImageFileDisplay::toByte(rgba[i]);
@@ -39,8 +38,7 @@ extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void *handl
     return 0;
 }
 
-extern "C" __attribute__((visibility("default"))) int dlDriverClose(void *handle, char *, int)
-{
-    delete static_cast<BitmapImage *>(handle);
+extern "C" __attribute__((visibility("default"))) int dlDriverClose(void* handle, char*, int) {
+    delete static_cast<BitmapImage*>(handle);
     return 0;
 }
