@@ -191,3 +191,28 @@ TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten) {
     EXPECT_LT(map->visibility(DlVec3(0, 0, 6)), 0.5f);
     EXPECT_GT(map->visibility(DlVec3(3, 0, 6)), 0.5f);
 }
+
+#include "dlbucketrenderer.h"
+
+TEST(BucketOrderTest, EveryOrderCoversEveryBucketOnce)
+{
+    for (const char *order : {"horizontal", "vertical", "zigzag", "spiral", "circle"}) {
+        const auto buckets = DlBucketRenderer::bucketsInOrder(3, 70, 5, 40, 16, 8, order);
+        std::vector<int> hits(size_t(70) * 40, 0);
+        for (const auto& b : buckets)
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x)
+                    ++hits[size_t(y) * 70 + x];
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 70; ++x) {
+                const bool inside = x >= 3 && y >= 5;
+                EXPECT_EQ(hits[size_t(y) * 70 + x], inside ? 1 : 0) << order << " " << x << "," << y;
+            }
+        EXPECT_EQ(buckets.size(), size_t(5 * 5)) << order;
+    }
+    const auto spiral = DlBucketRenderer::bucketsInOrder(0, 48, 0, 48, 16, 16, "spiral");
+    EXPECT_EQ(spiral.front().x0, 16); // the centre bucket comes first
+    EXPECT_EQ(spiral.front().y0, 16);
+    const auto zigzag = DlBucketRenderer::bucketsInOrder(0, 32, 0, 32, 16, 16, "zigzag");
+    EXPECT_EQ(zigzag[2].x0, 16); // the second row runs right to left
+}

@@ -207,3 +207,28 @@ TEST(RibTest, RibDependsListsAndPackagesReferencedFiles) {
     EXPECT_TRUE(QFile::exists(package + "/wood.tdl"));
     EXPECT_TRUE(QFile::exists(package + "/sub.rib"));
 }
+
+TEST(RibTest, RequestsAreWrittenOnePerLineWithArraysInBrackets)
+{
+    QTemporaryDir dir;
+    const std::string rib = dir.filePath("lines.rib").toStdString();
+    RiBegin((RtToken) rib.c_str());
+    RtColor red = {1, 0, 0.5f};
+    RiColor(red);
+    RiWorldBegin();
+    RtString quoted = (RtString) "say \"hi\"";
+    RiAttribute((RtToken) "user", (RtToken) "string note", &quoted, RI_NULL);
+    RtFloat width = 0.25f;
+    RiSphere(1, -1, 1, 360, RI_CONSTANTWIDTH, &width, RI_NULL);
+    RtPointer callback = reinterpret_cast<RtPointer>(&RiBoxFilter);
+    RiOption((RtToken) "render", (RtToken) "stopper_function", &callback, RI_NULL);
+    RiWorldEnd();
+    RiEnd();
+    QFile f(QString::fromStdString(rib));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // The option inside the world is refused and not written.
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"version 3.04", "Color [1 0 0.5]", "WorldBegin",
+                           "Attribute \"user\" \"string note\" [\"say \\\"hi\\\"\"]",
+                           "Sphere 1 -1 1 360 \"constantwidth\" [0.25]", "WorldEnd"}));
+}
