@@ -1,6 +1,7 @@
 #include "dlpolygonmesh.h"
 
 #include "dlprimvars.h"
+#include "dltriangulator.h"
 
 DlMesh dlCreatePolygonMesh(const std::vector<int>& loopsPerFace, const std::vector<int>& verticesPerLoop,
                            const std::vector<int>& vertices, const DlParamList& params, std::string* error) {
@@ -35,41 +36,46 @@ DlMesh dlCreatePolygonMesh(const std::vector<int>& loopsPerFace, const std::vect
     int loop = 0, corner = 0;
     for (int f = 0; f < nfaces; ++f) {
         const int loops = loopsPerFace.empty() ? 1 : loopsPerFace[f];
+        std::vector<std::vector<int>> faceLoops; // mesh vertex indices
         for (int l = 0; l < loops; ++l, ++loop) {
-            if (loop >= int(verticesPerLoop.size()) ||
+            if (loop >= int(verticesPerLoop.size()) || verticesPerLoop[loop] < 0 ||
                 corner + verticesPerLoop[loop] > int(vertices.size())) {
                 *error = "more vertices referenced than given";
                 return DlMesh();
             }
-            const int n = verticesPerLoop[loop];
-            if (l == 0 && n >= 3) {
-                int first = corner;
-                if (perCorner) {
-                    first = int(mesh.P.size());
-                    for (int k = 0; k < n; ++k) {
-                        const int c = corner + k, v = vertices[c];
-                        mesh.P.push_back(positions[v]);
-                        if (vars.hasNormals())
-                            mesh.N.push_back(vars.normal(f, c, v));
-                        if (vars.hasColors())
-                            mesh.Cs.push_back(vars.color(f, c, v));
-                        if (vars.hasOpacities())
-                            mesh.Os.push_back(vars.opacity(f, c, v));
-                        if (vars.hasTextureCoordinates()) {
-                            float s, t;
-                            vars.textureCoordinates(f, c, v, s, t);
-                            mesh.st.push_back(s);
-                            mesh.st.push_back(t);
-                        }
-                    }
-                    for (int k = 1; k + 1 < n; ++k)
-                        mesh.addTriangle(first, first + k, first + k + 1);
-                } else {
-                    for (int k = 1; k + 1 < n; ++k)
-                        mesh.addTriangle(vertices[first], vertices[first + k], vertices[first + k + 1]);
+            std::vector<int>& ring = faceLoops.emplace_back();
+            for (int k = 0; k < verticesPerLoop[loop]; ++k, ++corner) {
+                const int v = vertices[corner];
+                if (!perCorner) {
+                    ring.push_back(v);
+                    continue;
+                }
+                ring.push_back(int(mesh.P.size()));
+                mesh.P.push_back(positions[v]);
+                if (vars.hasNormals())
+                    mesh.N.push_back(vars.normal(f, corner, v));
+                if (vars.hasColors())
+                    mesh.Cs.push_back(vars.color(f, corner, v));
+                if (vars.hasOpacities())
+                    mesh.Os.push_back(vars.opacity(f, corner, v));
+                if (vars.hasTextureCoordinates()) {
+                    float s, t;
+                    vars.textureCoordinates(f, corner, v, s, t);
+                    mesh.st.push_back(s);
+                    mesh.st.push_back(t);
                 }
             }
-            corner += n;
+        }
+        const std::vector<int>& outer = faceLoops.empty() ? std::vector<int>() : faceLoops[0];
+        if (outer.size() < 3)
+            continue;
+        if (faceLoops.size() == 1 && outer.size() <= 4) {
+            // Triangles and quads: a fan is enough and keeps big meshes fast.
+            for (size_t k = 1; k + 1 < outer.size(); ++k)
+                mesh.addTriangle(outer[0], outer[k], outer[k + 1]);
+        } else {
+            const std::vector<int> triangles = dlTriangulate(mesh.P, faceLoops);
+            mesh.triangles.insert(mesh.triangles.end(), triangles.begin(), triangles.end());
         }
     }
     return mesh;

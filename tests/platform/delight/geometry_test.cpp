@@ -248,3 +248,25 @@ TEST(GeometryTest, TexturesAndShadowMapsReachTheShading) {
     EXPECT_LT(smallImage.at(16, 16)[0], 10);
     EXPECT_GT(smallImage.at(28, 16)[0], 100);
 }
+
+TEST(GeometryTest, GeneralPolygonsKeepHolesAndConcaveNotches) {
+    // A square with a square hole, and an L shape whose notch is the upper right quarter.
+    renderSmall(32, 32, [] {
+        RtPoint frame[8] = {{-1.5f, -1.5f, 0}, {1.5f, -1.5f, 0}, {1.5f, 1.5f, 0}, {-1.5f, 1.5f, 0},
+                            {-0.8f, -0.8f, 0}, {-0.8f, 0.8f, 0}, {0.8f, 0.8f, 0}, {0.8f, -0.8f, 0}};
+        RtInt loops[2] = {4, 4};
+        RiGeneralPolygon(2, loops, RI_P, frame, RI_NULL);
+    });
+    EXPECT_EQ(smallImage.at(16, 16)[3], 0);
+    EXPECT_EQ(smallImage.at(16, 4)[3], 255);
+    EXPECT_EQ(smallImage.at(4, 16)[3], 255);
+    renderSmall(32, 32, [] {
+        RtPoint shape[6] = {{-1.5f, -1.5f, 0}, {1.5f, -1.5f, 0}, {1.5f, 0, 0},
+                            {0, 0, 0},         {0, 1.5f, 0},     {-1.5f, 1.5f, 0}};
+        RtInt nverts[1] = {6}, verts[6] = {0, 1, 2, 3, 4, 5};
+        RiPointsPolygons(1, nverts, verts, RI_P, shape, RI_NULL);
+    });
+    EXPECT_EQ(smallImage.at(24, 8)[3], 0);    // notch: upper right
+    EXPECT_EQ(smallImage.at(8, 8)[3], 255);   // upper left
+    EXPECT_EQ(smallImage.at(24, 24)[3], 255); // lower right
+}

@@ -194,9 +194,8 @@ TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten) {
 
 #include "dlbucketrenderer.h"
 
-TEST(BucketOrderTest, EveryOrderCoversEveryBucketOnce)
-{
-    for (const char *order : {"horizontal", "vertical", "zigzag", "spiral", "circle"}) {
+TEST(BucketOrderTest, EveryOrderCoversEveryBucketOnce) {
+    for (const char* order : {"horizontal", "vertical", "zigzag", "spiral", "circle"}) {
         const auto buckets = DlBucketRenderer::bucketsInOrder(3, 70, 5, 40, 16, 8, order);
         std::vector<int> hits(size_t(70) * 40, 0);
         for (const auto& b : buckets)

@@ -208,11 +208,10 @@ TEST(RibTest, RibDependsListsAndPackagesReferencedFiles) {
     EXPECT_TRUE(QFile::exists(package + "/sub.rib"));
 }
 
-TEST(RibTest, RequestsAreWrittenOnePerLineWithArraysInBrackets)
-{
+TEST(RibTest, RequestsAreWrittenOnePerLineWithArraysInBrackets) {
     QTemporaryDir dir;
     const std::string rib = dir.filePath("lines.rib").toStdString();
-    RiBegin((RtToken) rib.c_str());
+    RiBegin((RtToken)rib.c_str());
     RtColor red = {1, 0, 0.5f};
     RiColor(red);
     RiWorldBegin();
