@@ -3,6 +3,7 @@
 #include "ri.h"
 
 #include "dlapicall.h"
+#include "dlnupatch.h"
 #include "dlpolygonmesh.h"
 #include "dlquadrics.h"
 #include "dlrenderer.h"
@@ -157,8 +158,9 @@ RtVoid RiNuPatchV(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat
             .f(vmax)
             .withParams(pl);
     });
-    if (renderer(c))
-        DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING, "RiNuPatch: NURBS patches are not rendered");
+    addGeometry("NuPatch", c, [&](DlRenderer*, std::string* error) {
+        return dlCreateNuPatch(nu, uorder, uknot, umin, umax, nv, vorder, vknot, vmin, vmax, pl, error);
+    });
 }
 
 RtVoid RiNuPatch(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv, RtInt vorder,

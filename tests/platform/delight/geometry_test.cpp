@@ -117,6 +117,13 @@ TEST(GeometryTest, EveryPrimitiveRendersWhereItIs) {
              RtPoint grid[6] = {{-1, -1, 0}, {0, -1, 0.2f}, {1, -1, 0}, {-1, 1, 0}, {0, 1, 0.2f}, {1, 1, 0}};
              RiPatchMesh(RI_BILINEAR, 3, RI_NONPERIODIC, 2, RI_NONPERIODIC, RI_P, grid, RI_NULL);
          }},
+        {"nurbs patch",
+         [] {
+             RtPoint p[9] = {{-1, -1, 0}, {0, -1, 0}, {1, -1, 0}, {-1, 0, 0}, {0, 0, -1},
+                             {1, 0, 0},   {-1, 1, 0}, {0, 1, 0},  {1, 1, 0}};
+             RtFloat knots[6] = {0, 0, 0, 1, 1, 1};
+             RiNuPatch(3, 3, knots, 0, 1, 3, 3, knots, 0, 1, RI_P, p, RI_NULL);
+         }},
         {"points",
          [] {
              RtPoint p[1] = {{0, 0, 0}};
