@@ -170,6 +170,27 @@ RtVoid RiNuPatch(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat 
 }
 
 namespace dlapi {
+// Reads the tags the renderer honours; nargs holds three counts per tag.
+DlSubdivisionTags subdivisionTags(RtInt ntags, RtToken tags[], const RtInt nargs[], const RtInt intargs[]) {
+    DlSubdivisionTags out;
+    int next = 0;
+    for (int i = 0; tags && nargs && i < ntags; ++i) {
+        const std::string tag = str(tags[i]);
+        const int count = nargs[3 * i];
+        for (int k = 0; intargs && k < count; ++k) {
+            const int value = intargs[next + k];
+            if (tag == "hole")
+                out.holes.push_back(value);
+            else if (tag == "corner")
+                out.corners.push_back(value);
+            else if (tag == "crease" && k + 1 < count)
+                out.creases.emplace_back(value, intargs[next + k + 1]);
+        }
+        next += count;
+    }
+    return out;
+}
+
 void subdivisionMesh(const char* name, RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[],
                      RtInt ntags, RtToken tags[], RtInt nargs[], RtInt intargs[], RtFloat floatargs[],
                      RtToken stringargs[], RtInt n, RtToken tokens[], RtPointer values[]) {
@@ -209,7 +230,8 @@ void subdivisionMesh(const char* name, RtToken scheme, RtInt nfaces, RtInt nvert
         DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING,
                           std::string("Ri") + name + ": scheme \"" + s + "\" rendered as catmull-clark");
     addGeometry(name, c, [&](DlRenderer*, std::string* error) {
-        return dlCreateSubdivisionMesh(vec(nvertices, nfaces), vec(vertices, corners), pl, 2, error);
+        return dlCreateSubdivisionMesh(vec(nvertices, nfaces), vec(vertices, corners),
+                                       subdivisionTags(ntags, tags, nargs, intargs), pl, 2, error);
     });
 }
 } // namespace dlapi

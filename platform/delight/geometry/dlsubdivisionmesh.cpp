@@ -2,6 +2,7 @@
 
 #include "dlprimvars.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace dlsubdiv {
@@ -10,6 +11,9 @@ struct ControlMesh {
     std::vector<DlVec3> P;
     std::vector<int> faceSize, faceStart, corners; // corners: vertex per face corner
     std::vector<float> st;                         // two per corner; empty without texture coordinates
+    std::vector<char> hole;                        // per face
+    std::vector<char> sharpVertex;                 // per vertex: "corner" tag
+    std::set<uint64_t> sharpEdges;                 // "crease" tag edges
 };
 
 uint64_t edgeKey(int a, int b) {
@@ -52,7 +56,7 @@ ControlMesh refine(const ControlMesh& m) {
     std::vector<char> boundaryEdge(ne);
     for (int e = 0; e < ne; ++e) {
         const DlVec3 mid = (m.P[edgeA[e]] + m.P[edgeB[e]]) * 0.5f;
-        boundaryEdge[e] = edgeFaceCount[e] != 2;
+        boundaryEdge[e] = edgeFaceCount[e] != 2 || m.sharpEdges.count(edgeKey(edgeA[e], edgeB[e]));
         edgePoint[e] = boundaryEdge[e] ? mid : (mid + edgeFaceSum[e] / 2.0f) * 0.5f;
     }
     // Vertex points.
@@ -79,9 +83,10 @@ ControlMesh refine(const ControlMesh& m) {
     out.P.resize(nv + nf + ne);
     for (int v = 0; v < nv; ++v) {
         const DlVec3& S = m.P[v];
-        if (valenceFaces[v] == 0) {
+        if (valenceFaces[v] == 0 || m.sharpVertex[v]) {
             out.P[v] = S;
         } else if (boundaryCount[v] == 2 && valenceFaces[v] > 1) {
+            // Boundaries and creases follow the curve rule.
             out.P[v] = (boundarySum[v] + S * 6.0f) / 8.0f;
         } else if (boundaryCount[v] > 0) {
             out.P[v] = S; // corner
@@ -90,6 +95,16 @@ ControlMesh refine(const ControlMesh& m) {
             const DlVec3 Q = faceSum[v] / n, R = edgeMidSum[v] / float(valenceEdges[v]);
             out.P[v] = (Q + R * 2.0f + S * (n - 3.0f)) / n;
         }
+    }
+    out.sharpVertex = m.sharpVertex;
+    out.sharpVertex.resize(out.P.size(), 0);
+    for (uint64_t key : m.sharpEdges) {
+        const auto it = edgeIndex.find(key);
+        if (it == edgeIndex.end())
+            continue;
+        const int mid = nv + nf + it->second;
+        out.sharpEdges.insert(edgeKey(edgeA[it->second], mid));
+        out.sharpEdges.insert(edgeKey(mid, edgeB[it->second]));
     }
     for (int f = 0; f < nf; ++f)
         out.P[nv + f] = facePoint[f];
@@ -109,6 +124,7 @@ ControlMesh refine(const ControlMesh& m) {
             const int prev = (k + n - 1) % n, next = (k + 1) % n;
             out.faceStart.push_back(int(out.corners.size()));
             out.faceSize.push_back(4);
+            out.hole.push_back(m.hole[f]);
             out.corners.push_back(m.corners[s + k]);
             out.corners.push_back(nv + nf + faceEdges[s + k]);
             out.corners.push_back(nv + f);
@@ -127,10 +143,21 @@ ControlMesh refine(const ControlMesh& m) {
 } // namespace dlsubdiv
 
 DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const std::vector<int>& vertices,
-                               const DlParamList& params, int levels, std::string* error) {
+                               const DlSubdivisionTags& tags, const DlParamList& params, int levels,
+                               std::string* error) {
     const DlPrimVars vars(params);
     dlsubdiv::ControlMesh control;
     control.P = vars.positions();
+    control.hole.assign(verticesPerFace.size(), 0);
+    control.sharpVertex.assign(control.P.size(), 0);
+    for (int f : tags.holes)
+        if (f >= 0 && f < int(control.hole.size()))
+            control.hole[f] = 1;
+    for (int v : tags.corners)
+        if (v >= 0 && v < int(control.sharpVertex.size()))
+            control.sharpVertex[v] = 1;
+    for (const auto& [a, b] : tags.creases)
+        control.sharpEdges.insert(dlsubdiv::edgeKey(a, b));
     int corner = 0;
     for (int f = 0; f < int(verticesPerFace.size()); ++f) {
         const int n = verticesPerFace[f];
@@ -177,6 +204,8 @@ DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const st
             mesh.N.push_back(dlNormalize(n));
     }
     for (size_t f = 0; f < control.faceSize.size(); ++f) {
+        if (control.hole[f])
+            continue;
         const int s = control.faceStart[f];
         int idx[4];
         for (int k = 0; k < 4; ++k) {

@@ -277,3 +277,41 @@ TEST(GeometryTest, GeneralPolygonsKeepHolesAndConcaveNotches) {
     EXPECT_EQ(smallImage.at(8, 8)[3], 255);   // upper left
     EXPECT_EQ(smallImage.at(24, 24)[3], 255); // lower right
 }
+
+#include "dlsubdivisionmesh.h"
+
+TEST(GeometryTest, SubdivisionSmoothsAndHonoursTags) {
+    const std::vector<float> cube = {-1, -1, -1, 1, -1, -1, 1, 1, -1, -1, 1, -1,
+                                     -1, -1, 1,  1, -1, 1,  1, 1, 1,  -1, 1, 1};
+    DlParamList params;
+    DlParam P;
+    P.spelled = P.name = "P";
+    P.decl = DlDeclaration::parse("vertex point");
+    P.floats = cube;
+    params.params.push_back(P);
+    const std::vector<int> faces(6, 4);
+    const std::vector<int> verts = {0, 1, 2, 3, 5, 4, 7, 6, 4, 0, 3, 7, 1, 5, 6, 2, 3, 2, 6, 7, 4, 5, 1, 0};
+    auto farthest = [](const DlMesh& mesh) {
+        float d = 0;
+        for (const DlVec3& p : mesh.P)
+            d = std::max(d, dlLength(p));
+        return d;
+    };
+    std::string error;
+    const DlMesh smooth = dlCreateSubdivisionMesh(faces, verts, {}, params, 2, &error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(smooth.triangleCount(), 6 * 16 * 2);
+    EXPECT_LT(farthest(smooth), 1.2f); // corners are rounded off
+    EXPECT_EQ(smooth.N.size(), smooth.P.size());
+
+    DlSubdivisionTags tags;
+    tags.corners = {0, 1, 2, 3, 4, 5, 6, 7};
+    tags.holes = {0};
+    const DlMesh sharp = dlCreateSubdivisionMesh(faces, verts, tags, params, 2, &error);
+    EXPECT_NEAR(farthest(sharp), std::sqrt(3.0f), 1e-5f);
+    EXPECT_EQ(sharp.triangleCount(), 5 * 16 * 2);
+
+    const DlMesh bad = dlCreateSubdivisionMesh(faces, {0, 1, 2, 3, 9}, {}, params, 2, &error);
+    EXPECT_TRUE(bad.empty());
+    EXPECT_FALSE(error.empty());
+}
