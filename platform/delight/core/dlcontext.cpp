@@ -10,6 +10,7 @@ namespace {
 DlContext* currentContext = nullptr;
 std::atomic<RtErrorHandler> errorHandler{&RiErrorPrint};
 std::mutex errorMutex;
+thread_local const std::vector<size_t>* suppliedSizes = nullptr;
 
 const char* blockName(DlContext::Block b) {
     static const char* const names[] = {"Begin",     "Frame", "World",  "Attribute",
@@ -23,6 +24,11 @@ DlContext* DlContext::current() {
 }
 void DlContext::setCurrent(DlContext* context) {
     currentContext = context;
+}
+
+const std::vector<size_t>* DlContext::setSuppliedSizes(const std::vector<size_t>* sizes) {
+    std::swap(sizes, suppliedSizes);
+    return sizes;
 }
 
 void DlContext::setErrorHandler(RtErrorHandler handler) {
@@ -129,7 +135,12 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
                    std::string("Ri") + request + ": no value for \"" + p.spelled + "\"");
             continue;
         }
-        const int count = counts.count(p.decl.storage) * p.decl.componentCount();
+        const long long count = (long long)counts.count(p.decl.storage) * p.decl.componentCount();
+        if (count < 0 || (suppliedSizes && k < int(suppliedSizes->size()) && (*suppliedSizes)[k] < size_t(count))) {
+            report(RIE_CONSISTENCY, RIE_ERROR,
+                   std::string("Ri") + request + ": \"" + p.spelled + "\" needs " + std::to_string(count) + " values");
+            continue;
+        }
         switch (p.decl.type) {
         case DlType::Pointer:
             p.pointer = *static_cast<void**>(params[k]);

@@ -35,6 +35,10 @@ public:
     // Reports through the installed error handler (process-wide).
     static void report(int code, int severity, const std::string& message);
     static void setErrorHandler(RtErrorHandler handler);
+    // The lengths of the value arrays of the call being replayed from a file
+    // (null otherwise), so that a short array is reported instead of read past its end.
+    // Returns the sizes it replaces.
+    static const std::vector<size_t>* setSuppliedSizes(const std::vector<size_t>* sizes);
 
     // name null or empty renders; otherwise writes RIB to that file.
     explicit DlContext(const char* ribFile);

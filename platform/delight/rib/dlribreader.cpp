@@ -17,6 +17,8 @@
 
 namespace dlrib {
 
+constexpr int kMaxArchiveDepth = 32;
+
 struct SyntaxError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -96,6 +98,19 @@ public:
         return out.data();
     }
     int count() const { return m_count; } // element count of the last array
+    const std::vector<size_t>& sizes() const { return m_sizes; }
+    // Arrays whose lengths depend on each other are checked before the call reads them.
+    static void expect(long long actual, long long expected, const char* what) {
+        if (actual != expected)
+            throw SyntaxError(std::string(what) + ": expected " + std::to_string(expected) +
+                              " values, found " + std::to_string(actual));
+    }
+    static long long sum(const int* values, int n, int stride = 1, int offset = 0) {
+        long long s = 0;
+        for (int i = offset; i < n; i += stride)
+            s += values[i];
+        return s;
+    }
     // Points in the "P" (or "Pw") parameter, which sizes Polygon and Points.
     int vertexCount() const {
         for (size_t k = 0; k + 1 < m_r.values.size(); ++k) {
@@ -147,6 +162,7 @@ public:
             if (DlContext* c = DlContext::current())
                 d = c->declarations().lookup(t.strings[0], &bare);
             m_tokens.push_back(keep(t.strings[0]));
+            m_sizes.push_back(v.isString ? v.strings.size() : v.numbers.size());
             if (v.isString) {
                 std::vector<char*>& out = m_stringArrays.emplace_back();
                 for (const std::string& s : v.strings)
@@ -188,6 +204,7 @@ private:
     std::list<std::vector<float>> m_floats;
     std::list<std::vector<int>> m_ints;
     std::list<std::vector<char*>> m_stringArrays;
+    std::vector<size_t> m_sizes;
     std::vector<RtToken> m_tokens;
     std::vector<RtPointer> m_values;
 };
@@ -328,6 +345,8 @@ const std::map<std::string, Handler>& handlers() {
              float* m = a.fa();
              int c = a.count();
              float* inv = a.fa();
+             Args::expect(a.count(), c, "ColorSamples");
+             Args::expect(c % 3, 0, "ColorSamples");
              RiColorSamples(c / 3, m, inv);
          }},
         {"RelativeDetail", [](Args& a) { RiRelativeDetail(a.f()); }},
@@ -430,14 +449,26 @@ const std::map<std::string, Handler>& handlers() {
          [](Args& a) {
              int* nc = a.ia();
              int loops = a.count();
+             const long long curves = Args::sum(nc, loops);
              int* order = a.ia();
+             Args::expect(a.count(), curves, "TrimCurve order");
              float* knot = a.fa();
+             const int knots = a.count();
              float* mn = a.fa();
+             Args::expect(a.count(), curves, "TrimCurve min");
              float* mx = a.fa();
+             Args::expect(a.count(), curves, "TrimCurve max");
              int* np = a.ia();
+             Args::expect(a.count(), curves, "TrimCurve n");
+             Args::expect(knots, Args::sum(np, int(curves)) + Args::sum(order, int(curves)),
+                          "TrimCurve knot");
+             const long long points = Args::sum(np, int(curves));
              float* u = a.fa();
+             Args::expect(a.count(), points, "TrimCurve u");
              float* v = a.fa();
+             Args::expect(a.count(), points, "TrimCurve v");
              float* w = a.fa();
+             Args::expect(a.count(), points, "TrimCurve w");
              RiTrimCurve(loops, nc, order, knot, mn, mx, np, u, v, w);
          }},
         {"Identity", [](Args&) { RiIdentity(); }},
@@ -483,6 +514,7 @@ const std::map<std::string, Handler>& handlers() {
              int* nv = a.ia();
              int np = a.count();
              int* vs = a.ia();
+             Args::expect(a.count(), Args::sum(nv, np), "PointsPolygons vertices");
              DL_P;
              RiPointsPolygonsV(np, nv, vs, n, t, v);
          }},
@@ -491,7 +523,10 @@ const std::map<std::string, Handler>& handlers() {
              int* nl = a.ia();
              int np = a.count();
              int* nv = a.ia();
+             const int nloops = a.count();
+             Args::expect(nloops, Args::sum(nl, np), "PointsGeneralPolygons nvertices");
              int* vs = a.ia();
+             Args::expect(a.count(), Args::sum(nv, nloops), "PointsGeneralPolygons vertices");
              DL_P;
              RiPointsGeneralPolygonsV(np, nl, nv, vs, n, t, v);
          }},
@@ -516,11 +551,13 @@ const std::map<std::string, Handler>& handlers() {
              int nu = a.i();
              int uo = a.i();
              float* uk = a.fa();
+             Args::expect(a.count(), (long long)nu + uo, "NuPatch uknot");
              float umin = a.f();
              float umax = a.f();
              int nv = a.i();
              int vo = a.i();
              float* vk = a.fa();
+             Args::expect(a.count(), (long long)nv + vo, "NuPatch vknot");
              float vmin = a.f();
              float vmax = a.f();
              DL_P;
@@ -532,11 +569,15 @@ const std::map<std::string, Handler>& handlers() {
              int* nv = a.ia();
              int nf = a.count();
              int* vs = a.ia();
+             Args::expect(a.count(), Args::sum(nv, nf), "SubdivisionMesh vertices");
              char** tags = a.sa();
              int nt = a.count();
              int* nargs = a.ia();
+             Args::expect(a.count(), 2LL * nt, "SubdivisionMesh nargs");
              int* ia = a.ia();
+             Args::expect(a.count(), Args::sum(nargs, 2 * nt, 2), "SubdivisionMesh intargs");
              float* fa = a.fa();
+             Args::expect(a.count(), Args::sum(nargs, 2 * nt, 2, 1), "SubdivisionMesh floatargs");
              DL_P;
              RiSubdivisionMeshV(scheme, nf, nv, vs, nt, tags, nargs, ia, fa, n, t, v);
          }},
@@ -546,12 +587,18 @@ const std::map<std::string, Handler>& handlers() {
              int* nv = a.ia();
              int nf = a.count();
              int* vs = a.ia();
+             Args::expect(a.count(), Args::sum(nv, nf), "HierarchicalSubdivisionMesh vertices");
              char** tags = a.sa();
              int nt = a.count();
              int* nargs = a.ia();
+             Args::expect(a.count(), 3LL * nt, "HierarchicalSubdivisionMesh nargs");
              int* ia = a.ia();
+             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3), "HierarchicalSubdivisionMesh intargs");
              float* fa = a.fa();
+             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 1), "HierarchicalSubdivisionMesh floatargs");
              char** sa = a.sa();
+             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 2),
+                          "HierarchicalSubdivisionMesh stringargs");
              DL_P;
              RiHierarchicalSubdivisionMeshV(scheme, nf, nv, vs, nt, tags, nargs, ia, fa, sa, n, t, v);
          }},
@@ -618,9 +665,13 @@ const std::map<std::string, Handler>& handlers() {
              int* nv = a.ia();
              int nc = a.count();
              int* order = a.ia();
+             Args::expect(a.count(), nc, "NuCurves order");
              float* knot = a.fa();
+             Args::expect(a.count(), Args::sum(nv, nc) + Args::sum(order, nc), "NuCurves knot");
              float* mn = a.fa();
+             Args::expect(a.count(), nc, "NuCurves min");
              float* mx = a.fa();
+             Args::expect(a.count(), nc, "NuCurves max");
              DL_P;
              RiNuCurvesV(nc, nv, order, knot, mn, mx, n, t, v);
          }},
@@ -646,6 +697,7 @@ const std::map<std::string, Handler>& handlers() {
          [](Args& a) {
              const std::string kind = a.s();
              char** args = a.sa();
+             Args::expect(a.count(), kind == "DelayedReadArchive" ? 1 : 2, "Procedural arguments");
              float* bound = a.fa(6);
              RtProcSubdivFunc fn = kind == "DelayedReadArchive" ? RiProcDelayedReadArchive
                                    : kind == "RunProgram"       ? RiProcRunProgram
@@ -839,6 +891,11 @@ bool DlRibReader::readString(const std::string& text, const std::string& source)
             }
             try {
                 dlrib::Args args(request, handles);
+                // Restored on the way out, also when a nested archive was read.
+                struct SizesGuard {
+                    const std::vector<size_t>* outer;
+                    ~SizesGuard() { DlContext::setSuppliedSizes(outer); }
+                } guard{DlContext::setSuppliedSizes(&args.sizes())};
                 it->second(args);
             } catch (const dlrib::SyntaxError& e) {
                 DlContext::report(RIE_SYNTAX, RIE_ERROR,
@@ -861,10 +918,19 @@ bool DlRibReader::readFile(const std::string& path, const std::vector<std::strin
                 found = dir + "/" + path;
                 break;
             }
+    // An archive that reads itself, directly or not, would never end.
+    static thread_local int depth = 0;
+    if (depth >= dlrib::kMaxArchiveDepth) {
+        DlContext::report(RIE_NESTING, RIE_ERROR, "\"" + found + "\": archives nested too deeply");
+        return false;
+    }
     std::string text, error;
     if (!load(found, &text, &error)) {
         DlContext::report(RIE_NOFILE, RIE_ERROR, error);
         return false;
     }
-    return readString(text, found);
+    ++depth;
+    const bool ok = readString(text, found);
+    --depth;
+    return ok;
 }

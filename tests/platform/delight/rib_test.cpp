@@ -139,7 +139,16 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine) {
         {"Color 1 0 0 \"Cs\" @", "<string>:1: unexpected \"@\""},
         {"Surface \"plastic\" \"Kd\"", "<string>:1: Surface: parameter \"Kd\" has no value"},
         {"LightSource \"pointlight\" \"key\"\nIlluminate \"fill\" 1",
-         "<string>:2: Illuminate: unknown handle \"fill\""}};
+         "<string>:2: Illuminate: unknown handle \"fill\""},
+        // Arrays shorter than their counts say are refused, never read past their end.
+        {"PointsPolygons [3] [0 1 2] \"P\" [0 0 0]", "RiPointsPolygons: \"P\" needs 9 values"},
+        {"PointsPolygons [3 3] [0 1 2] \"P\" [0 0 0 1 0 0 1 1 0]",
+         "<string>:1: PointsPolygons: PointsPolygons vertices: expected 6 values, found 3"},
+        {"SubdivisionMesh \"catmull-clark\" [4] [0 1 2 3] [\"crease\"] [2 0] [0] [] \"P\" [0 0 0 1 0 0 1 1 0 "
+         "0 1 0]",
+         "<string>:1: SubdivisionMesh: SubdivisionMesh intargs: expected 2 values, found 1"},
+        {"NuPatch 2 2 [0 0 1] 0 1 2 2 [0 0 1 1] 0 1 \"P\" [0 0 0 1 0 0 0 1 0 1 1 0]",
+         "<string>:1: NuPatch: NuPatch uknot: expected 4 values, found 3"}};
     static std::vector<std::string> messages;
     RiErrorHandler([](RtInt, RtInt, char* m) { messages.emplace_back(m); });
     for (const Case& c : cases) {
@@ -152,7 +161,7 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine) {
         bool found = false;
         for (const std::string& m : messages)
             found = found || m == c.message;
-        EXPECT_TRUE(found) << c.text;
+        EXPECT_TRUE(found) << c.text << " gave: " << (messages.empty() ? std::string() : messages[0]);
     }
     RiErrorHandler(RiErrorPrint);
 }
@@ -230,4 +239,23 @@ TEST(RibTest, RequestsAreWrittenOnePerLineWithArraysInBrackets) {
               (QStringList{"version 3.04", "Color [1 0 0.5]", "WorldBegin",
                            "Attribute \"user\" \"string note\" [\"say \\\"hi\\\"\"]",
                            "Sphere 1 -1 1 360 \"constantwidth\" [0.25]", "WorldEnd"}));
+}
+
+TEST(RibTest, AnArchiveReadingItselfStops) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("loop.rib");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("ReadArchive \"" + path + "\"\n").toUtf8());
+    f.close();
+    static std::vector<int> codes;
+    codes.clear();
+    RiErrorHandler([](RtInt code, RtInt, char*) { codes.push_back(code); });
+    RiBegin(nullptr);
+    RiWorldBegin();
+    DlRibReader::readFile(path.toStdString());
+    RiWorldEnd();
+    RiEnd();
+    EXPECT_EQ(codes, std::vector<int>{RIE_NESTING});
+    RiErrorHandler(RiErrorPrint);
 }
