@@ -108,11 +108,17 @@ void DlRenderer::attribute(const std::string& name, const DlParamList& params) {
 }
 
 void DlRenderer::frameBegin() {
+    // Options and attributes set inside a frame end with it.
+    m_frameOptions.push_back(m_options);
     pushAttributes();
 }
 
 void DlRenderer::frameEnd() {
     popAttributes();
+    if (!m_frameOptions.empty()) {
+        m_options = m_frameOptions.back();
+        m_frameOptions.pop_back();
+    }
 }
 
 void DlRenderer::worldBegin() {

@@ -85,6 +85,7 @@ private:
     int currentMaterial();
 
     DlOptions m_options;
+    std::vector<DlOptions> m_frameOptions;
     std::vector<DlMatrix> m_transforms{DlMatrix()};
     std::vector<DlAttributes> m_attributes{DlAttributes()};
     std::map<std::string, DlMatrix> m_spaces; // name -> space-to-camera
