@@ -1,6 +1,9 @@
 #include "dltexturecache.h"
 
+#include <QFile>
 #include <QString>
+
+#include <tiffio.h>
 
 #include <cmath>
 #include <map>
@@ -9,6 +12,34 @@
 
 namespace {
 std::shared_mutex textureMutex;
+
+// TIFF files (our texture files among them) are read with libtiff, so they do
+// not depend on which Qt image plug-ins are installed.
+QImage readTiff(const std::string& path) {
+    TIFF* tif = TIFFOpen(path.c_str(), "r");
+    if (!tif)
+        return QImage();
+    uint32_t w = 0, h = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
+    QImage image;
+    if (w > 0 && h > 0 && w <= 65536 && h <= 65536) {
+        image = QImage(int(w), int(h), QImage::Format_RGBA8888);
+        if (!TIFFReadRGBAImageOriented(tif, w, h, reinterpret_cast<uint32_t*>(image.bits()),
+                                       ORIENTATION_TOPLEFT, 0))
+            image = QImage();
+    }
+    TIFFClose(tif);
+    return image;
+}
+
+bool isTiff(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
+}
 std::map<std::string, std::shared_ptr<const QImage>>& textureTable() {
     static std::map<std::string, std::shared_ptr<const QImage>> table;
     return table;
@@ -28,7 +59,7 @@ std::shared_ptr<const QImage> DlTextureCache::get(const std::string& path) {
     const auto it = table.find(path);
     if (it != table.end())
         return it->second;
-    QImage image(QString::fromStdString(path));
+    QImage image = isTiff(path) ? readTiff(path) : QImage(QString::fromStdString(path));
     std::shared_ptr<const QImage> result;
     if (!image.isNull())
         result = std::make_shared<const QImage>(image.convertToFormat(QImage::Format_RGBA8888));

@@ -1,6 +1,7 @@
 #include "delightfixture.h"
 
 #include "dlshadowmap.h"
+#include "dltexturecache.h"
 
 #include <QImage>
 
@@ -181,6 +182,11 @@ TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten) {
     QFile tif(QString::fromStdString(tiff));
     ASSERT_TRUE(tif.open(QIODevice::ReadOnly));
     EXPECT_EQ(tif.read(4), QByteArray("II*\0", 4));
+    // Texture lookups read the TIFF back.
+    const auto texture = DlTextureCache::get(tiff);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), QSize(32, 24));
+    EXPECT_EQ(qAlpha(texture->pixel(16, 12)), 255);
     std::string error;
     const auto map = DlShadowMap::read(shadow, &error);
     ASSERT_TRUE(map) << error;
