@@ -136,9 +136,11 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
             continue;
         }
         const long long count = (long long)counts.count(p.decl.storage) * p.decl.componentCount();
-        if (count < 0 || (suppliedSizes && k < int(suppliedSizes->size()) && (*suppliedSizes)[k] < size_t(count))) {
+        if (count < 0 ||
+            (suppliedSizes && k < int(suppliedSizes->size()) && (*suppliedSizes)[k] < size_t(count))) {
             report(RIE_CONSISTENCY, RIE_ERROR,
-                   std::string("Ri") + request + ": \"" + p.spelled + "\" needs " + std::to_string(count) + " values");
+                   std::string("Ri") + request + ": \"" + p.spelled + "\" needs " + std::to_string(count) +
+                       " values");
             continue;
         }
         switch (p.decl.type) {

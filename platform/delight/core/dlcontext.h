@@ -55,7 +55,6 @@ public:
     // Pops the block when it is the innermost one, else reports a nesting fault.
     bool pop(Block block, const char* request);
     bool inBlock(Block block) const;
-    Block innermost() const { return m_blocks.empty() ? BeginBlock : m_blocks.back(); }
     int depth() const { return int(m_blocks.size()); }
 
     DlDeclarations& declarations() { return m_declarations; }

@@ -38,7 +38,6 @@ struct DlOptions {
     int (*stopper)() = nullptr;
     void (*progress)(float) = nullptr;
     int maxDepth = 2;
-    bool standardAtmosphere = true;
 
     float effectiveFrameAspect() const;
     // The screen window, from the frame aspect when none was given.

@@ -78,8 +78,7 @@ void DlRenderer::option(const std::string& name, const DlParamList& params) {
                 m_options.bucketOrder = p.strings[0];
             else if (key == "stopper_function")
                 m_options.stopper = reinterpret_cast<int (*)()>(p.pointer);
-            else if (key == "standardatmosphere")
-                m_options.standardAtmosphere = params.getInt(key, 1) != 0;
+            // "standardatmosphere" needs nothing: there are no atmosphere shaders.
         } else if (name == "limits" && key == "bucketsize") {
             if (p.ints.size() >= 2 && p.ints[0] > 0 && p.ints[1] > 0) {
                 m_options.bucketSize[0] = p.ints[0];
@@ -97,13 +96,11 @@ void DlRenderer::option(const std::string& name, const DlParamList& params) {
 }
 
 void DlRenderer::attribute(const std::string& name, const DlParamList& params) {
-    DlAttributes& a = attributes();
-    if (name == "cull") {
+    // A ray tracer sees every surface and dices once, so "cull" "hidden" and
+    // the "dice" attributes are accepted without effect.
+    if (name == "cull" && params.find("backfacing")) {
+        DlAttributes& a = attributes();
         a.cullBackfacing = params.getInt("backfacing", a.cullBackfacing) != 0;
-        a.cullHidden = params.getInt("hidden", a.cullHidden) != 0;
-    } else if (name == "dice") {
-        a.diceRasterOrient = params.getInt("rasterorient", a.diceRasterOrient) != 0;
-        a.diceBinary = params.getInt("binary", a.diceBinary) != 0;
     }
 }
 

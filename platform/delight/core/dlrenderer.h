@@ -25,10 +25,6 @@ struct DlAttributes {
     std::string orientation = "outside";
     bool matte = false;
     bool cullBackfacing = true;
-    bool cullHidden = true;
-    bool diceRasterOrient = true;
-    bool diceBinary = false;
-    float shadingRate = 1;
     float textureCoordinates[8] = {0, 0, 1, 0, 0, 1, 1, 1};
     DlBasis ubasis = bezierBasis(), vbasis = bezierBasis();
 

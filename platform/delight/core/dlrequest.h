@@ -37,7 +37,6 @@ struct DlRequest {
     bool operator==(const DlRequest& o) const {
         return name == o.name && args == o.args && params == o.params;
     }
-    bool operator!=(const DlRequest& o) const { return !(*this == o); }
 
     // The request as one line of RIB text; pointer parameters are left out
     // because an address means nothing outside this process.

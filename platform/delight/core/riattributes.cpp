@@ -118,11 +118,9 @@ DL_PLAIN_SHADER(Atmosphere)
 DL_PLAIN_SHADER(Interior)
 DL_PLAIN_SHADER(Exterior)
 
+// Samples are taken per pixel, so the shading rate only goes into the stream.
 RtVoid RiShadingRate(RtFloat size) {
-    DlContext* c =
-        enter("ShadingRate", DlContext::AnyScope, [&] { return DlRequest("ShadingRate").f(size); });
-    if (DlRenderer* r = renderer(c))
-        r->attributes().shadingRate = size;
+    enter("ShadingRate", DlContext::AnyScope, [&] { return DlRequest("ShadingRate").f(size); });
 }
 
 RtVoid RiShadingInterpolation(RtToken type) {

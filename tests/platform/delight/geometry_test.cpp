@@ -315,3 +315,25 @@ TEST(GeometryTest, SubdivisionSmoothsAndHonoursTags) {
     EXPECT_TRUE(bad.empty());
     EXPECT_FALSE(error.empty());
 }
+
+TEST(GeometryTest, OneSidedSurfacesCullTheirBacksUnlessTold) {
+    struct Case {
+        RtInt sides;
+        RtInt cullBackfacing;
+        bool reversed;
+        int alpha;
+    };
+    // The quad's vertices run counter-clockwise as the camera sees them: it faces away.
+    const Case cases[] = {{2, 1, false, 255}, {1, 1, false, 0}, {1, 0, false, 255}, {1, 1, true, 255}};
+    for (const Case& c : cases) {
+        renderSmall(16, 16, [&] {
+            RiSides(c.sides);
+            RtInt cull = c.cullBackfacing;
+            RiAttribute((RtToken) "cull", (RtToken) "backfacing", &cull, RI_NULL);
+            if (c.reversed)
+                RiReverseOrientation();
+            RiPolygon(4, RI_P, quad, RI_NULL);
+        });
+        EXPECT_EQ(smallImage.at(8, 8)[3], c.alpha) << c.sides << " " << c.cullBackfacing << " " << c.reversed;
+    }
+}
