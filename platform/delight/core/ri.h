@@ -2,6 +2,11 @@
 
 // The RenderMan Interface as this renderer library offers it: C linkage,
 // parameter lists as (count, tokens, values) and NULL-terminated varargs.
+// Every parameter value is passed by address, pointers too: the values of
+// the predeclared pointer parameters ("function" of a display, "render"
+// "stopper_function", "statistics" "progresscallback") are the address of a
+// variable that holds the function pointer. Pointer parameters are left out
+// of RIB files.
 
 #if defined(_WIN32)
 #define DL_API __declspec(dllexport)
