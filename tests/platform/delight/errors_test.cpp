@@ -1,5 +1,6 @@
 #include "delightfixture.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -94,4 +95,21 @@ TEST(ErrorHandlerTest, UnknownShaderIsReportedOncePerName) {
     RiEnd();
     EXPECT_EQ(messages.size(), 2u);
     RiErrorHandler(RiErrorPrint);
+}
+
+TEST(FilterTest, FiltersPeakAtTheCentreAndAreSymmetric) {
+    const RtFilterFunc filters[] = {RiBoxFilter,      RiTriangleFilter, RiCatmullRomFilter, RiBesselFilter,
+                                    RiGaussianFilter, RiSincFilter,     RiMitchellFilter};
+    for (RtFilterFunc f : filters) {
+        const float centre = f(0, 0, 4, 4);
+        EXPECT_GT(centre, 0);
+        for (float x : {0.5f, 1.0f, 1.5f}) {
+            EXPECT_LE(f(x, 0, 4, 4), centre);
+            EXPECT_FLOAT_EQ(f(x, 0.25f, 4, 4), f(-x, -0.25f, 4, 4));
+        }
+    }
+    EXPECT_EQ(RiBoxFilter(0.49f, 0, 1, 1), 1.0f);
+    EXPECT_EQ(RiBoxFilter(0.51f, 0, 1, 1), 0.0f);
+    EXPECT_EQ(RiTriangleFilter(1, 0, 2, 2), 0.0f);
+    EXPECT_NEAR(RiGaussianFilter(1, 0, 2, 2), std::exp(-2.0f), 1e-6f);
 }
