@@ -2,9 +2,12 @@
 
 #include "dlprimvars.h"
 
+#include <cmath>
+
 namespace dlthin {
 
 constexpr int kCurveSteps = 8;
+constexpr int kPointSides = 12;
 
 float widthAt(const DlParamList& params, int index) {
     const DlParam* w = params.find("width");
@@ -45,14 +48,16 @@ DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye)
         const DlVec3 view = dlNormalize(eye - P[i]);
         const DlVec3 helper = std::fabs(view.y) < 0.9f ? DlVec3(0, 1, 0) : DlVec3(1, 0, 0);
         const float r = dlthin::widthAt(params, i) * 0.5f;
-        const DlVec3 a = dlNormalize(dlCross(view, helper)) * r, b = dlNormalize(dlCross(view, a)) * r;
+        const DlVec3 a = dlNormalize(dlCross(view, helper)), b = dlNormalize(dlCross(view, a));
+        // A small disk facing the eye.
         const int base = int(mesh.P.size());
-        for (const DlVec3& corner : {P[i] - a - b, P[i] + a - b, P[i] + a + b, P[i] - a + b}) {
-            mesh.P.push_back(corner);
+        for (int k = 0; k < dlthin::kPointSides; ++k) {
+            const float angle = 2 * float(M_PI) * k / dlthin::kPointSides;
+            mesh.P.push_back(P[i] + (a * std::cos(angle) + b * std::sin(angle)) * r);
             mesh.N.push_back(view);
         }
-        mesh.addTriangle(base, base + 1, base + 2);
-        mesh.addTriangle(base, base + 2, base + 3);
+        for (int k = 1; k + 1 < dlthin::kPointSides; ++k)
+            mesh.addTriangle(base, base + k, base + k + 1);
     }
     return mesh;
 }
