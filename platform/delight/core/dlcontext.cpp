@@ -2,8 +2,9 @@
 
 #include "dlrenderer.h"
 
+#include <QSaveFile>
+
 #include <atomic>
-#include <cstring>
 #include <mutex>
 
 namespace {
@@ -45,20 +46,26 @@ void DlContext::report(int code, int severity, const std::string& message) {
 
 DlContext::DlContext(const char* ribFile) {
     if (ribFile && *ribFile) {
-        m_rib = std::fopen(ribFile, "w");
-        if (!m_rib)
+        // The file appears complete at RiEnd, or not at all.
+        m_rib = std::make_unique<QSaveFile>(QString::fromLocal8Bit(ribFile));
+        if (!m_rib->open(QIODevice::WriteOnly)) {
             report(RIE_NOFILE, RIE_ERROR,
-                   std::string("RiBegin: cannot write \"") + ribFile + "\": " + std::strerror(errno));
-        else
-            std::fputs("version 3.04\n", m_rib);
+                   std::string("RiBegin: cannot write \"") + ribFile +
+                       "\": " + m_rib->errorString().toStdString());
+            m_rib.reset();
+        } else {
+            m_rib->write("version 3.04\n");
+        }
     } else {
         m_renderer = std::make_unique<DlRenderer>();
     }
 }
 
 DlContext::~DlContext() {
-    if (m_rib)
-        std::fclose(m_rib);
+    if (m_rib && !m_rib->commit())
+        report(RIE_SYSTEM, RIE_ERROR,
+               "RiEnd: cannot write \"" + m_rib->fileName().toStdString() +
+                   "\": " + m_rib->errorString().toStdString());
 }
 
 DlRenderer* DlContext::rendererForCall() {
@@ -172,7 +179,6 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
 void DlContext::writeRequest(const DlRequest& request) {
     if (!m_rib)
         return;
-    const std::string line = request.toRib();
-    std::fwrite(line.data(), 1, line.size(), m_rib);
-    std::fputc('\n', m_rib);
+    const std::string line = request.toRib() + '\n';
+    m_rib->write(line.data(), qint64(line.size()));
 }

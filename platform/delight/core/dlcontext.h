@@ -4,12 +4,12 @@
 #include "dlrequest.h"
 #include "ri.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 class DlRenderer;
+class QSaveFile;
 
 // One RenderMan context: the block nesting, the declared tokens and either a
 // RIB file being written or a renderer building a scene. Calls made in the
@@ -73,7 +73,7 @@ public:
 private:
     std::vector<Block> m_blocks;
     DlDeclarations m_declarations;
-    FILE* m_rib = nullptr;
+    std::unique_ptr<QSaveFile> m_rib;
     std::unique_ptr<DlRenderer> m_renderer;
     int m_lights = 0;
     int m_objects = 0;
