@@ -66,6 +66,12 @@ TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored) {
     RiEnd();
     RiSphere(1, -1, 1, 360, RI_NULL);
     EXPECT_EQ(codes, (std::vector<int>{RIE_NESTING, RIE_NOTSTARTED}));
+    codes.clear();
+    RiBegin((RtToken) "/nonexistent-folder/scene.rib");
+    RiWorldBegin();
+    RiWorldEnd();
+    RiEnd();
+    EXPECT_EQ(codes, std::vector<int>{RIE_NOFILE});
     RiErrorHandler(RiErrorPrint);
 }
 
