@@ -7,7 +7,9 @@
 #include "dlrenderer.h"
 
 #include <cstdarg>
+#include <mutex>
 #include <numeric>
+#include <set>
 
 using namespace dlapi;
 
@@ -227,7 +229,11 @@ RtToken RiDeclare(const char* name, const char* declaration) {
                               "\"");
         return nullptr;
     }
-    return const_cast<RtToken>(name);
+    // The token outlives the caller's string: declared names are kept for the process.
+    static std::mutex tokensMutex;
+    static std::set<std::string> tokens;
+    std::lock_guard<std::mutex> lock(tokensMutex);
+    return const_cast<RtToken>(tokens.insert(name).first->c_str());
 }
 
 RtVoid RiErrorHandler(RtErrorHandler handler) {

@@ -119,3 +119,18 @@ TEST(FilterTest, FiltersPeakAtTheCentreAndAreSymmetric) {
     EXPECT_EQ(RiTriangleFilter(1, 0, 2, 2), 0.0f);
     EXPECT_NEAR(RiGaussianFilter(1, 0, 2, 2), std::exp(-2.0f), 1e-6f);
 }
+
+TEST(ErrorHandlerTest, DeclareReturnsAStableTokenOrReportsABadDeclaration) {
+    RiBegin(nullptr);
+    std::string name = "Kglow";
+    RtToken token = RiDeclare(name.c_str(), "uniform color");
+    name = "changed";
+    ASSERT_NE(token, nullptr);
+    EXPECT_STREQ(token, "Kglow");
+    codes.clear();
+    RiErrorHandler(collect);
+    EXPECT_EQ(RiDeclare("Kbad", "uniform nosuchtype"), nullptr);
+    EXPECT_EQ(codes, std::vector<int>{RIE_SYNTAX});
+    RiErrorHandler(RiErrorPrint);
+    RiEnd();
+}
