@@ -298,7 +298,7 @@ void DlRenderer::addMesh(DlMesh&& mesh) {
     }
     const DlMatrix objectToCamera = transform() * m_worldToCamera;
     const bool lhSpace = objectToCamera.determinant3() > 0;
-    // "outside"/"inside" follow the space's handedness; "lh"/"rh" name it.
+    // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
     const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) ||
                       (a.orientation == "rh" && lhSpace);
     m_scene->addMesh(mesh, objectToCamera, currentMaterial(), flip, a.color, a.opacity);

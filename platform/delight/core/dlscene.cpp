@@ -28,6 +28,8 @@ void DlScene::addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int ma
     const int base = int(P.size());
     const size_t n = mesh.P.size();
     const DlMatrix normalMatrix = objectToCamera.inverse();
+    // A mirroring transform turns the winding of transformed points around.
+    const bool mirrored = objectToCamera.determinant3() < 0;
     for (size_t i = 0; i < n; ++i) {
         P.push_back(objectToCamera.point(mesh.P[i]));
         DlVec3 nrm = i < mesh.N.size() ? dlNormalize(normalMatrix.normalByInverse(mesh.N[i])) : DlVec3();
@@ -55,7 +57,7 @@ void DlScene::addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int ma
         } else if (mesh.facing == DlMesh::Thin) {
             if (dlDot(ng, P[a]) > 0)
                 ng = -ng; // thin primitives always face the camera
-        } else if (flip) {
+        } else if (flip != mirrored) {
             ng = -ng;
         }
         triangles.push_back(a);

@@ -39,7 +39,9 @@ public:
     int maxDepth = 2;
     std::vector<std::string> texturePath;
 
-    // Adds a mesh: objectToCamera places it; flip turns its outside in.
+    // Adds a mesh: objectToCamera places it; flip turns its outside in. The
+    // outside is where the normals of the object space's own handedness rule
+    // point (winding) or where the analytic normals point.
     void addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip,
                  const DlVec3& Cs, const DlVec3& Os);
     void buildAccelerator();

@@ -321,10 +321,14 @@ TEST(GeometryTest, OneSidedSurfacesCullTheirBacksUnlessTold) {
         RtInt sides;
         RtInt cullBackfacing;
         bool reversed;
+        bool mirrored;
         int alpha;
     };
-    // The quad's vertices run counter-clockwise as the camera sees them: it faces away.
-    const Case cases[] = {{2, 1, false, 255}, {1, 1, false, 0}, {1, 0, false, 255}, {1, 1, true, 255}};
+    // The quad's vertices run counter-clockwise as the camera sees them: in the
+    // camera's left-handed space it faces away; mirrored into a right-handed
+    // object space the same winding faces the camera.
+    const Case cases[] = {{2, 1, false, false, 255}, {1, 1, false, false, 0},  {1, 0, false, false, 255},
+                          {1, 1, true, false, 255},  {1, 1, false, true, 255}, {1, 1, true, true, 0}};
     for (const Case& c : cases) {
         renderSmall(16, 16, [&] {
             RiSides(c.sides);
@@ -332,8 +336,11 @@ TEST(GeometryTest, OneSidedSurfacesCullTheirBacksUnlessTold) {
             RiAttribute((RtToken) "cull", (RtToken) "backfacing", &cull, RI_NULL);
             if (c.reversed)
                 RiReverseOrientation();
+            if (c.mirrored)
+                RiScale(1, 1, -1);
             RiPolygon(4, RI_P, quad, RI_NULL);
         });
-        EXPECT_EQ(smallImage.at(8, 8)[3], c.alpha) << c.sides << " " << c.cullBackfacing << " " << c.reversed;
+        EXPECT_EQ(smallImage.at(8, 8)[3], c.alpha)
+            << c.sides << " " << c.cullBackfacing << " " << c.reversed << " " << c.mirrored;
     }
 }
