@@ -35,6 +35,17 @@ std::vector<std::string> splitPath(const std::string& text, const std::vector<st
     return out;
 }
 
+// Shaders may be named by the path of their compiled file; the built-in
+// model is chosen by the bare name ("/shaders/plastic.sdl" -> "plastic").
+std::string modelName(const std::string& shader) {
+    const size_t slash = shader.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? shader : shader.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
 } // namespace dlrenderer
 
 DlBasis DlAttributes::bezierBasis() {
@@ -220,7 +231,7 @@ bool DlRenderer::transformPoints(const std::string& from, const std::string& to,
 }
 
 void DlRenderer::surface(const std::string& name, const DlParamList& params) {
-    auto shader = dlCreateSurfaceShader(name, params);
+    auto shader = dlCreateSurfaceShader(dlrenderer::modelName(name), params);
     if (!shader) {
         warnOnce(RIE_NOSHADER, "RiSurface: unknown shader \"" + name + "\", shading as \"matte\"");
         shader = dlCreateSurfaceShader("matte", params);
@@ -233,7 +244,7 @@ void DlRenderer::lightSource(int index, const std::string& name, const DlParamLi
         return;
     bool known = false;
     const DlMatrix lightToCamera = transform() * m_worldToCamera;
-    auto light = DlLight::create(name, params, lightToCamera, &known);
+    auto light = DlLight::create(dlrenderer::modelName(name), params, lightToCamera, &known);
     if (!known)
         warnOnce(RIE_NOSHADER,
                  "RiLightSource: unknown light shader \"" + name + "\", using \"distantlight\"");

@@ -344,3 +344,14 @@ TEST(GeometryTest, OneSidedSurfacesCullTheirBacksUnlessTold) {
             << c.sides << " " << c.cullBackfacing << " " << c.reversed << " " << c.mirrored;
     }
 }
+
+TEST(GeometryTest, ShadersNamedByTheirCompiledFileChooseTheBuiltInModel) {
+    renderSmall(16, 16, [] {
+        RiSurface((RtToken) "/home/user/shaders/constant.sdl", RI_NULL);
+        RtColor red = {1, 0, 0};
+        RiColor(red);
+        RiSphere(1, -1, 1, 360, RI_NULL);
+    });
+    EXPECT_EQ(smallImage.at(8, 8)[0], 255);
+    EXPECT_EQ(smallImage.at(8, 8)[1], 0);
+}
