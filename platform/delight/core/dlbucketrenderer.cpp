@@ -23,6 +23,10 @@ float jitter(uint32_t x, uint32_t y, uint32_t i) {
     return (h & 0xffffff) / float(0x1000000);
 }
 
+constexpr int kMaxSamples = 64;
+constexpr float kMaxFilterRadius = 16;
+constexpr int kMaxBucketSize = 1024;
+
 int workerCount() {
     const unsigned n = std::thread::hardware_concurrency();
     return int(std::clamp(n, 1u, 32u));
@@ -90,10 +94,11 @@ void DlBucketRenderer::cameraRay(float rx, float ry, DlRay& ray) const {
 
 void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba,
                                     std::vector<float>& depth) const {
-    const int xs = std::max(1, int(std::lround(m_options.xSamples)));
-    const int ys = std::max(1, int(std::lround(m_options.ySamples)));
-    const float rx = std::max(0.5f, m_options.filterWidth[0] * 0.5f);
-    const float ry = std::max(0.5f, m_options.filterWidth[1] * 0.5f);
+    // Bounded so that absurd options cannot overflow the sample arithmetic.
+    const int xs = int(std::lround(std::clamp(m_options.xSamples, 1.0f, float(dlbucket::kMaxSamples))));
+    const int ys = int(std::lround(std::clamp(m_options.ySamples, 1.0f, float(dlbucket::kMaxSamples))));
+    const float rx = std::clamp(m_options.filterWidth[0] * 0.5f, 0.5f, dlbucket::kMaxFilterRadius);
+    const float ry = std::clamp(m_options.filterWidth[1] * 0.5f, 0.5f, dlbucket::kMaxFilterRadius);
     const int mx = int(std::ceil(rx - 0.5f)), my = int(std::ceil(ry - 0.5f));
     // Sample the bucket and a margin as wide as the filter reaches.
     const int sx0 = b.x0 - mx, sy0 = b.y0 - my, sw = b.x1 - b.x0 + 2 * mx, sh = b.y1 - b.y0 + 2 * my;
@@ -174,7 +179,12 @@ void DlBucketRenderer::render() {
     std::vector<std::unique_ptr<DlDisplay>> displays;
     for (const DlDisplayRequest& request : m_options.displays) {
         std::string error;
-        auto display = DlDisplay::open(request, frame, &error);
+        std::unique_ptr<DlDisplay> display;
+        try {
+            display = DlDisplay::open(request, frame, &error);
+        } catch (const std::bad_alloc&) {
+            error = "not enough memory for the image";
+        }
         if (display)
             displays.push_back(std::move(display));
         else
@@ -183,10 +193,12 @@ void DlBucketRenderer::render() {
     if (displays.empty())
         return;
 
-    const std::vector<Bucket> buckets = bucketsInOrder(x0, x1, y0, y1, m_options.bucketSize[0],
-                                                       m_options.bucketSize[1], m_options.bucketOrder);
+    const std::vector<Bucket> buckets =
+        bucketsInOrder(x0, x1, y0, y1, std::min(m_options.bucketSize[0], dlbucket::kMaxBucketSize),
+                       std::min(m_options.bucketSize[1], dlbucket::kMaxBucketSize), m_options.bucketOrder);
     std::atomic<size_t> next{0};
     std::atomic<bool> stopped{false};
+    std::atomic<bool> outOfMemory{false};
     std::mutex deliverMutex;
     size_t done = 0;
     auto work = [&]() {
@@ -200,7 +212,14 @@ void DlBucketRenderer::render() {
             if (index >= buckets.size())
                 break;
             const Bucket& b = buckets[index];
-            renderBucket(b, rgba, depth);
+            try {
+                renderBucket(b, rgba, depth);
+            } catch (const std::bad_alloc&) {
+                // An exception must not leave a worker thread; stop the render instead.
+                outOfMemory = true;
+                stopped = true;
+                break;
+            }
             std::lock_guard<std::mutex> lock(deliverMutex);
             for (auto& display : displays)
                 display->writeBucket(b.x0 - x0, b.y0 - y0, b.x1 - b.x0, b.y1 - b.y0, rgba.data(),
@@ -217,6 +236,9 @@ void DlBucketRenderer::render() {
     work();
     for (auto& t : pool)
         t.join();
+    if (outOfMemory)
+        DlContext::report(RIE_NOMEM, RIE_SEVERE,
+                          "RiWorldEnd: not enough memory to render; the render was stopped");
     for (auto& display : displays) {
         std::string error;
         if (!display->close(&error))

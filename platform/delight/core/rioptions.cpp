@@ -16,8 +16,10 @@ RtVoid RiFormat(RtInt xres, RtInt yres, RtFloat aspect) {
                          [&] { return DlRequest("Format").i(xres).i(yres).f(aspect); });
     if (!c)
         return;
-    if (xres <= 0 || yres <= 0) {
-        DlContext::report(RIE_RANGE, RIE_ERROR, "RiFormat: resolution must be positive");
+    // The upper bound keeps a mistyped resolution from asking for tens of gigabytes.
+    constexpr int kMaxResolution = 32768;
+    if (xres <= 0 || yres <= 0 || xres > kMaxResolution || yres > kMaxResolution) {
+        DlContext::report(RIE_RANGE, RIE_ERROR, "RiFormat: resolution must be between 1 and 32768");
         return;
     }
     if (DlRenderer* r = renderer(c)) {

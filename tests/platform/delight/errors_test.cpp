@@ -53,6 +53,7 @@ TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored) {
          },
          RIE_BADHANDLE},
         {"bad crop window", [] { RiCropWindow(0.5f, 0.2f, 0, 1); }, RIE_RANGE},
+        {"absurd resolution", [] { RiFormat(100000, 10, 1); }, RIE_RANGE},
     };
     RiErrorHandler(collect);
     for (const ErrorCase& c : cases) {
