@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "oxapp.h"
+#include "oxfileiokeys.h"
 #include "oxfileiosettings.h"
 #include "oxpolyshape.h"
 #include "oxtextinputfile.h"
@@ -30,6 +31,7 @@ OxFileIOFrame* OxObjImporter::getOptionsFrame()
 
 void OxObjImporter::getDefaultOptions(OxFileIOSettings& options)
 {
+    using namespace OxFileIOKeys;
     using namespace OxObjImportKeys;
     options.setStringValue(QLatin1String(Preset), QLatin1String(DefaultPreset));
     options.setStringValue(QLatin1String(LatAxis), QStringLiteral("X"));

@@ -1,15 +1,8 @@
 #pragma once
 
-// Option keys of an OBJ import, as stored in the import settings.
+// Option keys of an OBJ import, as stored in the import settings, besides
+// the unit and axis keys of OxFileIOKeys.
 namespace OxObjImportKeys {
-constexpr char Preset[] = "Preset";
-constexpr char LatAxis[] = "LatAxis";
-constexpr char VertAxis[] = "VertAxis";
-constexpr char DepthAxis[] = "DepthAxis";
-constexpr char InvertLat[] = "InvertLat";
-constexpr char InvertVert[] = "InvertVert";
-constexpr char InvertDepth[] = "InvertDepth";
-constexpr char Scale[] = "Scale";
 constexpr char IncludeG[] = "IncludeG";
 constexpr char IncludeVT[] = "IncludeVT";
 constexpr char IncludeUsemtl[] = "IncludeUsemtl";

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "oxapp.h"
 #include "oxdefaultmaterial.h"
 #include "oximagemgr.h"
 #include "oxmap.h"
@@ -187,7 +188,7 @@ void OxObjSceneBuilder::applyMaterialLibrary(OxShape& shape, const OxMtlLibrary&
 
 OxTexture* OxObjSceneBuilder::findMapImage(const QString& file, const QString& libraryFolder)
 {
-    OxImageMgr* images = OxImageMgr::instance();
+    OxImageMgr* images = oxApp ? oxApp->getImageMgr() : nullptr;
     if (!OX_VERIFY(images))
         return nullptr;
     for (const QString& candidate : OxMtlReader::mapImageCandidates(file, libraryFolder))

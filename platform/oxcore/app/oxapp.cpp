@@ -5,6 +5,7 @@
 #include "oxcoreuiclasses.h"
 #include "oxfileioclasses.h"
 #include "oxhelpmgr.h"
+#include "oximagemgr.h"
 #include "oximportmgr.h"
 #include "oxcoreclasses.h"
 #include "oxlogevent.h"
@@ -686,6 +687,11 @@ OxRenderMgr* OxApp::getRenderMgr() const
 OxTextureBakerMgr* OxApp::getTextureBakerMgr() const
 {
     return d->textureBakerMgr.get();
+}
+
+OxImageMgr* OxApp::getImageMgr() const
+{
+    return OxImageMgr::instance();
 }
 
 OxImportMgr* OxApp::getImportMgr() const

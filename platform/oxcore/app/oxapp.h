@@ -22,6 +22,7 @@ class OxScript;
 class OxUndoStack;
 class OxRenderMgr;
 class OxTextureBakerMgr;
+class OxImageMgr;
 
 // The application object: owns the Qt application, the script engine, the
 // plug-ins and their class factories, the folders, the log and the progress
@@ -121,6 +122,7 @@ public:
     // Managers.
     OxRenderMgr* getRenderMgr() const;
     OxTextureBakerMgr* getTextureBakerMgr() const;
+    OxImageMgr* getImageMgr() const;
     // Imports files through the importers of the plug-ins.
     Q_INVOKABLE OxImportMgr* getImportMgr() const;
 

@@ -1,5 +1,6 @@
 #include "oxaxisconverter.h"
 
+#include "oxfileiokeys.h"
 #include "oxsettings.h"
 
 namespace {
@@ -23,8 +24,9 @@ OxAxisConverter::OxAxisConverter(int conversionType) : m_type(conversionType)
 
 void OxAxisConverter::setConversion(const OxSettings& settings)
 {
-    const char* axisKeys[3] = {"LatAxis", "VertAxis", "DepthAxis"};
-    const char* invertKeys[3] = {"InvertLat", "InvertVert", "InvertDepth"};
+    using namespace OxFileIOKeys;
+    const char* axisKeys[3] = {LatAxis, VertAxis, DepthAxis};
+    const char* invertKeys[3] = {InvertLat, InvertVert, InvertDepth};
     const char* defaults[3] = {"X", "Y", "Z"};
     for (int i = 0; i < 3; ++i) {
         m_axis[i] = oxAxisIndex(settings.getStringValue(QLatin1String(axisKeys[i]), QLatin1String(defaults[i])), i);
@@ -36,8 +38,8 @@ void OxAxisConverter::setConversion(const OxSettings& settings)
         m_axis[1] = 1;
         m_axis[2] = 2;
     }
-    m_scale = settings.getFloatValue(QStringLiteral("Scale"), 1.0f);
-    m_swapYZ = settings.getBoolValue(QStringLiteral("SwapYZ"), false);
+    m_scale = settings.getFloatValue(QLatin1String(Scale), 1.0f);
+    m_swapYZ = settings.getBoolValue(QLatin1String(SwapYZ), false);
 }
 
 void OxAxisConverter::convertOrientation(OxVec3& point) const

@@ -96,13 +96,12 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
     return result;
 }
 
-void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool askOptions, bool warn)
+void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn)
 {
     m_lastError = tr("Cannot open %1: %2").arg(path, reason);
     if (!oxApp)
         return;
-    // Errors the importer reported were shown already.
     oxApp->warning(warn ? m_lastError : tr("Cannot open %1").arg(path));
-    if (askOptions && oxApp->usingInterface())
+    if (interactive && oxApp->usingInterface())
         OxMessageBox::warning(oxApp->getDialogParent(), tr("Import"), m_lastError);
 }

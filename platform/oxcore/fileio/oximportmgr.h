@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE QString getLastError() const { return m_lastError; }
 
 private:
-    void reportFailure(const QString& path, const QString& reason, bool askOptions, bool warn = true);
+    // With `interactive` the user also sees the failure in a message box; without `warn`
+    // the reason was reported already and only the file is named again.
+    void reportFailure(const QString& path, const QString& reason, bool interactive, bool warn = true);
     QString m_lastError;
 };
