@@ -9,6 +9,7 @@
 #include "oxerclink.h"
 #include "oxfileio.h"
 #include "oxgeommapper.h"
+#include "oxfileiokeys.h"
 #include "oxfileiosettings.h"
 #include "oxgeomsourcefiledata.h"
 #include "oxobject.h"
@@ -295,7 +296,7 @@ void OxPZ3Importer::addGenitalSwitch(OxNode* genital)
 OxFileIOSettings OxPZ3Importer::geometrySettings()
 {
     OxFileIOSettings settings;
-    settings.setFloatValue(QLatin1String(OxObjImportKeys::Scale), PoserUnit);
+    settings.setFloatValue(QLatin1String(OxFileIOKeys::Scale), PoserUnit);
     settings.setBoolValue(QStringLiteral("SwapYZ"), false);
     settings.setBoolValue(QLatin1String(OxObjImportKeys::IncludeG), true);
     settings.setBoolValue(QLatin1String(OxObjImportKeys::IncludeVT), true);
