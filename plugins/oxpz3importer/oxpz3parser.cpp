@@ -2,6 +2,7 @@
 #include "oxpz3importer.h"
 
 #include "oxapp.h"
+#include "oxbone.h"
 #include "oxfileio.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
@@ -10,7 +11,6 @@
 #include "oxpz3input.h"
 #include "oxpz3stringres.h"
 #include "oxskeleton.h"
-#include "oxbone.h"
 
 #include <cmath>
 #include <cstring>

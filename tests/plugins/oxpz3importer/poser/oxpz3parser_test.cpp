@@ -2,6 +2,7 @@
 
 #include "oxbone.h"
 #include "oxobject.h"
+#include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxundostack.h"
@@ -196,6 +197,31 @@ TEST_F(OxPz3ParserTest, VersionAndHairNames)
     ASSERT_EQ(readProp("version\n{\nnumber\n}\nprop FIGUREHAIR\n{\n}\n", "Runtime/Hair/Curly.hr2"), 0u);
     EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("Warning: No version number specified on line 3")));
     EXPECT_TRUE(node("Curly"));
+}
+
+TEST_F(OxPz3ParserTest, PoseLikeFilesActOnTheSelectedFigure)
+{
+    auto* figure = new OxSkeleton(QStringLiteral("fig"));
+    for (const char* name : {"head", "rHand", "lHand"})
+        figure->addNodeChild(new OxBone(QString::fromLatin1(name)));
+    oxScene->addNode(figure);
+    oxScene->setPrimarySelection(figure);
+    const auto bone = [figure](const char* name) { return figure->findBone(QString::fromLatin1(name)); };
+
+    // Hair goes under the selected figure's head.
+    ASSERT_EQ(readProp("prop hair\n{\nparent UNIVERSE\n}\n", "Runtime/Hair/h.hr2"), 0u);
+    EXPECT_EQ(node("hair")->getNodeParent(), bone("head"));
+
+    // A pose names bones of the selected figure whatever its figure number, and makes none.
+    const int nodes = oxScene->getNumNodes();
+    ASSERT_EQ(readProp("actor rHand:7\n{\nhidden 1\n}\nactor lFoot\n{\nhidden 1\n}\n", "Runtime/Poses/p.pz2"), 0u);
+    EXPECT_TRUE(bone("rHand")->isHidden());
+    EXPECT_EQ(oxScene->getNumNodes(), nodes);
+
+    // A right-hand file applied to the left hand.
+    OxQuestions::queueButton(QMessageBox::No);
+    ASSERT_EQ(readProp("actor rHand\n{\nhidden 1\n}\n", "Runtime/Hands/fist.hd2"), 0u);
+    EXPECT_TRUE(bone("lHand")->isHidden());
 }
 
 } // namespace
