@@ -117,6 +117,8 @@ private:
     QString placeOf(const QString& message) const;
     void setCurrentNode(OxNode* node);
     bool parseVersion(char** tokens, int count);
+    // Sets a keyed value; the first value of a read outside its property's
+    // limits asks whether to turn the limits of the node's figure off.
     void setValueCheckingLimits(OxNode* node, OxFloatProperty* property, int time, float value, int interpolation);
     void turnOffLimits(OxNode* node);
 
@@ -179,16 +181,19 @@ private:
     // Content paths
     bool findRuntimeFile(const QString& path, QString& resolved);
 
-    // Per read
+    // Geometry files read by this importer, by resolved path; kept across reads.
+    std::vector<std::unique_ptr<OxPz3GeomItem>> m_geomItems;
+
+    // The state of one read, reset by every read.
     int m_fileKind = 9;
     QVector<OxPz3SceneItem> m_sceneItems;
-    std::vector<std::unique_ptr<OxPz3GeomItem>> m_geomItems;
     std::vector<std::unique_ptr<OxPz3NodeItem>> m_nodeItems;
     QString m_contentFolder;
     int m_modifiers = 0;
     QVector<OxNode*> m_lights;
     OxNode* m_curNode = nullptr;
     std::unique_ptr<OxPz3Input> m_curFile;
+    // Inputs suspended by readScript lines; owned.
     OxTStack<OxPz3Input*> m_includeStack;
     ParseMode m_parseMode = TopLevelMode;
     QVector<ParseMode> m_parseModes;
