@@ -4,6 +4,7 @@
 #include "oxclassfactory.h"
 #include "oxcoreuiclasses.h"
 #include "oxhelpmgr.h"
+#include "oximagemgr.h"
 #include "oxcoreclasses.h"
 #include "oxlogevent.h"
 #include "oxmainwindow.h"
@@ -681,6 +682,11 @@ OxRenderMgr* OxApp::getRenderMgr() const
 OxTextureBakerMgr* OxApp::getTextureBakerMgr() const
 {
     return d->textureBakerMgr.get();
+}
+
+OxImageMgr* OxApp::getImageMgr() const
+{
+    return OxImageMgr::instance();
 }
 
 void OxApp::registerStaticObject(QObject* object)

@@ -21,6 +21,7 @@ class OxScript;
 class OxUndoStack;
 class OxRenderMgr;
 class OxTextureBakerMgr;
+class OxImageMgr;
 
 // The application object: owns the Qt application, the script engine, the
 // plug-ins and their class factories, the folders, the log and the progress
@@ -120,6 +121,7 @@ public:
     // Managers.
     OxRenderMgr* getRenderMgr() const;
     OxTextureBakerMgr* getTextureBakerMgr() const;
+    OxImageMgr* getImageMgr() const;
 
     // Keeps an object alive until the application shuts down.
     void registerStaticObject(QObject* object);

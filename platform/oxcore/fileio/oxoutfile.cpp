@@ -5,6 +5,7 @@
 
 #include <QSaveFile>
 #include <QtEndian>
+#include <new>
 #include <zlib.h>
 
 OxOutFile::OxOutFile(const QString& fileName) : m_fileName(fileName) {}
@@ -29,12 +30,18 @@ bool OxOutFile::save(OxBase* root)
     m_ids.clear();
     m_written.clear();
     m_referenced.clear();
-    writeObject(root);
-    // Referenced objects may reference more; each is written once.
-    for (int i = 0; i < m_referenced.size(); ++i) {
-        OxBase* object = m_referenced.at(i);
-        if (!m_written.value(object))
-            writeObject(object);
+    try {
+        writeObject(root);
+        // Referenced objects may reference more; each is written once.
+        for (int i = 0; i < m_referenced.size(); ++i) {
+            OxBase* object = m_referenced.at(i);
+            if (!m_written.value(object))
+                writeObject(object);
+        }
+    } catch (const std::bad_alloc&) {
+        m_body.clear();
+        m_error = QStringLiteral("Not enough memory to save %1").arg(m_fileName);
+        return false;
     }
     if (!m_openSections.isEmpty()) {
         m_error = QStringLiteral("A section was left open while saving %1").arg(m_fileName);

@@ -113,8 +113,10 @@ int OxMorphDeltas::finishLoad(OxInFile* file)
     for (int vertex : qAsConst(m_vertices))
         if (vertex < 0 || (m_vertexCount > 0 && vertex >= m_vertexCount))
             throw QStringLiteral("Morph %1 moves the vertex %2 the mesh does not have").arg(getName()).arg(vertex);
-    buildLookup();
-    if (m_lookup.size() != m_vertices.size())
+    // A sorted copy finds repeats without keeping a lookup table per morph.
+    QVector<int> sorted = m_vertices;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend())
         throw QStringLiteral("Morph %1 lists a vertex twice").arg(getName());
     return OxBase::finishLoad(file);
 }

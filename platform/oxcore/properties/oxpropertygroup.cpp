@@ -35,6 +35,23 @@ OxPropertyGroup* OxPropertyGroup::childGroup(const QString& name, bool create)
     return m_children.back().get();
 }
 
+void OxPropertyGroup::clearProperties()
+{
+    m_properties.clear();
+    for (const auto& child : m_children)
+        child->clearProperties();
+}
+
+bool OxPropertyGroup::pruneEmptyChildren()
+{
+    m_children.erase(std::remove_if(m_children.begin(), m_children.end(),
+                                    [](const std::unique_ptr<OxPropertyGroup>& child) {
+                                        return child->pruneEmptyChildren();
+                                    }),
+                     m_children.end());
+    return m_children.empty() && m_properties.isEmpty();
+}
+
 OxPropertyGroup* OxPropertyGroup::findChild(const QString& path) const
 {
     auto* group = const_cast<OxPropertyGroup*>(this);

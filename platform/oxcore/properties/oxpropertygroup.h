@@ -41,6 +41,10 @@ Q_SIGNALS:
 private:
     friend class OxPropertyGroupTree;
     OxPropertyGroup* childGroup(const QString& name, bool create);
+    void clearProperties();
+    // Removes sub-folders without properties below them; true when this
+    // folder is then empty itself.
+    bool pruneEmptyChildren();
     QString m_name;
     QString m_path;
     OxPropertyGroup* m_parentGroup;

@@ -2,15 +2,18 @@
 
 #include "oxproperty.h"
 
-OxPropertyGroupTree::OxPropertyGroupTree(const QList<OxProperty*>& properties)
-    : OxPropertyGroup(QString(), QString(), nullptr)
+OxPropertyGroupTree::OxPropertyGroupTree() : OxPropertyGroup(QString(), QString(), nullptr) {}
+
+void OxPropertyGroupTree::rebuild(const QList<OxProperty*>& properties)
 {
+    clearProperties();
     for (OxProperty* property : properties) {
         OxPropertyGroup* group = this;
         for (const QString& name : property->getPath().split(QLatin1Char('/'), Qt::SkipEmptyParts))
             group = group->childGroup(name, true);
         group->m_properties.append(property);
     }
+    pruneEmptyChildren();
 }
 
 static void oxCollectGroupPaths(const OxPropertyGroup* group, QStringList& paths)

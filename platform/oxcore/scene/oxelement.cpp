@@ -11,6 +11,7 @@ struct OxElement::Private {
     QList<OxProperty*> properties;
     QList<OxElementData*> dataItems;
     std::unique_ptr<OxPropertyGroupTree> groups;
+    bool groupsOutdated = true;
 };
 
 OxElement::OxElement(const QString& name, QObject* parent) : OxBase(parent, name), d(std::make_unique<Private>()) {}
@@ -121,13 +122,17 @@ bool OxElement::isPropertyNameUnique(QString& name, bool makeUnique) const
 OxPropertyGroupTree* OxElement::getPropertyGroups() const
 {
     if (!d->groups)
-        d->groups = std::make_unique<OxPropertyGroupTree>(d->properties);
+        d->groups = std::make_unique<OxPropertyGroupTree>();
+    if (d->groupsOutdated) {
+        d->groupsOutdated = false;
+        d->groups->rebuild(d->properties);
+    }
     return d->groups.get();
 }
 
 void OxElement::markGroupsChanged()
 {
-    d->groups.reset();
+    d->groupsOutdated = true;
     emit propertyTreeChanged();
 }
 
@@ -224,11 +229,10 @@ bool OxElement::loadSection(OxInFile* file, short id)
             auto* property = qobject_cast<OxProperty*>(loaded);
             // The element's own code may hold its built-in properties, so a
             // stored one of another kind cannot take their place.
-            if (!property || existing) {
+            if (!property || existing || addProperty(property) != PropertyAdded) {
                 delete loaded;
                 throw QStringLiteral("The stored property \"%1\" of %2 does not fit it").arg(name, getName());
             }
-            addProperty(property);
         }
         return true;
     case SectionDataItems:
@@ -244,7 +248,10 @@ bool OxElement::loadSection(OxInFile* file, short id)
             }
             if (existing)
                 deleteDataItem(existing->getName());
-            addDataItem(item);
+            if (!addDataItem(item)) {
+                delete item;
+                throw QStringLiteral("A stored data item of %1 repeats a name").arg(getName());
+            }
         }
         return true;
     default:

@@ -32,8 +32,11 @@ OxNode::OxNode(const QString& name) : OxElement(name)
     m_xScale = addTransformChannel(kXScale, QStringLiteral("X Scale"), 1.0f);
     m_yScale = addTransformChannel(kYScale, QStringLiteral("Y Scale"), 1.0f);
     m_zScale = addTransformChannel(kZScale, QStringLiteral("Z Scale"), 1.0f);
-    for (OxFloatProperty* scale : {m_scale, m_xScale, m_yScale, m_zScale})
+    // Scales are shown as percentages and move in small steps.
+    for (OxFloatProperty* scale : {m_scale, m_xScale, m_yScale, m_zScale}) {
         scale->setDisplayAsPercent(true);
+        scale->setSensitivity(0.01f);
+    }
     m_visible = new OxBoolProperty(kVisible, true, false, true);
     m_castsShadows = new OxBoolProperty(kCastsShadows, false, false, true);
     m_selectable = new OxBoolProperty(kSelectable, false, false, true);
@@ -68,10 +71,6 @@ OxFloatProperty* OxNode::addTransformChannel(const QString& name, const QString&
     auto* property = new OxFloatProperty(name, true, false, value);
     property->setLabel(label);
     property->setPath(OxSceneKeys::kTransformGroup);
-    property->setSensitivity(name.startsWith(QLatin1String("x")) || name.startsWith(QLatin1String("y"))
-                                     || name.startsWith(QLatin1String("z"))
-                                 ? 1.0f
-                                 : 0.01f);
     addProperty(property);
     connect(property, &OxProperty::currentValueChanged, this, &OxNode::transformChanged);
     return property;

@@ -391,6 +391,24 @@ void OxScene::setAnimRange(const OxTimeRange& range)
     emit animRangeChanged(range);
 }
 
+void OxScene::setPlaying(bool playing)
+{
+    if (playing == m_playing)
+        return;
+    m_playing = playing;
+    if (playing)
+        emit playbackStarted();
+    else
+        emit playbackFinished();
+}
+
+void OxScene::setAudio(QObject* clip, int startFrame)
+{
+    m_audio = clip;
+    m_audioStartFrame = startFrame;
+    emit audioChanged();
+}
+
 void OxScene::update()
 {
     emit sceneUpdated();
@@ -402,6 +420,10 @@ void OxScene::clear()
     deleteAllNodes();
     while (getNumDataItems() > 0)
         deleteDataItem(getDataItem(0)->getName());
+    if (m_audio && m_audio->parent() == this)
+        delete m_audio.data();
+    setAudio(nullptr, 0);
+    setPlaying(false);
     m_time = 0;
     m_timeStep = OX_TICKS_PER_SECOND / 30;
     m_animRange = OxTimeRange(0, 30 * m_timeStep);
@@ -473,6 +495,11 @@ void OxScene::takeContentsFrom(OxScene& other)
     m_timeStep = other.m_timeStep;
     m_playRange = other.m_playRange;
     m_animRange = other.m_animRange;
+    if (other.m_audio) {
+        if (other.m_audio->parent() == &other)
+            other.m_audio->setParent(this);
+        setAudio(other.m_audio, other.m_audioStartFrame);
+    }
     for (OxNode* node : nodes) {
         emit nodeAdded(node);
         if (auto* skeleton = qobject_cast<OxSkeleton*>(node))
@@ -500,6 +527,12 @@ void OxScene::save(OxOutFile* file)
     for (OxNode* node : qAsConst(m_nodes))
         file->writeObject(node);
     file->endSection();
+    if (auto* clip = qobject_cast<OxBase*>(m_audio.data())) {
+        file->startSection(SectionAudio);
+        file->writeInt(m_audioStartFrame);
+        file->writePointer(clip, 0);
+        file->endSection();
+    }
     file->startSection(SectionSelection);
     file->writePointer(m_primary, 0);
     for (int i = 0; i < m_selection.size(); ++i)
@@ -536,6 +569,10 @@ bool OxScene::loadSection(OxInFile* file, short id)
         while (file->readPointer() == 0) {
         }
         return true;
+    case SectionAudio:
+        m_audioStartFrame = file->readInt();
+        file->readPointer();
+        return true;
     default:
         return OxElement::loadSection(file, id);
     }
@@ -543,6 +580,13 @@ bool OxScene::loadSection(OxInFile* file, short id)
 
 void OxScene::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
+    if (id == SectionAudio) {
+        // The clip record has no other owner; the scene keeps it.
+        if (object && !object->parent())
+            object->setParent(this);
+        m_audio = object;
+        return;
+    }
     if (id != SectionSelection) {
         OxElement::setPointer(file, id, index, object);
         return;

@@ -87,7 +87,15 @@ public:
     void setPlayRange(const OxTimeRange& range);
     OxTimeRange getAnimRange() const { return m_animRange; }
     void setAnimRange(const OxTimeRange& range);
-    Q_INVOKABLE bool isPlaying() const { return false; }
+    // Playback is driven by whoever plays the animation (the time controls);
+    // the scene records it and announces starts and ends.
+    Q_INVOKABLE bool isPlaying() const { return m_playing; }
+    Q_INVOKABLE void setPlaying(bool playing);
+    // The sound played with the animation from `startFrame` on; the scene
+    // does not own the clip. Stored in scene files when it is storable.
+    Q_INVOKABLE QObject* getAudio() const { return m_audio; }
+    Q_INVOKABLE int getAudioStartFrame() const { return m_audioStartFrame; }
+    Q_INVOKABLE void setAudio(QObject* clip, int startFrame);
     Q_INVOKABLE bool isLoading() const { return m_loading; }
 
     // Announces that nodes changed and views should redraw.
@@ -107,7 +115,7 @@ public:
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
 
-    enum SceneSection : short { SectionTime = 200, SectionNodes = 201, SectionSelection = 202 };
+    enum SceneSection : short { SectionTime = 200, SectionNodes = 201, SectionSelection = 202, SectionAudio = 203 };
 
 Q_SIGNALS:
     void sceneClearStarting();
@@ -129,6 +137,7 @@ Q_SIGNALS:
     void playbackStarted();
     void playbackFinished();
     void sceneUpdated();
+    void audioChanged();
 
 private:
     friend class OxNode;
@@ -153,6 +162,9 @@ private:
     OxTimeRange m_playRange;
     OxTimeRange m_animRange;
     bool m_loading = false;
+    bool m_playing = false;
+    QPointer<QObject> m_audio;
+    int m_audioStartFrame = 0;
     QString m_lastError;
 };
 

@@ -161,3 +161,23 @@ TEST(Property, cancelEditRestoresTheValueAtBeginEdit)
     EXPECT_FLOAT_EQ(p.getValue(), 1.0f);
     EXPECT_FALSE(p.isEditing());
 }
+
+TEST(Element, groupTreeKeepsItsFoldersAcrossChanges)
+{
+    OxElement element(QStringLiteral("e"));
+    auto* x = new OxFloatProperty(QStringLiteral("x"));
+    x->setPath(QStringLiteral("Transform"));
+    element.addProperty(x);
+    OxPropertyGroup* transform = element.getPropertyGroups()->findChild(QStringLiteral("Transform"));
+    ASSERT_NE(transform, nullptr);
+    transform->setCollapsed(true);
+    auto* y = new OxFloatProperty(QStringLiteral("y"));
+    y->setPath(QStringLiteral("Other"));
+    element.addProperty(y);
+    EXPECT_EQ(element.getPropertyGroups()->findChild(QStringLiteral("Transform")), transform);
+    EXPECT_TRUE(transform->getCollapsed());
+    EXPECT_EQ(transform->getNextSibling()->getName(), QStringLiteral("Other"));
+    element.removeProperty(QStringLiteral("y"));
+    EXPECT_EQ(element.getPropertyGroups()->findChild(QStringLiteral("Other")), nullptr);
+    EXPECT_EQ(transform->getNumProperties(), 1);
+}

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -44,21 +45,23 @@ protected:
         file.write(bytes);
         return path;
     }
-    // Replaces an equally long text in the body and fixes the checksum, so
-    // that only the reader's checks of the contents can catch it.
-    QByteArray withReplacedText(const QByteArray& from, const QByteArray& to, int occurrence = 0) const
+    // Recomputes the checksum, so that only the reader's checks of the
+    // contents can catch a change.
+    static QByteArray withChecksum(QByteArray bytes)
     {
-        QByteArray bytes = m_bytes;
-        int at = OxSceneFileFormat::kHeaderSize - 1;
-        for (int i = 0; i <= occurrence; ++i)
-            at = bytes.indexOf(from, at + 1);
-        EXPECT_GE(at, 0);
-        bytes.replace(at, from.size(), to);
         const int body = OxSceneFileFormat::kHeaderSize;
         const quint32 crc = quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body),
                                             size_t(bytes.size() - body)));
         qToLittleEndian(crc, bytes.data() + body - 4);
         return bytes;
+    }
+    QByteArray withReplacedText(const QByteArray& from, const QByteArray& to) const
+    {
+        QByteArray bytes = m_bytes;
+        const int at = bytes.indexOf(from, OxSceneFileFormat::kHeaderSize);
+        EXPECT_GE(at, 0);
+        bytes.replace(at, from.size(), to);
+        return withChecksum(bytes);
     }
     void expectRefused(const QByteArray& bytes, const char* expected)
     {
@@ -129,4 +132,32 @@ TEST_F(SceneFileDamage, fileThatCannotBeOpenedIsReported)
     EXPECT_EQ(oxScene->loadScene(m_folder.filePath(QStringLiteral("missing.kys"))), OxScene::Failed);
     EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("cannot open")));
     EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());
+}
+
+// Damage the checksum cannot see (a writer's fault, a crafted file): the
+// reader must refuse it or read it, never crash, and never touch the scene
+// when it refuses.
+TEST_F(SceneFileDamage, contentDamageBehindAValidChecksumNeverCrashes)
+{
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> position(OxSceneFileFormat::kHeaderSize, m_bytes.size() - 1);
+    std::uniform_int_distribution<int> bit(0, 7);
+    for (int round = 0; round < 150; ++round) {
+        QByteArray bytes = m_bytes;
+        for (int flips = 0; flips < 1 + round % 3; ++flips) {
+            const int at = position(random);
+            bytes[at] = char(bytes[at] ^ (1 << bit(random)));
+        }
+        const QString path = write(withChecksum(bytes));
+        if (oxScene->loadScene(path) == OxScene::Failed) {
+            EXPECT_FALSE(oxScene->getLastError().isEmpty());
+            EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());
+        } else {
+            oxScene->clear();
+            auto* keep = new OxNode(QStringLiteral("keep"));
+            keep->getXPosControl()->setValue(3.0f);
+            oxScene->addNode(keep);
+            oxScene->selectNode(keep);
+        }
+    }
 }

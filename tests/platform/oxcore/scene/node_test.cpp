@@ -1,0 +1,73 @@
+#include "oxbasiccamera.h"
+#include "oxfloatproperty.h"
+#include "oxnode.h"
+#include "oxscene.h"
+
+#include <QtMath>
+#include <gtest/gtest.h>
+
+namespace {
+
+void expectNear(const OxVec3& actual, const OxVec3& expected, float tolerance = 1e-3f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+} // namespace
+
+TEST(NodeTransform, rotationActsAboutTheOriginInTheJointFrame)
+{
+    OxNode node(QStringLiteral("n"));
+    node.setOrigin(OxVec3(1, 0, 0));
+    node.getZRotControl()->setValue(90.0f);
+    // (2, 0, 0) is one unit from the origin along X; a quarter turn about Z
+    // takes it to one unit along Y.
+    expectNear(node.getWSTransform() * OxVec3(2, 0, 0), OxVec3(1, 1, 0));
+    // With the joint frame turned a quarter about Y, the local Z axis is the
+    // world's X axis (the point on the axis stays put).
+    OxQuat frame;
+    frame.setValue(OxVec3(0, 1, 0), float(M_PI / 2));
+    node.setOrientation(frame);
+    expectNear(node.getWSTransform() * OxVec3(2, 0, 0), OxVec3(2, 0, 0));
+}
+
+TEST(NodeTransform, reparentingCanKeepTheWorldPlacement)
+{
+    OxScene scene;
+    auto* parent = new OxNode(QStringLiteral("parent"));
+    auto* child = new OxNode(QStringLiteral("child"));
+    scene.addNode(parent);
+    scene.addNode(child);
+    parent->getXPosControl()->setValue(5.0f);
+    parent->getYRotControl()->setValue(30.0f);
+    child->getZPosControl()->setValue(2.0f);
+    child->getXRotControl()->setValue(10.0f);
+    const OxVec3 position = child->getWSPos();
+    const OxQuat rotation = child->getWSRot();
+    ASSERT_TRUE(parent->addNodeChild(child, true));
+    expectNear(child->getWSPos(), position);
+    const OxQuat after = child->getWSRot();
+    const OxQuat negated(-rotation.x, -rotation.y, -rotation.z, -rotation.w);
+    EXPECT_TRUE(after.equals(rotation, 1e-4f) || after.equals(negated, 1e-4f));
+    EXPECT_FALSE(child->addNodeChild(parent, false)) << "a node cannot become its own ancestor";
+    ASSERT_TRUE(parent->removeNodeChild(child, true));
+    expectNear(child->getWSPos(), position);
+}
+
+TEST(Camera, framingPutsTheBoxInFrontAtTheFocalDistance)
+{
+    OxBasicCamera camera(OxCamera::Perspective, false);
+    camera.getZPosControl()->setValue(50.0f);
+    camera.aimAt(OxVec3(10, 0, 0));
+    OxVec3 toTarget = OxVec3(10, 0, 0) - camera.getWSPos();
+    toTarget.normalize();
+    expectNear(camera.getWSViewDirection(), toTarget);
+    const OxBox3 box(OxVec3(-1, -1, -1), OxVec3(1, 1, 1));
+    camera.frame(box, 1.5f);
+    const float distance = (camera.getWSPos() - box.getCenter()).length();
+    EXPECT_NEAR(distance, camera.getFocalDistance(), 1e-3f);
+    expectNear(camera.getFocalPoint(), box.getCenter());
+    EXPECT_GT(distance, std::sqrt(3.0f));
+}
