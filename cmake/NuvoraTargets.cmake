@@ -49,8 +49,9 @@ function(nuvora_add_library name)
   else()
     add_library(${name} SHARED ${A_SOURCES})
   endif()
-  string(TOUPPER ${name} upper)
-  generate_export_header(${name} BASE_NAME ${name}
+  string(MAKE_C_IDENTIFIER ${name} identifier)
+  string(TOUPPER ${identifier} upper)
+  generate_export_header(${name} BASE_NAME ${identifier}
     EXPORT_FILE_NAME "${CMAKE_CURRENT_BINARY_DIR}/export/${name}_export.h")
   if(A_STATIC)
     target_compile_definitions(${name} PUBLIC ${upper}_STATIC_DEFINE)
@@ -113,9 +114,10 @@ function(nuvora_add_test name)
   else()
     set(platform "offscreen")
   endif()
+  # One variable only: the property list cannot carry a list value. The
+  # staged folders reach the tests as compile definitions (tests/support).
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform};NUVORA_STAGE=${NUVORA_STAGE_DIR};NUVORA_TEST_PLUGINS=${NUVORA_TEST_PLUGINS}"
-               TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300)
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "ox3delight_export.h"
 #include "oxrenderer.h"
+#include "slo.h"
 
 // Shader-query codes of the renderer library.
 enum DSLO_TYPE {
@@ -32,7 +33,7 @@ enum DSLO_DETAIL { DSLO_DETAIL_VARYING = 1, DSLO_DETAIL_UNIFORM = 2 };
 
 // The renderer library's record of one shader parameter; owned by the
 // library until DSlo_EndShader.
-typedef struct slovissymdef dslovissymdef;
+typedef slovissymdef dslovissymdef;
 
 // The renderer class over the renderer library: every Di* call goes to the
 // library's Ri* call of the same name, and the DSlo_* methods wrap its shader

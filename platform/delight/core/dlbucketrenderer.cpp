@@ -1,0 +1,247 @@
+#include "dlbucketrenderer.h"
+
+#include "dlbvh.h"
+#include "dlcontext.h"
+#include "dldisplay.h"
+#include "dlscene.h"
+
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+namespace dlbucket {
+
+// Deterministic jitter so that an image does not depend on thread timing.
+float jitter(uint32_t x, uint32_t y, uint32_t i) {
+    uint32_t h = x * 0x8da6b343u ^ y * 0xd8163841u ^ i * 0xcb1ab31fu;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return (h & 0xffffff) / float(0x1000000);
+}
+
+constexpr int kMaxSamples = 64;
+constexpr float kMaxFilterRadius = 16;
+constexpr int kMaxBucketSize = 1024;
+
+int workerCount() {
+    const unsigned n = std::thread::hardware_concurrency();
+    return int(std::clamp(n, 1u, 32u));
+}
+
+} // namespace dlbucket
+
+DlBucketRenderer::DlBucketRenderer(const DlOptions& options, const DlScene& scene,
+                                   const DlMatrix& worldToCamera)
+    : m_options(options), m_scene(scene), m_worldToCamera(worldToCamera) {
+    options.screen(m_screen);
+    m_tanHalfFov = std::tan(options.fov * float(M_PI) / 360.0f);
+}
+
+std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, int x1, int y0, int y1, int bw,
+                                                                       int bh, const std::string& order) {
+    std::vector<Bucket> buckets;
+    const int nx = (x1 - x0 + bw - 1) / bw, ny = (y1 - y0 + bh - 1) / bh;
+    auto make = [&](int i, int j) {
+        return Bucket{x0 + i * bw, y0 + j * bh, std::min(x1, x0 + (i + 1) * bw),
+                      std::min(y1, y0 + (j + 1) * bh)};
+    };
+    if (order == "vertical") {
+        for (int i = 0; i < nx; ++i)
+            for (int j = 0; j < ny; ++j)
+                buckets.push_back(make(i, j));
+    } else if (order == "zigzag") {
+        for (int j = 0; j < ny; ++j)
+            for (int k = 0; k < nx; ++k)
+                buckets.push_back(make(j % 2 ? nx - 1 - k : k, j));
+    } else {
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i)
+                buckets.push_back(make(i, j));
+        if (order == "spiral" || order == "circle") {
+            // From the centre outwards: square rings for spiral, distance for circle.
+            const float cx = (nx - 1) / 2.0f, cy = (ny - 1) / 2.0f;
+            auto key = [&](const Bucket& b) {
+                const float dx = (b.x0 - x0) / float(bw) - cx, dy = (b.y0 - y0) / float(bh) - cy;
+                const float ring =
+                    order == "spiral" ? std::max(std::fabs(dx), std::fabs(dy)) : std::hypot(dx, dy);
+                return std::make_pair(ring, std::atan2(dy, dx));
+            };
+            std::stable_sort(buckets.begin(), buckets.end(),
+                             [&](const Bucket& a, const Bucket& b) { return key(a) < key(b); });
+        }
+    }
+    return buckets;
+}
+
+void DlBucketRenderer::cameraRay(float rx, float ry, DlRay& ray) const {
+    const float sx = m_screen[0] + rx / m_options.xres * (m_screen[1] - m_screen[0]);
+    const float sy = m_screen[3] - ry / m_options.yres * (m_screen[3] - m_screen[2]);
+    if (m_options.perspective) {
+        ray.origin = DlVec3();
+        ray.direction = DlVec3(sx * m_tanHalfFov, sy * m_tanHalfFov, 1);
+    } else {
+        ray.origin = DlVec3(sx, sy, 0);
+        ray.direction = DlVec3(0, 0, 1);
+    }
+    // With a unit z component, t is the camera-space depth.
+    ray.tMin = std::max(m_options.nearClip, 1e-6f);
+    ray.tMax = m_options.farClip;
+}
+
+void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba,
+                                    std::vector<float>& depth) const {
+    // Bounded so that absurd options cannot overflow the sample arithmetic.
+    const int xs = int(std::lround(std::clamp(m_options.xSamples, 1.0f, float(dlbucket::kMaxSamples))));
+    const int ys = int(std::lround(std::clamp(m_options.ySamples, 1.0f, float(dlbucket::kMaxSamples))));
+    const float rx = std::clamp(m_options.filterWidth[0] * 0.5f, 0.5f, dlbucket::kMaxFilterRadius);
+    const float ry = std::clamp(m_options.filterWidth[1] * 0.5f, 0.5f, dlbucket::kMaxFilterRadius);
+    const int mx = int(std::ceil(rx - 0.5f)), my = int(std::ceil(ry - 0.5f));
+    // Sample the bucket and a margin as wide as the filter reaches.
+    const int sx0 = b.x0 - mx, sy0 = b.y0 - my, sw = b.x1 - b.x0 + 2 * mx, sh = b.y1 - b.y0 + 2 * my;
+    const int perPixel = xs * ys;
+    std::vector<DlSample> samples(size_t(sw) * sh * perPixel);
+    std::vector<float> positions(samples.size() * 2);
+    for (int py = 0; py < sh; ++py)
+        for (int px = 0; px < sw; ++px)
+            for (int j = 0; j < ys; ++j)
+                for (int i = 0; i < xs; ++i) {
+                    const int gx = sx0 + px, gy = sy0 + py, k = j * xs + i;
+                    const float fx = gx + (i + dlbucket::jitter(gx, gy, 2 * k)) / xs;
+                    const float fy = gy + (j + dlbucket::jitter(gx, gy, 2 * k + 1)) / ys;
+                    const size_t index = (size_t(py) * sw + px) * perPixel + k;
+                    DlRay ray;
+                    cameraRay(fx, fy, ray);
+                    samples[index] = m_scene.traceCamera(ray);
+                    positions[2 * index] = fx;
+                    positions[2 * index + 1] = fy;
+                }
+    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+    rgba.assign(size_t(w) * h * 4, 0.0f);
+    depth.assign(size_t(w) * h, 1e30f);
+    const bool background = m_options.haveBackground;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float cx = b.x0 + x + 0.5f, cy = b.y0 + y + 0.5f;
+            float sum[4] = {0, 0, 0, 0}, weights = 0;
+            for (int py = y; py <= y + 2 * my; ++py)
+                for (int px = x; px <= x + 2 * mx; ++px)
+                    for (int k = 0; k < perPixel; ++k) {
+                        const size_t index = (size_t(py) * sw + px) * perPixel + k;
+                        const float dx = positions[2 * index] - cx, dy = positions[2 * index + 1] - cy;
+                        if (std::fabs(dx) > rx || std::fabs(dy) > ry)
+                            continue;
+                        const float wgt = m_options.filter(dx, dy, 2 * rx, 2 * ry);
+                        const DlSample& s = samples[index];
+                        sum[0] += wgt * s.color.x;
+                        sum[1] += wgt * s.color.y;
+                        sum[2] += wgt * s.color.z;
+                        sum[3] += wgt * s.alpha;
+                        weights += wgt;
+                        if (px == x + mx && py == y + my)
+                            depth[size_t(y) * w + x] = std::min(depth[size_t(y) * w + x], s.depth);
+                    }
+            float* out = &rgba[(size_t(y) * w + x) * 4];
+            for (int c = 0; c < 4; ++c)
+                out[c] = weights != 0 ? sum[c] / weights : 0.0f;
+            if (background) {
+                for (int c = 0; c < 3; ++c)
+                    out[c] += (1 - out[3]) * m_options.background[c];
+                out[3] = 1;
+            }
+            for (int c = 0; c < 3; ++c) {
+                const float v = std::max(0.0f, out[c] * m_options.gain);
+                out[c] = m_options.gamma == 1.0f ? v : std::pow(v, 1.0f / m_options.gamma);
+            }
+        }
+}
+
+void DlBucketRenderer::render() {
+    int x0, x1, y0, y1;
+    m_options.cropPixels(x0, x1, y0, y1);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    DlFrameInfo frame;
+    frame.width = x1 - x0;
+    frame.height = y1 - y0;
+    frame.originX = x0;
+    frame.originY = y0;
+    frame.fullWidth = m_options.xres;
+    frame.fullHeight = m_options.yres;
+    frame.worldToCamera = m_worldToCamera;
+    frame.perspective = m_options.perspective;
+    frame.tanHalfFov = m_tanHalfFov;
+    std::copy(m_screen, m_screen + 4, frame.screen);
+
+    std::vector<std::unique_ptr<DlDisplay>> displays;
+    for (const DlDisplayRequest& request : m_options.displays) {
+        std::string error;
+        std::unique_ptr<DlDisplay> display;
+        try {
+            display = DlDisplay::open(request, frame, &error);
+        } catch (const std::bad_alloc&) {
+            error = "not enough memory for the image";
+        }
+        if (display)
+            displays.push_back(std::move(display));
+        else
+            DlContext::report(RIE_NOFILE, RIE_ERROR, "RiDisplay: \"" + request.name + "\": " + error);
+    }
+    if (displays.empty())
+        return;
+
+    const std::vector<Bucket> buckets =
+        bucketsInOrder(x0, x1, y0, y1, std::min(m_options.bucketSize[0], dlbucket::kMaxBucketSize),
+                       std::min(m_options.bucketSize[1], dlbucket::kMaxBucketSize), m_options.bucketOrder);
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> outOfMemory{false};
+    std::mutex deliverMutex;
+    size_t done = 0;
+    auto work = [&]() {
+        std::vector<float> rgba, depth;
+        while (!stopped) {
+            if (m_options.stopper && m_options.stopper() == 1) {
+                stopped = true;
+                break;
+            }
+            const size_t index = next++;
+            if (index >= buckets.size())
+                break;
+            const Bucket& b = buckets[index];
+            try {
+                renderBucket(b, rgba, depth);
+            } catch (const std::bad_alloc&) {
+                // An exception must not leave a worker thread; stop the render instead.
+                outOfMemory = true;
+                stopped = true;
+                break;
+            }
+            std::lock_guard<std::mutex> lock(deliverMutex);
+            for (auto& display : displays)
+                display->writeBucket(b.x0 - x0, b.y0 - y0, b.x1 - b.x0, b.y1 - b.y0, rgba.data(),
+                                     depth.data());
+            ++done;
+            if (m_options.progress)
+                m_options.progress(100.0f * float(done) / float(buckets.size()));
+        }
+    };
+    const int threads = std::min<int>(dlbucket::workerCount(), int(buckets.size()));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (auto& t : pool)
+        t.join();
+    if (outOfMemory)
+        DlContext::report(RIE_NOMEM, RIE_SEVERE,
+                          "RiWorldEnd: not enough memory to render; the render was stopped");
+    for (auto& display : displays) {
+        std::string error;
+        if (!display->close(&error))
+            DlContext::report(RIE_SYSTEM, RIE_ERROR, "RiDisplay: " + error);
+    }
+}

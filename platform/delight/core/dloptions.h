@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dlparamlist.h"
+#include "ri.h"
+
+#include <string>
+#include <vector>
+
+// One display request: the image name, its driver type, mode and parameters.
+struct DlDisplayRequest {
+    std::string name;
+    std::string type;
+    std::string mode;
+    DlParamList params;
+};
+
+// The frame options of a render (everything fixed at RiWorldBegin).
+struct DlOptions {
+    int xres = 640, yres = 480;
+    float pixelAspect = 1.0f;
+    float frameAspect = -1.0f; // negative: from the format
+    bool screenWindowSet = false;
+    float screenWindow[4] = {-1, 1, -1, 1};
+    float crop[4] = {0, 1, 0, 1};
+    bool perspective = false;
+    float fov = 90.0f;
+    float nearClip = RI_EPSILON, farClip = RI_INFINITY;
+    float xSamples = 2, ySamples = 2;
+    RtFilterFunc filter = &RiGaussianFilter;
+    float filterWidth[2] = {2, 2};
+    float gain = 1.0f, gamma = 1.0f;
+    bool haveBackground = false;
+    float background[3] = {0, 0, 0};
+    std::vector<DlDisplayRequest> displays;
+    std::vector<std::string> shaderPath, texturePath, archivePath;
+    int bucketSize[2] = {16, 16};
+    std::string bucketOrder = "horizontal";
+    int (*stopper)() = nullptr;
+    void (*progress)(float) = nullptr;
+    int maxDepth = 2;
+
+    float effectiveFrameAspect() const;
+    // The screen window, from the frame aspect when none was given.
+    void screen(float out[4]) const;
+    // Crop window in pixels: [x0, x1) x [y0, y1).
+    void cropPixels(int& x0, int& x1, int& y0, int& y1) const;
+};

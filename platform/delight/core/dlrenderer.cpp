@@ -1,0 +1,338 @@
+#include "dlrenderer.h"
+
+#include "dlbucketrenderer.h"
+#include "dlcontext.h"
+#include "dlscene.h"
+#include "dlshadowmap.h"
+#include "dlsurfaceshaders.h"
+#include "dltexturecache.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace dlrenderer {
+
+// "a:b:@" path lists: ':' or ';' separated, '&' and '@' stand for the previous and default paths.
+std::vector<std::string> splitPath(const std::string& text, const std::vector<std::string>& previous) {
+    std::vector<std::string> out;
+    std::string item;
+    auto flush = [&]() {
+        if (item == "&") {
+            out.insert(out.end(), previous.begin(), previous.end());
+        } else if (!item.empty() && item != "@") {
+            out.push_back(item);
+        }
+        item.clear();
+    };
+    for (char c : text) {
+        if (c == ';' ||
+            (c == ':' && !(item.size() == 1 && std::isalpha(static_cast<unsigned char>(item[0])))))
+            flush();
+        else
+            item += c;
+    }
+    flush();
+    return out;
+}
+
+// Shaders may be named by the path of their compiled file; the built-in
+// model is chosen by the bare name ("/shaders/plastic.sdl" -> "plastic").
+std::string modelName(const std::string& shader) {
+    const size_t slash = shader.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? shader : shader.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
+} // namespace dlrenderer
+
+DlBasis DlAttributes::bezierBasis() {
+    DlBasis b;
+    std::copy(&RiBezierBasis[0][0], &RiBezierBasis[0][0] + 16, &b.m[0][0]);
+    b.step = RI_BEZIERSTEP;
+    return b;
+}
+
+DlVec3 DlRenderer::eyeInObjectSpace() const {
+    const DlMatrix objectToCamera = m_inWorld ? transform() * m_worldToCamera : transform();
+    return objectToCamera.inverse().point(DlVec3());
+}
+
+DlRenderer::DlRenderer() {
+    m_spaces["camera"] = DlMatrix();
+    m_attributes.back().surface = dlCreateSurfaceShader("defaultsurface", DlParamList());
+}
+
+DlRenderer::~DlRenderer() = default;
+
+void DlRenderer::warnOnce(int code, const std::string& message) {
+    if (m_warned.insert(message).second)
+        DlContext::report(code, RIE_WARNING, message);
+}
+
+void DlRenderer::option(const std::string& name, const DlParamList& params) {
+    for (const DlParam& p : params.params) {
+        const std::string& key = p.name;
+        if (name == "searchpath") {
+            if (p.strings.empty())
+                continue;
+            if (key == "shader")
+                m_options.shaderPath = dlrenderer::splitPath(p.strings[0], m_options.shaderPath);
+            else if (key == "texture")
+                m_options.texturePath = dlrenderer::splitPath(p.strings[0], m_options.texturePath);
+            else if (key == "archive")
+                m_options.archivePath = dlrenderer::splitPath(p.strings[0], m_options.archivePath);
+        } else if (name == "render") {
+            if (key == "bucketorder" && !p.strings.empty())
+                m_options.bucketOrder = p.strings[0];
+            else if (key == "stopper_function")
+                m_options.stopper = reinterpret_cast<int (*)()>(p.pointer);
+            // "standardatmosphere" needs nothing: there are no atmosphere shaders.
+        } else if (name == "limits" && key == "bucketsize") {
+            if (p.ints.size() >= 2 && p.ints[0] > 0 && p.ints[1] > 0) {
+                m_options.bucketSize[0] = p.ints[0];
+                m_options.bucketSize[1] = p.ints[1];
+            } else {
+                DlContext::report(RIE_RANGE, RIE_ERROR,
+                                  "RiOption: \"limits\" \"bucketsize\" needs two positive sizes");
+            }
+        } else if (name == "trace" && key == "maxdepth") {
+            m_options.maxDepth = std::max(0, params.getInt(key, 2));
+        } else if (name == "statistics" && key == "progresscallback") {
+            m_options.progress = reinterpret_cast<void (*)(float)>(p.pointer);
+        }
+    }
+}
+
+void DlRenderer::attribute(const std::string& name, const DlParamList& params) {
+    // A ray tracer sees every surface and dices once, so "cull" "hidden" and
+    // the "dice" attributes are accepted without effect.
+    if (name == "cull" && params.find("backfacing")) {
+        DlAttributes& a = attributes();
+        a.cullBackfacing = params.getInt("backfacing", a.cullBackfacing) != 0;
+    }
+}
+
+void DlRenderer::frameBegin() {
+    // Options and attributes set inside a frame end with it.
+    m_frameOptions.push_back(m_options);
+    pushAttributes();
+}
+
+void DlRenderer::frameEnd() {
+    popAttributes();
+    if (!m_frameOptions.empty()) {
+        m_options = m_frameOptions.back();
+        m_frameOptions.pop_back();
+    }
+}
+
+void DlRenderer::worldBegin() {
+    m_worldToCamera = transform();
+    m_spaces["world"] = m_worldToCamera;
+    m_transforms.back() = DlMatrix();
+    m_inWorld = true;
+    DlTextureCache::clear(); // texture files may have been rewritten since the last frame
+    m_scene = std::make_unique<DlScene>();
+    m_scene->cameraToWorld = m_worldToCamera.inverse();
+    m_scene->maxDepth = m_options.maxDepth;
+    m_scene->texturePath = m_options.texturePath;
+    m_material = -1;
+    m_attributesChanged = true;
+    pushAttributes();
+}
+
+void DlRenderer::worldEnd() {
+    popAttributes();
+    m_inWorld = false;
+    if (!m_scene)
+        return;
+    m_scene->buildAccelerator();
+    DlBucketRenderer bucketRenderer(m_options, *m_scene, m_worldToCamera);
+    bucketRenderer.render();
+    m_scene.reset();
+    m_transforms.back() = m_worldToCamera;
+}
+
+void DlRenderer::pushAttributes() {
+    m_attributes.push_back(m_attributes.back());
+    m_transforms.push_back(m_transforms.back());
+}
+
+void DlRenderer::popAttributes() {
+    if (m_attributes.size() > 1)
+        m_attributes.pop_back();
+    if (m_transforms.size() > 1)
+        m_transforms.pop_back();
+    m_attributesChanged = true;
+}
+
+void DlRenderer::pushTransform() {
+    m_transforms.push_back(m_transforms.back());
+}
+
+void DlRenderer::popTransform() {
+    if (m_transforms.size() > 1)
+        m_transforms.pop_back();
+}
+
+DlAttributes& DlRenderer::attributes() {
+    m_attributesChanged = true;
+    return m_attributes.back();
+}
+
+void DlRenderer::setTransform(const DlMatrix& m) {
+    // Inside the world an absolute transform is relative to the camera's world.
+    m_transforms.back() = m;
+}
+
+void DlRenderer::concatTransform(const DlMatrix& m) {
+    m_transforms.back() = m * m_transforms.back();
+}
+
+void DlRenderer::coordinateSystem(const std::string& name) {
+    m_spaces[name] = m_inWorld ? transform() * m_worldToCamera : transform();
+}
+
+bool DlRenderer::spaceToCamera(const std::string& name, DlMatrix& out) const {
+    if (name == "object" || name == "shader" || name == "current") {
+        out = m_inWorld ? transform() * m_worldToCamera : transform();
+        return true;
+    }
+    const auto it = m_spaces.find(name);
+    if (it == m_spaces.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+bool DlRenderer::coordSysTransform(const std::string& name) {
+    DlMatrix toCamera;
+    if (!spaceToCamera(name, toCamera))
+        return false;
+    m_transforms.back() = m_inWorld ? toCamera * m_worldToCamera.inverse() : toCamera;
+    return true;
+}
+
+bool DlRenderer::transformPoints(const std::string& from, const std::string& to, int n, float* points) const {
+    DlMatrix fromCamera, toCamera;
+    if (!spaceToCamera(from, fromCamera) || !spaceToCamera(to, toCamera))
+        return false;
+    const DlMatrix m = fromCamera * toCamera.inverse();
+    for (int i = 0; i < n; ++i) {
+        const DlVec3 p = m.point({points[3 * i], points[3 * i + 1], points[3 * i + 2]});
+        points[3 * i] = p.x;
+        points[3 * i + 1] = p.y;
+        points[3 * i + 2] = p.z;
+    }
+    return true;
+}
+
+void DlRenderer::surface(const std::string& name, const DlParamList& params) {
+    auto shader = dlCreateSurfaceShader(dlrenderer::modelName(name), params);
+    if (!shader) {
+        warnOnce(RIE_NOSHADER, "RiSurface: unknown shader \"" + name + "\", shading as \"matte\"");
+        shader = dlCreateSurfaceShader("matte", params);
+    }
+    attributes().surface = shader;
+}
+
+void DlRenderer::lightSource(int index, const std::string& name, const DlParamList& params) {
+    if (!m_scene)
+        return;
+    bool known = false;
+    const DlMatrix lightToCamera = transform() * m_worldToCamera;
+    auto light = DlLight::create(dlrenderer::modelName(name), params, lightToCamera, &known);
+    if (!known)
+        warnOnce(RIE_NOSHADER,
+                 "RiLightSource: unknown light shader \"" + name + "\", using \"distantlight\"");
+    const std::string& shadow = light->shadowName();
+    if (!shadow.empty() && !light->rayTracedShadows()) {
+        std::string error;
+        auto map = DlShadowMap::read(shadow, &error);
+        if (map)
+            light->setShadowMap(map);
+        else
+            warnOnce(RIE_NOFILE, "RiLightSource: shadow map " + error);
+    }
+    if (int(m_scene->lights.size()) <= index)
+        m_scene->lights.resize(index + 1);
+    m_scene->lights[index] = std::move(light);
+    illuminate(index, true);
+}
+
+void DlRenderer::illuminate(int index, bool on) {
+    if (!m_scene || index < 0 || index >= int(m_scene->lights.size()) || !m_scene->lights[index])
+        return;
+    std::vector<char>& lights = attributes().lightsOn;
+    if (int(lights.size()) <= index)
+        lights.resize(index + 1, 0);
+    lights[index] = on ? 1 : 0;
+}
+
+int DlRenderer::currentMaterial() {
+    if (!m_attributesChanged && m_material >= 0)
+        return m_material;
+    const DlAttributes& a = m_attributes.back();
+    DlMaterial m;
+    m.surface = a.surface;
+    m.matte = a.matte;
+    m.cullBackfacing = a.sides == 1 && a.cullBackfacing;
+    for (size_t i = 0; i < a.lightsOn.size(); ++i)
+        if (a.lightsOn[i])
+            m.lights.push_back(int(i));
+    m_scene->materials.push_back(std::move(m));
+    m_material = int(m_scene->materials.size()) - 1;
+    m_attributesChanged = false;
+    return m_material;
+}
+
+void DlRenderer::addMesh(DlMesh&& mesh) {
+    if (!m_scene || mesh.empty())
+        return;
+    if (m_openObject) {
+        m_objects[m_openObject].meshes.emplace_back(std::move(mesh), transform() * m_objectBase.inverse());
+        return;
+    }
+    const DlAttributes& a = m_attributes.back();
+    if (mesh.facing == DlMesh::ByNormals) {
+        // Parametric surfaces map (u, v) through the texture coordinates attribute.
+        const float* tc = a.textureCoordinates;
+        for (size_t i = 0; i + 1 < mesh.st.size(); i += 2) {
+            const float u = mesh.st[i], v = mesh.st[i + 1];
+            const float w[4] = {(1 - u) * (1 - v), u * (1 - v), (1 - u) * v, u * v};
+            mesh.st[i] = w[0] * tc[0] + w[1] * tc[2] + w[2] * tc[4] + w[3] * tc[6];
+            mesh.st[i + 1] = w[0] * tc[1] + w[1] * tc[3] + w[2] * tc[5] + w[3] * tc[7];
+        }
+    }
+    const DlMatrix objectToCamera = transform() * m_worldToCamera;
+    const bool lhSpace = objectToCamera.determinant3() > 0;
+    // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
+    const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) ||
+                      (a.orientation == "rh" && lhSpace);
+    m_scene->addMesh(mesh, objectToCamera, currentMaterial(), flip, a.color, a.opacity);
+}
+
+void DlRenderer::objectBegin(int index) {
+    m_openObject = index;
+    m_objectBase = transform();
+}
+
+void DlRenderer::objectEnd() {
+    m_openObject = 0;
+}
+
+void DlRenderer::objectInstance(int index) {
+    const auto it = m_objects.find(index);
+    if (it == m_objects.end() || !m_scene)
+        return;
+    const DlMatrix saved = transform();
+    for (const auto& entry : it->second.meshes) {
+        m_transforms.back() = entry.second * saved;
+        DlMesh copy = entry.first;
+        addMesh(std::move(copy));
+    }
+    m_transforms.back() = saved;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "dlmath.h"
+#include "dlmesh.h"
+#include "dloptions.h"
+#include "dlparamlist.h"
+#include "dlpatchmesh.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class DlScene;
+class DlSurfaceShader;
+
+// The attributes of the graphics state that shape how geometry renders.
+struct DlAttributes {
+    DlVec3 color{1, 1, 1};
+    DlVec3 opacity{1, 1, 1};
+    std::shared_ptr<DlSurfaceShader> surface;
+    std::vector<char> lightsOn; // by light index
+    int sides = 2;
+    std::string orientation = "outside";
+    bool matte = false;
+    bool cullBackfacing = true;
+    float textureCoordinates[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    DlBasis ubasis = bezierBasis(), vbasis = bezierBasis();
+
+    static DlBasis bezierBasis();
+};
+
+// The rendering side of a context: keeps the graphics state while calls
+// arrive, collects the world's geometry into a scene and renders it at
+// RiWorldEnd bucket by bucket.
+class DlRenderer {
+public:
+    DlRenderer();
+    ~DlRenderer();
+
+    DlOptions& options() { return m_options; }
+    void option(const std::string& name, const DlParamList& params);
+    void attribute(const std::string& name, const DlParamList& params);
+
+    void frameBegin();
+    void frameEnd();
+    void worldBegin();
+    // Renders the world; returns when every bucket is done or the stopper stops it.
+    void worldEnd();
+
+    void pushAttributes();
+    void popAttributes();
+    void pushTransform();
+    void popTransform();
+    DlAttributes& attributes();
+
+    const DlMatrix& transform() const { return m_transforms.back(); }
+    void setTransform(const DlMatrix& m);
+    void concatTransform(const DlMatrix& m);
+    void coordinateSystem(const std::string& name);
+    bool coordSysTransform(const std::string& name);
+    // Transforms points between named spaces; false for an unknown space.
+    bool transformPoints(const std::string& from, const std::string& to, int n, float* points) const;
+
+    void surface(const std::string& name, const DlParamList& params);
+    void lightSource(int index, const std::string& name, const DlParamList& params);
+    void illuminate(int index, bool on);
+    void addMesh(DlMesh&& mesh);
+    // The camera position in the current object space, for eye-facing primitives.
+    DlVec3 eyeInObjectSpace() const;
+    bool inWorld() const { return m_inWorld; }
+
+    void objectBegin(int index);
+    void objectEnd();
+    void objectInstance(int index);
+
+private:
+    bool spaceToCamera(const std::string& name, DlMatrix& out) const;
+    void warnOnce(int code, const std::string& message);
+    int currentMaterial();
+
+    DlOptions m_options;
+    std::vector<DlOptions> m_frameOptions;
+    std::vector<DlMatrix> m_transforms{DlMatrix()};
+    std::vector<DlAttributes> m_attributes{DlAttributes()};
+    std::map<std::string, DlMatrix> m_spaces; // name -> space-to-camera
+    DlMatrix m_worldToCamera;
+    bool m_inWorld = false;
+    std::unique_ptr<DlScene> m_scene;
+    int m_material = -1;
+    bool m_attributesChanged = true;
+    std::set<std::string> m_warned;
+
+    struct ObjectDefinition {
+        std::vector<std::pair<DlMesh, DlMatrix>> meshes; // mesh and its object-to-definition transform
+    };
+    std::map<int, ObjectDefinition> m_objects;
+    int m_openObject = 0;
+    DlMatrix m_objectBase;
+};

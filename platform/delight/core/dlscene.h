@@ -1,0 +1,61 @@
+#pragma once
+
+#include "dlbvh.h"
+#include "dllight.h"
+#include "dlmesh.h"
+#include "dlshader.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The look of a group of triangles: the attributes in force when they were declared.
+struct DlMaterial {
+    std::shared_ptr<DlSurfaceShader> surface;
+    std::vector<int> lights; // indices into DlScene::lights
+    bool matte = false;
+    bool cullBackfacing = false; // one-sided and "cull" "backfacing" on
+};
+
+// What a camera sample sees: premultiplied colour, alpha and depth.
+struct DlSample {
+    DlVec3 color;
+    float alpha = 0;
+    float depth = 1e30f;
+};
+
+// All triangles of a frame in camera space, their materials and the lights,
+// with the ray tracing and light gathering that shading models call.
+class DlScene : public DlShadingEnvironment {
+public:
+    std::vector<DlVec3> P, N, Cs, Os; // per vertex; N zero for faceted triangles
+    std::vector<float> st;            // two per vertex
+    std::vector<int> triangles;
+    std::vector<DlVec3> Ng; // per triangle, unit, pointing outside
+    std::vector<int> triangleMaterial;
+    std::vector<DlMaterial> materials;
+    std::vector<std::unique_ptr<DlLight>> lights;
+    DlMatrix cameraToWorld;
+    int maxDepth = 2;
+    std::vector<std::string> texturePath;
+
+    // Adds a mesh: objectToCamera places it; flip turns its outside in. The
+    // outside is where the normals of the object space's own handedness rule
+    // point (winding) or where the analytic normals point.
+    void addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip,
+                 const DlVec3& Cs, const DlVec3& Os);
+    void buildAccelerator();
+
+    DlSample traceCamera(const DlRay& ray) const;
+
+    void illuminance(const DlShadingPoint& sp,
+                     const std::function<void(const DlLightSample&)>& fn) const override;
+    DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
+    DlVec3 texture(const std::string& name, float s, float t) const override;
+
+private:
+    DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const;
+    std::string resolveTexture(const std::string& name) const;
+
+    DlBvh m_bvh;
+};

@@ -1,0 +1,44 @@
+// The "bitmap.dpy" display driver: hands every finished bucket as 8-bit RGBA
+// to the function given as the display parameter "function".
+
+#include "dldriver.h"
+#include "dlimagefiledisplay.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using BucketFunction = bool (*)(int x, int y, int w, int h, const unsigned char* rgba);
+
+struct BitmapImage {
+    BucketFunction function;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) void* dlDriverOpen(const DlDriverFrame* frame, char* error,
+                                                                     int errorSize) {
+    auto function =
+        reinterpret_cast<BucketFunction>(frame->params ? frame->params->getPointer("function") : nullptr);
+    if (!function) {
+        std::snprintf(error, size_t(errorSize), "bitmap.dpy needs the display parameter \"function\"");
+        return nullptr;
+    }
+    return new BitmapImage{function};
+}
+
+extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void* handle, int x, int y, int w, int h,
+                                                                     const float* rgba, const float*) {
+    const auto* image = static_cast<BitmapImage*>(handle);
+    std::vector<unsigned char> bytes(size_t(w) * h * 4);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = DlImageFileDisplay::toByte(rgba[i]);
+    image->function(x, y, w, h, bytes.data());
+    return 0;
+}
+
+extern "C" __attribute__((visibility("default"))) int dlDriverClose(void* handle, char*, int) {
+    delete static_cast<BitmapImage*>(handle);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#include "dldisplay.h"
+
+#include "dldriverdisplay.h"
+#include "dlimagefiledisplay.h"
+
+#include <QFileInfo>
+
+std::unique_ptr<DlDisplay> DlDisplay::open(const DlDisplayRequest& request, const DlFrameInfo& frame,
+                                           std::string* error) {
+    const std::string& type = request.type;
+    const QString name = QString::fromStdString(request.name);
+    // A leading '+' adds a display to the ones already declared.
+    const std::string path =
+        !request.name.empty() && request.name[0] == '+' ? request.name.substr(1) : request.name;
+    const int channels = request.mode == "rgb" ? 3 : 4;
+    if (type == "png" || (type == "file" && name.endsWith(".png", Qt::CaseInsensitive)))
+        return std::make_unique<DlImageFileDisplay>(path, DlImageFileDisplay::Png, channels, frame);
+    if (type == "tiff" || type == "file")
+        return std::make_unique<DlImageFileDisplay>(path, DlImageFileDisplay::Tiff, channels, frame);
+    if (QFileInfo(QString::fromStdString(type)).isFile())
+        return DlDriverDisplay::open(type, request, frame, error);
+    *error = "unknown display type \"" + type + "\"";
+    return nullptr;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dlmesh.h"
+#include "dlparamlist.h"
+
+#include <functional>
+
+using DlSurfaceFunction = std::function<DlVec3(float u, float v)>;
+
+// Dices a parametric surface P(u, v) over [0,1]^2 into nu x nv quads with
+// normals dP/du x dP/dv (outside by the RenderMan convention) and st = (u, v).
+DlMesh dlDiceGrid(const DlSurfaceFunction& surface, int nu, int nv, const DlParamList& params);

@@ -1,0 +1,82 @@
+#include "dlpolygonmesh.h"
+
+#include "dlprimvars.h"
+#include "dltriangulator.h"
+
+DlMesh dlCreatePolygonMesh(const std::vector<int>& loopsPerFace, const std::vector<int>& verticesPerLoop,
+                           const std::vector<int>& vertices, const DlParamList& params, std::string* error) {
+    DlMesh mesh;
+    const DlPrimVars vars(params);
+    const std::vector<DlVec3> positions = vars.positions();
+    const int nfaces = loopsPerFace.empty() ? int(verticesPerLoop.size()) : int(loopsPerFace.size());
+    for (int v : vertices)
+        if (v < 0 || v >= int(positions.size())) {
+            *error = "vertex index " + std::to_string(v) + " out of range (" +
+                     std::to_string(positions.size()) + " points)";
+            return mesh;
+        }
+    const bool perCorner = vars.needsCorners();
+    if (!perCorner) {
+        mesh.P = positions;
+        for (int v = 0; v < int(positions.size()); ++v) {
+            if (vars.hasNormals())
+                mesh.N.push_back(vars.normal(0, 0, v));
+            if (vars.hasColors())
+                mesh.Cs.push_back(vars.color(0, 0, v));
+            if (vars.hasOpacities())
+                mesh.Os.push_back(vars.opacity(0, 0, v));
+            if (vars.hasTextureCoordinates()) {
+                float s, t;
+                vars.textureCoordinates(0, 0, v, s, t);
+                mesh.st.push_back(s);
+                mesh.st.push_back(t);
+            }
+        }
+    }
+    int loop = 0, corner = 0;
+    for (int f = 0; f < nfaces; ++f) {
+        const int loops = loopsPerFace.empty() ? 1 : loopsPerFace[f];
+        std::vector<std::vector<int>> faceLoops; // mesh vertex indices
+        for (int l = 0; l < loops; ++l, ++loop) {
+            if (loop >= int(verticesPerLoop.size()) || verticesPerLoop[loop] < 0 ||
+                corner + verticesPerLoop[loop] > int(vertices.size())) {
+                *error = "more vertices referenced than given";
+                return DlMesh();
+            }
+            std::vector<int>& ring = faceLoops.emplace_back();
+            for (int k = 0; k < verticesPerLoop[loop]; ++k, ++corner) {
+                const int v = vertices[corner];
+                if (!perCorner) {
+                    ring.push_back(v);
+                    continue;
+                }
+                ring.push_back(int(mesh.P.size()));
+                mesh.P.push_back(positions[v]);
+                if (vars.hasNormals())
+                    mesh.N.push_back(vars.normal(f, corner, v));
+                if (vars.hasColors())
+                    mesh.Cs.push_back(vars.color(f, corner, v));
+                if (vars.hasOpacities())
+                    mesh.Os.push_back(vars.opacity(f, corner, v));
+                if (vars.hasTextureCoordinates()) {
+                    float s, t;
+                    vars.textureCoordinates(f, corner, v, s, t);
+                    mesh.st.push_back(s);
+                    mesh.st.push_back(t);
+                }
+            }
+        }
+        const std::vector<int>& outer = faceLoops.empty() ? std::vector<int>() : faceLoops[0];
+        if (outer.size() < 3)
+            continue;
+        if (faceLoops.size() == 1 && outer.size() <= 4) {
+            // Triangles and quads: a fan is enough and keeps big meshes fast.
+            for (size_t k = 1; k + 1 < outer.size(); ++k)
+                mesh.addTriangle(outer[0], outer[k], outer[k + 1]);
+        } else {
+            const std::vector<int> triangles = dlTriangulate(mesh.P, faceLoops);
+            mesh.triangles.insert(mesh.triangles.end(), triangles.begin(), triangles.end());
+        }
+    }
+    return mesh;
+}

@@ -1,0 +1,100 @@
+#include "dlquadrics.h"
+
+#include "dlgrid.h"
+
+#include <cmath>
+
+namespace dlquadric {
+
+constexpr float kDegrees = float(M_PI / 180.0);
+
+int sweepSteps(float thetamax) {
+    return std::max(4, int(std::ceil(96 * std::fabs(thetamax) / 360.0f)));
+}
+
+} // namespace dlquadric
+
+DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params) {
+    const float r = std::fabs(radius);
+    if (r <= 0)
+        return DlMesh();
+    const float lat0 = std::asin(std::clamp(std::min(zmin, zmax) / r, -1.0f, 1.0f));
+    const float lat1 = std::asin(std::clamp(std::max(zmin, zmax) / r, -1.0f, 1.0f));
+    const float tmax = thetamax * dlquadric::kDegrees;
+    return dlDiceGrid(
+        [=](float u, float v) {
+            const float phi = u * tmax, lat = lat0 + v * (lat1 - lat0);
+            return DlVec3(radius * std::cos(lat) * std::cos(phi), radius * std::cos(lat) * std::sin(phi),
+                          radius * std::sin(lat));
+        },
+        dlquadric::sweepSteps(thetamax), 48, params);
+}
+
+DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params) {
+    const float tmax = thetamax * dlquadric::kDegrees;
+    return dlDiceGrid(
+        [=](float u, float v) {
+            const float phi = u * tmax;
+            return DlVec3(radius * std::cos(phi), radius * std::sin(phi), zmin + v * (zmax - zmin));
+        },
+        dlquadric::sweepSteps(thetamax), 1, params);
+}
+
+DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params) {
+    const float tmax = thetamax * dlquadric::kDegrees;
+    return dlDiceGrid(
+        [=](float u, float v) {
+            const float phi = u * tmax, r = radius * (1 - v);
+            return DlVec3(r * std::cos(phi), r * std::sin(phi), v * height);
+        },
+        dlquadric::sweepSteps(thetamax), 8, params);
+}
+
+DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params) {
+    const float tmax = thetamax * dlquadric::kDegrees;
+    return dlDiceGrid(
+        [=](float u, float v) {
+            const float phi = u * tmax, r = radius * (1 - v);
+            return DlVec3(r * std::cos(phi), r * std::sin(phi), height);
+        },
+        dlquadric::sweepSteps(thetamax), 1, params);
+}
+
+DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax,
+                     const DlParamList& params) {
+    const float tmax = thetamax * dlquadric::kDegrees;
+    const float p0 = phimin * dlquadric::kDegrees, p1 = phimax * dlquadric::kDegrees;
+    return dlDiceGrid(
+        [=](float u, float v) {
+            const float theta = u * tmax, phi = p0 + v * (p1 - p0);
+            const float r = majorRadius + minorRadius * std::cos(phi);
+            return DlVec3(r * std::cos(theta), r * std::sin(theta), minorRadius * std::sin(phi));
+        },
+        dlquadric::sweepSteps(thetamax), 32, params);
+}
+
+DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params) {
+    if (zmax == 0)
+        return DlMesh();
+    const float tmax = thetamax * dlquadric::kDegrees;
+    return dlDiceGrid(
+        [=](float u, float v) {
+            const float phi = u * tmax, z = zmin + v * (zmax - zmin);
+            const float r = rmax * std::sqrt(std::max(0.0f, z / zmax));
+            return DlVec3(r * std::cos(phi), r * std::sin(phi), z);
+        },
+        dlquadric::sweepSteps(thetamax), 16, params);
+}
+
+DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax,
+                           const DlParamList& params) {
+    const float tmax = thetamax * dlquadric::kDegrees;
+    const DlVec3 a(point1[0], point1[1], point1[2]), b(point2[0], point2[1], point2[2]);
+    return dlDiceGrid(
+        [=](float u, float v) {
+            const float phi = u * tmax, c = std::cos(phi), s = std::sin(phi);
+            const DlVec3 p = a + (b - a) * v;
+            return DlVec3(p.x * c - p.y * s, p.x * s + p.y * c, p.z);
+        },
+        dlquadric::sweepSteps(thetamax), 16, params);
+}

@@ -1,0 +1,114 @@
+#include "dlthinprimitives.h"
+
+#include "dlprimvars.h"
+
+#include <cmath>
+
+namespace dlthin {
+
+constexpr int kCurveSteps = 8;
+constexpr int kPointSides = 12;
+
+float widthAt(const DlParamList& params, int index) {
+    const DlParam* w = params.find("width");
+    if (w && index < int(w->floats.size()))
+        return w->floats[index];
+    return params.getFloat("constantwidth", 1.0f);
+}
+
+// Adds a strip of quads along the polyline, each point widened across the view.
+void addRibbon(DlMesh& mesh, const std::vector<DlVec3>& points, const std::vector<float>& widths,
+               const DlVec3& eye) {
+    const int base = int(mesh.P.size());
+    const int n = int(points.size());
+    for (int i = 0; i < n; ++i) {
+        const DlVec3 tangent = points[std::min(i + 1, n - 1)] - points[std::max(i - 1, 0)];
+        const DlVec3 view = eye - points[i];
+        DlVec3 side = dlNormalize(dlCross(tangent, view)) * (widths[i] * 0.5f);
+        mesh.P.push_back(points[i] - side);
+        mesh.P.push_back(points[i] + side);
+        const DlVec3 facing = dlNormalize(view);
+        mesh.N.push_back(facing);
+        mesh.N.push_back(facing);
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        const int a = base + 2 * i;
+        mesh.addTriangle(a, a + 1, a + 3);
+        mesh.addTriangle(a, a + 3, a + 2);
+    }
+}
+
+} // namespace dlthin
+
+DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye) {
+    DlMesh mesh;
+    mesh.facing = DlMesh::Thin;
+    const std::vector<DlVec3> P = DlPrimVars(params).positions();
+    for (int i = 0; i < npoints && i < int(P.size()); ++i) {
+        const DlVec3 view = dlNormalize(eye - P[i]);
+        const DlVec3 helper = std::fabs(view.y) < 0.9f ? DlVec3(0, 1, 0) : DlVec3(1, 0, 0);
+        const float r = dlthin::widthAt(params, i) * 0.5f;
+        const DlVec3 a = dlNormalize(dlCross(view, helper)), b = dlNormalize(dlCross(view, a));
+        // A small disk facing the eye.
+        const int base = int(mesh.P.size());
+        for (int k = 0; k < dlthin::kPointSides; ++k) {
+            const float angle = 2 * float(M_PI) * k / dlthin::kPointSides;
+            mesh.P.push_back(P[i] + (a * std::cos(angle) + b * std::sin(angle)) * r);
+            mesh.N.push_back(view);
+        }
+        for (int k = 1; k + 1 < dlthin::kPointSides; ++k)
+            mesh.addTriangle(base, base + k, base + k + 1);
+    }
+    return mesh;
+}
+
+DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesPerCurve,
+                      const std::string& wrap, const DlParamList& params, const DlBasis& basis,
+                      const DlVec3& eye, std::string* error) {
+    DlMesh mesh;
+    mesh.facing = DlMesh::Thin;
+    const bool cubic = type == "cubic";
+    if (!cubic && type != "linear") {
+        *error = "unknown curve type \"" + type + "\"";
+        return mesh;
+    }
+    const bool periodic = wrap == "periodic";
+    const std::vector<DlVec3> P = DlPrimVars(params).positions();
+    int start = 0, varyingStart = 0;
+    for (int nv : verticesPerCurve) {
+        if (nv < (cubic ? 4 : 2) || start + nv > int(P.size())) {
+            *error = "not enough points for a curve";
+            return DlMesh();
+        }
+        const int segments =
+            cubic ? (periodic ? nv / basis.step : (nv - 4) / basis.step + 1) : (periodic ? nv : nv - 1);
+        std::vector<DlVec3> points;
+        std::vector<float> widths;
+        for (int s = 0; s < segments; ++s) {
+            const int steps = cubic ? dlthin::kCurveSteps : 1;
+            for (int k = (s == 0 ? 0 : 1); k <= steps; ++k) {
+                const float t = float(k) / steps;
+                DlVec3 p;
+                if (cubic) {
+                    const float T[4] = {t * t * t, t * t, t, 1};
+                    for (int c = 0; c < 4; ++c) {
+                        const float w = T[0] * basis.m[0][c] + T[1] * basis.m[1][c] + T[2] * basis.m[2][c] +
+                                        T[3] * basis.m[3][c];
+                        p += P[start + (s * basis.step + c) % nv] * w;
+                    }
+                } else {
+                    p = P[start + s % nv] * (1 - t) + P[start + (s + 1) % nv] * t;
+                }
+                points.push_back(p);
+                // Varying widths: one per segment end.
+                const float w0 = dlthin::widthAt(params, varyingStart + s);
+                const float w1 = dlthin::widthAt(params, varyingStart + s + 1);
+                widths.push_back(w0 * (1 - t) + w1 * t);
+            }
+        }
+        dlthin::addRibbon(mesh, points, widths, eye);
+        start += nv;
+        varyingStart += periodic ? segments : segments + 1;
+    }
+    return mesh;
+}

@@ -1,0 +1,168 @@
+#include "dlribdepends.h"
+
+#include "dlribreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <set>
+
+namespace dlribdepends {
+
+const char* const kShaderCalls[] = {"Surface",    "Displacement", "LightSource", "AreaLightSource",
+                                    "Atmosphere", "Imager",       "Interior",    "Exterior"};
+const char* const kShaderExtensions[] = {"", ".sdl", ".sdr", ".slo"};
+
+struct Collector {
+    std::vector<std::string> files;
+    std::set<std::string> seen;
+    std::vector<std::string> shaderPath, texturePath, archivePath;
+    std::string error;
+
+    bool exists(const QString& path) const { return QFileInfo(path).isFile(); }
+
+    // The file as found relative to the RIB's folder or on a search path.
+    QString find(const std::string& name, const QString& ribDir, const std::vector<std::string>& path) const {
+        const QString n = QString::fromStdString(name);
+        if (QFileInfo(n).isAbsolute())
+            return exists(n) ? n : QString();
+        if (exists(QDir(ribDir).filePath(n)))
+            return QDir(ribDir).filePath(n);
+        for (const std::string& dir : path) {
+            const QString candidate = QDir(QString::fromStdString(dir)).filePath(n);
+            if (exists(candidate))
+                return candidate;
+        }
+        return QString();
+    }
+
+    void add(const QString& file) {
+        const std::string f = QFileInfo(file).absoluteFilePath().toStdString();
+        if (!file.isEmpty() && seen.insert(f).second)
+            files.push_back(f);
+    }
+
+    static std::vector<std::string> split(const std::string& text) {
+        std::vector<std::string> out;
+        for (const QString& part : QString::fromStdString(text).split(QRegExp("[;:]"), Qt::SkipEmptyParts))
+            if (part != "&" && part != "@")
+                out.push_back(part.toStdString());
+        return out;
+    }
+
+    bool readRib(const std::string& path, int depth) {
+        std::string text;
+        if (depth > 32 || !DlRibReader::load(path, &text, &error))
+            return depth <= 32;
+        const QString ribDir = QFileInfo(QString::fromStdString(path)).absolutePath();
+        std::vector<std::string> archives;
+        const bool ok = DlRibReader::parse(
+            text, path, [&](const DlRibRequest& r) { visit(r, ribDir, archives); }, &error);
+        for (const std::string& archive : archives)
+            if (!readRib(archive, depth + 1))
+                return false;
+        return ok;
+    }
+
+    void visit(const DlRibRequest& r, const QString& ribDir, std::vector<std::string>& archives) {
+        auto firstString = [&](size_t i) -> std::string {
+            return i < r.values.size() && r.values[i].isString && !r.values[i].strings.empty()
+                       ? r.values[i].strings[0]
+                       : std::string();
+        };
+        if (r.name == "Option" && firstString(0) == "searchpath") {
+            for (size_t i = 1; i + 1 < r.values.size(); i += 2) {
+                const std::string key = firstString(i), value = firstString(i + 1);
+                std::vector<std::string>& target = key.find("shader") != std::string::npos    ? shaderPath
+                                                   : key.find("texture") != std::string::npos ? texturePath
+                                                                                              : archivePath;
+                target = split(value);
+            }
+            return;
+        }
+        if (r.name == "ReadArchive" || (r.name == "Procedural" && firstString(0) == "DelayedReadArchive")) {
+            const std::string name = r.name == "ReadArchive" ? firstString(0) : firstString(1);
+            const QString found = find(name, ribDir, archivePath);
+            if (!found.isEmpty()) {
+                const bool fresh = !seen.count(QFileInfo(found).absoluteFilePath().toStdString());
+                add(found);
+                if (fresh)
+                    archives.push_back(found.toStdString());
+            }
+            return;
+        }
+        for (const char* call : kShaderCalls)
+            if (r.name == call) {
+                const std::string shader = firstString(0);
+                for (const char* ext : kShaderExtensions) {
+                    const QString found = find(shader + ext, ribDir, shaderPath);
+                    if (!found.isEmpty()) {
+                        add(found);
+                        break;
+                    }
+                }
+            }
+        // Any string value naming an existing file: textures, shadow maps, ...
+        for (size_t i = 1; i < r.values.size(); ++i)
+            if (r.values[i].isString && r.values[i - 1].isString)
+                for (const std::string& s : r.values[i].strings)
+                    if (!s.empty())
+                        add(find(s, ribDir, texturePath));
+    }
+};
+
+} // namespace dlribdepends
+
+bool DlRibDepends::collect(const std::string& ribFile, std::vector<std::string>* files, std::string* error) {
+    dlribdepends::Collector collector;
+    const bool ok = collector.readRib(ribFile, 0);
+    *files = collector.files;
+    *error = collector.error;
+    return ok;
+}
+
+int DlRibDepends::run(int argc, char** argv) {
+    std::string packageDir, rib;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-noinit")
+            continue;
+        if (arg == "-package" && i + 1 < argc)
+            packageDir = argv[++i];
+        else if (!arg.empty() && arg[0] == '-') {
+            std::fprintf(stderr, "ribdepends: unknown option %s\n", arg.c_str());
+            return 2;
+        } else
+            rib = arg;
+    }
+    if (rib.empty()) {
+        std::fprintf(stderr, "usage: ribdepends [-noinit] [-package <dir>] <rib file>\n");
+        return 2;
+    }
+    std::vector<std::string> files;
+    std::string error;
+    if (!collect(rib, &files, &error)) {
+        std::fprintf(stderr, "ribdepends: %s\n", error.c_str());
+        return 1;
+    }
+    int status = 0;
+    if (!packageDir.empty() && !QDir().mkpath(QString::fromStdString(packageDir))) {
+        std::fprintf(stderr, "ribdepends: cannot make %s\n", packageDir.c_str());
+        return 1;
+    }
+    for (const std::string& f : files) {
+        std::printf("%s\n", f.c_str());
+        if (packageDir.empty())
+            continue;
+        const QString target = QDir(QString::fromStdString(packageDir))
+                                   .filePath(QFileInfo(QString::fromStdString(f)).fileName());
+        QFile::remove(target);
+        if (!QFile::copy(QString::fromStdString(f), target)) {
+            std::fprintf(stderr, "ribdepends: cannot copy %s\n", f.c_str());
+            status = 1;
+        }
+    }
+    return status;
+}

@@ -1,0 +1,936 @@
+#include "dlribreader.h"
+
+#include "dlcontext.h"
+#include "dlribtokenizer.h"
+#include "dlstandard.h"
+#include "ri.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <zlib.h>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+namespace dlrib {
+
+constexpr int kMaxArchiveDepth = 32;
+
+struct SyntaxError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Positional arguments and the parameter list of one request, converted
+// to the types the Ri call takes; the storage lives as long as this object.
+// Light and object handles of one file: the file names them by number or
+// string, the Ri calls hand out their own.
+struct Handles {
+    std::map<std::string, RtPointer> lights, objects;
+};
+
+class Args {
+public:
+    Args(const DlRibRequest& r, Handles& handles) : m_r(r), m_handles(handles) {}
+
+    // A handle as the file spells it: a number or a string.
+    std::string handleName() {
+        const DlRibValue& v = take("a handle");
+        if (v.isArray || (v.isString ? v.strings.size() : v.numbers.size()) != 1)
+            throw SyntaxError("expected a handle");
+        return v.isString ? v.strings[0] : std::to_string(static_cast<long long>(v.numbers[0]));
+    }
+    void defineLight(const std::string& name, RtLightHandle handle) { m_handles.lights[name] = handle; }
+    void defineObject(const std::string& name, RtObjectHandle handle) { m_handles.objects[name] = handle; }
+    RtPointer lookup(std::map<std::string, RtPointer> Handles::*table, const std::string& name) const {
+        const auto& map = m_handles.*table;
+        const auto it = map.find(name);
+        if (it == map.end())
+            throw SyntaxError("unknown handle \"" + name + "\"");
+        return it->second;
+    }
+
+    float f() { return float(scalarNumber()); }
+    int i() { return int(scalarNumber()); }
+    char* s() {
+        const DlRibValue& v = take("a string");
+        if (!v.isString || v.strings.size() != 1)
+            throw SyntaxError("expected a string");
+        return keep(v.strings[0]);
+    }
+    float* fa(int expected = -1) {
+        std::vector<float>& out = m_floats.emplace_back();
+        if (m_next < m_r.values.size() && m_r.values[m_next].isArray) {
+            const DlRibValue& v = take("an array");
+            if (v.isString)
+                throw SyntaxError("expected numbers");
+            out.assign(v.numbers.begin(), v.numbers.end());
+        } else {
+            for (int k = 0; k < expected; ++k)
+                out.push_back(f());
+        }
+        if (expected >= 0 && int(out.size()) != expected)
+            throw SyntaxError("expected " + std::to_string(expected) + " numbers");
+        out.push_back(0); // keeps data() valid for empty arrays
+        m_count = int(out.size()) - 1;
+        return out.data();
+    }
+    int* ia() {
+        const DlRibValue& v = take("an array");
+        if (v.isString)
+            throw SyntaxError("expected integers");
+        std::vector<int>& out = m_ints.emplace_back(v.numbers.begin(), v.numbers.end());
+        m_count = int(out.size());
+        out.push_back(0);
+        return out.data();
+    }
+    char** sa() {
+        const DlRibValue& v = take("an array");
+        if (!v.isString && !v.numbers.empty())
+            throw SyntaxError("expected strings");
+        std::vector<char*>& out = m_stringArrays.emplace_back();
+        for (const std::string& s : v.strings)
+            out.push_back(keep(s));
+        m_count = int(out.size());
+        out.push_back(nullptr);
+        return out.data();
+    }
+    int count() const { return m_count; } // element count of the last array
+    const std::vector<size_t>& sizes() const { return m_sizes; }
+    // Arrays whose lengths depend on each other are checked before the call reads them.
+    static void expect(long long actual, long long expected, const char* what) {
+        if (actual != expected)
+            throw SyntaxError(std::string(what) + ": expected " + std::to_string(expected) +
+                              " values, found " + std::to_string(actual));
+    }
+    static long long sum(const int* values, int n, int stride = 1, int offset = 0) {
+        long long s = 0;
+        for (int i = offset; i < n; i += stride)
+            s += values[i];
+        return s;
+    }
+    // Points in the "P" (or "Pw") parameter, which sizes Polygon and Points.
+    int vertexCount() const {
+        for (size_t k = 0; k + 1 < m_r.values.size(); ++k) {
+            const DlRibValue& t = m_r.values[k];
+            if (!t.isString || t.strings.size() != 1)
+                continue;
+            std::string bare;
+            const std::string& token = t.strings[0];
+            const size_t space = token.rfind(' ');
+            bare = space == std::string::npos ? token : token.substr(space + 1);
+            if (bare == "P")
+                return int(m_r.values[k + 1].numbers.size() / 3);
+            if (bare == "Pw")
+                return int(m_r.values[k + 1].numbers.size() / 4);
+        }
+        return 0;
+    }
+    RtFilterFunc filter() {
+        const std::string name = s();
+        RtFilterFunc fn = dlFilterByName(name);
+        if (!fn)
+            throw SyntaxError("unknown filter \"" + name + "\"");
+        return fn;
+    }
+    // A basis by name or as 16 numbers; fills the step when named.
+    float* basis(int* step) {
+        if (m_next < m_r.values.size() && m_r.values[m_next].isString) {
+            const std::string name = s();
+            const RtBasis* b = dlBasisByName(name, step);
+            if (!b)
+                throw SyntaxError("unknown basis \"" + name + "\"");
+            return const_cast<float*>(&(*b)[0][0]);
+        }
+        *step = -1;
+        return fa(16);
+    }
+
+    // The rest: "token" value pairs.
+    void params(int& n, RtToken*& tokens, RtPointer*& values) {
+        while (m_next < m_r.values.size()) {
+            const DlRibValue& t = take("a parameter name");
+            if (!t.isString || t.isArray || t.strings.size() != 1)
+                throw SyntaxError("expected a parameter name");
+            if (m_next >= m_r.values.size())
+                throw SyntaxError("parameter \"" + t.strings[0] + "\" has no value");
+            const DlRibValue& v = m_r.values[m_next++];
+            std::string bare;
+            DlDeclaration d;
+            if (DlContext* c = DlContext::current())
+                d = c->declarations().lookup(t.strings[0], &bare);
+            m_tokens.push_back(keep(t.strings[0]));
+            m_sizes.push_back(v.isString ? v.strings.size() : v.numbers.size());
+            if (v.isString) {
+                std::vector<char*>& out = m_stringArrays.emplace_back();
+                for (const std::string& s : v.strings)
+                    out.push_back(keep(s));
+                m_values.push_back(out.data());
+            } else if (d.valid && d.type == DlType::Integer) {
+                m_values.push_back(m_ints.emplace_back(v.numbers.begin(), v.numbers.end()).data());
+            } else {
+                m_values.push_back(m_floats.emplace_back(v.numbers.begin(), v.numbers.end()).data());
+            }
+        }
+        n = int(m_tokens.size());
+        tokens = m_tokens.data();
+        values = m_values.data();
+    }
+
+private:
+    const DlRibValue& take(const char* what) {
+        if (m_next >= m_r.values.size())
+            throw SyntaxError(std::string("expected ") + what);
+        return m_r.values[m_next++];
+    }
+    double scalarNumber() {
+        const DlRibValue& v = take("a number");
+        if (v.isString || v.numbers.size() != 1)
+            throw SyntaxError("expected a number");
+        return v.numbers[0];
+    }
+    char* keep(const std::string& s) {
+        m_strings.push_back(std::make_unique<std::string>(s));
+        return m_strings.back()->data();
+    }
+
+    const DlRibRequest& m_r;
+    Handles& m_handles;
+    size_t m_next = 0;
+    int m_count = 0;
+    std::vector<std::unique_ptr<std::string>> m_strings;
+    std::list<std::vector<float>> m_floats;
+    std::list<std::vector<int>> m_ints;
+    std::list<std::vector<char*>> m_stringArrays;
+    std::vector<size_t> m_sizes;
+    std::vector<RtToken> m_tokens;
+    std::vector<RtPointer> m_values;
+};
+
+using Handler = void (*)(Args&);
+
+#define DL_P                                                                                                 \
+    int n;                                                                                                   \
+    RtToken* t;                                                                                              \
+    RtPointer* v;                                                                                            \
+    a.params(n, t, v)
+
+const std::map<std::string, Handler>& handlers() {
+    static const std::map<std::string, Handler> table = {
+        {"FrameBegin", [](Args& a) { RiFrameBegin(a.i()); }},
+        {"FrameEnd", [](Args&) { RiFrameEnd(); }},
+        {"WorldBegin", [](Args&) { RiWorldBegin(); }},
+        {"WorldEnd", [](Args&) { RiWorldEnd(); }},
+        {"AttributeBegin", [](Args&) { RiAttributeBegin(); }},
+        {"AttributeEnd", [](Args&) { RiAttributeEnd(); }},
+        {"TransformBegin", [](Args&) { RiTransformBegin(); }},
+        {"TransformEnd", [](Args&) { RiTransformEnd(); }},
+        {"SolidBegin", [](Args& a) { RiSolidBegin(a.s()); }},
+        {"SolidEnd", [](Args&) { RiSolidEnd(); }},
+        {"MotionBegin",
+         [](Args& a) {
+             float* t = a.fa();
+             RiMotionBeginV(a.count(), t);
+         }},
+        {"MotionEnd", [](Args&) { RiMotionEnd(); }},
+        {"ObjectBegin",
+         [](Args& a) {
+             const std::string h = a.handleName();
+             a.defineObject(h, RiObjectBegin());
+         }},
+        {"ObjectEnd", [](Args&) { RiObjectEnd(); }},
+        {"ObjectInstance", [](Args& a) { RiObjectInstance(a.lookup(&Handles::objects, a.handleName())); }},
+        {"ResourceBegin", [](Args&) { RiResourceBegin(); }},
+        {"ResourceEnd", [](Args&) { RiResourceEnd(); }},
+        {"Resource",
+         [](Args& a) {
+             char* h = a.s();
+             char* ty = a.s();
+             DL_P;
+             RiResourceV(h, ty, n, t, v);
+         }},
+        {"Declare",
+         [](Args& a) {
+             char* name = a.s();
+             RiDeclare(name, a.s());
+         }},
+        {"Synchronize", [](Args& a) { RiSynchronize(a.s()); }},
+        {"Format",
+         [](Args& a) {
+             int x = a.i();
+             int y = a.i();
+             RiFormat(x, y, a.f());
+         }},
+        {"FrameAspectRatio", [](Args& a) { RiFrameAspectRatio(a.f()); }},
+        {"ScreenWindow",
+         [](Args& a) {
+             float* w = a.fa(4);
+             RiScreenWindow(w[0], w[1], w[2], w[3]);
+         }},
+        {"CropWindow",
+         [](Args& a) {
+             float* w = a.fa(4);
+             RiCropWindow(w[0], w[1], w[2], w[3]);
+         }},
+        {"Projection",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiProjectionV(name, n, t, v);
+         }},
+        {"Clipping",
+         [](Args& a) {
+             float nearPlane = a.f();
+             RiClipping(nearPlane, a.f());
+         }},
+        {"DepthOfField",
+         [](Args& a) {
+             float* d = a.fa(3);
+             RiDepthOfField(d[0], d[1], d[2]);
+         }},
+        {"Shutter",
+         [](Args& a) {
+             float o = a.f();
+             RiShutter(o, a.f());
+         }},
+        {"PixelVariance", [](Args& a) { RiPixelVariance(a.f()); }},
+        {"PixelSamples",
+         [](Args& a) {
+             float x = a.f();
+             RiPixelSamples(x, a.f());
+         }},
+        {"PixelFilter",
+         [](Args& a) {
+             RtFilterFunc fn = a.filter();
+             float x = a.f();
+             RiPixelFilter(fn, x, a.f());
+         }},
+        {"Exposure",
+         [](Args& a) {
+             float g = a.f();
+             RiExposure(g, a.f());
+         }},
+        {"Imager",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiImagerV(name, n, t, v);
+         }},
+        {"Quantize",
+         [](Args& a) {
+             char* ty = a.s();
+             int one = a.i();
+             int lo = a.i();
+             int hi = a.i();
+             RiQuantize(ty, one, lo, hi, a.f());
+         }},
+        {"Display",
+         [](Args& a) {
+             char* name = a.s();
+             char* ty = a.s();
+             char* mode = a.s();
+             DL_P;
+             RiDisplayV(name, ty, mode, n, t, v);
+         }},
+        {"Hider",
+         [](Args& a) {
+             char* ty = a.s();
+             DL_P;
+             RiHiderV(ty, n, t, v);
+         }},
+        {"ColorSamples",
+         [](Args& a) {
+             float* m = a.fa();
+             int c = a.count();
+             float* inv = a.fa();
+             Args::expect(a.count(), c, "ColorSamples");
+             Args::expect(c % 3, 0, "ColorSamples");
+             RiColorSamples(c / 3, m, inv);
+         }},
+        {"RelativeDetail", [](Args& a) { RiRelativeDetail(a.f()); }},
+        {"Option",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiOptionV(name, n, t, v);
+         }},
+        {"Attribute",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiAttributeV(name, n, t, v);
+         }},
+        {"Color", [](Args& a) { RiColor(a.fa(3)); }},
+        {"Opacity", [](Args& a) { RiOpacity(a.fa(3)); }},
+        {"TextureCoordinates",
+         [](Args& a) {
+             float* s = a.fa(8);
+             RiTextureCoordinates(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
+         }},
+        {"LightSource",
+         [](Args& a) {
+             char* name = a.s();
+             const std::string h = a.handleName();
+             DL_P;
+             a.defineLight(h, RiLightSourceV(name, n, t, v));
+         }},
+        {"AreaLightSource",
+         [](Args& a) {
+             char* name = a.s();
+             const std::string h = a.handleName();
+             DL_P;
+             a.defineLight(h, RiAreaLightSourceV(name, n, t, v));
+         }},
+        {"Illuminate",
+         [](Args& a) {
+             RtLightHandle light = a.lookup(&Handles::lights, a.handleName());
+             RiIlluminate(light, RtBoolean(a.i()));
+         }},
+        {"Surface",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiSurfaceV(name, n, t, v);
+         }},
+        {"Displacement",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiDisplacementV(name, n, t, v);
+         }},
+        {"Atmosphere",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiAtmosphereV(name, n, t, v);
+         }},
+        {"Interior",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiInteriorV(name, n, t, v);
+         }},
+        {"Exterior",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiExteriorV(name, n, t, v);
+         }},
+        {"ShadingRate", [](Args& a) { RiShadingRate(a.f()); }},
+        {"ShadingInterpolation", [](Args& a) { RiShadingInterpolation(a.s()); }},
+        {"Matte", [](Args& a) { RiMatte(RtBoolean(a.i())); }},
+        {"Bound", [](Args& a) { RiBound(a.fa(6)); }},
+        {"Detail", [](Args& a) { RiDetail(a.fa(6)); }},
+        {"DetailRange",
+         [](Args& a) {
+             float* d = a.fa(4);
+             RiDetailRange(d[0], d[1], d[2], d[3]);
+         }},
+        {"GeometricApproximation",
+         [](Args& a) {
+             char* ty = a.s();
+             RiGeometricApproximation(ty, a.f());
+         }},
+        {"Orientation", [](Args& a) { RiOrientation(a.s()); }},
+        {"ReverseOrientation", [](Args&) { RiReverseOrientation(); }},
+        {"Sides", [](Args& a) { RiSides(a.i()); }},
+        {"Basis",
+         [](Args& a) {
+             int us = 0, vs = 0;
+             float* u = a.basis(&us);
+             const int ustep = a.i();
+             float* v = a.basis(&vs);
+             const int vstep = a.i();
+             RiBasis(reinterpret_cast<float(*)[4]>(u), ustep, reinterpret_cast<float(*)[4]>(v), vstep);
+         }},
+        {"TrimCurve",
+         [](Args& a) {
+             int* nc = a.ia();
+             int loops = a.count();
+             const long long curves = Args::sum(nc, loops);
+             int* order = a.ia();
+             Args::expect(a.count(), curves, "TrimCurve order");
+             float* knot = a.fa();
+             const int knots = a.count();
+             float* mn = a.fa();
+             Args::expect(a.count(), curves, "TrimCurve min");
+             float* mx = a.fa();
+             Args::expect(a.count(), curves, "TrimCurve max");
+             int* np = a.ia();
+             Args::expect(a.count(), curves, "TrimCurve n");
+             Args::expect(knots, Args::sum(np, int(curves)) + Args::sum(order, int(curves)),
+                          "TrimCurve knot");
+             const long long points = Args::sum(np, int(curves));
+             float* u = a.fa();
+             Args::expect(a.count(), points, "TrimCurve u");
+             float* v = a.fa();
+             Args::expect(a.count(), points, "TrimCurve v");
+             float* w = a.fa();
+             Args::expect(a.count(), points, "TrimCurve w");
+             RiTrimCurve(loops, nc, order, knot, mn, mx, np, u, v, w);
+         }},
+        {"Identity", [](Args&) { RiIdentity(); }},
+        {"Transform", [](Args& a) { RiTransform(reinterpret_cast<float(*)[4]>(a.fa(16))); }},
+        {"ConcatTransform", [](Args& a) { RiConcatTransform(reinterpret_cast<float(*)[4]>(a.fa(16))); }},
+        {"Perspective", [](Args& a) { RiPerspective(a.f()); }},
+        {"Translate",
+         [](Args& a) {
+             float* d = a.fa(3);
+             RiTranslate(d[0], d[1], d[2]);
+         }},
+        {"Rotate",
+         [](Args& a) {
+             float* d = a.fa(4);
+             RiRotate(d[0], d[1], d[2], d[3]);
+         }},
+        {"Scale",
+         [](Args& a) {
+             float* d = a.fa(3);
+             RiScale(d[0], d[1], d[2]);
+         }},
+        {"Skew",
+         [](Args& a) {
+             float* d = a.fa(7);
+             RiSkew(d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+         }},
+        {"CoordinateSystem", [](Args& a) { RiCoordinateSystem(a.s()); }},
+        {"CoordSysTransform", [](Args& a) { RiCoordSysTransform(a.s()); }},
+        {"Polygon",
+         [](Args& a) {
+             DL_P;
+             RiPolygonV(a.vertexCount(), n, t, v);
+         }},
+        {"GeneralPolygon",
+         [](Args& a) {
+             int* nv = a.ia();
+             int loops = a.count();
+             DL_P;
+             RiGeneralPolygonV(loops, nv, n, t, v);
+         }},
+        {"PointsPolygons",
+         [](Args& a) {
+             int* nv = a.ia();
+             int np = a.count();
+             int* vs = a.ia();
+             Args::expect(a.count(), Args::sum(nv, np), "PointsPolygons vertices");
+             DL_P;
+             RiPointsPolygonsV(np, nv, vs, n, t, v);
+         }},
+        {"PointsGeneralPolygons",
+         [](Args& a) {
+             int* nl = a.ia();
+             int np = a.count();
+             int* nv = a.ia();
+             const int nloops = a.count();
+             Args::expect(nloops, Args::sum(nl, np), "PointsGeneralPolygons nvertices");
+             int* vs = a.ia();
+             Args::expect(a.count(), Args::sum(nv, nloops), "PointsGeneralPolygons vertices");
+             DL_P;
+             RiPointsGeneralPolygonsV(np, nl, nv, vs, n, t, v);
+         }},
+        {"Patch",
+         [](Args& a) {
+             char* ty = a.s();
+             DL_P;
+             RiPatchV(ty, n, t, v);
+         }},
+        {"PatchMesh",
+         [](Args& a) {
+             char* ty = a.s();
+             int nu = a.i();
+             char* uw = a.s();
+             int nv = a.i();
+             char* vw = a.s();
+             DL_P;
+             RiPatchMeshV(ty, nu, uw, nv, vw, n, t, v);
+         }},
+        {"NuPatch",
+         [](Args& a) {
+             int nu = a.i();
+             int uo = a.i();
+             float* uk = a.fa();
+             Args::expect(a.count(), (long long)nu + uo, "NuPatch uknot");
+             float umin = a.f();
+             float umax = a.f();
+             int nv = a.i();
+             int vo = a.i();
+             float* vk = a.fa();
+             Args::expect(a.count(), (long long)nv + vo, "NuPatch vknot");
+             float vmin = a.f();
+             float vmax = a.f();
+             DL_P;
+             RiNuPatchV(nu, uo, uk, umin, umax, nv, vo, vk, vmin, vmax, n, t, v);
+         }},
+        {"SubdivisionMesh",
+         [](Args& a) {
+             char* scheme = a.s();
+             int* nv = a.ia();
+             int nf = a.count();
+             int* vs = a.ia();
+             Args::expect(a.count(), Args::sum(nv, nf), "SubdivisionMesh vertices");
+             char** tags = a.sa();
+             int nt = a.count();
+             int* nargs = a.ia();
+             Args::expect(a.count(), 2LL * nt, "SubdivisionMesh nargs");
+             int* ia = a.ia();
+             Args::expect(a.count(), Args::sum(nargs, 2 * nt, 2), "SubdivisionMesh intargs");
+             float* fa = a.fa();
+             Args::expect(a.count(), Args::sum(nargs, 2 * nt, 2, 1), "SubdivisionMesh floatargs");
+             DL_P;
+             RiSubdivisionMeshV(scheme, nf, nv, vs, nt, tags, nargs, ia, fa, n, t, v);
+         }},
+        {"HierarchicalSubdivisionMesh",
+         [](Args& a) {
+             char* scheme = a.s();
+             int* nv = a.ia();
+             int nf = a.count();
+             int* vs = a.ia();
+             Args::expect(a.count(), Args::sum(nv, nf), "HierarchicalSubdivisionMesh vertices");
+             char** tags = a.sa();
+             int nt = a.count();
+             int* nargs = a.ia();
+             Args::expect(a.count(), 3LL * nt, "HierarchicalSubdivisionMesh nargs");
+             int* ia = a.ia();
+             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3), "HierarchicalSubdivisionMesh intargs");
+             float* fa = a.fa();
+             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 1), "HierarchicalSubdivisionMesh floatargs");
+             char** sa = a.sa();
+             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 2),
+                          "HierarchicalSubdivisionMesh stringargs");
+             DL_P;
+             RiHierarchicalSubdivisionMeshV(scheme, nf, nv, vs, nt, tags, nargs, ia, fa, sa, n, t, v);
+         }},
+        {"Sphere",
+         [](Args& a) {
+             float* q = a.fa(4);
+             DL_P;
+             RiSphereV(q[0], q[1], q[2], q[3], n, t, v);
+         }},
+        {"Cone",
+         [](Args& a) {
+             float* q = a.fa(3);
+             DL_P;
+             RiConeV(q[0], q[1], q[2], n, t, v);
+         }},
+        {"Cylinder",
+         [](Args& a) {
+             float* q = a.fa(4);
+             DL_P;
+             RiCylinderV(q[0], q[1], q[2], q[3], n, t, v);
+         }},
+        {"Hyperboloid",
+         [](Args& a) {
+             float* p1 = a.fa(3);
+             float* p2 = a.fa(3);
+             float tm = a.f();
+             DL_P;
+             RiHyperboloidV(p1, p2, tm, n, t, v);
+         }},
+        {"Paraboloid",
+         [](Args& a) {
+             float* q = a.fa(4);
+             DL_P;
+             RiParaboloidV(q[0], q[1], q[2], q[3], n, t, v);
+         }},
+        {"Disk",
+         [](Args& a) {
+             float* q = a.fa(3);
+             DL_P;
+             RiDiskV(q[0], q[1], q[2], n, t, v);
+         }},
+        {"Torus",
+         [](Args& a) {
+             float* q = a.fa(5);
+             DL_P;
+             RiTorusV(q[0], q[1], q[2], q[3], q[4], n, t, v);
+         }},
+        {"Points",
+         [](Args& a) {
+             DL_P;
+             RiPointsV(a.vertexCount(), n, t, v);
+         }},
+        {"Curves",
+         [](Args& a) {
+             char* ty = a.s();
+             int* nv = a.ia();
+             int nc = a.count();
+             char* wrap = a.s();
+             DL_P;
+             RiCurvesV(ty, nc, nv, wrap, n, t, v);
+         }},
+        {"NuCurves",
+         [](Args& a) {
+             int* nv = a.ia();
+             int nc = a.count();
+             int* order = a.ia();
+             Args::expect(a.count(), nc, "NuCurves order");
+             float* knot = a.fa();
+             Args::expect(a.count(), Args::sum(nv, nc) + Args::sum(order, nc), "NuCurves knot");
+             float* mn = a.fa();
+             Args::expect(a.count(), nc, "NuCurves min");
+             float* mx = a.fa();
+             Args::expect(a.count(), nc, "NuCurves max");
+             DL_P;
+             RiNuCurvesV(nc, nv, order, knot, mn, mx, n, t, v);
+         }},
+        {"Blobby",
+         [](Args& a) {
+             int nleaf = a.i();
+             int* code = a.ia();
+             int ncode = a.count();
+             float* flt = a.fa();
+             int nflt = a.count();
+             char** strs = a.sa();
+             int nstr = a.count();
+             DL_P;
+             RiBlobbyV(nleaf, ncode, code, nflt, flt, nstr, strs, n, t, v);
+         }},
+        {"Geometry",
+         [](Args& a) {
+             char* ty = a.s();
+             DL_P;
+             RiGeometryV(ty, n, t, v);
+         }},
+        {"Procedural",
+         [](Args& a) {
+             const std::string kind = a.s();
+             char** args = a.sa();
+             Args::expect(a.count(), kind == "DelayedReadArchive" ? 1 : 2, "Procedural arguments");
+             float* bound = a.fa(6);
+             RtProcSubdivFunc fn = kind == "DelayedReadArchive" ? RiProcDelayedReadArchive
+                                   : kind == "RunProgram"       ? RiProcRunProgram
+                                   : kind == "DynamicLoad"      ? RiProcDynamicLoad
+                                                                : nullptr;
+             if (!fn)
+                 throw SyntaxError("unknown procedural \"" + kind + "\"");
+             RiProcedural(args, bound, fn, nullptr);
+         }},
+        {"MakeTexture",
+         [](Args& a) {
+             char* pic = a.s();
+             char* tex = a.s();
+             char* sw = a.s();
+             char* tw = a.s();
+             RtFilterFunc fn = a.filter();
+             float sww = a.f();
+             float tww = a.f();
+             DL_P;
+             RiMakeTextureV(pic, tex, sw, tw, fn, sww, tww, n, t, v);
+         }},
+        {"MakeBump",
+         [](Args& a) {
+             char* pic = a.s();
+             char* tex = a.s();
+             char* sw = a.s();
+             char* tw = a.s();
+             RtFilterFunc fn = a.filter();
+             float sww = a.f();
+             float tww = a.f();
+             DL_P;
+             RiMakeBumpV(pic, tex, sw, tw, fn, sww, tww, n, t, v);
+         }},
+        {"MakeLatLongEnvironment",
+         [](Args& a) {
+             char* pic = a.s();
+             char* tex = a.s();
+             RtFilterFunc fn = a.filter();
+             float sw = a.f();
+             float tw = a.f();
+             DL_P;
+             RiMakeLatLongEnvironmentV(pic, tex, fn, sw, tw, n, t, v);
+         }},
+        {"MakeCubeFaceEnvironment",
+         [](Args& a) {
+             char* f[6];
+             for (char*& face : f)
+                 face = a.s();
+             char* tex = a.s();
+             float fov = a.f();
+             RtFilterFunc fn = a.filter();
+             float sw = a.f();
+             float tw = a.f();
+             DL_P;
+             RiMakeCubeFaceEnvironmentV(f[0], f[1], f[2], f[3], f[4], f[5], tex, fov, fn, sw, tw, n, t, v);
+         }},
+        {"MakeShadow",
+         [](Args& a) {
+             char* pic = a.s();
+             char* tex = a.s();
+             DL_P;
+             RiMakeShadowV(pic, tex, n, t, v);
+         }},
+        {"MakeBrickMap",
+         [](Args& a) {
+             char** ptc = a.sa();
+             int np = a.count();
+             char* bkm = a.s();
+             DL_P;
+             RiMakeBrickMapV(np, ptc, bkm, n, t, v);
+         }},
+        {"ReadArchive",
+         [](Args& a) {
+             char* name = a.s();
+             DL_P;
+             RiReadArchiveV(name, nullptr, n, t, v);
+         }},
+        {"ErrorHandler",
+         [](Args& a) {
+             const std::string name = a.s();
+             RiErrorHandler(name == "ignore" ? RiErrorIgnore : name == "abort" ? RiErrorAbort : RiErrorPrint);
+         }},
+    };
+    return table;
+}
+
+} // namespace dlrib
+
+bool DlRibReader::parse(const std::string& text, const std::string& source,
+                        const std::function<void(const DlRibRequest&)>& onRequest, std::string* error) {
+    DlRibTokenizer tokenizer(text);
+    auto fail = [&](int line, const std::string& why) {
+        *error = source + ":" + std::to_string(line) + ": " + why;
+        return false;
+    };
+    for (;;) {
+        DlRibTokenizer::Token t = tokenizer.next();
+        if (t.kind == DlRibTokenizer::End)
+            return true;
+        if (t.kind != DlRibTokenizer::Request)
+            return fail(t.line, t.kind == DlRibTokenizer::Invalid ? "unexpected \"" + t.text + "\""
+                                                                  : std::string("expected a request name"));
+        DlRibRequest request;
+        request.name = t.text;
+        request.line = t.line;
+        for (;;) {
+            const DlRibTokenizer::Token p = tokenizer.peek();
+            if (p.kind == DlRibTokenizer::End || p.kind == DlRibTokenizer::Request)
+                break;
+            tokenizer.next();
+            DlRibValue value;
+            if (p.kind == DlRibTokenizer::Number) {
+                value.numbers.push_back(p.number);
+            } else if (p.kind == DlRibTokenizer::String) {
+                value.isString = true;
+                value.strings.push_back(p.text);
+            } else if (p.kind == DlRibTokenizer::ArrayBegin) {
+                value.isArray = true;
+                for (;;) {
+                    const DlRibTokenizer::Token e = tokenizer.next();
+                    if (e.kind == DlRibTokenizer::ArrayEnd)
+                        break;
+                    if (e.kind == DlRibTokenizer::Number && !value.isString) {
+                        value.numbers.push_back(e.number);
+                    } else if (e.kind == DlRibTokenizer::String && value.numbers.empty()) {
+                        value.isString = true;
+                        value.strings.push_back(e.text);
+                    } else {
+                        return fail(e.line, "bad array element");
+                    }
+                }
+            } else {
+                return fail(p.line, p.kind == DlRibTokenizer::Invalid ? "unexpected \"" + p.text + "\""
+                                                                      : std::string("unexpected \"]\""));
+            }
+            request.values.push_back(std::move(value));
+        }
+        onRequest(request);
+    }
+}
+
+bool DlRibReader::load(const std::string& path, std::string* text, std::string* error) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = "cannot open \"" + path + "\"";
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() >= 2 && uchar(bytes[0]) == 0x1f && uchar(bytes[1]) == 0x8b) {
+        z_stream z{};
+        if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
+            *error = "cannot inflate \"" + path + "\"";
+            return false;
+        }
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        z.avail_in = uInt(bytes.size());
+        text->clear();
+        char buffer[65536];
+        int status = Z_OK;
+        while (status == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            status = inflate(&z, Z_NO_FLUSH);
+            text->append(buffer, sizeof buffer - z.avail_out);
+        }
+        inflateEnd(&z);
+        if (status != Z_STREAM_END) {
+            *error = "\"" + path + "\" is a damaged gzip file";
+            return false;
+        }
+        return true;
+    }
+    text->assign(bytes.constData(), size_t(bytes.size()));
+    return true;
+}
+
+bool DlRibReader::readString(const std::string& text, const std::string& source) {
+    std::string error;
+    dlrib::Handles handles;
+    const bool ok = parse(
+        text, source,
+        [&](const DlRibRequest& request) {
+            const auto& table = dlrib::handlers();
+            const auto it = table.find(request.name);
+            if (it == table.end()) {
+                if (request.name != "version")
+                    DlContext::report(RIE_SYNTAX, RIE_ERROR,
+                                      source + ":" + std::to_string(request.line) + ": unknown request \"" +
+                                          request.name + "\"");
+                return;
+            }
+            try {
+                dlrib::Args args(request, handles);
+                // Restored on the way out, also when a nested archive was read.
+                struct SizesGuard {
+                    const std::vector<size_t>* outer;
+                    ~SizesGuard() { DlContext::setSuppliedSizes(outer); }
+                } guard{DlContext::setSuppliedSizes(&args.sizes())};
+                it->second(args);
+            } catch (const dlrib::SyntaxError& e) {
+                DlContext::report(RIE_SYNTAX, RIE_ERROR,
+                                  source + ":" + std::to_string(request.line) + ": " + request.name + ": " +
+                                      e.what());
+            }
+        },
+        &error);
+    if (!ok)
+        DlContext::report(RIE_SYNTAX, RIE_ERROR, error);
+    return ok;
+}
+
+bool DlRibReader::readFile(const std::string& path, const std::vector<std::string>& searchPath) {
+    std::string found = path;
+    if (!QFileInfo(QString::fromStdString(path)).isAbsolute() &&
+        !QFileInfo::exists(QString::fromStdString(path)))
+        for (const std::string& dir : searchPath)
+            if (QFileInfo::exists(QString::fromStdString(dir + "/" + path))) {
+                found = dir + "/" + path;
+                break;
+            }
+    // An archive that reads itself, directly or not, would never end.
+    static thread_local int depth = 0;
+    if (depth >= dlrib::kMaxArchiveDepth) {
+        DlContext::report(RIE_NESTING, RIE_ERROR, "\"" + found + "\": archives nested too deeply");
+        return false;
+    }
+    std::string text, error;
+    if (!load(found, &text, &error)) {
+        DlContext::report(RIE_NOFILE, RIE_ERROR, error);
+        return false;
+    }
+    ++depth;
+    const bool ok = readString(text, found);
+    --depth;
+    return ok;
+}

@@ -1,0 +1,87 @@
+#include "dllight.h"
+
+#include "dlshadowmap.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct LightKindName {
+    const char* name;
+    DlLight::Kind kind;
+};
+
+const LightKindName kLightKinds[] = {{"ambientlight", DlLight::Ambient},  {"distantlight", DlLight::Distant},
+                                     {"shadowdistant", DlLight::Distant}, {"pointlight", DlLight::Point},
+                                     {"shadowpoint", DlLight::Point},     {"spotlight", DlLight::Spot},
+                                     {"shadowspot", DlLight::Spot}};
+
+DlVec3 paramPoint(const DlParamList& params, const char* name, const DlVec3& fallback) {
+    float v[3];
+    return params.getFloats(name, v, 3) ? DlVec3(v[0], v[1], v[2]) : fallback;
+}
+
+} // namespace
+
+std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamList& params,
+                                         const DlMatrix& lightToCamera, bool* known) {
+    auto light = std::make_unique<DlLight>();
+    *known = false;
+    for (const auto& k : kLightKinds)
+        if (name == k.name) {
+            light->m_kind = k.kind;
+            *known = true;
+        }
+    light->m_intensity = params.getFloat("intensity", 1.0f);
+    light->m_color = paramPoint(params, "lightcolor", {1, 1, 1});
+    const DlVec3 from = paramPoint(params, "from", {0, 0, 0});
+    const DlVec3 to = paramPoint(params, "to", {0, 0, 1});
+    light->m_from = lightToCamera.point(from);
+    light->m_axis = dlNormalize(lightToCamera.point(to) - light->m_from);
+    const float cone = params.getFloat("coneangle", float(30.0 * M_PI / 180.0));
+    const float delta = params.getFloat("conedeltaangle", float(5.0 * M_PI / 180.0));
+    light->m_cosOuter = std::cos(cone);
+    light->m_cosInner = std::cos(std::max(0.0f, cone - delta));
+    light->m_beam = params.getFloat("beamdistribution", 2.0f);
+    light->m_shadowName = params.getString("shadowname");
+    return light;
+}
+
+bool DlLight::illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const {
+    const DlVec3 color = m_color * m_intensity;
+    switch (m_kind) {
+    case Ambient:
+        L = DlVec3();
+        distance = 0;
+        Cl = color;
+        return true;
+    case Distant:
+        L = -m_axis;
+        distance = std::numeric_limits<float>::infinity();
+        Cl = color;
+        return true;
+    case Point:
+    case Spot: {
+        const DlVec3 toLight = m_from - P;
+        distance = dlLength(toLight);
+        if (distance <= 0)
+            return false;
+        L = toLight / distance;
+        float falloff = 1.0f / (distance * distance);
+        if (m_kind == Spot) {
+            const float cosAngle = dlDot(-L, m_axis);
+            if (cosAngle < m_cosOuter)
+                return false;
+            const float edge =
+                m_cosInner > m_cosOuter
+                    ? std::clamp((cosAngle - m_cosOuter) / (m_cosInner - m_cosOuter), 0.0f, 1.0f)
+                    : 1.0f;
+            falloff *= std::pow(cosAngle, m_beam) * edge * edge * (3 - 2 * edge);
+        }
+        Cl = color * falloff;
+        return true;
+    }
+    }
+    return false;
+}

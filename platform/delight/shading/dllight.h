@@ -1,0 +1,41 @@
+#pragma once
+
+#include "dlmath.h"
+#include "dlparamlist.h"
+
+#include <memory>
+#include <string>
+
+class DlShadowMap;
+
+// A built-in light source, fixed in camera space when it is declared:
+// ambient, distant, point and spot lights, each optionally shadowed by a
+// shadow map file or by traced rays ("shadowname" "raytrace").
+class DlLight {
+public:
+    enum Kind { Ambient, Distant, Point, Spot };
+
+    // Builds the light named by a shader name; known is false for an unknown
+    // name, which then gives a distant light.
+    static std::unique_ptr<DlLight> create(const std::string& name, const DlParamList& params,
+                                           const DlMatrix& lightToCamera, bool* known);
+
+    Kind kind() const { return m_kind; }
+    const std::string& shadowName() const { return m_shadowName; }
+    bool rayTracedShadows() const { return m_shadowName == "raytrace"; }
+    void setShadowMap(std::shared_ptr<const DlShadowMap> map) { m_shadowMap = std::move(map); }
+    const DlShadowMap* shadowMap() const { return m_shadowMap.get(); }
+
+    // Unshadowed light at P: unit direction L towards the light, distance to it
+    // (infinite for distant lights) and colour. False when P is not lit.
+    bool illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const;
+
+private:
+    Kind m_kind = Distant;
+    float m_intensity = 1;
+    DlVec3 m_color{1, 1, 1};
+    DlVec3 m_from, m_axis{0, 0, 1};
+    float m_cosOuter = 0, m_cosInner = 0, m_beam = 2;
+    std::string m_shadowName;
+    std::shared_ptr<const DlShadowMap> m_shadowMap;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dlmath.h"
+
+#include <functional>
+
+// What a shading model sees at one surface point; all in camera space.
+struct DlShadingPoint {
+    DlVec3 P;
+    DlVec3 N;  // shading normal, unit, facing the viewer
+    DlVec3 Ng; // geometric normal, unit, facing the viewer
+    DlVec3 I;  // unit direction from the eye to P
+    float s = 0, t = 0;
+    DlVec3 Cs{1, 1, 1};
+    DlVec3 Os{1, 1, 1};
+    int depth = 0;
+    int material = -1; // the scene's material of the surface being shaded
+};
+
+// Light arriving at a point from one light: unit direction towards the
+// light (zero for ambient light) and its colour, shadows applied.
+struct DlLightSample {
+    DlVec3 L;
+    DlVec3 Cl;
+    bool ambient = false;
+};
+
+// The services the scene offers shading models while they run.
+class DlShadingEnvironment {
+public:
+    virtual ~DlShadingEnvironment() = default;
+    // Calls fn for every light that shines on the point.
+    virtual void illuminance(const DlShadingPoint& sp,
+                             const std::function<void(const DlLightSample&)>& fn) const = 0;
+    // Colour seen along a reflected ray; black beyond the trace depth.
+    virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
+    // Colour of a texture at (s, t), white when the file cannot be read.
+    virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+};
+
+// A built-in surface shading model chosen by shader name.
+class DlSurfaceShader {
+public:
+    virtual ~DlSurfaceShader() = default;
+    // Returns the colour Ci; Oi is the opacity.
+    virtual DlVec3 shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const = 0;
+};

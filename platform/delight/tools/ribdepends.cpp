@@ -1,0 +1,5 @@
+#include "dlribdepends.h"
+
+int main(int argc, char** argv) {
+    return DlRibDepends::run(argc, argv);
+}

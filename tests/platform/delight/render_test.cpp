@@ -1,0 +1,223 @@
+#include "delightfixture.h"
+
+#include "dlshadowmap.h"
+#include "dltexturecache.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+BucketImage image;
+std::atomic<bool> stopRequested{false};
+std::atomic<int> bucketsBeforeStop{0};
+std::vector<float> progressValues;
+
+bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba) {
+    image.add(x, y, w, h, rgba);
+    if (++bucketsBeforeStop == 1)
+        stopRequested = true;
+    return true;
+}
+
+int neverStop() {
+    return 0;
+}
+int stopAfterFirstBucket() {
+    return stopRequested ? 1 : 0;
+}
+void recordProgress(float percent) {
+    progressValues.push_back(percent);
+}
+
+constexpr int kWidth = 80, kHeight = 60;
+
+// A plastic sphere left of centre and a plastic cube right of it, lit from the upper left and front.
+void issueScene(int (*stopper)(), int bucketSize = 16) {
+    RiBegin(nullptr);
+    RtPointer stopperPtr = reinterpret_cast<RtPointer>(stopper);
+    RtPointer progress = reinterpret_cast<RtPointer>(&recordProgress);
+    RiOption((RtToken) "render", (RtToken) "stopper_function", &stopperPtr, RI_NULL);
+    RiOption((RtToken) "statistics", (RtToken) "progresscallback", &progress, RI_NULL);
+    RtInt size[2] = {bucketSize, bucketSize};
+    RiOption((RtToken) "limits", (RtToken) "bucketsize", size, RI_NULL);
+    RiFormat(kWidth, kHeight, 1);
+    RiPixelSamples(2, 2);
+    RiPixelFilter(RiBoxFilter, 1, 1);
+    RtPointer function = reinterpret_cast<RtPointer>(&receiveBucket);
+    const std::string driver = stagedDriver("bitmap.dpy");
+    RiDisplay((RtToken) "Nuvora", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    RtFloat fov = 45;
+    RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
+    RiWorldBegin();
+    RtFloat ambient = 0.05f;
+    RiLightSource(RI_AMBIENTLIGHT, RI_INTENSITY, &ambient, RI_NULL);
+    RtPoint from = {-1, 1, -1}, to = {0, 0, 0};
+    RiLightSource(RI_DISTANTLIGHT, RI_FROM, from, RI_TO, to, RI_NULL);
+    RiSurface(RI_PLASTIC, RI_NULL);
+    RiAttributeBegin();
+    RiTranslate(-1.2f, 0, 5);
+    RiSphere(1, -1, 1, 360, RI_NULL);
+    RiAttributeEnd();
+    RiAttributeBegin();
+    RiTranslate(1.4f, 0, 5);
+    RiRotate(30, 0, 1, 0);
+    RtColor red = {1, 0.2f, 0.2f};
+    RiColor(red);
+    RtPoint P[8] = {{-.5f, -.5f, -.5f}, {.5f, -.5f, -.5f}, {.5f, .5f, -.5f}, {-.5f, .5f, -.5f},
+                    {-.5f, -.5f, .5f},  {.5f, -.5f, .5f},  {.5f, .5f, .5f},  {-.5f, .5f, .5f}};
+    RtInt nverts[6] = {4, 4, 4, 4, 4, 4};
+    RtInt verts[24] = {0, 1, 2, 3, 5, 4, 7, 6, 4, 0, 3, 7, 1, 5, 6, 2, 3, 2, 6, 7, 4, 5, 1, 0};
+    RiPointsPolygons(6, nverts, verts, RI_P, P, RI_NULL);
+    RiAttributeEnd();
+    RiWorldEnd();
+    RiEnd();
+}
+
+float brightness(const unsigned char* p) {
+    return float(p[0] + p[1] + p[2]);
+}
+
+} // namespace
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        image.reset(kWidth, kHeight);
+        stopRequested = false;
+        bucketsBeforeStop = 0;
+        progressValues.clear();
+        RiErrorHandler(RiErrorPrint);
+    }
+};
+
+TEST_F(RenderTest, BucketsTileTheImageExactlyOnce) {
+    issueScene(&neverStop);
+    const int expected = ((kWidth + 15) / 16) * ((kHeight + 15) / 16);
+    EXPECT_EQ(image.buckets, expected);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(image.hits[size_t(y) * kWidth + x], 1) << "pixel " << x << "," << y;
+    ASSERT_FALSE(progressValues.empty());
+    EXPECT_TRUE(std::is_sorted(progressValues.begin(), progressValues.end()));
+    EXPECT_FLOAT_EQ(progressValues.back(), 100.0f);
+}
+
+TEST_F(RenderTest, SphereSilhouetteAndHighlightAreWhereExpected) {
+    issueScene(&neverStop);
+    // Centre (-1.2, 0, 5) with fov 45 on an 80x60 frame.
+    const float tanHalf = std::tan(22.5f * float(M_PI) / 180.0f);
+    const float aspect = float(kWidth) / kHeight;
+    const float cx = (-1.2f / (5 * tanHalf) + aspect) / (2 * aspect) * kWidth;
+    const float cy = kHeight / 2.0f;
+    const float radius = (1.0f / std::sqrt(24.0f) / tanHalf) / (2 * aspect) * kWidth;
+    for (int angle = 0; angle < 360; angle += 30) {
+        const float c = std::cos(angle * float(M_PI) / 180), s = std::sin(angle * float(M_PI) / 180);
+        const int ix = int(cx + c * (radius - 2)), iy = int(cy + s * (radius - 2));
+        const int ox = int(cx + c * (radius + 2)), oy = int(cy + s * (radius + 2));
+        EXPECT_EQ(image.at(ix, iy)[3], 255) << "inside at angle " << angle;
+        EXPECT_EQ(image.at(ox, oy)[3], 0) << "outside at angle " << angle;
+    }
+    // The highlight faces the light: upper left of the disc.
+    int bestX = 0, bestY = 0;
+    float best = -1;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth / 2; ++x)
+            if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) < radius - 1 && brightness(image.at(x, y)) > best) {
+                best = brightness(image.at(x, y));
+                bestX = x;
+                bestY = y;
+            }
+    EXPECT_LT(bestX, cx - 1);
+    EXPECT_LT(bestY, cy - 1);
+    EXPECT_GT(best, 3 * 200.0f);
+    // The lit side is brighter than the side away from the light.
+    EXPECT_GT(brightness(image.at(int(cx - radius / 2), int(cy - radius / 2))),
+              brightness(image.at(int(cx + radius / 2), int(cy + radius / 2))) + 60);
+    // The cube is there and red.
+    const unsigned char* cube = image.at(int(kWidth * 0.72f), kHeight / 2);
+    EXPECT_EQ(cube[3], 255);
+    EXPECT_GT(cube[0], cube[1]);
+    EXPECT_EQ(image.at(kWidth / 2, 2)[3], 0);
+}
+
+TEST_F(RenderTest, StopperCancelsWithinOneBucketPerThread) {
+    issueScene(&stopAfterFirstBucket, 8);
+    const int total = ((kWidth + 7) / 8) * ((kHeight + 7) / 8);
+    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_GE(image.buckets, 1);
+    EXPECT_LE(image.buckets, 1 + threads);
+    EXPECT_LT(image.buckets, total);
+}
+
+TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten) {
+    QTemporaryDir dir;
+    const std::string png = dir.filePath("out.png").toStdString();
+    const std::string tiff = dir.filePath("out.tif").toStdString();
+    const std::string shadow = dir.filePath("light.shd").toStdString();
+    for (const auto& [name, type] :
+         {std::pair{png, "png"}, std::pair{tiff, "tiff"}, std::pair{shadow, "dsm"}}) {
+        RiBegin(nullptr);
+        RiFormat(32, 24, 1);
+        const std::string driver = std::string(type) == "dsm" ? stagedDriver("dsm.dpy") : std::string(type);
+        RiDisplay((RtToken)name.c_str(), (RtToken)driver.c_str(), RI_RGBA, RI_NULL);
+        RtFloat fov = 40;
+        RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
+        RiWorldBegin();
+        RiSurface(RI_CONSTANT, RI_NULL);
+        RiTranslate(0, 0, 4);
+        RiSphere(1, -1, 1, 360, RI_NULL);
+        RiWorldEnd();
+        RiEnd();
+    }
+    const QImage written(QString::fromStdString(png));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(32, 24));
+    EXPECT_EQ(qAlpha(written.pixel(16, 12)), 255);
+    EXPECT_EQ(qAlpha(written.pixel(0, 0)), 0);
+    QFile tif(QString::fromStdString(tiff));
+    ASSERT_TRUE(tif.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tif.read(4), QByteArray("II*\0", 4));
+    // Texture lookups read the TIFF back.
+    const auto texture = DlTextureCache::get(tiff);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), QSize(32, 24));
+    EXPECT_EQ(qAlpha(texture->pixel(16, 12)), 255);
+    std::string error;
+    const auto map = DlShadowMap::read(shadow, &error);
+    ASSERT_TRUE(map) << error;
+    EXPECT_EQ(map->width, 32);
+    EXPECT_NEAR(map->depth[12 * 32 + 16], 3.0f, 0.05f);
+    EXPECT_GT(map->depth[0], 1e29f);
+    // A point behind the sphere, seen from the map's camera, is in shadow; one beside it is not.
+    EXPECT_LT(map->visibility(DlVec3(0, 0, 6)), 0.5f);
+    EXPECT_GT(map->visibility(DlVec3(3, 0, 6)), 0.5f);
+}
+
+#include "dlbucketrenderer.h"
+
+TEST(BucketOrderTest, EveryOrderCoversEveryBucketOnce) {
+    for (const char* order : {"horizontal", "vertical", "zigzag", "spiral", "circle"}) {
+        const auto buckets = DlBucketRenderer::bucketsInOrder(3, 70, 5, 40, 16, 8, order);
+        std::vector<int> hits(size_t(70) * 40, 0);
+        for (const auto& b : buckets)
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x)
+                    ++hits[size_t(y) * 70 + x];
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 70; ++x) {
+                const bool inside = x >= 3 && y >= 5;
+                EXPECT_EQ(hits[size_t(y) * 70 + x], inside ? 1 : 0) << order << " " << x << "," << y;
+            }
+        EXPECT_EQ(buckets.size(), size_t(5 * 5)) << order;
+    }
+    const auto spiral = DlBucketRenderer::bucketsInOrder(0, 48, 0, 48, 16, 16, "spiral");
+    EXPECT_EQ(spiral.front().x0, 16); // the centre bucket comes first
+    EXPECT_EQ(spiral.front().y0, 16);
+    const auto zigzag = DlBucketRenderer::bucketsInOrder(0, 32, 0, 32, 16, 16, "zigzag");
+    EXPECT_EQ(zigzag[2].x0, 16); // the second row runs right to left
+}
