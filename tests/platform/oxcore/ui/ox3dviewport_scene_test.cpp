@@ -118,9 +118,10 @@ TEST_F(SceneViewportTest, ShowsTheFigureShadedAndSelected)
     };
     auto isReddish = [](const QColor& pixel) { return pixel.red() > 60 && pixel.red() > 2 * pixel.green(); };
     // The body (lower 80 %) is shaded in its red material, with no hole.
-    const QRect body(silhouette.left() + 4, silhouette.top() + silhouette.height() / 4, silhouette.width() - 8,
-                     silhouette.height() / 2);
-    EXPECT_GT(share(image, body, isReddish), 0.95);
+    auto bodyOf = [](const QRect& figure) {
+        return QRect(figure.left() + 4, figure.top() + figure.height() / 4, figure.width() - 8, figure.height() / 2);
+    };
+    EXPECT_GT(share(image, bodyOf(silhouette), isReddish), 0.95);
     // The head is lighter than the body.
     const QPoint head(silhouette.center().x(), silhouette.top() + silhouette.height() / 10);
     EXPECT_GT(image.pixelColor(head).green(), 60);
@@ -131,6 +132,13 @@ TEST_F(SceneViewportTest, ShowsTheFigureShadedAndSelected)
     EXPECT_EQ(share(image, QRect(around.right(), 0, image.width(), image.height()), isBackground), 1.0);
     // The selection outline is drawn in the selection colour.
     EXPECT_GT(oxtest::colourShare(image, viewport->getDrawStyle().getSelectionColor(), 10), 0.0);
+
+    // The window's own view shows the same.
+    viewport->updateGL();
+    const QImage live = viewport->grabFrameBuffer();
+    oxtest::saveArtefact(live, QStringLiteral("viewport-window-figure.png"));
+    EXPECT_GT(share(live, bodyOf(projectedFigure(live.size())), isReddish), 0.95);
+    EXPECT_EQ(live.pixelColor(1, 1), background);
 
     oxScene->selectAllNodes(false);
     EXPECT_EQ(oxtest::colourShare(render(), viewport->getDrawStyle().getSelectionColor(), 10), 0.0);
