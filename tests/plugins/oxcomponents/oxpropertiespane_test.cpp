@@ -1,6 +1,8 @@
 #include "oxpropertiespane.h"
 
 #include "oxaction.h"
+#include "oxbone.h"
+#include "oxskeleton.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxcomponentstest.h"
@@ -179,6 +181,40 @@ TEST_F(PropertiesPaneTest, FavoritesFromThePaneSurviveSaveAndLoad)
     settle();
     EXPECT_FALSE(loaded->getYPosControl()->isFavorite());
     EXPECT_TRUE(labelsIn(pane->getFavoritesList()).contains(QStringLiteral("Right Click a Property to Add it Here")));
+}
+
+TEST_F(PropertiesPaneTest, FigureFavoritesGatherTheWholeFigure)
+{
+    auto* skeleton = new OxSkeleton(QStringLiteral("Body"));
+    skeleton->setLabel(QStringLiteral("Body"));
+    auto* hip = new OxBone(QStringLiteral("hip"));
+    hip->setLabel(QStringLiteral("Hip"));
+    auto* chest = new OxBone(QStringLiteral("chest"));
+    chest->setLabel(QStringLiteral("Chest"));
+    skeleton->addNodeChild(hip);
+    hip->addNodeChild(chest);
+    oxScene->addNode(skeleton);
+    oxScene->setPrimarySelection(hip);
+    settle();
+    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Body : Hip"));
+    OxPropertyPaneList* favorites = pane->getFavoritesList();
+    ASSERT_NE(favorites->findGroup(QStringLiteral("Figure Favorites"), false), nullptr);
+    EXPECT_EQ(labelsIn(favorites).count(QStringLiteral("Right Click a Property to Add it Here")), 2)
+        << "placeholders under both favourites groups";
+
+    OxPropertyWgt* row = widgetOf(pane->getPropertiesList(), hip->getZRotControl());
+    ASSERT_NE(row, nullptr);
+    pressOn(row);
+    oxApp->getActionMgr()->findAction(QStringLiteral("OxGlobalFavoritesAddAction"))->trigger();
+    settle();
+    EXPECT_TRUE(hip->getZRotControl()->isGlobalFavorite());
+    // Shown in the bone's subgroup whichever node of the figure is selected.
+    oxScene->setPrimarySelection(chest);
+    settle();
+    OxWidgetGroup* hipGroup = favorites->findGroup(QStringLiteral("Figure Favorites/Hip"), false);
+    ASSERT_NE(hipGroup, nullptr);
+    EXPECT_NE(widgetOf(favorites, hip->getZRotControl()), nullptr);
+    EXPECT_EQ(favorites->findGroup(QStringLiteral("Figure Favorites/Chest"), false), nullptr) << "empty: not shown";
 }
 
 TEST_F(PropertiesPaneTest, DisplaySwitchesFollowThePaneAndItsSettings)
