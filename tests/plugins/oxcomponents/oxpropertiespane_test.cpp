@@ -18,7 +18,10 @@
 #include "oxwidgetgroup.h"
 
 #include <QCoreApplication>
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -215,6 +218,36 @@ TEST_F(PropertiesPaneTest, FigureFavoritesGatherTheWholeFigure)
     ASSERT_NE(hipGroup, nullptr);
     EXPECT_NE(widgetOf(favorites, hip->getZRotControl()), nullptr);
     EXPECT_EQ(favorites->findGroup(QStringLiteral("Figure Favorites/Chest"), false), nullptr) << "empty: not shown";
+}
+
+TEST_F(PropertiesPaneTest, RightClickOnARowOffersTheFavouriteEntries)
+{
+    OxNode* figure = selectFigure();
+    OxPropertyWgt* row = widgetOf(pane->getPropertiesList(), figure->getXRotControl());
+    ASSERT_NE(row, nullptr);
+    // The menu runs modally: read its entries and close it once it shows.
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (QAction* action : popup->actions())
+                offered << action->text();
+            popup->close();
+        }
+    });
+    const QPoint at(2, 2);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(at), QPointF(row->mapToGlobal(at)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &right);
+    EXPECT_TRUE(row->isSelected());
+    EXPECT_EQ(offered, QStringList(QStringLiteral("Add Selected Properties to Local Favorites")))
+        << "a plain node: local favourites only";
+    EXPECT_FALSE(pane->getPropertiesList()->wasContextClicked()) << "the pane took the click";
+
+    // A right press on empty pane space opens nothing.
+    QMouseEvent empty(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(pane->mapToGlobal(QPoint(1, 1))),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &empty);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(PropertiesPaneTest, DisplaySwitchesFollowThePaneAndItsSettings)
