@@ -90,6 +90,7 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
     m_modifiers = int(QGuiApplication::keyboardModifiers());
     m_shortFileName = OxFileIO::getShortFileName(path);
     m_contentFolder = contentFolderOf(path);
+    m_lastLocateFolder = OxFileIO::getFilePath(path);
     oxApp->statusLine(tr("Importing %1 ...").arg(m_shortFileName), true);
 
     const QString extension = OxFileIO::getFileExtension(path);
@@ -124,12 +125,12 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
 
     startParse();
     bool ok = parseLines();
-    closeAllInputs();
-    setCurrentNode(nullptr);
+    finishParse();
 
     if (m_applyToExisting)
         askToExtendPlayRange();
     applyRecordedParents();
+    convertSubdivisions();
     if (!m_applyToExisting)
         tagSourceFiles(path);
 
@@ -162,6 +163,10 @@ void OxPZ3Importer::resetPerRead()
     m_figureLabel.clear();
     m_handSide = 2;
     m_frameOffset = 0;
+    m_cameras.clear();
+    m_subdivisions.clear();
+    m_searchFolders.clear();
+    m_askForMissingFiles = true;
 }
 
 bool OxPZ3Importer::chooseTargetItem()

@@ -3,6 +3,8 @@
 #include "oxfileiosettings.h"
 #include "oximporter.h"
 #include "oxpz3sceneitem.h"
+#include "oxtexture.h"
+#include "oxtsharedpointer.h"
 #include "oxtstack.h"
 #include "oxvec3.h"
 
@@ -13,7 +15,12 @@
 #include <memory>
 #include <vector>
 
+class OxBasicCamera;
+class OxDefaultMaterial;
 class OxFloatProperty;
+class OxPoserIKChain;
+class OxProperty;
+class OxTexture;
 class OxMaterial;
 class OxNode;
 class OxPolyShape;
@@ -178,8 +185,68 @@ private:
     // The fixed OBJ settings of every Poser geometry read.
     static OxFileIOSettings geometrySettings();
 
-    // Content paths
-    bool findRuntimeFile(const QString& path, QString& resolved);
+    // Content paths. `ask` lets the user locate a file that is not found.
+    bool findRuntimeFile(const QString& path, QString& resolved, bool ask = false);
+    bool locateMissingFile(const QString& path, QString& resolved, bool image);
+    void addSearchFolder(const QString& requested, const QString& located);
+    bool findInSearchFolders(const QString& path, QString& resolved) const;
+    bool findTexturePath(const QString& path, QString& resolved, bool ask);
+    // The texture of an image named in a material; shared by name; null when not found.
+    OxTexture* getTexture(const QString& name);
+
+    // Figure section, materials, lights, cameras, movie information and the
+    // end of a read.
+    struct OxPz3SubDNode {
+        OxNode* node;
+        int level;
+    };
+    // A folder learned from the user; `whole` appends the whole normalised
+    // path (a content root), else only the file name.
+    struct OxPz3SearchFolder {
+        QString folder;
+        bool whole;
+    };
+    OxNode* findActorNode(const QString& reference);
+    bool parsePoserFigure(char** tokens, int count);
+    bool parseInkyChain(char** tokens, int count);
+    bool parseWeld(char** tokens, int count);
+    bool parseConforming(char** tokens, int count);
+    bool startInkyChain(char** tokens, int count);
+    bool parseConformingTarget(char** tokens, int count);
+    void addSubdivision(OxNode* node, char** tokens, int count);
+    bool chooseItemMaterial(const QString& name);
+    bool actorMaterial(char** tokens, int count);
+    bool parsePoserMaterial(char** tokens, int count);
+    void setMaterialMap(const char* keyword, const char* path);
+    bool parseLightType(char** tokens, int count);
+    void lightColorChannel(int component);
+    void lightIntensityChannel();
+    OxBasicCamera* cameraForName(const QString& name);
+    void finishCameras();
+    bool parseDocument(char** tokens, int count);
+    bool parseMovieInfo(char** tokens, int count);
+    void parseSoundFile(char** tokens, int count);
+    void finishParse();
+    void placeDroppedItems();
+    void convertSubdivisions();
+
+    bool m_askForMissingFiles = true;
+    QString m_lastLocateFolder;
+    QVector<OxPz3SearchFolder> m_searchFolders;
+    // Kept for the life of the importer, found again by name.
+    QVector<OxTSharedPointer<OxTexture>> m_textures;
+    QVector<OxBasicCamera*> m_cameras;
+    QVector<OxPz3SubDNode> m_subdivisions;
+    OxPoserIKChain* m_curIKChain = nullptr;
+    OxDefaultMaterial* m_material = nullptr;
+    OxProperty* m_curProperty = nullptr;
+    // 0 red, 1 green, 2 blue, 3 intensity of the current light channel.
+    int m_colorComponent = 0;
+    bool m_colorLabelLocked = false;
+    // From the movie information block: a time, a first and a last frame; -1 when absent.
+    int m_movieFrame = -1;
+    int m_movieStart = -1;
+    int m_movieEnd = -1;
 
     // Geometry files read by this importer, by resolved path; kept across reads.
     std::vector<std::unique_ptr<OxPz3GeomItem>> m_geomItems;

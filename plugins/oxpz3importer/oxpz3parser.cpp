@@ -3,6 +3,7 @@
 
 #include "oxapp.h"
 #include "oxbone.h"
+#include "oxdefaultmaterial.h"
 #include "oxfileio.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
@@ -39,6 +40,12 @@ void OxPZ3Importer::startParse()
     m_limitsAnswer = 0;
     m_onFollowTarget = false;
     m_inputDamaged = false;
+    m_material = nullptr;
+    m_curIKChain = nullptr;
+    m_curProperty = nullptr;
+    m_colorComponent = 0;
+    m_colorLabelLocked = false;
+    m_movieFrame = m_movieStart = m_movieEnd = -1;
     m_parseModes.append(TopLevelMode);
 }
 
@@ -95,6 +102,16 @@ bool OxPZ3Importer::dispatchLine(char** tokens, int count)
         return parseVersion(tokens, count);
     case AltGeomMode:
         return parseAltGeom(tokens, count);
+    case FigureMode:
+        return parsePoserFigure(tokens, count);
+    case MaterialMode:
+        return parsePoserMaterial(tokens, count);
+    case MovieInfoMode:
+        return parseMovieInfo(tokens, count);
+    case DocMode:
+        return parseDocument(tokens, count);
+    case InkyChainMode:
+        return parseInkyChain(tokens, count);
     default:
         // SkipMode reads nothing; the figure, channel, material, movie, document,
         // morph, joint, IK and group blocks are read by their own handlers.
@@ -138,6 +155,13 @@ void OxPZ3Importer::endBlockAction()
     switch (m_parseMode) {
     case ActorMode:
         m_onFollowTarget = false;
+        break;
+    case MaterialMode:
+        // A material with an opacity map takes its opacity from the map.
+        if (!m_material)
+            reportWarning(QStringLiteral("NULL m_material"));
+        else if (m_material->getOpacityMap())
+            m_material->setBaseOpacity(1.0f);
         break;
     default:
         break;
@@ -184,8 +208,13 @@ bool OxPZ3Importer::openIncludedFile(const QString& name)
 {
     QString resolved;
     if (!findRuntimeFile(name, resolved) && !findRuntimeFile(name.left(name.size() - 1) + QLatin1Char('z'), resolved)) {
-        reportWarning(tr("Could not find file %1").arg(name));
-        return false;
+        QString asked = name;
+        if (!asked.contains(QLatin1Char('\\')))
+            asked.replace(QLatin1Char(':'), QLatin1Char('/'));
+        if (!locateMissingFile(asked, resolved, false)) {
+            reportWarning(tr("Could not find file %1").arg(name));
+            return false;
+        }
     }
     auto input = std::make_unique<OxPz3Input>(resolved, isCompressedExtension(OxFileIO::getFileExtension(resolved)));
     if (!input->file.open()) {

@@ -2,6 +2,7 @@
 #include "oxpz3importer.h"
 
 #include "oxapp.h"
+#include "oxbasiccamera.h"
 #include "oxboolproperty.h"
 #include "oxbone.h"
 #include "oxdistantlight.h"
@@ -154,8 +155,9 @@ bool OxPZ3Importer::parseLightLine(char** tokens, int count)
         return false;
     }
     m_curItem = nullptr;
-    // Cameras are found by the camera handlers; until then their sections are read at the top level.
-    setCurrentNode(is(tokens[0], "light") ? findOrCreateLight(resolveStringRes(tokens, 1, count)) : nullptr);
+    const QString name = resolveStringRes(tokens, 1, count);
+    // Poser's orthographic and shadow cameras are not imported: their sections are read at the top level.
+    setCurrentNode(is(tokens[0], "light") ? findOrCreateLight(name) : static_cast<OxNode*>(cameraForName(name)));
     return true;
 }
 
@@ -274,6 +276,16 @@ bool OxPZ3Importer::parsePoserActor(char** tokens, int count)
         return parseGeomHandlerGeom(tokens, count);
     else if (is(keyword, "channels"))
         m_parseMode = ChannelsMode;
+    else if (is(keyword, "material"))
+        return actorMaterial(tokens, count);
+    else if (is(keyword, "conformingTarget"))
+        return parseConformingTarget(tokens, count);
+    else if (is(keyword, "lightType"))
+        return parseLightType(tokens, count);
+    else if (is(keyword, "subdivision")) {
+        if (m_curNode && !m_curNode->inherits("OxBone"))
+            addSubdivision(m_curNode, tokens, count);
+    }
     else if (is(keyword, "bend") || is(keyword, "castsShadow") || is(keyword, "on") || is(keyword, "off")
              || is(keyword, "hidden") || is(keyword, "visibleInRender"))
         return parseSwitchLine(tokens, count, keyword);

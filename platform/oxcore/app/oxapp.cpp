@@ -2,6 +2,7 @@
 
 #include "oxactionmgr.h"
 #include "oxclassfactory.h"
+#include "oxcontentmgr.h"
 #include "oxcoreuiclasses.h"
 #include "oxfileioclasses.h"
 #include "oxhelpmgr.h"
@@ -97,6 +98,7 @@ struct OxApp::Private {
     QScriptEngine* engine = nullptr;
     std::unique_ptr<OxUndoStack> undoStack;
     std::unique_ptr<OxRenderMgr> renderMgr;
+    std::unique_ptr<OxContentMgr> contentMgr;
     std::unique_ptr<OxTextureBakerMgr> textureBakerMgr;
     std::unique_ptr<OxImportMgr> importMgr;
     OxHelpMgr* helpMgr = nullptr;
@@ -170,6 +172,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->undoStack = std::make_unique<OxUndoStack>();
     oxUndoStack = d->undoStack.get();
     d->renderMgr = std::make_unique<OxRenderMgr>();
+    d->contentMgr = std::make_unique<OxContentMgr>();
     d->textureBakerMgr = std::make_unique<OxTextureBakerMgr>();
     d->importMgr = std::make_unique<OxImportMgr>();
 
@@ -196,6 +199,7 @@ OxApp::~OxApp()
         delete object.data();
     d->staticObjects.clear();
     d->renderMgr.reset();
+    d->contentMgr.reset();
     d->textureBakerMgr.reset();
     d->importMgr.reset();
     delete d->engine;
@@ -697,6 +701,11 @@ OxTextureBakerMgr* OxApp::getTextureBakerMgr() const
 OxImageMgr* OxApp::getImageMgr() const
 {
     return OxImageMgr::instance();
+}
+
+OxContentMgr* OxApp::getContentMgr() const
+{
+    return d->contentMgr.get();
 }
 
 OxImportMgr* OxApp::getImportMgr() const

@@ -23,6 +23,7 @@ class OxUndoStack;
 class OxRenderMgr;
 class OxTextureBakerMgr;
 class OxImageMgr;
+class OxContentMgr;
 
 // The application object: owns the Qt application, the script engine, the
 // plug-ins and their class factories, the folders, the log and the progress
@@ -125,6 +126,8 @@ public:
     OxRenderMgr* getRenderMgr() const;
     OxTextureBakerMgr* getTextureBakerMgr() const;
     OxImageMgr* getImageMgr() const;
+    // Content folders and drop options.
+    Q_INVOKABLE OxContentMgr* getContentMgr() const;
     // Imports files through the importers of the plug-ins.
     Q_INVOKABLE OxImportMgr* getImportMgr() const;
 

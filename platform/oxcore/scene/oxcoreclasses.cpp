@@ -1,6 +1,7 @@
 #include "oxcoreclasses.h"
 
 #include "oxapp.h"
+#include "oxaudioclip.h"
 #include "oxbasiccamera.h"
 #include "oxboolproperty.h"
 #include "oxbone.h"
@@ -111,6 +112,7 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxMaterial>(70));
     f.push_back(oxCoreFactory<OxDefaultMaterial>(71));
     f.push_back(oxCoreFactory<OxTexture>(72));
+    f.push_back(oxCoreFactory<OxAudioClip>(73));
     f.push_back(oxCoreFactory<OxFloatProperty>(80));
     f.push_back(oxCoreFactory<OxIntProperty>(81));
     f.push_back(oxCoreFactory<OxBoolProperty>(82));

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "oxbase.h"
+
+// A sound the scene plays with its animation: a WAV file, referred to by
+// path, with its length in scene time units (4800 a second).
+class OXCORE_EXPORT OxAudioClip : public OxBase {
+    Q_OBJECT
+public:
+    // Result codes of importFile.
+    enum Result : unsigned int { Ok = 0, UnknownFormat = 511, CannotOpen = 512 };
+
+    Q_INVOKABLE OxAudioClip();
+
+    // Reads the length of a PCM WAV file and keeps its path.
+    Q_INVOKABLE unsigned int importFile(const QString& path);
+    Q_INVOKABLE QString getFilename() const { return m_fileName; }
+    Q_INVOKABLE int getLength() const { return m_length; }
+
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    enum AudioSection : short { SectionFile = 90, SectionLength = 91 };
+
+private:
+    QString m_fileName;
+    int m_length = 0;
+};

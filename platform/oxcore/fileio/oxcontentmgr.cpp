@@ -1,0 +1,69 @@
+#include "oxcontentmgr.h"
+
+#include "oxapp.h"
+#include "oxappsettings.h"
+#include "oxnode.h"
+
+namespace oxcontentmgr {
+
+const char settingsGroup[] = "Content";
+const char poserFoldersKey[] = "PoserDirectories";
+
+} // namespace oxcontentmgr
+
+OxContentMgr::OxContentMgr()
+{
+    const OxAppSettings settings(QLatin1String(oxcontentmgr::settingsGroup));
+    m_poserFolders = settings.getValue(QLatin1String(oxcontentmgr::poserFoldersKey)).toStringList();
+}
+
+void OxContentMgr::setPoserDirectories(const QStringList& folders)
+{
+    m_poserFolders = folders;
+    OxAppSettings(QLatin1String(oxcontentmgr::settingsGroup))
+        .setValue(QLatin1String(oxcontentmgr::poserFoldersKey), folders);
+}
+
+QString OxContentMgr::getBuiltInContentDirectoryPath() const
+{
+    return oxApp ? oxApp->getAppDataPath() + QLatin1String("/Content") : QString();
+}
+
+bool OxContentMgr::getTypeForContentFile(const QString& path, ContentType& type)
+{
+    static const struct {
+        const char* folder;
+        ContentType type;
+    } libraries[] = {{"character", FigureContent}, {"clothing", ClothingContent}, {"hair", HairContent},
+                     {"props", PropContent},       {"pose", PoseContent}};
+    QString lower = path.toLower();
+    lower.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QLatin1String marker("/runtime/libraries/");
+    const int at = lower.indexOf(marker);
+    if (at < 0)
+        return false;
+    const QString library = lower.mid(at + marker.size()).section(QLatin1Char('/'), 0, 0);
+    for (const auto& entry : libraries) {
+        if (library == QLatin1String(entry.folder)) {
+            type = entry.type;
+            return true;
+        }
+    }
+    return false;
+}
+
+void OxContentMgr::setDropOptions(int mode, OxNode* target, const OxVec3& point)
+{
+    m_dropping = true;
+    m_dropMode = mode;
+    m_dropTarget = target;
+    m_dropPoint = point;
+}
+
+void OxContentMgr::clearDropOptions()
+{
+    m_dropping = false;
+    m_dropMode = DropAuto;
+    m_dropTarget = nullptr;
+    m_dropPoint = OxVec3();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "oxcore_export.h"
+#include "oxvec3.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class OxNode;
+
+// Where content lives: the Poser content folders the user set up (each the
+// folder that holds a "Runtime" folder), the program's built-in content
+// folder, the content type of a library file, and the options that place
+// content dropped into the scene.
+class OXCORE_EXPORT OxContentMgr : public QObject {
+    Q_OBJECT
+public:
+    // How dropped content is placed.
+    enum DropMode { DropAuto = 0, DropFit = 1, DropParent = 2, DropFree = 3, DropAtPoint = 4 };
+    Q_ENUM(DropMode)
+
+    // The kinds of library content, by the library folder a file is in.
+    enum ContentType { UnknownContent = 0, FigureContent, ClothingContent, HairContent, PropContent, PoseContent };
+    Q_ENUM(ContentType)
+
+    OxContentMgr();
+
+    // Poser content folders, in search order; kept in the settings.
+    Q_INVOKABLE int getNumPoserDirectories() const { return m_poserFolders.size(); }
+    Q_INVOKABLE QString getPoserDirectoryPath(int index) const { return m_poserFolders.value(index); }
+    Q_INVOKABLE void setPoserDirectories(const QStringList& folders);
+    Q_INVOKABLE QString getBuiltInContentDirectoryPath() const;
+
+    // The type of a file by the Runtime/Libraries folder it is in; false when
+    // the path names none that is known.
+    static bool getTypeForContentFile(const QString& path, ContentType& type);
+    // Conforming content follows the figure it is loaded onto.
+    static bool typeIsConforming(ContentType type) { return type == ClothingContent || type == HairContent; }
+
+    // Drop options: set while content is dropped onto the scene.
+    bool hasDropOptions() const { return m_dropping; }
+    int getDropMode() const { return m_dropMode; }
+    OxNode* getDropTarget() const { return m_dropTarget; }
+    OxVec3 getDropPoint() const { return m_dropPoint; }
+    void setDropOptions(int mode, OxNode* target, const OxVec3& point);
+    void clearDropOptions();
+
+private:
+    QStringList m_poserFolders;
+    bool m_dropping = false;
+    int m_dropMode = DropAuto;
+    QPointer<OxNode> m_dropTarget;
+    OxVec3 m_dropPoint;
+};
