@@ -74,6 +74,13 @@ bool OxPZ3Importer::findRuntimeFile(const QString& path, QString& resolved, bool
     return ask && locateMissingFile(p, resolved, false);
 }
 
+QString OxPZ3Importer::slashedPath(QString path)
+{
+    if (!path.contains(QLatin1Char('\\')))
+        path.replace(QLatin1Char(':'), QLatin1Char('/'));
+    return path;
+}
+
 bool OxPZ3Importer::findInSearchFolders(const QString& path, QString& resolved) const
 {
     for (const OxPz3SearchFolder& folder : m_searchFolders) {

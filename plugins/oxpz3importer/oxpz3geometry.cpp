@@ -45,14 +45,6 @@ void tagGeometrySource(OxShape* shape, const QString& path, const QString& group
     }
 }
 
-// Poser's colon paths name their file like slash paths.
-QString slashPath(QString path)
-{
-    if (!path.contains(QLatin1Char('\\')))
-        path.replace(QLatin1Char(':'), QLatin1Char('/'));
-    return path;
-}
-
 } // namespace oxpz3geometry
 
 using namespace oxpz3geometry;
@@ -80,7 +72,6 @@ OxPz3GeomItem* OxPZ3Importer::getGeometry(const QString& path)
 
 bool OxPZ3Importer::findGeometryFile(const QString& path, QString& resolved, bool ask)
 {
-    Q_UNUSED(ask) // the missing-file question belongs to the content-path search
     if (findRuntimeFile(path, resolved))
         return true;
     QString candidate = path;
@@ -89,7 +80,11 @@ bool OxPZ3Importer::findGeometryFile(const QString& path, QString& resolved, boo
         if (findRuntimeFile(candidate, resolved))
             return true;
     }
-    return findRuntimeFile(OxFileIO::changeFileExtension(candidate, QStringLiteral("obz")), resolved);
+    if (findRuntimeFile(OxFileIO::changeFileExtension(candidate, QStringLiteral("obz")), resolved))
+        return true;
+    if (!ask)
+        return false;
+    return locateMissingFile(slashedPath(path), resolved, false);
 }
 
 void OxPZ3Importer::loadGeometry(OxPz3GeomItem& item, const QString& path)
@@ -178,7 +173,7 @@ bool OxPZ3Importer::parseObjFileGeom(char** tokens, int count)
     addWholeShape(item, m_curNode, sceneItem, m_curNode->objectName());
     if (!m_curNode->inherits("OxBone") && item->shape && item->shape->getGeometry())
         objectOf(m_curNode)->setName(QStringLiteral("%1_%2")
-                                         .arg(OxFileIO::getBaseFileName(slashPath(path)))
+                                         .arg(OxFileIO::getBaseFileName(slashedPath(path)))
                                          .arg(item->shape->getGeometry()->getNumVertices()));
     return true;
 }

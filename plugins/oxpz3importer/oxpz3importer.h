@@ -188,6 +188,9 @@ private:
     // Content paths. `ask` lets the user locate a file that is not found.
     bool findRuntimeFile(const QString& path, QString& resolved, bool ask = false);
     bool locateMissingFile(const QString& path, QString& resolved, bool image);
+    // The path as the missing-file question shows it: colons become slashes
+    // unless it is a Windows path.
+    static QString slashedPath(QString path);
     void addSearchFolder(const QString& requested, const QString& located);
     bool findInSearchFolders(const QString& path, QString& resolved) const;
     bool findTexturePath(const QString& path, QString& resolved, bool ask);

@@ -208,10 +208,7 @@ bool OxPZ3Importer::openIncludedFile(const QString& name)
 {
     QString resolved;
     if (!findRuntimeFile(name, resolved) && !findRuntimeFile(name.left(name.size() - 1) + QLatin1Char('z'), resolved)) {
-        QString asked = name;
-        if (!asked.contains(QLatin1Char('\\')))
-            asked.replace(QLatin1Char(':'), QLatin1Char('/'));
-        if (!locateMissingFile(asked, resolved, false)) {
+        if (!locateMissingFile(slashedPath(name), resolved, false)) {
             reportWarning(tr("Could not find file %1").arg(name));
             return false;
         }

@@ -1,0 +1,332 @@
+// Whole scene files: figures, a conforming figure, a prop, lights, cameras,
+// materials with textures from the content folders, and movie information.
+#include "oxpz3importer.h"
+
+#include "oxapp.h"
+#include "oxbasiccamera.h"
+#include "oxbone.h"
+#include "oxcontentmgr.h"
+#include "oxdefaultmaterial.h"
+#include "oxfloatproperty.h"
+#include "oxobject.h"
+#include "oxposerikchain.h"
+#include "oxposerikchains.h"
+#include "oxposeriktargetflag.h"
+#include "oxpz3testfiles.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxshape.h"
+#include "oxskeleton.h"
+#include "oxspotlight.h"
+#include "oxtexture.h"
+#include "oxundostack.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray boxObj()
+{
+    return "v 0 0 0\nv 0.1 0 0\nv 0.1 0.1 0\nv 0 0.1 0\nusemtl Wood\nf 1 2 3 4\n";
+}
+
+// The test figure as figure `number`, its geometry read from `geometry`.
+QByteArray numberedFigure(int number, const QByteArray& geometry)
+{
+    QByteArray text = oxpz3test::figureCr2();
+    text.replace(":1\n", ":" + QByteArray::number(number) + "\n");
+    text.replace("test:fig.obj", "test:" + geometry);
+    return text;
+}
+
+QByteArray sceneText()
+{
+    return numberedFigure(1, "fig.obj") + R"(figure
+	{
+	root BODY:1
+	weld lArm:1
+	chest:1
+	inkyChain LeftArm
+		{
+		off
+		name Left Arm Chain
+		addLink chest:1
+		addLink lArm:1
+		goal lArm:1
+		linkWeight 1 0.5
+		}
+	material Skin
+		{
+		KdColor 1 0.5 0 1
+		KsColor 0 0 1 0.5
+		NsExponent 40
+		reflectionStrength 0.7
+		textureMap :Runtime:Textures:test:skin.jpg
+		tMax 0.25
+		}
+	}
+)" + numberedFigure(2, "shirt.obj") + R"(actor BODY:2
+	{
+	conformingTarget BODY:1
+	}
+prop box
+	{
+	objFileGeom 0 0 :Runtime:Geometries:test:box.obj
+	material Wood
+		{
+		KdColor 0.5 0.25 0 1
+		textureMap C:\Poser\Runtime\Textures\test\wood.jpg
+		transparencyMap :Runtime:Textures:test:wood.jpg
+		tMax 0.5
+		}
+	}
+light Light 1
+	{
+	lightType 1
+	}
+light Light 2
+	{
+	lightType 0
+	}
+camera Main Camera
+	{
+	}
+camera TOP_CAMERA
+	{
+	}
+camera SHADOW Light 1
+	{
+	}
+doc
+	{
+	useCamera Main Camera
+	}
+movieInfo
+	{
+	framesPerSec 24
+	currentFrame 10
+	loopStart 0
+	loopEnd 29
+	}
+)";
+}
+
+void writeImage(const QString& path)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path));
+}
+
+class OxPz3SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oxScene->clear();
+        oxUndoStack->clear();
+        OxQuestions::reset();
+        oxpz3test::takeLog();
+        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
+        m_folder.write(QStringLiteral("Runtime/Geometries/test/shirt.obj"), oxpz3test::figureObj());
+        m_folder.write(QStringLiteral("Runtime/Geometries/test/box.obj"), boxObj());
+        writeImage(m_folder.write(QStringLiteral("Runtime/Textures/test/wood.jpg"), QByteArray()));
+        // The skin texture lives in another content folder, known to the content manager.
+        writeImage(m_library.write(QStringLiteral("Runtime/Textures/test/skin.jpg"), QByteArray()));
+        oxApp->getContentMgr()->setPoserDirectories({m_library.path()});
+    }
+
+    void TearDown() override
+    {
+        oxApp->getContentMgr()->setPoserDirectories({});
+        oxApp->getContentMgr()->clearDropOptions();
+    }
+
+    unsigned importScene(const QByteArray& text)
+    {
+        return oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Scenes/test.pz3"), text));
+    }
+
+    static OxDefaultMaterial* materialOf(OxNode* node, const char* name)
+    {
+        OxShape* shape = node && node->getObject() ? node->getObject()->getShape(0) : nullptr;
+        return shape ? qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QLatin1String(name))) : nullptr;
+    }
+
+    OxPz3TestFolder m_folder;
+    OxPz3TestFolder m_library;
+    OxPZ3Importer m_importer;
+};
+
+TEST_F(OxPz3SceneTest, ImportsACompleteScene)
+{
+    const int defaultFocal = int(OxBasicCamera().getFocalLengthChannel()->getValue());
+    ASSERT_EQ(importScene(sceneText()), OxPZ3Importer::ReadOk) << oxpz3test::takeLog().toStdString();
+
+    // Two figures, the second conformed to the first; one prop.
+    ASSERT_EQ(oxScene->getNumSkeletons(), 2);
+    auto* figure = qobject_cast<OxSkeleton*>(oxScene->findNode(QStringLiteral("fig_14")));
+    auto* shirt = qobject_cast<OxSkeleton*>(oxScene->findNode(QStringLiteral("shirt_14")));
+    ASSERT_TRUE(figure && shirt);
+    EXPECT_EQ(shirt->getFollowTarget(), figure);
+    EXPECT_FALSE(figure->getFollowTarget());
+    OxNode* box = oxScene->findNode(QStringLiteral("box"));
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->getNodeParent());
+    for (OxSkeleton* skeleton : {figure, shirt}) {
+        EXPECT_EQ(skeleton->findBone(QStringLiteral("head"))->getNodeParent(), skeleton->findBone(QStringLiteral("chest")));
+        EXPECT_EQ(skeleton->findBone(QStringLiteral("hip"))->getNodeParent(), skeleton);
+    }
+
+    // Weld and IK chain of the figure block.
+    ASSERT_EQ(figure->getNumWelds(), 1);
+    auto* chains = qobject_cast<OxPoserIKChains*>(figure->findDataItem(QStringLiteral("PoserIKChains")));
+    ASSERT_TRUE(chains);
+    ASSERT_EQ(chains->getNumChains(), 1);
+    OxPoserIKChain* chain = chains->getChain(0);
+    EXPECT_EQ(chain->getName(), QStringLiteral("LeftArm"));
+    EXPECT_EQ(chain->getLabel(), QStringLiteral("Left Arm Chain"));
+    EXPECT_FALSE(chain->isActive());
+    ASSERT_EQ(chain->getNumLinks(), 2);
+    OxBone* arm = figure->findBone(QStringLiteral("lArm"));
+    EXPECT_EQ(chain->getLink(1), arm);
+    EXPECT_FLOAT_EQ(chain->getLinkWeight(1), 0.5f);
+    EXPECT_EQ(chain->getGoal(), arm);
+    EXPECT_TRUE(qobject_cast<OxPoserIKTargetFlag*>(arm->findDataItem(QStringLiteral("PoserIKTarget"))));
+
+    // Materials: Poser's conventions converted, textures found in the content folders.
+    OxDefaultMaterial* skin = materialOf(figure->findBone(QStringLiteral("head")), "Skin");
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->getDiffuseColor(), QColor(255, 127, 0));
+    EXPECT_EQ(skin->getSpecularColor(), QColor(0, 0, 255));
+    EXPECT_FLOAT_EQ(skin->getSpecularStrength(), 0.5f);
+    EXPECT_FLOAT_EQ(skin->getGlossinessStrength(), 0.8f);
+    EXPECT_FLOAT_EQ(skin->getReflectionStrength(), 0.0f) << "no reflection map yet";
+    EXPECT_FLOAT_EQ(skin->getBaseOpacity(), 0.75f);
+    ASSERT_TRUE(skin->getColorMap());
+    EXPECT_EQ(skin->getColorMap()->getFilename(), m_library.path() + QStringLiteral("/Runtime/Textures/test/skin.jpg"));
+    OxDefaultMaterial* wood = materialOf(box, "Wood");
+    ASSERT_TRUE(wood);
+    ASSERT_TRUE(wood->getColorMap());
+    EXPECT_EQ(wood->getColorMap()->getFilename(), m_folder.path() + QStringLiteral("/Runtime/Textures/test/wood.jpg"));
+    EXPECT_EQ(wood->getOpacityMap(), wood->getColorMap()) << "one texture per image name";
+    EXPECT_FLOAT_EQ(wood->getBaseOpacity(), 1.0f) << "an opacity map makes the base opacity 1";
+
+    // Lights: the first became a spot light of the same name.
+    ASSERT_EQ(oxScene->getNumLights(), 2);
+    auto* spot = qobject_cast<OxSpotLight*>(oxScene->findNode(QStringLiteral("Light 1")));
+    ASSERT_TRUE(spot);
+    OxNode* second = oxScene->findNode(QStringLiteral("Light 2"));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->inherits("OxSpotLight"));
+
+    // Cameras: Poser's orthographic and shadow cameras are left out; focal lengths converted.
+    ASSERT_EQ(oxScene->getNumCameras(), 1);
+    auto* camera = qobject_cast<OxBasicCamera*>(oxScene->findCamera(QStringLiteral("Main Camera")));
+    ASSERT_TRUE(camera);
+    EXPECT_NEAR(camera->getFocalLengthChannel()->getValue(), defaultFocal * 1.4626f, 0.001f);
+
+    // Movie information: 24 frames a second, frames 0 to 29, current frame 10.
+    EXPECT_EQ(oxScene->getTimeStep(), 200);
+    EXPECT_EQ(oxScene->getTime(), 2000);
+    EXPECT_EQ(oxScene->getAnimRange(), OxTimeRange(0, 29 * 200));
+    EXPECT_EQ(oxScene->getPlayRange(), OxTimeRange(0, 29 * 200));
+}
+
+TEST_F(OxPz3SceneTest, AFigureBoneMaterialBlockReplacesTheMaterialOnEveryShapeOfTheBone)
+{
+    const QByteArray text = numberedFigure(1, "fig.obj") + "actor head:1\n{\nmaterial Skin\n{\nKdColor 0 1 0 1\n}\n}\n";
+    ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk);
+    OxSkeleton* figure = oxScene->getSkeleton(0);
+    OxDefaultMaterial* head = materialOf(figure->findBone(QStringLiteral("head")), "Skin");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->getDiffuseColor(), QColor(0, 255, 0));
+    // The other bones keep the shared material of the figure.
+    EXPECT_NE(materialOf(figure->findBone(QStringLiteral("lArm")), "Skin"), head);
+}
+
+TEST_F(OxPz3SceneTest, MovieAndMaterialEdgeCases)
+{
+    struct Case {
+        const char* block;
+        int timeStep;
+        OxTimeRange range;
+        float glossiness;
+        float opacity;
+    };
+    const Case cases[] = {
+        // The current frame is a time of the step in force when it is read.
+        {"movieInfo\n{\nframesPerSec 30\nloopStart 5\nloopEnd 5\n}\n", 160, {800, 960}, 0.5f, 1.0f},
+        {"movieInfo\n{\nframesPerSec 0\nloopEnd 3\n}\n", 160, {0, 0}, 0.5f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        oxScene->clear();
+        oxScene->setTimeStep(160);
+        oxScene->setAnimRange(OxTimeRange(0, 0));
+        oxScene->setPlayRange(OxTimeRange(0, 0));
+        ASSERT_EQ(importScene(c.block), OxPZ3Importer::ReadOk) << c.block;
+        EXPECT_EQ(oxScene->getTimeStep(), c.timeStep) << c.block;
+        EXPECT_EQ(oxScene->getPlayRange(), c.range) << c.block;
+    }
+
+    struct MaterialCase {
+        const char* line;
+        float glossiness;
+        float opacity;
+    };
+    const MaterialCase materials[] = {{"NsExponent 250", 0.5f, 1.0f}, {"tMax -1", 0.5f, 1.0f}, {"tMax 0.25", 0.5f, 0.75f}};
+    for (const MaterialCase& c : materials) {
+        oxScene->clear();
+        const QByteArray text = "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:test:box.obj\nmaterial Wood\n{\n"
+                                + QByteArray(c.line) + "\n}\n}\n";
+        ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk) << c.line;
+        OxDefaultMaterial* wood = materialOf(oxScene->findNode(QStringLiteral("box")), "Wood");
+        ASSERT_TRUE(wood) << c.line;
+        EXPECT_FLOAT_EQ(wood->getGlossinessStrength(), c.glossiness) << c.line;
+        EXPECT_FLOAT_EQ(wood->getBaseOpacity(), c.opacity) << c.line;
+    }
+}
+
+TEST_F(OxPz3SceneTest, MissingOperandsAreReported)
+{
+    struct Case {
+        const char* text;
+        unsigned code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"light L\n{\nlightType\n}\n", OxPZ3Importer::ReadFailed, "No light type identifier was specified on line 3"},
+        {"figure\n{\nweld\n}\n", OxPZ3Importer::ReadFailed, "No group name was specified for weld on line 3"},
+        {"figure\n{\ninkyChain\n}\n", OxPZ3Importer::ReadOk, "No name was specified for inkyChain on line 3"},
+        {"prop p\n{\nmaterial\n}\n", OxPZ3Importer::ReadFailed, "No material name was specified on line 3"},
+        {"prop p\n{\nconformingTarget\n}\n", OxPZ3Importer::ReadFailed, "No conforming target was specified"},
+        {"movieInfo\n{\nloopEnd\n}\n", OxPZ3Importer::ReadOk, "Warning: No value specified on line 3"},
+        {"doc\n{\nuseCamera\n}\n", OxPZ3Importer::ReadOk, "Warning: No active camera specified"},
+        {"prop p\n{\nmaterial none\n{\nKdColor 1 1\n}\n}\n", OxPZ3Importer::ReadOk, ""},
+        {"readScript :Runtime:Poses:gone.pz2\n", OxPZ3Importer::ReadOk, "Could not find file :Runtime:Poses:gone.pz2"},
+        {"figureResFile :Runtime:Geometries:gone.obj\n", OxPZ3Importer::ReadFailed, "Error loading figureResFile"},
+    };
+    for (const Case& c : cases) {
+        oxScene->clear();
+        oxpz3test::takeLog();
+        EXPECT_EQ(importScene(c.text), c.code) << c.text;
+        EXPECT_TRUE(oxpz3test::takeLog().contains(QLatin1String(c.message))) << c.text;
+    }
+}
+
+TEST_F(OxPz3SceneTest, DroppedPropsLandOnTheGround)
+{
+    const QByteArray text = "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:test:box.obj\n}\n";
+    oxApp->getContentMgr()->setDropOptions(OxContentMgr::DropAtPoint, nullptr, OxVec3(10.0f, 0.00005f, 0.0f));
+    ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk);
+    OxNode* box = oxScene->findNode(QStringLiteral("box"));
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->getWSBoundingBox().getMin().y, 0.0f, 0.001f);
+
+    oxScene->clear();
+    oxApp->getContentMgr()->setDropOptions(OxContentMgr::DropAtPoint, nullptr, OxVec3(10.0f, 1.0f, 0.0f));
+    ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk);
+    EXPECT_NEAR(oxScene->findNode(QStringLiteral("box"))->getWSPos().y, 1.0f, 0.001f);
+}
+
+} // namespace
