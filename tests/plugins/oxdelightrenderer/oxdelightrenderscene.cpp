@@ -15,7 +15,7 @@
 namespace oxtest {
 namespace {
 
-OxNode* makeMeshNode(const QString& name, OxPolyMesh* mesh, const QColor& color)
+OxObject* makeMeshObject(const QString& name, OxPolyMesh* mesh, const QColor& color)
 {
     auto* material = new OxDefaultMaterial(name + QStringLiteral("Paint"));
     material->setDiffuseColor(color);
@@ -25,6 +25,11 @@ OxNode* makeMeshNode(const QString& name, OxPolyMesh* mesh, const QColor& color)
     shape->addMaterial(material);
     auto* object = new OxObject(QStringLiteral("object"));
     object->addShape(shape);
+    return object;
+}
+
+OxNode* makeMeshNode(const QString& name, OxObject* object)
+{
     auto* node = new OxNode(name);
     node->setObject(object);
     return node;
@@ -79,12 +84,18 @@ OxPolyMesh* makeSphere(float radius, int rings, int segments)
 
 } // namespace
 
+OxObject* makeGroundObject()
+{
+    return makeMeshObject(QStringLiteral("Ground"), makePlane(15.0f), QColor(60, 220, 60));
+}
+
 ShadowScene buildShadowScene(OxScene& scene)
 {
     ShadowScene built;
-    built.plane = makeMeshNode(QStringLiteral("Ground"), makePlane(15.0f), QColor(60, 220, 60));
+    built.plane = makeMeshNode(QStringLiteral("Ground"), makeGroundObject());
     scene.addNode(built.plane);
-    built.sphere = makeMeshNode(QStringLiteral("Ball"), makeSphere(2.0f, 16, 24), QColor(220, 40, 40));
+    built.sphere = makeMeshNode(QStringLiteral("Ball"),
+                                makeMeshObject(QStringLiteral("Ball"), makeSphere(2.0f, 16, 24), QColor(220, 40, 40)));
     built.sphere->getYPosControl()->setValue(3.0f);
     scene.addNode(built.sphere);
 

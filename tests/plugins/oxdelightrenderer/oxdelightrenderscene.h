@@ -3,6 +3,7 @@
 class OxCamera;
 class OxDefaultMaterial;
 class OxNode;
+class OxObject;
 class OxScene;
 class OxSpotLight;
 
@@ -20,5 +21,8 @@ struct ShadowScene {
 };
 
 ShadowScene buildShadowScene(OxScene& scene);
+
+// The ground's geometry, green, with UVs: a 30 x 30 square in the XZ plane.
+OxObject* makeGroundObject();
 
 } // namespace oxtest
