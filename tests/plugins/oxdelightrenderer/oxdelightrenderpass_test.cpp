@@ -16,6 +16,7 @@
 #include "oxscene.h"
 #include "oxspotlight.h"
 #include "oxtestenvironment.h"
+#include "oxtesthelpers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -366,42 +367,82 @@ TEST_F(RenderPass, aFailedRenderThreadShowsItsErrorAndFailsTheRender)
     }
 }
 
-TEST_F(RenderPass, theRenderedImageShowsTheSceneAndTheSphereShadow)
-{
-    DlCallLog::disable();
-    const QSize size(160, 120);
-    auto renderImage = [&](int shadowType, const QString& name) {
-        scene.light->setShadowType(shadowType);
-        OxDelightRenderer renderer;
-        OxImageRenderHandler handler(size, 0, dir.filePath(name));
-        EXPECT_TRUE(renderWith(renderer, handler, {scene.light}, geometry()));
-        QImage image(dir.filePath(name));
-        EXPECT_EQ(image.size(), size);
-        return image;
-    };
-    const QImage shadowed = renderImage(OxLight::ShadowMap, QStringLiteral("shadowed.png"));
-    const QImage plain = renderImage(OxLight::None, QStringLiteral("plain.png"));
-    ASSERT_EQ(shadowed.size(), size);
-    ASSERT_EQ(plain.size(), size);
-
+// Counts the sphere's and the ground's pixels of `lit` and the ground pixels
+// that `shadowed` shows at under half their lit brightness.
+struct ImageCoverage {
     int red = 0;
     int green = 0;
     int shadow = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb lit = plain.pixel(x, y);
-            red += isRed(lit);
-            green += isGreen(lit);
-            // Ground that the shadow map darkens to well under its lit brightness.
-            if (isGreen(lit) && brightness(shadowed.pixel(x, y)) * 2 < brightness(lit))
-                ++shadow;
+};
+
+ImageCoverage coverage(const QImage& lit, const QImage& shadowed)
+{
+    ImageCoverage counts;
+    for (int y = 0; y < lit.height(); ++y) {
+        for (int x = 0; x < lit.width(); ++x) {
+            const QRgb pixel = lit.pixel(x, y);
+            counts.red += isRed(pixel);
+            counts.green += isGreen(pixel);
+            if (isGreen(pixel) && brightness(shadowed.pixel(x, y)) * 2 < brightness(pixel))
+                ++counts.shadow;
         }
     }
-    const int pixels = size.width() * size.height();
-    EXPECT_GT(red, pixels / 100) << "sphere";
-    EXPECT_GT(green, pixels / 4) << "ground";
-    EXPECT_GT(shadow, pixels / 200) << "shadow";
-    EXPECT_LT(shadow, green / 2) << "shadow";
+    return counts;
+}
+
+void expectSceneWithShadow(const QImage& lit, const QImage& shadowed)
+{
+    ASSERT_FALSE(lit.isNull());
+    ASSERT_EQ(lit.size(), shadowed.size());
+    const ImageCoverage counts = coverage(lit, shadowed);
+    const int pixels = lit.width() * lit.height();
+    EXPECT_GT(counts.red, pixels / 100) << "sphere";
+    EXPECT_GT(counts.green, pixels / 4) << "ground";
+    EXPECT_GT(counts.shadow, pixels / 200) << "shadow";
+    EXPECT_LT(counts.shadow, counts.green / 2) << "shadow";
+}
+
+TEST_F(RenderPass, theRenderedImageShowsTheSceneAndTheSphereShadow)
+{
+    DlCallLog::disable();
+    auto renderImage = [&](int shadowType, const QString& name) {
+        scene.light->setShadowType(shadowType);
+        OxDelightRenderer renderer;
+        OxImageRenderHandler handler(QSize(160, 120), 0, dir.filePath(name));
+        EXPECT_TRUE(renderWith(renderer, handler, {scene.light}, geometry()));
+        return QImage(dir.filePath(name));
+    };
+    const QImage shadowed = renderImage(OxLight::ShadowMap, QStringLiteral("shadowed.png"));
+    const QImage lit = renderImage(OxLight::None, QStringLiteral("lit.png"));
+    expectSceneWithShadow(lit, shadowed);
+}
+
+TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile)
+{
+    DlCallLog::disable();
+    const QString scenePath = dir.filePath(QStringLiteral("shadow.kys"));
+    const QString imagePath = dir.filePath(QStringLiteral("headless.png"));
+    const QString scriptPath = dir.filePath(QStringLiteral("render.kya"));
+    ASSERT_TRUE(oxScene->saveScene(scenePath)) << oxScene->getLastError().toStdString();
+    QFile script(scriptPath);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
+                                "var camera = Scene.findCamera('Top');\n"
+                                "if (!oxApp.getRenderMgr().renderToFile('%2', 160, 120, camera))\n"
+                                "    throw new Error('the render failed');\n")
+                     .arg(scenePath, imagePath)
+                     .toUtf8());
+    script.close();
+    const oxtest::ProcessResult result =
+        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, dir.filePath(QStringLiteral("appdata")));
+    ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
+
+    // The same view without shadows, rendered here, shows where the ground is lit.
+    scene.light->setShadowType(OxLight::None);
+    OxDelightRenderer renderer;
+    OxImageRenderHandler handler(QSize(160, 120), 0, dir.filePath(QStringLiteral("lit.png")));
+    ASSERT_TRUE(renderWith(renderer, handler, {scene.light}, geometry()));
+    expectSceneWithShadow(QImage(dir.filePath(QStringLiteral("lit.png"))), QImage(imagePath));
 }
 
 TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucceeds)
