@@ -1,6 +1,8 @@
 // Generates a 1 M-triangle OBJ (positions, UVs, normals, 10 groups, 5
-// materials) in a temporary folder, reads it with our OBJ and MTL readers and
-// with assimp, and prints the best of three times of each and their ratio.
+// materials) in a temporary folder, reads it with our OBJ and MTL readers
+// alone, with our whole importer (readers and the shape with its mesh, groups
+// and materials) and with assimp, and prints the best of three times of each
+// and the ratio of assimp to our importer.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,7 +14,11 @@
 #include <cstdio>
 #include <functional>
 
+#include "oxfileiosettings.h"
+#include "oxpolyshape.h"
+
 #include "oxmtlreader.h"
+#include "oxobjimporter.h"
 #include "oxobjreadcode.h"
 #include "oxobjreader.h"
 
@@ -110,6 +116,19 @@ int main()
         return OxMtlReader().readMaterialLibrary(libraryPath, library) == ObjReadOk;
     });
 
+    size_t importedTriangles = 0;
+    const double imported = bestTime([&] {
+        OxObjImporter importer;
+        OxFileIOSettings options;
+        importer.getDefaultOptions(options);
+        OxShape* shape = nullptr;
+        const unsigned result = importer.readGeometry(objPath, &shape, options);
+        std::unique_ptr<OxShape> owned(shape);
+        auto* polyShape = qobject_cast<OxPolyShape*>(shape);
+        importedTriangles = polyShape ? size_t(polyShape->getPolyMesh()->getNumTris()) : 0;
+        return result == ObjReadOk && polyShape;
+    });
+
     size_t theirTriangles = 0;
     const double theirs = bestTime([&] {
         Assimp::Importer importer;
@@ -124,9 +143,10 @@ int main()
         return true;
     });
 
-    if (ours < 0 || theirs < 0)
+    if (ours < 0 || imported < 0 || theirs < 0)
         return 1;
-    std::printf("ours:   %8.1f ms (%zu triangles)\nassimp: %8.1f ms (%zu faces)\nassimp / ours: %.2f\n", ours,
-                ourTriangles, theirs, theirTriangles, theirs / ours);
+    std::printf("our readers:  %8.1f ms (%zu triangles)\nour importer: %8.1f ms (%zu triangles in the mesh)\n"
+                "assimp:       %8.1f ms (%zu faces)\nassimp / our importer: %.2f\n",
+                ours, ourTriangles, imported, importedTriangles, theirs, theirTriangles, theirs / imported);
     return 0;
 }

@@ -3,8 +3,10 @@
 #include "oxactionmgr.h"
 #include "oxclassfactory.h"
 #include "oxcoreuiclasses.h"
+#include "oxfileioclasses.h"
 #include "oxhelpmgr.h"
 #include "oximagemgr.h"
+#include "oximportmgr.h"
 #include "oxcoreclasses.h"
 #include "oxlogevent.h"
 #include "oxmainwindow.h"
@@ -96,6 +98,7 @@ struct OxApp::Private {
     std::unique_ptr<OxUndoStack> undoStack;
     std::unique_ptr<OxRenderMgr> renderMgr;
     std::unique_ptr<OxTextureBakerMgr> textureBakerMgr;
+    std::unique_ptr<OxImportMgr> importMgr;
     OxHelpMgr* helpMgr = nullptr;
     // With a window the managers are its own; headless runs keep them here.
     std::unique_ptr<OxMainWindow> mainWindow;
@@ -168,6 +171,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     oxUndoStack = d->undoStack.get();
     d->renderMgr = std::make_unique<OxRenderMgr>();
     d->textureBakerMgr = std::make_unique<OxTextureBakerMgr>();
+    d->importMgr = std::make_unique<OxImportMgr>();
 
     d->engine = new QScriptEngine(this);
     QScriptValue global = d->engine->globalObject();
@@ -175,6 +179,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
     d->helpMgr = new OxHelpMgr(this);
     oxRegisterCoreUiClasses(this);
+    oxRegisterFileIOClasses(this);
     oxScene = new OxScene;
     oxRegisterCoreClasses(this);
 }
@@ -192,6 +197,7 @@ OxApp::~OxApp()
     d->staticObjects.clear();
     d->renderMgr.reset();
     d->textureBakerMgr.reset();
+    d->importMgr.reset();
     delete d->engine;
     d->engine = nullptr;
     oxUndoStack = nullptr;
@@ -238,8 +244,7 @@ bool OxApp::runCommandLineFiles()
             ok = runScriptFile(file) && ok;
             continue;
         }
-        warning(QStringLiteral("Cannot open %1: no importer accepts this file").arg(file));
-        ok = false;
+        ok = d->importMgr->importFile(file) == 0 && ok;
     }
     return ok;
 }
@@ -687,6 +692,11 @@ OxTextureBakerMgr* OxApp::getTextureBakerMgr() const
 OxImageMgr* OxApp::getImageMgr() const
 {
     return OxImageMgr::instance();
+}
+
+OxImportMgr* OxApp::getImportMgr() const
+{
+    return d->importMgr.get();
 }
 
 void OxApp::registerStaticObject(QObject* object)

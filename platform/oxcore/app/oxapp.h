@@ -13,6 +13,7 @@ class QWidget;
 class OxActionMgr;
 class OxClassFactory;
 class OxHelpMgr;
+class OxImportMgr;
 class OxPaneMgr;
 class OxViewportMgr;
 class OxPlugin;
@@ -122,6 +123,8 @@ public:
     Q_INVOKABLE OxRenderMgr* getRenderMgr() const;
     OxTextureBakerMgr* getTextureBakerMgr() const;
     OxImageMgr* getImageMgr() const;
+    // Imports files through the importers of the plug-ins.
+    Q_INVOKABLE OxImportMgr* getImportMgr() const;
 
     // Keeps an object alive until the application shuts down.
     void registerStaticObject(QObject* object);

@@ -1,5 +1,91 @@
 #include "oxfileio.h"
 
+#include "oxapp.h"
+#include "oxappsettings.h"
+#include "oxfileiodlg.h"
+#include "oxfileioframe.h"
+#include "oxfileiosettings.h"
+#include "oxquestions.h"
+
+#include <memory>
+
+namespace {
+const char kSavedOptionsGroup[] = "FileIOOptions";
+
+QStringList& oxFileIOReports()
+{
+    static QStringList reports;
+    return reports;
+}
+} // namespace
+
+OxFileIO::OxFileIO(QObject* parent) : OxBase(parent)
+{
+}
+
+OxFileIO::~OxFileIO() = default;
+
+OxFileIOFrame* OxFileIO::getOptionsFrame()
+{
+    return nullptr;
+}
+
+void OxFileIO::getDefaultOptions(OxFileIOSettings&)
+{
+}
+
+bool OxFileIO::getOptions(OxFileIOSettings& options, bool useInterface)
+{
+    getDefaultOptions(options);
+    getSavedOptions(options);
+    if (!useInterface || !oxApp || !oxApp->usingInterface())
+        return true;
+    std::unique_ptr<OxFileIOFrame> frame(getOptionsFrame());
+    if (!frame)
+        return true;
+    frame->setFrameOptions(options);
+    OxFileIODlg dialog(frame.release(), oxApp->getDialogParent());
+    if (OxQuestions::execDialog(&dialog) != QDialog::Accepted)
+        return false;
+    dialog.getFrame()->getFrameOptions(options);
+    saveOptions(options);
+    return true;
+}
+
+void OxFileIO::getSavedOptions(OxFileIOSettings& options) const
+{
+    const QString text = OxAppSettings(QLatin1String(kSavedOptionsGroup)).getStringValue(className());
+    OxFileIOSettings saved;
+    if (!text.isEmpty() && saved.fromString(text))
+        options.overlay(saved);
+}
+
+void OxFileIO::saveOptions(const OxFileIOSettings& options) const
+{
+    OxAppSettings(QLatin1String(kSavedOptionsGroup)).setStringValue(className(), options.toString());
+}
+
+void OxFileIO::error(const QString& text)
+{
+    oxFileIOReports().append(text);
+    if (oxApp)
+        oxApp->warning(text);
+}
+
+void OxFileIO::info(const QString& text)
+{
+    if (oxApp)
+        oxApp->statusLine(text, true);
+}
+
+QStringList OxFileIO::takeReports()
+{
+    QStringList reports;
+    reports.swap(oxFileIOReports());
+    return reports;
+}
+
+
 int OxFileIO::fileNameStart(const QString& path)
 {
     return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1;

@@ -1,15 +1,49 @@
 #pragma once
 
+#include "oxbase.h"
 #include "oxcore_export.h"
 
 #include <QString>
+#include <QStringList>
 
-// File-name helpers shared by importers and exporters. They work on the text only (no
-// file is touched) and accept both '/' and '\' as folder separators, so paths written
-// on any system split the same way. An extension is what follows the last '.' of the
-// file name, unless that '.' starts the name (".profile" has none).
-class OXCORE_EXPORT OxFileIO {
+class OxFileIOFrame;
+class OxFileIOSettings;
+
+// Base of importers and exporters: their options (defaults, the saved ones,
+// the options frame), problem reports, and file-name helpers.
+//
+// The file-name helpers work on the text only (no file is touched) and accept both
+// '/' and '\' as folder separators, so paths written on any system split the same
+// way. An extension is what follows the last '.' of the file name, unless that '.'
+// starts the name (".profile" has none).
+class OXCORE_EXPORT OxFileIO : public OxBase {
+    Q_OBJECT
 public:
+    explicit OxFileIO(QObject* parent = nullptr);
+    ~OxFileIO() override;
+
+    // A new options frame (the caller owns it), or null for none.
+    virtual OxFileIOFrame* getOptionsFrame();
+    // Writes every option key with its default value.
+    Q_INVOKABLE virtual void getDefaultOptions(OxFileIOSettings& options);
+    // The options for the next read or write: the defaults, overlaid with the
+    // options saved by the last confirmed options dialog; with `useInterface`
+    // (and a main window and an options frame) the user confirms them in the
+    // dialog first. False when the user cancels.
+    virtual bool getOptions(OxFileIOSettings& options, bool useInterface);
+    // Overlays `options` with the saved options of this class.
+    void getSavedOptions(OxFileIOSettings& options) const;
+    void saveOptions(const OxFileIOSettings& options) const;
+
+    // Reports a problem of the file being read or written: logged, shown on the
+    // status line (on standard error without a main window) and kept until
+    // takeReports().
+    static void error(const QString& text);
+    // Reports a note about the file: logged and shown on the status line.
+    static void info(const QString& text);
+    // The errors reported since the last call, oldest first.
+    static QStringList takeReports();
+
     // "C:\models\ball.OBJ" -> "OBJ" (case kept, no dot); "" when there is none.
     static QString getFileExtension(const QString& path);
     // The file name with its extension, without the folder.

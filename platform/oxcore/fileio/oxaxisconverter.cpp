@@ -1,0 +1,59 @@
+#include "oxaxisconverter.h"
+
+#include "oxfileiokeys.h"
+#include "oxsettings.h"
+
+namespace {
+// 0, 1, 2 for "X", "Y", "Z" (any case); `fallback` for anything else.
+int oxAxisIndex(const QString& name, int fallback)
+{
+    const QString upper = name.trimmed().toUpper();
+    if (upper == QLatin1String("X"))
+        return 0;
+    if (upper == QLatin1String("Y"))
+        return 1;
+    if (upper == QLatin1String("Z"))
+        return 2;
+    return fallback;
+}
+} // namespace
+
+OxAxisConverter::OxAxisConverter(int conversionType) : m_type(conversionType)
+{
+}
+
+void OxAxisConverter::setConversion(const OxSettings& settings)
+{
+    using namespace OxFileIOKeys;
+    const char* axisKeys[3] = {LatAxis, VertAxis, DepthAxis};
+    const char* invertKeys[3] = {InvertLat, InvertVert, InvertDepth};
+    const char* defaults[3] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) {
+        m_axis[i] = oxAxisIndex(settings.getStringValue(QLatin1String(axisKeys[i]), QLatin1String(defaults[i])), i);
+        m_sign[i] = settings.getBoolValue(QLatin1String(invertKeys[i]), false) ? -1.0f : 1.0f;
+    }
+    // Two scene axes from one file axis would flatten the geometry.
+    if (m_axis[0] == m_axis[1] || m_axis[0] == m_axis[2] || m_axis[1] == m_axis[2]) {
+        m_axis[0] = 0;
+        m_axis[1] = 1;
+        m_axis[2] = 2;
+    }
+    m_scale = settings.getFloatValue(QLatin1String(Scale), 1.0f);
+    m_swapYZ = settings.getBoolValue(QLatin1String(SwapYZ), false);
+}
+
+void OxAxisConverter::convertOrientation(OxVec3& point) const
+{
+    if (m_type == Import) {
+        OxVec3 file = point;
+        if (m_swapYZ)
+            file = OxVec3(file.x, file.z, -file.y);
+        for (int i = 0; i < 3; ++i)
+            point[i] = m_sign[i] * file[m_axis[i]] * m_scale;
+        return;
+    }
+    OxVec3 file;
+    for (int i = 0; i < 3; ++i)
+        file[m_axis[i]] = m_sign[i] * point[i] * m_scale;
+    point = m_swapYZ ? OxVec3(file.x, -file.z, file.y) : file;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "oxcore_export.h"
+#include "oxvec3.h"
+
+class OxSettings;
+
+// Maps points between a file's axes and units and the scene's (Y up,
+// centimetres), as the import or export options describe them:
+// "LatAxis", "VertAxis", "DepthAxis" ("X", "Y" or "Z": the file axis that
+// gives the scene's X, Y and Z), "InvertLat", "InvertVert", "InvertDepth",
+// "Scale" (file units to scene units on import, the reverse on export) and
+// "SwapYZ" (the file has +Z up: turned a quarter turn about X, which keeps
+// the geometry's handedness).
+class OXCORE_EXPORT OxAxisConverter {
+public:
+    enum ConversionType { Import = 0, Export = 1 };
+
+    explicit OxAxisConverter(int conversionType = Import);
+
+    // Reads the keys above; missing ones keep the identity mapping.
+    void setConversion(const OxSettings& settings);
+    // Import: file to scene; export: scene to file.
+    void convertOrientation(OxVec3& point) const;
+
+private:
+    int m_type;
+    int m_axis[3] = {0, 1, 2};
+    float m_sign[3] = {1.0f, 1.0f, 1.0f};
+    float m_scale = 1.0f;
+    bool m_swapYZ = false;
+};

@@ -1,0 +1,12 @@
+#include "oxfileiodlg.h"
+
+#include "oxfileioframe.h"
+
+OxFileIODlg::OxFileIODlg(OxFileIOFrame* frame, QWidget* parent)
+    : OxBasicDialog(parent, QStringLiteral("OxFileIODlg")), m_frame(frame)
+{
+    setWindowTitle(frame->windowTitle().isEmpty() ? frame->getLabel() : frame->windowTitle());
+    addWidget(frame, 1);
+}
+
+OxFileIODlg::~OxFileIODlg() = default;

@@ -1,0 +1,107 @@
+#include "oximportmgr.h"
+
+#include "oxapp.h"
+#include "oxclassfactory.h"
+#include "oxfilefilter.h"
+#include "oxfileiosettings.h"
+#include "oximporter.h"
+#include "oxmessagebox.h"
+
+#include <memory>
+
+OxImportMgr::OxImportMgr(QObject* parent) : QObject(parent)
+{
+}
+
+OxImportMgr::~OxImportMgr() = default;
+
+QList<OxClassFactory*> OxImportMgr::getImporterFactories() const
+{
+    QList<OxClassFactory*> factories;
+    for (int i = 0; oxApp && i < oxApp->getNumClassFactories(); ++i) {
+        OxClassFactory* factory = oxApp->getClassFactory(i);
+        if (factory->provides("OxImporter"))
+            factories.append(factory);
+    }
+    return factories;
+}
+
+OxImporter* OxImportMgr::findImporter(const QString& path) const
+{
+    for (const OxClassFactory* factory : getImporterFactories()) {
+        std::unique_ptr<QObject> object(factory->newInstance());
+        auto* importer = qobject_cast<OxImporter*>(object.get());
+        if (importer && importer->acceptsFile(path)) {
+            object.release();
+            return importer;
+        }
+    }
+    return nullptr;
+}
+
+OxFileFilter OxImportMgr::makeFileFilter() const
+{
+    OxFileFilter filter;
+    filter.newFilter(tr("All Importable Files"));
+    QList<QPair<QString, QStringList>> types;
+    for (const OxClassFactory* factory : getImporterFactories()) {
+        std::unique_ptr<QObject> object(factory->newInstance());
+        auto* importer = qobject_cast<OxImporter*>(object.get());
+        QStringList extensions;
+        for (int i = 0; importer && i < importer->getExtensionCount(); ++i)
+            extensions << importer->getExtension(i);
+        if (extensions.isEmpty())
+            continue;
+        types.append({importer->getFilterDescription(), extensions});
+        for (const QString& extension : qAsConst(extensions))
+            filter.addExtension(extension);
+    }
+    for (const auto& type : qAsConst(types)) {
+        filter.newFilter(type.first);
+        for (const QString& extension : type.second)
+            filter.addExtension(extension);
+    }
+    return filter;
+}
+
+unsigned OxImportMgr::importFile(const QString& path)
+{
+    return importFile(path, false);
+}
+
+unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
+{
+    m_lastError.clear();
+    std::unique_ptr<OxImporter> importer(findImporter(path));
+    if (!importer) {
+        reportFailure(path, tr("no importer accepts this file"), askOptions);
+        return OxImporter::NotRecognised;
+    }
+    OxFileIOSettings options;
+    if (!importer->getOptions(options, askOptions))
+        return OxImporter::ReadCancelled;
+    if (oxApp)
+        oxApp->statusLine(tr("Importing %1 ...").arg(OxFileIO::getShortFileName(path)), true);
+    OxFileIO::takeReports();
+    const unsigned result = importer->read(path, options);
+    const QStringList reports = OxFileIO::takeReports();
+    if (result == OxImporter::ReadOk)
+        return result;
+    if (reports.isEmpty())
+        reportFailure(path, result == OxImporter::CannotOpen ? tr("the file cannot be opened")
+                                                             : tr("the importer failed with code %1").arg(result),
+                      askOptions);
+    else
+        reportFailure(path, reports.join(QLatin1Char('\n')), askOptions, false);
+    return result;
+}
+
+void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn)
+{
+    m_lastError = tr("Cannot open %1: %2").arg(path, reason);
+    if (!oxApp)
+        return;
+    oxApp->warning(warn ? m_lastError : tr("Cannot open %1").arg(path));
+    if (interactive && oxApp->usingInterface())
+        OxMessageBox::warning(oxApp->getDialogParent(), tr("Import"), m_lastError);
+}

@@ -1,0 +1,146 @@
+#include "oxobjimporter.h"
+
+#include <memory>
+
+#include "oxapp.h"
+#include "oxfileiokeys.h"
+#include "oxfileiosettings.h"
+#include "oxpolyshape.h"
+#include "oxtextinputfile.h"
+
+#include "oxmtlreader.h"
+#include "oxobjimportframe.h"
+#include "oxobjimportkeys.h"
+#include "oxobjreadcode.h"
+#include "oxobjreader.h"
+#include "oxobjscenebuilder.h"
+
+namespace {
+const char kObjExtension[] = "obj";
+const char kCompressedExtension[] = "obz";
+} // namespace
+
+OxObjImporter::OxObjImporter() = default;
+
+OxObjImporter::~OxObjImporter() = default;
+
+OxFileIOFrame* OxObjImporter::getOptionsFrame()
+{
+    return new OxObjImportFrame;
+}
+
+void OxObjImporter::getDefaultOptions(OxFileIOSettings& options)
+{
+    using namespace OxFileIOKeys;
+    using namespace OxObjImportKeys;
+    options.setStringValue(QLatin1String(Preset), QLatin1String(DefaultPreset));
+    options.setStringValue(QLatin1String(LatAxis), QStringLiteral("X"));
+    options.setStringValue(QLatin1String(VertAxis), QStringLiteral("Y"));
+    options.setStringValue(QLatin1String(DepthAxis), QStringLiteral("Z"));
+    options.setBoolValue(QLatin1String(InvertLat), false);
+    options.setBoolValue(QLatin1String(InvertVert), false);
+    options.setBoolValue(QLatin1String(InvertDepth), false);
+    options.setFloatValue(QLatin1String(Scale), DefaultScale);
+    options.setBoolValue(QLatin1String(IncludeG), true);
+    options.setBoolValue(QLatin1String(IncludeVT), true);
+    options.setBoolValue(QLatin1String(IncludeUsemtl), true);
+    options.setBoolValue(QLatin1String(IncludeMtllib), true);
+}
+
+bool OxObjImporter::acceptsFile(const QString& path)
+{
+    const QString extension = getFileExtension(path);
+    return extension == QLatin1String(kObjExtension) || extension == QLatin1String(kCompressedExtension);
+}
+
+int OxObjImporter::getExtensionCount()
+{
+    return 2;
+}
+
+QString OxObjImporter::getExtension(int index)
+{
+    switch (index) {
+    case 0:
+        return QLatin1String(kObjExtension);
+    case 1:
+        return QLatin1String(kCompressedExtension);
+    default:
+        return QString();
+    }
+}
+
+QString OxObjImporter::getFilterDescription()
+{
+    return QStringLiteral("Wavefront Object");
+}
+
+OxObjReadOptions OxObjImporter::readOptions(const OxFileIOSettings& options)
+{
+    using namespace OxObjImportKeys;
+    OxObjReadOptions read;
+    read.includeGroups = options.getBoolValue(QLatin1String(IncludeG), true);
+    read.includeUVs = options.getBoolValue(QLatin1String(IncludeVT), true);
+    read.includeSurfaces = options.getBoolValue(QLatin1String(IncludeUsemtl), true);
+    read.includeMaterialLibrary = options.getBoolValue(QLatin1String(IncludeMtllib), true);
+    return read;
+}
+
+unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const OxFileIOSettings& options)
+{
+    *shape = nullptr;
+    if (oxApp)
+        oxApp->statusLine(tr("Reading %1").arg(getShortFileName(path)), true);
+    OxObjReader reader(readOptions(options));
+    OxObjGeometry geometry;
+    const unsigned result = reader.readObjFile(path, geometry);
+    if (result == ObjCannotOpen)
+        return result;
+    if (result != ObjReadOk) {
+        error(reader.errorMessage());
+        return result;
+    }
+    const QString base = getBaseFileName(path);
+    std::unique_ptr<OxPolyShape> built(OxObjSceneBuilder(options).buildShape(geometry, base));
+    built->setLabel(base);
+    built->setName(QStringLiteral("%1_%2").arg(base).arg(built->getPolyMesh()->getNumVertices()));
+    const unsigned libraryResult = geometry.materialLibrary.isEmpty()
+                                       ? unsigned(ObjReadOk)
+                                       : readMaterialLibrary(*built, path, geometry.materialLibrary);
+    *shape = built.release();
+    return libraryResult;
+}
+
+unsigned OxObjImporter::readObjStream(OxTextInputFile& file, OxShape** shape, int* lineCounter,
+                                      const OxFileIOSettings& options)
+{
+    *shape = nullptr;
+    if (oxApp)
+        oxApp->statusLine(tr("Reading %1").arg(getShortFileName(file.name())), true);
+    OxObjReader reader(readOptions(options));
+    OxObjGeometry geometry;
+    if (reader.readObjStream(file, geometry, lineCounter) != ObjReadOk) {
+        error(reader.errorMessage());
+        return ObjReadFailed;
+    }
+    *shape = OxObjSceneBuilder(options).buildShape(geometry, getBaseFileName(file.name()));
+    return ObjReadOk;
+}
+
+unsigned OxObjImporter::readMaterialLibrary(OxShape& shape, const QString& objPath, const QString& library)
+{
+    const QString path = OxObjReader::findMaterialLibrary(objPath, library);
+    if (path.isEmpty())
+        return ObjReadOk;
+    if (oxApp)
+        oxApp->statusLine(tr("Reading %1").arg(getShortFileName(path)), true);
+    OxMtlReader reader;
+    OxMtlLibrary materials;
+    const unsigned result = reader.readMaterialLibrary(path, materials);
+    if (result != ObjReadOk) {
+        error(reader.errorMessage());
+        return result;
+    }
+    OxObjSceneBuilder::applyMaterialLibrary(shape, materials, getFilePath(path));
+    return ObjReadOk;
+}

@@ -1,0 +1,188 @@
+#include "oximportmgr.h"
+
+#include "oxapp.h"
+#include "oxaxisconverter.h"
+#include "oxfilefilter.h"
+#include "oxfileiosettings.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxpolyshape.h"
+#include "oxscene.h"
+#include "oxtestshapeimporter.h"
+#include "oxundostack.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ImportMgrTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { oxRegisterTestShapeImporter(); }
+    void SetUp() override
+    {
+        oxScene->clear();
+        oxUndoStack->clear();
+        OxTestShapeImporter importer;
+        OxFileIOSettings defaults;
+        importer.getDefaultOptions(defaults);
+        importer.saveOptions(defaults);
+    }
+    void TearDown() override
+    {
+        oxScene->clear();
+        oxUndoStack->clear();
+    }
+    QString write(const QString& name, const QByteArray& content)
+    {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+    OxImportMgr* importMgr() const { return oxApp->getImportMgr(); }
+    QTemporaryDir folder;
+};
+
+TEST_F(ImportMgrTest, FindsTheImporterByExtensionAndOffersItsFiles)
+{
+    std::unique_ptr<OxImporter> importer(importMgr()->findImporter(QStringLiteral("shapes/b.TSHAPE")));
+    EXPECT_TRUE(qobject_cast<OxTestShapeImporter*>(importer.get()));
+    EXPECT_EQ(importMgr()->findImporter(QStringLiteral("b.txt")), nullptr);
+    EXPECT_EQ(importMgr()->findImporter(QStringLiteral("tshape")), nullptr);
+    const OxFileFilter filter = importMgr()->makeFileFilter();
+    ASSERT_GE(filter.getNumFilters(), 2);
+    EXPECT_EQ(filter.getName(0), QStringLiteral("All Importable Files"));
+    EXPECT_TRUE(filter.getExtensions(0).contains(QStringLiteral("tshape")));
+    EXPECT_TRUE(filter.toString().contains(QLatin1String("Test Shapes (*.tshape)"))) << filter.toString().toStdString();
+}
+
+TEST_F(ImportMgrTest, ImportsIntoTheSceneInOneUndoStep)
+{
+    const QString path = write(QStringLiteral("tri.tshape"), "triangle");
+    ASSERT_EQ(importMgr()->importFile(path), 0u) << importMgr()->getLastError().toStdString();
+    EXPECT_TRUE(importMgr()->getLastError().isEmpty());
+    ASSERT_EQ(oxScene->getNumNodes(), 1);
+    OxNode* node = oxScene->getNode(0);
+    EXPECT_EQ(node->getName(), QStringLiteral("tri"));
+    EXPECT_EQ(node->getLabel(), QStringLiteral("Triangle"));
+    ASSERT_TRUE(node->getObject() && node->getObject()->getCurrentShape());
+    EXPECT_EQ(node->getObject()->getGeometry()->getNumVertices(), 3);
+    EXPECT_EQ(oxUndoStack->count(), 1);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Import tri.tshape"));
+    oxUndoStack->undo();
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+}
+
+struct FailureCase {
+    const char* name;
+    const char* file;
+    const char* content; // null: the file is not written
+    unsigned code;
+    const char* message;
+};
+
+class ImportFailureTest : public ImportMgrTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ImportFailureTest, IsReportedAndLeavesTheSceneUnchanged)
+{
+    const FailureCase& c = GetParam();
+    const QString path = c.content ? write(QLatin1String(c.file), c.content) : folder.filePath(QLatin1String(c.file));
+    EXPECT_EQ(importMgr()->importFile(path), c.code);
+    EXPECT_EQ(importMgr()->getLastError(), QStringLiteral("Cannot open %1: %2").arg(path, QLatin1String(c.message)));
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+    EXPECT_EQ(oxUndoStack->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ImportFailureTest,
+    ::testing::Values(FailureCase{"ImporterError", "x.tshape", "square", OxImporter::ReadFailed,
+                                  "Unknown shape \"square\" in x.tshape"},
+                      FailureCase{"NoGeometry", "x.tshape", "nothing", OxImporter::ReadFailed, "x.tshape holds no geometry"},
+                      FailureCase{"Missing", "absent.tshape", nullptr, OxImporter::CannotOpen, "the file cannot be opened"},
+                      FailureCase{"NoImporter", "notes.txt", "words", OxImporter::NotRecognised,
+                                  "no importer accepts this file"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImportMgrTest, SavedOptionsOverlayTheDefaults)
+{
+    const QString path = write(QStringLiteral("tri.tshape"), "triangle");
+    OxTestShapeImporter importer;
+    OxFileIOSettings options;
+    ASSERT_TRUE(importer.getOptions(options, true)); // no main window: nothing is asked
+    EXPECT_FLOAT_EQ(options.getFloatValue(QStringLiteral("Size")), 1.0f);
+    options.setFloatValue(QStringLiteral("Size"), 3.0f);
+    importer.saveOptions(options);
+
+    OxShape* read = nullptr;
+    ASSERT_EQ(importer.readFile(path, &read), 0u);
+    std::unique_ptr<OxShape> saved(read);
+    EXPECT_FLOAT_EQ(saved->getGeometry()->getVertex(1).x, 3.0f);
+
+    OxFileIOSettings given;
+    given.setFloatValue(QStringLiteral("Size"), 7.0f);
+    ASSERT_EQ(importer.readFile(path, &read, &given), 0u);
+    std::unique_ptr<OxShape> explicitOptions(read);
+    EXPECT_FLOAT_EQ(explicitOptions->getGeometry()->getVertex(1).x, 7.0f);
+
+    ASSERT_EQ(importMgr()->importFile(path), 0u);
+    EXPECT_FLOAT_EQ(oxScene->getNode(0)->getObject()->getGeometry()->getVertex(2).y, 3.0f);
+}
+
+TEST_F(ImportMgrTest, ScriptsImportThroughTheManager)
+{
+    const QString good = write(QStringLiteral("tri.tshape"), "triangle");
+    const QString bad = write(QStringLiteral("bad.tshape"), "square");
+    const QString script = write(QStringLiteral("import.kya"),
+                                 QStringLiteral("var importMgr = oxApp.getImportMgr();\n"
+                                                "if (importMgr.importFile('%1') != 0) throw new Error(importMgr.getLastError());\n"
+                                                "if (importMgr.importFile('%2') != 98) throw new Error('no failure');\n"
+                                                "if (importMgr.getLastError().indexOf('square') < 0) throw new Error('no reason');\n")
+                                     .arg(good, bad)
+                                     .toUtf8());
+    EXPECT_TRUE(oxApp->runScriptFile(script));
+    EXPECT_EQ(oxScene->getNumNodes(), 1);
+}
+
+struct AxisCase {
+    const char* name;
+    const char* settings; // OxSettings text form
+    OxVec3 expected;      // of the file point (1, 2, 3)
+};
+
+class AxisConverterTest : public ::testing::TestWithParam<AxisCase> {};
+
+TEST_P(AxisConverterTest, MapsFileAxesToTheSceneAndBack)
+{
+    OxSettings settings;
+    ASSERT_TRUE(settings.fromString(QLatin1String(GetParam().settings)));
+    OxAxisConverter toScene(OxAxisConverter::Import);
+    toScene.setConversion(settings);
+    OxVec3 point(1, 2, 3);
+    toScene.convertOrientation(point);
+    EXPECT_FLOAT_EQ(point.x, GetParam().expected.x);
+    EXPECT_FLOAT_EQ(point.y, GetParam().expected.y);
+    EXPECT_FLOAT_EQ(point.z, GetParam().expected.z);
+
+    // Export with the reciprocal scale gives the file point back.
+    settings.setFloatValue(QStringLiteral("Scale"), 1.0f / settings.getFloatValue(QStringLiteral("Scale"), 1.0f));
+    OxAxisConverter toFile(OxAxisConverter::Export);
+    toFile.setConversion(settings);
+    toFile.convertOrientation(point);
+    EXPECT_NEAR(point.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(point.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(point.z, 3.0f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, AxisConverterTest,
+    ::testing::Values(AxisCase{"Identity", "", OxVec3(1, 2, 3)},
+                      AxisCase{"Scale", "\"Scale\" = 2.5f;", OxVec3(2.5f, 5, 7.5f)},
+                      AxisCase{"ZUp", "\"SwapYZ\" = true;", OxVec3(1, 3, -2)},
+                      AxisCase{"Axes", "\"LatAxis\" = \"Z\"; \"DepthAxis\" = \"X\"; \"InvertVert\" = true;", OxVec3(3, -2, 1)},
+                      AxisCase{"RepeatedAxisKeepsTheFileAxes", "\"LatAxis\" = \"Y\";", OxVec3(1, 2, 3)}),
+    [](const ::testing::TestParamInfo<AxisCase>& info) { return std::string(info.param.name); });
+
+} // namespace

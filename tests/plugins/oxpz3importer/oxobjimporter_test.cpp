@@ -1,0 +1,315 @@
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "oxapp.h"
+#include "oxdefaultmaterial.h"
+#include "oxfileiokeys.h"
+#include "oxfileiosettings.h"
+#include "oximportmgr.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxpolyshape.h"
+#include "oxscene.h"
+#include "oxtextinputfile.h"
+#include "oxtexture.h"
+#include "oxundostack.h"
+
+#include "oxobjimporter.h"
+#include "oxobjimportkeys.h"
+#include "oxobjimporttest.h"
+#include "oxreadertestfiles.h"
+
+namespace {
+
+std::unique_ptr<OxPolyShape> readShape(const QString& path, const OxFileIOSettings& options, unsigned* result = nullptr)
+{
+    OxShape* shape = nullptr;
+    const unsigned code = OxObjImporter().readGeometry(path, &shape, options);
+    if (result)
+        *result = code;
+    return std::unique_ptr<OxPolyShape>(qobject_cast<OxPolyShape*>(shape));
+}
+
+struct SceneCase {
+    const char* name;
+    const char* obj;
+    // An option turned off for this case, or null.
+    const char* disabledOption;
+    const char* expected;
+};
+
+class ObjSceneTest : public ::testing::TestWithParam<SceneCase> {};
+
+TEST_P(ObjSceneTest, BuildsTheExpectedMesh)
+{
+    OxReaderTestFiles files;
+    const QString path = files.write(QStringLiteral("case.obj"), GetParam().obj);
+    OxFileIOSettings options = oxObjTestOptions();
+    if (GetParam().disabledOption)
+        options.setBoolValue(QLatin1String(GetParam().disabledOption), false);
+    unsigned result = 1;
+    const auto shape = readShape(path, options, &result);
+    EXPECT_EQ(result, 0u);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(oxDumpObjShape(*shape).toStdString(), GetParam().expected);
+    QString problem;
+    EXPECT_TRUE(shape->getPolyMesh()->isValid(&problem)) << problem.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ObjSceneTest,
+    ::testing::Values(
+        SceneCase{"GroupsAndMaterials",
+                  "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\nvt 0 0\nvt 1 0\nvt 1 1\n"
+                  "f 1/1 2/2 3/3\ng a b\nusemtl red\nf 1/1 2/2 3/3 4/1\ng b\nusemtl blue\nf 1 2 3 4 5\n"
+                  "usemtl red\nf 2/2 3/3 5/1\n",
+                  nullptr,
+                  "v5 vt3 | tri m0 0/0 1/1 2/2 | tri m1 1/1 2/2 4/0 | quad m1 0/0 1/1 2/2 3/0 | "
+                  "poly m2 0/0 1/0 2/0 3/0 4/0 | g 'a' q0 | g 'b' t1 q0 p0 | mtl default,red,blue"},
+        SceneCase{"NegativeIndicesAndContinuation", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf -4 -3 \\\n-2 -1\n",
+                  nullptr, "v4 vt0 | quad m0 0/-1 1/-1 2/-1 3/-1 | mtl default"},
+        SceneCase{"TwoCornerFaceAddsNothing", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\nf 1 2\nf 3 4 5\n",
+                  nullptr, "v5 vt0 | tri m0 2/-1 3/-1 4/-1 | mtl default"},
+        SceneCase{"VerticesOnly", "v 0 0 0\nv 1 0 0\n", nullptr, "v2 vt0"},
+        SceneCase{"GroupsOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\ng a\nf 1 2 3\ng b\nf 3 2 1\n",
+                  OxObjImportKeys::IncludeG, "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | tri m0 2/-1 1/-1 0/-1 | g '' t0,1 | mtl default"},
+        SceneCase{"UVsOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nvt 1 1\nf 1/1 2/2 3/1\n", OxObjImportKeys::IncludeVT,
+                  "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | mtl default"},
+        SceneCase{"SurfacesOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\nusemtl red\nf 1 2 3\nusemtl blue\nf 1 3 2\n",
+                  OxObjImportKeys::IncludeUsemtl, "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | tri m0 0/-1 2/-1 1/-1 | mtl default"}),
+    [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
+
+class ObjImporterTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { oxRegisterObjImportPlugin(); }
+    void SetUp() override
+    {
+        oxScene->clear();
+        oxUndoStack->clear();
+    }
+    void TearDown() override
+    {
+        oxScene->clear();
+        oxUndoStack->clear();
+    }
+    OxReaderTestFiles files;
+};
+
+TEST_F(ObjImporterTest, ImportingAddsOneNodeWithTheShapeInOneUndoStep)
+{
+    const QString path = OxReaderTestFiles::dataPath(QStringLiteral("cube.obj"));
+    ASSERT_EQ(oxApp->getImportMgr()->importFile(path), 0u) << oxApp->getImportMgr()->getLastError().toStdString();
+    ASSERT_EQ(oxScene->getNumNodes(), 1);
+    OxNode* node = oxScene->getNode(0);
+    EXPECT_EQ(node->getName(), QStringLiteral("cube_8"));
+    EXPECT_EQ(node->getLabel(), QStringLiteral("cube"));
+    ASSERT_TRUE(node->getObject());
+    auto* shape = qobject_cast<OxPolyShape*>(node->getObject()->getCurrentShape());
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->getLabel(), QStringLiteral("cube"));
+    EXPECT_EQ(oxDumpObjShape(*shape).toStdString(),
+              "v8 vt4 | quad m0 0/0 1/1 2/2 3/3 | quad m0 4/0 7/1 6/2 5/3 | quad m1 0/0 4/1 5/2 1/3 | "
+              "quad m1 1/0 5/1 6/2 2/3 | quad m1 2/0 6/1 7/2 3/3 | quad m1 4/0 0/1 3/2 7/3 | "
+              "g 'caps' q0,1 | g 'sides' q2,3,4,5 | mtl red,blue");
+    // The default preset: 1 unit = 8 ft.
+    EXPECT_FLOAT_EQ(shape->getPolyMesh()->getVertex(6).y, 243.84f);
+
+    EXPECT_EQ(oxUndoStack->count(), 1);
+    oxUndoStack->undo();
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+    oxUndoStack->redo();
+    EXPECT_EQ(oxScene->getNumNodes(), 1);
+}
+
+TEST_F(ObjImporterTest, CompressedFileImportsLikeThePlainOne)
+{
+    const auto plain = readShape(OxReaderTestFiles::dataPath(QStringLiteral("cube.obj")), oxObjTestOptions());
+    const auto compressed = readShape(OxReaderTestFiles::dataPath(QStringLiteral("cube.obz")), oxObjTestOptions());
+    ASSERT_TRUE(plain && compressed);
+    EXPECT_EQ(oxDumpObjShape(*compressed), oxDumpObjShape(*plain));
+    EXPECT_EQ(compressed->getPolyMesh()->getVertices(), plain->getPolyMesh()->getVertices());
+}
+
+struct BadCase {
+    const char* name;
+    const char* obj;
+    const char* message;
+};
+
+// A face line of 301 tokens.
+const std::string kLongFace = [] {
+    std::string text = "v 0 0 0\nv 1 0 0\nv 1 1 0\nf";
+    for (int i = 0; i < 100; ++i)
+        text += " 1 2 3";
+    return text + "\n";
+}();
+
+class BadObjImportTest : public ObjImporterTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadObjImportTest, ReportsTheLineAndLeavesTheSceneAlone)
+{
+    const QString path = files.write(QStringLiteral("bad.obj"), GetParam().obj);
+    EXPECT_EQ(oxApp->getImportMgr()->importFile(path), OxImporter::ReadFailed);
+    EXPECT_TRUE(oxApp->getImportMgr()->getLastError().contains(QLatin1String(GetParam().message)))
+        << oxApp->getImportMgr()->getLastError().toStdString();
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+    EXPECT_EQ(oxUndoStack->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadObjImportTest,
+    ::testing::Values(
+        BadCase{"ZeroIndex", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 0 1 2\n", "Bad vertex reference 0 (3 vertices so far) on line 4 in OxObjImporter"},
+        BadCase{"PastTheEnd", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 4\n", "Bad vertex reference 4 (3 vertices in all) on line 4 in OxObjImporter"},
+        BadCase{"TooFarBack", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf -4 1 2\n", "Bad vertex reference -4 (3 vertices so far) on line 4 in OxObjImporter"},
+        BadCase{"BadUV", "v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nf 1/1 2/2 3/1\n", "Bad UV reference 2 (1 UVs so far) on line 5 in OxObjImporter"},
+        BadCase{"TooManyTokens", kLongFace.c_str(),
+                "Line has more than 256 tokens on line 4 in OxObjImporter"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ObjImporterTest, MissingFileIsReportedAndChangesNothing)
+{
+    OxImportMgr* importMgr = oxApp->getImportMgr();
+    EXPECT_EQ(importMgr->importFile(files.path(QStringLiteral("absent.obj"))), OxImporter::CannotOpen);
+    EXPECT_TRUE(importMgr->getLastError().endsWith(QLatin1String("absent.obj: the file cannot be opened")))
+        << importMgr->getLastError().toStdString();
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+    EXPECT_EQ(oxUndoStack->count(), 0);
+}
+
+TEST_F(ObjImporterTest, MaterialLibrarySetsColoursStrengthsAndMaps)
+{
+    files.write(QStringLiteral("model.obj"),
+                "mtllib model.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nusemtl red\nf 1 2 3\nusemtl blue\nf 3 2 1\n");
+    files.write(QStringLiteral("model.mtl"),
+                "newmtl green\nKd 0 1 0\n"
+                "newmtl red\nKd 0.5 0.5 0.5\nKs 1.5 -0.2 0.25\nd 0.75\nNi 1.33\nmap_Kd tex\\red.png\n"
+                "map_Ks missing.png\n"
+                "newmtl blue\nKa 0 0 1\nTr 0.5\nmap_bump -bm 0.5 bump.png\n");
+    QDir(files.path(QString())).mkpath(QStringLiteral("tex"));
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(files.path(QStringLiteral("tex/red.png"))));
+    ASSERT_TRUE(image.save(files.path(QStringLiteral("bump.png"))));
+
+    unsigned result = 1;
+    const auto shape = readShape(files.path(QStringLiteral("model.obj")), oxObjTestOptions(), &result);
+    EXPECT_EQ(result, 0u);
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->getNumMaterials(), 2);
+    auto* red = qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QStringLiteral("red")));
+    auto* blue = qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QStringLiteral("blue")));
+    ASSERT_TRUE(red && blue);
+    EXPECT_EQ(red->getDiffuseColor(), QColor(127, 127, 127, 255));
+    EXPECT_EQ(red->getSpecularColor(), QColor(255, 0, 63, 255));
+    EXPECT_FLOAT_EQ(red->getBaseOpacity(), 0.75f);
+    EXPECT_FLOAT_EQ(red->getIndexOfRefraction(), 1.33f);
+    ASSERT_TRUE(red->getColorMap());
+    EXPECT_TRUE(red->getColorMap()->getFilename().endsWith(QLatin1String("tex/red.png")));
+    EXPECT_EQ(red->getSpecularMap(), nullptr);
+    EXPECT_EQ(blue->getAmbientColor(), QColor(0, 0, 255, 255));
+    EXPECT_FLOAT_EQ(blue->getBaseOpacity(), 0.5f);
+    ASSERT_TRUE(blue->getBumpMap());
+    EXPECT_TRUE(blue->getBumpMap()->getFilename().endsWith(QLatin1String("bump.png")));
+}
+
+TEST_F(ObjImporterTest, BrokenMaterialLibraryFailsTheImportButNotAGeometryRead)
+{
+    std::string library = "newmtl default\nmap_bump";
+    for (int i = 0; i < 300; ++i)
+        library += " -o";
+    files.write(QStringLiteral("broken.mtl"), QByteArray::fromStdString(library + " bump.png\n"));
+    const QString path = files.write(QStringLiteral("broken.obj"), "mtllib broken.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+
+    unsigned result = 0;
+    EXPECT_TRUE(readShape(path, oxObjTestOptions(), &result));
+    EXPECT_EQ(result, 101u);
+
+    EXPECT_EQ(oxApp->getImportMgr()->importFile(path), 101u);
+    EXPECT_TRUE(oxApp->getImportMgr()->getLastError().contains(
+        QLatin1String("Line has more than 256 tokens on line 2 in OxObjImporter")))
+        << oxApp->getImportMgr()->getLastError().toStdString();
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+    EXPECT_EQ(oxUndoStack->count(), 0);
+}
+
+TEST_F(ObjImporterTest, MissingOrSwitchedOffMaterialLibraryKeepsTheGeometry)
+{
+    const QString path = files.write(QStringLiteral("lonely.obj"), "mtllib nowhere.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+    unsigned result = 1;
+    auto shape = readShape(path, oxObjTestOptions(), &result);
+    EXPECT_EQ(result, 0u);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->getPolyMesh()->getNumTris(), 1);
+
+    files.write(QStringLiteral("switched.mtl"), "newmtl default\nKd 1 0 0\n");
+    const QString switched = files.write(QStringLiteral("switched.obj"), "mtllib switched.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+    OxFileIOSettings options = oxObjTestOptions();
+    shape = readShape(switched, options);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->getMaterial(0)->getDiffuseColor(), QColor(255, 0, 0));
+    options.setBoolValue(QLatin1String(OxObjImportKeys::IncludeMtllib), false);
+    shape = readShape(switched, options);
+    ASSERT_TRUE(shape);
+    EXPECT_NE(shape->getMaterial(0)->getDiffuseColor(), QColor(255, 0, 0));
+}
+
+TEST_F(ObjImporterTest, EmbeddedGeometryEndsAtTheClosingBraceAndKeepsTheLineCount)
+{
+    const QString path = files.write(QStringLiteral("embedded.txt"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n}\nnext\n");
+    OxTextInputFile file(path, false, true);
+    ASSERT_TRUE(file.open());
+    int lineCounter = 10;
+    OxShape* read = nullptr;
+    EXPECT_EQ(OxObjImporter().readObjStream(file, &read, &lineCounter, oxObjTestOptions()), 0u);
+    std::unique_ptr<OxShape> shape(read);
+    ASSERT_TRUE(qobject_cast<OxPolyShape*>(shape.get()));
+    EXPECT_EQ(oxDumpObjShape(*qobject_cast<OxPolyShape*>(shape.get())).toStdString(),
+              "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | mtl default");
+    EXPECT_EQ(lineCounter, 15);
+    char* tokens[OxTextInputFile::MaxTokens];
+    int count = 0;
+    ASSERT_TRUE(file.getLine(tokens, count));
+    EXPECT_STREQ(tokens[0], "next");
+}
+
+TEST_F(ObjImporterTest, AnnouncesItsFilesAndOptions)
+{
+    OxObjImporter importer;
+    EXPECT_TRUE(importer.acceptsFile(QStringLiteral("a/b.obj")));
+    EXPECT_TRUE(importer.acceptsFile(QStringLiteral("b.obz")));
+    EXPECT_FALSE(importer.acceptsFile(QStringLiteral("b.OBJ")));
+    EXPECT_FALSE(importer.acceptsFile(QStringLiteral("b.mtl")));
+    EXPECT_EQ(importer.getExtension(1), QStringLiteral("obz"));
+    EXPECT_EQ(importer.getExtension(2), QString());
+    EXPECT_EQ(importer.getFilterDescription(), QStringLiteral("Wavefront Object"));
+    OxFileIOSettings options;
+    importer.getDefaultOptions(options);
+    QStringList keys;
+    for (int i = 0; i < options.getNumValues(); ++i)
+        keys << options.getKey(i);
+    EXPECT_EQ(keys.join(',').toStdString(), "Preset,LatAxis,VertAxis,DepthAxis,InvertLat,InvertVert,InvertDepth,Scale,"
+                                            "IncludeG,IncludeVT,IncludeUsemtl,IncludeMtllib");
+    EXPECT_EQ(options.getStringValue(QStringLiteral("Preset")), QStringLiteral("Veltra (1 unit = 8ft)"));
+    EXPECT_FLOAT_EQ(options.getFloatValue(QStringLiteral("Scale")), 243.84f);
+    std::unique_ptr<OxImporter> found(oxApp->getImportMgr()->findImporter(QStringLiteral("x/y.obz")));
+    EXPECT_TRUE(qobject_cast<OxObjImporter*>(found.get()));
+}
+
+TEST_F(ObjImporterTest, AxisOptionsConvertTheVertices)
+{
+    const QString path = files.write(QStringLiteral("point.obj"), "v 1 2 3\n");
+    OxFileIOSettings options = oxObjTestOptions(2.0f);
+    options.setBoolValue(QLatin1String(OxFileIOKeys::SwapYZ), true);
+    options.setBoolValue(QLatin1String(OxFileIOKeys::InvertLat), true);
+    const auto shape = readShape(path, options);
+    ASSERT_TRUE(shape);
+    const OxVec3 vertex = shape->getPolyMesh()->getVertex(0);
+    EXPECT_FLOAT_EQ(vertex.x, -2.0f);
+    EXPECT_FLOAT_EQ(vertex.y, 6.0f);
+    EXPECT_FLOAT_EQ(vertex.z, -4.0f);
+}
+
+} // namespace
