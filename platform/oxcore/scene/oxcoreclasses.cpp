@@ -38,6 +38,7 @@
 #include "oxsourcefiledata.h"
 #include "oxspotlight.h"
 #include "oxstringproperty.h"
+#include "oxrendermgr.h"
 #include "oxsubdmesh.h"
 #include "oxsubdshape.h"
 #include "oxtclassfactory.h"
@@ -145,6 +146,7 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxModifier>(engine);
     oxRegisterScriptPointer<OxPoserJointParam>(engine);
     oxRegisterScriptPointer<OxGeometry>(engine);
+    oxRegisterScriptPointer<OxRenderMgr>(engine);
     if (oxScene)
         engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
 }
