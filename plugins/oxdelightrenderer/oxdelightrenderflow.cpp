@@ -230,6 +230,8 @@ int OxDelightRenderer::runRenderThread(OxRenderHandler* handler)
     auto thread = std::make_unique<OxRenderThread>(this);
     thread->start(QThread::NormalPriority);
     while (!thread->isFinished()) {
+        // Shadow passes deliver no buckets, so a cancelled progress is noticed here too.
+        OxDelightCallbacks::pollCancel();
         if (handler)
             OxDelightCallbacks::drainBuckets(handler);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
