@@ -55,6 +55,8 @@ public:
                   QListIterator<OxNode*>& nodes, const OxRenderOptions& options);
     // False when free temporary space is low and the user does not go on.
     bool checkDiskSpace();
+    // The same for a given free space of the temporary folder, in bytes.
+    bool checkDiskSpace(qint64 freeBytes);
     // One frame: shadow maps, then the main pass. False when it failed.
     bool renderPass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
                     QListIterator<OxNode*>& nodes, const OxRenderOptions& options);

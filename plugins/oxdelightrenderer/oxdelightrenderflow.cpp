@@ -75,10 +75,17 @@ bool OxDelightRenderer::checkDiskSpace()
 {
     qint64 total = 0;
     qint64 free = 0;
-    if (!oxApp || !oxApp->getDiskSpace(oxApp->getTempPath(), total, free) || free >= kLowDiskSpace)
+    if (!oxApp || !oxApp->getDiskSpace(oxApp->getTempPath(), total, free))
         return true;
-    // "Contin&ue" is the box's Ignore role, "&Cancel" its Cancel; Cancel is the default.
-    return OxMessageBox::warning(oxApp->getDialogParent(), QStringLiteral("Low Disk Space"),
+    return checkDiskSpace(free);
+}
+
+bool OxDelightRenderer::checkDiskSpace(qint64 freeBytes)
+{
+    if (freeBytes >= kLowDiskSpace)
+        return true;
+    // "Continue" is the box's Ignore button; Cancel is the default.
+    return OxMessageBox::warning(oxApp ? oxApp->getDialogParent() : nullptr, QStringLiteral("Low Disk Space"),
                                  QStringLiteral("Your disk space is getting low! You may not have enough\n"
                                                 "disk space available for temporary files during rendering."),
                                  QMessageBox::Ignore | QMessageBox::Cancel,

@@ -2,6 +2,7 @@
 // files into images.
 #include "oxdelightrenderer.h"
 
+#include "bakefilewriter.h"
 #include "dlcalllog.h"
 #include "oxabstracttexturebaker.h"
 #include "oxapp.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QRegularExpression>
 #include <QFile>
 #include <QSignalSpy>
@@ -205,6 +207,58 @@ TEST_F(Baking, waitingForABakeImageLogsHowLongItTook)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("skin.png"))));
     EXPECT_TRUE(oxtest::readLog().contains(QRegularExpression(QStringLiteral("Image created in 0 min \\d+\\.\\d sec\\."))));
     EXPECT_EQ(baker.finished, 0);
+}
+
+TEST_F(Baking, aTextureConversionRendersTheSelectionAndTurnsBakeFilesIntoImages)
+{
+    const QDir convert(oxApp->getTempTextureConvertPath());
+    // Two bake files: an unreadable one first, which is skipped, then a good one.
+    QFile broken(convert.filePath(QStringLiteral("a_broken.bake")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a bake file");
+    broken.close();
+    BakeFileWriter writer;
+    ASSERT_TRUE(writer.open(convert.filePath(QStringLiteral("b_skin.bake")).toStdString()));
+    for (int i = 0; i <= 8; ++i)
+        for (int j = 0; j <= 8; ++j) {
+            BakeSample sample;
+            sample.u = float(i) / 8.0f;
+            sample.v = float(j) / 8.0f;
+            sample.r = 1.0f;
+            writer.add(sample);
+        }
+    ASSERT_TRUE(writer.close()) << writer.error();
+
+    OxTextureConvertorOptions options;
+    options.uvMapName = QStringLiteral("default");
+    options.templateName = QStringLiteral("Skin");
+    options.imageType = QStringLiteral("png");
+    options.convertedImageFolder = dir.path();
+    options.imageSize = QSize(64, 32);
+    options.xPixelSamples = options.yPixelSamples = 1.0f;
+    oxScene->selectAllNodes(false);
+    oxScene->selectNode(scene.plane);
+    OxDelightRenderer renderer;
+    OxImageRenderHandler handler(QSize(32, 32), 0, QString());
+    QSignalSpy status(oxApp, &OxApp::statusLineChanged);
+    DlCallLog::clear();
+    DlCallLog::enable();
+    EXPECT_TRUE(renderer.textureConvert(&handler, scene.camera, options));
+    DlCallLog::disable();
+
+    int declared = 0;
+    int surfaces = 0;
+    for (const DlRequest& request : DlCallLog::entries()) {
+        declared += request.name == "Declare";
+        surfaces += request.name == "Surface";
+    }
+    EXPECT_EQ(declared, 2);
+    EXPECT_GE(surfaces, 1);
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Finished Converting"));
+    EXPECT_TRUE(convert.entryList({QStringLiteral("*.bake")}, QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("a_broken.png"))));
+    const QImage converted(dir.filePath(QStringLiteral("b_skin.png")));
+    EXPECT_EQ(converted.size(), QSize(64, 32));
 }
 
 #include "oxdelightbake_test.moc"

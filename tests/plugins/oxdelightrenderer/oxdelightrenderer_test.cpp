@@ -8,6 +8,7 @@
 #include "oxguid.h"
 #include "oxnode.h"
 #include "oxplugin.h"
+#include "oxquestions.h"
 #include "oxpluginentry.h"
 #include "oxrenderhandler.h"
 #include "oxtestenvironment.h"
@@ -125,4 +126,31 @@ TEST(DelightRenderer, nodesAreEmittedByPriorityKeepingSceneOrderForTies)
     for (OxNode* node : ordered)
         names << node->objectName();
     EXPECT_EQ(names, QStringList({"B", "C", "D", "A"}));
+}
+
+TEST(DelightRenderer, lowTemporarySpaceAsksWhetherToGoOn)
+{
+    const struct {
+        qint64 free;
+        QMessageBox::StandardButton answer; // NoButton: no question expected
+        bool goesOn;
+    } cases[] = {
+        {536870912, QMessageBox::NoButton, true},
+        {536870911, QMessageBox::Ignore, true},
+        {536870911, QMessageBox::Cancel, false},
+        {0, QMessageBox::NoButton, false}, // unanswered, the default is to cancel
+    };
+    OxDelightRenderer renderer;
+    for (const auto& c : cases) {
+        OxQuestions::reset();
+        if (c.answer != QMessageBox::NoButton)
+            OxQuestions::queueButton(c.answer);
+        EXPECT_EQ(renderer.checkDiskSpace(c.free), c.goesOn) << c.free;
+        const int asked = c.free < 536870912 ? 1 : 0;
+        ASSERT_EQ(OxQuestions::askedQuestions().size(), asked) << c.free;
+        if (asked)
+            EXPECT_TRUE(OxQuestions::askedQuestions().first().startsWith(
+                QStringLiteral("Low Disk Space: Your disk space is getting low! You may not have enough\n")));
+    }
+    OxQuestions::reset();
 }
