@@ -2,6 +2,7 @@
 // and whole scenes rendered through them into images.
 #include "dlcalllog.h"
 #include "oxapp.h"
+#include "oxbackdrop.h"
 #include "oxbasiccamera.h"
 #include "oxboolproperty.h"
 #include "oxdefaultmaterial.h"
@@ -19,6 +20,7 @@
 #include "oxsubdshape.h"
 #include "oxtestenvironment.h"
 #include "oxtestpassrenderer.h"
+#include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 
 #include <QFileInfo>
@@ -353,6 +355,14 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
              node->render(s);
          },
          false, materialBlock("SubdivisionMesh")},
+        {"backdrop with an image",
+         [](SceneRender&, const OxRenderSettings& s) {
+             oxScene->getBackdrop()->setImage(new OxTexture(QStringLiteral("/backdrops/sky.png")));
+             oxScene->getBackdrop()->render(s, 64, 48);
+         },
+         true, {"Imager"}},
+        {"backdrop without an image",
+         [](SceneRender&, const OxRenderSettings& s) { oxScene->getBackdrop()->render(s, 64, 48); }, true, {}},
         {"hidden node",
          [](SceneRender& t, const OxRenderSettings& s) {
              t.ground->setVisibleInRender(false, false);
