@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxbasiccamera.h"
 #include "oxboolproperty.h"
+#include "oxbackdrop.h"
 #include "oxbone.h"
 #include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
@@ -147,6 +148,7 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxPoserJointParam>(engine);
     oxRegisterScriptPointer<OxGeometry>(engine);
     oxRegisterScriptPointer<OxRenderMgr>(engine);
+    oxRegisterScriptPointer<OxBackdrop>(engine);
     if (oxScene)
         engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
 }

@@ -2,6 +2,7 @@
 // and whole scenes rendered through them into images.
 #include "dlcalllog.h"
 #include "oxapp.h"
+#include "oxbackdrop.h"
 #include "oxbasiccamera.h"
 #include "oxboolproperty.h"
 #include "oxdefaultmaterial.h"
@@ -19,6 +20,7 @@
 #include "oxsubdshape.h"
 #include "oxtestenvironment.h"
 #include "oxtestpassrenderer.h"
+#include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 
 #include <QFileInfo>
@@ -206,11 +208,17 @@ public:
     {
         auto* spot = new OxSpotLight(QStringLiteral("Spot"));
         spot->getSpreadAngleControl()->setValue(80.0f);
-        spot->setShadowType(OxLight::ShadowMap);
-        oxScene->addNode(spot);
-        place(spot, OxVec3(5, 5, 0));
-        aim(spot, OxVec3(0, 1, 0));
+        addLight(spot, OxLight::ShadowMap);
         return spot;
+    }
+
+    // Puts the light up at the right, shining at the sphere.
+    void addLight(OxLight* light, int shadowType)
+    {
+        light->setShadowType(shadowType);
+        oxScene->addNode(light);
+        place(light, OxVec3(5, 5, 0));
+        aim(light, OxVec3(0, 1, 0));
     }
 
     // Runs `issue` in a context that writes RIB, inside the world block
@@ -353,6 +361,14 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
              node->render(s);
          },
          false, materialBlock("SubdivisionMesh")},
+        {"backdrop with an image",
+         [](SceneRender&, const OxRenderSettings& s) {
+             oxScene->getBackdrop()->setImage(new OxTexture(QStringLiteral("/backdrops/sky.png")));
+             oxScene->getBackdrop()->render(s, 64, 48);
+         },
+         true, {"Imager"}},
+        {"backdrop without an image",
+         [](SceneRender&, const OxRenderSettings& s) { oxScene->getBackdrop()->render(s, 64, 48); }, true, {}},
         {"hidden node",
          [](SceneRender& t, const OxRenderSettings& s) {
              t.ground->setVisibleInRender(false, false);
@@ -448,21 +464,42 @@ TEST_F(SceneRender, textureConversionLaysTheMeshFlatInTextureSpace)
 
 TEST_F(SceneRender, aLitSphereCastsItsShadowOnTheGround)
 {
-    addSpot();
-    options.setDoubleSided(false); // wrong-facing geometry would vanish
+    struct LightCase {
+        const char* what;
+        std::function<OxLight*()> make;
+        int shadowType;
+    };
+    const LightCase cases[] = {
+        {"spot light, shadow map",
+         [] {
+             auto* spot = new OxSpotLight(QStringLiteral("Spot"));
+             spot->getSpreadAngleControl()->setValue(80.0f);
+             return spot;
+         },
+         OxLight::ShadowMap},
+        {"distant light, shadow map", [] { return new OxDistantLight(QStringLiteral("Sun")); }, OxLight::ShadowMap},
+        {"distant light, traced shadow", [] { return new OxDistantLight(QStringLiteral("Sun")); }, OxLight::Raytraced},
+    };
     oxApp->getRenderMgr()->addRenderer(new OxTestPassRenderer);
-    const QImage image = renderImage(96, 64);
-    ASSERT_FALSE(image.isNull());
+    for (const LightCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        addLight(c.make(), c.shadowType);
+        options.setDoubleSided(false); // wrong-facing geometry would vanish
+        const QImage image = renderImage(96, 64);
+        ASSERT_FALSE(image.isNull());
 
-    // The upper half is red; this point of it faces both the camera and the light.
-    const QColor top = sample(image, OxVec3(0.5f, 1.5f, 0.707f));
-    EXPECT_GT(top.red(), 100);
-    EXPECT_GT(top.red(), 2 * top.blue());
-    const QColor lit = sample(image, OxVec3(1.8f, 0, 0));
-    const QColor shaded = sample(image, OxVec3(-1.8f, 0, 0));
-    EXPECT_GT(lit.value(), 80);
-    EXPECT_LT(shaded.value(), lit.value() / 2) << "the sphere shades the ground away from the light";
-    EXPECT_EQ(image.pixelColor(image.width() / 2, 0).value(), 0) << "above the ground the background shows";
+        // The upper half is red; this point of it faces both the camera and the light.
+        const QColor top = sample(image, OxVec3(0.5f, 1.5f, 0.707f));
+        EXPECT_GT(top.red(), 100);
+        EXPECT_GT(top.red(), 2 * top.blue());
+        const QColor lit = sample(image, OxVec3(1.8f, 0, 0));
+        const QColor shaded = sample(image, OxVec3(-1.8f, 0, 0));
+        EXPECT_GT(lit.value(), 80);
+        EXPECT_LT(shaded.value(), lit.value() / 2) << "the sphere shades the ground away from the light";
+        EXPECT_EQ(image.pixelColor(image.width() / 2, 0).value(), 0) << "above the ground the background shows";
+        TearDown();
+    }
 }
 
 TEST_F(SceneRender, aSceneWithoutLightsIsLitFromTheCamera)
