@@ -2,6 +2,7 @@
 #include "oxdelightrenderer.h"
 
 #include "oxapp.h"
+#include "oxbackdrop.h"
 #include "oxcamera.h"
 #include "oxdelightcallbacks.h"
 #include "oxdelightoptions.h"
@@ -366,10 +367,15 @@ bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera, Q
     DiShadingRate(options.getShadingRate());
     DiPixelSamples(options.getXPixelSamples(), options.getYPixelSamples());
     DiSides(options.getDoubleSided() ? 2 : 1);
-    const QByteArray background = processShaderName(QStringLiteral("background")).toLocal8Bit();
-    const QColor back = handler->getBackColor();
-    float bgcolor[3] = {float(back.redF()), float(back.greenF()), float(back.blueF())};
-    DiImager(const_cast<char*>(background.constData()), oxDiToken("color bgcolor"), bgcolor, nullptr);
+    OxBackdrop* backdrop = oxScene ? oxScene->getBackdrop() : nullptr;
+    if (backdrop && backdrop->hasImage()) {
+        backdrop->render(settings, size.width(), size.height());
+    } else {
+        const QByteArray background = processShaderName(QStringLiteral("background")).toLocal8Bit();
+        const QColor back = handler->getBackColor();
+        float bgcolor[3] = {float(back.redF()), float(back.greenF()), float(back.blueF())};
+        DiImager(const_cast<char*>(background.constData()), oxDiToken("color bgcolor"), bgcolor, nullptr);
+    }
     const QByteArray driver = display.toLocal8Bit();
     if (toRib)
         DiDisplay(oxDiToken("render.tiff"), oxDiToken("file"), DI_RGBA, nullptr);

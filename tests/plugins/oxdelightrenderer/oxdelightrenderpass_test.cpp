@@ -6,6 +6,8 @@
 #include "dlribreader.h"
 #include "ri.h"
 #include "oxapp.h"
+#include "oxbackdrop.h"
+#include "oxtexture.h"
 #include "oxcamera.h"
 #include "oxdelightoptions.h"
 #include "oxdelightrenderscene.h"
@@ -281,6 +283,33 @@ TEST_F(RenderPass, aWrittenRibRendersAgainWithItsCollectedFiles)
     QDir::setCurrent(previous);
     EXPECT_TRUE(read);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("render.tiff"))));
+}
+
+TEST_F(RenderPass, theBackdropImageReplacesTheBackgroundColour)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString file = dir.filePath(QStringLiteral("backdrop.png"));
+    ASSERT_TRUE(picture.save(file));
+    for (bool withImage : {false, true}) {
+        SCOPED_TRACE(withImage);
+        oxScene->getBackdrop()->setImage(withImage ? new OxTexture(file) : nullptr);
+        DlCallLog::clear();
+        OxDelightRenderer renderer;
+        FrameHandler handler(QSize(16, 16), 0, 1);
+        handler.setBackColor(Qt::red);
+        EXPECT_TRUE(renderWith(renderer, handler, {}, {}));
+        const std::vector<DlRequest> imagers = requests("Imager");
+        ASSERT_EQ(imagers.size(), 1u);
+        const DlParam* texture = findParam(imagers[0], "texturename");
+        EXPECT_EQ(texture != nullptr, withImage);
+        if (!withImage) {
+            const DlParam* color = findParam(imagers[0], "bgcolor");
+            ASSERT_TRUE(color);
+            EXPECT_EQ(color->floats, std::vector<float>({1.0f, 0.0f, 0.0f}));
+        }
+    }
+    oxScene->getBackdrop()->setImage(nullptr);
 }
 
 TEST_F(RenderPass, framesAreNamedAndRunAsTheHandlerAsks)
