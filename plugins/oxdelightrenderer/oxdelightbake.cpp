@@ -182,7 +182,7 @@ bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QLi
     m_messageTimer->start(1);
     const QString text = QStringLiteral("Baking %1...").arg(bakeName);
     oxApp->startProgress(text, 1000, true, true);
-    oxApp->stepProgress(int(double(options.currentMaterial) / double(materials) * 1000.0));
+    oxApp->stepProgress(int(double(options.currentMaterial) / double(qMax(1, options.materialCount)) * 1000.0));
 
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);

@@ -200,14 +200,16 @@ void OxDelightCallbacks::clearBuckets()
 
 void OxDelightCallbacks::flushMessages()
 {
-    QMutexLocker lock(&g_messageMutex);
-    if (g_messages.isEmpty())
-        return;
-    if (oxApp) {
-        oxApp->statusLine(g_messages.first(), false);
-        oxApp->log(g_messages.join(QLatin1Char('\n')));
+    QStringList messages;
+    {
+        // Reported outside the lock: a status-line listener may reach the renderer again.
+        QMutexLocker lock(&g_messageMutex);
+        messages.swap(g_messages);
     }
-    g_messages.clear();
+    if (messages.isEmpty() || !oxApp)
+        return;
+    oxApp->statusLine(messages.first(), false);
+    oxApp->log(messages.join(QLatin1Char('\n')));
 }
 
 void OxDelightCallbacks::startPercentProgress(const QString& text, bool canCancel, bool showBar)

@@ -154,6 +154,45 @@ TEST_F(Baking, anAutomaticBakeFromTheBakersThreadIssuesSceneCallsOnTheGuiThread)
     EXPECT_NEAR((scene.camera->getWSPos() - cameraPosition).length(), 0.0f, 1e-4f);
 }
 
+TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedSurfaces)
+{
+    const struct {
+        int currentMaterial;
+        bool simultaneous;
+        int shadowPasses;
+        const char* status;
+    } cases[] = {
+        {0, false, 1, "Baking Skin..."},
+        {1, false, 0, "Baking Skin..."},
+        {0, true, 1, "Baking surfaces..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.currentMaterial);
+        OxBakerOptions options = bakeOptions();
+        options.materialCount = c.simultaneous ? 2 : 3;
+        options.currentMaterial = c.currentMaterial;
+        options.bakeSimultaneously = c.simultaneous;
+        options.materialName = QStringLiteral("Skin");
+        OxDelightRenderer renderer;
+        OxImageRenderHandler handler(QSize(32, 32), 0, QString());
+        QSignalSpy status(oxApp, &OxApp::statusLineChanged);
+        QList<OxNode*> nodes = {scene.plane, scene.sphere};
+        DlCallLog::clear();
+        DlCallLog::enable();
+        EXPECT_TRUE(renderer.bake(&handler, scene.camera, nodes, options));
+        DlCallLog::disable();
+        int shadowPasses = 0;
+        for (const DlRequest& request : DlCallLog::entries())
+            shadowPasses += request.name == "Display" && request.args.at(1).strings.at(0).find("dsm.dpy") != std::string::npos;
+        EXPECT_EQ(shadowPasses, c.shadowPasses);
+        QStringList texts;
+        for (const QList<QVariant>& s : status)
+            texts << s.at(0).toString();
+        EXPECT_TRUE(texts.contains(QLatin1String(c.status))) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(texts.contains(QStringLiteral("Bake Cancelled")));
+    }
+}
+
 TEST_F(Baking, nothingToBakeOrConvertSucceedsWithoutRendering)
 {
     OxDelightRenderer renderer;
