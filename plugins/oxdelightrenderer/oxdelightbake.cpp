@@ -30,14 +30,12 @@ namespace oxdelightbake {
 // The deep-shadow files of a bake, made for its first material and reused by the others.
 QStringList g_bakeShadowMaps;
 
-void bakeStatus(const QString& text)
-{
+void bakeStatus(const QString& text) {
     if (oxApp)
         oxApp->statusLine(text, true);
 }
 
-int materialsInBake(const OxBakerOptions& options)
-{
+int materialsInBake(const OxBakerOptions& options) {
     return options.bakeAsOneTexture || options.bakeSimultaneously ? 1 : qMax(1, options.materialCount);
 }
 } // namespace oxdelightbake
@@ -45,8 +43,7 @@ int materialsInBake(const OxBakerOptions& options)
 using namespace oxdelightbake;
 
 bool OxDelightRenderer::bake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                             const OxBakerOptions& options)
-{
+                             const OxBakerOptions& options) {
     const QList<OxLight*> lightList = oxScene ? oxScene->getLightList() : QList<OxLight*>();
     QListIterator<OxLight*> lights(lightList);
     QListIterator<OxNode*> nodeIterator(nodes);
@@ -54,23 +51,20 @@ bool OxDelightRenderer::bake(OxRenderHandler* handler, OxCamera* camera, QList<O
 }
 
 bool OxDelightRenderer::customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
-                                   QList<OxNode*>& nodes, const OxBakerOptions& options)
-{
+                                   QList<OxNode*>& nodes, const OxBakerOptions& options) {
     QListIterator<OxLight*> lightIterator(lights);
     QListIterator<OxNode*> nodeIterator(nodes);
     return doBake(handler, camera, lightIterator, nodeIterator, options);
 }
 
-void OxDelightRenderer::issueQualityOptions(const OxRenderQualityOptions& quality)
-{
+void OxDelightRenderer::issueQualityOptions(const OxRenderQualityOptions& quality) {
     DiPixelFilter(getPixelFilterFunction(quality.pixelFilter), quality.xFilterWidth, quality.yFilterWidth);
     DiExposure(quality.gain, quality.gamma);
     DiShadingRate(quality.shadingRate);
     DiPixelSamples(quality.xPixelSamples, quality.yPixelSamples);
 }
 
-void OxDelightRenderer::issueBakeOptions(const OxBakerOptions& options)
-{
+void OxDelightRenderer::issueBakeOptions(const OxBakerOptions& options) {
     DiBegin(nullptr);
     DiErrorHandler(&OxDelightCallbacks::messageCollector);
     issueQualityOptions(options);
@@ -94,8 +88,7 @@ void OxDelightRenderer::issueBakeOptions(const OxBakerOptions& options)
 }
 
 void OxDelightRenderer::renderBakeShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights,
-                                             QListIterator<OxNode*>& nodes, const OxBakerOptions& options)
-{
+                                             QListIterator<OxNode*>& nodes, const OxBakerOptions& options) {
     OxBakerSettings settings(this, options);
     settings.setShadowPass(true);
     settings.setBackgroundColor(Qt::black);
@@ -110,8 +103,7 @@ void OxDelightRenderer::renderBakeShadowMaps(OxCamera* camera, QListIterator<OxL
 }
 
 bool OxDelightRenderer::doBake(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                               QListIterator<OxNode*>& nodes, const OxBakerOptions& options)
-{
+                               QListIterator<OxNode*>& nodes, const OxBakerOptions& options) {
     if (!handler || !camera)
         return false;
     const int savedTime = oxScene ? oxScene->getTime() : 0;
@@ -129,8 +121,9 @@ bool OxDelightRenderer::doBake(OxRenderHandler* handler, OxCamera* camera, QList
         renderBakeShadowMaps(camera, lights, sceneNodes, options);
     }
     const FlowTexts texts{QStringLiteral("Baking frame %1"), QStringLiteral("Baking image")};
-    bool result =
-        runFrames(handler, texts, false, [&] { return bakePass(handler, camera, lights, nodes, options, g_bakeShadowMaps); });
+    bool result = runFrames(handler, texts, false, [&] {
+        return bakePass(handler, camera, lights, nodes, options, g_bakeShadowMaps);
+    });
     handler->finishRender();
     if (oxScene)
         oxScene->setTime(savedTime);
@@ -146,17 +139,17 @@ bool OxDelightRenderer::doBake(OxRenderHandler* handler, OxCamera* camera, QList
 
 bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
                                  QListIterator<OxNode*>& nodes, const OxBakerOptions& options,
-                                 const QStringList& shadowMaps)
-{
+                                 const QStringList& shadowMaps) {
     const QSize size = handler->getSize();
     OxBakerSettings settings(this, options);
     settings.setShadowPass(false);
     settings.setBackgroundColor(handler->getBackColor());
     const int materials = materialsInBake(options);
     OxDelightCallbacks::setBakeProgress(materials, size.width() * size.height());
-    const QString bakeName = options.bakeSimultaneously && !options.bakeAsOneTexture && options.materialCount > 1
-                                 ? QStringLiteral("surfaces")
-                                 : options.materialName;
+    const QString bakeName =
+        options.bakeSimultaneously && !options.bakeAsOneTexture && options.materialCount > 1
+            ? QStringLiteral("surfaces")
+            : options.materialName;
     if (OxDelightCallbacks::pollCancel())
         return false;
 
@@ -182,7 +175,8 @@ bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QLi
     m_messageTimer->start(1);
     const QString text = QStringLiteral("Baking %1...").arg(bakeName);
     oxApp->startProgress(text, 1000, true, true);
-    oxApp->stepProgress(int(double(options.currentMaterial) / double(qMax(1, options.materialCount)) * 1000.0));
+    oxApp->stepProgress(
+        int(double(options.currentMaterial) / double(qMax(1, options.materialCount)) * 1000.0));
 
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
@@ -208,8 +202,7 @@ bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QLi
     return result && !OxDelightCallbacks::isCancelled();
 }
 
-void OxDelightRenderer::bakeNodes(const OxBakerSettings& settings, QListIterator<OxNode*>& nodes)
-{
+void OxDelightRenderer::bakeNodes(const OxBakerSettings& settings, QListIterator<OxNode*>& nodes) {
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
     for (OxNode* node : ordered) {
@@ -219,9 +212,8 @@ void OxDelightRenderer::bakeNodes(const OxBakerSettings& settings, QListIterator
     m_currentNode = nullptr;
 }
 
-void OxDelightRenderer::frameCamera(OxCamera* camera, OxBakerSettings& settings, QListIterator<OxNode*>& nodes,
-                                    float width, float height)
-{
+void OxDelightRenderer::frameCamera(OxCamera* camera, OxBakerSettings& settings,
+                                    QListIterator<OxNode*>& nodes, float width, float height) {
     OxViewportMgr* viewports = oxApp ? oxApp->getViewportMgr() : nullptr;
     if (viewports)
         viewports->lockRedraws();
@@ -244,8 +236,7 @@ void OxDelightRenderer::frameCamera(OxCamera* camera, OxBakerSettings& settings,
 }
 
 bool OxDelightRenderer::autoBake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                                 const OxBakerOptions& options)
-{
+                                 const OxBakerOptions& options) {
     if (nodes.isEmpty())
         return true;
     if (!handler || !camera)
@@ -262,8 +253,7 @@ bool OxDelightRenderer::autoBake(OxRenderHandler* handler, OxCamera* camera, QLi
 }
 
 bool OxDelightRenderer::autoBakePass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                                     const OxBakerOptions& options)
-{
+                                     const OxBakerOptions& options) {
     OxBakerSettings settings(this, options);
     settings.setBackgroundColor(handler->getBackColor());
     issueBakeOptions(options);
@@ -303,8 +293,7 @@ bool OxDelightRenderer::autoBakePass(OxRenderHandler* handler, OxCamera* camera,
 // --- Texture conversion -----------------------------------------------------
 
 bool OxDelightRenderer::textureConvert(OxRenderHandler* handler, OxCamera* camera,
-                                       const OxTextureConvertorOptions& options)
-{
+                                       const OxTextureConvertorOptions& options) {
     QList<OxNode*> roots;
     if (oxScene) {
         QListIterator<OxNode*> selected = oxScene->selectedNodeListIterator();
@@ -320,8 +309,7 @@ bool OxDelightRenderer::textureConvert(OxRenderHandler* handler, OxCamera* camer
 }
 
 bool OxDelightRenderer::doTextureConversion(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& roots,
-                                            const OxTextureConvertorOptions& options)
-{
+                                            const OxTextureConvertorOptions& options) {
     if (roots.isEmpty() || options.uvMapName.isEmpty())
         return true;
     if (!handler || !camera)
@@ -335,7 +323,8 @@ bool OxDelightRenderer::doTextureConversion(OxRenderHandler* handler, OxCamera* 
     emit aboutToRender(this);
     handler->beginRender();
     const FlowTexts texts{QStringLiteral("Converting frame %1"), QStringLiteral("Converting image")};
-    bool result = runFrames(handler, texts, false, [&] { return textureConvertPass(handler, camera, roots, options); });
+    bool result =
+        runFrames(handler, texts, false, [&] { return textureConvertPass(handler, camera, roots, options); });
     handler->finishRender();
     if (oxScene)
         oxScene->setTime(savedTime);
@@ -351,8 +340,7 @@ bool OxDelightRenderer::doTextureConversion(OxRenderHandler* handler, OxCamera* 
 }
 
 bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& roots,
-                                           const OxTextureConvertorOptions& options)
-{
+                                           const OxTextureConvertorOptions& options) {
     const QSize size = handler->getSize();
     OxTextureConvertorSettings settings(this, options);
     settings.setShadowPass(false);
@@ -417,8 +405,7 @@ bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* c
     return result && !OxDelightCallbacks::isCancelled();
 }
 
-bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
-{
+bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options) {
     const QDir folder(oxApp->getTempTextureConvertPath());
     const QStringList files = folder.entryList({QStringLiteral("*.bake")}, QDir::Files, QDir::Name);
     oxApp->startProgress(QStringLiteral("Saving textures"), files.size(), true, true);
@@ -428,8 +415,8 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
         const QString name = OxFileIO::getBaseFileName(file);
         const QString bakeFile = folder.filePath(file);
         const QString intermediate = folder.path() + QLatin1Char('/') + name + QStringLiteral(".tif");
-        const QString final = options.convertedImageFolder + QLatin1Char('/') + name + QLatin1Char('.') +
-                              options.imageType;
+        const QString final =
+            options.convertedImageFolder + QLatin1Char('/') + name + QLatin1Char('.') + options.imageType;
         bakeStatus(QStringLiteral("Saving textures: ") + OxFileIO::getShortFileName(final));
         QProcess tool;
         tool.start(getTextureUtilityPath(),
@@ -459,9 +446,10 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
         const unsigned int saved = OxImageMgr::saveImage(final, image);
         if (saved == OxImageMgr::Ok)
             continue;
-        const QString message = saved == OxImageMgr::CannotOpen
-                                    ? QStringLiteral("Unable to open file \"%1\" for writing! The texture could not be saved.")
-                                    : QStringLiteral("Error saving file \"%1\". The texture could not be saved.");
+        const QString message =
+            saved == OxImageMgr::CannotOpen
+                ? QStringLiteral("Unable to open file \"%1\" for writing! The texture could not be saved.")
+                : QStringLiteral("Error saving file \"%1\". The texture could not be saved.");
         OxMessageBox::critical(oxApp->getDialogParent(), QStringLiteral("Error Saving"), message.arg(final),
                                QMessageBox::Cancel, QMessageBox::Cancel);
     }

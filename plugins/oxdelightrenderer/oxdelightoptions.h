@@ -38,8 +38,7 @@ Q_SIGNALS:
     void settingsChanged();
 
 private:
-    template <typename T>
-    void store(T& field, const T& value, const QString& key, const QVariant& stored);
+    template <typename T> void store(T& field, const T& value, const QString& key, const QVariant& stored);
 
     int m_renderStyle = Horizontal;
     int m_bucketSize = 16;

@@ -25,8 +25,8 @@ public:
 
     QString getName() const override;
     bool render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options) override;
-    bool customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
-                      const OxRenderOptions& options) override;
+    bool customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
+                      QList<OxNode*>& nodes, const OxRenderOptions& options) override;
     void prepareImage(const OxTexture* texture, const QString& fileName) override;
     using OxRenderer::compileShader;
     QString compileShader(const QString& source, QString& output) override;
@@ -37,10 +37,11 @@ public:
     bool autoBake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
                   const OxBakerOptions& options) override;
     void stopBaking() override;
-    bool textureConvert(OxRenderHandler* handler, OxCamera* camera, const OxTextureConvertorOptions& options) override;
+    bool textureConvert(OxRenderHandler* handler, OxCamera* camera,
+                        const OxTextureConvertorOptions& options) override;
     void saveBakeImage(const OxBakerOptions& options, bool wait) override;
-    bool customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
-                    const OxBakerOptions& options) override;
+    bool customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
+                    QList<OxNode*>& nodes, const OxBakerOptions& options) override;
     QString getShaderCompilerPath() const override;
     QString getTextureUtilityPath() const override;
     QString getShaderExtension() const override;
@@ -61,7 +62,8 @@ public:
     bool renderPass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
                     QListIterator<OxNode*>& nodes, const OxRenderOptions& options);
     void renderShadowMaps(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                          QListIterator<OxNode*>& nodes, QStringList& shadowMaps, const OxRenderOptions& options);
+                          QListIterator<OxNode*>& nodes, QStringList& shadowMaps,
+                          const OxRenderOptions& options);
     void setCropWindow(OxRenderHandler* handler);
     // Nodes by render priority, highest first; equal priorities keep their order.
     static void sortedNodes(QListIterator<OxNode*>& nodes, QList<OxNode*>& out);
@@ -99,9 +101,10 @@ private:
     bool doBake(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
                 QListIterator<OxNode*>& nodes, const OxBakerOptions& options);
     bool bakePass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                  QListIterator<OxNode*>& nodes, const OxBakerOptions& options, const QStringList& shadowMaps);
-    void renderBakeShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
-                              const OxBakerOptions& options);
+                  QListIterator<OxNode*>& nodes, const OxBakerOptions& options,
+                  const QStringList& shadowMaps);
+    void renderBakeShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights,
+                              QListIterator<OxNode*>& nodes, const OxBakerOptions& options);
     bool autoBakePass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
                       const OxBakerOptions& options);
     // The options of a bake pass up to its display.
@@ -118,8 +121,8 @@ private:
     };
     // One deep-shadow pass per light that casts one; `issueScene` issues the
     // light's view and the world's contents.
-    void makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps, const ShadowQuality& quality,
-                        const std::function<void(OxLight*)>& issueScene);
+    void makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps,
+                        const ShadowQuality& quality, const std::function<void(OxLight*)>& issueScene);
     // Ends the world and context a pass opened when it stops early.
     void abandonPass();
     // The pixel filter, exposure, shading rate and samples of a bake or conversion.

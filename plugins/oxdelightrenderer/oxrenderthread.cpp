@@ -6,8 +6,7 @@
 
 OxRenderThread::OxRenderThread(OxDelightRenderer* renderer) : m_renderer(renderer) {}
 
-void OxRenderThread::run()
-{
+void OxRenderThread::run() {
     try {
         m_renderer->endWorldAndContext();
     } catch (const std::bad_alloc&) {

@@ -19,9 +19,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -42,8 +42,7 @@ namespace {
 class RecordingNode : public OxNode {
 public:
     using OxNode::OxNode;
-    void bake(const OxBakerSettings& settings) override
-    {
+    void bake(const OxBakerSettings& settings) override {
         threads.append(QThread::currentThread());
         OxNode::bake(settings);
     }
@@ -61,16 +60,14 @@ private:
     QString m_script;
 };
 
-void waitUntil(const std::function<bool()>& done, int limitMs = 20000)
-{
+void waitUntil(const std::function<bool()>& done, int limitMs = 20000) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-QStringList readLines(const QString& path)
-{
+QStringList readLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -79,8 +76,7 @@ QStringList readLines(const QString& path)
 
 class Baking : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         oxScene->clear();
         scene = oxtest::buildShadowScene(*oxScene);
         oxApp->getTextureBakerMgr()->addBaker(&baker);
@@ -94,13 +90,11 @@ protected:
         file.close();
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         oxApp->getTextureBakerMgr()->removeBaker(&baker);
         oxScene->clear();
     }
-    OxBakerOptions bakeOptions() const
-    {
+    OxBakerOptions bakeOptions() const {
         OxBakerOptions options;
         options.imageSize = QSize(1024, 512);
         options.bakerFileName = dir.filePath(QStringLiteral("skin.bake"));
@@ -117,8 +111,7 @@ protected:
 
 } // namespace
 
-TEST_F(Baking, anAutomaticBakeFromTheBakersThreadIssuesSceneCallsOnTheGuiThread)
-{
+TEST_F(Baking, anAutomaticBakeFromTheBakersThreadIssuesSceneCallsOnTheGuiThread) {
     auto* plane = new RecordingNode(QStringLiteral("Textured"));
     plane->setObject(oxtest::makeGroundObject());
     oxScene->addNode(plane);
@@ -154,8 +147,7 @@ TEST_F(Baking, anAutomaticBakeFromTheBakersThreadIssuesSceneCallsOnTheGuiThread)
     EXPECT_NEAR((scene.camera->getWSPos() - cameraPosition).length(), 0.0f, 1e-4f);
 }
 
-TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedSurfaces)
-{
+TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedSurfaces) {
     const struct {
         int currentMaterial;
         bool simultaneous;
@@ -183,7 +175,8 @@ TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedS
         DlCallLog::disable();
         int shadowPasses = 0;
         for (const DlRequest& request : DlCallLog::entries())
-            shadowPasses += request.name == "Display" && request.args.at(1).strings.at(0).find("dsm.dpy") != std::string::npos;
+            shadowPasses += request.name == "Display" &&
+                            request.args.at(1).strings.at(0).find("dsm.dpy") != std::string::npos;
         EXPECT_EQ(shadowPasses, c.shadowPasses);
         QStringList texts;
         for (const QList<QVariant>& s : status)
@@ -193,8 +186,7 @@ TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedS
     }
 }
 
-TEST_F(Baking, nothingToBakeOrConvertSucceedsWithoutRendering)
-{
+TEST_F(Baking, nothingToBakeOrConvertSucceedsWithoutRendering) {
     OxDelightRenderer renderer;
     QSignalSpy about(&renderer, &OxRenderer::aboutToRender);
     OxImageRenderHandler handler(QSize(16, 16), 0, QString());
@@ -209,8 +201,7 @@ TEST_F(Baking, nothingToBakeOrConvertSucceedsWithoutRendering)
     EXPECT_EQ(about.count(), 0);
 }
 
-TEST_F(Baking, bakeFilesBecomeImagesAndTheBakerHearsOfTheLastOne)
-{
+TEST_F(Baking, bakeFilesBecomeImagesAndTheBakerHearsOfTheLastOne) {
     const struct {
         bool normalMap;
         QStringList images;
@@ -230,26 +221,27 @@ TEST_F(Baking, bakeFilesBecomeImagesAndTheBakerHearsOfTheLastOne)
         EXPECT_EQ(baker.finished, 1);
         for (const QString& image : c.images) {
             const QStringList args = readLines(dir.filePath(image + QStringLiteral(".args")));
-            const QString bakeFile = image.startsWith(QStringLiteral("normal_")) ? options.normalMapBakerFileName
-                                                                                : options.bakerFileName;
-            EXPECT_EQ(args, QStringList({"-ushort", "-bakeres", "1024", "-nomipmap", bakeFile, dir.filePath(image)}));
+            const QString bakeFile = image.startsWith(QStringLiteral("normal_"))
+                                         ? options.normalMapBakerFileName
+                                         : options.bakerFileName;
+            EXPECT_EQ(args, QStringList(
+                                {"-ushort", "-bakeres", "1024", "-nomipmap", bakeFile, dir.filePath(image)}));
         }
         for (const QString& image : c.images)
             QFile::remove(dir.filePath(image + QStringLiteral(".args")));
     }
 }
 
-TEST_F(Baking, waitingForABakeImageLogsHowLongItTook)
-{
+TEST_F(Baking, waitingForABakeImageLogsHowLongItTook) {
     ScriptedToolRenderer renderer(script);
     renderer.saveBakeImage(bakeOptions(), true);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("skin.png"))));
-    EXPECT_TRUE(oxtest::readLog().contains(QRegularExpression(QStringLiteral("Image created in 0 min \\d+\\.\\d sec\\."))));
+    EXPECT_TRUE(oxtest::readLog().contains(
+        QRegularExpression(QStringLiteral("Image created in 0 min \\d+\\.\\d sec\\."))));
     EXPECT_EQ(baker.finished, 0);
 }
 
-TEST_F(Baking, aTextureConversionRendersTheSelectionAndTurnsBakeFilesIntoImages)
-{
+TEST_F(Baking, aTextureConversionRendersTheSelectionAndTurnsBakeFilesIntoImages) {
     const QDir convert(oxApp->getTempTextureConvertPath());
     // Two bake files: an unreadable one first, which is skipped, then a good one.
     QFile broken(convert.filePath(QStringLiteral("a_broken.bake")));

@@ -8,8 +8,8 @@
 #include "oxguid.h"
 #include "oxnode.h"
 #include "oxplugin.h"
-#include "oxquestions.h"
 #include "oxpluginentry.h"
+#include "oxquestions.h"
 #include "oxrenderhandler.h"
 #include "oxtestenvironment.h"
 
@@ -27,8 +27,7 @@ public:
     void passData(const OxRenderData&) override {}
 };
 
-std::vector<float> cropWindowCall()
-{
+std::vector<float> cropWindowCall() {
     for (const DlRequest& request : DlCallLog::entries())
         if (request.name == "CropWindow") {
             std::vector<float> values;
@@ -41,24 +40,22 @@ std::vector<float> cropWindowCall()
 
 } // namespace
 
-TEST(DelightPlugin, definitionNamesTheRendererWithItsFactory)
-{
+TEST(DelightPlugin, definitionNamesTheRendererWithItsFactory) {
     EXPECT_EQ(getSDKVersion(), 0x0300013DU);
     OxPlugin* plugin = getPluginDefinition();
     ASSERT_TRUE(plugin);
     EXPECT_EQ(plugin->getName(), QStringLiteral("3Delight Renderer"));
     EXPECT_EQ(plugin->getAuthor(), QStringLiteral("Oxa 3D, Inc"));
     EXPECT_EQ(plugin->getVersion(), 0x01080820UL);
-    EXPECT_TRUE(plugin->getDescription().contains(
-        QStringLiteral(" is a fast RenderMan&reg;-compliant renderer designed to produce photorealistic images.")));
+    EXPECT_TRUE(plugin->getDescription().contains(QStringLiteral(
+        " is a fast RenderMan&reg;-compliant renderer designed to produce photorealistic images.")));
     ASSERT_EQ(plugin->getNumClassFactories(), 1);
     OxClassFactory* factory = plugin->getClassFactory(0);
     EXPECT_EQ(factory->className(), QStringLiteral("OxDelightRenderer"));
     EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QStringLiteral("958C301B-DCB3-4cf6-8DF3-BA4A25CC2A93")));
 }
 
-TEST(DelightRenderer, namesItsToolsAndFilters)
-{
+TEST(DelightRenderer, namesItsToolsAndFilters) {
     OxDelightRenderer renderer;
     EXPECT_EQ(renderer.getName(), QStringLiteral("3Delight"));
     EXPECT_EQ(renderer.getShaderExtension(), QStringLiteral("sdl"));
@@ -67,9 +64,8 @@ TEST(DelightRenderer, namesItsToolsAndFilters)
     const struct {
         int index;
         OxDiFilterFunc filter;
-    } filters[] = {{0, DiBoxFilter},      {1, DiTriangleFilter}, {2, DiCatmullRomFilter},
-                   {3, DiGaussianFilter}, {4, DiSincFilter},     {7, DiSincFilter},
-                   {-1, DiSincFilter}};
+    } filters[] = {{0, DiBoxFilter},  {1, DiTriangleFilter}, {2, DiCatmullRomFilter}, {3, DiGaussianFilter},
+                   {4, DiSincFilter}, {7, DiSincFilter},     {-1, DiSincFilter}};
     for (const auto& f : filters)
         EXPECT_EQ(renderer.getPixelFilterFunction(f.index), f.filter) << f.index;
     std::unique_ptr<OxOptionsFrame> frame(renderer.getOptionsFrame());
@@ -77,8 +73,7 @@ TEST(DelightRenderer, namesItsToolsAndFilters)
     EXPECT_EQ(frame->getLabel(), QStringLiteral("3Delight"));
 }
 
-TEST(DelightRenderer, cropWindowsFollowTheirRules)
-{
+TEST(DelightRenderer, cropWindowsFollowTheirRules) {
     const struct {
         QRect crop;
         std::vector<float> expected; // empty: no crop window issued
@@ -105,8 +100,7 @@ TEST(DelightRenderer, cropWindowsFollowTheirRules)
     DlCallLog::disable();
 }
 
-TEST(DelightRenderer, nodesAreEmittedByPriorityKeepingSceneOrderForTies)
-{
+TEST(DelightRenderer, nodesAreEmittedByPriorityKeepingSceneOrderForTies) {
     const struct {
         const char* name;
         int priority;
@@ -128,8 +122,7 @@ TEST(DelightRenderer, nodesAreEmittedByPriorityKeepingSceneOrderForTies)
     EXPECT_EQ(names, QStringList({"B", "C", "D", "A"}));
 }
 
-TEST(DelightRenderer, lowTemporarySpaceAsksWhetherToGoOn)
-{
+TEST(DelightRenderer, lowTemporarySpaceAsksWhetherToGoOn) {
     const struct {
         qint64 free;
         QMessageBox::StandardButton answer; // NoButton: no question expected

@@ -17,8 +17,7 @@
 
 namespace {
 
-void writeText(const QString& path, const QByteArray& text)
-{
+void writeText(const QString& path, const QByteArray& text) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
@@ -35,8 +34,7 @@ private:
     QString m_script;
 };
 
-void waitUntil(const std::function<bool()>& done, int limitMs = 20000)
-{
+void waitUntil(const std::function<bool()>& done, int limitMs = 20000) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < limitMs)
@@ -52,8 +50,7 @@ protected:
 
 } // namespace
 
-TEST_F(DelightTools, aSyntaxErrorShowsItsLineInTheCompilerOutput)
-{
+TEST_F(DelightTools, aSyntaxErrorShowsItsLineInTheCompilerOutput) {
     writeText(path("bad.sl"), "surface bad(float Kd = 0.5;)\n{\n  Ci = Kd +;\n}\n");
     OxDelightRenderer renderer;
     QString output;
@@ -63,8 +60,7 @@ TEST_F(DelightTools, aSyntaxErrorShowsItsLineInTheCompilerOutput)
     EXPECT_FALSE(QFile::exists(target));
 }
 
-TEST_F(DelightTools, aCompiledShaderDescribesEveryParameterAndKeepsStringsAsText)
-{
+TEST_F(DelightTools, aCompiledShaderDescribesEveryParameterAndKeepsStringsAsText) {
     writeText(path("good.sl"), "surface good(float Kd = 0.5; color Cs = color(1, 0.5, 0.25);\n"
                                "  string texname = \"skin.tif\"; point P0 = point(1, 2, 3))\n"
                                "{\n  Ci = Kd * Cs;\n}\n");
@@ -94,22 +90,23 @@ TEST_F(DelightTools, aCompiledShaderDescribesEveryParameterAndKeepsStringsAsText
     EXPECT_EQ(description->findParameter(QStringLiteral("P0"))->getType(), int(OxShaderParameter::Point));
 }
 
-TEST_F(DelightTools, unreadableShadersGiveNoDescription)
-{
+TEST_F(DelightTools, unreadableShadersGiveNoDescription) {
     OxDelightRenderer renderer;
-    for (const QString& name : {path("missing.sdl"), QStringLiteral("/missing.sdl"), QStringLiteral("missing")})
+    for (const QString& name :
+         {path("missing.sdl"), QStringLiteral("/missing.sdl"), QStringLiteral("missing")})
         EXPECT_EQ(renderer.getShaderInfo(name), nullptr) << name.toStdString();
 }
 
-TEST_F(DelightTools, imagesAreConvertedDirectlyOnlyFromTifAndJpg)
-{
+TEST_F(DelightTools, imagesAreConvertedDirectlyOnlyFromTifAndJpg) {
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
     const struct {
         const char* name;
         const char* format;
         bool direct;
-    } cases[] = {{"skin.png", "PNG", false}, {"skin.jpg", "JPEG", true}, {"skin.tif", "TIFF", true},
+    } cases[] = {{"skin.png", "PNG", false},
+                 {"skin.jpg", "JPEG", true},
+                 {"skin.tif", "TIFF", true},
                  {"skin.JPG", "JPEG", false}};
     OxDelightRenderer renderer;
     QSignalSpy prepared(&renderer, &OxRenderer::imagePrepared);
@@ -126,8 +123,7 @@ TEST_F(DelightTools, imagesAreConvertedDirectlyOnlyFromTifAndJpg)
     }
 }
 
-TEST_F(DelightTools, anUnreadableImageIsReportedOnceWithoutRunningTheTextureMaker)
-{
+TEST_F(DelightTools, anUnreadableImageIsReportedOnceWithoutRunningTheTextureMaker) {
     writeText(path("broken.png"), "not an image");
     auto* texture = new OxTexture(path("broken.png"));
     texture->ref();
@@ -142,8 +138,7 @@ TEST_F(DelightTools, anUnreadableImageIsReportedOnceWithoutRunningTheTextureMake
     texture->unref();
 }
 
-TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce)
-{
+TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce) {
     const QString running = path("running");
     ASSERT_TRUE(QDir().mkpath(running));
     const QString script = path("slowtdlmake");
@@ -179,8 +174,7 @@ TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce)
         EXPECT_TRUE(QFile::exists(signal.at(1).toString()));
 }
 
-TEST_F(DelightTools, aToolThatCannotStartIsReportedAndTheQueueMovesOn)
-{
+TEST_F(DelightTools, aToolThatCannotStartIsReportedAndTheQueueMovesOn) {
     SlowToolRenderer renderer(path("no-such-tool"));
     QSignalSpy status(oxApp, &OxApp::statusLineChanged);
     QSignalSpy prepared(&renderer, &OxRenderer::imagePrepared);
@@ -198,8 +192,7 @@ TEST_F(DelightTools, aToolThatCannotStartIsReportedAndTheQueueMovesOn)
     EXPECT_EQ(renderer.getRunningToolCount(), 0);
 }
 
-TEST_F(DelightTools, clearingTheQueueDropsOnlyWaitingTools)
-{
+TEST_F(DelightTools, clearingTheQueueDropsOnlyWaitingTools) {
     SlowToolRenderer renderer(path("no-such-tool"));
     QImage image(4, 4, QImage::Format_RGB32);
     ASSERT_TRUE(image.save(path("b.tif"), "TIFF"));
