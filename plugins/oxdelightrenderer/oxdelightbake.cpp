@@ -106,30 +106,21 @@ bool OxDelightRenderer::doBake(OxRenderHandler* handler, OxCamera* camera, QList
                                QListIterator<OxNode*>& nodes, const OxBakerOptions& options) {
     if (!handler || !camera)
         return false;
-    const int savedTime = oxScene ? oxScene->getTime() : 0;
     if (!checkDiskSpace())
         return false;
-    OxDelightCallbacks::setCancel(false);
-    m_rendering = true;
-    oxApp->startProgress(QStringLiteral("Baking"), 0, true, true);
-    emit aboutToRender(this);
-    handler->beginRender();
-    if (options.currentMaterial == 0 && (options.bakerType == 0 || options.bakerType == 2)) {
+    auto makeShadowMaps = [&] {
+        if (options.currentMaterial != 0 || (options.bakerType != 0 && options.bakerType != 2))
+            return;
         g_bakeShadowMaps.clear();
         const QList<OxNode*> all = oxScene ? oxScene->getNodeList() : QList<OxNode*>();
         QListIterator<OxNode*> sceneNodes(all);
         renderBakeShadowMaps(camera, lights, sceneNodes, options);
-    }
-    const FlowTexts texts{QStringLiteral("Baking frame %1"), QStringLiteral("Baking image")};
-    bool result = runFrames(handler, texts, false, [&] {
+    };
+    const FlowTexts texts{QStringLiteral("Baking"), QStringLiteral("Baking frame %1"),
+                          QStringLiteral("Baking image"), false};
+    bool result = runFlow(handler, texts, makeShadowMaps, [&] {
         return bakePass(handler, camera, lights, nodes, options, g_bakeShadowMaps);
     });
-    handler->finishRender();
-    if (oxScene)
-        oxScene->setTime(savedTime);
-    m_rendering = false;
-    emit renderFinished(this);
-    oxApp->finishProgress();
     if (OxDelightCallbacks::isCancelled()) {
         bakeStatus(QStringLiteral("Bake Cancelled"));
         result = false;
@@ -314,23 +305,12 @@ bool OxDelightRenderer::doTextureConversion(OxRenderHandler* handler, OxCamera* 
         return true;
     if (!handler || !camera)
         return false;
-    const int savedTime = oxScene ? oxScene->getTime() : 0;
     if (!checkDiskSpace())
         return false;
-    OxDelightCallbacks::setCancel(false);
-    m_rendering = true;
-    oxApp->startProgress(QStringLiteral("Converting in 3Delight"), 0, true, true);
-    emit aboutToRender(this);
-    handler->beginRender();
-    const FlowTexts texts{QStringLiteral("Converting frame %1"), QStringLiteral("Converting image")};
-    bool result =
-        runFrames(handler, texts, false, [&] { return textureConvertPass(handler, camera, roots, options); });
-    handler->finishRender();
-    if (oxScene)
-        oxScene->setTime(savedTime);
-    m_rendering = false;
-    emit renderFinished(this);
-    oxApp->finishProgress();
+    const FlowTexts texts{QStringLiteral("Converting in 3Delight"), QStringLiteral("Converting frame %1"),
+                          QStringLiteral("Converting image"), false};
+    const bool result =
+        runFlow(handler, texts, {}, [&] { return textureConvertPass(handler, camera, roots, options); });
     if (OxDelightCallbacks::isCancelled() || !saveTextures(options)) {
         bakeStatus(QStringLiteral("Convert Cancelled"));
         return false;

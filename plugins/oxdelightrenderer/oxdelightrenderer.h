@@ -10,6 +10,7 @@
 class OxBakerSettings;
 class OxDelightProcess;
 class OxRenderSettings;
+struct OxRenderQualityOptions;
 class QTimer;
 
 // The application's renderer over the 3Delight renderer library: renders
@@ -126,14 +127,19 @@ private:
     // Ends the world and context a pass opened when it stops early.
     void abandonPass();
     // The pixel filter, exposure, shading rate and samples of a bake or conversion.
-    void issueQualityOptions(const struct OxRenderQualityOptions& quality);
-    // The frame loop of renders, bakes and conversions.
+    void issueQualityOptions(const OxRenderQualityOptions& quality);
+    // The shared shape of renders, bakes and conversions: signals, handler
+    // calls, progress and the frame loop running `pass` once per frame;
+    // `beforeFrames` runs after the handler's beginRender. The final status
+    // line is the caller's.
     struct FlowTexts {
+        QString progress;
         QString frame; // with %1 for the frame number
         QString image;
+        bool callFrameHooks; // beginFrame and finishFrame on the handler
     };
-    bool runFrames(OxRenderHandler* handler, const FlowTexts& texts, bool callFrameHooks,
-                   const std::function<bool()>& pass);
+    bool runFlow(OxRenderHandler* handler, const FlowTexts& texts, const std::function<void()>& beforeFrames,
+                 const std::function<bool()>& pass);
 
     bool m_rendering = false;
     OxNode* m_currentNode = nullptr;

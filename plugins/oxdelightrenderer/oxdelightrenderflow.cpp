@@ -86,8 +86,18 @@ bool OxDelightRenderer::checkDiskSpace(qint64 freeBytes) {
                                  QMessageBox::Cancel) == QMessageBox::Ignore;
 }
 
-bool OxDelightRenderer::runFrames(OxRenderHandler* handler, const FlowTexts& texts, bool callFrameHooks,
-                                  const std::function<bool()>& pass) {
+bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts,
+                                const std::function<void()>& beforeFrames,
+                                const std::function<bool()>& pass) {
+    const int savedTime = oxScene ? oxScene->getTime() : 0;
+    OxDelightCallbacks::setCancel(false);
+    m_rendering = true;
+    oxApp->startProgress(texts.progress, 0, true, true);
+    emit aboutToRender(this);
+    handler->beginRender();
+    if (beforeFrames)
+        beforeFrames();
+
     const int timeStep = oxScene ? qMax(1, oxScene->getTimeStep()) : 1;
     const int start = handler->getStartingTime();
     int frameNumber = start / timeStep;
@@ -104,15 +114,22 @@ bool OxDelightRenderer::runFrames(OxRenderHandler* handler, const FlowTexts& tex
         if (oxScene)
             oxScene->setTime(t);
         QCoreApplication::processEvents();
-        if (callFrameHooks)
+        if (texts.callFrameHooks)
             handler->beginFrame(i);
         result = pass();
         QCoreApplication::processEvents();
-        if (callFrameHooks)
+        if (texts.callFrameHooks)
             handler->finishFrame();
         if (!result || OxDelightCallbacks::isCancelled())
             break;
     }
+
+    handler->finishRender();
+    if (oxScene)
+        oxScene->setTime(savedTime);
+    m_rendering = false;
+    emit renderFinished(this);
+    oxApp->finishProgress();
     return result;
 }
 
@@ -123,24 +140,13 @@ bool OxDelightRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, QLi
             oxApp->log(QStringLiteral("3Delight: a render needs a render handler and a camera."));
         return false;
     }
-    const int savedTime = oxScene ? oxScene->getTime() : 0;
     if (!checkDiskSpace())
         return false;
-    OxDelightCallbacks::setCancel(false);
-    m_rendering = true;
     const BusyCursor cursor;
-    oxApp->startProgress(QStringLiteral("Rendering in 3Delight"), 0, true, true);
-    emit aboutToRender(this);
-    handler->beginRender();
-    const FlowTexts texts{QStringLiteral("Rendering frame %1"), QStringLiteral("Rendering image")};
+    const FlowTexts texts{QStringLiteral("Rendering in 3Delight"), QStringLiteral("Rendering frame %1"),
+                          QStringLiteral("Rendering image"), true};
     bool result =
-        runFrames(handler, texts, true, [&] { return renderPass(handler, camera, lights, nodes, options); });
-    handler->finishRender();
-    if (oxScene)
-        oxScene->setTime(savedTime);
-    m_rendering = false;
-    emit renderFinished(this);
-    oxApp->finishProgress();
+        runFlow(handler, texts, {}, [&] { return renderPass(handler, camera, lights, nodes, options); });
     if (OxDelightCallbacks::isCancelled()) {
         status(QStringLiteral("Render Cancelled"));
         result = false;
