@@ -462,6 +462,40 @@ TEST_F(SceneRender, textureConversionLaysTheMeshFlatInTextureSpace)
     EXPECT_EQ(findParam(findRequest("PointsPolygons"), "P").floats, expected);
 }
 
+TEST_F(SceneRender, aTextureConvertedInTextureSpaceComesOutAsItsImage)
+{
+    // Top left red, top right green, bottom half blue.
+    QImage texture(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture.setPixel(x, y, y >= 4 ? qRgb(0, 0, 255) : x < 4 ? qRgb(255, 0, 0) : qRgb(0, 255, 0));
+    const QString file = dir.filePath(QStringLiteral("paint.png"));
+    ASSERT_TRUE(texture.save(file));
+    auto* paint = makeMaterial(QStringLiteral("Paint"), Qt::white);
+    paint->setSpecularStrength(0.0f);
+    paint->setColorMap(new OxTexture(file));
+    OxNode* sheet = makePolyNode(QStringLiteral("Sheet"), makeGround(3.0f), {paint});
+    oxScene->addNode(sheet);
+    auto* light = new OxDistantLight(QStringLiteral("Above")); // shines along -Z, onto texture space
+    oxScene->addNode(light);
+
+    OxImageRenderHandler handler(QSize(32, 32), 0, QString());
+    ASSERT_TRUE(renderer.renderTextureSpace(&handler, camera, {light}, {sheet}));
+    const QImage& image = handler.getImage();
+    const struct {
+        QPoint pixel;
+        QRgb colour;
+    } expected[] = {{{8, 8}, qRgb(255, 0, 0)}, {{24, 8}, qRgb(0, 255, 0)}, {{8, 24}, qRgb(0, 0, 255)},
+                    {{24, 24}, qRgb(0, 0, 255)}};
+    for (const auto& e : expected) {
+        const QColor seen = image.pixelColor(e.pixel);
+        const QColor wanted(e.colour);
+        EXPECT_NEAR(seen.red(), wanted.red(), 40) << e.pixel.x() << "," << e.pixel.y();
+        EXPECT_NEAR(seen.green(), wanted.green(), 40) << e.pixel.x() << "," << e.pixel.y();
+        EXPECT_NEAR(seen.blue(), wanted.blue(), 40) << e.pixel.x() << "," << e.pixel.y();
+    }
+}
+
 TEST_F(SceneRender, aLitSphereCastsItsShadowOnTheGround)
 {
     struct LightCase {
