@@ -297,6 +297,12 @@ Names materialBlock(const char* geometry)
     return names;
 }
 
+Names withDisplacement(Names names)
+{
+    names.insert(names.begin() + kMaterialBlock.size(), "Displacement");
+    return names;
+}
+
 Names twice(const Names& names)
 {
     Names doubled = names;
@@ -361,6 +367,15 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
              node->render(s);
          },
          false, materialBlock("SubdivisionMesh")},
+        {"bump-mapped material",
+         [](SceneRender& t, const OxRenderSettings& s) {
+             auto* material = qobject_cast<OxDefaultMaterial*>(
+                 t.ground->getObject()->getCurrentShape()->getMaterial(0));
+             material->setBumpMap(new OxTexture(QStringLiteral("/maps/bump.png")));
+             material->setBumpStrength(0.5f);
+             t.ground->render(s);
+         },
+         false, withDisplacement(materialBlock("PointsPolygons"))},
         {"backdrop with an image",
          [](SceneRender&, const OxRenderSettings& s) {
              oxScene->getBackdrop()->setImage(new OxTexture(QStringLiteral("/backdrops/sky.png")));
