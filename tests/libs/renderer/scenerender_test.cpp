@@ -469,6 +469,32 @@ TEST_F(SceneRender, aMeshGoesOutWithItsPointsNormalsAndTextureCoordinates)
     EXPECT_FALSE(normals.floats.empty());
 }
 
+TEST_F(SceneRender, withMotionBlurAMovingNodeGoesOutAtBothEndsOfItsShutter)
+{
+    ground->getXPosControl()->setValue(0, 0.0f);
+    ground->getXPosControl()->setValue(160, 2.0f);
+    oxScene->setTime(0);
+    options.setMotionBlur(true);
+    options.setMotionBlurOffset(160.0f);
+    record([&](const OxRenderSettings& s) { ground->render(s); });
+    Names expected = kMaterialBlock;
+    expected.insert(expected.end(), {"MotionBegin", "PointsPolygons", "PointsPolygons", "MotionEnd", "AttributeEnd"});
+    EXPECT_EQ(requestNames(), expected);
+    std::vector<std::vector<float>> points;
+    for (const DlRequest& request : DlCallLog::entries())
+        if (request.name == "PointsPolygons")
+            points.push_back(findParam(request, "P").floats);
+    ASSERT_EQ(points.size(), 2u);
+    ASSERT_EQ(points[0].size(), points[1].size());
+    EXPECT_FLOAT_EQ(points[1][0] - points[0][0], 2.0f);
+    EXPECT_FLOAT_EQ(points[1][1], points[0][1]);
+
+    options.setMotionBlur(false);
+    DlCallLog::clear();
+    record([&](const OxRenderSettings& s) { ground->render(s); });
+    EXPECT_EQ(requestNames(), materialBlock("PointsPolygons"));
+}
+
 TEST_F(SceneRender, textureConversionLaysTheMeshFlatInTextureSpace)
 {
     OxTextureConvertorSettings settings(&renderer, OxTextureConvertorOptions());
