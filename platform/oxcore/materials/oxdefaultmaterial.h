@@ -60,7 +60,7 @@ public:
     Q_INVOKABLE OxFloatProperty* getOpacityControl() const { return m_baseOpacity; }
 
     // The renderer's "oxdefault" surface with this material's strengths and
-    // colour map.
+    // colour map, and a "bumpy" displacement when the bump map is in use.
     void setShader(const OxRenderSettings& settings) override;
 
 private:

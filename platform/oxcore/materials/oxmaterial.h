@@ -46,7 +46,7 @@ public:
     void setBake(const OxBakerSettings& settings);
     void setTextureConvert(const OxTextureConvertorSettings& settings);
     virtual void unsetRender(const OxRenderSettings& settings);
-    // The surface (and displacement) shader calls; the base issues the
+    // The surface (and any displacement) shader calls; the base issues the
     // renderer's default surface.
     virtual void setShader(const OxRenderSettings& settings);
     virtual void setBakeShader(const OxBakerSettings& settings);

@@ -60,8 +60,17 @@ void OxMaterial::setTextureConvertShader(const OxTextureConvertorSettings& setti
     setShader(settings);
 }
 
+namespace OxMaterialRender {
+// The file the renderer reads for a map: its prepared copy when it has one.
+QByteArray mapFile(const OxTexture* map)
+{
+    return (map->getTempFilename().isEmpty() ? map->getFilename() : map->getTempFilename()).toUtf8();
+}
+} // namespace OxMaterialRender
+
 void OxDefaultMaterial::setShader(const OxRenderSettings& settings)
 {
+    OxRenderer* renderer = settings.getRenderer();
     OxTokenBuffer params;
     params.addFloat("float Kd", getDiffuseStrength());
     params.addFloat("float Ks", getSpecularStrength());
@@ -71,9 +80,16 @@ void OxDefaultMaterial::setShader(const OxRenderSettings& settings)
     // Glossy surfaces have a small, sharp highlight: roughness 0.21 (dull) to 0.01.
     params.addFloat("float roughness", 0.01f + 0.2f * (1.0f - getGlossinessStrength()));
     params.addColor("color specularcolor", getSpecularColor());
-    if (const OxTexture* map = getColorMap()) {
-        const QString file = map->getTempFilename().isEmpty() ? map->getFilename() : map->getTempFilename();
-        params.addString("string texturename", file.toUtf8());
-    }
-    settings.getRenderer()->DiSurfaceV(oxDiToken("oxdefault"), params.count(), params.tokens(), params.params());
+    if (const OxTexture* map = getColorMap())
+        params.addString("string texturename", OxMaterialRender::mapFile(map));
+    renderer->DiSurfaceV(oxDiToken("oxdefault"), params.count(), params.tokens(), params.params());
+
+    const OxTexture* bump = getBumpMap();
+    if (!bump || getBumpStrength() <= 0.0f)
+        return;
+    // The map's full range moves the surface from the bump minimum to the maximum.
+    OxTokenBuffer bumpParams;
+    bumpParams.addFloat("float Km", getBumpStrength() * (getBumpMax() - getBumpMin()));
+    bumpParams.addString("string texturename", OxMaterialRender::mapFile(bump));
+    renderer->DiDisplacementV(oxDiToken("bumpy"), bumpParams.count(), bumpParams.tokens(), bumpParams.params());
 }

@@ -11,13 +11,13 @@
 
 namespace OxLightRender {
 
-// The box of every node of the scene that casts a shadow, in the world.
-OxBox3 shadowCasterBox(const OxScene* scene)
+// The world box of the scene's rendered nodes, or of those casting shadows.
+OxBox3 renderedBox(const OxScene* scene, bool castersOnly)
 {
     OxBox3 box;
     if (scene)
         for (const OxNode* node : scene->getNodeList())
-            if (node->castsShadow() && node->isVisible() && node->isVisibleInRender())
+            if (node->isVisible() && node->isVisibleInRender() && (!castersOnly || node->castsShadow()))
                 box.extend(node->getWSBoundingBox());
     return box;
 }
@@ -27,7 +27,7 @@ OxBox3 shadowCasterBox(const OxScene* scene)
 // a light's intensity the strength it has there, whatever the scene's units.
 float falloffScale(const OxLight& light)
 {
-    const OxBox3 box = shadowCasterBox(light.getScene());
+    const OxBox3 box = renderedBox(light.getScene(), false);
     if (box.isEmpty())
         return 1.0f;
     const OxVec3 toCentre = box.getCenter() - light.getLightTransform().getTrans();
@@ -79,7 +79,7 @@ void OxLight::setShadowTransform(const OxRenderSettings& settings, const OxCamer
     OxMatrix3 view = getLightTransform();
     if (isDirectional()) {
         // A parallel view from outside the shadow casters, along the light.
-        const OxBox3 box = OxLightRender::shadowCasterBox(getScene());
+        const OxBox3 box = OxLightRender::renderedBox(getScene(), true);
         const float radius = box.isEmpty() ? 1.0f : qMax(box.getSize().length() * 0.5f, 1e-3f);
         const OxVec3 centre = box.isEmpty() ? OxVec3() : box.getCenter();
         view.setTrans(centre - getWSDirection() * (2.0f * radius));

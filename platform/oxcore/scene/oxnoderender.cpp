@@ -2,17 +2,21 @@
 #include "oxnode.h"
 
 #include "oxbakersettings.h"
+#include "oxgeomevaluator.h"
 #include "oxmap.h"
 #include "oxmaterial.h"
 #include "oxobject.h"
 #include "oxrenderer.h"
+#include "oxrenderoptions.h"
 #include "oxrendersettings.h"
+#include "oxscene.h"
 #include "oxshape.h"
 #include "oxsubdmesh.h"
 #include "oxtextureconvertorsettings.h"
 #include "oxtokenbuffer.h"
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -142,8 +146,28 @@ void emitFacets(OxRenderer* renderer, FacetArrays& facets, bool subdivision)
                                     params.tokens(), params.params());
 }
 
+// With motion blur, the mesh at the end of the node's shutter offset: the
+// same facets, moved points. Null without motion blur or when the facets differ.
+std::unique_ptr<OxPolyMesh> meshAtShutterClose(const OxNode& node, const OxRenderSettings& settings,
+                                               const OxPolyMesh& mesh)
+{
+    const OxRenderOptions* options = settings.getRenderOptions();
+    if (!options || !options->getMotionBlur() || !oxScene)
+        return nullptr;
+    const OxTime offset = qRound(options->getMotionBlurOffset());
+    if (offset == 0)
+        return nullptr;
+    std::unique_ptr<OxVertexMesh> later(OxGeomEvaluator::evaluate(node, oxScene->getTime() + offset));
+    auto* polyMesh = qobject_cast<OxPolyMesh*>(later.get());
+    if (!polyMesh || polyMesh->getNumVertices() != mesh.getNumVertices() || !polyMesh->sameFacetsAs(mesh))
+        return nullptr;
+    later.release();
+    return std::unique_ptr<OxPolyMesh>(polyMesh);
+}
+
 // Issues the node's mesh: per material with facets, an attribute block with
-// the material (through `applyMaterial`) and the facets.
+// the material (through `applyMaterial`) and the facets, moving over the
+// shutter when motion blur is on.
 void emitMesh(const OxNode& node, const OxRenderSettings& settings, Space space,
               const std::function<void(OxMaterial*)>& applyMaterial)
 {
@@ -154,6 +178,8 @@ void emitMesh(const OxNode& node, const OxRenderSettings& settings, Space space,
         return;
     const bool subdivision = qobject_cast<const OxSubDMesh*>(mesh) != nullptr;
     FacetCollector collector(*mesh, space);
+    const std::unique_ptr<OxPolyMesh> later =
+        space == Space::World ? meshAtShutterClose(node, settings, *mesh) : nullptr;
     const QByteArray name = node.getName().toUtf8();
     const char* nameValue = name.constData();
     const int castsShadow = node.castsShadow() ? 1 : 0;
@@ -167,7 +193,16 @@ void emitMesh(const OxNode& node, const OxRenderSettings& settings, Space space,
         renderer->DiAttribute(oxDiToken("visibility"), "integer transmission", &castsShadow, nullptr);
         if (surface)
             applyMaterial(surface);
-        emitFacets(renderer, facets, subdivision);
+        if (later) {
+            FacetArrays laterFacets = FacetCollector(*later, space).collect(material);
+            float times[2] = {0.0f, 1.0f};
+            renderer->DiMotionBeginV(2, times);
+            emitFacets(renderer, facets, subdivision);
+            emitFacets(renderer, laterFacets, subdivision);
+            renderer->DiMotionEnd();
+        } else {
+            emitFacets(renderer, facets, subdivision);
+        }
         renderer->DiAttributeEnd();
         if (surface)
             surface->unsetRender(settings);

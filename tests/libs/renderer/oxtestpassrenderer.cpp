@@ -8,8 +8,9 @@
 #include "oxrenderoptions.h"
 #include "oxrendersettings.h"
 #include "oxscene.h"
+#include "oxtextureconvertorsettings.h"
 
-#include <QDir>
+#include <QFile>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -78,6 +79,33 @@ void OxTestPassRenderer::renderShadowMaps(OxCamera* camera, const QList<OxLight*
     }
 }
 
+void OxTestPassRenderer::renderFrame(OxRenderHandler* handler, const OxRenderOptions& options,
+                                     const std::function<void()>& view, const std::function<void()>& world)
+{
+    const QByteArray bitmap = driverPath("bitmap.dpy");
+    passBuckets.clear();
+    DiBegin(nullptr);
+    setSampling(options);
+    DiSides(options.getDoubleSided() ? 2 : 1);
+    const QColor back = handler->getBackColor();
+    float background[3] = {float(back.redF()), float(back.greenF()), float(back.blueF())};
+    DiImager(oxDiToken("background"), "color bgcolor", background, nullptr);
+    auto function = &collectPassBucket;
+    DiDisplay(oxDiToken("Nuvora"), const_cast<char*>(bitmap.constData()), DI_RGBA, "function", &function, nullptr);
+    view();
+    DiWorldBegin();
+    world();
+    DiWorldEnd();
+    DiEnd();
+
+    handler->beginRender();
+    handler->beginFrame(0);
+    for (const OxRenderData& data : passBuckets)
+        handler->passData(data);
+    handler->finishFrame();
+    handler->finishRender();
+}
+
 bool OxTestPassRenderer::customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
                                       QList<OxNode*>& nodes, const OxRenderOptions& options)
 {
@@ -88,38 +116,39 @@ bool OxTestPassRenderer::customRender(OxRenderHandler* handler, OxCamera* camera
     OxRenderSettings settings(this, &options);
     settings.setBackgroundColor(handler->getBackColor());
     const QSize size = handler->getSize();
-    const QByteArray bitmap = driverPath("bitmap.dpy");
-    passBuckets.clear();
-
-    DiBegin(nullptr);
-    setSampling(options);
-    DiSides(options.getDoubleSided() ? 2 : 1);
-    const QColor back = handler->getBackColor();
-    float background[3] = {float(back.redF()), float(back.greenF()), float(back.blueF())};
-    DiImager(oxDiToken("background"), "color bgcolor", background, nullptr);
-    auto function = &collectPassBucket;
-    DiDisplay(oxDiToken("Nuvora"), const_cast<char*>(bitmap.constData()), DI_RGBA, "function", &function, nullptr);
-    camera->setProjection(settings, size.width(), size.height());
-    DiWorldBegin();
-    camera->setRenderGlobals(settings);
-    if (lights.isEmpty())
-        camera->getHeadlight()->create(settings, QString());
-    for (int i = 0; i < lights.size(); ++i)
-        lights[i]->create(settings, m_shadowMaps.value(i));
-    for (OxNode* node : nodes)
-        node->render(settings);
-    DiWorldEnd();
-    DiEnd();
-
-    handler->beginRender();
-    handler->beginFrame(0);
-    for (const OxRenderData& data : passBuckets)
-        handler->passData(data);
-    handler->finishFrame();
-    handler->finishRender();
+    renderFrame(
+        handler, options, [&] { camera->setProjection(settings, size.width(), size.height()); },
+        [&] {
+            camera->setRenderGlobals(settings);
+            if (lights.isEmpty())
+                camera->getHeadlight()->create(settings, QString());
+            for (int i = 0; i < lights.size(); ++i)
+                lights[i]->create(settings, m_shadowMaps.value(i));
+            for (OxNode* node : nodes)
+                node->render(settings);
+        });
     for (const QString& file : m_shadowMaps)
         if (!file.isEmpty())
             QFile::remove(file);
     m_rendering = false;
+    return true;
+}
+
+bool OxTestPassRenderer::renderTextureSpace(OxRenderHandler* handler, OxCamera* camera, const QList<OxLight*>& lights,
+                                            const QList<OxNode*>& roots)
+{
+    const OxTextureConvertorOptions convertorOptions;
+    OxTextureConvertorSettings settings(this, convertorOptions);
+    const OxRenderOptions options;
+    const QSize size = handler->getSize();
+    renderFrame(
+        handler, options,
+        [&] { camera->setTextureConvertProjection(settings, roots, size.width(), size.height()); },
+        [&] {
+            for (OxLight* light : lights)
+                light->create(settings, QString());
+            for (OxNode* root : roots)
+                root->textureConvert(settings);
+        });
     return true;
 }

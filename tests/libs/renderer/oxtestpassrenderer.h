@@ -2,8 +2,8 @@
 
 #include "ox3delightdll.h"
 
-#include <QHash>
 #include <QStringList>
+#include <functional>
 
 class OxRenderSettings;
 
@@ -28,6 +28,10 @@ public:
     OxOptionsFrame* getOptionsFrame() override { return nullptr; }
     OxDiFilterFunc getPixelFilterFunction(int) const override { return DiBoxFilter; }
 
+    // Renders the roots' textures flat, as texture conversion does, lit by `lights`.
+    bool renderTextureSpace(OxRenderHandler* handler, OxCamera* camera, const QList<OxLight*>& lights,
+                            const QList<OxNode*>& roots);
+
     // The frame calls are for subclasses; tests open a context here. A file
     // name writes RIB instead of rendering.
     void begin(const char* ribFile = nullptr) { DiBegin(const_cast<char*>(ribFile)); }
@@ -40,6 +44,10 @@ private:
     void renderShadowMaps(OxCamera* camera, const QList<OxLight*>& lights, const QList<OxNode*>& nodes,
                           const OxRenderOptions& options);
     void setSampling(const OxRenderOptions& options);
+    // Renders one frame into the handler: `view` issues the camera before the
+    // world block, `world` what is in it.
+    void renderFrame(OxRenderHandler* handler, const OxRenderOptions& options, const std::function<void()>& view,
+                     const std::function<void()>& world);
     bool m_rendering = false;
     QStringList m_shadowMaps;
 };

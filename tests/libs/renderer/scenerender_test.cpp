@@ -297,6 +297,12 @@ Names materialBlock(const char* geometry)
     return names;
 }
 
+Names withDisplacement(Names names)
+{
+    names.insert(names.begin() + kMaterialBlock.size(), "Displacement");
+    return names;
+}
+
 Names twice(const Names& names)
 {
     Names doubled = names;
@@ -361,6 +367,15 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
              node->render(s);
          },
          false, materialBlock("SubdivisionMesh")},
+        {"bump-mapped material",
+         [](SceneRender& t, const OxRenderSettings& s) {
+             auto* material = qobject_cast<OxDefaultMaterial*>(
+                 t.ground->getObject()->getCurrentShape()->getMaterial(0));
+             material->setBumpMap(new OxTexture(QStringLiteral("/maps/bump.png")));
+             material->setBumpStrength(0.5f);
+             t.ground->render(s);
+         },
+         false, withDisplacement(materialBlock("PointsPolygons"))},
         {"backdrop with an image",
          [](SceneRender&, const OxRenderSettings& s) {
              oxScene->getBackdrop()->setImage(new OxTexture(QStringLiteral("/backdrops/sky.png")));
@@ -454,12 +469,72 @@ TEST_F(SceneRender, aMeshGoesOutWithItsPointsNormalsAndTextureCoordinates)
     EXPECT_FALSE(normals.floats.empty());
 }
 
+TEST_F(SceneRender, withMotionBlurAMovingNodeGoesOutAtBothEndsOfItsShutter)
+{
+    ground->getXPosControl()->setValue(0, 0.0f);
+    ground->getXPosControl()->setValue(160, 2.0f);
+    oxScene->setTime(0);
+    options.setMotionBlur(true);
+    options.setMotionBlurOffset(160.0f);
+    record([&](const OxRenderSettings& s) { ground->render(s); });
+    Names expected = kMaterialBlock;
+    expected.insert(expected.end(), {"MotionBegin", "PointsPolygons", "PointsPolygons", "MotionEnd", "AttributeEnd"});
+    EXPECT_EQ(requestNames(), expected);
+    std::vector<std::vector<float>> points;
+    for (const DlRequest& request : DlCallLog::entries())
+        if (request.name == "PointsPolygons")
+            points.push_back(findParam(request, "P").floats);
+    ASSERT_EQ(points.size(), 2u);
+    ASSERT_EQ(points[0].size(), points[1].size());
+    EXPECT_FLOAT_EQ(points[1][0] - points[0][0], 2.0f);
+    EXPECT_FLOAT_EQ(points[1][1], points[0][1]);
+
+    options.setMotionBlur(false);
+    DlCallLog::clear();
+    record([&](const OxRenderSettings& s) { ground->render(s); });
+    EXPECT_EQ(requestNames(), materialBlock("PointsPolygons"));
+}
+
 TEST_F(SceneRender, textureConversionLaysTheMeshFlatInTextureSpace)
 {
     OxTextureConvertorSettings settings(&renderer, OxTextureConvertorOptions());
     record([&](const OxRenderSettings&) { ground->textureConvert(settings); });
     const std::vector<float> expected = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0};
     EXPECT_EQ(findParam(findRequest("PointsPolygons"), "P").floats, expected);
+}
+
+TEST_F(SceneRender, aTextureConvertedInTextureSpaceComesOutAsItsImage)
+{
+    // Top left red, top right green, bottom half blue.
+    QImage texture(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            texture.setPixel(x, y, y >= 4 ? qRgb(0, 0, 255) : x < 4 ? qRgb(255, 0, 0) : qRgb(0, 255, 0));
+    const QString file = dir.filePath(QStringLiteral("paint.png"));
+    ASSERT_TRUE(texture.save(file));
+    auto* paint = makeMaterial(QStringLiteral("Paint"), Qt::white);
+    paint->setSpecularStrength(0.0f);
+    paint->setColorMap(new OxTexture(file));
+    OxNode* sheet = makePolyNode(QStringLiteral("Sheet"), makeGround(3.0f), {paint});
+    oxScene->addNode(sheet);
+    auto* light = new OxDistantLight(QStringLiteral("Above")); // shines along -Z, onto texture space
+    oxScene->addNode(light);
+
+    OxImageRenderHandler handler(QSize(32, 32), 0, QString());
+    ASSERT_TRUE(renderer.renderTextureSpace(&handler, camera, {light}, {sheet}));
+    const QImage& image = handler.getImage();
+    const struct {
+        QPoint pixel;
+        QRgb colour;
+    } expected[] = {{{8, 8}, qRgb(255, 0, 0)}, {{24, 8}, qRgb(0, 255, 0)}, {{8, 24}, qRgb(0, 0, 255)},
+                    {{24, 24}, qRgb(0, 0, 255)}};
+    for (const auto& e : expected) {
+        const QColor seen = image.pixelColor(e.pixel);
+        const QColor wanted(e.colour);
+        EXPECT_NEAR(seen.red(), wanted.red(), 40) << e.pixel.x() << "," << e.pixel.y();
+        EXPECT_NEAR(seen.green(), wanted.green(), 40) << e.pixel.x() << "," << e.pixel.y();
+        EXPECT_NEAR(seen.blue(), wanted.blue(), 40) << e.pixel.x() << "," << e.pixel.y();
+    }
 }
 
 TEST_F(SceneRender, aLitSphereCastsItsShadowOnTheGround)
