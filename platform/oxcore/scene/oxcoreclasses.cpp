@@ -4,6 +4,7 @@
 #include "oxaudioclip.h"
 #include "oxbasiccamera.h"
 #include "oxboolproperty.h"
+#include "oxbackdrop.h"
 #include "oxbone.h"
 #include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
@@ -39,6 +40,7 @@
 #include "oxsourcefiledata.h"
 #include "oxspotlight.h"
 #include "oxstringproperty.h"
+#include "oxrendermgr.h"
 #include "oxsubdmesh.h"
 #include "oxsubdshape.h"
 #include "oxtclassfactory.h"
@@ -147,6 +149,8 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxModifier>(engine);
     oxRegisterScriptPointer<OxPoserJointParam>(engine);
     oxRegisterScriptPointer<OxGeometry>(engine);
+    oxRegisterScriptPointer<OxRenderMgr>(engine);
+    oxRegisterScriptPointer<OxBackdrop>(engine);
     if (oxScene)
         engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
 }
