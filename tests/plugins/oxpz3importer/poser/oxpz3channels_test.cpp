@@ -5,6 +5,16 @@
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
+#include "oxposerbendparam.h"
+#include "oxposerjoint.h"
+#include "oxposersmoothscale.h"
+#include "oxposertwistparam.h"
+#include "oxpropertygrouptree.h"
+#include "oxscenekeys.h"
+#include "oxwarpen.h"
+#include "oxwarpenbase.h"
+#include "oxwarpenmodifier.h"
+#include "oxwarpenzone.h"
 #include "oxobject.h"
 #include "oxvertexmesh.h"
 #include "oxquestions.h"
@@ -279,6 +289,253 @@ TEST_F(OxPz3ChannelsTest, ALinkToAChannelNeverDeclaredLeavesNoController)
     OxMorph* blink = morph("head", "Blink");
     ASSERT_TRUE(blink);
     EXPECT_EQ(blink->getValueChannel()->getNumControllers(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The test figure with the sections of `extra` added at its end.
+QByteArray figureWith(const QByteArray& extra)
+{
+    QByteArray figure = oxpz3test::figureCr2();
+    figure.chop(2);
+    return figure + extra + "}\n";
+}
+
+TEST_F(OxPz3ChannelsTest, JointParametersOfABone)
+{
+    importFigure(figureWith(R"(actor lArm:1
+{
+channels
+{
+targetGeom Before
+{
+}
+twistX twistx
+{
+startPt 0.1
+endPt 0.2
+}
+jointY jointy
+{
+angles -10 20 30 40
+doBulge 1
+posBulgeLeft 0.5
+startPt 1
+flipped
+}
+jointZ side_z
+{
+otherActor chest:1
+}
+smoothScaleZ smooth
+{
+smoothZones 1 2 3 4
+angles 1 2 3 4
+}
+targetGeom After
+{
+}
+curve curvy
+{
+center 1 2 3
+}
+}
+}
+)"));
+    const QString log = oxpz3test::takeLog();
+    OxPoserJoint* joint = OxPoserJoint::findJoint(bone("lArm"));
+    ASSERT_TRUE(joint);
+    ASSERT_EQ(joint->getNumParams(), 4);
+    auto* twist = qobject_cast<OxPoserTwistParam*>(joint->findJointParam(QStringLiteral("twistx")));
+    ASSERT_TRUE(twist);
+    EXPECT_FLOAT_EQ(twist->getEnd(), 0.2f * 243.84f);
+    EXPECT_TRUE(twist->applyBlend());
+    EXPECT_EQ(twist->getDriver(), bone("lArm")->getXRotControl());
+
+    auto* bend = qobject_cast<OxPoserBendParam*>(joint->findJointParam(QStringLiteral("jointy")));
+    ASSERT_TRUE(bend);
+    EXPECT_EQ(bend->getAxis(), 1);
+    EXPECT_FLOAT_EQ(bend->getStaticA(), -10.0f);
+    EXPECT_FLOAT_EQ(bend->getStaticD(), 40.0f);
+    EXPECT_TRUE(bend->applyAngles());
+    EXPECT_TRUE(bend->applyBulges());
+    EXPECT_FLOAT_EQ(bend->getPosLeftBulge(), 0.5f * 243.84f);
+    EXPECT_TRUE(bend->isFlipped());
+    EXPECT_TRUE(log.contains(QStringLiteral("Wrong type of joint parameter for tag 'startPt'")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Wrong type of joint parameter for tag 'angles'")));
+
+    // A name with an underscore takes its driver from otherActor only.
+    OxPoserJointParam* side = joint->findJointParam(QStringLiteral("side_z"));
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->getDriver(), bone("chest")->getZRotControl());
+
+    auto* smooth = qobject_cast<OxPoserSmoothScale*>(joint->findJointParam(QStringLiteral("smooth")));
+    ASSERT_TRUE(smooth);
+    EXPECT_FLOAT_EQ(smooth->getLowStart(), 243.84f);
+    EXPECT_FLOAT_EQ(smooth->getHighEnd(), 4.0f * 243.84f);
+
+    // Morphs made before the first joint-parameter line go before the joint, later ones after it.
+    OxObject* object = bone("lArm")->getObject();
+    int jointIndex = -1;
+    OxPoserJoint::findJoint(bone("lArm"), &jointIndex);
+    const auto indexOf = [object](const char* name) {
+        for (int i = 0; i < object->getNumModifiers(); ++i) {
+            if (object->getModifier(i)->getName() == QLatin1String(name))
+                return i;
+        }
+        return -1;
+    };
+    EXPECT_EQ(indexOf("Before"), jointIndex - 1);
+    EXPECT_EQ(indexOf("After"), jointIndex + 1);
+}
+
+TEST_F(OxPz3ChannelsTest, SphereMatricesAtTheEndOfTheFileStopThere)
+{
+    const QString path = m_folder.write(QStringLiteral("Runtime/Libraries/Character/Cut.cr2"),
+                                        figureWith("actor lArm:1\n{\nchannels\n{\ntwistX t\n{\n").chopped(2)
+                                            + "sphereMatsRaw\n1 0 0 0\n0 1 0 0\n");
+    oxpz3test::importFile(m_importer, path);
+    m_figure = oxScene->getSkeleton(0);
+    ASSERT_TRUE(m_figure);
+    OxPoserJointParam* twist = OxPoserJoint::findJoint(bone("lArm"))->findJointParam(QStringLiteral("t"));
+    ASSERT_TRUE(twist);
+    EXPECT_FALSE(twist->applyMatrices());
+}
+
+TEST_F(OxPz3ChannelsTest, TextDeltasOutsideTheGeometryAreReportedAndSkipped)
+{
+    importFigure(figureWith("actor head:1\n{\nchannels\n{\ntargetGeom Frown\n{\nnumbDeltas 400\ndeltas\n{\n"
+                            "d 1 0 0.001 0\nd 4 1 1 1\nd -3 1 1 1\n}\n}\n}\n}\n"));
+    const QString log = oxpz3test::takeLog();
+    OxMorph* frown = morph("head", "Frown");
+    ASSERT_TRUE(frown);
+    ASSERT_EQ(frown->getDeltas()->getNumDeltas(), 1);
+    EXPECT_EQ(frown->getDeltas()->getDeltaIndex(0), 1);
+    EXPECT_FLOAT_EQ(frown->getDeltas()->getDeltaVec(0).y, 0.24384f);
+    EXPECT_EQ(frown->getDeltas()->getVertCount(), 0) << "a count other than the geometry's is refused";
+    EXPECT_TRUE(log.contains(QStringLiteral("Delta for vertex 4 outside the geometry skipped"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Delta for vertex -3 outside the geometry skipped")));
+}
+
+TEST_F(OxPz3ChannelsTest, ChannelGroupsPlaceAndOrderTheProperties)
+{
+    importFigure(figureWith(R"(actor head:1
+{
+channels
+{
+valueParm A
+{
+}
+valueParm B
+{
+}
+valueParm C
+{
+}
+groups
+{
+groupNode Transforms
+{
+parmNode xrot
+}
+groupNode Head/Face
+{
+collapsed 1
+parmNode C
+parmNode A
+}
+}
+}
+}
+)"));
+    OxBone* head = bone("head");
+    EXPECT_EQ(head->findProperty(QStringLiteral("A"))->getPath(), QStringLiteral("Head-Face"));
+    EXPECT_EQ(head->findProperty(QStringLiteral("C"))->getPath(), QStringLiteral("Head-Face"));
+    EXPECT_NE(head->findProperty(QStringLiteral("B"))->getPath(), QStringLiteral("Head-Face"));
+    OxPropertyGroup* face = head->getPropertyGroups()->findChild(QStringLiteral("Head-Face"));
+    ASSERT_TRUE(face);
+    EXPECT_TRUE(face->getCollapsed());
+    ASSERT_GE(face->getNumProperties(), 2);
+    EXPECT_EQ(face->getProperty(0)->getName(), QStringLiteral("C"));
+    EXPECT_EQ(face->getProperty(1)->getName(), QStringLiteral("A"));
+    EXPECT_EQ(head->getXRotControl()->getPath(), OxSceneKeys::kTransformGroup) << "transforms stay where they are";
+}
+
+TEST_F(OxPz3ChannelsTest, DeformersMeetTheirBaseZoneAndAffectedNodes)
+{
+    const QByteArray props = R"({
+baseProp base
+{
+}
+magnetDeformerProp mag
+{
+}
+sphereZoneProp zone
+{
+}
+prop box
+{
+objFileGeom 0 0 :Runtime:Geometries:test:fig.obj
+}
+prop mag
+{
+}
+magnetDeformerProp mag
+{
+baseProp base
+addZone zone
+}
+sphereZoneProp zone
+{
+newFalloffCurve
+falloffCpt 0 1
+falloffCpt 0.5 0.5
+falloffCpt 1 0
+endFalloffCurve
+}
+baseProp base
+{
+deformerProp mag
+}
+prop box
+{
+channels
+{
+deformerPropChan mag
+{
+name Pull
+deformerProp mag
+min -2
+}
+deformerPropChan mag
+{
+}
+}
+}
+}
+)";
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/mag.pp2"), props)),
+              OxPZ3Importer::ReadOk)
+        << oxpz3test::takeLog().toStdString();
+    auto* magnet = qobject_cast<OxWarpen*>(oxScene->findNode(QStringLiteral("mag")));
+    auto* base = qobject_cast<OxWarpenBase*>(oxScene->findNode(QStringLiteral("base")));
+    auto* zone = qobject_cast<OxWarpenZone*>(oxScene->findNode(QStringLiteral("zone")));
+    OxNode* box = oxScene->findNode(QStringLiteral("box"));
+    ASSERT_TRUE(magnet && base && zone && box);
+    EXPECT_EQ(magnet->getBase(), base);
+    EXPECT_EQ(magnet->getZone(), zone);
+    EXPECT_EQ(magnet->getNodeParent(), base);
+    EXPECT_EQ(zone->getSpline().getNumPoints(), 3);
+    ASSERT_TRUE(box->getObject());
+    ASSERT_EQ(box->getObject()->getNumModifiers(), 1) << "the second channel finds the first modifier";
+    auto* modifier = qobject_cast<OxWarpenModifier*>(box->getObject()->getModifier(0));
+    ASSERT_TRUE(modifier);
+    EXPECT_EQ(modifier->getName(), QStringLiteral("mag"));
+    EXPECT_EQ(modifier->getWarpen(), magnet);
+    EXPECT_EQ(modifier->getValueChannel()->getLabel(), QStringLiteral("Pull"));
+    EXPECT_FLOAT_EQ(modifier->getValueChannel()->getMin(), -2.0f);
 }
 
 } // namespace
