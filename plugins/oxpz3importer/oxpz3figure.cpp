@@ -75,13 +75,29 @@ bool OxPZ3Importer::parsePoserFigure(char** tokens, int count)
             reportError(tr("No master group name was specified for linkParms"));
             return false;
         }
-        // The master parameter, the slave actor and the slave parameter follow
-        // on three lines of their own.
-        for (int line = 0; line < 3; ++line) {
-            int skipped = 0;
-            readLine(tokens, skipped);
-        }
+        return parseLinkParms(tokens, count);
     }
+    return true;
+}
+
+bool OxPZ3Importer::parseLinkParms(char** tokens, int count)
+{
+    // The master parameter, the slave actor and the slave parameter follow
+    // on three lines of their own.
+    OxPz3LinkParm record{findActorNode(resolveStringRes(tokens, 1, count)), nullptr, QString(), QString()};
+    QString* texts[] = {&record.masterChannel, nullptr, &record.slaveChannel};
+    for (QString* text : texts) {
+        int lineCount = 0;
+        if (!readLine(tokens, lineCount))
+            return true;
+        const QString line = resolveStringRes(tokens, 0, lineCount);
+        if (text)
+            *text = line;
+        else
+            record.slaveNode = findActorNode(line);
+    }
+    if (record.masterNode && record.slaveNode)
+        m_linkParms.append(record);
     return true;
 }
 

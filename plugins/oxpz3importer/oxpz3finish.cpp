@@ -18,6 +18,7 @@ void OxPZ3Importer::finishParse()
     setCurrentNode(nullptr);
     closeAllInputs();
     finishCameras();
+    finishLinks();
     if (m_movieFrame >= 0)
         oxScene->setTime(m_movieFrame);
     if (m_movieStart >= 0 && m_movieEnd >= 0) {

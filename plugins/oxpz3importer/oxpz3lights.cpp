@@ -1,9 +1,6 @@
-// Lights: the light type that makes a spot light, and the colour and
-// intensity channels of a light.
+// Lights: the light type that turns a light into a spot light.
 #include "oxpz3importer.h"
 
-#include "oxcolorproperty.h"
-#include "oxfloatproperty.h"
 #include "oxlight.h"
 #include "oxscene.h"
 #include "oxspotlight.h"
@@ -29,26 +26,4 @@ bool OxPZ3Importer::parseLightType(char** tokens, int count)
     setCurrentNode(spot);
     oxScene->removeNode(old);
     return true;
-}
-
-void OxPZ3Importer::lightColorChannel(int component)
-{
-    m_curProperty = m_curNode ? qobject_cast<OxColorProperty*>(m_curNode->findProperty(QStringLiteral("Color")))
-                              : nullptr;
-    if (!m_curProperty)
-        reportWarning(tr("Color channel not found"));
-    m_colorComponent = component;
-    m_colorLabelLocked = true;
-    m_parseMode = ChannelBodyMode;
-}
-
-void OxPZ3Importer::lightIntensityChannel()
-{
-    m_curProperty = m_curNode
-                        ? qobject_cast<OxFloatProperty*>(m_curNode->findProperty(QStringLiteral("Intensity")))
-                        : nullptr;
-    if (!m_curProperty)
-        reportWarning(tr("Intensity channel not found"));
-    m_colorComponent = 3;
-    m_parseMode = ChannelBodyMode;
 }

@@ -40,11 +40,9 @@ void OxPZ3Importer::startParse()
     m_limitsAnswer = 0;
     m_onFollowTarget = false;
     m_inputDamaged = false;
+    resetChannelState();
     m_material = nullptr;
     m_curIKChain = nullptr;
-    m_curProperty = nullptr;
-    m_colorComponent = 0;
-    m_colorLabelLocked = false;
     m_movieFrame = m_movieStart = m_movieEnd = -1;
     m_parseModes.append(TopLevelMode);
 }
@@ -75,6 +73,8 @@ bool OxPZ3Importer::processLine(char** tokens, int count)
             return true;
         }
         if (first == '}') {
+            if (m_parseMode == DeltasMode)
+                flushDeltas();
             closeBlock();
             return true;
         }
@@ -112,9 +112,26 @@ bool OxPZ3Importer::dispatchLine(char** tokens, int count)
         return parseDocument(tokens, count);
     case InkyChainMode:
         return parseInkyChain(tokens, count);
+    // Channels, keys, morphs, joints, deformers and groups
+    case ChannelsMode:
+        return parsePoserChannels(tokens, count);
+    case ChannelBodyMode:
+        return parseChannelBody(tokens, count);
+    case KeysMode:
+        return m_ikTargetTranslation || parseKeys(tokens, count);
+    case MorphChannelBodyMode:
+        return parseMorphChannelBody(tokens, count);
+    case DeltasMode:
+        return parseDeltas(tokens, count);
+    case JointParamMode:
+        return parseJointParam(tokens, count);
+    case DeformerChannelBodyMode:
+        return parseDeformerChannelBody(tokens, count);
+    case GroupsMode:
+    case GroupNodeMode:
+        return parseGroupNodeLine(tokens, count);
     default:
-        // SkipMode reads nothing; the figure, channel, material, movie, document,
-        // morph, joint, IK and group blocks are read by their own handlers.
+        // SkipMode reads nothing.
         return true;
     }
 }
@@ -166,6 +183,7 @@ void OxPZ3Importer::endBlockAction()
     default:
         break;
     }
+    endChannelBlock(m_parseMode);
 }
 
 bool OxPZ3Importer::atEndOfInput()
