@@ -5,6 +5,7 @@
 #include "oxapp.h"
 #include "oxbasiccamera.h"
 #include "oxbone.h"
+#include "oxcolorproperty.h"
 #include "oxcontentmgr.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
@@ -80,10 +81,46 @@ prop box
 		transparencyMap :Runtime:Textures:test:wood.jpg
 		tMax 0.5
 		}
+	channels
+		{
+		translateX xtran
+			{
+			keys
+				{
+				k 0 0
+				k 29 1
+				}
+			}
+		}
+	}
+actor hip:1
+	{
+	channels
+		{
+		rotateY yrot
+			{
+			keys
+				{
+				k 0 0
+				k 29 90
+				}
+			}
+		}
 	}
 light Light 1
 	{
 	lightType 1
+	channels
+		{
+		kdRed red
+			{
+			keys
+				{
+				k 0 1
+				k 29 0
+				}
+			}
+		}
 	}
 light Light 2
 	{
@@ -91,6 +128,24 @@ light Light 2
 	}
 camera Main Camera
 	{
+	channels
+		{
+		focal Focal
+			{
+			keys
+				{
+				k 0 55
+				k 29 35
+				}
+			}
+		translateZ dollyZ
+			{
+			keys
+				{
+				k 0 1
+				}
+			}
+		}
 	}
 camera TOP_CAMERA
 	{
@@ -160,7 +215,6 @@ protected:
 
 TEST_F(OxPz3SceneTest, ImportsACompleteScene)
 {
-    const int defaultFocal = int(OxBasicCamera().getFocalLengthChannel()->getValue());
     ASSERT_EQ(importScene(sceneText()), OxPZ3Importer::ReadOk) << oxpz3test::takeLog().toStdString();
 
     // Two figures, the second conformed to the first; one prop.
@@ -224,7 +278,18 @@ TEST_F(OxPz3SceneTest, ImportsACompleteScene)
     ASSERT_EQ(oxScene->getNumCameras(), 1);
     auto* camera = qobject_cast<OxBasicCamera*>(oxScene->findCamera(QStringLiteral("Main Camera")));
     ASSERT_TRUE(camera);
-    EXPECT_NEAR(camera->getFocalLengthChannel()->getValue(), defaultFocal * 1.4626f, 0.001f);
+    OxFloatProperty* focal = camera->getFocalLengthChannel();
+    ASSERT_EQ(focal->getNumKeys(), 2);
+    EXPECT_NEAR(focal->getKeyValue(0), 80.443f, 0.001f);
+    EXPECT_NEAR(focal->getKeyValue(1), 51.191f, 0.001f);
+    // Poser's dolly puts the camera 277.98 cm behind its own distance.
+    EXPECT_NEAR(camera->getFocalDistance(), 243.84f + 277.98f, 0.01f) << "the length of the camera's position";
+
+    // Keys over 30 frames on a figure, a prop and a light.
+    EXPECT_FLOAT_EQ(figure->findBone(QStringLiteral("hip"))->getYRotControl()->getValue(29 * 200), 90.0f);
+    EXPECT_FLOAT_EQ(box->getXPosControl()->getValue(29 * 200), 243.84f);
+    EXPECT_EQ(spot->getDiffuseColorControl()->getColorValue(0).red(), 255);
+    EXPECT_EQ(spot->getDiffuseColorControl()->getColorValue(29 * 200).red(), 0);
 
     // Movie information: 24 frames a second, frames 0 to 29, current frame 10.
     EXPECT_EQ(oxScene->getTimeStep(), 200);
