@@ -1,0 +1,5 @@
+# Shaping components: property controls, drop-down view, property list,
+# property page, image grid and the shape mixers. Paths relative to this folder.
+set(OXCOMPONENTS2_SOURCES
+  oxezmixersolver.cpp oxezmixers.cpp oxezmixer.cpp oxezmixercontrol.cpp oxezmixerdriver.cpp
+  oxezmixerdragwgt.cpp oxezmixerwgt.cpp oxezmixercontrolwgt.cpp oxezmixerdriverwgt.cpp)
