@@ -200,6 +200,21 @@ TEST_F(MixerOnFigure, RemovingAControlKeepsItsPropertyValue)
     EXPECT_NEAR(morphValue(figure, morphNames[1])->getValue(), 1.0f, 1e-4);
 }
 
+TEST_F(MixerOnFigure, OnlyOpaqueThumbnailPixelsTakeTheMouse)
+{
+    QImage image(85, 85, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 85; ++y)
+        for (int x = 0; x < 40; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    mixer->getControl(0)->setImage(image);
+    OxEzMixerControlWgt shaped(page.get(), mixer->getControl(0));
+    EXPECT_EQ(shaped.size(), QSize(85, 85));
+    EXPECT_EQ(shaped.pos(), QPoint(105 - 42, 42 - 42));
+    EXPECT_TRUE(shaped.mask().contains(QPoint(10, 40)));
+    EXPECT_FALSE(shaped.mask().contains(QPoint(70, 40)));
+}
+
 TEST_F(MixerOnFigure, SavesAndLoadsWithItsImages)
 {
     mixer->getControl(2)->setPosition(30, 200);

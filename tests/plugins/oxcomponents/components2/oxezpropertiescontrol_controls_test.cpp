@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QStyle>
 #include <QTest>
 
@@ -200,6 +201,38 @@ TEST_F(PropertyControls, RowLabelFollowsTheListWidth)
     EXPECT_EQ(row.getLabel()->width(), 40);
     EXPECT_TRUE(row.getLabel()->text().endsWith(QChar(0x2026)));
     EXPECT_EQ(row.labelTextWidth(), row.getLabel()->fontMetrics().boundingRect(property->getLabel()).width());
+}
+
+TEST_F(PropertyControls, ThumbnailsFillTheFrameHeightCentred)
+{
+    // Source columns: red, then green in the middle half, then blue.
+    QImage wide(200, 100, QImage::Format_RGB32);
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 100; ++y)
+            wide.setPixelColor(x, y, x < 50 ? Qt::red : (x < 150 ? Qt::green : Qt::blue));
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::black));
+    OxEzPropertiesControl control(property, &window, nullptr);
+    control.show();
+    window.show();
+    const int labelHeight = control.height() - control.getImageSize().height();
+    control.setFixedSize(60, 60 + labelHeight);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(control.getImageSize(), QSize(60, 60));
+
+    // 200 x 100 becomes 120 x 60 drawn at (-30, 0): only the green middle shows.
+    control.setImage(wide);
+    QImage shot = control.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(5, 30), QColor(Qt::green));
+    EXPECT_EQ(shot.pixelColor(55, 30), QColor(Qt::green));
+
+    // A narrow image keeps its whole width, centred with empty sides.
+    control.setImage(wide.copy(0, 0, 50, 100));
+    shot = control.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(30, 30), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(5, 30), QColor(Qt::red));
+    EXPECT_TRUE(control.hasImage());
 }
 
 TEST(CompressedSlider, ValueTextSitsAtTheRightEdge)
