@@ -9,6 +9,7 @@
 #include "oxfloatproperty.h"
 #include "oxnode.h"
 #include "oxscene.h"
+#include "oxstyle.h"
 #include "oxtestfigure.h"
 #include "oxundostack.h"
 
@@ -163,6 +164,19 @@ TEST_F(PropertyPage, AViewButtonSwitchesEveryPage)
     // A page made later starts in the body's mode.
     body->setMode(1);
     EXPECT_EQ(addPage()->findChild<QStackedLayout*>()->currentIndex(), 1);
+}
+
+TEST_F(PropertyPage, HeaderButtonsCarryHelpAndTakeTheirIconsFromTheStyle)
+{
+    OxEzPageHeaderWgt* header = addPage()->getHeader();
+    EXPECT_EQ(header->getRefreshButton()->toolTip(), QStringLiteral("Refresh"));
+    EXPECT_EQ(header->getImageViewButton()->toolTip(), QStringLiteral("Image View"));
+    EXPECT_EQ(header->getListViewButton()->toolTip(), QStringLiteral("List View"));
+    header->getRefreshButton()->setIcon(QIcon());
+    QEvent styleChange(QEvent::StyleChange);
+    QApplication::sendEvent(header, &styleChange);
+    ASSERT_FALSE(OxStyle::icon(QStyle::SP_CustomBase + 0x7C).isNull());
+    EXPECT_FALSE(header->getRefreshButton()->icon().isNull());
 }
 
 TEST_F(PropertyPage, GridMinimumSizeFollowsTheSpacing)
