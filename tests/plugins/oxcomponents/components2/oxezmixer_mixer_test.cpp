@@ -296,6 +296,34 @@ public:
     }
 };
 
+// Names its first control twice.
+class DoubledControlMixer : public OxEzMixer {
+    Q_OBJECT
+public:
+    void save(OxOutFile* file) override
+    {
+        file->startSection(SectionControls);
+        file->writePointer(getControl(0), 0);
+        file->writePointer(getControl(0), 1);
+        file->endSection();
+        file->writePointerSection(SectionDriver, getDriver(), 0);
+    }
+};
+
+// Names its first mixer twice.
+class DoubledMixers : public OxEzMixers {
+    Q_OBJECT
+public:
+    void save(OxOutFile* file) override
+    {
+        file->startSection(SectionMixers);
+        for (int i = 0; i < getNumMixers(); ++i)
+            file->writePointer(getMixer(i), short(i));
+        file->writePointer(getMixer(0), short(getNumMixers()));
+        file->endSection();
+    }
+};
+
 class WrongClassInFile : public oxtest::EzMixerTest {
 protected:
     void SetUp() override
@@ -307,6 +335,10 @@ protected:
                 OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b01"))));
             plugin.addClassFactory(new OxTClassFactory<WrongClassControl>(
                 OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b02"))));
+            plugin.addClassFactory(new OxTClassFactory<DoubledControlMixer>(
+                OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b03"))));
+            plugin.addClassFactory(new OxTClassFactory<DoubledMixers>(
+                OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b04"))));
             oxtest::registerPlugin(&plugin);
             return true;
         }();
@@ -322,9 +354,9 @@ protected:
         OxNode* loaded = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
         return loaded ? qobject_cast<OxEzMixers*>(loaded->findDataItem(QStringLiteral("OxEzMixers"))) : nullptr;
     }
-    OxEzMixer* addMixer(OxEzMixers* mixers, OxEzMixerControl* control, const QString& morph)
+    OxEzMixer* addMixer(OxEzMixers* mixers, OxEzMixerControl* control, const QString& morph,
+                        OxEzMixer* mixer = new OxEzMixer)
     {
-        auto* mixer = new OxEzMixer;
         control->setProperty(morphValue(figure, morph));
         control->setImage(QImage(8, 8, QImage::Format_ARGB32));
         mixer->addControl(control);
@@ -363,6 +395,23 @@ TEST_F(WrongClassInFile, AMixerWithAControlOfAnotherPropertyClassIsLeftOut)
     OxNode* node = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
     EXPECT_EQ(loaded->getMixer(0)->getControl(0)->getProperty(), morphValue(node, morphNames[0]));
     EXPECT_EQ(loaded->getMixer(1)->getControl(0)->getProperty(), morphValue(node, morphNames[2]));
+}
+
+// A file naming one object in two places must not give it two owners.
+TEST_F(WrongClassInFile, ObjectsNamedTwiceAreLeftOut)
+{
+    auto* mixers = new DoubledMixers;
+    figure->addDataItem(mixers);
+    addMixer(mixers, new OxEzMixerControl, morphNames[0]);
+    addMixer(mixers, new OxEzMixerControl, morphNames[1], new DoubledControlMixer);
+    addMixer(mixers, new OxEzMixerControl, morphNames[2]);
+    OxEzMixers* loaded = reload();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->getNumMixers(), 2);
+    OxNode* node = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
+    EXPECT_EQ(loaded->getMixer(0)->getControl(0)->getProperty(), morphValue(node, morphNames[0]));
+    EXPECT_EQ(loaded->getMixer(1)->getControl(0)->getProperty(), morphValue(node, morphNames[2]));
+    oxScene->clear();
 }
 
 } // namespace
