@@ -110,14 +110,14 @@ bool OxPZ3Importer::locateMissingFile(const QString& path, QString& resolved, bo
     const QString text = tr("Cannot find a file for \"%1\".\n\nTo avoid seeing this message, make sure that the "
                             "Poser content directories are set up correctly")
                              .arg(path);
-    // Open stands for "Locate", Ignore for "Skip" and NoToAll for "Stop Asking".
-    const OxMessageBox::Button answer =
-        OxMessageBox::warning(oxApp->getDialogParent(), tr("Unable to locate file"), text,
-                              QMessageBox::Open | QMessageBox::Ignore | QMessageBox::NoToAll, QMessageBox::Open);
+    enum { Locate, Skip, StopAsking };
+    const int answer = OxMessageBox::askChoice(QMessageBox::Warning, oxApp->getDialogParent(),
+                                               tr("Unable to locate file"), text,
+                                               {tr("Locate"), tr("Skip"), tr("Stop Asking")}, Locate, Skip);
     bool found = false;
-    if (answer == QMessageBox::NoToAll) {
+    if (answer == StopAsking) {
         m_askForMissingFiles = false;
-    } else if (answer == QMessageBox::Open) {
+    } else if (answer == Locate) {
         QString name = fileNamePart(path);
         if (name.startsWith(QLatin1Char('/')))
             name.remove(0, 1);

@@ -41,12 +41,12 @@ bool OxPZ3Importer::parseMovieInfo(char** tokens, int count)
 void OxPZ3Importer::parseSoundFile(char** tokens, int count)
 {
     if (oxScene->getAudio()) {
-        // Yes stands for "Keep", No for "Replace".
-        const OxMessageBox::Button answer = OxMessageBox::question(
-            oxApp->getDialogParent(), tr("Replace Audio File"),
+        const int keep = 0;
+        const int answer = OxMessageBox::askChoice(
+            QMessageBox::Question, oxApp->getDialogParent(), tr("Replace Audio File"),
             tr("Do you want to keep your existing audio file or replace it with the one specified in the file?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes)
+            {tr("Keep"), tr("Replace")}, keep);
+        if (answer == keep)
             return;
     }
     QString path;

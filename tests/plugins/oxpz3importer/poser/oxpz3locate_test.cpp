@@ -65,7 +65,7 @@ protected:
 
 TEST_F(OxPz3LocateTest, ALocatedTextureTeachesItsFolderToTheRestOfTheRead)
 {
-    OxQuestions::queueButton(QMessageBox::Open);
+    OxQuestions::queueChoice(0);
     OxQuestions::queueFile(m_elsewhere.path() + QStringLiteral("/moss.jpg"));
     ASSERT_EQ(importProp("textureMap :Runtime:Textures:gone:moss.jpg\nbumpMap :Runtime:Textures:gone:bark.jpg\n"),
               OxPZ3Importer::ReadOk);
@@ -82,7 +82,7 @@ TEST_F(OxPz3LocateTest, ALocatedTextureTeachesItsFolderToTheRestOfTheRead)
 
 TEST_F(OxPz3LocateTest, StopAskingHoldsForOneRead)
 {
-    OxQuestions::queueButton(QMessageBox::NoToAll);
+    OxQuestions::queueChoice(2);
     ASSERT_EQ(importProp("textureMap :Runtime:Textures:gone:a.jpg\nbumpMap :Runtime:Textures:gone:b.jpg\n"),
               OxPZ3Importer::ReadOk);
     EXPECT_EQ(OxQuestions::askedQuestions().size(), 1);
@@ -92,7 +92,7 @@ TEST_F(OxPz3LocateTest, StopAskingHoldsForOneRead)
     // The next read asks again; skipping leaves the map out.
     OxQuestions::reset();
     oxScene->clear();
-    OxQuestions::queueButton(QMessageBox::Ignore);
+    OxQuestions::queueChoice(1);
     ASSERT_EQ(importProp("textureMap :Runtime:Textures:gone:a.jpg\n"), OxPZ3Importer::ReadOk);
     EXPECT_EQ(OxQuestions::askedQuestions().size(), 1);
     ASSERT_TRUE(wood());
@@ -102,7 +102,7 @@ TEST_F(OxPz3LocateTest, StopAskingHoldsForOneRead)
 TEST_F(OxPz3LocateTest, AMissingGeometryFileCanBeLocated)
 {
     m_elsewhere.write(QStringLiteral("lost.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nusemtl Wood\nf 1 2 3\n");
-    OxQuestions::queueButton(QMessageBox::Open);
+    OxQuestions::queueChoice(0);
     OxQuestions::queueFile(m_elsewhere.path() + QStringLiteral("/lost.obj"));
     ASSERT_EQ(importProp("", "lost.obj"), OxPZ3Importer::ReadOk);
     OxNode* box = oxScene->findNode(QStringLiteral("box"));

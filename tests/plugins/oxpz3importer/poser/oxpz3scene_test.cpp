@@ -3,6 +3,7 @@
 #include "oxpz3importer.h"
 
 #include "oxapp.h"
+#include "oxaudioclip.h"
 #include "oxbasiccamera.h"
 #include "oxbone.h"
 #include "oxcolorproperty.h"
@@ -22,6 +23,7 @@
 #include "oxtexture.h"
 #include "oxundostack.h"
 
+#include <QDataStream>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -392,6 +394,42 @@ TEST_F(OxPz3SceneTest, DroppedPropsLandOnTheGround)
     oxApp->getContentMgr()->setDropOptions(OxContentMgr::DropAtPoint, nullptr, OxVec3(10.0f, 1.0f, 0.0f));
     ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk);
     EXPECT_NEAR(oxScene->findNode(QStringLiteral("box"))->getWSPos().y, 1.0f, 0.001f);
+}
+
+// A silent PCM WAV file: 8000 bytes a second.
+QByteArray waveFile(int seconds)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 dataSize = quint32(8000 * seconds);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + dataSize);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << dataSize;
+    return bytes + QByteArray(int(dataSize), char(128));
+}
+
+TEST_F(OxPz3SceneTest, ASoundFileSetsTheSceneSoundAndTheLastFrame)
+{
+    m_folder.write(QStringLiteral("Runtime/Sounds/three.wav"), waveFile(3));
+    const QByteArray text = "movieInfo\n{\nframesPerSec 30\nloopStart 2\nloopEnd 10\nsoundFile :Runtime:Sounds:three.wav\n}\n";
+    ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk);
+    auto* clip = qobject_cast<OxAudioClip*>(oxScene->getAudio());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->getLength(), 14400);
+    EXPECT_EQ(oxScene->getPlayRange(), OxTimeRange(2 * 160, 90 * 160)) << "the sound's length wins over loopEnd";
+
+    // A scene that has a sound keeps it when the user says so.
+    oxScene->setAnimRange(OxTimeRange(0, 160));
+    oxScene->setPlayRange(OxTimeRange(0, 160));
+    OxQuestions::queueChoice(0);
+    const QByteArray other = "movieInfo\n{\nsoundFile :Runtime:Sounds:three.wav\n}\n";
+    ASSERT_EQ(importScene(other), OxPZ3Importer::ReadOk);
+    EXPECT_EQ(oxScene->getAudio(), clip);
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
 }
 
 } // namespace
