@@ -108,7 +108,7 @@ bool OxPZ3Importer::parseWeld(char** tokens, int count)
         return false;
     }
     OxNode* first = findActorNode(resolveStringRes(tokens, 1, count));
-    if (OxPoserJoint* joint = first ? OxPoserJoint::findJoint(first) : nullptr) {
+    if (OxPoserJoint* joint = poserJoint(first)) {
         if (!joint->bendingOn())
             first = nullptr;
     }
