@@ -8,9 +8,8 @@
 #include "oxfilefilter.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
-#include "oxpz3stringres.h"
-#include "oxtexture.h"
 #include "oximagemgr.h"
+#include "oxtexture.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -31,6 +31,9 @@ unsigned int OxAudioClip::importFile(const QString& path)
         if (in.readRawData(id, 4) != 4)
             break;
         in >> size;
+        // A chunk larger than the file is a damaged file.
+        if (qint64(size) > file.size())
+            return UnknownFormat;
         if (qstrncmp(id, "fmt ", 4) == 0 && size >= 16) {
             quint16 format = 0;
             quint16 channels = 0;

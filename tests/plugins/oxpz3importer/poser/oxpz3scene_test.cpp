@@ -415,6 +415,17 @@ QByteArray waveFile(int seconds)
 TEST_F(OxPz3SceneTest, ASoundFileSetsTheSceneSoundAndTheLastFrame)
 {
     m_folder.write(QStringLiteral("Runtime/Sounds/three.wav"), waveFile(3));
+    // Damaged sound files leave the scene silent.
+    QByteArray huge = waveFile(1);
+    huge.replace(40, 4, "\xff\xff\xff\x7f");
+    m_folder.write(QStringLiteral("Runtime/Sounds/huge.wav"), huge);
+    m_folder.write(QStringLiteral("Runtime/Sounds/text.wav"), "not a sound");
+    for (const char* bad : {"huge", "text", "gone"}) {
+        const QByteArray line = QByteArray("movieInfo\n{\nsoundFile :Runtime:Sounds:") + bad + ".wav\n}\n";
+        ASSERT_EQ(importScene(line), OxPZ3Importer::ReadOk) << bad;
+        EXPECT_FALSE(oxScene->getAudio()) << bad;
+    }
+
     const QByteArray text = "movieInfo\n{\nframesPerSec 30\nloopStart 2\nloopEnd 10\nsoundFile :Runtime:Sounds:three.wav\n}\n";
     ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk);
     auto* clip = qobject_cast<OxAudioClip*>(oxScene->getAudio());
