@@ -19,8 +19,6 @@ class OxBasicCamera;
 class OxDefaultMaterial;
 class OxFloatProperty;
 class OxPoserIKChain;
-class OxProperty;
-class OxTexture;
 class OxMaterial;
 class OxNode;
 class OxPolyShape;

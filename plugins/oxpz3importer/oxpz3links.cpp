@@ -3,7 +3,9 @@
 #include "oxpz3importer.h"
 
 #include "oxerclink.h"
+#include "oxfloatproperty.h"
 #include "oxmorph.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxobjreader.h"
 #include "oxtextinputfile.h"

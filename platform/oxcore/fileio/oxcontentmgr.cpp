@@ -13,7 +13,7 @@ const char poserFoldersKey[] = "PoserDirectories";
 
 OxContentMgr::OxContentMgr()
 {
-    const OxAppSettings settings(QLatin1String(oxcontentmgr::settingsGroup));
+    const OxAppSettings settings{QLatin1String(oxcontentmgr::settingsGroup)};
     m_poserFolders = settings.getValue(QLatin1String(oxcontentmgr::poserFoldersKey)).toStringList();
 }
 
@@ -50,6 +50,11 @@ bool OxContentMgr::getTypeForContentFile(const QString& path, ContentType& type)
         }
     }
     return false;
+}
+
+OxNode* OxContentMgr::getDropTarget() const
+{
+    return m_dropTarget;
 }
 
 void OxContentMgr::setDropOptions(int mode, OxNode* target, const OxVec3& point)

@@ -42,7 +42,7 @@ public:
     // Drop options: set while content is dropped onto the scene.
     bool hasDropOptions() const { return m_dropping; }
     int getDropMode() const { return m_dropMode; }
-    OxNode* getDropTarget() const { return m_dropTarget; }
+    OxNode* getDropTarget() const;
     OxVec3 getDropPoint() const { return m_dropPoint; }
     void setDropOptions(int mode, OxNode* target, const OxVec3& point);
     void clearDropOptions();
