@@ -4,6 +4,7 @@
 
 #include "oxapp.h"
 #include "oxbone.h"
+#include "oxcamera.h"
 #include "oxcontentmgr.h"
 #include "oxfloatproperty.h"
 #include "oxobject.h"
@@ -131,6 +132,20 @@ TEST_F(OxPz3FigureTest, DroppedContentFitsOrParents)
     ASSERT_TRUE(box);
     EXPECT_EQ(box->getNodeParent(), head);
     EXPECT_NEAR((box->getWSPos() - head->getOrigin()).length(), 0.0f, 0.01f);
+}
+
+TEST_F(OxPz3FigureTest, ThePoseCameraFocusesOnTheHipOfTheLastFigure)
+{
+    ASSERT_EQ(import(QStringLiteral("Runtime/a.cr2"), oxpz3test::figureCr2()), 0u);
+    ASSERT_EQ(import(QStringLiteral("Runtime/b.cr2"), oxpz3test::figureCr2()), 0u);
+    oxScene->getSkeleton(1)->getXPosControl()->setValue(100.0f);
+    ASSERT_EQ(import(QStringLiteral("Runtime/c.pz3"), "camera POSE_CAMERA\n{\n}\ncamera Other\n{\n}\n"), 0u);
+    auto* pose = qobject_cast<OxCamera*>(oxScene->findCamera(QStringLiteral("POSE_CAMERA")));
+    ASSERT_TRUE(pose);
+    const OxVec3 hip = oxScene->getSkeleton(1)->findBone(QStringLiteral("hip"))->getWSPos();
+    EXPECT_NEAR(hip.x, 100.0f, 0.01f);
+    EXPECT_NEAR(pose->getFocalDistance(), hip.length(), 0.01f);
+    EXPECT_NEAR(oxScene->findCamera(QStringLiteral("Other"))->getFocalDistance(), 0.0f, 0.01f);
 }
 
 } // namespace
