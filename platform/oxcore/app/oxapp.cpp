@@ -284,6 +284,11 @@ bool OxApp::isRunning() const
     return d->running;
 }
 
+void OxApp::setRunning(bool running)
+{
+    d->running = running;
+}
+
 OxMainWindow* OxApp::getInterface() const
 {
     return d->mainWindow.get();

@@ -46,6 +46,8 @@ public:
     Q_INVOKABLE bool isHeadless() const;
     bool usingInterface() const;
     bool isRunning() const;
+    // For hosts and tests that run the event loop themselves.
+    void setRunning(bool running);
     // The main window; null when headless.
     OxMainWindow* getInterface() const;
     QWidget* getDialogParent() const;

@@ -9,7 +9,8 @@ class OxBox3;
 class OXCORE_EXPORT OxCamera : public OxNode {
     Q_OBJECT
 public:
-    enum CameraType { Perspective = 6, Orthographic = 7 };
+    // 0 to 5 are the viewport manager's view cameras (OxViewportMgr::getViewCamera).
+    enum CameraType { Front = 0, Back = 1, Left = 2, Right = 3, Top = 4, Bottom = 5, Perspective = 6, Orthographic = 7 };
     Q_ENUM(CameraType)
 
     explicit OxCamera(const QString& name = QString(), int type = Perspective);

@@ -1,5 +1,6 @@
 #include "ox3dviewport.h"
 
+#include "oxcamera.h"
 #include "oxmenu.h"
 #include "oxrenderdata.h"
 #include "oxrenderhandler.h"
@@ -9,6 +10,8 @@
 
 #include <QGLFramebufferObject>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QtMath>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,8 @@ void reportViewportProblem(const char* file, int line, const QString& message)
 struct Ox3DViewport::Private {
     OxViewportMgr* manager = nullptr;
     OxViewCamera camera;
+    QPointer<OxCamera> boundCamera;
+    QMetaObject::Connection boundConnection;
     OxDrawStyle style;
     QColor background{96, 104, 120};
     Navigation navigation = NoNavigation;
@@ -49,7 +54,60 @@ Ox3DViewport::~Ox3DViewport() = default;
 
 void Ox3DViewport::setCamera(const OxViewCamera& camera)
 {
+    unbindCamera();
     d->camera = camera;
+    emit cameraChanged();
+    requestRedraw();
+}
+
+void Ox3DViewport::setCamera(OxCamera* camera)
+{
+    unbindCamera();
+    if (!camera) {
+        emit cameraChanged();
+        return;
+    }
+    d->boundCamera = camera;
+    d->boundConnection = connect(camera, &OxNode::transformChanged, this, &Ox3DViewport::followBoundCamera);
+    followBoundCamera();
+}
+
+OxCamera* Ox3DViewport::getBoundCamera() const
+{
+    return d->boundCamera;
+}
+
+void Ox3DViewport::unbindCamera()
+{
+    disconnect(d->boundConnection);
+    d->boundCamera.clear();
+}
+
+void Ox3DViewport::followBoundCamera()
+{
+    OxCamera* camera = d->boundCamera;
+    if (!camera)
+        return;
+    const int type = d->manager ? d->manager->getViewCameraType(camera) : -1;
+    if (type >= 0) {
+        // A view camera: the standard view of its type around the current target.
+        OxViewCamera view = OxViewCamera::forType(OxViewCamera::Type(OxViewCamera::Front + type));
+        view.setTarget(d->camera.getTarget());
+        view.setDistance(d->camera.getDistance());
+        d->camera = view;
+    } else {
+        const OxVec3 eye = camera->getWSPos();
+        const OxVec3 direction = camera->getWSViewDirection();
+        const float focus = camera->getFocalDistance() > 0.0f ? camera->getFocalDistance() : 100.0f;
+        const OxVec3 target = eye + direction * focus;
+        OxViewCamera view;
+        view.setTarget(QVector3D(target.x, target.y, target.z));
+        view.setDistance(focus);
+        // The eye lies along -direction from the target (see OxViewCamera::getEyePosition).
+        view.setAngles(qRadiansToDegrees(std::atan2(-direction.x, -direction.z)), qRadiansToDegrees(std::asin(qBound(-1.0f, direction.y, 1.0f))));
+        view.setFieldOfView(qRadiansToDegrees(camera->getFieldOfView()));
+        d->camera = view;
+    }
     emit cameraChanged();
     requestRedraw();
 }
@@ -214,7 +272,9 @@ bool Ox3DViewport::renderHardware(OxRenderHandler* handler)
     const QSize size = handler->getSize();
     OxRenderData block(0, 0, size.width(), size.height());
     const QColor background = std::exchange(d->background, handler->getBackColor());
-    const bool rendered = renderOffscreen(d->style, size, [&](const QSize& bufferSize) {
+    OxDrawStyle style = d->style;
+    style.setTime(handler->getStartingTime());
+    const bool rendered = renderOffscreen(style, size, [&](const QSize& bufferSize) {
         const int rowBytes = bufferSize.width() * 4;
         std::vector<unsigned char> pixels(std::size_t(rowBytes) * bufferSize.height());
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -265,8 +325,11 @@ void Ox3DViewport::mousePressEvent(QMouseEvent* event)
         return;
     }
     d->navigation = navigationFor(event);
-    if (d->navigation != NoNavigation && d->manager)
-        d->manager->startManipulation();
+    if (d->navigation != NoNavigation) {
+        unbindCamera();
+        if (d->manager)
+            d->manager->startManipulation();
+    }
 }
 
 void Ox3DViewport::mouseMoveEvent(QMouseEvent* event)
@@ -326,6 +389,7 @@ void Ox3DViewport::mouseDoubleClickEvent(QMouseEvent* event)
 
 void Ox3DViewport::wheelEvent(QWheelEvent* event)
 {
+    unbindCamera();
     d->camera.zoom(float(event->angleDelta().y()) / 120.0f);
     emit cameraChanged();
     requestRedraw();

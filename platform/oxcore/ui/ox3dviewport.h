@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class OxCamera;
 class OxRenderHandler;
 class OxViewportMgr;
 
@@ -28,6 +29,10 @@ public:
     OxViewportMgr* getViewportMgr() const;
     const OxViewCamera& getCamera() const;
     void setCamera(const OxViewCamera& camera);
+    // Looks through a scene camera or a view camera of the manager: the view
+    // follows the camera until the user navigates. Null unbinds.
+    void setCamera(OxCamera* camera);
+    OxCamera* getBoundCamera() const;
     QColor getBackground() const;
     void setBackground(const QColor& colour);
     const OxDrawStyle& getDrawStyle() const;
@@ -77,6 +82,8 @@ private:
     // Draws one pass into an offscreen buffer of `size`; `readBack` runs while it is bound.
     bool renderOffscreen(const OxDrawStyle& style, const QSize& size, const std::function<void(const QSize&)>& readBack);
     void showContextMenu(const QPoint& position);
+    void followBoundCamera();
+    void unbindCamera();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,8 +1,14 @@
 #include "oxcoreuiclasses.h"
 
 #include "oxapp.h"
+#include "oxbasicpropertywgt.h"
+#include "oxboolpropertywgt.h"
+#include "oxcolorpropertywgt.h"
+#include "oxenumpropertywgt.h"
 #include "oxexitaction.h"
+#include "oxfloatpropertywgt.h"
 #include "oxframeviewaction.h"
+#include "oxintpropertywgt.h"
 #include "oxpicktool.h"
 #include "oxpicktoolaction.h"
 #include "oxredoaction.h"
@@ -10,6 +16,7 @@
 #include "oxrestorefigureposeaction.h"
 #include "oxscriptmessagebox.h"
 #include "oxscriptquestions.h"
+#include "oxstringpropertywgt.h"
 #include "oxtclassfactory.h"
 #include "oxundoaction.h"
 #include "oxviewlayoutaction.h"
@@ -41,6 +48,14 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxWhatsThisAction>("7B840D30-A062-4199-A5F9-47A0C1D69D7B"),
         coreUiFactory<OxPickTool>("9C7D7FD4-8DBC-44CA-A3C9-F4F84D800FA8"),
         coreUiFactory<OxPickToolAction>("3F0B6E0A-5D2C-4B8E-9A71-6C4D2E8B1F35"),
+        // Property widgets, made by the class name OxProperty::getWidgetClass gives.
+        coreUiFactory<OxBasicPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C01"),
+        coreUiFactory<OxFloatPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C02"),
+        coreUiFactory<OxIntPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C03"),
+        coreUiFactory<OxEnumPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C04"),
+        coreUiFactory<OxBoolPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C05"),
+        coreUiFactory<OxColorPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C06"),
+        coreUiFactory<OxStringPropertyWgt>("0B7B2E51-6C1D-4F0A-8C55-3E1A9D6B2C07"),
     };
     for (OxClassFactory* factory : factories)
         app->registerClassFactory(factory);

@@ -3,6 +3,7 @@
 #include "oxcore_export.h"
 
 #include <QColor>
+#include <optional>
 
 // How a viewport pass draws: the shade style of the scene's nodes, and the
 // pick pass, in which everything pickable is drawn flat in its pick colour.
@@ -32,6 +33,10 @@ public:
     void setShadeStyle(ShadeStyle style) { m_shadeStyle = style; }
     bool isPickPass() const { return m_shadeStyle == PickStyle; }
 
+    // The scene time drawn: a set time, else `current` (the scene's).
+    int getTime(int current) const { return m_time.value_or(current); }
+    void setTime(int time) { m_time = time; }
+
     QColor getSelectionColor() const { return m_selectionColor; }
     void setSelectionColor(const QColor& color) { m_selectionColor = color; }
 
@@ -43,4 +48,5 @@ public:
 private:
     ShadeStyle m_shadeStyle;
     QColor m_selectionColor{255, 200, 0};
+    std::optional<int> m_time;
 };

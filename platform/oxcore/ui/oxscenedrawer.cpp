@@ -1,8 +1,112 @@
 #include "oxscenedrawer.h"
 
+#include "ox3dviewport.h"
+#include "oxboolproperty.h"
+#include "oxcamera.h"
 #include "oxdrawstyle.h"
+#include "oxgeomevaluator.h"
+#include "oxlight.h"
+#include "oxmeshdrawer.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxscene.h"
 
+#include <memory>
 #include <qopengl.h>
+
+namespace {
+
+const float kIconSize = 6.0f;
+const QColor kCameraIconColor(60, 60, 70);
+const QColor kOutlineColor(20, 20, 20);
+
+void setGLColor(const QColor& colour)
+{
+    glColor3ub(GLubyte(colour.red()), GLubyte(colour.green()), GLubyte(colour.blue()));
+}
+
+void drawBoxOutline(const OxBox3& box)
+{
+    const OxVec3 lo = box.getMin();
+    const OxVec3 hi = box.getMax();
+    glBegin(GL_LINES);
+    for (int axis = 0; axis < 3; ++axis)
+        for (int corner = 0; corner < 4; ++corner) {
+            // The four edges along `axis` start at the corners of the face at its low end.
+            OxVec3 from = lo;
+            from[(axis + 1) % 3] = (corner & 1) ? hi[(axis + 1) % 3] : lo[(axis + 1) % 3];
+            from[(axis + 2) % 3] = (corner & 2) ? hi[(axis + 2) % 3] : lo[(axis + 2) % 3];
+            OxVec3 to = from;
+            to[axis] = hi[axis];
+            glVertex3f(from.x, from.y, from.z);
+            glVertex3f(to.x, to.y, to.z);
+        }
+    glEnd();
+}
+
+// A solid octahedron (lights) or a pyramid opening along -Z (cameras), in the node's frame.
+void drawIconSolid(bool pyramid)
+{
+    const float s = kIconSize;
+    glBegin(GL_TRIANGLES);
+    if (pyramid) {
+        const float base[4][2] = {{-s, -s}, {s, -s}, {s, s}, {-s, s}};
+        for (int i = 0; i < 4; ++i) {
+            glVertex3f(0.0f, 0.0f, 0.0f);
+            glVertex3f(base[i][0], base[i][1], -2.0f * s);
+            glVertex3f(base[(i + 1) % 4][0], base[(i + 1) % 4][1], -2.0f * s);
+        }
+    } else {
+        const float ring[4][2] = {{s, 0.0f}, {0.0f, s}, {-s, 0.0f}, {0.0f, -s}};
+        for (float tip : {s, -s})
+            for (int i = 0; i < 4; ++i) {
+                glVertex3f(0.0f, 0.0f, tip);
+                glVertex3f(ring[i][0], ring[i][1], 0.0f);
+                glVertex3f(ring[(i + 1) % 4][0], ring[(i + 1) % 4][1], 0.0f);
+            }
+    }
+    glEnd();
+}
+
+void multWorldTransform(const OxNode& node)
+{
+    // Row-vector affine matrices have OpenGL's column-major layout as they are.
+    const OxMatrix3 transform = node.getWSTransform();
+    const GLfloat matrix[16] = {transform(0, 0), transform(0, 1), transform(0, 2), 0.0f,
+                                transform(1, 0), transform(1, 1), transform(1, 2), 0.0f,
+                                transform(2, 0), transform(2, 1), transform(2, 2), 0.0f,
+                                transform(3, 0), transform(3, 1), transform(3, 2), 1.0f};
+    glMultMatrixf(matrix);
+}
+
+bool isSelectable(const OxNode& node)
+{
+    const OxBoolProperty* selectable = node.getSelectabilityControl();
+    return !selectable || selectable->getBoolValue();
+}
+
+void enableHeadlight()
+{
+    // A light at the eye, set with the identity model-view so it follows the camera.
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    const GLfloat direction[4] = {0.0f, 0.3f, 1.0f, 0.0f};
+    const GLfloat white[4] = {0.85f, 0.85f, 0.85f, 1.0f};
+    const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, direction);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glPopMatrix();
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_NORMALIZE);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+}
+
+} // namespace
 
 OxSceneDrawer::OxSceneDrawer() = default;
 
@@ -10,13 +114,127 @@ OxSceneDrawer::~OxSceneDrawer() = default;
 
 void OxSceneDrawer::draw(const OxDrawStyle& style, Ox3DViewport* viewport)
 {
-    Q_UNUSED(viewport);
     if (m_groundVisible)
         drawGround(style);
+    if (!oxScene)
+        return;
+    const int time = style.getTime(oxScene->getTime());
+    const QList<OxNode*>& nodes = oxScene->getNodeList();
+    for (int i = 0; i < nodes.size(); ++i)
+        if (nodes[i]->isVisible())
+            drawNode(style, viewport, nodes[i], i, time);
+}
+
+void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, OxNode* node, int index, int time)
+{
+    if (qobject_cast<OxLight*>(node) || qobject_cast<OxCamera*>(node)) {
+        if (!viewport || viewport->getBoundCamera() != node)
+            drawIcon(style, node, index);
+        return;
+    }
+    std::unique_ptr<OxVertexMesh> evaluated(OxGeomEvaluator::evaluate(*node, time));
+    const auto* mesh = qobject_cast<const OxPolyMesh*>(evaluated.get());
+    if (!mesh)
+        return;
+    const OxMeshDrawer drawer(*mesh);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_LINE_BIT | GL_TEXTURE_BIT);
+    if (style.isPickPass()) {
+        setGLColor(OxDrawStyle::nodePickColor(index));
+        drawer.drawPlain();
+        glPopAttrib();
+        return;
+    }
+    const OxObject* object = node->getObject();
+    const OxShape* shape = object ? object->getCurrentShape() : nullptr;
+    switch (style.shadeStyle()) {
+    case OxDrawStyle::BoxStyle:
+        setGLColor(Qt::white);
+        drawBoxOutline(mesh->getBoundingBox());
+        break;
+    case OxDrawStyle::WireframeStyle:
+    case OxDrawStyle::LitWireframeStyle:
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        drawer.drawShaded(shape, viewport, false, false);
+        break;
+    case OxDrawStyle::HiddenLineStyle:
+        // Depth first, so that only the front lines pass.
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.0f, 1.0f);
+        drawer.drawPlain();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        drawer.drawShaded(shape, viewport, false, false);
+        break;
+    case OxDrawStyle::SilhouetteStyle:
+        drawer.drawShaded(shape, viewport, false, true);
+        break;
+    default: {
+        const OxDrawStyle::ShadeStyle shade = style.shadeStyle();
+        const bool flat = shade == OxDrawStyle::FlatShadedStyle || shade == OxDrawStyle::FlatLinedStyle;
+        const bool lined = shade == OxDrawStyle::FlatLinedStyle || shade == OxDrawStyle::SmoothLinedStyle;
+        enableHeadlight();
+        glShadeModel(flat ? GL_FLAT : GL_SMOOTH);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.0f, 1.0f);
+        drawer.drawShaded(shape, viewport, shade == OxDrawStyle::TextureShadedStyle, flat);
+        if (lined) {
+            glDisable(GL_LIGHTING);
+            glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            setGLColor(kOutlineColor);
+            drawer.drawPlain();
+        }
+        break;
+    }
+    }
+    if (node->isSelected()) {
+        glDisable(GL_LIGHTING);
+        glDisable(GL_TEXTURE_2D);
+        glLineWidth(2.0f);
+        setGLColor(style.getSelectionColor());
+        drawBoxOutline(mesh->getBoundingBox());
+    }
+    glPopAttrib();
+}
+
+void OxSceneDrawer::drawIcon(const OxDrawStyle& style, OxNode* node, int index)
+{
+    const auto* light = qobject_cast<const OxLight*>(node);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_POLYGON_BIT | GL_LINE_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    multWorldTransform(*node);
+    if (style.isPickPass())
+        setGLColor(OxDrawStyle::nodePickColor(index));
+    else
+        setGLColor(light ? light->getDiffuseColor() : kCameraIconColor);
+    drawIconSolid(!light);
+    if (!style.isPickPass() && node->isSelected()) {
+        glLineWidth(2.0f);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        setGLColor(style.getSelectionColor());
+        drawIconSolid(!light);
+    }
+    glPopMatrix();
+    glPopAttrib();
 }
 
 bool OxSceneDrawer::getBounds(QVector3D& boxMin, QVector3D& boxMax) const
 {
+    OxBox3 bounds;
+    for (int i = 0; oxScene && i < oxScene->getNumNodes(); ++i) {
+        const OxNode* node = oxScene->getNode(i);
+        if (!node->isVisible() || !node->getObject() || !node->getObject()->getGeometry())
+            continue;
+        bounds.extend(node->getWSBoundingBox());
+    }
+    if (!bounds.isEmpty()) {
+        boxMin = QVector3D(bounds.getMin().x, bounds.getMin().y, bounds.getMin().z);
+        boxMax = QVector3D(bounds.getMax().x, bounds.getMax().y, bounds.getMax().z);
+        return true;
+    }
     if (!m_groundVisible)
         return false;
     boxMin = QVector3D(-m_groundSize, 0.0f, -m_groundSize);
@@ -26,8 +244,11 @@ bool OxSceneDrawer::getBounds(QVector3D& boxMin, QVector3D& boxMax) const
 
 bool OxSceneDrawer::selectPicked(int nodeIndex)
 {
-    Q_UNUSED(nodeIndex);
-    return false;
+    OxNode* node = oxScene ? oxScene->getNode(nodeIndex) : nullptr;
+    if (!node || !isSelectable(*node))
+        return false;
+    oxScene->setPrimarySelection(node);
+    return true;
 }
 
 void OxSceneDrawer::drawGround(const OxDrawStyle& style)
@@ -52,8 +273,7 @@ void OxSceneDrawer::drawGround(const OxDrawStyle& style)
     glBegin(GL_LINES);
     const int lines = int(size / m_gridSpacing);
     for (int i = -lines; i <= lines; ++i) {
-        const QColor& colour = i == 0 ? m_axisColor : m_gridColor;
-        glColor3ub(GLubyte(colour.red()), GLubyte(colour.green()), GLubyte(colour.blue()));
+        setGLColor(i == 0 ? m_axisColor : m_gridColor);
         const float at = float(i) * m_gridSpacing;
         glVertex3f(at, 0.0f, -size);
         glVertex3f(at, 0.0f, size);

@@ -7,10 +7,13 @@
 
 class Ox3DViewport;
 class OxDrawStyle;
+class OxNode;
 
 // Draws the world of a 3-D viewport in OpenGL, in the viewport's context
-// with its camera set: the ground grid and the scene's nodes, in the normal
-// passes and in the pick pass.
+// with its camera set: the ground grid and every visible node of the scene
+// (its posed, morphed mesh shaded with its materials; lights and cameras as
+// icons; the selection outlined), in the normal passes and in the pick pass,
+// where node i of the scene's node list has OxDrawStyle::nodePickColor(i).
 class OXCORE_EXPORT OxSceneDrawer {
 public:
     OxSceneDrawer();
@@ -19,8 +22,8 @@ public:
     virtual void draw(const OxDrawStyle& style, Ox3DViewport* viewport);
     // The box around everything drawn; false when nothing is.
     virtual bool getBounds(QVector3D& boxMin, QVector3D& boxMax) const;
-    // Selects the node drawn with the pick index `nodeIndex`; false when
-    // there is no such node.
+    // Makes the node drawn with the pick index `nodeIndex` the scene's
+    // primary selection; false when there is no such selectable node.
     virtual bool selectPicked(int nodeIndex);
 
     bool isGroundVisible() const { return m_groundVisible; }
@@ -32,6 +35,9 @@ protected:
     // In the pick pass the ground is a solid floor, so that a hit point can
     // be found on it; otherwise it is a grid of lines.
     void drawGround(const OxDrawStyle& style);
+    void drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, OxNode* node, int index, int time);
+    // Lights and cameras have no mesh: a small solid marks them.
+    void drawIcon(const OxDrawStyle& style, OxNode* node, int index);
 
 private:
     bool m_groundVisible = true;

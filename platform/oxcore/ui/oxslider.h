@@ -18,6 +18,8 @@ public:
     ~OxSlider() override;
 
     QString getLabel() const { return m_label; }
+    // The value as the slider writes it.
+    QString getValueText() const { return valueText(); }
     bool showingLabel() const { return m_showLabel; }
     void setShowLabel(bool show);
     bool isTextVisible() const { return m_textVisible; }

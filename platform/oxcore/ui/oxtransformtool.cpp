@@ -1,9 +1,15 @@
 #include "oxtransformtool.h"
 
 #include "ox3dviewport.h"
+#include "oxfloatproperty.h"
+#include "oxnode.h"
+#include "oxscene.h"
 #include "oxundostackhold.h"
+#include "oxviewportmgr.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <cmath>
 
 namespace {
@@ -46,6 +52,16 @@ bool closestOnAxis(const QVector3D& rayStart, const QVector3D& rayDirection, con
 }
 
 } // namespace
+
+// The node of a running drag and the channels it edits.
+struct OxTransformTool::NodeDrag {
+    QPointer<OxNode> node;
+    QList<QPointer<OxFloatProperty>> channels;
+    OxVec3 startPosition;
+    float startXRotation = 0.0f;
+    float startYRotation = 0.0f;
+    bool changed = false;
+};
 
 OxTransformTool::OxTransformTool(const QString& name, QObject* parent) : OxPickTool(name, parent)
 {
@@ -116,7 +132,7 @@ bool OxTransformTool::mousePress(Ox3DViewport* viewport, QMouseEvent* event)
         return false;
     const int part = viewport->pickOnGizmo(event->pos());
     if (part == NoPart)
-        return OxPickTool::mousePress(viewport, event);
+        return startNodeDrag(viewport, event);
     m_viewport = viewport;
     m_pickedPart = part;
     storeViewState(viewport);
@@ -126,9 +142,97 @@ bool OxTransformTool::mousePress(Ox3DViewport* viewport, QMouseEvent* event)
     return true;
 }
 
+bool OxTransformTool::startNodeDrag(Ox3DViewport* viewport, QMouseEvent* event)
+{
+    if (event->modifiers() != Qt::NoModifier || !OxPickTool::mousePress(viewport, event) || !oxScene)
+        return false;
+    OxNode* node = oxScene->getPrimarySelection();
+    if (!node)
+        return true;
+    m_nodeDrag = std::make_unique<NodeDrag>();
+    m_nodeDrag->node = node;
+    m_nodeDrag->startPosition = node->getWSPos();
+    m_nodeDrag->startXRotation = node->getXRotControl()->getValue();
+    m_nodeDrag->startYRotation = node->getYRotControl()->getValue();
+    m_viewport = viewport;
+    m_dragPoint = QVector3D(m_nodeDrag->startPosition.x, m_nodeDrag->startPosition.y, m_nodeDrag->startPosition.z);
+    storeViewState(viewport);
+    m_pressPosition = event->pos();
+    m_pressHitPoint = getHitPoint(m_pressPosition);
+    m_hitPoint = m_pressHitPoint;
+    return true;
+}
+
+OxNode* OxTransformTool::getDraggedNode() const
+{
+    return m_nodeDrag ? m_nodeDrag->node.data() : nullptr;
+}
+
+void OxTransformTool::dragNode(const QPoint& position)
+{
+    OxNode* node = m_nodeDrag->node;
+    if (!node)
+        return;
+    if (!m_nodeDrag->changed) {
+        // The drag's first change opens its undo step; the channels record one change each.
+        m_nodeDrag->changed = true;
+        m_hold = std::make_unique<OxUndoStackHold>();
+        for (OxFloatProperty* channel : {node->getXPosControl(), node->getYPosControl(), node->getZPosControl(),
+                                         node->getXRotControl(), node->getYRotControl()}) {
+            channel->beginEdit();
+            m_nodeDrag->channels << channel;
+        }
+        if (OxViewportMgr* manager = m_viewport ? m_viewport->getViewportMgr() : nullptr)
+            manager->startManipulation();
+    }
+    if (m_dragMode == Rotate) {
+        const QPoint delta = position - m_pressPosition;
+        node->getYRotControl()->setValue(m_nodeDrag->startYRotation + float(delta.x()) * kDegreesPerPixel);
+        node->getXRotControl()->setValue(m_nodeDrag->startXRotation + float(delta.y()) * kDegreesPerPixel);
+        return;
+    }
+    m_hitPoint = getHitPoint(position);
+    const QVector3D offset = m_hitPoint - m_pressHitPoint;
+    node->setWSPos(m_nodeDrag->startPosition + OxVec3(offset.x(), offset.y(), offset.z()));
+}
+
+void OxTransformTool::endNodeDrag(bool accept)
+{
+    const std::unique_ptr<NodeDrag> drag = std::move(m_nodeDrag);
+    if (!drag->changed)
+        return;
+    for (OxFloatProperty* channel : drag->channels)
+        if (channel)
+            accept ? channel->finishEdit() : channel->cancelEdit();
+    const QString label = drag->node ? drag->node->getLabel() : QString();
+    if (accept)
+        m_hold->accept(m_dragMode == Rotate ? tr("Rotate %1").arg(label) : tr("Move %1").arg(label));
+    else
+        m_hold->cancel();
+    m_hold.reset();
+    if (OxViewportMgr* manager = m_viewport ? m_viewport->getViewportMgr() : nullptr)
+        manager->endManipulation();
+}
+
+bool OxTransformTool::keyPress(Ox3DViewport* viewport, QKeyEvent* event)
+{
+    if (!m_nodeDrag || event->key() != Qt::Key_Escape)
+        return OxPickTool::keyPress(viewport, event);
+    endNodeDrag(false);
+    m_viewport.clear();
+    emit drawnDataChanged();
+    return true;
+}
+
 void OxTransformTool::mouseMove(Ox3DViewport* viewport, QMouseEvent* event)
 {
-    if (m_pickedPart == NoPart || viewport != m_viewport)
+    if (viewport != m_viewport)
+        return;
+    if (m_nodeDrag) {
+        dragNode(event->pos());
+        return;
+    }
+    if (m_pickedPart == NoPart)
         return;
     m_hitPoint = getHitPoint(event->pos());
     emit drawnDataChanged();
@@ -138,6 +242,8 @@ void OxTransformTool::mouseRelease(Ox3DViewport* viewport, QMouseEvent* event)
 {
     Q_UNUSED(viewport);
     Q_UNUSED(event);
+    if (m_nodeDrag)
+        endNodeDrag(true);
     if (m_hold && m_hold->isOpen())
         m_hold->accept(objectName());
     m_hold.reset();

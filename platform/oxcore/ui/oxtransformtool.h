@@ -11,17 +11,24 @@
 #include <QVector3D>
 #include <memory>
 
+class OxFloatProperty;
+class OxNode;
 class OxUndoStackHold;
 
 // Base of the tools that move things with a gizmo. A press on a gizmo part
 // (drawn by the subclass in the pick pass with OxDrawStyle::gizmoPickColor)
 // starts a drag; getHitPoint maps the mouse to the 3-D point that the part
-// constrains it to. A press elsewhere selects, as OxPickTool does.
+// constrains it to. A press on a node selects it and drags it: it moves in
+// the view plane or, in Rotate mode, turns about its Y (horizontal drag) and
+// X (vertical drag) axes. Each drag is one undo step; Escape cancels it.
 class OXCORE_EXPORT OxTransformTool : public OxPickTool {
     Q_OBJECT
 public:
     // Gizmo parts.
     enum GizmoPart { NoPart = 0, XArrow = 6, YArrow = 7, ZArrow = 8, XYPlane = 9, YZPlane = 10, ZXPlane = 11, Centre = 12 };
+    enum DragMode { Translate = 0, Rotate = 1 };
+    // Degrees a node turns per pixel of a rotating drag.
+    static constexpr float kDegreesPerPixel = 0.5f;
 
     explicit OxTransformTool(const QString& name, QObject* parent = nullptr);
     ~OxTransformTool() override;
@@ -29,6 +36,12 @@ public:
     bool mousePress(Ox3DViewport* viewport, QMouseEvent* event) override;
     void mouseMove(Ox3DViewport* viewport, QMouseEvent* event) override;
     void mouseRelease(Ox3DViewport* viewport, QMouseEvent* event) override;
+    bool keyPress(Ox3DViewport* viewport, QKeyEvent* event) override;
+
+    DragMode getDragMode() const { return m_dragMode; }
+    void setDragMode(DragMode mode) { m_dragMode = mode; }
+    // The node a drag moves; null outside a node drag.
+    OxNode* getDraggedNode() const;
 
     // The point under `position` (widget pixels) on the line or plane of the
     // picked part through the drag point, from the stored view state.
@@ -56,6 +69,13 @@ protected:
     QPointer<Ox3DViewport> m_viewport;
 
 private:
+    bool startNodeDrag(Ox3DViewport* viewport, QMouseEvent* event);
+    void dragNode(const QPoint& position);
+    void endNodeDrag(bool accept);
+
+    struct NodeDrag;
+    std::unique_ptr<NodeDrag> m_nodeDrag;
+    DragMode m_dragMode = Translate;
     int m_pickedPart = NoPart;
     QVector3D m_dragPoint;
     QMatrix3x3 m_manipMatrix;

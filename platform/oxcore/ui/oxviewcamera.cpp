@@ -45,6 +45,11 @@ void OxViewCamera::setDistance(float distance)
     m_distance = std::clamp(distance, kMinDistance, kMaxDistance);
 }
 
+void OxViewCamera::setFieldOfView(float degrees)
+{
+    m_fieldOfView = std::clamp(degrees, 1.0f, 170.0f);
+}
+
 void OxViewCamera::setAngles(float yaw, float pitch)
 {
     m_yaw = std::fmod(yaw, 360.0f);

@@ -26,7 +26,9 @@ public:
     float getYaw() const { return m_yaw; }
     float getPitch() const { return m_pitch; }
     void setAngles(float yaw, float pitch);
+    // Vertical, in degrees.
     float getFieldOfView() const { return m_fieldOfView; }
+    void setFieldOfView(float degrees);
 
     QVector3D getEyePosition() const;
     QMatrix4x4 getViewMatrix() const;

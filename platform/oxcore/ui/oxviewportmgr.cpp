@@ -2,9 +2,12 @@
 
 #include "ox3dviewport.h"
 #include "oxapp.h"
+#include "oxcamera.h"
 #include "oxclassfactory.h"
+#include "oxscene.h"
 #include "oxscenedrawer.h"
 #include "oxviewport.h"
+#include "oxundostack.h"
 #include "oxviewtool.h"
 
 #include <QGridLayout>
@@ -15,6 +18,8 @@ namespace {
 const OxViewCamera::Type kViewportCameras[] = {OxViewCamera::Perspective, OxViewCamera::Front, OxViewCamera::Left,
                                                OxViewCamera::Top};
 const char kDefaultTool[] = "OxPickTool";
+const char* const kViewCameraNames[] = {"Front Camera", "Back Camera", "Left Camera",
+                                        "Right Camera", "Top Camera",  "Bottom Camera"};
 } // namespace
 
 struct OxViewportMgr::Private {
@@ -29,10 +34,34 @@ struct OxViewportMgr::Private {
     QSet<Ox3DViewport*> pendingRedraws;
     int manipulations = 0;
     QDMode quickDrawMode = QDNever;
+    OxCamera* viewCameras[OxCamera::Bottom + 1] = {};
 };
 
 OxViewportMgr::OxViewportMgr(QObject* parent) : QObject(parent), d(std::make_unique<Private>())
 {
+    watchScene();
+}
+
+void OxViewportMgr::watchScene()
+{
+    if (oxUndoStack)
+        connect(oxUndoStack, &OxUndoStack::stackChanged, this, &OxViewportMgr::updateViewports);
+    if (!oxScene)
+        return;
+    for (auto signal : {&OxScene::sceneUpdated, &OxScene::nodeListChanged, &OxScene::nodeSelectionListChanged,
+                        &OxScene::sceneLoaded, &OxScene::sceneCleared})
+        connect(oxScene, signal, this, &OxViewportMgr::updateViewports);
+    connect(oxScene, &OxScene::primarySelectionChanged, this, &OxViewportMgr::updateViewports);
+    connect(oxScene, &OxScene::timeChanged, this, &OxViewportMgr::updateViewports);
+    connect(oxScene, &OxScene::nodeAdded, this, &OxViewportMgr::watchNode);
+    for (OxNode* node : oxScene->getNodeList())
+        watchNode(node);
+}
+
+void OxViewportMgr::watchNode(OxNode* node)
+{
+    connect(node, &OxNode::transformChanged, this, &OxViewportMgr::updateViewports, Qt::UniqueConnection);
+    connect(node, &OxNode::visibilityChanged, this, &OxViewportMgr::updateViewports, Qt::UniqueConnection);
 }
 
 OxViewportMgr::~OxViewportMgr()
@@ -97,12 +126,24 @@ void OxViewportMgr::arrangeViewports()
         viewport->setVisible(d->layout == FourViews || viewport == d->activeViewport);
 }
 
-OxViewCamera OxViewportMgr::getViewCamera(OxViewCamera::Type type) const
+OxCamera* OxViewportMgr::getViewCamera(int type)
 {
-    for (OxViewport* viewport : d->viewports)
-        if (viewport->get3DViewport()->getCamera().getType() == type)
-            return viewport->get3DViewport()->getCamera();
-    return OxViewCamera::forType(type);
+    if (type < OxCamera::Front || type > OxCamera::Bottom)
+        return nullptr;
+    OxCamera*& camera = d->viewCameras[type];
+    if (!camera) {
+        camera = new OxCamera(QLatin1String(kViewCameraNames[type]), OxCamera::Orthographic);
+        camera->setParent(this);
+    }
+    return camera;
+}
+
+int OxViewportMgr::getViewCameraType(const OxCamera* camera) const
+{
+    for (int type = OxCamera::Front; camera && type <= OxCamera::Bottom; ++type)
+        if (d->viewCameras[type] == camera)
+            return type;
+    return -1;
 }
 
 QList<OxViewTool*> OxViewportMgr::createTools()

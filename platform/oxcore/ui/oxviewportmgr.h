@@ -9,6 +9,8 @@
 #include <memory>
 
 class Ox3DViewport;
+class OxCamera;
+class OxNode;
 class OxSceneDrawer;
 class OxViewTool;
 class OxViewport;
@@ -37,8 +39,11 @@ public:
     void setActiveViewport(Ox3DViewport* viewport);
     Layout getLayout() const;
     void setLayout(Layout layout);
-    // The standard camera of a view type.
-    OxViewCamera getViewCamera(OxViewCamera::Type type) const;
+    // The view camera of a type (OxCamera::Front to OxCamera::Bottom), owned
+    // by the manager and not part of the scene; null for another type.
+    OxCamera* getViewCamera(int type);
+    // The view type of one of those cameras; -1 for any other camera.
+    int getViewCameraType(const OxCamera* camera) const;
     OxSceneDrawer* getSceneDrawer() const;
 
     // Creates a tool of every registered tool class not made yet.
@@ -76,6 +81,10 @@ Q_SIGNALS:
 
 private:
     void arrangeViewports();
+    // Redraws follow the scene: its lists, selection and time, every node's
+    // transform and visibility, and every undo or redo.
+    void watchScene();
+    void watchNode(OxNode* node);
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -2,9 +2,8 @@
 
 #include "oxactionmenu.h"
 
-OxViewTool::OxViewTool(const QString& name, QObject* parent) : QObject(parent)
+OxViewTool::OxViewTool(const QString& name, QObject* parent) : OxBase(parent, name)
 {
-    setObjectName(name);
     // A new menu is built on the next request.
     connect(this, &OxViewTool::rebuildMenu, this, [this] { m_optionsMenuVersion = -1; });
 }

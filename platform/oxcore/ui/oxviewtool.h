@@ -1,8 +1,7 @@
 #pragma once
 
-#include "oxcore_export.h"
+#include "oxbase.h"
 
-#include <QObject>
 #include <QString>
 
 class Ox3DViewport;
@@ -17,13 +16,11 @@ class QWidget;
 // (OxViewportMgr::getActiveTool) receives the viewports' mouse and key
 // events first and draws over the scene. Event handlers return true when
 // they used the event, so that the viewport does not navigate with it.
-class OXCORE_EXPORT OxViewTool : public QObject {
+class OXCORE_EXPORT OxViewTool : public OxBase {
     Q_OBJECT
 public:
     explicit OxViewTool(const QString& name = QString(), QObject* parent = nullptr);
     ~OxViewTool() override;
-
-    QString getName() const { return objectName(); }
 
     virtual void activate();
     virtual void deactivate();

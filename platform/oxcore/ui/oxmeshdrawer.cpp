@@ -1,0 +1,140 @@
+#include "oxmeshdrawer.h"
+
+#include "oxmap.h"
+#include "oxmaterial.h"
+#include "oxpolymesh.h"
+#include "oxshape.h"
+#include "oxtexture.h"
+
+#include <QGLWidget>
+#include <cmath>
+
+OxMeshDrawer::OxMeshDrawer(const OxPolyMesh& mesh) : m_mesh(mesh)
+{
+    collectFacets();
+    computeNormals();
+}
+
+void OxMeshDrawer::collectFacets()
+{
+    auto addFacet = [this](const int* vertices, const int* uvs, int count, int material) {
+        m_facets.push_back({int(m_corners.size()), count, material});
+        for (int i = 0; i < count; ++i)
+            m_corners.push_back({vertices[i], uvs ? uvs[i] : -1});
+        m_numMaterials = qMax(m_numMaterials, material + 1);
+    };
+    m_facets.reserve(size_t(m_mesh.getNumFacets()));
+    for (int i = 0; i < m_mesh.getNumTris(); ++i) {
+        const OxTriangle& tri = m_mesh.getTrisPtr()[i];
+        addFacet(tri.vertex, tri.uv, 3, tri.material);
+    }
+    for (int i = 0; i < m_mesh.getNumQuads(); ++i) {
+        const OxQuad& quad = m_mesh.getQuadsPtr()[i];
+        addFacet(quad.vertex, quad.uv, 4, quad.material);
+    }
+    for (int i = 0; i < m_mesh.getNumPolys(); ++i) {
+        const OxPolygon& poly = m_mesh.getPolysPtr()[i];
+        const int* uvs = m_mesh.getPolyUVsPtr();
+        addFacet(m_mesh.getPolyVerticesPtr() + poly.first, uvs ? uvs + poly.first : nullptr, poly.count, poly.material);
+    }
+}
+
+void OxMeshDrawer::computeNormals()
+{
+    const int numVertices = m_mesh.getNumVertices();
+    const OxVec3* positions = m_mesh.getVerticesPtr();
+    m_facetNormals.assign(m_facets.size() * 3, 0.0f);
+    m_vertexNormals.assign(size_t(numVertices) * 3, 0.0f);
+    for (size_t f = 0; f < m_facets.size(); ++f) {
+        const Facet& facet = m_facets[f];
+        // Newell's method: the facet's area-weighted normal, also for
+        // non-planar quads and polygons.
+        OxVec3 normal;
+        for (int i = 0; i < facet.count; ++i) {
+            const int a = m_corners[size_t(facet.first + i)].vertex;
+            const int b = m_corners[size_t(facet.first + (i + 1) % facet.count)].vertex;
+            if (a < 0 || b < 0 || a >= numVertices || b >= numVertices)
+                continue;
+            const OxVec3& p = positions[a];
+            const OxVec3& q = positions[b];
+            normal += OxVec3((p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y));
+        }
+        for (int i = 0; i < facet.count; ++i) {
+            const int v = m_corners[size_t(facet.first + i)].vertex;
+            if (v < 0 || v >= numVertices)
+                continue;
+            for (int axis = 0; axis < 3; ++axis)
+                m_vertexNormals[size_t(v) * 3 + size_t(axis)] += normal[axis];
+        }
+        normal.normalize();
+        for (int axis = 0; axis < 3; ++axis)
+            m_facetNormals[f * 3 + size_t(axis)] = normal[axis];
+    }
+    for (int v = 0; v < numVertices; ++v) {
+        float* n = &m_vertexNormals[size_t(v) * 3];
+        const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (length > 0.0f)
+            for (int axis = 0; axis < 3; ++axis)
+                n[axis] /= length;
+    }
+}
+
+void OxMeshDrawer::drawFacets(int material, bool normals, bool uvs, bool flat) const
+{
+    const int numVertices = m_mesh.getNumVertices();
+    const OxVec3* positions = m_mesh.getVerticesPtr();
+    const OxMap* uvMap = uvs ? m_mesh.getUVs() : nullptr;
+    const int numUVs = uvMap ? uvMap->getNumValues() : 0;
+    auto emitCorner = [&](const Corner& corner, const float* facetNormal) {
+        if (normals)
+            glNormal3fv(flat ? facetNormal : &m_vertexNormals[size_t(corner.vertex) * 3]);
+        if (numUVs > 0 && corner.uv >= 0 && corner.uv < numUVs) {
+            const OxPnt2 uv = uvMap->getPnt2Value(corner.uv);
+            glTexCoord2f(uv.x, uv.y);
+        }
+        const OxVec3& p = positions[corner.vertex];
+        glVertex3f(p.x, p.y, p.z);
+    };
+    glBegin(GL_TRIANGLES);
+    for (size_t f = 0; f < m_facets.size(); ++f) {
+        const Facet& facet = m_facets[f];
+        if (material >= 0 && facet.material != material)
+            continue;
+        const Corner* corners = &m_corners[size_t(facet.first)];
+        bool valid = true;
+        for (int i = 0; i < facet.count; ++i)
+            valid = valid && corners[i].vertex >= 0 && corners[i].vertex < numVertices;
+        if (!valid)
+            continue;
+        for (int i = 1; i + 1 < facet.count; ++i) {
+            emitCorner(corners[0], &m_facetNormals[f * 3]);
+            emitCorner(corners[i], &m_facetNormals[f * 3]);
+            emitCorner(corners[i + 1], &m_facetNormals[f * 3]);
+        }
+    }
+    glEnd();
+}
+
+void OxMeshDrawer::drawPlain() const
+{
+    drawFacets(-1, false, false, false);
+}
+
+void OxMeshDrawer::drawShaded(const OxShape* shape, QGLWidget* widget, bool textured, bool flat) const
+{
+    for (int material = 0; material < m_numMaterials; ++material) {
+        const OxMaterial* surface = shape ? shape->getMaterial(material) : nullptr;
+        const QColor colour = surface ? surface->getDiffuseColor() : QColor(Qt::white);
+        const OxTexture* map = surface && textured ? surface->getColorMap() : nullptr;
+        const bool mapped = map && widget && !map->getImage().isNull();
+        if (mapped) {
+            glEnable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, widget->bindTexture(map->getImage()));
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        }
+        glColor4f(colour.redF(), colour.greenF(), colour.blueF(), surface ? surface->getBaseOpacity() : 1.0f);
+        drawFacets(material, true, mapped, flat);
+        if (mapped)
+            glDisable(GL_TEXTURE_2D);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QColor>
+#include <vector>
+
+class OxPolyMesh;
+class OxShape;
+class QGLWidget;
+
+// Draws a world-space polygon mesh in OpenGL immediate mode, facets fanned
+// into triangles and grouped by material, with smooth normals computed from
+// the facets (so posed and morphed meshes shade right).
+class OXCORE_EXPORT OxMeshDrawer {
+public:
+    explicit OxMeshDrawer(const OxPolyMesh& mesh);
+
+    // Every facet in the current GL colour, without normals or textures
+    // (pick pass, outlines, depth-only passes).
+    void drawPlain() const;
+    // Every facet in its material's diffuse colour (white without a
+    // material); with `textured` the materials' colour maps are bound
+    // through `widget`'s context. `flat` gives one normal per facet.
+    void drawShaded(const OxShape* shape, QGLWidget* widget, bool textured, bool flat) const;
+
+private:
+    struct Corner {
+        int vertex;
+        int uv;
+    };
+    struct Facet {
+        int first; // index of its first corner in m_corners
+        int count;
+        int material;
+    };
+    void collectFacets();
+    void computeNormals();
+    void drawFacets(int material, bool normals, bool uvs, bool flat) const;
+
+    const OxPolyMesh& m_mesh;
+    std::vector<Corner> m_corners;
+    std::vector<Facet> m_facets;
+    std::vector<float> m_facetNormals;  // three per facet
+    std::vector<float> m_vertexNormals; // three per vertex
+    int m_numMaterials = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "oxbasicpropertywgt.h"
+
+// Shows a property by its label alone.
+class OxLabelPropertyWgt : public OxBasicPropertyWgt {
+    Q_OBJECT
+public:
+    explicit OxLabelPropertyWgt(QWidget* parent = nullptr, const QString& name = QString());
+    ~OxLabelPropertyWgt() override;
+    bool hasValueControl() const override;
+};

@@ -1,0 +1,252 @@
+#include "ox3dviewport.h"
+
+#include "oxapp.h"
+#include "oxcamera.h"
+#include "oxfloatproperty.h"
+#include "oximagerenderhandler.h"
+#include "oxmainwindow.h"
+#include "oxnode.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxscenedrawer.h"
+#include "oxtestfigure.h"
+#include "oxtestuiclasses.h"
+#include "oxtransformtool.h"
+#include "oxundostack.h"
+#include "oxuitestutil.h"
+#include "oxviewport.h"
+#include "oxviewportmgr.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kRenderSize(320, 240);
+
+// A viewport looking at a generated figure from the front, ground hidden.
+class SceneViewportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oxtest::registerTestUiPlugin();
+        OxQuestions::setUnattended(true);
+        OxMainWindow* window = oxApp->createInterface();
+        ASSERT_NE(window, nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        manager = window->getViewportMgr();
+        viewport = manager->getActiveViewport()->get3DViewport();
+        manager->getSceneDrawer()->setGroundVisible(false);
+        figure = oxtest::addTestFigure(QStringLiteral("Figure"));
+        OxViewCamera camera = OxViewCamera::forType(OxViewCamera::Perspective);
+        camera.setAngles(0.0f, 0.0f);
+        camera.setTarget(QVector3D(0.0f, 50.0f, 0.0f));
+        camera.setDistance(300.0f);
+        viewport->setCamera(camera);
+    }
+    void TearDown() override
+    {
+        oxApp->destroyInterface();
+        oxScene->clear();
+        oxUndoStack->clear();
+    }
+
+    QImage render(int time = 0)
+    {
+        OxImageRenderHandler handler(kRenderSize, time, QString());
+        handler.setBackColor(viewport->getBackground());
+        EXPECT_TRUE(viewport->renderHardware(&handler));
+        return handler.getImage();
+    }
+
+    // The figure's world box projected into an image of `size` (top-left origin).
+    QRect projectedFigure(const QSize& size) const
+    {
+        const OxBox3 box = figure->getWSBoundingBox();
+        const OxViewCamera& camera = viewport->getCamera();
+        const QMatrix4x4 projection = camera.getProjectionMatrix(float(size.width()) / float(size.height()));
+        QRectF area;
+        for (int corner = 0; corner < 8; ++corner) {
+            const QVector3D point((corner & 1) ? box.getMax().x : box.getMin().x, (corner & 2) ? box.getMax().y : box.getMin().y,
+                                  (corner & 4) ? box.getMax().z : box.getMin().z);
+            const QVector3D window = point.project(camera.getViewMatrix(), projection, QRect(QPoint(0, 0), size));
+            const QPointF pixel(window.x(), size.height() - window.y());
+            area = area.isNull() ? QRectF(pixel, QSizeF(0.01, 0.01)) : area.united(QRectF(pixel, QSizeF(0.01, 0.01)));
+        }
+        return area.toAlignedRect();
+    }
+
+    // Counts the pixels of `area` (clipped to the image) matching `test`.
+    template <class Test>
+    static double share(const QImage& image, const QRect& area, Test test)
+    {
+        const QRect clipped = area & image.rect();
+        int matching = 0;
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+            for (int x = clipped.left(); x <= clipped.right(); ++x)
+                matching += test(image.pixelColor(x, y)) ? 1 : 0;
+        return clipped.isEmpty() ? 0.0 : double(matching) / double(clipped.width() * clipped.height());
+    }
+
+    QPoint figurePoint() const
+    {
+        // The body's centre, in widget pixels.
+        const QRect area = projectedFigure(viewport->size());
+        return QPoint(area.center().x(), area.top() + area.height() * 6 / 10);
+    }
+
+    OxViewportMgr* manager = nullptr;
+    Ox3DViewport* viewport = nullptr;
+    OxNode* figure = nullptr;
+};
+
+TEST_F(SceneViewportTest, ShowsTheFigureShadedAndSelected)
+{
+    oxScene->setPrimarySelection(figure);
+    const QImage image = render();
+    oxtest::saveArtefact(image, QStringLiteral("viewport-figure-selected.png"));
+    const QRect silhouette = projectedFigure(image.size());
+    ASSERT_TRUE(image.rect().contains(silhouette)) << "the figure is framed";
+    ASSERT_GT(silhouette.width(), 20);
+    ASSERT_GT(silhouette.height(), 60);
+
+    const QColor background = viewport->getBackground();
+    auto isBackground = [&](const QColor& pixel) {
+        return qAbs(pixel.red() - background.red()) <= 2 && qAbs(pixel.green() - background.green()) <= 2 &&
+               qAbs(pixel.blue() - background.blue()) <= 2;
+    };
+    auto isReddish = [](const QColor& pixel) { return pixel.red() > 60 && pixel.red() > 2 * pixel.green(); };
+    // The body (lower 80 %) is shaded in its red material, with no hole.
+    const QRect body(silhouette.left() + 4, silhouette.top() + silhouette.height() / 4, silhouette.width() - 8,
+                     silhouette.height() / 2);
+    EXPECT_GT(share(image, body, isReddish), 0.95);
+    // The head is lighter than the body.
+    const QPoint head(silhouette.center().x(), silhouette.top() + silhouette.height() / 10);
+    EXPECT_GT(image.pixelColor(head).green(), 60);
+    // Around the figure there is only background.
+    const QRect around = silhouette.adjusted(-6, -6, 6, 6);
+    EXPECT_EQ(share(image, QRect(0, 0, image.width(), around.top()), isBackground), 1.0);
+    EXPECT_EQ(share(image, QRect(0, 0, around.left(), image.height()), isBackground), 1.0);
+    EXPECT_EQ(share(image, QRect(around.right(), 0, image.width(), image.height()), isBackground), 1.0);
+    // The selection outline is drawn in the selection colour.
+    EXPECT_GT(oxtest::colourShare(image, viewport->getDrawStyle().getSelectionColor(), 10), 0.0);
+
+    oxScene->selectAllNodes(false);
+    EXPECT_EQ(oxtest::colourShare(render(), viewport->getDrawStyle().getSelectionColor(), 10), 0.0);
+}
+
+TEST_F(SceneViewportTest, HiddenNodesAreNotDrawnAndBoundsFrameTheScene)
+{
+    figure->setHidden(true, false);
+    EXPECT_EQ(oxtest::colourShare(render(), viewport->getBackground()), 1.0);
+    figure->setHidden(false, false);
+
+    QVector3D boxMin, boxMax;
+    ASSERT_TRUE(manager->getSceneDrawer()->getBounds(boxMin, boxMax));
+    EXPECT_NEAR(boxMax.y(), 100.0f, 0.01f);
+    EXPECT_NEAR(boxMin.y(), 0.0f, 0.01f);
+    viewport->frameCamera();
+    const QImage image = render();
+    EXPECT_TRUE(image.rect().contains(projectedFigure(image.size())));
+}
+
+TEST_F(SceneViewportTest, RendersAtTheHandlersTime)
+{
+    // Keyed to the right by one second: the figure drawn at that time has moved.
+    figure->getXPosControl()->setValue(0, 0.0f);
+    figure->getXPosControl()->setValue(OX_TICKS_PER_SECOND, 60.0f);
+    const QRect atStart = projectedFigure(kRenderSize);
+    auto columnOfFigure = [](const QImage& image, const QColor& background) {
+        int sum = 0, count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != background) {
+                    sum += x;
+                    ++count;
+                }
+        return count ? sum / count : -1;
+    };
+    const int startColumn = columnOfFigure(render(0), viewport->getBackground());
+    const int laterColumn = columnOfFigure(render(OX_TICKS_PER_SECOND), viewport->getBackground());
+    EXPECT_NEAR(startColumn, atStart.center().x(), 3);
+    EXPECT_GT(laterColumn, startColumn + 20);
+    EXPECT_EQ(oxScene->getTime(), 0) << "the scene's time is left alone";
+}
+
+TEST_F(SceneViewportTest, ClickSelectsTheNodeUnderTheMouse)
+{
+    manager->setActiveTool(QStringLiteral("OxPickTool"));
+    oxtest::clickMouse(viewport, QPoint(3, 3));
+    EXPECT_EQ(oxScene->getPrimarySelection(), nullptr);
+    oxtest::clickMouse(viewport, figurePoint());
+    EXPECT_EQ(oxScene->getPrimarySelection(), figure);
+}
+
+TEST_F(SceneViewportTest, TransformToolDragIsOneUndoStep)
+{
+    auto* tool = new OxTransformTool(QStringLiteral("Move"));
+    manager->addTool(tool);
+    manager->setActiveTool(tool);
+    const int steps = oxUndoStack->count();
+    const QPoint from = figurePoint();
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, from);
+    ASSERT_EQ(tool->getDraggedNode(), figure);
+    for (int dx = 5; dx <= 40; dx += 5)
+        oxtest::sendMouse(viewport, QEvent::MouseMove, from + QPoint(dx, 0));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, from + QPoint(40, 0));
+    const float moved = figure->getXPosControl()->getValue();
+    EXPECT_GT(moved, 10.0f);
+    EXPECT_NEAR(figure->getYPosControl()->getValue(), 0.0f, 0.5f);
+    // Selecting and moving: the move is the last step and carries its caption.
+    EXPECT_LE(oxUndoStack->count(), steps + 2);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Move Figure"));
+    oxUndoStack->undo();
+    EXPECT_FLOAT_EQ(figure->getXPosControl()->getValue(), 0.0f);
+
+    // Rotating, cancelled with Escape: nothing changes and nothing is recorded.
+    tool->setDragMode(OxTransformTool::Rotate);
+    const int before = oxUndoStack->count();
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, from);
+    oxtest::sendMouse(viewport, QEvent::MouseMove, from + QPoint(30, 0));
+    EXPECT_FLOAT_EQ(figure->getYRotControl()->getValue(), 30.0f * OxTransformTool::kDegreesPerPixel);
+    QTest::keyClick(viewport, Qt::Key_Escape);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, from + QPoint(30, 0));
+    EXPECT_FLOAT_EQ(figure->getYRotControl()->getValue(), 0.0f);
+    EXPECT_LE(oxUndoStack->count(), before + 1) << "at most the selection";
+    EXPECT_NE(oxUndoStack->getUndoCaption(), QStringLiteral("Rotate Figure"));
+}
+
+TEST_F(SceneViewportTest, ViewportLooksThroughABoundCamera)
+{
+    auto* camera = new OxCamera(QStringLiteral("Shot"));
+    oxScene->addNode(camera);
+    camera->getZPosControl()->setValue(400.0f);
+    camera->getYPosControl()->setValue(50.0f);
+    camera->setFocalDistance(400.0f);
+    viewport->setCamera(camera);
+    EXPECT_EQ(viewport->getBoundCamera(), camera);
+    EXPECT_NEAR(viewport->getCamera().getEyePosition().z(), 400.0f, 0.5f);
+    EXPECT_NEAR(viewport->getCamera().getTarget().y(), 50.0f, 0.5f);
+    // It follows the camera, and the camera is no icon in its own view.
+    camera->getXPosControl()->setValue(30.0f);
+    EXPECT_NEAR(viewport->getCamera().getEyePosition().x(), 30.0f, 0.5f);
+    const QImage image = render();
+    EXPECT_TRUE(image.rect().contains(projectedFigure(image.size())));
+
+    // The manager's view cameras are fixed; the same object every time.
+    OxCamera* top = manager->getViewCamera(OxCamera::Top);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(manager->getViewCamera(OxCamera::Top), top);
+    EXPECT_EQ(manager->getViewCamera(OxCamera::Perspective), nullptr);
+    EXPECT_EQ(oxScene->getNodeIndex(top), -1);
+    viewport->setCamera(top);
+    EXPECT_EQ(viewport->getCamera().getType(), OxViewCamera::Top);
+    // Navigating lets the camera go.
+    QWheelEvent wheel(QPointF(10, 10), QPointF(viewport->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    EXPECT_EQ(viewport->getBoundCamera(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "oxpropertiespane.h"
+
+#include "oxaction.h"
+#include "oxactionmgr.h"
+#include "oxapp.h"
+#include "oxcomponentstest.h"
+#include "oxfloatproperty.h"
+#include "oxfloatpropertywgt.h"
+#include "oxnode.h"
+#include "oxpropertypanelist.h"
+#include "oxpropertywgt.h"
+#include "oxscene.h"
+#include "oxslider.h"
+#include "oxtestfigure.h"
+#include "oxundostack.h"
+#include "oxwidgetgroup.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the pane's deferred refreshes as they are delivered.
+class RefreshCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Type(QEvent::User + 4) ? 1 : 0;
+        return false;
+    }
+};
+
+OxPropertyWgt* widgetOf(const OxPropertyPaneList* list, const OxProperty* property)
+{
+    for (OxPropertyWgt* widget : list->getActiveWidgets())
+        if (widget->getProperties().contains(const_cast<OxProperty*>(property)))
+            return widget;
+    return nullptr;
+}
+
+QStringList labelsIn(const OxPropertyPaneList* list)
+{
+    QStringList labels;
+    for (const OxPropertyWgt* widget : list->getActiveWidgets())
+        labels << widget->getFirstProperty()->getLabel();
+    return labels;
+}
+
+void pressOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), button, button,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+}
+
+class PropertiesPaneTest : public oxtest::ComponentsTest {
+protected:
+    OxNode* selectFigure(const QString& label = QStringLiteral("Figure"))
+    {
+        OxNode* figure = oxtest::addTestFigure(label);
+        oxScene->setPrimarySelection(figure);
+        settle();
+        return figure;
+    }
+};
+
+TEST_F(PropertiesPaneTest, ListsTheSelectionGroupedByPathAndSlidersMakeOneUndoStep)
+{
+    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("<None>"));
+    EXPECT_TRUE(pane->getPropertiesList()->getActiveWidgets().isEmpty());
+    EXPECT_FALSE(pane->getFavoritesList()->isVisible());
+
+    OxNode* figure = selectFigure();
+    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Figure"));
+    OxPropertyPaneList* list = pane->getPropertiesList();
+    OxWidgetGroup* transform = list->findGroup(QStringLiteral("Transform"), false);
+    ASSERT_NE(transform, nullptr);
+    auto* widget = qobject_cast<OxFloatPropertyWgt*>(widgetOf(list, figure->getXPosControl()));
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->parentWidget()->parentWidget(), transform) << "in the group of its path";
+    EXPECT_TRUE(pane->getFavoritesList()->isVisible());
+    pane->window()->resize(900, 700);
+    settle();
+    oxtest::saveComponentsArtefact(pane->grab().toImage(), QStringLiteral("parameters-pane-figure.png"));
+
+    // A slider drag: one undo step captioned with the property's label.
+    const int steps = oxUndoStack->count();
+    OxSlider* slider = widget->getSlider();
+    ASSERT_TRUE(slider->isVisible());
+    const QPoint start = slider->sliderRect().center();
+    for (auto [type, at] : {std::pair{QEvent::MouseButtonPress, start}, {QEvent::MouseMove, start + QPoint(30, 0)},
+                            {QEvent::MouseButtonRelease, start + QPoint(30, 0)}}) {
+        QMouseEvent event(type, QPointF(at), QPointF(slider->mapToGlobal(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &event);
+    }
+    const float moved = figure->getXPosControl()->getValue();
+    EXPECT_GT(moved, 0.0f);
+    EXPECT_EQ(oxUndoStack->count(), steps + 1);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), figure->getXPosControl()->getLabel());
+    oxUndoStack->undo();
+    EXPECT_FLOAT_EQ(figure->getXPosControl()->getValue(), 0.0f);
+}
+
+TEST_F(PropertiesPaneTest, ManyRefreshRequestsMakeOneRebuild)
+{
+    RefreshCounter counter;
+    pane->installEventFilter(&counter);
+    OxNode* first = oxtest::addTestFigure(QStringLiteral("One"));
+    OxNode* second = oxtest::addTestFigure(QStringLiteral("Two"));
+    oxScene->selectNode(first);
+    oxScene->selectNode(second);
+    for (int i = 0; i < 5; ++i)
+        pane->needRefresh();
+    pane->updateSelection();
+    EXPECT_EQ(counter.count, 0) << "nothing before the event loop";
+    settle();
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("<Multiple>"));
+    // Same-labelled channels of the two nodes share one widget.
+    OxPropertyWgt* shared = widgetOf(pane->getPropertiesList(), first->getXPosControl());
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(shared->getProperties().contains(second->getXPosControl()));
+
+    // While a scene loads, requests wait; the end of the load asks once.
+    pane->blockRefresh();
+    pane->needRefresh();
+    settle();
+    EXPECT_EQ(counter.count, 1);
+    pane->unblockRefresh();
+    settle();
+    EXPECT_EQ(counter.count, 2);
+    pane->removeEventFilter(&counter);
+}
+
+TEST_F(PropertiesPaneTest, FavoritesFromThePaneSurviveSaveAndLoad)
+{
+    OxNode* figure = selectFigure();
+    EXPECT_TRUE(labelsIn(pane->getFavoritesList()).contains(QStringLiteral("Right Click a Property to Add it Here")));
+
+    // Select the Y Translate row and add it through the pane's favourites action.
+    OxPropertyWgt* row = widgetOf(pane->getPropertiesList(), figure->getYPosControl());
+    ASSERT_NE(row, nullptr);
+    pressOn(row);
+    EXPECT_TRUE(row->isSelected());
+    bool anyFigure = false, anyLocal = false, anyNeither = false;
+    pane->getPropertiesList()->getSelectionFavoriteState(anyFigure, anyLocal, anyNeither);
+    EXPECT_TRUE(anyNeither);
+    OxAction* add = oxApp->getActionMgr()->findAction(QStringLiteral("OxFavoritesAddAction"));
+    ASSERT_NE(add, nullptr);
+    add->trigger();
+    settle();
+    EXPECT_TRUE(figure->getYPosControl()->isFavorite());
+    EXPECT_FALSE(row->isSelected());
+    EXPECT_EQ(labelsIn(pane->getFavoritesList()), QStringList(figure->getYPosControl()->getLabel()));
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("favourites.oxs"));
+    ASSERT_TRUE(oxScene->saveScene(file)) << qPrintable(oxScene->getLastError());
+    oxScene->clear();
+    settle();
+    ASSERT_EQ(oxScene->loadScene(file), int(OxScene::Ok)) << qPrintable(oxScene->getLastError());
+    OxNode* loaded = oxScene->findNode(QStringLiteral("Figure"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->getYPosControl()->isFavorite());
+    EXPECT_FALSE(loaded->getXPosControl()->isFavorite());
+    oxScene->setPrimarySelection(loaded);
+    settle();
+    EXPECT_EQ(labelsIn(pane->getFavoritesList()), QStringList(loaded->getYPosControl()->getLabel()));
+
+    // Removing the last one brings the placeholder back.
+    pressOn(widgetOf(pane->getFavoritesList(), loaded->getYPosControl()));
+    oxApp->getActionMgr()->findAction(QStringLiteral("OxFavoritesRemoveAction"))->trigger();
+    settle();
+    EXPECT_FALSE(loaded->getYPosControl()->isFavorite());
+    EXPECT_TRUE(labelsIn(pane->getFavoritesList()).contains(QStringLiteral("Right Click a Property to Add it Here")));
+}
+
+TEST_F(PropertiesPaneTest, DisplaySwitchesFollowThePaneAndItsSettings)
+{
+    OxAction* showHidden = oxApp->getActionMgr()->findAction(QStringLiteral("OxShowHiddenPropAction"));
+    OxAction* mouseOver = oxApp->getActionMgr()->findAction(QStringLiteral("OxMouseOverSliderAction"));
+    ASSERT_NE(showHidden, nullptr);
+    ASSERT_NE(mouseOver, nullptr);
+    EXPECT_FALSE(mouseOver->isChecked()) << "restored without a stored key: off";
+    showHidden->trigger();
+    EXPECT_TRUE(pane->showingHidden());
+    EXPECT_TRUE(showHidden->isChecked());
+    pane->showHidden(false);
+    EXPECT_FALSE(showHidden->isChecked()) << "the check mark follows the pane";
+    mouseOver->trigger();
+    EXPECT_TRUE(pane->isSliderMouseOver());
+
+    pane->setFavsListHeight(false, -5);
+    EXPECT_EQ(pane->getFavsListHeight(), 0);
+    pane->setFavsListHeight(true, 80);
+    EXPECT_TRUE(pane->isFavsListMinimized());
+    pane->adjustFavsListHeight(40);
+    EXPECT_EQ(pane->getFavsListHeight(), 80) << "no change while minimised";
+}
+
+} // namespace
