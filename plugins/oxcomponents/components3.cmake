@@ -1,0 +1,6 @@
+# The Tool pane, the UV view and the full-screen action, with the actions
+# that show them. File names relative to this folder.
+set(OXCOMPONENTS3_SOURCES
+  oxtoolpane.cpp oxtoolpaneaction.cpp oxtoolactionmenu.cpp
+  oxuvset.cpp oxuvwgt.cpp oxuvview.cpp oxuvviewaction.cpp
+  oxfullscreenaction.cpp)
