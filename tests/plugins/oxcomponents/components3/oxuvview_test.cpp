@@ -116,10 +116,12 @@ protected:
                     return true;
         return false;
     }
+    // Renders a frame into an offscreen buffer of the widget's size, so that
+    // the image never depends on what the window system kept of a frame.
     QImage grab() const
     {
         settle();
-        return view->getUVWgt()->grabFrameBuffer();
+        return view->getUVWgt()->renderPixmap().toImage();
     }
 
     OxUVView* view = nullptr;
@@ -171,6 +173,7 @@ TEST_F(UVViewTest, WithNothingSelectedOnlyTheFrameIsDrawn)
 {
     addPlane(QStringLiteral("Plane"));
     const QImage image = grab();
+    oxtest::saveArtefact(image, QStringLiteral("uvview-empty.png"));
     EXPECT_TRUE(view->getUVWgt()->getUVSets().isEmpty());
     EXPECT_TRUE(darkNear(image, 0.0, 0.5));
     EXPECT_FALSE(darkNear(image, 0.5, 0.5));
