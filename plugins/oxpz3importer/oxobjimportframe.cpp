@@ -35,7 +35,7 @@ void OxObjImportFrame::resetOptions()
 
 void OxObjImportFrame::setFrameOptions(OxSettings& settings)
 {
-    const OxAppSettings appSettings(QLatin1String(OxObjImportKeys::SettingsGroup));
+    const OxAppSettings appSettings{QLatin1String(OxObjImportKeys::SettingsGroup)};
     m_presetWidget->setShowIndividualSettings(
         appSettings.getBoolValue(QLatin1String(OxObjImportKeys::ShowIndividualSettings), false));
     m_presetWidget->setSettings(settings);

@@ -5,6 +5,7 @@
 #include "oxtclassfactory.h"
 
 #include "oxobjimporter.h"
+#include "oxpz3importer.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ public:
 };
 
 // One factory per class, in registration order.
-// (The Poser importer's factory, OxPZ3Importer "532A7500-9953-4382-AD93-44DF0FC0BA55", comes first, here.)
+OxPz3ClassFactory<OxPZ3Importer> g_poserImporterFactory("532A7500-9953-4382-AD93-44DF0FC0BA55");
 OxPz3ClassFactory<OxObjImporter> g_objImporterFactory("A1F0724F-A554-4544-8767-B107CC3C78F6");
 
 } // namespace

@@ -4,18 +4,20 @@
 
 // Property names of the standard material, spelled once.
 namespace OxMaterialKeys {
-constexpr QLatin1String kDiffuseColor("Diffuse Color");
-constexpr QLatin1String kDiffuseStrength("Diffuse Strength");
-constexpr QLatin1String kAmbientColor("Ambient Color");
-constexpr QLatin1String kAmbientStrength("Ambient Strength");
-constexpr QLatin1String kSpecularColor("Specular Color");
-constexpr QLatin1String kSpecularStrength("Specular Strength");
-constexpr QLatin1String kGlossiness("Glossiness");
-constexpr QLatin1String kReflectionColor("Reflection Color");
-constexpr QLatin1String kReflectionStrength("Reflection Strength");
-constexpr QLatin1String kBumpStrength("Bump Strength");
-constexpr QLatin1String kBumpMinimum("Bump Minimum");
-constexpr QLatin1String kBumpMaximum("Bump Maximum");
-constexpr QLatin1String kIndexOfRefraction("Index of Refraction");
-constexpr QLatin1String kBaseOpacity("Base Opacity");
+// Lengths are spelled out: only they make the constants constant expressions
+// for every compiler (strlen is not constexpr in clang).
+constexpr QLatin1String kDiffuseColor("Diffuse Color", 13);
+constexpr QLatin1String kDiffuseStrength("Diffuse Strength", 16);
+constexpr QLatin1String kAmbientColor("Ambient Color", 13);
+constexpr QLatin1String kAmbientStrength("Ambient Strength", 16);
+constexpr QLatin1String kSpecularColor("Specular Color", 14);
+constexpr QLatin1String kSpecularStrength("Specular Strength", 17);
+constexpr QLatin1String kGlossiness("Glossiness", 10);
+constexpr QLatin1String kReflectionColor("Reflection Color", 16);
+constexpr QLatin1String kReflectionStrength("Reflection Strength", 19);
+constexpr QLatin1String kBumpStrength("Bump Strength", 13);
+constexpr QLatin1String kBumpMinimum("Bump Minimum", 12);
+constexpr QLatin1String kBumpMaximum("Bump Maximum", 12);
+constexpr QLatin1String kIndexOfRefraction("Index of Refraction", 19);
+constexpr QLatin1String kBaseOpacity("Base Opacity", 12);
 } // namespace OxMaterialKeys

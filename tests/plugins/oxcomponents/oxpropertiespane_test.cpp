@@ -1,6 +1,8 @@
 #include "oxpropertiespane.h"
 
 #include "oxaction.h"
+#include "oxbone.h"
+#include "oxskeleton.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxcomponentstest.h"
@@ -16,7 +18,10 @@
 #include "oxwidgetgroup.h"
 
 #include <QCoreApplication>
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -179,6 +184,70 @@ TEST_F(PropertiesPaneTest, FavoritesFromThePaneSurviveSaveAndLoad)
     settle();
     EXPECT_FALSE(loaded->getYPosControl()->isFavorite());
     EXPECT_TRUE(labelsIn(pane->getFavoritesList()).contains(QStringLiteral("Right Click a Property to Add it Here")));
+}
+
+TEST_F(PropertiesPaneTest, FigureFavoritesGatherTheWholeFigure)
+{
+    auto* skeleton = new OxSkeleton(QStringLiteral("Body"));
+    skeleton->setLabel(QStringLiteral("Body"));
+    auto* hip = new OxBone(QStringLiteral("hip"));
+    hip->setLabel(QStringLiteral("Hip"));
+    auto* chest = new OxBone(QStringLiteral("chest"));
+    chest->setLabel(QStringLiteral("Chest"));
+    skeleton->addNodeChild(hip);
+    hip->addNodeChild(chest);
+    oxScene->addNode(skeleton);
+    oxScene->setPrimarySelection(hip);
+    settle();
+    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Body : Hip"));
+    OxPropertyPaneList* favorites = pane->getFavoritesList();
+    ASSERT_NE(favorites->findGroup(QStringLiteral("Figure Favorites"), false), nullptr);
+    EXPECT_EQ(labelsIn(favorites).count(QStringLiteral("Right Click a Property to Add it Here")), 2)
+        << "placeholders under both favourites groups";
+
+    OxPropertyWgt* row = widgetOf(pane->getPropertiesList(), hip->getZRotControl());
+    ASSERT_NE(row, nullptr);
+    pressOn(row);
+    oxApp->getActionMgr()->findAction(QStringLiteral("OxGlobalFavoritesAddAction"))->trigger();
+    settle();
+    EXPECT_TRUE(hip->getZRotControl()->isGlobalFavorite());
+    // Shown in the bone's subgroup whichever node of the figure is selected.
+    oxScene->setPrimarySelection(chest);
+    settle();
+    OxWidgetGroup* hipGroup = favorites->findGroup(QStringLiteral("Figure Favorites/Hip"), false);
+    ASSERT_NE(hipGroup, nullptr);
+    EXPECT_NE(widgetOf(favorites, hip->getZRotControl()), nullptr);
+    EXPECT_EQ(favorites->findGroup(QStringLiteral("Figure Favorites/Chest"), false), nullptr) << "empty: not shown";
+}
+
+TEST_F(PropertiesPaneTest, RightClickOnARowOffersTheFavouriteEntries)
+{
+    OxNode* figure = selectFigure();
+    OxPropertyWgt* row = widgetOf(pane->getPropertiesList(), figure->getXRotControl());
+    ASSERT_NE(row, nullptr);
+    // The menu runs modally: read its entries and close it once it shows.
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (QAction* action : popup->actions())
+                offered << action->text();
+            popup->close();
+        }
+    });
+    const QPoint at(2, 2);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(at), QPointF(row->mapToGlobal(at)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &right);
+    EXPECT_TRUE(row->isSelected());
+    EXPECT_EQ(offered, QStringList(QStringLiteral("Add Selected Properties to Local Favorites")))
+        << "a plain node: local favourites only";
+    EXPECT_FALSE(pane->getPropertiesList()->wasContextClicked()) << "the pane took the click";
+
+    // A right press on empty pane space opens nothing.
+    QMouseEvent empty(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(pane->mapToGlobal(QPoint(1, 1))),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(pane, &empty);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(PropertiesPaneTest, DisplaySwitchesFollowThePaneAndItsSettings)

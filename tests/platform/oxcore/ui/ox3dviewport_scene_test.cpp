@@ -2,6 +2,13 @@
 
 #include "oxapp.h"
 #include "oxcamera.h"
+#include "oxdefaultmaterial.h"
+#include "oxmap.h"
+#include "oxobject.h"
+#include "oxpointlight.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxtexture.h"
 #include "oxfloatproperty.h"
 #include "oximagerenderhandler.h"
 #include "oxmainwindow.h"
@@ -17,6 +24,7 @@
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,9 +126,10 @@ TEST_F(SceneViewportTest, ShowsTheFigureShadedAndSelected)
     };
     auto isReddish = [](const QColor& pixel) { return pixel.red() > 60 && pixel.red() > 2 * pixel.green(); };
     // The body (lower 80 %) is shaded in its red material, with no hole.
-    const QRect body(silhouette.left() + 4, silhouette.top() + silhouette.height() / 4, silhouette.width() - 8,
-                     silhouette.height() / 2);
-    EXPECT_GT(share(image, body, isReddish), 0.95);
+    auto bodyOf = [](const QRect& figure) {
+        return QRect(figure.left() + 4, figure.top() + figure.height() / 4, figure.width() - 8, figure.height() / 2);
+    };
+    EXPECT_GT(share(image, bodyOf(silhouette), isReddish), 0.95);
     // The head is lighter than the body.
     const QPoint head(silhouette.center().x(), silhouette.top() + silhouette.height() / 10);
     EXPECT_GT(image.pixelColor(head).green(), 60);
@@ -131,6 +140,13 @@ TEST_F(SceneViewportTest, ShowsTheFigureShadedAndSelected)
     EXPECT_EQ(share(image, QRect(around.right(), 0, image.width(), image.height()), isBackground), 1.0);
     // The selection outline is drawn in the selection colour.
     EXPECT_GT(oxtest::colourShare(image, viewport->getDrawStyle().getSelectionColor(), 10), 0.0);
+
+    // The window's own view shows the same.
+    viewport->updateGL();
+    const QImage live = viewport->grabFrameBuffer();
+    oxtest::saveArtefact(live, QStringLiteral("viewport-window-figure.png"));
+    EXPECT_GT(share(live, bodyOf(projectedFigure(live.size())), isReddish), 0.95);
+    EXPECT_EQ(live.pixelColor(1, 1), background);
 
     oxScene->selectAllNodes(false);
     EXPECT_EQ(oxtest::colourShare(render(), viewport->getDrawStyle().getSelectionColor(), 10), 0.0);
@@ -247,6 +263,64 @@ TEST_F(SceneViewportTest, ViewportLooksThroughABoundCamera)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
     EXPECT_EQ(viewport->getBoundCamera(), nullptr);
+}
+
+TEST_F(SceneViewportTest, ColourMapsAreDrawnThroughTheFacetsUVs)
+{
+    figure->setHidden(true, false);
+    // A square 100 wide facing the camera, its map green on the left half and blue on the right.
+    QTemporaryDir folder;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 64; ++y)
+            picture.setPixelColor(x, y, x < 32 ? QColor(0, 200, 0) : QColor(0, 0, 200));
+    const QString file = folder.filePath(QStringLiteral("map.png"));
+    ASSERT_TRUE(picture.save(file));
+    auto* mesh = new OxPolyMesh;
+    auto* uvs = new OxMap(OxMap::Pnt2Map);
+    const float corners[4][2] = {{-50, 0}, {50, 0}, {50, 100}, {-50, 100}};
+    for (const auto& corner : corners) {
+        mesh->addVertex(OxVec3(corner[0], corner[1], 0.0f));
+        uvs->appendPnt2Value(OxPnt2((corner[0] + 50.0f) / 100.0f, corner[1] / 100.0f));
+    }
+    mesh->setUVList(uvs);
+    mesh->beginEdit(true);
+    mesh->startFace();
+    for (int i = 0; i < 4; ++i)
+        mesh->addFaceEdge(i, i);
+    ASSERT_TRUE(mesh->finishFace());
+    mesh->finishEdit();
+    auto* material = new OxDefaultMaterial(QStringLiteral("Mapped"));
+    material->setColorMap(new OxTexture(file));
+    auto* shape = new OxPolyShape(QStringLiteral("Card"));
+    shape->setPolyMesh(mesh);
+    shape->addMaterial(material);
+    auto* object = new OxObject(QStringLiteral("Card"));
+    object->addShape(shape);
+    auto* card = new OxNode(QStringLiteral("Card"));
+    card->setObject(object);
+    oxScene->addNode(card);
+
+    const QImage image = render();
+    oxtest::saveArtefact(image, QStringLiteral("viewport-texture.png"));
+    const QColor left = image.pixelColor(kRenderSize.width() / 2 - 15, kRenderSize.height() / 2);
+    const QColor right = image.pixelColor(kRenderSize.width() / 2 + 15, kRenderSize.height() / 2);
+    EXPECT_GT(left.green(), 2 * left.blue() + 20) << qPrintable(left.name());
+    EXPECT_GT(right.blue(), 2 * right.green() + 20) << qPrintable(right.name());
+}
+
+TEST_F(SceneViewportTest, LightsShowAsIconsAndCanBePicked)
+{
+    figure->setHidden(true, false);
+    auto* light = new OxPointLight(QStringLiteral("Lamp"));
+    light->setDiffuseColor(QColor(250, 250, 0));
+    light->getYPosControl()->setValue(50.0f);
+    oxScene->addNode(light);
+    const QImage image = render();
+    EXPECT_GT(oxtest::colourShare(image, QColor(250, 250, 0), 3), 0.0) << "drawn in its colour";
+    manager->setActiveTool(QStringLiteral("OxPickTool"));
+    oxtest::clickMouse(viewport, QPoint(viewport->width() / 2, viewport->height() / 2));
+    EXPECT_EQ(oxScene->getPrimarySelection(), light);
 }
 
 } // namespace

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "oxfileiosettings.h"
+#include "oximporter.h"
+#include "oxpz3sceneitem.h"
+#include "oxtstack.h"
+#include "oxvec3.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class OxFloatProperty;
+class OxMaterial;
+class OxNode;
+class OxPolyShape;
+struct OxPz3GeomItem;
+struct OxPz3Input;
+struct OxPz3NodeItem;
+
+// Reads Poser scene, figure, prop, hair, pose, light, camera, face and hand
+// files, plain or gzip-compressed, into the scene. One pass over the text: a
+// parse mode per open block chooses the keyword handler; every handler takes
+// the line's tokens (token 0 is the keyword) and returns false to stop the read.
+class OxPZ3Importer : public OxImporter {
+    Q_OBJECT
+public:
+    // Chooses the handler of the lines of the current block.
+    enum ParseMode {
+        TopLevelMode = 0,
+        FigureMode = 1,
+        ActorMode = 2,
+        ChannelsMode = 3,
+        ChannelBodyMode = 4,
+        KeysMode = 5,
+        MaterialMode = 6,
+        MovieInfoMode = 7,
+        DocMode = 8,
+        VersionMode = 9,
+        SkipMode = 10,
+        MorphChannelBodyMode = 11,
+        DeltasMode = 12,
+        JointParamMode = 13,
+        AltGeomMode = 14,
+        InkyChainMode = 15,
+        DeformerChannelBodyMode = 16,
+        GroupsMode = 17,
+        GroupNodeMode = 18
+    };
+    Q_ENUM(ParseMode)
+
+    // Files that include each other through readScript deeper than this stop the read.
+    static constexpr int MaxIncludeDepth = 32;
+    // One Poser unit in centimetres.
+    static constexpr float PoserUnit = 243.84f;
+
+    Q_INVOKABLE OxPZ3Importer();
+    ~OxPZ3Importer() override;
+
+    // The importer has no options.
+    OxFileIOFrame* getOptionsFrame() override { return nullptr; }
+    void getDefaultOptions(OxFileIOSettings&) override {}
+    // True for the 18 Poser extensions, compared exactly.
+    bool acceptsFile(const QString& path) override;
+    int getExtensionCount() override { return 18; }
+    QString getExtension(int index) override;
+    QString getFilterDescription() override { return QStringLiteral("Poser Files"); }
+    // Reads the file into the scene (the options are not used). Returns
+    // ReadOk when the file was read to its end, ReadFailed when a line failed
+    // or the user cancelled, ReadCancelled when the hand question was
+    // cancelled, CannotOpen when the file cannot be opened.
+    unsigned read(const QString& path, const OxFileIOSettings& options) override;
+
+    // The kind of file (0 scene ... 8 hand, 9 other) an extension names.
+    static int fileKindOf(const QString& extension);
+    // True when the third letter of the extension is 'z'.
+    static bool isCompressedExtension(const QString& extension);
+    // The folder that holds the path's "runtime" folder; empty when there is none.
+    static QString contentFolderOf(const QString& path);
+    // Cuts ":<number>" off a name and returns the number; -1 when there is none.
+    static int splitFigureNumber(QString& name);
+
+    // The text of a line from token `first`: the tokens joined by blanks, or
+    // the string-table entry a GetStringRes reference names.
+    QString resolveStringRes(char** tokens, int first, int count);
+    // One string-table entry; empty after a warning when there is none.
+    QString getStringRes(int table, int index);
+
+private:
+    // Read entry
+    bool chooseTargetItem();
+    bool askHandSide();
+    void askToExtendPlayRange();
+    void applyRecordedParents();
+    void tagSourceFiles(const QString& path);
+    void resetPerRead();
+
+    // Parser framework
+    void startParse();
+    bool parseLines();
+    bool processLine(char** tokens, int count);
+    bool dispatchLine(char** tokens, int count);
+    void openBlock();
+    void closeBlock();
+    void endBlockAction();
+    bool atEndOfInput();
+    void closeAllInputs();
+    bool readLine(char** tokens, int& count);
+    bool readScript(char** tokens, int count);
+    bool openIncludedFile(const QString& name);
+    void reportError(const QString& message);
+    void reportWarning(const QString& message);
+    void reportNote(const QString& message);
+    QString placeOf(const QString& message) const;
+    void setCurrentNode(OxNode* node);
+    bool parseVersion(char** tokens, int count);
+    // Sets a keyed value; the first value of a read outside its property's
+    // limits asks whether to turn the limits of the node's figure off.
+    void setValueCheckingLimits(OxNode* node, OxFloatProperty* property, int time, float value, int interpolation);
+    void turnOffLimits(OxNode* node);
+
+    // Top level and section keywords
+    bool parsePoserTopLevel(char** tokens, int count);
+    bool parsePoserActor(char** tokens, int count);
+    bool parseFigureResFile(char** tokens, int count);
+    bool parseActorLine(char** tokens, int count, bool& section);
+    bool parsePropLine(char** tokens, int count);
+    bool parseLightLine(char** tokens, int count);
+    bool parseDeformerPropLine(char** tokens, int count, int kind, const char* className, const QString& noName);
+    void parseNameLine(char** tokens, int count);
+    bool parseParentLine(char** tokens, int count);
+    void parseSmartParentLine(char** tokens, int count);
+    bool parseJointPointLine(char** tokens, int count, bool isOrigin);
+    bool parseOrientationLine(char** tokens, int count);
+    bool parseSwitchLine(char** tokens, int count, const char* keyword);
+    OxNode* getSelectedFigure();
+    OxNode* findOrCreateLight(const QString& name);
+    OxNode* findNamedInSelectedFigure(const QString& name);
+    bool isDeformerNode(const OxNode* node) const;
+    static bool isSelfOrAncestor(const OxNode* node, const OxNode* of);
+    OxPz3NodeItem* jointRecord(OxNode* node, bool create = true);
+    OxVec3 readPoserPoint(char** tokens) const;
+
+    // Scene items and shared materials
+    OxPz3SceneItem* findSceneItem(OxNode* node);
+    OxPz3SceneItem* findSceneItemByName(const QString& name);
+    // The first or last item that `matches` accepts.
+    OxPz3SceneItem* findItem(bool first, const std::function<bool(const OxPz3SceneItem&)>& matches);
+    // Items by Poser name, or by label when they have none.
+    OxPz3SceneItem* findParentItem(const QString& name, bool first);
+    OxNode* getFigureItem(int number, bool create);
+    OxNode* findOrCreateProp(const QString& name, int kind);
+    OxNode* findPropForPose(const QString& name, int kind);
+    QString makeUniqueLabel(const QString& label, OxNode* except) const;
+    OxNode* findNodeByLabel(const QString& label, OxNode* except) const;
+    // Plain nodes (props) and figures: the nodes whose labels are kept unique.
+    static bool isLabelledNode(const OxNode* node);
+    OxNode* getNode(OxNode* item, const QString& name);
+
+    // Geometry
+    OxPz3GeomItem* getGeometry(const QString& path);
+    bool findGeometryFile(const QString& path, QString& resolved, bool ask);
+    void loadGeometry(OxPz3GeomItem& item, const QString& path);
+    void addWholeShape(OxPz3GeomItem* item, OxNode* node, OxPz3SceneItem* sceneItem, const QString& label);
+    void addGroupShape(OxPz3GeomItem* item, OxNode* node, const QString& group, OxPz3SceneItem* sceneItem);
+    bool parseObjFileGeom(char** tokens, int count);
+    bool parseGeomHandlerGeom(char** tokens, int count);
+    bool parseAltGeom(char** tokens, int count);
+    bool parseGeomCustom();
+    // A material of that name on the current shape of a bone of the node's figure.
+    OxMaterial* findFigureMaterial(OxNode* node, const QString& name) const;
+    void addGenitalSwitch(OxNode* genital);
+    // Reads a geometry file with the Poser settings; null when it gave no shape.
+    static OxPolyShape* readGeometryFile(const QString& path);
+    // The fixed OBJ settings of every Poser geometry read.
+    static OxFileIOSettings geometrySettings();
+
+    // Content paths
+    bool findRuntimeFile(const QString& path, QString& resolved);
+
+    // Geometry files read by this importer, by resolved path; kept across reads.
+    std::vector<std::unique_ptr<OxPz3GeomItem>> m_geomItems;
+
+    // The state of one read, reset by every read.
+    int m_fileKind = 9;
+    QVector<OxPz3SceneItem> m_sceneItems;
+    std::vector<std::unique_ptr<OxPz3NodeItem>> m_nodeItems;
+    QString m_contentFolder;
+    int m_modifiers = 0;
+    QVector<OxNode*> m_lights;
+    OxNode* m_curNode = nullptr;
+    std::unique_ptr<OxPz3Input> m_curFile;
+    // Inputs suspended by readScript lines; owned.
+    OxTStack<OxPz3Input*> m_includeStack;
+    ParseMode m_parseMode = TopLevelMode;
+    QVector<ParseMode> m_parseModes;
+    OxNode* m_curItem = nullptr;
+    OxPz3GeomItem* m_figureGeometry = nullptr;
+    QString m_altGeomName;
+    QString m_shortFileName;
+    QString m_figureBaseName;
+    QString m_figureLabel;
+    int m_figureVertexCount = 0;
+    int m_frameOffset = 0;
+    int m_lastKeyFrame = 0;
+    int m_limitsAnswer = 0;
+    bool m_onFollowTarget = false;
+    bool m_applyToExisting = false;
+    int m_handSide = 2;
+    bool m_sideDiffers = false;
+    float m_version = 4.0f;
+    bool m_inputDamaged = false;
+};

@@ -1,0 +1,302 @@
+// The parser framework of OxPZ3Importer: inputs, lines, blocks, reports.
+#include "oxpz3importer.h"
+
+#include "oxapp.h"
+#include "oxbone.h"
+#include "oxfileio.h"
+#include "oxfloatproperty.h"
+#include "oxmainwindow.h"
+#include "oxnode.h"
+#include "oxobjreader.h"
+#include "oxpz3input.h"
+#include "oxpz3stringres.h"
+#include "oxskeleton.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace oxpz3parser {
+
+bool isComment(char first)
+{
+    return first == '*' || first == '/';
+}
+
+} // namespace oxpz3parser
+
+using namespace oxpz3parser;
+
+void OxPZ3Importer::startParse()
+{
+    m_parseMode = TopLevelMode;
+    m_parseModes.clear();
+    m_curItem = nullptr;
+    setCurrentNode(nullptr);
+    m_version = 4.0f;
+    m_figureGeometry = nullptr;
+    m_altGeomName.clear();
+    m_lastKeyFrame = 0;
+    m_limitsAnswer = 0;
+    m_onFollowTarget = false;
+    m_inputDamaged = false;
+    m_parseModes.append(TopLevelMode);
+}
+
+bool OxPZ3Importer::parseLines()
+{
+    char* tokens[OxTextInputFile::MaxTokens];
+    for (;;) {
+        if (oxApp->progressIsCancelled())
+            return false;
+        int count = 0;
+        readLine(tokens, count);
+        if (count > 0 && !processLine(tokens, count))
+            return false;
+        if (atEndOfInput())
+            return !m_inputDamaged;
+    }
+}
+
+bool OxPZ3Importer::processLine(char** tokens, int count)
+{
+    try {
+        const char first = tokens[0][0];
+        if (isComment(first))
+            return true;
+        if (first == '{') {
+            openBlock();
+            return true;
+        }
+        if (first == '}') {
+            closeBlock();
+            return true;
+        }
+        if (std::strcmp(tokens[0], "readScript") == 0)
+            return readScript(tokens, count);
+        return dispatchLine(tokens, count);
+    } catch (const QString& message) {
+        reportError(message);
+    } catch (const char* message) {
+        reportError(QString::fromUtf8(message));
+    } catch (...) {
+        reportError(tr("Unknown error"));
+    }
+    return true;
+}
+
+bool OxPZ3Importer::dispatchLine(char** tokens, int count)
+{
+    switch (m_parseMode) {
+    case TopLevelMode:
+        return parsePoserTopLevel(tokens, count);
+    case ActorMode:
+        return parsePoserActor(tokens, count);
+    case VersionMode:
+        return parseVersion(tokens, count);
+    case AltGeomMode:
+        return parseAltGeom(tokens, count);
+    default:
+        // SkipMode reads nothing; the figure, channel, material, movie, document,
+        // morph, joint, IK and group blocks are read by their own handlers.
+        return true;
+    }
+}
+
+bool OxPZ3Importer::readLine(char** tokens, int& count)
+{
+    count = 0;
+    if (!m_curFile)
+        return false;
+    const bool read = m_curFile->file.getLine(tokens, count);
+    if (read)
+        ++m_curFile->lineCount;
+    return read;
+}
+
+void OxPZ3Importer::openBlock()
+{
+    ++m_curFile->braceDepth;
+    m_parseModes.append(m_parseMode);
+}
+
+void OxPZ3Importer::closeBlock()
+{
+    endBlockAction();
+    if (--m_curFile->braceDepth < 0) {
+        reportNote(tr("Unexpected '}' found in file"));
+        m_curFile->braceDepth = 0;
+        return;
+    }
+    // The mode pushed by this block's "{" goes; the enclosing block's mode is below it.
+    if (m_parseModes.size() > 1)
+        m_parseModes.removeLast();
+    m_parseMode = m_parseModes.last();
+}
+
+void OxPZ3Importer::endBlockAction()
+{
+    switch (m_parseMode) {
+    case ActorMode:
+        m_onFollowTarget = false;
+        break;
+    default:
+        break;
+    }
+}
+
+bool OxPZ3Importer::atEndOfInput()
+{
+    while (m_curFile && m_curFile->file.atEnd()) {
+        const QString problem = m_curFile->file.errorString();
+        if (!problem.isEmpty()) {
+            // A damaged or truncated file fails the read, keeping what came before.
+            reportError(problem);
+            m_inputDamaged = true;
+        }
+        m_curFile->file.close();
+        m_curFile.reset(m_includeStack.isEmpty() ? nullptr : m_includeStack.pop());
+    }
+    return !m_curFile;
+}
+
+void OxPZ3Importer::closeAllInputs()
+{
+    m_curFile.reset();
+    while (!m_includeStack.isEmpty())
+        delete m_includeStack.pop();
+}
+
+bool OxPZ3Importer::readScript(char** tokens, int count)
+{
+    if (count < 2) {
+        reportWarning(tr("No script name was specified"));
+        return true;
+    }
+    if (m_includeStack.getNum() >= MaxIncludeDepth) {
+        reportError(tr("Scripts are included more than %1 levels deep").arg(MaxIncludeDepth));
+        return false;
+    }
+    openIncludedFile(resolveStringRes(tokens, 1, count));
+    return true;
+}
+
+bool OxPZ3Importer::openIncludedFile(const QString& name)
+{
+    QString resolved;
+    if (!findRuntimeFile(name, resolved) && !findRuntimeFile(name.left(name.size() - 1) + QLatin1Char('z'), resolved)) {
+        reportWarning(tr("Could not find file %1").arg(name));
+        return false;
+    }
+    auto input = std::make_unique<OxPz3Input>(resolved, isCompressedExtension(OxFileIO::getFileExtension(resolved)));
+    if (!input->file.open()) {
+        reportWarning(tr("Failed to open file %1").arg(resolved));
+        return false;
+    }
+    m_includeStack.push(m_curFile.release());
+    m_curFile = std::move(input);
+    return true;
+}
+
+QString OxPZ3Importer::placeOf(const QString& message) const
+{
+    if (!m_curFile)
+        return tr("%1 while importing Poser File").arg(message);
+    return tr("%1 on line %2 in %3").arg(message).arg(m_curFile->lineCount).arg(m_curFile->file.name());
+}
+
+void OxPZ3Importer::reportError(const QString& message)
+{
+    OxFileIO::error(placeOf(message));
+}
+
+void OxPZ3Importer::reportWarning(const QString& message)
+{
+    OxFileIO::info(tr("Warning: %1").arg(placeOf(message)));
+}
+
+void OxPZ3Importer::reportNote(const QString& message)
+{
+    OxFileIO::info(placeOf(message));
+}
+
+void OxPZ3Importer::setCurrentNode(OxNode* node)
+{
+    m_curNode = node;
+}
+
+bool OxPZ3Importer::parseVersion(char** tokens, int count)
+{
+    if (std::strcmp(tokens[0], "number") != 0)
+        return true;
+    if (count < 2)
+        reportWarning(tr("No version number specified"));
+    else
+        m_version = OxObjReader::parseObjNumber(tokens[1]);
+    return true;
+}
+
+QString OxPZ3Importer::resolveStringRes(char** tokens, int first, int count)
+{
+    if (first >= count)
+        return QString();
+    if (OxPz3StringRes::isReference(tokens[first])) {
+        int table = 0;
+        int index = 0;
+        OxPz3StringRes::parseReference(tokens, first, count, table, index);
+        return getStringRes(table, index);
+    }
+    QByteArray text(tokens[first]);
+    for (int i = first + 1; i < count; ++i)
+        text.append(' ').append(tokens[i]);
+    return QString::fromUtf8(text);
+}
+
+QString OxPZ3Importer::getStringRes(int table, int index)
+{
+    QString text;
+    switch (OxPz3StringRes::lookup(table, index, text)) {
+    case OxPz3StringRes::Found:
+        return text;
+    case OxPz3StringRes::UnknownTable:
+        reportWarning(QStringLiteral("Invalid resource ID passed to OxPZ3Importer::getStringRes()"));
+        break;
+    case OxPz3StringRes::BadIndex:
+        reportWarning(QStringLiteral("Invalid resource ID passed to OxPZ3Importer::getStringRes%1()").arg(table));
+        break;
+    }
+    return QString();
+}
+
+void OxPZ3Importer::setValueCheckingLimits(OxNode* node, OxFloatProperty* property, int time, float value,
+                                           int interpolation)
+{
+    if (m_limitsAnswer == 0 && property->isClamped()) {
+        float min = 0.0f;
+        float max = 0.0f;
+        property->getMinMax(min, max);
+        if (std::isnan(value) || value < min || value > max) {
+            OxMainWindow* window = oxApp->getInterface();
+            m_limitsAnswer = window && window->askTurnOffLimits() ? 1 : 2;
+            if (m_limitsAnswer == 1)
+                turnOffLimits(node && node->inherits("OxBone") ? node->getSkeleton() : node);
+        }
+    }
+    property->setValue(time, value, interpolation);
+}
+
+void OxPZ3Importer::turnOffLimits(OxNode* node)
+{
+    if (!node) {
+        reportWarning(QStringLiteral("NULL pointer passed to OxPZ3Importer::turnOffLimits()"));
+        return;
+    }
+    if (auto* skeleton = qobject_cast<OxSkeleton*>(node)) {
+        QList<OxBone*> bones;
+        skeleton->getAllBones(bones);
+        for (OxBone* bone : bones)
+            turnOffLimits(bone);
+    }
+    node->getXRotControl()->setIsClamped(false);
+    node->getYRotControl()->setIsClamped(false);
+    node->getZRotControl()->setIsClamped(false);
+}

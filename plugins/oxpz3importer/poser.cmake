@@ -1,0 +1,8 @@
+# The Poser importer's sources, listed once for the plug-in, its tests and the
+# fuzz build (tests/fuzz).
+set(OXPZ3IMPORTER_POSER_SOURCES
+  oxpz3importer.h oxpz3importer.cpp oxpz3parser.cpp oxpz3toplevel.cpp oxpz3sceneitems.cpp
+  oxpz3geometry.cpp oxpz3contentpaths.cpp
+  oxpz3input.h oxpz3stringres.h oxpz3stringres.cpp
+  oxpz3sceneitem.h oxpz3sceneitem.cpp oxpz3geomitem.h oxpz3geomitem.cpp oxpz3nodeitem.h)
+list(TRANSFORM OXPZ3IMPORTER_POSER_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

@@ -1,0 +1,126 @@
+#include "oxpz3importer.h"
+
+#include "oxapp.h"
+#include "oxenumproperty.h"
+#include "oxgeomsourcefiledata.h"
+#include "oxmaterial.h"
+#include "oxobject.h"
+#include "oxpolyshape.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxbone.h"
+#include "oxundostack.h"
+#include "oxpz3testfiles.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kBallObj = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nusemtl Red\nf 1 2 3 4\n";
+
+class OxPz3GeometryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oxScene->clear();
+        oxUndoStack->clear();
+        oxpz3test::takeLog();
+        m_folder.write(QStringLiteral("Runtime/Geometries/props/ball.obj"), kBallObj);
+    }
+
+    unsigned readFile(const char* name, const QByteArray& text)
+    {
+        m_path = m_folder.write(QString::fromLatin1(name), text);
+        return oxpz3test::importFile(m_importer, m_path);
+    }
+
+    OxNode* node(const char* name) const { return oxScene->findNode(QString::fromLatin1(name)); }
+    static OxPolyShape* shapeOf(OxNode* n, int index = 0)
+    {
+        return n && n->getObject() ? qobject_cast<OxPolyShape*>(n->getObject()->getShape(index)) : nullptr;
+    }
+
+    OxPz3TestFolder m_folder;
+    OxPZ3Importer m_importer;
+    QString m_path;
+};
+
+TEST_F(OxPz3GeometryTest, PropsNamingOneFileShareOneReadAndItsMap)
+{
+    ASSERT_EQ(readFile("Runtime/Props/two.pp2", "prop a\n{\nobjFileGeom 0 0 :Runtime:Geometries:props:ball.obj\n}\n"
+                                                 "prop b\n{\nobjFileGeom 0 0 Runtime\\Geometries\\props\\ball\n}\n"),
+              0u);
+    OxPolyShape* a = shapeOf(node("a"));
+    OxPolyShape* b = shapeOf(node("b"));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->getPolyMesh(), b->getPolyMesh());
+    EXPECT_EQ(a->getName(), QStringLiteral("ball_4"));
+    EXPECT_EQ(node("a")->getObject()->getName(), QStringLiteral("ball_4"));
+    EXPECT_NE(a->findMaterial(QStringLiteral("Red")), nullptr);
+    // Each prop is its own item, with its own materials.
+    EXPECT_NE(a->findMaterial(QStringLiteral("Red")), b->findMaterial(QStringLiteral("Red")));
+    // Poser units become centimetres.
+    EXPECT_FLOAT_EQ(a->getPolyMesh()->getVertex(2).x, 243.84f);
+    auto* data = qobject_cast<OxGeomSourceFileData*>(a->findDataItem(QStringLiteral("GeomSourceFileData")));
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->getPath(), m_folder.path() + QStringLiteral("/Runtime/Geometries/props/ball.obj"));
+    EXPECT_TRUE(QFileInfo::exists(oxApp->getDataFolderPath() + QStringLiteral("/ball/ball.kym")));
+}
+
+TEST_F(OxPz3GeometryTest, EmbeddedGeometryEndsAtItsBrace)
+{
+    // The error's line number counts the embedded lines.
+    ASSERT_EQ(readFile("Runtime/Props/e.pp2", "prop e\n{\ngeomCustom\n{\nnumbVerts 3\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
+                                               "f 1 2 3\n}\nname Embedded\ncastsShadow\n}\n"),
+              OxPZ3Importer::ReadFailed);
+    EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("on line 12 in ")));
+    OxPolyShape* shape = shapeOf(node("e"));
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->getName(), QStringLiteral("e_3"));
+    EXPECT_EQ(node("e")->getLabel(), QStringLiteral("Embedded"));
+}
+
+TEST_F(OxPz3GeometryTest, GroupShapesNeedTheFigureGeometryAndAKnownGroup)
+{
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
+    ASSERT_EQ(readFile("Runtime/Libraries/Character/G.cr2",
+                       "actor early:1\n{\ngeomHandlerGeom 13 hip\n}\n"
+                       "figureResFile :Runtime:Geometries:test:fig.obj\n"
+                       "actor hip:1\n{\ngeomHandlerGeom 13 nothing\n}\n"),
+              0u);
+    OxSkeleton* figure = oxScene->getSkeleton(0);
+    OxBone* early = figure->findBone(QStringLiteral("early"));
+    EXPECT_FALSE(early->getObject()->getNumShapes()) << "before any figure geometry the line is ignored";
+    OxPolyShape* empty = shapeOf(figure->findBone(QStringLiteral("hip")));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->getLabel(), QStringLiteral("nothing"));
+    EXPECT_FALSE(empty->getPolyMesh());
+}
+
+TEST_F(OxPz3GeometryTest, AlternateGeometryBecomesTheCurrentShape)
+{
+    ASSERT_EQ(readFile("Runtime/Props/alt.pp2", "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:props:ball.obj\n"
+                                                 "alternateGeom one\n{\nname Round\nobjFile 1 :Runtime:Geometries:props:ball.obj\n}\n"
+                                                 "hidden 1\n}\n"),
+              0u);
+    OxObject* object = node("box")->getObject();
+    ASSERT_EQ(object->getNumShapes(), 2);
+    EXPECT_EQ(object->getShape(1)->getLabel(), QStringLiteral("Round"));
+    EXPECT_EQ(object->getCurrentShape(), object->getShape(1));
+    EXPECT_TRUE(node("box")->isHidden()) << "the section goes on after the block";
+}
+
+TEST_F(OxPz3GeometryTest, DeformersOnlyRecordTheirGeometryFile)
+{
+    ASSERT_EQ(readFile("Runtime/Props/d.pp2",
+                       "magnetDeformerProp mag\n{\nobjFileGeom 0 0 :Runtime:Geometries:props:ball.obj\n}\n"),
+              0u);
+    OxNode* magnet = node("mag");
+    ASSERT_TRUE(magnet);
+    EXPECT_TRUE(magnet->inherits("OxWarpen"));
+    EXPECT_TRUE(magnet->findDataItem(QStringLiteral("GeomSourceFileData")));
+    EXPECT_FALSE(magnet->getObject() && magnet->getObject()->getNumShapes());
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "oxpz3importer.h"
+
+#include "oxbone.h"
+#include "oxdistantlight.h"
+#include "oxgeomsourcefiledata.h"
+#include "oxmaterial.h"
+#include "oxobject.h"
+#include "oxpolyshape.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxsourcefiledata.h"
+#include "oxundostack.h"
+#include "oxpz3testfiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OxPz3ImporterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oxScene->clear();
+        oxUndoStack->clear();
+        OxQuestions::reset();
+        oxpz3test::takeLog();
+    }
+
+    OxBone* bone(const char* name) const { return m_figure ? m_figure->findBone(QString::fromLatin1(name)) : nullptr; }
+
+    void importFigure(const QString& path)
+    {
+        ASSERT_EQ(oxpz3test::importFile(m_importer, path), OxPZ3Importer::ReadOk) << oxpz3test::takeLog().toStdString();
+        ASSERT_EQ(oxScene->getNumSkeletons(), 1);
+        m_figure = oxScene->getSkeleton(0);
+    }
+
+    void expectTestFigure()
+    {
+        ASSERT_TRUE(m_figure);
+        EXPECT_EQ(m_figure->getName(), QStringLiteral("fig_14"));
+        EXPECT_EQ(m_figure->getLabel(), QStringLiteral("Walker"));
+        const char* const parents[][2] = {{"hip", nullptr},   {"abdomen", "hip"}, {"chest", "abdomen"},
+                                          {"head", "chest"},  {"lArm", "chest"},  {"rArm", "chest"}};
+        for (const auto& pair : parents) {
+            OxBone* part = bone(pair[0]);
+            ASSERT_TRUE(part) << pair[0];
+            OxNode* expected = pair[1] ? static_cast<OxNode*>(bone(pair[1])) : m_figure;
+            EXPECT_EQ(part->getNodeParent(), expected) << pair[0];
+        }
+        QList<OxBone*> bones;
+        m_figure->getAllBones(bones);
+        EXPECT_EQ(bones.size(), 6);
+        EXPECT_EQ(bone("abdomen")->getLabel(), QStringLiteral("Abdomen"));
+
+        // Poser units are 243.84 cm.
+        const OxVec3 origin = bone("lArm")->getOrigin();
+        EXPECT_FLOAT_EQ(origin.x, 0.1f * 243.84f);
+        EXPECT_FLOAT_EQ(origin.y, 0.4f * 243.84f);
+        EXPECT_FLOAT_EQ(bone("head")->getEndPoint().y, 0.5f * 243.84f);
+        EXPECT_FLOAT_EQ(bone("hip")->getOffsetA().y, 0.1f * 243.84f);
+        EXPECT_FLOAT_EQ(bone("hip")->getOffsetB().y, -0.1f * 243.84f);
+
+        // One shape per body part, cut from the figure geometry; materials shared by name.
+        OxShape* chest = bone("chest")->getObject()->getShape(0);
+        auto* head = qobject_cast<OxPolyShape*>(bone("head")->getObject()->getShape(0));
+        ASSERT_TRUE(head && head->getPolyMesh());
+        EXPECT_EQ(head->getPolyMesh()->getNumVertices(), 4);
+        EXPECT_EQ(head->getLabel(), QStringLiteral("head"));
+        auto* data = qobject_cast<OxGeomSourceFileData*>(head->findDataItem(QStringLiteral("GeomSourceFileData")));
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->getGroup(), QStringLiteral("head"));
+        EXPECT_EQ(chest->findMaterial(QStringLiteral("Skin")), head->findMaterial(QStringLiteral("Skin")));
+        EXPECT_TRUE(head->findMaterial(QStringLiteral("Skin")));
+        EXPECT_TRUE(m_figure->findDataItem(QStringLiteral("SourceFileData")));
+    }
+
+    OxPz3TestFolder m_folder;
+    OxPZ3Importer m_importer;
+    OxSkeleton* m_figure = nullptr;
+};
+
+TEST_F(OxPz3ImporterTest, AcceptsThePoserExtensionsExactly)
+{
+    for (int i = 0; i < m_importer.getExtensionCount(); ++i)
+        EXPECT_TRUE(m_importer.acceptsFile(QStringLiteral("/a/b.") + m_importer.getExtension(i)));
+    EXPECT_EQ(m_importer.getExtension(0), QStringLiteral("pz3"));
+    EXPECT_EQ(m_importer.getExtension(17), QStringLiteral("hrz"));
+    EXPECT_TRUE(m_importer.getExtension(18).isEmpty());
+    EXPECT_FALSE(m_importer.acceptsFile(QStringLiteral("b.PZ3")));
+    EXPECT_FALSE(m_importer.acceptsFile(QStringLiteral("b.obj")));
+}
+
+TEST_F(OxPz3ImporterTest, FindsKindCompressionAndContentFolderFromThePath)
+{
+    EXPECT_EQ(OxPZ3Importer::fileKindOf(QStringLiteral("pzz")), 0);
+    EXPECT_EQ(OxPZ3Importer::fileKindOf(QStringLiteral("cr2")), 1);
+    EXPECT_EQ(OxPZ3Importer::fileKindOf(QStringLiteral("p2z")), 4);
+    EXPECT_EQ(OxPZ3Importer::fileKindOf(QStringLiteral("hdz")), 8);
+    EXPECT_EQ(OxPZ3Importer::fileKindOf(QStringLiteral("txt")), 9);
+    EXPECT_TRUE(OxPZ3Importer::isCompressedExtension(QStringLiteral("abz")));
+    EXPECT_FALSE(OxPZ3Importer::isCompressedExtension(QStringLiteral("cr2")));
+    EXPECT_EQ(OxPZ3Importer::contentFolderOf(QStringLiteral("/c/Poser/RUNTIME/x.cr2")), QStringLiteral("/c/Poser"));
+    EXPECT_TRUE(OxPZ3Importer::contentFolderOf(QStringLiteral("/lib/x.cr2")).isEmpty());
+    EXPECT_TRUE(OxPZ3Importer::contentFolderOf(QStringLiteral("/runtime/x.cr2")).isEmpty());
+}
+
+TEST_F(OxPz3ImporterTest, ImportsTheTestFigure)
+{
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
+    importFigure(m_folder.write(QStringLiteral("Runtime/Libraries/Character/Walker.cr2"), oxpz3test::figureCr2()));
+    expectTestFigure();
+    // Loading a figure leaves no undo entry.
+    EXPECT_FALSE(oxUndoStack->canUndo());
+}
+
+TEST_F(OxPz3ImporterTest, ImportsTheCompressedFigureTheSame)
+{
+    m_folder.writeGzip(QStringLiteral("Runtime/Geometries/test/fig.obz"), oxpz3test::figureObj());
+    importFigure(m_folder.writeGzip(QStringLiteral("Runtime/Libraries/Character/Walker.crz"), oxpz3test::figureCr2()));
+    expectTestFigure();
+}
+
+TEST_F(OxPz3ImporterTest, EmptiesItsCollectionsOnEveryRead)
+{
+    // A parent recorded by one read must not be applied again by the next.
+    const QByteArray first = "prop box\n{\n}\nprop ball\n{\nsmartparent box\n}\n";
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/one.pp2"), first)), 0u);
+    OxNode* ball = oxScene->findNode(QStringLiteral("ball"));
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->getNodeParent(), oxScene->findNode(QStringLiteral("box")));
+    ball->getNodeParent()->removeNodeChild(ball);
+
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/two.pp2"), "prop cone\n{\n}\n")), 0u);
+    EXPECT_FALSE(ball->getNodeParent());
+}
+
+TEST_F(OxPz3ImporterTest, SceneFilesReplaceLightsAndCameras)
+{
+    oxScene->addNode(new OxDistantLight(QStringLiteral("old")));
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("s.pz3"), "light Light 1\n{\noff\n}\n")), 0u);
+    ASSERT_EQ(oxScene->getNumLights(), 1);
+    EXPECT_EQ(oxScene->getLight(0)->objectName(), QStringLiteral("Light 1"));
+    EXPECT_TRUE(oxScene->getLight(0)->isVisible()) << "off leaves a light visible";
+}
+
+TEST_F(OxPz3ImporterTest, PoseFilesNeedATargetAndAreOneUndoStep)
+{
+    const QString pose = m_folder.write(QStringLiteral("Walk.pz2"), "{\nactor BODY\n{\nhidden 1\n}\n}\n");
+    OxQuestions::queueCancel();
+    EXPECT_EQ(oxpz3test::importFile(m_importer, pose), OxPZ3Importer::ReadOk);
+    EXPECT_FALSE(oxUndoStack->canUndo()) << "a cancelled chooser reads nothing";
+
+    oxScene->addNode(new OxSkeleton(QStringLiteral("fig")));
+    oxScene->setPrimarySelection(oxScene->findNode(QStringLiteral("fig")));
+    oxUndoStack->clear();
+    EXPECT_EQ(oxpz3test::importFile(m_importer, pose), OxPZ3Importer::ReadOk);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("\"Walk.pz2\""));
+}
+
+TEST_F(OxPz3ImporterTest, HandFilesAskForTheHand)
+{
+    oxScene->addNode(new OxSkeleton(QStringLiteral("fig")));
+    oxScene->setPrimarySelection(oxScene->findNode(QStringLiteral("fig")));
+    const QString hand = m_folder.write(QStringLiteral("Fist.hd2"), "{\n}\n");
+    OxQuestions::queueButton(QMessageBox::Cancel);
+    EXPECT_EQ(oxpz3test::importFile(m_importer, hand), OxPZ3Importer::ReadCancelled);
+    OxQuestions::queueButton(QMessageBox::No);
+    EXPECT_EQ(oxpz3test::importFile(m_importer, hand), OxPZ3Importer::ReadOk);
+}
+
+TEST_F(OxPz3ImporterTest, AMissingFileCannotBeOpened)
+{
+    EXPECT_EQ(oxpz3test::importFile(m_importer, m_folder.path() + QStringLiteral("/none.cr2")), OxPZ3Importer::CannotOpen);
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+}
+
+} // namespace
