@@ -1,6 +1,8 @@
 # The Tool pane, the UV view and the full-screen action, with the actions
-# that show them. File names relative to this folder.
+# that show them, and the Shape pane's tab bar and pane action. File names
+# relative to this folder.
 set(OXCOMPONENTS3_SOURCES
   oxtoolpane.cpp oxtoolpaneaction.cpp oxtoolactionmenu.cpp
   oxuvset.cpp oxuvwgt.cpp oxuvview.cpp oxuvviewaction.cpp
-  oxfullscreenaction.cpp)
+  oxfullscreenaction.cpp oxfullscreenactionfactory.cpp
+  oxeztabbar.cpp oxezpropertiespaneaction.cpp)
