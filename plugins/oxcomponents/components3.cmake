@@ -6,6 +6,6 @@ set(OXCOMPONENTS3_SOURCES
   oxuvset.cpp oxuvwgt.cpp oxuvview.cpp oxuvviewaction.cpp
   oxfullscreenaction.cpp oxfullscreenactionfactory.cpp
   oxeztabbar.cpp oxezpropertiespaneaction.cpp)
-# Thumbnail rendering of the Shape pane's image grid; builds with the
-# property controls and the image grid (OxEzPropertiesControl, OxEzIconGridWgt).
+# Thumbnail rendering of the Shape pane's image grid: the grid's production
+# loop is in oxezicongridwgtimages.cpp, which components2.cmake lists.
 set(OXCOMPONENTS3_THUMBNAIL_SOURCES oxezimagerenderhandler.cpp)

@@ -1,6 +1,7 @@
 #include "oxezimagerenderhandler.h"
 
 #include "ox3dviewport.h"
+#include "oxcamera.h"
 #include "oxapp.h"
 #include "oxezicongridwgt.h"
 #include "oxezpropertiescontrol.h"
@@ -63,6 +64,8 @@ void OxEzImageRenderHandler::beginRender()
     if (oxUndoStack->canPushItems())
         oxReportProgrammingError(__FILE__, __LINE__, QStringLiteral("### canPushItems"));
     undoHold = std::make_unique<OxUndoStackHold>();
+    savedCamera = viewport->getCamera();
+    savedBoundCamera = viewport->getBoundCamera();
     viewport->frameCamera();
 }
 
@@ -87,7 +90,9 @@ void OxEzImageRenderHandler::finishFrame()
     control->setImage(image);
     image = QImage();
     cancelChanges();
-    if (interrupted && interrupted->isMouseOverImage() && interrupted->getSlider()->isHidden())
+    // The mouse still resting on the interrupted thumbnail (not on its name,
+    // where the slider shows) brings its preview back.
+    if (interrupted && interrupted->underMouse() && interrupted->getSlider()->isHidden())
         interrupted->startPreview();
     interrupted = nullptr;
 }
@@ -100,4 +105,8 @@ void OxEzImageRenderHandler::cancelChanges()
         control->cancelPreview();
     undoHold->cancel();
     undoHold.reset();
+    if (savedBoundCamera)
+        viewport->setCamera(savedBoundCamera.data());
+    else
+        viewport->setCamera(savedCamera);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "oximagerenderhandler.h"
+#include "oxviewcamera.h"
 
 #include <QImage>
+#include <QPointer>
 #include <memory>
 
 class Ox3DViewport;
+class OxCamera;
 class OxEzPropertiesControl;
 class OxUndoStackHold;
 
@@ -39,4 +42,8 @@ private:
     OxEzPropertiesControl* interrupted = nullptr;
     QImage image;
     std::unique_ptr<OxUndoStackHold> undoHold;
+    // The viewport's camera before framing; the framing is not an undoable
+    // change, so it is put back by hand.
+    OxViewCamera savedCamera;
+    QPointer<OxCamera> savedBoundCamera;
 };
