@@ -6,6 +6,7 @@ set(OXCOMPONENTS3_SOURCES
   oxuvset.cpp oxuvwgt.cpp oxuvview.cpp oxuvviewaction.cpp
   oxfullscreenaction.cpp oxfullscreenactionfactory.cpp
   oxeztabbar.cpp oxezpropertiespaneaction.cpp)
-# Thumbnail rendering of the Shape pane's image grid: the grid's production
-# loop is in oxezicongridwgtimages.cpp, which components2.cmake lists.
-set(OXCOMPONENTS3_THUMBNAIL_SOURCES oxezimagerenderhandler.cpp)
+# The Shape pane and the thumbnail rendering of its image grid; they build
+# on the shaping components of components2.cmake (the grid's production
+# loop is in oxezicongridwgtimages.cpp, listed there).
+set(OXCOMPONENTS3_SHAPE_SOURCES oxezimagerenderhandler.cpp oxezpropertieswgt.cpp oxezpropertiespane.cpp)
