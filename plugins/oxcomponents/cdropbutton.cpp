@@ -1,6 +1,7 @@
 #include "cdropbutton.h"
 
 #include "oxezpropertiescontrol.h"
+#include "oxverify.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,5 +26,5 @@ void CDropButton::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     if (m_wgt)
-        QMetaObject::invokeMethod(m_wgt, "addToMixer", Q_ARG(OxEzPropertiesControl*, control));
+        OX_VERIFY(QMetaObject::invokeMethod(m_wgt, "addToMixer", Q_ARG(OxEzPropertiesControl*, control)));
 }

@@ -11,7 +11,8 @@ OxDropDownItem::OxDropDownItem(OxDropDownView* view, int itemIndex, const QModel
 
 OxDropDownItem::~OxDropDownItem()
 {
-    m_combo->deleteLater();
+    if (m_combo)
+        m_combo->deleteLater();
 }
 
 void OxDropDownItem::currentIndexChanged(int index)

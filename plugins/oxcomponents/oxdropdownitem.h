@@ -2,9 +2,10 @@
 
 #include <QModelIndex>
 #include <QObject>
+#include <QComboBox>
+#include <QPointer>
 
 class OxDropDownView;
-class QComboBox;
 
 // One level of a drop-down view: a combo box listing the children of one
 // model index after the prompt entry.
@@ -24,6 +25,8 @@ public Q_SLOTS:
 private:
     OxDropDownView* m_view;
     int m_itemIndex;
-    QComboBox* m_combo;
+    // Guarded: the view may be gone, with its combo boxes, before a
+    // level deleted later is.
+    QPointer<QComboBox> m_combo;
     QPersistentModelIndex m_parentIndex;
 };

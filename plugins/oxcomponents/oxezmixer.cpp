@@ -10,6 +10,7 @@
 
 OxEzMixer::OxEzMixer() : OxBase(nullptr, QString()), m_driver(new OxEzMixerDriver)
 {
+    m_driver->setParent(this);
     connect(m_driver, &OxEzMixerDriver::moved, this, &OxEzMixer::drive);
     connect(m_driver, &OxEzMixerDriver::dragStarted, this, &OxEzMixer::beginEdit);
     connect(m_driver, &OxEzMixerDriver::dragEnded, this, &OxEzMixer::finishEdit);
@@ -23,6 +24,7 @@ OxEzMixer::~OxEzMixer()
 
 void OxEzMixer::addControl(OxEzMixerControl* control)
 {
+    control->setParent(this);
     m_controls.append(control);
     control->setMixer(this);
 }
@@ -95,21 +97,24 @@ bool OxEzMixer::loadSection(OxInFile* file, short id)
 
 void OxEzMixer::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
+    if (id != SectionControls && id != SectionDriver) {
+        OxBase::setPointer(file, id, index, object);
+        return;
+    }
+    // An object owned already (named twice in the file) would be deleted twice.
+    if (object && object->parent()) {
+        m_damaged = true;
+        return;
+    }
     try {
-        switch (id) {
-        case SectionControls:
+        if (id == SectionControls) {
             if (auto* control = OxAssertCast<OxEzMixerControl>(object))
                 addControl(control);
-            return;
-        case SectionDriver:
-            if (auto* driver = OxAssertCast<OxEzMixerDriver>(object)) {
-                delete m_driver;
-                m_driver = driver;
-                connect(m_driver, &OxEzMixerDriver::moved, this, &OxEzMixer::drive);
-            }
-            return;
-        default:
-            OxBase::setPointer(file, id, index, object);
+        } else if (auto* driver = OxAssertCast<OxEzMixerDriver>(object)) {
+            delete m_driver;
+            m_driver = driver;
+            m_driver->setParent(this);
+            connect(m_driver, &OxEzMixerDriver::moved, this, &OxEzMixer::drive);
         }
     } catch (const QString&) {
         m_damaged = true;

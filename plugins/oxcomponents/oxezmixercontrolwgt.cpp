@@ -16,10 +16,15 @@ OxEzMixerControlWgt::OxEzMixerControlWgt(QWidget* page, OxEzMixerControl* contro
     setFixedSize(image.size());
     moveCentreTo(control->getPosition());
     // Only the thumbnail's opaque pixels show and take the mouse.
+    // The alpha channel as grey, inverted: opaque pixels turn dark and so
+    // become the set bits of the mask.
     if (!image.isNull() && image.hasAlphaChannel()) {
-        QImage mask = image.createAlphaMask(Qt::ThresholdDither);
-        mask.invertPixels();
-        setMask(QBitmap::fromImage(mask, Qt::ThresholdDither));
+        const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
+        QImage grey = QImage(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(),
+                             QImage::Format_Grayscale8)
+                          .copy();
+        grey.invertPixels();
+        setMask(QBitmap::fromImage(grey, Qt::ThresholdDither));
     }
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }

@@ -12,19 +12,27 @@ OxEzMixerDriverWgt::OxEzMixerDriverWgt(QWidget* page, OxEzMixerDriver* driver)
     moveCentreTo(driver->getPosition());
 }
 
+OxEzMixerDriver* OxEzMixerDriverWgt::getDriver() const
+{
+    return m_driver.data();
+}
+
 void OxEzMixerDriverWgt::pressed()
 {
-    m_driver->beginDrag();
+    if (m_driver)
+        m_driver->beginDrag();
 }
 
 void OxEzMixerDriverWgt::draggedTo(const QPoint& centre)
 {
-    m_driver->setPosition(centre.x(), centre.y());
+    if (m_driver)
+        m_driver->setPosition(centre.x(), centre.y());
 }
 
 void OxEzMixerDriverWgt::released()
 {
-    m_driver->endDrag();
+    if (m_driver)
+        m_driver->endDrag();
     update();
 }
 

@@ -2,6 +2,8 @@
 
 #include "oxezmixerdragwgt.h"
 
+#include <QPointer>
+
 class OxEzMixerDriver;
 
 // The 30 x 30 handle of a mixer page: dragging it drives the mixer, one drag
@@ -11,7 +13,7 @@ class OxEzMixerDriverWgt : public OxEzMixerDragWgt {
 public:
     OxEzMixerDriverWgt(QWidget* page, OxEzMixerDriver* driver);
 
-    OxEzMixerDriver* getDriver() const { return m_driver; }
+    OxEzMixerDriver* getDriver() const;
 
 protected:
     void draggedTo(const QPoint& centre) override;
@@ -22,6 +24,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    OxEzMixerDriver* m_driver;
+    QPointer<OxEzMixerDriver> m_driver;
     bool m_hovered = false;
 };

@@ -16,6 +16,7 @@ OxEzMixers::~OxEzMixers()
 
 void OxEzMixers::addMixer(OxEzMixer* mixer)
 {
+    mixer->setParent(this);
     m_mixers.append(mixer);
 }
 
@@ -48,6 +49,11 @@ void OxEzMixers::setPointer(const OxInFile* file, short id, short index, OxBase*
         OxElementData::setPointer(file, id, index, object);
         return;
     }
+    // An object owned already (named twice in the file) would be deleted twice.
+    if (object && object->parent()) {
+        reportDroppedMixer(file->getFileName());
+        return;
+    }
     try {
         if (auto* mixer = OxAssertCast<OxEzMixer>(object))
             addMixer(mixer);
@@ -69,5 +75,5 @@ void OxEzMixers::postLoadFile(OxInFile* file)
 void OxEzMixers::reportDroppedMixer(const QString& fileName)
 {
     if (oxApp)
-        oxApp->warning(tr("A shape mixer in %1 refers to an object of the wrong kind; it was left out.").arg(fileName));
+        oxApp->warning(tr("A shape mixer in %1 refers to an object of the wrong kind or to one used twice; it was left out.").arg(fileName));
 }

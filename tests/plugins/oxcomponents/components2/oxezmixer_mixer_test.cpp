@@ -200,6 +200,21 @@ TEST_F(MixerOnFigure, RemovingAControlKeepsItsPropertyValue)
     EXPECT_NEAR(morphValue(figure, morphNames[1])->getValue(), 1.0f, 1e-4);
 }
 
+TEST_F(MixerOnFigure, OnlyOpaqueThumbnailPixelsTakeTheMouse)
+{
+    QImage image(85, 85, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < 85; ++y)
+        for (int x = 0; x < 40; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    mixer->getControl(0)->setImage(image);
+    OxEzMixerControlWgt shaped(page.get(), mixer->getControl(0));
+    EXPECT_EQ(shaped.size(), QSize(85, 85));
+    EXPECT_EQ(shaped.pos(), QPoint(105 - 42, 42 - 42));
+    EXPECT_TRUE(shaped.mask().contains(QPoint(10, 40)));
+    EXPECT_FALSE(shaped.mask().contains(QPoint(70, 40)));
+}
+
 TEST_F(MixerOnFigure, SavesAndLoadsWithItsImages)
 {
     mixer->getControl(2)->setPosition(30, 200);
@@ -281,6 +296,34 @@ public:
     }
 };
 
+// Names its first control twice.
+class DoubledControlMixer : public OxEzMixer {
+    Q_OBJECT
+public:
+    void save(OxOutFile* file) override
+    {
+        file->startSection(SectionControls);
+        file->writePointer(getControl(0), 0);
+        file->writePointer(getControl(0), 1);
+        file->endSection();
+        file->writePointerSection(SectionDriver, getDriver(), 0);
+    }
+};
+
+// Names its first mixer twice.
+class DoubledMixers : public OxEzMixers {
+    Q_OBJECT
+public:
+    void save(OxOutFile* file) override
+    {
+        file->startSection(SectionMixers);
+        for (int i = 0; i < getNumMixers(); ++i)
+            file->writePointer(getMixer(i), short(i));
+        file->writePointer(getMixer(0), short(getNumMixers()));
+        file->endSection();
+    }
+};
+
 class WrongClassInFile : public oxtest::EzMixerTest {
 protected:
     void SetUp() override
@@ -292,6 +335,10 @@ protected:
                 OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b01"))));
             plugin.addClassFactory(new OxTClassFactory<WrongClassControl>(
                 OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b02"))));
+            plugin.addClassFactory(new OxTClassFactory<DoubledControlMixer>(
+                OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b03"))));
+            plugin.addClassFactory(new OxTClassFactory<DoubledMixers>(
+                OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b04"))));
             oxtest::registerPlugin(&plugin);
             return true;
         }();
@@ -307,9 +354,9 @@ protected:
         OxNode* loaded = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
         return loaded ? qobject_cast<OxEzMixers*>(loaded->findDataItem(QStringLiteral("OxEzMixers"))) : nullptr;
     }
-    OxEzMixer* addMixer(OxEzMixers* mixers, OxEzMixerControl* control, const QString& morph)
+    OxEzMixer* addMixer(OxEzMixers* mixers, OxEzMixerControl* control, const QString& morph,
+                        OxEzMixer* mixer = new OxEzMixer)
     {
-        auto* mixer = new OxEzMixer;
         control->setProperty(morphValue(figure, morph));
         control->setImage(QImage(8, 8, QImage::Format_ARGB32));
         mixer->addControl(control);
@@ -348,6 +395,23 @@ TEST_F(WrongClassInFile, AMixerWithAControlOfAnotherPropertyClassIsLeftOut)
     OxNode* node = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
     EXPECT_EQ(loaded->getMixer(0)->getControl(0)->getProperty(), morphValue(node, morphNames[0]));
     EXPECT_EQ(loaded->getMixer(1)->getControl(0)->getProperty(), morphValue(node, morphNames[2]));
+}
+
+// A file naming one object in two places must not give it two owners.
+TEST_F(WrongClassInFile, ObjectsNamedTwiceAreLeftOut)
+{
+    auto* mixers = new DoubledMixers;
+    figure->addDataItem(mixers);
+    addMixer(mixers, new OxEzMixerControl, morphNames[0]);
+    addMixer(mixers, new OxEzMixerControl, morphNames[1], new DoubledControlMixer);
+    addMixer(mixers, new OxEzMixerControl, morphNames[2]);
+    OxEzMixers* loaded = reload();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->getNumMixers(), 2);
+    OxNode* node = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
+    EXPECT_EQ(loaded->getMixer(0)->getControl(0)->getProperty(), morphValue(node, morphNames[0]));
+    EXPECT_EQ(loaded->getMixer(1)->getControl(0)->getProperty(), morphValue(node, morphNames[2]));
+    oxScene->clear();
 }
 
 } // namespace

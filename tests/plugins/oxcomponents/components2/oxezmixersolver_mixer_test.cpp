@@ -26,6 +26,11 @@ QVector<QPoint> firstPlaces(int count)
     return places;
 }
 
+void PrintTo(const WeightCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MixerWeights : public ::testing::TestWithParam<WeightCase> {};
 
 TEST_P(MixerWeights, MatchTheExpectedBlend)
