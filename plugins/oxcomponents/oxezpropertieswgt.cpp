@@ -157,10 +157,19 @@ void OxEzPropertiesWgt::timeoutTimer()
 
     removeMixerPages();
     mixerElement = element;
-    mixerData = element ? qobject_cast<OxEzMixers*>(element->findDataItem(QStringLiteral("OxEzMixers"))) : nullptr;
+    setMixerData(element ? qobject_cast<OxEzMixers*>(element->findDataItem(QStringLiteral("OxEzMixers"))) : nullptr);
     const QSignalBlocker blocker(mixerTabs);
     for (int i = 0; mixerData && i < mixerData->getNumMixers(); ++i)
         addMixerPage(i);
+}
+
+void OxEzPropertiesWgt::setMixerData(OxEzMixers* data)
+{
+    if (mixerData)
+        disconnect(mixerData, &QObject::destroyed, this, &OxEzPropertiesWgt::removeMixerPages);
+    mixerData = data;
+    if (data)
+        connect(data, &QObject::destroyed, this, &OxEzPropertiesWgt::removeMixerPages);
 }
 
 void OxEzPropertiesWgt::removeMixerPages()
@@ -297,7 +306,7 @@ void OxEzPropertiesWgt::lowerTabChanged(int index)
                 oxReportProgrammingError(__FILE__, __LINE__, QStringLiteral("Cannot add shape mixers to %1.").arg(mixerElement->getName()));
                 return;
             }
-            mixerData = data;
+            setMixerData(data);
         }
         mixerData->addMixer(new OxEzMixer);
         {

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "oxezmixers.h"
+#include "oxnode.h"
+
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QWidget>
 
 class OxDropDownView;
 class OxEzMixerWgt;
-class OxEzMixers;
 class OxEzPropertiesControl;
 class OxEzPropertiesPage;
 class OxEzTabBar;
-class OxNode;
 class OxProperty;
 class OxPropertyGroup;
 class QStackedLayout;
@@ -39,7 +41,7 @@ public:
     QStackedLayout* getStack() const { return stack; }
     const QList<OxEzPropertiesPage*>& getPages() const { return pages; }
     const QList<OxEzMixerWgt*>& getMixerPages() const { return mixerPages; }
-    OxEzMixers* getMixerData() const { return mixerData; }
+    OxEzMixers* getMixerData() const { return mixerData.data(); }
 
     // Adds a dropped control's property, with its thumbnail, to a mixer.
     Q_INVOKABLE void addToMixer(OxEzPropertiesControl* control);
@@ -64,6 +66,7 @@ private:
     static QVector<OxProperty*> visibleFloats(const OxPropertyGroup* group);
     void addMixerPage(int mixerIndex);
     void removeMixerPages();
+    void setMixerData(OxEzMixers* data);
 
     QTimer* restartTimer;
     bool timerConnected = false;
@@ -76,9 +79,12 @@ private:
     OxEzPropertiesPage* mainPage;
     QList<OxEzPropertiesPage*> pages;
     QList<OxEzMixerWgt*> mixerPages;
-    OxEzMixers* mixerData = nullptr;
+    // Guarded: a scene clear deletes the element and its mixers before the
+    // next rebuild, and the mixer pages must not outlive them.
+    QPointer<OxEzMixers> mixerData;
     bool mainTabShown = true;
-    OxNode* mixerElement = nullptr;
+    QPointer<OxNode> mixerElement;
+    // Only compared: a deleted node still differs from the next selection.
     OxNode* lastNode = nullptr;
     int mode = 0;
 };

@@ -226,6 +226,25 @@ TEST_F(ShapePaneTest, DeletingTheOnlyMixerShowsThePageAgain)
     EXPECT_EQ(body->getStack()->currentWidget(), body->getPages().first());
 }
 
+TEST_F(ShapePaneTest, ClearingTheSceneDropsTheMixerPagesAtOnce)
+{
+    oxScene->setPrimarySelection(node);
+    waitForRebuild();
+    OxEzTabBar* mixers = body->getMixerTabs();
+    mixers->selectTab(0);
+    ASSERT_EQ(body->getMixerPages().size(), 1);
+
+    oxScene->clear();
+    EXPECT_TRUE(body->getMixerPages().isEmpty()) << "no page is left on a deleted mixer";
+    EXPECT_EQ(tabTexts(mixers), QStringList({"+"}));
+    // "+" before the rebuild: the element is gone, so no mixer is made.
+    mixers->selectTab(-1);
+    mixers->selectTab(0);
+    EXPECT_EQ(body->getMixerData(), nullptr);
+    waitForRebuild();
+    EXPECT_EQ(body->getGroupModel()->rowCount(), 0);
+}
+
 TEST_F(ShapePaneTest, DroppingAControlWithoutMixersMakesTheFirstAndReturnsToThePage)
 {
     oxScene->setPrimarySelection(node);
