@@ -19,6 +19,7 @@ public:
     ~OxEzPropertiesSlider() override;
 
     OxFloatProperty* getProperty() const;
+    QWidget* getOwner() const { return m_owner; }
     QLabel* getLabel() const { return m_label; }
     OxEzCompressedSlider* getSlider() const { return m_slider; }
     bool isPreviewing() const;

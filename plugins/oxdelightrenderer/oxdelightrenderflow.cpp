@@ -78,12 +78,12 @@ bool OxDelightRenderer::checkDiskSpace() {
 bool OxDelightRenderer::checkDiskSpace(qint64 freeBytes) {
     if (freeBytes >= kLowDiskSpace)
         return true;
-    // "Continue" is the box's Ignore button; Cancel is the default.
-    return OxMessageBox::warning(oxApp ? oxApp->getDialogParent() : nullptr, QStringLiteral("Low Disk Space"),
-                                 QStringLiteral("Your disk space is getting low! You may not have enough\n"
-                                                "disk space available for temporary files during rendering."),
-                                 QMessageBox::Ignore | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Ignore;
+    const int choice = OxMessageBox::askChoice(
+        QMessageBox::Warning, oxApp ? oxApp->getDialogParent() : nullptr, QStringLiteral("Low Disk Space"),
+        QStringLiteral("Your disk space is getting low! You may not have enough\n"
+                       "disk space available for temporary files during rendering."),
+        {QStringLiteral("Contin&ue"), QStringLiteral("&Cancel")}, 1);
+    return choice == 0;
 }
 
 bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts,

@@ -125,19 +125,19 @@ TEST(DelightRenderer, nodesAreEmittedByPriorityKeepingSceneOrderForTies) {
 TEST(DelightRenderer, lowTemporarySpaceAsksWhetherToGoOn) {
     const struct {
         qint64 free;
-        QMessageBox::StandardButton answer; // NoButton: no question expected
+        int answer; // the chosen button, "Contin&ue" 0 or "&Cancel" 1; -1: no answer queued
         bool goesOn;
     } cases[] = {
-        {536870912, QMessageBox::NoButton, true},
-        {536870911, QMessageBox::Ignore, true},
-        {536870911, QMessageBox::Cancel, false},
-        {0, QMessageBox::NoButton, false}, // unanswered, the default is to cancel
+        {536870912, -1, true},
+        {536870911, 0, true},
+        {536870911, 1, false},
+        {0, -1, false}, // unanswered, the default is to cancel
     };
     OxDelightRenderer renderer;
     for (const auto& c : cases) {
         OxQuestions::reset();
-        if (c.answer != QMessageBox::NoButton)
-            OxQuestions::queueButton(c.answer);
+        if (c.answer >= 0)
+            OxQuestions::queueChoice(c.answer);
         EXPECT_EQ(renderer.checkDiskSpace(c.free), c.goesOn) << c.free;
         const int asked = c.free < 536870912 ? 1 : 0;
         ASSERT_EQ(OxQuestions::askedQuestions().size(), asked) << c.free;
