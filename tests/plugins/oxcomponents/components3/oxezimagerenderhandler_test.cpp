@@ -158,8 +158,7 @@ TEST_F(ThumbnailTest, EachMorphIsShownAtFullStrengthInItsThumbnail)
 {
     DrawOrderProbe probe(figure, viewport()->getBackground());
     ASSERT_TRUE(viewport()->renderHardware(&probe));
-    if (probe.nodeDrawn)
-        GTEST_SKIP() << "the viewport's hardware render draws before the handler's beginFrame";
+    ASSERT_FALSE(probe.nodeDrawn) << "the hardware render must let the handler begin its frame before drawing";
     ASSERT_EQ(grid->getControls().size(), int(std::size(kMorphs)));
     // The viewport shows the figure as it stands before production starts.
     viewport()->updateGL();
