@@ -2,6 +2,7 @@
 // the deformer modifiers of the nodes they affect.
 #include "oxpz3importer.h"
 
+#include "oxfloatproperty.h"
 #include "oxobject.h"
 #include "oxpz3keyword.h"
 #include "oxobjreader.h"

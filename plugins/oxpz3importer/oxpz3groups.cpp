@@ -2,7 +2,9 @@
 // properties into property groups, in the order listed.
 #include "oxpz3importer.h"
 
+#include "oxfloatproperty.h"
 #include "oxmorph.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxobjreader.h"
 #include "oxpropertygrouptree.h"

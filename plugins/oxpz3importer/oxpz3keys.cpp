@@ -3,6 +3,7 @@
 #include "oxpz3importer.h"
 
 #include "oxcolorproperty.h"
+#include "oxfloatproperty.h"
 #include "oxintproperty.h"
 #include "oxobjreader.h"
 #include "oxscene.h"

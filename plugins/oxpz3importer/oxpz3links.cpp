@@ -3,6 +3,7 @@
 #include "oxpz3importer.h"
 
 #include "oxerclink.h"
+#include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxobject.h"
 #include "oxobjreader.h"

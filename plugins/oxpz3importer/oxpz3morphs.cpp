@@ -2,8 +2,10 @@
 // with deltas from the file's text or from a binary morph file.
 #include "oxpz3importer.h"
 
+#include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxpz3keyword.h"
 #include "oxobjreader.h"
