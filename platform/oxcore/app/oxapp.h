@@ -122,7 +122,7 @@ public:
     Q_INVOKABLE QObject* createInstance(const QString& className) const;
 
     // Managers.
-    OxRenderMgr* getRenderMgr() const;
+    Q_INVOKABLE OxRenderMgr* getRenderMgr() const;
     OxTextureBakerMgr* getTextureBakerMgr() const;
     OxImageMgr* getImageMgr() const;
     // Imports files through the importers of the plug-ins.

@@ -59,6 +59,9 @@ public:
     Q_INVOKABLE OxColorProperty* getDiffuseColorControl() const { return m_diffuseColor; }
     Q_INVOKABLE OxFloatProperty* getOpacityControl() const { return m_baseOpacity; }
 
+    // The renderer's "oxdefault" surface with this material's strengths and
+    // colour map, and a "bumpy" displacement when the bump map is in use.
+    void setShader(const OxRenderSettings& settings) override;
 
 private:
     OxColorProperty* addColor(const QString& name, QRgb value);

@@ -7,8 +7,11 @@
 #include <QList>
 #include <QListIterator>
 
+class OxBakerSettings;
+class OxRenderSettings;
 class OxShape;
 class OxTexture;
+class OxTextureConvertorSettings;
 
 // The surface description the shapes' facets refer to. Shared between shapes
 // by reference count; every live material is in the static list.
@@ -35,11 +38,26 @@ public:
     // Every texture a property of the material maps.
     virtual void getAllMaps(QList<OxTexture*>& maps) const;
 
+    // Issue the material on the settings' renderer inside the caller's
+    // attribute block: colour and opacity, then its shaders (setShader and
+    // its bake and texture-conversion forms). unsetRender runs after the
+    // block has closed.
+    void setRender(const OxRenderSettings& settings);
+    void setBake(const OxBakerSettings& settings);
+    void setTextureConvert(const OxTextureConvertorSettings& settings);
+    virtual void unsetRender(const OxRenderSettings& settings);
+    // The surface (and any displacement) shader calls; the base issues the
+    // renderer's default surface.
+    virtual void setShader(const OxRenderSettings& settings);
+    virtual void setBakeShader(const OxBakerSettings& settings);
+    virtual void setTextureConvertShader(const OxTextureConvertorSettings& settings);
+
 Q_SIGNALS:
     void selectionStateChanged(bool selected);
     void uvsChanged();
 
 private:
+    void setColorAndOpacity(const OxRenderSettings& settings) const;
     friend class OxShape;
     void shapeAdded(OxShape* shape) { m_shapes.append(shape); }
     void shapeRemoved(OxShape* shape) { m_shapes.removeOne(shape); }

@@ -1,6 +1,7 @@
 #include "oxrenderer.h"
 
 #include "oxapp.h"
+#include "oxmatrix3.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,6 +131,15 @@ void OxRenderer::DiImager(char* name, ...)
     DiImagerV(name, list.count(), list.tokenArray(), list.paramArray());
 }
 
+void OxRenderer::DiProjection(char* name, ...)
+{
+    va_list arguments;
+    va_start(arguments, name);
+    ParameterList list(arguments);
+    va_end(arguments);
+    DiProjectionV(name, list.count(), list.tokenArray(), list.paramArray());
+}
+
 void OxRenderer::DiSurface(char* name, ...)
 {
     va_list arguments;
@@ -155,4 +165,21 @@ void OxRenderer::DiDisplay(char* name, char* type, char* mode, ...)
     ParameterList list(arguments);
     va_end(arguments);
     DiDisplayV(name, type, mode, list.count(), list.tokenArray(), list.paramArray());
+}
+
+void OxRenderer::concatTransform(const OxMatrix3& transform)
+{
+    float matrix[4][4];
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column)
+            matrix[row][column] = transform(row, column);
+        matrix[row][3] = row == 3 ? 1.0f : 0.0f;
+    }
+    DiConcatTransform(matrix);
+}
+
+void OxRenderer::setViewTransform(const OxMatrix3& viewToWorld)
+{
+    DiScale(1.0f, 1.0f, -1.0f);
+    concatTransform(viewToWorld.inverse());
 }

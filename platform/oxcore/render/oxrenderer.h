@@ -10,6 +10,7 @@
 
 class OxCamera;
 class OxLight;
+class OxMatrix3;
 class OxNode;
 class OxOptionsFrame;
 class OxRenderHandler;
@@ -225,6 +226,16 @@ public:
     void DiSurface(char* name, ...);
     void* DiLightSource(char* name, ...);
     void DiDisplay(char* name, char* type, char* mode, ...);
+    void DiProjection(char* name, ...);
+
+    // Concatenates a scene transform (row vectors, as OxMatrix3 has them).
+    void concatTransform(const OxMatrix3& transform);
+    // Issues, before the world block, the transform from world space into a
+    // view (a camera, or a light for its shadow map) whose frame in the world
+    // is `viewToWorld`, looking along its -Z axis with Y up. The scene is
+    // right-handed; the renderer's camera space is left-handed and looks
+    // along +Z, so Z is flipped here, the one place where that happens.
+    void setViewTransform(const OxMatrix3& viewToWorld);
 
 Q_SIGNALS:
     void aboutToRender(OxRenderer* renderer);

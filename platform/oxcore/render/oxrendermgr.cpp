@@ -1,8 +1,11 @@
 #include "oxrendermgr.h"
 
 #include "oxapp.h"
+#include "oxcamera.h"
 #include "oxclassfactory.h"
+#include "oximagerenderhandler.h"
 #include "oxrenderer.h"
+#include "oxscene.h"
 
 OxRenderMgr::OxRenderMgr() = default;
 
@@ -72,4 +75,23 @@ bool OxRenderMgr::render(OxRenderHandler* handler, OxCamera* camera)
 bool OxRenderMgr::isRendering() const
 {
     return m_active && m_active->isRendering();
+}
+
+bool OxRenderMgr::renderToFile(const QString& path, int width, int height, OxCamera* camera)
+{
+    if (!camera && oxScene)
+        camera = oxScene->getCamera(0);
+    QString problem;
+    if (path.isEmpty())
+        problem = QStringLiteral("no image file was given");
+    else if (width < 1 || height < 1)
+        problem = QStringLiteral("the image size %1 x %2 is not valid").arg(width).arg(height);
+    else if (!camera)
+        problem = QStringLiteral("the scene has no camera");
+    if (!problem.isEmpty()) {
+        oxApp->warning(QStringLiteral("Cannot render to %1: %2").arg(path, problem));
+        return false;
+    }
+    OxImageRenderHandler handler(QSize(width, height), oxScene ? oxScene->getTime() : 0, path);
+    return render(&handler, camera) && handler.savedAll();
 }

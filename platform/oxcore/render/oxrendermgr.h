@@ -34,6 +34,12 @@ public:
 
     // Renders through the active renderer with the render options.
     bool render(OxRenderHandler* handler, OxCamera* camera);
+    // Renders the scene at its current time into the image file `path`
+    // (format from its extension, PNG without one), `width` x `height`
+    // pixels, seen from `camera` or, when null, the scene's first camera.
+    // False, with a warning, without a renderer or camera, for a size below
+    // one pixel, or when the render or writing the file fails.
+    Q_INVOKABLE bool renderToFile(const QString& path, int width, int height, OxCamera* camera = nullptr);
     bool isRendering() const;
 
 Q_SIGNALS:

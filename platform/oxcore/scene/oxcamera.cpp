@@ -2,6 +2,7 @@
 
 #include "oxboolproperty.h"
 #include "oxfloatproperty.h"
+#include "oxlight.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxscenekeys.h"
@@ -72,7 +73,9 @@ float OxCamera::getOrthoZoom() const
     return m_orthoZoom->getValue();
 }
 
-bool OxCamera::getHeadlight() const
+OxCamera::~OxCamera() = default;
+
+bool OxCamera::isHeadlightOn() const
 {
     return m_headlight->getBoolValue();
 }

@@ -2,7 +2,13 @@
 
 #include "oxnode.h"
 
+#include <memory>
+
+class OxBakerSettings;
 class OxBox3;
+class OxLight;
+class OxRenderSettings;
+class OxTextureConvertorSettings;
 
 // A camera looking along its local -Z axis, Y up; lengths in scene units,
 // focal length in millimetres of a 36 x 24 mm frame.
@@ -14,6 +20,7 @@ public:
     Q_ENUM(CameraType)
 
     explicit OxCamera(const QString& name = QString(), int type = Perspective);
+    ~OxCamera() override;
 
     Q_INVOKABLE int getType() const { return m_type; }
     Q_INVOKABLE void setType(int type);
@@ -27,8 +34,12 @@ public:
     Q_INVOKABLE float getFarPlane() const;
     Q_INVOKABLE void setClippingPlanes(float nearPlane, float farPlane);
     Q_INVOKABLE float getOrthoZoom() const;
-    Q_INVOKABLE bool getHeadlight() const;
+    // Whether views looking through the camera light the scene from it.
+    Q_INVOKABLE bool isHeadlightOn() const;
     Q_INVOKABLE void setHeadlight(bool on);
+    // The light a render uses when the scene has none: a distant light
+    // shining along the camera's view. Owned by the camera.
+    Q_INVOKABLE OxLight* getHeadlight() const;
     // The vertical field of view in radians.
     Q_INVOKABLE float getFieldOfView() const;
     // The point in focus, in world space.
@@ -38,7 +49,19 @@ public:
     void aimAt(const OxVec3& target);
     // Moves the camera back along its view so the box fits a frame of width
     // / height `aspect`; undoable through the channels it sets.
-    void frame(const OxBox3& box, float aspect);
+    virtual void frame(const OxBox3& box, float aspect);
+
+    // Renderer calls, on the settings' renderer. setProjection issues the
+    // image format, projection, clipping and the world-to-camera transform
+    // before the world block; setRenderGlobals issues what the camera adds
+    // inside it (nothing by default).
+    virtual void setProjection(const OxRenderSettings& settings, float width, float height);
+    virtual void setRenderGlobals(const OxRenderSettings& settings);
+    virtual void setBakeProjection(const OxBakerSettings& settings, float width, float height);
+    // An orthographic view of texture space, (0, 0) to (1, 1), as the roots'
+    // nodes issue it in their textureConvert.
+    virtual void setTextureConvertProjection(const OxTextureConvertorSettings& settings,
+                                             const QList<OxNode*>& roots, float width, float height);
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
@@ -53,4 +76,5 @@ private:
     OxFloatProperty* m_farPlane;
     OxFloatProperty* m_orthoZoom;
     OxBoolProperty* m_headlight;
+    mutable std::unique_ptr<OxLight> m_headlightSource;
 };

@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxbasiccamera.h"
 #include "oxboolproperty.h"
+#include "oxbackdrop.h"
 #include "oxbone.h"
 #include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
@@ -38,6 +39,7 @@
 #include "oxsourcefiledata.h"
 #include "oxspotlight.h"
 #include "oxstringproperty.h"
+#include "oxrendermgr.h"
 #include "oxsubdmesh.h"
 #include "oxsubdshape.h"
 #include "oxtclassfactory.h"
@@ -145,6 +147,8 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxModifier>(engine);
     oxRegisterScriptPointer<OxPoserJointParam>(engine);
     oxRegisterScriptPointer<OxGeometry>(engine);
+    oxRegisterScriptPointer<OxRenderMgr>(engine);
+    oxRegisterScriptPointer<OxBackdrop>(engine);
     if (oxScene)
         engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
 }

@@ -8,4 +8,7 @@ class OXCORE_EXPORT OxDistantLight : public OxLight {
 public:
     explicit OxDistantLight(const QString& name = QString());
     bool isDirectional() const override { return true; }
+
+protected:
+    const char* getShaderName() const override { return "distantlight"; }
 };

@@ -68,7 +68,7 @@ void OxLight::setShadowType(int type)
 
 OxVec3 OxLight::getWSDirection() const
 {
-    OxVec3 direction = getWSTransform().transformVector(OxVec3(0, 0, -1));
+    OxVec3 direction = getLightTransform().transformVector(OxVec3(0, 0, -1));
     direction.normalize();
     return direction;
 }

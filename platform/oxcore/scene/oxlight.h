@@ -4,11 +4,15 @@
 
 #include <QColor>
 
+class OxBakerSettings;
+class OxCamera;
 class OxColorProperty;
 class OxEnumProperty;
+class OxRenderSettings;
 
 // A light: on/off, colour, intensity and shadow kind. Lights shine along
-// their local -Z axis. The render hooks belong to the renderer framework.
+// their local -Z axis. While a renderer renders, a light issues its own light
+// source and, for its shadow-map pass, its own view.
 class OXCORE_EXPORT OxLight : public OxNode {
     Q_OBJECT
 public:
@@ -28,8 +32,27 @@ public:
     Q_INVOKABLE int getShadowType() const;
     Q_INVOKABLE void setShadowType(int type);
     Q_INVOKABLE virtual bool isDirectional() const { return false; }
+    // The full cone angle in degrees of a spot light, 0 for other lights.
+    virtual float getSpreadAngle() const { return 0.0f; }
     // The direction the light shines in, in world space.
     OxVec3 getWSDirection() const;
+    // The light's frame in the world; lights that follow something else (the
+    // camera's headlight) answer with that.
+    virtual OxMatrix3 getLightTransform() const { return getWSTransform(); }
+
+    // Declares the light source on the settings' renderer and switches it on,
+    // when the light is on and visible; `shadowMap` is the shadow-map file the
+    // shadow pass made for it, or empty.
+    virtual void create(const OxRenderSettings& settings, const QString& shadowMap);
+    virtual void bakeCreate(const OxBakerSettings& settings, const QString& shadowMap);
+    // Issues the projection and the world-to-light transform of the light's
+    // shadow-map pass, before its world block (distant and spot lights only).
+    virtual void setShadowTransform(const OxRenderSettings& settings, const OxCamera* camera);
+    virtual void setShadowTransform(const OxBakerSettings& settings, const OxCamera* camera);
+
+protected:
+    // The built-in light shader the light declares itself with.
+    virtual const char* getShaderName() const { return "pointlight"; }
 
 private:
     OxBoolProperty* m_on;

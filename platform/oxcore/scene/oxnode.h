@@ -12,12 +12,15 @@
 #include <QListIterator>
 #include <functional>
 
+class OxBakerSettings;
 class OxBoolProperty;
 class OxFloatProperty;
 class OxNumericNodeProperty;
 class OxObject;
+class OxRenderSettings;
 class OxScene;
 class OxSkeleton;
+class OxTextureConvertorSettings;
 class OxVertexMesh;
 
 // An item of the scene graph: a transform (translate, rotate and scale
@@ -118,6 +121,16 @@ public:
     Q_INVOKABLE int getRenderPriority() const { return m_renderPriority; }
     Q_INVOKABLE void setRenderPriority(int priority) { m_renderPriority = priority; }
     Q_INVOKABLE bool isSelected() const;
+
+    // Issue the node's deformed geometry, material by material, on the
+    // settings' renderer inside the world block of an image, shadow, bake or
+    // texture-conversion pass. Nodes without geometry, hidden nodes and (in
+    // shadow passes) nodes that cast no shadow issue nothing.
+    virtual void render(const OxRenderSettings& settings);
+    virtual void bake(const OxBakerSettings& settings);
+    // Issues the geometry flattened into its texture space (s, t, 0).
+    virtual void textureConvert(const OxTextureConvertorSettings& settings);
+
     // Clears the animation keys of every transform channel from `time` on.
     Q_INVOKABLE void clearTransformData(int fromTime);
 

@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxassertcast.h"
+#include "oxbackdrop.h"
 #include "oxcamera.h"
 #include "oxelementdata.h"
 #include "oxfunctionundoitem.h"
@@ -18,7 +19,8 @@
 
 OxScene* oxScene = nullptr;
 
-OxScene::OxScene(QObject* parent) : OxElement(QStringLiteral("Scene"), parent)
+OxScene::OxScene(QObject* parent)
+    : OxElement(QStringLiteral("Scene"), parent), m_backdrop(std::make_unique<OxBackdrop>())
 {
     m_animRange = OxTimeRange(0, 30 * m_timeStep);
     m_playRange = m_animRange;
@@ -418,6 +420,7 @@ void OxScene::clear()
 {
     emit sceneClearStarting();
     deleteAllNodes();
+    m_backdrop->setImage(nullptr);
     while (getNumDataItems() > 0)
         deleteDataItem(getDataItem(0)->getName());
     if (m_audio && m_audio->parent() == this)

@@ -10,6 +10,7 @@
 #include <QVector>
 #include <memory>
 
+class OxBackdrop;
 class OxCamera;
 class OxLight;
 class OxNode;
@@ -60,6 +61,8 @@ public:
     Q_INVOKABLE OxCamera* getCamera(int index) const;
     Q_INVOKABLE OxCamera* findCamera(const QString& name) const;
     QList<OxCamera*> getCameraList() const;
+    // The picture behind the scene in renders; owned by the scene, never null.
+    Q_INVOKABLE OxBackdrop* getBackdrop() const { return m_backdrop.get(); }
     Q_INVOKABLE void removeAllLights();
     Q_INVOKABLE void removeAllCameras();
 
@@ -166,6 +169,7 @@ private:
     QPointer<QObject> m_audio;
     int m_audioStartFrame = 0;
     QString m_lastError;
+    std::unique_ptr<OxBackdrop> m_backdrop;
 };
 
 extern OXCORE_EXPORT OxScene* oxScene;

@@ -11,3 +11,8 @@ OxSpotLight::OxSpotLight(const QString& name) : OxDistantLight(name)
     m_spread->setPath(OxSceneKeys::kLightGroup);
     addProperty(m_spread);
 }
+
+float OxSpotLight::getSpreadAngle() const
+{
+    return m_spread->getValue();
+}

@@ -10,6 +10,10 @@ public:
     bool isDirectional() const override { return false; }
     // The full cone angle in degrees.
     Q_INVOKABLE OxFloatProperty* getSpreadAngleControl() const { return m_spread; }
+    float getSpreadAngle() const override;
+
+protected:
+    const char* getShaderName() const override { return "spotlight"; }
 
 private:
     OxFloatProperty* m_spread;

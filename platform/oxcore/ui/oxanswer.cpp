@@ -32,6 +32,14 @@ OxAnswer OxAnswer::dialogResult(int result)
     return answer;
 }
 
+OxAnswer OxAnswer::choice(int index)
+{
+    OxAnswer answer;
+    answer.kind = Choice;
+    answer.resultValue = index;
+    return answer;
+}
+
 OxAnswer OxAnswer::cancel()
 {
     return OxAnswer();
@@ -48,6 +56,8 @@ QString OxAnswer::describe() const
         return QStringLiteral("files \"%1\"").arg(filesValue.join(QStringLiteral("\", \"")));
     case DialogResult:
         return QStringLiteral("dialog result %1").arg(resultValue);
+    case Choice:
+        return QStringLiteral("choice %1").arg(resultValue);
     case Cancel:
         break;
     }

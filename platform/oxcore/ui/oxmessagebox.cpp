@@ -3,6 +3,8 @@
 #include "oxapp.h"
 #include "oxquestions.h"
 
+#include <QPushButton>
+
 OxMessageBox::Button OxMessageBox::information(QWidget* parent, const QString& title, const QString& text,
                                                Buttons buttons, Button defaultButton)
 {
@@ -62,4 +64,37 @@ OxMessageBox::Button OxMessageBox::ask(QMessageBox::Icon icon, QWidget* parent, 
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return Button(box.exec());
+}
+
+int OxMessageBox::askChoice(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                            const QStringList& buttons, int defaultIndex, int escapeIndex)
+{
+    const QString question = title + QStringLiteral(": ") + text;
+    const int fallback = defaultIndex >= 0 && defaultIndex < buttons.size() ? defaultIndex : 0;
+    OxAnswer answer;
+    if (OxQuestions::takeAnswer(OxQuestions::MessageQuestion, question, answer)) {
+        if (answer.kind == OxAnswer::Choice && answer.resultValue >= 0 && answer.resultValue < buttons.size())
+            return answer.resultValue;
+        if (answer.kind == OxAnswer::Cancel)
+            return escapeIndex >= 0 ? escapeIndex : fallback;
+        qWarning("%s(%d): %s", __FILE__, __LINE__,
+                 qPrintable(QStringLiteral("%1 does not answer \"%2\"").arg(answer.describe(), question)));
+        return fallback;
+    }
+    if (OxQuestions::isUnattended()) {
+        OxQuestions::reportUnexpected(question, OxAnswer::choice(fallback).describe());
+        return fallback;
+    }
+    QMessageBox box(icon, title, text, QMessageBox::NoButton,
+                    parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
+    QList<QAbstractButton*> added;
+    for (const QString& label : buttons)
+        added.append(box.addButton(label, QMessageBox::ActionRole));
+    if (!added.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(added.at(fallback)));
+    if (escapeIndex >= 0 && escapeIndex < added.size())
+        box.setEscapeButton(added.at(escapeIndex));
+    box.exec();
+    const int chosen = added.indexOf(box.clickedButton());
+    return chosen >= 0 ? chosen : fallback;
 }

@@ -3,6 +3,7 @@
 #include "oxcore_export.h"
 
 #include <QMessageBox>
+#include <QStringList>
 
 // Message boxes of the program, answered through OxQuestions. Unattended,
 // a box answers with its default button, else its cancelling button
@@ -23,6 +24,12 @@ public:
                            Button defaultButton = QMessageBox::NoButton);
     static Button ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
                       Buttons buttons, Button defaultButton);
+
+    // A box whose buttons carry texts of their own ("Contin&ue", "&Cancel");
+    // returns the index of the chosen button. `escapeIndex` is the button
+    // Escape chooses, -1 for none. Unattended, the default button is taken.
+    static int askChoice(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                         const QStringList& buttons, int defaultIndex, int escapeIndex = -1);
 
     // The button an unattended run takes.
     static Button unattendedButton(Buttons buttons, Button defaultButton);

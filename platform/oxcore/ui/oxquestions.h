@@ -28,6 +28,7 @@ public:
     static void queueFile(const QString& file) { queue(OxAnswer::files(QStringList(file))); }
     static void queueFiles(const QStringList& files) { queue(OxAnswer::files(files)); }
     static void queueDialogResult(int result) { queue(OxAnswer::dialogResult(result)); }
+    static void queueChoice(int index) { queue(OxAnswer::choice(index)); }
     static void queueCancel() { queue(OxAnswer::cancel()); }
     static int pendingAnswers();
     // Forgets the queued answers and the record of asked questions.

@@ -129,7 +129,7 @@ const Probe kProbes[] = {
     {"camera", [](const OxScene& s) {
          auto* camera = qobject_cast<OxCamera*>(node(s, "Main Camera"));
          return QStringList{camera->getLabel(), num(camera->getFocalLength()), num(camera->getFocalDistance()),
-                            QString::number(camera->getHeadlight()), QString::number(camera->isPerspective())}
+                            QString::number(camera->isHeadlightOn()), QString::number(camera->isPerspective())}
              .join(QLatin1Char(' '));
      }},
     {"time and selection", [](const OxScene& s) {

@@ -59,6 +59,34 @@ TEST_F(QuestionsTest, MessageBoxesTakeQueuedAnswersOrTheirDefault)
     }
 }
 
+TEST_F(QuestionsTest, BoxesWithTheirOwnButtonTextsAnswerWithAnIndex)
+{
+    const QStringList buttons = {QStringLiteral("&Right"), QStringLiteral("&Left"), QStringLiteral("&Cancel")};
+    const struct {
+        const char* label;
+        OxAnswer queued; // Text kind: nothing queued
+        int escapeIndex;
+        int expected;
+        bool unexpected;
+    } cases[] = {
+        {"queued choice", OxAnswer::choice(1), 2, 1, false},
+        {"queued cancel takes the escape button", OxAnswer::cancel(), 2, 2, false},
+        {"queued cancel without escape takes the default", OxAnswer::cancel(), -1, 0, false},
+        {"choice out of range falls back to the default", OxAnswer::choice(7), 2, 0, false},
+        {"unattended takes the default", OxAnswer::text(QString()), 2, 0, true},
+    };
+    for (const auto& test : cases) {
+        OxQuestions::reset();
+        if (test.queued.kind != OxAnswer::Text)
+            OxQuestions::queue(test.queued);
+        EXPECT_EQ(OxMessageBox::askChoice(QMessageBox::Question, nullptr, QStringLiteral("Hand"),
+                                          QLatin1String(test.label), buttons, 0, test.escapeIndex),
+                  test.expected)
+            << test.label;
+        EXPECT_EQ(OxQuestions::unexpectedQuestions().size(), test.unexpected ? 1 : 0) << test.label;
+    }
+}
+
 TEST_F(QuestionsTest, AnswersAreTakenInOrder)
 {
     OxQuestions::queueButton(QMessageBox::Ok);

@@ -1,0 +1,458 @@
+// The render flow and the render pass of OxDelightRenderer.
+#include "oxdelightrenderer.h"
+
+#include "oxapp.h"
+#include "oxbackdrop.h"
+#include "oxcamera.h"
+#include "oxdelightcallbacks.h"
+#include "oxdelightoptions.h"
+#include "oxfileio.h"
+#include "oxlight.h"
+#include "oxmessagebox.h"
+#include "oxnode.h"
+#include "oxrenderhandler.h"
+#include "oxrenderoptions.h"
+#include "oxrendersettings.h"
+#include "oxrenderthread.h"
+#include "oxscene.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <algorithm>
+#include <memory>
+
+namespace oxdelightrenderflow {
+const qint64 kLowDiskSpace = 536870912; // 512 MiB
+
+// The busy cursor while a flow runs, when there is a screen to show it on.
+class BusyCursor {
+public:
+    BusyCursor() : m_shown(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (m_shown)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor() {
+        if (m_shown)
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_shown;
+};
+
+void status(const QString& text) {
+    if (oxApp)
+        oxApp->statusLine(text, true);
+}
+} // namespace oxdelightrenderflow
+
+using namespace oxdelightrenderflow;
+
+bool OxDelightRenderer::render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options) {
+    const QList<OxLight*> lightList = oxScene ? oxScene->getLightList() : QList<OxLight*>();
+    const QList<OxNode*> nodeList = oxScene ? oxScene->getNodeList() : QList<OxNode*>();
+    QListIterator<OxLight*> lights(lightList);
+    QListIterator<OxNode*> nodes(nodeList);
+    return doRender(handler, camera, lights, nodes, options);
+}
+
+bool OxDelightRenderer::customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
+                                     QList<OxNode*>& nodes, const OxRenderOptions& options) {
+    QListIterator<OxLight*> lightIterator(lights);
+    QListIterator<OxNode*> nodeIterator(nodes);
+    return doRender(handler, camera, lightIterator, nodeIterator, options);
+}
+
+bool OxDelightRenderer::checkDiskSpace() {
+    qint64 total = 0;
+    qint64 free = 0;
+    if (!oxApp || !oxApp->getDiskSpace(oxApp->getTempPath(), total, free))
+        return true;
+    return checkDiskSpace(free);
+}
+
+bool OxDelightRenderer::checkDiskSpace(qint64 freeBytes) {
+    if (freeBytes >= kLowDiskSpace)
+        return true;
+    const int choice = OxMessageBox::askChoice(
+        QMessageBox::Warning, oxApp ? oxApp->getDialogParent() : nullptr, QStringLiteral("Low Disk Space"),
+        QStringLiteral("Your disk space is getting low! You may not have enough\n"
+                       "disk space available for temporary files during rendering."),
+        {QStringLiteral("Contin&ue"), QStringLiteral("&Cancel")}, 1);
+    return choice == 0;
+}
+
+bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts,
+                                const std::function<void()>& beforeFrames,
+                                const std::function<bool()>& pass) {
+    const int savedTime = oxScene ? oxScene->getTime() : 0;
+    OxDelightCallbacks::setCancel(false);
+    m_rendering = true;
+    oxApp->startProgress(texts.progress, 0, true, true);
+    emit aboutToRender(this);
+    handler->beginRender();
+    if (beforeFrames)
+        beforeFrames();
+
+    const int timeStep = oxScene ? qMax(1, oxScene->getTimeStep()) : 1;
+    const int start = handler->getStartingTime();
+    int frameNumber = start / timeStep;
+    const int count = handler->getNumFrames();
+    if (count < 2)
+        frameNumber = 0;
+    bool result = true;
+    int t = start;
+    for (int i = 0; i < count; ++i, t += timeStep) {
+        if (frameNumber != 0)
+            status(texts.frame.arg(frameNumber++));
+        else
+            status(texts.image);
+        if (oxScene)
+            oxScene->setTime(t);
+        QCoreApplication::processEvents();
+        if (texts.callFrameHooks)
+            handler->beginFrame(i);
+        result = pass();
+        QCoreApplication::processEvents();
+        if (texts.callFrameHooks)
+            handler->finishFrame();
+        if (!result || OxDelightCallbacks::isCancelled())
+            break;
+    }
+
+    handler->finishRender();
+    if (oxScene)
+        oxScene->setTime(savedTime);
+    m_rendering = false;
+    emit renderFinished(this);
+    oxApp->finishProgress();
+    return result;
+}
+
+bool OxDelightRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
+                                 QListIterator<OxNode*>& nodes, const OxRenderOptions& options) {
+    if (!handler || !camera) {
+        if (oxApp)
+            oxApp->log(QStringLiteral("3Delight: a render needs a render handler and a camera."));
+        return false;
+    }
+    if (!checkDiskSpace())
+        return false;
+    const BusyCursor cursor;
+    const FlowTexts texts{QStringLiteral("Rendering in 3Delight"), QStringLiteral("Rendering frame %1"),
+                          QStringLiteral("Rendering image"), true};
+    bool result =
+        runFlow(handler, texts, {}, [&] { return renderPass(handler, camera, lights, nodes, options); });
+    if (OxDelightCallbacks::isCancelled()) {
+        status(QStringLiteral("Render Cancelled"));
+        result = false;
+    } else {
+        status(QStringLiteral("Finished Rendering"));
+    }
+    return result;
+}
+
+void OxDelightRenderer::setShaderSearchPath() {
+    QString path;
+    for (const QString& folder : getShaderSearchPaths())
+        path += folder + QLatin1Char(';');
+    path += QLatin1Char('&');
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QByteArray text = path.toLocal8Bit();
+    const char* value = text.constData();
+    DiOption(oxDiToken("searchpath"), oxDiToken("string shader"), &value, nullptr);
+}
+
+void OxDelightRenderer::setCropWindow(OxRenderHandler* handler) {
+    const QRect crop = handler->getCropWindow();
+    const QSize size = handler->getSize();
+    const int x1 = crop.left();
+    const int y1 = crop.top();
+    const int x2 = crop.right();
+    const int y2 = crop.bottom();
+    if (x2 - x1 + 1 <= 0 || y2 - y1 + 1 <= 0 || size.width() <= 0 || size.height() <= 0)
+        return;
+    float xmin = float(x1) / float(size.width());
+    float xmax = float(x2) / float(size.width());
+    float ymin = float(y1) / float(size.height());
+    float ymax = float(y2) / float(size.height());
+    if (xmin < 0.0f) {
+        xmax += -xmin;
+        xmin = 0.0f;
+    }
+    if (ymin < 0.0f) {
+        ymax += -ymin;
+        ymin = 0.0f;
+    }
+    if (xmax > 1.0f)
+        xmax = 1.0f;
+    if (ymax > 0.9f)
+        ymax = 1.0f;
+    DiCropWindow(xmin, xmax, ymin, ymax);
+}
+
+void OxDelightRenderer::sortedNodes(QListIterator<OxNode*>& nodes, QList<OxNode*>& out) {
+    out.clear();
+    nodes.toFront();
+    while (nodes.hasNext())
+        out.append(nodes.next());
+    std::stable_sort(out.begin(), out.end(), [](const OxNode* a, const OxNode* b) {
+        return a->getRenderPriority() > b->getRenderPriority();
+    });
+}
+
+void OxDelightRenderer::endWorldAndContext() {
+    try {
+        DiWorldEnd();
+    } catch (...) {
+        // The context is closed even so, so that the next render can begin.
+        try {
+            if (DiGetContext())
+                DiEnd();
+        } catch (...) {
+        }
+        throw;
+    }
+    DiEnd();
+}
+
+void OxDelightRenderer::abandonPass() {
+    // The stopper answers 1 at once, so the world ends without rendering.
+    endWorldAndContext();
+    OxDelightCallbacks::clearBuckets();
+    OxDelightCallbacks::flushMessages();
+}
+
+int OxDelightRenderer::runRenderThread(OxRenderHandler* handler) {
+    auto thread = std::make_unique<OxRenderThread>(this);
+    thread->start(QThread::NormalPriority);
+    while (!thread->isFinished()) {
+        // Shadow passes deliver no buckets, so a cancelled progress is noticed here too.
+        OxDelightCallbacks::pollCancel();
+        if (handler)
+            OxDelightCallbacks::drainBuckets(handler);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        thread->wait(1);
+    }
+    thread->wait();
+    const int code = thread->getErrorCode();
+    if (code == OxRenderThread::OutOfMemory) {
+        OxMessageBox::critical(
+            oxApp ? oxApp->getDialogParent() : nullptr, tr("Rendering Error"),
+            tr("The renderer encounterd a memory error and the program has become unstable.\n"
+               "Please close and restart Nuvora as soon as possible.\n"));
+    } else if (code != OxRenderThread::NoError) {
+        OxMessageBox::critical(oxApp ? oxApp->getDialogParent() : nullptr, tr("Rendering Error"),
+                               tr("An unknown error occured during rendering."));
+    }
+    if (handler)
+        OxDelightCallbacks::drainBuckets(handler);
+    return code;
+}
+
+void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps,
+                                       const ShadowQuality& quality,
+                                       const std::function<void(OxLight*)>& issueScene) {
+    const QByteArray driver = (oxApp->getHomePath() + QStringLiteral("/displays/dsm.dpy")).toLocal8Bit();
+    lights.toFront();
+    while (lights.hasNext()) {
+        OxLight* light = lights.next();
+        if (OxDelightCallbacks::pollCancel())
+            return;
+        if (!light->isOn() || light->getShadowType() != 1) {
+            shadowMaps.append(QString());
+            continue;
+        }
+        OxDelightCallbacks::startPercentProgress(
+            QStringLiteral("Creating shadow map for \"%1\"").arg(light->objectName()), true, true);
+        const QString file =
+            oxApp->getTempFilename() + QLatin1Char('_') + light->objectName() + QStringLiteral(".shd");
+        shadowMaps.append(file);
+        const QByteArray fileName = file.toLocal8Bit();
+
+        DiBegin(nullptr);
+        DiErrorHandler(&OxDelightCallbacks::messageCollector);
+        DiOption(oxDiToken("render"), oxDiToken("stopper_function"), OxDelightCallbacks::stopperParam(),
+                 nullptr);
+        DiOption(oxDiToken("statistics"), oxDiToken("progresscallback"), OxDelightCallbacks::percentParam(),
+                 nullptr);
+        int noAtmosphere = 0;
+        DiOption(oxDiToken("render"), oxDiToken("integer standardatmosphere"), &noAtmosphere, nullptr);
+        setShaderSearchPath();
+        DiPixelFilter(DiBoxFilter, 1.0f, 1.0f);
+        DiShadingRate(quality.shadingRate);
+        DiPixelSamples(quality.xSamples, quality.ySamples);
+        DiSides(2);
+        DiDisplay(const_cast<char*>(fileName.constData()), const_cast<char*>(driver.constData()),
+                  oxDiToken("rgba"), nullptr);
+        DiFormat(1024, 1024, 1.0f);
+        issueScene(light);
+
+        m_messageTimer->start(1);
+        runRenderThread(nullptr);
+        m_messageTimer->stop();
+        OxDelightCallbacks::flushMessages();
+        oxApp->finishProgress();
+    }
+}
+
+void OxDelightRenderer::renderShadowMaps(OxRenderHandler*, OxCamera* camera, QListIterator<OxLight*>& lights,
+                                         QListIterator<OxNode*>& nodes, QStringList& shadowMaps,
+                                         const OxRenderOptions& options) {
+    OxRenderSettings settings(this, &options);
+    settings.setShadowPass(true);
+    settings.setBackgroundColor(Qt::black);
+    QList<OxNode*> ordered;
+    sortedNodes(nodes, ordered);
+    const ShadowQuality quality{options.getShadingRate(), options.getXPixelSamples(),
+                                options.getYPixelSamples()};
+    makeShadowMaps(lights, shadowMaps, quality, [&](OxLight* light) {
+        light->setShadowTransform(settings, camera);
+        DiWorldBegin();
+        for (OxNode* node : ordered) {
+            m_currentNode = node;
+            node->render(settings);
+        }
+        m_currentNode = nullptr;
+    });
+}
+
+bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera,
+                                   QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                                   const OxRenderOptions& options) {
+    const QSize size = handler->getSize();
+    const QString display = oxApp->getHomePath() + QStringLiteral("/displays/bitmap.dpy");
+    const int timeStep = oxScene ? oxScene->getTimeStep() : 0;
+    const OxDelightOptions* delight = OxDelightOptions::instance();
+    OxRenderSettings settings(this, &options);
+    settings.setShadowPass(false);
+    settings.setBackgroundColor(handler->getBackColor());
+
+    QStringList shadowMaps;
+    renderShadowMaps(handler, camera, lights, nodes, shadowMaps, options);
+    if (OxDelightCallbacks::pollCancel())
+        return true;
+
+    const QString ribFile = delight->getRIBFilename();
+    const bool toRib = delight->getRenderToRIB() && !ribFile.isEmpty();
+    const QByteArray ribName = ribFile.toLocal8Bit();
+    if (toRib) {
+        DiBegin(const_cast<char*>(ribName.constData()));
+    } else {
+        DiBegin(nullptr);
+        DiErrorHandler(&OxDelightCallbacks::messageCollector);
+    }
+    setShaderSearchPath();
+    const QByteArray order = delight->getRenderStyleName().toLocal8Bit();
+    const char* orderName = order.constData();
+    DiOption(oxDiToken("render"), oxDiToken("bucketorder"), &orderName, nullptr);
+    int bucketSize[2] = {delight->getBucketSize(), delight->getBucketSize()};
+    DiOption(oxDiToken("limits"), oxDiToken("bucketsize"), bucketSize, nullptr);
+    int noAtmosphere = 0;
+    DiOption(oxDiToken("render"), oxDiToken("integer standardatmosphere"), &noAtmosphere, nullptr);
+    if (!toRib)
+        DiOption(oxDiToken("render"), oxDiToken("stopper_function"), OxDelightCallbacks::stopperParam(),
+                 nullptr);
+    int maxDepth = options.getRayTraceDepth();
+    DiOption(oxDiToken("trace"), oxDiToken("maxdepth"), &maxDepth, nullptr);
+    DiPixelFilter(getPixelFilterFunction(options.getPixelFilter()), options.getXFilterWidth(),
+                  options.getYFilterWidth());
+    DiExposure(options.getGain(), options.getGamma());
+    DiShadingRate(options.getShadingRate());
+    DiPixelSamples(options.getXPixelSamples(), options.getYPixelSamples());
+    DiSides(options.getDoubleSided() ? 2 : 1);
+    OxBackdrop* backdrop = oxScene ? oxScene->getBackdrop() : nullptr;
+    if (backdrop && backdrop->hasImage()) {
+        backdrop->render(settings, size.width(), size.height());
+    } else {
+        const QByteArray background = processShaderName(QStringLiteral("background")).toLocal8Bit();
+        const QColor back = handler->getBackColor();
+        float bgcolor[3] = {float(back.redF()), float(back.greenF()), float(back.blueF())};
+        DiImager(const_cast<char*>(background.constData()), oxDiToken("color bgcolor"), bgcolor, nullptr);
+    }
+    const QByteArray driver = display.toLocal8Bit();
+    if (toRib)
+        DiDisplay(oxDiToken("render.tiff"), oxDiToken("file"), DI_RGBA, nullptr);
+    else
+        DiDisplay(oxDiToken("Nuvora"), const_cast<char*>(driver.constData()), DI_RGBA, oxDiToken("function"),
+                  OxDelightCallbacks::bucketFunctionParam(), nullptr);
+    camera->setProjection(settings, size.width(), size.height());
+    if (handler->getUseCropWindow())
+        setCropWindow(handler);
+    DiWorldBegin();
+    camera->setRenderGlobals(settings);
+
+    if (lights.toFront(), !lights.hasNext()) {
+        if (OxLight* headlight = camera->getHeadlight())
+            headlight->create(settings, QString());
+    } else {
+        for (int i = 0; lights.hasNext(); ++i)
+            lights.next()->create(settings, shadowMaps.value(i));
+    }
+
+    QList<OxNode*> ordered;
+    sortedNodes(nodes, ordered);
+    for (OxNode* node : ordered) {
+        if (OxDelightCallbacks::pollCancel()) {
+            m_currentNode = nullptr;
+            abandonPass();
+            return true;
+        }
+        if (options.getMotionBlur())
+            options.setMotionBlurOffset(options.getMotionBlurPct() / 100.0f * float(timeStep));
+        m_currentNode = node;
+        node->render(settings);
+    }
+    m_currentNode = nullptr;
+
+    m_messageTimer->start(1);
+    const bool crop = handler->getUseCropWindow();
+    const QRect cropRect = handler->getCropWindow();
+    if (crop)
+        oxApp->startProgress(QString(), cropRect.width() * cropRect.height(), true, false);
+    else
+        oxApp->startProgress(QString(), size.width() * size.height(), true, true);
+    status(QStringLiteral("Rendering..."));
+    // A thread that failed (out of memory or otherwise) fails the pass after its error box.
+    bool result = runRenderThread(handler) == OxRenderThread::NoError;
+    m_messageTimer->stop();
+    OxDelightCallbacks::flushMessages();
+    oxApp->finishProgress();
+
+    if (!(toRib && delight->getKeepShadows())) {
+        for (const QString& file : shadowMaps)
+            if (!file.isEmpty())
+                QFile::remove(file);
+    }
+    if (toRib && delight->getCollectAll())
+        collectRibDependencies(ribFile);
+    return result;
+}
+
+void OxDelightRenderer::collectRibDependencies(const QString& ribFile) {
+    status(QStringLiteral("Collecting RIB dependencies."));
+    const QFileInfo rib(ribFile);
+    QDir folder = rib.absoluteDir();
+    const QString collectName = rib.completeBaseName() + QStringLiteral("_collected");
+    if (!folder.exists(collectName) && !folder.mkdir(collectName)) {
+        status(QStringLiteral("Failed to make directory for RIB localization."));
+        return;
+    }
+    const QString utilities = oxApp->getUtilitiesPath();
+    QProcess process;
+    process.setWorkingDirectory(utilities);
+    process.start(utilityPath(QStringLiteral("ribdepends")),
+                  {QStringLiteral("-noinit"), QStringLiteral("-package"),
+                   folder.absoluteFilePath(collectName), ribFile});
+    if (!process.waitForStarted()) {
+        status(QStringLiteral("Failed to start ribdepends process."));
+        return;
+    }
+    while (!process.waitForFinished(20))
+        QCoreApplication::processEvents();
+    oxApp->log(QStringLiteral("Finished collecting RIB dependencies."));
+}
