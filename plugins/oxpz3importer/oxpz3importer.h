@@ -244,7 +244,7 @@ private:
     bool parseCommonBodyLine(char** tokens, int count, bool units, bool& ok);
     bool parsePointAtTarget(char** tokens, int count);
     bool parseValueParmChannel(char** tokens, int count);
-    bool parseColorChannel(char** tokens, int component);
+    bool parseColorChannel(int component);
     float channelUnit() const;
     void commitKey(int interpolation);
     void addTransformKey(int frame, float value, int interpolation);
@@ -296,7 +296,7 @@ private:
     void applyLinkParm(const OxPz3LinkParm& record);
 
     // Channel groups
-    bool parseGroupsLine(char** tokens, int count);
+    bool startGroups();
     bool parseGroupNodeLine(char** tokens, int count);
     void leaveGroupNode();
     void applyGroups(OxNode* node);
