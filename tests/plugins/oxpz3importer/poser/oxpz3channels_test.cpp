@@ -1,5 +1,6 @@
 #include "oxpz3importer.h"
 
+#include "oxapp.h"
 #include "oxbone.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
@@ -644,6 +645,33 @@ TEST_F(OxPz3ChannelsTest, AHandPoseForTheOtherHandNegatesTheSideRotations)
     EXPECT_FLOAT_EQ(left->getYRotControl()->getValue(), -20.0f);
     EXPECT_FLOAT_EQ(left->getZRotControl()->getValue(), -30.0f);
     EXPECT_FALSE(bone("rHand")->getXRotControl()->hasKeys());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OxPz3ChannelsTest, ValuesOutsideTheLimitsAskOnceToTurnTheFiguresLimitsOff)
+{
+    importFigure(oxpz3test::figureCr2());
+    for (OxBone* part : {bone("head"), bone("chest"), bone("abdomen")}) {
+        part->getXRotControl()->setMinMax(-10.0f, 10.0f);
+        part->getXRotControl()->setIsClamped(true);
+    }
+    oxScene->setPrimarySelection(m_figure);
+    // The question needs the main window; without one the limits are kept.
+    ASSERT_TRUE(oxApp->createInterface());
+    OxQuestions::queueButton(QMessageBox::Yes);
+    const QByteArray pose = "{\nactor head\n{\nchannels\n{\nrotateX x\n{\nkeys\n{\nk 0 50\n}\n}\n}\n}\n"
+                            "actor chest\n{\nchannels\n{\nrotateX x\n{\nkeys\n{\nk 0 60\n}\n}\n}\n}\n}\n";
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Libraries/Pose/Bend.pz2"), pose)),
+              OxPZ3Importer::ReadOk);
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << "the question was asked";
+    EXPECT_FALSE(bone("head")->getXRotControl()->isClamped());
+    EXPECT_FALSE(bone("abdomen")->getXRotControl()->isClamped()) << "the whole figure's limits go";
+    EXPECT_FLOAT_EQ(bone("head")->getXRotControl()->getValue(), 50.0f);
+    EXPECT_FLOAT_EQ(bone("chest")->getXRotControl()->getValue(), 60.0f);
+    oxApp->destroyInterface();
 }
 
 } // namespace
