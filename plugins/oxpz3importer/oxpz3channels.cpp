@@ -15,6 +15,7 @@
 #include "oxpz3grouptree.h"
 #include "oxpz3morphitem.h"
 #include "oxpz3nodeitem.h"
+#include "oxscenekeys.h"
 #include "oxskeleton.h"
 #include "oxspotlight.h"
 #include "oxwarpenzone.h"
@@ -294,6 +295,7 @@ OxFloatProperty* OxPZ3Importer::getValueProperty(OxNode* node, const QString& na
     QString unique = name;
     node->isPropertyNameUnique(unique, true);
     auto* property = new OxFloatProperty(unique, true, true);
+    property->setPath(OxSceneKeys::kGeneralGroup);
     if (node->addProperty(property) != OxElement::PropertyAdded) {
         delete property;
         return nullptr;

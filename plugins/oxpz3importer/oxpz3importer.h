@@ -229,11 +229,11 @@ public:
         QString slaveChannel;
     };
 
+private:
     // Applies the links collected by a read: the pending value operations,
     // then the linkParms entries. Called once the whole file has been read.
     void finishLinks();
 
-private:
     // Channels and keys
     bool parsePoserChannels(char** tokens, int count);
     bool parseChannelBody(char** tokens, int count);

@@ -276,6 +276,9 @@ TEST_F(OxPz3ChannelsTest, MorphsAndLinksImportAndTheDriverMovesTheMorph)
     EXPECT_EQ(growLink->getType(), int(OxERCLink::Times));
     EXPECT_EQ(growLink->objectName(), QStringLiteral("Imported ERC Control"));
 
+    // A dial driving a morph is shown with the morphs.
+    EXPECT_EQ(dial->getPath(), OxSceneKeys::kMorphGroup);
+
     // Smile driving Dial would close a loop: refused with a note.
     EXPECT_EQ(dial->getNumControllers(), 0);
     EXPECT_TRUE(log.contains(QStringLiteral("Attempted to create circular ERC: Chest:Dial => head:Smile")))
