@@ -9,6 +9,10 @@
 #include "oxnode.h"
 #include "oxpz3geomitem.h"
 #include "oxpz3input.h"
+#include "oxpz3binmorph.h"
+#include "oxpz3deformerchannelitem.h"
+#include "oxpz3grouptree.h"
+#include "oxpz3morphitem.h"
 #include "oxpz3nodeitem.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
@@ -126,6 +130,7 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
     bool ok = parseLines();
     closeAllInputs();
     setCurrentNode(nullptr);
+    finishLinks();
 
     if (m_applyToExisting)
         askToExtendPlayRange();

@@ -20,6 +20,18 @@ class OxPolyShape;
 struct OxPz3GeomItem;
 struct OxPz3Input;
 struct OxPz3NodeItem;
+// Channels, keys, morphs, links, joints, groups and deformers
+class OxERCLink;
+class OxElement;
+class OxMorph;
+class OxNumericProperty;
+class OxPoserJoint;
+class OxPoserJointParam;
+class OxProperty;
+class OxPz3GroupTree;
+struct OxPz3BinMorph;
+struct OxPz3DeformerChannelItem;
+struct OxPz3MorphItem;
 
 // Reads Poser scene, figure, prop, hair, pose, light, camera, face and hand
 // files, plain or gzip-compressed, into the scene. One pass over the text: a
@@ -180,6 +192,153 @@ private:
 
     // Content paths
     bool findRuntimeFile(const QString& path, QString& resolved);
+
+    // ---- Channels, keys, transforms, joints, morphs, links, groups, deformers ----
+public:
+    // The transform values one frame of an actor sets (rotations in degrees,
+    // translations in Poser units, as read); `mask` says which are set.
+    struct Pz3Key {
+        enum Field { Tx, Ty, Tz, Rx, Ry, Rz, S, Sx, Sy, Sz, FieldCount };
+        float values[FieldCount] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+        int frame = 0;
+        // Per value: 1 spline, 2 linear, 3 constant.
+        unsigned char interpolation[FieldCount] = {};
+        int mask = 0;
+    };
+    // The Poser name a bound property was given by its channel line.
+    struct OxChannelNameMap {
+        OxProperty* property;
+        QString name;
+    };
+    // A value operation whose source channel was missing when it was read;
+    // its placeholder link stands in the target until the read ends.
+    struct OxPz3ERCLink {
+        OxNumericProperty* target;
+        int figureNumber;
+        QString actorName;
+        QString channelName;
+        float value;
+        int type;
+        OxERCLink* link;
+    };
+    // A linkParms entry, applied when the read ends.
+    struct OxPz3LinkParm {
+        OxNode* masterNode;
+        OxNode* slaveNode;
+        QString masterChannel;
+        QString slaveChannel;
+    };
+
+private:
+    // Applies the links collected by a read: the pending value operations,
+    // then the linkParms entries. Called once the whole file has been read.
+    void finishLinks();
+
+    // Channels and keys
+    bool parsePoserChannels(char** tokens, int count);
+    bool parseChannelBody(char** tokens, int count);
+    bool parseDeformerChannelBody(char** tokens, int count);
+    bool parseKeys(char** tokens, int count);
+    // Limits, sensitivity, clamping and hiding shared by the channel bodies;
+    // false when the keyword is none of them. `units` converts lengths.
+    bool parseCommonBodyLine(char** tokens, int count, bool units, bool& ok);
+    bool parsePointAtTarget(char** tokens, int count);
+    bool parseValueParmChannel(char** tokens, int count);
+    bool parseColorChannel(int component);
+    float channelUnit() const;
+    void commitKey(int interpolation);
+    void addTransformKey(int frame, float value, int interpolation);
+    void setKey(OxProperty* property, int frame, float value, int component, int interpolation);
+    OxNode* findNodeInItem(OxNode* item, const QString& name);
+    OxFloatProperty* getValueProperty(OxNode* node, const QString& name);
+    OxProperty* findChannel(OxElement* element, const QString& name);
+    QString getChannelName(const OxProperty* property) const;
+    void addChannelName(OxProperty* property, const QString& name);
+
+    // Transform channels
+    bool rotateChannel(char** tokens, int count);
+    bool translateChannel(char** tokens, int count);
+    bool scaleChannel(char** tokens, int count);
+    void bindTransformChannel(OxProperty* property, int kind, char** tokens, int count);
+    void applyTransformKeys(OxNode* node, const QVector<Pz3Key>& keys, float fileVersion);
+
+    // Joint records and parameters
+    OxPoserJoint* poserJoint(OxNode* node) const;
+    OxPoserJointParam* findOrCreateJointParam(OxPz3NodeItem* record, const QString& name, int kind);
+    void setBend(OxNode* node, bool on);
+    bool jointParamChannel(char** tokens, int count, int kind);
+    bool curveChannel(char** tokens, int count);
+    bool parseJointParam(char** tokens, int count);
+    void readSphereMatrices();
+    void addRotationDOF(OxNode* node, int axis);
+    void fixRotationOrder(OxNode* node);
+
+    // Morph targets
+    bool targetGeomChannel(char** tokens, int count);
+    OxPz3MorphItem* findOrCreateMorph(OxNode* node, const QString& name);
+    bool parseMorphChannelBody(char** tokens, int count);
+    bool parseDeltas(char** tokens, int count);
+    void flushDeltas();
+    OxPz3BinMorph* getBinaryMorph(const QString& path);
+    bool loadBinaryMorphDeltas(OxPz3BinMorph* record, OxMorph* morph, OxNode* node);
+
+    // Value operations and links
+    // The link type a value-operation keyword names; -1 for other keywords.
+    static int valueOpType(const char* keyword);
+    bool parseValueOp(char** tokens, int count, int type);
+    void createERCLink(OxNumericProperty* target, int figureNumber, const QString& actorName,
+                       const QString& channelName, float value, int type, OxERCLink* existingLink,
+                       bool keepPlaceholder);
+    OxNumericProperty* findSourceChannel(OxNode* node, const QString& name);
+    bool wouldCreateCycle(OxNumericProperty* source, OxNumericProperty* target) const;
+    void removeMatchingLink(OxNumericProperty* target, int type, OxNumericProperty* source);
+    void moveDriversToMorphs(OxNumericProperty* property);
+    void applyLinkParm(const OxPz3LinkParm& record);
+
+    // Channel groups
+    bool startGroups();
+    bool parseGroupNodeLine(char** tokens, int count);
+    void leaveGroupNode();
+    void applyGroups(OxNode* node);
+
+    // Deformers
+    OxPz3DeformerChannelItem* findOrCreateDeformerModifier(OxNode* node, const QString& name);
+    bool deformerPropChannel(char** tokens, int count);
+    bool parseDeformerActorLine(char** tokens, int count);
+    void setDeformerProp(const QString& text);
+    void deformTarget(const QString& text);
+
+    // Block ends of the channel, keys, deltas and group blocks.
+    void endChannelBlock(ParseMode mode);
+    // Empties what this group of handlers collects, at the start of every read.
+    void resetChannelState();
+
+    OxProperty* m_curProperty = nullptr;
+    int m_channelKind = 0;
+    bool m_ikTargetTranslation = false;
+    int m_colorComponent = 0;
+    bool m_colorLabelLocked = false;
+    struct PendingKey {
+        int frame = 0;
+        float value = 0.0f;
+        bool pending = false;
+    } m_pendingKey;
+    QVector<Pz3Key> m_transformKeys;
+    std::vector<std::unique_ptr<OxChannelNameMap>> m_channelNames;
+    OxPoserJointParam* m_curJointParam = nullptr;
+    bool m_jointParamsSeen = false;
+    std::vector<std::unique_ptr<OxPz3MorphItem>> m_morphItems;
+    OxPz3MorphItem* m_curMorph = nullptr;
+    std::vector<std::unique_ptr<OxPz3BinMorph>> m_binaryMorphs;
+    OxPz3BinMorph* m_binaryMorph = nullptr;
+    QVector<int> m_deltaIndices;
+    QVector<OxVec3> m_deltaVectors;
+    QVector<OxPz3ERCLink> m_pendingLinks;
+    QVector<OxPz3LinkParm> m_linkParms;
+    std::unique_ptr<OxPz3GroupTree> m_groupTree;
+    std::vector<std::unique_ptr<OxPz3DeformerChannelItem>> m_deformerChannels;
+    OxPz3DeformerChannelItem* m_curDeformer = nullptr;
+    // ---- end of channels, keys, transforms, joints, morphs, links, groups, deformers ----
 
     // Geometry files read by this importer, by resolved path; kept across reads.
     std::vector<std::unique_ptr<OxPz3GeomItem>> m_geomItems;

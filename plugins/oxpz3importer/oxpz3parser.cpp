@@ -39,6 +39,7 @@ void OxPZ3Importer::startParse()
     m_limitsAnswer = 0;
     m_onFollowTarget = false;
     m_inputDamaged = false;
+    resetChannelState();
     m_parseModes.append(TopLevelMode);
 }
 
@@ -68,6 +69,8 @@ bool OxPZ3Importer::processLine(char** tokens, int count)
             return true;
         }
         if (first == '}') {
+            if (m_parseMode == DeltasMode)
+                flushDeltas();
             closeBlock();
             return true;
         }
@@ -95,6 +98,24 @@ bool OxPZ3Importer::dispatchLine(char** tokens, int count)
         return parseVersion(tokens, count);
     case AltGeomMode:
         return parseAltGeom(tokens, count);
+    // Channels, keys, morphs, joints, deformers and groups
+    case ChannelsMode:
+        return parsePoserChannels(tokens, count);
+    case ChannelBodyMode:
+        return parseChannelBody(tokens, count);
+    case KeysMode:
+        return m_ikTargetTranslation || parseKeys(tokens, count);
+    case MorphChannelBodyMode:
+        return parseMorphChannelBody(tokens, count);
+    case DeltasMode:
+        return parseDeltas(tokens, count);
+    case JointParamMode:
+        return parseJointParam(tokens, count);
+    case DeformerChannelBodyMode:
+        return parseDeformerChannelBody(tokens, count);
+    case GroupsMode:
+    case GroupNodeMode:
+        return parseGroupNodeLine(tokens, count);
     default:
         // SkipMode reads nothing; the figure, channel, material, movie, document,
         // morph, joint, IK and group blocks are read by their own handlers.
@@ -142,6 +163,7 @@ void OxPZ3Importer::endBlockAction()
     default:
         break;
     }
+    endChannelBlock(m_parseMode);
 }
 
 bool OxPZ3Importer::atEndOfInput()

@@ -65,6 +65,13 @@ bool OxPZ3Importer::parsePoserTopLevel(char** tokens, int count)
             reportError(tr("No filename was specified"));
             return false;
         }
+        if (qstricmp(tokens[1], "none") == 0)
+            return true;
+        m_binaryMorph = getBinaryMorph(resolveStringRes(tokens, 1, count));
+        if (!m_binaryMorph) {
+            reportError(tr("Error loading morphBinaryFile"));
+            return false;
+        }
         return true;
     }
     bool section = true;
@@ -277,6 +284,8 @@ bool OxPZ3Importer::parsePoserActor(char** tokens, int count)
     else if (is(keyword, "bend") || is(keyword, "castsShadow") || is(keyword, "on") || is(keyword, "off")
              || is(keyword, "hidden") || is(keyword, "visibleInRender"))
         return parseSwitchLine(tokens, count, keyword);
+    else
+        return parseDeformerActorLine(tokens, count);
     return true;
 }
 
@@ -465,8 +474,7 @@ bool OxPZ3Importer::parseSwitchLine(char** tokens, int count, const char* keywor
         return false;
     }
     if (is(keyword, "bend")) {
-        if (OxPoserJoint* joint = m_curNode ? OxPoserJoint::findJoint(m_curNode) : nullptr)
-            joint->getBendControl()->setBoolValue(on);
+        setBend(m_curNode, on);
         return true;
     }
     if (!m_curNode)

@@ -1,0 +1,112 @@
+#include "oxpz3binmorphfile.h"
+
+#include "oxpz3testfiles.h"
+
+#include <QDataStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A binary morph file with one entry (morph Smile of actor head) whose block
+// holds the given vertices, each offset by (0.5, 0, 0).
+QByteArray binaryMorph(const QVector<qint32>& vertices)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::BigEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    out.writeRawData("PZMD", 4);
+    out << qint32(1) << qint32(0) << qint32(0) << qint32(1);
+    out << quint8(5);
+    out.writeRawData("Smile", 5);
+    out << quint8(4);
+    out.writeRawData("head", 4);
+    out << qint32(0) << qint32(20 + 6 + 5 + 8);
+    out << qint32(vertices.size());
+    for (qint32 vertex : vertices)
+        out << vertex << 0.5f << 0.0f << 0.0f;
+    return bytes;
+}
+
+// Writes a big-endian integer over the bytes at `at`.
+QByteArray patched(QByteArray bytes, int at, qint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((quint32(value) >> (24 - 8 * i)) & 0xff);
+    return bytes;
+}
+
+TEST(OxPz3BinMorphFileTest, ReadsTheTableAndTheDeltasOfAnEntry)
+{
+    OxPz3TestFolder folder;
+    OxPz3BinMorphFile reader(folder.write(QStringLiteral("m.pmd"), binaryMorph({3, 7})));
+    ASSERT_EQ(reader.getItems().size(), 1);
+    EXPECT_EQ(reader.getItems().at(0).actorName, QStringLiteral("head"));
+    EXPECT_EQ(reader.getItems().at(0).morphName, QStringLiteral("Smile"));
+    QVector<OxPz3BinMorphDelta> deltas;
+    int skipped = 0;
+    QString error;
+    ASSERT_TRUE(reader.readDeltas(QStringLiteral("head"), QStringLiteral("Smile"), 8, deltas, skipped, error));
+    ASSERT_EQ(deltas.size(), 2);
+    EXPECT_EQ(deltas.at(1).vertex, 7);
+    EXPECT_FLOAT_EQ(deltas.at(1).x, 0.5f);
+    EXPECT_FALSE(reader.readDeltas(QStringLiteral("hip"), QStringLiteral("Smile"), 8, deltas, skipped, error));
+    EXPECT_FALSE(reader.isOpen()) << "the file is open only while it is read";
+}
+
+struct BadBinaryMorph {
+    const char* name;
+    QByteArray bytes;
+    // True when the table itself is refused; else only the deltas are.
+    bool badTable;
+};
+
+class OxPz3BadBinaryMorphTest : public ::testing::TestWithParam<BadBinaryMorph> {};
+
+TEST_P(OxPz3BadBinaryMorphTest, GivesAnErrorAndNoDeltas)
+{
+    OxPz3TestFolder folder;
+    OxPz3BinMorphFile reader(folder.write(QStringLiteral("m.pmd"), GetParam().bytes));
+    EXPECT_EQ(!reader.tableError().isEmpty(), GetParam().badTable) << reader.tableError().toStdString();
+    QVector<OxPz3BinMorphDelta> deltas;
+    int skipped = 0;
+    QString error;
+    EXPECT_FALSE(reader.readDeltas(QStringLiteral("head"), QStringLiteral("Smile"), 8, deltas, skipped, error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(deltas.isEmpty());
+}
+
+const QByteArray good = binaryMorph({1, 2});
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OxPz3BadBinaryMorphTest,
+    ::testing::Values(BadBinaryMorph{"empty", QByteArray(), true},
+                      BadBinaryMorph{"short header", good.left(10), true},
+                      BadBinaryMorph{"wrong magic", QByteArray("PZMX") + good.mid(4), true},
+                      BadBinaryMorph{"count beyond the file", patched(good, 16, 1000000), true},
+                      BadBinaryMorph{"negative count", patched(good, 16, -1), true},
+                      BadBinaryMorph{"table cut short", good.left(30), true},
+                      BadBinaryMorph{"offset beyond the file", patched(good, 35, 1 << 30), false},
+                      BadBinaryMorph{"offset inside the header", patched(good, 35, 2), false},
+                      BadBinaryMorph{"delta count beyond the file", patched(good, 39, 1 << 28), false},
+                      BadBinaryMorph{"deltas cut short", good.left(good.size() - 3), false}),
+    [](const ::testing::TestParamInfo<BadBinaryMorph>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST(OxPz3BinMorphFileTest, LeavesOutDeltasOutsideTheVertexCount)
+{
+    OxPz3TestFolder folder;
+    OxPz3BinMorphFile reader(folder.write(QStringLiteral("m.pmd"), binaryMorph({-1, 2, 8, 9})));
+    QVector<OxPz3BinMorphDelta> deltas;
+    int skipped = 0;
+    QString error;
+    ASSERT_TRUE(reader.readDeltas(QStringLiteral("head"), QStringLiteral("Smile"), 8, deltas, skipped, error));
+    ASSERT_EQ(deltas.size(), 1);
+    EXPECT_EQ(deltas.at(0).vertex, 2);
+    EXPECT_EQ(skipped, 3);
+}
+
+} // namespace
