@@ -96,13 +96,14 @@ function(nuvora_add_tool name)
   endif()
 endfunction()
 
-# nuvora_add_test(<name> SOURCES ... [LIBS ...] [GL])
+# nuvora_add_test(<name> SOURCES ... [LIBS ...] [GL] [SERIAL])
 # A GoogleTest binary run through CTest, one CTest entry per test case.
 # Tests that need the application link nuvora_testsupport (a core
 # application on a fresh data folder). Widgets run on the offscreen
-# platform; GL tests need the X display that scripts/test provides.
+# platform; GL tests need the X display that scripts/test provides. SERIAL
+# tests (they check how quickly something answers) run alone.
 function(nuvora_add_test name)
-  cmake_parse_arguments(A "GL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GL;SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test GTest::gmock GTest::gtest_main)
   _nuvora_common(${name})
@@ -116,8 +117,11 @@ function(nuvora_add_test name)
   endif()
   # One variable only: the property list cannot carry a list value. The
   # staged folders reach the tests as compile definitions (tests/support).
+  if(A_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300 ${serial})
 endfunction()

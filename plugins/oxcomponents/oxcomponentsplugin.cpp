@@ -1,3 +1,10 @@
+#include "oxezmixer.h"
+#include "oxezmixercontrol.h"
+#include "oxezmixerdriver.h"
+#include "oxezmixers.h"
+#include "oxezpropertiespane.h"
+#include "oxezpropertiespaneaction.h"
+#include "oxfullscreenactionfactory.h"
 #include "oxfavoritesaddaction.h"
 #include "oxfavoritesremoveaction.h"
 #include "oxglobalfavoritesaddaction.h"
@@ -9,29 +16,11 @@
 #include "oxpropertiespaneaction.h"
 #include "oxshowhiddenpropaction.h"
 #include "oxtclassfactory.h"
+#include "oxtoolpane.h"
+#include "oxtoolpaneaction.h"
+#include "oxuvview.h"
+#include "oxuvviewaction.h"
 
-// The plug-in's classes are registered in this order (the factory list
-// follows it); the rows marked "later" join, at their places, when those
-// components are built:
-//   1 OxToolPane                     56C51F21-B8D3-4895-9E00-6C8975018A22  later
-//   2 OxToolPaneAction               255648F4-B646-4dec-B18C-A5FDB71B8C61  later
-//   3 OxPropertiesPane               48B0C8BC-C2BB-4dcd-9D1F-C9B00FCB3198
-//   4 OxPropertiesPaneAction         BBC2D2EB-CA2F-45d2-B7F2-CA06A7ECE1BD
-//   5 OxShowHiddenPropAction         3239CB73-3DF6-4051-B2E3-FEA43957DC4A
-//   6 OxUVView                       FF850F0D-617B-4717-93BF-7CF68542C829  later
-//   7 OxUVViewAction                 98DD6C5E-D2CF-4dc1-B5D2-D2EBE73D274B  later
-//   8 OxFavoritesRemoveAction        CB35947A-1569-4181-B5C8-2B78A73A013A
-//   9 OxFavoritesAddAction           AAADFD59-6680-47d6-95B9-C99FA19688D8
-//  10 OxMouseOverSliderAction        01eaf994-480e-49db-92cb-12676a2bc3c7
-//  11 OxGlobalFavoritesRemoveAction  49DB83F8-4E8D-4ea2-AFCF-00EE915F50FB
-//  12 OxGlobalFavoritesAddAction     81652106-201A-46f8-947D-81822E612BC8
-//  13 OxEzPropertiesPane             40e0b500-9711-11de-aed8-0002a5d5c51b  later
-//  14 OxEzPropertiesPaneAction       55b5a760-9711-11de-b0b1-0002a5d5c51b  later
-//  15 OxEzMixers                     eb3b80e0-bdb1-11de-98b0-0002a5d5c51b  later
-//  16 OxEzMixer                      19054e20-bdb2-11de-a0a6-0002a5d5c51b  later
-//  17 OxEzMixerControl               1f6c1960-bdb2-11de-af02-0002a5d5c51b  later
-//  18 OxEzMixerDriver                2578ddc0-bdb2-11de-81d0-0002a5d5c51b  later
-//  19 OxFullScreenAction             8A77FD58-BE3E-4434-93EF-BB41DA6DBDB4  later (own factory)
 
 namespace {
 
@@ -48,7 +37,8 @@ public:
 
 OxComponentsPlugin g_componentsPlugin;
 
-// A factory that adds itself to the plug-in when the library loads.
+// A factory that adds itself to the plug-in when the library loads; the
+// factories below are the plug-in's classes in their registration order.
 template <class T>
 class OxComponentFactory : public OxTClassFactory<T> {
 public:
@@ -58,14 +48,25 @@ public:
     }
 };
 
+const OxComponentFactory<OxToolPane> g_toolPaneFactory("56C51F21-B8D3-4895-9E00-6C8975018A22");
+const OxComponentFactory<OxToolPaneAction> g_toolPaneActionFactory("255648F4-B646-4dec-B18C-A5FDB71B8C61");
 const OxComponentFactory<OxPropertiesPane> g_propertiesPaneFactory("48B0C8BC-C2BB-4dcd-9D1F-C9B00FCB3198");
 const OxComponentFactory<OxPropertiesPaneAction> g_propertiesPaneActionFactory("BBC2D2EB-CA2F-45d2-B7F2-CA06A7ECE1BD");
 const OxComponentFactory<OxShowHiddenPropAction> g_showHiddenPropActionFactory("3239CB73-3DF6-4051-B2E3-FEA43957DC4A");
+const OxComponentFactory<OxUVView> g_uvViewFactory("FF850F0D-617B-4717-93BF-7CF68542C829");
+const OxComponentFactory<OxUVViewAction> g_uvViewActionFactory("98DD6C5E-D2CF-4dc1-B5D2-D2EBE73D274B");
 const OxComponentFactory<OxFavoritesRemoveAction> g_favoritesRemoveActionFactory("CB35947A-1569-4181-B5C8-2B78A73A013A");
 const OxComponentFactory<OxFavoritesAddAction> g_favoritesAddActionFactory("AAADFD59-6680-47d6-95B9-C99FA19688D8");
 const OxComponentFactory<OxMouseOverSliderAction> g_mouseOverSliderActionFactory("01eaf994-480e-49db-92cb-12676a2bc3c7");
 const OxComponentFactory<OxGlobalFavoritesRemoveAction> g_globalFavoritesRemoveActionFactory("49DB83F8-4E8D-4ea2-AFCF-00EE915F50FB");
 const OxComponentFactory<OxGlobalFavoritesAddAction> g_globalFavoritesAddActionFactory("81652106-201A-46f8-947D-81822E612BC8");
+const OxComponentFactory<OxEzPropertiesPane> g_ezPropertiesPaneFactory("40e0b500-9711-11de-aed8-0002a5d5c51b");
+const OxComponentFactory<OxEzPropertiesPaneAction> g_ezPropertiesPaneActionFactory("55b5a760-9711-11de-b0b1-0002a5d5c51b");
+const OxComponentFactory<OxEzMixers> g_ezMixersFactory("eb3b80e0-bdb1-11de-98b0-0002a5d5c51b");
+const OxComponentFactory<OxEzMixer> g_ezMixerFactory("19054e20-bdb2-11de-a0a6-0002a5d5c51b");
+const OxComponentFactory<OxEzMixerControl> g_ezMixerControlFactory("1f6c1960-bdb2-11de-af02-0002a5d5c51b");
+const OxComponentFactory<OxEzMixerDriver> g_ezMixerDriverFactory("2578ddc0-bdb2-11de-81d0-0002a5d5c51b");
+const OxFullScreenActionFactory g_fullScreenActionFactory(&g_componentsPlugin);
 
 } // namespace
 

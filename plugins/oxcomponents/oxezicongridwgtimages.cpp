@@ -1,28 +1,42 @@
 #include "oxezicongridwgt.h"
 
-#include <QTimer>
+#include "oxezimagerenderhandler.h"
+#include "oxezpropertiescontrol.h"
+#include "oxundostack.h"
 
-// Thumbnail production of the image grid. Rendering the thumbnails needs the
-// viewport's render path; until it is joined here, scheduling runs the
-// timer over the controls without producing images.
+#include <QTimer>
+#include <algorithm>
+
+// Thumbnail production of the image grid: one render per tick of the 0 ms
+// timer, so that input is handled between two thumbnails.
 
 void OxEzIconGridWgt::scheduleMakeImages()
 {
+    m_imageTimer->stop();
     m_nextImage = 0;
-    m_imageTimer->start();
+    m_imageTimer->start(0);
 }
 
 void OxEzIconGridWgt::cancelMakeImages()
 {
     m_imageTimer->stop();
-    m_nextImage = -1;
 }
 
 void OxEzIconGridWgt::makeImageTimeout()
 {
     if (m_nextImage < 0 || m_nextImage >= m_controls.size()) {
-        cancelMakeImages();
+        m_imageTimer->stop();
         return;
     }
-    ++m_nextImage;
+    // Hidden (list view, another page): production resumes once shown again.
+    if (!isVisible())
+        return;
+    // Another edit holds the undo stack: try again on the next tick. A preview
+    // of this grid does not count; the render stops it.
+    const bool previewing = std::any_of(m_controls.cbegin(), m_controls.cend(),
+                                        [](const OxEzPropertiesControl* control) { return control->isPreviewing(); });
+    if (oxUndoStack->canPushItems() && !previewing)
+        return;
+    OxEzPropertiesControl* control = m_controls.at(m_nextImage++);
+    OxEzImageRenderHandler::renderThumbnail(control);
 }

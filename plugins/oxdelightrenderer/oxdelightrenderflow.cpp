@@ -7,6 +7,7 @@
 #include "oxdelightcallbacks.h"
 #include "oxdelightoptions.h"
 #include "oxfileio.h"
+#include "oximagemgr.h"
 #include "oxlight.h"
 #include "oxmessagebox.h"
 #include "oxnode.h"
@@ -93,6 +94,13 @@ bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts
     OxDelightCallbacks::setCancel(false);
     m_rendering = true;
     oxApp->startProgress(texts.progress, 0, true, true);
+    if (OxImageMgr* images = oxApp->getImageMgr()) {
+        try {
+            images->prepareAllImages(this);
+        } catch (...) {
+            oxApp->log(QStringLiteral("Error processing images in OxDelightRenderer::doRender()"));
+        }
+    }
     emit aboutToRender(this);
     handler->beginRender();
     if (beforeFrames)

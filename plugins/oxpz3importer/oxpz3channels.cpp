@@ -15,6 +15,7 @@
 #include "oxpz3grouptree.h"
 #include "oxpz3morphitem.h"
 #include "oxpz3nodeitem.h"
+#include "oxscenekeys.h"
 #include "oxskeleton.h"
 #include "oxspotlight.h"
 #include "oxwarpenzone.h"
@@ -53,13 +54,13 @@ bool OxPZ3Importer::parsePoserChannels(char** tokens, int count)
     if (std::strncmp(keyword, "propagatingScale", 16) == 0 || std::strncmp(keyword, "scale", 5) == 0)
         return scaleChannel(tokens, count);
     if (oxpz3IsKeyword(keyword, "kdRed"))
-        return parseColorChannel(tokens, 0);
+        return parseColorChannel(0);
     if (oxpz3IsKeyword(keyword, "kdGreen"))
-        return parseColorChannel(tokens, 1);
+        return parseColorChannel(1);
     if (oxpz3IsKeyword(keyword, "kdBlue"))
-        return parseColorChannel(tokens, 2);
+        return parseColorChannel(2);
     if (oxpz3IsKeyword(keyword, "kdIntensity"))
-        return parseColorChannel(tokens, 3);
+        return parseColorChannel(3);
     if (oxpz3IsKeyword(keyword, "targetGeom"))
         return targetGeomChannel(tokens, count);
     if (oxpz3IsKeyword(keyword, "focal")) {
@@ -77,7 +78,7 @@ bool OxPZ3Importer::parsePoserChannels(char** tokens, int count)
         return true;
     }
     if (oxpz3IsKeyword(keyword, "groups"))
-        return parseGroupsLine(tokens, count);
+        return startGroups();
     if (oxpz3IsKeyword(keyword, "valueParm"))
         return parseValueParmChannel(tokens, count);
     if (oxpz3IsKeyword(keyword, "geomChan")) {
@@ -121,9 +122,8 @@ bool OxPZ3Importer::parseValueParmChannel(char** tokens, int count)
     return true;
 }
 
-bool OxPZ3Importer::parseColorChannel(char** tokens, int component)
+bool OxPZ3Importer::parseColorChannel(int component)
 {
-    Q_UNUSED(tokens)
     m_colorComponent = component;
     m_colorLabelLocked = component < 3;
     const QString name = component < 3 ? QStringLiteral("Color") : QStringLiteral("Intensity");
@@ -295,6 +295,7 @@ OxFloatProperty* OxPZ3Importer::getValueProperty(OxNode* node, const QString& na
     QString unique = name;
     node->isPropertyNameUnique(unique, true);
     auto* property = new OxFloatProperty(unique, true, true);
+    property->setPath(OxSceneKeys::kGeneralGroup);
     if (node->addProperty(property) != OxElement::PropertyAdded) {
         delete property;
         return nullptr;

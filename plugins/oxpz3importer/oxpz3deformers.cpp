@@ -122,9 +122,27 @@ void OxPZ3Importer::setDeformerProp(const QString& text)
 bool OxPZ3Importer::parseDeformerActorLine(char** tokens, int count)
 {
     const char* keyword = tokens[0];
+    auto* warpen = qobject_cast<OxWarpen*>(m_curNode);
+    auto* zone = qobject_cast<OxWarpenZone*>(m_curNode);
+    auto* base = qobject_cast<OxWarpenBase*>(m_curNode);
+    if (zone && oxpz3IsKeyword(keyword, "newFalloffCurve")) {
+        zone->getSpline().clear();
+        return true;
+    }
+    if (zone && count >= 3 && oxpz3IsKeyword(keyword, "falloffCpt")) {
+        zone->getSpline().insertPoint(OxObjReader::parseObjNumber(tokens[1]), OxObjReader::parseObjNumber(tokens[2]));
+        return true;
+    }
+    const bool baseProp = warpen && oxpz3IsKeyword(keyword, "baseProp");
+    const bool addZone = warpen && oxpz3IsKeyword(keyword, "addZone");
+    const bool deformerProp = base && oxpz3IsKeyword(keyword, "deformerProp");
+    const bool target = oxpz3IsKeyword(keyword, "deformTarget");
+    if (!baseProp && !addZone && !deformerProp && !target)
+        return true;
     const QString text = resolveStringRes(tokens, 1, count);
     QString itemName = text;
     splitFigureNumber(itemName);
+    // The nodes of the scene items of that name and class.
     const auto itemNodes = [this](const QString& name, const char* className) {
         QList<OxNode*> nodes;
         for (const OxPz3SceneItem& item : qAsConst(m_sceneItems)) {
@@ -133,27 +151,20 @@ bool OxPZ3Importer::parseDeformerActorLine(char** tokens, int count)
         }
         return nodes;
     };
-    auto* warpen = qobject_cast<OxWarpen*>(m_curNode);
-    auto* zone = qobject_cast<OxWarpenZone*>(m_curNode);
-    if (oxpz3IsKeyword(keyword, "baseProp") && warpen) {
-        for (OxNode* base : itemNodes(itemName, "OxWarpenBase"))
-            warpen->setBase(qobject_cast<OxWarpenBase*>(base));
-    } else if (oxpz3IsKeyword(keyword, "addZone") && warpen) {
-        for (OxNode* zoneNode : itemNodes(itemName, "OxWarpenZone"))
-            warpen->setZone(qobject_cast<OxWarpenZone*>(zoneNode));
-    } else if (oxpz3IsKeyword(keyword, "newFalloffCurve") && zone) {
-        zone->getSpline().clear();
-    } else if (oxpz3IsKeyword(keyword, "falloffCpt") && zone && count >= 3) {
-        zone->getSpline().insertPoint(OxObjReader::parseObjNumber(tokens[1]), OxObjReader::parseObjNumber(tokens[2]));
-    } else if (oxpz3IsKeyword(keyword, "deformerProp") && m_curNode && m_curNode->inherits("OxWarpenBase")) {
-        auto* base = qobject_cast<OxWarpenBase*>(m_curNode);
+    if (baseProp) {
+        for (OxNode* node : itemNodes(itemName, "OxWarpenBase"))
+            warpen->setBase(qobject_cast<OxWarpenBase*>(node));
+    } else if (addZone) {
+        for (OxNode* node : itemNodes(itemName, "OxWarpenZone"))
+            warpen->setZone(qobject_cast<OxWarpenZone*>(node));
+    } else if (deformerProp) {
         for (OxNode* node : itemNodes(text, "OxWarpen")) {
             if (OxNode* oldParent = node->getNodeParent())
                 oldParent->removeNodeChild(node, false);
             base->addNodeChild(node, false);
             qobject_cast<OxWarpen*>(node)->setBase(base);
         }
-    } else if (oxpz3IsKeyword(keyword, "deformTarget")) {
+    } else {
         deformTarget(itemName);
     }
     return true;

@@ -57,10 +57,8 @@ void applyGroup(const OxPz3GroupNode& group, OxNode* node, const QString& parent
 
 } // namespace oxpz3groups
 
-bool OxPZ3Importer::parseGroupsLine(char** tokens, int count)
+bool OxPZ3Importer::startGroups()
 {
-    Q_UNUSED(tokens)
-    Q_UNUSED(count)
     if (!m_curNode) {
         m_parseMode = SkipMode;
         return true;

@@ -292,11 +292,11 @@ public:
         QString slaveChannel;
     };
 
+private:
     // Applies the links collected by a read: the pending value operations,
     // then the linkParms entries. Called once the whole file has been read.
     void finishLinks();
 
-private:
     // Channels and keys
     bool parsePoserChannels(char** tokens, int count);
     bool parseChannelBody(char** tokens, int count);
@@ -307,7 +307,7 @@ private:
     bool parseCommonBodyLine(char** tokens, int count, bool units, bool& ok);
     bool parsePointAtTarget(char** tokens, int count);
     bool parseValueParmChannel(char** tokens, int count);
-    bool parseColorChannel(char** tokens, int component);
+    bool parseColorChannel(int component);
     float channelUnit() const;
     void commitKey(int interpolation);
     void addTransformKey(int frame, float value, int interpolation);
@@ -359,7 +359,7 @@ private:
     void applyLinkParm(const OxPz3LinkParm& record);
 
     // Channel groups
-    bool parseGroupsLine(char** tokens, int count);
+    bool startGroups();
     bool parseGroupNodeLine(char** tokens, int count);
     void leaveGroupNode();
     void applyGroups(OxNode* node);

@@ -8,6 +8,7 @@
 #include "oxpz3nodeitem.h"
 #include "oxscene.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace oxpz3transform {

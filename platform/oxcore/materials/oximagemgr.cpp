@@ -1,12 +1,16 @@
 #include "oximagemgr.h"
 
+#include "oxrenderer.h"
 #include "oxtexture.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QSet>
+#include <QTimer>
 
 namespace {
 OxImageMgr* s_imageMgr = nullptr;
@@ -106,4 +110,36 @@ unsigned int OxImageMgr::saveImage(const QString& path, const QImage& image, int
         return CannotWrite;
     }
     return file.commit() ? Ok : CannotWrite;
+}
+
+void OxImageMgr::prepareAllImages(OxRenderer* renderer, int timeoutMs)
+{
+    if (!renderer)
+        return;
+    QSet<const OxTexture*> waiting;
+    for (OxTexture* texture : qAsConst(m_textures))
+        if (texture->getTempFilename().isEmpty() || !QFileInfo::exists(texture->getTempFilename()))
+            waiting.insert(texture);
+    if (waiting.isEmpty())
+        return;
+    QEventLoop loop;
+    const QMetaObject::Connection connection = connect(
+        renderer, &OxRenderer::imagePrepared, &loop, [&](const OxTexture* texture, const QString& fileName) {
+            if (!waiting.remove(texture))
+                return;
+            if (!fileName.isEmpty() && QFileInfo::exists(fileName))
+                const_cast<OxTexture*>(texture)->setTempFilename(fileName);
+            if (waiting.isEmpty())
+                loop.quit();
+        });
+    const QList<const OxTexture*> textures = waiting.values();
+    for (const OxTexture* texture : textures)
+        renderer->prepareImage(texture, texture->getFilename());
+    if (!waiting.isEmpty()) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    disconnect(connection);
+    if (!waiting.isEmpty())
+        throw QStringLiteral("%1 of %2 images were not prepared in time").arg(waiting.size()).arg(textures.size());
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class OxRenderer;
 class OxTexture;
 
 // Reads and writes images (TIFF, PNG, JPEG, BMP and whatever else the Qt image
@@ -30,6 +31,11 @@ public:
     void adopt(OxTexture* texture);
     // Forgets textures nobody else uses and reloads the images of the others.
     Q_INVOKABLE void refresh();
+
+    // Has `renderer` convert every texture that has no converted copy yet and
+    // waits until each is reported; a texture whose conversion fails keeps
+    // its file. Throws a QString when the renderer reports none of them in time.
+    void prepareAllImages(OxRenderer* renderer, int timeoutMs = 120000);
 
     // `format` -1 chooses by the file's extension (and contents when reading).
     static unsigned int loadImage(const QString& path, QImage& image, int format = -1);

@@ -269,6 +269,9 @@ bool Ox3DViewport::renderHardware(OxRenderHandler* handler)
 {
     if (!handler)
         return false;
+    // The handler sets up its frame (camera, temporary changes) before the scene is drawn.
+    handler->beginRender();
+    handler->beginFrame(0);
     const QSize size = handler->getSize();
     OxRenderData block(0, 0, size.width(), size.height());
     const QColor background = std::exchange(d->background, handler->getBackColor());
@@ -285,14 +288,11 @@ bool Ox3DViewport::renderHardware(OxRenderHandler* handler)
                         block.getData() + std::size_t(row) * rowBytes);
     });
     d->background = background;
-    if (!rendered)
-        return false;
-    handler->beginRender();
-    handler->beginFrame(0);
-    handler->passData(block);
+    if (rendered)
+        handler->passData(block);
     handler->finishFrame();
     handler->finishRender();
-    return true;
+    return rendered;
 }
 
 Ox3DViewport::Navigation Ox3DViewport::navigationFor(const QMouseEvent* event) const

@@ -2,6 +2,7 @@
 #include "oxdelightrenderer.h"
 
 #include "oxapp.h"
+#include "oximagemgr.h"
 #include "oxshaderdescription.h"
 #include "oxtestenvironment.h"
 #include "oxtexture.h"
@@ -201,4 +202,28 @@ TEST_F(DelightTools, clearingTheQueueDropsOnlyWaitingTools) {
     EXPECT_EQ(renderer.getPendingToolCount(), 3);
     renderer.clearPendingProcs();
     EXPECT_EQ(renderer.getPendingToolCount(), 0);
+}
+
+TEST_F(DelightTools, everyImageOfTheSceneIsPreparedBeforeARenderAndOnlyOnce) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(path(QStringLiteral("bark.jpg")), "JPEG"));
+    ASSERT_TRUE(image.save(path(QStringLiteral("leaf.png")), "PNG"));
+    OxImageMgr* images = oxApp->getImageMgr();
+    OxTexture* bark = images->getImage(path(QStringLiteral("bark.jpg")));
+    OxTexture* leaf = images->getImage(path(QStringLiteral("leaf.png")));
+    OxTexture* missing = images->getImage(path(QStringLiteral("missing.png")));
+
+    OxDelightRenderer renderer;
+    QSignalSpy prepared(&renderer, &OxRenderer::imagePrepared);
+    images->prepareAllImages(&renderer);
+    for (const OxTexture* texture : {bark, leaf}) {
+        EXPECT_TRUE(texture->getTempFilename().endsWith(QStringLiteral(".tdl"))) << texture->getFilename().toStdString();
+        EXPECT_TRUE(QFile::exists(texture->getTempFilename()));
+    }
+    EXPECT_TRUE(missing->getTempFilename().isEmpty()) << "an image that cannot be read keeps its file";
+
+    const int conversions = prepared.count();
+    images->prepareAllImages(&renderer);
+    EXPECT_EQ(prepared.count(), conversions + 1) << "only the unreadable image is tried again";
 }

@@ -1,11 +1,13 @@
 #include "oxpz3importer.h"
 
+#include "oxapp.h"
 #include "oxbone.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxposerbendparam.h"
+#include "oxpropertykey.h"
 #include "oxposerjoint.h"
 #include "oxposersmoothscale.h"
 #include "oxposertwistparam.h"
@@ -274,6 +276,9 @@ TEST_F(OxPz3ChannelsTest, MorphsAndLinksImportAndTheDriverMovesTheMorph)
     EXPECT_EQ(growLink->getType(), int(OxERCLink::Times));
     EXPECT_EQ(growLink->objectName(), QStringLiteral("Imported ERC Control"));
 
+    // A dial driving a morph is shown with the morphs.
+    EXPECT_EQ(dial->getPath(), OxSceneKeys::kMorphGroup);
+
     // Smile driving Dial would close a loop: refused with a note.
     EXPECT_EQ(dial->getNumControllers(), 0);
     EXPECT_TRUE(log.contains(QStringLiteral("Attempted to create circular ERC: Chest:Dial => head:Smile")))
@@ -536,6 +541,140 @@ deformerPropChan mag
     EXPECT_EQ(modifier->getWarpen(), magnet);
     EXPECT_EQ(modifier->getValueChannel()->getLabel(), QStringLiteral("Pull"));
     EXPECT_FLOAT_EQ(modifier->getValueChannel()->getMin(), -2.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OxPz3ChannelsTest, ChannelBodiesConvertLengthsAndSetLimitsAndKeys)
+{
+    const QByteArray prop = R"({
+prop box
+{
+channels
+{
+translateY ty
+{
+initValue 1
+forceLimits 1
+min -41
+trackingScale 0
+keys
+{
+k 0 0
+k 10 0.5
+spl
+}
+}
+translateX tx
+{
+forceLimits 1
+min -42
+keys
+{
+k 0 1
+lin
+}
+}
+rotateY yrot
+{
+initValue 1
+staticValue 2
+}
+valueParm Dial
+{
+name Big Dial
+max 10000
+keys
+{
+k 4 0.25
+con
+}
+}
+}
+}
+}
+)";
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/box.pp2"), prop)),
+              OxPZ3Importer::ReadOk)
+        << oxpz3test::takeLog().toStdString();
+    OxNode* box = oxScene->findNode(QStringLiteral("box"));
+    ASSERT_TRUE(box);
+    OxFloatProperty* ty = box->getYPosControl();
+    EXPECT_FLOAT_EQ(ty->getDefaultValue(), 243.84f);
+    EXPECT_TRUE(ty->isClamped()) << "-41 Poser units are above -9999 cm";
+    EXPECT_FLOAT_EQ(ty->getMin(), -41.0f * 243.84f);
+    EXPECT_FLOAT_EQ(ty->getSensitivity(), 1.0f) << "a tracking scale of 0 is ignored";
+    ASSERT_EQ(ty->getNumKeys(), 2);
+    const int step = oxScene->getTimeStep();
+    EXPECT_EQ(ty->getKeyTime(1), 10 * step);
+    EXPECT_FLOAT_EQ(ty->getKeyValue(1), 0.5f * 243.84f);
+    EXPECT_EQ(ty->getKeyInterpolationType(0), int(OxPropertyKey::Spline));
+    EXPECT_EQ(ty->getKeyInterpolationType(1), int(OxPropertyKey::Spline));
+
+    OxFloatProperty* tx = box->getXPosControl();
+    EXPECT_FALSE(tx->isClamped()) << "-42 Poser units are below -9999 cm";
+    ASSERT_EQ(tx->getNumKeys(), 1);
+    EXPECT_EQ(tx->getKeyInterpolationType(0), int(OxPropertyKey::Linear));
+
+    EXPECT_FLOAT_EQ(box->getYRotControl()->getDefaultValue(), 1.0f);
+    EXPECT_FLOAT_EQ(box->getYRotControl()->getRawValue(), 2.0f);
+
+    auto* dial = qobject_cast<OxFloatProperty*>(box->findProperty(QStringLiteral("Dial")));
+    ASSERT_TRUE(dial);
+    EXPECT_EQ(dial->getLabel(), QStringLiteral("Big Dial"));
+    EXPECT_TRUE(dial->isUserProperty());
+    EXPECT_FALSE(dial->isClamped());
+    ASSERT_EQ(dial->getNumKeys(), 1);
+    EXPECT_EQ(dial->getKeyTime(0), 4 * step);
+    EXPECT_FLOAT_EQ(dial->getKeyValue(0), 0.25f);
+}
+
+TEST_F(OxPz3ChannelsTest, AHandPoseForTheOtherHandNegatesTheSideRotations)
+{
+    QByteArray figure = oxpz3test::figureCr2();
+    figure.replace("lArm", "lHand").replace("rArm", "rHand");
+    importFigure(figure);
+    oxScene->setPrimarySelection(m_figure);
+    // The pose names the right hand; the left hand is chosen.
+    OxQuestions::queueButton(QMessageBox::No);
+    const QByteArray pose = "{\nactor rHand\n{\nchannels\n{\nrotateX x\n{\nkeys\n{\nk 0 10\n}\n}\nrotateY y\n{\nkeys\n"
+                            "{\nk 0 20\n}\n}\nrotateZ z\n{\nkeys\n{\nk 0 30\n}\n}\n}\n}\n}\n";
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Libraries/Hand/Fist.hd2"), pose)),
+              OxPZ3Importer::ReadOk);
+    OxBone* left = bone("lHand");
+    EXPECT_FLOAT_EQ(left->getXRotControl()->getValue(), 10.0f);
+    EXPECT_FLOAT_EQ(left->getYRotControl()->getValue(), -20.0f);
+    EXPECT_FLOAT_EQ(left->getZRotControl()->getValue(), -30.0f);
+    EXPECT_FALSE(bone("rHand")->getXRotControl()->hasKeys());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OxPz3ChannelsTest, ValuesOutsideTheLimitsAskOnceToTurnTheFiguresLimitsOff)
+{
+    importFigure(oxpz3test::figureCr2());
+    for (OxBone* part : {bone("head"), bone("chest"), bone("abdomen")}) {
+        part->getXRotControl()->setMinMax(-10.0f, 10.0f);
+        part->getXRotControl()->setIsClamped(true);
+    }
+    oxScene->setPrimarySelection(m_figure);
+    // The question needs the main window; without one the limits are kept.
+    ASSERT_TRUE(oxApp->createInterface());
+    OxQuestions::queueButton(QMessageBox::Yes);
+    const QByteArray pose = "{\nactor head\n{\nchannels\n{\nrotateX x\n{\nkeys\n{\nk 0 50\n}\n}\n}\n}\n"
+                            "actor chest\n{\nchannels\n{\nrotateX x\n{\nkeys\n{\nk 0 60\n}\n}\n}\n}\n}\n";
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Libraries/Pose/Bend.pz2"), pose)),
+              OxPZ3Importer::ReadOk);
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << "the question was asked";
+    EXPECT_FALSE(bone("head")->getXRotControl()->isClamped());
+    EXPECT_FALSE(bone("abdomen")->getXRotControl()->isClamped()) << "the whole figure's limits go";
+    EXPECT_FLOAT_EQ(bone("head")->getXRotControl()->getValue(), 50.0f);
+    EXPECT_FLOAT_EQ(bone("chest")->getXRotControl()->getValue(), 60.0f);
+    oxApp->destroyInterface();
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#include "oxmainwindowtest.h"
+
+#include "oxapp.h"
+#include "oxmainwindow.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxundostack.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTest>
+
+namespace oxtest {
+
+void MainWindowTest::SetUp()
+{
+    OxQuestions::setUnattended(true);
+    oxApp->setRunning(true);
+    window = oxApp->createInterface();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    settle();
+}
+
+void MainWindowTest::TearDown()
+{
+    oxApp->destroyInterface();
+    oxScene->clear();
+    oxUndoStack->clear();
+    oxApp->setRunning(false);
+    OxQuestions::reset();
+}
+
+void MainWindowTest::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+namespace {
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void catchWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+} // namespace
+
+WarningCatcher::WarningCatcher()
+{
+    g_warnings.clear();
+    g_previousHandler = qInstallMessageHandler(catchWarning);
+}
+
+WarningCatcher::~WarningCatcher()
+{
+    qInstallMessageHandler(g_previousHandler);
+}
+
+QStringList WarningCatcher::warnings() const
+{
+    return g_warnings;
+}
+
+QString saveArtefact(const QImage& image, const QString& name)
+{
+    const QString folder = QStringLiteral(NUVORA_BUILD_DIR "/test-artefacts");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    image.save(path);
+    return path;
+}
+
+} // namespace oxtest

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class OxMainWindow;
+
+namespace oxtest {
+
+// A running application with a shown main window; the scene and the undo
+// stack are emptied afterwards.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Delivers the posted events.
+    static void settle();
+
+    OxMainWindow* window = nullptr;
+};
+
+// Collects what goes to Qt's warning output while it lives.
+class WarningCatcher {
+public:
+    WarningCatcher();
+    ~WarningCatcher();
+    QStringList warnings() const;
+};
+
+// Saves an image into the build folder's "test-artefacts" folder.
+QString saveArtefact(const QImage& image, const QString& name);
+
+} // namespace oxtest
