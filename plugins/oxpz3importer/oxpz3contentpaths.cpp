@@ -178,10 +178,8 @@ OxTexture* OxPZ3Importer::getTexture(const QString& textureName)
     const int dot = key.indexOf(QLatin1Char('.'));
     if (dot > 0)
         key.truncate(dot);
-    for (const OxTSharedPointer<OxTexture>& texture : qAsConst(m_textures)) {
-        if (texture->getName() == key)
-            return texture.get();
-    }
+    if (OxTexture* known = m_textures.value(name).get())
+        return known;
 
     QString found;
     const QString lower = name.toLower();
@@ -200,6 +198,6 @@ OxTexture* OxPZ3Importer::getTexture(const QString& textureName)
     if (!texture)
         return nullptr;
     texture->setName(key);
-    m_textures.append(OxTSharedPointer<OxTexture>(texture));
+    m_textures.insert(name, OxTSharedPointer<OxTexture>(texture));
     return texture;
 }

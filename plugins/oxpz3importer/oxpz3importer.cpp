@@ -170,6 +170,7 @@ void OxPZ3Importer::resetPerRead()
     m_cameras.clear();
     m_subdivisions.clear();
     m_searchFolders.clear();
+    m_textures.clear();
     m_askForMissingFiles = true;
 }
 

@@ -8,6 +8,7 @@
 #include "oxtstack.h"
 #include "oxvec3.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -245,8 +246,9 @@ private:
     bool m_askForMissingFiles = true;
     QString m_lastLocateFolder;
     QVector<OxPz3SearchFolder> m_searchFolders;
-    // Kept for the life of the importer, found again by name.
-    QVector<OxTSharedPointer<OxTexture>> m_textures;
+    // The textures of this read by the image name as written: two images of
+    // one file name in different folders stay two textures.
+    QHash<QString, OxTSharedPointer<OxTexture>> m_textures;
     QVector<OxBasicCamera*> m_cameras;
     QVector<OxPz3SubDNode> m_subdivisions;
     OxPoserIKChain* m_curIKChain = nullptr;

@@ -443,4 +443,24 @@ TEST_F(OxPz3SceneTest, ASoundFileSetsTheSceneSoundAndTheLastFrame)
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
 }
 
+TEST_F(OxPz3SceneTest, TexturesAreFoundByTheirPathAndPosersSubstitutes)
+{
+    writeImage(m_folder.write(QStringLiteral("Runtime/Textures/other/wood.jpg"), QByteArray()));
+    writeImage(m_folder.write(QStringLiteral("Runtime/Textures/test/grain.tif"), QByteArray()));
+    const QByteArray text = "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:test:box.obj\nmaterial Wood\n{\n"
+                            "textureMap :Runtime:Textures:test:wood.jpg\n"
+                            "reflectionMap :Runtime:Textures:other:wood.jpg\n"
+                            "bumpMap :Runtime:Textures:test:wood.bum\n"
+                            "transparencyMap test:grain.pict\n}\n}\n";
+    ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk);
+    OxDefaultMaterial* wood = materialOf(oxScene->findNode(QStringLiteral("box")), "Wood");
+    ASSERT_TRUE(wood && wood->getColorMap() && wood->getReflectionMap() && wood->getBumpMap() && wood->getOpacityMap());
+    const QString textures = m_folder.path() + QStringLiteral("/Runtime/Textures/");
+    EXPECT_EQ(wood->getColorMap()->getFilename(), textures + QStringLiteral("test/wood.jpg"));
+    EXPECT_EQ(wood->getReflectionMap()->getFilename(), textures + QStringLiteral("other/wood.jpg"))
+        << "an image of the same name in another folder is another texture";
+    EXPECT_EQ(wood->getBumpMap(), wood->getColorMap()) << "a .bum map is read from the .jpg beside it";
+    EXPECT_EQ(wood->getOpacityMap()->getFilename(), textures + QStringLiteral("test/grain.tif"));
+}
+
 } // namespace
