@@ -59,7 +59,7 @@ void OxPZ3Importer::placeDroppedItems()
                 targetFigure = target->getSkeleton();
             if (targetFigure)
                 figure->setFollowTarget(targetFigure);
-        } else if (mode == OxContentMgr::DropParent && placeable && target && target != node) {
+        } else if (mode == OxContentMgr::DropParent && placeable && target && !isSelfOrAncestor(node, target)) {
             OxPz3NodeItem* record = jointRecord(node, false);
             if (record && record->parent)
                 continue;
