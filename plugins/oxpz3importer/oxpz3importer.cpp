@@ -192,14 +192,11 @@ bool OxPZ3Importer::chooseTargetItem()
 
 bool OxPZ3Importer::askHandSide()
 {
-    // Yes stands for the right hand, No for the left.
-    const OxMessageBox::Button answer = OxMessageBox::information(
-        dialogParent(), tr("Apply Hand Pose"), tr("Which Hand would you like to pose?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
-        m_handSide = 0;
-    else if (answer == QMessageBox::No)
-        m_handSide = 1;
+    const int answer = OxMessageBox::askChoice(QMessageBox::Information, dialogParent(), tr("Apply Hand Pose"),
+                                               tr("Which Hand would you like to pose?"),
+                                               {tr("Right"), tr("Left"), tr("&Cancel")}, 0, 2);
+    if (answer == 0 || answer == 1)
+        m_handSide = answer;
     return m_handSide != 2;
 }
 

@@ -638,7 +638,7 @@ TEST_F(OxPz3ChannelsTest, AHandPoseForTheOtherHandNegatesTheSideRotations)
     importFigure(figure);
     oxScene->setPrimarySelection(m_figure);
     // The pose names the right hand; the left hand is chosen.
-    OxQuestions::queueButton(QMessageBox::No);
+    OxQuestions::queueChoice(1);
     const QByteArray pose = "{\nactor rHand\n{\nchannels\n{\nrotateX x\n{\nkeys\n{\nk 0 10\n}\n}\nrotateY y\n{\nkeys\n"
                             "{\nk 0 20\n}\n}\nrotateZ z\n{\nkeys\n{\nk 0 30\n}\n}\n}\n}\n}\n";
     ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Libraries/Hand/Fist.hd2"), pose)),

@@ -164,9 +164,11 @@ TEST_F(OxPz3ImporterTest, HandFilesAskForTheHand)
     oxScene->addNode(new OxSkeleton(QStringLiteral("fig")));
     oxScene->setPrimarySelection(oxScene->findNode(QStringLiteral("fig")));
     const QString hand = m_folder.write(QStringLiteral("Fist.hd2"), "{\n}\n");
-    OxQuestions::queueButton(QMessageBox::Cancel);
+    OxQuestions::queueChoice(2); // "&Cancel"
     EXPECT_EQ(oxpz3test::importFile(m_importer, hand), OxPZ3Importer::ReadCancelled);
-    OxQuestions::queueButton(QMessageBox::No);
+    OxQuestions::queueCancel(); // Escape
+    EXPECT_EQ(oxpz3test::importFile(m_importer, hand), OxPZ3Importer::ReadCancelled);
+    OxQuestions::queueChoice(1); // "Left"
     EXPECT_EQ(oxpz3test::importFile(m_importer, hand), OxPZ3Importer::ReadOk);
 }
 

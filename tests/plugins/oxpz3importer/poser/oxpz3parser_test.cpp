@@ -219,7 +219,7 @@ TEST_F(OxPz3ParserTest, PoseLikeFilesActOnTheSelectedFigure)
     EXPECT_EQ(oxScene->getNumNodes(), nodes);
 
     // A right-hand file applied to the left hand.
-    OxQuestions::queueButton(QMessageBox::No);
+    OxQuestions::queueChoice(1);
     ASSERT_EQ(readProp("actor rHand\n{\nhidden 1\n}\n", "Runtime/Hands/fist.hd2"), 0u);
     EXPECT_TRUE(bone("lHand")->isHidden());
 }
