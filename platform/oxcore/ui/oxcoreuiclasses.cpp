@@ -8,6 +8,7 @@
 #include "oxexitaction.h"
 #include "oxfloatpropertywgt.h"
 #include "oxframeviewaction.h"
+#include "oxrenderaction.h"
 #include "oxintpropertywgt.h"
 #include "oxpicktool.h"
 #include "oxpicktoolaction.h"
@@ -44,6 +45,7 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxRestoreFigureAction>("8CAD44CE-61D5-4201-BF84-1E330CE1045A"),
         coreUiFactory<OxRestoreFigurePoseAction>("E4DD68F5-49B1-45E1-AAB5-2A38BAE4A4F9"),
         coreUiFactory<OxFrameViewAction>("17ADACB5-4194-4A6A-8FAA-B0E1A90E8E08"),
+        coreUiFactory<OxRenderAction>("5D0F3B62-8C1E-4F57-9A3D-2B6E7C4A9F10"),
         coreUiFactory<OxViewLayoutAction>("2B4CA700-90C0-4CBB-AA16-5C472933A84A"),
         coreUiFactory<OxWhatsThisAction>("7B840D30-A062-4199-A5F9-47A0C1D69D7B"),
         coreUiFactory<OxPickTool>("9C7D7FD4-8DBC-44CA-A3C9-F4F84D800FA8"),

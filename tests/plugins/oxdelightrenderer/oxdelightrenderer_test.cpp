@@ -2,17 +2,23 @@
 #include "oxdelightrenderer.h"
 
 #include "dlcalllog.h"
+#include "oxaction.h"
 #include "oxapp.h"
 #include "oxclassfactory.h"
 #include "oxdelightoptionsframe.h"
+#include "oxdelightrenderscene.h"
 #include "oxguid.h"
 #include "oxnode.h"
 #include "oxplugin.h"
 #include "oxpluginentry.h"
 #include "oxquestions.h"
 #include "oxrenderhandler.h"
+#include "oxrendermgr.h"
+#include "oxscene.h"
 #include "oxtestenvironment.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -145,5 +151,29 @@ TEST(DelightRenderer, lowTemporarySpaceAsksWhetherToGoOn) {
             EXPECT_TRUE(OxQuestions::askedQuestions().first().startsWith(
                 QStringLiteral("Low Disk Space: Your disk space is getting low! You may not have enough\n")));
     }
+    OxQuestions::reset();
+}
+
+TEST(DelightRenderer, theRenderActionRendersTheSceneIntoTheFileTheUserNames) {
+    QTemporaryDir folder;
+    oxtest::buildShadowScene(*oxScene);
+    auto* renderer = new OxDelightRenderer;
+    oxApp->getRenderMgr()->addRenderer(renderer);
+    ASSERT_TRUE(oxApp->getRenderMgr()->setActiveRenderer(QStringLiteral("OxDelightRenderer")));
+    std::unique_ptr<QObject> object(oxApp->createInstance(QStringLiteral("OxRenderAction")));
+    auto* action = qobject_cast<OxAction*>(object.get());
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->getDefaultMenuPath(), QStringLiteral("Render"));
+
+    OxQuestions::reset();
+    OxQuestions::queueCancel();
+    action->executeAction(); // the user cancels the file question: nothing is rendered
+    const QString image = folder.filePath(QStringLiteral("scene.png"));
+    OxQuestions::queueFile(image);
+    action->executeAction();
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    const QImage rendered(image);
+    ASSERT_FALSE(rendered.isNull());
+    EXPECT_EQ(rendered.size(), QSize(640, 480)) << "without a viewport the default size is used";
     OxQuestions::reset();
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "oxaction.h"
+#include "oxcore_export.h"
+
+// Renders the scene through the active renderer into an image file the user
+// names, from the camera the active viewport looks through (else the
+// scene's first camera), at the viewport's size.
+class OXCORE_EXPORT OxRenderAction : public OxAction {
+    Q_OBJECT
+public:
+    OxRenderAction();
+
+public Q_SLOTS:
+    QString getActionGroup() const override;
+    QString getDefaultMenuPath() const override;
+    QKeySequence getDefaultAccel() const override;
+    void executeAction() override;
+};
