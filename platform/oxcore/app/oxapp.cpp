@@ -499,8 +499,10 @@ void OxApp::statusLine(const QString& text, bool alsoLog)
 void OxApp::startProgress(const QString& text, int steps, bool canCancel, bool showBar)
 {
     Q_UNUSED(showBar);
-    if (!d->progress.start(text, steps, canCancel))
+    if (!d->progress.start(text, steps, canCancel)) {
+        emitProgressChanged();
         return;
+    }
     statusLine(text);
     emit progressStarted(text, steps, canCancel);
     emitProgressChanged();

@@ -5,8 +5,14 @@
 bool OxProgressState::start(const QString& text, int steps, bool canCancel)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_depth.fetch_add(1) > 0)
+    if (m_depth.fetch_add(1) > 0) {
+        // An operation without a step count takes the count of the first inner one that has one.
+        if (m_steps.load() == 0 && steps > 0) {
+            m_steps = steps;
+            m_value = 0;
+        }
         return false;
+    }
     m_text = text;
     m_steps = std::max(0, steps);
     m_value = 0;

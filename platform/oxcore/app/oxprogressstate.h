@@ -8,7 +8,8 @@
 
 // The state of the one progress operation of the application. Every member
 // may be called from any thread; nested starts only count depth so that an
-// operation inside another reports through the outer one.
+// operation inside another reports through the outer one (an outer operation
+// without a step count takes the inner one's).
 class OXCORE_EXPORT OxProgressState {
 public:
     struct Snapshot {

@@ -456,12 +456,17 @@ TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucc
     OxDelightRenderer renderer;
     FrameHandler handler(QSize(1200, 900), 0, 1);
     const int threadsBefore = threadCount();
+    // Cancel as soon as the render has made progress, however fast the machine.
     QElapsedTimer sinceCancel;
-    QTimer::singleShot(300, [&] {
-        sinceCancel.start();
-        oxApp->cancelProgress();
-    });
+    const QMetaObject::Connection cancelOnProgress =
+        QObject::connect(oxApp, &OxApp::progressChanged, [&](int value, int) {
+            if (!sinceCancel.isValid() && value > 0) {
+                sinceCancel.start();
+                oxApp->cancelProgress();
+            }
+        });
     EXPECT_FALSE(renderWith(renderer, handler, {scene.light}, geometry()));
+    QObject::disconnect(cancelOnProgress);
     ASSERT_TRUE(sinceCancel.isValid());
     EXPECT_LT(sinceCancel.elapsed(), 1000);
     EXPECT_FALSE(renderer.isRendering());

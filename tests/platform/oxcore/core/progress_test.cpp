@@ -90,6 +90,16 @@ TEST_F(Progress, cancelNeedsPermissionAndNestedOperationsReportThroughTheOuterOn
     EXPECT_FALSE(oxApp->progressIsActive());
     EXPECT_EQ(finished.count(), 1);
 
+    // An operation without a step count takes the count of the first inner one that has one.
+    oxApp->startProgress(QStringLiteral("Rendering"), 0, true);
+    oxApp->startProgress(QString(), 200);
+    oxApp->stepProgress(50);
+    EXPECT_EQ(oxApp->getProgressSteps(), 200);
+    EXPECT_EQ(oxApp->getProgressValue(), 50);
+    EXPECT_EQ(oxApp->getProgressText(), QStringLiteral("Rendering"));
+    oxApp->finishProgress();
+    oxApp->finishProgress();
+
     // A new operation starts uncancelled; steps outside any operation are ignored.
     oxApp->stepProgress(5);
     oxApp->startProgress(QStringLiteral("Next"), 10);
