@@ -14,7 +14,7 @@ namespace nuvora {
 QString crashLogFileName(const QString& appDataPath, QChar separator = QDir::separator());
 // The bug-report page of this build.
 const char* supportUrl();
-// Asks Qt for its many-colour specification, before any application object
+// Asks Qt for its many-colour mode, before any application object
 // exists; colorSpecificationSet() tells whether that has happened.
 void setColorSpecification();
 bool colorSpecificationSet();

@@ -30,13 +30,13 @@ namespace {
 // The figure's morphs: "Flat" moves nothing, so its thumbnail shows the
 // neutral figure; the others move the body (vertices 0-7) or the head (8-15).
 // "Lean" stands at 0.8, so it is rendered as it is, not raised.
-struct MorphSpec {
+struct MorphCase {
     const char* name;
     int firstVertex;
     OxVec3 delta;
     bool raisedForThumbnail;
 };
-const MorphSpec kMorphs[] = {{"Flat", 0, OxVec3(), true},
+const MorphCase kMorphs[] = {{"Flat", 0, OxVec3(), true},
                              {"Wide", 0, OxVec3(40.0f, 0.0f, 0.0f), true},
                              {"Tall", 8, OxVec3(0.0f, 60.0f, 0.0f), true},
                              {"Lean", 8, OxVec3(-30.0f, 0.0f, 0.0f), false}};
@@ -77,14 +77,14 @@ protected:
         MainWindowTest::SetUp();
         figure = oxtest::addTestFigure(QStringLiteral("Figure"));
         OxObject* object = figure->getObject();
-        for (const MorphSpec& spec : kMorphs) {
-            auto* deltas = new OxMorphDeltas(QLatin1String(spec.name), 16);
-            if (spec.delta != OxVec3())
-                for (int v = spec.firstVertex; v < spec.firstVertex + 8; v += 2)
-                    deltas->addDelta(v, spec.delta);
+        for (const MorphCase& morphCase : kMorphs) {
+            auto* deltas = new OxMorphDeltas(QLatin1String(morphCase.name), 16);
+            if (morphCase.delta != OxVec3())
+                for (int v = morphCase.firstVertex; v < morphCase.firstVertex + 8; v += 2)
+                    deltas->addDelta(v, morphCase.delta);
             auto* morph = new OxMorph(deltas);
-            morph->setName(QLatin1String(spec.name));
-            morph->getValueChannel()->setLabel(QLatin1String(spec.name));
+            morph->setName(QLatin1String(morphCase.name));
+            morph->getValueChannel()->setLabel(QLatin1String(morphCase.name));
             object->addModifier(morph);
             morphs << morph->getValueChannel();
         }
