@@ -171,26 +171,7 @@ bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QLi
 
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
-    bool result = true;
-    for (OxNode* node : ordered) {
-        if (OxDelightCallbacks::pollCancel()) {
-            m_currentNode = nullptr;
-            abandonPass();
-            result = false;
-            break;
-        }
-        m_currentNode = node;
-        node->bake(settings);
-    }
-    m_currentNode = nullptr;
-    if (result) {
-        bakeStatus(text);
-        result = runRenderThread(handler) == OxRenderThread::NoError;
-    }
-    m_messageTimer->stop();
-    OxDelightCallbacks::flushMessages();
-    oxApp->finishProgress();
-    return result && !OxDelightCallbacks::isCancelled();
+    return issueNodesAndRun(handler, ordered, text, [&](OxNode* node) { node->bake(settings); });
 }
 
 void OxDelightRenderer::bakeNodes(const OxBakerSettings& settings, QListIterator<OxNode*>& nodes) {
@@ -363,6 +344,11 @@ bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* c
     const QString text = QStringLiteral("Converting texture with %1...").arg(options.templateName);
     oxApp->startProgress(text, size.width() * size.height(), true, true);
     m_messageTimer->start(1);
+    return issueNodesAndRun(handler, nodes, text, [&](OxNode* node) { node->textureConvert(settings); });
+}
+
+bool OxDelightRenderer::issueNodesAndRun(OxRenderHandler* handler, const QList<OxNode*>& nodes,
+                                         const QString& text, const std::function<void(OxNode*)>& issueNode) {
     bool result = true;
     for (OxNode* node : nodes) {
         if (OxDelightCallbacks::pollCancel()) {
@@ -372,7 +358,7 @@ bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* c
             break;
         }
         m_currentNode = node;
-        node->textureConvert(settings);
+        issueNode(node);
     }
     m_currentNode = nullptr;
     if (result) {

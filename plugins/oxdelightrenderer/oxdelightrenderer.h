@@ -115,6 +115,10 @@ private:
     bool textureConvertPass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& roots,
                             const OxTextureConvertorOptions& options);
     bool saveTextures(const OxTextureConvertorOptions& options);
+    // Issues each node of a bake or conversion through `issueNode`, then runs
+    // the pass showing `text`; false when cancelled or the pass failed.
+    bool issueNodesAndRun(OxRenderHandler* handler, const QList<OxNode*>& nodes, const QString& text,
+                          const std::function<void(OxNode*)>& issueNode);
     struct ShadowQuality {
         float shadingRate;
         float xSamples;
