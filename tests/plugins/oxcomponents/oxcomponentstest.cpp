@@ -10,7 +10,6 @@
 #include "oxundostack.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 namespace oxtest {
@@ -47,15 +46,6 @@ void ComponentsTest::settle()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-}
-
-QString saveComponentsArtefact(const QImage& image, const QString& name)
-{
-    const QString folder = QStringLiteral(NUVORA_BUILD_DIR "/test-artefacts");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    image.save(path);
-    return path;
 }
 
 } // namespace oxtest

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -26,8 +25,5 @@ protected:
     OxMainWindow* window = nullptr;
     OxPropertiesPane* pane = nullptr;
 };
-
-// Saves an image into the build folder's "test-artefacts" folder.
-QString saveComponentsArtefact(const QImage& image, const QString& name);
 
 } // namespace oxtest

@@ -7,7 +7,6 @@
 #include "oxundostack.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 namespace oxtest {
@@ -65,15 +64,6 @@ WarningCatcher::~WarningCatcher()
 QStringList WarningCatcher::warnings() const
 {
     return g_warnings;
-}
-
-QString saveArtefact(const QImage& image, const QString& name)
-{
-    const QString folder = QStringLiteral(NUVORA_BUILD_DIR "/test-artefacts");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    image.save(path);
-    return path;
 }
 
 } // namespace oxtest

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -28,8 +27,5 @@ public:
     ~WarningCatcher();
     QStringList warnings() const;
 };
-
-// Saves an image into the build folder's "test-artefacts" folder.
-QString saveArtefact(const QImage& image, const QString& name);
 
 } // namespace oxtest
