@@ -132,6 +132,9 @@ private:
     void abandonPass();
     // The pixel filter, exposure, shading rate and samples of a bake or conversion.
     void issueQualityOptions(const OxRenderQualityOptions& quality);
+    // Bakes and conversions shade every surface, hidden or facing away, diced
+    // evenly rather than by its size on screen.
+    void issueTextureSpaceShading(const QString& bucketOrder, int bucketSize);
     // The shared shape of renders, bakes and conversions: signals, handler
     // calls, progress and the frame loop running `pass` once per frame;
     // `beforeFrames` runs after the handler's beginRender. The final status
