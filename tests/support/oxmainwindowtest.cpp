@@ -13,13 +13,19 @@ namespace oxtest {
 
 void MainWindowTest::SetUp()
 {
+    showMainWindow();
+    if (!HasFatalFailure())
+        settle();
+}
+
+void MainWindowTest::showMainWindow()
+{
     OxQuestions::setUnattended(true);
     oxApp->setRunning(true);
     window = oxApp->createInterface();
     ASSERT_NE(window, nullptr);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    settle();
 }
 
 void MainWindowTest::TearDown()

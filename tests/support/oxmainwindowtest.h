@@ -16,6 +16,8 @@ protected:
     void TearDown() override;
     // Delivers the posted events.
     static void settle();
+    // The shown main window, without delivering the posted events.
+    void showMainWindow();
 
     OxMainWindow* window = nullptr;
 };
