@@ -64,22 +64,27 @@ void OxDelightRenderer::issueQualityOptions(const OxRenderQualityOptions& qualit
     DiPixelSamples(quality.xPixelSamples, quality.yPixelSamples);
 }
 
-void OxDelightRenderer::issueBakeOptions(const OxBakerOptions& options) {
-    DiBegin(nullptr);
-    DiErrorHandler(&OxDelightCallbacks::messageCollector);
-    issueQualityOptions(options);
-    DiSides(1);
+void OxDelightRenderer::issueTextureSpaceShading(const QString& bucketOrder, int bucketSize) {
     int off = 0;
     int on = 1;
     DiAttribute(oxDiToken("cull"), oxDiToken("hidden"), &off, nullptr);
     DiAttribute(oxDiToken("cull"), oxDiToken("backfacing"), &off, nullptr);
     DiAttribute(oxDiToken("dice"), oxDiToken("rasterorient"), &off, nullptr);
     DiAttribute(oxDiToken("dice"), oxDiToken("binary"), &on, nullptr);
-    const QByteArray order = options.renderOrder.toLocal8Bit();
+    const QByteArray order = bucketOrder.toLocal8Bit();
     const char* orderName = order.constData();
     DiOption(oxDiToken("render"), oxDiToken("bucketorder"), &orderName, nullptr);
-    int bucketSize[2] = {options.bucketSize, options.bucketSize};
-    DiOption(oxDiToken("limits"), oxDiToken("bucketsize"), bucketSize, nullptr);
+    int bucketSizes[2] = {bucketSize, bucketSize};
+    DiOption(oxDiToken("limits"), oxDiToken("bucketsize"), bucketSizes, nullptr);
+}
+
+void OxDelightRenderer::issueBakeOptions(const OxBakerOptions& options) {
+    DiBegin(nullptr);
+    DiErrorHandler(&OxDelightCallbacks::messageCollector);
+    issueQualityOptions(options);
+    DiSides(1);
+    issueTextureSpaceShading(options.renderOrder, options.bucketSize);
+    int off = 0;
     DiOption(oxDiToken("render"), oxDiToken("integer standardatmosphere"), &off, nullptr);
     setShaderSearchPath();
     DiOption(oxDiToken("render"), oxDiToken("stopper_function"), OxDelightCallbacks::stopperParam(), nullptr);
@@ -171,26 +176,7 @@ bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QLi
 
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
-    bool result = true;
-    for (OxNode* node : ordered) {
-        if (OxDelightCallbacks::pollCancel()) {
-            m_currentNode = nullptr;
-            abandonPass();
-            result = false;
-            break;
-        }
-        m_currentNode = node;
-        node->bake(settings);
-    }
-    m_currentNode = nullptr;
-    if (result) {
-        bakeStatus(text);
-        result = runRenderThread(handler) == OxRenderThread::NoError;
-    }
-    m_messageTimer->stop();
-    OxDelightCallbacks::flushMessages();
-    oxApp->finishProgress();
-    return result && !OxDelightCallbacks::isCancelled();
+    return issueNodesAndRun(handler, ordered, text, [&](OxNode* node) { node->bake(settings); });
 }
 
 void OxDelightRenderer::bakeNodes(const OxBakerSettings& settings, QListIterator<OxNode*>& nodes) {
@@ -331,17 +317,8 @@ bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* c
 
     DiBegin(nullptr);
     DiErrorHandler(&OxDelightCallbacks::messageCollector);
+    issueTextureSpaceShading(delight->getRenderStyleName(), delight->getBucketSize());
     int off = 0;
-    int on = 1;
-    DiAttribute(oxDiToken("cull"), oxDiToken("hidden"), &off, nullptr);
-    DiAttribute(oxDiToken("cull"), oxDiToken("backfacing"), &off, nullptr);
-    DiAttribute(oxDiToken("dice"), oxDiToken("rasterorient"), &off, nullptr);
-    DiAttribute(oxDiToken("dice"), oxDiToken("binary"), &on, nullptr);
-    const QByteArray order = delight->getRenderStyleName().toLocal8Bit();
-    const char* orderName = order.constData();
-    DiOption(oxDiToken("render"), oxDiToken("bucketorder"), &orderName, nullptr);
-    int bucketSize[2] = {delight->getBucketSize(), delight->getBucketSize()};
-    DiOption(oxDiToken("limits"), oxDiToken("bucketsize"), bucketSize, nullptr);
     DiOption(oxDiToken("render"), oxDiToken("stopper_function"), OxDelightCallbacks::stopperParam(), nullptr);
     int maxDepth = options.rayTraceDepth;
     DiOption(oxDiToken("trace"), oxDiToken("maxdepth"), &maxDepth, nullptr);
@@ -363,6 +340,11 @@ bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* c
     const QString text = QStringLiteral("Converting texture with %1...").arg(options.templateName);
     oxApp->startProgress(text, size.width() * size.height(), true, true);
     m_messageTimer->start(1);
+    return issueNodesAndRun(handler, nodes, text, [&](OxNode* node) { node->textureConvert(settings); });
+}
+
+bool OxDelightRenderer::issueNodesAndRun(OxRenderHandler* handler, const QList<OxNode*>& nodes,
+                                         const QString& text, const std::function<void(OxNode*)>& issueNode) {
     bool result = true;
     for (OxNode* node : nodes) {
         if (OxDelightCallbacks::pollCancel()) {
@@ -372,7 +354,7 @@ bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* c
             break;
         }
         m_currentNode = node;
-        node->textureConvert(settings);
+        issueNode(node);
     }
     m_currentNode = nullptr;
     if (result) {

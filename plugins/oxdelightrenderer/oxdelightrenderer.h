@@ -115,6 +115,10 @@ private:
     bool textureConvertPass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& roots,
                             const OxTextureConvertorOptions& options);
     bool saveTextures(const OxTextureConvertorOptions& options);
+    // Issues each node of a bake or conversion through `issueNode`, then runs
+    // the pass showing `text`; false when cancelled or the pass failed.
+    bool issueNodesAndRun(OxRenderHandler* handler, const QList<OxNode*>& nodes, const QString& text,
+                          const std::function<void(OxNode*)>& issueNode);
     struct ShadowQuality {
         float shadingRate;
         float xSamples;
@@ -128,6 +132,9 @@ private:
     void abandonPass();
     // The pixel filter, exposure, shading rate and samples of a bake or conversion.
     void issueQualityOptions(const OxRenderQualityOptions& quality);
+    // Bakes and conversions shade every surface, hidden or facing away, diced
+    // evenly rather than by its size on screen.
+    void issueTextureSpaceShading(const QString& bucketOrder, int bucketSize);
     // The shared shape of renders, bakes and conversions: signals, handler
     // calls, progress and the frame loop running `pass` once per frame;
     // `beforeFrames` runs after the handler's beginRender. The final status

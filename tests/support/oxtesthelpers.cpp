@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxplugin.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,6 +26,15 @@ QString readLog()
     QFile file(oxApp->getLogFilePath());
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll());
+}
+
+QString saveArtefact(const QImage& image, const QString& name)
+{
+    const QString folder = QStringLiteral(NUVORA_BUILD_DIR "/test-artefacts");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    image.save(path);
+    return path;
 }
 
 QString testPluginsFolder()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,10 @@ QString testPluginsFolder();
 
 // The whole application log written so far.
 QString readLog();
+
+// Saves an image of a test into the build folder's "test-artefacts" folder;
+// returns the path written.
+QString saveArtefact(const QImage& image, const QString& name);
 
 // Runs a program to its end and gives its exit code, standard output and error.
 struct ProcessResult {

@@ -1,13 +1,13 @@
 #include "dlcalllog.h"
-#include "ox3delightdll.h"
 #include "oxtestenvironment.h"
+#include "oxteststubrenderer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The smallest concrete renderer: only what the interface class leaves open.
-class OxTestDelightRenderer : public Ox3DelightDll {
+class OxTestDelightRenderer : public OxTestStubRenderer {
 public:
     QString getName() const override { return QStringLiteral("test"); }
     bool render(OxRenderHandler*, OxCamera*, const OxRenderOptions&) override { return false; }
@@ -15,21 +15,8 @@ public:
     {
         return false;
     }
-    QString compileShader(const QString& source, QString&) override { return source; }
-    OxShaderDescription* getShaderInfo(const QString&) override { return nullptr; }
-    void killRender() override {}
-    QString getShaderCompilerPath() const override { return QString(); }
-    QString getTextureUtilityPath() const override { return QString(); }
-    QString getShaderExtension() const override { return QStringLiteral("sdl"); }
     bool isRendering() const override { return false; }
-    OxNode* getCurrentNode() const override { return nullptr; }
-    OxOptionsFrame* getOptionsFrame() override { return nullptr; }
-    OxDiFilterFunc getPixelFilterFunction(int) const override { return DiBoxFilter; }
     QString processShaderName(const QString& name) const override { return mapped.value(name, name); }
-
-    // The frame calls are for subclasses only; the test reaches them here.
-    void begin() { DiBegin(nullptr); }
-    void end() { DiEnd(); }
 
     QHash<QString, QString> mapped;
 };

@@ -1,17 +1,9 @@
 #include "oxcomponentstest.h"
 
 #include "oxapp.h"
-#include "oxmainwindow.h"
 #include "oxpanemgr.h"
 #include "oxpropertiespane.h"
-#include "oxquestions.h"
-#include "oxscene.h"
 #include "oxtesthelpers.h"
-#include "oxundostack.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QTest>
 
 namespace oxtest {
 
@@ -22,40 +14,13 @@ void ComponentsTest::SetUp()
         return true;
     }();
     Q_UNUSED(registered);
-    OxQuestions::setUnattended(true);
-    oxApp->setRunning(true);
-    window = oxApp->createInterface();
-    ASSERT_NE(window, nullptr);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    showMainWindow();
+    if (HasFatalFailure())
+        return;
     oxApp->getPaneMgr()->showPane(QStringLiteral("OxPropertiesPane"));
     pane = qobject_cast<OxPropertiesPane*>(oxApp->getPaneMgr()->findPane(QStringLiteral("OxPropertiesPane")));
     ASSERT_NE(pane, nullptr);
     settle();
-}
-
-void ComponentsTest::TearDown()
-{
-    oxApp->destroyInterface();
-    oxScene->clear();
-    oxUndoStack->clear();
-    oxApp->setRunning(false);
-    OxQuestions::reset();
-}
-
-void ComponentsTest::settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-QString saveComponentsArtefact(const QImage& image, const QString& name)
-{
-    const QString folder = QStringLiteral(NUVORA_BUILD_DIR "/test-artefacts");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    image.save(path);
-    return path;
 }
 
 } // namespace oxtest

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QImage>
-#include <QString>
-#include <gtest/gtest.h>
+#include "oxmainwindowtest.h"
 
-class OxMainWindow;
 class OxPlugin;
 class OxPropertiesPane;
 
@@ -15,19 +12,12 @@ namespace oxtest {
 
 // A running application with the plug-in's classes and a shown main window
 // whose "Parameters" pane is found by class name; the scene and the undo
-// stack are emptied afterwards.
-class ComponentsTest : public ::testing::Test {
+// stack are emptied afterwards. settle() delivers the pane's deferred refresh.
+class ComponentsTest : public MainWindowTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
-    // Delivers the posted events (the pane's deferred refresh among them).
-    static void settle();
 
-    OxMainWindow* window = nullptr;
     OxPropertiesPane* pane = nullptr;
 };
-
-// Saves an image into the build folder's "test-artefacts" folder.
-QString saveComponentsArtefact(const QImage& image, const QString& name);
 
 } // namespace oxtest

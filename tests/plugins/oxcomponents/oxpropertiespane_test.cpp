@@ -14,6 +14,7 @@
 #include "oxscene.h"
 #include "oxslider.h"
 #include "oxtestfigure.h"
+#include "oxtesthelpers.h"
 #include "oxundostack.h"
 #include "oxwidgetgroup.h"
 
@@ -90,7 +91,7 @@ TEST_F(PropertiesPaneTest, ListsTheSelectionGroupedByPathAndSlidersMakeOneUndoSt
     EXPECT_TRUE(pane->getFavoritesList()->isVisible());
     pane->window()->resize(900, 700);
     settle();
-    oxtest::saveComponentsArtefact(pane->grab().toImage(), QStringLiteral("parameters-pane-figure.png"));
+    oxtest::saveArtefact(pane->grab().toImage(), QStringLiteral("parameters-pane-figure.png"));
 
     // A slider drag: one undo step captioned with the property's label.
     const int steps = oxUndoStack->count();

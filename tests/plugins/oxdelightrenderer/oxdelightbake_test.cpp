@@ -9,6 +9,7 @@
 #include "oxbakeroptions.h"
 #include "oxcamera.h"
 #include "oxdelightrenderscene.h"
+#include "oxdelighttesthelpers.h"
 #include "oximagerenderhandler.h"
 #include "oxscene.h"
 #include "oxtestenvironment.h"
@@ -18,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -49,23 +49,8 @@ public:
     QList<QThread*> threads;
 };
 
-// A renderer whose texture maker is a script that writes its arguments,
-// one per line, into a file beside its output and creates the output.
-class ScriptedToolRenderer : public OxDelightRenderer {
-public:
-    explicit ScriptedToolRenderer(const QString& script) : m_script(script) {}
-    QString getTextureUtilityPath() const override { return m_script; }
-
-private:
-    QString m_script;
-};
-
-void waitUntil(const std::function<bool()>& done, int limitMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+using oxtest::ScriptedToolRenderer;
+using oxtest::waitUntil;
 
 QStringList readLines(const QString& path) {
     QFile file(path);

@@ -2,6 +2,7 @@
 #include "oxdelightrenderer.h"
 
 #include "oxapp.h"
+#include "oxdelighttesthelpers.h"
 #include "oximagemgr.h"
 #include "oxshaderdescription.h"
 #include "oxtestenvironment.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -24,23 +24,8 @@ void writeText(const QString& path, const QByteArray& text) {
     file.write(text);
 }
 
-// A renderer whose texture maker is a stand-in script that marks itself
-// running in a folder while it works, so that a test sees how many run at once.
-class SlowToolRenderer : public OxDelightRenderer {
-public:
-    explicit SlowToolRenderer(const QString& script) : m_script(script) {}
-    QString getTextureUtilityPath() const override { return m_script; }
-
-private:
-    QString m_script;
-};
-
-void waitUntil(const std::function<bool()>& done, int limitMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+using oxtest::ScriptedToolRenderer;
+using oxtest::waitUntil;
 
 class DelightTools : public ::testing::Test {
 protected:
@@ -151,7 +136,7 @@ TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce) {
                           .arg(running)
                           .toLocal8Bit());
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    SlowToolRenderer renderer(script);
+    ScriptedToolRenderer renderer(script);
     QSignalSpy prepared(&renderer, &OxRenderer::imagePrepared);
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::blue);
@@ -176,7 +161,7 @@ TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce) {
 }
 
 TEST_F(DelightTools, aToolThatCannotStartIsReportedAndTheQueueMovesOn) {
-    SlowToolRenderer renderer(path("no-such-tool"));
+    ScriptedToolRenderer renderer(path("no-such-tool"));
     QSignalSpy status(oxApp, &OxApp::statusLineChanged);
     QSignalSpy prepared(&renderer, &OxRenderer::imagePrepared);
     QImage image(4, 4, QImage::Format_RGB32);
@@ -194,7 +179,7 @@ TEST_F(DelightTools, aToolThatCannotStartIsReportedAndTheQueueMovesOn) {
 }
 
 TEST_F(DelightTools, clearingTheQueueDropsOnlyWaitingTools) {
-    SlowToolRenderer renderer(path("no-such-tool"));
+    ScriptedToolRenderer renderer(path("no-such-tool"));
     QImage image(4, 4, QImage::Format_RGB32);
     ASSERT_TRUE(image.save(path("b.tif"), "TIFF"));
     for (int i = 0; i < 3; ++i)

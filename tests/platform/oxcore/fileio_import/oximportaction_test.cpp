@@ -3,6 +3,7 @@
 #include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxfileiosettings.h"
+#include "oximportfixture.h"
 #include "oximportmgr.h"
 #include "oxmainwindow.h"
 #include "oxnode.h"
@@ -13,28 +14,21 @@
 #include "oxundostack.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 // File > Import in the main window, with the questions answered through the seam.
-class ImportActionTest : public ::testing::Test {
+class ImportActionTest : public OxImportFixture {
 protected:
     void SetUp() override
     {
         oxRegisterTestShapeImporter();
         OxQuestions::reset();
         OxQuestions::setUnattended(true);
-        oxScene->clear();
-        oxUndoStack->clear();
-        OxTestShapeImporter importer;
-        OxFileIOSettings defaults;
-        importer.getDefaultOptions(defaults);
-        importer.saveOptions(defaults);
+        OxImportFixture::SetUp();
         window = oxApp->createInterface();
         ASSERT_NE(window, nullptr);
         action = qobject_cast<OxImportAction*>(window->getActionMgr()->findAction(QStringLiteral("OxImportAction")));
@@ -44,19 +38,10 @@ protected:
     {
         oxApp->destroyInterface();
         OxQuestions::reset();
-        oxScene->clear();
-        oxUndoStack->clear();
-    }
-    QString write(const QString& name, const QByteArray& content)
-    {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
+        OxImportFixture::TearDown();
     }
     OxMainWindow* window = nullptr;
     OxImportAction* action = nullptr;
-    QTemporaryDir folder;
 };
 
 TEST_F(ImportActionTest, IsInTheFileMenuAndImportsWithTheConfirmedOptions)

@@ -4,6 +4,7 @@
 #include "oxaxisconverter.h"
 #include "oxfilefilter.h"
 #include "oxfileiosettings.h"
+#include "oximportfixture.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolyshape.h"
@@ -11,39 +12,15 @@
 #include "oxtestshapeimporter.h"
 #include "oxundostack.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-class ImportMgrTest : public ::testing::Test {
+class ImportMgrTest : public OxImportFixture {
 protected:
     static void SetUpTestSuite() { oxRegisterTestShapeImporter(); }
-    void SetUp() override
-    {
-        oxScene->clear();
-        oxUndoStack->clear();
-        OxTestShapeImporter importer;
-        OxFileIOSettings defaults;
-        importer.getDefaultOptions(defaults);
-        importer.saveOptions(defaults);
-    }
-    void TearDown() override
-    {
-        oxScene->clear();
-        oxUndoStack->clear();
-    }
-    QString write(const QString& name, const QByteArray& content)
-    {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
-    }
     OxImportMgr* importMgr() const { return oxApp->getImportMgr(); }
-    QTemporaryDir folder;
 };
 
 TEST_F(ImportMgrTest, FindsTheImporterByExtensionAndOffersItsFiles)

@@ -22,6 +22,7 @@
 #include "oxundostack.h"
 #include "oxuitestutil.h"
 #include "oxviewport.h"
+#include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
 
 #include <QTemporaryDir>
@@ -33,18 +34,13 @@ namespace {
 const QSize kRenderSize(320, 240);
 
 // A viewport looking at a generated figure from the front, ground hidden.
-class SceneViewportTest : public ::testing::Test {
+class SceneViewportTest : public OxViewportFixture {
 protected:
     void SetUp() override
     {
-        oxtest::registerTestUiPlugin();
-        OxQuestions::setUnattended(true);
-        OxMainWindow* window = oxApp->createInterface();
-        ASSERT_NE(window, nullptr);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        manager = window->getViewportMgr();
-        viewport = manager->getActiveViewport()->get3DViewport();
+        OxViewportFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         manager->getSceneDrawer()->setGroundVisible(false);
         figure = oxtest::addTestFigure(QStringLiteral("Figure"));
         OxViewCamera camera = OxViewCamera::forType(OxViewCamera::Perspective);
@@ -55,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        oxApp->destroyInterface();
+        OxViewportFixture::TearDown();
         oxScene->clear();
         oxUndoStack->clear();
     }
@@ -104,8 +100,6 @@ protected:
         return QPoint(area.center().x(), area.top() + area.height() * 6 / 10);
     }
 
-    OxViewportMgr* manager = nullptr;
-    Ox3DViewport* viewport = nullptr;
     OxNode* figure = nullptr;
 };
 

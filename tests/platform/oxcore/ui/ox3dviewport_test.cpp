@@ -8,6 +8,7 @@
 #include "oxview.h"
 #include "oxuitestutil.h"
 #include "oxviewport.h"
+#include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
 
 #include <QTemporaryDir>
@@ -16,18 +17,13 @@
 
 namespace {
 
-class ViewportTest : public ::testing::Test {
+class ViewportTest : public OxViewportFixture {
 protected:
     void SetUp() override
     {
-        oxtest::registerTestUiPlugin();
-        OxQuestions::setUnattended(true);
-        OxMainWindow* window = oxApp->createInterface();
-        ASSERT_NE(window, nullptr);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        manager = window->getViewportMgr();
-        viewport = manager->getActiveViewport()->get3DViewport();
+        OxViewportFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(QTest::qWaitForWindowExposed(viewport));
         // Looking straight down at the origin from 100 units.
         OxViewCamera camera = OxViewCamera::forType(OxViewCamera::Top);
@@ -36,12 +32,8 @@ protected:
         viewport->setCamera(camera);
         manager->setActiveTool(QStringLiteral("OxPickTool"));
     }
-    void TearDown() override { oxApp->destroyInterface(); }
 
     QPoint centre() const { return QPoint(viewport->width() / 2, viewport->height() / 2); }
-
-    OxViewportMgr* manager = nullptr;
-    Ox3DViewport* viewport = nullptr;
 };
 
 TEST_F(ViewportTest, RendersBackgroundAndGroundIntoAHandler)

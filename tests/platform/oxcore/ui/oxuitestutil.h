@@ -1,24 +1,14 @@
 #pragma once
 
+#include "oxtesthelpers.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QImage>
 #include <QMouseEvent>
 #include <QString>
 #include <QWidget>
 
 namespace oxtest {
-
-// Saves an image of a test into the build folder's "test-artefacts" folder;
-// returns the path written.
-inline QString saveArtefact(const QImage& image, const QString& name)
-{
-    const QString folder = QStringLiteral(NUVORA_BUILD_DIR "/test-artefacts");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    image.save(path);
-    return path;
-}
 
 // The share of an image's pixels in `colour`, within `tolerance` per channel.
 inline double colourShare(const QImage& image, const QColor& colour, int tolerance = 2)

@@ -363,6 +363,16 @@ protected:
         mixers->addMixer(mixer);
         return mixer;
     }
+    // Of three mixers on the first three morphs, the reloaded `loaded` holds
+    // only the first and the third.
+    void expectFirstAndThirdMixersKept(OxEzMixers* loaded)
+    {
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_EQ(loaded->getNumMixers(), 2);
+        OxNode* node = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
+        EXPECT_EQ(loaded->getMixer(0)->getControl(0)->getProperty(), morphValue(node, morphNames[0]));
+        EXPECT_EQ(loaded->getMixer(1)->getControl(0)->getProperty(), morphValue(node, morphNames[2]));
+    }
     QTemporaryDir folder;
 };
 
@@ -389,12 +399,7 @@ TEST_F(WrongClassInFile, AMixerWithAControlOfAnotherPropertyClassIsLeftOut)
     broken->wrong = figure;
     addMixer(mixers, broken, morphNames[1]);
     addMixer(mixers, new OxEzMixerControl, morphNames[2]);
-    OxEzMixers* loaded = reload();
-    ASSERT_NE(loaded, nullptr);
-    ASSERT_EQ(loaded->getNumMixers(), 2);
-    OxNode* node = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
-    EXPECT_EQ(loaded->getMixer(0)->getControl(0)->getProperty(), morphValue(node, morphNames[0]));
-    EXPECT_EQ(loaded->getMixer(1)->getControl(0)->getProperty(), morphValue(node, morphNames[2]));
+    expectFirstAndThirdMixersKept(reload());
 }
 
 // A file naming one object in two places must not give it two owners.
@@ -405,12 +410,7 @@ TEST_F(WrongClassInFile, ObjectsNamedTwiceAreLeftOut)
     addMixer(mixers, new OxEzMixerControl, morphNames[0]);
     addMixer(mixers, new OxEzMixerControl, morphNames[1], new DoubledControlMixer);
     addMixer(mixers, new OxEzMixerControl, morphNames[2]);
-    OxEzMixers* loaded = reload();
-    ASSERT_NE(loaded, nullptr);
-    ASSERT_EQ(loaded->getNumMixers(), 2);
-    OxNode* node = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
-    EXPECT_EQ(loaded->getMixer(0)->getControl(0)->getProperty(), morphValue(node, morphNames[0]));
-    EXPECT_EQ(loaded->getMixer(1)->getControl(0)->getProperty(), morphValue(node, morphNames[2]));
+    expectFirstAndThirdMixersKept(reload());
     oxScene->clear();
 }
 

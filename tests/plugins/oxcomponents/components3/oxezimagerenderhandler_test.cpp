@@ -15,6 +15,7 @@
 #include "oxrenderhandler.h"
 #include "oxscene.h"
 #include "oxtestfigure.h"
+#include "oxtesthelpers.h"
 #include "oxundostack.h"
 #include "oxundostackhold.h"
 #include "oxviewport.h"

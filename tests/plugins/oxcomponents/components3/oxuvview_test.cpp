@@ -12,6 +12,7 @@
 #include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxsubdmesh.h"
+#include "oxtesthelpers.h"
 #include "oxuvset.h"
 #include "oxuvviewaction.h"
 #include "oxuvwgt.h"

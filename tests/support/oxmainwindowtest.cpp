@@ -7,12 +7,18 @@
 #include "oxundostack.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTest>
 
 namespace oxtest {
 
 void MainWindowTest::SetUp()
+{
+    showMainWindow();
+    if (!HasFatalFailure())
+        settle();
+}
+
+void MainWindowTest::showMainWindow()
 {
     OxQuestions::setUnattended(true);
     oxApp->setRunning(true);
@@ -20,7 +26,6 @@ void MainWindowTest::SetUp()
     ASSERT_NE(window, nullptr);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    settle();
 }
 
 void MainWindowTest::TearDown()
@@ -65,15 +70,6 @@ WarningCatcher::~WarningCatcher()
 QStringList WarningCatcher::warnings() const
 {
     return g_warnings;
-}
-
-QString saveArtefact(const QImage& image, const QString& name)
-{
-    const QString folder = QStringLiteral(NUVORA_BUILD_DIR "/test-artefacts");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    image.save(path);
-    return path;
 }
 
 } // namespace oxtest

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -17,6 +16,8 @@ protected:
     void TearDown() override;
     // Delivers the posted events.
     static void settle();
+    // The shown main window, without delivering the posted events.
+    void showMainWindow();
 
     OxMainWindow* window = nullptr;
 };
@@ -28,8 +29,5 @@ public:
     ~WarningCatcher();
     QStringList warnings() const;
 };
-
-// Saves an image into the build folder's "test-artefacts" folder.
-QString saveArtefact(const QImage& image, const QString& name);
 
 } // namespace oxtest
