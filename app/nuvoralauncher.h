@@ -23,8 +23,7 @@ void installCrashReporter(const QString& logFileName);
 
 // The program: builds the application object, puts it under the crash
 // reporter and turns the result of its run into the exit code (0 or 1).
-template <class App>
-int launch(int argc, char** argv)
+template <class App> int launch(int argc, char** argv)
 {
     setColorSpecification();
     bool finishedNormally = false;

@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int kColumns = 500;  // quads across
-constexpr int kRows = 1000;    // quads down; each quad is two triangles
+constexpr int kColumns = 500; // quads across
+constexpr int kRows = 1000;   // quads down; each quad is two triangles
 constexpr int kGroups = 10;
 constexpr int kMaterials = 5;
 
@@ -64,10 +64,10 @@ bool writeBenchFiles(const QString& objPath, const QString& mtlPath)
             const int b = a + 1;
             const int d = a + kColumns + 1;
             const int e = d + 1;
-            out << "f " << a << '/' << a << '/' << a << ' ' << b << '/' << b << '/' << b << ' ' << e << '/' << e << '/'
-                << e << '\n';
-            out << "f " << a << '/' << a << '/' << a << ' ' << e << '/' << e << '/' << e << ' ' << d << '/' << d << '/'
-                << d << '\n';
+            out << "f " << a << '/' << a << '/' << a << ' ' << b << '/' << b << '/' << b << ' ' << e << '/' << e << '/' << e
+                << '\n';
+            out << "f " << a << '/' << a << '/' << a << ' ' << e << '/' << e << '/' << e << ' ' << d << '/' << d << '/' << d
+                << '\n';
         }
     }
     out.flush();

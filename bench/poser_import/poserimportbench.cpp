@@ -18,8 +18,8 @@
 namespace {
 
 constexpr int kActors = 60;
-constexpr int kColumns = 400;  // quads across
-constexpr int kRows = 500;     // quads down: 200k quads in all
+constexpr int kColumns = 400; // quads across
+constexpr int kRows = 500;    // quads down: 200k quads in all
 
 bool writeGeometry(const QString& path)
 {
@@ -44,8 +44,8 @@ bool writeGeometry(const QString& path)
         for (int c = 0; c < kColumns; ++c) {
             const int a = r * (kColumns + 1) + c + 1;
             const int d = a + kColumns + 1;
-            out << "f " << a << '/' << a << ' ' << a + 1 << '/' << a + 1 << ' ' << d + 1 << '/' << d + 1 << ' ' << d
-                << '/' << d << '\n';
+            out << "f " << a << '/' << a << ' ' << a + 1 << '/' << a + 1 << ' ' << d + 1 << '/' << d + 1 << ' ' << d << '/' << d
+                << '\n';
         }
     }
     return true;

@@ -11,12 +11,14 @@
 
 namespace {
 
-bool discardBucket(int, int, int, int, const unsigned char*) {
+bool discardBucket(int, int, int, int, const unsigned char*)
+{
     return true;
 }
 
 // A sphere-like grid of (n x n) quads, two triangles each.
-void emitTriangles(int n) {
+void emitTriangles(int n)
+{
     std::vector<RtFloat> P;
     std::vector<RtInt> nverts, verts;
     for (int j = 0; j <= n; ++j)
@@ -40,7 +42,8 @@ void emitTriangles(int n) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const int size = argc > 1 ? std::atoi(argv[1]) : 1024;
     const int grid = 707; // 707 * 707 * 2 = 999698 triangles
     const std::string driver = std::string(BENCH_DISPLAYS) + "/bitmap.dpy";
@@ -57,10 +60,8 @@ int main(int argc, char** argv) {
     RtString raytrace = (RtString) "raytrace";
     RtPoint from1 = {-3, 3, 0}, to1 = {0, 0, 4}, from2 = {3, 2, 1}, to2 = {0, 0, 4};
     RtFloat intensity = 20;
-    RiLightSource((RtToken) "spotlight", RI_FROM, from1, RI_TO, to1, RI_INTENSITY, &intensity, RI_SHADOWNAME,
-                  &raytrace, RI_NULL);
-    RiLightSource((RtToken) "pointlight", RI_FROM, from2, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace,
-                  RI_NULL);
+    RiLightSource((RtToken) "spotlight", RI_FROM, from1, RI_TO, to1, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
+    RiLightSource((RtToken) "pointlight", RI_FROM, from2, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
     RiSurface(RI_PLASTIC, RI_NULL);
     RiTranslate(0, 0, 4);
     emitTriangles(grid);

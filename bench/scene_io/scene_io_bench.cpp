@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kFigures = 100;
-constexpr int kGridSide = 224;  // 224 x 224 = 50,176 vertices
+constexpr int kGridSide = 224; // 224 x 224 = 50,176 vertices
 constexpr int kMorphs = 20;
 
 long peakKilobytes()
@@ -113,8 +113,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.kys"));
     buildScene(*oxScene);
-    std::printf("%d figures x %d vertices, %d morphs each touching a tenth of the vertices\n", kFigures,
-                kGridSide * kGridSide, kMorphs);
+    std::printf("%d figures x %d vertices, %d morphs each touching a tenth of the vertices\n", kFigures, kGridSide * kGridSide,
+                kMorphs);
     QElapsedTimer timer;
     timer.start();
     if (!oxScene->saveScene(path)) {

@@ -280,7 +280,8 @@ void Ox3DelightDll::DiBasis(float uBasis[4][4], int uStep, float vBasis[4][4], i
     RiBasis(uBasis, uStep, vBasis, vStep);
 }
 
-void Ox3DelightDll::DiBlobbyV(int nLeaf, int nCode, int code[], int nFloats, float floats[], int nStrings, char* strings[], int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiBlobbyV(int nLeaf, int nCode, int code[], int nFloats, float floats[], int nStrings, char* strings[], int n,
+                              char* tokens[], void* params[])
 {
     RiBlobbyV(nLeaf, nCode, code, nFloats, floats, nStrings, strings, n, tokens, params);
 }
@@ -320,7 +321,8 @@ void Ox3DelightDll::DiHyperboloidV(float point1[3], float point2[3], float theta
     RiHyperboloidV(point1, point2, thetaMax, n, tokens, params);
 }
 
-void Ox3DelightDll::DiNuPatchV(int nu, int uOrder, float uKnot[], float uMin, float uMax, int nv, int vOrder, float vKnot[], float vMin, float vMax, int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiNuPatchV(int nu, int uOrder, float uKnot[], float uMin, float uMax, int nv, int vOrder, float vKnot[],
+                               float vMin, float vMax, int n, char* tokens[], void* params[])
 {
     RiNuPatchV(nu, uOrder, uKnot, uMin, uMax, nv, vOrder, vKnot, vMin, vMax, n, tokens, params);
 }
@@ -345,7 +347,8 @@ void Ox3DelightDll::DiPointsV(int nPoints, int n, char* tokens[], void* params[]
     RiPointsV(nPoints, n, tokens, params);
 }
 
-void Ox3DelightDll::DiPointsGeneralPolygonsV(int nPolygons, int nLoops[], int nVertices[], int vertices[], int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiPointsGeneralPolygonsV(int nPolygons, int nLoops[], int nVertices[], int vertices[], int n, char* tokens[],
+                                             void* params[])
 {
     RiPointsGeneralPolygonsV(nPolygons, nLoops, nVertices, vertices, n, tokens, params);
 }
@@ -365,22 +368,28 @@ void Ox3DelightDll::DiSphereV(float radius, float zMin, float zMax, float thetaM
     RiSphereV(radius, zMin, zMax, thetaMax, n, tokens, params);
 }
 
-void Ox3DelightDll::DiSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags, char* tags[], int nArgs[], int intArgs[], float floatArgs[], int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags, char* tags[],
+                                       int nArgs[], int intArgs[], float floatArgs[], int n, char* tokens[], void* params[])
 {
     RiSubdivisionMeshV(scheme, nFaces, nVertices, vertices, nTags, tags, nArgs, intArgs, floatArgs, n, tokens, params);
 }
 
-void Ox3DelightDll::DiHierarchicalSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags, char* tags[], int nArgs[], int intArgs[], float floatArgs[], char* stringArgs[], int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiHierarchicalSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags,
+                                                   char* tags[], int nArgs[], int intArgs[], float floatArgs[],
+                                                   char* stringArgs[], int n, char* tokens[], void* params[])
 {
-    RiHierarchicalSubdivisionMeshV(scheme, nFaces, nVertices, vertices, nTags, tags, nArgs, intArgs, floatArgs, stringArgs, n, tokens, params);
+    RiHierarchicalSubdivisionMeshV(scheme, nFaces, nVertices, vertices, nTags, tags, nArgs, intArgs, floatArgs, stringArgs, n,
+                                   tokens, params);
 }
 
-void Ox3DelightDll::DiTorusV(float majorRadius, float minorRadius, float phiMin, float phiMax, float thetaMax, int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiTorusV(float majorRadius, float minorRadius, float phiMin, float phiMax, float thetaMax, int n,
+                             char* tokens[], void* params[])
 {
     RiTorusV(majorRadius, minorRadius, phiMin, phiMax, thetaMax, n, tokens, params);
 }
 
-void Ox3DelightDll::DiTrimCurve(int nLoops, int nCurves[], int order[], float knot[], float min[], float max[], int nPoints[], float u[], float v[], float w[])
+void Ox3DelightDll::DiTrimCurve(int nLoops, int nCurves[], int order[], float knot[], float min[], float max[], int nPoints[],
+                                float u[], float v[], float w[])
 {
     RiTrimCurve(nLoops, nCurves, order, knot, min, max, nPoints, u, v, w);
 }
@@ -435,17 +444,21 @@ void Ox3DelightDll::DiResourceEnd()
     RiResourceEnd();
 }
 
-void Ox3DelightDll::DiMakeBumpV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiMakeBumpV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth,
+                                float tWidth, int n, char* tokens[], void* params[])
 {
     RiMakeBumpV(picture, texture, sWrap, tWrap, filter, sWidth, tWidth, n, tokens, params);
 }
 
-void Ox3DelightDll::DiMakeCubeFaceEnvironmentV(char* px, char* nx, char* py, char* ny, char* pz, char* nz, char* texture, float fov, OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiMakeCubeFaceEnvironmentV(char* px, char* nx, char* py, char* ny, char* pz, char* nz, char* texture,
+                                               float fov, OxDiFilterFunc filter, float sWidth, float tWidth, int n,
+                                               char* tokens[], void* params[])
 {
     RiMakeCubeFaceEnvironmentV(px, nx, py, ny, pz, nz, texture, fov, filter, sWidth, tWidth, n, tokens, params);
 }
 
-void Ox3DelightDll::DiMakeLatLongEnvironmentV(char* picture, char* texture, OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiMakeLatLongEnvironmentV(char* picture, char* texture, OxDiFilterFunc filter, float sWidth, float tWidth,
+                                              int n, char* tokens[], void* params[])
 {
     RiMakeLatLongEnvironmentV(picture, texture, filter, sWidth, tWidth, n, tokens, params);
 }
@@ -455,7 +468,8 @@ void Ox3DelightDll::DiMakeShadowV(char* picture, char* texture, int n, char* tok
     RiMakeShadowV(picture, texture, n, tokens, params);
 }
 
-void Ox3DelightDll::DiMakeTextureV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiMakeTextureV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth,
+                                   float tWidth, int n, char* tokens[], void* params[])
 {
     RiMakeTextureV(picture, texture, sWrap, tWrap, filter, sWidth, tWidth, n, tokens, params);
 }
@@ -550,8 +564,8 @@ void Ox3DelightDll::DiShutter(float open, float close)
     RiShutter(open, close);
 }
 
-void Ox3DelightDll::DiNuCurvesV(int nCurves, int nVertices[], int order[], float knot[], float min[], float max[],
-                                int n, char* tokens[], void* params[])
+void Ox3DelightDll::DiNuCurvesV(int nCurves, int nVertices[], int order[], float knot[], float min[], float max[], int n,
+                                char* tokens[], void* params[])
 {
     RiNuCurvesV(nCurves, nVertices, order, knot, min, max, n, tokens, params);
 }
@@ -660,15 +674,14 @@ void Ox3DelightDll::DSlo_EndShader()
 
 const char* Ox3DelightDll::DSlo_TypetoStr(DSLO_TYPE type)
 {
-    static const char* const names[] = {"point", "color", "float", "string", "surface", "light", "displacement",
-                                        "volume", "transformation", "imager", "vector", "normal", "matrix"};
+    static const char* const names[] = {"point",  "color",          "float",  "string", "surface", "light", "displacement",
+                                        "volume", "transformation", "imager", "vector", "normal",  "matrix"};
     return type >= DSLO_TYPE_POINT && type <= DSLO_TYPE_MATRIX ? names[type - 1] : "<unknown>";
 }
 
 const char* Ox3DelightDll::DSlo_StortoStr(DSLO_STORAGE storage)
 {
-    static const char* const names[] = {"constant", "variable", "temporary", "parameter", "output parameter",
-                                        "gstate"};
+    static const char* const names[] = {"constant", "variable", "temporary", "parameter", "output parameter", "gstate"};
     return storage >= DSLO_STOR_CONSTANT && storage <= DSLO_STOR_GSTATE ? names[storage - 1] : "<unknown>";
 }
 

@@ -92,7 +92,8 @@ public:
     OxDiPoint* DiTransformPoints(char* fromSpace, char* toSpace, int n, OxDiPoint points[]) override;
     void DiTranslate(float dx, float dy, float dz) override;
     void DiBasis(float uBasis[4][4], int uStep, float vBasis[4][4], int vStep) override;
-    void DiBlobbyV(int nLeaf, int nCode, int code[], int nFloats, float floats[], int nStrings, char* strings[], int n, char* tokens[], void* params[]) override;
+    void DiBlobbyV(int nLeaf, int nCode, int code[], int nFloats, float floats[], int nStrings, char* strings[], int n,
+                   char* tokens[], void* params[]) override;
     void DiConeV(float height, float radius, float thetaMax, int n, char* tokens[], void* params[]) override;
     void DiCurvesV(char* type, int nCurves, int nVertices[], char* wrap, int n, char* tokens[], void* params[]) override;
     void DiCylinderV(float radius, float zMin, float zMax, float thetaMax, int n, char* tokens[], void* params[]) override;
@@ -100,19 +101,26 @@ public:
     void DiGeneralPolygonV(int nLoops, int nVertices[], int n, char* tokens[], void* params[]) override;
     void DiGeometryV(char* type, int n, char* tokens[], void* params[]) override;
     void DiHyperboloidV(float point1[3], float point2[3], float thetaMax, int n, char* tokens[], void* params[]) override;
-    void DiNuPatchV(int nu, int uOrder, float uKnot[], float uMin, float uMax, int nv, int vOrder, float vKnot[], float vMin, float vMax, int n, char* tokens[], void* params[]) override;
+    void DiNuPatchV(int nu, int uOrder, float uKnot[], float uMin, float uMax, int nv, int vOrder, float vKnot[], float vMin,
+                    float vMax, int n, char* tokens[], void* params[]) override;
     void DiParaboloidV(float rMax, float zMin, float zMax, float thetaMax, int n, char* tokens[], void* params[]) override;
     void DiPatchV(char* type, int n, char* tokens[], void* params[]) override;
     void DiPatchMeshV(char* type, int nu, char* uWrap, int nv, char* vWrap, int n, char* tokens[], void* params[]) override;
     void DiPointsV(int nPoints, int n, char* tokens[], void* params[]) override;
-    void DiPointsGeneralPolygonsV(int nPolygons, int nLoops[], int nVertices[], int vertices[], int n, char* tokens[], void* params[]) override;
+    void DiPointsGeneralPolygonsV(int nPolygons, int nLoops[], int nVertices[], int vertices[], int n, char* tokens[],
+                                  void* params[]) override;
     void DiPointsPolygonsV(int nPolygons, int nVertices[], int vertices[], int n, char* tokens[], void* params[]) override;
     void DiPolygonV(int nVertices, int n, char* tokens[], void* params[]) override;
     void DiSphereV(float radius, float zMin, float zMax, float thetaMax, int n, char* tokens[], void* params[]) override;
-    void DiSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags, char* tags[], int nArgs[], int intArgs[], float floatArgs[], int n, char* tokens[], void* params[]) override;
-    void DiHierarchicalSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags, char* tags[], int nArgs[], int intArgs[], float floatArgs[], char* stringArgs[], int n, char* tokens[], void* params[]) override;
-    void DiTorusV(float majorRadius, float minorRadius, float phiMin, float phiMax, float thetaMax, int n, char* tokens[], void* params[]) override;
-    void DiTrimCurve(int nLoops, int nCurves[], int order[], float knot[], float min[], float max[], int nPoints[], float u[], float v[], float w[]) override;
+    void DiSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags, char* tags[], int nArgs[],
+                            int intArgs[], float floatArgs[], int n, char* tokens[], void* params[]) override;
+    void DiHierarchicalSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags, char* tags[],
+                                        int nArgs[], int intArgs[], float floatArgs[], char* stringArgs[], int n, char* tokens[],
+                                        void* params[]) override;
+    void DiTorusV(float majorRadius, float minorRadius, float phiMin, float phiMax, float thetaMax, int n, char* tokens[],
+                  void* params[]) override;
+    void DiTrimCurve(int nLoops, int nCurves[], int order[], float knot[], float min[], float max[], int nPoints[], float u[],
+                     float v[], float w[]) override;
     void DiProcedural(void* data, float bound[6], OxDiProcSubdivFunc subdivide, OxDiProcFreeFunc free) override;
     void DiProcDelayedReadArchive(void* data, float detail) override;
     void DiProcRunProgram(void* data, float detail) override;
@@ -123,15 +131,20 @@ public:
     void DiResourceV(char* handle, char* type, int n, char* tokens[], void* params[]) override;
     void DiResourceBegin() override;
     void DiResourceEnd() override;
-    void DiMakeBumpV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[], void* params[]) override;
-    void DiMakeCubeFaceEnvironmentV(char* px, char* nx, char* py, char* ny, char* pz, char* nz, char* texture, float fov, OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[], void* params[]) override;
-    void DiMakeLatLongEnvironmentV(char* picture, char* texture, OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[], void* params[]) override;
+    void DiMakeBumpV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth, float tWidth,
+                     int n, char* tokens[], void* params[]) override;
+    void DiMakeCubeFaceEnvironmentV(char* px, char* nx, char* py, char* ny, char* pz, char* nz, char* texture, float fov,
+                                    OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[],
+                                    void* params[]) override;
+    void DiMakeLatLongEnvironmentV(char* picture, char* texture, OxDiFilterFunc filter, float sWidth, float tWidth, int n,
+                                   char* tokens[], void* params[]) override;
     void DiMakeShadowV(char* picture, char* texture, int n, char* tokens[], void* params[]) override;
-    void DiMakeTextureV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[], void* params[]) override;
+    void DiMakeTextureV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth, float tWidth,
+                        int n, char* tokens[], void* params[]) override;
     void DiMakeBrickMapV(int nPointClouds, char** pointClouds, char* brickMap, int n, char* tokens[], void* params[]) override;
     void DiReadArchiveV(char* name, OxDiArchiveCallback callback, int n, char* tokens[], void* params[]) override;
-    void DiNuCurvesV(int nCurves, int nVertices[], int order[], float knot[], float min[], float max[], int n,
-                     char* tokens[], void* params[]);
+    void DiNuCurvesV(int nCurves, int nVertices[], int order[], float knot[], float min[], float max[], int n, char* tokens[],
+                     void* params[]);
 
     // The shader query: one shader open at a time, process-wide.
     int DSlo_SetPath(const char* path);

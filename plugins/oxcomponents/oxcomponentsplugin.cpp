@@ -4,9 +4,9 @@
 #include "oxezmixers.h"
 #include "oxezpropertiespane.h"
 #include "oxezpropertiespaneaction.h"
-#include "oxfullscreenactionfactory.h"
 #include "oxfavoritesaddaction.h"
 #include "oxfavoritesremoveaction.h"
+#include "oxfullscreenactionfactory.h"
 #include "oxglobalfavoritesaddaction.h"
 #include "oxglobalfavoritesremoveaction.h"
 #include "oxmouseoverslideraction.h"
@@ -20,7 +20,6 @@
 #include "oxtoolpaneaction.h"
 #include "oxuvview.h"
 #include "oxuvviewaction.h"
-
 
 namespace {
 
@@ -39,8 +38,7 @@ OxComponentsPlugin g_componentsPlugin;
 
 // A factory that adds itself to the plug-in when the library loads; the
 // factories below are the plug-in's classes in their registration order.
-template <class T>
-class OxComponentFactory : public OxTClassFactory<T> {
+template <class T> class OxComponentFactory : public OxTClassFactory<T> {
 public:
     explicit OxComponentFactory(const char* guid) : OxTClassFactory<T>(OxGUID::fromString(QLatin1String(guid)))
     {
@@ -58,7 +56,8 @@ const OxComponentFactory<OxUVViewAction> g_uvViewActionFactory("98DD6C5E-D2CF-4d
 const OxComponentFactory<OxFavoritesRemoveAction> g_favoritesRemoveActionFactory("CB35947A-1569-4181-B5C8-2B78A73A013A");
 const OxComponentFactory<OxFavoritesAddAction> g_favoritesAddActionFactory("AAADFD59-6680-47d6-95B9-C99FA19688D8");
 const OxComponentFactory<OxMouseOverSliderAction> g_mouseOverSliderActionFactory("01eaf994-480e-49db-92cb-12676a2bc3c7");
-const OxComponentFactory<OxGlobalFavoritesRemoveAction> g_globalFavoritesRemoveActionFactory("49DB83F8-4E8D-4ea2-AFCF-00EE915F50FB");
+const OxComponentFactory<OxGlobalFavoritesRemoveAction>
+    g_globalFavoritesRemoveActionFactory("49DB83F8-4E8D-4ea2-AFCF-00EE915F50FB");
 const OxComponentFactory<OxGlobalFavoritesAddAction> g_globalFavoritesAddActionFactory("81652106-201A-46f8-947D-81822E612BC8");
 const OxComponentFactory<OxEzPropertiesPane> g_ezPropertiesPaneFactory("40e0b500-9711-11de-aed8-0002a5d5c51b");
 const OxComponentFactory<OxEzPropertiesPaneAction> g_ezPropertiesPaneActionFactory("55b5a760-9711-11de-b0b1-0002a5d5c51b");

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QComboBox>
 #include <QModelIndex>
 #include <QObject>
-#include <QComboBox>
 #include <QPointer>
 
 class OxDropDownView;

@@ -60,8 +60,7 @@ void OxDropDownView::showLevel(int itemIndex, int row, const QString& prompt)
     QAbstractItemModel* source = model();
     if (!source)
         return;
-    const QModelIndex parent =
-        itemIndex == -1 ? rootIndex() : source->index(row, 0, m_items[itemIndex]->getParentIndex());
+    const QModelIndex parent = itemIndex == -1 ? rootIndex() : source->index(row, 0, m_items[itemIndex]->getParentIndex());
     int children = 0;
     if (source->hasChildren(parent)) {
         if (source->canFetchMore(parent))

@@ -1,8 +1,8 @@
 #include "oxezimagerenderhandler.h"
 
 #include "ox3dviewport.h"
-#include "oxcamera.h"
 #include "oxapp.h"
+#include "oxcamera.h"
 #include "oxezicongridwgt.h"
 #include "oxezpropertiescontrol.h"
 #include "oxfloatslider.h"
@@ -15,10 +15,9 @@
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
-OxEzImageRenderHandler::OxEzImageRenderHandler(Ox3DViewport* viewport, OxEzPropertiesControl* control,
-                                               const QSize& size, int time)
-    : OxImageRenderHandler(size, time, QString()), viewport(viewport), control(control),
-      image(size, QImage::Format_ARGB32)
+OxEzImageRenderHandler::OxEzImageRenderHandler(Ox3DViewport* viewport, OxEzPropertiesControl* control, const QSize& size,
+                                               int time)
+    : OxImageRenderHandler(size, time, QString()), viewport(viewport), control(control), image(size, QImage::Format_ARGB32)
 {
     image.fill(0);
 }
@@ -33,8 +32,9 @@ bool OxEzImageRenderHandler::renderThumbnail(OxEzPropertiesControl* control)
 {
     const OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
     if (!window) {
-        oxReportProgrammingError(__FILE__, __LINE__,
-                                 QStringLiteral("Interface unavailable in OxEzPropertiesPage::makeImageTimeout(), cannot generate image."));
+        oxReportProgrammingError(
+            __FILE__, __LINE__,
+            QStringLiteral("Interface unavailable in OxEzPropertiesPage::makeImageTimeout(), cannot generate image."));
         return false;
     }
     const OxViewportMgr* viewports = window->getViewportMgr();
@@ -69,9 +69,7 @@ void OxEzImageRenderHandler::beginRender()
     viewport->frameCamera();
 }
 
-void OxEzImageRenderHandler::finishRender()
-{
-}
+void OxEzImageRenderHandler::finishRender() {}
 
 void OxEzImageRenderHandler::beginFrame(int frame)
 {

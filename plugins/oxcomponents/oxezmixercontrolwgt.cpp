@@ -8,8 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 
-OxEzMixerControlWgt::OxEzMixerControlWgt(QWidget* page, OxEzMixerControl* control)
-    : OxEzMixerDragWgt(page), m_control(control)
+OxEzMixerControlWgt::OxEzMixerControlWgt(QWidget* page, OxEzMixerControl* control) : OxEzMixerDragWgt(page), m_control(control)
 {
     setObjectName(QStringLiteral("ShapeMixerControl"));
     const QImage image = control->getImage();
@@ -20,9 +19,8 @@ OxEzMixerControlWgt::OxEzMixerControlWgt(QWidget* page, OxEzMixerControl* contro
     // become the set bits of the mask.
     if (!image.isNull() && image.hasAlphaChannel()) {
         const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
-        QImage grey = QImage(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(),
-                             QImage::Format_Grayscale8)
-                          .copy();
+        QImage grey =
+            QImage(alpha.constBits(), alpha.width(), alpha.height(), alpha.bytesPerLine(), QImage::Format_Grayscale8).copy();
         grey.invertPixels();
         setMask(QBitmap::fromImage(grey, Qt::ThresholdDither));
     }

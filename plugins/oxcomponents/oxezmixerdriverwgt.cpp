@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-OxEzMixerDriverWgt::OxEzMixerDriverWgt(QWidget* page, OxEzMixerDriver* driver)
-    : OxEzMixerDragWgt(page), m_driver(driver)
+OxEzMixerDriverWgt::OxEzMixerDriverWgt(QWidget* page, OxEzMixerDriver* driver) : OxEzMixerDragWgt(page), m_driver(driver)
 {
     setObjectName(QStringLiteral("ShapeMixerDragger"));
     setFixedSize(30, 30);
@@ -66,11 +65,10 @@ void OxEzMixerDriverWgt::paintEvent(QPaintEvent*)
     painter.setPen(pen);
     painter.drawRect(square);
     painter.setBrush(QBrush(pen));
-    const QPolygon arrows[] = {
-        QPolygon({QPoint(cx, 0), QPoint(cx - 5, 5), QPoint(cx + 5, 5)}),
-        QPolygon({QPoint(cx, h - 1), QPoint(cx - 5, h - 6), QPoint(cx + 5, h - 6)}),
-        QPolygon({QPoint(0, cy), QPoint(5, cy - 5), QPoint(5, cy + 5)}),
-        QPolygon({QPoint(w - 1, cy), QPoint(w - 6, cy + 5), QPoint(w - 6, cy - 5)})};
+    const QPolygon arrows[] = {QPolygon({QPoint(cx, 0), QPoint(cx - 5, 5), QPoint(cx + 5, 5)}),
+                               QPolygon({QPoint(cx, h - 1), QPoint(cx - 5, h - 6), QPoint(cx + 5, h - 6)}),
+                               QPolygon({QPoint(0, cy), QPoint(5, cy - 5), QPoint(5, cy + 5)}),
+                               QPolygon({QPoint(w - 1, cy), QPoint(w - 6, cy + 5), QPoint(w - 6, cy - 5)})};
     for (const QPolygon& arrow : arrows)
         painter.drawPolygon(arrow, Qt::OddEvenFill);
 }

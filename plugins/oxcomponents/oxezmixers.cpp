@@ -75,5 +75,6 @@ void OxEzMixers::postLoadFile(OxInFile* file)
 void OxEzMixers::reportDroppedMixer(const QString& fileName)
 {
     if (oxApp)
-        oxApp->warning(tr("A shape mixer in %1 refers to an object of the wrong kind or to one used twice; it was left out.").arg(fileName));
+        oxApp->warning(
+            tr("A shape mixer in %1 refers to an object of the wrong kind or to one used twice; it was left out.").arg(fileName));
 }

@@ -11,8 +11,7 @@
 namespace {
 
 // Default centres of new controls, repeating every eight.
-const QPoint kMixerControlPlaces[8] = {{105, 42}, {168, 127}, {105, 212}, {42, 127},
-                                       {149, 66}, {149, 187}, {60, 187},  {60, 66}};
+const QPoint kMixerControlPlaces[8] = {{105, 42}, {168, 127}, {105, 212}, {42, 127}, {149, 66}, {149, 187}, {60, 187}, {60, 66}};
 
 } // namespace
 
@@ -40,8 +39,8 @@ OxEzMixerControlWgt* OxEzMixerWgt::addProperty(OxFloatProperty* property, const 
     m_mixer->addControl(control);
     const int w = image.width();
     const int h = image.height();
-    control->setImage(image.copy(w / 2 - h / 2, 0, h, h)
-                          .scaled(85, 85, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+    control->setImage(
+        image.copy(w / 2 - h / 2, 0, h, h).scaled(85, 85, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
     control->setProperty(property);
     const int index = m_mixer->getNumControls() - 1;
     const QPoint place = kMixerControlPlaces[index % 8];

@@ -69,8 +69,7 @@ OxEzPropertiesControl::OxEzPropertiesControl(OxFloatProperty* property, QWidget*
         connect(property, &OxProperty::labelChanged, this, &OxEzPropertiesControl::updateInternalSlider);
         connect(property, &OxNumericProperty::clampedChanged, this, &OxEzPropertiesControl::updateInternalSlider);
         connect(property, &OxNumericProperty::minMaxChanged, this, &OxEzPropertiesControl::updateInternalSlider);
-        connect(property, &OxNumericProperty::displayAsPercentChanged, this,
-                &OxEzPropertiesControl::updateInternalSlider);
+        connect(property, &OxNumericProperty::displayAsPercentChanged, this, &OxEzPropertiesControl::updateInternalSlider);
     }
     connect(m_slider, &OxFloatSlider::valueChanged, this, &OxEzPropertiesControl::sliderValueChanged);
     connect(m_slider, &OxSlider::editStart, this, &OxEzPropertiesControl::editStart);
@@ -122,9 +121,8 @@ void OxEzPropertiesControl::paintEvent(QPaintEvent*)
         return;
     const float frameAspect = float(fw) / float(fh);
     const float imageAspect = float(m_image.width()) / float(m_image.height());
-    const QImage scaled =
-        m_image.scaled(fw, fh, imageAspect < frameAspect ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding,
-                       Qt::SmoothTransformation);
+    const QImage scaled = m_image.scaled(fw, fh, imageAspect < frameAspect ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding,
+                                         Qt::SmoothTransformation);
     QPainter painter(this);
     painter.drawImage(fw / 2 - scaled.width() / 2, fh / 2 - scaled.height() / 2, scaled);
 }

@@ -75,11 +75,10 @@ void OxEzPropertiesDragger::paintEvent(QPaintEvent* event)
     painter.setPen(pen);
     painter.drawRect(square);
     painter.setBrush(QBrush(pen));
-    const QPolygon arrows[] = {
-        QPolygon({QPoint(cx, 0), QPoint(cx - 10, 10), QPoint(cx + 10, 10)}),
-        QPolygon({QPoint(cx + 10, h - 10), QPoint(cx - 10, h - 10), QPoint(cx, h)}),
-        QPolygon({QPoint(10, cy + 10), QPoint(10, cy - 10), QPoint(0, cy)}),
-        QPolygon({QPoint(w - 10, cy - 10), QPoint(w - 10, cy + 10), QPoint(w, cy)})};
+    const QPolygon arrows[] = {QPolygon({QPoint(cx, 0), QPoint(cx - 10, 10), QPoint(cx + 10, 10)}),
+                               QPolygon({QPoint(cx + 10, h - 10), QPoint(cx - 10, h - 10), QPoint(cx, h)}),
+                               QPolygon({QPoint(10, cy + 10), QPoint(10, cy - 10), QPoint(0, cy)}),
+                               QPolygon({QPoint(w - 10, cy - 10), QPoint(w - 10, cy + 10), QPoint(w, cy)})};
     for (const QPolygon& arrow : arrows)
         painter.drawPolygon(arrow, Qt::OddEvenFill);
 }

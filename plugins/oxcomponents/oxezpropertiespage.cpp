@@ -61,8 +61,7 @@ void OxEzPropertiesPage::gotoProperties(int index)
     m_firstIndex = index * 8 - 8;
     const int n = m_properties.size();
     if (n > 0) {
-        m_header->setPagingText(
-            tr("%0-%1 of %2").arg(m_firstIndex + 1).arg(qMin(m_firstIndex + 8, n)).arg(n));
+        m_header->setPagingText(tr("%0-%1 of %2").arg(m_firstIndex + 1).arg(qMin(m_firstIndex + 8, n)).arg(n));
         m_header->setTotalText(tr("%1 sliders in this tab").arg(n));
         m_header->showPager(true);
     } else {

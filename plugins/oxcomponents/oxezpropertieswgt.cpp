@@ -303,7 +303,8 @@ void OxEzPropertiesWgt::lowerTabChanged(int index)
             if (!mixerElement->addDataItem(data)) {
                 // The element holds other data under the mixers' name.
                 delete data;
-                oxReportProgrammingError(__FILE__, __LINE__, QStringLiteral("Cannot add shape mixers to %1.").arg(mixerElement->getName()));
+                oxReportProgrammingError(__FILE__, __LINE__,
+                                         QStringLiteral("Cannot add shape mixers to %1.").arg(mixerElement->getName()));
                 return;
             }
             setMixerData(data);

@@ -10,8 +10,7 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-OxEzPropertyEditor::OxEzPropertyEditor(OxFloatProperty* property, OxFloatSlider* slider)
-    : m_property(property), m_slider(slider)
+OxEzPropertyEditor::OxEzPropertyEditor(OxFloatProperty* property, OxFloatSlider* slider) : m_property(property), m_slider(slider)
 {
 }
 

@@ -30,8 +30,7 @@ OxEzPropertyListWgt::OxEzPropertyListWgt(QWidget* parent, QWidget* owner) : QWid
     m_header->setSectionResizeMode(1, QHeaderView::Stretch);
     layout->addWidget(m_header, 0);
     connect(m_header, &QHeaderView::sectionResized, this, &OxEzPropertyListWgt::listHeadersResized);
-    connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this,
-            &OxEzPropertyListWgt::headerHandleDoubleClicked);
+    connect(m_header, &QHeaderView::sectionHandleDoubleClicked, this, &OxEzPropertyListWgt::headerHandleDoubleClicked);
 
     m_container = new QWidget;
     auto* containerLayout = new QVBoxLayout(m_container);

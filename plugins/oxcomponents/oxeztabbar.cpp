@@ -2,9 +2,7 @@
 
 #include <QMouseEvent>
 
-OxEzTabBar::OxEzTabBar(QWidget* parent) : QTabBar(parent)
-{
-}
+OxEzTabBar::OxEzTabBar(QWidget* parent) : QTabBar(parent) {}
 
 void OxEzTabBar::selectTab(int index)
 {

@@ -3,8 +3,7 @@
 #include "oxpropertiespane.h"
 #include "oxpropertypanelist.h"
 
-OxFavoritesPropAction::OxFavoritesPropAction(const QString& text, const QString& description, Favorite favorite,
-                                             bool on)
+OxFavoritesPropAction::OxFavoritesPropAction(const QString& text, const QString& description, Favorite favorite, bool on)
     : OxAction(text, description), m_favorite(favorite), m_on(on)
 {
 }

@@ -1,5 +1,7 @@
 #include "oxglobalfavoritesremoveaction.h"
 
-OxGlobalFavoritesRemoveAction::OxGlobalFavoritesRemoveAction() : OxFavoritesPropAction(tr("Remove Selected Properties from Figure Favorites"), tr("Remove selected properties from the Figure Favorites Group."), Figure, false)
+OxGlobalFavoritesRemoveAction::OxGlobalFavoritesRemoveAction()
+    : OxFavoritesPropAction(tr("Remove Selected Properties from Figure Favorites"),
+                            tr("Remove selected properties from the Figure Favorites Group."), Figure, false)
 {
 }

@@ -2,9 +2,7 @@
 
 #include "oxcomponentskeys.h"
 
-OxLabelProperty::OxLabelProperty(const QString& name) : OxIntProperty(name, false, false, 0)
-{
-}
+OxLabelProperty::OxLabelProperty(const QString& name) : OxIntProperty(name, false, false, 0) {}
 
 OxLabelProperty::~OxLabelProperty() = default;
 

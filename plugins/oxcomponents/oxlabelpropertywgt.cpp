@@ -1,8 +1,6 @@
 #include "oxlabelpropertywgt.h"
 
-OxLabelPropertyWgt::OxLabelPropertyWgt(QWidget* parent, const QString& name) : OxBasicPropertyWgt(parent, name)
-{
-}
+OxLabelPropertyWgt::OxLabelPropertyWgt(QWidget* parent, const QString& name) : OxBasicPropertyWgt(parent, name) {}
 
 OxLabelPropertyWgt::~OxLabelPropertyWgt() = default;
 

@@ -2,7 +2,8 @@
 
 #include "oxpropertiespane.h"
 
-OxMouseOverSliderAction::OxMouseOverSliderAction() : OxPaneToggleAction(tr("Mouse-Over Slider"), tr("Hide the sliders until the mouse is over them."))
+OxMouseOverSliderAction::OxMouseOverSliderAction()
+    : OxPaneToggleAction(tr("Mouse-Over Slider"), tr("Hide the sliders until the mouse is over them."))
 {
 }
 

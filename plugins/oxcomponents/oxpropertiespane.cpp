@@ -72,8 +72,7 @@ OxPropertiesPane::OxPropertiesPane() : OxPane(tr("Parameters")), d(std::make_uni
     d->divider->hide();
     connect(d->divider, &OxDividerBar::toggleBarActivated, this, &OxPropertiesPane::toggleFavsListHeight);
     // The bar reports where it was dragged to; the favourites grow by the distance.
-    connect(d->divider, &OxDividerBar::moved, this,
-            [this](int position) { adjustFavsListHeight(position - d->divider->y()); });
+    connect(d->divider, &OxDividerBar::moved, this, [this](int position) { adjustFavsListHeight(position - d->divider->y()); });
 
     d->propertiesList = new OxPropertyPaneList(this, QStringLiteral("PropertiesList"));
     d->propertiesList->setMinimumSize(200, 75);
@@ -185,8 +184,7 @@ void OxPropertiesPane::trackSelection()
     } else {
         const OxNode* node = d->trackedNodes.first();
         const OxSkeleton* skeleton = qobject_cast<const OxBone*>(node) ? node->getSkeleton() : nullptr;
-        d->valueLabel->setText(skeleton ? skeleton->getLabel() + QStringLiteral(" : ") + node->getLabel()
-                                        : node->getLabel());
+        d->valueLabel->setText(skeleton ? skeleton->getLabel() + QStringLiteral(" : ") + node->getLabel() : node->getLabel());
     }
 }
 
@@ -328,7 +326,7 @@ void OxPropertiesPane::nodeDeleted(QObject* node)
 
 void OxPropertiesPane::propertySelectionCleared()
 {
-    OxPropertyPaneList* other = sender() == d->propertiesList   ? d->favoritesList
+    OxPropertyPaneList* other = sender() == d->propertiesList  ? d->favoritesList
                                 : sender() == d->favoritesList ? d->propertiesList
                                                                : nullptr;
     if (!other)
@@ -366,18 +364,23 @@ int OxPropertiesPane::getOptionsMenuVersion()
 void OxPropertiesPane::buildOptionsMenu(OxActionMenu* menu)
 {
     static const OptionsSubmenu kSubmenus[] = {
-        {"Memorize", {"OxMemorizeFigureAction", "OxMemorizeFigurePoseAction", "OxMemorizeFigureMorphsAction", "",
-                      "OxMemorizeSelectedItemsAction", "OxMemorizeTransformsAction"}},
-        {"Restore", {"OxRestoreFigureAction", "OxRestoreFigurePoseAction", "OxRestoreFigureMorphsAction", "",
-                     "OxRestoreSelectedItemsAction", "OxRestoreTransformsAction"}},
-        {"Zero", {"OxZeroFigureAction", "OxZeroFigurePoseAction", "OxZeroFigureMorphsAction", "",
-                  "OxZeroSelectedItemsAction", "OxZeroTransformsAction"}},
-        {"Clear Animation", {"OxClearKeysFigureAction", "OxClearKeysFigurePoseAction", "OxClearKeysFigureMorphsAction",
-                             "", "OxClearKeysSelectedItemsAction", "OxClearKeysTransformsAction"}},
+        {"Memorize",
+         {"OxMemorizeFigureAction", "OxMemorizeFigurePoseAction", "OxMemorizeFigureMorphsAction", "",
+          "OxMemorizeSelectedItemsAction", "OxMemorizeTransformsAction"}},
+        {"Restore",
+         {"OxRestoreFigureAction", "OxRestoreFigurePoseAction", "OxRestoreFigureMorphsAction", "", "OxRestoreSelectedItemsAction",
+          "OxRestoreTransformsAction"}},
+        {"Zero",
+         {"OxZeroFigureAction", "OxZeroFigurePoseAction", "OxZeroFigureMorphsAction", "", "OxZeroSelectedItemsAction",
+          "OxZeroTransformsAction"}},
+        {"Clear Animation",
+         {"OxClearKeysFigureAction", "OxClearKeysFigurePoseAction", "OxClearKeysFigureMorphsAction", "",
+          "OxClearKeysSelectedItemsAction", "OxClearKeysTransformsAction"}},
         {nullptr, {}},
         {"Limits", {"OxLimitsOnAction", "OxLimitsOffAction"}},
-        {"Lock", {"OxLockNodeAction", "OxUnlockNodeAction", "", "OxLockMorphsAction", "OxUnlockMorphsAction", "",
-                  "OxLockTransformsAction", "OxUnlockTransformsAction"}},
+        {"Lock",
+         {"OxLockNodeAction", "OxUnlockNodeAction", "", "OxLockMorphsAction", "OxUnlockMorphsAction", "",
+          "OxLockTransformsAction", "OxUnlockTransformsAction"}},
     };
     for (const OptionsSubmenu& submenu : kSubmenus) {
         if (!submenu.title) {
@@ -389,8 +392,8 @@ void OxPropertiesPane::buildOptionsMenu(OxActionMenu* menu)
             *entry ? entries->insertAction(QLatin1String(entry)) : entries->insertSeparator();
         menu->insertMenu(tr(submenu.title), entries);
     }
-    for (const char* entry : {"", "OxSymmetryAction", "", "OxMoveToFloorAction", "", "OxShowHiddenPropAction",
-                              "OxMouseOverSliderAction"})
+    for (const char* entry :
+         {"", "OxSymmetryAction", "", "OxMoveToFloorAction", "", "OxShowHiddenPropAction", "OxMouseOverSliderAction"})
         *entry ? menu->insertAction(QLatin1String(entry)) : menu->insertSeparator();
 }
 
@@ -401,8 +404,7 @@ void OxPropertiesPane::mousePressEvent(QMouseEvent* event)
         return;
     }
     event->accept();
-    if (event->button() != Qt::RightButton ||
-        !(d->favoritesList->wasContextClicked() || d->propertiesList->wasContextClicked()))
+    if (event->button() != Qt::RightButton || !(d->favoritesList->wasContextClicked() || d->propertiesList->wasContextClicked()))
         return;
     d->favoritesList->clearContextClicked();
     d->propertiesList->clearContextClicked();

@@ -107,8 +107,7 @@ struct OxPropertyPaneList::Private {
     }
 };
 
-OxPropertyPaneList::OxPropertyPaneList(QWidget* parent, const QString& name)
-    : QScrollArea(parent), d(std::make_unique<Private>())
+OxPropertyPaneList::OxPropertyPaneList(QWidget* parent, const QString& name) : QScrollArea(parent), d(std::make_unique<Private>())
 {
     setObjectName(name);
     const int margin = style()->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + OxStyle::MarginMetric));
@@ -342,8 +341,7 @@ bool OxPropertyPaneList::addGroup(OxPropertyGroup* group)
     if (OxWidgetGroup* widgetGroup = added ? findGroup(path, ownGroups) : nullptr) {
         widgetGroup->setCollapsed(group->getCollapsed());
         widgetGroup->resetLayout();
-        connect(widgetGroup, &OxWidgetGroup::collapsedChanged, group, &OxPropertyGroup::setCollapsed,
-                Qt::UniqueConnection);
+        connect(widgetGroup, &OxWidgetGroup::collapsedChanged, group, &OxPropertyGroup::setCollapsed, Qt::UniqueConnection);
     }
     return added;
 }
@@ -598,9 +596,9 @@ void OxPropertyPaneList::clearViewStates()
 
 void OxPropertyPaneList::removeViewState(OxNode* node)
 {
-    d->nodeStates.erase(std::remove_if(d->nodeStates.begin(), d->nodeStates.end(),
-                                       [node](const auto& state) { return state->node == node; }),
-                        d->nodeStates.end());
+    d->nodeStates.erase(
+        std::remove_if(d->nodeStates.begin(), d->nodeStates.end(), [node](const auto& state) { return state->node == node; }),
+        d->nodeStates.end());
 }
 
 void OxPropertyPaneList::customEvent(QEvent* event)

@@ -2,7 +2,8 @@
 
 #include "oxpropertiespane.h"
 
-OxShowHiddenPropAction::OxShowHiddenPropAction() : OxPaneToggleAction(tr("Show Hidden Properties"), tr("Toggle the display of hidden properties in the Parameters tab"))
+OxShowHiddenPropAction::OxShowHiddenPropAction()
+    : OxPaneToggleAction(tr("Show Hidden Properties"), tr("Toggle the display of hidden properties in the Parameters tab"))
 {
 }
 

@@ -5,14 +5,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-OxToolActionMenu::OxToolActionMenu(OxToolPane* pane) : pane(pane)
-{
-}
+OxToolActionMenu::OxToolActionMenu(OxToolPane* pane) : pane(pane) {}
 
-OxToolActionMenu::OxToolActionMenu(OxToolPane* pane, const OxActionMenu& toolMenu)
-    : OxActionMenu(toolMenu), pane(pane)
-{
-}
+OxToolActionMenu::OxToolActionMenu(OxToolPane* pane, const OxActionMenu& toolMenu) : OxActionMenu(toolMenu), pane(pane) {}
 
 void OxToolActionMenu::buildMenu(QMenu* menu)
 {

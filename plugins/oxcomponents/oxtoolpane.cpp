@@ -16,7 +16,8 @@ OxToolPane::OxToolPane() : OxPane(QStringLiteral("Tool"))
     if (OxViewportMgr* viewports = oxApp ? oxApp->getViewportMgr() : nullptr)
         connect(viewports, &OxViewportMgr::activeToolSwitched, this, &OxToolPane::toolSwitched);
     else
-        oxReportProgrammingError(__FILE__, __LINE__, QStringLiteral("No viewport manager: the Tool pane cannot follow the active tool."));
+        oxReportProgrammingError(__FILE__, __LINE__,
+                                 QStringLiteral("No viewport manager: the Tool pane cannot follow the active tool."));
 
     toolLabel = new QLabel(this);
     widgetStack = new QStackedWidget(this);

@@ -21,9 +21,9 @@ public:
         quint32 flags = 0;
     };
     struct Facet {
-        int count = 0;       // 3 or 4
-        int material = 0;    // index of the material within its shape
-        int vertex[4] = {};  // indices into `vertices`
+        int count = 0;      // 3 or 4
+        int material = 0;   // index of the material within its shape
+        int vertex[4] = {}; // indices into `vertices`
         quint32 flags = 0;
     };
 

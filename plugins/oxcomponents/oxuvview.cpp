@@ -47,9 +47,8 @@ void OxUVView::setupToolBar()
     modeButton = new OxMenuButton(this, objectName(), QString());
     modeButton->setButtonStyle(OxMenuButton::TextWithArrow);
     const QStyle* look = style();
-    modeButton->setFixedSize(
-        110 + look->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + OxStyle::MenuButtonMetric)),
-        look->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + OxStyle::ToolButtonMetric)));
+    modeButton->setFixedSize(110 + look->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + OxStyle::MenuButtonMetric)),
+                             look->pixelMetric(QStyle::PixelMetric(QStyle::PM_CustomBase + OxStyle::ToolButtonMetric)));
     modeButton->insertItem(QStringLiteral("View by Material"), -1, -1);
     modeButton->insertItem(QStringLiteral("View by Node"), -1, -1);
     connect(modeButton, &OxMenuButton::menuIndexSelected, this, &OxUVView::changeViewMode);

@@ -7,9 +7,7 @@
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
-OxUVViewAction::OxUVViewAction() : OxAction(tr("UV View"), tr("Show UV View"))
-{
-}
+OxUVViewAction::OxUVViewAction() : OxAction(tr("UV View"), tr("Show UV View")) {}
 
 QString OxUVViewAction::getActionGroup() const
 {

@@ -30,41 +30,46 @@ namespace oxdelightbake {
 // The deep-shadow files of a bake, made for its first material and reused by the others.
 QStringList g_bakeShadowMaps;
 
-void bakeStatus(const QString& text) {
+void bakeStatus(const QString& text)
+{
     if (oxApp)
         oxApp->statusLine(text, true);
 }
 
-int materialsInBake(const OxBakerOptions& options) {
+int materialsInBake(const OxBakerOptions& options)
+{
     return options.bakeAsOneTexture || options.bakeSimultaneously ? 1 : qMax(1, options.materialCount);
 }
 } // namespace oxdelightbake
 
 using namespace oxdelightbake;
 
-bool OxDelightRenderer::bake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                             const OxBakerOptions& options) {
+bool OxDelightRenderer::bake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes, const OxBakerOptions& options)
+{
     const QList<OxLight*> lightList = oxScene ? oxScene->getLightList() : QList<OxLight*>();
     QListIterator<OxLight*> lights(lightList);
     QListIterator<OxNode*> nodeIterator(nodes);
     return doBake(handler, camera, lights, nodeIterator, options);
 }
 
-bool OxDelightRenderer::customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
-                                   QList<OxNode*>& nodes, const OxBakerOptions& options) {
+bool OxDelightRenderer::customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
+                                   const OxBakerOptions& options)
+{
     QListIterator<OxLight*> lightIterator(lights);
     QListIterator<OxNode*> nodeIterator(nodes);
     return doBake(handler, camera, lightIterator, nodeIterator, options);
 }
 
-void OxDelightRenderer::issueQualityOptions(const OxRenderQualityOptions& quality) {
+void OxDelightRenderer::issueQualityOptions(const OxRenderQualityOptions& quality)
+{
     DiPixelFilter(getPixelFilterFunction(quality.pixelFilter), quality.xFilterWidth, quality.yFilterWidth);
     DiExposure(quality.gain, quality.gamma);
     DiShadingRate(quality.shadingRate);
     DiPixelSamples(quality.xPixelSamples, quality.yPixelSamples);
 }
 
-void OxDelightRenderer::issueTextureSpaceShading(const QString& bucketOrder, int bucketSize) {
+void OxDelightRenderer::issueTextureSpaceShading(const QString& bucketOrder, int bucketSize)
+{
     int off = 0;
     int on = 1;
     DiAttribute(oxDiToken("cull"), oxDiToken("hidden"), &off, nullptr);
@@ -78,7 +83,8 @@ void OxDelightRenderer::issueTextureSpaceShading(const QString& bucketOrder, int
     DiOption(oxDiToken("limits"), oxDiToken("bucketsize"), bucketSizes, nullptr);
 }
 
-void OxDelightRenderer::issueBakeOptions(const OxBakerOptions& options) {
+void OxDelightRenderer::issueBakeOptions(const OxBakerOptions& options)
+{
     DiBegin(nullptr);
     DiErrorHandler(&OxDelightCallbacks::messageCollector);
     issueQualityOptions(options);
@@ -92,8 +98,9 @@ void OxDelightRenderer::issueBakeOptions(const OxBakerOptions& options) {
     DiOption(oxDiToken("trace"), oxDiToken("maxdepth"), &maxDepth, nullptr);
 }
 
-void OxDelightRenderer::renderBakeShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights,
-                                             QListIterator<OxNode*>& nodes, const OxBakerOptions& options) {
+void OxDelightRenderer::renderBakeShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                                             const OxBakerOptions& options)
+{
     OxBakerSettings settings(this, options);
     settings.setShadowPass(true);
     settings.setBackgroundColor(Qt::black);
@@ -108,7 +115,8 @@ void OxDelightRenderer::renderBakeShadowMaps(OxCamera* camera, QListIterator<OxL
 }
 
 bool OxDelightRenderer::doBake(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                               QListIterator<OxNode*>& nodes, const OxBakerOptions& options) {
+                               QListIterator<OxNode*>& nodes, const OxBakerOptions& options)
+{
     if (!handler || !camera)
         return false;
     if (!checkDiskSpace())
@@ -121,11 +129,9 @@ bool OxDelightRenderer::doBake(OxRenderHandler* handler, OxCamera* camera, QList
         QListIterator<OxNode*> sceneNodes(all);
         renderBakeShadowMaps(camera, lights, sceneNodes, options);
     };
-    const FlowTexts texts{QStringLiteral("Baking"), QStringLiteral("Baking frame %1"),
-                          QStringLiteral("Baking image"), false};
-    bool result = runFlow(handler, texts, makeShadowMaps, [&] {
-        return bakePass(handler, camera, lights, nodes, options, g_bakeShadowMaps);
-    });
+    const FlowTexts texts{QStringLiteral("Baking"), QStringLiteral("Baking frame %1"), QStringLiteral("Baking image"), false};
+    bool result = runFlow(handler, texts, makeShadowMaps,
+                          [&] { return bakePass(handler, camera, lights, nodes, options, g_bakeShadowMaps); });
     if (OxDelightCallbacks::isCancelled()) {
         bakeStatus(QStringLiteral("Bake Cancelled"));
         result = false;
@@ -134,18 +140,17 @@ bool OxDelightRenderer::doBake(OxRenderHandler* handler, OxCamera* camera, QList
 }
 
 bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                                 QListIterator<OxNode*>& nodes, const OxBakerOptions& options,
-                                 const QStringList& shadowMaps) {
+                                 QListIterator<OxNode*>& nodes, const OxBakerOptions& options, const QStringList& shadowMaps)
+{
     const QSize size = handler->getSize();
     OxBakerSettings settings(this, options);
     settings.setShadowPass(false);
     settings.setBackgroundColor(handler->getBackColor());
     const int materials = materialsInBake(options);
     OxDelightCallbacks::setBakeProgress(materials, size.width() * size.height());
-    const QString bakeName =
-        options.bakeSimultaneously && !options.bakeAsOneTexture && options.materialCount > 1
-            ? QStringLiteral("surfaces")
-            : options.materialName;
+    const QString bakeName = options.bakeSimultaneously && !options.bakeAsOneTexture && options.materialCount > 1
+                                 ? QStringLiteral("surfaces")
+                                 : options.materialName;
     if (OxDelightCallbacks::pollCancel())
         return false;
 
@@ -171,15 +176,15 @@ bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QLi
     m_messageTimer->start(1);
     const QString text = QStringLiteral("Baking %1...").arg(bakeName);
     oxApp->startProgress(text, 1000, true, true);
-    oxApp->stepProgress(
-        int(double(options.currentMaterial) / double(qMax(1, options.materialCount)) * 1000.0));
+    oxApp->stepProgress(int(double(options.currentMaterial) / double(qMax(1, options.materialCount)) * 1000.0));
 
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
     return issueNodesAndRun(handler, ordered, text, [&](OxNode* node) { node->bake(settings); });
 }
 
-void OxDelightRenderer::bakeNodes(const OxBakerSettings& settings, QListIterator<OxNode*>& nodes) {
+void OxDelightRenderer::bakeNodes(const OxBakerSettings& settings, QListIterator<OxNode*>& nodes)
+{
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
     for (OxNode* node : ordered) {
@@ -189,8 +194,9 @@ void OxDelightRenderer::bakeNodes(const OxBakerSettings& settings, QListIterator
     m_currentNode = nullptr;
 }
 
-void OxDelightRenderer::frameCamera(OxCamera* camera, OxBakerSettings& settings,
-                                    QListIterator<OxNode*>& nodes, float width, float height) {
+void OxDelightRenderer::frameCamera(OxCamera* camera, OxBakerSettings& settings, QListIterator<OxNode*>& nodes, float width,
+                                    float height)
+{
     OxViewportMgr* viewports = oxApp ? oxApp->getViewportMgr() : nullptr;
     if (viewports)
         viewports->lockRedraws();
@@ -212,8 +218,8 @@ void OxDelightRenderer::frameCamera(OxCamera* camera, OxBakerSettings& settings,
         viewports->unlockRedraws();
 }
 
-bool OxDelightRenderer::autoBake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                                 const OxBakerOptions& options) {
+bool OxDelightRenderer::autoBake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes, const OxBakerOptions& options)
+{
     if (nodes.isEmpty())
         return true;
     if (!handler || !camera)
@@ -230,7 +236,8 @@ bool OxDelightRenderer::autoBake(OxRenderHandler* handler, OxCamera* camera, QLi
 }
 
 bool OxDelightRenderer::autoBakePass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                                     const OxBakerOptions& options) {
+                                     const OxBakerOptions& options)
+{
     OxBakerSettings settings(this, options);
     settings.setBackgroundColor(handler->getBackColor());
     issueBakeOptions(options);
@@ -269,8 +276,8 @@ bool OxDelightRenderer::autoBakePass(OxRenderHandler* handler, OxCamera* camera,
 
 // --- Texture conversion -----------------------------------------------------
 
-bool OxDelightRenderer::textureConvert(OxRenderHandler* handler, OxCamera* camera,
-                                       const OxTextureConvertorOptions& options) {
+bool OxDelightRenderer::textureConvert(OxRenderHandler* handler, OxCamera* camera, const OxTextureConvertorOptions& options)
+{
     QList<OxNode*> roots;
     if (oxScene) {
         QListIterator<OxNode*> selected = oxScene->selectedNodeListIterator();
@@ -286,7 +293,8 @@ bool OxDelightRenderer::textureConvert(OxRenderHandler* handler, OxCamera* camer
 }
 
 bool OxDelightRenderer::doTextureConversion(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& roots,
-                                            const OxTextureConvertorOptions& options) {
+                                            const OxTextureConvertorOptions& options)
+{
     if (roots.isEmpty() || options.uvMapName.isEmpty())
         return true;
     if (!handler || !camera)
@@ -295,8 +303,7 @@ bool OxDelightRenderer::doTextureConversion(OxRenderHandler* handler, OxCamera* 
         return false;
     const FlowTexts texts{QStringLiteral("Converting in 3Delight"), QStringLiteral("Converting frame %1"),
                           QStringLiteral("Converting image"), false};
-    const bool result =
-        runFlow(handler, texts, {}, [&] { return textureConvertPass(handler, camera, roots, options); });
+    const bool result = runFlow(handler, texts, {}, [&] { return textureConvertPass(handler, camera, roots, options); });
     if (OxDelightCallbacks::isCancelled() || !saveTextures(options)) {
         bakeStatus(QStringLiteral("Convert Cancelled"));
         return false;
@@ -306,7 +313,8 @@ bool OxDelightRenderer::doTextureConversion(OxRenderHandler* handler, OxCamera* 
 }
 
 bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& roots,
-                                           const OxTextureConvertorOptions& options) {
+                                           const OxTextureConvertorOptions& options)
+{
     const QSize size = handler->getSize();
     OxTextureConvertorSettings settings(this, options);
     settings.setShadowPass(false);
@@ -343,8 +351,9 @@ bool OxDelightRenderer::textureConvertPass(OxRenderHandler* handler, OxCamera* c
     return issueNodesAndRun(handler, nodes, text, [&](OxNode* node) { node->textureConvert(settings); });
 }
 
-bool OxDelightRenderer::issueNodesAndRun(OxRenderHandler* handler, const QList<OxNode*>& nodes,
-                                         const QString& text, const std::function<void(OxNode*)>& issueNode) {
+bool OxDelightRenderer::issueNodesAndRun(OxRenderHandler* handler, const QList<OxNode*>& nodes, const QString& text,
+                                         const std::function<void(OxNode*)>& issueNode)
+{
     bool result = true;
     for (OxNode* node : nodes) {
         if (OxDelightCallbacks::pollCancel()) {
@@ -367,7 +376,8 @@ bool OxDelightRenderer::issueNodesAndRun(OxRenderHandler* handler, const QList<O
     return result && !OxDelightCallbacks::isCancelled();
 }
 
-bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options) {
+bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
+{
     const QDir folder(oxApp->getTempTextureConvertPath());
     const QStringList files = folder.entryList({QStringLiteral("*.bake")}, QDir::Files, QDir::Name);
     oxApp->startProgress(QStringLiteral("Saving textures"), files.size(), true, true);
@@ -377,13 +387,11 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options) {
         const QString name = OxFileIO::getBaseFileName(file);
         const QString bakeFile = folder.filePath(file);
         const QString intermediate = folder.path() + QLatin1Char('/') + name + QStringLiteral(".tif");
-        const QString final =
-            options.convertedImageFolder + QLatin1Char('/') + name + QLatin1Char('.') + options.imageType;
+        const QString final = options.convertedImageFolder + QLatin1Char('/') + name + QLatin1Char('.') + options.imageType;
         bakeStatus(QStringLiteral("Saving textures: ") + OxFileIO::getShortFileName(final));
         QProcess tool;
-        tool.start(getTextureUtilityPath(),
-                   {QStringLiteral("-ushort"), QStringLiteral("-bakeres"), QString::number(resolution),
-                    QStringLiteral("-nomipmap"), bakeFile, intermediate});
+        tool.start(getTextureUtilityPath(), {QStringLiteral("-ushort"), QStringLiteral("-bakeres"), QString::number(resolution),
+                                             QStringLiteral("-nomipmap"), bakeFile, intermediate});
         if (tool.waitForStarted()) {
             while (!tool.waitForFinished(20)) {
                 if (oxApp->progressIsCancelled())
@@ -408,12 +416,11 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options) {
         const unsigned int saved = OxImageMgr::saveImage(final, image);
         if (saved == OxImageMgr::Ok)
             continue;
-        const QString message =
-            saved == OxImageMgr::CannotOpen
-                ? QStringLiteral("Unable to open file \"%1\" for writing! The texture could not be saved.")
-                : QStringLiteral("Error saving file \"%1\". The texture could not be saved.");
-        OxMessageBox::critical(oxApp->getDialogParent(), QStringLiteral("Error Saving"), message.arg(final),
-                               QMessageBox::Cancel, QMessageBox::Cancel);
+        const QString message = saved == OxImageMgr::CannotOpen
+                                    ? QStringLiteral("Unable to open file \"%1\" for writing! The texture could not be saved.")
+                                    : QStringLiteral("Error saving file \"%1\". The texture could not be saved.");
+        OxMessageBox::critical(oxApp->getDialogParent(), QStringLiteral("Error Saving"), message.arg(final), QMessageBox::Cancel,
+                               QMessageBox::Cancel);
     }
     oxApp->finishProgress();
     return !cancelled;

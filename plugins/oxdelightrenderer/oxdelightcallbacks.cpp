@@ -34,14 +34,16 @@ OxDelightCallbacks::BucketFunction g_conversionParam = &OxDelightCallbacks::conv
 OxDelightCallbacks::StopperFunction g_stopperParam = &OxDelightCallbacks::stopperFunction;
 OxDelightCallbacks::PercentFunction g_percentParam = &OxDelightCallbacks::percentCallback;
 
-void postToApp(QEvent* event) {
+void postToApp(QEvent* event)
+{
     if (oxApp)
         QCoreApplication::postEvent(oxApp, event);
     else
         delete event;
 }
 
-void bucketFailed() {
+void bucketFailed()
+{
     qWarning("Unknown Error occurred while receiving bucket from renderer.");
     g_cancel = true;
 }
@@ -49,15 +51,18 @@ void bucketFailed() {
 
 using namespace oxdelightcallbacks;
 
-void OxDelightCallbacks::setCancel(bool cancel) {
+void OxDelightCallbacks::setCancel(bool cancel)
+{
     g_cancel = cancel;
 }
 
-bool OxDelightCallbacks::isCancelled() {
+bool OxDelightCallbacks::isCancelled()
+{
     return g_cancel;
 }
 
-bool OxDelightCallbacks::pollCancel() {
+bool OxDelightCallbacks::pollCancel()
+{
     if (g_cancel)
         return true;
     if (oxApp && oxApp->progressIsCancelled()) {
@@ -67,7 +72,8 @@ bool OxDelightCallbacks::pollCancel() {
     return false;
 }
 
-bool OxDelightCallbacks::bucketFunction(int x, int y, int width, int height, const unsigned char* rgba) {
+bool OxDelightCallbacks::bucketFunction(int x, int y, int width, int height, const unsigned char* rgba)
+{
     try {
         {
             QMutexLocker lock(&g_bucketMutex);
@@ -84,18 +90,21 @@ bool OxDelightCallbacks::bucketFunction(int x, int y, int width, int height, con
     return true;
 }
 
-int OxDelightCallbacks::stopperFunction() {
+int OxDelightCallbacks::stopperFunction()
+{
     return g_cancel ? 1 : 0;
 }
 
-void OxDelightCallbacks::percentCallback(float percent) {
+void OxDelightCallbacks::percentCallback(float percent)
+{
     const int step = int(percent * 2.0f);
     if (g_lastPercentStep.exchange(step) == step)
         return;
     postToApp(new OxProgressUpdateEvent(step));
 }
 
-void OxDelightCallbacks::messageCollector(int code, int severity, char* message) {
+void OxDelightCallbacks::messageCollector(int code, int severity, char* message)
+{
     const QString text = QStringLiteral("3Delight message #%1 (Severity %2): %3")
                              .arg(code)
                              .arg(severity)
@@ -104,7 +113,8 @@ void OxDelightCallbacks::messageCollector(int code, int severity, char* message)
     g_messages.append(text);
 }
 
-bool OxDelightCallbacks::bakeProgressFunction(int x, int y, int width, int height, const unsigned char*) {
+bool OxDelightCallbacks::bakeProgressFunction(int x, int y, int width, int height, const unsigned char*)
+{
     try {
         pollCancel();
         int steps = 0;
@@ -128,7 +138,8 @@ bool OxDelightCallbacks::bakeProgressFunction(int x, int y, int width, int heigh
     return true;
 }
 
-bool OxDelightCallbacks::conversionProgressFunction(int, int, int width, int height, const unsigned char*) {
+bool OxDelightCallbacks::conversionProgressFunction(int, int, int width, int height, const unsigned char*)
+{
     try {
         pollCancel();
         postToApp(new OxProgressStepEvent(width * height));
@@ -138,27 +149,33 @@ bool OxDelightCallbacks::conversionProgressFunction(int, int, int width, int hei
     return true;
 }
 
-OxDelightCallbacks::BucketFunction* OxDelightCallbacks::bucketFunctionParam() {
+OxDelightCallbacks::BucketFunction* OxDelightCallbacks::bucketFunctionParam()
+{
     return &g_bucketParam;
 }
 
-OxDelightCallbacks::BucketFunction* OxDelightCallbacks::bakeProgressParam() {
+OxDelightCallbacks::BucketFunction* OxDelightCallbacks::bakeProgressParam()
+{
     return &g_bakeParam;
 }
 
-OxDelightCallbacks::BucketFunction* OxDelightCallbacks::conversionProgressParam() {
+OxDelightCallbacks::BucketFunction* OxDelightCallbacks::conversionProgressParam()
+{
     return &g_conversionParam;
 }
 
-OxDelightCallbacks::StopperFunction* OxDelightCallbacks::stopperParam() {
+OxDelightCallbacks::StopperFunction* OxDelightCallbacks::stopperParam()
+{
     return &g_stopperParam;
 }
 
-OxDelightCallbacks::PercentFunction* OxDelightCallbacks::percentParam() {
+OxDelightCallbacks::PercentFunction* OxDelightCallbacks::percentParam()
+{
     return &g_percentParam;
 }
 
-void OxDelightCallbacks::drainBuckets(OxRenderHandler* handler) {
+void OxDelightCallbacks::drainBuckets(OxRenderHandler* handler)
+{
     QMutexLocker lock(&g_bucketMutex);
     const QPoint offset = handler->getUseCropWindow() ? handler->getCropWindow().topLeft() : QPoint(0, 0);
     for (OxRenderData& bucket : g_buckets) {
@@ -166,8 +183,7 @@ void OxDelightCallbacks::drainBuckets(OxRenderHandler* handler) {
             handler->passData(bucket);
             continue;
         }
-        OxRenderData moved(bucket.getX() + offset.x(), bucket.getY() + offset.y(), bucket.getWidth(),
-                           bucket.getHeight());
+        OxRenderData moved(bucket.getX() + offset.x(), bucket.getY() + offset.y(), bucket.getWidth(), bucket.getHeight());
         if (moved.getData() && bucket.getData())
             std::copy(bucket.getData(), bucket.getData() + bucket.getDataSize(), moved.getData());
         handler->passData(moved);
@@ -175,12 +191,14 @@ void OxDelightCallbacks::drainBuckets(OxRenderHandler* handler) {
     g_buckets.clear();
 }
 
-void OxDelightCallbacks::clearBuckets() {
+void OxDelightCallbacks::clearBuckets()
+{
     QMutexLocker lock(&g_bucketMutex);
     g_buckets.clear();
 }
 
-void OxDelightCallbacks::flushMessages() {
+void OxDelightCallbacks::flushMessages()
+{
     QStringList messages;
     {
         // Reported outside the lock: a status-line listener may reach the renderer again.
@@ -193,13 +211,15 @@ void OxDelightCallbacks::flushMessages() {
     oxApp->log(messages.join(QLatin1Char('\n')));
 }
 
-void OxDelightCallbacks::startPercentProgress(const QString& text, bool canCancel, bool showBar) {
+void OxDelightCallbacks::startPercentProgress(const QString& text, bool canCancel, bool showBar)
+{
     g_lastPercentStep = 0;
     if (oxApp)
         oxApp->startProgress(text, 200, canCancel, showBar);
 }
 
-void OxDelightCallbacks::setBakeProgress(int materials, int pixelsPerImage) {
+void OxDelightCallbacks::setBakeProgress(int materials, int pixelsPerImage)
+{
     QMutexLocker lock(&g_bakeMutex);
     g_bakeMaterials = qMax(1, materials);
     g_bakePixels = qMax(1, pixelsPerImage);

@@ -9,8 +9,7 @@ class OxTexture;
 class OxDelightImagePrepProcess : public OxDelightProcess {
     Q_OBJECT
 public:
-    OxDelightImagePrepProcess(const QStringList& arguments, const OxTexture* texture,
-                              const QString& outputFile);
+    OxDelightImagePrepProcess(const QStringList& arguments, const OxTexture* texture, const QString& outputFile);
     ~OxDelightImagePrepProcess() override;
 
     const OxTexture* getTexture() const { return m_texture; }

@@ -25,29 +25,32 @@
 #include <QSignalBlocker>
 
 namespace oxdelightoptionsframe {
-OxIntSlider* intSlider(int minimum, int maximum) {
+OxIntSlider* intSlider(int minimum, int maximum)
+{
     auto* slider = new OxIntSlider;
     slider->setMinMax(minimum, maximum);
     slider->setClamped(true);
     return slider;
 }
 
-OxFloatSlider* floatSlider(float minimum, float maximum) {
+OxFloatSlider* floatSlider(float minimum, float maximum)
+{
     auto* slider = new OxFloatSlider;
     slider->setMinMax(minimum, maximum);
     slider->setClamped(true);
     return slider;
 }
 
-OxRenderOptions* renderOptions() {
+OxRenderOptions* renderOptions()
+{
     return oxApp && oxApp->getRenderMgr() ? oxApp->getRenderMgr()->getRenderOptions() : nullptr;
 }
 } // namespace oxdelightoptionsframe
 
 using namespace oxdelightoptionsframe;
 
-OxDelightOptionsFrame::OxDelightOptionsFrame(QWidget* parent)
-    : OxOptionsFrame(QStringLiteral("3Delight"), parent) {
+OxDelightOptionsFrame::OxDelightOptionsFrame(QWidget* parent) : OxOptionsFrame(QStringLiteral("3Delight"), parent)
+{
     auto* grid = new QGridLayout(this);
     int row = 0;
     auto addRow = [&](const QString& label, QWidget* control) {
@@ -57,8 +60,8 @@ OxDelightOptionsFrame::OxDelightOptionsFrame(QWidget* parent)
     };
 
     m_bucketOrder = new QComboBox;
-    m_bucketOrder->addItems({QStringLiteral("Horizontal"), QStringLiteral("Vertical"),
-                             QStringLiteral("ZigZag"), QStringLiteral("Spiral"), QStringLiteral("Circle")});
+    m_bucketOrder->addItems({QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("ZigZag"),
+                             QStringLiteral("Spiral"), QStringLiteral("Circle")});
     addRow(QStringLiteral("Bucket Order :"), m_bucketOrder);
     m_bucketSize = new OxEnumSlider;
     for (int size : bucketSizes())
@@ -109,23 +112,23 @@ OxDelightOptionsFrame::OxDelightOptionsFrame(QWidget* parent)
         connect(slider, &OxIntSlider::valueChanged, this, &OxOptionsFrame::optionsChanged);
     for (OxFloatSlider* slider : {m_gain, m_gamma, m_shadingRate, m_xFilterWidth, m_yFilterWidth})
         connect(slider, &OxFloatSlider::valueChanged, this, &OxOptionsFrame::optionsChanged);
-    connect(m_pixelFilter, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &OxOptionsFrame::optionsChanged);
+    connect(m_pixelFilter, qOverload<int>(&QComboBox::currentIndexChanged), this, &OxOptionsFrame::optionsChanged);
     connect(m_ribGroup, &QGroupBox::toggled, this, &OxDelightOptionsFrame::updateRIB);
     connect(m_ribPick, &QPushButton::clicked, this, &OxDelightOptionsFrame::pickRIB);
     connect(m_keepShadows, &QCheckBox::toggled, this, &OxOptionsFrame::optionsChanged);
     connect(m_collectAll, &QCheckBox::toggled, this, &OxOptionsFrame::optionsChanged);
-    connect(OxDelightOptions::instance(), &OxDelightOptions::settingsChanged, this,
-            &OxDelightOptionsFrame::updateOptions);
+    connect(OxDelightOptions::instance(), &OxDelightOptions::settingsChanged, this, &OxDelightOptionsFrame::updateOptions);
 
     resetOptions();
 }
 
-QList<int> OxDelightOptionsFrame::bucketSizes() {
+QList<int> OxDelightOptionsFrame::bucketSizes()
+{
     return {8, 16, 24, 32, 48, 64, 96, 128};
 }
 
-void OxDelightOptionsFrame::applyChanges() {
+void OxDelightOptionsFrame::applyChanges()
+{
     if (OxRenderOptions* options = renderOptions()) {
         options->setRayTraceDepth(m_rayTraceDepth->getValue());
         options->setShadowSamples(m_shadowSamples->getValue());
@@ -145,7 +148,8 @@ void OxDelightOptionsFrame::applyChanges() {
     delight->setKeepShadows(m_keepShadows->isChecked());
 }
 
-void OxDelightOptionsFrame::showRenderOptions(const OxRenderOptions& options) {
+void OxDelightOptionsFrame::showRenderOptions(const OxRenderOptions& options)
+{
     m_rayTraceDepth->setValue(options.getRayTraceDepth());
     m_shadowSamples->setValue(options.getShadowSamples());
     m_xSamples->setValue(int(options.getXPixelSamples()));
@@ -158,7 +162,8 @@ void OxDelightOptionsFrame::showRenderOptions(const OxRenderOptions& options) {
     m_yFilterWidth->setValue(options.getYFilterWidth());
 }
 
-void OxDelightOptionsFrame::showDelightOptions() {
+void OxDelightOptionsFrame::showDelightOptions()
+{
     const OxDelightOptions* delight = OxDelightOptions::instance();
     m_bucketOrder->setCurrentIndex(delight->getRenderStyle());
     // The largest offered size not above the stored one; a smaller size leaves the slider.
@@ -176,13 +181,15 @@ void OxDelightOptionsFrame::showDelightOptions() {
     m_keepShadows->setChecked(delight->getKeepShadows());
 }
 
-void OxDelightOptionsFrame::resetOptions() {
+void OxDelightOptionsFrame::resetOptions()
+{
     if (const OxRenderOptions* options = renderOptions())
         showRenderOptions(*options);
     showDelightOptions();
 }
 
-void OxDelightOptionsFrame::restoreOptions(const OxRenderOptions* defaults) {
+void OxDelightOptionsFrame::restoreOptions(const OxRenderOptions* defaults)
+{
     if (defaults)
         showRenderOptions(*defaults);
     OxDelightOptions* delight = OxDelightOptions::instance();
@@ -198,7 +205,8 @@ void OxDelightOptionsFrame::restoreOptions(const OxRenderOptions* defaults) {
     showDelightOptions();
 }
 
-bool OxDelightOptionsFrame::event(QEvent* e) {
+bool OxDelightOptionsFrame::event(QEvent* e)
+{
     if (e->type() == QEvent::Type(RefreshEventType)) {
         m_refreshPending = false;
         resetOptions();
@@ -207,14 +215,16 @@ bool OxDelightOptionsFrame::event(QEvent* e) {
     return OxOptionsFrame::event(e);
 }
 
-void OxDelightOptionsFrame::updateOptions() {
+void OxDelightOptionsFrame::updateOptions()
+{
     if (m_refreshPending)
         return;
     m_refreshPending = true;
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(RefreshEventType)));
 }
 
-void OxDelightOptionsFrame::pickRIB() {
+void OxDelightOptionsFrame::pickRIB()
+{
     OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
     if (!window)
         return;
@@ -227,7 +237,8 @@ void OxDelightOptionsFrame::pickRIB() {
     emit optionsChanged();
 }
 
-void OxDelightOptionsFrame::updateRIB(bool onOff) {
+void OxDelightOptionsFrame::updateRIB(bool onOff)
+{
     m_ribName->setEnabled(onOff);
     m_ribPick->setEnabled(onOff);
     emit optionsChanged();

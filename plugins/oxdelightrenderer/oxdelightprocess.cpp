@@ -6,14 +6,16 @@
 #include <QtDebug>
 
 OxDelightProcess::OxDelightProcess(const QStringList& arguments, const QString& workingFolder)
-    : m_process(new QProcess(this)), m_workingFolder(workingFolder), m_arguments(arguments) {
+    : m_process(new QProcess(this)), m_workingFolder(workingFolder), m_arguments(arguments)
+{
     connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             &OxDelightProcess::internalProcessFinished);
     connect(m_process, &QProcess::readyReadStandardError, this, &OxDelightProcess::readStdErr);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &OxDelightProcess::readStdOut);
 }
 
-OxDelightProcess::~OxDelightProcess() {
+OxDelightProcess::~OxDelightProcess()
+{
     // A running child is not waited for; it must not outlive its owner.
     if (m_process->state() != QProcess::NotRunning) {
         m_process->disconnect(this);
@@ -22,7 +24,8 @@ OxDelightProcess::~OxDelightProcess() {
     }
 }
 
-void OxDelightProcess::run() {
+void OxDelightProcess::run()
+{
     if (m_arguments.isEmpty()) {
         qDebug("No executable specified in OxDelightProcess::run()");
         return;
@@ -41,7 +44,8 @@ void OxDelightProcess::run() {
     internalProcessFinished();
 }
 
-void OxDelightProcess::internalProcessFinished() {
+void OxDelightProcess::internalProcessFinished()
+{
     if (!m_active)
         return;
     // Lines still in the pipes belong to the output as well.
@@ -53,15 +57,18 @@ void OxDelightProcess::internalProcessFinished() {
     m_active = false;
 }
 
-void OxDelightProcess::readStdOut() {
+void OxDelightProcess::readStdOut()
+{
     readLines(QProcess::StandardOutput, m_stdOut);
 }
 
-void OxDelightProcess::readStdErr() {
+void OxDelightProcess::readStdErr()
+{
     readLines(QProcess::StandardError, m_stdErr);
 }
 
-void OxDelightProcess::readLines(QProcess::ProcessChannel channel, QString& into) {
+void OxDelightProcess::readLines(QProcess::ProcessChannel channel, QString& into)
+{
     const QProcess::ProcessChannel previous = m_process->readChannel();
     m_process->setReadChannel(channel);
     // A finished process gives its last line even without a line break.

@@ -29,7 +29,8 @@ const char* const kExecutableSuffix = "";
 #endif
 
 // Runs a tool to its end while the GUI stays alive.
-void waitForTool(OxDelightProcess* process) {
+void waitForTool(OxDelightProcess* process)
+{
     while (process->isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
 }
@@ -37,7 +38,8 @@ void waitForTool(OxDelightProcess* process) {
 
 using namespace oxdelightrenderer;
 
-OxDelightRenderer::OxDelightRenderer() : m_toolTimer(new QTimer(this)), m_messageTimer(new QTimer(this)) {
+OxDelightRenderer::OxDelightRenderer() : m_toolTimer(new QTimer(this)), m_messageTimer(new QTimer(this))
+{
     static bool registered = false;
     if (!registered) {
         registered = true;
@@ -50,36 +52,44 @@ OxDelightRenderer::OxDelightRenderer() : m_toolTimer(new QTimer(this)), m_messag
     connect(m_messageTimer, &QTimer::timeout, this, &OxDelightRenderer::postErrorEvent);
 }
 
-OxDelightRenderer::~OxDelightRenderer() {
+OxDelightRenderer::~OxDelightRenderer()
+{
     clearPendingProcs();
 }
 
-QString OxDelightRenderer::getName() const {
+QString OxDelightRenderer::getName() const
+{
     return QStringLiteral("3Delight");
 }
 
-QString OxDelightRenderer::utilityPath(const QString& name) {
+QString OxDelightRenderer::utilityPath(const QString& name)
+{
     const QString folder = oxApp ? oxApp->getUtilitiesPath() : QString();
     return folder + QLatin1Char('/') + name + QLatin1String(kExecutableSuffix);
 }
 
-QString OxDelightRenderer::getShaderCompilerPath() const {
+QString OxDelightRenderer::getShaderCompilerPath() const
+{
     return utilityPath(QStringLiteral("shaderdl"));
 }
 
-QString OxDelightRenderer::getTextureUtilityPath() const {
+QString OxDelightRenderer::getTextureUtilityPath() const
+{
     return utilityPath(QStringLiteral("tdlmake"));
 }
 
-QString OxDelightRenderer::getShaderExtension() const {
+QString OxDelightRenderer::getShaderExtension() const
+{
     return QStringLiteral("sdl");
 }
 
-OxOptionsFrame* OxDelightRenderer::getOptionsFrame() {
+OxOptionsFrame* OxDelightRenderer::getOptionsFrame()
+{
     return new OxDelightOptionsFrame;
 }
 
-OxDiFilterFunc OxDelightRenderer::getPixelFilterFunction(int index) const {
+OxDiFilterFunc OxDelightRenderer::getPixelFilterFunction(int index) const
+{
     switch (index) {
     case 0:
         return DiBoxFilter;
@@ -94,28 +104,33 @@ OxDiFilterFunc OxDelightRenderer::getPixelFilterFunction(int index) const {
     }
 }
 
-void OxDelightRenderer::killRender() {
+void OxDelightRenderer::killRender()
+{
     OxDelightCallbacks::setCancel(true);
 }
 
-void OxDelightRenderer::stopBaking() {
+void OxDelightRenderer::stopBaking()
+{
     OxDelightCallbacks::setCancel(true);
 }
 
-void OxDelightRenderer::postErrorEvent() {
+void OxDelightRenderer::postErrorEvent()
+{
     OxDelightCallbacks::flushMessages();
 }
 
 // --- Tool queue -------------------------------------------------------------
 
-void OxDelightRenderer::queueProcess(OxDelightProcess* process) {
+void OxDelightRenderer::queueProcess(OxDelightProcess* process)
+{
     m_pendingProcs.append(process);
     connect(process, &OxDelightProcess::processFinished, this, &OxDelightRenderer::delightProcessFinished);
     if (!m_toolTimer->isActive())
         m_toolTimer->start(0);
 }
 
-void OxDelightRenderer::startPendingProc() {
+void OxDelightRenderer::startPendingProc()
+{
     if (m_runningTools >= MaxRunningTools)
         return;
     if (m_pendingProcs.isEmpty()) {
@@ -127,13 +142,15 @@ void OxDelightRenderer::startPendingProc() {
     process->run();
 }
 
-void OxDelightRenderer::delightProcessFinished(OxDelightProcess* process) {
+void OxDelightRenderer::delightProcessFinished(OxDelightProcess* process)
+{
     if (auto* prep = qobject_cast<OxDelightImagePrepProcess*>(process))
         emit imagePrepared(prep->getTexture(), prep->getOutputFile());
     --m_runningTools;
 }
 
-void OxDelightRenderer::clearPendingProcs() {
+void OxDelightRenderer::clearPendingProcs()
+{
     m_toolTimer->stop();
     qDeleteAll(m_pendingProcs);
     m_pendingProcs.clear();
@@ -141,7 +158,8 @@ void OxDelightRenderer::clearPendingProcs() {
 
 // --- Shaders ----------------------------------------------------------------
 
-QString OxDelightRenderer::compileShader(const QString& source, QString& output) {
+QString OxDelightRenderer::compileShader(const QString& source, QString& output)
+{
     const QString target = OxFileIO::changeFileExtension(source, getShaderExtension());
     if (QFile::exists(target))
         QFile::remove(target);
@@ -161,7 +179,8 @@ QString OxDelightRenderer::compileShader(const QString& source, QString& output)
     return target;
 }
 
-OxShaderDescription* OxDelightRenderer::getShaderInfo(const QString& path) {
+OxShaderDescription* OxDelightRenderer::getShaderInfo(const QString& path)
+{
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     QString folder;
     QString name = path;
@@ -241,23 +260,22 @@ OxShaderDescription* OxDelightRenderer::getShaderInfo(const QString& path) {
 
 // --- Image preparation ------------------------------------------------------
 
-void OxDelightRenderer::prepareImage(const OxTexture* texture, const QString& fileName) {
+void OxDelightRenderer::prepareImage(const OxTexture* texture, const QString& fileName)
+{
     QString source = fileName;
     const QString extension = OxFileIO::getFileExtension(fileName);
     if (extension != QLatin1String("tif") && extension != QLatin1String("jpg")) {
         source = (oxApp ? oxApp->getTempFilename() : QString()) + QStringLiteral(".jpg");
         QImage image;
         // A failed conversion is reported once and leaves the texture maker unstarted.
-        if (OxImageMgr::loadImage(fileName, image, -1) != OxImageMgr::Ok ||
-            !image.save(source, "JPEG", 100)) {
+        if (OxImageMgr::loadImage(fileName, image, -1) != OxImageMgr::Ok || !image.save(source, "JPEG", 100)) {
             emit imagePrepared(texture, QString());
             return;
         }
     }
-    const QString target = (oxApp ? oxApp->getTempFilename() : QString()) + QLatin1Char('_') +
-                           OxFileIO::getBaseFileName(source) + QStringLiteral(".tdl");
-    const QStringList arguments = {getTextureUtilityPath(), QStringLiteral("-mode"),
-                                   QStringLiteral("periodic"), source, target};
+    const QString target = (oxApp ? oxApp->getTempFilename() : QString()) + QLatin1Char('_') + OxFileIO::getBaseFileName(source) +
+                           QStringLiteral(".tdl");
+    const QStringList arguments = {getTextureUtilityPath(), QStringLiteral("-mode"), QStringLiteral("periodic"), source, target};
     auto* process = new OxDelightImagePrepProcess(arguments, texture, target);
     process->setAutoDelete(true);
     queueProcess(process);
@@ -265,7 +283,8 @@ void OxDelightRenderer::prepareImage(const OxTexture* texture, const QString& fi
 
 // --- Bake images ------------------------------------------------------------
 
-void OxDelightRenderer::saveBakeImage(const OxBakerOptions& options, bool wait) {
+void OxDelightRenderer::saveBakeImage(const OxBakerOptions& options, bool wait)
+{
     const QString resolution = QString::number(options.imageSize.width());
     auto commandLine = [&](const QString& bakeFile, const QString& image) {
         return QStringList{getTextureUtilityPath(),
@@ -276,10 +295,9 @@ void OxDelightRenderer::saveBakeImage(const OxBakerOptions& options, bool wait) 
                            bakeFile,
                            image};
     };
-    OxAbstractTextureBaker* baker =
-        oxApp && oxApp->getTextureBakerMgr()
-            ? oxApp->getTextureBakerMgr()->findBaker(QStringLiteral("Ox3DelightTextureBaker"))
-            : nullptr;
+    OxAbstractTextureBaker* baker = oxApp && oxApp->getTextureBakerMgr()
+                                        ? oxApp->getTextureBakerMgr()->findBaker(QStringLiteral("Ox3DelightTextureBaker"))
+                                        : nullptr;
     // Runs one conversion; without waiting, `notify` tells the baker when the image exists.
     auto convert = [&](const QStringList& arguments, bool notify) {
         auto* process = new OxDelightProcess(arguments, QString());
@@ -298,15 +316,13 @@ void OxDelightRenderer::saveBakeImage(const OxBakerOptions& options, bool wait) 
             return;
         }
         if (notify && baker)
-            connect(process, &OxDelightProcess::processFinished, baker,
-                    &OxAbstractTextureBaker::saveFileFinished);
+            connect(process, &OxDelightProcess::processFinished, baker, &OxAbstractTextureBaker::saveFileFinished);
         process->setAutoDelete(true);
         process->run();
     };
     convert(commandLine(options.bakerFileName, options.renderImageFileName), !options.normalMap);
     if (options.normalMap) {
-        const QString image = OxFileIO::getFilePath(options.renderImageFileName) +
-                              QStringLiteral("/normal_") +
+        const QString image = OxFileIO::getFilePath(options.renderImageFileName) + QStringLiteral("/normal_") +
                               OxFileIO::getBaseFileName(options.renderImageFileName) + QLatin1Char('.') +
                               OxFileIO::getFileExtension(options.renderImageFileName);
         convert(commandLine(options.normalMapBakerFileName, image), true);

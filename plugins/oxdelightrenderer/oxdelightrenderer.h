@@ -26,23 +26,20 @@ public:
 
     QString getName() const override;
     bool render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options) override;
-    bool customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
-                      QList<OxNode*>& nodes, const OxRenderOptions& options) override;
+    bool customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
+                      const OxRenderOptions& options) override;
     void prepareImage(const OxTexture* texture, const QString& fileName) override;
     using OxRenderer::compileShader;
     QString compileShader(const QString& source, QString& output) override;
     OxShaderDescription* getShaderInfo(const QString& path) override;
     void killRender() override;
-    bool bake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-              const OxBakerOptions& options) override;
-    bool autoBake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                  const OxBakerOptions& options) override;
+    bool bake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes, const OxBakerOptions& options) override;
+    bool autoBake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes, const OxBakerOptions& options) override;
     void stopBaking() override;
-    bool textureConvert(OxRenderHandler* handler, OxCamera* camera,
-                        const OxTextureConvertorOptions& options) override;
+    bool textureConvert(OxRenderHandler* handler, OxCamera* camera, const OxTextureConvertorOptions& options) override;
     void saveBakeImage(const OxBakerOptions& options, bool wait) override;
-    bool customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
-                    QList<OxNode*>& nodes, const OxBakerOptions& options) override;
+    bool customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
+                    const OxBakerOptions& options) override;
     QString getShaderCompilerPath() const override;
     QString getTextureUtilityPath() const override;
     QString getShaderExtension() const override;
@@ -53,18 +50,17 @@ public:
     OxDiFilterFunc getPixelFilterFunction(int index) const override;
 
     // The render flow: every frame the handler asks for, one pass each.
-    bool doRender(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                  QListIterator<OxNode*>& nodes, const OxRenderOptions& options);
+    bool doRender(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                  const OxRenderOptions& options);
     // False when free temporary space is low and the user does not go on.
     bool checkDiskSpace();
     // The same for a given free space of the temporary folder, in bytes.
     bool checkDiskSpace(qint64 freeBytes);
     // One frame: shadow maps, then the main pass. False when it failed.
-    bool renderPass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                    QListIterator<OxNode*>& nodes, const OxRenderOptions& options);
+    bool renderPass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                    const OxRenderOptions& options);
     void renderShadowMaps(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                          QListIterator<OxNode*>& nodes, QStringList& shadowMaps,
-                          const OxRenderOptions& options);
+                          QListIterator<OxNode*>& nodes, QStringList& shadowMaps, const OxRenderOptions& options);
     void setCropWindow(OxRenderHandler* handler);
     // Nodes by render priority, highest first; equal priorities keep their order.
     static void sortedNodes(QListIterator<OxNode*>& nodes, QList<OxNode*>& out);
@@ -79,8 +75,7 @@ public:
     void collectRibDependencies(const QString& ribFile);
 
     // Camera framing of a bake, on the GUI thread.
-    void frameCamera(OxCamera* camera, OxBakerSettings& settings, QListIterator<OxNode*>& nodes, float width,
-                     float height);
+    void frameCamera(OxCamera* camera, OxBakerSettings& settings, QListIterator<OxNode*>& nodes, float width, float height);
     // Issues every node's bake calls, on the GUI thread.
     void bakeNodes(const OxBakerSettings& settings, QListIterator<OxNode*>& nodes);
 
@@ -99,15 +94,13 @@ public Q_SLOTS:
     void clearPendingProcs();
 
 private:
-    bool doBake(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                QListIterator<OxNode*>& nodes, const OxBakerOptions& options);
-    bool bakePass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                  QListIterator<OxNode*>& nodes, const OxBakerOptions& options,
-                  const QStringList& shadowMaps);
-    void renderBakeShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights,
-                              QListIterator<OxNode*>& nodes, const OxBakerOptions& options);
-    bool autoBakePass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                      const OxBakerOptions& options);
+    bool doBake(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                const OxBakerOptions& options);
+    bool bakePass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                  const OxBakerOptions& options, const QStringList& shadowMaps);
+    void renderBakeShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                              const OxBakerOptions& options);
+    bool autoBakePass(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes, const OxBakerOptions& options);
     // The options of a bake pass up to its display.
     void issueBakeOptions(const OxBakerOptions& options);
     bool doTextureConversion(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& roots,
@@ -126,8 +119,8 @@ private:
     };
     // One deep-shadow pass per light that casts one; `issueScene` issues the
     // light's view and the world's contents.
-    void makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps,
-                        const ShadowQuality& quality, const std::function<void(OxLight*)>& issueScene);
+    void makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps, const ShadowQuality& quality,
+                        const std::function<void(OxLight*)>& issueScene);
     // Ends the world and context a pass opened when it stops early.
     void abandonPass();
     // The pixel filter, exposure, shading rate and samples of a bake or conversion.

@@ -32,11 +32,13 @@ const qint64 kLowDiskSpace = 536870912; // 512 MiB
 // The busy cursor while a flow runs, when there is a screen to show it on.
 class BusyCursor {
 public:
-    BusyCursor() : m_shown(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+    BusyCursor() : m_shown(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+    {
         if (m_shown)
             QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ~BusyCursor() {
+    ~BusyCursor()
+    {
         if (m_shown)
             QApplication::restoreOverrideCursor();
     }
@@ -45,7 +47,8 @@ private:
     bool m_shown;
 };
 
-void status(const QString& text) {
+void status(const QString& text)
+{
     if (oxApp)
         oxApp->statusLine(text, true);
 }
@@ -53,7 +56,8 @@ void status(const QString& text) {
 
 using namespace oxdelightrenderflow;
 
-bool OxDelightRenderer::render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options) {
+bool OxDelightRenderer::render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options)
+{
     const QList<OxLight*> lightList = oxScene ? oxScene->getLightList() : QList<OxLight*>();
     const QList<OxNode*> nodeList = oxScene ? oxScene->getNodeList() : QList<OxNode*>();
     QListIterator<OxLight*> lights(lightList);
@@ -61,14 +65,16 @@ bool OxDelightRenderer::render(OxRenderHandler* handler, OxCamera* camera, const
     return doRender(handler, camera, lights, nodes, options);
 }
 
-bool OxDelightRenderer::customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
-                                     QList<OxNode*>& nodes, const OxRenderOptions& options) {
+bool OxDelightRenderer::customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
+                                     const OxRenderOptions& options)
+{
     QListIterator<OxLight*> lightIterator(lights);
     QListIterator<OxNode*> nodeIterator(nodes);
     return doRender(handler, camera, lightIterator, nodeIterator, options);
 }
 
-bool OxDelightRenderer::checkDiskSpace() {
+bool OxDelightRenderer::checkDiskSpace()
+{
     qint64 total = 0;
     qint64 free = 0;
     if (!oxApp || !oxApp->getDiskSpace(oxApp->getTempPath(), total, free))
@@ -76,20 +82,21 @@ bool OxDelightRenderer::checkDiskSpace() {
     return checkDiskSpace(free);
 }
 
-bool OxDelightRenderer::checkDiskSpace(qint64 freeBytes) {
+bool OxDelightRenderer::checkDiskSpace(qint64 freeBytes)
+{
     if (freeBytes >= kLowDiskSpace)
         return true;
-    const int choice = OxMessageBox::askChoice(
-        QMessageBox::Warning, oxApp ? oxApp->getDialogParent() : nullptr, QStringLiteral("Low Disk Space"),
-        QStringLiteral("Your disk space is getting low! You may not have enough\n"
-                       "disk space available for temporary files during rendering."),
-        {QStringLiteral("Contin&ue"), QStringLiteral("&Cancel")}, 1);
+    const int choice = OxMessageBox::askChoice(QMessageBox::Warning, oxApp ? oxApp->getDialogParent() : nullptr,
+                                               QStringLiteral("Low Disk Space"),
+                                               QStringLiteral("Your disk space is getting low! You may not have enough\n"
+                                                              "disk space available for temporary files during rendering."),
+                                               {QStringLiteral("Contin&ue"), QStringLiteral("&Cancel")}, 1);
     return choice == 0;
 }
 
-bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts,
-                                const std::function<void()>& beforeFrames,
-                                const std::function<bool()>& pass) {
+bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts, const std::function<void()>& beforeFrames,
+                                const std::function<bool()>& pass)
+{
     const int savedTime = oxScene ? oxScene->getTime() : 0;
     OxDelightCallbacks::setCancel(false);
     m_rendering = true;
@@ -142,7 +149,8 @@ bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts
 }
 
 bool OxDelightRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                                 QListIterator<OxNode*>& nodes, const OxRenderOptions& options) {
+                                 QListIterator<OxNode*>& nodes, const OxRenderOptions& options)
+{
     if (!handler || !camera) {
         if (oxApp)
             oxApp->log(QStringLiteral("3Delight: a render needs a render handler and a camera."));
@@ -153,8 +161,7 @@ bool OxDelightRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, QLi
     const BusyCursor cursor;
     const FlowTexts texts{QStringLiteral("Rendering in 3Delight"), QStringLiteral("Rendering frame %1"),
                           QStringLiteral("Rendering image"), true};
-    bool result =
-        runFlow(handler, texts, {}, [&] { return renderPass(handler, camera, lights, nodes, options); });
+    bool result = runFlow(handler, texts, {}, [&] { return renderPass(handler, camera, lights, nodes, options); });
     if (OxDelightCallbacks::isCancelled()) {
         status(QStringLiteral("Render Cancelled"));
         result = false;
@@ -164,7 +171,8 @@ bool OxDelightRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, QLi
     return result;
 }
 
-void OxDelightRenderer::setShaderSearchPath() {
+void OxDelightRenderer::setShaderSearchPath()
+{
     QString path;
     for (const QString& folder : getShaderSearchPaths())
         path += folder + QLatin1Char(';');
@@ -175,7 +183,8 @@ void OxDelightRenderer::setShaderSearchPath() {
     DiOption(oxDiToken("searchpath"), oxDiToken("string shader"), &value, nullptr);
 }
 
-void OxDelightRenderer::setCropWindow(OxRenderHandler* handler) {
+void OxDelightRenderer::setCropWindow(OxRenderHandler* handler)
+{
     const QRect crop = handler->getCropWindow();
     const QSize size = handler->getSize();
     const int x1 = crop.left();
@@ -203,17 +212,18 @@ void OxDelightRenderer::setCropWindow(OxRenderHandler* handler) {
     DiCropWindow(xmin, xmax, ymin, ymax);
 }
 
-void OxDelightRenderer::sortedNodes(QListIterator<OxNode*>& nodes, QList<OxNode*>& out) {
+void OxDelightRenderer::sortedNodes(QListIterator<OxNode*>& nodes, QList<OxNode*>& out)
+{
     out.clear();
     nodes.toFront();
     while (nodes.hasNext())
         out.append(nodes.next());
-    std::stable_sort(out.begin(), out.end(), [](const OxNode* a, const OxNode* b) {
-        return a->getRenderPriority() > b->getRenderPriority();
-    });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const OxNode* a, const OxNode* b) { return a->getRenderPriority() > b->getRenderPriority(); });
 }
 
-void OxDelightRenderer::endWorldAndContext() {
+void OxDelightRenderer::endWorldAndContext()
+{
     try {
         DiWorldEnd();
     } catch (...) {
@@ -228,14 +238,16 @@ void OxDelightRenderer::endWorldAndContext() {
     DiEnd();
 }
 
-void OxDelightRenderer::abandonPass() {
+void OxDelightRenderer::abandonPass()
+{
     // The stopper answers 1 at once, so the world ends without rendering.
     endWorldAndContext();
     OxDelightCallbacks::clearBuckets();
     OxDelightCallbacks::flushMessages();
 }
 
-int OxDelightRenderer::runRenderThread(OxRenderHandler* handler) {
+int OxDelightRenderer::runRenderThread(OxRenderHandler* handler)
+{
     auto thread = std::make_unique<OxRenderThread>(this);
     thread->start(QThread::NormalPriority);
     while (!thread->isFinished()) {
@@ -249,10 +261,9 @@ int OxDelightRenderer::runRenderThread(OxRenderHandler* handler) {
     thread->wait();
     const int code = thread->getErrorCode();
     if (code == OxRenderThread::OutOfMemory) {
-        OxMessageBox::critical(
-            oxApp ? oxApp->getDialogParent() : nullptr, tr("Rendering Error"),
-            tr("The renderer encounterd a memory error and the program has become unstable.\n"
-               "Please close and restart Nuvora as soon as possible.\n"));
+        OxMessageBox::critical(oxApp ? oxApp->getDialogParent() : nullptr, tr("Rendering Error"),
+                               tr("The renderer encounterd a memory error and the program has become unstable.\n"
+                                  "Please close and restart Nuvora as soon as possible.\n"));
     } else if (code != OxRenderThread::NoError) {
         OxMessageBox::critical(oxApp ? oxApp->getDialogParent() : nullptr, tr("Rendering Error"),
                                tr("An unknown error occured during rendering."));
@@ -262,9 +273,9 @@ int OxDelightRenderer::runRenderThread(OxRenderHandler* handler) {
     return code;
 }
 
-void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps,
-                                       const ShadowQuality& quality,
-                                       const std::function<void(OxLight*)>& issueScene) {
+void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps, const ShadowQuality& quality,
+                                       const std::function<void(OxLight*)>& issueScene)
+{
     const QByteArray driver = (oxApp->getHomePath() + QStringLiteral("/displays/dsm.dpy")).toLocal8Bit();
     lights.toFront();
     while (lights.hasNext()) {
@@ -275,19 +286,16 @@ void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringL
             shadowMaps.append(QString());
             continue;
         }
-        OxDelightCallbacks::startPercentProgress(
-            QStringLiteral("Creating shadow map for \"%1\"").arg(light->objectName()), true, true);
-        const QString file =
-            oxApp->getTempFilename() + QLatin1Char('_') + light->objectName() + QStringLiteral(".shd");
+        OxDelightCallbacks::startPercentProgress(QStringLiteral("Creating shadow map for \"%1\"").arg(light->objectName()), true,
+                                                 true);
+        const QString file = oxApp->getTempFilename() + QLatin1Char('_') + light->objectName() + QStringLiteral(".shd");
         shadowMaps.append(file);
         const QByteArray fileName = file.toLocal8Bit();
 
         DiBegin(nullptr);
         DiErrorHandler(&OxDelightCallbacks::messageCollector);
-        DiOption(oxDiToken("render"), oxDiToken("stopper_function"), OxDelightCallbacks::stopperParam(),
-                 nullptr);
-        DiOption(oxDiToken("statistics"), oxDiToken("progresscallback"), OxDelightCallbacks::percentParam(),
-                 nullptr);
+        DiOption(oxDiToken("render"), oxDiToken("stopper_function"), OxDelightCallbacks::stopperParam(), nullptr);
+        DiOption(oxDiToken("statistics"), oxDiToken("progresscallback"), OxDelightCallbacks::percentParam(), nullptr);
         int noAtmosphere = 0;
         DiOption(oxDiToken("render"), oxDiToken("integer standardatmosphere"), &noAtmosphere, nullptr);
         setShaderSearchPath();
@@ -295,8 +303,7 @@ void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringL
         DiShadingRate(quality.shadingRate);
         DiPixelSamples(quality.xSamples, quality.ySamples);
         DiSides(2);
-        DiDisplay(const_cast<char*>(fileName.constData()), const_cast<char*>(driver.constData()),
-                  oxDiToken("rgba"), nullptr);
+        DiDisplay(const_cast<char*>(fileName.constData()), const_cast<char*>(driver.constData()), oxDiToken("rgba"), nullptr);
         DiFormat(1024, 1024, 1.0f);
         issueScene(light);
 
@@ -309,15 +316,14 @@ void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringL
 }
 
 void OxDelightRenderer::renderShadowMaps(OxRenderHandler*, OxCamera* camera, QListIterator<OxLight*>& lights,
-                                         QListIterator<OxNode*>& nodes, QStringList& shadowMaps,
-                                         const OxRenderOptions& options) {
+                                         QListIterator<OxNode*>& nodes, QStringList& shadowMaps, const OxRenderOptions& options)
+{
     OxRenderSettings settings(this, &options);
     settings.setShadowPass(true);
     settings.setBackgroundColor(Qt::black);
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
-    const ShadowQuality quality{options.getShadingRate(), options.getXPixelSamples(),
-                                options.getYPixelSamples()};
+    const ShadowQuality quality{options.getShadingRate(), options.getXPixelSamples(), options.getYPixelSamples()};
     makeShadowMaps(lights, shadowMaps, quality, [&](OxLight* light) {
         light->setShadowTransform(settings, camera);
         DiWorldBegin();
@@ -329,9 +335,9 @@ void OxDelightRenderer::renderShadowMaps(OxRenderHandler*, OxCamera* camera, QLi
     });
 }
 
-bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera,
-                                   QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
-                                   const OxRenderOptions& options) {
+bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
+                                   QListIterator<OxNode*>& nodes, const OxRenderOptions& options)
+{
     const QSize size = handler->getSize();
     const QString display = oxApp->getHomePath() + QStringLiteral("/displays/bitmap.dpy");
     const int timeStep = oxScene ? oxScene->getTimeStep() : 0;
@@ -363,12 +369,10 @@ bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera,
     int noAtmosphere = 0;
     DiOption(oxDiToken("render"), oxDiToken("integer standardatmosphere"), &noAtmosphere, nullptr);
     if (!toRib)
-        DiOption(oxDiToken("render"), oxDiToken("stopper_function"), OxDelightCallbacks::stopperParam(),
-                 nullptr);
+        DiOption(oxDiToken("render"), oxDiToken("stopper_function"), OxDelightCallbacks::stopperParam(), nullptr);
     int maxDepth = options.getRayTraceDepth();
     DiOption(oxDiToken("trace"), oxDiToken("maxdepth"), &maxDepth, nullptr);
-    DiPixelFilter(getPixelFilterFunction(options.getPixelFilter()), options.getXFilterWidth(),
-                  options.getYFilterWidth());
+    DiPixelFilter(getPixelFilterFunction(options.getPixelFilter()), options.getXFilterWidth(), options.getYFilterWidth());
     DiExposure(options.getGain(), options.getGamma());
     DiShadingRate(options.getShadingRate());
     DiPixelSamples(options.getXPixelSamples(), options.getYPixelSamples());
@@ -441,7 +445,8 @@ bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera,
     return result;
 }
 
-void OxDelightRenderer::collectRibDependencies(const QString& ribFile) {
+void OxDelightRenderer::collectRibDependencies(const QString& ribFile)
+{
     status(QStringLiteral("Collecting RIB dependencies."));
     const QFileInfo rib(ribFile);
     QDir folder = rib.absoluteDir();
@@ -454,8 +459,7 @@ void OxDelightRenderer::collectRibDependencies(const QString& ribFile) {
     QProcess process;
     process.setWorkingDirectory(utilities);
     process.start(utilityPath(QStringLiteral("ribdepends")),
-                  {QStringLiteral("-noinit"), QStringLiteral("-package"),
-                   folder.absoluteFilePath(collectName), ribFile});
+                  {QStringLiteral("-noinit"), QStringLiteral("-package"), folder.absoluteFilePath(collectName), ribFile});
     if (!process.waitForStarted()) {
         status(QStringLiteral("Failed to start ribdepends process."));
         return;

@@ -6,7 +6,8 @@
 
 OxRenderThread::OxRenderThread(OxDelightRenderer* renderer) : m_renderer(renderer) {}
 
-void OxRenderThread::run() {
+void OxRenderThread::run()
+{
     try {
         m_renderer->endWorldAndContext();
     } catch (const std::bad_alloc&) {

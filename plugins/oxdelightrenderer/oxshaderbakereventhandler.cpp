@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 
-OxShaderBakerEventHandler* OxShaderBakerEventHandler::instance() {
+OxShaderBakerEventHandler* OxShaderBakerEventHandler::instance()
+{
     static OxShaderBakerEventHandler* handler = [] {
         auto* made = new OxShaderBakerEventHandler;
         made->moveToThread(QCoreApplication::instance()->thread());
@@ -15,7 +16,8 @@ OxShaderBakerEventHandler* OxShaderBakerEventHandler::instance() {
     return handler;
 }
 
-bool OxShaderBakerEventHandler::event(QEvent* e) {
+bool OxShaderBakerEventHandler::event(QEvent* e)
+{
     const int type = int(e->type());
     if (type != OxShaderBakerEvent::FrameCameraType && type != OxShaderBakerEvent::BakeNodesType)
         return QObject::event(e);
@@ -23,8 +25,7 @@ bool OxShaderBakerEventHandler::event(QEvent* e) {
     QListIterator<OxNode*> nodes(bake->nodes);
     if (type == OxShaderBakerEvent::FrameCameraType) {
         const QSize size = bake->handler->getSize();
-        bake->renderer->frameCamera(bake->camera, bake->settings, nodes, float(size.width()),
-                                    float(size.height()));
+        bake->renderer->frameCamera(bake->camera, bake->settings, nodes, float(size.width()), float(size.height()));
     } else {
         bake->renderer->bakeNodes(bake->settings, nodes);
     }

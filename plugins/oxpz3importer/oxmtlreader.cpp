@@ -33,9 +33,7 @@ void readStatement(OxMtlMaterial& material, char** tokens, int count, bool trunc
 {
     const char* keyword = tokens[0];
     const auto number = [&] { return OxObjReader::parseObjNumber(tokens[1]); };
-    const auto addMap = [&](OxMtlMapKind kind, const char* file) {
-        material.maps.push_back({kind, QString::fromUtf8(file)});
-    };
+    const auto addMap = [&](OxMtlMapKind kind, const char* file) { material.maps.push_back({kind, QString::fromUtf8(file)}); };
     if (startsWith(keyword, "Ka")) {
         if (count == 4)
             material.ambientColor = readColor(tokens);

@@ -104,15 +104,13 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
     std::unique_ptr<OxPolyShape> built(OxObjSceneBuilder(options).buildShape(geometry, base));
     built->setLabel(base);
     built->setName(QStringLiteral("%1_%2").arg(base).arg(built->getPolyMesh()->getNumVertices()));
-    const unsigned libraryResult = geometry.materialLibrary.isEmpty()
-                                       ? unsigned(ObjReadOk)
-                                       : readMaterialLibrary(*built, path, geometry.materialLibrary);
+    const unsigned libraryResult =
+        geometry.materialLibrary.isEmpty() ? unsigned(ObjReadOk) : readMaterialLibrary(*built, path, geometry.materialLibrary);
     *shape = built.release();
     return libraryResult;
 }
 
-unsigned OxObjImporter::readObjStream(OxTextInputFile& file, OxShape** shape, int* lineCounter,
-                                      const OxFileIOSettings& options)
+unsigned OxObjImporter::readObjStream(OxTextInputFile& file, OxShape** shape, int* lineCounter, const OxFileIOSettings& options)
 {
     *shape = nullptr;
     if (oxApp)

@@ -21,17 +21,12 @@ OxObjImportFrame::OxObjImportFrame() : OxFileIOFrame(tr("OBJ Import Options"), n
     m_presetWidget = new OxObjImportPresetWgt(this, QStringLiteral("ObjImpPresetWgt"));
     m_layout->addWidget(m_presetWidget, 0, 0, 1, 3);
     setMinimumSize(minimumSizeHint());
-    connect(m_presetWidget, &OxObjImportPresetWgt::showSettingsToggled, this,
-            &OxObjImportFrame::onShowSettingsToggled);
+    connect(m_presetWidget, &OxObjImportPresetWgt::showSettingsToggled, this, &OxObjImportFrame::onShowSettingsToggled);
 }
 
-void OxObjImportFrame::applyChanges()
-{
-}
+void OxObjImportFrame::applyChanges() {}
 
-void OxObjImportFrame::resetOptions()
-{
-}
+void OxObjImportFrame::resetOptions() {}
 
 void OxObjImportFrame::setFrameOptions(OxSettings& settings)
 {

@@ -10,8 +10,7 @@
 
 namespace {
 // Checks or unchecks a box to match its key (default true), only when it differs.
-template <class Box>
-void showValue(Box* box, const OxSettings& settings, const char* key)
+template <class Box> void showValue(Box* box, const OxSettings& settings, const char* key)
 {
     const bool value = settings.getBoolValue(QLatin1String(key), true);
     if (box->isChecked() != value)

@@ -263,8 +263,7 @@ void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int co
             continue;
         }
         const long long vertexReference = parseIndex(token);
-        const long long vertex =
-            resolveForwardReference(vertexReference, geometry->vertices.size(), forwardVertex, lineCounter);
+        const long long vertex = resolveForwardReference(vertexReference, geometry->vertices.size(), forwardVertex, lineCounter);
         if (vertex < 0)
             throw QStringLiteral("Bad vertex reference %1 (%2 vertices so far)")
                 .arg(vertexReference)

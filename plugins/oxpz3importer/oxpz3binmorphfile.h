@@ -41,8 +41,8 @@ public:
     // the file cannot be read or the block does not fit in the file. Deltas
     // whose vertex is negative or not below `vertexCount` (when that is
     // above 0) are left out and counted in `skipped`.
-    bool readDeltas(const QString& actorName, const QString& morphName, int vertexCount,
-                    QVector<OxPz3BinMorphDelta>& deltas, int& skipped, QString& error);
+    bool readDeltas(const QString& actorName, const QString& morphName, int vertexCount, QVector<OxPz3BinMorphDelta>& deltas,
+                    int& skipped, QString& error);
 
     static constexpr qint64 HeaderSize = 20;
     // A table entry takes at least two length bytes and two integers.

@@ -20,16 +20,14 @@ namespace oxpz3cameras {
 const struct {
     const char* name;
     int type;
-} viewCameras[] = {{"SIDE_CAMERA", OxCamera::Left},    {"RIGHT_CAMERA", OxCamera::Right},
-                   {"TOP_CAMERA", OxCamera::Top},      {"BOTTOM_CAMERA", OxCamera::Bottom},
-                   {"FRONT_CAMERA", OxCamera::Front},  {"BACK_CAMERA", OxCamera::Back}};
+} viewCameras[] = {{"SIDE_CAMERA", OxCamera::Left},     {"RIGHT_CAMERA", OxCamera::Right}, {"TOP_CAMERA", OxCamera::Top},
+                   {"BOTTOM_CAMERA", OxCamera::Bottom}, {"FRONT_CAMERA", OxCamera::Front}, {"BACK_CAMERA", OxCamera::Back}};
 
 // Cameras whose focal distance is measured to a bone of the figure.
 const struct {
     const char* name;
     const char* bone;
-} boneCameras[] = {{"FACE_CAMERA", "head"}, {"RHAND_CAMERA", "rHand"}, {"LHAND_CAMERA", "lHand"},
-                   {"POSE_CAMERA", "hip"}};
+} boneCameras[] = {{"FACE_CAMERA", "head"}, {"RHAND_CAMERA", "rHand"}, {"LHAND_CAMERA", "lHand"}, {"POSE_CAMERA", "hip"}};
 
 // Converts Poser's focal lengths to those of a 36 x 24 mm frame.
 constexpr double focalFactor = 1.4626;
@@ -51,8 +49,7 @@ bool isShadowCamera(const QString& name)
 
 OxVec3 localPosition(const OxNode* node)
 {
-    return OxVec3(node->getXPosControl()->getValue(), node->getYPosControl()->getValue(),
-                  node->getZPosControl()->getValue());
+    return OxVec3(node->getXPosControl()->getValue(), node->getYPosControl()->getValue(), node->getZPosControl()->getValue());
 }
 
 // The world position of the bone of that name in the last figure that has one.

@@ -8,11 +8,11 @@
 #include "oxintproperty.h"
 #include "oxnumericnodeproperty.h"
 #include "oxobject.h"
-#include "oxpz3keyword.h"
 #include "oxobjreader.h"
 #include "oxpz3binmorph.h"
 #include "oxpz3deformerchannelitem.h"
 #include "oxpz3grouptree.h"
+#include "oxpz3keyword.h"
 #include "oxpz3morphitem.h"
 #include "oxpz3nodeitem.h"
 #include "oxscenekeys.h"
@@ -43,8 +43,8 @@ bool OxPZ3Importer::parsePoserChannels(char** tokens, int count)
         return rotateChannel(tokens, count);
     if (std::strncmp(keyword, "translate", 9) == 0)
         return translateChannel(tokens, count);
-    static const char* const jointKeywords[] = {"jointX", "jointY", "jointZ", "twistX", "twistY", "twistZ",
-                                                "smoothScaleX", "smoothScaleY", "smoothScaleZ"};
+    static const char* const jointKeywords[] = {"jointX", "jointY",       "jointZ",       "twistX",      "twistY",
+                                                "twistZ", "smoothScaleX", "smoothScaleY", "smoothScaleZ"};
     for (int i = 0; i < 9; ++i) {
         if (oxpz3IsKeyword(keyword, jointKeywords[i]))
             return jointParamChannel(tokens, count, i / 3);
@@ -135,8 +135,8 @@ bool OxPZ3Importer::parseColorChannel(int component)
 float OxPZ3Importer::channelUnit() const
 {
     const bool translation = m_channelKind == 1 || m_channelKind == 2 || m_channelKind == 4;
-    const bool zoneScale = m_channelKind == 256 && m_curProperty && m_curProperty->getOwner()
-                           && m_curProperty->getOwner()->inherits("OxWarpenZone");
+    const bool zoneScale =
+        m_channelKind == 256 && m_curProperty && m_curProperty->getOwner() && m_curProperty->getOwner()->inherits("OxWarpenZone");
     return translation || zoneScale ? PoserUnit : 1.0f;
 }
 

@@ -6,9 +6,9 @@
 #include "oxapp.h"
 #include "oxcontentmgr.h"
 #include "oxfilefilter.h"
+#include "oximagemgr.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
-#include "oximagemgr.h"
 #include "oxtexture.h"
 
 #include <QCoreApplication>
@@ -110,8 +110,7 @@ bool OxPZ3Importer::locateMissingFile(const QString& path, QString& resolved, bo
                             "Poser content directories are set up correctly")
                              .arg(path);
     enum { Locate, Skip, StopAsking };
-    const int answer = OxMessageBox::askChoice(QMessageBox::Warning, oxApp->getDialogParent(),
-                                               tr("Unable to locate file"), text,
+    const int answer = OxMessageBox::askChoice(QMessageBox::Warning, oxApp->getDialogParent(), tr("Unable to locate file"), text,
                                                {tr("Locate"), tr("Skip"), tr("Stop Asking")}, Locate, Skip);
     bool found = false;
     if (answer == StopAsking) {
@@ -125,8 +124,7 @@ bool OxPZ3Importer::locateMissingFile(const QString& path, QString& resolved, bo
         QString chosen;
         found = image ? window->doImageDialog(true, chosen, nullptr, start)
                       : window->doFileDialog(true, tr("Please locate the file: ") + name, start,
-                                             OxFileFilter(extension.toUpper() + QLatin1String("File"), extension),
-                                             chosen);
+                                             OxFileFilter(extension.toUpper() + QLatin1String("File"), extension), chosen);
         if (found) {
             const int slash = chosen.lastIndexOf(QLatin1Char('/'));
             if (slash > 0)
@@ -187,8 +185,8 @@ OxTexture* OxPZ3Importer::getTexture(const QString& textureName)
     if (lower.endsWith(QLatin1String("bum")))
         ok = findTexturePath(withEnding(name, 3, "jpg"), found, false);
     else if (lower.endsWith(QLatin1String("pict")))
-        ok = findTexturePath(withEnding(name, 4, "tif"), found, false)
-             || findTexturePath(withEnding(name, 4, "jpg"), found, false);
+        ok = findTexturePath(withEnding(name, 4, "tif"), found, false) ||
+             findTexturePath(withEnding(name, 4, "jpg"), found, false);
     if (!ok)
         ok = findTexturePath(name, found, true);
     OxImageMgr* images = oxApp->getImageMgr();

@@ -4,9 +4,9 @@
 
 #include "oxfloatproperty.h"
 #include "oxobject.h"
-#include "oxpz3keyword.h"
 #include "oxobjreader.h"
 #include "oxpz3deformerchannelitem.h"
+#include "oxpz3keyword.h"
 #include "oxpz3nodeitem.h"
 #include "oxskeleton.h"
 #include "oxwarpen.h"

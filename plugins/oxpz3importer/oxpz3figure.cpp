@@ -134,8 +134,8 @@ bool OxPZ3Importer::parseConforming(char** tokens, int count)
         return true;
     if (std::atoi(tokens[1]) == 0) {
         OxContentMgr::ContentType type = OxContentMgr::UnknownContent;
-        if (!OxContentMgr::getTypeForContentFile(m_curFile ? m_curFile->file.name() : QString(), type)
-            || !OxContentMgr::typeIsConforming(type))
+        if (!OxContentMgr::getTypeForContentFile(m_curFile ? m_curFile->file.name() : QString(), type) ||
+            !OxContentMgr::typeIsConforming(type))
             return true;
     }
     auto* figure = qobject_cast<OxSkeleton*>(m_curItem);
@@ -144,8 +144,8 @@ bool OxPZ3Importer::parseConforming(char** tokens, int count)
     OxContentMgr* content = oxApp->getContentMgr();
     if (!content)
         return true;
-    if (content->hasDropOptions() && content->getDropMode() != OxContentMgr::DropAuto
-        && content->getDropMode() != OxContentMgr::DropFree)
+    if (content->hasDropOptions() && content->getDropMode() != OxContentMgr::DropAuto &&
+        content->getDropMode() != OxContentMgr::DropFree)
         return true;
     if (auto* target = qobject_cast<OxSkeleton*>(getSelectedFigure()))
         figure->setFollowTarget(target);
@@ -202,8 +202,7 @@ bool OxPZ3Importer::parseInkyChain(char** tokens, int count)
         if (OxBone* bone = figure ? figure->findBone(name) : nullptr) {
             bone->addDataItem(new OxPoserIKTargetFlag());
             // The chain places the goal; its own translation stays at rest.
-            for (OxFloatProperty* translation :
-                 {bone->getXPosControl(), bone->getYPosControl(), bone->getZPosControl()}) {
+            for (OxFloatProperty* translation : {bone->getXPosControl(), bone->getYPosControl(), bone->getZPosControl()}) {
                 translation->setDefaultValue(0.0f);
                 translation->deleteAllKeys();
             }

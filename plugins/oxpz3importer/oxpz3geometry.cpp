@@ -8,9 +8,9 @@
 #include "oxenumproperty.h"
 #include "oxerclink.h"
 #include "oxfileio.h"
-#include "oxgeommapper.h"
 #include "oxfileiokeys.h"
 #include "oxfileiosettings.h"
+#include "oxgeommapper.h"
 #include "oxgeomsourcefiledata.h"
 #include "oxobject.h"
 #include "oxobjimporter.h"
@@ -102,8 +102,8 @@ void OxPZ3Importer::loadGeometry(OxPz3GeomItem& item, const QString& path)
     if (!mesh)
         return;
     shape->setName(QStringLiteral("%1_%2").arg(name).arg(mesh->getNumVertices()));
-    const QString mapPath = oxApp->getDataFolderPath() + QLatin1Char('/') + name + QLatin1Char('/') + name
-                            + QLatin1String(".kym");
+    const QString mapPath =
+        oxApp->getDataFolderPath() + QLatin1Char('/') + name + QLatin1Char('/') + name + QLatin1String(".kym");
     if (OxGeomMapper::shouldWrite(mapPath, path))
         OxGeomMapper(mesh).save(mapPath, true);
 }

@@ -7,11 +7,11 @@
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
 #include "oxnode.h"
-#include "oxpz3geomitem.h"
-#include "oxpz3input.h"
 #include "oxpz3binmorph.h"
 #include "oxpz3deformerchannelitem.h"
+#include "oxpz3geomitem.h"
 #include "oxpz3grouptree.h"
+#include "oxpz3input.h"
 #include "oxpz3morphitem.h"
 #include "oxpz3nodeitem.h"
 #include "oxscene.h"
@@ -105,8 +105,7 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
     if (m_applyToExisting) {
         const int step = oxScene->getTimeStep();
         m_frameOffset = step > 0 ? oxScene->getTime() / step : 0;
-        if (m_fileKind != LightsKind && m_fileKind != CamerasKind && !oxScene->getPrimarySelection()
-            && !chooseTargetItem())
+        if (m_fileKind != LightsKind && m_fileKind != CamerasKind && !oxScene->getPrimarySelection() && !chooseTargetItem())
             return ReadOk;
     }
     if (m_fileKind == HandKind && !askHandSide())
@@ -181,8 +180,8 @@ bool OxPZ3Importer::chooseTargetItem()
     for (OxNode* node : nodes)
         labels << node->getLabel();
     bool chosen = false;
-    const QString label = OxInputBox::getItem(dialogParent(), tr("Select an item from the scene"), tr("Item:"),
-                                              labels, 0, false, &chosen);
+    const QString label =
+        OxInputBox::getItem(dialogParent(), tr("Select an item from the scene"), tr("Item:"), labels, 0, false, &chosen);
     const int index = labels.indexOf(label);
     if (!chosen || index < 0)
         return false;
@@ -192,9 +191,9 @@ bool OxPZ3Importer::chooseTargetItem()
 
 bool OxPZ3Importer::askHandSide()
 {
-    const int answer = OxMessageBox::askChoice(QMessageBox::Information, dialogParent(), tr("Apply Hand Pose"),
-                                               tr("Which Hand would you like to pose?"),
-                                               {tr("Right"), tr("Left"), tr("&Cancel")}, 0, 2);
+    const int answer =
+        OxMessageBox::askChoice(QMessageBox::Information, dialogParent(), tr("Apply Hand Pose"),
+                                tr("Which Hand would you like to pose?"), {tr("Right"), tr("Left"), tr("&Cancel")}, 0, 2);
     if (answer == 0 || answer == 1)
         m_handSide = answer;
     return m_handSide != 2;
@@ -206,10 +205,10 @@ void OxPZ3Importer::askToExtendPlayRange()
     OxTimeRange play = oxScene->getPlayRange();
     if (step <= 0 || m_lastKeyFrame <= play.end / step)
         return;
-    const OxMessageBox::Button answer = OxMessageBox::question(
-        dialogParent(), tr("Add Frames to Play Range?"),
-        tr("Do you want to add frames to the current animation in order to import the entire pose?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const OxMessageBox::Button answer =
+        OxMessageBox::question(dialogParent(), tr("Add Frames to Play Range?"),
+                               tr("Do you want to add frames to the current animation in order to import the entire pose?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
     const OxTime end = step * m_lastKeyFrame;

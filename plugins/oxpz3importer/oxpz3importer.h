@@ -351,9 +351,8 @@ private:
     // The link type a value-operation keyword names; -1 for other keywords.
     static int valueOpType(const char* keyword);
     bool parseValueOp(char** tokens, int count, int type);
-    void createERCLink(OxNumericProperty* target, int figureNumber, const QString& actorName,
-                       const QString& channelName, float value, int type, OxERCLink* existingLink,
-                       bool keepPlaceholder);
+    void createERCLink(OxNumericProperty* target, int figureNumber, const QString& actorName, const QString& channelName,
+                       float value, int type, OxERCLink* existingLink, bool keepPlaceholder);
     OxNumericProperty* findSourceChannel(OxNode* node, const QString& name);
     bool wouldCreateCycle(OxNumericProperty* source, OxNumericProperty* target) const;
     void removeMatchingLink(OxNumericProperty* target, int type, OxNumericProperty* source);

@@ -31,8 +31,7 @@ struct OxPz3PluginDetails {
 } g_details;
 
 // A class factory that adds itself to the plug-in when the library loads.
-template <class T>
-class OxPz3ClassFactory : public OxTClassFactory<T> {
+template <class T> class OxPz3ClassFactory : public OxTClassFactory<T> {
 public:
     explicit OxPz3ClassFactory(const char* guid) : OxTClassFactory<T>(OxGUID::fromString(QLatin1String(guid)))
     {

@@ -2,18 +2,18 @@
 // rotation order the order of an actor's rotation channels gives.
 #include "oxpz3importer.h"
 
-#include "oxboolproperty.h"
 #include "oxbone.h"
+#include "oxboolproperty.h"
 #include "oxmatrix4.h"
 #include "oxobject.h"
-#include "oxpz3keyword.h"
 #include "oxobjreader.h"
-#include "oxtextinputfile.h"
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
 #include "oxposersmoothscale.h"
 #include "oxposertwistparam.h"
+#include "oxpz3keyword.h"
 #include "oxpz3nodeitem.h"
+#include "oxtextinputfile.h"
 
 #include <QDebug>
 #include <cstdlib>
@@ -43,8 +43,8 @@ OxFloatProperty* driverChannel(OxNode* bone, int axis)
 OxRotationOrder::RotOrder orderFromAxes(int first, int second)
 {
     static const OxRotationOrder::RotOrder orders[3][2] = {{OxRotationOrder::XYZ, OxRotationOrder::XZY},
-                                                            {OxRotationOrder::YXZ, OxRotationOrder::YZX},
-                                                            {OxRotationOrder::ZXY, OxRotationOrder::ZYX}};
+                                                           {OxRotationOrder::YXZ, OxRotationOrder::YZX},
+                                                           {OxRotationOrder::ZXY, OxRotationOrder::ZYX}};
     if (second == first)
         return OxRotationOrder::XYZ;
     // The second axis picks the second order of a row only when it is the later of the two others.
@@ -202,8 +202,8 @@ bool OxPZ3Importer::parseJointParam(char** tokens, int count)
         {"endPt", 2, QT_TR_NOOP("Not enough parameters specified"), "OxPoserTwistParam"},
         {"smoothZones", 5, QT_TR_NOOP("Not enough parameters specified"), "OxPoserSmoothScale"},
     };
-    const Rule* rule = std::find_if(std::begin(rules), std::end(rules),
-                                    [keyword](const Rule& r) { return oxpz3IsKeyword(keyword, r.keyword); });
+    const Rule* rule =
+        std::find_if(std::begin(rules), std::end(rules), [keyword](const Rule& r) { return oxpz3IsKeyword(keyword, r.keyword); });
     if (rule == std::end(rules))
         return true;
     if (count < rule->needs) {
@@ -249,8 +249,8 @@ bool OxPZ3Importer::parseJointParam(char** tokens, int count)
         twist->setApplyBlend(true);
     } else if (oxpz3IsKeyword(keyword, "smoothZones")) {
         auto* smooth = qobject_cast<OxPoserSmoothScale*>(param);
-        smooth->setSmoothZones(numberAt(tokens, 1) * PoserUnit, numberAt(tokens, 2) * PoserUnit,
-                               numberAt(tokens, 3) * PoserUnit, numberAt(tokens, 4) * PoserUnit);
+        smooth->setSmoothZones(numberAt(tokens, 1) * PoserUnit, numberAt(tokens, 2) * PoserUnit, numberAt(tokens, 3) * PoserUnit,
+                               numberAt(tokens, 4) * PoserUnit);
         smooth->setApplyZones(true);
     }
     return true;

@@ -8,10 +8,10 @@
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxobjreader.h"
-#include "oxtextinputfile.h"
 #include "oxpz3deformerchannelitem.h"
 #include "oxscenekeys.h"
 #include "oxskeleton.h"
+#include "oxtextinputfile.h"
 #include "oxwarpenmodifier.h"
 
 #include <QSet>
@@ -25,9 +25,8 @@ const char* const valueOpKeywords[] = {"valueOpDeltaAdd", "valueOpDivideInto", "
 bool isTranslation(const OxNumericProperty* property)
 {
     const auto* node = qobject_cast<const OxNode*>(property->getOwner());
-    return node
-           && (property == node->getXPosControl() || property == node->getYPosControl()
-               || property == node->getZPosControl());
+    return node &&
+           (property == node->getXPosControl() || property == node->getYPosControl() || property == node->getZPosControl());
 }
 
 OxNode* figureOf(OxNode* node)
@@ -118,8 +117,7 @@ void OxPZ3Importer::createERCLink(OxNumericProperty* target, int figureNumber, c
                                   const QString& channelName, float value, int type, OxERCLink* existingLink,
                                   bool keepPlaceholder)
 {
-    OxNode* item = m_applyToExisting ? getSelectedFigure()
-                                     : figureNumber < 0 ? m_curItem : getFigureItem(figureNumber, false);
+    OxNode* item = m_applyToExisting ? getSelectedFigure() : figureNumber < 0 ? m_curItem : getFigureItem(figureNumber, false);
     OxNode* node = findNodeInItem(item, actorName);
     OxNumericProperty* source = item && node ? findSourceChannel(node, channelName) : nullptr;
     if (node && !source && m_parseMode == DeformerChannelBodyMode && m_curDeformer) {
@@ -297,8 +295,7 @@ void OxPZ3Importer::finishLinks()
     const QVector<OxPz3ERCLink> pending = m_pendingLinks;
     m_pendingLinks.clear();
     for (const OxPz3ERCLink& link : pending)
-        createERCLink(link.target, link.figureNumber, link.actorName, link.channelName, link.value, link.type,
-                      link.link, false);
+        createERCLink(link.target, link.figureNumber, link.actorName, link.channelName, link.value, link.type, link.link, false);
     for (const OxPz3LinkParm& record : qAsConst(m_linkParms))
         applyLinkParm(record);
     m_linkParms.clear();

@@ -7,10 +7,10 @@
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
 #include "oxobject.h"
-#include "oxpz3keyword.h"
 #include "oxobjreader.h"
 #include "oxposerjoint.h"
 #include "oxpz3binmorph.h"
+#include "oxpz3keyword.h"
 #include "oxpz3morphitem.h"
 #include "oxvertexmesh.h"
 
@@ -177,8 +177,8 @@ bool OxPZ3Importer::parseDeltas(char** tokens, int count)
     }
     m_deltaIndices.append(vertex);
     m_deltaVectors.append(OxVec3(OxObjReader::parseObjNumber(tokens[2]), OxObjReader::parseObjNumber(tokens[3]),
-                                 OxObjReader::parseObjNumber(tokens[4]))
-                          * PoserUnit);
+                                 OxObjReader::parseObjNumber(tokens[4])) *
+                          PoserUnit);
     return true;
 }
 
@@ -216,8 +216,7 @@ bool OxPZ3Importer::loadBinaryMorphDeltas(OxPz3BinMorph* record, OxMorph* morph,
     QVector<OxPz3BinMorphDelta> deltas;
     int skipped = 0;
     QString error;
-    if (!record->file->readDeltas(node->getName(), morph->getName(), morphVertexCount(morph, node), deltas, skipped,
-                                  error)) {
+    if (!record->file->readDeltas(node->getName(), morph->getName(), morphVertexCount(morph, node), deltas, skipped, error)) {
         if (record->file->tableError().isEmpty())
             reportWarning(error);
         return false;

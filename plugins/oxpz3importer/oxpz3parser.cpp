@@ -311,8 +311,7 @@ QString OxPZ3Importer::getStringRes(int table, int index)
     return QString();
 }
 
-void OxPZ3Importer::setValueCheckingLimits(OxNode* node, OxFloatProperty* property, int time, float value,
-                                           int interpolation)
+void OxPZ3Importer::setValueCheckingLimits(OxNode* node, OxFloatProperty* property, int time, float value, int interpolation)
 {
     if (m_limitsAnswer == 0 && property->isClamped()) {
         float min = 0.0f;

@@ -53,8 +53,8 @@ OxPz3SceneItem* OxPZ3Importer::findItem(bool first, const std::function<bool(con
 
 OxNode* OxPZ3Importer::getFigureItem(int number, bool create)
 {
-    if (OxPz3SceneItem* item = findItem(
-            true, [number](const OxPz3SceneItem& it) { return it.isFigure && it.figureNumber == number; }))
+    if (OxPz3SceneItem* item =
+            findItem(true, [number](const OxPz3SceneItem& it) { return it.isFigure && it.figureNumber == number; }))
         return item->node;
     if (!create || m_applyToExisting)
         return nullptr;
@@ -85,8 +85,7 @@ OxNode* OxPZ3Importer::findOrCreateProp(const QString& name, int kind)
 {
     if (m_applyToExisting)
         return findPropForPose(name, kind);
-    if (OxPz3SceneItem* item =
-            findItem(true, [&name](const OxPz3SceneItem& it) { return !it.isFigure && it.name == name; }))
+    if (OxPz3SceneItem* item = findItem(true, [&name](const OxPz3SceneItem& it) { return !it.isFigure && it.name == name; }))
         return item->node;
     OxNode* node = oxpz3sceneitems::newPropNode(kind);
     node->setName(name);
@@ -103,8 +102,7 @@ OxNode* OxPZ3Importer::findPropForPose(const QString& name, int kind)
     OxNode* selection = oxScene->getPrimarySelection();
     if (!selection)
         return nullptr;
-    OxSkeleton* figure = selection->inherits("OxSkeleton") || selection->inherits("OxBone") ? selection->getSkeleton()
-                                                                                           : nullptr;
+    OxSkeleton* figure = selection->inherits("OxSkeleton") || selection->inherits("OxBone") ? selection->getSkeleton() : nullptr;
     OxNode* node = selection;
     if (figure) {
         node = figure->findNodeChild(name, true);

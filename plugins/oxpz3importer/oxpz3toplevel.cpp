@@ -3,16 +3,16 @@
 
 #include "oxapp.h"
 #include "oxbasiccamera.h"
-#include "oxboolproperty.h"
 #include "oxbone.h"
+#include "oxboolproperty.h"
 #include "oxdistantlight.h"
 #include "oxfileio.h"
 #include "oxobject.h"
 #include "oxobjreader.h"
+#include "oxpolyshape.h"
 #include "oxposerjoint.h"
 #include "oxpz3geomitem.h"
 #include "oxpz3nodeitem.h"
-#include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
@@ -183,8 +183,7 @@ bool OxPZ3Importer::parsePropLine(char** tokens, int count)
     return true;
 }
 
-bool OxPZ3Importer::parseDeformerPropLine(char** tokens, int count, int kind, const char* className,
-                                          const QString& noName)
+bool OxPZ3Importer::parseDeformerPropLine(char** tokens, int count, int kind, const char* className, const QString& noName)
 {
     if (count < 2) {
         reportError(noName);
@@ -292,9 +291,8 @@ bool OxPZ3Importer::parsePoserActor(char** tokens, int count)
     else if (is(keyword, "subdivision")) {
         if (m_curNode && !m_curNode->inherits("OxBone"))
             addSubdivision(m_curNode, tokens, count);
-    }
-    else if (is(keyword, "bend") || is(keyword, "castsShadow") || is(keyword, "on") || is(keyword, "off")
-             || is(keyword, "hidden") || is(keyword, "visibleInRender"))
+    } else if (is(keyword, "bend") || is(keyword, "castsShadow") || is(keyword, "on") || is(keyword, "off") ||
+               is(keyword, "hidden") || is(keyword, "visibleInRender"))
         return parseSwitchLine(tokens, count, keyword);
     else
         return parseDeformerActorLine(tokens, count);
@@ -384,9 +382,8 @@ bool OxPZ3Importer::parseParentLine(char** tokens, int count)
 
 OxPz3SceneItem* OxPZ3Importer::findParentItem(const QString& name, bool first)
 {
-    return findItem(first, [&name](const OxPz3SceneItem& item) {
-        return (item.name.isEmpty() ? item.node->getLabel() : item.name) == name;
-    });
+    return findItem(
+        first, [&name](const OxPz3SceneItem& item) { return (item.name.isEmpty() ? item.node->getLabel() : item.name) == name; });
 }
 
 void OxPZ3Importer::parseSmartParentLine(char** tokens, int count)
@@ -397,8 +394,7 @@ void OxPZ3Importer::parseSmartParentLine(char** tokens, int count)
     QString name = full;
     splitFigureNumber(name);
     const auto propNamed = [this](const QString& wanted) -> OxNode* {
-        OxPz3SceneItem* item =
-            findItem(false, [&wanted](const OxPz3SceneItem& it) { return !it.isFigure && it.name == wanted; });
+        OxPz3SceneItem* item = findItem(false, [&wanted](const OxPz3SceneItem& it) { return !it.isFigure && it.name == wanted; });
         return item ? item->node : nullptr;
     };
     OxNode* parent = propNamed(name);
@@ -415,8 +411,8 @@ void OxPZ3Importer::parseSmartParentLine(char** tokens, int count)
 OxVec3 OxPZ3Importer::readPoserPoint(char** tokens) const
 {
     return OxVec3(OxObjReader::parseObjNumber(tokens[1]), OxObjReader::parseObjNumber(tokens[2]),
-                  OxObjReader::parseObjNumber(tokens[3]))
-           * PoserUnit;
+                  OxObjReader::parseObjNumber(tokens[3])) *
+           PoserUnit;
 }
 
 bool OxPZ3Importer::parseJointPointLine(char** tokens, int count, bool isOrigin)

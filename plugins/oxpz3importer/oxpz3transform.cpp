@@ -48,8 +48,7 @@ bool OxPZ3Importer::rotateChannel(char** tokens, int count)
     const int axis = axisOf(tokens[0][6]);
     OxFloatProperty* property = nullptr;
     if (m_curNode && axis >= 0) {
-        OxFloatProperty* controls[] = {m_curNode->getXRotControl(), m_curNode->getYRotControl(),
-                                       m_curNode->getZRotControl()};
+        OxFloatProperty* controls[] = {m_curNode->getXRotControl(), m_curNode->getYRotControl(), m_curNode->getZRotControl()};
         property = controls[axis];
         addRotationDOF(m_curNode, axis);
     }
@@ -60,20 +59,18 @@ bool OxPZ3Importer::rotateChannel(char** tokens, int count)
 
 bool OxPZ3Importer::translateChannel(char** tokens, int count)
 {
-    m_ikTargetTranslation = m_curNode && m_curNode->inherits("OxBone")
-                            && m_curNode->findDataItem(QStringLiteral("PoserIKTarget"));
+    m_ikTargetTranslation =
+        m_curNode && m_curNode->inherits("OxBone") && m_curNode->findDataItem(QStringLiteral("PoserIKTarget"));
     if (m_curNode && m_curNode->inherits("OxCamera")) {
-        const bool used = m_curNode->inherits("OxLight")
-                              ? m_curNode->inherits("OxSpotLight")
-                              : count >= 2 && std::strncmp(tokens[1], "dolly", 5) == 0;
+        const bool used = m_curNode->inherits("OxLight") ? m_curNode->inherits("OxSpotLight")
+                                                         : count >= 2 && std::strncmp(tokens[1], "dolly", 5) == 0;
         if (!used)
             return true;
     }
     const int axis = axisOf(tokens[0][9]);
     OxFloatProperty* property = nullptr;
     if (m_curNode && axis >= 0) {
-        OxFloatProperty* controls[] = {m_curNode->getXPosControl(), m_curNode->getYPosControl(),
-                                       m_curNode->getZPosControl()};
+        OxFloatProperty* controls[] = {m_curNode->getXPosControl(), m_curNode->getYPosControl(), m_curNode->getZPosControl()};
         property = controls[axis];
     }
     if (!property)
@@ -113,13 +110,13 @@ void OxPZ3Importer::applyTransformKeys(OxNode* node, const QVector<Pz3Key>& keys
         node->setRotationOrder(record->rotationOrder);
     auto* camera = node->inherits("OxBasicCamera") ? qobject_cast<OxCamera*>(node) : nullptr;
     const bool zone = !camera && node->inherits("OxWarpenZone");
-    const bool keepPlace = keys.size() == 1 && (m_modifiers & Qt::ControlModifier) && node->inherits("OxSkeleton")
-                           && m_applyToExisting;
+    const bool keepPlace =
+        keys.size() == 1 && (m_modifiers & Qt::ControlModifier) && node->inherits("OxSkeleton") && m_applyToExisting;
     // The pose goes to the other hand than the one its actors name.
     const bool mirror = m_handSide != 2 && m_handSide != int(m_sideDiffers);
     OxFloatProperty* const controls[Pz3Key::FieldCount] = {
-        node->getXPosControl(),   node->getYPosControl(),   node->getZPosControl(), node->getXRotControl(),
-        node->getYRotControl(),   node->getZRotControl(),   node->getScaleControl(), node->getXScaleControl(),
+        node->getXPosControl(),   node->getYPosControl(),  node->getZPosControl(),  node->getXRotControl(),
+        node->getYRotControl(),   node->getZRotControl(),  node->getScaleControl(), node->getXScaleControl(),
         node->getYScaleControl(), node->getZScaleControl()};
     for (const Pz3Key& key : keys) {
         const OxTime time = key.frame * oxScene->getTimeStep();

@@ -19,8 +19,7 @@ struct FakeApp {
 
     FakeApp(int argc, char** argv, bool interactive, bool hosted)
     {
-        note("construct(" + std::to_string(argc) + "," + std::to_string(interactive) + "," +
-             std::to_string(hosted) + ")");
+        note("construct(" + std::to_string(argc) + "," + std::to_string(interactive) + "," + std::to_string(hosted) + ")");
         EXPECT_TRUE(nuvora::colorSpecificationSet());
     }
     ~FakeApp() { note("destroy"); }
@@ -65,9 +64,9 @@ TEST(Launcher, runResultBecomesTheExitCode)
 TEST(Launcher, appExistsBeforeTheCrashReporterWhichIsReadyBeforeTheRun)
 {
     launchWith(true);
-    const std::vector<std::string> expectedEvents = {
-        "construct(1,1,0) after 0 reporter calls", "getAppDataPath after 0 reporter calls",
-        "run(1) after 8 reporter calls", "destroy after 8 reporter calls"};
+    const std::vector<std::string> expectedEvents = {"construct(1,1,0) after 0 reporter calls",
+                                                     "getAppDataPath after 0 reporter calls", "run(1) after 8 reporter calls",
+                                                     "destroy after 8 reporter calls"};
     EXPECT_EQ(FakeApp::events, expectedEvents);
 
     const std::vector<std::string> expectedCalls = {

@@ -30,8 +30,8 @@ QString OxFuzzInput::write(const uint8_t* data, size_t size, const char* suffix)
     if (!paths.contains(key)) {
         if (paths.isEmpty())
             std::atexit(removeFuzzInputs);
-        paths.insert(key, QDir::temp().filePath(
-                              QStringLiteral("nuvora-fuzz-%1.%2").arg(static_cast<qlonglong>(getpid())).arg(key)));
+        paths.insert(key,
+                     QDir::temp().filePath(QStringLiteral("nuvora-fuzz-%1.%2").arg(static_cast<qlonglong>(getpid())).arg(key)));
     }
     const QString path = paths.value(key);
     std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");

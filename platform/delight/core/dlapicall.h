@@ -20,8 +20,8 @@ using Check = std::function<bool(DlContext*)>;
 // Logs the call, checks its place and writes it to the RIB file; returns
 // the context when the call is to take effect, null when it is ignored.
 template <typename Build>
-inline DlContext* enter(const char* name, DlContext::Scope scope, const Build& build,
-                        const Check& check = Check()) {
+inline DlContext* enter(const char* name, DlContext::Scope scope, const Build& build, const Check& check = Check())
+{
     DlContext* c = DlContext::current();
     const bool writing = c && c->isWritingRib();
     std::optional<DlRequest> request;
@@ -30,8 +30,7 @@ inline DlContext* enter(const char* name, DlContext::Scope scope, const Build& b
     if (request && DlCallLog::isEnabled())
         DlCallLog::record(*request);
     if (!c) {
-        DlContext::report(RIE_NOTSTARTED, RIE_ERROR,
-                          std::string("Ri") + name + ": no active context (RiBegin missing)");
+        DlContext::report(RIE_NOTSTARTED, RIE_ERROR, std::string("Ri") + name + ": no active context (RiBegin missing)");
         return nullptr;
     }
     if (!c->allowed(name, scope) || (check && !check(c)))
@@ -41,45 +40,53 @@ inline DlContext* enter(const char* name, DlContext::Scope scope, const Build& b
     return c;
 }
 
-inline DlRequest plain(const char* name) {
+inline DlRequest plain(const char* name)
+{
     return DlRequest(name);
 }
 
 inline DlParamList params(const char* name, RtInt n, RtToken tokens[], RtPointer values[],
-                          const DlPrimCounts& counts = DlPrimCounts()) {
+                          const DlPrimCounts& counts = DlPrimCounts())
+{
     // Outside a context the standard declarations still describe the values.
     static const DlDeclarations standard;
     DlContext* c = DlContext::current();
     return DlContext::parseParams(c ? c->declarations() : standard, name, n, tokens, values, counts);
 }
 
-inline DlRenderer* renderer(DlContext* c) {
+inline DlRenderer* renderer(DlContext* c)
+{
     return c ? c->rendererForCall() : nullptr;
 }
 
-inline void reportBad(const char* name, const std::string& why) {
+inline void reportBad(const char* name, const std::string& why)
+{
     DlContext::report(RIE_CONSISTENCY, RIE_ERROR, std::string("Ri") + name + ": " + why);
 }
 
-inline int sum(const RtInt* values, int n) {
+inline int sum(const RtInt* values, int n)
+{
     int s = 0;
     for (int i = 0; values && i < n; ++i)
         s += values[i];
     return s;
 }
 
-inline int maxPlusOne(const RtInt* values, int n) {
+inline int maxPlusOne(const RtInt* values, int n)
+{
     int m = -1;
     for (int i = 0; values && i < n; ++i)
         m = std::max(m, values[i]);
     return m + 1;
 }
 
-inline std::vector<int> vec(const RtInt* values, int n) {
+inline std::vector<int> vec(const RtInt* values, int n)
+{
     return values && n > 0 ? std::vector<int>(values, values + n) : std::vector<int>();
 }
 
-inline DlPrimCounts counts(int uniform, int varying, int vertex, int faceVarying) {
+inline DlPrimCounts counts(int uniform, int varying, int vertex, int faceVarying)
+{
     DlPrimCounts c;
     c.uniform = uniform;
     c.varying = varying;
@@ -89,11 +96,13 @@ inline DlPrimCounts counts(int uniform, int varying, int vertex, int faceVarying
     return c;
 }
 
-inline DlPrimCounts quadricCounts() {
+inline DlPrimCounts quadricCounts()
+{
     return counts(1, 4, 4, 4);
 }
 
-inline std::string str(const char* s) {
+inline std::string str(const char* s)
+{
     return s ? s : "";
 }
 
@@ -101,7 +110,8 @@ inline std::string str(const char* s) {
 struct Varargs {
     std::vector<RtToken> tokens;
     std::vector<RtPointer> values;
-    explicit Varargs(va_list ap) {
+    explicit Varargs(va_list ap)
+    {
         while (RtToken token = va_arg(ap, RtToken)) {
             tokens.push_back(token);
             values.push_back(va_arg(ap, RtPointer));
@@ -112,17 +122,17 @@ struct Varargs {
     RtPointer* v() { return values.data(); }
 };
 
-inline void shaderCall(const char* name, RtToken shader, RtInt n, RtToken tokens[], RtPointer values[],
-                       DlContext::Scope scope,
-                       const std::function<void(DlRenderer*, const DlParamList&)>& apply) {
+inline void shaderCall(const char* name, RtToken shader, RtInt n, RtToken tokens[], RtPointer values[], DlContext::Scope scope,
+                       const std::function<void(DlRenderer*, const DlParamList&)>& apply)
+{
     const DlParamList pl = params(name, n, tokens, values);
     DlContext* c = enter(name, scope, [&] { return DlRequest(name).s(shader).withParams(pl); });
     if (DlRenderer* r = renderer(c))
         apply(r, pl);
 }
 
-inline void addGeometry(const char* name, DlContext* c,
-                        const std::function<DlMesh(DlRenderer*, std::string*)>& make) {
+inline void addGeometry(const char* name, DlContext* c, const std::function<DlMesh(DlRenderer*, std::string*)>& make)
+{
     DlRenderer* r = renderer(c);
     if (!r)
         return;
@@ -136,9 +146,9 @@ inline void addGeometry(const char* name, DlContext* c,
 
 } // namespace dlapi
 
-#define DL_VARARGS(last, call)                                                                               \
-    va_list ap;                                                                                              \
-    va_start(ap, last);                                                                                      \
-    Varargs va(ap);                                                                                          \
-    va_end(ap);                                                                                              \
+#define DL_VARARGS(last, call)                                                                                                   \
+    va_list ap;                                                                                                                  \
+    va_start(ap, last);                                                                                                          \
+    Varargs va(ap);                                                                                                              \
+    va_end(ap);                                                                                                                  \
     return call

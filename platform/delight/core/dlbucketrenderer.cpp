@@ -13,7 +13,8 @@
 namespace dlbucket {
 
 // Deterministic jitter so that an image does not depend on thread timing.
-float jitter(uint32_t x, uint32_t y, uint32_t i) {
+float jitter(uint32_t x, uint32_t y, uint32_t i)
+{
     uint32_t h = x * 0x8da6b343u ^ y * 0xd8163841u ^ i * 0xcb1ab31fu;
     h ^= h >> 16;
     h *= 0x7feb352du;
@@ -27,27 +28,28 @@ constexpr int kMaxSamples = 64;
 constexpr float kMaxFilterRadius = 16;
 constexpr int kMaxBucketSize = 1024;
 
-int workerCount() {
+int workerCount()
+{
     const unsigned n = std::thread::hardware_concurrency();
     return int(std::clamp(n, 1u, 32u));
 }
 
 } // namespace dlbucket
 
-DlBucketRenderer::DlBucketRenderer(const DlOptions& options, const DlScene& scene,
-                                   const DlMatrix& worldToCamera)
-    : m_options(options), m_scene(scene), m_worldToCamera(worldToCamera) {
+DlBucketRenderer::DlBucketRenderer(const DlOptions& options, const DlScene& scene, const DlMatrix& worldToCamera)
+    : m_options(options), m_scene(scene), m_worldToCamera(worldToCamera)
+{
     options.screen(m_screen);
     m_tanHalfFov = std::tan(options.fov * float(M_PI) / 360.0f);
 }
 
-std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, int x1, int y0, int y1, int bw,
-                                                                       int bh, const std::string& order) {
+std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, int x1, int y0, int y1, int bw, int bh,
+                                                                       const std::string& order)
+{
     std::vector<Bucket> buckets;
     const int nx = (x1 - x0 + bw - 1) / bw, ny = (y1 - y0 + bh - 1) / bh;
     auto make = [&](int i, int j) {
-        return Bucket{x0 + i * bw, y0 + j * bh, std::min(x1, x0 + (i + 1) * bw),
-                      std::min(y1, y0 + (j + 1) * bh)};
+        return Bucket{x0 + i * bw, y0 + j * bh, std::min(x1, x0 + (i + 1) * bw), std::min(y1, y0 + (j + 1) * bh)};
     };
     if (order == "vertical") {
         for (int i = 0; i < nx; ++i)
@@ -66,18 +68,17 @@ std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, i
             const float cx = (nx - 1) / 2.0f, cy = (ny - 1) / 2.0f;
             auto key = [&](const Bucket& b) {
                 const float dx = (b.x0 - x0) / float(bw) - cx, dy = (b.y0 - y0) / float(bh) - cy;
-                const float ring =
-                    order == "spiral" ? std::max(std::fabs(dx), std::fabs(dy)) : std::hypot(dx, dy);
+                const float ring = order == "spiral" ? std::max(std::fabs(dx), std::fabs(dy)) : std::hypot(dx, dy);
                 return std::make_pair(ring, std::atan2(dy, dx));
             };
-            std::stable_sort(buckets.begin(), buckets.end(),
-                             [&](const Bucket& a, const Bucket& b) { return key(a) < key(b); });
+            std::stable_sort(buckets.begin(), buckets.end(), [&](const Bucket& a, const Bucket& b) { return key(a) < key(b); });
         }
     }
     return buckets;
 }
 
-void DlBucketRenderer::cameraRay(float rx, float ry, DlRay& ray) const {
+void DlBucketRenderer::cameraRay(float rx, float ry, DlRay& ray) const
+{
     const float sx = m_screen[0] + rx / m_options.xres * (m_screen[1] - m_screen[0]);
     const float sy = m_screen[3] - ry / m_options.yres * (m_screen[3] - m_screen[2]);
     if (m_options.perspective) {
@@ -92,8 +93,8 @@ void DlBucketRenderer::cameraRay(float rx, float ry, DlRay& ray) const {
     ray.tMax = m_options.farClip;
 }
 
-void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba,
-                                    std::vector<float>& depth) const {
+void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, std::vector<float>& depth) const
+{
     // Bounded so that absurd options cannot overflow the sample arithmetic.
     const int xs = int(std::lround(std::clamp(m_options.xSamples, 1.0f, float(dlbucket::kMaxSamples))));
     const int ys = int(std::lround(std::clamp(m_options.ySamples, 1.0f, float(dlbucket::kMaxSamples))));
@@ -159,7 +160,8 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba,
         }
 }
 
-void DlBucketRenderer::render() {
+void DlBucketRenderer::render()
+{
     int x0, x1, y0, y1;
     m_options.cropPixels(x0, x1, y0, y1);
     if (x1 <= x0 || y1 <= y0)
@@ -222,8 +224,7 @@ void DlBucketRenderer::render() {
             }
             std::lock_guard<std::mutex> lock(deliverMutex);
             for (auto& display : displays)
-                display->writeBucket(b.x0 - x0, b.y0 - y0, b.x1 - b.x0, b.y1 - b.y0, rgba.data(),
-                                     depth.data());
+                display->writeBucket(b.x0 - x0, b.y0 - y0, b.x1 - b.x0, b.y1 - b.y0, rgba.data(), depth.data());
             ++done;
             if (m_options.progress)
                 m_options.progress(100.0f * float(done) / float(buckets.size()));
@@ -237,8 +238,7 @@ void DlBucketRenderer::render() {
     for (auto& t : pool)
         t.join();
     if (outOfMemory)
-        DlContext::report(RIE_NOMEM, RIE_SEVERE,
-                          "RiWorldEnd: not enough memory to render; the render was stopped");
+        DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: not enough memory to render; the render was stopped");
     for (auto& display : displays) {
         std::string error;
         if (!display->close(&error))

@@ -19,8 +19,7 @@ public:
         int x0, y0, x1, y1; // pixels, full-frame coordinates, x1/y1 exclusive
     };
     // The buckets covering [x0,x1) x [y0,y1) in the given order.
-    static std::vector<Bucket> bucketsInOrder(int x0, int x1, int y0, int y1, int bw, int bh,
-                                              const std::string& order);
+    static std::vector<Bucket> bucketsInOrder(int x0, int x1, int y0, int y1, int bw, int bh, const std::string& order);
 
 private:
     void renderBucket(const Bucket& b, std::vector<float>& rgba, std::vector<float>& depth) const;

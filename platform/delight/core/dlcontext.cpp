@@ -13,30 +13,35 @@ std::atomic<RtErrorHandler> errorHandler{&RiErrorPrint};
 std::mutex errorMutex;
 thread_local const std::vector<size_t>* suppliedSizes = nullptr;
 
-const char* blockName(DlContext::Block b) {
-    static const char* const names[] = {"Begin",     "Frame", "World",  "Attribute",
-                                        "Transform", "Solid", "Object", "Motion"};
+const char* blockName(DlContext::Block b)
+{
+    static const char* const names[] = {"Begin", "Frame", "World", "Attribute", "Transform", "Solid", "Object", "Motion"};
     return names[b];
 }
 } // namespace
 
-DlContext* DlContext::current() {
+DlContext* DlContext::current()
+{
     return currentContext;
 }
-void DlContext::setCurrent(DlContext* context) {
+void DlContext::setCurrent(DlContext* context)
+{
     currentContext = context;
 }
 
-const std::vector<size_t>* DlContext::setSuppliedSizes(const std::vector<size_t>* sizes) {
+const std::vector<size_t>* DlContext::setSuppliedSizes(const std::vector<size_t>* sizes)
+{
     std::swap(sizes, suppliedSizes);
     return sizes;
 }
 
-void DlContext::setErrorHandler(RtErrorHandler handler) {
+void DlContext::setErrorHandler(RtErrorHandler handler)
+{
     errorHandler = handler ? handler : &RiErrorPrint;
 }
 
-void DlContext::report(int code, int severity, const std::string& message) {
+void DlContext::report(int code, int severity, const std::string& message)
+{
     // Renderer threads report too; handlers are called one at a time.
     std::lock_guard<std::mutex> lock(errorMutex);
     std::vector<char> text(message.begin(), message.end());
@@ -44,14 +49,14 @@ void DlContext::report(int code, int severity, const std::string& message) {
     errorHandler.load()(code, severity, text.data());
 }
 
-DlContext::DlContext(const char* ribFile) {
+DlContext::DlContext(const char* ribFile)
+{
     if (ribFile && *ribFile) {
         // The file appears complete at RiEnd, or not at all.
         m_rib = std::make_unique<QSaveFile>(QString::fromLocal8Bit(ribFile));
         if (!m_rib->open(QIODevice::WriteOnly)) {
             report(RIE_NOFILE, RIE_ERROR,
-                   std::string("RiBegin: cannot write \"") + ribFile +
-                       "\": " + m_rib->errorString().toStdString());
+                   std::string("RiBegin: cannot write \"") + ribFile + "\": " + m_rib->errorString().toStdString());
             m_rib.reset();
         } else {
             m_rib->write("version 3.04\n");
@@ -61,14 +66,15 @@ DlContext::DlContext(const char* ribFile) {
     }
 }
 
-DlContext::~DlContext() {
+DlContext::~DlContext()
+{
     if (m_rib && !m_rib->commit())
         report(RIE_SYSTEM, RIE_ERROR,
-               "RiEnd: cannot write \"" + m_rib->fileName().toStdString() +
-                   "\": " + m_rib->errorString().toStdString());
+               "RiEnd: cannot write \"" + m_rib->fileName().toStdString() + "\": " + m_rib->errorString().toStdString());
 }
 
-DlRenderer* DlContext::rendererForCall() {
+DlRenderer* DlContext::rendererForCall()
+{
     if (!m_renderer)
         return nullptr;
     if (inBlock(MotionBlock))
@@ -76,28 +82,29 @@ DlRenderer* DlContext::rendererForCall() {
     return m_renderer.get();
 }
 
-bool DlContext::allowed(const char* request, Scope scope) {
+bool DlContext::allowed(const char* request, Scope scope)
+{
     const bool inWorld = inBlock(WorldBlock);
     if (scope == OptionScope && inWorld) {
-        report(RIE_NOTOPTIONS, RIE_ERROR,
-               std::string("Ri") + request + ": not allowed inside the world block");
+        report(RIE_NOTOPTIONS, RIE_ERROR, std::string("Ri") + request + ": not allowed inside the world block");
         return false;
     }
     if (scope == WorldScope && !inWorld) {
-        report(RIE_NOTPRIMS, RIE_ERROR,
-               std::string("Ri") + request + ": only allowed inside the world block");
+        report(RIE_NOTPRIMS, RIE_ERROR, std::string("Ri") + request + ": only allowed inside the world block");
         return false;
     }
     return true;
 }
 
-void DlContext::push(Block block) {
+void DlContext::push(Block block)
+{
     m_blocks.push_back(block);
     if (block == MotionBlock)
         m_motionCalls = 0;
 }
 
-bool DlContext::pop(Block block, const char* request) {
+bool DlContext::pop(Block block, const char* request)
+{
     if (m_blocks.empty() || m_blocks.back() != block) {
         std::string message = std::string("Ri") + request + ": no matching " + blockName(block) + "Begin";
         if (!m_blocks.empty())
@@ -109,19 +116,20 @@ bool DlContext::pop(Block block, const char* request) {
     return true;
 }
 
-bool DlContext::inBlock(Block block) const {
+bool DlContext::inBlock(Block block) const
+{
     for (Block b : m_blocks)
         if (b == block)
             return true;
     return false;
 }
 
-DlParamList DlContext::parseParams(const DlDeclarations& declarations, const char* request, int n,
-                                   RtToken tokens[], RtPointer params[], const DlPrimCounts& counts) {
+DlParamList DlContext::parseParams(const DlDeclarations& declarations, const char* request, int n, RtToken tokens[],
+                                   RtPointer params[], const DlPrimCounts& counts)
+{
     DlParamList list;
     if (n > 0 && (!tokens || !params)) {
-        report(RIE_MISSINGDATA, RIE_ERROR,
-               std::string("Ri") + request + ": parameter list without tokens or values");
+        report(RIE_MISSINGDATA, RIE_ERROR, std::string("Ri") + request + ": parameter list without tokens or values");
         return list;
     }
     for (int k = 0; k < n; ++k) {
@@ -133,21 +141,17 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
         p.spelled = tokens[k];
         p.decl = declarations.lookup(p.spelled, &p.name);
         if (!p.decl.valid) {
-            report(RIE_BADTOKEN, RIE_ERROR,
-                   std::string("Ri") + request + ": unknown parameter \"" + p.spelled + "\"");
+            report(RIE_BADTOKEN, RIE_ERROR, std::string("Ri") + request + ": unknown parameter \"" + p.spelled + "\"");
             continue;
         }
         if (!params[k]) {
-            report(RIE_MISSINGDATA, RIE_ERROR,
-                   std::string("Ri") + request + ": no value for \"" + p.spelled + "\"");
+            report(RIE_MISSINGDATA, RIE_ERROR, std::string("Ri") + request + ": no value for \"" + p.spelled + "\"");
             continue;
         }
         const long long count = (long long)counts.count(p.decl.storage) * p.decl.componentCount();
-        if (count < 0 ||
-            (suppliedSizes && k < int(suppliedSizes->size()) && (*suppliedSizes)[k] < size_t(count))) {
+        if (count < 0 || (suppliedSizes && k < int(suppliedSizes->size()) && (*suppliedSizes)[k] < size_t(count))) {
             report(RIE_CONSISTENCY, RIE_ERROR,
-                   std::string("Ri") + request + ": \"" + p.spelled + "\" needs " + std::to_string(count) +
-                       " values");
+                   std::string("Ri") + request + ": \"" + p.spelled + "\" needs " + std::to_string(count) + " values");
             continue;
         }
         switch (p.decl.type) {
@@ -176,7 +180,8 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
     return list;
 }
 
-void DlContext::writeRequest(const DlRequest& request) {
+void DlContext::writeRequest(const DlRequest& request)
+{
     if (!m_rib)
         return;
     const std::string line = request.toRib() + '\n';

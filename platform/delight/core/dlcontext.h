@@ -16,16 +16,7 @@ class QSaveFile;
 // wrong block are reported through the error handler and ignored.
 class DlContext {
 public:
-    enum Block {
-        BeginBlock,
-        FrameBlock,
-        WorldBlock,
-        AttributeBlock,
-        TransformBlock,
-        SolidBlock,
-        ObjectBlock,
-        MotionBlock
-    };
+    enum Block { BeginBlock, FrameBlock, WorldBlock, AttributeBlock, TransformBlock, SolidBlock, ObjectBlock, MotionBlock };
     // Where a request may appear.
     enum Scope { AnyScope, OptionScope, WorldScope };
 
@@ -59,9 +50,8 @@ public:
 
     DlDeclarations& declarations() { return m_declarations; }
     // Copies a parameter list out of the caller's arrays; unknown tokens are reported and dropped.
-    static DlParamList parseParams(const DlDeclarations& declarations, const char* request, int n,
-                                   RtToken tokens[], RtPointer params[],
-                                   const DlPrimCounts& counts = DlPrimCounts());
+    static DlParamList parseParams(const DlDeclarations& declarations, const char* request, int n, RtToken tokens[],
+                                   RtPointer params[], const DlPrimCounts& counts = DlPrimCounts());
     // Writes the request to the RIB file when writing one.
     void writeRequest(const DlRequest& request);
 

@@ -1,6 +1,7 @@
 #include "dlmath.h"
 
-DlMatrix DlMatrix::inverse() const {
+DlMatrix DlMatrix::inverse() const
+{
     // Gauss-Jordan elimination with partial pivoting; singular matrices give identity.
     double a[4][8];
     for (int i = 0; i < 4; ++i)
@@ -33,7 +34,8 @@ DlMatrix DlMatrix::inverse() const {
     return r;
 }
 
-DlMatrix DlMatrix::translate(float x, float y, float z) {
+DlMatrix DlMatrix::translate(float x, float y, float z)
+{
     DlMatrix r;
     r.m[3][0] = x;
     r.m[3][1] = y;
@@ -41,7 +43,8 @@ DlMatrix DlMatrix::translate(float x, float y, float z) {
     return r;
 }
 
-DlMatrix DlMatrix::scale(float x, float y, float z) {
+DlMatrix DlMatrix::scale(float x, float y, float z)
+{
     DlMatrix r;
     r.m[0][0] = x;
     r.m[1][1] = y;
@@ -49,7 +52,8 @@ DlMatrix DlMatrix::scale(float x, float y, float z) {
     return r;
 }
 
-DlMatrix DlMatrix::rotate(float degrees, float x, float y, float z) {
+DlMatrix DlMatrix::rotate(float degrees, float x, float y, float z)
+{
     const DlVec3 a = dlNormalize(DlVec3(x, y, z));
     const float rad = degrees * float(M_PI) / 180.0f;
     const float c = std::cos(rad), s = std::sin(rad), t = 1 - c;
@@ -67,7 +71,8 @@ DlMatrix DlMatrix::rotate(float degrees, float x, float y, float z) {
     return r;
 }
 
-DlMatrix DlMatrix::skew(float degrees, const DlVec3& a, const DlVec3& b) {
+DlMatrix DlMatrix::skew(float degrees, const DlVec3& a, const DlVec3& b)
+{
     // Shear along b proportional to the component along a, by the given angle.
     const DlVec3 an = dlNormalize(a);
     const DlVec3 bn = dlNormalize(b);
@@ -79,7 +84,8 @@ DlMatrix DlMatrix::skew(float degrees, const DlVec3& a, const DlVec3& b) {
     return r;
 }
 
-DlMatrix DlMatrix::perspective(float fovDegrees) {
+DlMatrix DlMatrix::perspective(float fovDegrees)
+{
     const float t = std::tan(fovDegrees * float(M_PI) / 360.0f);
     DlMatrix r;
     r.m[0][0] = 1.0f / t;

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-float DlOptions::effectiveFrameAspect() const {
+float DlOptions::effectiveFrameAspect() const
+{
     if (frameAspect > 0)
         return frameAspect;
     return yres > 0 ? float(xres) * pixelAspect / float(yres) : 1.0f;
 }
 
-void DlOptions::screen(float out[4]) const {
+void DlOptions::screen(float out[4]) const
+{
     if (screenWindowSet) {
         std::copy(screenWindow, screenWindow + 4, out);
         return;
@@ -22,7 +24,8 @@ void DlOptions::screen(float out[4]) const {
     }
 }
 
-void DlOptions::cropPixels(int& x0, int& x1, int& y0, int& y1) const {
+void DlOptions::cropPixels(int& x0, int& x1, int& y0, int& y1) const
+{
     x0 = std::clamp(int(std::ceil(xres * crop[0])), 0, xres);
     x1 = std::clamp(int(std::ceil(xres * crop[1])), x0, xres);
     y0 = std::clamp(int(std::ceil(yres * crop[2])), 0, yres);

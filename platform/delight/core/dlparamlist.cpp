@@ -5,15 +5,13 @@
 namespace {
 
 const std::pair<const char*, DlClass> kClassNames[] = {
-    {"constant", DlClass::Constant},       {"uniform", DlClass::Uniform},
-    {"varying", DlClass::Varying},         {"vertex", DlClass::Vertex},
-    {"facevarying", DlClass::FaceVarying}, {"facevertex", DlClass::FaceVertex}};
+    {"constant", DlClass::Constant}, {"uniform", DlClass::Uniform},         {"varying", DlClass::Varying},
+    {"vertex", DlClass::Vertex},     {"facevarying", DlClass::FaceVarying}, {"facevertex", DlClass::FaceVertex}};
 
 const std::pair<const char*, DlType> kTypeNames[] = {
-    {"float", DlType::Float},   {"integer", DlType::Integer}, {"int", DlType::Integer},
-    {"string", DlType::String}, {"color", DlType::Color},     {"point", DlType::Point},
-    {"vector", DlType::Vector}, {"normal", DlType::Normal},   {"hpoint", DlType::HPoint},
-    {"matrix", DlType::Matrix}, {"pointer", DlType::Pointer}};
+    {"float", DlType::Float},   {"integer", DlType::Integer}, {"int", DlType::Integer},    {"string", DlType::String},
+    {"color", DlType::Color},   {"point", DlType::Point},     {"vector", DlType::Vector},  {"normal", DlType::Normal},
+    {"hpoint", DlType::HPoint}, {"matrix", DlType::Matrix},   {"pointer", DlType::Pointer}};
 
 const char* const kStandardDeclarations[][2] = {{"P", "vertex point"},
                                                 {"Pz", "vertex float"},
@@ -94,7 +92,8 @@ const char* const kStandardDeclarations[][2] = {{"P", "vertex point"},
                                                 {"depthfilter", "uniform string"},
                                                 {"jitter", "uniform integer"}};
 
-int typeComponents(DlType t) {
+int typeComponents(DlType t)
+{
     switch (t) {
     case DlType::Color:
     case DlType::Point:
@@ -112,7 +111,8 @@ int typeComponents(DlType t) {
 
 } // namespace
 
-DlDeclaration DlDeclaration::parse(const std::string& text, std::string* name) {
+DlDeclaration DlDeclaration::parse(const std::string& text, std::string* name)
+{
     DlDeclaration d;
     std::istringstream in(text);
     std::vector<std::string> words;
@@ -166,11 +166,13 @@ DlDeclaration DlDeclaration::parse(const std::string& text, std::string* name) {
     return d;
 }
 
-int DlDeclaration::componentCount() const {
+int DlDeclaration::componentCount() const
+{
     return typeComponents(type) * arraySize;
 }
 
-std::string DlDeclaration::toString() const {
+std::string DlDeclaration::toString() const
+{
     std::string s;
     for (const auto& c : kClassNames)
         if (c.second == storage) {
@@ -187,7 +189,8 @@ std::string DlDeclaration::toString() const {
     return s;
 }
 
-int DlPrimCounts::count(DlClass c) const {
+int DlPrimCounts::count(DlClass c) const
+{
     switch (c) {
     case DlClass::Constant:
         return 1;
@@ -205,17 +208,19 @@ int DlPrimCounts::count(DlClass c) const {
     return 1;
 }
 
-bool DlParam::operator==(const DlParam& o) const {
-    return spelled == o.spelled && floats == o.floats && ints == o.ints && strings == o.strings &&
-           pointer == o.pointer;
+bool DlParam::operator==(const DlParam& o) const
+{
+    return spelled == o.spelled && floats == o.floats && ints == o.ints && strings == o.strings && pointer == o.pointer;
 }
 
-DlDeclarations::DlDeclarations() {
+DlDeclarations::DlDeclarations()
+{
     for (const auto& d : kStandardDeclarations)
         declare(d[0], d[1]);
 }
 
-bool DlDeclarations::declare(const std::string& name, const std::string& declaration) {
+bool DlDeclarations::declare(const std::string& name, const std::string& declaration)
+{
     const DlDeclaration d = DlDeclaration::parse(declaration);
     if (!d.valid || name.empty())
         return false;
@@ -223,7 +228,8 @@ bool DlDeclarations::declare(const std::string& name, const std::string& declara
     return true;
 }
 
-DlDeclaration DlDeclarations::lookup(const std::string& token, std::string* name) const {
+DlDeclaration DlDeclarations::lookup(const std::string& token, std::string* name) const
+{
     if (token.find(' ') != std::string::npos) {
         return DlDeclaration::parse(token, name);
     }
@@ -238,14 +244,16 @@ DlDeclaration DlDeclarations::lookup(const std::string& token, std::string* name
     return it == m_table.end() ? DlDeclaration() : it->second;
 }
 
-const DlParam* DlParamList::find(const std::string& name) const {
+const DlParam* DlParamList::find(const std::string& name) const
+{
     for (const auto& p : params)
         if (p.name == name)
             return &p;
     return nullptr;
 }
 
-float DlParamList::getFloat(const std::string& name, float fallback) const {
+float DlParamList::getFloat(const std::string& name, float fallback) const
+{
     const DlParam* p = find(name);
     if (p && !p->floats.empty())
         return p->floats[0];
@@ -254,7 +262,8 @@ float DlParamList::getFloat(const std::string& name, float fallback) const {
     return fallback;
 }
 
-int DlParamList::getInt(const std::string& name, int fallback) const {
+int DlParamList::getInt(const std::string& name, int fallback) const
+{
     const DlParam* p = find(name);
     if (p && !p->ints.empty())
         return p->ints[0];
@@ -263,12 +272,14 @@ int DlParamList::getInt(const std::string& name, int fallback) const {
     return fallback;
 }
 
-std::string DlParamList::getString(const std::string& name, const std::string& fallback) const {
+std::string DlParamList::getString(const std::string& name, const std::string& fallback) const
+{
     const DlParam* p = find(name);
     return p && !p->strings.empty() ? p->strings[0] : fallback;
 }
 
-bool DlParamList::getFloats(const std::string& name, float* out, int n) const {
+bool DlParamList::getFloats(const std::string& name, float* out, int n) const
+{
     const DlParam* p = find(name);
     if (!p || int(p->floats.size()) < n)
         return false;
@@ -276,7 +287,8 @@ bool DlParamList::getFloats(const std::string& name, float* out, int n) const {
     return true;
 }
 
-void* DlParamList::getPointer(const std::string& name) const {
+void* DlParamList::getPointer(const std::string& name) const
+{
     const DlParam* p = find(name);
     return p ? p->pointer : nullptr;
 }

@@ -19,9 +19,7 @@ struct DlDeclaration {
 
     static DlDeclaration parse(const std::string& text, std::string* name = nullptr);
     int componentCount() const; // floats/ints/strings per element times the array size
-    bool isFloatLike() const {
-        return type != DlType::Integer && type != DlType::String && type != DlType::Pointer;
-    }
+    bool isFloatLike() const { return type != DlType::Integer && type != DlType::String && type != DlType::Pointer; }
     std::string toString() const;
 };
 

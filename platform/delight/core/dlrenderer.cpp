@@ -13,7 +13,8 @@
 namespace dlrenderer {
 
 // "a:b:@" path lists: ':' or ';' separated, '&' and '@' stand for the previous and default paths.
-std::vector<std::string> splitPath(const std::string& text, const std::vector<std::string>& previous) {
+std::vector<std::string> splitPath(const std::string& text, const std::vector<std::string>& previous)
+{
     std::vector<std::string> out;
     std::string item;
     auto flush = [&]() {
@@ -25,8 +26,7 @@ std::vector<std::string> splitPath(const std::string& text, const std::vector<st
         item.clear();
     };
     for (char c : text) {
-        if (c == ';' ||
-            (c == ':' && !(item.size() == 1 && std::isalpha(static_cast<unsigned char>(item[0])))))
+        if (c == ';' || (c == ':' && !(item.size() == 1 && std::isalpha(static_cast<unsigned char>(item[0])))))
             flush();
         else
             item += c;
@@ -37,7 +37,8 @@ std::vector<std::string> splitPath(const std::string& text, const std::vector<st
 
 // Shaders may be named by the path of their compiled file; the built-in
 // model is chosen by the bare name ("/shaders/plastic.sdl" -> "plastic").
-std::string modelName(const std::string& shader) {
+std::string modelName(const std::string& shader)
+{
     const size_t slash = shader.find_last_of("/\\");
     std::string name = slash == std::string::npos ? shader : shader.substr(slash + 1);
     const size_t dot = name.rfind('.');
@@ -48,31 +49,36 @@ std::string modelName(const std::string& shader) {
 
 } // namespace dlrenderer
 
-DlBasis DlAttributes::bezierBasis() {
+DlBasis DlAttributes::bezierBasis()
+{
     DlBasis b;
     std::copy(&RiBezierBasis[0][0], &RiBezierBasis[0][0] + 16, &b.m[0][0]);
     b.step = RI_BEZIERSTEP;
     return b;
 }
 
-DlVec3 DlRenderer::eyeInObjectSpace() const {
+DlVec3 DlRenderer::eyeInObjectSpace() const
+{
     const DlMatrix objectToCamera = m_inWorld ? transform() * m_worldToCamera : transform();
     return objectToCamera.inverse().point(DlVec3());
 }
 
-DlRenderer::DlRenderer() {
+DlRenderer::DlRenderer()
+{
     m_spaces["camera"] = DlMatrix();
     m_attributes.back().surface = dlCreateSurfaceShader("defaultsurface", DlParamList());
 }
 
 DlRenderer::~DlRenderer() = default;
 
-void DlRenderer::warnOnce(int code, const std::string& message) {
+void DlRenderer::warnOnce(int code, const std::string& message)
+{
     if (m_warned.insert(message).second)
         DlContext::report(code, RIE_WARNING, message);
 }
 
-void DlRenderer::option(const std::string& name, const DlParamList& params) {
+void DlRenderer::option(const std::string& name, const DlParamList& params)
+{
     for (const DlParam& p : params.params) {
         const std::string& key = p.name;
         if (name == "searchpath") {
@@ -95,8 +101,7 @@ void DlRenderer::option(const std::string& name, const DlParamList& params) {
                 m_options.bucketSize[0] = p.ints[0];
                 m_options.bucketSize[1] = p.ints[1];
             } else {
-                DlContext::report(RIE_RANGE, RIE_ERROR,
-                                  "RiOption: \"limits\" \"bucketsize\" needs two positive sizes");
+                DlContext::report(RIE_RANGE, RIE_ERROR, "RiOption: \"limits\" \"bucketsize\" needs two positive sizes");
             }
         } else if (name == "trace" && key == "maxdepth") {
             m_options.maxDepth = std::max(0, params.getInt(key, 2));
@@ -106,7 +111,8 @@ void DlRenderer::option(const std::string& name, const DlParamList& params) {
     }
 }
 
-void DlRenderer::attribute(const std::string& name, const DlParamList& params) {
+void DlRenderer::attribute(const std::string& name, const DlParamList& params)
+{
     // A ray tracer sees every surface and dices once, so "cull" "hidden" and
     // the "dice" attributes are accepted without effect.
     if (name == "cull" && params.find("backfacing")) {
@@ -115,13 +121,15 @@ void DlRenderer::attribute(const std::string& name, const DlParamList& params) {
     }
 }
 
-void DlRenderer::frameBegin() {
+void DlRenderer::frameBegin()
+{
     // Options and attributes set inside a frame end with it.
     m_frameOptions.push_back(m_options);
     pushAttributes();
 }
 
-void DlRenderer::frameEnd() {
+void DlRenderer::frameEnd()
+{
     popAttributes();
     if (!m_frameOptions.empty()) {
         m_options = m_frameOptions.back();
@@ -129,7 +137,8 @@ void DlRenderer::frameEnd() {
     }
 }
 
-void DlRenderer::worldBegin() {
+void DlRenderer::worldBegin()
+{
     m_worldToCamera = transform();
     m_spaces["world"] = m_worldToCamera;
     m_transforms.back() = DlMatrix();
@@ -144,7 +153,8 @@ void DlRenderer::worldBegin() {
     pushAttributes();
 }
 
-void DlRenderer::worldEnd() {
+void DlRenderer::worldEnd()
+{
     popAttributes();
     m_inWorld = false;
     if (!m_scene)
@@ -156,12 +166,14 @@ void DlRenderer::worldEnd() {
     m_transforms.back() = m_worldToCamera;
 }
 
-void DlRenderer::pushAttributes() {
+void DlRenderer::pushAttributes()
+{
     m_attributes.push_back(m_attributes.back());
     m_transforms.push_back(m_transforms.back());
 }
 
-void DlRenderer::popAttributes() {
+void DlRenderer::popAttributes()
+{
     if (m_attributes.size() > 1)
         m_attributes.pop_back();
     if (m_transforms.size() > 1)
@@ -169,34 +181,41 @@ void DlRenderer::popAttributes() {
     m_attributesChanged = true;
 }
 
-void DlRenderer::pushTransform() {
+void DlRenderer::pushTransform()
+{
     m_transforms.push_back(m_transforms.back());
 }
 
-void DlRenderer::popTransform() {
+void DlRenderer::popTransform()
+{
     if (m_transforms.size() > 1)
         m_transforms.pop_back();
 }
 
-DlAttributes& DlRenderer::attributes() {
+DlAttributes& DlRenderer::attributes()
+{
     m_attributesChanged = true;
     return m_attributes.back();
 }
 
-void DlRenderer::setTransform(const DlMatrix& m) {
+void DlRenderer::setTransform(const DlMatrix& m)
+{
     // Inside the world an absolute transform is relative to the camera's world.
     m_transforms.back() = m;
 }
 
-void DlRenderer::concatTransform(const DlMatrix& m) {
+void DlRenderer::concatTransform(const DlMatrix& m)
+{
     m_transforms.back() = m * m_transforms.back();
 }
 
-void DlRenderer::coordinateSystem(const std::string& name) {
+void DlRenderer::coordinateSystem(const std::string& name)
+{
     m_spaces[name] = m_inWorld ? transform() * m_worldToCamera : transform();
 }
 
-bool DlRenderer::spaceToCamera(const std::string& name, DlMatrix& out) const {
+bool DlRenderer::spaceToCamera(const std::string& name, DlMatrix& out) const
+{
     if (name == "object" || name == "shader" || name == "current") {
         out = m_inWorld ? transform() * m_worldToCamera : transform();
         return true;
@@ -208,7 +227,8 @@ bool DlRenderer::spaceToCamera(const std::string& name, DlMatrix& out) const {
     return true;
 }
 
-bool DlRenderer::coordSysTransform(const std::string& name) {
+bool DlRenderer::coordSysTransform(const std::string& name)
+{
     DlMatrix toCamera;
     if (!spaceToCamera(name, toCamera))
         return false;
@@ -216,7 +236,8 @@ bool DlRenderer::coordSysTransform(const std::string& name) {
     return true;
 }
 
-bool DlRenderer::transformPoints(const std::string& from, const std::string& to, int n, float* points) const {
+bool DlRenderer::transformPoints(const std::string& from, const std::string& to, int n, float* points) const
+{
     DlMatrix fromCamera, toCamera;
     if (!spaceToCamera(from, fromCamera) || !spaceToCamera(to, toCamera))
         return false;
@@ -230,7 +251,8 @@ bool DlRenderer::transformPoints(const std::string& from, const std::string& to,
     return true;
 }
 
-void DlRenderer::surface(const std::string& name, const DlParamList& params) {
+void DlRenderer::surface(const std::string& name, const DlParamList& params)
+{
     auto shader = dlCreateSurfaceShader(dlrenderer::modelName(name), params);
     if (!shader) {
         warnOnce(RIE_NOSHADER, "RiSurface: unknown shader \"" + name + "\", shading as \"matte\"");
@@ -239,15 +261,15 @@ void DlRenderer::surface(const std::string& name, const DlParamList& params) {
     attributes().surface = shader;
 }
 
-void DlRenderer::lightSource(int index, const std::string& name, const DlParamList& params) {
+void DlRenderer::lightSource(int index, const std::string& name, const DlParamList& params)
+{
     if (!m_scene)
         return;
     bool known = false;
     const DlMatrix lightToCamera = transform() * m_worldToCamera;
     auto light = DlLight::create(dlrenderer::modelName(name), params, lightToCamera, &known);
     if (!known)
-        warnOnce(RIE_NOSHADER,
-                 "RiLightSource: unknown light shader \"" + name + "\", using \"distantlight\"");
+        warnOnce(RIE_NOSHADER, "RiLightSource: unknown light shader \"" + name + "\", using \"distantlight\"");
     const std::string& shadow = light->shadowName();
     if (!shadow.empty() && !light->rayTracedShadows()) {
         std::string error;
@@ -263,7 +285,8 @@ void DlRenderer::lightSource(int index, const std::string& name, const DlParamLi
     illuminate(index, true);
 }
 
-void DlRenderer::illuminate(int index, bool on) {
+void DlRenderer::illuminate(int index, bool on)
+{
     if (!m_scene || index < 0 || index >= int(m_scene->lights.size()) || !m_scene->lights[index])
         return;
     std::vector<char>& lights = attributes().lightsOn;
@@ -272,7 +295,8 @@ void DlRenderer::illuminate(int index, bool on) {
     lights[index] = on ? 1 : 0;
 }
 
-int DlRenderer::currentMaterial() {
+int DlRenderer::currentMaterial()
+{
     if (!m_attributesChanged && m_material >= 0)
         return m_material;
     const DlAttributes& a = m_attributes.back();
@@ -289,7 +313,8 @@ int DlRenderer::currentMaterial() {
     return m_material;
 }
 
-void DlRenderer::addMesh(DlMesh&& mesh) {
+void DlRenderer::addMesh(DlMesh&& mesh)
+{
     if (!m_scene || mesh.empty())
         return;
     if (m_openObject) {
@@ -310,21 +335,23 @@ void DlRenderer::addMesh(DlMesh&& mesh) {
     const DlMatrix objectToCamera = transform() * m_worldToCamera;
     const bool lhSpace = objectToCamera.determinant3() > 0;
     // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
-    const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) ||
-                      (a.orientation == "rh" && lhSpace);
+    const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
     m_scene->addMesh(mesh, objectToCamera, currentMaterial(), flip, a.color, a.opacity);
 }
 
-void DlRenderer::objectBegin(int index) {
+void DlRenderer::objectBegin(int index)
+{
     m_openObject = index;
     m_objectBase = transform();
 }
 
-void DlRenderer::objectEnd() {
+void DlRenderer::objectEnd()
+{
     m_openObject = 0;
 }
 
-void DlRenderer::objectInstance(int index) {
+void DlRenderer::objectInstance(int index)
+{
     const auto it = m_objects.find(index);
     if (it == m_objects.end() || !m_scene)
         return;

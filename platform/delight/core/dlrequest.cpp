@@ -4,13 +4,15 @@
 
 namespace {
 
-void appendFloat(std::string& out, float v) {
+void appendFloat(std::string& out, float v)
+{
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", double(v));
     out += buf;
 }
 
-void appendString(std::string& out, const std::string& s) {
+void appendString(std::string& out, const std::string& s)
+{
     out += '"';
     for (char c : s) {
         if (c == '"' || c == '\\')
@@ -24,7 +26,8 @@ void appendString(std::string& out, const std::string& s) {
     out += '"';
 }
 
-template <typename T, typename F> void appendArray(std::string& out, const std::vector<T>& values, F each) {
+template <typename T, typename F> void appendArray(std::string& out, const std::vector<T>& values, F each)
+{
     out += '[';
     for (size_t k = 0; k < values.size(); ++k) {
         if (k)
@@ -34,13 +37,15 @@ template <typename T, typename F> void appendArray(std::string& out, const std::
     out += ']';
 }
 
-void appendInt(std::string& out, int v) {
+void appendInt(std::string& out, int v)
+{
     out += std::to_string(v);
 }
 
 } // namespace
 
-DlRequest& DlRequest::i(int v) {
+DlRequest& DlRequest::i(int v)
+{
     DlArg a;
     a.kind = DlArg::Int;
     a.ints.push_back(v);
@@ -48,7 +53,8 @@ DlRequest& DlRequest::i(int v) {
     return *this;
 }
 
-DlRequest& DlRequest::f(float v) {
+DlRequest& DlRequest::f(float v)
+{
     DlArg a;
     a.kind = DlArg::Float;
     a.floats.push_back(v);
@@ -56,7 +62,8 @@ DlRequest& DlRequest::f(float v) {
     return *this;
 }
 
-DlRequest& DlRequest::s(const char* v) {
+DlRequest& DlRequest::s(const char* v)
+{
     DlArg a;
     a.kind = DlArg::String;
     a.strings.emplace_back(v ? v : "");
@@ -64,7 +71,8 @@ DlRequest& DlRequest::s(const char* v) {
     return *this;
 }
 
-DlRequest& DlRequest::ia(const int* v, int n) {
+DlRequest& DlRequest::ia(const int* v, int n)
+{
     DlArg a;
     a.kind = DlArg::IntArray;
     if (v && n > 0)
@@ -73,7 +81,8 @@ DlRequest& DlRequest::ia(const int* v, int n) {
     return *this;
 }
 
-DlRequest& DlRequest::fa(const float* v, int n) {
+DlRequest& DlRequest::fa(const float* v, int n)
+{
     DlArg a;
     a.kind = DlArg::FloatArray;
     if (v && n > 0)
@@ -82,7 +91,8 @@ DlRequest& DlRequest::fa(const float* v, int n) {
     return *this;
 }
 
-DlRequest& DlRequest::sa(const char* const* v, int n) {
+DlRequest& DlRequest::sa(const char* const* v, int n)
+{
     DlArg a;
     a.kind = DlArg::StringArray;
     for (int k = 0; v && k < n; ++k)
@@ -91,12 +101,14 @@ DlRequest& DlRequest::sa(const char* const* v, int n) {
     return *this;
 }
 
-DlRequest& DlRequest::withParams(const DlParamList& list) {
+DlRequest& DlRequest::withParams(const DlParamList& list)
+{
     params = list.params;
     return *this;
 }
 
-std::string DlRequest::toRib() const {
+std::string DlRequest::toRib() const
+{
     std::string out = name;
     for (const DlArg& a : args) {
         out += ' ';

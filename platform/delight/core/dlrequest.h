@@ -14,7 +14,8 @@ struct DlArg {
     std::vector<float> floats;
     std::vector<std::string> strings;
 
-    bool operator==(const DlArg& o) const {
+    bool operator==(const DlArg& o) const
+    {
         return kind == o.kind && ints == o.ints && floats == o.floats && strings == o.strings;
     }
 };
@@ -34,9 +35,7 @@ struct DlRequest {
     DlRequest& sa(const char* const* v, int n);
     DlRequest& withParams(const DlParamList& list);
 
-    bool operator==(const DlRequest& o) const {
-        return name == o.name && args == o.args && params == o.params;
-    }
+    bool operator==(const DlRequest& o) const { return name == o.name && args == o.args && params == o.params; }
 
     // The request as one line of RIB text; pointer parameters are left out
     // because an address means nothing outside this process.

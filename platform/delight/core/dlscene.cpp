@@ -11,11 +11,13 @@ namespace dlscene {
 
 constexpr int kMaxTransparentLayers = 16;
 
-float offsetScale(const DlVec3& p) {
+float offsetScale(const DlVec3& p)
+{
     return 1e-4f * (1.0f + std::max(std::fabs(p.x), std::max(std::fabs(p.y), std::fabs(p.z))));
 }
 
-bool acceptCameraHit(const void* user, int triangle, const DlRay& ray) {
+bool acceptCameraHit(const void* user, int triangle, const DlRay& ray)
+{
     const DlScene* scene = static_cast<const DlScene*>(user);
     const DlMaterial& m = scene->materials[scene->triangleMaterial[triangle]];
     return !m.cullBackfacing || dlDot(scene->Ng[triangle], ray.direction) < 0;
@@ -23,8 +25,9 @@ bool acceptCameraHit(const void* user, int triangle, const DlRay& ray) {
 
 } // namespace dlscene
 
-void DlScene::addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip,
-                      const DlVec3& attrCs, const DlVec3& attrOs) {
+void DlScene::addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& attrCs,
+                      const DlVec3& attrOs)
+{
     const int base = int(P.size());
     const size_t n = mesh.P.size();
     const DlMatrix normalMatrix = objectToCamera.inverse();
@@ -68,11 +71,13 @@ void DlScene::addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int ma
     }
 }
 
-void DlScene::buildAccelerator() {
+void DlScene::buildAccelerator()
+{
     m_bvh.build(P, triangles);
 }
 
-DlSample DlScene::traceCamera(const DlRay& cameraRay) const {
+DlSample DlScene::traceCamera(const DlRay& cameraRay) const
+{
     DlSample result;
     DlRay ray = cameraRay;
     float transmission = 1;
@@ -100,7 +105,8 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay) const {
     return result;
 }
 
-DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const {
+DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const
+{
     const int tri = hit.triangle;
     const int a = triangles[3 * tri], b = triangles[3 * tri + 1], c = triangles[3 * tri + 2];
     const float w = 1 - hit.u - hit.v;
@@ -124,8 +130,8 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     return materials[sp.material].surface->shade(sp, *this, Oi);
 }
 
-void DlScene::illuminance(const DlShadingPoint& sp,
-                          const std::function<void(const DlLightSample&)>& fn) const {
+void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const
+{
     if (sp.material < 0)
         return;
     const DlVec3 origin = sp.P + sp.Ng * dlscene::offsetScale(sp.P);
@@ -159,7 +165,8 @@ void DlScene::illuminance(const DlShadingPoint& sp,
     }
 }
 
-DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const {
+DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
+{
     if (sp.depth >= maxDepth)
         return {};
     DlRay ray;
@@ -172,7 +179,8 @@ DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const {
     return shadeHit(ray, hit, sp.depth + 1, Oi);
 }
 
-std::string DlScene::resolveTexture(const std::string& name) const {
+std::string DlScene::resolveTexture(const std::string& name) const
+{
     if (QFileInfo(QString::fromStdString(name)).isAbsolute())
         return name;
     for (const std::string& dir : texturePath) {
@@ -183,7 +191,8 @@ std::string DlScene::resolveTexture(const std::string& name) const {
     return name;
 }
 
-DlVec3 DlScene::texture(const std::string& name, float s, float t) const {
+DlVec3 DlScene::texture(const std::string& name, float s, float t) const
+{
     const auto image = DlTextureCache::get(resolveTexture(name));
     return image ? DlTextureCache::lookup(*image, s, t) : DlVec3(1, 1, 1);
 }

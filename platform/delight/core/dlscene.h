@@ -42,14 +42,12 @@ public:
     // Adds a mesh: objectToCamera places it; flip turns its outside in. The
     // outside is where the normals of the object space's own handedness rule
     // point (winding) or where the analytic normals point.
-    void addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip,
-                 const DlVec3& Cs, const DlVec3& Os);
+    void addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& Cs, const DlVec3& Os);
     void buildAccelerator();
 
     DlSample traceCamera(const DlRay& ray) const;
 
-    void illuminance(const DlShadingPoint& sp,
-                     const std::function<void(const DlLightSample&)>& fn) const override;
+    void illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
 

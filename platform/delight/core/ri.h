@@ -84,17 +84,15 @@ typedef RtVoid (*RtArchiveCallback)(RtToken type, char* format, ...);
 #define RIE_SEVERE 3
 
 /* Standard tokens. */
-DL_API extern RtToken RI_FRAMEBUFFER, RI_FILE, RI_RGB, RI_RGBA, RI_RGBZ, RI_RGBAZ, RI_A, RI_Z, RI_AZ,
-    RI_PERSPECTIVE, RI_ORTHOGRAPHIC, RI_HIDDEN, RI_PAINT, RI_CONSTANT, RI_SMOOTH, RI_FLATNESS, RI_FOV,
-    RI_AMBIENTLIGHT, RI_POINTLIGHT, RI_DISTANTLIGHT, RI_SPOTLIGHT, RI_INTENSITY, RI_LIGHTCOLOR, RI_FROM,
-    RI_TO, RI_CONEANGLE, RI_CONEDELTAANGLE, RI_BEAMDISTRIBUTION, RI_MATTE, RI_METAL, RI_SHINYMETAL,
-    RI_PLASTIC, RI_PAINTEDPLASTIC, RI_KA, RI_KD, RI_KS, RI_ROUGHNESS, RI_KR, RI_TEXTURENAME, RI_SPECULARCOLOR,
-    RI_DEPTHCUE, RI_FOG, RI_BUMPY, RI_MINDISTANCE, RI_MAXDISTANCE, RI_BACKGROUND, RI_DISTANCE, RI_AMPLITUDE,
-    RI_INSIDE, RI_OUTSIDE, RI_LH, RI_RH, RI_P, RI_PZ, RI_PW, RI_N, RI_NP, RI_CS, RI_OS, RI_S, RI_T, RI_ST,
-    RI_BILINEAR, RI_BICUBIC, RI_LINEAR, RI_CUBIC, RI_PRIMITIVE, RI_INTERSECTION, RI_UNION, RI_DIFFERENCE,
-    RI_PERIODIC, RI_NONPERIODIC, RI_CLAMP, RI_BLACK, RI_IGNORE, RI_PRINT, RI_ABORT, RI_HANDLER, RI_ORIGIN,
-    RI_IDENTIFIER, RI_NAME, RI_WIDTH, RI_CONSTANTWIDTH, RI_CATMULLCLARK, RI_SHADOWNAME, RI_WORLD, RI_CAMERA,
-    RI_OBJECT, RI_SHADER, RI_SCREEN, RI_RASTER, RI_NDC;
+DL_API extern RtToken RI_FRAMEBUFFER, RI_FILE, RI_RGB, RI_RGBA, RI_RGBZ, RI_RGBAZ, RI_A, RI_Z, RI_AZ, RI_PERSPECTIVE,
+    RI_ORTHOGRAPHIC, RI_HIDDEN, RI_PAINT, RI_CONSTANT, RI_SMOOTH, RI_FLATNESS, RI_FOV, RI_AMBIENTLIGHT, RI_POINTLIGHT,
+    RI_DISTANTLIGHT, RI_SPOTLIGHT, RI_INTENSITY, RI_LIGHTCOLOR, RI_FROM, RI_TO, RI_CONEANGLE, RI_CONEDELTAANGLE,
+    RI_BEAMDISTRIBUTION, RI_MATTE, RI_METAL, RI_SHINYMETAL, RI_PLASTIC, RI_PAINTEDPLASTIC, RI_KA, RI_KD, RI_KS, RI_ROUGHNESS,
+    RI_KR, RI_TEXTURENAME, RI_SPECULARCOLOR, RI_DEPTHCUE, RI_FOG, RI_BUMPY, RI_MINDISTANCE, RI_MAXDISTANCE, RI_BACKGROUND,
+    RI_DISTANCE, RI_AMPLITUDE, RI_INSIDE, RI_OUTSIDE, RI_LH, RI_RH, RI_P, RI_PZ, RI_PW, RI_N, RI_NP, RI_CS, RI_OS, RI_S, RI_T,
+    RI_ST, RI_BILINEAR, RI_BICUBIC, RI_LINEAR, RI_CUBIC, RI_PRIMITIVE, RI_INTERSECTION, RI_UNION, RI_DIFFERENCE, RI_PERIODIC,
+    RI_NONPERIODIC, RI_CLAMP, RI_BLACK, RI_IGNORE, RI_PRINT, RI_ABORT, RI_HANDLER, RI_ORIGIN, RI_IDENTIFIER, RI_NAME, RI_WIDTH,
+    RI_CONSTANTWIDTH, RI_CATMULLCLARK, RI_SHADOWNAME, RI_WORLD, RI_CAMERA, RI_OBJECT, RI_SHADER, RI_SCREEN, RI_RASTER, RI_NDC;
 
 DL_API extern RtBasis RiBezierBasis, RiBSplineBasis, RiCatmullRomBasis, RiHermiteBasis, RiPowerBasis;
 #define RI_BEZIERSTEP 3
@@ -169,8 +167,7 @@ DL_API RtVoid RiExposure(RtFloat gain, RtFloat gamma);
 DL_API RtVoid RiImagerV(RtToken name, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiImager(RtToken name, ...);
 DL_API RtVoid RiQuantize(RtToken type, RtInt one, RtInt qmin, RtInt qmax, RtFloat ampl);
-DL_API RtVoid RiDisplayV(RtToken name, RtToken type, RtToken mode, RtInt n, RtToken tokens[],
-                         RtPointer params[]);
+DL_API RtVoid RiDisplayV(RtToken name, RtToken type, RtToken mode, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiDisplay(RtToken name, RtToken type, RtToken mode, ...);
 DL_API RtVoid RiHiderV(RtToken type, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiHider(RtToken type, ...);
@@ -184,8 +181,8 @@ DL_API RtVoid RiAttributeV(RtToken name, RtInt n, RtToken tokens[], RtPointer pa
 DL_API RtVoid RiAttribute(RtToken name, ...);
 DL_API RtVoid RiColor(RtColor color);
 DL_API RtVoid RiOpacity(RtColor color);
-DL_API RtVoid RiTextureCoordinates(RtFloat s1, RtFloat t1, RtFloat s2, RtFloat t2, RtFloat s3, RtFloat t3,
-                                   RtFloat s4, RtFloat t4);
+DL_API RtVoid RiTextureCoordinates(RtFloat s1, RtFloat t1, RtFloat s2, RtFloat t2, RtFloat s3, RtFloat t3, RtFloat s4,
+                                   RtFloat t4);
 DL_API RtLightHandle RiLightSourceV(RtToken name, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtLightHandle RiLightSource(RtToken name, ...);
 DL_API RtLightHandle RiAreaLightSourceV(RtToken name, RtInt n, RtToken tokens[], RtPointer params[]);
@@ -212,8 +209,8 @@ DL_API RtVoid RiOrientation(RtToken orientation);
 DL_API RtVoid RiReverseOrientation(void);
 DL_API RtVoid RiSides(RtInt sides);
 DL_API RtVoid RiBasis(RtBasis ubasis, RtInt ustep, RtBasis vbasis, RtInt vstep);
-DL_API RtVoid RiTrimCurve(RtInt nloops, RtInt ncurves[], RtInt order[], RtFloat knot[], RtFloat min[],
-                          RtFloat max[], RtInt n[], RtFloat u[], RtFloat v[], RtFloat w[]);
+DL_API RtVoid RiTrimCurve(RtInt nloops, RtInt ncurves[], RtInt order[], RtFloat knot[], RtFloat min[], RtFloat max[], RtInt n[],
+                          RtFloat u[], RtFloat v[], RtFloat w[]);
 
 /* Transformations. */
 DL_API RtVoid RiIdentity(void);
@@ -223,8 +220,7 @@ DL_API RtVoid RiPerspective(RtFloat fov);
 DL_API RtVoid RiTranslate(RtFloat dx, RtFloat dy, RtFloat dz);
 DL_API RtVoid RiRotate(RtFloat angle, RtFloat dx, RtFloat dy, RtFloat dz);
 DL_API RtVoid RiScale(RtFloat sx, RtFloat sy, RtFloat sz);
-DL_API RtVoid RiSkew(RtFloat angle, RtFloat dx1, RtFloat dy1, RtFloat dz1, RtFloat dx2, RtFloat dy2,
-                     RtFloat dz2);
+DL_API RtVoid RiSkew(RtFloat angle, RtFloat dx1, RtFloat dy1, RtFloat dz1, RtFloat dx2, RtFloat dy2, RtFloat dz2);
 DL_API RtVoid RiCoordinateSystem(RtToken space);
 DL_API RtVoid RiCoordSysTransform(RtToken space);
 DL_API RtPoint* RiTransformPoints(RtToken fromspace, RtToken tospace, RtInt n, RtPoint points[]);
@@ -234,90 +230,73 @@ DL_API RtVoid RiPolygonV(RtInt nvertices, RtInt n, RtToken tokens[], RtPointer p
 DL_API RtVoid RiPolygon(RtInt nvertices, ...);
 DL_API RtVoid RiGeneralPolygonV(RtInt nloops, RtInt nverts[], RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiGeneralPolygon(RtInt nloops, RtInt nverts[], ...);
-DL_API RtVoid RiPointsPolygonsV(RtInt npolys, RtInt nverts[], RtInt verts[], RtInt n, RtToken tokens[],
-                                RtPointer params[]);
+DL_API RtVoid RiPointsPolygonsV(RtInt npolys, RtInt nverts[], RtInt verts[], RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiPointsPolygons(RtInt npolys, RtInt nverts[], RtInt verts[], ...);
-DL_API RtVoid RiPointsGeneralPolygonsV(RtInt npolys, RtInt nloops[], RtInt nverts[], RtInt verts[], RtInt n,
-                                       RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiPointsGeneralPolygonsV(RtInt npolys, RtInt nloops[], RtInt nverts[], RtInt verts[], RtInt n, RtToken tokens[],
+                                       RtPointer params[]);
 DL_API RtVoid RiPointsGeneralPolygons(RtInt npolys, RtInt nloops[], RtInt nverts[], RtInt verts[], ...);
 DL_API RtVoid RiPatchV(RtToken type, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiPatch(RtToken type, ...);
-DL_API RtVoid RiPatchMeshV(RtToken type, RtInt nu, RtToken uwrap, RtInt nv, RtToken vwrap, RtInt n,
-                           RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiPatchMeshV(RtToken type, RtInt nu, RtToken uwrap, RtInt nv, RtToken vwrap, RtInt n, RtToken tokens[],
+                           RtPointer params[]);
 DL_API RtVoid RiPatchMesh(RtToken type, RtInt nu, RtToken uwrap, RtInt nv, RtToken vwrap, ...);
-DL_API RtVoid RiNuPatchV(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv,
-                         RtInt vorder, RtFloat vknot[], RtFloat vmin, RtFloat vmax, RtInt n, RtToken tokens[],
-                         RtPointer params[]);
-DL_API RtVoid RiNuPatch(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv,
-                        RtInt vorder, RtFloat vknot[], RtFloat vmin, RtFloat vmax, ...);
-DL_API RtVoid RiSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[],
-                                 RtInt ntags, RtToken tags[], RtInt nargs[], RtInt intargs[],
-                                 RtFloat floatargs[], RtInt n, RtToken tokens[], RtPointer params[]);
-DL_API RtVoid RiSubdivisionMesh(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[],
-                                RtInt ntags, RtToken tags[], RtInt nargs[], RtInt intargs[],
-                                RtFloat floatargs[], ...);
-DL_API RtVoid RiHierarchicalSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[],
-                                             RtInt vertices[], RtInt ntags, RtToken tags[], RtInt nargs[],
-                                             RtInt intargs[], RtFloat floatargs[], RtToken stringargs[],
-                                             RtInt n, RtToken tokens[], RtPointer params[]);
-DL_API RtVoid RiSphereV(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n,
-                        RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiNuPatchV(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv, RtInt vorder,
+                         RtFloat vknot[], RtFloat vmin, RtFloat vmax, RtInt n, RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiNuPatch(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv, RtInt vorder,
+                        RtFloat vknot[], RtFloat vmin, RtFloat vmax, ...);
+DL_API RtVoid RiSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags, RtToken tags[],
+                                 RtInt nargs[], RtInt intargs[], RtFloat floatargs[], RtInt n, RtToken tokens[],
+                                 RtPointer params[]);
+DL_API RtVoid RiSubdivisionMesh(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags, RtToken tags[],
+                                RtInt nargs[], RtInt intargs[], RtFloat floatargs[], ...);
+DL_API RtVoid RiHierarchicalSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags,
+                                             RtToken tags[], RtInt nargs[], RtInt intargs[], RtFloat floatargs[],
+                                             RtToken stringargs[], RtInt n, RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiSphereV(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[],
+                        RtPointer params[]);
 DL_API RtVoid RiSphere(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...);
-DL_API RtVoid RiConeV(RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[],
-                      RtPointer params[]);
+DL_API RtVoid RiConeV(RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiCone(RtFloat height, RtFloat radius, RtFloat thetamax, ...);
-DL_API RtVoid RiCylinderV(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n,
-                          RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiCylinderV(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[],
+                          RtPointer params[]);
 DL_API RtVoid RiCylinder(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...);
-DL_API RtVoid RiHyperboloidV(RtPoint point1, RtPoint point2, RtFloat thetamax, RtInt n, RtToken tokens[],
-                             RtPointer params[]);
+DL_API RtVoid RiHyperboloidV(RtPoint point1, RtPoint point2, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiHyperboloid(RtPoint point1, RtPoint point2, RtFloat thetamax, ...);
-DL_API RtVoid RiParaboloidV(RtFloat rmax, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n,
-                            RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiParaboloidV(RtFloat rmax, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[],
+                            RtPointer params[]);
 DL_API RtVoid RiParaboloid(RtFloat rmax, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...);
-DL_API RtVoid RiDiskV(RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[],
-                      RtPointer params[]);
+DL_API RtVoid RiDiskV(RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiDisk(RtFloat height, RtFloat radius, RtFloat thetamax, ...);
-DL_API RtVoid RiTorusV(RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax,
-                       RtInt n, RtToken tokens[], RtPointer params[]);
-DL_API RtVoid RiTorus(RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax,
-                      ...);
+DL_API RtVoid RiTorusV(RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax, RtInt n,
+                       RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiTorus(RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax, ...);
 DL_API RtVoid RiPointsV(RtInt npoints, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiPoints(RtInt npoints, ...);
-DL_API RtVoid RiCurvesV(RtToken type, RtInt ncurves, RtInt nvertices[], RtToken wrap, RtInt n,
-                        RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiCurvesV(RtToken type, RtInt ncurves, RtInt nvertices[], RtToken wrap, RtInt n, RtToken tokens[],
+                        RtPointer params[]);
 DL_API RtVoid RiCurves(RtToken type, RtInt ncurves, RtInt nvertices[], RtToken wrap, ...);
-DL_API RtVoid RiNuCurvesV(RtInt ncurves, RtInt nvertices[], RtInt order[], RtFloat knot[], RtFloat min[],
-                          RtFloat max[], RtInt n, RtToken tokens[], RtPointer params[]);
-DL_API RtVoid RiBlobbyV(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr,
-                        RtToken str[], RtInt n, RtToken tokens[], RtPointer params[]);
-DL_API RtVoid RiBlobby(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr,
-                       RtToken str[], ...);
+DL_API RtVoid RiNuCurvesV(RtInt ncurves, RtInt nvertices[], RtInt order[], RtFloat knot[], RtFloat min[], RtFloat max[], RtInt n,
+                          RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiBlobbyV(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr, RtToken str[], RtInt n,
+                        RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiBlobby(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr, RtToken str[], ...);
 DL_API RtVoid RiGeometryV(RtToken type, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiGeometry(RtToken type, ...);
-DL_API RtVoid RiProcedural(RtPointer data, RtBound bound, RtProcSubdivFunc subdivfunc,
-                           RtProcFreeFunc freefunc);
+DL_API RtVoid RiProcedural(RtPointer data, RtBound bound, RtProcSubdivFunc subdivfunc, RtProcFreeFunc freefunc);
 
 /* Textures and archives. */
-DL_API RtVoid RiMakeTextureV(RtString picture, RtString texture, RtToken swrap, RtToken twrap,
-                             RtFilterFunc filter, RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[],
-                             RtPointer params[]);
-DL_API RtVoid RiMakeBumpV(RtString picture, RtString texture, RtToken swrap, RtToken twrap,
-                          RtFilterFunc filter, RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[],
-                          RtPointer params[]);
-DL_API RtVoid RiMakeLatLongEnvironmentV(RtString picture, RtString texture, RtFilterFunc filter,
-                                        RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[],
-                                        RtPointer params[]);
-DL_API RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtString ny, RtString pz,
-                                         RtString nz, RtString texture, RtFloat fov, RtFilterFunc filter,
-                                         RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[],
-                                         RtPointer params[]);
-DL_API RtVoid RiMakeShadowV(RtString picture, RtString texture, RtInt n, RtToken tokens[],
-                            RtPointer params[]);
-DL_API RtVoid RiMakeBrickMapV(RtInt nptc, RtString* ptcnames, RtString bkmname, RtInt n, RtToken tokens[],
-                              RtPointer params[]);
-DL_API RtVoid RiReadArchiveV(RtToken name, RtArchiveCallback callback, RtInt n, RtToken tokens[],
-                             RtPointer params[]);
+DL_API RtVoid RiMakeTextureV(RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter,
+                             RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiMakeBumpV(RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter, RtFloat swidth,
+                          RtFloat twidth, RtInt n, RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiMakeLatLongEnvironmentV(RtString picture, RtString texture, RtFilterFunc filter, RtFloat swidth, RtFloat twidth,
+                                        RtInt n, RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtString ny, RtString pz, RtString nz,
+                                         RtString texture, RtFloat fov, RtFilterFunc filter, RtFloat swidth, RtFloat twidth,
+                                         RtInt n, RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiMakeShadowV(RtString picture, RtString texture, RtInt n, RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiMakeBrickMapV(RtInt nptc, RtString* ptcnames, RtString bkmname, RtInt n, RtToken tokens[], RtPointer params[]);
+DL_API RtVoid RiReadArchiveV(RtToken name, RtArchiveCallback callback, RtInt n, RtToken tokens[], RtPointer params[]);
 DL_API RtVoid RiReadArchive(RtToken name, RtArchiveCallback callback, ...);
 
 #ifdef __cplusplus

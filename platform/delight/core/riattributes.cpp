@@ -10,32 +10,35 @@
 
 using namespace dlapi;
 
-RtVoid RiAttributeV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiAttributeV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Attribute", n, tokens, values);
-    DlContext* c = enter("Attribute", DlContext::AnyScope,
-                         [&] { return DlRequest("Attribute").s(name).withParams(pl); });
+    DlContext* c = enter("Attribute", DlContext::AnyScope, [&] { return DlRequest("Attribute").s(name).withParams(pl); });
     if (DlRenderer* r = renderer(c))
         r->attribute(str(name), pl);
 }
 
-RtVoid RiAttribute(RtToken name, ...) {
+RtVoid RiAttribute(RtToken name, ...)
+{
     DL_VARARGS(name, RiAttributeV(name, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiColor(RtColor color) {
+RtVoid RiColor(RtColor color)
+{
     DlContext* c = enter("Color", DlContext::AnyScope, [&] { return DlRequest("Color").fa(color, 3); });
     if (DlRenderer* r = renderer(c))
         r->attributes().color = DlVec3(color[0], color[1], color[2]);
 }
 
-RtVoid RiOpacity(RtColor color) {
+RtVoid RiOpacity(RtColor color)
+{
     DlContext* c = enter("Opacity", DlContext::AnyScope, [&] { return DlRequest("Opacity").fa(color, 3); });
     if (DlRenderer* r = renderer(c))
         r->attributes().opacity = DlVec3(color[0], color[1], color[2]);
 }
 
-RtVoid RiTextureCoordinates(RtFloat s1, RtFloat t1, RtFloat s2, RtFloat t2, RtFloat s3, RtFloat t3,
-                            RtFloat s4, RtFloat t4) {
+RtVoid RiTextureCoordinates(RtFloat s1, RtFloat t1, RtFloat s2, RtFloat t2, RtFloat s3, RtFloat t3, RtFloat s4, RtFloat t4)
+{
     const float st[8] = {s1, t1, s2, t2, s3, t3, s4, t4};
     DlContext* c = enter("TextureCoordinates", DlContext::AnyScope, [&] {
         DlRequest request("TextureCoordinates");
@@ -48,12 +51,12 @@ RtVoid RiTextureCoordinates(RtFloat s1, RtFloat t1, RtFloat s2, RtFloat t2, RtFl
 }
 
 namespace dlapi {
-RtLightHandle lightCall(const char* name, RtToken shader, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtLightHandle lightCall(const char* name, RtToken shader, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params(name, n, tokens, values);
     DlContext* cur = DlContext::current();
     const int id = cur ? cur->lightCount() + 1 : 0;
-    DlContext* c =
-        enter(name, DlContext::WorldScope, [&] { return DlRequest(name).s(shader).i(id).withParams(pl); });
+    DlContext* c = enter(name, DlContext::WorldScope, [&] { return DlRequest(name).s(shader).i(id).withParams(pl); });
     if (!c)
         return nullptr;
     c->nextLightId();
@@ -63,23 +66,28 @@ RtLightHandle lightCall(const char* name, RtToken shader, RtInt n, RtToken token
 }
 } // namespace dlapi
 
-RtLightHandle RiLightSourceV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtLightHandle RiLightSourceV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
     return lightCall("LightSource", name, n, tokens, values);
 }
 
-RtLightHandle RiLightSource(RtToken name, ...) {
+RtLightHandle RiLightSource(RtToken name, ...)
+{
     DL_VARARGS(name, RiLightSourceV(name, va.n(), va.t(), va.v()));
 }
 
-RtLightHandle RiAreaLightSourceV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtLightHandle RiAreaLightSourceV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
     return lightCall("AreaLightSource", name, n, tokens, values);
 }
 
-RtLightHandle RiAreaLightSource(RtToken name, ...) {
+RtLightHandle RiAreaLightSource(RtToken name, ...)
+{
     DL_VARARGS(name, RiAreaLightSourceV(name, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiIlluminate(RtLightHandle light, RtBoolean onoff) {
+RtVoid RiIlluminate(RtLightHandle light, RtBoolean onoff)
+{
     const int id = int(reinterpret_cast<intptr_t>(light));
     DlContext* c = enter(
         "Illuminate", DlContext::WorldScope, [&] { return DlRequest("Illuminate").i(id).i(onoff ? 1 : 0); },
@@ -94,22 +102,25 @@ RtVoid RiIlluminate(RtLightHandle light, RtBoolean onoff) {
         r->illuminate(id - 1, onoff != 0);
 }
 
-RtVoid RiSurfaceV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiSurfaceV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
     shaderCall("Surface", name, n, tokens, values, DlContext::AnyScope,
                [&](DlRenderer* r, const DlParamList& pl) { r->surface(str(name), pl); });
 }
 
-RtVoid RiSurface(RtToken name, ...) {
+RtVoid RiSurface(RtToken name, ...)
+{
     DL_VARARGS(name, RiSurfaceV(name, va.n(), va.t(), va.v()));
 }
 
-#define DL_PLAIN_SHADER(Name)                                                                                \
-    RtVoid Ri##Name##V(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]) {                        \
-        shaderCall(#Name, name, n, tokens, values, DlContext::AnyScope,                                      \
-                   [](DlRenderer*, const DlParamList&) {});                                                  \
-    }                                                                                                        \
-    RtVoid Ri##Name(RtToken name, ...) {                                                                     \
-        DL_VARARGS(name, Ri##Name##V(name, va.n(), va.t(), va.v()));                                         \
+#define DL_PLAIN_SHADER(Name)                                                                                                    \
+    RtVoid Ri##Name##V(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])                                              \
+    {                                                                                                                            \
+        shaderCall(#Name, name, n, tokens, values, DlContext::AnyScope, [](DlRenderer*, const DlParamList&) {});                 \
+    }                                                                                                                            \
+    RtVoid Ri##Name(RtToken name, ...)                                                                                           \
+    {                                                                                                                            \
+        DL_VARARGS(name, Ri##Name##V(name, va.n(), va.t(), va.v()));                                                             \
     }
 
 // Displacement and volume shaders are kept in the stream but do not change the picture.
@@ -119,47 +130,51 @@ DL_PLAIN_SHADER(Interior)
 DL_PLAIN_SHADER(Exterior)
 
 // Samples are taken per pixel, so the shading rate only goes into the stream.
-RtVoid RiShadingRate(RtFloat size) {
+RtVoid RiShadingRate(RtFloat size)
+{
     enter("ShadingRate", DlContext::AnyScope, [&] { return DlRequest("ShadingRate").f(size); });
 }
 
-RtVoid RiShadingInterpolation(RtToken type) {
-    enter("ShadingInterpolation", DlContext::AnyScope,
-          [&] { return DlRequest("ShadingInterpolation").s(type); });
+RtVoid RiShadingInterpolation(RtToken type)
+{
+    enter("ShadingInterpolation", DlContext::AnyScope, [&] { return DlRequest("ShadingInterpolation").s(type); });
 }
 
-RtVoid RiMatte(RtBoolean onoff) {
+RtVoid RiMatte(RtBoolean onoff)
+{
     DlContext* c = enter("Matte", DlContext::AnyScope, [&] { return DlRequest("Matte").i(onoff ? 1 : 0); });
     if (DlRenderer* r = renderer(c))
         r->attributes().matte = onoff != 0;
 }
 
-RtVoid RiBound(RtBound bound) {
+RtVoid RiBound(RtBound bound)
+{
     enter("Bound", DlContext::AnyScope, [&] { return DlRequest("Bound").fa(bound, 6); });
 }
 
-RtVoid RiDetail(RtBound bound) {
+RtVoid RiDetail(RtBound bound)
+{
     enter("Detail", DlContext::AnyScope, [&] { return DlRequest("Detail").fa(bound, 6); });
 }
 
-RtVoid RiDetailRange(RtFloat minvis, RtFloat lowtran, RtFloat uptran, RtFloat maxvis) {
-    enter("DetailRange", DlContext::AnyScope,
-          [&] { return DlRequest("DetailRange").f(minvis).f(lowtran).f(uptran).f(maxvis); });
+RtVoid RiDetailRange(RtFloat minvis, RtFloat lowtran, RtFloat uptran, RtFloat maxvis)
+{
+    enter("DetailRange", DlContext::AnyScope, [&] { return DlRequest("DetailRange").f(minvis).f(lowtran).f(uptran).f(maxvis); });
 }
 
-RtVoid RiGeometricApproximation(RtToken type, RtFloat value) {
-    enter("GeometricApproximation", DlContext::AnyScope,
-          [&] { return DlRequest("GeometricApproximation").s(type).f(value); });
+RtVoid RiGeometricApproximation(RtToken type, RtFloat value)
+{
+    enter("GeometricApproximation", DlContext::AnyScope, [&] { return DlRequest("GeometricApproximation").s(type).f(value); });
 }
 
-RtVoid RiOrientation(RtToken orientation) {
+RtVoid RiOrientation(RtToken orientation)
+{
     const std::string o = str(orientation);
     DlContext* c = enter(
         "Orientation", DlContext::AnyScope, [&] { return DlRequest("Orientation").s(orientation); },
         [&](DlContext*) {
             if (o != "outside" && o != "inside" && o != "lh" && o != "rh") {
-                DlContext::report(RIE_BADTOKEN, RIE_ERROR,
-                                  "RiOrientation: unknown orientation \"" + o + "\"");
+                DlContext::report(RIE_BADTOKEN, RIE_ERROR, "RiOrientation: unknown orientation \"" + o + "\"");
                 return false;
             }
             return true;
@@ -168,16 +183,17 @@ RtVoid RiOrientation(RtToken orientation) {
         r->attributes().orientation = o;
 }
 
-RtVoid RiReverseOrientation(void) {
-    DlContext* c =
-        enter("ReverseOrientation", DlContext::AnyScope, [] { return plain("ReverseOrientation"); });
+RtVoid RiReverseOrientation(void)
+{
+    DlContext* c = enter("ReverseOrientation", DlContext::AnyScope, [] { return plain("ReverseOrientation"); });
     if (DlRenderer* r = renderer(c)) {
         std::string& o = r->attributes().orientation;
         o = o == "outside" ? "inside" : o == "inside" ? "outside" : o == "lh" ? "rh" : "lh";
     }
 }
 
-RtVoid RiSides(RtInt sides) {
+RtVoid RiSides(RtInt sides)
+{
     DlContext* c = enter(
         "Sides", DlContext::AnyScope, [&] { return DlRequest("Sides").i(sides); },
         [&](DlContext*) {
@@ -191,10 +207,10 @@ RtVoid RiSides(RtInt sides) {
         r->attributes().sides = sides;
 }
 
-RtVoid RiBasis(RtBasis ubasis, RtInt ustep, RtBasis vbasis, RtInt vstep) {
-    DlContext* c = enter("Basis", DlContext::AnyScope, [&] {
-        return DlRequest("Basis").fa(&ubasis[0][0], 16).i(ustep).fa(&vbasis[0][0], 16).i(vstep);
-    });
+RtVoid RiBasis(RtBasis ubasis, RtInt ustep, RtBasis vbasis, RtInt vstep)
+{
+    DlContext* c = enter("Basis", DlContext::AnyScope,
+                         [&] { return DlRequest("Basis").fa(&ubasis[0][0], 16).i(ustep).fa(&vbasis[0][0], 16).i(vstep); });
     if (!c)
         return;
     if (ustep < 1 || vstep < 1) {
@@ -210,8 +226,9 @@ RtVoid RiBasis(RtBasis ubasis, RtInt ustep, RtBasis vbasis, RtInt vstep) {
     }
 }
 
-RtVoid RiTrimCurve(RtInt nloops, RtInt ncurves[], RtInt order[], RtFloat knot[], RtFloat min[], RtFloat max[],
-                   RtInt n[], RtFloat u[], RtFloat v[], RtFloat w[]) {
+RtVoid RiTrimCurve(RtInt nloops, RtInt ncurves[], RtInt order[], RtFloat knot[], RtFloat min[], RtFloat max[], RtInt n[],
+                   RtFloat u[], RtFloat v[], RtFloat w[])
+{
     enter("TrimCurve", DlContext::AnyScope, [&] {
         const int curves = sum(ncurves, nloops);
         const int points = sum(n, curves);

@@ -13,13 +13,15 @@
 
 using namespace dlapi;
 
-RtVoid RiBegin(RtToken name) {
+RtVoid RiBegin(RtToken name)
+{
     if (DlCallLog::isEnabled())
         DlCallLog::record(DlRequest("Begin").s(name ? name : ""));
     DlContext::setCurrent(new DlContext(name));
 }
 
-RtVoid RiEnd(void) {
+RtVoid RiEnd(void)
+{
     if (DlCallLog::isEnabled())
         DlCallLog::record(plain("End"));
     DlContext* c = DlContext::current();
@@ -33,15 +35,18 @@ RtVoid RiEnd(void) {
     delete c;
 }
 
-RtContextHandle RiGetContext(void) {
+RtContextHandle RiGetContext(void)
+{
     return DlContext::current();
 }
 
-RtVoid RiContext(RtContextHandle handle) {
+RtVoid RiContext(RtContextHandle handle)
+{
     DlContext::setCurrent(static_cast<DlContext*>(handle));
 }
 
-RtVoid RiFrameBegin(RtInt frame) {
+RtVoid RiFrameBegin(RtInt frame)
+{
     DlContext* c = enter(
         "FrameBegin", DlContext::OptionScope, [&] { return DlRequest("FrameBegin").i(frame); },
         [](DlContext* ctx) {
@@ -58,7 +63,8 @@ RtVoid RiFrameBegin(RtInt frame) {
         c->renderer()->frameBegin();
 }
 
-RtVoid RiFrameEnd(void) {
+RtVoid RiFrameEnd(void)
+{
     DlContext* c = enter(
         "FrameEnd", DlContext::OptionScope, [] { return plain("FrameEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::FrameBlock, "FrameEnd"); });
@@ -66,7 +72,8 @@ RtVoid RiFrameEnd(void) {
         c->renderer()->frameEnd();
 }
 
-RtVoid RiWorldBegin(void) {
+RtVoid RiWorldBegin(void)
+{
     DlContext* c = enter("WorldBegin", DlContext::OptionScope, [] { return plain("WorldBegin"); });
     if (!c)
         return;
@@ -75,7 +82,8 @@ RtVoid RiWorldBegin(void) {
         c->renderer()->worldBegin();
 }
 
-RtVoid RiWorldEnd(void) {
+RtVoid RiWorldEnd(void)
+{
     DlContext* c = enter(
         "WorldEnd", DlContext::AnyScope, [] { return plain("WorldEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::WorldBlock, "WorldEnd"); });
@@ -83,7 +91,8 @@ RtVoid RiWorldEnd(void) {
         c->renderer()->worldEnd();
 }
 
-RtVoid RiAttributeBegin(void) {
+RtVoid RiAttributeBegin(void)
+{
     DlContext* c = enter("AttributeBegin", DlContext::AnyScope, [] { return plain("AttributeBegin"); });
     if (!c)
         return;
@@ -92,7 +101,8 @@ RtVoid RiAttributeBegin(void) {
         c->renderer()->pushAttributes();
 }
 
-RtVoid RiAttributeEnd(void) {
+RtVoid RiAttributeEnd(void)
+{
     DlContext* c = enter(
         "AttributeEnd", DlContext::AnyScope, [] { return plain("AttributeEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::AttributeBlock, "AttributeEnd"); });
@@ -100,7 +110,8 @@ RtVoid RiAttributeEnd(void) {
         c->renderer()->popAttributes();
 }
 
-RtVoid RiTransformBegin(void) {
+RtVoid RiTransformBegin(void)
+{
     DlContext* c = enter("TransformBegin", DlContext::AnyScope, [] { return plain("TransformBegin"); });
     if (!c)
         return;
@@ -109,7 +120,8 @@ RtVoid RiTransformBegin(void) {
         c->renderer()->pushTransform();
 }
 
-RtVoid RiTransformEnd(void) {
+RtVoid RiTransformEnd(void)
+{
     DlContext* c = enter(
         "TransformEnd", DlContext::AnyScope, [] { return plain("TransformEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::TransformBlock, "TransformEnd"); });
@@ -117,20 +129,22 @@ RtVoid RiTransformEnd(void) {
         c->renderer()->popTransform();
 }
 
-RtVoid RiSolidBegin(RtToken operation) {
-    DlContext* c =
-        enter("SolidBegin", DlContext::WorldScope, [&] { return DlRequest("SolidBegin").s(operation); });
+RtVoid RiSolidBegin(RtToken operation)
+{
+    DlContext* c = enter("SolidBegin", DlContext::WorldScope, [&] { return DlRequest("SolidBegin").s(operation); });
     if (c)
         c->push(DlContext::SolidBlock);
 }
 
-RtVoid RiSolidEnd(void) {
+RtVoid RiSolidEnd(void)
+{
     enter(
         "SolidEnd", DlContext::WorldScope, [] { return plain("SolidEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::SolidBlock, "SolidEnd"); });
 }
 
-RtVoid RiMotionBeginV(RtInt n, RtFloat times[]) {
+RtVoid RiMotionBeginV(RtInt n, RtFloat times[])
+{
     DlContext* c = enter(
         "MotionBegin", DlContext::AnyScope, [&] { return DlRequest("MotionBegin").fa(times, n); },
         [](DlContext* ctx) {
@@ -144,7 +158,8 @@ RtVoid RiMotionBeginV(RtInt n, RtFloat times[]) {
         c->push(DlContext::MotionBlock);
 }
 
-RtVoid RiMotionBegin(RtInt n, ...) {
+RtVoid RiMotionBegin(RtInt n, ...)
+{
     va_list ap;
     va_start(ap, n);
     std::vector<RtFloat> times;
@@ -154,13 +169,15 @@ RtVoid RiMotionBegin(RtInt n, ...) {
     RiMotionBeginV(n, times.data());
 }
 
-RtVoid RiMotionEnd(void) {
+RtVoid RiMotionEnd(void)
+{
     enter(
         "MotionEnd", DlContext::AnyScope, [] { return plain("MotionEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::MotionBlock, "MotionEnd"); });
 }
 
-RtObjectHandle RiObjectBegin(void) {
+RtObjectHandle RiObjectBegin(void)
+{
     DlContext* cur = DlContext::current();
     const int id = cur ? cur->objectCount() + 1 : 0;
     DlContext* c = enter("ObjectBegin", DlContext::AnyScope, [&] { return DlRequest("ObjectBegin").i(id); });
@@ -173,7 +190,8 @@ RtObjectHandle RiObjectBegin(void) {
     return reinterpret_cast<RtObjectHandle>(intptr_t(id));
 }
 
-RtVoid RiObjectEnd(void) {
+RtVoid RiObjectEnd(void)
+{
     DlContext* c = enter(
         "ObjectEnd", DlContext::AnyScope, [] { return plain("ObjectEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::ObjectBlock, "ObjectEnd"); });
@@ -181,7 +199,8 @@ RtVoid RiObjectEnd(void) {
         c->renderer()->objectEnd();
 }
 
-RtVoid RiObjectInstance(RtObjectHandle handle) {
+RtVoid RiObjectInstance(RtObjectHandle handle)
+{
     const int id = int(reinterpret_cast<intptr_t>(handle));
     DlContext* c = enter(
         "ObjectInstance", DlContext::WorldScope, [&] { return DlRequest("ObjectInstance").i(id); },
@@ -196,37 +215,39 @@ RtVoid RiObjectInstance(RtObjectHandle handle) {
         r->objectInstance(id);
 }
 
-RtVoid RiResourceBegin(void) {
+RtVoid RiResourceBegin(void)
+{
     DlContext* c = enter("ResourceBegin", DlContext::AnyScope, [] { return plain("ResourceBegin"); });
     if (c)
         c->push(DlContext::AttributeBlock);
 }
 
-RtVoid RiResourceEnd(void) {
+RtVoid RiResourceEnd(void)
+{
     enter(
         "ResourceEnd", DlContext::AnyScope, [] { return plain("ResourceEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::AttributeBlock, "ResourceEnd"); });
 }
 
-RtVoid RiResourceV(RtToken handle, RtToken type, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiResourceV(RtToken handle, RtToken type, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Resource", n, tokens, values);
-    enter("Resource", DlContext::AnyScope,
-          [&] { return DlRequest("Resource").s(handle).s(type).withParams(pl); });
+    enter("Resource", DlContext::AnyScope, [&] { return DlRequest("Resource").s(handle).s(type).withParams(pl); });
 }
 
-RtVoid RiResource(RtToken handle, RtToken type, ...) {
+RtVoid RiResource(RtToken handle, RtToken type, ...)
+{
     DL_VARARGS(type, RiResourceV(handle, type, va.n(), va.t(), va.v()));
 }
 
-RtToken RiDeclare(const char* name, const char* declaration) {
-    DlContext* c =
-        enter("Declare", DlContext::AnyScope, [&] { return DlRequest("Declare").s(name).s(declaration); });
+RtToken RiDeclare(const char* name, const char* declaration)
+{
+    DlContext* c = enter("Declare", DlContext::AnyScope, [&] { return DlRequest("Declare").s(name).s(declaration); });
     if (!c || !name)
         return nullptr;
     if (!c->declarations().declare(name, declaration ? declaration : "")) {
         DlContext::report(RIE_SYNTAX, RIE_ERROR,
-                          std::string("RiDeclare: bad declaration \"") + (declaration ? declaration : "") +
-                              "\"");
+                          std::string("RiDeclare: bad declaration \"") + (declaration ? declaration : "") + "\"");
         return nullptr;
     }
     // The token outlives the caller's string: declared names are kept for the process.
@@ -236,18 +257,18 @@ RtToken RiDeclare(const char* name, const char* declaration) {
     return const_cast<RtToken>(tokens.insert(name).first->c_str());
 }
 
-RtVoid RiErrorHandler(RtErrorHandler handler) {
+RtVoid RiErrorHandler(RtErrorHandler handler)
+{
     if (DlCallLog::isEnabled()) {
         const char* name = handler == RiErrorIgnore ? "ignore" : handler == RiErrorAbort ? "abort" : "print";
         DlCallLog::record(
             DlRequest("ErrorHandler")
-                .s(handler && handler != RiErrorIgnore && handler != RiErrorAbort && handler != RiErrorPrint
-                       ? "handler"
-                       : name));
+                .s(handler && handler != RiErrorIgnore && handler != RiErrorAbort && handler != RiErrorPrint ? "handler" : name));
     }
     DlContext::setErrorHandler(handler);
 }
 
-RtVoid RiSynchronize(RtToken name) {
+RtVoid RiSynchronize(RtToken name)
+{
     enter("Synchronize", DlContext::AnyScope, [&] { return DlRequest("Synchronize").s(name); });
 }

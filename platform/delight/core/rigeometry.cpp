@@ -15,10 +15,10 @@
 
 using namespace dlapi;
 
-RtVoid RiPolygonV(RtInt nvertices, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiPolygonV(RtInt nvertices, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Polygon", n, tokens, values, counts(1, nvertices, nvertices, nvertices));
-    DlContext* c =
-        enter("Polygon", DlContext::WorldScope, [&] { return DlRequest("Polygon").withParams(pl); });
+    DlContext* c = enter("Polygon", DlContext::WorldScope, [&] { return DlRequest("Polygon").withParams(pl); });
     addGeometry("Polygon", c, [&](DlRenderer*, std::string* error) {
         std::vector<int> verts(std::max(0, nvertices));
         std::iota(verts.begin(), verts.end(), 0);
@@ -26,11 +26,13 @@ RtVoid RiPolygonV(RtInt nvertices, RtInt n, RtToken tokens[], RtPointer values[]
     });
 }
 
-RtVoid RiPolygon(RtInt nvertices, ...) {
+RtVoid RiPolygon(RtInt nvertices, ...)
+{
     DL_VARARGS(nvertices, RiPolygonV(nvertices, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiGeneralPolygonV(RtInt nloops, RtInt nverts[], RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiGeneralPolygonV(RtInt nloops, RtInt nverts[], RtInt n, RtToken tokens[], RtPointer values[])
+{
     const int total = sum(nverts, nloops);
     const DlParamList pl = params("GeneralPolygon", n, tokens, values, counts(1, total, total, total));
     DlContext* c = enter("GeneralPolygon", DlContext::WorldScope,
@@ -42,61 +44,59 @@ RtVoid RiGeneralPolygonV(RtInt nloops, RtInt nverts[], RtInt n, RtToken tokens[]
     });
 }
 
-RtVoid RiGeneralPolygon(RtInt nloops, RtInt nverts[], ...) {
+RtVoid RiGeneralPolygon(RtInt nloops, RtInt nverts[], ...)
+{
     DL_VARARGS(nverts, RiGeneralPolygonV(nloops, nverts, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiPointsPolygonsV(RtInt npolys, RtInt nverts[], RtInt verts[], RtInt n, RtToken tokens[],
-                         RtPointer values[]) {
+RtVoid RiPointsPolygonsV(RtInt npolys, RtInt nverts[], RtInt verts[], RtInt n, RtToken tokens[], RtPointer values[])
+{
     const int corners = sum(nverts, npolys);
     const int points = maxPlusOne(verts, corners);
-    const DlParamList pl =
-        params("PointsPolygons", n, tokens, values, counts(npolys, points, points, corners));
-    DlContext* c = enter("PointsPolygons", DlContext::WorldScope, [&] {
-        return DlRequest("PointsPolygons").ia(nverts, npolys).ia(verts, corners).withParams(pl);
-    });
+    const DlParamList pl = params("PointsPolygons", n, tokens, values, counts(npolys, points, points, corners));
+    DlContext* c = enter("PointsPolygons", DlContext::WorldScope,
+                         [&] { return DlRequest("PointsPolygons").ia(nverts, npolys).ia(verts, corners).withParams(pl); });
     addGeometry("PointsPolygons", c, [&](DlRenderer*, std::string* error) {
         return dlCreatePolygonMesh({}, vec(nverts, npolys), vec(verts, corners), pl, error);
     });
 }
 
-RtVoid RiPointsPolygons(RtInt npolys, RtInt nverts[], RtInt verts[], ...) {
+RtVoid RiPointsPolygons(RtInt npolys, RtInt nverts[], RtInt verts[], ...)
+{
     DL_VARARGS(verts, RiPointsPolygonsV(npolys, nverts, verts, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiPointsGeneralPolygonsV(RtInt npolys, RtInt nloops[], RtInt nverts[], RtInt verts[], RtInt n,
-                                RtToken tokens[], RtPointer values[]) {
+RtVoid RiPointsGeneralPolygonsV(RtInt npolys, RtInt nloops[], RtInt nverts[], RtInt verts[], RtInt n, RtToken tokens[],
+                                RtPointer values[])
+{
     const int loops = sum(nloops, npolys);
     const int corners = sum(nverts, loops);
     const int points = maxPlusOne(verts, corners);
-    const DlParamList pl =
-        params("PointsGeneralPolygons", n, tokens, values, counts(npolys, points, points, corners));
+    const DlParamList pl = params("PointsGeneralPolygons", n, tokens, values, counts(npolys, points, points, corners));
     DlContext* c = enter("PointsGeneralPolygons", DlContext::WorldScope, [&] {
-        return DlRequest("PointsGeneralPolygons")
-            .ia(nloops, npolys)
-            .ia(nverts, loops)
-            .ia(verts, corners)
-            .withParams(pl);
+        return DlRequest("PointsGeneralPolygons").ia(nloops, npolys).ia(nverts, loops).ia(verts, corners).withParams(pl);
     });
     addGeometry("PointsGeneralPolygons", c, [&](DlRenderer*, std::string* error) {
         return dlCreatePolygonMesh(vec(nloops, npolys), vec(nverts, loops), vec(verts, corners), pl, error);
     });
 }
 
-RtVoid RiPointsGeneralPolygons(RtInt npolys, RtInt nloops[], RtInt nverts[], RtInt verts[], ...) {
+RtVoid RiPointsGeneralPolygons(RtInt npolys, RtInt nloops[], RtInt nverts[], RtInt verts[], ...)
+{
     DL_VARARGS(verts, RiPointsGeneralPolygonsV(npolys, nloops, nverts, verts, va.n(), va.t(), va.v()));
 }
 
 namespace dlapi {
-void patchMesh(const char* name, const std::string& type, int nu, const std::string& uwrap, int nv,
-               const std::string& vwrap, const DlParamList& pl, DlContext* c) {
+void patchMesh(const char* name, const std::string& type, int nu, const std::string& uwrap, int nv, const std::string& vwrap,
+               const DlParamList& pl, DlContext* c)
+{
     addGeometry(name, c, [&](DlRenderer* r, std::string* error) {
-        return dlCreatePatchMesh(type, nu, uwrap, nv, vwrap, pl, r->attributes().ubasis,
-                                 r->attributes().vbasis, error);
+        return dlCreatePatchMesh(type, nu, uwrap, nv, vwrap, pl, r->attributes().ubasis, r->attributes().vbasis, error);
     });
 }
 
-DlPrimCounts patchCounts(DlContext* c, const std::string& type, int nu, bool uper, int nv, bool vper) {
+DlPrimCounts patchCounts(DlContext* c, const std::string& type, int nu, bool uper, int nv, bool vper)
+{
     const bool cubic = type == "bicubic";
     int ustep = 3, vstep = 3;
     if (c && c->renderer()) {
@@ -110,40 +110,41 @@ DlPrimCounts patchCounts(DlContext* c, const std::string& type, int nu, bool upe
 }
 } // namespace dlapi
 
-RtVoid RiPatchV(RtToken type, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiPatchV(RtToken type, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const std::string t = str(type);
     const int side = t == "bicubic" ? 4 : 2;
     const DlParamList pl = params("Patch", n, tokens, values, counts(1, 4, side * side, 4));
-    DlContext* c =
-        enter("Patch", DlContext::WorldScope, [&] { return DlRequest("Patch").s(type).withParams(pl); });
+    DlContext* c = enter("Patch", DlContext::WorldScope, [&] { return DlRequest("Patch").s(type).withParams(pl); });
     patchMesh("Patch", t, side, "nonperiodic", side, "nonperiodic", pl, c);
 }
 
-RtVoid RiPatch(RtToken type, ...) {
+RtVoid RiPatch(RtToken type, ...)
+{
     DL_VARARGS(type, RiPatchV(type, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiPatchMeshV(RtToken type, RtInt nu, RtToken uwrap, RtInt nv, RtToken vwrap, RtInt n, RtToken tokens[],
-                    RtPointer values[]) {
-    const DlPrimCounts pc = patchCounts(DlContext::current(), str(type), nu, str(uwrap) == "periodic", nv,
-                                        str(vwrap) == "periodic");
+RtVoid RiPatchMeshV(RtToken type, RtInt nu, RtToken uwrap, RtInt nv, RtToken vwrap, RtInt n, RtToken tokens[], RtPointer values[])
+{
+    const DlPrimCounts pc =
+        patchCounts(DlContext::current(), str(type), nu, str(uwrap) == "periodic", nv, str(vwrap) == "periodic");
     const DlParamList pl = params("PatchMesh", n, tokens, values, pc);
-    DlContext* c = enter("PatchMesh", DlContext::WorldScope, [&] {
-        return DlRequest("PatchMesh").s(type).i(nu).s(uwrap).i(nv).s(vwrap).withParams(pl);
-    });
+    DlContext* c = enter("PatchMesh", DlContext::WorldScope,
+                         [&] { return DlRequest("PatchMesh").s(type).i(nu).s(uwrap).i(nv).s(vwrap).withParams(pl); });
     patchMesh("PatchMesh", str(type), nu, str(uwrap), nv, str(vwrap), pl, c);
 }
 
-RtVoid RiPatchMesh(RtToken type, RtInt nu, RtToken uwrap, RtInt nv, RtToken vwrap, ...) {
+RtVoid RiPatchMesh(RtToken type, RtInt nu, RtToken uwrap, RtInt nv, RtToken vwrap, ...)
+{
     DL_VARARGS(vwrap, RiPatchMeshV(type, nu, uwrap, nv, vwrap, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiNuPatchV(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv, RtInt vorder,
-                  RtFloat vknot[], RtFloat vmin, RtFloat vmax, RtInt n, RtToken tokens[],
-                  RtPointer values[]) {
+RtVoid RiNuPatchV(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv, RtInt vorder, RtFloat vknot[],
+                  RtFloat vmin, RtFloat vmax, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const int varying = (2 + nu - uorder) * (2 + nv - vorder);
-    const DlParamList pl = params("NuPatch", n, tokens, values,
-                                  counts((1 + nu - uorder) * (1 + nv - vorder), varying, nu * nv, varying));
+    const DlParamList pl =
+        params("NuPatch", n, tokens, values, counts((1 + nu - uorder) * (1 + nv - vorder), varying, nu * nv, varying));
     DlContext* c = enter("NuPatch", DlContext::WorldScope, [&] {
         return DlRequest("NuPatch")
             .i(nu)
@@ -163,15 +164,16 @@ RtVoid RiNuPatchV(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat
     });
 }
 
-RtVoid RiNuPatch(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv, RtInt vorder,
-                 RtFloat vknot[], RtFloat vmin, RtFloat vmax, ...) {
-    DL_VARARGS(vmax, RiNuPatchV(nu, uorder, uknot, umin, umax, nv, vorder, vknot, vmin, vmax, va.n(), va.t(),
-                                va.v()));
+RtVoid RiNuPatch(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat umax, RtInt nv, RtInt vorder, RtFloat vknot[],
+                 RtFloat vmin, RtFloat vmax, ...)
+{
+    DL_VARARGS(vmax, RiNuPatchV(nu, uorder, uknot, umin, umax, nv, vorder, vknot, vmin, vmax, va.n(), va.t(), va.v()));
 }
 
 namespace dlapi {
 // Reads the tags the renderer honours; nargs holds three counts per tag.
-DlSubdivisionTags subdivisionTags(RtInt ntags, RtToken tags[], const RtInt nargs[], const RtInt intargs[]) {
+DlSubdivisionTags subdivisionTags(RtInt ntags, RtToken tags[], const RtInt nargs[], const RtInt intargs[])
+{
     DlSubdivisionTags out;
     int next = 0;
     for (int i = 0; tags && nargs && i < ntags; ++i) {
@@ -191,9 +193,10 @@ DlSubdivisionTags subdivisionTags(RtInt ntags, RtToken tags[], const RtInt nargs
     return out;
 }
 
-void subdivisionMesh(const char* name, RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[],
-                     RtInt ntags, RtToken tags[], RtInt nargs[], RtInt intargs[], RtFloat floatargs[],
-                     RtToken stringargs[], RtInt n, RtToken tokens[], RtPointer values[]) {
+void subdivisionMesh(const char* name, RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags,
+                     RtToken tags[], RtInt nargs[], RtInt intargs[], RtFloat floatargs[], RtToken stringargs[], RtInt n,
+                     RtToken tokens[], RtPointer values[])
+{
     const int corners = sum(nvertices, nfaces);
     const int points = maxPlusOne(vertices, corners);
     const DlParamList pl = params(name, n, tokens, values, counts(nfaces, points, points, corners));
@@ -236,9 +239,9 @@ void subdivisionMesh(const char* name, RtToken scheme, RtInt nfaces, RtInt nvert
 }
 } // namespace dlapi
 
-RtVoid RiSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags,
-                          RtToken tags[], RtInt nargs[], RtInt intargs[], RtFloat floatargs[], RtInt n,
-                          RtToken tokens[], RtPointer values[]) {
+RtVoid RiSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags, RtToken tags[],
+                          RtInt nargs[], RtInt intargs[], RtFloat floatargs[], RtInt n, RtToken tokens[], RtPointer values[])
+{
     // The RIB form gives two counts per tag; widen them to the three of the hierarchical form.
     std::vector<int> wide;
     for (int i = 0; nargs && i < ntags; ++i) {
@@ -246,123 +249,124 @@ RtVoid RiSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt
         wide.push_back(nargs[2 * i + 1]);
         wide.push_back(0);
     }
-    subdivisionMesh("SubdivisionMesh", scheme, nfaces, nvertices, vertices, ntags, tags, wide.data(), intargs,
-                    floatargs, nullptr, n, tokens, values);
+    subdivisionMesh("SubdivisionMesh", scheme, nfaces, nvertices, vertices, ntags, tags, wide.data(), intargs, floatargs, nullptr,
+                    n, tokens, values);
 }
 
-RtVoid RiSubdivisionMesh(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags,
-                         RtToken tags[], RtInt nargs[], RtInt intargs[], RtFloat floatargs[], ...) {
-    DL_VARARGS(floatargs, RiSubdivisionMeshV(scheme, nfaces, nvertices, vertices, ntags, tags, nargs, intargs,
-                                             floatargs, va.n(), va.t(), va.v()));
+RtVoid RiSubdivisionMesh(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags, RtToken tags[],
+                         RtInt nargs[], RtInt intargs[], RtFloat floatargs[], ...)
+{
+    DL_VARARGS(floatargs, RiSubdivisionMeshV(scheme, nfaces, nvertices, vertices, ntags, tags, nargs, intargs, floatargs, va.n(),
+                                             va.t(), va.v()));
 }
 
-RtVoid RiHierarchicalSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[],
-                                      RtInt ntags, RtToken tags[], RtInt nargs[], RtInt intargs[],
-                                      RtFloat floatargs[], RtToken stringargs[], RtInt n, RtToken tokens[],
-                                      RtPointer values[]) {
+RtVoid RiHierarchicalSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nvertices[], RtInt vertices[], RtInt ntags,
+                                      RtToken tags[], RtInt nargs[], RtInt intargs[], RtFloat floatargs[], RtToken stringargs[],
+                                      RtInt n, RtToken tokens[], RtPointer values[])
+{
     static RtToken noStrings[1] = {nullptr};
-    subdivisionMesh("HierarchicalSubdivisionMesh", scheme, nfaces, nvertices, vertices, ntags, tags, nargs,
-                    intargs, floatargs, stringargs ? stringargs : noStrings, n, tokens, values);
+    subdivisionMesh("HierarchicalSubdivisionMesh", scheme, nfaces, nvertices, vertices, ntags, tags, nargs, intargs, floatargs,
+                    stringargs ? stringargs : noStrings, n, tokens, values);
 }
 
-#define DL_QUADRIC(Name, Signature, Request, Factory)                                                        \
-    RtVoid Ri##Name##V Signature {                                                                           \
-        const DlParamList pl = params(#Name, n, tokens, values, quadricCounts());                            \
-        DlContext* c =                                                                                       \
-            enter(#Name, DlContext::WorldScope, [&] { return DlRequest(#Name) Request.withParams(pl); });    \
-        addGeometry(#Name, c, [&](DlRenderer*, std::string*) { return Factory; });                           \
+#define DL_QUADRIC(Name, Signature, Request, Factory)                                                                            \
+    RtVoid Ri##Name##V Signature                                                                                                 \
+    {                                                                                                                            \
+        const DlParamList pl = params(#Name, n, tokens, values, quadricCounts());                                                \
+        DlContext* c = enter(#Name, DlContext::WorldScope, [&] { return DlRequest(#Name) Request.withParams(pl); });             \
+        addGeometry(#Name, c, [&](DlRenderer*, std::string*) { return Factory; });                                               \
     }
 
-DL_QUADRIC(Sphere,
-           (RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[],
-            RtPointer values[]),
+DL_QUADRIC(Sphere, (RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
            .f(radius).f(zmin).f(zmax).f(thetamax), dlCreateSphere(radius, zmin, zmax, thetamax, pl))
-DL_QUADRIC(Cone,
-           (RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
+DL_QUADRIC(Cone, (RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
            .f(height).f(radius).f(thetamax), dlCreateCone(height, radius, thetamax, pl))
 DL_QUADRIC(Cylinder,
-           (RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[],
-            RtPointer values[]),
+           (RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
            .f(radius).f(zmin).f(zmax).f(thetamax), dlCreateCylinder(radius, zmin, zmax, thetamax, pl))
-DL_QUADRIC(Hyperboloid,
-           (RtPoint point1, RtPoint point2, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
+DL_QUADRIC(Hyperboloid, (RtPoint point1, RtPoint point2, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
            .fa(point1, 3).fa(point2, 3).f(thetamax), dlCreateHyperboloid(point1, point2, thetamax, pl))
 DL_QUADRIC(Paraboloid,
-           (RtFloat rmax, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[],
-            RtPointer values[]),
+           (RtFloat rmax, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
            .f(rmax).f(zmin).f(zmax).f(thetamax), dlCreateParaboloid(rmax, zmin, zmax, thetamax, pl))
-DL_QUADRIC(Disk,
-           (RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
+DL_QUADRIC(Disk, (RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
            .f(height).f(radius).f(thetamax), dlCreateDisk(height, radius, thetamax, pl))
 DL_QUADRIC(Torus,
-           (RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax, RtInt n,
-            RtToken tokens[], RtPointer values[]),
+           (RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax, RtInt n, RtToken tokens[],
+            RtPointer values[]),
            .f(majorrad).f(minorrad).f(phimin).f(phimax).f(thetamax),
            dlCreateTorus(majorrad, minorrad, phimin, phimax, thetamax, pl))
 
-RtVoid RiSphere(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...) {
+RtVoid RiSphere(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...)
+{
     DL_VARARGS(thetamax, RiSphereV(radius, zmin, zmax, thetamax, va.n(), va.t(), va.v()));
 }
-RtVoid RiCone(RtFloat height, RtFloat radius, RtFloat thetamax, ...) {
+RtVoid RiCone(RtFloat height, RtFloat radius, RtFloat thetamax, ...)
+{
     DL_VARARGS(thetamax, RiConeV(height, radius, thetamax, va.n(), va.t(), va.v()));
 }
-RtVoid RiCylinder(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...) {
+RtVoid RiCylinder(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...)
+{
     DL_VARARGS(thetamax, RiCylinderV(radius, zmin, zmax, thetamax, va.n(), va.t(), va.v()));
 }
-RtVoid RiHyperboloid(RtPoint point1, RtPoint point2, RtFloat thetamax, ...) {
+RtVoid RiHyperboloid(RtPoint point1, RtPoint point2, RtFloat thetamax, ...)
+{
     DL_VARARGS(thetamax, RiHyperboloidV(point1, point2, thetamax, va.n(), va.t(), va.v()));
 }
-RtVoid RiParaboloid(RtFloat rmax, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...) {
+RtVoid RiParaboloid(RtFloat rmax, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...)
+{
     DL_VARARGS(thetamax, RiParaboloidV(rmax, zmin, zmax, thetamax, va.n(), va.t(), va.v()));
 }
-RtVoid RiDisk(RtFloat height, RtFloat radius, RtFloat thetamax, ...) {
+RtVoid RiDisk(RtFloat height, RtFloat radius, RtFloat thetamax, ...)
+{
     DL_VARARGS(thetamax, RiDiskV(height, radius, thetamax, va.n(), va.t(), va.v()));
 }
-RtVoid RiTorus(RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax, ...) {
+RtVoid RiTorus(RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax, ...)
+{
     DL_VARARGS(thetamax, RiTorusV(majorrad, minorrad, phimin, phimax, thetamax, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiPointsV(RtInt npoints, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiPointsV(RtInt npoints, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Points", n, tokens, values, counts(1, npoints, npoints, npoints));
     DlContext* c = enter("Points", DlContext::WorldScope, [&] { return DlRequest("Points").withParams(pl); });
-    addGeometry("Points", c, [&](DlRenderer* r, std::string*) {
-        return dlCreatePoints(npoints, pl, r->eyeInObjectSpace());
-    });
+    addGeometry("Points", c, [&](DlRenderer* r, std::string*) { return dlCreatePoints(npoints, pl, r->eyeInObjectSpace()); });
 }
 
-RtVoid RiPoints(RtInt npoints, ...) {
+RtVoid RiPoints(RtInt npoints, ...)
+{
     DL_VARARGS(npoints, RiPointsV(npoints, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiCurvesV(RtToken type, RtInt ncurves, RtInt nvertices[], RtToken wrap, RtInt n, RtToken tokens[],
-                 RtPointer values[]) {
+RtVoid RiCurvesV(RtToken type, RtInt ncurves, RtInt nvertices[], RtToken wrap, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const bool cubic = str(type) == "cubic", periodic = str(wrap) == "periodic";
     DlContext* cur = DlContext::current();
     const int vstep = cur && cur->renderer() ? cur->renderer()->attributes().vbasis.step : 3;
     int varying = 0;
     for (int i = 0; nvertices && i < ncurves; ++i) {
         const int nv = nvertices[i];
-        const int segments =
-            cubic ? (periodic ? nv / vstep : (nv - 4) / vstep + 1) : (periodic ? nv : nv - 1);
+        const int segments = cubic ? (periodic ? nv / vstep : (nv - 4) / vstep + 1) : (periodic ? nv : nv - 1);
         varying += periodic ? segments : segments + 1;
     }
     const int points = sum(nvertices, ncurves);
     const DlParamList pl = params("Curves", n, tokens, values, counts(ncurves, varying, points, varying));
-    DlContext* c = enter("Curves", DlContext::WorldScope, [&] {
-        return DlRequest("Curves").s(type).ia(nvertices, ncurves).s(wrap).withParams(pl);
-    });
+    DlContext* c = enter("Curves", DlContext::WorldScope,
+                         [&] { return DlRequest("Curves").s(type).ia(nvertices, ncurves).s(wrap).withParams(pl); });
     addGeometry("Curves", c, [&](DlRenderer* r, std::string* error) {
-        return dlCreateCurves(str(type), vec(nvertices, ncurves), str(wrap), pl, r->attributes().vbasis,
-                              r->eyeInObjectSpace(), error);
+        return dlCreateCurves(str(type), vec(nvertices, ncurves), str(wrap), pl, r->attributes().vbasis, r->eyeInObjectSpace(),
+                              error);
     });
 }
 
-RtVoid RiCurves(RtToken type, RtInt ncurves, RtInt nvertices[], RtToken wrap, ...) {
+RtVoid RiCurves(RtToken type, RtInt ncurves, RtInt nvertices[], RtToken wrap, ...)
+{
     DL_VARARGS(wrap, RiCurvesV(type, ncurves, nvertices, wrap, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiNuCurvesV(RtInt ncurves, RtInt nvertices[], RtInt order[], RtFloat knot[], RtFloat min[],
-                   RtFloat max[], RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiNuCurvesV(RtInt ncurves, RtInt nvertices[], RtInt order[], RtFloat knot[], RtFloat min[], RtFloat max[], RtInt n,
+                   RtToken tokens[], RtPointer values[])
+{
     const int points = sum(nvertices, ncurves);
     int knots = 0, varying = 0;
     for (int i = 0; nvertices && order && i < ncurves; ++i) {
@@ -383,8 +387,9 @@ RtVoid RiNuCurvesV(RtInt ncurves, RtInt nvertices[], RtInt order[], RtFloat knot
         DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING, "RiNuCurves: NURBS curves are not rendered");
 }
 
-RtVoid RiBlobbyV(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr,
-                 RtToken str_[], RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiBlobbyV(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr, RtToken str_[], RtInt n,
+                 RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Blobby", n, tokens, values, counts(1, nleaf, nleaf, nleaf));
     DlContext* c = enter("Blobby", DlContext::WorldScope, [&] {
         return DlRequest("Blobby").i(nleaf).ia(code, ncode).fa(flt, nflt).sa(str_, nstr).withParams(pl);
@@ -393,19 +398,20 @@ RtVoid RiBlobbyV(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt
         DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING, "RiBlobby: blobbies are not rendered");
 }
 
-RtVoid RiBlobby(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr, RtToken str_[],
-                ...) {
+RtVoid RiBlobby(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr, RtToken str_[], ...)
+{
     DL_VARARGS(str_, RiBlobbyV(nleaf, ncode, code, nflt, flt, nstr, str_, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiGeometryV(RtToken type, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiGeometryV(RtToken type, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Geometry", n, tokens, values);
-    DlContext* c = enter("Geometry", DlContext::WorldScope,
-                         [&] { return DlRequest("Geometry").s(type).withParams(pl); });
+    DlContext* c = enter("Geometry", DlContext::WorldScope, [&] { return DlRequest("Geometry").s(type).withParams(pl); });
     if (renderer(c))
         DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING, "RiGeometry: \"" + str(type) + "\" is not rendered");
 }
 
-RtVoid RiGeometry(RtToken type, ...) {
+RtVoid RiGeometry(RtToken type, ...)
+{
     DL_VARARGS(type, RiGeometryV(type, va.n(), va.t(), va.v()));
 }

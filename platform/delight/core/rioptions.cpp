@@ -11,9 +11,9 @@
 
 using namespace dlapi;
 
-RtVoid RiFormat(RtInt xres, RtInt yres, RtFloat aspect) {
-    DlContext* c = enter("Format", DlContext::OptionScope,
-                         [&] { return DlRequest("Format").i(xres).i(yres).f(aspect); });
+RtVoid RiFormat(RtInt xres, RtInt yres, RtFloat aspect)
+{
+    DlContext* c = enter("Format", DlContext::OptionScope, [&] { return DlRequest("Format").i(xres).i(yres).f(aspect); });
     if (!c)
         return;
     // The upper bound keeps a mistyped resolution from asking for tens of gigabytes.
@@ -29,14 +29,15 @@ RtVoid RiFormat(RtInt xres, RtInt yres, RtFloat aspect) {
     }
 }
 
-RtVoid RiFrameAspectRatio(RtFloat aspect) {
-    DlContext* c = enter("FrameAspectRatio", DlContext::OptionScope,
-                         [&] { return DlRequest("FrameAspectRatio").f(aspect); });
+RtVoid RiFrameAspectRatio(RtFloat aspect)
+{
+    DlContext* c = enter("FrameAspectRatio", DlContext::OptionScope, [&] { return DlRequest("FrameAspectRatio").f(aspect); });
     if (DlRenderer* r = renderer(c))
         r->options().frameAspect = aspect;
 }
 
-RtVoid RiScreenWindow(RtFloat left, RtFloat right, RtFloat bottom, RtFloat top) {
+RtVoid RiScreenWindow(RtFloat left, RtFloat right, RtFloat bottom, RtFloat top)
+{
     DlContext* c = enter("ScreenWindow", DlContext::OptionScope,
                          [&] { return DlRequest("ScreenWindow").f(left).f(right).f(bottom).f(top); });
     if (DlRenderer* r = renderer(c)) {
@@ -46,9 +47,10 @@ RtVoid RiScreenWindow(RtFloat left, RtFloat right, RtFloat bottom, RtFloat top) 
     }
 }
 
-RtVoid RiCropWindow(RtFloat xmin, RtFloat xmax, RtFloat ymin, RtFloat ymax) {
-    DlContext* c = enter("CropWindow", DlContext::OptionScope,
-                         [&] { return DlRequest("CropWindow").f(xmin).f(xmax).f(ymin).f(ymax); });
+RtVoid RiCropWindow(RtFloat xmin, RtFloat xmax, RtFloat ymin, RtFloat ymax)
+{
+    DlContext* c =
+        enter("CropWindow", DlContext::OptionScope, [&] { return DlRequest("CropWindow").f(xmin).f(xmax).f(ymin).f(ymax); });
     if (!c)
         return;
     if (!(xmin >= 0 && xmin <= xmax && xmax <= 1 && ymin >= 0 && ymin <= ymax && ymax <= 1)) {
@@ -61,10 +63,10 @@ RtVoid RiCropWindow(RtFloat xmin, RtFloat xmax, RtFloat ymin, RtFloat ymax) {
     }
 }
 
-RtVoid RiProjectionV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiProjectionV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Projection", n, tokens, values);
-    DlContext* c = enter("Projection", DlContext::OptionScope,
-                         [&] { return DlRequest("Projection").s(name).withParams(pl); });
+    DlContext* c = enter("Projection", DlContext::OptionScope, [&] { return DlRequest("Projection").s(name).withParams(pl); });
     if (DlRenderer* r = renderer(c)) {
         const std::string type = str(name);
         r->options().perspective = type == "perspective";
@@ -75,45 +77,50 @@ RtVoid RiProjectionV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]
     }
 }
 
-RtVoid RiProjection(RtToken name, ...) {
+RtVoid RiProjection(RtToken name, ...)
+{
     DL_VARARGS(name, RiProjectionV(name, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiClipping(RtFloat nearplane, RtFloat farplane) {
-    DlContext* c = enter("Clipping", DlContext::OptionScope,
-                         [&] { return DlRequest("Clipping").f(nearplane).f(farplane); });
+RtVoid RiClipping(RtFloat nearplane, RtFloat farplane)
+{
+    DlContext* c = enter("Clipping", DlContext::OptionScope, [&] { return DlRequest("Clipping").f(nearplane).f(farplane); });
     if (DlRenderer* r = renderer(c)) {
         r->options().nearClip = nearplane;
         r->options().farClip = farplane;
     }
 }
 
-RtVoid RiDepthOfField(RtFloat fstop, RtFloat focallength, RtFloat focaldistance) {
+RtVoid RiDepthOfField(RtFloat fstop, RtFloat focallength, RtFloat focaldistance)
+{
     enter("DepthOfField", DlContext::OptionScope,
           [&] { return DlRequest("DepthOfField").f(fstop).f(focallength).f(focaldistance); });
 }
 
-RtVoid RiShutter(RtFloat opentime, RtFloat closetime) {
+RtVoid RiShutter(RtFloat opentime, RtFloat closetime)
+{
     enter("Shutter", DlContext::OptionScope, [&] { return DlRequest("Shutter").f(opentime).f(closetime); });
 }
 
-RtVoid RiPixelVariance(RtFloat variance) {
+RtVoid RiPixelVariance(RtFloat variance)
+{
     enter("PixelVariance", DlContext::OptionScope, [&] { return DlRequest("PixelVariance").f(variance); });
 }
 
-RtVoid RiPixelSamples(RtFloat xsamples, RtFloat ysamples) {
-    DlContext* c = enter("PixelSamples", DlContext::OptionScope,
-                         [&] { return DlRequest("PixelSamples").f(xsamples).f(ysamples); });
+RtVoid RiPixelSamples(RtFloat xsamples, RtFloat ysamples)
+{
+    DlContext* c =
+        enter("PixelSamples", DlContext::OptionScope, [&] { return DlRequest("PixelSamples").f(xsamples).f(ysamples); });
     if (DlRenderer* r = renderer(c)) {
         r->options().xSamples = std::max(1.0f, xsamples);
         r->options().ySamples = std::max(1.0f, ysamples);
     }
 }
 
-RtVoid RiPixelFilter(RtFilterFunc filter, RtFloat xwidth, RtFloat ywidth) {
-    DlContext* c = enter("PixelFilter", DlContext::OptionScope, [&] {
-        return DlRequest("PixelFilter").s(dlFilterName(filter)).f(xwidth).f(ywidth);
-    });
+RtVoid RiPixelFilter(RtFilterFunc filter, RtFloat xwidth, RtFloat ywidth)
+{
+    DlContext* c = enter("PixelFilter", DlContext::OptionScope,
+                         [&] { return DlRequest("PixelFilter").s(dlFilterName(filter)).f(xwidth).f(ywidth); });
     if (!c)
         return;
     if (!filter || xwidth <= 0 || ywidth <= 0) {
@@ -127,9 +134,9 @@ RtVoid RiPixelFilter(RtFilterFunc filter, RtFloat xwidth, RtFloat ywidth) {
     }
 }
 
-RtVoid RiExposure(RtFloat gain, RtFloat gamma) {
-    DlContext* c =
-        enter("Exposure", DlContext::OptionScope, [&] { return DlRequest("Exposure").f(gain).f(gamma); });
+RtVoid RiExposure(RtFloat gain, RtFloat gamma)
+{
+    DlContext* c = enter("Exposure", DlContext::OptionScope, [&] { return DlRequest("Exposure").f(gain).f(gamma); });
     if (!c)
         return;
     if (gamma <= 0) {
@@ -142,29 +149,30 @@ RtVoid RiExposure(RtFloat gain, RtFloat gamma) {
     }
 }
 
-RtVoid RiImagerV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]) {
-    shaderCall(
-        "Imager", name, n, tokens, values, DlContext::OptionScope, [&](DlRenderer* r, const DlParamList& pl) {
-            const std::string shader = str(name);
-            const bool background =
-                shader.size() >= 10 && shader.compare(shader.size() - 10, 10, "background") == 0;
-            r->options().haveBackground = background && pl.getFloats("bgcolor", r->options().background, 3);
-        });
+RtVoid RiImagerV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
+    shaderCall("Imager", name, n, tokens, values, DlContext::OptionScope, [&](DlRenderer* r, const DlParamList& pl) {
+        const std::string shader = str(name);
+        const bool background = shader.size() >= 10 && shader.compare(shader.size() - 10, 10, "background") == 0;
+        r->options().haveBackground = background && pl.getFloats("bgcolor", r->options().background, 3);
+    });
 }
 
-RtVoid RiImager(RtToken name, ...) {
+RtVoid RiImager(RtToken name, ...)
+{
     DL_VARARGS(name, RiImagerV(name, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiQuantize(RtToken type, RtInt one, RtInt qmin, RtInt qmax, RtFloat ampl) {
-    enter("Quantize", DlContext::OptionScope,
-          [&] { return DlRequest("Quantize").s(type).i(one).i(qmin).i(qmax).f(ampl); });
+RtVoid RiQuantize(RtToken type, RtInt one, RtInt qmin, RtInt qmax, RtFloat ampl)
+{
+    enter("Quantize", DlContext::OptionScope, [&] { return DlRequest("Quantize").s(type).i(one).i(qmin).i(qmax).f(ampl); });
 }
 
-RtVoid RiDisplayV(RtToken name, RtToken type, RtToken mode, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiDisplayV(RtToken name, RtToken type, RtToken mode, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Display", n, tokens, values);
-    DlContext* c = enter("Display", DlContext::OptionScope,
-                         [&] { return DlRequest("Display").s(name).s(type).s(mode).withParams(pl); });
+    DlContext* c =
+        enter("Display", DlContext::OptionScope, [&] { return DlRequest("Display").s(name).s(type).s(mode).withParams(pl); });
     DlRenderer* r = renderer(c);
     if (!r)
         return;
@@ -175,37 +183,41 @@ RtVoid RiDisplayV(RtToken name, RtToken type, RtToken mode, RtInt n, RtToken tok
     r->options().displays.push_back(std::move(request));
 }
 
-RtVoid RiDisplay(RtToken name, RtToken type, RtToken mode, ...) {
+RtVoid RiDisplay(RtToken name, RtToken type, RtToken mode, ...)
+{
     DL_VARARGS(mode, RiDisplayV(name, type, mode, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiHiderV(RtToken type, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiHiderV(RtToken type, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Hider", n, tokens, values);
     enter("Hider", DlContext::OptionScope, [&] { return DlRequest("Hider").s(type).withParams(pl); });
 }
 
-RtVoid RiHider(RtToken type, ...) {
+RtVoid RiHider(RtToken type, ...)
+{
     DL_VARARGS(type, RiHiderV(type, va.n(), va.t(), va.v()));
 }
 
-RtVoid RiColorSamples(RtInt n, RtFloat nRGB[], RtFloat RGBn[]) {
-    enter("ColorSamples", DlContext::OptionScope,
-          [&] { return DlRequest("ColorSamples").fa(nRGB, 3 * n).fa(RGBn, 3 * n); });
+RtVoid RiColorSamples(RtInt n, RtFloat nRGB[], RtFloat RGBn[])
+{
+    enter("ColorSamples", DlContext::OptionScope, [&] { return DlRequest("ColorSamples").fa(nRGB, 3 * n).fa(RGBn, 3 * n); });
 }
 
-RtVoid RiRelativeDetail(RtFloat relativedetail) {
-    enter("RelativeDetail", DlContext::OptionScope,
-          [&] { return DlRequest("RelativeDetail").f(relativedetail); });
+RtVoid RiRelativeDetail(RtFloat relativedetail)
+{
+    enter("RelativeDetail", DlContext::OptionScope, [&] { return DlRequest("RelativeDetail").f(relativedetail); });
 }
 
-RtVoid RiOptionV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiOptionV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("Option", n, tokens, values);
-    DlContext* c =
-        enter("Option", DlContext::OptionScope, [&] { return DlRequest("Option").s(name).withParams(pl); });
+    DlContext* c = enter("Option", DlContext::OptionScope, [&] { return DlRequest("Option").s(name).withParams(pl); });
     if (DlRenderer* r = renderer(c))
         r->option(str(name), pl);
 }
 
-RtVoid RiOption(RtToken name, ...) {
+RtVoid RiOption(RtToken name, ...)
+{
     DL_VARARGS(name, RiOptionV(name, va.n(), va.t(), va.v()));
 }

@@ -13,7 +13,8 @@
 
 using namespace dlapi;
 
-RtVoid RiProcedural(RtPointer data, RtBound bound, RtProcSubdivFunc subdivfunc, RtProcFreeFunc freefunc) {
+RtVoid RiProcedural(RtPointer data, RtBound bound, RtProcSubdivFunc subdivfunc, RtProcFreeFunc freefunc)
+{
     const char* kind = subdivfunc == RiProcDelayedReadArchive ? "DelayedReadArchive"
                        : subdivfunc == RiProcRunProgram       ? "RunProgram"
                        : subdivfunc == RiProcDynamicLoad      ? "DynamicLoad"
@@ -42,7 +43,8 @@ RtVoid RiProcedural(RtPointer data, RtBound bound, RtProcSubdivFunc subdivfunc, 
         freefunc(data);
 }
 
-RtVoid RiProcDelayedReadArchive(RtPointer data, RtFloat) {
+RtVoid RiProcDelayedReadArchive(RtPointer data, RtFloat)
+{
     char** args = static_cast<char**>(data);
     if (!args || !args[0]) {
         DlContext::report(RIE_MISSINGDATA, RIE_ERROR, "DelayedReadArchive: no archive name");
@@ -53,19 +55,22 @@ RtVoid RiProcDelayedReadArchive(RtPointer data, RtFloat) {
         DlRibReader::readFile(args[0], c->renderer()->options().archivePath);
 }
 
-RtVoid RiProcRunProgram(RtPointer, RtFloat) {
+RtVoid RiProcRunProgram(RtPointer, RtFloat)
+{
     // Running a program named in a scene would let scene files start processes.
     DlContext::report(RIE_UNIMPLEMENT, RIE_ERROR, "RunProgram procedurals are not supported");
 }
 
-RtVoid RiProcDynamicLoad(RtPointer, RtFloat) {
+RtVoid RiProcDynamicLoad(RtPointer, RtFloat)
+{
     DlContext::report(RIE_UNIMPLEMENT, RIE_ERROR, "DynamicLoad procedurals are not supported");
 }
 
 RtVoid RiProcFree(RtPointer) {}
 
-RtVoid RiMakeTextureV(RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter,
-                      RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiMakeTextureV(RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter, RtFloat swidth,
+                      RtFloat twidth, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("MakeTexture", n, tokens, values);
     enter("MakeTexture", DlContext::AnyScope, [&] {
         return DlRequest("MakeTexture")
@@ -80,8 +85,9 @@ RtVoid RiMakeTextureV(RtString picture, RtString texture, RtToken swrap, RtToken
     });
 }
 
-RtVoid RiMakeBumpV(RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter,
-                   RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiMakeBumpV(RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter, RtFloat swidth,
+                   RtFloat twidth, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("MakeBump", n, tokens, values);
     enter("MakeBump", DlContext::AnyScope, [&] {
         return DlRequest("MakeBump")
@@ -96,8 +102,9 @@ RtVoid RiMakeBumpV(RtString picture, RtString texture, RtToken swrap, RtToken tw
     });
 }
 
-RtVoid RiMakeLatLongEnvironmentV(RtString picture, RtString texture, RtFilterFunc filter, RtFloat swidth,
-                                 RtFloat twidth, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiMakeLatLongEnvironmentV(RtString picture, RtString texture, RtFilterFunc filter, RtFloat swidth, RtFloat twidth, RtInt n,
+                                 RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("MakeLatLongEnvironment", n, tokens, values);
     enter("MakeLatLongEnvironment", DlContext::AnyScope, [&] {
         return DlRequest("MakeLatLongEnvironment")
@@ -110,10 +117,10 @@ RtVoid RiMakeLatLongEnvironmentV(RtString picture, RtString texture, RtFilterFun
     });
 }
 
-RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtString ny, RtString pz,
-                                  RtString nz, RtString texture, RtFloat fov, RtFilterFunc filter,
-                                  RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[],
-                                  RtPointer values[]) {
+RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtString ny, RtString pz, RtString nz, RtString texture,
+                                  RtFloat fov, RtFilterFunc filter, RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[],
+                                  RtPointer values[])
+{
     const DlParamList pl = params("MakeCubeFaceEnvironment", n, tokens, values);
     enter("MakeCubeFaceEnvironment", DlContext::AnyScope, [&] {
         return DlRequest("MakeCubeFaceEnvironment")
@@ -132,28 +139,29 @@ RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtStrin
     });
 }
 
-RtVoid RiMakeShadowV(RtString picture, RtString texture, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiMakeShadowV(RtString picture, RtString texture, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("MakeShadow", n, tokens, values);
-    enter("MakeShadow", DlContext::AnyScope,
-          [&] { return DlRequest("MakeShadow").s(picture).s(texture).withParams(pl); });
+    enter("MakeShadow", DlContext::AnyScope, [&] { return DlRequest("MakeShadow").s(picture).s(texture).withParams(pl); });
 }
 
-RtVoid RiMakeBrickMapV(RtInt nptc, RtString* ptcnames, RtString bkmname, RtInt n, RtToken tokens[],
-                       RtPointer values[]) {
+RtVoid RiMakeBrickMapV(RtInt nptc, RtString* ptcnames, RtString bkmname, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("MakeBrickMap", n, tokens, values);
     enter("MakeBrickMap", DlContext::AnyScope,
           [&] { return DlRequest("MakeBrickMap").sa(ptcnames, nptc).s(bkmname).withParams(pl); });
 }
 
-RtVoid RiReadArchiveV(RtToken name, RtArchiveCallback, RtInt n, RtToken tokens[], RtPointer values[]) {
+RtVoid RiReadArchiveV(RtToken name, RtArchiveCallback, RtInt n, RtToken tokens[], RtPointer values[])
+{
     const DlParamList pl = params("ReadArchive", n, tokens, values);
-    DlContext* c = enter("ReadArchive", DlContext::AnyScope,
-                         [&] { return DlRequest("ReadArchive").s(name).withParams(pl); });
+    DlContext* c = enter("ReadArchive", DlContext::AnyScope, [&] { return DlRequest("ReadArchive").s(name).withParams(pl); });
     // In a RIB file the request stays a reference; a render reads the archive.
     if (c && c->renderer())
         DlRibReader::readFile(str(name), c->renderer()->options().archivePath);
 }
 
-RtVoid RiReadArchive(RtToken name, RtArchiveCallback callback, ...) {
+RtVoid RiReadArchive(RtToken name, RtArchiveCallback callback, ...)
+{
     DL_VARARGS(callback, RiReadArchiveV(name, callback, va.n(), va.t(), va.v()));
 }

@@ -5,13 +5,12 @@
 
 #include <QFileInfo>
 
-std::unique_ptr<DlDisplay> DlDisplay::open(const DlDisplayRequest& request, const DlFrameInfo& frame,
-                                           std::string* error) {
+std::unique_ptr<DlDisplay> DlDisplay::open(const DlDisplayRequest& request, const DlFrameInfo& frame, std::string* error)
+{
     const std::string& type = request.type;
     const QString name = QString::fromStdString(request.name);
     // A leading '+' adds a display to the ones already declared.
-    const std::string path =
-        !request.name.empty() && request.name[0] == '+' ? request.name.substr(1) : request.name;
+    const std::string path = !request.name.empty() && request.name[0] == '+' ? request.name.substr(1) : request.name;
     const int channels = request.mode == "rgb" ? 3 : 4;
     if (type == "png" || (type == "file" && name.endsWith(".png", Qt::CaseInsensitive)))
         return std::make_unique<DlImageFileDisplay>(path, DlImageFileDisplay::Png, channels, frame);

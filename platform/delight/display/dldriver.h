@@ -23,8 +23,7 @@ extern "C" {
 // Returns a handle, or null with a message in error.
 typedef void* (*DlDriverOpenFunc)(const DlDriverFrame* frame, char* error, int errorSize);
 // rgba: four floats per pixel; depth: one float per pixel. Returns 0 to go on.
-typedef int (*DlDriverBucketFunc)(void* handle, int x, int y, int w, int h, const float* rgba,
-                                  const float* depth);
+typedef int (*DlDriverBucketFunc)(void* handle, int x, int y, int w, int h, const float* rgba, const float* depth);
 // Finishes the image and frees the handle; 0 on success.
 typedef int (*DlDriverCloseFunc)(void* handle, char* error, int errorSize);
 }

@@ -3,7 +3,8 @@
 #include <QLibrary>
 
 std::unique_ptr<DlDisplay> DlDriverDisplay::open(const std::string& path, const DlDisplayRequest& request,
-                                                 const DlFrameInfo& frame, std::string* error) {
+                                                 const DlFrameInfo& frame, std::string* error)
+{
     // Modules stay loaded: a driver may keep threads or callbacks alive.
     QLibrary library(QString::fromStdString(path));
     if (!library.load()) {
@@ -45,11 +46,13 @@ std::unique_ptr<DlDisplay> DlDriverDisplay::open(const std::string& path, const 
     return display;
 }
 
-bool DlDriverDisplay::writeBucket(int x, int y, int w, int h, const float* rgba, const float* depth) {
+bool DlDriverDisplay::writeBucket(int x, int y, int w, int h, const float* rgba, const float* depth)
+{
     return m_bucket(m_handle, x, y, w, h, rgba, depth) == 0;
 }
 
-bool DlDriverDisplay::close(std::string* error) {
+bool DlDriverDisplay::close(std::string* error)
+{
     char message[512] = {};
     const bool ok = m_close(m_handle, message, sizeof message) == 0;
     m_handle = nullptr;

@@ -10,15 +10,18 @@ constexpr int kLeafSize = 4;
 
 struct Box {
     DlVec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-    void grow(const DlVec3& p) {
+    void grow(const DlVec3& p)
+    {
         lo = dlMin(lo, p);
         hi = dlMax(hi, p);
     }
-    void grow(const Box& b) {
+    void grow(const Box& b)
+    {
         lo = dlMin(lo, b.lo);
         hi = dlMax(hi, b.hi);
     }
-    float area() const {
+    float area() const
+    {
         const DlVec3 d = hi - lo;
         return d.x < 0 ? 0 : 2 * (d.x * d.y + d.y * d.z + d.z * d.x);
     }
@@ -32,7 +35,8 @@ struct Prim {
 
 } // namespace dlbvh
 
-void DlBvh::build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles) {
+void DlBvh::build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles)
+{
     using namespace dlbvh;
     m_nodes.clear();
     m_tris.clear();
@@ -78,9 +82,7 @@ void DlBvh::build(const std::vector<DlVec3>& positions, const std::vector<int>& 
             Box binBox[kBins];
             int binCount[kBins] = {};
             const float scale = kBins / extent[axis];
-            auto binOf = [&](const Prim& p) {
-                return std::min(kBins - 1, int((p.centre[axis] - centres.lo[axis]) * scale));
-            };
+            auto binOf = [&](const Prim& p) { return std::min(kBins - 1, int((p.centre[axis] - centres.lo[axis]) * scale)); };
             for (int i = task.begin; i < task.end; ++i) {
                 const int b = binOf(prims[i]);
                 binBox[b].grow(prims[i].box);
@@ -128,8 +130,7 @@ void DlBvh::build(const std::vector<DlVec3>& positions, const std::vector<int>& 
             for (int i = task.begin; i < task.end; ++i) {
                 const int t = prims[i].index;
                 const DlVec3& a = positions[triangles[3 * t]];
-                m_tris.push_back(
-                    {a, positions[triangles[3 * t + 1]] - a, positions[triangles[3 * t + 2]] - a});
+                m_tris.push_back({a, positions[triangles[3 * t + 1]] - a, positions[triangles[3 * t + 2]] - a});
                 m_triIndex.push_back(t);
             }
             continue;
@@ -145,8 +146,8 @@ void DlBvh::build(const std::vector<DlVec3>& positions, const std::vector<int>& 
     }
 }
 
-template <bool AnyHit>
-bool DlBvh::traverse(const DlRay& ray, DlHit* hit, Accept accept, const void* user) const {
+template <bool AnyHit> bool DlBvh::traverse(const DlRay& ray, DlHit* hit, Accept accept, const void* user) const
+{
     if (m_nodes.empty())
         return false;
     const DlVec3 inv(1.0f / ray.direction.x, 1.0f / ray.direction.y, 1.0f / ray.direction.z);
@@ -216,10 +217,12 @@ bool DlBvh::traverse(const DlRay& ray, DlHit* hit, Accept accept, const void* us
     return found;
 }
 
-bool DlBvh::intersect(const DlRay& ray, DlHit& hit, Accept accept, const void* user) const {
+bool DlBvh::intersect(const DlRay& ray, DlHit& hit, Accept accept, const void* user) const
+{
     return traverse<false>(ray, &hit, accept, user);
 }
 
-bool DlBvh::occluded(const DlRay& ray) const {
+bool DlBvh::occluded(const DlRay& ray) const
+{
     return traverse<true>(ray, nullptr, nullptr, nullptr);
 }

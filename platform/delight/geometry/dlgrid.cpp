@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-DlMesh dlDiceGrid(const DlSurfaceFunction& surface, int nu, int nv, const DlParamList& params) {
+DlMesh dlDiceGrid(const DlSurfaceFunction& surface, int nu, int nv, const DlParamList& params)
+{
     DlMesh mesh;
     mesh.facing = DlMesh::ByNormals;
     const float h = 1e-3f;

@@ -19,7 +19,8 @@ struct DlMesh {
     std::vector<int> triangles; // three vertex indices each
     Facing facing = ByWinding;
 
-    void addTriangle(int a, int b, int c) {
+    void addTriangle(int a, int b, int c)
+    {
         triangles.push_back(a);
         triangles.push_back(b);
         triangles.push_back(c);

@@ -10,7 +10,8 @@ namespace dlnurbs {
 constexpr int kDicePerSpan = 4;
 
 // The order-k B-spline basis functions at t (Cox-de Boor), one per control point.
-std::vector<float> basis(int n, int order, const float* knot, float t) {
+std::vector<float> basis(int n, int order, const float* knot, float t)
+{
     std::vector<float> b(size_t(n + order), 0.0f);
     // Clamp to the last non-empty span so that t = max still evaluates.
     int span = -1;
@@ -31,7 +32,8 @@ std::vector<float> basis(int n, int order, const float* knot, float t) {
     return b;
 }
 
-bool knotsValid(int n, int order, const float* knot) {
+bool knotsValid(int n, int order, const float* knot)
+{
     for (int i = 0; i + 1 < n + order; ++i)
         if (knot[i] > knot[i + 1])
             return false;
@@ -40,11 +42,11 @@ bool knotsValid(int n, int order, const float* knot) {
 
 } // namespace dlnurbs
 
-DlMesh dlCreateNuPatch(int nu, int uorder, const float* uknot, float umin, float umax, int nv, int vorder,
-                       const float* vknot, float vmin, float vmax, const DlParamList& params,
-                       std::string* error) {
-    if (nu < uorder || nv < vorder || uorder < 2 || vorder < 2 || !uknot || !vknot ||
-        !dlnurbs::knotsValid(nu, uorder, uknot) || !dlnurbs::knotsValid(nv, vorder, vknot)) {
+DlMesh dlCreateNuPatch(int nu, int uorder, const float* uknot, float umin, float umax, int nv, int vorder, const float* vknot,
+                       float vmin, float vmax, const DlParamList& params, std::string* error)
+{
+    if (nu < uorder || nv < vorder || uorder < 2 || vorder < 2 || !uknot || !vknot || !dlnurbs::knotsValid(nu, uorder, uknot) ||
+        !dlnurbs::knotsValid(nv, vorder, vknot)) {
         *error = "inconsistent orders, counts or knots";
         return DlMesh();
     }

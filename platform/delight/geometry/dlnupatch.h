@@ -7,6 +7,5 @@
 
 // A non-uniform rational B-spline patch, diced over [umin,umax] x [vmin,vmax];
 // control points from "P" or homogeneous "Pw". Empty with a reason for bad input.
-DlMesh dlCreateNuPatch(int nu, int uorder, const float* uknot, float umin, float umax, int nv, int vorder,
-                       const float* vknot, float vmin, float vmax, const DlParamList& params,
-                       std::string* error);
+DlMesh dlCreateNuPatch(int nu, int uorder, const float* uknot, float umin, float umax, int nv, int vorder, const float* vknot,
+                       float vmin, float vmax, const DlParamList& params, std::string* error);

@@ -8,19 +8,22 @@ namespace dlpatch {
 constexpr int kDice = 8;
 
 // Weights of the four control points at t for a cubic basis: [t^3 t^2 t 1] * M.
-void cubicWeights(const DlBasis& b, float t, float w[4]) {
+void cubicWeights(const DlBasis& b, float t, float w[4])
+{
     const float T[4] = {t * t * t, t * t, t, 1};
     for (int k = 0; k < 4; ++k)
         w[k] = T[0] * b.m[0][k] + T[1] * b.m[1][k] + T[2] * b.m[2][k] + T[3] * b.m[3][k];
 }
 
-int patchCount(int n, bool periodic, int order, int step) {
+int patchCount(int n, bool periodic, int order, int step)
+{
     if (order == 2)
         return periodic ? n : n - 1;
     return periodic ? n / step : (n - 4) / step + 1;
 }
 
-void appendMesh(DlMesh& into, const DlMesh& part) {
+void appendMesh(DlMesh& into, const DlMesh& part)
+{
     const int base = int(into.P.size());
     into.P.insert(into.P.end(), part.P.begin(), part.P.end());
     into.N.insert(into.N.end(), part.N.begin(), part.N.end());
@@ -33,9 +36,9 @@ void appendMesh(DlMesh& into, const DlMesh& part) {
 
 } // namespace dlpatch
 
-DlMesh dlCreatePatchMesh(const std::string& type, int nu, const std::string& uwrap, int nv,
-                         const std::string& vwrap, const DlParamList& params, const DlBasis& ubasis,
-                         const DlBasis& vbasis, std::string* error) {
+DlMesh dlCreatePatchMesh(const std::string& type, int nu, const std::string& uwrap, int nv, const std::string& vwrap,
+                         const DlParamList& params, const DlBasis& ubasis, const DlBasis& vbasis, std::string* error)
+{
     const bool cubic = type == "bicubic";
     if (!cubic && type != "bilinear") {
         *error = "unknown patch type \"" + type + "\"";

@@ -13,6 +13,5 @@ struct DlBasis {
 
 // Bilinear and bicubic patches and patch meshes (RiPatch is a 2x2 or 4x4
 // patch mesh). Returns an empty mesh with a reason for inconsistent input.
-DlMesh dlCreatePatchMesh(const std::string& type, int nu, const std::string& uwrap, int nv,
-                         const std::string& vwrap, const DlParamList& params, const DlBasis& ubasis,
-                         const DlBasis& vbasis, std::string* error);
+DlMesh dlCreatePatchMesh(const std::string& type, int nu, const std::string& uwrap, int nv, const std::string& vwrap,
+                         const DlParamList& params, const DlBasis& ubasis, const DlBasis& vbasis, std::string* error);

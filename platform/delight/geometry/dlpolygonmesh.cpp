@@ -4,15 +4,15 @@
 #include "dltriangulator.h"
 
 DlMesh dlCreatePolygonMesh(const std::vector<int>& loopsPerFace, const std::vector<int>& verticesPerLoop,
-                           const std::vector<int>& vertices, const DlParamList& params, std::string* error) {
+                           const std::vector<int>& vertices, const DlParamList& params, std::string* error)
+{
     DlMesh mesh;
     const DlPrimVars vars(params);
     const std::vector<DlVec3> positions = vars.positions();
     const int nfaces = loopsPerFace.empty() ? int(verticesPerLoop.size()) : int(loopsPerFace.size());
     for (int v : vertices)
         if (v < 0 || v >= int(positions.size())) {
-            *error = "vertex index " + std::to_string(v) + " out of range (" +
-                     std::to_string(positions.size()) + " points)";
+            *error = "vertex index " + std::to_string(v) + " out of range (" + std::to_string(positions.size()) + " points)";
             return mesh;
         }
     const bool perCorner = vars.needsCorners();

@@ -1,6 +1,7 @@
 #include "dlprimvars.h"
 
-DlPrimVars::DlPrimVars(const DlParamList& params) : m_params(params) {
+DlPrimVars::DlPrimVars(const DlParamList& params) : m_params(params)
+{
     m_N = params.find("N");
     if (!m_N)
         m_N = params.find("Np");
@@ -11,7 +12,8 @@ DlPrimVars::DlPrimVars(const DlParamList& params) : m_params(params) {
     m_t = params.find("t");
 }
 
-std::vector<DlVec3> DlPrimVars::positions() const {
+std::vector<DlVec3> DlPrimVars::positions() const
+{
     std::vector<DlVec3> out;
     if (const DlParam* p = m_params.find("P")) {
         for (size_t i = 0; i + 2 < p->floats.size(); i += 3)
@@ -25,7 +27,8 @@ std::vector<DlVec3> DlPrimVars::positions() const {
     return out;
 }
 
-bool DlPrimVars::needsCorners() const {
+bool DlPrimVars::needsCorners() const
+{
     for (const DlParam* p : {m_N, m_Cs, m_Os, m_st, m_s, m_t})
         if (p && (p->decl.storage == DlClass::Uniform || p->decl.storage == DlClass::FaceVarying ||
                   p->decl.storage == DlClass::FaceVertex))
@@ -33,7 +36,8 @@ bool DlPrimVars::needsCorners() const {
     return false;
 }
 
-int DlPrimVars::pick(const DlParam* p, int face, int corner, int vertex) {
+int DlPrimVars::pick(const DlParam* p, int face, int corner, int vertex)
+{
     switch (p->decl.storage) {
     case DlClass::Constant:
         return 0;
@@ -47,20 +51,22 @@ int DlPrimVars::pick(const DlParam* p, int face, int corner, int vertex) {
     }
 }
 
-float DlPrimVars::scalar(const DlParam* p, int component, int face, int corner, int vertex) const {
+float DlPrimVars::scalar(const DlParam* p, int component, int face, int corner, int vertex) const
+{
     const int stride = p->decl.componentCount();
     const size_t index = size_t(pick(p, face, corner, vertex)) * stride + component;
     return index < p->floats.size() ? p->floats[index] : 0.0f;
 }
 
-DlVec3 DlPrimVars::vec3(const DlParam* p, int face, int corner, int vertex) const {
+DlVec3 DlPrimVars::vec3(const DlParam* p, int face, int corner, int vertex) const
+{
     if (!p)
         return {};
-    return {scalar(p, 0, face, corner, vertex), scalar(p, 1, face, corner, vertex),
-            scalar(p, 2, face, corner, vertex)};
+    return {scalar(p, 0, face, corner, vertex), scalar(p, 1, face, corner, vertex), scalar(p, 2, face, corner, vertex)};
 }
 
-void DlPrimVars::textureCoordinates(int face, int corner, int vertex, float& s, float& t) const {
+void DlPrimVars::textureCoordinates(int face, int corner, int vertex, float& s, float& t) const
+{
     if (m_st) {
         s = scalar(m_st, 0, face, corner, vertex);
         t = scalar(m_st, 1, face, corner, vertex);

@@ -31,6 +31,5 @@ private:
     float scalar(const DlParam* p, int component, int face, int corner, int vertex) const;
 
     const DlParamList& m_params;
-    const DlParam *m_N = nullptr, *m_Cs = nullptr, *m_Os = nullptr, *m_st = nullptr, *m_s = nullptr,
-                  *m_t = nullptr;
+    const DlParam *m_N = nullptr, *m_Cs = nullptr, *m_Os = nullptr, *m_st = nullptr, *m_s = nullptr, *m_t = nullptr;
 };

@@ -8,13 +8,15 @@ namespace dlquadric {
 
 constexpr float kDegrees = float(M_PI / 180.0);
 
-int sweepSteps(float thetamax) {
+int sweepSteps(float thetamax)
+{
     return std::max(4, int(std::ceil(96 * std::fabs(thetamax) / 360.0f)));
 }
 
 } // namespace dlquadric
 
-DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params) {
+DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params)
+{
     const float r = std::fabs(radius);
     if (r <= 0)
         return DlMesh();
@@ -24,13 +26,13 @@ DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, cons
     return dlDiceGrid(
         [=](float u, float v) {
             const float phi = u * tmax, lat = lat0 + v * (lat1 - lat0);
-            return DlVec3(radius * std::cos(lat) * std::cos(phi), radius * std::cos(lat) * std::sin(phi),
-                          radius * std::sin(lat));
+            return DlVec3(radius * std::cos(lat) * std::cos(phi), radius * std::cos(lat) * std::sin(phi), radius * std::sin(lat));
         },
         dlquadric::sweepSteps(thetamax), 48, params);
 }
 
-DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params) {
+DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params)
+{
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
         [=](float u, float v) {
@@ -40,7 +42,8 @@ DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, co
         dlquadric::sweepSteps(thetamax), 1, params);
 }
 
-DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params) {
+DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params)
+{
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
         [=](float u, float v) {
@@ -50,7 +53,8 @@ DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamLis
         dlquadric::sweepSteps(thetamax), 8, params);
 }
 
-DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params) {
+DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params)
+{
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
         [=](float u, float v) {
@@ -60,8 +64,8 @@ DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamLis
         dlquadric::sweepSteps(thetamax), 1, params);
 }
 
-DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax,
-                     const DlParamList& params) {
+DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax, const DlParamList& params)
+{
     const float tmax = thetamax * dlquadric::kDegrees;
     const float p0 = phimin * dlquadric::kDegrees, p1 = phimax * dlquadric::kDegrees;
     return dlDiceGrid(
@@ -73,7 +77,8 @@ DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float p
         dlquadric::sweepSteps(thetamax), 32, params);
 }
 
-DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params) {
+DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params)
+{
     if (zmax == 0)
         return DlMesh();
     const float tmax = thetamax * dlquadric::kDegrees;
@@ -86,8 +91,8 @@ DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, co
         dlquadric::sweepSteps(thetamax), 16, params);
 }
 
-DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax,
-                           const DlParamList& params) {
+DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax, const DlParamList& params)
+{
     const float tmax = thetamax * dlquadric::kDegrees;
     const DlVec3 a(point1[0], point1[1], point1[2]), b(point2[0], point2[1], point2[2]);
     return dlDiceGrid(

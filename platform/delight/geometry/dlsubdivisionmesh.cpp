@@ -16,13 +16,15 @@ struct ControlMesh {
     std::set<uint64_t> sharpEdges;                 // "crease" tag edges
 };
 
-uint64_t edgeKey(int a, int b) {
+uint64_t edgeKey(int a, int b)
+{
     if (a > b)
         std::swap(a, b);
     return (uint64_t(uint32_t(a)) << 32) | uint32_t(b);
 }
 
-ControlMesh refine(const ControlMesh& m) {
+ControlMesh refine(const ControlMesh& m)
+{
     const int nv = int(m.P.size()), nf = int(m.faceSize.size());
     std::unordered_map<uint64_t, int> edgeIndex;
     std::vector<int> edgeA, edgeB, edgeFaceCount;
@@ -143,8 +145,8 @@ ControlMesh refine(const ControlMesh& m) {
 } // namespace dlsubdiv
 
 DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const std::vector<int>& vertices,
-                               const DlSubdivisionTags& tags, const DlParamList& params, int levels,
-                               std::string* error) {
+                               const DlSubdivisionTags& tags, const DlParamList& params, int levels, std::string* error)
+{
     const DlPrimVars vars(params);
     dlsubdiv::ControlMesh control;
     control.P = vars.positions();

@@ -19,5 +19,4 @@ struct DlSubdivisionTags {
 // times (boundaries as creases, one-face corners kept) and dices the result
 // with smooth normals. Texture coordinates are interpolated linearly per face.
 DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const std::vector<int>& vertices,
-                               const DlSubdivisionTags& tags, const DlParamList& params, int levels,
-                               std::string* error);
+                               const DlSubdivisionTags& tags, const DlParamList& params, int levels, std::string* error);

@@ -9,7 +9,8 @@ namespace dlthin {
 constexpr int kCurveSteps = 8;
 constexpr int kPointSides = 12;
 
-float widthAt(const DlParamList& params, int index) {
+float widthAt(const DlParamList& params, int index)
+{
     const DlParam* w = params.find("width");
     if (w && index < int(w->floats.size()))
         return w->floats[index];
@@ -17,8 +18,8 @@ float widthAt(const DlParamList& params, int index) {
 }
 
 // Adds a strip of quads along the polyline, each point widened across the view.
-void addRibbon(DlMesh& mesh, const std::vector<DlVec3>& points, const std::vector<float>& widths,
-               const DlVec3& eye) {
+void addRibbon(DlMesh& mesh, const std::vector<DlVec3>& points, const std::vector<float>& widths, const DlVec3& eye)
+{
     const int base = int(mesh.P.size());
     const int n = int(points.size());
     for (int i = 0; i < n; ++i) {
@@ -40,7 +41,8 @@ void addRibbon(DlMesh& mesh, const std::vector<DlVec3>& points, const std::vecto
 
 } // namespace dlthin
 
-DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye) {
+DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye)
+{
     DlMesh mesh;
     mesh.facing = DlMesh::Thin;
     const std::vector<DlVec3> P = DlPrimVars(params).positions();
@@ -62,9 +64,9 @@ DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye)
     return mesh;
 }
 
-DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesPerCurve,
-                      const std::string& wrap, const DlParamList& params, const DlBasis& basis,
-                      const DlVec3& eye, std::string* error) {
+DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesPerCurve, const std::string& wrap,
+                      const DlParamList& params, const DlBasis& basis, const DlVec3& eye, std::string* error)
+{
     DlMesh mesh;
     mesh.facing = DlMesh::Thin;
     const bool cubic = type == "cubic";
@@ -80,8 +82,7 @@ DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesP
             *error = "not enough points for a curve";
             return DlMesh();
         }
-        const int segments =
-            cubic ? (periodic ? nv / basis.step : (nv - 4) / basis.step + 1) : (periodic ? nv : nv - 1);
+        const int segments = cubic ? (periodic ? nv / basis.step : (nv - 4) / basis.step + 1) : (periodic ? nv : nv - 1);
         std::vector<DlVec3> points;
         std::vector<float> widths;
         for (int s = 0; s < segments; ++s) {
@@ -92,8 +93,7 @@ DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesP
                 if (cubic) {
                     const float T[4] = {t * t * t, t * t, t, 1};
                     for (int c = 0; c < 4; ++c) {
-                        const float w = T[0] * basis.m[0][c] + T[1] * basis.m[1][c] + T[2] * basis.m[2][c] +
-                                        T[3] * basis.m[3][c];
+                        const float w = T[0] * basis.m[0][c] + T[1] * basis.m[1][c] + T[2] * basis.m[2][c] + T[3] * basis.m[3][c];
                         p += P[start + (s * basis.step + c) % nv] * w;
                     }
                 } else {

@@ -10,6 +10,5 @@
 // Points and curves, rendered as thin ribbons that face the eye; eye is the
 // camera position in object space, widths come from "width" or "constantwidth".
 DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye);
-DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesPerCurve,
-                      const std::string& wrap, const DlParamList& params, const DlBasis& basis,
-                      const DlVec3& eye, std::string* error);
+DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesPerCurve, const std::string& wrap,
+                      const DlParamList& params, const DlBasis& basis, const DlVec3& eye, std::string* error);

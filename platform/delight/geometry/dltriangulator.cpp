@@ -9,11 +9,13 @@ struct Point2 {
     float x, y;
 };
 
-float cross(const Point2& o, const Point2& a, const Point2& b) {
+float cross(const Point2& o, const Point2& a, const Point2& b)
+{
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-float signedArea(const std::vector<int>& loop, const std::vector<Point2>& p) {
+float signedArea(const std::vector<int>& loop, const std::vector<Point2>& p)
+{
     float area = 0;
     for (size_t i = 0; i < loop.size(); ++i) {
         const Point2& a = p[loop[i]];
@@ -23,13 +25,15 @@ float signedArea(const std::vector<int>& loop, const std::vector<Point2>& p) {
     return area / 2;
 }
 
-bool inside(const Point2& p, const Point2& a, const Point2& b, const Point2& c) {
+bool inside(const Point2& p, const Point2& a, const Point2& b, const Point2& c)
+{
     return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
 }
 
 // Joins a hole (clockwise) into the outer loop (counter-clockwise) through
 // its rightmost vertex and the nearest outer vertex to its right.
-void bridge(std::vector<int>& outer, const std::vector<int>& hole, const std::vector<Point2>& p) {
+void bridge(std::vector<int>& outer, const std::vector<int>& hole, const std::vector<Point2>& p)
+{
     size_t m = 0;
     for (size_t i = 1; i < hole.size(); ++i)
         if (p[hole[i]].x > p[hole[m]].x)
@@ -57,8 +61,8 @@ void bridge(std::vector<int>& outer, const std::vector<int>& hole, const std::ve
 
 } // namespace dltriangulate
 
-std::vector<int> dlTriangulate(const std::vector<DlVec3>& points,
-                               const std::vector<std::vector<int>>& loops) {
+std::vector<int> dlTriangulate(const std::vector<DlVec3>& points, const std::vector<std::vector<int>>& loops)
+{
     using namespace dltriangulate;
     std::vector<int> triangles;
     if (loops.empty() || loops[0].size() < 3)
@@ -71,9 +75,8 @@ std::vector<int> dlTriangulate(const std::vector<DlVec3>& points,
         const DlVec3& b = points[outerLoop[(i + 1) % outerLoop.size()]];
         normal += DlVec3((a.y - b.y) * (a.z + b.z), (a.z - b.z) * (a.x + b.x), (a.x - b.x) * (a.y + b.y));
     }
-    const int drop = std::fabs(normal.x) > std::fabs(normal.y)
-                         ? (std::fabs(normal.x) > std::fabs(normal.z) ? 0 : 2)
-                         : (std::fabs(normal.y) > std::fabs(normal.z) ? 1 : 2);
+    const int drop = std::fabs(normal.x) > std::fabs(normal.y) ? (std::fabs(normal.x) > std::fabs(normal.z) ? 0 : 2)
+                                                               : (std::fabs(normal.y) > std::fabs(normal.z) ? 1 : 2);
     std::vector<Point2> p2(points.size());
     for (size_t i = 0; i < points.size(); ++i)
         p2[i] = {points[i][(drop + 1) % 3], points[i][(drop + 2) % 3]};
@@ -118,8 +121,7 @@ std::vector<int> dlTriangulate(const std::vector<DlVec3>& points,
                 if (q == a || q == b || q == c)
                     continue;
                 const Point2& pq = p2[q];
-                const bool same = (pq.x == p2[a].x && pq.y == p2[a].y) ||
-                                  (pq.x == p2[b].x && pq.y == p2[b].y) ||
+                const bool same = (pq.x == p2[a].x && pq.y == p2[a].y) || (pq.x == p2[b].x && pq.y == p2[b].y) ||
                                   (pq.x == p2[c].x && pq.y == p2[c].y);
                 ear = same || !inside(pq, p2[a], p2[b], p2[c]);
             }

@@ -24,7 +24,8 @@ struct Collector {
     bool exists(const QString& path) const { return QFileInfo(path).isFile(); }
 
     // The file as found relative to the RIB's folder or on a search path.
-    QString find(const std::string& name, const QString& ribDir, const std::vector<std::string>& path) const {
+    QString find(const std::string& name, const QString& ribDir, const std::vector<std::string>& path) const
+    {
         const QString n = QString::fromStdString(name);
         if (QFileInfo(n).isAbsolute())
             return exists(n) ? n : QString();
@@ -38,13 +39,15 @@ struct Collector {
         return QString();
     }
 
-    void add(const QString& file) {
+    void add(const QString& file)
+    {
         const std::string f = QFileInfo(file).absoluteFilePath().toStdString();
         if (!file.isEmpty() && seen.insert(f).second)
             files.push_back(f);
     }
 
-    static std::vector<std::string> split(const std::string& text) {
+    static std::vector<std::string> split(const std::string& text)
+    {
         std::vector<std::string> out;
         for (const QString& part : QString::fromStdString(text).split(QRegExp("[;:]"), Qt::SkipEmptyParts))
             if (part != "&" && part != "@")
@@ -52,7 +55,8 @@ struct Collector {
         return out;
     }
 
-    bool readRib(const std::string& path, int depth) {
+    bool readRib(const std::string& path, int depth)
+    {
         std::string text;
         if (depth > 32 || !DlRibReader::load(path, &text, &error))
             return depth <= 32;
@@ -66,11 +70,11 @@ struct Collector {
         return ok;
     }
 
-    void visit(const DlRibRequest& r, const QString& ribDir, std::vector<std::string>& archives) {
+    void visit(const DlRibRequest& r, const QString& ribDir, std::vector<std::string>& archives)
+    {
         auto firstString = [&](size_t i) -> std::string {
-            return i < r.values.size() && r.values[i].isString && !r.values[i].strings.empty()
-                       ? r.values[i].strings[0]
-                       : std::string();
+            return i < r.values.size() && r.values[i].isString && !r.values[i].strings.empty() ? r.values[i].strings[0]
+                                                                                               : std::string();
         };
         if (r.name == "Option" && firstString(0) == "searchpath") {
             for (size_t i = 1; i + 1 < r.values.size(); i += 2) {
@@ -115,7 +119,8 @@ struct Collector {
 
 } // namespace dlribdepends
 
-bool DlRibDepends::collect(const std::string& ribFile, std::vector<std::string>* files, std::string* error) {
+bool DlRibDepends::collect(const std::string& ribFile, std::vector<std::string>* files, std::string* error)
+{
     dlribdepends::Collector collector;
     const bool ok = collector.readRib(ribFile, 0);
     *files = collector.files;
@@ -123,7 +128,8 @@ bool DlRibDepends::collect(const std::string& ribFile, std::vector<std::string>*
     return ok;
 }
 
-int DlRibDepends::run(int argc, char** argv) {
+int DlRibDepends::run(int argc, char** argv)
+{
     std::string packageDir, rib;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -156,8 +162,7 @@ int DlRibDepends::run(int argc, char** argv) {
         std::printf("%s\n", f.c_str());
         if (packageDir.empty())
             continue;
-        const QString target = QDir(QString::fromStdString(packageDir))
-                                   .filePath(QFileInfo(QString::fromStdString(f)).fileName());
+        const QString target = QDir(QString::fromStdString(packageDir)).filePath(QFileInfo(QString::fromStdString(f)).fileName());
         QFile::remove(target);
         if (!QFile::copy(QString::fromStdString(f), target)) {
             std::fprintf(stderr, "ribdepends: cannot copy %s\n", f.c_str());

@@ -36,7 +36,8 @@ public:
     Args(const DlRibRequest& r, Handles& handles) : m_r(r), m_handles(handles) {}
 
     // A handle as the file spells it: a number or a string.
-    std::string handleName() {
+    std::string handleName()
+    {
         const DlRibValue& v = take("a handle");
         if (v.isArray || (v.isString ? v.strings.size() : v.numbers.size()) != 1)
             throw SyntaxError("expected a handle");
@@ -44,7 +45,8 @@ public:
     }
     void defineLight(const std::string& name, RtLightHandle handle) { m_handles.lights[name] = handle; }
     void defineObject(const std::string& name, RtObjectHandle handle) { m_handles.objects[name] = handle; }
-    RtPointer lookup(std::map<std::string, RtPointer> Handles::*table, const std::string& name) const {
+    RtPointer lookup(std::map<std::string, RtPointer> Handles::*table, const std::string& name) const
+    {
         const auto& map = m_handles.*table;
         const auto it = map.find(name);
         if (it == map.end())
@@ -54,13 +56,15 @@ public:
 
     float f() { return float(scalarNumber()); }
     int i() { return int(scalarNumber()); }
-    char* s() {
+    char* s()
+    {
         const DlRibValue& v = take("a string");
         if (!v.isString || v.strings.size() != 1)
             throw SyntaxError("expected a string");
         return keep(v.strings[0]);
     }
-    float* fa(int expected = -1) {
+    float* fa(int expected = -1)
+    {
         std::vector<float>& out = m_floats.emplace_back();
         if (m_next < m_r.values.size() && m_r.values[m_next].isArray) {
             const DlRibValue& v = take("an array");
@@ -77,7 +81,8 @@ public:
         m_count = int(out.size()) - 1;
         return out.data();
     }
-    int* ia() {
+    int* ia()
+    {
         const DlRibValue& v = take("an array");
         if (v.isString)
             throw SyntaxError("expected integers");
@@ -86,7 +91,8 @@ public:
         out.push_back(0);
         return out.data();
     }
-    char** sa() {
+    char** sa()
+    {
         const DlRibValue& v = take("an array");
         if (!v.isString && !v.numbers.empty())
             throw SyntaxError("expected strings");
@@ -100,19 +106,22 @@ public:
     int count() const { return m_count; } // element count of the last array
     const std::vector<size_t>& sizes() const { return m_sizes; }
     // Arrays whose lengths depend on each other are checked before the call reads them.
-    static void expect(long long actual, long long expected, const char* what) {
+    static void expect(long long actual, long long expected, const char* what)
+    {
         if (actual != expected)
-            throw SyntaxError(std::string(what) + ": expected " + std::to_string(expected) +
-                              " values, found " + std::to_string(actual));
+            throw SyntaxError(std::string(what) + ": expected " + std::to_string(expected) + " values, found " +
+                              std::to_string(actual));
     }
-    static long long sum(const int* values, int n, int stride = 1, int offset = 0) {
+    static long long sum(const int* values, int n, int stride = 1, int offset = 0)
+    {
         long long s = 0;
         for (int i = offset; i < n; i += stride)
             s += values[i];
         return s;
     }
     // Points in the "P" (or "Pw") parameter, which sizes Polygon and Points.
-    int vertexCount() const {
+    int vertexCount() const
+    {
         for (size_t k = 0; k + 1 < m_r.values.size(); ++k) {
             const DlRibValue& t = m_r.values[k];
             if (!t.isString || t.strings.size() != 1)
@@ -128,7 +137,8 @@ public:
         }
         return 0;
     }
-    RtFilterFunc filter() {
+    RtFilterFunc filter()
+    {
         const std::string name = s();
         RtFilterFunc fn = dlFilterByName(name);
         if (!fn)
@@ -136,7 +146,8 @@ public:
         return fn;
     }
     // A basis by name or as 16 numbers; fills the step when named.
-    float* basis(int* step) {
+    float* basis(int* step)
+    {
         if (m_next < m_r.values.size() && m_r.values[m_next].isString) {
             const std::string name = s();
             const RtBasis* b = dlBasisByName(name, step);
@@ -149,7 +160,8 @@ public:
     }
 
     // The rest: "token" value pairs.
-    void params(int& n, RtToken*& tokens, RtPointer*& values) {
+    void params(int& n, RtToken*& tokens, RtPointer*& values)
+    {
         while (m_next < m_r.values.size()) {
             const DlRibValue& t = take("a parameter name");
             if (!t.isString || t.isArray || t.strings.size() != 1)
@@ -180,18 +192,21 @@ public:
     }
 
 private:
-    const DlRibValue& take(const char* what) {
+    const DlRibValue& take(const char* what)
+    {
         if (m_next >= m_r.values.size())
             throw SyntaxError(std::string("expected ") + what);
         return m_r.values[m_next++];
     }
-    double scalarNumber() {
+    double scalarNumber()
+    {
         const DlRibValue& v = take("a number");
         if (v.isString || v.numbers.size() != 1)
             throw SyntaxError("expected a number");
         return v.numbers[0];
     }
-    char* keep(const std::string& s) {
+    char* keep(const std::string& s)
+    {
         m_strings.push_back(std::make_unique<std::string>(s));
         return m_strings.back()->data();
     }
@@ -211,13 +226,14 @@ private:
 
 using Handler = void (*)(Args&);
 
-#define DL_P                                                                                                 \
-    int n;                                                                                                   \
-    RtToken* t;                                                                                              \
-    RtPointer* v;                                                                                            \
+#define DL_P                                                                                                                     \
+    int n;                                                                                                                       \
+    RtToken* t;                                                                                                                  \
+    RtPointer* v;                                                                                                                \
     a.params(n, t, v)
 
-const std::map<std::string, Handler>& handlers() {
+const std::map<std::string, Handler>& handlers()
+{
     static const std::map<std::string, Handler> table = {
         {"FrameBegin", [](Args& a) { RiFrameBegin(a.i()); }},
         {"FrameEnd", [](Args&) { RiFrameEnd(); }},
@@ -460,8 +476,7 @@ const std::map<std::string, Handler>& handlers() {
              Args::expect(a.count(), curves, "TrimCurve max");
              int* np = a.ia();
              Args::expect(a.count(), curves, "TrimCurve n");
-             Args::expect(knots, Args::sum(np, int(curves)) + Args::sum(order, int(curves)),
-                          "TrimCurve knot");
+             Args::expect(knots, Args::sum(np, int(curves)) + Args::sum(order, int(curves)), "TrimCurve knot");
              const long long points = Args::sum(np, int(curves));
              float* u = a.fa();
              Args::expect(a.count(), points, "TrimCurve u");
@@ -597,8 +612,7 @@ const std::map<std::string, Handler>& handlers() {
              float* fa = a.fa();
              Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 1), "HierarchicalSubdivisionMesh floatargs");
              char** sa = a.sa();
-             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 2),
-                          "HierarchicalSubdivisionMesh stringargs");
+             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 2), "HierarchicalSubdivisionMesh stringargs");
              DL_P;
              RiHierarchicalSubdivisionMeshV(scheme, nf, nv, vs, nt, tags, nargs, ia, fa, sa, n, t, v);
          }},
@@ -787,7 +801,8 @@ const std::map<std::string, Handler>& handlers() {
 } // namespace dlrib
 
 bool DlRibReader::parse(const std::string& text, const std::string& source,
-                        const std::function<void(const DlRibRequest&)>& onRequest, std::string* error) {
+                        const std::function<void(const DlRibRequest&)>& onRequest, std::string* error)
+{
     DlRibTokenizer tokenizer(text);
     auto fail = [&](int line, const std::string& why) {
         *error = source + ":" + std::to_string(line) + ": " + why;
@@ -839,7 +854,8 @@ bool DlRibReader::parse(const std::string& text, const std::string& source,
     }
 }
 
-bool DlRibReader::load(const std::string& path, std::string* text, std::string* error) {
+bool DlRibReader::load(const std::string& path, std::string* text, std::string* error)
+{
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = "cannot open \"" + path + "\"";
@@ -874,7 +890,8 @@ bool DlRibReader::load(const std::string& path, std::string* text, std::string* 
     return true;
 }
 
-bool DlRibReader::readString(const std::string& text, const std::string& source) {
+bool DlRibReader::readString(const std::string& text, const std::string& source)
+{
     std::string error;
     dlrib::Handles handles;
     const bool ok = parse(
@@ -885,8 +902,7 @@ bool DlRibReader::readString(const std::string& text, const std::string& source)
             if (it == table.end()) {
                 if (request.name != "version")
                     DlContext::report(RIE_SYNTAX, RIE_ERROR,
-                                      source + ":" + std::to_string(request.line) + ": unknown request \"" +
-                                          request.name + "\"");
+                                      source + ":" + std::to_string(request.line) + ": unknown request \"" + request.name + "\"");
                 return;
             }
             try {
@@ -899,8 +915,7 @@ bool DlRibReader::readString(const std::string& text, const std::string& source)
                 it->second(args);
             } catch (const dlrib::SyntaxError& e) {
                 DlContext::report(RIE_SYNTAX, RIE_ERROR,
-                                  source + ":" + std::to_string(request.line) + ": " + request.name + ": " +
-                                      e.what());
+                                  source + ":" + std::to_string(request.line) + ": " + request.name + ": " + e.what());
             }
         },
         &error);
@@ -909,10 +924,10 @@ bool DlRibReader::readString(const std::string& text, const std::string& source)
     return ok;
 }
 
-bool DlRibReader::readFile(const std::string& path, const std::vector<std::string>& searchPath) {
+bool DlRibReader::readFile(const std::string& path, const std::vector<std::string>& searchPath)
+{
     std::string found = path;
-    if (!QFileInfo(QString::fromStdString(path)).isAbsolute() &&
-        !QFileInfo::exists(QString::fromStdString(path)))
+    if (!QFileInfo(QString::fromStdString(path)).isAbsolute() && !QFileInfo::exists(QString::fromStdString(path)))
         for (const std::string& dir : searchPath)
             if (QFileInfo::exists(QString::fromStdString(dir + "/" + path))) {
                 found = dir + "/" + path;

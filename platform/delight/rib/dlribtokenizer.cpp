@@ -3,7 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
-DlRibTokenizer::Token DlRibTokenizer::peek() {
+DlRibTokenizer::Token DlRibTokenizer::peek()
+{
     if (!m_havePeeked) {
         m_peeked = scan();
         m_havePeeked = true;
@@ -11,7 +12,8 @@ DlRibTokenizer::Token DlRibTokenizer::peek() {
     return m_peeked;
 }
 
-DlRibTokenizer::Token DlRibTokenizer::next() {
+DlRibTokenizer::Token DlRibTokenizer::next()
+{
     if (m_havePeeked) {
         m_havePeeked = false;
         return m_peeked;
@@ -19,7 +21,8 @@ DlRibTokenizer::Token DlRibTokenizer::next() {
     return scan();
 }
 
-DlRibTokenizer::Token DlRibTokenizer::scan() {
+DlRibTokenizer::Token DlRibTokenizer::scan()
+{
     Token t;
     while (m_pos < m_text.size()) {
         const char c = m_text[m_pos];
@@ -84,8 +87,7 @@ DlRibTokenizer::Token DlRibTokenizer::scan() {
     }
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
         t.kind = Request;
-        while (m_pos < m_text.size() &&
-               (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_'))
+        while (m_pos < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[m_pos])) || m_text[m_pos] == '_'))
             t.text += m_text[m_pos++];
         return t;
     }

@@ -17,15 +17,17 @@ const LightKindName kLightKinds[] = {{"ambientlight", DlLight::Ambient},  {"dist
                                      {"shadowpoint", DlLight::Point},     {"spotlight", DlLight::Spot},
                                      {"shadowspot", DlLight::Spot}};
 
-DlVec3 paramPoint(const DlParamList& params, const char* name, const DlVec3& fallback) {
+DlVec3 paramPoint(const DlParamList& params, const char* name, const DlVec3& fallback)
+{
     float v[3];
     return params.getFloats(name, v, 3) ? DlVec3(v[0], v[1], v[2]) : fallback;
 }
 
 } // namespace
 
-std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamList& params,
-                                         const DlMatrix& lightToCamera, bool* known) {
+std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera,
+                                         bool* known)
+{
     auto light = std::make_unique<DlLight>();
     *known = false;
     for (const auto& k : kLightKinds)
@@ -48,7 +50,8 @@ std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamL
     return light;
 }
 
-bool DlLight::illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const {
+bool DlLight::illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const
+{
     const DlVec3 color = m_color * m_intensity;
     switch (m_kind) {
     case Ambient:
@@ -74,9 +77,7 @@ bool DlLight::illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl
             if (cosAngle < m_cosOuter)
                 return false;
             const float edge =
-                m_cosInner > m_cosOuter
-                    ? std::clamp((cosAngle - m_cosOuter) / (m_cosInner - m_cosOuter), 0.0f, 1.0f)
-                    : 1.0f;
+                m_cosInner > m_cosOuter ? std::clamp((cosAngle - m_cosOuter) / (m_cosInner - m_cosOuter), 0.0f, 1.0f) : 1.0f;
             falloff *= std::pow(cosAngle, m_beam) * edge * edge * (3 - 2 * edge);
         }
         Cl = color * falloff;

@@ -17,8 +17,8 @@ public:
 
     // Builds the light named by a shader name; known is false for an unknown
     // name, which then gives a distant light.
-    static std::unique_ptr<DlLight> create(const std::string& name, const DlParamList& params,
-                                           const DlMatrix& lightToCamera, bool* known);
+    static std::unique_ptr<DlLight> create(const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera,
+                                           bool* known);
 
     Kind kind() const { return m_kind; }
     const std::string& shadowName() const { return m_shadowName; }

@@ -1,6 +1,7 @@
 #include "dlmetalshader.h"
 
-DlVec3 DlMetalShader::shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const {
+DlVec3 DlMetalShader::shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const
+{
     const DlLighting l = DlLighting::gather(sp, env, m_p.roughness);
     Oi = sp.Os;
     const DlVec3 base = m_p.surfaceColor(sp, env);

@@ -30,8 +30,7 @@ class DlShadingEnvironment {
 public:
     virtual ~DlShadingEnvironment() = default;
     // Calls fn for every light that shines on the point.
-    virtual void illuminance(const DlShadingPoint& sp,
-                             const std::function<void(const DlLightSample&)>& fn) const = 0;
+    virtual void illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const = 0;
     // Colour seen along a reflected ray; black beyond the trace depth.
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     // Colour of a texture at (s, t), white when the file cannot be read.

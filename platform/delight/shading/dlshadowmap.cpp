@@ -11,7 +11,8 @@ const char kShadowMagic[] = "NVDSM1";
 constexpr int kMaxShadowSide = 32768;
 } // namespace
 
-bool DlShadowMap::write(const std::string& path, std::string* error) const {
+bool DlShadowMap::write(const std::string& path, std::string* error) const
+{
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
         *error = file.errorString().toStdString();
@@ -35,7 +36,8 @@ bool DlShadowMap::write(const std::string& path, std::string* error) const {
     return true;
 }
 
-std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string& path, std::string* error) {
+std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string& path, std::string* error)
+{
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         *error = "cannot open \"" + path + "\"";
@@ -73,7 +75,8 @@ std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string& path, std::str
     return map;
 }
 
-float DlShadowMap::visibility(const DlVec3& worldP) const {
+float DlShadowMap::visibility(const DlVec3& worldP) const
+{
     const DlVec3 p = worldToCamera.point(worldP);
     if (p.z <= 0)
         return 1;

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-DlSurfaceParams DlSurfaceParams::from(const DlParamList& params, float kd, float ks) {
+DlSurfaceParams DlSurfaceParams::from(const DlParamList& params, float kd, float ks)
+{
     DlSurfaceParams p;
     p.Kd = params.getFloat("Kd", kd);
     p.Ks = params.getFloat("Ks", ks);
@@ -16,18 +17,21 @@ DlSurfaceParams DlSurfaceParams::from(const DlParamList& params, float kd, float
     return p;
 }
 
-DlVec3 DlSurfaceParams::surfaceColor(const DlShadingPoint& sp, const DlShadingEnvironment& env) const {
+DlVec3 DlSurfaceParams::surfaceColor(const DlShadingPoint& sp, const DlShadingEnvironment& env) const
+{
     return textureName.empty() ? sp.Cs : sp.Cs * env.texture(textureName, sp.s, sp.t);
 }
 
-DlVec3 DlSurfaceParams::reflection(const DlShadingPoint& sp, const DlShadingEnvironment& env) const {
+DlVec3 DlSurfaceParams::reflection(const DlShadingPoint& sp, const DlShadingEnvironment& env) const
+{
     if (Kr <= 0)
         return {};
     const DlVec3 R = sp.I - sp.N * (2 * dlDot(sp.I, sp.N));
     return env.trace(sp, dlNormalize(R)) * Kr;
 }
 
-DlLighting DlLighting::gather(const DlShadingPoint& sp, const DlShadingEnvironment& env, float roughness) {
+DlLighting DlLighting::gather(const DlShadingPoint& sp, const DlShadingEnvironment& env, float roughness)
+{
     DlLighting l;
     const DlVec3 V = -sp.I;
     const float exponent = 1.0f / std::max(roughness, 1e-4f);

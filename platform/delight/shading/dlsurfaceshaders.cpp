@@ -6,7 +6,8 @@
 #include "dlmetalshader.h"
 #include "dlplasticshader.h"
 
-std::shared_ptr<DlSurfaceShader> dlCreateSurfaceShader(const std::string& name, const DlParamList& params) {
+std::shared_ptr<DlSurfaceShader> dlCreateSurfaceShader(const std::string& name, const DlParamList& params)
+{
     if (name == "defaultsurface")
         return std::make_shared<DlDefaultSurfaceShader>();
     if (name == "constant")

@@ -15,7 +15,8 @@ std::shared_mutex textureMutex;
 
 // TIFF files (our texture files among them) are read with libtiff, so they do
 // not depend on which Qt image plug-ins are installed.
-QImage readTiff(const std::string& path) {
+QImage readTiff(const std::string& path)
+{
     TIFF* tif = TIFFOpen(path.c_str(), "r");
     if (!tif)
         return QImage();
@@ -25,28 +26,30 @@ QImage readTiff(const std::string& path) {
     QImage image;
     if (w > 0 && h > 0 && w <= 65536 && h <= 65536) {
         image = QImage(int(w), int(h), QImage::Format_RGBA8888);
-        if (!TIFFReadRGBAImageOriented(tif, w, h, reinterpret_cast<uint32_t*>(image.bits()),
-                                       ORIENTATION_TOPLEFT, 0))
+        if (!TIFFReadRGBAImageOriented(tif, w, h, reinterpret_cast<uint32_t*>(image.bits()), ORIENTATION_TOPLEFT, 0))
             image = QImage();
     }
     TIFFClose(tif);
     return image;
 }
 
-bool isTiff(const std::string& path) {
+bool isTiff(const std::string& path)
+{
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray head = file.read(4);
     return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
 }
-std::map<std::string, std::shared_ptr<const QImage>>& textureTable() {
+std::map<std::string, std::shared_ptr<const QImage>>& textureTable()
+{
     static std::map<std::string, std::shared_ptr<const QImage>> table;
     return table;
 }
 } // namespace
 
-std::shared_ptr<const QImage> DlTextureCache::get(const std::string& path) {
+std::shared_ptr<const QImage> DlTextureCache::get(const std::string& path)
+{
     {
         // Shading threads look textures up all the time; only a first load writes.
         std::shared_lock<std::shared_mutex> lock(textureMutex);
@@ -67,12 +70,14 @@ std::shared_ptr<const QImage> DlTextureCache::get(const std::string& path) {
     return result;
 }
 
-void DlTextureCache::clear() {
+void DlTextureCache::clear()
+{
     std::unique_lock<std::shared_mutex> lock(textureMutex);
     textureTable().clear();
 }
 
-DlVec3 DlTextureCache::lookup(const QImage& image, float s, float t) {
+DlVec3 DlTextureCache::lookup(const QImage& image, float s, float t)
+{
     const int w = image.width(), h = image.height();
     const float x = (s - std::floor(s)) * w - 0.5f;
     const float y = (t - std::floor(t)) * h - 0.5f;

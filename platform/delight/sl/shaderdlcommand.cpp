@@ -11,7 +11,8 @@ namespace shaderdlcommand {
 const char usage[] = "usage: shaderdl [-o <target>] [-d <folder>] [-I <folder>]... <source.sl>";
 }
 
-int ShaderdlCommand::run(const std::vector<std::string>& args, std::ostream& err) {
+int ShaderdlCommand::run(const std::vector<std::string>& args, std::ostream& err)
+{
     std::string target, folder, source;
     std::vector<std::string> includeDirs;
     for (size_t i = 0; i < args.size(); ++i) {

@@ -11,22 +11,28 @@ namespace sllexer {
 const char* const twoCharPuncts[] = {"==", "!=", "<=", ">=", "&&", "||", "+=", "-=", "*=", "/=", "++", "--"};
 const char singleCharPuncts[] = "{}()[];,=+-*/<>!?:.^&|";
 
-bool isIdentifierStart(char c) {
+bool isIdentifierStart(char c)
+{
     return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
 }
-bool isIdentifierChar(char c) {
+bool isIdentifierChar(char c)
+{
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
-bool isDigit(char c) {
+bool isDigit(char c)
+{
     return std::isdigit(static_cast<unsigned char>(c));
 }
 
 class Scanner {
 public:
     Scanner(const std::string& text, std::shared_ptr<const std::string> file, int line)
-        : m_text(text), m_file(std::move(file)), m_line(line) {}
+        : m_text(text), m_file(std::move(file)), m_line(line)
+    {
+    }
 
-    std::vector<SlToken> run() {
+    std::vector<SlToken> run()
+    {
         bool lineStart = true;
         while (m_pos < m_text.size()) {
             char c = m_text[m_pos];
@@ -53,7 +59,8 @@ public:
 private:
     char peek(size_t ahead) const { return m_pos + ahead < m_text.size() ? m_text[m_pos + ahead] : '\0'; }
 
-    SlToken make(SlToken::Kind kind, std::string text, int line) const {
+    SlToken make(SlToken::Kind kind, std::string text, int line) const
+    {
         SlToken t;
         t.kind = kind;
         t.text = std::move(text);
@@ -62,12 +69,14 @@ private:
         return t;
     }
 
-    void skipLineComment() {
+    void skipLineComment()
+    {
         while (m_pos < m_text.size() && m_text[m_pos] != '\n')
             ++m_pos;
     }
 
-    void skipBlockComment() {
+    void skipBlockComment()
+    {
         int startLine = m_line;
         m_pos += 2;
         while (m_pos < m_text.size() && !(m_text[m_pos] == '*' && peek(1) == '/')) {
@@ -80,7 +89,8 @@ private:
         m_pos += 2;
     }
 
-    void directive() {
+    void directive()
+    {
         int startLine = m_line;
         std::string text;
         ++m_pos;
@@ -96,7 +106,8 @@ private:
         m_tokens.push_back(make(SlToken::Directive, text, startLine));
     }
 
-    void token() {
+    void token()
+    {
         char c = m_text[m_pos];
         if (c == '"')
             return string();
@@ -124,7 +135,8 @@ private:
         throw SlError(*m_file, m_line, std::string("unexpected character '") + c + "'");
     }
 
-    void string() {
+    void string()
+    {
         int startLine = m_line;
         std::string text;
         ++m_pos;
@@ -144,7 +156,8 @@ private:
         m_tokens.push_back(make(SlToken::String, text, startLine));
     }
 
-    void number() {
+    void number()
+    {
         const char* begin = m_text.c_str() + m_pos;
         char* end = nullptr;
         double value = std::strtod(begin, &end);
@@ -166,7 +179,7 @@ private:
 
 } // namespace sllexer
 
-std::vector<SlToken> SlLexer::tokenize(const std::string& text, std::shared_ptr<const std::string> file,
-                                       int firstLine) {
+std::vector<SlToken> SlLexer::tokenize(const std::string& text, std::shared_ptr<const std::string> file, int firstLine)
+{
     return sllexer::Scanner(text, std::move(file), firstLine).run();
 }

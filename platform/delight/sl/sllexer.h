@@ -11,6 +11,5 @@
 class SlLexer {
 public:
     // Throws SlError on an unterminated string or comment or a stray character.
-    static std::vector<SlToken> tokenize(const std::string& text, std::shared_ptr<const std::string> file,
-                                         int firstLine = 1);
+    static std::vector<SlToken> tokenize(const std::string& text, std::shared_ptr<const std::string> file, int firstLine = 1);
 };

@@ -20,10 +20,12 @@ struct ConstantFunction {
     const char* name;
     double (*apply)(double);
 };
-double toRadians(double d) {
+double toRadians(double d)
+{
     return d * pi / 180.0;
 }
-double toDegrees(double r) {
+double toDegrees(double r)
+{
     return r * 180.0 / pi;
 }
 const ConstantFunction constantFunctions[] = {
@@ -39,14 +41,16 @@ const ConstantFunction constantFunctions[] = {
     {"ceil", [](double x) { return std::ceil(x); }},
 };
 
-template <typename List> bool contains(const List& list, const std::string& word) {
+template <typename List> bool contains(const List& list, const std::string& word)
+{
     for (const char* entry : list)
         if (word == entry)
             return true;
     return false;
 }
 
-std::string defaultSpace(SLO_TYPE type) {
+std::string defaultSpace(SLO_TYPE type)
+{
     switch (type) {
     case SLO_TYPE_COLOR:
         return "rgb";
@@ -62,70 +66,81 @@ std::string defaultSpace(SLO_TYPE type) {
 
 } // namespace slparser
 
-SlParser::SlParser(std::vector<SlToken> tokens) : m_tokens(std::move(tokens)) {
+SlParser::SlParser(std::vector<SlToken> tokens) : m_tokens(std::move(tokens))
+{
     if (m_tokens.empty() || m_tokens.back().kind != SlToken::End)
         m_tokens.push_back(SlToken());
 }
 
-SlParser::NestingGuard::NestingGuard(SlParser& parser) : m_parser(parser) {
+SlParser::NestingGuard::NestingGuard(SlParser& parser) : m_parser(parser)
+{
     if (++m_parser.m_depth > slparser::maxNesting) {
         --m_parser.m_depth;
         m_parser.fail(m_parser.peek(), "statements or expressions nested too deeply");
     }
 }
 
-const SlToken& SlParser::peek(size_t ahead) const {
+const SlToken& SlParser::peek(size_t ahead) const
+{
     return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)];
 }
 
-const SlToken& SlParser::next() {
+const SlToken& SlParser::next()
+{
     const SlToken& t = peek();
     if (m_pos + 1 < m_tokens.size())
         ++m_pos;
     return t;
 }
 
-bool SlParser::accept(const char* punct) {
+bool SlParser::accept(const char* punct)
+{
     if (!peek().is(punct))
         return false;
     next();
     return true;
 }
 
-const SlToken& SlParser::expect(const char* punct) {
+const SlToken& SlParser::expect(const char* punct)
+{
     if (!peek().is(punct))
         fail(peek(), std::string("expected '") + punct + "' before " + peek().describe());
     return next();
 }
 
-const SlToken& SlParser::expectIdentifier(const char* what) {
+const SlToken& SlParser::expectIdentifier(const char* what)
+{
     if (peek().kind != SlToken::Identifier)
         fail(peek(), std::string("expected ") + what + ", found " + peek().describe());
     return next();
 }
 
-void SlParser::fail(const SlToken& at, const std::string& message) const {
+void SlParser::fail(const SlToken& at, const std::string& message) const
+{
     throw SlError(at, message);
 }
 
-void SlParser::warn(const SlToken& at, const std::string& message) {
+void SlParser::warn(const SlToken& at, const std::string& message)
+{
     m_warnings.push_back(SlError(at, "warning: " + message).what());
 }
 
-bool SlParser::atTypeName(size_t ahead) const {
-    return peek(ahead).kind == SlToken::Identifier &&
-           slparser::contains(slparser::typeWords, peek(ahead).text);
+bool SlParser::atTypeName(size_t ahead) const
+{
+    return peek(ahead).kind == SlToken::Identifier && slparser::contains(slparser::typeWords, peek(ahead).text);
 }
 
 // A declaration starts with qualifiers or a type followed by a name.
-bool SlParser::atDeclaration() const {
+bool SlParser::atDeclaration() const
+{
     const SlToken& t = peek();
     if (t.isWord("extern") || t.isWord("uniform") || t.isWord("varying") || t.isWord("output"))
         return true;
     return (atTypeName() || t.isWord("void")) && peek(1).kind == SlToken::Identifier;
 }
 
-ShaderDescription SlParser::parse() {
+ShaderDescription SlParser::parse()
+{
     ShaderDescription description;
     bool haveShader = false;
     while (peek().kind != SlToken::End)
@@ -135,12 +150,12 @@ ShaderDescription SlParser::parse() {
     return description;
 }
 
-void SlParser::definition(ShaderDescription& description, bool& haveShader) {
+void SlParser::definition(ShaderDescription& description, bool& haveShader)
+{
     const SlToken& start = peek();
     if (start.is("}"))
         fail(start, "unmatched '}'");
-    int kind =
-        start.kind == SlToken::Identifier ? ShaderDescription::kindFromName(start.text) : SLO_KIND_NONE;
+    int kind = start.kind == SlToken::Identifier ? ShaderDescription::kindFromName(start.text) : SLO_KIND_NONE;
     if (kind != SLO_KIND_NONE) {
         if (haveShader)
             fail(start, "more than one shader definition");
@@ -164,7 +179,8 @@ void SlParser::definition(ShaderDescription& description, bool& haveShader) {
 
 // Parameters up to and including the closing ')'. Shader parameters need constant
 // array sizes and get their defaults folded; function parameters do not.
-std::vector<ShaderParameter> SlParser::formals(bool isShader) {
+std::vector<ShaderParameter> SlParser::formals(bool isShader)
+{
     std::vector<ShaderParameter> parameters;
     while (!accept(")")) {
         formalGroup(parameters, isShader);
@@ -174,7 +190,8 @@ std::vector<ShaderParameter> SlParser::formals(bool isShader) {
     return parameters;
 }
 
-void SlParser::formalGroup(std::vector<ShaderParameter>& parameters, bool isShader) {
+void SlParser::formalGroup(std::vector<ShaderParameter>& parameters, bool isShader)
+{
     ShaderParameter prototype;
     if (peek().isWord("output")) {
         next();
@@ -195,7 +212,8 @@ void SlParser::formalGroup(std::vector<ShaderParameter>& parameters, bool isShad
     } while (accept(","));
 }
 
-const SlToken& SlParser::declarator(ShaderParameter& parameter, bool isShaderParameter) {
+const SlToken& SlParser::declarator(ShaderParameter& parameter, bool isShaderParameter)
+{
     const SlToken& nameToken = expectIdentifier("a name");
     parameter.name = nameToken.text;
     if (accept("["))
@@ -220,7 +238,8 @@ const SlToken& SlParser::declarator(ShaderParameter& parameter, bool isShaderPar
 }
 
 // The size between '[' and ']'; function parameters and locals may leave it open.
-int SlParser::arraySize(const std::string& name, bool required) {
+int SlParser::arraySize(const std::string& name, bool required)
+{
     const SlToken& at = peek();
     SlConstant size = at.is("]") ? SlConstant() : conditional();
     expect("]");
@@ -232,11 +251,12 @@ int SlParser::arraySize(const std::string& name, bool required) {
     return int(size->floats[0]);
 }
 
-void SlParser::setDefault(ShaderParameter& p, const std::vector<SlConstant>& values, const SlToken& at) {
+void SlParser::setDefault(ShaderParameter& p, const std::vector<SlConstant>& values, const SlToken& at)
+{
     int elements = p.elementCount();
     if (!values.empty() && int(values.size()) != elements)
-        fail(at, "'" + p.name + "' has " + std::to_string(elements) + " elements but " +
-                     std::to_string(values.size()) + " initial values");
+        fail(at, "'" + p.name + "' has " + std::to_string(elements) + " elements but " + std::to_string(values.size()) +
+                     " initial values");
     p.space = slparser::defaultSpace(p.type);
     for (int i = 0; i < elements; ++i) {
         SlConstant value = values.empty() ? SlConstant() : values[size_t(i)];
@@ -245,8 +265,7 @@ void SlParser::setDefault(ShaderParameter& p, const std::vector<SlConstant>& val
         SlValue fallback = p.type == SLO_TYPE_STRING ? SlValue::string("") : SlValue::scalar(0);
         SlConstant converted = (value ? *value : fallback).convertedTo(p.type);
         if (!converted)
-            fail(at, std::string("cannot initialise ") + ShaderParameter::typeName(p.type) + " '" + p.name +
-                         "' with this value");
+            fail(at, std::string("cannot initialise ") + ShaderParameter::typeName(p.type) + " '" + p.name + "' with this value");
         if (i == 0 && !converted->space.empty())
             p.space = converted->space;
         if (p.type == SLO_TYPE_STRING)
@@ -256,7 +275,8 @@ void SlParser::setDefault(ShaderParameter& p, const std::vector<SlConstant>& val
     }
 }
 
-void SlParser::block() {
+void SlParser::block()
+{
     const SlToken& open = expect("{");
     while (!accept("}")) {
         if (peek().kind == SlToken::End)
@@ -265,7 +285,8 @@ void SlParser::block() {
     }
 }
 
-void SlParser::statement() {
+void SlParser::statement()
+{
     NestingGuard guard(*this);
     const SlToken& t = peek();
     if (t.is("{")) {
@@ -325,9 +346,9 @@ void SlParser::statement() {
     }
 }
 
-void SlParser::localDeclaration() {
-    while (peek().isWord("extern") || peek().isWord("uniform") || peek().isWord("varying") ||
-           peek().isWord("output"))
+void SlParser::localDeclaration()
+{
+    while (peek().isWord("extern") || peek().isWord("uniform") || peek().isWord("varying") || peek().isWord("output"))
         next();
     if (!atTypeName() && !peek().isWord("void"))
         fail(peek(), "expected a type, found " + peek().describe());
@@ -349,7 +370,8 @@ void SlParser::localDeclaration() {
 }
 
 // Arguments up to and including the closing ')'.
-void SlParser::callArguments() {
+void SlParser::callArguments()
+{
     if (accept(")"))
         return;
     do
@@ -358,14 +380,16 @@ void SlParser::callArguments() {
     expect(")");
 }
 
-void SlParser::endStatement() {
+void SlParser::endStatement()
+{
     if (accept(";"))
         return;
     const SlToken& last = m_tokens[m_pos > 0 ? m_pos - 1 : 0];
     fail(last, "expected ';' at end of statement, found " + peek().describe());
 }
 
-SlConstant SlParser::expression() {
+SlConstant SlParser::expression()
+{
     SlConstant value = conditional();
     if (peek().kind == SlToken::Punct && slparser::contains(slparser::assignOps, peek().text)) {
         next();
@@ -375,7 +399,8 @@ SlConstant SlParser::expression() {
     return value;
 }
 
-SlConstant SlParser::conditional() {
+SlConstant SlParser::conditional()
+{
     SlConstant value = binary(0);
     if (accept("?")) {
         expression();
@@ -386,12 +411,12 @@ SlConstant SlParser::conditional() {
     return value;
 }
 
-SlConstant SlParser::binary(int level) {
+SlConstant SlParser::binary(int level)
+{
     if (level == int(slparser::binaryLevels.size()))
         return unary();
     SlConstant left = binary(level + 1);
-    while (peek().kind == SlToken::Punct &&
-           slparser::contains(slparser::binaryLevels[size_t(level)], peek().text)) {
+    while (peek().kind == SlToken::Punct && slparser::contains(slparser::binaryLevels[size_t(level)], peek().text)) {
         char op = next().text[0];
         SlConstant right = binary(level + 1);
         bool folds = std::strchr("+-*/", op) != nullptr;
@@ -400,7 +425,8 @@ SlConstant SlParser::binary(int level) {
     return left;
 }
 
-SlConstant SlParser::unary() {
+SlConstant SlParser::unary()
+{
     NestingGuard guard(*this);
     if (accept("-")) {
         SlConstant value = unary();
@@ -418,7 +444,8 @@ SlConstant SlParser::unary() {
 }
 
 // float x, color "hsv" (h, s, v), point "shader" (0, 0, 0), matrix "current" (...).
-SlConstant SlParser::typecast() {
+SlConstant SlParser::typecast()
+{
     SLO_TYPE type = ShaderParameter::typeFromName(next().text);
     std::string space;
     if (peek().kind == SlToken::String && type != SLO_TYPE_STRING)
@@ -432,7 +459,8 @@ SlConstant SlParser::typecast() {
     return cast;
 }
 
-SlConstant SlParser::postfix() {
+SlConstant SlParser::postfix()
+{
     SlConstant value = primary();
     for (;;) {
         if (accept("[")) {
@@ -447,7 +475,8 @@ SlConstant SlParser::postfix() {
     }
 }
 
-SlConstant SlParser::primary() {
+SlConstant SlParser::primary()
+{
     const SlToken& t = peek();
     switch (t.kind) {
     case SlToken::Number:
@@ -487,7 +516,8 @@ SlConstant SlParser::primary() {
     return tuple;
 }
 
-SlConstant SlParser::call(const SlToken& name) {
+SlConstant SlParser::call(const SlToken& name)
+{
     expect("(");
     std::vector<SlConstant> args;
     if (!accept(")")) {

@@ -13,7 +13,8 @@ namespace slpreprocessor {
 const int maxIncludeDepth = 32;
 const size_t maxMacroNesting = 256;
 
-bool readFile(const std::string& path, std::string& text) {
+bool readFile(const std::string& path, std::string& text)
+{
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -21,23 +22,27 @@ bool readFile(const std::string& path, std::string& text) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
+std::string folderOf(const std::string& path)
+{
     return QFileInfo(QString::fromStdString(path)).path().toStdString();
 }
 
-bool isFile(const std::string& path) {
+bool isFile(const std::string& path)
+{
     return QFileInfo(QString::fromStdString(path)).isFile();
 }
 
 // Tiny evaluator for #if lines: numbers, macro names, defined, !, &&, || and parentheses.
 class ConditionEvaluator {
 public:
-    ConditionEvaluator(const std::vector<SlToken>& tokens,
-                       const std::map<std::string, std::vector<SlToken>>& macros,
+    ConditionEvaluator(const std::vector<SlToken>& tokens, const std::map<std::string, std::vector<SlToken>>& macros,
                        const std::set<std::string>& functionMacros, const SlToken& at)
-        : m_tokens(tokens), m_macros(macros), m_functionMacros(functionMacros), m_at(at) {}
+        : m_tokens(tokens), m_macros(macros), m_functionMacros(functionMacros), m_at(at)
+    {
+    }
 
-    bool run() {
+    bool run()
+    {
         double value = orExpression();
         if (m_pos != m_tokens.size())
             throw SlError(m_at, "unexpected " + m_tokens[m_pos].describe() + " in #if");
@@ -46,26 +51,30 @@ public:
 
 private:
     const SlToken* peek() const { return m_pos < m_tokens.size() ? &m_tokens[m_pos] : nullptr; }
-    bool accept(const char* punct) {
+    bool accept(const char* punct)
+    {
         if (peek() && peek()->is(punct)) {
             ++m_pos;
             return true;
         }
         return false;
     }
-    double orExpression() {
+    double orExpression()
+    {
         double value = andExpression();
         while (accept("||"))
             value = (andExpression() != 0 || value != 0) ? 1 : 0;
         return value;
     }
-    double andExpression() {
+    double andExpression()
+    {
         double value = unary();
         while (accept("&&"))
             value = (unary() != 0 && value != 0) ? 1 : 0;
         return value;
     }
-    double unary() {
+    double unary()
+    {
         if (accept("!"))
             return unary() == 0 ? 1 : 0;
         if (accept("(")) {
@@ -92,8 +101,7 @@ private:
         }
         if (t->kind == SlToken::Identifier) {
             auto macro = m_macros.find(t->text);
-            if (macro != m_macros.end() && macro->second.size() == 1 &&
-                macro->second[0].kind == SlToken::Number)
+            if (macro != m_macros.end() && macro->second.size() == 1 && macro->second[0].kind == SlToken::Number)
                 return macro->second[0].number;
             return 0;
         }
@@ -109,10 +117,10 @@ private:
 
 } // namespace slpreprocessor
 
-SlPreprocessor::SlPreprocessor(std::vector<std::string> includeDirs)
-    : m_includeDirs(std::move(includeDirs)) {}
+SlPreprocessor::SlPreprocessor(std::vector<std::string> includeDirs) : m_includeDirs(std::move(includeDirs)) {}
 
-std::vector<SlToken> SlPreprocessor::run(const std::string& path) {
+std::vector<SlToken> SlPreprocessor::run(const std::string& path)
+{
     std::string text;
     if (!slpreprocessor::readFile(path, text))
         throw SlError(path, 0, "cannot open source file");
@@ -120,12 +128,14 @@ std::vector<SlToken> SlPreprocessor::run(const std::string& path) {
     return finish();
 }
 
-std::vector<SlToken> SlPreprocessor::runText(const std::string& text, const std::string& name) {
+std::vector<SlToken> SlPreprocessor::runText(const std::string& text, const std::string& name)
+{
     processText(text, name, 0);
     return finish();
 }
 
-std::vector<SlToken> SlPreprocessor::finish() {
+std::vector<SlToken> SlPreprocessor::finish()
+{
     SlToken end;
     end.kind = SlToken::End;
     if (!m_output.empty()) {
@@ -136,11 +146,13 @@ std::vector<SlToken> SlPreprocessor::finish() {
     return std::move(m_output);
 }
 
-bool SlPreprocessor::active() const {
+bool SlPreprocessor::active() const
+{
     return m_conditionals.empty() || m_conditionals.back().active;
 }
 
-void SlPreprocessor::processText(const std::string& text, const std::string& path, int depth) {
+void SlPreprocessor::processText(const std::string& text, const std::string& path, int depth)
+{
     auto file = std::make_shared<const std::string>(path);
     size_t openConditionals = m_conditionals.size();
     for (const SlToken& token : SlLexer::tokenize(text, file)) {
@@ -155,7 +167,8 @@ void SlPreprocessor::processText(const std::string& text, const std::string& pat
         throw SlError(m_conditionals.back().where, "#if without #endif");
 }
 
-void SlPreprocessor::appendToken(const SlToken& token, const SlToken& at, std::set<std::string>& expanding) {
+void SlPreprocessor::appendToken(const SlToken& token, const SlToken& at, std::set<std::string>& expanding)
+{
     auto macro = token.kind == SlToken::Identifier ? m_macros.find(token.text) : m_macros.end();
     if (macro == m_macros.end() || expanding.count(token.text)) {
         SlToken placed = token;
@@ -172,7 +185,8 @@ void SlPreprocessor::appendToken(const SlToken& token, const SlToken& at, std::s
     expanding.erase(token.text);
 }
 
-void SlPreprocessor::directive(const SlToken& token, const std::string& path, int depth) {
+void SlPreprocessor::directive(const SlToken& token, const std::string& path, int depth)
+{
     std::vector<SlToken> words = SlLexer::tokenize(token.text, token.file, token.line);
     if (words.empty())
         return; // a lone '#' is allowed
@@ -180,8 +194,7 @@ void SlPreprocessor::directive(const SlToken& token, const std::string& path, in
         throw SlError(token, "malformed preprocessor directive");
     const std::string name = words[0].text;
     std::vector<SlToken> args(words.begin() + 1, words.end());
-    if (name == "if" || name == "ifdef" || name == "ifndef" || name == "elif" || name == "else" ||
-        name == "endif") {
+    if (name == "if" || name == "ifdef" || name == "ifndef" || name == "elif" || name == "else" || name == "endif") {
         conditional(name, args, token);
         return;
     }
@@ -200,8 +213,8 @@ void SlPreprocessor::directive(const SlToken& token, const std::string& path, in
         if (!args.empty() && args[0].isWord("annotation")) {
             if (args.size() != 3 || args[1].kind != SlToken::String || args[2].kind != SlToken::String)
                 throw SlError(token, "expected #pragma annotation \"key\" \"text\"");
-            auto existing = std::find_if(m_annotations.begin(), m_annotations.end(),
-                                         [&](const auto& a) { return a.first == args[1].text; });
+            auto existing =
+                std::find_if(m_annotations.begin(), m_annotations.end(), [&](const auto& a) { return a.first == args[1].text; });
             if (existing != m_annotations.end())
                 existing->second = args[2].text;
             else
@@ -214,8 +227,8 @@ void SlPreprocessor::directive(const SlToken& token, const std::string& path, in
     }
 }
 
-void SlPreprocessor::conditional(const std::string& name, const std::vector<SlToken>& args,
-                                 const SlToken& token) {
+void SlPreprocessor::conditional(const std::string& name, const std::vector<SlToken>& args, const SlToken& token)
+{
     auto macroName = [&]() -> const std::string& {
         if (args.empty() || args[0].kind != SlToken::Identifier)
             throw SlError(token, "expected a macro name after #" + name);
@@ -228,8 +241,7 @@ void SlPreprocessor::conditional(const std::string& name, const std::vector<SlTo
             if (name == "if")
                 value = evaluate(args, token);
             else
-                value =
-                    (m_macros.count(macroName()) || m_functionMacros.count(macroName())) == (name == "ifdef");
+                value = (m_macros.count(macroName()) || m_functionMacros.count(macroName())) == (name == "ifdef");
         }
         m_conditionals.push_back({parentActive, parentActive && value, value, false, token});
         return;
@@ -252,14 +264,15 @@ void SlPreprocessor::conditional(const std::string& name, const std::vector<SlTo
     }
 }
 
-bool SlPreprocessor::evaluate(const std::vector<SlToken>& args, const SlToken& token) const {
+bool SlPreprocessor::evaluate(const std::vector<SlToken>& args, const SlToken& token) const
+{
     if (args.empty())
         throw SlError(token, "#if without a condition");
     return slpreprocessor::ConditionEvaluator(args, m_macros, m_functionMacros, token).run();
 }
 
-void SlPreprocessor::include(const std::vector<SlToken>& args, const SlToken& token, const std::string& path,
-                             int depth) {
+void SlPreprocessor::include(const std::vector<SlToken>& args, const SlToken& token, const std::string& path, int depth)
+{
     std::string name;
     bool quoted = false;
     if (args.size() == 1 && args[0].kind == SlToken::String) {
@@ -292,7 +305,8 @@ void SlPreprocessor::include(const std::vector<SlToken>& args, const SlToken& to
     throw SlError(token, "cannot open include file \"" + name + "\"");
 }
 
-void SlPreprocessor::define(const std::string& raw, const std::vector<SlToken>& args, const SlToken& token) {
+void SlPreprocessor::define(const std::string& raw, const std::vector<SlToken>& args, const SlToken& token)
+{
     if (args.empty() || args[0].kind != SlToken::Identifier)
         throw SlError(token, "expected a macro name after #define");
     const std::string& name = args[0].text;

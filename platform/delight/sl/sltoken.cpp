@@ -1,6 +1,7 @@
 #include "sltoken.h"
 
-std::string SlToken::describe() const {
+std::string SlToken::describe() const
+{
     switch (kind) {
     case End:
         return "end of file";

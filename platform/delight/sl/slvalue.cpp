@@ -4,20 +4,23 @@
 
 #include <cmath>
 
-SlValue SlValue::scalar(float value) {
+SlValue SlValue::scalar(float value)
+{
     SlValue v;
     v.floats = {value};
     return v;
 }
 
-SlValue SlValue::string(const std::string& text) {
+SlValue SlValue::string(const std::string& text)
+{
     SlValue v;
     v.type = SLO_TYPE_STRING;
     v.text = text;
     return v;
 }
 
-std::optional<SlValue> SlValue::convertedTo(SLO_TYPE target) const {
+std::optional<SlValue> SlValue::convertedTo(SLO_TYPE target) const
+{
     if (target == SLO_TYPE_STRING || type == SLO_TYPE_STRING) {
         if (target == type)
             return *this;
@@ -40,7 +43,8 @@ std::optional<SlValue> SlValue::convertedTo(SLO_TYPE target) const {
     return v;
 }
 
-std::optional<SlValue> SlValue::arithmetic(char op, const SlValue& a, const SlValue& b) {
+std::optional<SlValue> SlValue::arithmetic(char op, const SlValue& a, const SlValue& b)
+{
     if (a.isString() || b.isString() || a.floats.empty() || b.floats.empty())
         return std::nullopt;
     if (a.floats.size() != b.floats.size() && a.floats.size() != 1 && b.floats.size() != 1)

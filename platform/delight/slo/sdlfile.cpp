@@ -10,15 +10,18 @@
 
 namespace sdlfile {
 
-std::string quoted(const std::string& text) {
+std::string quoted(const std::string& text)
+{
     return SloText::quoted(text);
 }
-std::string number(float value) {
+std::string number(float value)
+{
     return SloText::number(value, 9);
 }
 
 // Splits one line into bare words and quoted strings; false on an unterminated string.
-bool splitLine(const std::string& line, std::vector<std::string>& words) {
+bool splitLine(const std::string& line, std::vector<std::string>& words)
+{
     size_t i = 0;
     while (i < line.size()) {
         if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
@@ -51,13 +54,15 @@ bool splitLine(const std::string& line, std::vector<std::string>& words) {
     return true;
 }
 
-bool parseFloat(const std::string& word, float& value) {
+bool parseFloat(const std::string& word, float& value)
+{
     char* end = nullptr;
     value = std::strtof(word.c_str(), &end);
     return !word.empty() && *end == '\0' && std::isfinite(value);
 }
 
-bool parseParameter(const std::vector<std::string>& w, ShaderParameter& p, std::string& reason) {
+bool parseParameter(const std::vector<std::string>& w, ShaderParameter& p, std::string& reason)
+{
     if (w.size() < 7) {
         reason = "incomplete parameter";
         return false;
@@ -82,8 +87,8 @@ bool parseParameter(const std::vector<std::string>& w, ShaderParameter& p, std::
         return false;
     }
     p.arrayLength = int(length);
-    size_t expected = size_t(p.elementCount()) *
-                      (p.type == SLO_TYPE_STRING ? 1 : size_t(ShaderParameter::componentCount(p.type)));
+    size_t expected =
+        size_t(p.elementCount()) * (p.type == SLO_TYPE_STRING ? 1 : size_t(ShaderParameter::componentCount(p.type)));
     if (w.size() - 7 != expected) {
         reason = "expected " + std::to_string(expected) + " default values for \"" + p.name + "\"";
         return false;
@@ -105,16 +110,16 @@ bool parseParameter(const std::vector<std::string>& w, ShaderParameter& p, std::
 
 } // namespace sdlfile
 
-std::string SdlFile::toText(const ShaderDescription& d) {
+std::string SdlFile::toText(const ShaderDescription& d)
+{
     using namespace sdlfile;
     std::string out = "sdl " + std::to_string(version) + "\n";
     out += std::string("shader ") + ShaderDescription::kindName(d.kind) + " " + quoted(d.name) + "\n";
     for (const auto& annotation : d.annotations)
         out += "annotation " + quoted(annotation.first) + " " + quoted(annotation.second) + "\n";
     for (const ShaderParameter& p : d.parameters) {
-        out += "parameter " + quoted(p.name) + " " + ShaderParameter::typeName(p.type) +
-               (p.uniform ? " uniform" : " varying") + (p.output ? " output " : " input ") + quoted(p.space) +
-               " " + std::to_string(p.arrayLength);
+        out += "parameter " + quoted(p.name) + " " + ShaderParameter::typeName(p.type) + (p.uniform ? " uniform" : " varying") +
+               (p.output ? " output " : " input ") + quoted(p.space) + " " + std::to_string(p.arrayLength);
         for (const std::string& s : p.strings)
             out += " " + quoted(s);
         for (float f : p.floats)
@@ -124,7 +129,8 @@ std::string SdlFile::toText(const ShaderDescription& d) {
     return out + "end\n";
 }
 
-bool SdlFile::fromText(const std::string& text, ShaderDescription& description, std::string& error) {
+bool SdlFile::fromText(const std::string& text, ShaderDescription& description, std::string& error)
+{
     using namespace sdlfile;
     ShaderDescription d;
     std::istringstream in(text);
@@ -178,7 +184,8 @@ bool SdlFile::fromText(const std::string& text, ShaderDescription& description, 
     return fail("missing \"end\"");
 }
 
-bool SdlFile::write(const ShaderDescription& description, const std::string& path, std::string& error) {
+bool SdlFile::write(const ShaderDescription& description, const std::string& path, std::string& error)
+{
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
         error = path + ": " + file.errorString().toStdString();
@@ -192,7 +199,8 @@ bool SdlFile::write(const ShaderDescription& description, const std::string& pat
     return true;
 }
 
-bool SdlFile::read(const std::string& path, ShaderDescription& description, std::string& error) {
+bool SdlFile::read(const std::string& path, ShaderDescription& description, std::string& error)
+{
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         error = path + ": " + file.errorString().toStdString();

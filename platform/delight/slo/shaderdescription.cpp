@@ -12,21 +12,24 @@ const KindName shaderKindNames[] = {
 };
 } // namespace
 
-int ShaderDescription::kindFromName(const std::string& word) {
+int ShaderDescription::kindFromName(const std::string& word)
+{
     for (const KindName& entry : shaderKindNames)
         if (word == entry.name)
             return entry.kind;
     return SLO_KIND_NONE;
 }
 
-const char* ShaderDescription::kindName(int kind) {
+const char* ShaderDescription::kindName(int kind)
+{
     for (const KindName& entry : shaderKindNames)
         if (entry.kind == kind)
             return entry.name;
     return "unknown";
 }
 
-void ShaderDescription::setAnnotation(const std::string& key, const std::string& text) {
+void ShaderDescription::setAnnotation(const std::string& key, const std::string& text)
+{
     for (auto& annotation : annotations) {
         if (annotation.first == key) {
             annotation.second = text;
@@ -36,7 +39,7 @@ void ShaderDescription::setAnnotation(const std::string& key, const std::string&
     annotations.emplace_back(key, text);
 }
 
-bool ShaderDescription::operator==(const ShaderDescription& other) const {
-    return kind == other.kind && name == other.name && parameters == other.parameters &&
-           annotations == other.annotations;
+bool ShaderDescription::operator==(const ShaderDescription& other) const
+{
+    return kind == other.kind && name == other.name && parameters == other.parameters && annotations == other.annotations;
 }

@@ -5,14 +5,14 @@
 
 #include <QFileInfo>
 
-int ShaderinfoCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int ShaderinfoCommand::run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
     if (args.size() != 1 || args[0].empty()) {
         err << "usage: shaderinfo <compiled shader>\n";
         return 2;
     }
     std::string path = args[0];
-    if (!QFileInfo(QString::fromStdString(path)).isFile() &&
-        QFileInfo(QString::fromStdString(path + ".sdl")).isFile())
+    if (!QFileInfo(QString::fromStdString(path)).isFile() && QFileInfo(QString::fromStdString(path + ".sdl")).isFile())
         path += ".sdl";
     ShaderDescription description;
     std::string error;

@@ -4,7 +4,8 @@
 
 namespace shaderinfoformatter {
 
-std::string joined(const float* values, int count, const char* separator) {
+std::string joined(const float* values, int count, const char* separator)
+{
     std::string out;
     for (int i = 0; i < count; ++i)
         out += (i ? separator : "") + SloText::number(values[i]);
@@ -12,7 +13,8 @@ std::string joined(const float* values, int count, const char* separator) {
 }
 
 // One element: 0.5, "text", "rgb" [1 1 1], or matrix "current" (1,0,...).
-std::string element(const ShaderParameter& p, int index) {
+std::string element(const ShaderParameter& p, int index)
+{
     if (p.type == SLO_TYPE_STRING)
         return SloText::quoted(p.strings[size_t(index)]);
     int n = ShaderParameter::componentCount(p.type);
@@ -25,7 +27,8 @@ std::string element(const ShaderParameter& p, int index) {
 }
 
 // Array elements in shading-language form, as the type cast that reads them back.
-std::string arrayElement(const ShaderParameter& p, int index) {
+std::string arrayElement(const ShaderParameter& p, int index)
+{
     int n = ShaderParameter::componentCount(p.type);
     if (n != 3)
         return element(p, index);
@@ -35,7 +38,8 @@ std::string arrayElement(const ShaderParameter& p, int index) {
 
 } // namespace shaderinfoformatter
 
-std::string ShaderInfoFormatter::defaultValue(const ShaderParameter& p) {
+std::string ShaderInfoFormatter::defaultValue(const ShaderParameter& p)
+{
     if (p.arrayLength == 0)
         return shaderinfoformatter::element(p, 0);
     std::string out = "{";
@@ -44,11 +48,12 @@ std::string ShaderInfoFormatter::defaultValue(const ShaderParameter& p) {
     return out + "}";
 }
 
-std::string ShaderInfoFormatter::format(const ShaderDescription& d) {
+std::string ShaderInfoFormatter::format(const ShaderDescription& d)
+{
     std::string out = std::string(ShaderDescription::kindName(d.kind)) + " " + SloText::quoted(d.name) + "\n";
     for (const ShaderParameter& p : d.parameters) {
-        std::string type = std::string(p.output ? "output " : "") + "parameter " +
-                           (p.uniform ? "uniform " : "varying ") + ShaderParameter::typeName(p.type);
+        std::string type = std::string(p.output ? "output " : "") + "parameter " + (p.uniform ? "uniform " : "varying ") +
+                           ShaderParameter::typeName(p.type);
         if (p.arrayLength > 0)
             type += "[" + std::to_string(p.arrayLength) + "]";
         out += "    " + SloText::quoted(p.name) + " " + SloText::quoted(type) + "\n";

@@ -19,7 +19,8 @@ struct OpenShader {
     std::vector<std::vector<const char*>> stringPointers; // per parameter, for defaultstrings
     std::map<std::pair<size_t, int>, std::unique_ptr<slovissymdef>> elements;
 
-    explicit OpenShader(ShaderDescription d) : description(std::move(d)) {
+    explicit OpenShader(ShaderDescription d) : description(std::move(d))
+    {
         records.reserve(description.parameters.size());
         stringPointers.resize(description.parameters.size());
         for (size_t i = 0; i < description.parameters.size(); ++i) {
@@ -40,7 +41,8 @@ struct OpenShader {
         }
     }
 
-    slovissymdef* element(const slovissymdef* arg, int i) {
+    slovissymdef* element(const slovissymdef* arg, int i)
+    {
         if (records.empty() || arg < records.data() || arg >= records.data() + records.size())
             return nullptr;
         size_t index = size_t(arg - records.data());
@@ -65,12 +67,14 @@ struct QueryState {
     std::unique_ptr<OpenShader> shader;
 };
 
-QueryState& queryState() {
+QueryState& queryState()
+{
     static QueryState state;
     return state;
 }
 
-std::vector<std::string> candidateFiles(const std::vector<std::string>& searchPath, const std::string& name) {
+std::vector<std::string> candidateFiles(const std::vector<std::string>& searchPath, const std::string& name)
+{
     std::string file = name;
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".sdl") != 0)
         file += ".sdl";
@@ -84,7 +88,8 @@ std::vector<std::string> candidateFiles(const std::vector<std::string>& searchPa
 
 } // namespace sloquery
 
-int Slo_SetPath(const char* path) {
+int Slo_SetPath(const char* path)
+{
     if (!path)
         return -1;
     sloquery::QueryState& s = sloquery::queryState();
@@ -103,7 +108,8 @@ int Slo_SetPath(const char* path) {
     return 0;
 }
 
-int Slo_SetShader(const char* name) {
+int Slo_SetShader(const char* name)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.shader.reset();
@@ -122,25 +128,29 @@ int Slo_SetShader(const char* name) {
     return 1;
 }
 
-const char* Slo_GetName(void) {
+const char* Slo_GetName(void)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? s.shader->description.name.c_str() : nullptr;
 }
 
-int Slo_GetType(void) {
+int Slo_GetType(void)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? s.shader->description.kind : SLO_KIND_NONE;
 }
 
-int Slo_GetNArgs(void) {
+int Slo_GetNArgs(void)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? int(s.shader->records.size()) : -1;
 }
 
-slovissymdef* Slo_GetArgById(int i) {
+slovissymdef* Slo_GetArgById(int i)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shader || i < 1 || i > int(s.shader->records.size()))
@@ -148,7 +158,8 @@ slovissymdef* Slo_GetArgById(int i) {
     return &s.shader->records[size_t(i - 1)];
 }
 
-slovissymdef* Slo_GetArgByName(const char* name) {
+slovissymdef* Slo_GetArgByName(const char* name)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shader || !name)
@@ -159,19 +170,22 @@ slovissymdef* Slo_GetArgByName(const char* name) {
     return nullptr;
 }
 
-slovissymdef* Slo_GetArrayArgElement(slovissymdef* arg, int i) {
+slovissymdef* Slo_GetArrayArgElement(slovissymdef* arg, int i)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? s.shader->element(arg, i) : nullptr;
 }
 
-int Slo_GetNAnnotations(void) {
+int Slo_GetNAnnotations(void)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.shader ? int(s.shader->description.annotations.size()) : 0;
 }
 
-const char* Slo_GetAnnotationKeyById(int i) {
+const char* Slo_GetAnnotationKeyById(int i)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shader || i < 1 || i > int(s.shader->description.annotations.size()))
@@ -179,7 +193,8 @@ const char* Slo_GetAnnotationKeyById(int i) {
     return s.shader->description.annotations[size_t(i - 1)].first.c_str();
 }
 
-const char* Slo_GetAnnotationByKey(const char* key) {
+const char* Slo_GetAnnotationByKey(const char* key)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.shader || !key)
@@ -190,7 +205,8 @@ const char* Slo_GetAnnotationByKey(const char* key) {
     return nullptr;
 }
 
-void Slo_EndShader(void) {
+void Slo_EndShader(void)
+{
     sloquery::QueryState& s = sloquery::queryState();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.shader.reset();

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-std::string SloText::quoted(const std::string& text) {
+std::string SloText::quoted(const std::string& text)
+{
     std::string out = "\"";
     for (char c : text) {
         if (c == '\n') {
@@ -16,7 +17,8 @@ std::string SloText::quoted(const std::string& text) {
     return out + "\"";
 }
 
-std::string SloText::number(float value, int digits) {
+std::string SloText::number(float value, int digits)
+{
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(value));
     return buffer;

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <cstring>
 
-bool BakeFileReader::read(const std::string& path, std::vector<BakeSample>& samples, std::string& error) {
+bool BakeFileReader::read(const std::string& path, std::vector<BakeSample>& samples, std::string& error)
+{
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) {
         error = path + ": " + file.errorString().toStdString();
@@ -36,8 +37,7 @@ bool BakeFileReader::read(const std::string& path, std::vector<BakeSample>& samp
     std::vector<BakeSample> read(size_t(bytes / sampleBytes));
     for (BakeSample& s : read) {
         in >> s.u >> s.v >> s.r >> s.g >> s.b;
-        if (!std::isfinite(s.u) || !std::isfinite(s.v) || !std::isfinite(s.r) || !std::isfinite(s.g) ||
-            !std::isfinite(s.b))
+        if (!std::isfinite(s.u) || !std::isfinite(s.v) || !std::isfinite(s.r) || !std::isfinite(s.g) || !std::isfinite(s.b))
             return fail("bake file holds a value that is not a number");
     }
     if (in.status() != QDataStream::Ok)

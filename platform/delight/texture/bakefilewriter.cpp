@@ -13,7 +13,8 @@ struct BakeFileWriter::Private {
 BakeFileWriter::BakeFileWriter() = default;
 BakeFileWriter::~BakeFileWriter() = default;
 
-bool BakeFileWriter::open(const std::string& path) {
+bool BakeFileWriter::open(const std::string& path)
+{
     d = std::make_unique<Private>();
     d->file.setFileName(QString::fromStdString(path));
     if (!d->file.open(QIODevice::WriteOnly)) {
@@ -29,12 +30,14 @@ bool BakeFileWriter::open(const std::string& path) {
     return true;
 }
 
-void BakeFileWriter::add(const BakeSample& s) {
+void BakeFileWriter::add(const BakeSample& s)
+{
     if (d)
         d->stream << s.u << s.v << s.r << s.g << s.b;
 }
 
-bool BakeFileWriter::close() {
+bool BakeFileWriter::close()
+{
     if (!d) {
         if (m_error.empty())
             m_error = "bake file not open";

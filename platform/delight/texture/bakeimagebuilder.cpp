@@ -11,25 +11,27 @@ struct Accumulator {
     int count = 0;
 };
 
-int pixelIndex(float coordinate, int size) {
+int pixelIndex(float coordinate, int size)
+{
     return std::min(size - 1, int(std::floor(coordinate * float(size))));
 }
 
-quint16 channel(float value) {
+quint16 channel(float value)
+{
     return quint16(std::lround(std::clamp(value, 0.0f, 1.0f) * 65535.0f));
 }
 
 } // namespace bakeimagebuilder
 
-QImage BakeImageBuilder::build(const std::vector<BakeSample>& samples, int size) {
+QImage BakeImageBuilder::build(const std::vector<BakeSample>& samples, int size)
+{
     const size_t pixels = size_t(size) * size_t(size);
     std::vector<bakeimagebuilder::Accumulator> sums(pixels);
     for (const BakeSample& s : samples) {
         if (s.u < 0 || s.u > 1 || s.v < 0 || s.v > 1)
             continue;
-        bakeimagebuilder::Accumulator& a =
-            sums[size_t(bakeimagebuilder::pixelIndex(s.v, size)) * size_t(size) +
-                 size_t(bakeimagebuilder::pixelIndex(s.u, size))];
+        bakeimagebuilder::Accumulator& a = sums[size_t(bakeimagebuilder::pixelIndex(s.v, size)) * size_t(size) +
+                                                size_t(bakeimagebuilder::pixelIndex(s.u, size))];
         a.r += s.r;
         a.g += s.g;
         a.b += s.b;

@@ -8,13 +8,15 @@ namespace tdlmakecommand {
 const char usage[] = "usage: tdlmake [-mode periodic|clamp|black] [-envlatl] [-ushort] [-nomipmap] "
                      "[-bakeres <N>] <input> <output>";
 
-int usageError(std::ostream& err, const std::string& reason) {
+int usageError(std::ostream& err, const std::string& reason)
+{
     err << "tdlmake: " << reason << "\n" << usage << "\n";
     return 2;
 }
 } // namespace tdlmakecommand
 
-int TdlmakeCommand::run(const std::vector<std::string>& args, std::ostream& err) {
+int TdlmakeCommand::run(const std::vector<std::string>& args, std::ostream& err)
+{
     TextureMaker::Options options;
     std::vector<std::string> files;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -31,11 +33,10 @@ int TdlmakeCommand::run(const std::vector<std::string>& args, std::ostream& err)
             }
             char* end = nullptr;
             long resolution = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || resolution < 1 ||
-                resolution > TextureMaker::maxBakeResolution)
+            if (value.empty() || *end != '\0' || resolution < 1 || resolution > TextureMaker::maxBakeResolution)
                 return tdlmakecommand::usageError(err, "-bakeres needs a size from 1 to " +
-                                                           std::to_string(TextureMaker::maxBakeResolution) +
-                                                           ", not \"" + value + "\"");
+                                                           std::to_string(TextureMaker::maxBakeResolution) + ", not \"" + value +
+                                                           "\"");
             options.bakeResolution = int(resolution);
         } else if (arg == "-ushort") {
             options.sixteenBit = true;

@@ -13,7 +13,8 @@ namespace texturemaker {
 const char* const modes[] = {"periodic", "clamp", "black"};
 const int maxSize = 16384;
 
-bool loadImage(const std::string& path, QImage& image, std::string& error) {
+bool loadImage(const std::string& path, QImage& image, std::string& error)
+{
     if (TiffImageFile::isTiff(path))
         return TiffImageFile::read(path, image, error);
     QImageReader reader(QString::fromStdString(path));
@@ -28,26 +29,29 @@ bool loadImage(const std::string& path, QImage& image, std::string& error) {
     return true;
 }
 
-std::vector<QImage> mipLevels(const QImage& image, bool mipmaps) {
+std::vector<QImage> mipLevels(const QImage& image, bool mipmaps)
+{
     std::vector<QImage> levels{image};
     while (mipmaps && (levels.back().width() > 1 || levels.back().height() > 1)) {
         const QImage& last = levels.back();
-        levels.push_back(last.scaled(std::max(1, last.width() / 2), std::max(1, last.height() / 2),
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        levels.push_back(last.scaled(std::max(1, last.width() / 2), std::max(1, last.height() / 2), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation));
     }
     return levels;
 }
 
 } // namespace texturemaker
 
-bool TextureMaker::isMode(const std::string& mode) {
+bool TextureMaker::isMode(const std::string& mode)
+{
     for (const char* known : texturemaker::modes)
         if (mode == known)
             return true;
     return false;
 }
 
-std::string TextureMaker::description(const Options& options) {
+std::string TextureMaker::description(const Options& options)
+{
     std::string text = "tdl 1 mode=" + options.mode;
     if (options.latLong)
         text += " envlatl";
@@ -56,8 +60,9 @@ std::string TextureMaker::description(const Options& options) {
     return text;
 }
 
-bool TextureMaker::make(const std::string& input, const std::string& output, const Options& options,
-                        std::string& error, std::string& warning) {
+bool TextureMaker::make(const std::string& input, const std::string& output, const Options& options, std::string& error,
+                        std::string& warning)
+{
     if (!isMode(options.mode)) {
         error = "unknown mode \"" + options.mode + "\"";
         return false;

@@ -19,8 +19,8 @@ public:
     static bool isMode(const std::string& mode);
     // False with error set when the input cannot be read or the output not written;
     // warning is set for a result made with a fallback (an empty bake file gives a black image).
-    static bool make(const std::string& input, const std::string& output, const Options& options,
-                     std::string& error, std::string& warning);
+    static bool make(const std::string& input, const std::string& output, const Options& options, std::string& error,
+                     std::string& warning);
     // The texture's description tag: "tdl 1 mode=<mode>" plus " envlatl" or " bake".
     static std::string description(const Options& options);
 };

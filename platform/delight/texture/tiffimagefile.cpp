@@ -20,7 +20,8 @@ const uint32_t maxSide = 16384;
 
 thread_local std::string lastTiffError;
 
-void collectError(const char* module, const char* format, va_list args) {
+void collectError(const char* module, const char* format, va_list args)
+{
     char buffer[512];
     std::vsnprintf(buffer, sizeof buffer, format, args);
     lastTiffError = buffer;
@@ -29,7 +30,8 @@ void collectError(const char* module, const char* format, va_list args) {
 void ignoreWarning(const char*, const char*, va_list) {}
 
 // libtiff reports through process-wide handlers; route them into the error texts.
-void installHandlers() {
+void installHandlers()
+{
     static bool installed = false;
     if (!installed) {
         TIFFSetErrorHandler(collectError);
@@ -43,7 +45,8 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
-TiffHandle openTiff(const std::string& path, const char* mode, std::string& error) {
+TiffHandle openTiff(const std::string& path, const char* mode, std::string& error)
+{
     installHandlers();
     lastTiffError.clear();
     TiffHandle tif(TIFFOpen(path.c_str(), mode));
@@ -53,7 +56,8 @@ TiffHandle openTiff(const std::string& path, const char* mode, std::string& erro
 }
 
 // One row of the level packed as the file stores it: RGB or RGBA, 8 or 16 bits.
-void packRow(const QImage& image, int y, int samples, int bytesPerSample, uint8_t* out) {
+void packRow(const QImage& image, int y, int samples, int bytesPerSample, uint8_t* out)
+{
     const uint8_t* in = image.constScanLine(y);
     const int pixelBytes = 4 * bytesPerSample;
     const int keep = samples * bytesPerSample;
@@ -61,9 +65,10 @@ void packRow(const QImage& image, int y, int samples, int bytesPerSample, uint8_
         std::memcpy(out + x * keep, in + x * pixelBytes, size_t(keep));
 }
 
-bool writeLevel(TIFF* tif, const QImage& source, const TiffImageFile::WriteOptions& o, bool reduced) {
-    const QImage image = source.convertToFormat(o.sixteenBit ? QImage::Format_RGBA64_Premultiplied
-                                                             : QImage::Format_RGBA8888_Premultiplied);
+bool writeLevel(TIFF* tif, const QImage& source, const TiffImageFile::WriteOptions& o, bool reduced)
+{
+    const QImage image =
+        source.convertToFormat(o.sixteenBit ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBA8888_Premultiplied);
     const int samples = o.alpha ? 4 : 3;
     const int bytesPerSample = o.sixteenBit ? 2 : 1;
     const int rowBytes = image.width() * samples * bytesPerSample;
@@ -103,8 +108,7 @@ bool writeLevel(TIFF* tif, const QImage& source, const TiffImageFile::WriteOptio
             int width = std::min(tileSize, image.width() - tx);
             for (int y = 0; y < std::min(tileSize, image.height() - ty); ++y) {
                 packRow(image, ty + y, samples, bytesPerSample, row.data());
-                std::memcpy(&tile[size_t(y * tileSize * pixelBytes)], &row[size_t(tx * pixelBytes)],
-                            size_t(width * pixelBytes));
+                std::memcpy(&tile[size_t(y * tileSize * pixelBytes)], &row[size_t(tx * pixelBytes)], size_t(width * pixelBytes));
             }
             if (TIFFWriteTile(tif, tile.data(), uint32_t(tx), uint32_t(ty), 0, 0) < 0)
                 return false;
@@ -115,16 +119,18 @@ bool writeLevel(TIFF* tif, const QImage& source, const TiffImageFile::WriteOptio
 
 } // namespace tiffimagefile
 
-bool TiffImageFile::isTiff(const std::string& path) {
+bool TiffImageFile::isTiff(const std::string& path)
+{
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray head = file.read(4);
-    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) ||
-           head == QByteArray("II+\0", 4) || head == QByteArray("MM\0+", 4);
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) || head == QByteArray("II+\0", 4) ||
+           head == QByteArray("MM\0+", 4);
 }
 
-bool TiffImageFile::read(const std::string& path, QImage& image, std::string& error) {
+bool TiffImageFile::read(const std::string& path, QImage& image, std::string& error)
+{
     tiffimagefile::TiffHandle tif = tiffimagefile::openTiff(path, "r", error);
     if (!tif)
         return false;
@@ -144,8 +150,7 @@ bool TiffImageFile::read(const std::string& path, QImage& image, std::string& er
     std::vector<uint32_t> raster(size_t(width) * height);
     if (!TIFFReadRGBAImageOriented(tif.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
         error = path + ": " +
-                (tiffimagefile::lastTiffError.empty() ? std::string("unreadable TIFF image")
-                                                      : tiffimagefile::lastTiffError);
+                (tiffimagefile::lastTiffError.empty() ? std::string("unreadable TIFF image") : tiffimagefile::lastTiffError);
         return false;
     }
     for (uint32_t y = 0; y < height; ++y) {
@@ -162,7 +167,8 @@ bool TiffImageFile::read(const std::string& path, QImage& image, std::string& er
     return true;
 }
 
-bool TiffImageFile::readInfo(const std::string& path, Info& info, std::string& error) {
+bool TiffImageFile::readInfo(const std::string& path, Info& info, std::string& error)
+{
     tiffimagefile::TiffHandle tif = tiffimagefile::openTiff(path, "r", error);
     if (!tif)
         return false;
@@ -179,13 +185,13 @@ bool TiffImageFile::readInfo(const std::string& path, Info& info, std::string& e
     info.samplesPerPixel = samples;
     info.tiled = TIFFIsTiled(tif.get()) != 0;
     info.levels = int(TIFFNumberOfDirectories(tif.get()));
-    info.description =
-        TIFFGetField(tif.get(), TIFFTAG_IMAGEDESCRIPTION, &description) && description ? description : "";
+    info.description = TIFFGetField(tif.get(), TIFFTAG_IMAGEDESCRIPTION, &description) && description ? description : "";
     return true;
 }
 
-bool TiffImageFile::write(const std::string& path, const std::vector<QImage>& levels,
-                          const WriteOptions& options, std::string& error) {
+bool TiffImageFile::write(const std::string& path, const std::vector<QImage>& levels, const WriteOptions& options,
+                          std::string& error)
+{
     if (levels.empty() || levels.front().isNull()) {
         error = path + ": no image to write";
         return false;
@@ -203,16 +209,15 @@ bool TiffImageFile::write(const std::string& path, const std::vector<QImage>& le
             return false;
         for (size_t i = 0; i < levels.size(); ++i) {
             if (!tiffimagefile::writeLevel(tif.get(), levels[i], options, i > 0)) {
-                error = path + ": " +
-                        (tiffimagefile::lastTiffError.empty() ? std::string("cannot write TIFF data")
-                                                              : tiffimagefile::lastTiffError);
+                error =
+                    path + ": " +
+                    (tiffimagefile::lastTiffError.empty() ? std::string("cannot write TIFF data") : tiffimagefile::lastTiffError);
                 return false;
             }
         }
     }
     // The temporary file is private to its owner; the texture is an ordinary file.
-    QFile::setPermissions(temporary.fileName(),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(temporary.fileName(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(temporaryPath.c_str(), path.c_str()) != 0) {
         error = path + ": " + std::strerror(errno);
         return false;

@@ -1,5 +1,6 @@
 #include "dlribdepends.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     return DlRibDepends::run(argc, argv);
 }

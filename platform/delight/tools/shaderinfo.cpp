@@ -4,7 +4,8 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     return ShaderinfoCommand::run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

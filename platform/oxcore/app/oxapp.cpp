@@ -3,12 +3,12 @@
 #include "oxactionmgr.h"
 #include "oxclassfactory.h"
 #include "oxcontentmgr.h"
+#include "oxcoreclasses.h"
 #include "oxcoreuiclasses.h"
 #include "oxfileioclasses.h"
 #include "oxhelpmgr.h"
 #include "oximagemgr.h"
 #include "oximportmgr.h"
-#include "oxcoreclasses.h"
 #include "oxlogevent.h"
 #include "oxmainwindow.h"
 #include "oxpanemgr.h"
@@ -39,8 +39,8 @@
 #include <QThread>
 #include <QUuid>
 #include <atomic>
-#include <mutex>
 #include <cstdio>
+#include <mutex>
 #include <unistd.h>
 
 OxApp* oxApp = nullptr;
@@ -165,8 +165,8 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
 
     d->stage = findStageFolder();
     const QString appData = qEnvironmentVariable("NUVORA_APPDATA");
-    d->appData = ensureFolder(QDir::cleanPath(
-        !appData.isEmpty() ? appData : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    d->appData = ensureFolder(
+        QDir::cleanPath(!appData.isEmpty() ? appData : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     d->temp = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("nuvora-XXXXXX")));
     d->terminal = std::make_unique<OxTerminalProgress>(d->headless && isatty(fileno(stderr)));
     d->undoStack = std::make_unique<OxUndoStack>();
@@ -263,8 +263,8 @@ bool OxApp::runScriptFile(const QString& path)
     if (script.execute(d->engine))
         return true;
     if (d->headless)
-        std::fprintf(stderr, "Script error in %s line %d: %s\n", path.toLocal8Bit().constData(),
-                     script.getErrorLine(), script.getError().toLocal8Bit().constData());
+        std::fprintf(stderr, "Script error in %s line %d: %s\n", path.toLocal8Bit().constData(), script.getErrorLine(),
+                     script.getError().toLocal8Bit().constData());
     return false;
 }
 
@@ -442,8 +442,7 @@ QString OxApp::getTempFilename() const
 {
     const QDir temp(getTempPath());
     for (;;) {
-        const QString candidate =
-            temp.filePath(QStringLiteral("ox") + QUuid::createUuid().toString(QUuid::Id128).left(12));
+        const QString candidate = temp.filePath(QStringLiteral("ox") + QUuid::createUuid().toString(QUuid::Id128).left(12));
         if (!QFileInfo::exists(candidate))
             return candidate;
     }

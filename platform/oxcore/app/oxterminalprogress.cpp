@@ -15,8 +15,8 @@ void OxTerminalProgress::update(const QString& text, int value, int steps)
     m_lastPercent = percent;
     const int width = 30;
     const int filled = percent * width / 100;
-    std::fprintf(stderr, "\r[%s%s] %3d%% %s", QByteArray(filled, '#').constData(),
-                 QByteArray(width - filled, ' ').constData(), percent, text.toLocal8Bit().constData());
+    std::fprintf(stderr, "\r[%s%s] %3d%% %s", QByteArray(filled, '#').constData(), QByteArray(width - filled, ' ').constData(),
+                 percent, text.toLocal8Bit().constData());
     std::fflush(stderr);
     m_drawn = true;
 }

@@ -12,8 +12,7 @@ OXCORE_EXPORT QString oxAssertCastFailure(const char* expectedClass, const QObje
 // qobject_cast for objects restored from files: null gives null, an object of class T
 // (or derived) is returned cast, any other object throws the QString
 // "Failure to cast OxAssertCast".
-template <class T>
-T* OxAssertCast(QObject* object)
+template <class T> T* OxAssertCast(QObject* object)
 {
     if (!object)
         return nullptr;

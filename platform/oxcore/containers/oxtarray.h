@@ -11,8 +11,7 @@
 // error reported as "file(line): Illegal array index in OxTArray::at()" and the first
 // element is used instead; with no element to fall back on the message is thrown as a
 // QString. Storage grows in steps of at least `growBy` elements.
-template <typename T>
-class OxTArray {
+template <typename T> class OxTArray {
 public:
     explicit OxTArray(int growBy = 8) : OxTArray(growBy, "OxTArray") {}
 

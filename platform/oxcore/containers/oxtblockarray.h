@@ -8,8 +8,7 @@
 // lists grow without copying. The block size is the smallest power of two not below the
 // requested size. Errors are thrown as C strings (const char*): a bad index or a failed
 // allocation.
-template <typename T>
-class OxTBlockArray {
+template <typename T> class OxTBlockArray {
 public:
     explicit OxTBlockArray(int blockSize = 256)
     {
@@ -52,10 +51,7 @@ private:
         return slot(index);
     }
 
-    T& slot(int index) const
-    {
-        return m_blocks[size_t(index >> m_shift)][size_t(index & (getBlockSize() - 1))];
-    }
+    T& slot(int index) const { return m_blocks[size_t(index >> m_shift)][size_t(index & (getBlockSize() - 1))]; }
 
     std::vector<std::unique_ptr<T[]>> m_blocks;
     int m_shift = 0;

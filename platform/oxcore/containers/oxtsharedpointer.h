@@ -4,8 +4,7 @@
 
 // Owning pointer to an intrusively counted object (an OxRefCountedItem): holding one keeps
 // a reference; the object goes when the last pointer to it does. Compares by address.
-template <typename T>
-class OxTSharedPointer {
+template <typename T> class OxTSharedPointer {
 public:
     OxTSharedPointer(T* object = nullptr) : m_object(object) { acquire(); }
     OxTSharedPointer(const OxTSharedPointer& other) : m_object(other.m_object) { acquire(); }

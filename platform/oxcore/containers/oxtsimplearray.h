@@ -6,8 +6,7 @@
 
 // Growable array of plain, memcpy-able values (ints, floats, small POD records),
 // so that getPtr() can be handed to code that reads raw memory.
-template <typename T>
-class OxTSimpleArray : public OxTArray<T> {
+template <typename T> class OxTSimpleArray : public OxTArray<T> {
     static_assert(std::is_trivially_copyable<T>::value, "OxTSimpleArray holds plain values only");
     static_assert(!std::is_same<T, bool>::value, "OxTSimpleArray<bool> would have no contiguous storage");
 

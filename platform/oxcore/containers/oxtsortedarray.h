@@ -3,8 +3,7 @@
 #include "oxtarray.h"
 
 // Array kept in ascending order (by operator<); equal elements keep their insertion order.
-template <typename T>
-class OxTSortedArray : protected OxTArray<T> {
+template <typename T> class OxTSortedArray : protected OxTArray<T> {
 public:
     explicit OxTSortedArray(int growBy = 8) : OxTArray<T>(growBy, "OxTSortedArray") {}
 

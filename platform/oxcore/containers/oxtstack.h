@@ -3,8 +3,7 @@
 #include "oxtarray.h"
 
 // Last-in first-out stack on the core array.
-template <typename T>
-class OxTStack : protected OxTArray<T> {
+template <typename T> class OxTStack : protected OxTArray<T> {
 public:
     explicit OxTStack(int growBy = 32) : OxTArray<T>(growBy, "OxTStack") {}
 

@@ -18,9 +18,7 @@ int oxAxisIndex(const QString& name, int fallback)
 }
 } // namespace
 
-OxAxisConverter::OxAxisConverter(int conversionType) : m_type(conversionType)
-{
-}
+OxAxisConverter::OxAxisConverter(int conversionType) : m_type(conversionType) {}
 
 void OxAxisConverter::setConversion(const OxSettings& settings)
 {

@@ -20,8 +20,7 @@ OxContentMgr::OxContentMgr()
 void OxContentMgr::setPoserDirectories(const QStringList& folders)
 {
     m_poserFolders = folders;
-    OxAppSettings(QLatin1String(oxcontentmgr::settingsGroup))
-        .setValue(QLatin1String(oxcontentmgr::poserFoldersKey), folders);
+    OxAppSettings(QLatin1String(oxcontentmgr::settingsGroup)).setValue(QLatin1String(oxcontentmgr::poserFoldersKey), folders);
 }
 
 QString OxContentMgr::getBuiltInContentDirectoryPath() const
@@ -34,8 +33,11 @@ bool OxContentMgr::getTypeForContentFile(const QString& path, ContentType& type)
     static const struct {
         const char* folder;
         ContentType type;
-    } libraries[] = {{"character", FigureContent}, {"clothing", ClothingContent}, {"hair", HairContent},
-                     {"props", PropContent},       {"pose", PoseContent}};
+    } libraries[] = {{"character", FigureContent},
+                     {"clothing", ClothingContent},
+                     {"hair", HairContent},
+                     {"props", PropContent},
+                     {"pose", PoseContent}};
     QString lower = path.toLower();
     lower.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QLatin1String marker("/runtime/libraries/");

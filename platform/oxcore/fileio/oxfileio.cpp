@@ -19,9 +19,7 @@ QStringList& oxFileIOReports()
 }
 } // namespace
 
-OxFileIO::OxFileIO(QObject* parent) : OxBase(parent)
-{
-}
+OxFileIO::OxFileIO(QObject* parent) : OxBase(parent) {}
 
 OxFileIO::~OxFileIO() = default;
 
@@ -30,9 +28,7 @@ OxFileIOFrame* OxFileIO::getOptionsFrame()
     return nullptr;
 }
 
-void OxFileIO::getDefaultOptions(OxFileIOSettings&)
-{
-}
+void OxFileIO::getDefaultOptions(OxFileIOSettings&) {}
 
 bool OxFileIO::getOptions(OxFileIOSettings& options, bool useInterface)
 {
@@ -84,7 +80,6 @@ QStringList OxFileIO::takeReports()
     reports.swap(oxFileIOReports());
     return reports;
 }
-
 
 int OxFileIO::fileNameStart(const QString& path)
 {

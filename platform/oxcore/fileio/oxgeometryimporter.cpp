@@ -9,9 +9,7 @@
 
 #include <memory>
 
-OxGeometryImporter::OxGeometryImporter(QObject* parent) : OxImporter(parent)
-{
-}
+OxGeometryImporter::OxGeometryImporter(QObject* parent) : OxImporter(parent) {}
 
 OxGeometryImporter::~OxGeometryImporter() = default;
 

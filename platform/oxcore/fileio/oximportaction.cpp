@@ -5,9 +5,7 @@
 #include "oximportmgr.h"
 #include "oxmainwindow.h"
 
-OxImportAction::OxImportAction() : OxAction(tr("Import..."), tr("Import a file into the scene"))
-{
-}
+OxImportAction::OxImportAction() : OxAction(tr("Import..."), tr("Import a file into the scene")) {}
 
 QString OxImportAction::getActionGroup() const
 {

@@ -1,8 +1,6 @@
 #include "oximporter.h"
 
-OxImporter::OxImporter(QObject* parent) : OxFileIO(parent)
-{
-}
+OxImporter::OxImporter(QObject* parent) : OxFileIO(parent) {}
 
 OxImporter::~OxImporter() = default;
 

@@ -10,13 +10,7 @@ class OXCORE_EXPORT OxImporter : public OxFileIO {
     Q_OBJECT
 public:
     // Result codes of read(); importers may return codes of their own.
-    enum ReadResult : unsigned {
-        ReadOk = 0,
-        NotRecognised = 96,
-        ReadFailed = 98,
-        ReadCancelled = 100,
-        CannotOpen = 512
-    };
+    enum ReadResult : unsigned { ReadOk = 0, NotRecognised = 96, ReadFailed = 98, ReadCancelled = 100, CannotOpen = 512 };
     Q_ENUM(ReadResult)
 
     explicit OxImporter(QObject* parent = nullptr);

@@ -9,9 +9,7 @@
 
 #include <memory>
 
-OxImportMgr::OxImportMgr(QObject* parent) : QObject(parent)
-{
-}
+OxImportMgr::OxImportMgr(QObject* parent) : QObject(parent) {}
 
 OxImportMgr::~OxImportMgr() = default;
 
@@ -88,8 +86,9 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
     if (result == OxImporter::ReadOk)
         return result;
     if (reports.isEmpty())
-        reportFailure(path, result == OxImporter::CannotOpen ? tr("the file cannot be opened")
-                                                             : tr("the importer failed with code %1").arg(result),
+        reportFailure(path,
+                      result == OxImporter::CannotOpen ? tr("the file cannot be opened")
+                                                       : tr("the importer failed with code %1").arg(result),
                       askOptions);
     else
         reportFailure(path, reports.join(QLatin1Char('\n')), askOptions, false);

@@ -16,8 +16,7 @@ OxInFile::OxInFile(const QString& fileName) : m_fileName(fileName) {}
 
 OxInFile::~OxInFile() = default;
 
-template <class T>
-T OxInFile::readLittleEndian()
+template <class T> T OxInFile::readLittleEndian()
 {
     require(int(sizeof(T)));
     T value = qFromLittleEndian<T>(m_data.constData() + m_pos);
@@ -42,8 +41,8 @@ void OxInFile::readHeader()
     if (!file.open(QIODevice::ReadOnly))
         throw OxSceneFileError(QStringLiteral("cannot open the file: %1").arg(file.errorString()));
     m_data = file.readAll();
-    if (m_data.size() < OxSceneFileFormat::kHeaderSize
-        || memcmp(m_data.constData(), OxSceneFileFormat::kMagic, sizeof(OxSceneFileFormat::kMagic)) != 0)
+    if (m_data.size() < OxSceneFileFormat::kHeaderSize ||
+        memcmp(m_data.constData(), OxSceneFileFormat::kMagic, sizeof(OxSceneFileFormat::kMagic)) != 0)
         throw OxSceneFileError(QStringLiteral("not a scene file"));
     m_pos = sizeof(OxSceneFileFormat::kMagic);
     m_version = readLittleEndian<quint32>();
@@ -164,9 +163,8 @@ OxBase* OxInFile::readObjectRecord(const std::function<OxBase*(const QString&)>&
     }
     m_objectStack.removeLast();
     if (const int code = object->finishLoad(this))
-        throw OxSceneFileError(QStringLiteral("%1 \"%2\" could not be completed (code %3)")
-                                   .arg(className, object->getName())
-                                   .arg(code));
+        throw OxSceneFileError(
+            QStringLiteral("%1 \"%2\" could not be completed (code %3)").arg(className, object->getName()).arg(code));
     return object;
 }
 
@@ -240,8 +238,7 @@ QByteArray OxInFile::readByteArray()
     return bytes;
 }
 
-template <class T>
-QVector<T> OxInFile::readArray(int expected)
+template <class T> QVector<T> OxInFile::readArray(int expected)
 {
     static_assert(sizeof(T) == 4, "scene file arrays hold 32-bit values");
     const quint32 count = readUInt();

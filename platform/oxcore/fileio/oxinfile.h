@@ -77,10 +77,8 @@ private:
     OxBase* createObject(const QString& className);
     void require(int bytes) const;
     int limit() const;
-    template <class T>
-    T readLittleEndian();
-    template <class T>
-    QVector<T> readArray(int expected);
+    template <class T> T readLittleEndian();
+    template <class T> QVector<T> readArray(int expected);
 
     QString m_fileName;
     QString m_error;

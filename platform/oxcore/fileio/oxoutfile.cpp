@@ -12,8 +12,7 @@ OxOutFile::OxOutFile(const QString& fileName) : m_fileName(fileName) {}
 
 OxOutFile::~OxOutFile() = default;
 
-template <class T>
-void OxOutFile::writeLittleEndian(T value)
+template <class T> void OxOutFile::writeLittleEndian(T value)
 {
     T le = qToLittleEndian(value);
     writeRaw(&le, sizeof(T));

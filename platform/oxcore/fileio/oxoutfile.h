@@ -58,8 +58,7 @@ public:
 private:
     quint32 objectId(const OxBase* object);
     void writeRaw(const void* data, int size);
-    template <class T>
-    void writeLittleEndian(T value);
+    template <class T> void writeLittleEndian(T value);
 
     QString m_fileName;
     QString m_error;

@@ -1,8 +1,6 @@
 #include "oxsavefilter.h"
 
-OxSaveFilter::OxSaveFilter(const QString& description, QObject* parent) : OxFileIO(parent), m_description(description)
-{
-}
+OxSaveFilter::OxSaveFilter(const QString& description, QObject* parent) : OxFileIO(parent), m_description(description) {}
 
 OxSaveFilter::~OxSaveFilter() = default;
 

@@ -32,8 +32,7 @@ int OxMap::appendIntValue(int value)
 
 bool OxMap::operator==(const OxMap& other) const
 {
-    if (m_type != other.m_type || m_label != other.m_label || m_ints != other.m_ints
-        || m_points.size() != other.m_points.size())
+    if (m_type != other.m_type || m_label != other.m_label || m_ints != other.m_ints || m_points.size() != other.m_points.size())
         return false;
     for (int i = 0; i < m_points.size(); ++i)
         if (m_points.at(i).x != other.m_points.at(i).x || m_points.at(i).y != other.m_points.at(i).y)

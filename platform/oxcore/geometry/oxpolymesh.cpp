@@ -9,8 +9,7 @@
 namespace {
 // Facets are stored as plain int records: per corner vertex, UV and normal
 // index, then the material.
-template <class Facet, int N>
-std::vector<int> oxPackFacets(const std::vector<Facet>& facets)
+template <class Facet, int N> std::vector<int> oxPackFacets(const std::vector<Facet>& facets)
 {
     std::vector<int> packed;
     packed.reserve(facets.size() * (3 * N + 1));
@@ -23,8 +22,7 @@ std::vector<int> oxPackFacets(const std::vector<Facet>& facets)
     return packed;
 }
 
-template <class Facet, int N>
-std::vector<Facet> oxUnpackFacets(const QVector<int>& packed)
+template <class Facet, int N> std::vector<Facet> oxUnpackFacets(const QVector<int>& packed)
 {
     constexpr int kRecord = 3 * N + 1;
     if (packed.size() % kRecord)
@@ -142,8 +140,7 @@ bool OxPolyMesh::cornerValid(int vertex, int uv, int normal) const
 {
     const OxMap* uvs = getUVs();
     const int numUVs = uvs ? uvs->getNumValues() : 0;
-    return vertex >= 0 && vertex < getNumVertices() && uv >= -1 && uv < numUVs && normal >= -1
-           && normal < m_normals.size();
+    return vertex >= 0 && vertex < getNumVertices() && uv >= -1 && uv < numUVs && normal >= -1 && normal < m_normals.size();
 }
 
 bool OxPolyMesh::finishFace()
@@ -166,8 +163,12 @@ bool OxPolyMesh::finishFace()
     };
     for (int group : qAsConst(m_activeGroups)) {
         OxFaceGroup& g = m_faceGroups[size_t(group)];
-        (corners == 3 ? g.m_tris : corners == 4 ? g.m_quads : g.m_polys)
-            .append(corners == 3 ? getNumTris() : corners == 4 ? getNumQuads() : getNumPolys());
+        (corners == 3   ? g.m_tris
+         : corners == 4 ? g.m_quads
+                        : g.m_polys)
+            .append(corners == 3   ? getNumTris()
+                    : corners == 4 ? getNumQuads()
+                                   : getNumPolys());
     }
     if (corners == 3) {
         OxTriangle t;
@@ -253,8 +254,7 @@ OxPolyMesh* OxPolyMesh::createMeshFromGroup(int group, OxTSimpleArray<int>& vert
         addFacet(m_quads[size_t(q)].vertex, m_quads[size_t(q)].uv, 4, m_quads[size_t(q)].material);
     for (int p : faceGroup->getPolys()) {
         const OxPolygon& polygon = m_polys[size_t(p)];
-        addFacet(&m_polyVertices[size_t(polygon.first)], &m_polyUVs[size_t(polygon.first)], polygon.count,
-                 polygon.material);
+        addFacet(&m_polyVertices[size_t(polygon.first)], &m_polyUVs[size_t(polygon.first)], polygon.count, polygon.material);
     }
     mesh->finishEdit();
     return mesh;
@@ -286,8 +286,7 @@ bool OxPolyMesh::isValid(QString* problem) const
         auto inRange = [](const QVector<int>& list, size_t count) {
             return std::all_of(list.cbegin(), list.cend(), [count](int i) { return i >= 0 && size_t(i) < count; });
         };
-        if (!inRange(g.m_tris, m_tris.size()) || !inRange(g.m_quads, m_quads.size())
-            || !inRange(g.m_polys, m_polys.size()))
+        if (!inRange(g.m_tris, m_tris.size()) || !inRange(g.m_quads, m_quads.size()) || !inRange(g.m_polys, m_polys.size()))
             return fail(QStringLiteral("face group %1 refers to a missing facet").arg(g.getName()));
     }
     return true;
@@ -295,10 +294,9 @@ bool OxPolyMesh::isValid(QString* problem) const
 
 bool OxPolyMesh::sameFacetsAs(const OxPolyMesh& other) const
 {
-    return oxPackFacets<OxTriangle, 3>(m_tris) == oxPackFacets<OxTriangle, 3>(other.m_tris)
-           && oxPackFacets<OxQuad, 4>(m_quads) == oxPackFacets<OxQuad, 4>(other.m_quads)
-           && m_polyVertices == other.m_polyVertices && m_polyUVs == other.m_polyUVs
-           && m_faceGroups == other.m_faceGroups;
+    return oxPackFacets<OxTriangle, 3>(m_tris) == oxPackFacets<OxTriangle, 3>(other.m_tris) &&
+           oxPackFacets<OxQuad, 4>(m_quads) == oxPackFacets<OxQuad, 4>(other.m_quads) && m_polyVertices == other.m_polyVertices &&
+           m_polyUVs == other.m_polyUVs && m_faceGroups == other.m_faceGroups;
 }
 
 void OxPolyMesh::save(OxOutFile* file)

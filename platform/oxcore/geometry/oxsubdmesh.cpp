@@ -67,8 +67,7 @@ OxSubDLevel oxSubdivide(const OxSubDLevel& in)
         const OxVec3 b = in.vertices.at(edgeEnds.at(e).second);
         const bool boundary = edgeFaces.at(e).size() != 2;
         edgePoints[e] = boundary ? (a + b) * 0.5f
-                                 : (a + b + facePoints.at(edgeFaces.at(e).at(0)) + facePoints.at(edgeFaces.at(e).at(1)))
-                                       * 0.25f;
+                                 : (a + b + facePoints.at(edgeFaces.at(e).at(0)) + facePoints.at(edgeFaces.at(e).at(1))) * 0.25f;
         for (int end : {edgeEnds.at(e).first, edgeEnds.at(e).second}) {
             edgeSum[end] += (a + b) * 0.5f;
             ++valence[end];
@@ -172,8 +171,8 @@ QVector<OxSubDPatch> OxSubDMesh::getPatches() const
         const OxPolygon& polygon = getPolysPtr()[p];
         const int first = polygon.first;
         for (int c = 1; c + 1 < polygon.count; ++c)
-            add(getPolyVerticesPtr() + first, getPolyUVsPtr() + first, getPolyNormalsPtr() + first, 0, c, c + 1,
-                c + 1, polygon.material);
+            add(getPolyVerticesPtr() + first, getPolyUVsPtr() + first, getPolyNormalsPtr() + first, 0, c, c + 1, c + 1,
+                polygon.material);
     }
     return patches;
 }

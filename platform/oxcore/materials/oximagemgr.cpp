@@ -123,8 +123,8 @@ void OxImageMgr::prepareAllImages(OxRenderer* renderer, int timeoutMs)
     if (waiting.isEmpty())
         return;
     QEventLoop loop;
-    const QMetaObject::Connection connection = connect(
-        renderer, &OxRenderer::imagePrepared, &loop, [&](const OxTexture* texture, const QString& fileName) {
+    const QMetaObject::Connection connection =
+        connect(renderer, &OxRenderer::imagePrepared, &loop, [&](const OxTexture* texture, const QString& fileName) {
             if (!waiting.remove(texture))
                 return;
             if (!fileName.isEmpty() && QFileInfo::exists(fileName))

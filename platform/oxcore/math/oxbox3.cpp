@@ -45,8 +45,7 @@ OxVec3 OxBox3::getSize() const
     return isEmpty() ? OxVec3() : m_max - m_min;
 }
 
-template <typename Transform>
-void OxBox3::transformCorners(Transform transformPoint)
+template <typename Transform> void OxBox3::transformCorners(Transform transformPoint)
 {
     if (isEmpty())
         return;

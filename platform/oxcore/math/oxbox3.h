@@ -30,8 +30,7 @@ public:
     void transform(const OxMatrix4& matrix);
 
 private:
-    template <typename Transform>
-    void transformCorners(Transform transformPoint);
+    template <typename Transform> void transformCorners(Transform transformPoint);
 
     OxVec3 m_min;
     OxVec3 m_max;

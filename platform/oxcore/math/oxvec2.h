@@ -33,4 +33,7 @@ public:
     }
 };
 
-inline OxVec2 operator*(float s, const OxVec2& v) { return v * s; }
+inline OxVec2 operator*(float s, const OxVec2& v)
+{
+    return v * s;
+}

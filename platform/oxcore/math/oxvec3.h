@@ -51,9 +51,11 @@ public:
     // True when every component differs by at most `tolerance`.
     bool equals(const OxVec3& v, float tolerance) const
     {
-        return std::fabs(x - v.x) <= tolerance && std::fabs(y - v.y) <= tolerance &&
-               std::fabs(z - v.z) <= tolerance;
+        return std::fabs(x - v.x) <= tolerance && std::fabs(y - v.y) <= tolerance && std::fabs(z - v.z) <= tolerance;
     }
 };
 
-inline OxVec3 operator*(float s, const OxVec3& v) { return v * s; }
+inline OxVec3 operator*(float s, const OxVec3& v)
+{
+    return v * s;
+}

@@ -22,8 +22,7 @@ OxVertexMesh* OxGeomEvaluator::evaluate(const OxNode& node, OxTime time)
             continue;
         }
         if (modifier->apply(*mesh, node, time) != 0 && oxApp)
-            oxApp->log(QStringLiteral("Modifier %1 does not fit the geometry of %2")
-                           .arg(modifier->getName(), node.getName()));
+            oxApp->log(QStringLiteral("Modifier %1 does not fit the geometry of %2").arg(modifier->getName(), node.getName()));
     }
     if (toWorld)
         toWorld->apply(*mesh, node, time);

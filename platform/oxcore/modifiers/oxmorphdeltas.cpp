@@ -3,9 +3,7 @@
 #include "oxinfile.h"
 #include "oxoutfile.h"
 
-OxMorphDeltas::OxMorphDeltas(const QString& name, int vertexCount) : OxBase(nullptr, name), m_vertexCount(vertexCount)
-{
-}
+OxMorphDeltas::OxMorphDeltas(const QString& name, int vertexCount) : OxBase(nullptr, name), m_vertexCount(vertexCount) {}
 
 void OxMorphDeltas::buildLookup() const
 {

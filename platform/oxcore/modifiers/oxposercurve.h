@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-
 // A bone chain curve of the rig about one axis of a bone; kept for the rig.
 class OXCORE_EXPORT OxPoserCurve : public OxBase {
     Q_OBJECT

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QVector>
 
-
 // An inverse-kinematics chain of a figure: its links (bones with weights) and
 // the goal the last link reaches for. Kept for the solver and exporters.
 class OXCORE_EXPORT OxPoserIKChain : public OxBase {

@@ -29,10 +29,7 @@ public:
     Q_INVOKABLE int getNumParams() const { return m_params.size(); }
     Q_INVOKABLE OxPoserJointParam* getParam(int index) const { return m_params.value(index); }
     Q_INVOKABLE OxPoserJointParam* findJointParam(const QString& name) const;
-    QListIterator<OxPoserJointParam*> jointParamsIterator() const
-    {
-        return QListIterator<OxPoserJointParam*>(m_params);
-    }
+    QListIterator<OxPoserJointParam*> jointParamsIterator() const { return QListIterator<OxPoserJointParam*>(m_params); }
 
     bool deformsToWorld() const override { return true; }
     // The weight with which the rest position `p` follows `bone`.

@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-
 // Applies a deformer (OxWarpen) to an object's rest-space mesh, scaled by the
 // modifier's value channel.
 class OXCORE_EXPORT OxWarpenModifier : public OxModifier {

@@ -6,10 +6,7 @@
 
 QScriptEngine::ValueOwnership OxClassFactory::s_ownership = QScriptEngine::QtOwnership;
 
-OxClassFactory::OxClassFactory(const QMetaObject* metaObject, const OxGUID& guid)
-    : m_metaObject(metaObject), m_guid(guid)
-{
-}
+OxClassFactory::OxClassFactory(const QMetaObject* metaObject, const OxGUID& guid) : m_metaObject(metaObject), m_guid(guid) {}
 
 OxClassFactory::~OxClassFactory() = default;
 

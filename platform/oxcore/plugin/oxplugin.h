@@ -13,8 +13,8 @@ class OxClassFactory;
 class OXCORE_EXPORT OxPlugin : public QObject {
     Q_OBJECT
 public:
-    OxPlugin(const QString& name = QString(), const QString& author = QString(),
-             const QString& description = QString(), unsigned long version = 0);
+    OxPlugin(const QString& name = QString(), const QString& author = QString(), const QString& description = QString(),
+             unsigned long version = 0);
     ~OxPlugin() override;
 
     QString getName() const { return objectName(); }

@@ -11,8 +11,7 @@ OxPluginLoader::OxPluginLoader(Reporter report) : m_report(std::move(report)) {}
 QList<OxPlugin*> OxPluginLoader::loadFolder(const QString& folder)
 {
     QList<OxPlugin*> plugins;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& file : files)
         if (OxPlugin* plugin = loadFile(file.absoluteFilePath()))
             plugins.append(plugin);

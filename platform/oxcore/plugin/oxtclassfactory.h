@@ -4,8 +4,7 @@
 
 // The usual factory: instances are made by T's default constructor; a
 // constructor argument from a script is ignored.
-template <class T>
-class OxTClassFactory : public OxTCustomClassFactory<T> {
+template <class T> class OxTClassFactory : public OxTCustomClassFactory<T> {
 public:
     explicit OxTClassFactory(const OxGUID& guid, QScriptEngine::ValueOwnership ownership = QScriptEngine::QtOwnership)
         : OxTCustomClassFactory<T>(guid, ownership)

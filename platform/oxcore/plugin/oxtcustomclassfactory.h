@@ -10,11 +10,9 @@
 // Factory base for one class T: records itself as T's factory and gives T to
 // script engines as a pointer type "T*" with a global constructor named
 // after the class. Subclasses say how instances are made.
-template <class T>
-class OxTCustomClassFactory : public OxClassFactory {
+template <class T> class OxTCustomClassFactory : public OxClassFactory {
 public:
-    explicit OxTCustomClassFactory(const OxGUID& guid,
-                                   QScriptEngine::ValueOwnership ownership = QScriptEngine::QtOwnership)
+    explicit OxTCustomClassFactory(const OxGUID& guid, QScriptEngine::ValueOwnership ownership = QScriptEngine::QtOwnership)
         : OxClassFactory(&T::staticMetaObject, guid)
     {
         s_factory = this;
@@ -32,8 +30,7 @@ public:
         qScriptRegisterMetaType<T*>(engine, &toScriptValue, &fromScriptValue, QScriptValue());
         QScriptValue constructor = engine->newFunction(&scriptConstructor, 0);
         QScriptValue classValue = engine->newQMetaObject(metaObject(), constructor);
-        engine->globalObject().setProperty(className().toLatin1().constData(), classValue,
-                                           QScriptValue::KeepExistingFlags);
+        engine->globalObject().setProperty(className().toLatin1().constData(), classValue, QScriptValue::KeepExistingFlags);
     }
 
     static QScriptValue scriptConstructor(QScriptContext* context, QScriptEngine* engine)
@@ -53,13 +50,9 @@ public:
         return wrapper;
     }
 
-    static void fromScriptValue(const QScriptValue& value, T*& object)
-    {
-        object = qobject_cast<T*>(value.toQObject());
-    }
+    static void fromScriptValue(const QScriptValue& value, T*& object) { object = qobject_cast<T*>(value.toQObject()); }
 
     static const OxTCustomClassFactory* s_factory;
 };
 
-template <class T>
-const OxTCustomClassFactory<T>* OxTCustomClassFactory<T>::s_factory = nullptr;
+template <class T> const OxTCustomClassFactory<T>* OxTCustomClassFactory<T>::s_factory = nullptr;

@@ -35,6 +35,6 @@ double OxColorProperty::blend(double a, double b, double t) const
     const QRgb ca = QRgb(quint32(a));
     const QRgb cb = QRgb(quint32(b));
     auto mix = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-    return quint32(qRgba(mix(qRed(ca), qRed(cb)), mix(qGreen(ca), qGreen(cb)), mix(qBlue(ca), qBlue(cb)),
-                         mix(qAlpha(ca), qAlpha(cb))));
+    return quint32(
+        qRgba(mix(qRed(ca), qRed(cb)), mix(qGreen(ca), qGreen(cb)), mix(qBlue(ca), qBlue(cb)), mix(qAlpha(ca), qAlpha(cb))));
 }

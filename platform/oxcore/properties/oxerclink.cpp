@@ -11,10 +11,7 @@ OxERCLink::OxERCLink(int type, OxNumericProperty* property, float scalar, float 
     setProperty(property);
 }
 
-OxERCLink::OxERCLink(OxNumericProperty* property, float scalar, float addend)
-    : OxERCLink(DeltaAdd, property, scalar, addend)
-{
-}
+OxERCLink::OxERCLink(OxNumericProperty* property, float scalar, float addend) : OxERCLink(DeltaAdd, property, scalar, addend) {}
 
 OxERCLink::~OxERCLink() = default;
 

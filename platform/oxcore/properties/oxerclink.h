@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-
 // A controller that combines the value it is given with the value of a driving
 // property: t = driver value x scalar + addend, then by type the value gains t
 // (DeltaAdd, Plus), loses t (Minus), is multiplied by t (Times), divided by t
@@ -16,8 +15,7 @@ public:
     enum ERCType { DeltaAdd = 0, DivideInto = 1, DivideBy = 2, Times = 3, Minus = 4, Plus = 5 };
     Q_ENUM(ERCType)
 
-    explicit OxERCLink(int type = DeltaAdd, OxNumericProperty* property = nullptr, float scalar = 1.0f,
-                       float addend = 0.0f);
+    explicit OxERCLink(int type = DeltaAdd, OxNumericProperty* property = nullptr, float scalar = 1.0f, float addend = 0.0f);
     OxERCLink(OxNumericProperty* property, float scalar, float addend);
     ~OxERCLink() override;
 

@@ -5,9 +5,7 @@
 #include "oxoutfile.h"
 #include "oxtexture.h"
 
-OxImageProperty::OxImageProperty(const QString& name, bool isUserProperty) : OxProperty(name, false, isUserProperty)
-{
-}
+OxImageProperty::OxImageProperty(const QString& name, bool isUserProperty) : OxProperty(name, false, isUserProperty) {}
 
 OxImageProperty::~OxImageProperty()
 {

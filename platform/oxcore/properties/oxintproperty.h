@@ -8,8 +8,7 @@
 class OXCORE_EXPORT OxIntProperty : public OxNumericProperty {
     Q_OBJECT
 public:
-    explicit OxIntProperty(const QString& name = QString(), bool canAnimate = false, bool isUserProperty = false,
-                           int value = 0);
+    explicit OxIntProperty(const QString& name = QString(), bool canAnimate = false, bool isUserProperty = false, int value = 0);
 
     QString getWidgetClass() const override;
 

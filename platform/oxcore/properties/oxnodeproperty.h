@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-
 // A property whose value is a node of the scene (or null), optionally limited
 // to nodes of one class.
 class OXCORE_EXPORT OxNodeProperty : public OxProperty {

@@ -5,15 +5,13 @@
 
 #include <QPointer>
 
-
 // A float property that also names a node: a strength with a target (point
 // at, conform to). Without a node the property has no effect unless it need
 // not have one.
 class OXCORE_EXPORT OxNumericNodeProperty : public OxFloatProperty {
     Q_OBJECT
 public:
-    explicit OxNumericNodeProperty(const QString& name = QString(), bool canAnimate = false,
-                                   bool isUserProperty = false);
+    explicit OxNumericNodeProperty(const QString& name = QString(), bool canAnimate = false, bool isUserProperty = false);
 
     QString getWidgetClass() const override;
     Q_INVOKABLE OxNode* getNode() const { return m_node; }

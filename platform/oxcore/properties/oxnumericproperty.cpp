@@ -84,8 +84,7 @@ void OxNumericProperty::setDoubleValue(double value)
     });
 }
 
-void OxNumericProperty::setDoubleValue(OxTime time, double value, int interpolation, float tension,
-                                       float continuity, float bias)
+void OxNumericProperty::setDoubleValue(OxTime time, double value, int interpolation, float tension, float continuity, float bias)
 {
     OxPropertyKey key;
     key.time = time;
@@ -109,8 +108,8 @@ void OxNumericProperty::setDoubleValue(OxTime time, double value, int interpolat
 // Index of the first key at or after `time`.
 int OxNumericProperty::findKeyIndex(OxTime time) const
 {
-    auto it = std::lower_bound(m_keys.cbegin(), m_keys.cend(), time,
-                               [](const OxPropertyKey& key, OxTime t) { return key.time < t; });
+    auto it =
+        std::lower_bound(m_keys.cbegin(), m_keys.cend(), time, [](const OxPropertyKey& key, OxTime t) { return key.time < t; });
     return int(it - m_keys.cbegin());
 }
 
@@ -135,14 +134,13 @@ double OxNumericProperty::keyedValue(OxTime time) const
     const double pPrev = next >= 2 ? m_keys.at(next - 2).value : k0.value;
     const double pNext = next + 1 < m_keys.size() ? m_keys.at(next + 1).value : k1.value;
     const double d0 = k1.value - k0.value;
-    const double tangent0 = 0.5 * (1 - k0.tension) * ((1 + k0.continuity) * (1 + k0.bias) * (k0.value - pPrev)
-                                                      + (1 - k0.continuity) * (1 - k0.bias) * d0);
-    const double tangent1 = 0.5 * (1 - k1.tension) * ((1 - k1.continuity) * (1 + k1.bias) * d0
-                                                      + (1 + k1.continuity) * (1 - k1.bias) * (pNext - k1.value));
+    const double tangent0 = 0.5 * (1 - k0.tension) *
+                            ((1 + k0.continuity) * (1 + k0.bias) * (k0.value - pPrev) + (1 - k0.continuity) * (1 - k0.bias) * d0);
+    const double tangent1 = 0.5 * (1 - k1.tension) *
+                            ((1 - k1.continuity) * (1 + k1.bias) * d0 + (1 + k1.continuity) * (1 - k1.bias) * (pNext - k1.value));
     const double t2 = t * t;
     const double t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * k0.value + (t3 - 2 * t2 + t) * tangent0 + (-2 * t3 + 3 * t2) * k1.value
-           + (t3 - t2) * tangent1;
+    return (2 * t3 - 3 * t2 + 1) * k0.value + (t3 - 2 * t2 + t) * tangent0 + (-2 * t3 + 3 * t2) * k1.value + (t3 - t2) * tangent1;
 }
 
 int OxNumericProperty::getKeyInterpolationType(int index, float* tension, float* continuity, float* bias) const
@@ -339,8 +337,8 @@ void OxNumericProperty::save(OxOutFile* file)
     file->writeDouble(m_max);
     file->writeFloat(m_sensitivity);
     file->endSection();
-    file->writeIntSection(SectionNumericFlags, (m_clamped ? 1 : 0) | (m_displayAsPercent ? 2 : 0)
-                                                   | (m_mappable ? 4 : 0) | (m_mustHaveMap ? 8 : 0));
+    file->writeIntSection(SectionNumericFlags,
+                          (m_clamped ? 1 : 0) | (m_displayAsPercent ? 2 : 0) | (m_mappable ? 4 : 0) | (m_mustHaveMap ? 8 : 0));
     if (!m_keys.isEmpty()) {
         file->startSection(SectionKeys);
         file->writeInt(m_keys.size());

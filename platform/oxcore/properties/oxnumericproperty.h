@@ -52,8 +52,7 @@ public:
     int getNumKeys() const override { return m_keys.size(); }
     Q_INVOKABLE OxTime getKeyTime(int index) const { return m_keys.value(index).time; }
     double getKeyDoubleValue(int index) const { return m_keys.value(index).value; }
-    int getKeyInterpolationType(int index, float* tension = nullptr, float* continuity = nullptr,
-                                float* bias = nullptr) const;
+    int getKeyInterpolationType(int index, float* tension = nullptr, float* continuity = nullptr, float* bias = nullptr) const;
     const OxPropertyKeyList& getKeys() const { return m_keys; }
     Q_INVOKABLE bool isKey(OxTime time) const;
     OxTimeRange getKeyRange() const;

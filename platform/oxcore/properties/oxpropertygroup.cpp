@@ -45,9 +45,7 @@ void OxPropertyGroup::clearProperties()
 bool OxPropertyGroup::pruneEmptyChildren()
 {
     m_children.erase(std::remove_if(m_children.begin(), m_children.end(),
-                                    [](const std::unique_ptr<OxPropertyGroup>& child) {
-                                        return child->pruneEmptyChildren();
-                                    }),
+                                    [](const std::unique_ptr<OxPropertyGroup>& child) { return child->pruneEmptyChildren(); }),
                      m_children.end());
     return m_children.empty() && m_properties.isEmpty();
 }

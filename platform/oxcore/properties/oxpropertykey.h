@@ -20,8 +20,8 @@ struct OxPropertyKey {
 
     bool operator==(const OxPropertyKey& o) const
     {
-        return time == o.time && value == o.value && interpolation == o.interpolation && tension == o.tension
-               && continuity == o.continuity && bias == o.bias;
+        return time == o.time && value == o.value && interpolation == o.interpolation && tension == o.tension &&
+               continuity == o.continuity && bias == o.bias;
     }
 };
 

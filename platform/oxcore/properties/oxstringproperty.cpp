@@ -3,9 +3,7 @@
 #include "oxinfile.h"
 #include "oxoutfile.h"
 
-OxStringProperty::OxStringProperty(const QString& name, bool isUserProperty) : OxProperty(name, false, isUserProperty)
-{
-}
+OxStringProperty::OxStringProperty(const QString& name, bool isUserProperty) : OxProperty(name, false, isUserProperty) {}
 
 QString OxStringProperty::getWidgetClass() const
 {

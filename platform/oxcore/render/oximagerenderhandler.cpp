@@ -30,8 +30,8 @@ QString OxImageRenderHandler::frameFileName(int index) const
         return m_fileName;
     const QFileInfo info(m_fileName);
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    return info.path() + QLatin1Char('/') + info.completeBaseName() +
-           QStringLiteral("_%1").arg(index, 4, 10, QLatin1Char('0')) + suffix;
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_%1").arg(index, 4, 10, QLatin1Char('0')) +
+           suffix;
 }
 
 void OxImageRenderHandler::finishFrame()

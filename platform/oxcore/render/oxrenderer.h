@@ -77,8 +77,7 @@ public:
     virtual void DiShadingInterpolation(char* type) = 0;
     virtual void DiShadingRate(float size) = 0;
     virtual void DiSides(int sides) = 0;
-    virtual void DiTextureCoordinates(float s1, float t1, float s2, float t2, float s3, float t3, float s4,
-                                      float t4) = 0;
+    virtual void DiTextureCoordinates(float s1, float t1, float s2, float t2, float s3, float t3, float s4, float t4) = 0;
     virtual void* DiAreaLightSourceV(char* name, int n, char* tokens[], void* params[]) = 0;
     virtual void DiAtmosphereV(char* name, int n, char* tokens[], void* params[]) = 0;
     virtual void DiDisplacementV(char* name, int n, char* tokens[], void* params[]) = 0;
@@ -99,44 +98,35 @@ public:
     virtual void DiTranslate(float dx, float dy, float dz) = 0;
     virtual void DiClipping(float hither, float yon) = 0;
     virtual void DiBasis(float uBasis[4][4], int uStep, float vBasis[4][4], int vStep) = 0;
-    virtual void DiBlobbyV(int nLeaf, int nCode, int code[], int nFloats, float floats[], int nStrings,
-                           char* strings[], int n, char* tokens[], void* params[]) = 0;
+    virtual void DiBlobbyV(int nLeaf, int nCode, int code[], int nFloats, float floats[], int nStrings, char* strings[], int n,
+                           char* tokens[], void* params[]) = 0;
     virtual void DiConeV(float height, float radius, float thetaMax, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiCurvesV(char* type, int nCurves, int nVertices[], char* wrap, int n, char* tokens[],
-                           void* params[]) = 0;
-    virtual void DiCylinderV(float radius, float zMin, float zMax, float thetaMax, int n, char* tokens[],
-                             void* params[]) = 0;
+    virtual void DiCurvesV(char* type, int nCurves, int nVertices[], char* wrap, int n, char* tokens[], void* params[]) = 0;
+    virtual void DiCylinderV(float radius, float zMin, float zMax, float thetaMax, int n, char* tokens[], void* params[]) = 0;
     virtual void DiDiskV(float height, float radius, float thetaMax, int n, char* tokens[], void* params[]) = 0;
     virtual void DiGeneralPolygonV(int nLoops, int nVertices[], int n, char* tokens[], void* params[]) = 0;
     virtual void DiGeometryV(char* type, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiHyperboloidV(float point1[3], float point2[3], float thetaMax, int n, char* tokens[],
-                                void* params[]) = 0;
-    virtual void DiNuPatchV(int nu, int uOrder, float uKnot[], float uMin, float uMax, int nv, int vOrder,
-                            float vKnot[], float vMin, float vMax, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiParaboloidV(float rMax, float zMin, float zMax, float thetaMax, int n, char* tokens[],
-                               void* params[]) = 0;
+    virtual void DiHyperboloidV(float point1[3], float point2[3], float thetaMax, int n, char* tokens[], void* params[]) = 0;
+    virtual void DiNuPatchV(int nu, int uOrder, float uKnot[], float uMin, float uMax, int nv, int vOrder, float vKnot[],
+                            float vMin, float vMax, int n, char* tokens[], void* params[]) = 0;
+    virtual void DiParaboloidV(float rMax, float zMin, float zMax, float thetaMax, int n, char* tokens[], void* params[]) = 0;
     virtual void DiPatchV(char* type, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiPatchMeshV(char* type, int nu, char* uWrap, int nv, char* vWrap, int n, char* tokens[],
-                              void* params[]) = 0;
+    virtual void DiPatchMeshV(char* type, int nu, char* uWrap, int nv, char* vWrap, int n, char* tokens[], void* params[]) = 0;
     virtual void DiPointsV(int nPoints, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiPointsGeneralPolygonsV(int nPolygons, int nLoops[], int nVertices[], int vertices[], int n,
-                                          char* tokens[], void* params[]) = 0;
-    virtual void DiPointsPolygonsV(int nPolygons, int nVertices[], int vertices[], int n, char* tokens[],
-                                   void* params[]) = 0;
+    virtual void DiPointsGeneralPolygonsV(int nPolygons, int nLoops[], int nVertices[], int vertices[], int n, char* tokens[],
+                                          void* params[]) = 0;
+    virtual void DiPointsPolygonsV(int nPolygons, int nVertices[], int vertices[], int n, char* tokens[], void* params[]) = 0;
     virtual void DiPolygonV(int nVertices, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiSphereV(float radius, float zMin, float zMax, float thetaMax, int n, char* tokens[],
-                           void* params[]) = 0;
-    virtual void DiSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags,
-                                    char* tags[], int nArgs[], int intArgs[], float floatArgs[], int n,
-                                    char* tokens[], void* params[]) = 0;
-    virtual void DiHierarchicalSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[],
-                                                int nTags, char* tags[], int nArgs[], int intArgs[],
-                                                float floatArgs[], char* stringArgs[], int n, char* tokens[],
-                                                void* params[]) = 0;
-    virtual void DiTorusV(float majorRadius, float minorRadius, float phiMin, float phiMax, float thetaMax, int n,
-                          char* tokens[], void* params[]) = 0;
-    virtual void DiTrimCurve(int nLoops, int nCurves[], int order[], float knot[], float min[], float max[],
-                             int nPoints[], float u[], float v[], float w[]) = 0;
+    virtual void DiSphereV(float radius, float zMin, float zMax, float thetaMax, int n, char* tokens[], void* params[]) = 0;
+    virtual void DiSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags, char* tags[],
+                                    int nArgs[], int intArgs[], float floatArgs[], int n, char* tokens[], void* params[]) = 0;
+    virtual void DiHierarchicalSubdivisionMeshV(char* scheme, int nFaces, int nVertices[], int vertices[], int nTags,
+                                                char* tags[], int nArgs[], int intArgs[], float floatArgs[], char* stringArgs[],
+                                                int n, char* tokens[], void* params[]) = 0;
+    virtual void DiTorusV(float majorRadius, float minorRadius, float phiMin, float phiMax, float thetaMax, int n, char* tokens[],
+                          void* params[]) = 0;
+    virtual void DiTrimCurve(int nLoops, int nCurves[], int order[], float knot[], float min[], float max[], int nPoints[],
+                             float u[], float v[], float w[]) = 0;
     virtual void DiProcedural(void* data, float bound[6], OxDiProcSubdivFunc subdivide, OxDiProcFreeFunc free) = 0;
     virtual void DiProcDelayedReadArchive(void* data, float detail) = 0;
     virtual void DiProcRunProgram(void* data, float detail) = 0;
@@ -147,18 +137,17 @@ public:
     virtual void DiResourceV(char* handle, char* type, int n, char* tokens[], void* params[]) = 0;
     virtual void DiResourceBegin() = 0;
     virtual void DiResourceEnd() = 0;
-    virtual void DiMakeBumpV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter,
-                             float sWidth, float tWidth, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiMakeCubeFaceEnvironmentV(char* px, char* nx, char* py, char* ny, char* pz, char* nz,
-                                            char* texture, float fov, OxDiFilterFunc filter, float sWidth,
-                                            float tWidth, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiMakeLatLongEnvironmentV(char* picture, char* texture, OxDiFilterFunc filter, float sWidth,
-                                           float tWidth, int n, char* tokens[], void* params[]) = 0;
+    virtual void DiMakeBumpV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth,
+                             float tWidth, int n, char* tokens[], void* params[]) = 0;
+    virtual void DiMakeCubeFaceEnvironmentV(char* px, char* nx, char* py, char* ny, char* pz, char* nz, char* texture, float fov,
+                                            OxDiFilterFunc filter, float sWidth, float tWidth, int n, char* tokens[],
+                                            void* params[]) = 0;
+    virtual void DiMakeLatLongEnvironmentV(char* picture, char* texture, OxDiFilterFunc filter, float sWidth, float tWidth, int n,
+                                           char* tokens[], void* params[]) = 0;
     virtual void DiMakeShadowV(char* picture, char* texture, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiMakeTextureV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter,
-                                float sWidth, float tWidth, int n, char* tokens[], void* params[]) = 0;
-    virtual void DiMakeBrickMapV(int nPointClouds, char** pointClouds, char* brickMap, int n, char* tokens[],
-                                 void* params[]) = 0;
+    virtual void DiMakeTextureV(char* picture, char* texture, char* sWrap, char* tWrap, OxDiFilterFunc filter, float sWidth,
+                                float tWidth, int n, char* tokens[], void* params[]) = 0;
+    virtual void DiMakeBrickMapV(int nPointClouds, char** pointClouds, char* brickMap, int n, char* tokens[], void* params[]) = 0;
     virtual void DiReadArchiveV(char* name, OxDiArchiveCallback callback, int n, char* tokens[], void* params[]) = 0;
     // Camera, image and frame options. Cameras issue their projection through
     // the base class; a concrete renderer may hide these from its own users.
@@ -181,8 +170,8 @@ public:
 
     // Rendering.
     virtual bool render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options) = 0;
-    virtual bool customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
-                              QList<OxNode*>& nodes, const OxRenderOptions& options) = 0;
+    virtual bool customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
+                              const OxRenderOptions& options) = 0;
     // Converts an image for the renderer; emits imagePrepared when done. By
     // default the image is used as it is.
     virtual void prepareImage(const OxTexture* texture, const QString& fileName);
@@ -193,15 +182,13 @@ public:
     virtual OxShaderDescription* getShaderInfo(const QString& path) = 0;
     virtual void killRender() = 0;
     // Baking and texture conversion: renderers without them report failure.
-    virtual bool bake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                      const OxBakerOptions& options);
-    virtual bool autoBake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes,
-                          const OxBakerOptions& options);
+    virtual bool bake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes, const OxBakerOptions& options);
+    virtual bool autoBake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes, const OxBakerOptions& options);
     virtual void stopBaking();
     virtual bool textureConvert(OxRenderHandler* handler, OxCamera* camera, const OxTextureConvertorOptions& options);
     virtual void saveBakeImage(const OxBakerOptions& options, bool wait);
-    virtual bool customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
-                            QList<OxNode*>& nodes, const OxBakerOptions& options);
+    virtual bool customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
+                            const OxBakerOptions& options);
     virtual QString getShaderCompilerPath() const = 0;
     virtual QString getTextureUtilityPath() const = 0;
     virtual QString getShaderExtension() const = 0;

@@ -13,7 +13,4 @@ OxShaderParameter::OxShaderParameter(const QString& name, float x, float y, floa
     m_values[2] = z;
 }
 
-OxShaderParameter::OxShaderParameter(const QString& name, const QString& value)
-    : m_name(name), m_type(String), m_string(value)
-{
-}
+OxShaderParameter::OxShaderParameter(const QString& name, const QString& value) : m_name(name), m_type(String), m_string(value) {}

@@ -10,8 +10,7 @@ void OxTextureBakerMgr::addBaker(OxAbstractTextureBaker* baker)
     if (!baker || m_bakers.contains(baker))
         return;
     m_bakers.append(baker);
-    connect(baker, &QObject::destroyed, this,
-            [this, baker] { m_bakers.removeAll(baker); });
+    connect(baker, &QObject::destroyed, this, [this, baker] { m_bakers.removeAll(baker); });
 }
 
 void OxTextureBakerMgr::removeBaker(OxAbstractTextureBaker* baker)

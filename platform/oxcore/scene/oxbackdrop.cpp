@@ -32,6 +32,5 @@ void OxBackdrop::render(const OxRenderSettings& settings, int, int)
     const QByteArray fileName = file.toUtf8();
     const char* texture = fileName.constData();
     const QByteArray shader = renderer->processShaderName(QStringLiteral("background")).toUtf8();
-    renderer->DiImager(const_cast<char*>(shader.constData()), "color bgcolor", color, "string texturename", &texture,
-                       nullptr);
+    renderer->DiImager(const_cast<char*>(shader.constData()), "color bgcolor", color, "string texturename", &texture, nullptr);
 }

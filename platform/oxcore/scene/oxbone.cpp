@@ -10,8 +10,7 @@ OxBone::OxBone(const QString& name) : OxNode(name) {}
 OxMatrix3 OxBone::getBoneLocalScale(OxTime time) const
 {
     const float uniform = getScaleControl()->getValue(time);
-    return OxMatrix3::scaling(OxVec3(uniform * getXScaleControl()->getValue(time),
-                                     uniform * getYScaleControl()->getValue(time),
+    return OxMatrix3::scaling(OxVec3(uniform * getXScaleControl()->getValue(time), uniform * getYScaleControl()->getValue(time),
                                      uniform * getZScaleControl()->getValue(time)));
 }
 

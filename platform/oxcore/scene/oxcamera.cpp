@@ -2,8 +2,8 @@
 
 #include "oxboolproperty.h"
 #include "oxfloatproperty.h"
-#include "oxlight.h"
 #include "oxinfile.h"
+#include "oxlight.h"
 #include "oxoutfile.h"
 #include "oxscenekeys.h"
 

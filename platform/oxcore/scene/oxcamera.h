@@ -60,8 +60,8 @@ public:
     virtual void setBakeProjection(const OxBakerSettings& settings, float width, float height);
     // An orthographic view of texture space, (0, 0) to (1, 1), as the roots'
     // nodes issue it in their textureConvert.
-    virtual void setTextureConvertProjection(const OxTextureConvertorSettings& settings,
-                                             const QList<OxNode*>& roots, float width, float height);
+    virtual void setTextureConvertProjection(const OxTextureConvertorSettings& settings, const QList<OxNode*>& roots, float width,
+                                             float height);
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;

@@ -43,8 +43,8 @@ void OxCamera::setBakeProjection(const OxBakerSettings& settings, float width, f
     setProjection(settings, width, height);
 }
 
-void OxCamera::setTextureConvertProjection(const OxTextureConvertorSettings& settings, const QList<OxNode*>&,
-                                           float width, float height)
+void OxCamera::setTextureConvertProjection(const OxTextureConvertorSettings& settings, const QList<OxNode*>&, float width,
+                                           float height)
 {
     // Texture space is the same unit square whatever the roots are.
     OxRenderer* renderer = settings.getRenderer();

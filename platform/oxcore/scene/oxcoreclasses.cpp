@@ -2,10 +2,10 @@
 
 #include "oxapp.h"
 #include "oxaudioclip.h"
-#include "oxbasiccamera.h"
-#include "oxboolproperty.h"
 #include "oxbackdrop.h"
+#include "oxbasiccamera.h"
 #include "oxbone.h"
+#include "oxboolproperty.h"
 #include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
 #include "oxdistantlight.h"
@@ -13,8 +13,8 @@
 #include "oxenumproperty.h"
 #include "oxerclink.h"
 #include "oxfileproperty.h"
-#include "oximagemgr.h"
 #include "oxgeomsourcefiledata.h"
+#include "oximagemgr.h"
 #include "oximageproperty.h"
 #include "oxintproperty.h"
 #include "oxmap.h"
@@ -34,13 +34,13 @@
 #include "oxposerjoint.h"
 #include "oxposersmoothscale.h"
 #include "oxposertwistparam.h"
+#include "oxrendermgr.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxskeletonproperty.h"
 #include "oxsourcefiledata.h"
 #include "oxspotlight.h"
 #include "oxstringproperty.h"
-#include "oxrendermgr.h"
 #include "oxsubdmesh.h"
 #include "oxsubdshape.h"
 #include "oxtclassfactory.h"
@@ -57,18 +57,15 @@
 
 namespace {
 // Classes the core stores in scene files, each with a fixed identifier.
-template <class T>
-std::unique_ptr<OxClassFactory> oxCoreFactory(unsigned int number)
+template <class T> std::unique_ptr<OxClassFactory> oxCoreFactory(unsigned int number)
 {
     return std::make_unique<OxTClassFactory<T>>(OxGUID::fromLegacyClassID(0x4E560000u + number));
 }
 
 // Abstract bases are never made by name but are handed to scripts.
-template <class T>
-void oxRegisterScriptPointer(QScriptEngine* engine)
+template <class T> void oxRegisterScriptPointer(QScriptEngine* engine)
 {
-    qScriptRegisterMetaType<T*>(engine, &OxTCustomClassFactory<T>::toScriptValue,
-                                &OxTCustomClassFactory<T>::fromScriptValue);
+    qScriptRegisterMetaType<T*>(engine, &OxTCustomClassFactory<T>::toScriptValue, &OxTCustomClassFactory<T>::fromScriptValue);
 }
 
 std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()

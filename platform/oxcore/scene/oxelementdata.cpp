@@ -2,9 +2,7 @@
 
 #include "oxelement.h"
 
-OxElementData::OxElementData(const QString& name, bool persistent) : OxBase(nullptr, name), m_persistent(persistent)
-{
-}
+OxElementData::OxElementData(const QString& name, bool persistent) : OxBase(nullptr, name), m_persistent(persistent) {}
 
 OxElement* OxElementData::getOwner() const
 {

@@ -60,8 +60,7 @@ void OxLight::create(const OxRenderSettings& settings, const QString& shadowMap)
         params.addString("string shadowname", shadowMap.toUtf8());
     renderer->DiTransformBegin();
     renderer->concatTransform(getLightTransform());
-    void* handle =
-        renderer->DiLightSourceV(oxDiToken(shader), params.count(), params.tokens(), params.params());
+    void* handle = renderer->DiLightSourceV(oxDiToken(shader), params.count(), params.tokens(), params.params());
     renderer->DiTransformEnd();
     renderer->DiIlluminate(handle, 1);
 }

@@ -1,8 +1,8 @@
 #include "oxnode.h"
 
 #include "oxassertcast.h"
-#include "oxboolproperty.h"
 #include "oxbone.h"
+#include "oxboolproperty.h"
 #include "oxfloatproperty.h"
 #include "oxfunctionundoitem.h"
 #include "oxgeomevaluator.h"
@@ -218,8 +218,7 @@ void OxNode::detachFromParent()
     m_parent = nullptr;
 }
 
-template <class T>
-void OxNode::changeValue(T& member, const T& value, bool undoable, void (*assign)(OxNode*, const T&))
+template <class T> void OxNode::changeValue(T& member, const T& value, bool undoable, void (*assign)(OxNode*, const T&))
 {
     const T old = member;
     member = value;
@@ -249,8 +248,7 @@ void OxNode::setOrientation(const OxQuat& orientation, bool undoable)
 {
     if (orientation == m_orientation)
         return;
-    changeValue<OxQuat>(m_orientation, orientation, undoable,
-                        [](OxNode* n, const OxQuat& q) { n->setOrientation(q, false); });
+    changeValue<OxQuat>(m_orientation, orientation, undoable, [](OxNode* n, const OxQuat& q) { n->setOrientation(q, false); });
     emit transformChanged();
 }
 
@@ -295,8 +293,7 @@ void OxNode::setVisibleInRender(bool visible, bool undoable)
 {
     if (visible == m_visibleInRender)
         return;
-    changeValue<bool>(m_visibleInRender, visible, undoable,
-                      [](OxNode* n, const bool& v) { n->setVisibleInRender(v, false); });
+    changeValue<bool>(m_visibleInRender, visible, undoable, [](OxNode* n, const bool& v) { n->setVisibleInRender(v, false); });
     emit visibilityChanged();
 }
 
@@ -342,8 +339,8 @@ OxMatrix3 OxNode::getLocalTransform(OxTime time) const
     const OxMatrix3 toJoint(m_orientation.inverse());
     const OxMatrix3 fromJoint(m_orientation);
     const OxVec3 position(m_xPos->getValue(time), m_yPos->getValue(time), m_zPos->getValue(time));
-    return OxMatrix3::translation(-m_origin) * toJoint * OxMatrix3::scaling(scale) * OxMatrix3(euler) * fromJoint
-           * OxMatrix3::translation(m_origin + position);
+    return OxMatrix3::translation(-m_origin) * toJoint * OxMatrix3::scaling(scale) * OxMatrix3(euler) * fromJoint *
+           OxMatrix3::translation(m_origin + position);
 }
 
 void OxNode::getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& scale) const
@@ -352,8 +349,8 @@ void OxNode::getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& sc
     position = OxVec3(m_xPos->getValue(time), m_yPos->getValue(time), m_zPos->getValue(time));
     rotation = getLocalRotation(time);
     const float uniform = m_scale->getValue(time);
-    scale = OxMatrix3::scaling(OxVec3(uniform * m_xScale->getValue(time), uniform * m_yScale->getValue(time),
-                                      uniform * m_zScale->getValue(time)));
+    scale = OxMatrix3::scaling(
+        OxVec3(uniform * m_xScale->getValue(time), uniform * m_yScale->getValue(time), uniform * m_zScale->getValue(time)));
 }
 
 OxMatrix3 OxNode::getWSTransform() const
@@ -430,8 +427,7 @@ OxVertexMesh* OxNode::getDeformedGeometry() const
 
 void OxNode::clearTransformData(int fromTime)
 {
-    for (OxFloatProperty* channel :
-         {m_xPos, m_yPos, m_zPos, m_xRot, m_yRot, m_zRot, m_scale, m_xScale, m_yScale, m_zScale})
+    for (OxFloatProperty* channel : {m_xPos, m_yPos, m_zPos, m_xRot, m_yRot, m_zRot, m_scale, m_xScale, m_yScale, m_zScale})
         channel->deleteKeys(OxTimeRange(fromTime, std::numeric_limits<int>::max()));
 }
 

@@ -138,12 +138,7 @@ public:
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
 
-    enum NodeSection : short {
-        SectionFrame = 100,
-        SectionFlags = 101,
-        SectionChildren = 102,
-        SectionObject = 103
-    };
+    enum NodeSection : short { SectionFrame = 100, SectionFlags = 101, SectionChildren = 102, SectionObject = 103 };
 
 Q_SIGNALS:
     void transformChanged();
@@ -155,8 +150,7 @@ protected:
     OxFloatProperty* addTransformChannel(const QString& name, const QString& label, float value);
     // Stores `value` in `member` and, when `undoable`, records an undo step
     // that restores either value through `assign`.
-    template <class T>
-    void changeValue(T& member, const T& value, bool undoable, void (*assign)(OxNode*, const T&));
+    template <class T> void changeValue(T& member, const T& value, bool undoable, void (*assign)(OxNode*, const T&));
 
 private:
     friend class OxScene;

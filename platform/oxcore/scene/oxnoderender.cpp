@@ -138,18 +138,16 @@ void emitFacets(OxRenderer* renderer, FacetArrays& facets, bool subdivision)
         params.addFloats("facevarying float[2] st", facets.st.data(), int(facets.st.size()));
     const int nFaces = int(facets.nVertices.size());
     if (subdivision)
-        renderer->DiSubdivisionMeshV(oxDiToken("catmull-clark"), nFaces, facets.nVertices.data(),
-                                     facets.vertices.data(), 0, nullptr, nullptr, nullptr, nullptr, params.count(),
-                                     params.tokens(), params.params());
+        renderer->DiSubdivisionMeshV(oxDiToken("catmull-clark"), nFaces, facets.nVertices.data(), facets.vertices.data(), 0,
+                                     nullptr, nullptr, nullptr, nullptr, params.count(), params.tokens(), params.params());
     else
-        renderer->DiPointsPolygonsV(nFaces, facets.nVertices.data(), facets.vertices.data(), params.count(),
-                                    params.tokens(), params.params());
+        renderer->DiPointsPolygonsV(nFaces, facets.nVertices.data(), facets.vertices.data(), params.count(), params.tokens(),
+                                    params.params());
 }
 
 // With motion blur, the mesh at the end of the node's shutter offset: the
 // same facets, moved points. Null without motion blur or when the facets differ.
-std::unique_ptr<OxPolyMesh> meshAtShutterClose(const OxNode& node, const OxRenderSettings& settings,
-                                               const OxPolyMesh& mesh)
+std::unique_ptr<OxPolyMesh> meshAtShutterClose(const OxNode& node, const OxRenderSettings& settings, const OxPolyMesh& mesh)
 {
     const OxRenderOptions* options = settings.getRenderOptions();
     if (!options || !options->getMotionBlur() || !oxScene)
@@ -178,8 +176,7 @@ void emitMesh(const OxNode& node, const OxRenderSettings& settings, Space space,
         return;
     const bool subdivision = qobject_cast<const OxSubDMesh*>(mesh) != nullptr;
     FacetCollector collector(*mesh, space);
-    const std::unique_ptr<OxPolyMesh> later =
-        space == Space::World ? meshAtShutterClose(node, settings, *mesh) : nullptr;
+    const std::unique_ptr<OxPolyMesh> later = space == Space::World ? meshAtShutterClose(node, settings, *mesh) : nullptr;
     const QByteArray name = node.getName().toUtf8();
     const char* nameValue = name.constData();
     const int castsShadow = node.castsShadow() ? 1 : 0;

@@ -19,8 +19,7 @@
 
 OxScene* oxScene = nullptr;
 
-OxScene::OxScene(QObject* parent)
-    : OxElement(QStringLiteral("Scene"), parent), m_backdrop(std::make_unique<OxBackdrop>())
+OxScene::OxScene(QObject* parent) : OxElement(QStringLiteral("Scene"), parent), m_backdrop(std::make_unique<OxBackdrop>())
 {
     m_animRange = OxTimeRange(0, 30 * m_timeStep);
     m_playRange = m_animRange;
@@ -131,8 +130,7 @@ QVector<QPair<int, QPointer<OxNode>>> OxScene::subtreePositions(OxNode* node) co
     for (OxNode* n : qAsConst(subtree))
         if (m_nodes.contains(n))
             positions.append({m_nodes.indexOf(n), n});
-    std::sort(positions.begin(), positions.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(positions.begin(), positions.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return positions;
 }
 
@@ -183,8 +181,7 @@ int OxScene::getNodeIndex(const OxNode* node) const
     return m_nodes.indexOf(const_cast<OxNode*>(node));
 }
 
-template <class T>
-QList<T*> OxScene::nodesOfClass() const
+template <class T> QList<T*> OxScene::nodesOfClass() const
 {
     QList<T*> list;
     for (OxNode* node : m_nodes)

@@ -153,8 +153,7 @@ private:
     void applySelection(const QList<OxNode*>& selection, OxNode* primary, bool undoable);
     void takeContentsFrom(OxScene& other);
     void deleteAllNodes();
-    template <class T>
-    QList<T*> nodesOfClass() const;
+    template <class T> QList<T*> nodesOfClass() const;
 
     QList<OxNode*> m_nodes;
     QList<OxNode*> m_selection;

@@ -5,9 +5,7 @@
 
 OxSourceFileData::OxSourceFileData(const QString& path) : OxSourceFileData(QStringLiteral("SourceFileData"), path) {}
 
-OxSourceFileData::OxSourceFileData(const QString& name, const QString& path) : OxElementData(name, true), m_path(path)
-{
-}
+OxSourceFileData::OxSourceFileData(const QString& name, const QString& path) : OxElementData(name, true), m_path(path) {}
 
 void OxSourceFileData::save(OxOutFile* file)
 {

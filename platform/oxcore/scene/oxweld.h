@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-
 // Joins the geometry of a bone to a target bone of the same figure where the
 // two meet (for welding seams into one mesh).
 class OXCORE_EXPORT OxWeld : public OxBase {

@@ -8,8 +8,7 @@
 
 QString OxAppSettings::settingsFilePath()
 {
-    const QString folder = oxApp ? oxApp->getAppDataPath()
-                                 : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = oxApp ? oxApp->getAppDataPath() : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return QDir(folder).filePath(QStringLiteral("settings.ini"));
 }
 

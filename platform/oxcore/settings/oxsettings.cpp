@@ -225,8 +225,7 @@ bool OxSettings::getBoolValue(const QString& key, bool defaultValue) const
 int OxSettings::getIntValue(const QString& key, int defaultValue) const
 {
     const Entry* e = find(key);
-    return e && (e->type == IntValue || e->type == FloatValue || e->type == BoolValue) ? e->value.toInt()
-                                                                                       : defaultValue;
+    return e && (e->type == IntValue || e->type == FloatValue || e->type == BoolValue) ? e->value.toInt() : defaultValue;
 }
 
 float OxSettings::getFloatValue(const QString& key, float defaultValue) const
@@ -260,9 +259,9 @@ bool OxSettings::hasValue(const QString& key) const
 
 void OxSettings::removeValue(const QString& key)
 {
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [&](const std::unique_ptr<Entry>& e) { return e->key == key; }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [&](const std::unique_ptr<Entry>& e) { return e->key == key; }),
+        m_entries.end());
 }
 
 void OxSettings::clear()

@@ -11,8 +11,8 @@
 #include <QGLFramebufferObject>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QtMath>
 #include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -104,7 +104,8 @@ void Ox3DViewport::followBoundCamera()
         view.setTarget(QVector3D(target.x, target.y, target.z));
         view.setDistance(focus);
         // The eye lies along -direction from the target (see OxViewCamera::getEyePosition).
-        view.setAngles(qRadiansToDegrees(std::atan2(-direction.x, -direction.z)), qRadiansToDegrees(std::asin(qBound(-1.0f, direction.y, 1.0f))));
+        view.setAngles(qRadiansToDegrees(std::atan2(-direction.x, -direction.z)),
+                       qRadiansToDegrees(std::asin(qBound(-1.0f, direction.y, 1.0f))));
         view.setFieldOfView(qRadiansToDegrees(camera->getFieldOfView()));
         d->camera = view;
     }
@@ -193,8 +194,7 @@ void Ox3DViewport::drawPass(const OxDrawStyle& style, int width, int height)
         tool->draw(style, this);
 }
 
-bool Ox3DViewport::renderOffscreen(const OxDrawStyle& style, const QSize& size,
-                                   const std::function<void(const QSize&)>& readBack)
+bool Ox3DViewport::renderOffscreen(const OxDrawStyle& style, const QSize& size, const std::function<void(const QSize&)>& readBack)
 {
     if (size.isEmpty())
         return false;
@@ -205,7 +205,8 @@ bool Ox3DViewport::renderOffscreen(const OxDrawStyle& style, const QSize& size,
     }
     QGLFramebufferObject buffer(size, QGLFramebufferObject::Depth);
     if (!buffer.isValid() || !buffer.bind()) {
-        reportViewportProblem(__FILE__, __LINE__, QStringLiteral("No offscreen buffer of %1 x %2").arg(size.width()).arg(size.height()));
+        reportViewportProblem(__FILE__, __LINE__,
+                              QStringLiteral("No offscreen buffer of %1 x %2").arg(size.width()).arg(size.height()));
         return false;
     }
     drawPass(style, size.width(), size.height());

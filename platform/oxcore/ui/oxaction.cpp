@@ -59,9 +59,7 @@ void OxAction::updateOnlineHelp()
         oxApp->getHelpMgr()->setOnlineHelp(this);
 }
 
-void OxAction::executeAction()
-{
-}
+void OxAction::executeAction() {}
 
 void OxAction::toggleAction(bool on)
 {

@@ -11,8 +11,7 @@
 class OXCORE_EXPORT OxAction : public QAction {
     Q_OBJECT
 public:
-    explicit OxAction(const QString& text = QString(), const QString& description = QString(),
-                      QObject* parent = nullptr);
+    explicit OxAction(const QString& text = QString(), const QString& description = QString(), QObject* parent = nullptr);
     ~OxAction() override;
 
     QString getDescription() const { return m_description; }

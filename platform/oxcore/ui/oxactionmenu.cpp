@@ -6,9 +6,7 @@
 
 #include <QMenu>
 
-OxActionMenu::OxActionMenu(QObject* parent) : QObject(parent)
-{
-}
+OxActionMenu::OxActionMenu(QObject* parent) : QObject(parent) {}
 
 OxActionMenu::OxActionMenu(const OxActionMenu& other) : QObject(nullptr)
 {

@@ -11,9 +11,7 @@ namespace {
 const char kAcceleratorsGroup[] = "Accelerators";
 }
 
-OxActionMgr::OxActionMgr(QObject* parent) : QObject(parent)
-{
-}
+OxActionMgr::OxActionMgr(QObject* parent) : QObject(parent) {}
 
 OxActionMgr::~OxActionMgr()
 {
@@ -54,8 +52,7 @@ void OxActionMgr::applyAccel(OxAction* action) const
 {
     const OxAppSettings settings{QLatin1String(kAcceleratorsGroup)};
     const QString key = action->getClassName();
-    action->setShortcut(settings.contains(key) ? QKeySequence(settings.getStringValue(key))
-                                               : action->getDefaultAccel());
+    action->setShortcut(settings.contains(key) ? QKeySequence(settings.getStringValue(key)) : action->getDefaultAccel());
 }
 
 OxAction* OxActionMgr::findAction(const QString& className) const

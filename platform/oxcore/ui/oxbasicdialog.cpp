@@ -57,6 +57,4 @@ void OxBasicDialog::accept()
     QDialog::accept();
 }
 
-void OxBasicDialog::apply()
-{
-}
+void OxBasicDialog::apply() {}

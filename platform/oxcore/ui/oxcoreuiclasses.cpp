@@ -8,11 +8,11 @@
 #include "oxexitaction.h"
 #include "oxfloatpropertywgt.h"
 #include "oxframeviewaction.h"
-#include "oxrenderaction.h"
 #include "oxintpropertywgt.h"
 #include "oxpicktool.h"
 #include "oxpicktoolaction.h"
 #include "oxredoaction.h"
+#include "oxrenderaction.h"
 #include "oxrestorefigureaction.h"
 #include "oxrestorefigureposeaction.h"
 #include "oxscriptmessagebox.h"
@@ -26,8 +26,7 @@
 #include <QScriptEngine>
 
 namespace {
-template <class T>
-OxClassFactory* coreUiFactory(const char* guid)
+template <class T> OxClassFactory* coreUiFactory(const char* guid)
 {
     static OxTClassFactory<T> factory(OxGUID::fromString(QLatin1String(guid)));
     return &factory;

@@ -14,8 +14,7 @@ class OXCORE_EXPORT OxDividerBar : public QWidget {
 public:
     enum BarStyle { FlatBar, RaisedBar };
 
-    OxDividerBar(QWidget* parent, Qt::Orientation orientation, const QString& name = QString(),
-                 BarStyle style = RaisedBar);
+    OxDividerBar(QWidget* parent, Qt::Orientation orientation, const QString& name = QString(), BarStyle style = RaisedBar);
 
     Qt::Orientation getOrientation() const { return m_orientation; }
     void enableToggleBar(bool enable);

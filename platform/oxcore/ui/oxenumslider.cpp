@@ -4,9 +4,7 @@ namespace {
 const int kPixelsPerItem = 12;
 }
 
-OxEnumSlider::OxEnumSlider(QWidget* parent, const QString& name) : OxSlider(parent, name)
-{
-}
+OxEnumSlider::OxEnumSlider(QWidget* parent, const QString& name) : OxSlider(parent, name) {}
 
 int OxEnumSlider::addItem(const QString& text)
 {

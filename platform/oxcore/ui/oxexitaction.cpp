@@ -3,9 +3,7 @@
 #include "oxapp.h"
 #include "oxmainwindow.h"
 
-OxExitAction::OxExitAction() : OxAction(tr("Exit"), tr("Quit Nuvora"))
-{
-}
+OxExitAction::OxExitAction() : OxAction(tr("Exit"), tr("Quit Nuvora")) {}
 
 QString OxExitAction::getActionGroup() const
 {

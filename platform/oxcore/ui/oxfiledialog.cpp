@@ -13,20 +13,17 @@ QStringList chosenFile(const QString& file)
 }
 } // namespace
 
-QString OxFileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
-                                      const QString& filter)
+QString OxFileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     return ask(OpenOne, parent, caption, folder, filter).value(0);
 }
 
-QStringList OxFileDialog::getOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
-                                           const QString& filter)
+QStringList OxFileDialog::getOpenFileNames(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     return ask(OpenMany, parent, caption, folder, filter);
 }
 
-QString OxFileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-                                      const QString& filter)
+QString OxFileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     return ask(Save, parent, caption, folder, filter).value(0);
 }
@@ -36,8 +33,7 @@ QString OxFileDialog::getExistingDirectory(QWidget* parent, const QString& capti
     return ask(Folder, parent, caption, folder, QString()).value(0);
 }
 
-QStringList OxFileDialog::ask(Mode mode, QWidget* parent, const QString& caption, const QString& folder,
-                              const QString& filter)
+QStringList OxFileDialog::ask(Mode mode, QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
 {
     OxAnswer answer;
     if (OxQuestions::takeAnswer(OxQuestions::FileQuestion, caption, answer)) {

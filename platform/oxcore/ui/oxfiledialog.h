@@ -21,6 +21,5 @@ public:
 
 private:
     enum Mode { OpenOne, OpenMany, Save, Folder };
-    static QStringList ask(Mode mode, QWidget* parent, const QString& caption, const QString& folder,
-                           const QString& filter);
+    static QStringList ask(Mode mode, QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 };

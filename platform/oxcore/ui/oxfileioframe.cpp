@@ -1,14 +1,7 @@
 #include "oxfileioframe.h"
 
-OxFileIOFrame::OxFileIOFrame(const QString& label, QWidget* parent, const QString& name)
-    : OxOptionsFrame(label, parent, name)
-{
-}
+OxFileIOFrame::OxFileIOFrame(const QString& label, QWidget* parent, const QString& name) : OxOptionsFrame(label, parent, name) {}
 
-void OxFileIOFrame::setFrameOptions(OxSettings&)
-{
-}
+void OxFileIOFrame::setFrameOptions(OxSettings&) {}
 
-void OxFileIOFrame::getFrameOptions(OxSettings&)
-{
-}
+void OxFileIOFrame::getFrameOptions(OxSettings&) {}

@@ -10,8 +10,7 @@ class OxSettings;
 class OXCORE_EXPORT OxFileIOFrame : public OxOptionsFrame {
     Q_OBJECT
 public:
-    explicit OxFileIOFrame(const QString& label = QString(), QWidget* parent = nullptr,
-                           const QString& name = QString());
+    explicit OxFileIOFrame(const QString& label = QString(), QWidget* parent = nullptr, const QString& name = QString());
 
     // Shows `settings` in the frame.
     virtual void setFrameOptions(OxSettings& settings);

@@ -35,8 +35,7 @@ const char kCustomPreset[] = "Custom";
 
 } // namespace
 
-OxFileIOPresetWidget::OxFileIOPresetWidget(QWidget* parent, int conversionType, const QString& text,
-                                           const QString& name)
+OxFileIOPresetWidget::OxFileIOPresetWidget(QWidget* parent, int conversionType, const QString& text, const QString& name)
     : QWidget(parent), m_type(conversionType), m_preset(new QComboBox), m_scale(new QDoubleSpinBox),
       m_swapYZ(new QCheckBox(tr("Swap Y and Z axes"))), m_showIndividual(new QCheckBox(tr("Show individual settings"))),
       m_individual(new QWidget), m_individualLayout(new QVBoxLayout(m_individual))
@@ -67,8 +66,7 @@ OxFileIOPresetWidget::OxFileIOPresetWidget(QWidget* parent, int conversionType, 
     m_scale->setDecimals(6);
     m_scale->setRange(1.0e-6, 1.0e6);
     connect(m_preset, QOverload<int>::of(&QComboBox::activated), this, &OxFileIOPresetWidget::presetChosen);
-    connect(m_scale, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-            &OxFileIOPresetWidget::userChangedPresetOptions);
+    connect(m_scale, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &OxFileIOPresetWidget::userChangedPresetOptions);
     connect(m_swapYZ, &QCheckBox::toggled, this, &OxFileIOPresetWidget::userChangedPresetOptions);
     connect(m_showIndividual, &QCheckBox::toggled, this, [this](bool show) {
         m_individual->setVisible(show);
@@ -170,9 +168,7 @@ void OxFileIOPresetWidget::presetChosen(int index)
     setSettings(settings);
 }
 
-void OxFileIOPresetWidget::getSpecificDefaults(OxSettings&, bool)
-{
-}
+void OxFileIOPresetWidget::getSpecificDefaults(OxSettings&, bool) {}
 
 void OxFileIOPresetWidget::disableInterface(bool disable)
 {
@@ -184,10 +180,6 @@ void OxFileIOPresetWidget::showInterface(bool show)
     m_individual->setVisible(show);
 }
 
-void OxFileIOPresetWidget::getSettingsFromInterface(OxSettings&)
-{
-}
+void OxFileIOPresetWidget::getSettingsFromInterface(OxSettings&) {}
 
-void OxFileIOPresetWidget::updateInterface(const OxSettings&, bool)
-{
-}
+void OxFileIOPresetWidget::updateInterface(const OxSettings&, bool) {}

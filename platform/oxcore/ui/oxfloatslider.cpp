@@ -1,8 +1,6 @@
 #include "oxfloatslider.h"
 
-OxFloatSlider::OxFloatSlider(QWidget* parent, const QString& name) : OxSlider(parent, name)
-{
-}
+OxFloatSlider::OxFloatSlider(QWidget* parent, const QString& name) : OxSlider(parent, name) {}
 
 void OxFloatSlider::setMinMax(float minimum, float maximum)
 {

@@ -5,9 +5,7 @@
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
-OxFrameViewAction::OxFrameViewAction() : OxAction(tr("Frame All"), tr("Fit everything into the active viewport"))
-{
-}
+OxFrameViewAction::OxFrameViewAction() : OxAction(tr("Frame All"), tr("Fit everything into the active viewport")) {}
 
 QString OxFrameViewAction::getActionGroup() const
 {

@@ -4,9 +4,7 @@
 
 #include <QWidget>
 
-OxHelpMgr::OxHelpMgr(QObject* parent) : QObject(parent)
-{
-}
+OxHelpMgr::OxHelpMgr(QObject* parent) : QObject(parent) {}
 
 QString OxHelpMgr::whatsThisText(const QString& title, const QString& text)
 {
@@ -26,8 +24,8 @@ void OxHelpMgr::setOnlineHelp(OxAction* action)
     action->setWhatsThis(whatsThisText(title, description));
 }
 
-void OxHelpMgr::setOnlineHelp(QWidget* widget, const QString& title, const QString& whatsThis,
-                              const QString& statusTip, const QString& toolTip)
+void OxHelpMgr::setOnlineHelp(QWidget* widget, const QString& title, const QString& whatsThis, const QString& statusTip,
+                              const QString& toolTip)
 {
     if (!widget)
         return;

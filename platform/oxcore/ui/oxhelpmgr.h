@@ -17,8 +17,8 @@ public:
 
     // Help from the action's text and description.
     void setOnlineHelp(OxAction* action);
-    void setOnlineHelp(QWidget* widget, const QString& title, const QString& whatsThis,
-                       const QString& statusTip = QString(), const QString& toolTip = QString());
+    void setOnlineHelp(QWidget* widget, const QString& title, const QString& whatsThis, const QString& statusTip = QString(),
+                       const QString& toolTip = QString());
 
     // The "What's This?" text built from a title and a body.
     static QString whatsThisText(const QString& title, const QString& text);

@@ -43,8 +43,7 @@ bool OxInputBox::queuedText(const QString& title, const QString& label, QString&
     return false;
 }
 
-QString OxInputBox::getText(QWidget* parent, const QString& title, const QString& label, const QString& text,
-                            bool* ok)
+QString OxInputBox::getText(QWidget* parent, const QString& title, const QString& label, const QString& text, bool* ok)
 {
     QString answer;
     bool show = false;
@@ -55,8 +54,8 @@ QString OxInputBox::getText(QWidget* parent, const QString& title, const QString
     return answered ? answer : text;
 }
 
-int OxInputBox::getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum,
-                       int maximum, int step, bool* ok)
+int OxInputBox::getInt(QWidget* parent, const QString& title, const QString& label, int value, int minimum, int maximum, int step,
+                       bool* ok)
 {
     QString answer;
     bool show = false;
@@ -70,8 +69,8 @@ int OxInputBox::getInt(QWidget* parent, const QString& title, const QString& lab
     return valid ? number : value;
 }
 
-double OxInputBox::getDouble(QWidget* parent, const QString& title, const QString& label, double value,
-                             double minimum, double maximum, int decimals, bool* ok)
+double OxInputBox::getDouble(QWidget* parent, const QString& title, const QString& label, double value, double minimum,
+                             double maximum, int decimals, bool* ok)
 {
     QString answer;
     bool show = false;
@@ -85,8 +84,8 @@ double OxInputBox::getDouble(QWidget* parent, const QString& title, const QStrin
     return valid ? number : value;
 }
 
-QString OxInputBox::getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
-                            int current, bool editable, bool* ok)
+QString OxInputBox::getItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items, int current,
+                            bool editable, bool* ok)
 {
     QString answer;
     bool show = false;

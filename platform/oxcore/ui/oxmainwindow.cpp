@@ -19,8 +19,8 @@
 
 namespace {
 // The menus of the menu bar, in their order; actions may add others after them.
-const char* const kStandardMenus[] = {QT_TRANSLATE_NOOP("OxMainWindow", "File"), QT_TRANSLATE_NOOP("OxMainWindow", "Edit"),
-                                      QT_TRANSLATE_NOOP("OxMainWindow", "View"), QT_TRANSLATE_NOOP("OxMainWindow", "Render"),
+const char* const kStandardMenus[] = {QT_TRANSLATE_NOOP("OxMainWindow", "File"),  QT_TRANSLATE_NOOP("OxMainWindow", "Edit"),
+                                      QT_TRANSLATE_NOOP("OxMainWindow", "View"),  QT_TRANSLATE_NOOP("OxMainWindow", "Render"),
                                       QT_TRANSLATE_NOOP("OxMainWindow", "Tools"), QT_TRANSLATE_NOOP("OxMainWindow", "Window"),
                                       QT_TRANSLATE_NOOP("OxMainWindow", "Help")};
 
@@ -45,9 +45,7 @@ OxMainWindow::OxMainWindow(QWidget* parent)
         menuBar()->addMenu(tr(title));
     statusBar()->addPermanentWidget(m_progress);
     if (oxApp)
-        connect(oxApp, &OxApp::statusLineChanged, statusBar(), [this](const QString& text) {
-            statusBar()->showMessage(text);
-        });
+        connect(oxApp, &OxApp::statusLineChanged, statusBar(), [this](const QString& text) { statusBar()->showMessage(text); });
     connect(m_actionMgr, &OxActionMgr::actionAdded, this, &OxMainWindow::placeAction);
     resize(1024, 720);
 }

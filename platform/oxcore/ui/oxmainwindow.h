@@ -39,10 +39,10 @@ public:
 
     // File questions; true when the user chose. A save name gets the filter's
     // extension when it has none of them.
-    bool doFileDialog(bool open, const QString& caption, const QString& folder, const OxFileFilter& filter,
-                      QString& result, int selectedFilter = 0, QWidget* parent = nullptr);
-    bool doOpenFilesDialog(const QString& caption, const QString& folder, const OxFileFilter& filter,
-                           QStringList& result, int selectedFilter = 0, QWidget* parent = nullptr);
+    bool doFileDialog(bool open, const QString& caption, const QString& folder, const OxFileFilter& filter, QString& result,
+                      int selectedFilter = 0, QWidget* parent = nullptr);
+    bool doOpenFilesDialog(const QString& caption, const QString& folder, const OxFileFilter& filter, QStringList& result,
+                           int selectedFilter = 0, QWidget* parent = nullptr);
     bool doDirectoryDialog(const QString& caption, const QString& folder, QString& result, QWidget* parent = nullptr);
     bool doImageDialog(bool open, QString& file, QWidget* parent = nullptr, const QString& folder = QString());
     bool doAudioClipOpenDialog(QString& file, QWidget* parent = nullptr, const QString& folder = QString());

@@ -1,5 +1,3 @@
 #include "oxmenu.h"
 
-OxMenu::OxMenu(QWidget* parent) : QMenu(parent)
-{
-}
+OxMenu::OxMenu(QWidget* parent) : QMenu(parent) {}

@@ -5,26 +5,26 @@
 
 #include <QPushButton>
 
-OxMessageBox::Button OxMessageBox::information(QWidget* parent, const QString& title, const QString& text,
-                                               Buttons buttons, Button defaultButton)
+OxMessageBox::Button OxMessageBox::information(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                                               Button defaultButton)
 {
     return ask(QMessageBox::Information, parent, title, text, buttons, defaultButton);
 }
 
-OxMessageBox::Button OxMessageBox::warning(QWidget* parent, const QString& title, const QString& text,
-                                           Buttons buttons, Button defaultButton)
+OxMessageBox::Button OxMessageBox::warning(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                                           Button defaultButton)
 {
     return ask(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
 }
 
-OxMessageBox::Button OxMessageBox::critical(QWidget* parent, const QString& title, const QString& text,
-                                            Buttons buttons, Button defaultButton)
+OxMessageBox::Button OxMessageBox::critical(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                                            Button defaultButton)
 {
     return ask(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
 }
 
-OxMessageBox::Button OxMessageBox::question(QWidget* parent, const QString& title, const QString& text,
-                                            Buttons buttons, Button defaultButton)
+OxMessageBox::Button OxMessageBox::question(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                                            Button defaultButton)
 {
     return ask(QMessageBox::Question, parent, title, text, buttons, defaultButton);
 }
@@ -42,8 +42,8 @@ OxMessageBox::Button OxMessageBox::unattendedButton(Buttons buttons, Button defa
     return QMessageBox::NoButton;
 }
 
-OxMessageBox::Button OxMessageBox::ask(QMessageBox::Icon icon, QWidget* parent, const QString& title,
-                                       const QString& text, Buttons buttons, Button defaultButton)
+OxMessageBox::Button OxMessageBox::ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                                       Buttons buttons, Button defaultButton)
 {
     const QString question = title + QStringLiteral(": ") + text;
     OxAnswer answer;
@@ -85,8 +85,7 @@ int OxMessageBox::askChoice(QMessageBox::Icon icon, QWidget* parent, const QStri
         OxQuestions::reportUnexpected(question, OxAnswer::choice(fallback).describe());
         return fallback;
     }
-    QMessageBox box(icon, title, text, QMessageBox::NoButton,
-                    parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent ? parent : (oxApp ? oxApp->getDialogParent() : nullptr));
     QList<QAbstractButton*> added;
     for (const QString& label : buttons)
         added.append(box.addButton(label, QMessageBox::ActionRole));

@@ -13,17 +13,16 @@ public:
     using Button = QMessageBox::StandardButton;
     using Buttons = QMessageBox::StandardButtons;
 
-    static Button information(QWidget* parent, const QString& title, const QString& text,
-                              Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
-    static Button warning(QWidget* parent, const QString& title, const QString& text,
-                          Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
-    static Button critical(QWidget* parent, const QString& title, const QString& text,
-                           Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
-    static Button question(QWidget* parent, const QString& title, const QString& text,
-                           Buttons buttons = QMessageBox::Yes | QMessageBox::No,
+    static Button information(QWidget* parent, const QString& title, const QString& text, Buttons buttons = QMessageBox::Ok,
+                              Button defaultButton = QMessageBox::NoButton);
+    static Button warning(QWidget* parent, const QString& title, const QString& text, Buttons buttons = QMessageBox::Ok,
+                          Button defaultButton = QMessageBox::NoButton);
+    static Button critical(QWidget* parent, const QString& title, const QString& text, Buttons buttons = QMessageBox::Ok,
                            Button defaultButton = QMessageBox::NoButton);
-    static Button ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
-                      Buttons buttons, Button defaultButton);
+    static Button question(QWidget* parent, const QString& title, const QString& text,
+                           Buttons buttons = QMessageBox::Yes | QMessageBox::No, Button defaultButton = QMessageBox::NoButton);
+    static Button ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                      Button defaultButton);
 
     // A box whose buttons carry texts of their own ("Contin&ue", "&Cancel");
     // returns the index of the chosen button. `escapeIndex` is the button

@@ -20,8 +20,8 @@ public:
     using NodeFilter = std::function<bool(const OxNode*)>;
 
     // `node` starts chosen; with `includeHidden` hidden nodes are offered too.
-    OxNodeDlg(QWidget* parent, OxNode* node, const QString& className = QStringLiteral("OxNode"),
-              bool includeHidden = false, int selectionMode = SingleSelection, const NodeFilter& filter = NodeFilter());
+    OxNodeDlg(QWidget* parent, OxNode* node, const QString& className = QStringLiteral("OxNode"), bool includeHidden = false,
+              int selectionMode = SingleSelection, const NodeFilter& filter = NodeFilter());
     ~OxNodeDlg() override;
 
     // True when the scene has no node that could be chosen.

@@ -6,8 +6,7 @@
 #include <QMenu>
 #include <memory>
 
-OxNodeMenu::OxNodeMenu(QWidget* parent, const QString& name, bool allowNone)
-    : QPushButton(parent), m_allowNone(allowNone)
+OxNodeMenu::OxNodeMenu(QWidget* parent, const QString& name, bool allowNone) : QPushButton(parent), m_allowNone(allowNone)
 {
     setObjectName(name);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

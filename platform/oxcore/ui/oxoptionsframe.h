@@ -9,8 +9,7 @@
 class OXCORE_EXPORT OxOptionsFrame : public QFrame {
     Q_OBJECT
 public:
-    explicit OxOptionsFrame(const QString& label = QString(), QWidget* parent = nullptr,
-                            const QString& name = QString());
+    explicit OxOptionsFrame(const QString& label = QString(), QWidget* parent = nullptr, const QString& name = QString());
     ~OxOptionsFrame() override;
 
     QString getLabel() const { return m_label; }

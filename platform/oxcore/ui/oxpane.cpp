@@ -43,9 +43,7 @@ OxActionMenu* OxPane::rebuildOptionsMenu()
     return menu;
 }
 
-void OxPane::refresh()
-{
-}
+void OxPane::refresh() {}
 
 void OxPane::restoreSettings(OxAppSettings& settings)
 {

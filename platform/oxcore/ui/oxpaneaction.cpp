@@ -5,8 +5,7 @@
 #include "oxpanemgr.h"
 
 OxPaneAction::OxPaneAction(const char* paneClassName, QObject* parent)
-    : OxAction(QString::fromLatin1(paneClassName), QString(), parent),
-      m_paneClassName(QString::fromLatin1(paneClassName))
+    : OxAction(QString::fromLatin1(paneClassName), QString(), parent), m_paneClassName(QString::fromLatin1(paneClassName))
 {
     setCheckable(true);
 }

@@ -21,9 +21,7 @@ QString paneSettingsGroup(const OxPane* pane)
 }
 } // namespace
 
-OxPaneMgr::OxPaneMgr(QMainWindow* window, QObject* parent) : QObject(parent), m_window(window)
-{
-}
+OxPaneMgr::OxPaneMgr(QMainWindow* window, QObject* parent) : QObject(parent), m_window(window) {}
 
 OxPaneMgr::~OxPaneMgr()
 {
@@ -119,8 +117,7 @@ bool OxPaneMgr::restoreLayout()
     if (!window.contains(QLatin1String(kWindowStateKey)))
         return false;
     m_window->restoreGeometry(window.getValue(QLatin1String(kWindowGeometryKey)).toByteArray());
-    const bool restored =
-        m_window->restoreState(window.getValue(QLatin1String(kWindowStateKey)).toByteArray(), kLayoutVersion);
+    const bool restored = m_window->restoreState(window.getValue(QLatin1String(kWindowStateKey)).toByteArray(), kLayoutVersion);
     if (restored)
         emit layoutRestored();
     return restored;

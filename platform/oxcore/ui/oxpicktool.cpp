@@ -4,9 +4,7 @@
 
 #include <QMouseEvent>
 
-OxPickTool::OxPickTool(const QString& name, QObject* parent) : OxViewTool(name, parent)
-{
-}
+OxPickTool::OxPickTool(const QString& name, QObject* parent) : OxViewTool(name, parent) {}
 
 bool OxPickTool::mousePress(Ox3DViewport* viewport, QMouseEvent* event)
 {

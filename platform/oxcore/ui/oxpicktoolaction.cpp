@@ -1,8 +1,6 @@
 #include "oxpicktoolaction.h"
 
-OxPickToolAction::OxPickToolAction() : OxViewToolAction("OxPickTool")
-{
-}
+OxPickToolAction::OxPickToolAction() : OxViewToolAction("OxPickTool") {}
 
 QKeySequence OxPickToolAction::getDefaultAccel() const
 {

@@ -92,9 +92,7 @@ bool OxPropertyWgt::isEditingProperties() const
     return m_hold != nullptr;
 }
 
-void OxPropertyWgt::updateFromProperties()
-{
-}
+void OxPropertyWgt::updateFromProperties() {}
 
 void OxPropertyWgt::beginPropertyEdit()
 {

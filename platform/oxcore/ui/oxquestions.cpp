@@ -110,8 +110,8 @@ bool OxQuestions::takeAnswer(Kind kind, const QString& question, OxAnswer& answe
         return false;
     answer = state.answers.dequeue();
     if (oxApp)
-        oxApp->log(QStringLiteral("Answered %1 \"%2\" with %3")
-                       .arg(QLatin1String(questionKindName(kind)), question, answer.describe()));
+        oxApp->log(
+            QStringLiteral("Answered %1 \"%2\" with %3").arg(QLatin1String(questionKindName(kind)), question, answer.describe()));
     return true;
 }
 

@@ -10,7 +10,7 @@
 namespace {
 // The image size when no viewport gives one.
 const QSize kDefaultRenderSize(640, 480);
-}
+} // namespace
 
 OxRenderAction::OxRenderAction() : OxAction(tr("Render to Image..."), tr("Render the scene into an image file")) {}
 
@@ -31,8 +31,7 @@ QKeySequence OxRenderAction::getDefaultAccel() const
 
 void OxRenderAction::executeAction()
 {
-    const QString path = OxFileDialog::getSaveFileName(oxApp->getDialogParent(), tr("Render to Image"),
-                                                       oxApp->getDocumentsPath(),
+    const QString path = OxFileDialog::getSaveFileName(oxApp->getDialogParent(), tr("Render to Image"), oxApp->getDocumentsPath(),
                                                        tr("Images (*.png *.tif *.tiff *.jpg *.bmp)"));
     if (path.isEmpty())
         return;

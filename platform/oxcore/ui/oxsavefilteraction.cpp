@@ -9,9 +9,7 @@
 
 #include <memory>
 
-OxSaveFilterAction::OxSaveFilterAction(const QString& filterClassName) : m_filterClassName(filterClassName)
-{
-}
+OxSaveFilterAction::OxSaveFilterAction(const QString& filterClassName) : m_filterClassName(filterClassName) {}
 
 OxSaveFilterAction::~OxSaveFilterAction() = default;
 

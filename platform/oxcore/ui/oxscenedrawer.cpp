@@ -72,10 +72,9 @@ void multWorldTransform(const OxNode& node)
 {
     // Row-vector affine matrices have OpenGL's column-major layout as they are.
     const OxMatrix3 transform = node.getWSTransform();
-    const GLfloat matrix[16] = {transform(0, 0), transform(0, 1), transform(0, 2), 0.0f,
-                                transform(1, 0), transform(1, 1), transform(1, 2), 0.0f,
-                                transform(2, 0), transform(2, 1), transform(2, 2), 0.0f,
-                                transform(3, 0), transform(3, 1), transform(3, 2), 1.0f};
+    const GLfloat matrix[16] = {
+        transform(0, 0), transform(0, 1), transform(0, 2), 0.0f, transform(1, 0), transform(1, 1), transform(1, 2), 0.0f,
+        transform(2, 0), transform(2, 1), transform(2, 2), 0.0f, transform(3, 0), transform(3, 1), transform(3, 2), 1.0f};
     glMultMatrixf(matrix);
 }
 

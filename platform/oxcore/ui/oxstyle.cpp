@@ -14,11 +14,12 @@ const int kCustomPixmapSize = 16;
 // Values of the custom metrics; others take the margin.
 const QHash<int, int>& customMetricTable()
 {
-    static const QHash<int, int> table = {
-        {OxStyle::MarginMetric, 4},         {OxStyle::SliderHandleMetric, 8},   {OxStyle::RowHeightMetric, 20},
-        {OxStyle::PaneTitleMetric, 18},     {OxStyle::DividerMetric, 6},        {OxStyle::TitleBarMetric, 18},
-        {OxStyle::DotMetric, 7},            {OxStyle::MarkerMetric, 11},        {OxStyle::ToolButtonMetric, 22},
-        {OxStyle::OptionsButtonMetric, 16}, {OxStyle::MenuButtonMetric, 16},   {OxStyle::FrameWidthMetric, 1}};
+    static const QHash<int, int> table = {{OxStyle::MarginMetric, 4},      {OxStyle::SliderHandleMetric, 8},
+                                          {OxStyle::RowHeightMetric, 20},  {OxStyle::PaneTitleMetric, 18},
+                                          {OxStyle::DividerMetric, 6},     {OxStyle::TitleBarMetric, 18},
+                                          {OxStyle::DotMetric, 7},         {OxStyle::MarkerMetric, 11},
+                                          {OxStyle::ToolButtonMetric, 22}, {OxStyle::OptionsButtonMetric, 16},
+                                          {OxStyle::MenuButtonMetric, 16}, {OxStyle::FrameWidthMetric, 1}};
     return table;
 }
 
@@ -58,9 +59,7 @@ bool isCustom(int value, int base)
 
 } // namespace
 
-OxStyle::OxStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{
-}
+OxStyle::OxStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 int OxStyle::customMetric(int offset)
 {
@@ -74,16 +73,14 @@ int OxStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const Q
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-int OxStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                       QStyleHintReturn* returnData) const
+int OxStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
 {
     if (isCustom(hint, SH_CustomBase))
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                            const QWidget* widget) const
+void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     if (!isCustom(element, PE_CustomBase)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -106,8 +103,7 @@ void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
     painter->restore();
 }
 
-void OxStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                          const QWidget* widget) const
+void OxStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     if (!isCustom(element, CE_CustomBase)) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -150,6 +146,6 @@ QIcon OxStyle::icon(int standardPixmap)
 QIcon OxStyle::actionIcon(const QString& actionClassName)
 {
     const QString mark = QString(actionClassName).remove(QStringLiteral("Ox")).remove(QStringLiteral("Action")).left(2);
-    return QIcon(styleGeneratedPixmap(QStringLiteral("OxStyle:action:") + actionClassName,
-                                      styleHueFor(qHash(actionClassName)), mark));
+    return QIcon(
+        styleGeneratedPixmap(QStringLiteral("OxStyle:action:") + actionClassName, styleHueFor(qHash(actionClassName)), mark));
 }

@@ -14,24 +14,23 @@ class OXCORE_EXPORT OxStyle : public QProxyStyle {
 public:
     // Custom pixel metrics the core itself relies on, as offsets from PM_CustomBase.
     enum CustomMetric {
-        MarginMetric = 0,          // standard margin and spacing
-        SliderHandleMetric = 9,    // width of a slider's grip
-        RowHeightMetric = 10,      // height of a header or of one row
-        PaneTitleMetric = 11,      // height of a pane's caption
-        DividerMetric = 17,        // thickness of a divider bar
-        TitleBarMetric = 19,       // height of a view's title bar
-        DotMetric = 0x41,          // diameter of a control dot
-        MarkerMetric = 0x42,       // side of a control marker
-        ToolButtonMetric = 42,     // height of a view tool-bar button
-        OptionsButtonMetric = 61,  // side of a pane's options button
-        MenuButtonMetric = 62,     // extra width of a menu button
-        FrameWidthMetric = 64      // line width of list frames (0: no frame)
+        MarginMetric = 0,         // standard margin and spacing
+        SliderHandleMetric = 9,   // width of a slider's grip
+        RowHeightMetric = 10,     // height of a header or of one row
+        PaneTitleMetric = 11,     // height of a pane's caption
+        DividerMetric = 17,       // thickness of a divider bar
+        TitleBarMetric = 19,      // height of a view's title bar
+        DotMetric = 0x41,         // diameter of a control dot
+        MarkerMetric = 0x42,      // side of a control marker
+        ToolButtonMetric = 42,    // height of a view tool-bar button
+        OptionsButtonMetric = 61, // side of a pane's options button
+        MenuButtonMetric = 62,    // extra width of a menu button
+        FrameWidthMetric = 64     // line width of list frames (0: no frame)
     };
 
     OxStyle();
 
-    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
-                    const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -40,8 +39,7 @@ public:
                      const QWidget* widget = nullptr) const override;
     QPixmap standardPixmap(StandardPixmap pixmap, const QStyleOption* option = nullptr,
                            const QWidget* widget = nullptr) const override;
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
-                       const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
 
     // The palette of the application's colours.
     QPalette getColors() const;

@@ -22,8 +22,8 @@ QVector3D transformAxis(const QMatrix3x3& matrix, int axis)
 }
 
 // Where the ray meets the plane through `origin` with `normal`; false when parallel.
-bool intersectRayPlane(const QVector3D& rayStart, const QVector3D& rayDirection, const QVector3D& origin,
-                       const QVector3D& normal, QVector3D& hit)
+bool intersectRayPlane(const QVector3D& rayStart, const QVector3D& rayDirection, const QVector3D& origin, const QVector3D& normal,
+                       QVector3D& hit)
 {
     const float denominator = QVector3D::dotProduct(rayDirection, normal);
     if (std::fabs(denominator) < kParallelEpsilon)
@@ -34,8 +34,8 @@ bool intersectRayPlane(const QVector3D& rayStart, const QVector3D& rayDirection,
 }
 
 // The point of the line (origin, axis) closest to the ray; false when parallel.
-bool closestOnAxis(const QVector3D& rayStart, const QVector3D& rayDirection, const QVector3D& origin,
-                   const QVector3D& axis, QVector3D& hit)
+bool closestOnAxis(const QVector3D& rayStart, const QVector3D& rayDirection, const QVector3D& origin, const QVector3D& axis,
+                   QVector3D& hit)
 {
     const QVector3D w = origin - rayStart;
     const float a = QVector3D::dotProduct(axis, axis);
@@ -63,9 +63,7 @@ struct OxTransformTool::NodeDrag {
     bool changed = false;
 };
 
-OxTransformTool::OxTransformTool(const QString& name, QObject* parent) : OxPickTool(name, parent)
-{
-}
+OxTransformTool::OxTransformTool(const QString& name, QObject* parent) : OxPickTool(name, parent) {}
 
 OxTransformTool::~OxTransformTool() = default;
 
@@ -98,8 +96,7 @@ QVector3D OxTransformTool::getHitPoint(const QPoint& position) const
     // The ray under the mouse, from the near to the far plane.
     const QVector3D window(float(position.x()), float(m_glViewport.height() - position.y()), 0.0f);
     const QVector3D nearPoint = window.unproject(m_modelView, m_projection, m_glViewport);
-    const QVector3D farPoint =
-        QVector3D(window.x(), window.y(), 1.0f).unproject(m_modelView, m_projection, m_glViewport);
+    const QVector3D farPoint = QVector3D(window.x(), window.y(), 1.0f).unproject(m_modelView, m_projection, m_glViewport);
     const QVector3D direction = (farPoint - nearPoint).normalized();
     QVector3D hit = m_dragPoint;
     switch (m_pickedPart) {

@@ -45,8 +45,7 @@ void OxUndoStackAction::updateCaption()
 {
     const bool undo = m_direction == Undo;
     const bool possible = oxUndoStack && (undo ? oxUndoStack->canUndo() : oxUndoStack->canRedo());
-    const QString caption =
-        possible ? (undo ? oxUndoStack->getUndoCaption() : oxUndoStack->getRedoCaption()) : QString();
+    const QString caption = possible ? (undo ? oxUndoStack->getUndoCaption() : oxUndoStack->getRedoCaption()) : QString();
     const QString verb = undo ? tr("Undo") : tr("Redo");
     setText(caption.isEmpty() ? verb : verb + QLatin1Char(' ') + caption);
     QAction::setEnabled(possible);

@@ -35,9 +35,7 @@ QPixmap OxView::getPixmap() const
     return QPixmap();
 }
 
-void OxView::setupToolBar()
-{
-}
+void OxView::setupToolBar() {}
 
 void OxView::prepare()
 {

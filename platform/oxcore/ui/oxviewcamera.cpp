@@ -96,8 +96,7 @@ void OxViewCamera::pan(float dx, float dy, int viewHeight)
 {
     if (viewHeight <= 0)
         return;
-    const float worldPerPixel =
-        2.0f * m_distance * std::tan(qDegreesToRadians(m_fieldOfView) / 2.0f) / float(viewHeight);
+    const float worldPerPixel = 2.0f * m_distance * std::tan(qDegreesToRadians(m_fieldOfView) / 2.0f) / float(viewHeight);
     const QMatrix4x4 view = getViewMatrix();
     const QVector3D right(view(0, 0), view(0, 1), view(0, 2));
     const QVector3D up(view(1, 0), view(1, 1), view(1, 2));

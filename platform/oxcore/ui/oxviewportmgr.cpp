@@ -6,8 +6,8 @@
 #include "oxclassfactory.h"
 #include "oxscene.h"
 #include "oxscenedrawer.h"
-#include "oxviewport.h"
 #include "oxundostack.h"
+#include "oxviewport.h"
 #include "oxviewtool.h"
 
 #include <QGridLayout>

@@ -10,13 +10,9 @@ OxViewTool::OxViewTool(const QString& name, QObject* parent) : OxBase(parent, na
 
 OxViewTool::~OxViewTool() = default;
 
-void OxViewTool::activate()
-{
-}
+void OxViewTool::activate() {}
 
-void OxViewTool::deactivate()
-{
-}
+void OxViewTool::deactivate() {}
 
 bool OxViewTool::mousePress(Ox3DViewport*, QMouseEvent*)
 {
@@ -28,21 +24,13 @@ bool OxViewTool::mouseDoubleClick(Ox3DViewport*, QMouseEvent*)
     return false;
 }
 
-void OxViewTool::mouseMove(Ox3DViewport*, QMouseEvent*)
-{
-}
+void OxViewTool::mouseMove(Ox3DViewport*, QMouseEvent*) {}
 
-void OxViewTool::mouseRelease(Ox3DViewport*, QMouseEvent*)
-{
-}
+void OxViewTool::mouseRelease(Ox3DViewport*, QMouseEvent*) {}
 
-void OxViewTool::mouseOver(Ox3DViewport*, QMouseEvent*)
-{
-}
+void OxViewTool::mouseOver(Ox3DViewport*, QMouseEvent*) {}
 
-void OxViewTool::mouseLeave(Ox3DViewport*)
-{
-}
+void OxViewTool::mouseLeave(Ox3DViewport*) {}
 
 bool OxViewTool::keyPress(Ox3DViewport*, QKeyEvent*)
 {
@@ -59,9 +47,7 @@ bool OxViewTool::contextMenu(Ox3DViewport*, QContextMenuEvent*)
     return false;
 }
 
-void OxViewTool::draw(const OxDrawStyle&, Ox3DViewport*) const
-{
-}
+void OxViewTool::draw(const OxDrawStyle&, Ox3DViewport*) const {}
 
 QString OxViewTool::whatsThisText() const
 {
@@ -73,18 +59,14 @@ QWidget* OxViewTool::getOptionsWidget(QWidget*)
     return nullptr;
 }
 
-void OxViewTool::buildOptionsMenu(OxActionMenu*)
-{
-}
+void OxViewTool::buildOptionsMenu(OxActionMenu*) {}
 
 int OxViewTool::getOptionsMenuVersion()
 {
     return 0;
 }
 
-void OxViewTool::connectViewportMgr(QObject*)
-{
-}
+void OxViewTool::connectViewportMgr(QObject*) {}
 
 OxActionMenu* OxViewTool::getOptionsMenu()
 {

@@ -5,8 +5,7 @@
 #include "oxviewtool.h"
 
 OxViewToolAction::OxViewToolAction(const char* toolClassName, QObject* parent)
-    : OxAction(QString::fromLatin1(toolClassName), QString(), parent),
-      m_toolClassName(QString::fromLatin1(toolClassName))
+    : OxAction(QString::fromLatin1(toolClassName), QString(), parent), m_toolClassName(QString::fromLatin1(toolClassName))
 {
     setCheckable(true);
 }

@@ -2,9 +2,7 @@
 
 #include <QWhatsThis>
 
-OxWhatsThisAction::OxWhatsThisAction() : OxAction(tr("What's This?"), tr("Show the help of the next item clicked"))
-{
-}
+OxWhatsThisAction::OxWhatsThisAction() : OxAction(tr("What's This?"), tr("Show the help of the next item clicked")) {}
 
 QString OxWhatsThisAction::getActionGroup() const
 {

@@ -6,8 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-OxWidgetGroup::OxWidgetGroup(OxWidgetListLayout* layout, const QString& text, const QString& name, int level,
-                             QWidget* parent)
+OxWidgetGroup::OxWidgetGroup(OxWidgetListLayout* layout, const QString& text, const QString& name, int level, QWidget* parent)
     : QWidget(parent ? parent : (layout ? layout->parentWidget() : nullptr)), m_header(new QToolButton(this)),
       m_body(new QWidget(this)), m_bodyLayout(new QVBoxLayout(m_body)), m_level(level)
 {

@@ -2,9 +2,7 @@
 
 #include "oxwidgetgroup.h"
 
-OxWidgetListLayout::OxWidgetListLayout(QWidget* parent) : QVBoxLayout(parent)
-{
-}
+OxWidgetListLayout::OxWidgetListLayout(QWidget* parent) : QVBoxLayout(parent) {}
 
 void OxWidgetListLayout::addGroup(OxWidgetGroup* group)
 {

@@ -5,12 +5,7 @@
 
 OxNodeUndoItem::OxNodeUndoItem(OxScene* scene, OxNode* node, bool added, OxNode* formerParent, int formerIndex,
                                const Positions& positions)
-    : m_scene(scene),
-      m_node(node),
-      m_parent(formerParent),
-      m_index(formerIndex),
-      m_positions(positions),
-      m_added(added),
+    : m_scene(scene), m_node(node), m_parent(formerParent), m_index(formerIndex), m_positions(positions), m_added(added),
       m_ownsNode(!added)
 {
 }

@@ -50,8 +50,8 @@ void OxTestPassRenderer::setSampling(const OxRenderOptions& options)
     DiPixelSamples(options.getXPixelSamples(), options.getYPixelSamples());
 }
 
-void OxTestPassRenderer::renderShadowMaps(OxCamera* camera, const QList<OxLight*>& lights,
-                                          const QList<OxNode*>& nodes, const OxRenderOptions& options)
+void OxTestPassRenderer::renderShadowMaps(OxCamera* camera, const QList<OxLight*>& lights, const QList<OxNode*>& nodes,
+                                          const OxRenderOptions& options)
 {
     OxRenderSettings settings(this, &options);
     settings.setShadowPass(true);
@@ -79,8 +79,8 @@ void OxTestPassRenderer::renderShadowMaps(OxCamera* camera, const QList<OxLight*
     }
 }
 
-void OxTestPassRenderer::renderFrame(OxRenderHandler* handler, const OxRenderOptions& options,
-                                     const std::function<void()>& view, const std::function<void()>& world)
+void OxTestPassRenderer::renderFrame(OxRenderHandler* handler, const OxRenderOptions& options, const std::function<void()>& view,
+                                     const std::function<void()>& world)
 {
     const QByteArray bitmap = driverPath("bitmap.dpy");
     passBuckets.clear();
@@ -106,8 +106,8 @@ void OxTestPassRenderer::renderFrame(OxRenderHandler* handler, const OxRenderOpt
     handler->finishRender();
 }
 
-bool OxTestPassRenderer::customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights,
-                                      QList<OxNode*>& nodes, const OxRenderOptions& options)
+bool OxTestPassRenderer::customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
+                                      const OxRenderOptions& options)
 {
     if (!handler || !camera)
         return false;
@@ -142,8 +142,7 @@ bool OxTestPassRenderer::renderTextureSpace(OxRenderHandler* handler, OxCamera* 
     const OxRenderOptions options;
     const QSize size = handler->getSize();
     renderFrame(
-        handler, options,
-        [&] { camera->setTextureConvertProjection(settings, roots, size.width(), size.height()); },
+        handler, options, [&] { camera->setTextureConvertProjection(settings, roots, size.width(), size.height()); },
         [&] {
             for (OxLight* light : lights)
                 light->create(settings, QString());

@@ -149,8 +149,7 @@ std::vector<std::string> requestNames()
 {
     std::vector<std::string> names;
     for (const DlRequest& request : DlCallLog::entries())
-        if (request.name != "Begin" && request.name != "End" && request.name != "WorldBegin" &&
-            request.name != "WorldEnd")
+        if (request.name != "Begin" && request.name != "End" && request.name != "WorldBegin" && request.name != "WorldEnd")
             names.push_back(request.name);
     return names;
 }
@@ -317,28 +316,30 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
     const Names light = {"TransformBegin", "ConcatTransform", "LightSource", "TransformEnd", "Illuminate"};
     const Names perspective = {"Format", "Projection", "Clipping", "Scale", "ConcatTransform"};
     const StreamCase cases[] = {
-        {"perspective camera", [](SceneRender& t, const OxRenderSettings& s) { t.camera->setProjection(s, 64, 48); },
-         true, perspective},
+        {"perspective camera", [](SceneRender& t, const OxRenderSettings& s) { t.camera->setProjection(s, 64, 48); }, true,
+         perspective},
         {"orthographic camera",
          [](SceneRender& t, const OxRenderSettings& s) {
              t.camera->setType(OxCamera::Orthographic);
              t.camera->setProjection(s, 64, 48);
          },
-         true, {"Format", "Projection", "ScreenWindow", "Clipping", "Scale", "ConcatTransform"}},
+         true,
+         {"Format", "Projection", "ScreenWindow", "Clipping", "Scale", "ConcatTransform"}},
         {"camera globals", [](SceneRender& t, const OxRenderSettings& s) { t.camera->setRenderGlobals(s); }, false, {}},
-        {"spot light", [](SceneRender& t, const OxRenderSettings& s) { t.addSpot()->create(s, QString()); }, false,
-         light},
+        {"spot light", [](SceneRender& t, const OxRenderSettings& s) { t.addSpot()->create(s, QString()); }, false, light},
         {"light switched off",
          [](SceneRender& t, const OxRenderSettings& s) {
              OxSpotLight* spot = t.addSpot();
              spot->setOn(false);
              spot->create(s, QString());
          },
-         false, {}},
-        {"headlight", [](SceneRender& t, const OxRenderSettings& s) { t.camera->getHeadlight()->create(s, QString()); },
-         false, light},
+         false,
+         {}},
+        {"headlight", [](SceneRender& t, const OxRenderSettings& s) { t.camera->getHeadlight()->create(s, QString()); }, false,
+         light},
         {"spot shadow view",
-         [](SceneRender& t, const OxRenderSettings& s) { t.addSpot()->setShadowTransform(s, t.camera); }, true,
+         [](SceneRender& t, const OxRenderSettings& s) { t.addSpot()->setShadowTransform(s, t.camera); },
+         true,
          {"Projection", "Scale", "ConcatTransform"}},
         {"point light has no shadow view",
          [](SceneRender& t, const OxRenderSettings& s) {
@@ -346,14 +347,16 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
              oxScene->addNode(point);
              point->setShadowTransform(s, t.camera);
          },
-         true, {}},
+         true,
+         {}},
         {"distant shadow view",
          [](SceneRender& t, const OxRenderSettings& s) {
              auto* sun = new OxDistantLight(QStringLiteral("Sun"));
              oxScene->addNode(sun);
              sun->setShadowTransform(s, t.camera);
          },
-         true, {"ScreenWindow", "Projection", "Clipping", "Scale", "ConcatTransform"}},
+         true,
+         {"ScreenWindow", "Projection", "Clipping", "Scale", "ConcatTransform"}},
         {"one material", [](SceneRender& t, const OxRenderSettings& s) { t.ground->render(s); }, false,
          materialBlock("PointsPolygons")},
         {"two materials", [](SceneRender& t, const OxRenderSettings& s) { t.sphere->render(s); }, false,
@@ -369,8 +372,7 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
          false, materialBlock("SubdivisionMesh")},
         {"bump-mapped material",
          [](SceneRender& t, const OxRenderSettings& s) {
-             auto* material = qobject_cast<OxDefaultMaterial*>(
-                 t.ground->getObject()->getCurrentShape()->getMaterial(0));
+             auto* material = qobject_cast<OxDefaultMaterial*>(t.ground->getObject()->getCurrentShape()->getMaterial(0));
              material->setBumpMap(new OxTexture(QStringLiteral("/maps/bump.png")));
              material->setBumpStrength(0.5f);
              t.ground->render(s);
@@ -381,15 +383,19 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
              oxScene->getBackdrop()->setImage(new OxTexture(QStringLiteral("/backdrops/sky.png")));
              oxScene->getBackdrop()->render(s, 64, 48);
          },
-         true, {"Imager"}},
+         true,
+         {"Imager"}},
         {"backdrop without an image",
-         [](SceneRender&, const OxRenderSettings& s) { oxScene->getBackdrop()->render(s, 64, 48); }, true, {}},
+         [](SceneRender&, const OxRenderSettings& s) { oxScene->getBackdrop()->render(s, 64, 48); },
+         true,
+         {}},
         {"hidden node",
          [](SceneRender& t, const OxRenderSettings& s) {
              t.ground->setVisibleInRender(false, false);
              t.ground->render(s);
          },
-         false, {}},
+         false,
+         {}},
         {"no shadow caster in a shadow pass",
          [](SceneRender& t, const OxRenderSettings& s) {
              OxRenderSettings shadow(s.getRenderer(), s.getRenderOptions());
@@ -526,8 +532,8 @@ TEST_F(SceneRender, aTextureConvertedInTextureSpaceComesOutAsItsImage)
     const struct {
         QPoint pixel;
         QRgb colour;
-    } expected[] = {{{8, 8}, qRgb(255, 0, 0)}, {{24, 8}, qRgb(0, 255, 0)}, {{8, 24}, qRgb(0, 0, 255)},
-                    {{24, 24}, qRgb(0, 0, 255)}};
+    } expected[] = {
+        {{8, 8}, qRgb(255, 0, 0)}, {{24, 8}, qRgb(0, 255, 0)}, {{8, 24}, qRgb(0, 0, 255)}, {{24, 24}, qRgb(0, 0, 255)}};
     for (const auto& e : expected) {
         const QColor seen = image.pixelColor(e.pixel);
         const QColor wanted(e.colour);
@@ -597,8 +603,7 @@ TEST_F(SceneRender, scriptsRenderTheSceneToAFileAndBadRequestsFail)
     oxApp->getRenderMgr()->addRenderer(new OxTestPassRenderer);
     const QString path = dir.filePath(QStringLiteral("scripted.png"));
     QScriptEngine* engine = oxApp->getScriptEngine();
-    const QScriptValue result =
-        engine->evaluate(QStringLiteral("oxApp.getRenderMgr().renderToFile('%1', 40, 30)").arg(path));
+    const QScriptValue result = engine->evaluate(QStringLiteral("oxApp.getRenderMgr().renderToFile('%1', 40, 30)").arg(path));
     ASSERT_FALSE(engine->hasUncaughtException()) << result.toString().toStdString();
     EXPECT_TRUE(result.toBool());
     EXPECT_EQ(QImage(path).size(), QSize(40, 30));

@@ -12,12 +12,14 @@
 #include <vector>
 
 // The staged installation: from the environment, else the build's stage folder.
-inline std::string stageDir() {
+inline std::string stageDir()
+{
     const QByteArray env = qgetenv("NUVORA_STAGE");
     return env.isEmpty() ? std::string(DELIGHT_TEST_STAGE) : env.toStdString();
 }
 
-inline std::string stagedDriver(const char* name) {
+inline std::string stagedDriver(const char* name)
+{
     return stageDir() + "/home/displays/" + name;
 }
 
@@ -29,14 +31,16 @@ struct BucketImage {
     int buckets = 0;
     std::mutex mutex;
 
-    void reset(int w, int h) {
+    void reset(int w, int h)
+    {
         width = w;
         height = h;
         rgba.assign(size_t(w) * h * 4, 0);
         hits.assign(size_t(w) * h, 0);
         buckets = 0;
     }
-    void add(int x, int y, int w, int h, const unsigned char* data) {
+    void add(int x, int y, int w, int h, const unsigned char* data)
+    {
         std::lock_guard<std::mutex> lock(mutex);
         ++buckets;
         for (int j = 0; j < h; ++j)

@@ -6,7 +6,8 @@
 namespace {
 
 std::vector<int> codes;
-void collect(RtInt code, RtInt, char*) {
+void collect(RtInt code, RtInt, char*)
+{
     codes.push_back(code);
 }
 
@@ -18,7 +19,8 @@ struct ErrorCase {
 
 } // namespace
 
-TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored) {
+TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored)
+{
     const ErrorCase cases[] = {
         {"AttributeEnd without begin", [] { RiAttributeEnd(); }, RIE_NESTING},
         {"WorldEnd without begin", [] { RiWorldEnd(); }, RIE_NESTING},
@@ -76,7 +78,8 @@ TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored) {
     RiErrorHandler(RiErrorPrint);
 }
 
-TEST(ErrorHandlerTest, ContextsSaveAndRestore) {
+TEST(ErrorHandlerTest, ContextsSaveAndRestore)
+{
     RiBegin(nullptr);
     RtContextHandle first = RiGetContext();
     ASSERT_NE(first, nullptr);
@@ -90,7 +93,8 @@ TEST(ErrorHandlerTest, ContextsSaveAndRestore) {
     RiEnd();
 }
 
-TEST(ErrorHandlerTest, UnknownShaderIsReportedOncePerName) {
+TEST(ErrorHandlerTest, UnknownShaderIsReportedOncePerName)
+{
     static std::vector<std::string> messages;
     RiErrorHandler([](RtInt, RtInt, char* m) { messages.emplace_back(m); });
     RiBegin(nullptr);
@@ -104,7 +108,8 @@ TEST(ErrorHandlerTest, UnknownShaderIsReportedOncePerName) {
     RiErrorHandler(RiErrorPrint);
 }
 
-TEST(FilterTest, FiltersPeakAtTheCentreAndAreSymmetric) {
+TEST(FilterTest, FiltersPeakAtTheCentreAndAreSymmetric)
+{
     const RtFilterFunc filters[] = {RiBoxFilter,      RiTriangleFilter, RiCatmullRomFilter, RiBesselFilter,
                                     RiGaussianFilter, RiSincFilter,     RiMitchellFilter};
     for (RtFilterFunc f : filters) {
@@ -121,7 +126,8 @@ TEST(FilterTest, FiltersPeakAtTheCentreAndAreSymmetric) {
     EXPECT_NEAR(RiGaussianFilter(1, 0, 2, 2), std::exp(-2.0f), 1e-6f);
 }
 
-TEST(ErrorHandlerTest, DeclareReturnsAStableTokenOrReportsABadDeclaration) {
+TEST(ErrorHandlerTest, DeclareReturnsAStableTokenOrReportsABadDeclaration)
+{
     RiBegin(nullptr);
     std::string name = "Kglow";
     RtToken token = RiDeclare(name.c_str(), "uniform color");

@@ -11,14 +11,15 @@ namespace {
 
 BucketImage smallImage;
 
-bool smallBucket(int x, int y, int w, int h, const unsigned char* rgba) {
+bool smallBucket(int x, int y, int w, int h, const unsigned char* rgba)
+{
     smallImage.add(x, y, w, h, rgba);
     return true;
 }
 
 // Renders a world with a constant surface through bitmap.dpy; options run before the world.
-void renderSmall(int w, int h, const std::function<void()>& world,
-                 const std::function<void()>& options = {}) {
+void renderSmall(int w, int h, const std::function<void()>& world, const std::function<void()>& options = {})
+{
     smallImage.reset(w, h);
     RiBegin(nullptr);
     RiFormat(w, h, 1);
@@ -49,7 +50,8 @@ RtPoint quad[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
 } // namespace
 
 // Every primitive covers the centre of the frame and leaves the corner empty.
-TEST(GeometryTest, EveryPrimitiveRendersWhereItIs) {
+TEST(GeometryTest, EveryPrimitiveRendersWhereItIs)
+{
     static RtPoint patch16[16];
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
@@ -103,8 +105,7 @@ TEST(GeometryTest, EveryPrimitiveRendersWhereItIs) {
         {"subdivision mesh",
          [] {
              RtInt n[1] = {4}, v[4] = {0, 1, 2, 3};
-             RiSubdivisionMesh(RI_CATMULLCLARK, 1, n, v, 0, nullptr, nullptr, nullptr, nullptr, RI_P, quad,
-                               RI_NULL);
+             RiSubdivisionMesh(RI_CATMULLCLARK, 1, n, v, 0, nullptr, nullptr, nullptr, nullptr, RI_P, quad, RI_NULL);
          }},
         {"bilinear patch",
          [] {
@@ -153,7 +154,8 @@ TEST(GeometryTest, EveryPrimitiveRendersWhereItIs) {
     }
 }
 
-TEST(GeometryTest, CropWindowDeliversCropRelativeBucketsWithExposure) {
+TEST(GeometryTest, CropWindowDeliversCropRelativeBucketsWithExposure)
+{
     renderSmall(
         40, 20,
         [] {
@@ -179,7 +181,8 @@ TEST(GeometryTest, CropWindowDeliversCropRelativeBucketsWithExposure) {
     EXPECT_NEAR(p[0], 180, 2);
 }
 
-TEST(GeometryTest, MotionBlocksUseTheFirstSampleAndSpacesTransformPoints) {
+TEST(GeometryTest, MotionBlocksUseTheFirstSampleAndSpacesTransformPoints)
+{
     RiBegin(nullptr);
     RiWorldBegin();
     RiTranslate(0, 0, 5);
@@ -201,7 +204,8 @@ TEST(GeometryTest, MotionBlocksUseTheFirstSampleAndSpacesTransformPoints) {
     RiEnd();
 }
 
-TEST(GeometryTest, TexturesAndShadowMapsReachTheShading) {
+TEST(GeometryTest, TexturesAndShadowMapsReachTheShading)
+{
     QTemporaryDir dir;
     const QString texture = dir.filePath("checker.png");
     QImage checker(2, 1, QImage::Format_RGB32);
@@ -245,8 +249,8 @@ TEST(GeometryTest, TexturesAndShadowMapsReachTheShading) {
         RtString name = (RtString)map.c_str();
         RtPoint from = {0, 0, -5}, to = {0, 0, 0};
         RtFloat angle = 1.0f, intensity = 40;
-        RiLightSource((RtToken) "shadowspot", RI_FROM, from, RI_TO, to, RI_SHADOWNAME, &name, RI_CONEANGLE,
-                      &angle, RI_INTENSITY, &intensity, RI_NULL);
+        RiLightSource((RtToken) "shadowspot", RI_FROM, from, RI_TO, to, RI_SHADOWNAME, &name, RI_CONEANGLE, &angle, RI_INTENSITY,
+                      &intensity, RI_NULL);
         RiSurface(RI_MATTE, RI_NULL);
         RtPoint wall[4] = {{-4, -4, 3}, {4, -4, 3}, {4, 4, 3}, {-4, 4, 3}};
         RiPolygon(4, RI_P, wall, RI_NULL);
@@ -256,7 +260,8 @@ TEST(GeometryTest, TexturesAndShadowMapsReachTheShading) {
     EXPECT_GT(smallImage.at(28, 16)[0], 100);
 }
 
-TEST(GeometryTest, GeneralPolygonsKeepHolesAndConcaveNotches) {
+TEST(GeometryTest, GeneralPolygonsKeepHolesAndConcaveNotches)
+{
     // A square with a square hole, and an L shape whose notch is the upper right quarter.
     renderSmall(32, 32, [] {
         RtPoint frame[8] = {{-1.5f, -1.5f, 0}, {1.5f, -1.5f, 0}, {1.5f, 1.5f, 0}, {-1.5f, 1.5f, 0},
@@ -268,8 +273,7 @@ TEST(GeometryTest, GeneralPolygonsKeepHolesAndConcaveNotches) {
     EXPECT_EQ(smallImage.at(16, 4)[3], 255);
     EXPECT_EQ(smallImage.at(4, 16)[3], 255);
     renderSmall(32, 32, [] {
-        RtPoint shape[6] = {{-1.5f, -1.5f, 0}, {1.5f, -1.5f, 0}, {1.5f, 0, 0},
-                            {0, 0, 0},         {0, 1.5f, 0},     {-1.5f, 1.5f, 0}};
+        RtPoint shape[6] = {{-1.5f, -1.5f, 0}, {1.5f, -1.5f, 0}, {1.5f, 0, 0}, {0, 0, 0}, {0, 1.5f, 0}, {-1.5f, 1.5f, 0}};
         RtInt nverts[1] = {6}, verts[6] = {0, 1, 2, 3, 4, 5};
         RiPointsPolygons(1, nverts, verts, RI_P, shape, RI_NULL);
     });
@@ -280,9 +284,9 @@ TEST(GeometryTest, GeneralPolygonsKeepHolesAndConcaveNotches) {
 
 #include "dlsubdivisionmesh.h"
 
-TEST(GeometryTest, SubdivisionSmoothsAndHonoursTags) {
-    const std::vector<float> cube = {-1, -1, -1, 1, -1, -1, 1, 1, -1, -1, 1, -1,
-                                     -1, -1, 1,  1, -1, 1,  1, 1, 1,  -1, 1, 1};
+TEST(GeometryTest, SubdivisionSmoothsAndHonoursTags)
+{
+    const std::vector<float> cube = {-1, -1, -1, 1, -1, -1, 1, 1, -1, -1, 1, -1, -1, -1, 1, 1, -1, 1, 1, 1, 1, -1, 1, 1};
     DlParamList params;
     DlParam P;
     P.spelled = P.name = "P";
@@ -316,7 +320,8 @@ TEST(GeometryTest, SubdivisionSmoothsAndHonoursTags) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST(GeometryTest, OneSidedSurfacesCullTheirBacksUnlessTold) {
+TEST(GeometryTest, OneSidedSurfacesCullTheirBacksUnlessTold)
+{
     struct Case {
         RtInt sides;
         RtInt cullBackfacing;
@@ -345,7 +350,8 @@ TEST(GeometryTest, OneSidedSurfacesCullTheirBacksUnlessTold) {
     }
 }
 
-TEST(GeometryTest, ShadersNamedByTheirCompiledFileChooseTheBuiltInModel) {
+TEST(GeometryTest, ShadersNamedByTheirCompiledFileChooseTheBuiltInModel)
+{
     renderSmall(16, 16, [] {
         RiSurface((RtToken) "/home/user/shaders/constant.sdl", RI_NULL);
         RtColor red = {1, 0, 0};

@@ -17,27 +17,32 @@ std::atomic<bool> stopRequested{false};
 std::atomic<int> bucketsBeforeStop{0};
 std::vector<float> progressValues;
 
-bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba) {
+bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba)
+{
     image.add(x, y, w, h, rgba);
     if (++bucketsBeforeStop == 1)
         stopRequested = true;
     return true;
 }
 
-int neverStop() {
+int neverStop()
+{
     return 0;
 }
-int stopAfterFirstBucket() {
+int stopAfterFirstBucket()
+{
     return stopRequested ? 1 : 0;
 }
-void recordProgress(float percent) {
+void recordProgress(float percent)
+{
     progressValues.push_back(percent);
 }
 
 constexpr int kWidth = 80, kHeight = 60;
 
 // A plastic sphere left of centre and a plastic cube right of it, lit from the upper left and front.
-void issueScene(int (*stopper)(), int bucketSize = 16) {
+void issueScene(int (*stopper)(), int bucketSize = 16)
+{
     RiBegin(nullptr);
     RtPointer stopperPtr = reinterpret_cast<RtPointer>(stopper);
     RtPointer progress = reinterpret_cast<RtPointer>(&recordProgress);
@@ -78,7 +83,8 @@ void issueScene(int (*stopper)(), int bucketSize = 16) {
     RiEnd();
 }
 
-float brightness(const unsigned char* p) {
+float brightness(const unsigned char* p)
+{
     return float(p[0] + p[1] + p[2]);
 }
 
@@ -86,7 +92,8 @@ float brightness(const unsigned char* p) {
 
 class RenderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         image.reset(kWidth, kHeight);
         stopRequested = false;
         bucketsBeforeStop = 0;
@@ -95,7 +102,8 @@ protected:
     }
 };
 
-TEST_F(RenderTest, BucketsTileTheImageExactlyOnce) {
+TEST_F(RenderTest, BucketsTileTheImageExactlyOnce)
+{
     issueScene(&neverStop);
     const int expected = ((kWidth + 15) / 16) * ((kHeight + 15) / 16);
     EXPECT_EQ(image.buckets, expected);
@@ -107,7 +115,8 @@ TEST_F(RenderTest, BucketsTileTheImageExactlyOnce) {
     EXPECT_FLOAT_EQ(progressValues.back(), 100.0f);
 }
 
-TEST_F(RenderTest, SphereSilhouetteAndHighlightAreWhereExpected) {
+TEST_F(RenderTest, SphereSilhouetteAndHighlightAreWhereExpected)
+{
     issueScene(&neverStop);
     // Centre (-1.2, 0, 5) with fov 45 on an 80x60 frame.
     const float tanHalf = std::tan(22.5f * float(M_PI) / 180.0f);
@@ -145,7 +154,8 @@ TEST_F(RenderTest, SphereSilhouetteAndHighlightAreWhereExpected) {
     EXPECT_EQ(image.at(kWidth / 2, 2)[3], 0);
 }
 
-TEST_F(RenderTest, StopperCancelsWithinOneBucketPerThread) {
+TEST_F(RenderTest, StopperCancelsWithinOneBucketPerThread)
+{
     issueScene(&stopAfterFirstBucket, 8);
     const int total = ((kWidth + 7) / 8) * ((kHeight + 7) / 8);
     const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -154,13 +164,13 @@ TEST_F(RenderTest, StopperCancelsWithinOneBucketPerThread) {
     EXPECT_LT(image.buckets, total);
 }
 
-TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten) {
+TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten)
+{
     QTemporaryDir dir;
     const std::string png = dir.filePath("out.png").toStdString();
     const std::string tiff = dir.filePath("out.tif").toStdString();
     const std::string shadow = dir.filePath("light.shd").toStdString();
-    for (const auto& [name, type] :
-         {std::pair{png, "png"}, std::pair{tiff, "tiff"}, std::pair{shadow, "dsm"}}) {
+    for (const auto& [name, type] : {std::pair{png, "png"}, std::pair{tiff, "tiff"}, std::pair{shadow, "dsm"}}) {
         RiBegin(nullptr);
         RiFormat(32, 24, 1);
         const std::string driver = std::string(type) == "dsm" ? stagedDriver("dsm.dpy") : std::string(type);
@@ -200,7 +210,8 @@ TEST_F(RenderTest, ImageFilesAndShadowMapsAreWritten) {
 
 #include "dlbucketrenderer.h"
 
-TEST(BucketOrderTest, EveryOrderCoversEveryBucketOnce) {
+TEST(BucketOrderTest, EveryOrderCoversEveryBucketOnce)
+{
     for (const char* order : {"horizontal", "vertical", "zigzag", "spiral", "circle"}) {
         const auto buckets = DlBucketRenderer::bucketsInOrder(3, 70, 5, 40, 16, 8, order);
         std::vector<int> hits(size_t(70) * 40, 0);

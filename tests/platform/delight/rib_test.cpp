@@ -13,7 +13,8 @@
 namespace {
 
 // A frame touching most request shapes: options, lights, shaders, transforms and primitives.
-void issueFrame(const std::string& texture) {
+void issueFrame(const std::string& texture)
+{
     RtString path = (RtString) "/shaders:&";
     RiOption((RtToken) "searchpath", (RtToken) "string shader", &path, RI_NULL);
     RtInt size[2] = {32, 32};
@@ -36,8 +37,7 @@ void issueFrame(const std::string& texture) {
     RiWorldBegin();
     RtFloat intensity = 0.8f;
     RtString shadow = (RtString)texture.c_str();
-    RtLightHandle light =
-        RiLightSource((RtToken) "shadowspot", RI_INTENSITY, &intensity, RI_SHADOWNAME, &shadow, RI_NULL);
+    RtLightHandle light = RiLightSource((RtToken) "shadowspot", RI_INTENSITY, &intensity, RI_SHADOWNAME, &shadow, RI_NULL);
     RiAttributeBegin();
     RiIlluminate(light, 0);
     RtColor c = {0.1f, 0.2f, 1.0f / 3.0f};
@@ -63,15 +63,16 @@ void issueFrame(const std::string& texture) {
     RiWorldEnd();
 }
 
-std::vector<DlRequest> withoutBeginEnd(std::vector<DlRequest> log) {
-    log.erase(std::remove_if(log.begin(), log.end(),
-                             [](const DlRequest& r) { return r.name == "Begin" || r.name == "End"; }),
+std::vector<DlRequest> withoutBeginEnd(std::vector<DlRequest> log)
+{
+    log.erase(std::remove_if(log.begin(), log.end(), [](const DlRequest& r) { return r.name == "Begin" || r.name == "End"; }),
               log.end());
     return log;
 }
 
 struct LogGuard {
-    LogGuard() {
+    LogGuard()
+    {
         DlCallLog::clear();
         DlCallLog::enable();
     }
@@ -80,7 +81,8 @@ struct LogGuard {
 
 } // namespace
 
-TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog) {
+TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog)
+{
     QTemporaryDir dir;
     const std::string rib = dir.filePath("scene.rib").toStdString();
     RiErrorHandler(RiErrorPrint);
@@ -107,7 +109,8 @@ TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog) {
     EXPECT_EQ(a.readAll(), b.readAll());
 }
 
-TEST(RibTest, ReadsGzipAndFollowsArchives) {
+TEST(RibTest, ReadsGzipAndFollowsArchives)
+{
     QTemporaryDir dir;
     const std::string archive = dir.filePath("part.rib.gz").toStdString();
     gzFile gz = gzopen(archive.c_str(), "wb");
@@ -123,11 +126,11 @@ TEST(RibTest, ReadsGzipAndFollowsArchives) {
     std::vector<std::string> names;
     for (const DlRequest& r : withoutBeginEnd(DlCallLog::entries()))
         names.push_back(r.name);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"WorldBegin", "ReadArchive", "Sphere", "Translate", "WorldEnd"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"WorldBegin", "ReadArchive", "Sphere", "Translate", "WorldEnd"}));
 }
 
-TEST(RibTest, SyntaxErrorsReportFileAndLine) {
+TEST(RibTest, SyntaxErrorsReportFileAndLine)
+{
     struct Case {
         const char* text;
         const char* message;
@@ -138,8 +141,7 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine) {
         {"\n\nBogus 1", "<string>:3: unknown request \"Bogus\""},
         {"Color 1 0 0 \"Cs\" @", "<string>:1: unexpected \"@\""},
         {"Surface \"plastic\" \"Kd\"", "<string>:1: Surface: parameter \"Kd\" has no value"},
-        {"LightSource \"pointlight\" \"key\"\nIlluminate \"fill\" 1",
-         "<string>:2: Illuminate: unknown handle \"fill\""},
+        {"LightSource \"pointlight\" \"key\"\nIlluminate \"fill\" 1", "<string>:2: Illuminate: unknown handle \"fill\""},
         // Arrays shorter than their counts say are refused, never read past their end.
         {"PointsPolygons [3] [0 1 2] \"P\" [0 0 0]", "RiPointsPolygons: \"P\" needs 9 values"},
         {"PointsPolygons [3 3] [0 1 2] \"P\" [0 0 0 1 0 0 1 1 0]",
@@ -166,16 +168,16 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine) {
     RiErrorHandler(RiErrorPrint);
 }
 
-TEST(RibTest, HandlesNamedInTheFileMapToTheLibrarysHandles) {
+TEST(RibTest, HandlesNamedInTheFileMapToTheLibrarysHandles)
+{
     static int errors = 0;
     errors = 0;
     RiErrorHandler([](RtInt, RtInt, char*) { ++errors; });
     LogGuard guard;
     RiBegin(nullptr);
-    EXPECT_TRUE(DlRibReader::readString(
-        "WorldBegin\nLightSource \"pointlight\" \"key\"\nLightSource \"ambientlight\" 7\n"
-        "Illuminate \"key\" 0\nIlluminate 7 0\nObjectBegin \"part\"\nObjectEnd\n"
-        "ObjectInstance \"part\"\nWorldEnd\n"));
+    EXPECT_TRUE(DlRibReader::readString("WorldBegin\nLightSource \"pointlight\" \"key\"\nLightSource \"ambientlight\" 7\n"
+                                        "Illuminate \"key\" 0\nIlluminate 7 0\nObjectBegin \"part\"\nObjectEnd\n"
+                                        "ObjectInstance \"part\"\nWorldEnd\n"));
     RiEnd();
     EXPECT_EQ(errors, 0);
     std::vector<std::string> lines;
@@ -186,7 +188,8 @@ TEST(RibTest, HandlesNamedInTheFileMapToTheLibrarysHandles) {
     RiErrorHandler(RiErrorPrint);
 }
 
-TEST(RibTest, RibDependsListsAndPackagesReferencedFiles) {
+TEST(RibTest, RibDependsListsAndPackagesReferencedFiles)
+{
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("shaders");
     for (const QString& name : {QString("wood.tdl"), QString("shaders/grain.sdl"), QString("sub.rib")}) {
@@ -208,16 +211,15 @@ TEST(RibTest, RibDependsListsAndPackagesReferencedFiles) {
     process.start(tool, {"-noinit", "-package", package, rib});
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QStringList lines =
-        QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, (QStringList{dir.filePath("shaders/grain.sdl"), dir.filePath("sub.rib"),
-                                  dir.filePath("wood.tdl")}));
+    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{dir.filePath("shaders/grain.sdl"), dir.filePath("sub.rib"), dir.filePath("wood.tdl")}));
     EXPECT_TRUE(QFile::exists(package + "/grain.sdl"));
     EXPECT_TRUE(QFile::exists(package + "/wood.tdl"));
     EXPECT_TRUE(QFile::exists(package + "/sub.rib"));
 }
 
-TEST(RibTest, RequestsAreWrittenOnePerLineWithArraysInBrackets) {
+TEST(RibTest, RequestsAreWrittenOnePerLineWithArraysInBrackets)
+{
     QTemporaryDir dir;
     const std::string rib = dir.filePath("lines.rib").toStdString();
     RiBegin((RtToken)rib.c_str());
@@ -235,13 +237,14 @@ TEST(RibTest, RequestsAreWrittenOnePerLineWithArraysInBrackets) {
     QFile f(QString::fromStdString(rib));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // The option inside the world is refused and not written.
-    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
-              (QStringList{"version 3.04", "Color [1 0 0.5]", "WorldBegin",
-                           "Attribute \"user\" \"string note\" [\"say \\\"hi\\\"\"]",
-                           "Sphere 1 -1 1 360 \"constantwidth\" [0.25]", "WorldEnd"}));
+    EXPECT_EQ(
+        QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+        (QStringList{"version 3.04", "Color [1 0 0.5]", "WorldBegin", "Attribute \"user\" \"string note\" [\"say \\\"hi\\\"\"]",
+                     "Sphere 1 -1 1 360 \"constantwidth\" [0.25]", "WorldEnd"}));
 }
 
-TEST(RibTest, AnArchiveReadingItselfStops) {
+TEST(RibTest, AnArchiveReadingItselfStops)
+{
     QTemporaryDir dir;
     const QString path = dir.filePath("loop.rib");
     QFile f(path);

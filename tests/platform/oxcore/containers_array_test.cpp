@@ -51,8 +51,7 @@ TEST(OxVerify, FailedConditionIsLoggedWithLocationAndRecovers)
 
 // A bad index on a filled array is reported and the first element stands in for it;
 // on an empty array there is nothing to stand in, so the message is thrown.
-template <typename Array>
-void checkRangeErrors(const QString& className)
+template <typename Array> void checkRangeErrors(const QString& className)
 {
     const QString message = QStringLiteral("Illegal array index in %1::at()").arg(className);
     Array empty;

@@ -43,8 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileNameCase{"/home/u/.profile", "", ".profile", "/home/u", ".profile", "/home/u/.profile.obz"},
         FileNameCase{"/shader.sl", "sl", "shader.sl", "/", "shader", "/shader.obz"},
         FileNameCase{"C:\\shader.sl", "sl", "shader.sl", "C:\\", "shader", "C:\\shader.obz"},
-        FileNameCase{"/models/", "", "", "/models", "", "/models/.obz"},
-        FileNameCase{"", "", "", "", "", ".obz"}));
+        FileNameCase{"/models/", "", "", "/models", "", "/models/.obz"}, FileNameCase{"", "", "", "", "", ".obz"}));
 
 TEST(OxFileIO, EmptyExtensionRemovesIt)
 {

@@ -90,15 +90,14 @@ TEST(OxMatrix4, DecomposeRecoversScaleRotationTranslation)
         OxVec3 scale;
     } cases[] = {{OxVec3(2.0f, 0.5f, 3.0f)}, {OxVec3(-1.5f, 1.0f, 2.0f)}};
     for (const auto& c : cases) {
-        const OxMatrix4 m = OxMatrix4::scaling(c.scale) * OxMatrix4::rotation(rotation) *
-                            OxMatrix4::translation(OxVec3(4.0f, -5.0f, 6.0f));
+        const OxMatrix4 m =
+            OxMatrix4::scaling(c.scale) * OxMatrix4::rotation(rotation) * OxMatrix4::translation(OxVec3(4.0f, -5.0f, 6.0f));
         OxVec3 translation, scale;
         OxQuat rot;
         ASSERT_TRUE(m.decompose(translation, rot, scale));
         EXPECT_TRUE(translation.equals(OxVec3(4.0f, -5.0f, 6.0f), 1e-5f));
         EXPECT_TRUE(scale.equals(c.scale, 1e-5f)) << scale.x << " " << scale.y << " " << scale.z;
-        const OxMatrix4 rebuilt =
-            OxMatrix4::scaling(scale) * OxMatrix4::rotation(rot) * OxMatrix4::translation(translation);
+        const OxMatrix4 rebuilt = OxMatrix4::scaling(scale) * OxMatrix4::rotation(rot) * OxMatrix4::translation(translation);
         EXPECT_TRUE(rebuilt.equals(m, 1e-5f));
     }
     OxVec3 translation, scale;

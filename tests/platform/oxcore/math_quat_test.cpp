@@ -104,8 +104,7 @@ TEST_P(OxQuatOrderTest, MatrixRoundTripKeepsTheRotation)
 INSTANTIATE_TEST_SUITE_P(AllOrders, OxQuatOrderTest,
                          ::testing::Values(OrderCase{OxRotationOrder::XYZ, "XYZ"}, OrderCase{OxRotationOrder::XZY, "XZY"},
                                            OrderCase{OxRotationOrder::YXZ, "YXZ"}, OrderCase{OxRotationOrder::YZX, "YZX"},
-                                           OrderCase{OxRotationOrder::ZXY, "ZXY"},
-                                           OrderCase{OxRotationOrder::ZYX, "ZYX"}),
+                                           OrderCase{OxRotationOrder::ZXY, "ZXY"}, OrderCase{OxRotationOrder::ZYX, "ZYX"}),
                          [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.axes); });
 
 TEST(OxQuat, OrderZeroQuarterTurnsSwapAxes)

@@ -1,10 +1,9 @@
 #include "oxpropertiespane.h"
 
 #include "oxaction.h"
-#include "oxbone.h"
-#include "oxskeleton.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
+#include "oxbone.h"
 #include "oxcomponentstest.h"
 #include "oxfloatproperty.h"
 #include "oxfloatpropertywgt.h"
@@ -12,19 +11,20 @@
 #include "oxpropertypanelist.h"
 #include "oxpropertywgt.h"
 #include "oxscene.h"
+#include "oxskeleton.h"
 #include "oxslider.h"
 #include "oxtestfigure.h"
 #include "oxtesthelpers.h"
 #include "oxundostack.h"
 #include "oxwidgetgroup.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,8 +58,7 @@ QStringList labelsIn(const OxPropertyPaneList* list)
 
 void pressOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), button, button,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
 }
 
@@ -98,7 +97,8 @@ TEST_F(PropertiesPaneTest, ListsTheSelectionGroupedByPathAndSlidersMakeOneUndoSt
     OxSlider* slider = widget->getSlider();
     ASSERT_TRUE(slider->isVisible());
     const QPoint start = slider->sliderRect().center();
-    for (auto [type, at] : {std::pair{QEvent::MouseButtonPress, start}, {QEvent::MouseMove, start + QPoint(30, 0)},
+    for (auto [type, at] : {std::pair{QEvent::MouseButtonPress, start},
+                            {QEvent::MouseMove, start + QPoint(30, 0)},
                             {QEvent::MouseButtonRelease, start + QPoint(30, 0)}}) {
         QMouseEvent event(type, QPointF(at), QPointF(slider->mapToGlobal(at)),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -236,8 +236,8 @@ TEST_F(PropertiesPaneTest, RightClickOnARowOffersTheFavouriteEntries)
         }
     });
     const QPoint at(2, 2);
-    QMouseEvent right(QEvent::MouseButtonPress, QPointF(at), QPointF(row->mapToGlobal(at)), Qt::RightButton,
-                      Qt::RightButton, Qt::NoModifier);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(at), QPointF(row->mapToGlobal(at)), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(row, &right);
     EXPECT_TRUE(row->isSelected());
     EXPECT_EQ(offered, QStringList(QStringLiteral("Add Selected Properties to Local Favorites")))
@@ -245,8 +245,8 @@ TEST_F(PropertiesPaneTest, RightClickOnARowOffersTheFavouriteEntries)
     EXPECT_FALSE(pane->getPropertiesList()->wasContextClicked()) << "the pane took the click";
 
     // A right press on empty pane space opens nothing.
-    QMouseEvent empty(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(pane->mapToGlobal(QPoint(1, 1))),
-                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent empty(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(pane->mapToGlobal(QPoint(1, 1))), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(pane, &empty);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

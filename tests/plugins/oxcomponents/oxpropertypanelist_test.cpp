@@ -27,8 +27,8 @@ OxLabelProperty* addLabel(OxElement& element, const QString& name, const QString
 
 void pressOn(QWidget* widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), Qt::LeftButton,
-                      Qt::LeftButton, modifiers);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                      modifiers);
     QCoreApplication::sendEvent(widget, &press);
 }
 
@@ -84,8 +84,7 @@ TEST_F(PropertyPaneListTest, SelectionByClicksControlAndShift)
     EXPECT_EQ(selected(), (QList<int>{0, 2, 3}));
     EXPECT_EQ(list.getNumSelected(), 3);
     // A right press on a selected row keeps the selection and marks the context click.
-    QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QCoreApplication::sendEvent(rows[3], &right);
     EXPECT_EQ(selected(), (QList<int>{0, 2, 3}));
     EXPECT_TRUE(list.wasContextClicked());

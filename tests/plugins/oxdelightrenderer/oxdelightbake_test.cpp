@@ -42,7 +42,8 @@ namespace {
 class RecordingNode : public OxNode {
 public:
     using OxNode::OxNode;
-    void bake(const OxBakerSettings& settings) override {
+    void bake(const OxBakerSettings& settings) override
+    {
         threads.append(QThread::currentThread());
         OxNode::bake(settings);
     }
@@ -52,7 +53,8 @@ public:
 using oxtest::ScriptedToolRenderer;
 using oxtest::waitUntil;
 
-QStringList readLines(const QString& path) {
+QStringList readLines(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -61,7 +63,8 @@ QStringList readLines(const QString& path) {
 
 class Baking : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         oxScene->clear();
         scene = oxtest::buildShadowScene(*oxScene);
         oxApp->getTextureBakerMgr()->addBaker(&baker);
@@ -75,11 +78,13 @@ protected:
         file.close();
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         oxApp->getTextureBakerMgr()->removeBaker(&baker);
         oxScene->clear();
     }
-    OxBakerOptions bakeOptions() const {
+    OxBakerOptions bakeOptions() const
+    {
         OxBakerOptions options;
         options.imageSize = QSize(1024, 512);
         options.bakerFileName = dir.filePath(QStringLiteral("skin.bake"));
@@ -96,7 +101,8 @@ protected:
 
 } // namespace
 
-TEST_F(Baking, anAutomaticBakeFromTheBakersThreadIssuesSceneCallsOnTheGuiThread) {
+TEST_F(Baking, anAutomaticBakeFromTheBakersThreadIssuesSceneCallsOnTheGuiThread)
+{
     auto* plane = new RecordingNode(QStringLiteral("Textured"));
     plane->setObject(oxtest::makeGroundObject());
     oxScene->addNode(plane);
@@ -132,7 +138,8 @@ TEST_F(Baking, anAutomaticBakeFromTheBakersThreadIssuesSceneCallsOnTheGuiThread)
     EXPECT_NEAR((scene.camera->getWSPos() - cameraPosition).length(), 0.0f, 1e-4f);
 }
 
-TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedSurfaces) {
+TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedSurfaces)
+{
     const struct {
         int currentMaterial;
         bool simultaneous;
@@ -160,8 +167,7 @@ TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedS
         DlCallLog::disable();
         int shadowPasses = 0;
         for (const DlRequest& request : DlCallLog::entries())
-            shadowPasses += request.name == "Display" &&
-                            request.args.at(1).strings.at(0).find("dsm.dpy") != std::string::npos;
+            shadowPasses += request.name == "Display" && request.args.at(1).strings.at(0).find("dsm.dpy") != std::string::npos;
         EXPECT_EQ(shadowPasses, c.shadowPasses);
         QStringList texts;
         for (const QList<QVariant>& s : status)
@@ -171,7 +177,8 @@ TEST_F(Baking, shadowMapsAreMadeForTheFirstMaterialAndSimultaneousBakesAreNamedS
     }
 }
 
-TEST_F(Baking, nothingToBakeOrConvertSucceedsWithoutRendering) {
+TEST_F(Baking, nothingToBakeOrConvertSucceedsWithoutRendering)
+{
     OxDelightRenderer renderer;
     QSignalSpy about(&renderer, &OxRenderer::aboutToRender);
     OxImageRenderHandler handler(QSize(16, 16), 0, QString());
@@ -186,7 +193,8 @@ TEST_F(Baking, nothingToBakeOrConvertSucceedsWithoutRendering) {
     EXPECT_EQ(about.count(), 0);
 }
 
-TEST_F(Baking, bakeFilesBecomeImagesAndTheBakerHearsOfTheLastOne) {
+TEST_F(Baking, bakeFilesBecomeImagesAndTheBakerHearsOfTheLastOne)
+{
     const struct {
         bool normalMap;
         QStringList images;
@@ -206,27 +214,26 @@ TEST_F(Baking, bakeFilesBecomeImagesAndTheBakerHearsOfTheLastOne) {
         EXPECT_EQ(baker.finished, 1);
         for (const QString& image : c.images) {
             const QStringList args = readLines(dir.filePath(image + QStringLiteral(".args")));
-            const QString bakeFile = image.startsWith(QStringLiteral("normal_"))
-                                         ? options.normalMapBakerFileName
-                                         : options.bakerFileName;
-            EXPECT_EQ(args, QStringList(
-                                {"-ushort", "-bakeres", "1024", "-nomipmap", bakeFile, dir.filePath(image)}));
+            const QString bakeFile =
+                image.startsWith(QStringLiteral("normal_")) ? options.normalMapBakerFileName : options.bakerFileName;
+            EXPECT_EQ(args, QStringList({"-ushort", "-bakeres", "1024", "-nomipmap", bakeFile, dir.filePath(image)}));
         }
         for (const QString& image : c.images)
             QFile::remove(dir.filePath(image + QStringLiteral(".args")));
     }
 }
 
-TEST_F(Baking, waitingForABakeImageLogsHowLongItTook) {
+TEST_F(Baking, waitingForABakeImageLogsHowLongItTook)
+{
     ScriptedToolRenderer renderer(script);
     renderer.saveBakeImage(bakeOptions(), true);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("skin.png"))));
-    EXPECT_TRUE(oxtest::readLog().contains(
-        QRegularExpression(QStringLiteral("Image created in 0 min \\d+\\.\\d sec\\."))));
+    EXPECT_TRUE(oxtest::readLog().contains(QRegularExpression(QStringLiteral("Image created in 0 min \\d+\\.\\d sec\\."))));
     EXPECT_EQ(baker.finished, 0);
 }
 
-TEST_F(Baking, aTextureConversionRendersTheSelectionAndTurnsBakeFilesIntoImages) {
+TEST_F(Baking, aTextureConversionRendersTheSelectionAndTurnsBakeFilesIntoImages)
+{
     const QDir convert(oxApp->getTempTextureConvertPath());
     // Two bake files: an unreadable one first, which is skipped, then a good one.
     QFile broken(convert.filePath(QStringLiteral("a_broken.bake")));

@@ -25,7 +25,8 @@ class ProgressSpy : public QObject {
 public:
     ProgressSpy() { oxApp->installEventFilter(this); }
     ~ProgressSpy() override { oxApp->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject*, QEvent* e) override
+    {
         if (e->type() == OxProgressEvent::UpdateType)
             updates.append(static_cast<OxProgressEvent*>(e)->amount());
         return false;
@@ -35,12 +36,14 @@ public:
 
 class DelightCallbacks : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         OxDelightCallbacks::setCancel(false);
         OxDelightCallbacks::clearBuckets();
         OxDelightCallbacks::flushMessages();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         OxDelightCallbacks::setCancel(false);
         if (oxApp->progressIsActive())
             oxApp->finishProgress();
@@ -49,7 +52,8 @@ protected:
 
 } // namespace
 
-TEST_F(DelightCallbacks, percentProgressPostsEachHalfPercentStepOnce) {
+TEST_F(DelightCallbacks, percentProgressPostsEachHalfPercentStepOnce)
+{
     ProgressSpy spy;
     OxDelightCallbacks::startPercentProgress(QStringLiteral("shadow"), true, true);
     for (float percent : {10.2f, 10.4f, 10.6f})
@@ -59,7 +63,8 @@ TEST_F(DelightCallbacks, percentProgressPostsEachHalfPercentStepOnce) {
     oxApp->finishProgress();
 }
 
-TEST_F(DelightCallbacks, flushShowsTheFirstMessageAndLogsAllInOneEntry) {
+TEST_F(DelightCallbacks, flushShowsTheFirstMessageAndLogsAllInOneEntry)
+{
     QSignalSpy status(oxApp, &OxApp::statusLineChanged);
     char one[] = "first problem";
     char two[] = "second problem";
@@ -69,18 +74,17 @@ TEST_F(DelightCallbacks, flushShowsTheFirstMessageAndLogsAllInOneEntry) {
     OxDelightCallbacks::messageCollector(44, 3, three);
     OxDelightCallbacks::flushMessages();
     ASSERT_EQ(status.count(), 1);
-    EXPECT_EQ(status.at(0).at(0).toString(),
-              QStringLiteral("3Delight message #1 (Severity 2): first problem"));
-    EXPECT_TRUE(
-        oxtest::readLog().contains(QStringLiteral("3Delight message #1 (Severity 2): first problem\n"
-                                                  "3Delight message #3 (Severity 1): second problem\n"
-                                                  "3Delight message #44 (Severity 3): third problem")));
+    EXPECT_EQ(status.at(0).at(0).toString(), QStringLiteral("3Delight message #1 (Severity 2): first problem"));
+    EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("3Delight message #1 (Severity 2): first problem\n"
+                                                          "3Delight message #3 (Severity 1): second problem\n"
+                                                          "3Delight message #44 (Severity 3): third problem")));
     // An empty list flushes nothing.
     OxDelightCallbacks::flushMessages();
     EXPECT_EQ(status.count(), 1);
 }
 
-TEST_F(DelightCallbacks, bucketsReachTheHandlerOffsetByTheCropWindow) {
+TEST_F(DelightCallbacks, bucketsReachTheHandlerOffsetByTheCropWindow)
+{
     const struct {
         bool crop;
         QPoint expected;
@@ -95,7 +99,8 @@ TEST_F(DelightCallbacks, bucketsReachTheHandlerOffsetByTheCropWindow) {
     }
 }
 
-TEST_F(DelightCallbacks, aCancelledProgressStopsTheRendererButQueuedBucketsStillArrive) {
+TEST_F(DelightCallbacks, aCancelledProgressStopsTheRendererButQueuedBucketsStillArrive)
+{
     oxApp->startProgress(QStringLiteral("render"), 100, true, true);
     EXPECT_EQ(OxDelightCallbacks::stopperFunction(), 0);
     oxApp->cancelProgress();

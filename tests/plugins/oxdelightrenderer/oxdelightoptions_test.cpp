@@ -12,15 +12,16 @@
 
 namespace {
 
-OxAppSettings delightSettings() {
+OxAppSettings delightSettings()
+{
     return OxAppSettings(QStringLiteral("3Delight"));
 }
 
 // Puts the stored options and the shared options object back to the defaults.
-void resetDelightOptions() {
+void resetDelightOptions()
+{
     OxAppSettings settings(QStringLiteral("3Delight"));
-    for (const char* key :
-         {"RenderStyle", "BucketSize", "RenderToRIB", "RIBFilename", "RIBCollectAll", "RIBKeepShadows"})
+    for (const char* key : {"RenderStyle", "BucketSize", "RenderToRIB", "RIBFilename", "RIBCollectAll", "RIBKeepShadows"})
         settings.removeValue(QLatin1String(key));
     OxDelightOptions* options = OxDelightOptions::instance();
     const QSignalBlocker blocker(options);
@@ -40,7 +41,8 @@ protected:
 
 } // namespace
 
-TEST_F(DelightOptions, storedRenderStyleMustMatchANameExactly) {
+TEST_F(DelightOptions, storedRenderStyleMustMatchANameExactly)
+{
     const struct {
         const char* stored;
         int style;
@@ -55,7 +57,8 @@ TEST_F(DelightOptions, storedRenderStyleMustMatchANameExactly) {
     }
 }
 
-TEST_F(DelightOptions, settersStoreChangesOnlyAndStyleAsItsName) {
+TEST_F(DelightOptions, settersStoreChangesOnlyAndStyleAsItsName)
+{
     OxDelightOptions* options = OxDelightOptions::instance();
     QSignalSpy changed(options, &OxDelightOptions::settingsChanged);
     options->setBucketSize(16);
@@ -68,7 +71,8 @@ TEST_F(DelightOptions, settersStoreChangesOnlyAndStyleAsItsName) {
     EXPECT_EQ(delightSettings().getIntValue(QStringLiteral("BucketSize")), 32);
 }
 
-TEST_F(DelightOptions, frameShowsTheLargestOfferedBucketSizeNotAboveTheStoredOne) {
+TEST_F(DelightOptions, frameShowsTheLargestOfferedBucketSizeNotAboveTheStoredOne)
+{
     OxDelightOptionsFrame frame;
     auto* slider = frame.findChild<OxEnumSlider*>();
     ASSERT_TRUE(slider);
@@ -83,11 +87,13 @@ TEST_F(DelightOptions, frameShowsTheLargestOfferedBucketSizeNotAboveTheStoredOne
     EXPECT_EQ(slider->getItem(slider->getIndex()), QStringLiteral("32"));
 }
 
-TEST_F(DelightOptions, changesInARowRefreshTheFrameOnce) {
+TEST_F(DelightOptions, changesInARowRefreshTheFrameOnce)
+{
     // Counts the refresh events the frame receives.
     struct Counter : QObject {
         int refreshes = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
             if (e->type() == QEvent::Type(OxDelightOptionsFrame::RefreshEventType))
                 ++refreshes;
             return false;
@@ -102,7 +108,8 @@ TEST_F(DelightOptions, changesInARowRefreshTheFrameOnce) {
     EXPECT_EQ(counter.refreshes, 1);
 }
 
-TEST_F(DelightOptions, restoringDefaultsWritesThemSilently) {
+TEST_F(DelightOptions, restoringDefaultsWritesThemSilently)
+{
     OxDelightOptions* options = OxDelightOptions::instance();
     options->setRenderToRIB(true);
     options->setKeepShadows(false);

@@ -33,7 +33,8 @@ public:
     void passData(const OxRenderData&) override {}
 };
 
-std::vector<float> cropWindowCall() {
+std::vector<float> cropWindowCall()
+{
     for (const DlRequest& request : DlCallLog::entries())
         if (request.name == "CropWindow") {
             std::vector<float> values;
@@ -46,22 +47,24 @@ std::vector<float> cropWindowCall() {
 
 } // namespace
 
-TEST(DelightPlugin, definitionNamesTheRendererWithItsFactory) {
+TEST(DelightPlugin, definitionNamesTheRendererWithItsFactory)
+{
     EXPECT_EQ(getSDKVersion(), 0x0300013DU);
     OxPlugin* plugin = getPluginDefinition();
     ASSERT_TRUE(plugin);
     EXPECT_EQ(plugin->getName(), QStringLiteral("3Delight Renderer"));
     EXPECT_EQ(plugin->getAuthor(), QStringLiteral("Oxa 3D, Inc"));
     EXPECT_EQ(plugin->getVersion(), 0x01080820UL);
-    EXPECT_TRUE(plugin->getDescription().contains(QStringLiteral(
-        " is a fast RenderMan&reg;-compliant renderer designed to produce photorealistic images.")));
+    EXPECT_TRUE(plugin->getDescription().contains(
+        QStringLiteral(" is a fast RenderMan&reg;-compliant renderer designed to produce photorealistic images.")));
     ASSERT_EQ(plugin->getNumClassFactories(), 1);
     OxClassFactory* factory = plugin->getClassFactory(0);
     EXPECT_EQ(factory->className(), QStringLiteral("OxDelightRenderer"));
     EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QStringLiteral("958C301B-DCB3-4cf6-8DF3-BA4A25CC2A93")));
 }
 
-TEST(DelightRenderer, namesItsToolsAndFilters) {
+TEST(DelightRenderer, namesItsToolsAndFilters)
+{
     OxDelightRenderer renderer;
     EXPECT_EQ(renderer.getName(), QStringLiteral("3Delight"));
     EXPECT_EQ(renderer.getShaderExtension(), QStringLiteral("sdl"));
@@ -79,7 +82,8 @@ TEST(DelightRenderer, namesItsToolsAndFilters) {
     EXPECT_EQ(frame->getLabel(), QStringLiteral("3Delight"));
 }
 
-TEST(DelightRenderer, cropWindowsFollowTheirRules) {
+TEST(DelightRenderer, cropWindowsFollowTheirRules)
+{
     const struct {
         QRect crop;
         std::vector<float> expected; // empty: no crop window issued
@@ -106,7 +110,8 @@ TEST(DelightRenderer, cropWindowsFollowTheirRules) {
     DlCallLog::disable();
 }
 
-TEST(DelightRenderer, nodesAreEmittedByPriorityKeepingSceneOrderForTies) {
+TEST(DelightRenderer, nodesAreEmittedByPriorityKeepingSceneOrderForTies)
+{
     const struct {
         const char* name;
         int priority;
@@ -128,7 +133,8 @@ TEST(DelightRenderer, nodesAreEmittedByPriorityKeepingSceneOrderForTies) {
     EXPECT_EQ(names, QStringList({"B", "C", "D", "A"}));
 }
 
-TEST(DelightRenderer, lowTemporarySpaceAsksWhetherToGoOn) {
+TEST(DelightRenderer, lowTemporarySpaceAsksWhetherToGoOn)
+{
     const struct {
         qint64 free;
         int answer; // the chosen button, "Contin&ue" 0 or "&Cancel" 1; -1: no answer queued
@@ -154,7 +160,8 @@ TEST(DelightRenderer, lowTemporarySpaceAsksWhetherToGoOn) {
     OxQuestions::reset();
 }
 
-TEST(DelightRenderer, theRenderActionRendersTheSceneIntoTheFileTheUserNames) {
+TEST(DelightRenderer, theRenderActionRendersTheSceneIntoTheFileTheUserNames)
+{
     QTemporaryDir folder;
     oxtest::buildShadowScene(*oxScene);
     auto* renderer = new OxDelightRenderer;

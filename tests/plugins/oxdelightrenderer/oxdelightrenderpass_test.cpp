@@ -35,7 +35,8 @@ class FrameHandler : public OxRenderHandler {
 public:
     FrameHandler(const QSize& size, int startTime, int frames) : OxRenderHandler(size, startTime, frames) {}
     void beginRender() override { events << QStringLiteral("beginRender"); }
-    void beginFrame(int index) override {
+    void beginFrame(int index) override
+    {
         OxRenderHandler::beginFrame(index);
         events << QStringLiteral("beginFrame %1").arg(index);
         if (index == cancelInFrame && renderer)
@@ -64,7 +65,8 @@ private:
 // A renderer whose library fails inside the world's end.
 class FailingRenderer : public OxDelightRenderer {
 public:
-    void DiWorldEnd() override {
+    void DiWorldEnd() override
+    {
         OxDelightRenderer::DiWorldEnd();
         if (outOfMemory)
             throw std::bad_alloc();
@@ -73,7 +75,8 @@ public:
     bool outOfMemory = true;
 };
 
-OxRenderOptions quickOptions() {
+OxRenderOptions quickOptions()
+{
     OxRenderOptions options;
     options.setPixelSamples(1.0f, 1.0f);
     options.setPixelFilter(OxRenderOptions::BoxFilter);
@@ -81,7 +84,8 @@ OxRenderOptions quickOptions() {
     return options;
 }
 
-std::vector<DlRequest> requests(const char* name) {
+std::vector<DlRequest> requests(const char* name)
+{
     std::vector<DlRequest> found;
     for (const DlRequest& request : DlCallLog::entries())
         if (request.name == name)
@@ -89,40 +93,47 @@ std::vector<DlRequest> requests(const char* name) {
     return found;
 }
 
-const DlParam* findParam(const DlRequest& request, const char* name) {
+const DlParam* findParam(const DlRequest& request, const char* name)
+{
     for (const DlParam& param : request.params)
         if (param.name == name)
             return &param;
     return nullptr;
 }
 
-bool hasOption(const char* name, const char* key) {
+bool hasOption(const char* name, const char* key)
+{
     for (const DlRequest& request : requests("Option"))
         if (request.args.at(0).strings.at(0) == name && findParam(request, key))
             return true;
     return false;
 }
 
-int brightness(QRgb pixel) {
+int brightness(QRgb pixel)
+{
     return qRed(pixel) + qGreen(pixel) + qBlue(pixel);
 }
 
-bool isGreen(QRgb pixel) {
+bool isGreen(QRgb pixel)
+{
     return qGreen(pixel) > qRed(pixel) + 10 && qGreen(pixel) > qBlue(pixel) + 10;
 }
 
-bool isRed(QRgb pixel) {
+bool isRed(QRgb pixel)
+{
     return qRed(pixel) > qGreen(pixel) + 30 && qRed(pixel) > qBlue(pixel) + 30;
 }
 
 // The threads of this process.
-int threadCount() {
+int threadCount()
+{
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 class RenderPass : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         oxScene->clear();
         scene = oxtest::buildShadowScene(*oxScene);
         resetOptions();
@@ -130,13 +141,15 @@ protected:
         DlCallLog::clear();
         DlCallLog::enable();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         DlCallLog::disable();
         resetOptions();
         oxScene->clear();
         OxQuestions::reset();
     }
-    static void resetOptions() {
+    static void resetOptions()
+    {
         OxDelightOptions* options = OxDelightOptions::instance();
         const QSignalBlocker blocker(options);
         options->setRenderToRIB(false);
@@ -145,8 +158,8 @@ protected:
         options->setKeepShadows(true);
         options->setBucketSize(16);
     }
-    bool renderWith(OxDelightRenderer& renderer, OxRenderHandler& handler, QList<OxLight*> lights,
-                    QList<OxNode*> nodes) {
+    bool renderWith(OxDelightRenderer& renderer, OxRenderHandler& handler, QList<OxLight*> lights, QList<OxNode*> nodes)
+    {
         return renderer.customRender(&handler, scene.camera, lights, nodes, options);
     }
     QList<OxNode*> geometry() const { return {scene.plane, scene.sphere}; }
@@ -158,7 +171,8 @@ protected:
 
 } // namespace
 
-TEST_F(RenderPass, withoutLightsTheHeadlightAloneLightsTheScene) {
+TEST_F(RenderPass, withoutLightsTheHeadlightAloneLightsTheScene)
+{
     OxDelightRenderer renderer;
     FrameHandler handler(QSize(32, 24), 0, 1);
     EXPECT_TRUE(renderWith(renderer, handler, {}, geometry()));
@@ -168,7 +182,8 @@ TEST_F(RenderPass, withoutLightsTheHeadlightAloneLightsTheScene) {
     EXPECT_GT(handler.blocks, 0);
 }
 
-TEST_F(RenderPass, onlyLightsWithShadowMapsGetAShadowPassAndTheirFile) {
+TEST_F(RenderPass, onlyLightsWithShadowMapsGetAShadowPassAndTheirFile)
+{
     auto* fill = new OxSpotLight(QStringLiteral("Fill"));
     fill->setShadowType(OxLight::None);
     oxScene->addNode(fill);
@@ -194,7 +209,8 @@ TEST_F(RenderPass, onlyLightsWithShadowMapsGetAShadowPassAndTheirFile) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(shadowFiles[0])));
 }
 
-TEST_F(RenderPass, ribExportFollowsItsSettings) {
+TEST_F(RenderPass, ribExportFollowsItsSettings)
+{
     const struct {
         const char* label;
         bool toRib;
@@ -239,7 +255,8 @@ TEST_F(RenderPass, ribExportFollowsItsSettings) {
     }
 }
 
-TEST_F(RenderPass, aWrittenRibRendersAgainWithItsCollectedFiles) {
+TEST_F(RenderPass, aWrittenRibRendersAgainWithItsCollectedFiles)
+{
     const QString rib = dir.filePath(QStringLiteral("again.rib"));
     OxDelightOptions* delight = OxDelightOptions::instance();
     delight->setRenderToRIB(true);
@@ -269,7 +286,8 @@ TEST_F(RenderPass, aWrittenRibRendersAgainWithItsCollectedFiles) {
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("render.tiff"))));
 }
 
-TEST_F(RenderPass, theBackdropImageReplacesTheBackgroundColour) {
+TEST_F(RenderPass, theBackdropImageReplacesTheBackgroundColour)
+{
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     const QString file = dir.filePath(QStringLiteral("backdrop.png"));
@@ -295,7 +313,8 @@ TEST_F(RenderPass, theBackdropImageReplacesTheBackgroundColour) {
     oxScene->getBackdrop()->setImage(nullptr);
 }
 
-TEST_F(RenderPass, framesAreNamedAndRunAsTheHandlerAsks) {
+TEST_F(RenderPass, framesAreNamedAndRunAsTheHandlerAsks)
+{
     const int step = oxScene->getTimeStep();
     const struct {
         int startFrame;
@@ -329,19 +348,21 @@ TEST_F(RenderPass, framesAreNamedAndRunAsTheHandlerAsks) {
     }
 }
 
-TEST_F(RenderPass, aCancelInAFrameEndsTheSequenceAfterThatFrame) {
+TEST_F(RenderPass, aCancelInAFrameEndsTheSequenceAfterThatFrame)
+{
     OxDelightRenderer renderer;
     FrameHandler handler(QSize(16, 16), 0, 4);
     handler.renderer = &renderer;
     handler.cancelInFrame = 1;
     QSignalSpy status(oxApp, &OxApp::statusLineChanged);
     EXPECT_FALSE(renderWith(renderer, handler, {}, {}));
-    EXPECT_EQ(handler.events, QStringList({"beginRender", "beginFrame 0", "finishFrame", "beginFrame 1",
-                                           "finishFrame", "finishRender"}));
+    EXPECT_EQ(handler.events,
+              QStringList({"beginRender", "beginFrame 0", "finishFrame", "beginFrame 1", "finishFrame", "finishRender"}));
     EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Render Cancelled"));
 }
 
-TEST_F(RenderPass, aCancelWhileNodesAreIssuedStillEndsTheWorldAndTheContext) {
+TEST_F(RenderPass, aCancelWhileNodesAreIssuedStillEndsTheWorldAndTheContext)
+{
     OxDelightRenderer renderer;
     CancellingNode canceller(&renderer);
     FrameHandler handler(QSize(16, 16), 0, 1);
@@ -355,14 +376,14 @@ TEST_F(RenderPass, aCancelWhileNodesAreIssuedStillEndsTheWorldAndTheContext) {
     EXPECT_GT(next.blocks, 0);
 }
 
-TEST_F(RenderPass, aFailedRenderThreadShowsItsErrorAndFailsTheRender) {
+TEST_F(RenderPass, aFailedRenderThreadShowsItsErrorAndFailsTheRender)
+{
     const struct {
         bool outOfMemory;
         const char* text;
     } cases[] = {
-        {true,
-         "Rendering Error: The renderer encounterd a memory error and the program has become unstable.\n"
-         "Please close and restart Nuvora as soon as possible.\n"},
+        {true, "Rendering Error: The renderer encounterd a memory error and the program has become unstable.\n"
+               "Please close and restart Nuvora as soon as possible.\n"},
         {false, "Rendering Error: An unknown error occured during rendering."},
     };
     for (const auto& c : cases) {
@@ -384,7 +405,8 @@ struct ImageCoverage {
     int shadow = 0;
 };
 
-ImageCoverage coverage(const QImage& lit, const QImage& shadowed) {
+ImageCoverage coverage(const QImage& lit, const QImage& shadowed)
+{
     ImageCoverage counts;
     for (int y = 0; y < lit.height(); ++y) {
         for (int x = 0; x < lit.width(); ++x) {
@@ -398,7 +420,8 @@ ImageCoverage coverage(const QImage& lit, const QImage& shadowed) {
     return counts;
 }
 
-void expectSceneWithShadow(const QImage& lit, const QImage& shadowed) {
+void expectSceneWithShadow(const QImage& lit, const QImage& shadowed)
+{
     ASSERT_FALSE(lit.isNull());
     ASSERT_EQ(lit.size(), shadowed.size());
     const ImageCoverage counts = coverage(lit, shadowed);
@@ -409,7 +432,8 @@ void expectSceneWithShadow(const QImage& lit, const QImage& shadowed) {
     EXPECT_LT(counts.shadow, counts.green / 2) << "shadow";
 }
 
-TEST_F(RenderPass, theRenderedImageShowsTheSceneAndTheSphereShadow) {
+TEST_F(RenderPass, theRenderedImageShowsTheSceneAndTheSphereShadow)
+{
     DlCallLog::disable();
     auto renderImage = [&](int shadowType, const QString& name) {
         scene.light->setShadowType(shadowType);
@@ -423,7 +447,8 @@ TEST_F(RenderPass, theRenderedImageShowsTheSceneAndTheSphereShadow) {
     expectSceneWithShadow(lit, shadowed);
 }
 
-TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile) {
+TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile)
+{
     DlCallLog::disable();
     const QString scenePath = dir.filePath(QStringLiteral("shadow.kys"));
     const QString imagePath = dir.filePath(QStringLiteral("headless.png"));
@@ -438,8 +463,8 @@ TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile) {
                      .arg(scenePath, imagePath)
                      .toUtf8());
     script.close();
-    const oxtest::ProcessResult result = oxtest::runNuvora({QStringLiteral("--headless"), scriptPath},
-                                                           dir.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult result =
+        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
 
     // The same view without shadows, rendered here, shows where the ground is lit.
@@ -450,7 +475,8 @@ TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile) {
     expectSceneWithShadow(QImage(dir.filePath(QStringLiteral("lit.png"))), QImage(imagePath));
 }
 
-TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucceeds) {
+TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucceeds)
+{
     DlCallLog::disable();
     options.setPixelSamples(8.0f, 8.0f);
     OxDelightRenderer renderer;
@@ -458,13 +484,12 @@ TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucc
     const int threadsBefore = threadCount();
     // Cancel as soon as the render has made progress, however fast the machine.
     QElapsedTimer sinceCancel;
-    const QMetaObject::Connection cancelOnProgress =
-        QObject::connect(oxApp, &OxApp::progressChanged, [&](int value, int) {
-            if (!sinceCancel.isValid() && value > 0) {
-                sinceCancel.start();
-                oxApp->cancelProgress();
-            }
-        });
+    const QMetaObject::Connection cancelOnProgress = QObject::connect(oxApp, &OxApp::progressChanged, [&](int value, int) {
+        if (!sinceCancel.isValid() && value > 0) {
+            sinceCancel.start();
+            oxApp->cancelProgress();
+        }
+    });
     EXPECT_FALSE(renderWith(renderer, handler, {scene.light}, geometry()));
     QObject::disconnect(cancelOnProgress);
     ASSERT_TRUE(sinceCancel.isValid());

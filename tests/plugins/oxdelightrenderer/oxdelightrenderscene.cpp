@@ -15,7 +15,8 @@
 namespace oxtest {
 namespace {
 
-OxObject* makeMeshObject(const QString& name, OxPolyMesh* mesh, const QColor& color) {
+OxObject* makeMeshObject(const QString& name, OxPolyMesh* mesh, const QColor& color)
+{
     auto* material = new OxDefaultMaterial(name + QStringLiteral("Paint"));
     material->setDiffuseColor(color);
     material->setSpecularStrength(0.0f);
@@ -27,13 +28,15 @@ OxObject* makeMeshObject(const QString& name, OxPolyMesh* mesh, const QColor& co
     return object;
 }
 
-OxNode* makeMeshNode(const QString& name, OxObject* object) {
+OxNode* makeMeshNode(const QString& name, OxObject* object)
+{
     auto* node = new OxNode(name);
     node->setObject(object);
     return node;
 }
 
-OxPolyMesh* makePlane(float half) {
+OxPolyMesh* makePlane(float half)
+{
     auto* mesh = new OxPolyMesh;
     auto* uvs = new OxMap(OxMap::Pnt2Map, QStringLiteral("default"));
     const float corners[4][2] = {{-half, half}, {half, half}, {half, -half}, {-half, -half}};
@@ -52,7 +55,8 @@ OxPolyMesh* makePlane(float half) {
     return mesh;
 }
 
-OxPolyMesh* makeSphere(float radius, int rings, int segments) {
+OxPolyMesh* makeSphere(float radius, int rings, int segments)
+{
     auto* mesh = new OxPolyMesh;
     const float pi = 3.14159265f;
     for (int r = 0; r <= rings; ++r) {
@@ -69,8 +73,7 @@ OxPolyMesh* makeSphere(float radius, int rings, int segments) {
         for (int s = 0; s < segments; ++s) {
             const int next = (s + 1) % segments;
             mesh->startFace();
-            for (int v :
-                 {r * segments + s, r * segments + next, (r + 1) * segments + next, (r + 1) * segments + s})
+            for (int v : {r * segments + s, r * segments + next, (r + 1) * segments + next, (r + 1) * segments + s})
                 mesh->addFaceEdge(v);
             mesh->finishFace();
         }
@@ -81,17 +84,18 @@ OxPolyMesh* makeSphere(float radius, int rings, int segments) {
 
 } // namespace
 
-OxObject* makeGroundObject() {
+OxObject* makeGroundObject()
+{
     return makeMeshObject(QStringLiteral("Ground"), makePlane(15.0f), QColor(60, 220, 60));
 }
 
-ShadowScene buildShadowScene(OxScene& scene) {
+ShadowScene buildShadowScene(OxScene& scene)
+{
     ShadowScene built;
     built.plane = makeMeshNode(QStringLiteral("Ground"), makeGroundObject());
     scene.addNode(built.plane);
-    built.sphere =
-        makeMeshNode(QStringLiteral("Ball"),
-                     makeMeshObject(QStringLiteral("Ball"), makeSphere(2.0f, 16, 24), QColor(220, 40, 40)));
+    built.sphere = makeMeshNode(QStringLiteral("Ball"),
+                                makeMeshObject(QStringLiteral("Ball"), makeSphere(2.0f, 16, 24), QColor(220, 40, 40)));
     built.sphere->getYPosControl()->setValue(3.0f);
     scene.addNode(built.sphere);
 

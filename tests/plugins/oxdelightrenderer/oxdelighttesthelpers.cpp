@@ -5,7 +5,8 @@
 
 namespace oxtest {
 
-void waitUntil(const std::function<bool()>& done, int limitMs) {
+void waitUntil(const std::function<bool()>& done, int limitMs)
+{
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < limitMs)

@@ -18,7 +18,8 @@
 
 namespace {
 
-void writeText(const QString& path, const QByteArray& text) {
+void writeText(const QString& path, const QByteArray& text)
+{
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text);
@@ -36,7 +37,8 @@ protected:
 
 } // namespace
 
-TEST_F(DelightTools, aSyntaxErrorShowsItsLineInTheCompilerOutput) {
+TEST_F(DelightTools, aSyntaxErrorShowsItsLineInTheCompilerOutput)
+{
     writeText(path("bad.sl"), "surface bad(float Kd = 0.5;)\n{\n  Ci = Kd +;\n}\n");
     OxDelightRenderer renderer;
     QString output;
@@ -46,7 +48,8 @@ TEST_F(DelightTools, aSyntaxErrorShowsItsLineInTheCompilerOutput) {
     EXPECT_FALSE(QFile::exists(target));
 }
 
-TEST_F(DelightTools, aCompiledShaderDescribesEveryParameterAndKeepsStringsAsText) {
+TEST_F(DelightTools, aCompiledShaderDescribesEveryParameterAndKeepsStringsAsText)
+{
     writeText(path("good.sl"), "surface good(float Kd = 0.5; color Cs = color(1, 0.5, 0.25);\n"
                                "  string texname = \"skin.tif\"; point P0 = point(1, 2, 3))\n"
                                "{\n  Ci = Kd * Cs;\n}\n");
@@ -76,24 +79,22 @@ TEST_F(DelightTools, aCompiledShaderDescribesEveryParameterAndKeepsStringsAsText
     EXPECT_EQ(description->findParameter(QStringLiteral("P0"))->getType(), int(OxShaderParameter::Point));
 }
 
-TEST_F(DelightTools, unreadableShadersGiveNoDescription) {
+TEST_F(DelightTools, unreadableShadersGiveNoDescription)
+{
     OxDelightRenderer renderer;
-    for (const QString& name :
-         {path("missing.sdl"), QStringLiteral("/missing.sdl"), QStringLiteral("missing")})
+    for (const QString& name : {path("missing.sdl"), QStringLiteral("/missing.sdl"), QStringLiteral("missing")})
         EXPECT_EQ(renderer.getShaderInfo(name), nullptr) << name.toStdString();
 }
 
-TEST_F(DelightTools, imagesAreConvertedDirectlyOnlyFromTifAndJpg) {
+TEST_F(DelightTools, imagesAreConvertedDirectlyOnlyFromTifAndJpg)
+{
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
     const struct {
         const char* name;
         const char* format;
         bool direct;
-    } cases[] = {{"skin.png", "PNG", false},
-                 {"skin.jpg", "JPEG", true},
-                 {"skin.tif", "TIFF", true},
-                 {"skin.JPG", "JPEG", false}};
+    } cases[] = {{"skin.png", "PNG", false}, {"skin.jpg", "JPEG", true}, {"skin.tif", "TIFF", true}, {"skin.JPG", "JPEG", false}};
     OxDelightRenderer renderer;
     QSignalSpy prepared(&renderer, &OxRenderer::imagePrepared);
     for (const auto& c : cases) {
@@ -109,7 +110,8 @@ TEST_F(DelightTools, imagesAreConvertedDirectlyOnlyFromTifAndJpg) {
     }
 }
 
-TEST_F(DelightTools, anUnreadableImageIsReportedOnceWithoutRunningTheTextureMaker) {
+TEST_F(DelightTools, anUnreadableImageIsReportedOnceWithoutRunningTheTextureMaker)
+{
     writeText(path("broken.png"), "not an image");
     auto* texture = new OxTexture(path("broken.png"));
     texture->ref();
@@ -124,7 +126,8 @@ TEST_F(DelightTools, anUnreadableImageIsReportedOnceWithoutRunningTheTextureMake
     texture->unref();
 }
 
-TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce) {
+TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce)
+{
     const QString running = path("running");
     ASSERT_TRUE(QDir().mkpath(running));
     const QString script = path("slowtdlmake");
@@ -160,7 +163,8 @@ TEST_F(DelightTools, fiveConversionsNeverRunMoreThanFourToolsAtOnce) {
         EXPECT_TRUE(QFile::exists(signal.at(1).toString()));
 }
 
-TEST_F(DelightTools, aToolThatCannotStartIsReportedAndTheQueueMovesOn) {
+TEST_F(DelightTools, aToolThatCannotStartIsReportedAndTheQueueMovesOn)
+{
     ScriptedToolRenderer renderer(path("no-such-tool"));
     QSignalSpy status(oxApp, &OxApp::statusLineChanged);
     QSignalSpy prepared(&renderer, &OxRenderer::imagePrepared);
@@ -172,13 +176,14 @@ TEST_F(DelightTools, aToolThatCannotStartIsReportedAndTheQueueMovesOn) {
     EXPECT_EQ(prepared.count(), 2);
     ASSERT_GE(status.count(), 1);
     const QString text = status.at(0).at(0).toString();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Failed to launch ") + path("no-such-tool") +
-                                QStringLiteral(" -mode periodic ") + path("a.tif")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Failed to launch ") + path("no-such-tool") + QStringLiteral(" -mode periodic ") +
+                                path("a.tif")))
         << text.toStdString();
     EXPECT_EQ(renderer.getRunningToolCount(), 0);
 }
 
-TEST_F(DelightTools, clearingTheQueueDropsOnlyWaitingTools) {
+TEST_F(DelightTools, clearingTheQueueDropsOnlyWaitingTools)
+{
     ScriptedToolRenderer renderer(path("no-such-tool"));
     QImage image(4, 4, QImage::Format_RGB32);
     ASSERT_TRUE(image.save(path("b.tif"), "TIFF"));
@@ -189,7 +194,8 @@ TEST_F(DelightTools, clearingTheQueueDropsOnlyWaitingTools) {
     EXPECT_EQ(renderer.getPendingToolCount(), 0);
 }
 
-TEST_F(DelightTools, everyImageOfTheSceneIsPreparedBeforeARenderAndOnlyOnce) {
+TEST_F(DelightTools, everyImageOfTheSceneIsPreparedBeforeARenderAndOnlyOnce)
+{
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::green);
     ASSERT_TRUE(image.save(path(QStringLiteral("bark.jpg")), "JPEG"));

@@ -22,9 +22,13 @@ QString describeNumber(const std::optional<float>& value)
 QString describe(const OxMtlMaterial& material)
 {
     static const char* const kMapNames[] = {"map_Ka", "map_Kd", "map_Ks", "bump", "opacity", "refl"};
-    QString text = QStringList{material.name, describeColor(material.ambientColor), describeColor(material.diffuseColor),
-                               describeColor(material.specularColor), describeNumber(material.bumpStrength),
-                               describeNumber(material.indexOfRefraction), describeNumber(material.glossinessStrength),
+    QString text = QStringList{material.name,
+                               describeColor(material.ambientColor),
+                               describeColor(material.diffuseColor),
+                               describeColor(material.specularColor),
+                               describeNumber(material.bumpStrength),
+                               describeNumber(material.indexOfRefraction),
+                               describeNumber(material.glossinessStrength),
                                describeNumber(material.baseOpacity)}
                        .join(' ');
     for (const OxMtlMap& map : material.maps)
@@ -89,13 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         MtlCase{"BeforeNewmtlIgnored", "Kd 1 1 1\nd 0.5\nnewmtl a\n", {"a - - - - - - -"}},
         MtlCase{"ColoursClamped", "newmtl a\nKa 2 -1 1e9\nKd 0.5 0.5 0.5\nKs 1 1\n", {"a 255,0,255 127,127,127 - - - - -"}},
         MtlCase{"Numbers", "newmtl a\nKm 0.25\nNi 1.5\nNs 96.08\nNs 1 2\n", {"a - - - 0.25 1.5 96.08 -"}},
-        MtlCase{"TrAndDAlike", "newmtl a\nTr 0.3\nnewmtl b\nd 0.3\nd -halo 0.9\n",
-                {"a - - - - - - 0.3", "b - - - - - - 0.3"}},
+        MtlCase{"TrAndDAlike", "newmtl a\nTr 0.3\nnewmtl b\nd 0.3\nd -halo 0.9\n", {"a - - - - - - 0.3", "b - - - - - - 0.3"}},
         MtlCase{"DispAndDecalAreNoOpacity", "newmtl a\ndisp h.png\ndecal s.png\n", {"a - - - - - - -"}},
-        MtlCase{"Maps", "newmtl a\nmap_Ka a.png\nmap_Kd d.png\nmap_Ks s.png\nMAP_BUMP b.png\nmap_Bump -bm 2 c.png\n"
-                        "Map_D o.png\nmap_refl r.png\nmap_ka lower.png\nmap_Ka\nbump x.png\n",
+        MtlCase{"Maps",
+                "newmtl a\nmap_Ka a.png\nmap_Kd d.png\nmap_Ks s.png\nMAP_BUMP b.png\nmap_Bump -bm 2 c.png\n"
+                "Map_D o.png\nmap_refl r.png\nmap_ka lower.png\nmap_Ka\nbump x.png\n",
                 {"a - - - - - - - map_Ka=a.png map_Kd=d.png map_Ks=s.png bump=b.png bump=c.png opacity=o.png refl=r.png"}},
-        MtlCase{"NameComesBack", "newmtl a\nKd 1 0 0\nnewmtl b\nnewmtl a\nKs 0 1 0\n",
+        MtlCase{"NameComesBack",
+                "newmtl a\nKd 1 0 0\nnewmtl b\nnewmtl a\nKs 0 1 0\n",
                 {"a - 255,0,0 - - - - -", "b - - - - - - -", "a - - 0,255,0 - - - -"}}),
     [](const ::testing::TestParamInfo<MtlCase>& info) { return std::string(info.param.name); });
 

@@ -63,11 +63,11 @@ protected:
 TEST_F(ObjImportEndToEnd, AHeadlessScriptImportsAndSavesAndTheSceneReloadsWithTheSameMesh)
 {
     const QString scenePath = folder.filePath(QStringLiteral("imported.kys"));
-    const QString script = writeScript(QStringLiteral(
-        "var importMgr = oxApp.getImportMgr();\n"
-        "if (importMgr.importFile('%1') != 0) throw new Error(importMgr.getLastError());\n"
-        "if (!Scene.saveScene('%2')) throw new Error(Scene.getLastError());\n")
-                                           .arg(folder.filePath(QStringLiteral("cube.obj")), scenePath));
+    const QString script =
+        writeScript(QStringLiteral("var importMgr = oxApp.getImportMgr();\n"
+                                   "if (importMgr.importFile('%1') != 0) throw new Error(importMgr.getLastError());\n"
+                                   "if (!Scene.saveScene('%2')) throw new Error(Scene.getLastError());\n")
+                        .arg(folder.filePath(QStringLiteral("cube.obj")), scenePath));
     const oxtest::ProcessResult result = run({QStringLiteral("--headless"), script});
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     oxRegisterObjImportPlugin();
@@ -77,10 +77,9 @@ TEST_F(ObjImportEndToEnd, AHeadlessScriptImportsAndSavesAndTheSceneReloadsWithTh
 TEST_F(ObjImportEndToEnd, FilesOnTheCommandLineAreImportedThroughTheImportManager)
 {
     const QString scenePath = folder.filePath(QStringLiteral("commandline.kys"));
-    const QString script = writeScript(
-        QStringLiteral("if (!Scene.saveScene('%1')) throw new Error(Scene.getLastError());\n").arg(scenePath));
-    const oxtest::ProcessResult result =
-        run({QStringLiteral("--headless"), folder.filePath(QStringLiteral("cube.obj")), script});
+    const QString script =
+        writeScript(QStringLiteral("if (!Scene.saveScene('%1')) throw new Error(Scene.getLastError());\n").arg(scenePath));
+    const oxtest::ProcessResult result = run({QStringLiteral("--headless"), folder.filePath(QStringLiteral("cube.obj")), script});
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     oxRegisterObjImportPlugin();
     expectSavedCube(scenePath);

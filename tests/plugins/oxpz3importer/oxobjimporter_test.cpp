@@ -60,25 +60,25 @@ TEST_P(ObjSceneTest, BuildsTheExpectedMesh)
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ObjSceneTest,
-    ::testing::Values(
-        SceneCase{"GroupsAndMaterials",
-                  "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\nvt 0 0\nvt 1 0\nvt 1 1\n"
-                  "f 1/1 2/2 3/3\ng a b\nusemtl red\nf 1/1 2/2 3/3 4/1\ng b\nusemtl blue\nf 1 2 3 4 5\n"
-                  "usemtl red\nf 2/2 3/3 5/1\n",
-                  nullptr,
-                  "v5 vt3 | tri m0 0/0 1/1 2/2 | tri m1 1/1 2/2 4/0 | quad m1 0/0 1/1 2/2 3/0 | "
-                  "poly m2 0/0 1/0 2/0 3/0 4/0 | g 'a' q0 | g 'b' t1 q0 p0 | mtl default,red,blue"},
-        SceneCase{"NegativeIndicesAndContinuation", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf -4 -3 \\\n-2 -1\n",
-                  nullptr, "v4 vt0 | quad m0 0/-1 1/-1 2/-1 3/-1 | mtl default"},
-        SceneCase{"TwoCornerFaceAddsNothing", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\nf 1 2\nf 3 4 5\n",
-                  nullptr, "v5 vt0 | tri m0 2/-1 3/-1 4/-1 | mtl default"},
-        SceneCase{"VerticesOnly", "v 0 0 0\nv 1 0 0\n", nullptr, "v2 vt0"},
-        SceneCase{"GroupsOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\ng a\nf 1 2 3\ng b\nf 3 2 1\n",
-                  OxObjImportKeys::IncludeG, "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | tri m0 2/-1 1/-1 0/-1 | g '' t0,1 | mtl default"},
-        SceneCase{"UVsOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nvt 1 1\nf 1/1 2/2 3/1\n", OxObjImportKeys::IncludeVT,
-                  "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | mtl default"},
-        SceneCase{"SurfacesOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\nusemtl red\nf 1 2 3\nusemtl blue\nf 1 3 2\n",
-                  OxObjImportKeys::IncludeUsemtl, "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | tri m0 0/-1 2/-1 1/-1 | mtl default"}),
+    ::testing::Values(SceneCase{"GroupsAndMaterials",
+                                "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\nvt 0 0\nvt 1 0\nvt 1 1\n"
+                                "f 1/1 2/2 3/3\ng a b\nusemtl red\nf 1/1 2/2 3/3 4/1\ng b\nusemtl blue\nf 1 2 3 4 5\n"
+                                "usemtl red\nf 2/2 3/3 5/1\n",
+                                nullptr,
+                                "v5 vt3 | tri m0 0/0 1/1 2/2 | tri m1 1/1 2/2 4/0 | quad m1 0/0 1/1 2/2 3/0 | "
+                                "poly m2 0/0 1/0 2/0 3/0 4/0 | g 'a' q0 | g 'b' t1 q0 p0 | mtl default,red,blue"},
+                      SceneCase{"NegativeIndicesAndContinuation", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf -4 -3 \\\n-2 -1\n",
+                                nullptr, "v4 vt0 | quad m0 0/-1 1/-1 2/-1 3/-1 | mtl default"},
+                      SceneCase{"TwoCornerFaceAddsNothing", "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 2 0 0\nf 1 2\nf 3 4 5\n",
+                                nullptr, "v5 vt0 | tri m0 2/-1 3/-1 4/-1 | mtl default"},
+                      SceneCase{"VerticesOnly", "v 0 0 0\nv 1 0 0\n", nullptr, "v2 vt0"},
+                      SceneCase{"GroupsOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\ng a\nf 1 2 3\ng b\nf 3 2 1\n", OxObjImportKeys::IncludeG,
+                                "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | tri m0 2/-1 1/-1 0/-1 | g '' t0,1 | mtl default"},
+                      SceneCase{"UVsOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nvt 1 1\nf 1/1 2/2 3/1\n",
+                                OxObjImportKeys::IncludeVT, "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | mtl default"},
+                      SceneCase{"SurfacesOff", "v 0 0 0\nv 1 0 0\nv 1 1 0\nusemtl red\nf 1 2 3\nusemtl blue\nf 1 3 2\n",
+                                OxObjImportKeys::IncludeUsemtl,
+                                "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | tri m0 0/-1 2/-1 1/-1 | mtl default"}),
     [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
 
 class ObjImporterTest : public ::testing::Test {
@@ -158,16 +158,18 @@ TEST_P(BadObjImportTest, ReportsTheLineAndLeavesTheSceneAlone)
     EXPECT_EQ(oxUndoStack->count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, BadObjImportTest,
-    ::testing::Values(
-        BadCase{"ZeroIndex", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 0 1 2\n", "Bad vertex reference 0 (3 vertices so far) on line 4 in OxObjImporter"},
-        BadCase{"PastTheEnd", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 4\n", "Bad vertex reference 4 (3 vertices in all) on line 4 in OxObjImporter"},
-        BadCase{"TooFarBack", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf -4 1 2\n", "Bad vertex reference -4 (3 vertices so far) on line 4 in OxObjImporter"},
-        BadCase{"BadUV", "v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nf 1/1 2/2 3/1\n", "Bad UV reference 2 (1 UVs so far) on line 5 in OxObjImporter"},
-        BadCase{"TooManyTokens", kLongFace.c_str(),
-                "Line has more than 256 tokens on line 4 in OxObjImporter"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, BadObjImportTest,
+                         ::testing::Values(BadCase{"ZeroIndex", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 0 1 2\n",
+                                                   "Bad vertex reference 0 (3 vertices so far) on line 4 in OxObjImporter"},
+                                           BadCase{"PastTheEnd", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 4\n",
+                                                   "Bad vertex reference 4 (3 vertices in all) on line 4 in OxObjImporter"},
+                                           BadCase{"TooFarBack", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf -4 1 2\n",
+                                                   "Bad vertex reference -4 (3 vertices so far) on line 4 in OxObjImporter"},
+                                           BadCase{"BadUV", "v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nf 1/1 2/2 3/1\n",
+                                                   "Bad UV reference 2 (1 UVs so far) on line 5 in OxObjImporter"},
+                                           BadCase{"TooManyTokens", kLongFace.c_str(),
+                                                   "Line has more than 256 tokens on line 4 in OxObjImporter"}),
+                         [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ObjImporterTest, MissingFileIsReportedAndChangesNothing)
 {
@@ -228,8 +230,8 @@ TEST_F(ObjImporterTest, BrokenMaterialLibraryFailsTheImportButNotAGeometryRead)
     EXPECT_EQ(result, 101u);
 
     EXPECT_EQ(oxApp->getImportMgr()->importFile(path), 101u);
-    EXPECT_TRUE(oxApp->getImportMgr()->getLastError().contains(
-        QLatin1String("Line has more than 256 tokens on line 2 in OxObjImporter")))
+    EXPECT_TRUE(
+        oxApp->getImportMgr()->getLastError().contains(QLatin1String("Line has more than 256 tokens on line 2 in OxObjImporter")))
         << oxApp->getImportMgr()->getLastError().toStdString();
     EXPECT_EQ(oxScene->getNumNodes(), 0);
     EXPECT_EQ(oxUndoStack->count(), 0);
@@ -245,7 +247,8 @@ TEST_F(ObjImporterTest, MissingOrSwitchedOffMaterialLibraryKeepsTheGeometry)
     EXPECT_EQ(shape->getPolyMesh()->getNumTris(), 1);
 
     files.write(QStringLiteral("switched.mtl"), "newmtl default\nKd 1 0 0\n");
-    const QString switched = files.write(QStringLiteral("switched.obj"), "mtllib switched.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
+    const QString switched =
+        files.write(QStringLiteral("switched.obj"), "mtllib switched.mtl\nv 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n");
     OxFileIOSettings options = oxObjTestOptions();
     shape = readShape(switched, options);
     ASSERT_TRUE(shape);

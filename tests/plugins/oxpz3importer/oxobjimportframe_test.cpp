@@ -13,8 +13,7 @@
 
 namespace {
 
-template <class T>
-T* child(const QWidget& parent, const QString& text)
+template <class T> T* child(const QWidget& parent, const QString& text)
 {
     for (T* widget : parent.findChildren<T*>()) {
         if constexpr (std::is_same_v<T, QGroupBox>) {

@@ -66,13 +66,12 @@ QString oxDumpObjShape(const OxPolyShape& shape)
     }
     for (int i = 0; i < mesh->getNumPolys(); ++i) {
         const OxPolygon& p = mesh->getPolysPtr()[i];
-        lines << dumpCorners("poly", p.material, mesh->getPolyVerticesPtr() + p.first, mesh->getPolyUVsPtr() + p.first,
-                             p.count);
+        lines << dumpCorners("poly", p.material, mesh->getPolyVerticesPtr() + p.first, mesh->getPolyUVsPtr() + p.first, p.count);
     }
     for (int g = 0; g < mesh->getNumFaceGroups(); ++g) {
         const OxFaceGroup* group = mesh->getFaceGroup(g);
-        lines << QStringLiteral("g '%1'").arg(group->getName()) + dumpIndices("t", group->getTris())
-                     + dumpIndices("q", group->getQuads()) + dumpIndices("p", group->getPolys());
+        lines << QStringLiteral("g '%1'").arg(group->getName()) + dumpIndices("t", group->getTris()) +
+                     dumpIndices("q", group->getQuads()) + dumpIndices("p", group->getPolys());
     }
     QStringList materials;
     for (int m = 0; m < shape.getNumMaterials(); ++m)

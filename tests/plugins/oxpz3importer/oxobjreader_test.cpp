@@ -42,20 +42,19 @@ TEST_P(ParseObjNumberTest, ReadsTheObjNumberForms)
 
 const float kInf = std::numeric_limits<float>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, ParseObjNumberTest,
-    ::testing::Values(NumberCase{"", 0.0f}, NumberCase{"0", 0.0f}, NumberCase{"42", 42.0f},
-                      NumberCase{"-7.5", -7.5f}, NumberCase{"+2", 2.0f}, NumberCase{"-.25", -0.25f},
-                      NumberCase{"2-", -2.0f}, // the minus counts wherever it stands
-                      NumberCase{"3.0.1", 3.01f}, NumberCase{"1.5e2", 150.0f}, NumberCase{"1.5E+2", 150.0f},
-                      NumberCase{"1e-3", 0.001f}, NumberCase{"-1e-3", -0.001f}, NumberCase{"1e", 1.0f},
-                      NumberCase{"2e1.9", 20.0f},   // the exponent is truncated toward zero
-                      NumberCase{"1e1e1", 1e10f},   // an exponent is itself a number
-                      NumberCase{"1e1x", 1.0f},     // a bad exponent reads 0
-                      NumberCase{"1,5", 0.0f}, NumberCase{"nan", 0.0f}, NumberCase{"12abc", 0.0f},
-                      NumberCase{"1/2", 0.0f}, NumberCase{"1e99999999999", kInf},
-                      NumberCase{"-1e99999999999", -kInf}, NumberCase{"1e-99999999999", 0.0f},
-                      NumberCase{"99999999999999999999999999999999999999999", kInf}));
+INSTANTIATE_TEST_SUITE_P(Forms, ParseObjNumberTest,
+                         ::testing::Values(NumberCase{"", 0.0f}, NumberCase{"0", 0.0f}, NumberCase{"42", 42.0f},
+                                           NumberCase{"-7.5", -7.5f}, NumberCase{"+2", 2.0f}, NumberCase{"-.25", -0.25f},
+                                           NumberCase{"2-", -2.0f}, // the minus counts wherever it stands
+                                           NumberCase{"3.0.1", 3.01f}, NumberCase{"1.5e2", 150.0f}, NumberCase{"1.5E+2", 150.0f},
+                                           NumberCase{"1e-3", 0.001f}, NumberCase{"-1e-3", -0.001f}, NumberCase{"1e", 1.0f},
+                                           NumberCase{"2e1.9", 20.0f}, // the exponent is truncated toward zero
+                                           NumberCase{"1e1e1", 1e10f}, // an exponent is itself a number
+                                           NumberCase{"1e1x", 1.0f},   // a bad exponent reads 0
+                                           NumberCase{"1,5", 0.0f}, NumberCase{"nan", 0.0f}, NumberCase{"12abc", 0.0f},
+                                           NumberCase{"1/2", 0.0f}, NumberCase{"1e99999999999", kInf},
+                                           NumberCase{"-1e99999999999", -kInf}, NumberCase{"1e-99999999999", 0.0f},
+                                           NumberCase{"99999999999999999999999999999999999999999", kInf}));
 
 TEST(ParseObjNumber, AbsurdInputEndsQuickly)
 {
@@ -123,14 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
         ObjCase{"VerticesOnly", "v 1 2 3\nv 4 5\n# comment\no obj\ns 1\n", {}, "v2 vt0"},
         ObjCase{"TwoCornersAddNothing", tenVertices() + "f 1 2\nf 3 4 5\n", {}, "v10 vt0 | tri m0 2/0 3/0 4/0 | mtl default"},
         ObjCase{"NegativeCountBack", tenVertices() + "f -1 -2 -3\n", {}, "v10 vt0 | tri m0 9/0 8/0 7/0 | mtl default"},
-        ObjCase{"QuadsAndNGons", tenVertices() + "f 1 2 3 4\nf 1 2 3 4 5 6\n", {},
+        ObjCase{"QuadsAndNGons",
+                tenVertices() + "f 1 2 3 4\nf 1 2 3 4 5 6\n",
+                {},
                 "v10 vt0 | quad m0 0/0 1/0 2/0 3/0 | poly m0 0/0 1/0 2/0 3/0 4/0 5/0 | mtl default"},
         ObjCase{"UVsCarryOverAndNormalsAreSkipped",
-                tenVertices() + "vt 0 0\nvt 1 0\nvt 1 1\nvn 0 0 1\nf 1/2 2 3/-1/1\nf 1//1 2//1 3//1\n", {},
+                tenVertices() + "vt 0 0\nvt 1 0\nvt 1 1\nvn 0 0 1\nf 1/2 2 3/-1/1\nf 1//1 2//1 3//1\n",
+                {},
                 "v10 vt3 | tri m0 0/1 1/1 2/2 | tri m0 0/0 1/0 2/0 | mtl default"},
         ObjCase{"UVsIgnoredWhenNotRead", tenVertices() + "vt 0 0\nf 1/5 2/6 3/7\nusemtl red\nf 1 2 3\nmtllib a.mtl\n",
                 withoutSurfacesAndUVs(), "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 0/0 1/0 2/0 | mtl default"},
-        ObjCase{"GroupsAndBareG", tenVertices() + "g a b\nf 1 2 3\ng b a b\nf 1 2 3 4\ng\nf 4 5 6\n", {},
+        ObjCase{"GroupsAndBareG",
+                tenVertices() + "g a b\nf 1 2 3\ng b a b\nf 1 2 3 4\ng\nf 4 5 6\n",
+                {},
                 "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | quad m0 0/0 1/0 2/0 3/0 | g 'a' t0 q0 | "
                 "g 'b' t0 q0 | mtl default"},
         ObjCase{"OneUnnamedGroupWithoutGroupLines", tenVertices() + "g a\nf 1 2 3\ng b\nf 4 5 6\n", withoutGroups(),
@@ -138,16 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
         ObjCase{"MaterialsInOrderOfFirstUse",
                 tenVertices() + "mtllib first.mtl\nf 1 2 3\nusemtl red\nf 1 2 3\nusemtl blue\nusemtl red\nf 1 2 3\n"
                                 "mtllib second.mtl extra\n",
-                {}, "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m1 0/0 1/0 2/0 | tri m1 0/0 1/0 2/0 | "
-                    "mtl default,red,blue | lib second.mtl"},
-        ObjCase{"LineContinuations", tenVertices() + "f 1 2 \\ ignored\n3 4\nf 5 6 \\\n\\\n7\nf 8 9 10 \\", {},
+                {},
+                "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m1 0/0 1/0 2/0 | tri m1 0/0 1/0 2/0 | "
+                "mtl default,red,blue | lib second.mtl"},
+        ObjCase{"LineContinuations",
+                tenVertices() + "f 1 2 \\ ignored\n3 4\nf 5 6 \\\n\\\n7\nf 8 9 10 \\",
+                {},
                 "v10 vt0 | tri m0 4/0 5/0 6/0 | tri m0 7/0 8/0 9/0 | quad m0 0/0 1/0 2/0 3/0 | mtl default"},
-        ObjCase{"ContinuationIntoAnEmptyLineEndsTheFace", tenVertices() + "f 1 2 3 \\\n\nf 4 5 6\n", {},
+        ObjCase{"ContinuationIntoAnEmptyLineEndsTheFace",
+                tenVertices() + "f 1 2 3 \\\n\nf 4 5 6\n",
+                {},
                 "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | mtl default"},
-        ObjCase{"ForwardReferences", "f 1//2 2//2 3//1\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nvn 0 1 0\n", {},
+        ObjCase{"ForwardReferences",
+                "f 1//2 2//2 3//1\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nvn 0 1 0\n",
+                {},
                 "v3 vt0 | tri m0 0/0 1/0 2/0 | mtl default"},
-        ObjCase{"EndMarkStopsTheRead", tenVertices() + "f 1 2 3\n}\nf 4 5 6\n", {},
-                "v10 vt0 | tri m0 0/0 1/0 2/0 | mtl default"}),
+        ObjCase{
+            "EndMarkStopsTheRead", tenVertices() + "f 1 2 3\n}\nf 4 5 6\n", {}, "v10 vt0 | tri m0 0/0 1/0 2/0 | mtl default"}),
     [](const ::testing::TestParamInfo<ObjCase>& info) { return std::string(info.param.name); });
 
 // ---- bad input -------------------------------------------------------------
@@ -195,16 +206,21 @@ QByteArray manyMaterials(int count)
 INSTANTIATE_TEST_SUITE_P(
     References, BadObjTest,
     ::testing::Values(
-        BadObjCase{"VertexZero", "v 0 0 0\nv 1 0 0\nf 1 2 0\n", "Bad vertex reference 0 (2 vertices so far) on line 3 in OxObjImporter"},
-        BadObjCase{"VertexBeyond", "v 0 0 0\nf 1 1 3\nf 1 1 2\nv 1 0 0\n", "Bad vertex reference 3 (2 vertices in all) on line 2 in OxObjImporter"},
-        BadObjCase{"VertexTooFarBack", "v 0 0 0\nf -1 -1 -2\n", "Bad vertex reference -2 (1 vertices so far) on line 2 in OxObjImporter"},
-        BadObjCase{"VertexNotANumber", "v 0 0 0\nf a b c\n", "Bad vertex reference 0 (1 vertices so far) on line 2 in OxObjImporter"},
+        BadObjCase{"VertexZero", "v 0 0 0\nv 1 0 0\nf 1 2 0\n",
+                   "Bad vertex reference 0 (2 vertices so far) on line 3 in OxObjImporter"},
+        BadObjCase{"VertexBeyond", "v 0 0 0\nf 1 1 3\nf 1 1 2\nv 1 0 0\n",
+                   "Bad vertex reference 3 (2 vertices in all) on line 2 in OxObjImporter"},
+        BadObjCase{"VertexTooFarBack", "v 0 0 0\nf -1 -1 -2\n",
+                   "Bad vertex reference -2 (1 vertices so far) on line 2 in OxObjImporter"},
+        BadObjCase{"VertexNotANumber", "v 0 0 0\nf a b c\n",
+                   "Bad vertex reference 0 (1 vertices so far) on line 2 in OxObjImporter"},
         BadObjCase{"VertexHuge", "v 0 0 0\nf 1 1 99999999999999999999999\n",
                    "Bad vertex reference 9999999999999 (1 vertices so far) on line 2 in OxObjImporter"},
         BadObjCase{"UVZero", "v 0 0 0\nvt 0 0\nf 1/0 1 1\n", "Bad UV reference 0 (1 UVs so far) on line 3 in OxObjImporter"},
         BadObjCase{"UVBeyond", "v 0 0 0\nvt 0 0\nf 1/1 1/2 1\n", "Bad UV reference 2 (1 UVs so far) on line 3 in OxObjImporter"},
         BadObjCase{"UVTooFarBack", "v 0 0 0\nf 1/-1 1 1\n", "Bad UV reference -1 (0 UVs so far) on line 2 in OxObjImporter"},
-        BadObjCase{"NormalWithoutNormals", "v 0 0 0\nf 1//1 1//1 1//1\n", "Bad normal reference 1 (0 normals in all) on line 2 in OxObjImporter"},
+        BadObjCase{"NormalWithoutNormals", "v 0 0 0\nf 1//1 1//1 1//1\n",
+                   "Bad normal reference 1 (0 normals in all) on line 2 in OxObjImporter"},
         BadObjCase{"LineNumbersCountContinuations", "v 0 0 0\nf 1 \\\n1 1\nf 1 1 5\n",
                    "Bad vertex reference 5 (1 vertices in all) on line 4 in OxObjImporter"},
         BadObjCase{"FaceLineOverTokenRoom", manyCornersFace(300).replace(" \\\n", " "),
@@ -218,8 +234,7 @@ TEST(ObjReader, LongCommentLinesAreHarmless)
     OxReaderTestFiles files;
     OxObjGeometry geometry;
     OxObjReader reader;
-    EXPECT_EQ(reader.readObjFile(files.write("a.obj", "#" + QByteArray(2000, ' ').replace(' ', " x") + "\nv 1 1 1\n"),
-                                 geometry),
+    EXPECT_EQ(reader.readObjFile(files.write("a.obj", "#" + QByteArray(2000, ' ').replace(' ', " x") + "\nv 1 1 1\n"), geometry),
               ObjReadOk);
     EXPECT_EQ(geometry.vertices.size(), 1u);
 }

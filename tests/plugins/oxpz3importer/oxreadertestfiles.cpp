@@ -22,8 +22,7 @@ QString OxReaderTestFiles::dataPath(const QString& name)
 }
 
 namespace {
-template <typename Facet>
-QString dumpFacet(const char* kind, const Facet& facet, int cornerCount)
+template <typename Facet> QString dumpFacet(const char* kind, const Facet& facet, int cornerCount)
 {
     QString text = QStringLiteral("%1 m%2").arg(QLatin1String(kind)).arg(facet.material);
     for (int i = 0; i < cornerCount; ++i)
@@ -51,8 +50,8 @@ QString dumpObjGeometry(const OxObjGeometry& geometry)
     for (const OxObjPolygon& polygon : geometry.polygons)
         lines << dumpFacet("poly", polygon, static_cast<int>(polygon.corners.size()));
     for (const OxObjFaceGroup& group : geometry.groups)
-        lines << QStringLiteral("g '%1'").arg(group.name) + dumpIndices("t", group.triangles) +
-                     dumpIndices("q", group.quads) + dumpIndices("p", group.polygons);
+        lines << QStringLiteral("g '%1'").arg(group.name) + dumpIndices("t", group.triangles) + dumpIndices("q", group.quads) +
+                     dumpIndices("p", group.polygons);
     if (!geometry.materials.isEmpty())
         lines << QStringLiteral("mtl ") + geometry.materials.join(',');
     if (!geometry.materialLibrary.isEmpty())

@@ -17,10 +17,9 @@ struct BitmapImage {
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) void* dlDriverOpen(const DlDriverFrame* frame, char* error,
-                                                                     int errorSize) {
-    auto function =
-        reinterpret_cast<BucketFunction>(frame->params ? frame->params->getPointer("function") : nullptr);
+extern "C" __attribute__((visibility("default"))) void* dlDriverOpen(const DlDriverFrame* frame, char* error, int errorSize)
+{
+    auto function = reinterpret_cast<BucketFunction>(frame->params ? frame->params->getPointer("function") : nullptr);
     if (!function) {
         std::snprintf(error, size_t(errorSize), "bitmap.dpy needs the display parameter \"function\"");
         return nullptr;
@@ -28,8 +27,9 @@ extern "C" __attribute__((visibility("default"))) void* dlDriverOpen(const DlDri
     return new BitmapImage{function};
 }
 
-extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void* handle, int x, int y, int w, int h,
-                                                                     const float* rgba, const float*) {
+extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void* handle, int x, int y, int w, int h, const float* rgba,
+                                                                     const float*)
+{
     const auto* image = static_cast<BitmapImage*>(handle);
     std::vector<unsigned char> bytes(size_t(w) * h * 4);
     for (size_t i = 0; i < bytes.size(); ++i)
@@ -38,7 +38,8 @@ extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void* handl
     return 0;
 }
 
-extern "C" __attribute__((visibility("default"))) int dlDriverClose(void* handle, char*, int) {
+extern "C" __attribute__((visibility("default"))) int dlDriverClose(void* handle, char*, int)
+{
     delete static_cast<BitmapImage*>(handle);
     return 0;
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-extern "C" __attribute__((visibility("default"))) void* dlDriverOpen(const DlDriverFrame* frame, char* error,
-                                                                     int errorSize) {
+extern "C" __attribute__((visibility("default"))) void* dlDriverOpen(const DlDriverFrame* frame, char* error, int errorSize)
+{
     if (!frame->name || !*frame->name) {
         std::snprintf(error, size_t(errorSize), "dsm.dpy needs a file name");
         return nullptr;
@@ -31,8 +31,9 @@ extern "C" __attribute__((visibility("default"))) void* dlDriverOpen(const DlDri
     return new std::pair<DlShadowMap*, std::string>(map, frame->name);
 }
 
-extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void* handle, int x, int y, int w, int h,
-                                                                     const float*, const float* depth) {
+extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void* handle, int x, int y, int w, int h, const float*,
+                                                                     const float* depth)
+{
     DlShadowMap* map = static_cast<std::pair<DlShadowMap*, std::string>*>(handle)->first;
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
@@ -40,14 +41,13 @@ extern "C" __attribute__((visibility("default"))) int dlDriverBucket(void* handl
     return 0;
 }
 
-extern "C" __attribute__((visibility("default"))) int dlDriverClose(void* handle, char* error,
-                                                                    int errorSize) {
+extern "C" __attribute__((visibility("default"))) int dlDriverClose(void* handle, char* error, int errorSize)
+{
     auto* image = static_cast<std::pair<DlShadowMap*, std::string>*>(handle);
     std::string message;
     const bool ok = image->first->write(image->second, &message);
     if (!ok)
-        std::snprintf(error, size_t(errorSize), "cannot write shadow map \"%s\": %s", image->second.c_str(),
-                      message.c_str());
+        std::snprintf(error, size_t(errorSize), "cannot write shadow map \"%s\": %s", image->second.c_str(), message.c_str());
     delete image->first;
     delete image;
     return ok ? 0 : 1;

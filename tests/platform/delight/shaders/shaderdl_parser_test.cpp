@@ -10,18 +10,21 @@
 
 namespace {
 
-ShaderDescription compile(const std::string& text) {
+ShaderDescription compile(const std::string& text)
+{
     return SlCompiler().compileText(text, "test.sl");
 }
 
-const ShaderParameter& param(const ShaderDescription& d, const std::string& name) {
+const ShaderParameter& param(const ShaderDescription& d, const std::string& name)
+{
     for (const ShaderParameter& p : d.parameters)
         if (p.name == name)
             return p;
     throw std::runtime_error("no parameter " + name);
 }
 
-TEST(ShaderdlParser, ReadsKindNameAndEveryParameterForm) {
+TEST(ShaderdlParser, ReadsKindNameAndEveryParameterForm)
+{
     ShaderDescription d = compile(R"(
 #define GAIN 2
 #pragma annotation "author" "nuvora"
@@ -68,7 +71,8 @@ displacement bumpy(
     EXPECT_EQ(d.annotations[1].second, "gadgettype=floatslider;min=0;max=1");
 }
 
-TEST(ShaderdlParser, ChecksBodiesWithHelperFunctionsAndControlFlow) {
+TEST(ShaderdlParser, ChecksBodiesWithHelperFunctionsAndControlFlow)
+{
     SlCompiler compiler;
     ShaderDescription d = compiler.compileText(R"(
 float half(float x) { return x / 2; }
@@ -92,7 +96,8 @@ surface busy(float Kd = 1; string map = "";)
     EXPECT_TRUE(compiler.warnings().empty());
 }
 
-TEST(ShaderdlParser, PreprocessorChoosesBranchesAndUndefines) {
+TEST(ShaderdlParser, PreprocessorChoosesBranchesAndUndefines)
+{
     ShaderDescription d = compile(R"(
 #define A
 #define SIZE 2
@@ -116,7 +121,8 @@ this is not parsed
     EXPECT_EQ(param(d, "f").arrayLength, 2);
 }
 
-TEST(ShaderdlParser, NonConstantDefaultWarnsAndUsesZero) {
+TEST(ShaderdlParser, NonConstantDefaultWarnsAndUsesZero)
+{
     SlCompiler compiler;
     ShaderDescription d = compiler.compileText("surface s(float f = sin(u);) {}", "w.sl");
     EXPECT_EQ(param(d, "f").floats, std::vector<float>({0}));
@@ -124,14 +130,14 @@ TEST(ShaderdlParser, NonConstantDefaultWarnsAndUsesZero) {
     EXPECT_EQ(compiler.warnings()[0], "w.sl:1: warning: default of 'f' is not a constant; zero is used");
 }
 
-TEST(ShaderdlParser, IncludesResolveBesideTheSourceThenInIncludeFolders) {
+TEST(ShaderdlParser, IncludesResolveBesideTheSourceThenInIncludeFolders)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QDir(dir.path()).mkpath("src");
     QDir(dir.path()).mkpath("inc");
     ASSERT_TRUE(writeFixture(dir.filePath("src/local.h"), "#define LOCAL_KD 0.25\n"));
-    ASSERT_TRUE(writeFixture(dir.filePath("inc/shared.h"),
-                             "#define SHARED_KS 0.75\n#pragma annotation \"from\" \"shared\"\n"));
+    ASSERT_TRUE(writeFixture(dir.filePath("inc/shared.h"), "#define SHARED_KS 0.75\n#pragma annotation \"from\" \"shared\"\n"));
     ASSERT_TRUE(writeFixture(dir.filePath("src/s.sl"), "#include \"local.h\"\n#include <shared.h>\nsurface "
                                                        "s(float Kd = LOCAL_KD; float Ks = SHARED_KS;) {}\n"));
     SlCompiler compiler({dir.filePath("inc").toStdString()});
@@ -142,7 +148,8 @@ TEST(ShaderdlParser, IncludesResolveBesideTheSourceThenInIncludeFolders) {
     EXPECT_THROW(SlCompiler().compileFile(dir.filePath("src/s.sl").toStdString()), SlError);
 }
 
-TEST(ShaderdlParser, ErrorInIncludedFileNamesThatFile) {
+TEST(ShaderdlParser, ErrorInIncludedFileNamesThatFile)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(writeFixture(dir.filePath("bad.h"), "float f(float x)\n{\n    return x\n}\n"));
     ASSERT_TRUE(writeFixture(dir.filePath("s.sl"), "#include \"bad.h\"\nsurface s() {}\n"));
@@ -150,12 +157,12 @@ TEST(ShaderdlParser, ErrorInIncludedFileNamesThatFile) {
         SlCompiler().compileFile(dir.filePath("s.sl").toStdString());
         FAIL() << "no error";
     } catch (const SlError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  dir.filePath("bad.h").toStdString() + ":3: expected ';' at end of statement, found '}'");
+        EXPECT_EQ(std::string(e.what()), dir.filePath("bad.h").toStdString() + ":3: expected ';' at end of statement, found '}'");
     }
 }
 
-TEST(ShaderdlParser, HostileNestingIsAnErrorNotACrash) {
+TEST(ShaderdlParser, HostileNestingIsAnErrorNotACrash)
+{
     const std::string parens = "surface s() { Ci = " + std::string(100000, '(') + "1; }";
     const std::string blocks = "surface s() " + std::string(100000, '{');
     std::string macros;
@@ -170,13 +177,15 @@ struct BadSource {
     const char* source;
     const char* message; // "file:line: message"
 };
-void PrintTo(const BadSource& c, std::ostream* os) {
+void PrintTo(const BadSource& c, std::ostream* os)
+{
     *os << c.message;
 }
 
 class ShaderdlParserErrors : public testing::TestWithParam<BadSource> {};
 
-TEST_P(ShaderdlParserErrors, ReportsFileLineAndReason) {
+TEST_P(ShaderdlParserErrors, ReportsFileLineAndReason)
+{
     try {
         compile(GetParam().source);
         FAIL() << "accepted: " << GetParam().source;
@@ -188,32 +197,25 @@ TEST_P(ShaderdlParserErrors, ReportsFileLineAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ShaderdlParserErrors,
     testing::Values(
-        BadSource{"surface s()\n{\n    Ci = Cs\n    Oi = Os;\n}\n",
-                  "test.sl:3: expected ';' at end of statement, found 'Oi'"},
+        BadSource{"surface s()\n{\n    Ci = Cs\n    Oi = Os;\n}\n", "test.sl:3: expected ';' at end of statement, found 'Oi'"},
         BadSource{"surface s()\n{\n    if (1) {\n        Ci = 1;\n}\n", "test.sl:2: '{' is never closed"},
         BadSource{"surface s() { Ci = 1; }\n}\n", "test.sl:2: unmatched '}'"},
         BadSource{"surface s()\n{\n    Ci = (Cs * 2;\n}\n", "test.sl:3: expected ')' before ';'"},
-        BadSource{"surface s()\n{\n    Ci = Cs * 2);\n}\n",
-                  "test.sl:3: expected ';' at end of statement, found ')'"},
+        BadSource{"surface s()\n{\n    Ci = Cs * 2);\n}\n", "test.sl:3: expected ';' at end of statement, found ')'"},
         BadSource{"surface s(string a = \"open\n) {}\n", "test.sl:1: unterminated string"},
         BadSource{"surface s() {}\n/* never closed\n", "test.sl:2: unterminated comment"},
-        BadSource{"#include \"missing.h\"\nsurface s() {}\n",
-                  "test.sl:1: cannot open include file \"missing.h\""},
+        BadSource{"#include \"missing.h\"\nsurface s() {}\n", "test.sl:1: cannot open include file \"missing.h\""},
         BadSource{"#ifdef X\nsurface s() {}\n", "test.sl:1: #if without #endif"},
         BadSource{"surface s() {}\n#endif\n", "test.sl:2: #endif without #if"},
         BadSource{"#frobnicate\nsurface s() {}\n", "test.sl:1: unknown preprocessor directive #frobnicate"},
-        BadSource{"#pragma annotation \"key\"\nsurface s() {}\n",
-                  "test.sl:1: expected #pragma annotation \"key\" \"text\""},
+        BadSource{"#pragma annotation \"key\"\nsurface s() {}\n", "test.sl:1: expected #pragma annotation \"key\" \"text\""},
         BadSource{"float f(float x) { return x; }\n", "test.sl:1: no shader definition found"},
         BadSource{"surface a() {}\nlight b() {}\n", "test.sl:2: more than one shader definition"},
-        BadSource{"surface s(float a[2] = {1, 2, 3};) {}\n",
-                  "test.sl:1: 'a' has 2 elements but 3 initial values"},
+        BadSource{"surface s(float a[2] = {1, 2, 3};) {}\n", "test.sl:1: 'a' has 2 elements but 3 initial values"},
         BadSource{"surface s(float a[0] = {};) {}\n", "test.sl:1: array 'a' needs a positive constant size"},
-        BadSource{"surface s(float f = \"text\";) {}\n",
-                  "test.sl:1: cannot initialise float 'f' with this value"},
+        BadSource{"surface s(float f = \"text\";) {}\n", "test.sl:1: cannot initialise float 'f' with this value"},
         BadSource{"surface s(float f = 1; color f = 0;) {}\n", "test.sl:1: parameter 'f' declared twice"},
-        BadSource{"surface s(float f = 1 float g = 2;) {}\n",
-                  "test.sl:1: expected ';' or ')' after parameter, found 'float'"},
+        BadSource{"surface s(float f = 1 float g = 2;) {}\n", "test.sl:1: expected ';' or ')' after parameter, found 'float'"},
         BadSource{"surface s() { Ci = $; }\n", "test.sl:1: unexpected character '$'"},
         BadSource{"imager s() { else Ci = 1; }\n", "test.sl:1: 'else' without 'if'"}));
 

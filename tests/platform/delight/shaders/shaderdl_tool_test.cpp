@@ -28,12 +28,14 @@ struct StandardShader {
     int kind;
     std::vector<ExpectedParameter> parameters;
 };
-void PrintTo(const StandardShader& s, std::ostream* os) {
+void PrintTo(const StandardShader& s, std::ostream* os)
+{
     *os << s.name;
 }
 
 // Opens the compiled shader through the query and compares every record with the expectation.
-void expectQueryMatches(const QString& folder, const StandardShader& expected) {
+void expectQueryMatches(const QString& folder, const StandardShader& expected)
+{
     ASSERT_EQ(Slo_SetPath(folder.toUtf8().constData()), 0);
     ASSERT_EQ(Slo_SetShader(expected.name), 0) << expected.name;
     EXPECT_STREQ(Slo_GetName(), expected.name);
@@ -65,7 +67,8 @@ const float radians30 = float(30 * M_PI / 180), radians5 = float(5 * M_PI / 180)
 
 class ShaderdlStandardShaders : public testing::TestWithParam<StandardShader> {};
 
-TEST_P(ShaderdlStandardShaders, CompiledParametersRoundTripThroughTheQuery) {
+TEST_P(ShaderdlStandardShaders, CompiledParametersRoundTripThroughTheQuery)
+{
     const StandardShader& shader = GetParam();
     QTemporaryDir out;
     const QString source = stagedShaders + "/" + shader.name + ".sl";
@@ -78,50 +81,51 @@ TEST_P(ShaderdlStandardShaders, CompiledParametersRoundTripThroughTheQuery) {
     expectQueryMatches(stagedShaders, shader);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Standard, ShaderdlStandardShaders,
-    testing::Values(StandardShader{"matte",
-                                   SLO_KIND_SURFACE,
-                                   {{"Ka", SLO_TYPE_SCALAR, {1}, ""}, {"Kd", SLO_TYPE_SCALAR, {1}, ""}}},
-                    StandardShader{"plastic",
-                                   SLO_KIND_SURFACE,
-                                   {{"Ks", SLO_TYPE_SCALAR, {0.5f}, ""},
-                                    {"Kd", SLO_TYPE_SCALAR, {0.5f}, ""},
-                                    {"Ka", SLO_TYPE_SCALAR, {1}, ""},
-                                    {"roughness", SLO_TYPE_SCALAR, {0.1f}, ""},
-                                    {"specularcolor", SLO_TYPE_COLOR, {1, 1, 1}, "rgb"}}},
-                    StandardShader{"metal",
-                                   SLO_KIND_SURFACE,
-                                   {{"Ka", SLO_TYPE_SCALAR, {1}, ""},
-                                    {"Ks", SLO_TYPE_SCALAR, {1}, ""},
-                                    {"roughness", SLO_TYPE_SCALAR, {0.1f}, ""}}},
-                    StandardShader{"shadowspot",
-                                   SLO_KIND_LIGHT,
-                                   {{"intensity", SLO_TYPE_SCALAR, {1}, ""},
-                                    {"lightcolor", SLO_TYPE_COLOR, {1, 1, 1}, "rgb"},
-                                    {"from", SLO_TYPE_POINT, {0, 0, 0}, "shader"},
-                                    {"to", SLO_TYPE_POINT, {0, 0, 1}, "shader"},
-                                    {"coneangle", SLO_TYPE_SCALAR, {radians30}, ""},
-                                    {"conedeltaangle", SLO_TYPE_SCALAR, {radians5}, ""},
-                                    {"beamdistribution", SLO_TYPE_SCALAR, {2}, ""},
-                                    {"shadowname", SLO_TYPE_STRING, {}, ""},
-                                    {"samples", SLO_TYPE_SCALAR, {16}, ""},
-                                    {"width", SLO_TYPE_SCALAR, {1}, ""}}}),
-    [](const testing::TestParamInfo<StandardShader>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Standard, ShaderdlStandardShaders,
+                         testing::Values(StandardShader{"matte",
+                                                        SLO_KIND_SURFACE,
+                                                        {{"Ka", SLO_TYPE_SCALAR, {1}, ""}, {"Kd", SLO_TYPE_SCALAR, {1}, ""}}},
+                                         StandardShader{"plastic",
+                                                        SLO_KIND_SURFACE,
+                                                        {{"Ks", SLO_TYPE_SCALAR, {0.5f}, ""},
+                                                         {"Kd", SLO_TYPE_SCALAR, {0.5f}, ""},
+                                                         {"Ka", SLO_TYPE_SCALAR, {1}, ""},
+                                                         {"roughness", SLO_TYPE_SCALAR, {0.1f}, ""},
+                                                         {"specularcolor", SLO_TYPE_COLOR, {1, 1, 1}, "rgb"}}},
+                                         StandardShader{"metal",
+                                                        SLO_KIND_SURFACE,
+                                                        {{"Ka", SLO_TYPE_SCALAR, {1}, ""},
+                                                         {"Ks", SLO_TYPE_SCALAR, {1}, ""},
+                                                         {"roughness", SLO_TYPE_SCALAR, {0.1f}, ""}}},
+                                         StandardShader{"shadowspot",
+                                                        SLO_KIND_LIGHT,
+                                                        {{"intensity", SLO_TYPE_SCALAR, {1}, ""},
+                                                         {"lightcolor", SLO_TYPE_COLOR, {1, 1, 1}, "rgb"},
+                                                         {"from", SLO_TYPE_POINT, {0, 0, 0}, "shader"},
+                                                         {"to", SLO_TYPE_POINT, {0, 0, 1}, "shader"},
+                                                         {"coneangle", SLO_TYPE_SCALAR, {radians30}, ""},
+                                                         {"conedeltaangle", SLO_TYPE_SCALAR, {radians5}, ""},
+                                                         {"beamdistribution", SLO_TYPE_SCALAR, {2}, ""},
+                                                         {"shadowname", SLO_TYPE_STRING, {}, ""},
+                                                         {"samples", SLO_TYPE_SCALAR, {16}, ""},
+                                                         {"width", SLO_TYPE_SCALAR, {1}, ""}}}),
+                         [](const testing::TestParamInfo<StandardShader>& info) { return std::string(info.param.name); });
 
 // A folder holding a source that needs an include folder.
 class ShaderdlTool : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath("include");
-        ASSERT_TRUE(writeFixture(dir.filePath("include/defaults.h"),
-                                 "#define NCOLORS 2\n#pragma annotation \"version\" \"3\"\n"));
+        ASSERT_TRUE(
+            writeFixture(dir.filePath("include/defaults.h"), "#define NCOLORS 2\n#pragma annotation \"version\" \"3\"\n"));
     }
-    QString compileAndReport(const QByteArray& source, const char* name) {
+    QString compileAndReport(const QByteArray& source, const char* name)
+    {
         EXPECT_TRUE(writeFixture(dir.filePath(QString(name) + ".sl"), source));
-        ToolResult run = runTool(
-            shaderdl, {"-I", dir.filePath("include"), "-d", dir.path(), dir.filePath(QString(name) + ".sl")});
+        ToolResult run =
+            runTool(shaderdl, {"-I", dir.filePath("include"), "-d", dir.path(), dir.filePath(QString(name) + ".sl")});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         ToolResult info = runTool(shaderinfo, {dir.filePath(QString(name) + ".sdl")});
         EXPECT_EQ(info.exitCode, 0) << info.err.toStdString();
@@ -130,7 +134,8 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ShaderdlTool, ArraysAndAnnotationsRoundTrip) {
+TEST_F(ShaderdlTool, ArraysAndAnnotationsRoundTrip)
+{
     ASSERT_TRUE(writeFixture(dir.filePath("palette.sl"), R"(#include "defaults.h"
 #pragma annotation "colors" "gadgettype=colorswatch"
 surface palette(float weights[3] = {0.25, 0.5, 0.25};
@@ -142,8 +147,7 @@ surface palette(float weights[3] = {0.25, 0.5, 0.25};
     coverage = 1;
 }
 )"));
-    ToolResult run =
-        runTool(shaderdl, {"-I" + dir.filePath("include"), "-d", dir.path(), dir.filePath("palette.sl")});
+    ToolResult run = runTool(shaderdl, {"-I" + dir.filePath("include"), "-d", dir.path(), dir.filePath("palette.sl")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     ASSERT_TRUE(QFileInfo::exists(dir.filePath("palette.sdl")));
 
@@ -154,8 +158,7 @@ surface palette(float weights[3] = {0.25, 0.5, 0.25};
     ASSERT_NE(colors, nullptr);
     EXPECT_EQ(colors->arraylen, 2);
     slovissymdef* blue = Slo_GetArrayArgElement(colors, 1);
-    EXPECT_EQ(std::vector<float>(blue->defaultfloats, blue->defaultfloats + 3),
-              std::vector<float>({0, 0, 1}));
+    EXPECT_EQ(std::vector<float>(blue->defaultfloats, blue->defaultfloats + 3), std::vector<float>({0, 0, 1}));
     slovissymdef* weights = Slo_GetArgByName("weights");
     EXPECT_EQ(Slo_GetArrayArgElement(weights, 2)->defaultfloats[0], 0.25f);
     EXPECT_STREQ(Slo_GetArrayArgElement(Slo_GetArgByName("maps"), 1)->defaultstrings[0], "b.tdl");
@@ -168,7 +171,8 @@ surface palette(float weights[3] = {0.25, 0.5, 0.25};
     Slo_EndShader();
 }
 
-TEST_F(ShaderdlTool, SyntaxErrorIsReportedWithItsLineAndWritesNothing) {
+TEST_F(ShaderdlTool, SyntaxErrorIsReportedWithItsLineAndWritesNothing)
+{
     const QString source = dir.filePath("broken.sl");
     ASSERT_TRUE(writeFixture(source, "surface broken(float Kd = 1;)\n{\n    Ci = Cs * Kd\n}\n"));
     const QString target = dir.filePath("broken.sdl");
@@ -178,9 +182,9 @@ TEST_F(ShaderdlTool, SyntaxErrorIsReportedWithItsLineAndWritesNothing) {
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
-TEST_F(ShaderdlTool, BadCommandLinesAndMissingSourcesFail) {
-    const std::vector<QStringList> commands = {
-        {}, {"-o"}, {"-x", "a.sl"}, {"a.sl", "b.sl"}, {dir.filePath("missing.sl")}};
+TEST_F(ShaderdlTool, BadCommandLinesAndMissingSourcesFail)
+{
+    const std::vector<QStringList> commands = {{}, {"-o"}, {"-x", "a.sl"}, {"a.sl", "b.sl"}, {dir.filePath("missing.sl")}};
     for (const QStringList& args : commands) {
         ToolResult run = runTool(shaderdl, args);
         EXPECT_GT(run.exitCode, 0) << args.join(' ').toStdString();
@@ -190,7 +194,8 @@ TEST_F(ShaderdlTool, BadCommandLinesAndMissingSourcesFail) {
     EXPECT_EQ(missing.err, dir.filePath("missing.sl") + ": cannot open source file\n");
 }
 
-TEST_F(ShaderdlTool, ShaderinfoPrintsTheStandardReport) {
+TEST_F(ShaderdlTool, ShaderinfoPrintsTheStandardReport)
+{
     ToolResult info = runTool(shaderinfo, {stagedShaders + "/plastic.sdl"});
     ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
     EXPECT_EQ(info.out.toStdString(), "surface \"plastic\"\n"
@@ -208,7 +213,8 @@ TEST_F(ShaderdlTool, ShaderinfoPrintsTheStandardReport) {
 
 // Reads a shaderinfo report the way the shader builder's import does and returns, per
 // parameter, the default value rewritten as shading-language text and the port flags.
-std::vector<std::pair<QString, int>> readReport(QString text) {
+std::vector<std::pair<QString, int>> readReport(QString text)
+{
     auto takeQuoted = [&text]() {
         text = text.trimmed();
         int close = text.startsWith('"') ? text.indexOf('"', 1) : -1;
@@ -269,7 +275,8 @@ std::vector<std::pair<QString, int>> readReport(QString text) {
     return result;
 }
 
-TEST_F(ShaderdlTool, ShaderinfoReportReadsBackAsShadingLanguageDefaults) {
+TEST_F(ShaderdlTool, ShaderinfoReportReadsBackAsShadingLanguageDefaults)
+{
     QString report = compileAndReport(R"(
 light every(float Kd = 0.5;
             color c = color(1, 0, 0);
@@ -296,12 +303,12 @@ light every(float Kd = 0.5;
     EXPECT_EQ(readReport(report), expected) << report.toStdString();
 }
 
-TEST_F(ShaderdlTool, ShaderinfoRejectsUnreadableShaders) {
+TEST_F(ShaderdlTool, ShaderinfoRejectsUnreadableShaders)
+{
     ASSERT_TRUE(writeFixture(dir.filePath("junk.sdl"), "not a shader\n"));
     ToolResult junk = runTool(shaderinfo, {dir.filePath("junk.sdl")});
     EXPECT_EQ(junk.exitCode, 1);
-    EXPECT_EQ(junk.err,
-              "shaderinfo: " + dir.filePath("junk.sdl") + ": line 1: not a compiled shader description\n");
+    EXPECT_EQ(junk.err, "shaderinfo: " + dir.filePath("junk.sdl") + ": line 1: not a compiled shader description\n");
     EXPECT_TRUE(junk.out.isEmpty());
     ToolResult missing = runTool(shaderinfo, {dir.filePath("none.sdl")});
     EXPECT_EQ(missing.exitCode, 1);

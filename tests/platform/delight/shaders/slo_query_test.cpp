@@ -16,7 +16,8 @@ namespace {
 // Two compiled shaders in two folders, the query closed before and after each test.
 class SloQuery : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Slo_EndShader();
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath("a");
@@ -48,22 +49,23 @@ protected:
         light.name = "lamp";
         write(light, "a/lamp.sdl");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Slo_EndShader();
         Slo_SetPath("");
     }
-    void write(const ShaderDescription& d, const QString& file) {
+    void write(const ShaderDescription& d, const QString& file)
+    {
         std::string error;
         ASSERT_TRUE(SdlFile::write(d, dir.filePath(file).toStdString(), error)) << error;
     }
-    std::string searchPath() const {
-        return dir.filePath("a").toStdString() + ":" + dir.filePath("b").toStdString();
-    }
+    std::string searchPath() const { return dir.filePath("a").toStdString() + ":" + dir.filePath("b").toStdString(); }
 
     QTemporaryDir dir;
 };
 
-TEST_F(SloQuery, NothingIsOpenBeforeSetShaderOrAfterEndShader) {
+TEST_F(SloQuery, NothingIsOpenBeforeSetShaderOrAfterEndShader)
+{
     EXPECT_EQ(Slo_GetNArgs(), -1);
     EXPECT_EQ(Slo_GetType(), SLO_KIND_NONE);
     EXPECT_EQ(Slo_GetName(), nullptr);
@@ -78,7 +80,8 @@ TEST_F(SloQuery, NothingIsOpenBeforeSetShaderOrAfterEndShader) {
     EXPECT_EQ(Slo_GetType(), SLO_KIND_NONE);
 }
 
-TEST_F(SloQuery, FindsShadersAlongThePathAndByFullName) {
+TEST_F(SloQuery, FindsShadersAlongThePathAndByFullName)
+{
     ASSERT_EQ(Slo_SetPath(searchPath().c_str()), 0);
     ASSERT_EQ(Slo_SetShader("lamp"), 0);
     EXPECT_STREQ(Slo_GetName(), "lamp");
@@ -95,16 +98,17 @@ TEST_F(SloQuery, FindsShadersAlongThePathAndByFullName) {
     EXPECT_EQ(Slo_GetType(), SLO_KIND_LIGHT);
 }
 
-TEST_F(SloQuery, CorruptDescriptionDoesNotOpen) {
-    ASSERT_TRUE(
-        writeFixture(dir.filePath("a/broken.sdl"),
-                     "sdl 1\nshader surface \"broken\"\nparameter \"p\" float uniform input \"\" 0\nend\n"));
+TEST_F(SloQuery, CorruptDescriptionDoesNotOpen)
+{
+    ASSERT_TRUE(writeFixture(dir.filePath("a/broken.sdl"),
+                             "sdl 1\nshader surface \"broken\"\nparameter \"p\" float uniform input \"\" 0\nend\n"));
     ASSERT_EQ(Slo_SetPath(searchPath().c_str()), 0);
     EXPECT_NE(Slo_SetShader("broken"), 0);
     EXPECT_EQ(Slo_GetName(), nullptr);
 }
 
-TEST_F(SloQuery, ReturnsParameterRecordsAndArrayElements) {
+TEST_F(SloQuery, ReturnsParameterRecordsAndArrayElements)
+{
     ASSERT_EQ(Slo_SetPath(searchPath().c_str()), 0);
     ASSERT_EQ(Slo_SetShader("arrays"), 0);
     ASSERT_EQ(Slo_GetNArgs(), 3);
@@ -133,8 +137,7 @@ TEST_F(SloQuery, ReturnsParameterRecordsAndArrayElements) {
     ASSERT_NE(green, nullptr);
     EXPECT_EQ(green->arraylen, 0);
     ASSERT_EQ(green->nfloats, 3);
-    EXPECT_EQ(std::vector<float>(green->defaultfloats, green->defaultfloats + 3),
-              std::vector<float>({0, 1, 0}));
+    EXPECT_EQ(std::vector<float>(green->defaultfloats, green->defaultfloats + 3), std::vector<float>({0, 1, 0}));
     EXPECT_EQ(Slo_GetArrayArgElement(colors, 2), nullptr);
     EXPECT_EQ(Slo_GetArrayArgElement(colors, -1), nullptr);
     slovissymdef foreign = *colors;
@@ -147,7 +150,8 @@ TEST_F(SloQuery, ReturnsParameterRecordsAndArrayElements) {
     EXPECT_EQ(Slo_GetArgByName("nothing"), nullptr);
 }
 
-TEST_F(SloQuery, ReadsAnnotationsByNumberAndKey) {
+TEST_F(SloQuery, ReadsAnnotationsByNumberAndKey)
+{
     ASSERT_EQ(Slo_SetPath(searchPath().c_str()), 0);
     ASSERT_EQ(Slo_SetShader("arrays"), 0);
     ASSERT_EQ(Slo_GetNAnnotations(), 2);

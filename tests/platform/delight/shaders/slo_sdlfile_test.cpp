@@ -6,7 +6,8 @@
 
 namespace {
 
-ShaderDescription everyKindOfParameter() {
+ShaderDescription everyKindOfParameter()
+{
     ShaderDescription d;
     d.kind = SLO_KIND_LIGHT;
     d.name = "odd \"name\"";
@@ -35,7 +36,8 @@ ShaderDescription everyKindOfParameter() {
     return d;
 }
 
-TEST(SloSdlFile, RoundTripsEveryFieldExactly) {
+TEST(SloSdlFile, RoundTripsEveryFieldExactly)
+{
     const ShaderDescription original = everyKindOfParameter();
     ShaderDescription read;
     std::string error;
@@ -50,7 +52,8 @@ TEST(SloSdlFile, RoundTripsEveryFieldExactly) {
     EXPECT_EQ(fromDisk, original);
 }
 
-TEST(SloSdlFile, UnreadableOrUnwritablePathsReportThePath) {
+TEST(SloSdlFile, UnreadableOrUnwritablePathsReportThePath)
+{
     ShaderDescription d;
     std::string error;
     EXPECT_FALSE(SdlFile::read("/nonexistent/x.sdl", d, error));
@@ -63,13 +66,15 @@ struct BadSdl {
     const char* text;
     const char* error;
 };
-void PrintTo(const BadSdl& c, std::ostream* os) {
+void PrintTo(const BadSdl& c, std::ostream* os)
+{
     *os << c.error;
 }
 
 class SloSdlFileErrors : public testing::TestWithParam<BadSdl> {};
 
-TEST_P(SloSdlFileErrors, RejectsMalformedDescriptions) {
+TEST_P(SloSdlFileErrors, RejectsMalformedDescriptions)
+{
     ShaderDescription d;
     std::string error;
     EXPECT_FALSE(SdlFile::fromText(GetParam().text, d, error));
@@ -78,25 +83,24 @@ TEST_P(SloSdlFileErrors, RejectsMalformedDescriptions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SloSdlFileErrors,
-    testing::Values(
-        BadSdl{"", "line 0: empty file"}, BadSdl{"\x89PNG\r\n", "line 1: not a compiled shader description"},
-        BadSdl{"sdl 2\nshader surface \"s\"\nend\n", "line 1: unsupported version 2"},
-        BadSdl{"sdl 1\nshader surface \"s\"\n", "line 2: missing \"end\""},
-        BadSdl{"sdl 1\nend\n", "line 2: no shader line"},
-        BadSdl{"sdl 1\nshader texture \"s\"\nend\n", "line 2: unknown shader kind \"texture\""},
-        BadSdl{"sdl 1\nshader surface \"s\nend\n", "line 2: unterminated string"},
-        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" bool uniform input \"\" 0 1\nend\n",
-               "line 3: unknown parameter type \"bool\""},
-        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" color uniform input \"rgb\" 0 1 1\nend\n",
-               "line 3: expected 3 default values for \"p\""},
-        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" 2 1\nend\n",
-               "line 3: expected 2 default values for \"p\""},
-        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" -1\nend\n",
-               "line 3: bad array length \"-1\""},
-        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" 0 nan\nend\n",
-               "line 3: bad number \"nan\""},
-        BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float sometimes input \"\" 0 1\nend\n",
-               "line 3: bad parameter storage"},
-        BadSdl{"sdl 1\nshader surface \"s\"\nbogus\nend\n", "line 3: unexpected \"bogus\""}));
+    testing::Values(BadSdl{"", "line 0: empty file"}, BadSdl{"\x89PNG\r\n", "line 1: not a compiled shader description"},
+                    BadSdl{"sdl 2\nshader surface \"s\"\nend\n", "line 1: unsupported version 2"},
+                    BadSdl{"sdl 1\nshader surface \"s\"\n", "line 2: missing \"end\""},
+                    BadSdl{"sdl 1\nend\n", "line 2: no shader line"},
+                    BadSdl{"sdl 1\nshader texture \"s\"\nend\n", "line 2: unknown shader kind \"texture\""},
+                    BadSdl{"sdl 1\nshader surface \"s\nend\n", "line 2: unterminated string"},
+                    BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" bool uniform input \"\" 0 1\nend\n",
+                           "line 3: unknown parameter type \"bool\""},
+                    BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" color uniform input \"rgb\" 0 1 1\nend\n",
+                           "line 3: expected 3 default values for \"p\""},
+                    BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" 2 1\nend\n",
+                           "line 3: expected 2 default values for \"p\""},
+                    BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" -1\nend\n",
+                           "line 3: bad array length \"-1\""},
+                    BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float uniform input \"\" 0 nan\nend\n",
+                           "line 3: bad number \"nan\""},
+                    BadSdl{"sdl 1\nshader surface \"s\"\nparameter \"p\" float sometimes input \"\" 0 1\nend\n",
+                           "line 3: bad parameter storage"},
+                    BadSdl{"sdl 1\nshader surface \"s\"\nbogus\nend\n", "line 3: unexpected \"bogus\""}));
 
 } // namespace

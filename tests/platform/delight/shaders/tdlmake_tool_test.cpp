@@ -14,7 +14,8 @@ namespace {
 const QString tdlmake = QStringLiteral(TDLMAKE_PATH);
 
 // An 8 x 4 picture with a different colour in every pixel.
-QImage testPicture(bool alpha) {
+QImage testPicture(bool alpha)
+{
     QImage image(8, 4, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x)
@@ -22,18 +23,21 @@ QImage testPicture(bool alpha) {
     return image;
 }
 
-QImage premultiplied(const QImage& image) {
+QImage premultiplied(const QImage& image)
+{
     return image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
 }
 
-QImage readTiff(const QString& path) {
+QImage readTiff(const QString& path)
+{
     QImage image;
     std::string error;
     EXPECT_TRUE(TiffImageFile::read(path.toStdString(), image, error)) << error;
     return image;
 }
 
-TiffImageFile::Info tiffInfo(const QString& path) {
+TiffImageFile::Info tiffInfo(const QString& path)
+{
     TiffImageFile::Info info;
     std::string error;
     EXPECT_TRUE(TiffImageFile::readInfo(path.toStdString(), info, error)) << error;
@@ -44,7 +48,8 @@ class TdlmakeTool : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString path(const QString& name) const { return dir.filePath(name); }
-    void writeBake(const QString& name, const std::vector<BakeSample>& samples) {
+    void writeBake(const QString& name, const std::vector<BakeSample>& samples)
+    {
         BakeFileWriter writer;
         ASSERT_TRUE(writer.open(path(name).toStdString())) << writer.error();
         for (const BakeSample& s : samples)
@@ -59,13 +64,15 @@ struct SourceFormat {
     bool alpha;
     bool lossless;
 };
-void PrintTo(const SourceFormat& f, std::ostream* os) {
+void PrintTo(const SourceFormat& f, std::ostream* os)
+{
     *os << f.extension << (f.alpha ? " with alpha" : "");
 }
 
 class TdlmakeConversion : public TdlmakeTool, public testing::WithParamInterface<SourceFormat> {};
 
-TEST_P(TdlmakeConversion, MakesAMipMappedTiledTexture) {
+TEST_P(TdlmakeConversion, MakesAMipMappedTiledTexture)
+{
     const SourceFormat& format = GetParam();
     const QImage picture = testPicture(format.alpha);
     const QString source = path(QString("source.") + format.extension);
@@ -103,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, TdlmakeConversion,
                              return std::string(info.param.extension) + (info.param.alpha ? "_alpha" : "");
                          });
 
-TEST_F(TdlmakeTool, SixteenBitSingleLevelAndLatLongOptions) {
+TEST_F(TdlmakeTool, SixteenBitSingleLevelAndLatLongOptions)
+{
     ASSERT_TRUE(testPicture(false).save(path("in.png")));
     ToolResult run = runTool(tdlmake, {"-ushort", "-nomipmap", "-envlatl", path("in.png"), path("env.tdl")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -115,15 +123,15 @@ TEST_F(TdlmakeTool, SixteenBitSingleLevelAndLatLongOptions) {
     EXPECT_EQ(readTiff(path("env.tdl")), premultiplied(testPicture(false)));
 }
 
-TEST_F(TdlmakeTool, BakeResolutionAveragesSamplesAndFillsGapsFromTheNearest) {
+TEST_F(TdlmakeTool, BakeResolutionAveragesSamplesAndFillsGapsFromTheNearest)
+{
     writeBake("in.bake", {
                              {0.0f, 0.0f, 1, 0, 0}, // top-left pixel, averaged with the next
                              {0.1f, 0.1f, 0.6f, 0, 0},
                              {1.0f, 1.0f, 0, 0, 1}, // u = v = 1 lands on the last pixel
                              {1.5f, 0.5f, 0, 1, 0}, // outside the texture: ignored
                          });
-    ToolResult run =
-        runTool(tdlmake, {"-ushort", "-bakeres", "4", "-nomipmap", path("in.bake"), path("out.tif")});
+    ToolResult run = runTool(tdlmake, {"-ushort", "-bakeres", "4", "-nomipmap", path("in.bake"), path("out.tif")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
     TiffImageFile::Info info = tiffInfo(path("out.tif"));
@@ -140,7 +148,8 @@ TEST_F(TdlmakeTool, BakeResolutionAveragesSamplesAndFillsGapsFromTheNearest) {
     EXPECT_EQ(image.pixelColor(2, 3), QColor(0, 0, 255));
 }
 
-TEST_F(TdlmakeTool, EmptyBakeFileGivesABlackImageWithAWarning) {
+TEST_F(TdlmakeTool, EmptyBakeFileGivesABlackImageWithAWarning)
+{
     writeBake("empty.bake", {});
     ToolResult run = runTool(tdlmake, {"-bakeres", "2", path("empty.bake"), path("out.tif")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -148,7 +157,8 @@ TEST_F(TdlmakeTool, EmptyBakeFileGivesABlackImageWithAWarning) {
     EXPECT_EQ(readTiff(path("out.tif")).pixelColor(1, 1), QColor(0, 0, 0));
 }
 
-TEST_F(TdlmakeTool, UnreadableInputsAndBadCommandLinesFailWithoutOutput) {
+TEST_F(TdlmakeTool, UnreadableInputsAndBadCommandLinesFailWithoutOutput)
+{
     ASSERT_TRUE(writeFixture(path("junk.png"), "this is no picture"));
     ASSERT_TRUE(writeFixture(path("cut.bake"), QByteArray("NBAK\x01\0\0\0\x05\0\0\0\0\0\0\0", 16)));
     ASSERT_TRUE(writeFixture(path("fake.tif"), QByteArray("II*\0garbage", 11)));

@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // Writes a fixture file; the test fails when it cannot.
-inline bool writeFixture(const QString& path, const QByteArray& contents) {
+inline bool writeFixture(const QString& path, const QByteArray& contents)
+{
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
@@ -18,7 +19,8 @@ struct ToolResult {
     QString err;
 };
 
-inline ToolResult runTool(const QString& program, const QStringList& arguments) {
+inline ToolResult runTool(const QString& program, const QStringList& arguments)
+{
     QProcess process;
     process.start(program, arguments);
     ToolResult result;

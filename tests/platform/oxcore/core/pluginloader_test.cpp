@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // A plug-ins folder holding a good module, one of another core version and a file that is no library.
 class PluginFolder : public ::testing::Test {
 protected:

@@ -66,9 +66,8 @@ TEST(Settings, scriptTextRebuildsTheTree)
     QScriptEngine engine;
     QString received;
     QScriptValue target = engine.newObject();
-    target.setProperty(QStringLiteral("fromString"), engine.newFunction([](QScriptContext* c, QScriptEngine*) {
-        return c->argument(0);
-    }));
+    target.setProperty(QStringLiteral("fromString"),
+                       engine.newFunction([](QScriptContext* c, QScriptEngine*) { return c->argument(0); }));
     engine.globalObject().setProperty(QStringLiteral("target"), target);
     const QScriptValue result = engine.evaluate(script.getCode());
     ASSERT_FALSE(engine.hasUncaughtException());

@@ -53,8 +53,7 @@ TEST_F(ImportActionTest, IsInTheFileMenuAndImportsWithTheConfirmedOptions)
     OxQuestions::queueFile(write(QStringLiteral("tri.tshape"), "triangle"));
     OxQuestions::queueDialogResult(QDialog::Accepted);
     action->trigger();
-    EXPECT_EQ(OxQuestions::askedQuestions(),
-              QStringList({QStringLiteral("Import"), QStringLiteral("Test Shape Options")}));
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({QStringLiteral("Import"), QStringLiteral("Test Shape Options")}));
     ASSERT_EQ(oxScene->getNumNodes(), 1);
     EXPECT_FLOAT_EQ(oxScene->getNode(0)->getObject()->getGeometry()->getVertex(1).x, 5.0f);
     // The confirmed options are the next import's.

@@ -75,12 +75,11 @@ TEST_P(ImportFailureTest, IsReportedAndLeavesTheSceneUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ImportFailureTest,
-    ::testing::Values(FailureCase{"ImporterError", "x.tshape", "square", OxImporter::ReadFailed,
-                                  "Unknown shape \"square\" in x.tshape"},
-                      FailureCase{"NoGeometry", "x.tshape", "nothing", OxImporter::ReadFailed, "x.tshape holds no geometry"},
-                      FailureCase{"Missing", "absent.tshape", nullptr, OxImporter::CannotOpen, "the file cannot be opened"},
-                      FailureCase{"NoImporter", "notes.txt", "words", OxImporter::NotRecognised,
-                                  "no importer accepts this file"}),
+    ::testing::Values(
+        FailureCase{"ImporterError", "x.tshape", "square", OxImporter::ReadFailed, "Unknown shape \"square\" in x.tshape"},
+        FailureCase{"NoGeometry", "x.tshape", "nothing", OxImporter::ReadFailed, "x.tshape holds no geometry"},
+        FailureCase{"Missing", "absent.tshape", nullptr, OxImporter::CannotOpen, "the file cannot be opened"},
+        FailureCase{"NoImporter", "notes.txt", "words", OxImporter::NotRecognised, "no importer accepts this file"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ImportMgrTest, SavedOptionsOverlayTheDefaults)
@@ -112,13 +111,14 @@ TEST_F(ImportMgrTest, ScriptsImportThroughTheManager)
 {
     const QString good = write(QStringLiteral("tri.tshape"), "triangle");
     const QString bad = write(QStringLiteral("bad.tshape"), "square");
-    const QString script = write(QStringLiteral("import.kya"),
-                                 QStringLiteral("var importMgr = oxApp.getImportMgr();\n"
-                                                "if (importMgr.importFile('%1') != 0) throw new Error(importMgr.getLastError());\n"
-                                                "if (importMgr.importFile('%2') != 98) throw new Error('no failure');\n"
-                                                "if (importMgr.getLastError().indexOf('square') < 0) throw new Error('no reason');\n")
-                                     .arg(good, bad)
-                                     .toUtf8());
+    const QString script =
+        write(QStringLiteral("import.kya"),
+              QStringLiteral("var importMgr = oxApp.getImportMgr();\n"
+                             "if (importMgr.importFile('%1') != 0) throw new Error(importMgr.getLastError());\n"
+                             "if (importMgr.importFile('%2') != 98) throw new Error('no failure');\n"
+                             "if (importMgr.getLastError().indexOf('square') < 0) throw new Error('no reason');\n")
+                  .arg(good, bad)
+                  .toUtf8());
     EXPECT_TRUE(oxApp->runScriptFile(script));
     EXPECT_EQ(oxScene->getNumNodes(), 1);
 }
@@ -155,8 +155,7 @@ TEST_P(AxisConverterTest, MapsFileAxesToTheSceneAndBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Conversions, AxisConverterTest,
-    ::testing::Values(AxisCase{"Identity", "", OxVec3(1, 2, 3)},
-                      AxisCase{"Scale", "\"Scale\" = 2.5f;", OxVec3(2.5f, 5, 7.5f)},
+    ::testing::Values(AxisCase{"Identity", "", OxVec3(1, 2, 3)}, AxisCase{"Scale", "\"Scale\" = 2.5f;", OxVec3(2.5f, 5, 7.5f)},
                       AxisCase{"ZUp", "\"SwapYZ\" = true;", OxVec3(1, 3, -2)},
                       AxisCase{"Axes", "\"LatAxis\" = \"Z\"; \"DepthAxis\" = \"X\"; \"InvertVert\" = true;", OxVec3(3, -2, 1)},
                       AxisCase{"RepeatedAxisKeepsTheFileAxes", "\"LatAxis\" = \"Y\";", OxVec3(1, 2, 3)}),

@@ -33,9 +33,9 @@ TEST(ImageMgr, reportsFilesItCannotReadOrWrite)
     EXPECT_NE(OxImageMgr::loadImage(notAnImage, loaded), OxImageMgr::Ok);
     EXPECT_EQ(OxImageMgr::saveImage(folder.filePath(QStringLiteral("image.xyz")), QImage(2, 2, QImage::Format_RGB32)),
               OxImageMgr::UnknownFormat);
-    EXPECT_EQ(OxImageMgr::saveImage(folder.filePath(QStringLiteral("no/such/folder/image.png")),
-                                    QImage(2, 2, QImage::Format_RGB32)),
-              OxImageMgr::CannotOpen);
+    EXPECT_EQ(
+        OxImageMgr::saveImage(folder.filePath(QStringLiteral("no/such/folder/image.png")), QImage(2, 2, QImage::Format_RGB32)),
+        OxImageMgr::CannotOpen);
 }
 
 TEST(ImageMgr, sharesOneTexturePerFile)

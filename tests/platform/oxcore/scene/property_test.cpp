@@ -71,8 +71,9 @@ TEST(ERCLink, eachTypeCombinesTheDriverAsDocumented)
         double expected;
     };
     // Driven value 6, driver 2, scalar 1.5, addend 1: t = 4.
-    const Case cases[] = {{OxERCLink::DeltaAdd, 10}, {OxERCLink::DivideInto, 4.0 / 6.0}, {OxERCLink::DivideBy, 1.5},
-                          {OxERCLink::Times, 24},    {OxERCLink::Minus, 2},               {OxERCLink::Plus, 10}};
+    const Case cases[] = {{OxERCLink::DeltaAdd, 10},  {OxERCLink::DivideInto, 4.0 / 6.0},
+                          {OxERCLink::DivideBy, 1.5}, {OxERCLink::Times, 24},
+                          {OxERCLink::Minus, 2},      {OxERCLink::Plus, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         OxFloatProperty driver(QStringLiteral("driver"), false, false, 2.0f);

@@ -218,9 +218,8 @@ void dumpElement(QTextStream& out, const OxElement& element, const QString& inde
 {
     out << indent << element.className() << " " << element.getName() << " \"" << element.getLabel() << "\"\n";
     for (OxProperty* property : element.propertyList()) {
-        out << indent << "  ." << property->getName() << " " << property->className() << " \""
-            << property->getLabel() << "\" " << property->getPath() << " flags " << property->getFlags() << " = "
-            << text(property->getUndoState());
+        out << indent << "  ." << property->getName() << " " << property->className() << " \"" << property->getLabel() << "\" "
+            << property->getPath() << " flags " << property->getFlags() << " = " << text(property->getUndoState());
         if (auto* numeric = qobject_cast<OxNumericProperty*>(property)) {
             out << " limits " << numeric->getMinDouble() << ".." << numeric->getMaxDouble() << " default "
                 << numeric->getDefaultDoubleValue() << " clamped " << numeric->isClamped() << " percent "
@@ -236,9 +235,9 @@ void dumpElement(QTextStream& out, const OxElement& element, const QString& inde
         for (int c = 0; c < property->getNumControllers(); ++c) {
             if (auto* link = qobject_cast<OxERCLink*>(property->getController(c)))
                 out << " link(" << link->getType() << " " << link->getScalar() << " " << link->getAddend() << " "
-                    << (link->getProperty() ? link->getProperty()->getOwner()->getName() + QLatin1Char('.')
-                                                  + link->getProperty()->getName()
-                                            : QStringLiteral("none"))
+                    << (link->getProperty()
+                            ? link->getProperty()->getOwner()->getName() + QLatin1Char('.') + link->getProperty()->getName()
+                            : QStringLiteral("none"))
                     << ")";
         }
         out << "\n";
@@ -280,8 +279,8 @@ void dumpMesh(QTextStream& out, const OxVertexMesh* mesh, const QString& indent)
         out << " quads";
         for (int q = 0; q < poly->getNumQuads(); ++q) {
             const OxQuad& quad = poly->getQuadsPtr()[q];
-            out << " [" << quad.vertex[0] << " " << quad.vertex[1] << " " << quad.vertex[2] << " " << quad.vertex[3]
-                << " uv " << quad.uv[0] << " m" << quad.material << "]";
+            out << " [" << quad.vertex[0] << " " << quad.vertex[1] << " " << quad.vertex[2] << " " << quad.vertex[3] << " uv "
+                << quad.uv[0] << " m" << quad.material << "]";
         }
         for (int g = 0; g < poly->getNumFaceGroups(); ++g)
             out << " group " << poly->getFaceGroup(g)->getName() << ":" << poly->getFaceGroup(g)->getNumQuads();
@@ -295,19 +294,17 @@ QString dumpScene(const OxScene& scene)
 {
     QString result;
     QTextStream out(&result);
-    out << "time " << scene.getTime() << " step " << scene.getTimeStep() << " anim " << scene.getAnimRange().start
-        << ".." << scene.getAnimRange().end << " play " << scene.getPlayRange().start << ".."
-        << scene.getPlayRange().end << "\n";
+    out << "time " << scene.getTime() << " step " << scene.getTimeStep() << " anim " << scene.getAnimRange().start << ".."
+        << scene.getAnimRange().end << " play " << scene.getPlayRange().start << ".." << scene.getPlayRange().end << "\n";
     for (OxNode* node : scene.getNodeList()) {
         dumpElement(out, *node, QString());
-        out << "  parent " << (node->getNodeParent() ? node->getNodeParent()->getName() : QStringLiteral("-"))
-            << " children";
+        out << "  parent " << (node->getNodeParent() ? node->getNodeParent()->getName() : QStringLiteral("-")) << " children";
         for (int c = 0; c < node->getNumNodeChildren(); ++c)
             out << " " << node->getNodeChild(c)->getName();
         const OxQuat q = node->getOrientation();
-        out << "\n  origin " << vec(node->getOrigin()) << " end " << vec(node->getEndPoint()) << " orient " << q.x
-            << " " << q.y << " " << q.z << " " << q.w << " order " << int(node->getRotationOrder().getOrder())
-            << " hidden " << node->isHidden() << " render " << node->isVisibleInRender() << "\n";
+        out << "\n  origin " << vec(node->getOrigin()) << " end " << vec(node->getEndPoint()) << " orient " << q.x << " " << q.y
+            << " " << q.z << " " << q.w << " order " << int(node->getRotationOrder().getOrder()) << " hidden " << node->isHidden()
+            << " render " << node->isVisibleInRender() << "\n";
         if (auto* skeleton = qobject_cast<OxSkeleton*>(node))
             for (int w = 0; w < skeleton->getNumWelds(); ++w)
                 out << "  weld " << skeleton->getWeld(w)->getWeldBone()->getName() << " -> "
@@ -337,13 +334,11 @@ QString dumpScene(const OxScene& scene)
             if (auto* joint = qobject_cast<OxPoserJoint*>(modifier))
                 for (int p = 0; p < joint->getNumParams(); ++p) {
                     OxPoserJointParam* param = joint->getParam(p);
-                    out << "      param " << param->className() << " " << param->getName() << " axis "
-                        << param->getAxis() << " driver "
-                        << (param->getDriver() ? param->getDriver()->getName() : QStringLiteral("-"));
+                    out << "      param " << param->className() << " " << param->getName() << " axis " << param->getAxis()
+                        << " driver " << (param->getDriver() ? param->getDriver()->getName() : QStringLiteral("-"));
                     if (auto* bend = qobject_cast<OxPoserBendParam*>(param))
-                        out << " angles " << bend->getStaticA() << " " << bend->getDynamicB() << " "
-                            << bend->getDynamicC() << " " << bend->getStaticD() << " bulge "
-                            << bend->getPosLeftBulge() << " apply " << bend->applyAngles();
+                        out << " angles " << bend->getStaticA() << " " << bend->getDynamicB() << " " << bend->getDynamicC() << " "
+                            << bend->getStaticD() << " bulge " << bend->getPosLeftBulge() << " apply " << bend->applyAngles();
                     if (auto* twist = qobject_cast<OxPoserTwistParam*>(param))
                         out << " zone " << twist->getStart() << ".." << twist->getEnd() << " " << twist->applyBlend();
                     out << "\n";
@@ -353,8 +348,7 @@ QString dumpScene(const OxScene& scene)
     out << "selection";
     for (int i = 0; i < scene.getNumSelectedNodes(); ++i)
         out << " " << scene.getSelectedNode(i)->getName();
-    out << " primary " << (scene.getPrimarySelection() ? scene.getPrimarySelection()->getName() : QStringLiteral("-"))
-        << "\n";
+    out << " primary " << (scene.getPrimarySelection() ? scene.getPrimarySelection()->getName() : QStringLiteral("-")) << "\n";
     return result;
 }
 

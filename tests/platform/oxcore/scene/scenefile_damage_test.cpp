@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <functional>
-#include <random>
 #include <gtest/gtest.h>
+#include <random>
 #include <zlib.h>
 
 namespace {
@@ -50,8 +50,8 @@ protected:
     static QByteArray withChecksum(QByteArray bytes)
     {
         const int body = OxSceneFileFormat::kHeaderSize;
-        const quint32 crc = quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body),
-                                            size_t(bytes.size() - body)));
+        const quint32 crc =
+            quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body), size_t(bytes.size() - body)));
         qToLittleEndian(crc, bytes.data() + body - 4);
         return bytes;
     }
@@ -67,8 +67,7 @@ protected:
     {
         const QString path = write(bytes);
         EXPECT_EQ(oxScene->loadScene(path), OxScene::Failed);
-        EXPECT_TRUE(oxScene->getLastError().contains(QString::fromLatin1(expected)))
-            << oxScene->getLastError().toStdString();
+        EXPECT_TRUE(oxScene->getLastError().contains(QString::fromLatin1(expected))) << oxScene->getLastError().toStdString();
         EXPECT_TRUE(oxScene->getLastError().contains(path));
         EXPECT_TRUE(oxtest::readLog().contains(oxScene->getLastError()));
         EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());

@@ -39,14 +39,16 @@ QString num(double value)
 }
 
 const Probe kProbes[] = {
-    {"node order", [](const OxScene& s) {
+    {"node order",
+     [](const OxScene& s) {
          QStringList names;
          for (OxNode* n : s.getNodeList())
              names << n->className() + QLatin1Char(':') + n->getName();
          return names.join(QLatin1Char(' '));
      }},
     {"figure label", [](const OxScene& s) { return node(s, "Figure 1")->getLabel(); }},
-    {"bones of the figure", [](const OxScene& s) {
+    {"bones of the figure",
+     [](const OxScene& s) {
          QList<OxBone*> bones;
          qobject_cast<OxSkeleton*>(node(s, "Figure 1"))->getAllBones(bones);
          QStringList names;
@@ -54,58 +56,75 @@ const Probe kProbes[] = {
              names << b->getName() + QLatin1Char('<') + b->getNodeParent()->getName();
          return names.join(QLatin1Char(' '));
      }},
-    {"joint frame", [](const OxScene& s) {
+    {"joint frame",
+     [](const OxScene& s) {
          OxNode* thigh = node(s, "thigh");
          const OxQuat q = thigh->getOrientation();
          return QStringList{num(thigh->getOrigin().y), num(thigh->getEndPoint().y), num(q.y), num(q.w),
                             QString::number(int(thigh->getRotationOrder().getOrder()))}
              .join(QLatin1Char(' '));
      }},
-    {"bend parameter", [](const OxScene& s) {
+    {"bend parameter",
+     [](const OxScene& s) {
          OxPoserJoint* joint = OxPoserJoint::findJoint(node(s, "thigh"));
          auto* bend = qobject_cast<OxPoserBendParam*>(joint->findJointParam(QStringLiteral("bend")));
-         return QStringList{num(bend->getStaticA()), num(bend->getDynamicB()), num(bend->getDynamicC()),
-                            num(bend->getStaticD()), num(bend->getPosLeftBulge()), bend->getDriver()->getName(),
+         return QStringList{num(bend->getStaticA()),
+                            num(bend->getDynamicB()),
+                            num(bend->getDynamicC()),
+                            num(bend->getStaticD()),
+                            num(bend->getPosLeftBulge()),
+                            bend->getDriver()->getName(),
                             bend->getDriver()->getOwner()->getName()}
              .join(QLatin1Char(' '));
      }},
-    {"keys of a rotation channel", [](const OxScene& s) {
+    {"keys of a rotation channel",
+     [](const OxScene& s) {
          OxFloatProperty* zRot = node(s, "thigh")->getZRotControl();
          QStringList keys;
          for (int i = 0; i < zRot->getNumKeys(); ++i)
-             keys << QStringLiteral("%1=%2/%3").arg(zRot->getKeyTime(i)).arg(num(zRot->getKeyValue(i)))
+             keys << QStringLiteral("%1=%2/%3")
+                         .arg(zRot->getKeyTime(i))
+                         .arg(num(zRot->getKeyValue(i)))
                          .arg(zRot->getKeyInterpolationType(i));
          return keys.join(QLatin1Char(' '));
      }},
-    {"TCB key parameters", [](const OxScene& s) {
+    {"TCB key parameters",
+     [](const OxScene& s) {
          float t = 0, c = 0, b = 0;
          const int type = node(s, "box")->getYRotControl()->getKeyInterpolationType(0, &t, &c, &b);
          return QStringList{QString::number(type), num(t), num(c), num(b)}.join(QLatin1Char(' '));
      }},
-    {"morph deltas and value", [](const OxScene& s) {
+    {"morph deltas and value",
+     [](const OxScene& s) {
          auto* morph = qobject_cast<OxMorph*>(node(s, "thigh")->getObject()->findModifier(QStringLiteral("Bulk")));
          OxMorphDeltas* deltas = morph->getDeltas();
          return QStringList{num(morph->getValueChannel()->getValue()), QString::number(deltas->getNumDeltas()),
                             QString::number(deltas->getDeltaIndex(2)), num(deltas->getDeltaVec(2).z)}
              .join(QLatin1Char(' '));
      }},
-    {"ERC link", [](const OxScene& s) {
+    {"ERC link",
+     [](const OxScene& s) {
          auto* link = qobject_cast<OxERCLink*>(node(s, "box")->getYPosControl()->getController(0));
          return QStringList{QString::number(link->getType()), num(link->getScalar()), num(link->getAddend()),
                             link->getProperty()->getOwner()->getName(), num(node(s, "box")->getYPosControl()->getValue())}
              .join(QLatin1Char(' '));
      }},
-    {"materials and maps", [](const OxScene& s) {
+    {"materials and maps",
+     [](const OxScene& s) {
          OxShape* shape = node(s, "box")->getObject()->getCurrentShape();
          auto* paint = qobject_cast<OxDefaultMaterial*>(shape->getMaterial(0));
          auto* skin = qobject_cast<OxDefaultMaterial*>(shape->getMaterial(1));
-         return QStringList{paint->getName(), QFileInfo(paint->getOpacityMap()->getFilename()).fileName(),
-                            num(paint->getIndexOfRefraction()), skin->getName(), skin->getDiffuseColor().name(),
+         return QStringList{paint->getName(),
+                            QFileInfo(paint->getOpacityMap()->getFilename()).fileName(),
+                            num(paint->getIndexOfRefraction()),
+                            skin->getName(),
+                            skin->getDiffuseColor().name(),
                             QFileInfo(skin->getColorMap()->getFilename()).fileName(),
                             QFileInfo(skin->getBumpMap()->getFilename()).fileName()}
              .join(QLatin1Char(' '));
      }},
-    {"shared material and mesh", [](const OxScene& s) {
+    {"shared material and mesh",
+     [](const OxScene& s) {
          OxShape* hip = node(s, "hip")->getObject()->getCurrentShape();
          OxShape* thigh = node(s, "thigh")->getObject()->getCurrentShape();
          OxShape* box = node(s, "box")->getObject()->getCurrentShape();
@@ -114,28 +133,32 @@ const Probe kProbes[] = {
                             QString::number(hip->getMaterial(0)->getRefCount())}
              .join(QLatin1Char(' '));
      }},
-    {"mesh facets and groups", [](const OxScene& s) {
+    {"mesh facets and groups",
+     [](const OxScene& s) {
          auto* mesh = qobject_cast<OxPolyMesh*>(node(s, "thigh")->getObject()->getGeometry());
          return QStringList{QString::number(mesh->getNumVertices()), QString::number(mesh->getNumQuads()),
                             QString::number(mesh->getNumFaceGroups()), QString::number(mesh->getNumMaterialGroups())}
              .join(QLatin1Char(' '));
      }},
-    {"light", [](const OxScene& s) {
+    {"light",
+     [](const OxScene& s) {
          auto* light = qobject_cast<OxSpotLight*>(node(s, "Spot"));
-         return QStringList{light->getDiffuseColor().name(), num(light->getIntensity()),
-                            QString::number(light->getShadowType()), num(light->getSpreadAngleControl()->getValue())}
+         return QStringList{light->getDiffuseColor().name(), num(light->getIntensity()), QString::number(light->getShadowType()),
+                            num(light->getSpreadAngleControl()->getValue())}
              .join(QLatin1Char(' '));
      }},
-    {"camera", [](const OxScene& s) {
+    {"camera",
+     [](const OxScene& s) {
          auto* camera = qobject_cast<OxCamera*>(node(s, "Main Camera"));
          return QStringList{camera->getLabel(), num(camera->getFocalLength()), num(camera->getFocalDistance()),
                             QString::number(camera->isHeadlightOn()), QString::number(camera->isPerspective())}
              .join(QLatin1Char(' '));
      }},
-    {"time and selection", [](const OxScene& s) {
-         return QStringList{QString::number(s.getTime()), QString::number(s.getTimeStep()),
-                            QString::number(s.getPlayRange().start), QString::number(s.getAnimRange().end),
-                            s.getPrimarySelection()->getName(), QString::number(s.getNumSelectedNodes())}
+    {"time and selection",
+     [](const OxScene& s) {
+         return QStringList{
+             QString::number(s.getTime()),          QString::number(s.getTimeStep()),   QString::number(s.getPlayRange().start),
+             QString::number(s.getAnimRange().end), s.getPrimarySelection()->getName(), QString::number(s.getNumSelectedNodes())}
              .join(QLatin1Char(' '));
      }},
 };

@@ -67,8 +67,8 @@ TEST_F(SceneScript, runsInTheApplicationsEngine)
 
 TEST_F(SceneScript, runsInTheHeadlessProgram)
 {
-    const oxtest::ProcessResult result = oxtest::runNuvora(
-        {QStringLiteral("--headless"), m_scriptPath}, m_folder.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult result =
+        oxtest::runNuvora({QStringLiteral("--headless"), m_scriptPath}, m_folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     expectSavedScene();
 }

@@ -31,7 +31,8 @@ const Edit kEdits[] = {
     {"Move", [] { find("box")->getXPosControl()->setValue(-4.0f); }},
     {"Set Key", [] { find("thigh")->getXRotControl()->setValue(2400, 12.0f, 0); }},
     {"Delete Keys", [] { find("thigh")->getZRotControl()->deleteKeys(0, 1); }},
-    {"Drag", [] {
+    {"Drag",
+     [] {
          OxFloatProperty* scale = find("box")->getScaleControl();
          scale->beginEdit();
          for (int i = 1; i <= 5; ++i)
@@ -42,28 +43,31 @@ const Edit kEdits[] = {
     {"Delete Node", [] { oxScene->deleteNode(find("hip")); }},
     {"Parent", [] { find("thigh")->addNodeChild(find("box"), true); }},
     {"Unparent", [] { find("hip")->removeNodeChild(find("thigh"), false); }},
-    {"Select", [] {
+    {"Select",
+     [] {
          oxScene->selectAllNodes(false);
          oxScene->setPrimarySelection(find("Spot"));
      }},
-    {"Add Morph", [] {
+    {"Add Morph",
+     [] {
          auto* morph = new OxMorph;
          morph->setName(QStringLiteral("Smile"));
          find("box")->getObject()->addModifier(morph, 0);
      }},
-    {"Remove Morph", [] {
+    {"Remove Morph",
+     [] {
          OxObject* object = find("thigh")->getObject();
          object->removeModifier(object->findModifier(QStringLiteral("Bulk")));
      }},
-    {"Joint Frame", [] {
+    {"Joint Frame",
+     [] {
          find("thigh")->setOrigin(OxVec3(1, 2, 3));
          find("thigh")->setRotationOrder(OxRotationOrder(OxRotationOrder::YZX));
          find("thigh")->setHidden(true);
      }},
-    {"Frame Camera", [] {
-         qobject_cast<OxCamera*>(find("Main Camera"))->frame(find("box")->getWSBoundingBox(), 1.5f);
-     }},
-    {"Material", [] {
+    {"Frame Camera", [] { qobject_cast<OxCamera*>(find("Main Camera"))->frame(find("box")->getWSBoundingBox(), 1.5f); }},
+    {"Material",
+     [] {
          auto* skin = qobject_cast<OxDefaultMaterial*>(find("hip")->getObject()->getCurrentShape()->getMaterial(0));
          skin->setDiffuseColor(QColor(1, 2, 3));
          skin->setColorMap(nullptr);

@@ -3,24 +3,24 @@
 #include "oxapp.h"
 #include "oxcamera.h"
 #include "oxdefaultmaterial.h"
+#include "oxfloatproperty.h"
+#include "oximagerenderhandler.h"
+#include "oxmainwindow.h"
 #include "oxmap.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxpointlight.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
-#include "oxtexture.h"
-#include "oxfloatproperty.h"
-#include "oximagerenderhandler.h"
-#include "oxmainwindow.h"
-#include "oxnode.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxscenedrawer.h"
 #include "oxtestfigure.h"
 #include "oxtestuiclasses.h"
+#include "oxtexture.h"
 #include "oxtransformtool.h"
-#include "oxundostack.h"
 #include "oxuitestutil.h"
+#include "oxundostack.h"
 #include "oxviewport.h"
 #include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
@@ -82,8 +82,7 @@ protected:
     }
 
     // Counts the pixels of `area` (clipped to the image) matching `test`.
-    template <class Test>
-    static double share(const QImage& image, const QRect& area, Test test)
+    template <class Test> static double share(const QImage& image, const QRect& area, Test test)
     {
         const QRect clipped = area & image.rect();
         int matching = 0;
@@ -253,8 +252,8 @@ TEST_F(SceneViewportTest, ViewportLooksThroughABoundCamera)
     viewport->setCamera(top);
     EXPECT_EQ(viewport->getCamera().getType(), OxViewCamera::Top);
     // Navigating lets the camera go.
-    QWheelEvent wheel(QPointF(10, 10), QPointF(viewport->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 10), QPointF(viewport->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
     EXPECT_EQ(viewport->getBoundCamera(), nullptr);
 }

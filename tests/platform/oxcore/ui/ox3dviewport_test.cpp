@@ -5,8 +5,8 @@
 #include "oxmainwindow.h"
 #include "oxquestions.h"
 #include "oxtestuiclasses.h"
-#include "oxview.h"
 #include "oxuitestutil.h"
+#include "oxview.h"
 #include "oxviewport.h"
 #include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
@@ -105,8 +105,8 @@ TEST_F(ViewportTest, DragNavigatesUnlessTheToolTakesThePress)
 
     // The wheel zooms.
     const float distance = viewport->getCamera().getDistance();
-    QWheelEvent wheel(QPointF(centre()), QPointF(viewport->mapToGlobal(centre())), QPoint(), QPoint(0, 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(centre()), QPointF(viewport->mapToGlobal(centre())), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
     EXPECT_LT(viewport->getCamera().getDistance(), distance);
 }

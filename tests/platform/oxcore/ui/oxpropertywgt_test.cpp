@@ -14,8 +14,8 @@
 #include "oxquestions.h"
 #include "oxstringproperty.h"
 #include "oxstringpropertywgt.h"
-#include "oxundostack.h"
 #include "oxuitestutil.h"
+#include "oxundostack.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -36,23 +36,22 @@ TEST_F(QuestionsTest, MessageBoxesTakeQueuedAnswersOrTheirDefault)
         {"queued Yes", QMessageBox::Yes | QMessageBox::No, QMessageBox::No, true, QMessageBox::Yes, QMessageBox::Yes, false},
         {"queued Cancel", QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save, true,
          QMessageBox::Cancel, QMessageBox::Cancel, false},
-        {"queued button not offered falls back", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, true,
-         QMessageBox::Save, QMessageBox::Yes, false},
-        {"unattended takes the default", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, false,
-         QMessageBox::NoButton, QMessageBox::Yes, true},
+        {"queued button not offered falls back", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, true, QMessageBox::Save,
+         QMessageBox::Yes, false},
+        {"unattended takes the default", QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, false, QMessageBox::NoButton,
+         QMessageBox::Yes, true},
         {"unattended without default cancels", QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
          QMessageBox::NoButton, false, QMessageBox::NoButton, QMessageBox::Cancel, true},
         {"unattended without default says No", QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, false,
          QMessageBox::NoButton, QMessageBox::No, true},
-        {"unattended Ok only", QMessageBox::Ok, QMessageBox::NoButton, false, QMessageBox::NoButton, QMessageBox::Ok,
-         true},
+        {"unattended Ok only", QMessageBox::Ok, QMessageBox::NoButton, false, QMessageBox::NoButton, QMessageBox::Ok, true},
     };
     for (const MessageCase& test : cases) {
         OxQuestions::reset();
         if (test.queue)
             OxQuestions::queueButton(test.queued);
-        const auto answer = OxMessageBox::question(nullptr, QStringLiteral("Title"), QLatin1String(test.label),
-                                                   test.buttons, test.defaultButton);
+        const auto answer =
+            OxMessageBox::question(nullptr, QStringLiteral("Title"), QLatin1String(test.label), test.buttons, test.defaultButton);
         EXPECT_EQ(answer, test.expected) << test.label;
         EXPECT_EQ(OxQuestions::unexpectedQuestions().size(), test.unexpected ? 1 : 0) << test.label;
         EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Title: ") + QLatin1String(test.label)));
@@ -79,8 +78,8 @@ TEST_F(QuestionsTest, BoxesWithTheirOwnButtonTextsAnswerWithAnIndex)
         OxQuestions::reset();
         if (test.queued.kind != OxAnswer::Text)
             OxQuestions::queue(test.queued);
-        EXPECT_EQ(OxMessageBox::askChoice(QMessageBox::Question, nullptr, QStringLiteral("Hand"),
-                                          QLatin1String(test.label), buttons, 0, test.escapeIndex),
+        EXPECT_EQ(OxMessageBox::askChoice(QMessageBox::Question, nullptr, QStringLiteral("Hand"), QLatin1String(test.label),
+                                          buttons, 0, test.escapeIndex),
                   test.expected)
             << test.label;
         EXPECT_EQ(OxQuestions::unexpectedQuestions().size(), test.unexpected ? 1 : 0) << test.label;
@@ -182,7 +181,8 @@ TEST_F(QuestionsTest, UnexpectedQuestionIsLogged)
     QFile log(oxApp->getLogFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Unexpected question in an unattended run: \"Missing Texture: skin.jpg was not found\"")))
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Unexpected question in an unattended run: \"Missing Texture: skin.jpg was not found\"")))
         << text.toStdString();
 }
 
@@ -205,10 +205,10 @@ oxtest::ProcessResult runHeadlessScript(const QByteArray& script, QString& log)
 TEST(HeadlessRunTest, UnexpectedQuestionIsLoggedAndTheScriptGoesOn)
 {
     QString log;
-    const oxtest::ProcessResult result = runHeadlessScript(
-        "var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
-        "print(\"answer \" + answer);\n",
-        log);
+    const oxtest::ProcessResult result =
+        runHeadlessScript("var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
+                          "print(\"answer \" + answer);\n",
+                          log);
     EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_TRUE(result.output.contains(QStringLiteral("answer %1").arg(int(QMessageBox::No)))) << result.output.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Unexpected question"))) << log.toStdString();
@@ -217,11 +217,11 @@ TEST(HeadlessRunTest, UnexpectedQuestionIsLoggedAndTheScriptGoesOn)
 TEST(HeadlessRunTest, ScriptQueuesTheAnswer)
 {
     QString log;
-    const oxtest::ProcessResult result = runHeadlessScript(
-        "OxQuestions.queueButton(0x4000);\n"
-        "var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
-        "print(\"answer \" + answer + \" left \" + OxQuestions.pendingAnswers());\n",
-        log);
+    const oxtest::ProcessResult result =
+        runHeadlessScript("OxQuestions.queueButton(0x4000);\n"
+                          "var answer = MessageBox.question(\"Overwrite\", \"Replace the saved scene?\");\n"
+                          "print(\"answer \" + answer + \" left \" + OxQuestions.pendingAnswers());\n",
+                          log);
     EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_TRUE(result.output.contains(QStringLiteral("answer %1 left 0").arg(int(QMessageBox::Yes))))
         << result.output.toStdString();

@@ -84,12 +84,9 @@ TEST(TransformToolTest, HitPointFollowsThePickedPart)
     tool.setDragPoint(QVector3D(1.0f, 2.0f, 3.0f));
     // Points on the part's line or plane through the drag point come back as they are.
     const HitCase cases[] = {
-        {OxTransformTool::XArrow, QVector3D(11.0f, 2.0f, 3.0f)},
-        {OxTransformTool::YArrow, QVector3D(1.0f, -8.0f, 3.0f)},
-        {OxTransformTool::ZArrow, QVector3D(1.0f, 2.0f, 13.0f)},
-        {OxTransformTool::XYPlane, QVector3D(6.0f, 7.0f, 3.0f)},
-        {OxTransformTool::YZPlane, QVector3D(1.0f, 7.0f, -4.0f)},
-        {OxTransformTool::ZXPlane, QVector3D(-4.0f, 2.0f, 8.0f)},
+        {OxTransformTool::XArrow, QVector3D(11.0f, 2.0f, 3.0f)},  {OxTransformTool::YArrow, QVector3D(1.0f, -8.0f, 3.0f)},
+        {OxTransformTool::ZArrow, QVector3D(1.0f, 2.0f, 13.0f)},  {OxTransformTool::XYPlane, QVector3D(6.0f, 7.0f, 3.0f)},
+        {OxTransformTool::YZPlane, QVector3D(1.0f, 7.0f, -4.0f)}, {OxTransformTool::ZXPlane, QVector3D(-4.0f, 2.0f, 8.0f)},
     };
     for (const HitCase& test : cases) {
         tool.setPickedPart(test.part);

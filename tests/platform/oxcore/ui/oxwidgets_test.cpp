@@ -5,8 +5,8 @@
 #include "oxfileiopresetwidget.h"
 #include "oxmenubutton.h"
 #include "oxsettings.h"
-#include "oxuitestutil.h"
 #include "oxstyle.h"
+#include "oxuitestutil.h"
 #include "oxwidgetgroup.h"
 #include "oxwidgetlistlayout.h"
 
@@ -53,8 +53,12 @@ TEST(FileFilterTest, BuildsDialogFiltersAndAddsExtensions)
         int filter;
         const char* expected;
     } cases[] = {
-        {"/s/scene", 0, "/s/scene.kyx"},     {"/s/scene.KYX", 0, "/s/scene.KYX"}, {"/s/pic.jpg", 1, "/s/pic.jpg"},
-        {"/s/pic.tif", 1, "/s/pic.tif.png"}, {"", 0, ""},                         {"/s/x", 5, "/s/x"},
+        {"/s/scene", 0, "/s/scene.kyx"},
+        {"/s/scene.KYX", 0, "/s/scene.KYX"},
+        {"/s/pic.jpg", 1, "/s/pic.jpg"},
+        {"/s/pic.tif", 1, "/s/pic.tif.png"},
+        {"", 0, ""},
+        {"/s/x", 5, "/s/x"},
     };
     for (const auto& test : cases)
         EXPECT_EQ(filter.withExtension(QLatin1String(test.path), test.filter), QLatin1String(test.expected)) << test.path;

@@ -20,8 +20,7 @@
 
 namespace {
 
-template <class T>
-void addFactory(OxPlugin& plugin, const char* guid)
+template <class T> void addFactory(OxPlugin& plugin, const char* guid)
 {
     plugin.addClassFactory(new OxTClassFactory<T>(OxGUID::fromString(QLatin1String(guid))));
 }

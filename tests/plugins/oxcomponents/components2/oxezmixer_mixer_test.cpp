@@ -10,8 +10,8 @@
 #include "oxfloatproperty.h"
 #include "oxguid.h"
 #include "oxmodifier.h"
-#include "oxobject.h"
 #include "oxnode.h"
+#include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxplugin.h"
 #include "oxscene.h"
@@ -38,15 +38,14 @@ void pressAt(QWidget* widget, const QPoint& local)
 void moveBy(QWidget* widget, const QPoint& pressGlobal, const QPoint& offset)
 {
     const QPoint global = pressGlobal + offset;
-    QMouseEvent move(QEvent::MouseMove, widget->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, widget->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
 void releaseAt(QWidget* widget)
 {
-    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), widget->mapToGlobal(QPoint(1, 1)), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), widget->mapToGlobal(QPoint(1, 1)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
 
@@ -247,8 +246,7 @@ TEST_F(MixerOnFigure, SavesAndLoadsWithItsImages)
         EXPECT_EQ(control->getScale(), 1.0f);
         EXPECT_EQ(control->getMixer(), restored);
         EXPECT_EQ(control->getProperty(), morphValue(loaded, morphNames[i]));
-        EXPECT_EQ(control->getImage().convertToFormat(QImage::Format_ARGB32),
-                  images[i].convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(control->getImage().convertToFormat(QImage::Format_ARGB32), images[i].convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_EQ(restored->getDriver()->getPosition(), QPoint(70, 80));
 
@@ -337,8 +335,8 @@ protected:
                 OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b02"))));
             plugin.addClassFactory(new OxTClassFactory<DoubledControlMixer>(
                 OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b03"))));
-            plugin.addClassFactory(new OxTClassFactory<DoubledMixers>(
-                OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b04"))));
+            plugin.addClassFactory(
+                new OxTClassFactory<DoubledMixers>(OxGUID::fromString(QStringLiteral("6f1c0a52-3a1e-4a77-9a43-2f0d5c7e9b04"))));
             oxtest::registerPlugin(&plugin);
             return true;
         }();
@@ -354,8 +352,7 @@ protected:
         OxNode* loaded = oxScene->findNodeByLabel(QStringLiteral("Mixed"));
         return loaded ? qobject_cast<OxEzMixers*>(loaded->findDataItem(QStringLiteral("OxEzMixers"))) : nullptr;
     }
-    OxEzMixer* addMixer(OxEzMixers* mixers, OxEzMixerControl* control, const QString& morph,
-                        OxEzMixer* mixer = new OxEzMixer)
+    OxEzMixer* addMixer(OxEzMixers* mixers, OxEzMixerControl* control, const QString& morph, OxEzMixer* mixer = new OxEzMixer)
     {
         control->setProperty(morphValue(figure, morph));
         control->setImage(QImage(8, 8, QImage::Format_ARGB32));

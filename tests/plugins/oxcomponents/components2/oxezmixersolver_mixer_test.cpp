@@ -15,8 +15,7 @@ struct WeightCase {
     QVector<float> expected;
 };
 
-const QVector<QPoint> kDefaultPlaces = {{105, 42}, {168, 127}, {105, 212}, {42, 127},
-                                        {149, 66}, {149, 187}, {60, 187},  {60, 66}};
+const QVector<QPoint> kDefaultPlaces = {{105, 42}, {168, 127}, {105, 212}, {42, 127}, {149, 66}, {149, 187}, {60, 187}, {60, 66}};
 
 QVector<QPoint> firstPlaces(int count)
 {
@@ -56,13 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         WeightCase{"ThreeOnALine", {{42, 127}, {105, 127}, {168, 127}}, {60, 127}, true, {5.0f / 7, 2.0f / 7, 0.0f}},
         WeightCase{"ThreeGeneral", firstPlaces(3), {105, 127}, true, {0.5f, 0.0f, 0.5f}},
         WeightCase{"FourGeneral", firstPlaces(4), {105, 127}, true, {0.1635f, 0.3365f, 0.1635f, 0.3365f}},
-        WeightCase{"OneControl", firstPlaces(1), {105, 127}, false, {}},
-        WeightCase{"NoControl", {}, {105, 127}, false, {}},
+        WeightCase{"OneControl", firstPlaces(1), {105, 127}, false, {}}, WeightCase{"NoControl", {}, {105, 127}, false, {}},
         // The default places repeat after eight: the ninth lands on the first.
         WeightCase{"NinthOnFirst", firstPlaces(9), {105, 127}, false, {}},
         WeightCase{"TwoCoincident", {{42, 127}, {42, 127}}, {60, 127}, false, {}},
-        WeightCase{"CoincidentPairAmongOthers", {{42, 127}, {168, 127}, {105, 42}, {168, 127}}, {100, 100}, false,
-                   {}}),
+        WeightCase{"CoincidentPairAmongOthers", {{42, 127}, {168, 127}, {105, 42}, {168, 127}}, {100, 100}, false, {}}),
     [](const ::testing::TestParamInfo<WeightCase>& info) { return std::string(info.param.name); });
 
 TEST(MixerWeightsProperties, SumToOneAndAreExactOnEachCentre)

@@ -86,7 +86,7 @@ TEST_F(PropertyPage, PagesOfEightWithTheirTexts)
         int shownPage;
         const char* paging;
         int controls;
-    } cases[] = {{8, 1, 1, "1-8 of 8", 8},   {9, 2, 1, "1-8 of 9", 8},     {9, 2, 2, "9-9 of 9", 1},
+    } cases[] = {{8, 1, 1, "1-8 of 8", 8},    {9, 2, 1, "1-8 of 9", 8},     {9, 2, 2, "9-9 of 9", 1},
                  {20, 3, 2, "9-16 of 20", 8}, {20, 3, 3, "17-20 of 20", 4}, {3, 1, 1, "1-3 of 3", 3}};
     OxEzPropertiesPage* page = addPage();
     for (const auto& c : cases) {
@@ -207,21 +207,19 @@ protected:
     void press()
     {
         pressGlobal = handle->mapToGlobal(QPoint(5, 5));
-        QMouseEvent event(QEvent::MouseButtonPress, QPoint(5, 5), pressGlobal, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, QPoint(5, 5), pressGlobal, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(handle, &event);
     }
     void moveBy(const QPoint& offset)
     {
         const QPoint global = pressGlobal + offset;
-        QMouseEvent event(QEvent::MouseMove, handle->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseMove, handle->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(handle, &event);
     }
     void release()
     {
-        QMouseEvent event(QEvent::MouseButtonRelease, QPoint(5, 5), handle->mapToGlobal(QPoint(5, 5)),
-                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonRelease, QPoint(5, 5), handle->mapToGlobal(QPoint(5, 5)), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(handle, &event);
     }
     float value(int index) const { return morphValue(figure, morphNames[index])->getValue(); }

@@ -17,8 +17,7 @@ protected:
     void SetUp() override
     {
         OxEzPropertyListWgt::setSharedLabelWidth(100);
-        const QStringList labels{QStringLiteral("Nose"), QStringLiteral("A much longer morph label"),
-                                 QStringLiteral("Ear")};
+        const QStringList labels{QStringLiteral("Nose"), QStringLiteral("A much longer morph label"), QStringLiteral("Ear")};
         for (const QString& label : labels) {
             auto property = std::make_unique<OxFloatProperty>(label);
             property->setLabel(label);

@@ -220,9 +220,10 @@ TEST_F(ThumbnailTest, WithoutAMainWindowEachControlIsReportedAndSkipped)
     grid->scheduleMakeImages();
     for (int tick = 0; tick < 20; ++tick)
         QCoreApplication::processEvents();
-    const QStringList warnings = catcher.warnings().filter(QStringLiteral(
-        "oxezimagerenderhandler.cpp(")).filter(QStringLiteral(
-        "): Interface unavailable in OxEzPropertiesPage::makeImageTimeout(), cannot generate image."));
+    const QStringList warnings =
+        catcher.warnings()
+            .filter(QStringLiteral("oxezimagerenderhandler.cpp("))
+            .filter(QStringLiteral("): Interface unavailable in OxEzPropertiesPage::makeImageTimeout(), cannot generate image."));
     EXPECT_EQ(warnings.size(), grid->getControls().size());
     EXPECT_FALSE(grid->getControls().first()->hasImage());
 }

@@ -97,8 +97,8 @@ protected:
     // Picks the morph set at `path` in the group model.
     void choose(const QString& path)
     {
-        const QModelIndexList found = body->getGroupModel()->match(
-            body->getGroupModel()->index(0, 0), Qt::UserRole + 1, path, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found = body->getGroupModel()->match(body->getGroupModel()->index(0, 0), Qt::UserRole + 1, path, 1,
+                                                                   Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(found.size(), 1) << path.toStdString();
         body->viewActivated(found.first());
     }
@@ -114,8 +114,7 @@ TEST_F(ShapePaneTest, OffersTheGroupsThatHoldVisibleFloats)
     EXPECT_EQ(body->objectName(), QStringLiteral("ShapeProperties"));
     oxScene->setPrimarySelection(node);
     waitForRebuild();
-    EXPECT_EQ(describe(body->getGroupModel()->invisibleRootItem()),
-              QStringLiteral("Transform Morphs(Head Body) Shapes(A B)"));
+    EXPECT_EQ(describe(body->getGroupModel()->invisibleRootItem()), QStringLiteral("Transform Morphs(Head Body) Shapes(A B)"));
 }
 
 TEST_F(ShapePaneTest, SelectionBurstsRebuildOnceAndNotDuringALoad)

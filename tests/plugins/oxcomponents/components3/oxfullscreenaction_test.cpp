@@ -8,8 +8,8 @@
 #include "oxmainwindowtest.h"
 
 #include <QTest>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -45,8 +45,7 @@ TEST(FullScreenActionTest, FactoryMakesTheActionOnlyWithoutArguments)
     EXPECT_EQ(factory.newInstanceFrom(QStringLiteral("anything")), nullptr);
 }
 
-class FullScreenWindowTest : public oxtest::MainWindowTest {
-};
+class FullScreenWindowTest : public oxtest::MainWindowTest {};
 
 TEST_F(FullScreenWindowTest, TogglesTheMainWindowsFullScreenMode)
 {

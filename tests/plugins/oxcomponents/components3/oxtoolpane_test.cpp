@@ -166,7 +166,8 @@ TEST_F(ToolPaneTest, NoActiveToolIsReportedAndTheLastToolStaysShown)
         oxtest::WarningCatcher catcher;
         viewports->setActiveTool(nullptr);
         emit a->rebuildMenu();
-        const QStringList warnings = catcher.warnings().filter(QRegularExpression(QStringLiteral("^oxtoolpane\\.cpp\\(\\d+\\): No active tool")));
+        const QStringList warnings =
+            catcher.warnings().filter(QRegularExpression(QStringLiteral("^oxtoolpane\\.cpp\\(\\d+\\): No active tool")));
         EXPECT_EQ(warnings.size(), 2) << catcher.warnings().join(QLatin1Char('\n')).toStdString();
     }
     EXPECT_EQ(label(), QStringLiteral("Tool A"));
@@ -181,7 +182,8 @@ TEST(ToolPaneWithoutWindowTest, NoViewportManagerIsReported)
     OxToolPane pane;
     pane.refresh();
     pane.rebuildMenu();
-    const QStringList warnings = catcher.warnings().filter(QRegularExpression(QStringLiteral("^oxtoolpane\\.cpp\\(\\d+\\): No viewport manager")));
+    const QStringList warnings =
+        catcher.warnings().filter(QRegularExpression(QStringLiteral("^oxtoolpane\\.cpp\\(\\d+\\): No viewport manager")));
     EXPECT_EQ(warnings.size(), 3) << catcher.warnings().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(pane.getOptionsMenu(), nullptr);
 }

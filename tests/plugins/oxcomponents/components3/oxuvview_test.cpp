@@ -294,8 +294,8 @@ TEST(UVSetTest, UnusableUVDataGivesNoFacets)
         int values;
         size_t facets;
     };
-    const Case cases[] = {{"integer map", OxMap::IntMap, 9, 0}, {"empty map", OxMap::Pnt2Map, 0, 0},
-                          {"short map", OxMap::Pnt2Map, 5, 1}};
+    const Case cases[] = {
+        {"integer map", OxMap::IntMap, 9, 0}, {"empty map", OxMap::Pnt2Map, 0, 0}, {"short map", OxMap::Pnt2Map, 5, 1}};
     for (const Case& c : cases) {
         OxTSharedPointer<OxPolyMesh> mesh(makePlaneMesh());
         auto* uvs = new OxMap(c.type);

@@ -78,23 +78,22 @@ TEST_P(OxPz3BadBinaryMorphTest, GivesAnErrorAndNoDeltas)
 
 const QByteArray good = binaryMorph({1, 2});
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OxPz3BadBinaryMorphTest,
-    ::testing::Values(BadBinaryMorph{"empty", QByteArray(), true},
-                      BadBinaryMorph{"short header", good.left(10), true},
-                      BadBinaryMorph{"wrong magic", QByteArray("PZMX") + good.mid(4), true},
-                      BadBinaryMorph{"count beyond the file", patched(good, 16, 1000000), true},
-                      BadBinaryMorph{"negative count", patched(good, 16, -1), true},
-                      BadBinaryMorph{"table cut short", good.left(30), true},
-                      BadBinaryMorph{"offset beyond the file", patched(good, 35, 1 << 30), false},
-                      BadBinaryMorph{"offset inside the header", patched(good, 35, 2), false},
-                      BadBinaryMorph{"delta count beyond the file", patched(good, 39, 1 << 28), false},
-                      BadBinaryMorph{"deltas cut short", good.left(good.size() - 3), false}),
-    [](const ::testing::TestParamInfo<BadBinaryMorph>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Table, OxPz3BadBinaryMorphTest,
+                         ::testing::Values(BadBinaryMorph{"empty", QByteArray(), true},
+                                           BadBinaryMorph{"short header", good.left(10), true},
+                                           BadBinaryMorph{"wrong magic", QByteArray("PZMX") + good.mid(4), true},
+                                           BadBinaryMorph{"count beyond the file", patched(good, 16, 1000000), true},
+                                           BadBinaryMorph{"negative count", patched(good, 16, -1), true},
+                                           BadBinaryMorph{"table cut short", good.left(30), true},
+                                           BadBinaryMorph{"offset beyond the file", patched(good, 35, 1 << 30), false},
+                                           BadBinaryMorph{"offset inside the header", patched(good, 35, 2), false},
+                                           BadBinaryMorph{"delta count beyond the file", patched(good, 39, 1 << 28), false},
+                                           BadBinaryMorph{"deltas cut short", good.left(good.size() - 3), false}),
+                         [](const ::testing::TestParamInfo<BadBinaryMorph>& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST(OxPz3BinMorphFileTest, LeavesOutDeltasOutsideTheVertexCount)
 {

@@ -6,24 +6,24 @@
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
+#include "oxobject.h"
 #include "oxposerbendparam.h"
-#include "oxpropertykey.h"
 #include "oxposerjoint.h"
 #include "oxposersmoothscale.h"
 #include "oxposertwistparam.h"
 #include "oxpropertygrouptree.h"
+#include "oxpropertykey.h"
+#include "oxpz3testfiles.h"
+#include "oxquestions.h"
+#include "oxscene.h"
 #include "oxscenekeys.h"
+#include "oxskeleton.h"
+#include "oxundostack.h"
+#include "oxvertexmesh.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenmodifier.h"
 #include "oxwarpenzone.h"
-#include "oxobject.h"
-#include "oxvertexmesh.h"
-#include "oxquestions.h"
-#include "oxscene.h"
-#include "oxskeleton.h"
-#include "oxundostack.h"
-#include "oxpz3testfiles.h"
 
 #include <QDataStream>
 #include <gtest/gtest.h>
@@ -46,8 +46,8 @@ QByteArray poseFile()
         text += QByteArray("actor ") + actors[actor] + "\n{\nchannels\n{\n";
         for (int axis = 0; axis < 3; ++axis) {
             const QByteArray letter(1, "XYZ"[axis]);
-            text += "rotate" + letter + " " + letter.toLower() + "rot\n{\nkeys\n{\nstatic 0\nk 0 "
-                    + QByteArray::number(poseAngle(actor, axis)) + "\n}\n}\n";
+            text += "rotate" + letter + " " + letter.toLower() + "rot\n{\nkeys\n{\nstatic 0\nk 0 " +
+                    QByteArray::number(poseAngle(actor, axis)) + "\n}\n}\n";
         }
         text += "}\n}\n";
     }
@@ -281,8 +281,7 @@ TEST_F(OxPz3ChannelsTest, MorphsAndLinksImportAndTheDriverMovesTheMorph)
 
     // Smile driving Dial would close a loop: refused with a note.
     EXPECT_EQ(dial->getNumControllers(), 0);
-    EXPECT_TRUE(log.contains(QStringLiteral("Attempted to create circular ERC: Chest:Dial => head:Smile")))
-        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Attempted to create circular ERC: Chest:Dial => head:Smile"))) << log.toStdString();
 }
 
 TEST_F(OxPz3ChannelsTest, ALinkToAChannelNeverDeclaredLeavesNoController)
@@ -399,8 +398,8 @@ center 1 2 3
 TEST_F(OxPz3ChannelsTest, SphereMatricesAtTheEndOfTheFileStopThere)
 {
     const QString path = m_folder.write(QStringLiteral("Runtime/Libraries/Character/Cut.cr2"),
-                                        figureWith("actor lArm:1\n{\nchannels\n{\ntwistX t\n{\n").chopped(2)
-                                            + "sphereMatsRaw\n1 0 0 0\n0 1 0 0\n");
+                                        figureWith("actor lArm:1\n{\nchannels\n{\ntwistX t\n{\n").chopped(2) +
+                                            "sphereMatsRaw\n1 0 0 0\n0 1 0 0\n");
     oxpz3test::importFile(m_importer, path);
     m_figure = oxScene->getSkeleton(0);
     ASSERT_TRUE(m_figure);

@@ -62,10 +62,10 @@ TEST_F(OxPz3FigureTest, ClothingConformsToTheSelectedFigure)
         bool conforms;
     };
     const Case cases[] = {
-        {"Runtime/Libraries/Clothing/Shirt.cr2", "0", true},      // conforming by its library
-        {"Runtime/Libraries/Character/Twin.cr2", "0", false},     // a character does not
-        {"Runtime/Libraries/Character/Robe.cr2", "1", true},      // unless the file says so
-        {"Runtime/Libraries/Scenes/Robe.pz3", "1", false},        // only figure files conform
+        {"Runtime/Libraries/Clothing/Shirt.cr2", "0", true},  // conforming by its library
+        {"Runtime/Libraries/Character/Twin.cr2", "0", false}, // a character does not
+        {"Runtime/Libraries/Character/Robe.cr2", "1", true},  // unless the file says so
+        {"Runtime/Libraries/Scenes/Robe.pz3", "1", false},    // only figure files conform
     };
     for (const Case& c : cases) {
         const int before = oxScene->getNumSkeletons();
@@ -78,19 +78,18 @@ TEST_F(OxPz3FigureTest, ClothingConformsToTheSelectedFigure)
 
 TEST_F(OxPz3FigureTest, WeldsJoinTwoBones)
 {
-    ASSERT_EQ(import(QStringLiteral("Runtime/a.cr2"),
-                     figureWith("weld head:1\nbox\nweld lArm:1\nchest:1\nweld rArm:1\nBODY:1\n")),
-              0u);
+    ASSERT_EQ(
+        import(QStringLiteral("Runtime/a.cr2"), figureWith("weld head:1\nbox\nweld lArm:1\nchest:1\nweld rArm:1\nBODY:1\n")), 0u);
     OxSkeleton* figure = oxScene->getSkeleton(0);
     ASSERT_EQ(figure->getNumWelds(), 1) << "a prop or the figure itself makes no weld";
 }
 
 TEST_F(OxPz3FigureTest, AGoalIsMarkedAndUnkeyed)
 {
-    const QByteArray text = oxpz3test::figureCr2()
-                            + "actor rArm:1\n{\nchannels\n{\ntranslateX xtran\n{\nkeys\n{\nk 0 1\nk 5 2\n}\n}\n}\n}\n"
-                              "figure\n{\nroot BODY:1\ninkyChain\n{\naddLink hip:1\n}\ninkyChain A\n{\ngoal rArm:1\n}\n"
-                              "inkyChain B\n{\naddLink chest:1\n}\n}\n";
+    const QByteArray text = oxpz3test::figureCr2() +
+                            "actor rArm:1\n{\nchannels\n{\ntranslateX xtran\n{\nkeys\n{\nk 0 1\nk 5 2\n}\n}\n}\n}\n"
+                            "figure\n{\nroot BODY:1\ninkyChain\n{\naddLink hip:1\n}\ninkyChain A\n{\ngoal rArm:1\n}\n"
+                            "inkyChain B\n{\naddLink chest:1\n}\n}\n";
     ASSERT_EQ(import(QStringLiteral("Runtime/a.cr2"), text), 0u);
     OxSkeleton* figure = oxScene->getSkeleton(0);
     OxBone* arm = figure->findBone(QStringLiteral("rArm"));

@@ -1,16 +1,16 @@
 #include "oxpz3importer.h"
 
 #include "oxapp.h"
+#include "oxbone.h"
 #include "oxenumproperty.h"
 #include "oxgeomsourcefiledata.h"
 #include "oxmaterial.h"
 #include "oxobject.h"
 #include "oxpolyshape.h"
+#include "oxpz3testfiles.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
-#include "oxbone.h"
 #include "oxundostack.h"
-#include "oxpz3testfiles.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ protected:
 TEST_F(OxPz3GeometryTest, PropsNamingOneFileShareOneReadAndItsMap)
 {
     ASSERT_EQ(readFile("Runtime/Props/two.pp2", "prop a\n{\nobjFileGeom 0 0 :Runtime:Geometries:props:ball.obj\n}\n"
-                                                 "prop b\n{\nobjFileGeom 0 0 Runtime\\Geometries\\props\\ball\n}\n"),
+                                                "prop b\n{\nobjFileGeom 0 0 Runtime\\Geometries\\props\\ball\n}\n"),
               0u);
     OxPolyShape* a = shapeOf(node("a"));
     OxPolyShape* b = shapeOf(node("b"));
@@ -72,7 +72,7 @@ TEST_F(OxPz3GeometryTest, EmbeddedGeometryEndsAtItsBrace)
 {
     // The error's line number counts the embedded lines.
     ASSERT_EQ(readFile("Runtime/Props/e.pp2", "prop e\n{\ngeomCustom\n{\nnumbVerts 3\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
-                                               "f 1 2 3\n}\nname Embedded\ncastsShadow\n}\n"),
+                                              "f 1 2 3\n}\nname Embedded\ncastsShadow\n}\n"),
               OxPZ3Importer::ReadFailed);
     EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("on line 12 in ")));
     OxPolyShape* shape = shapeOf(node("e"));
@@ -84,10 +84,9 @@ TEST_F(OxPz3GeometryTest, EmbeddedGeometryEndsAtItsBrace)
 TEST_F(OxPz3GeometryTest, GroupShapesNeedTheFigureGeometryAndAKnownGroup)
 {
     m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
-    ASSERT_EQ(readFile("Runtime/Libraries/Character/G.cr2",
-                       "actor early:1\n{\ngeomHandlerGeom 13 hip\n}\n"
-                       "figureResFile :Runtime:Geometries:test:fig.obj\n"
-                       "actor hip:1\n{\ngeomHandlerGeom 13 nothing\n}\n"),
+    ASSERT_EQ(readFile("Runtime/Libraries/Character/G.cr2", "actor early:1\n{\ngeomHandlerGeom 13 hip\n}\n"
+                                                            "figureResFile :Runtime:Geometries:test:fig.obj\n"
+                                                            "actor hip:1\n{\ngeomHandlerGeom 13 nothing\n}\n"),
               0u);
     OxSkeleton* figure = oxScene->getSkeleton(0);
     OxBone* early = figure->findBone(QStringLiteral("early"));
@@ -100,9 +99,10 @@ TEST_F(OxPz3GeometryTest, GroupShapesNeedTheFigureGeometryAndAKnownGroup)
 
 TEST_F(OxPz3GeometryTest, AlternateGeometryBecomesTheCurrentShape)
 {
-    ASSERT_EQ(readFile("Runtime/Props/alt.pp2", "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:props:ball.obj\n"
-                                                 "alternateGeom one\n{\nname Round\nobjFile 1 :Runtime:Geometries:props:ball.obj\n}\n"
-                                                 "hidden 1\n}\n"),
+    ASSERT_EQ(readFile("Runtime/Props/alt.pp2",
+                       "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:props:ball.obj\n"
+                       "alternateGeom one\n{\nname Round\nobjFile 1 :Runtime:Geometries:props:ball.obj\n}\n"
+                       "hidden 1\n}\n"),
               0u);
     OxObject* object = node("box")->getObject();
     ASSERT_EQ(object->getNumShapes(), 2);
@@ -113,9 +113,9 @@ TEST_F(OxPz3GeometryTest, AlternateGeometryBecomesTheCurrentShape)
 
 TEST_F(OxPz3GeometryTest, DeformersOnlyRecordTheirGeometryFile)
 {
-    ASSERT_EQ(readFile("Runtime/Props/d.pp2",
-                       "magnetDeformerProp mag\n{\nobjFileGeom 0 0 :Runtime:Geometries:props:ball.obj\n}\n"),
-              0u);
+    ASSERT_EQ(
+        readFile("Runtime/Props/d.pp2", "magnetDeformerProp mag\n{\nobjFileGeom 0 0 :Runtime:Geometries:props:ball.obj\n}\n"),
+        0u);
     OxNode* magnet = node("mag");
     ASSERT_TRUE(magnet);
     EXPECT_TRUE(magnet->inherits("OxWarpen"));

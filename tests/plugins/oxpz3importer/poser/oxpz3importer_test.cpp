@@ -6,12 +6,12 @@
 #include "oxmaterial.h"
 #include "oxobject.h"
 #include "oxpolyshape.h"
+#include "oxpz3testfiles.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxsourcefiledata.h"
 #include "oxundostack.h"
-#include "oxpz3testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ protected:
         ASSERT_TRUE(m_figure);
         EXPECT_EQ(m_figure->getName(), QStringLiteral("fig_14"));
         EXPECT_EQ(m_figure->getLabel(), QStringLiteral("Walker"));
-        const char* const parents[][2] = {{"hip", nullptr},   {"abdomen", "hip"}, {"chest", "abdomen"},
-                                          {"head", "chest"},  {"lArm", "chest"},  {"rArm", "chest"}};
+        const char* const parents[][2] = {{"hip", nullptr},  {"abdomen", "hip"}, {"chest", "abdomen"},
+                                          {"head", "chest"}, {"lArm", "chest"},  {"rArm", "chest"}};
         for (const auto& pair : parents) {
             OxBone* part = bone(pair[0]);
             ASSERT_TRUE(part) << pair[0];
@@ -132,7 +132,8 @@ TEST_F(OxPz3ImporterTest, EmptiesItsCollectionsOnEveryRead)
     EXPECT_EQ(ball->getNodeParent(), oxScene->findNode(QStringLiteral("box")));
     ball->getNodeParent()->removeNodeChild(ball);
 
-    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/two.pp2"), "prop cone\n{\n}\n")), 0u);
+    ASSERT_EQ(oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/two.pp2"), "prop cone\n{\n}\n")),
+              0u);
     EXPECT_FALSE(ball->getNodeParent());
 }
 

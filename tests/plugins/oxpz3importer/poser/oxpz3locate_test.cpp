@@ -29,8 +29,7 @@ protected:
         OxQuestions::reset();
         oxScene->clear();
         oxUndoStack->clear();
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/box.obj"),
-                       "v 0 0 0\nv 1 0 0\nv 1 1 0\nusemtl Wood\nf 1 2 3\n");
+        m_folder.write(QStringLiteral("Runtime/Geometries/test/box.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nusemtl Wood\nf 1 2 3\n");
         QImage image(2, 2, QImage::Format_RGB32);
         image.fill(Qt::green);
         image.save(m_elsewhere.write(QStringLiteral("moss.jpg"), QByteArray()));
@@ -46,8 +45,8 @@ protected:
 
     unsigned importProp(const QByteArray& materialLines, const char* geometry = "box.obj")
     {
-        const QByteArray text = "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:test:" + QByteArray(geometry)
-                                + "\nmaterial Wood\n{\n" + materialLines + "}\n}\n";
+        const QByteArray text = "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:test:" + QByteArray(geometry) +
+                                "\nmaterial Wood\n{\n" + materialLines + "}\n}\n";
         return oxpz3test::importFile(m_importer, m_folder.write(QStringLiteral("Runtime/Props/box.pp2"), text));
     }
 
@@ -76,7 +75,8 @@ TEST_F(OxPz3LocateTest, ALocatedTextureTeachesItsFolderToTheRestOfTheRead)
     EXPECT_EQ(wood()->getBumpMap()->getFilename(), m_elsewhere.path() + QStringLiteral("/bark.jpg"));
     const QStringList asked = OxQuestions::askedQuestions();
     ASSERT_EQ(asked.size(), 2);
-    EXPECT_TRUE(asked.at(0).startsWith(QStringLiteral("Unable to locate file: Cannot find a file for \"/Runtime/Textures/gone/moss.jpg\"")))
+    EXPECT_TRUE(asked.at(0).startsWith(
+        QStringLiteral("Unable to locate file: Cannot find a file for \"/Runtime/Textures/gone/moss.jpg\"")))
         << asked.at(0).toStdString();
 }
 

@@ -2,11 +2,11 @@
 
 #include "oxbone.h"
 #include "oxobject.h"
+#include "oxpz3testfiles.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxundostack.h"
-#include "oxpz3testfiles.h"
 
 #include <QFileInfo>
 
@@ -90,7 +90,8 @@ TEST_P(OxPz3BadInputTest, ReportsTheProblemWithItsPlace)
     EXPECT_EQ(readProp(c.text), c.code);
     const QString log = oxpz3test::takeLog();
     if (*c.message) {
-        const QString expected = QStringLiteral("%1 on line %2 in %3").arg(QString::fromLatin1(c.message)).arg(c.line).arg(m_path);
+        const QString expected =
+            QStringLiteral("%1 on line %2 in %3").arg(QString::fromLatin1(c.message)).arg(c.line).arg(m_path);
         EXPECT_TRUE(log.contains(expected)) << "expected: " << expected.toStdString() << "\nlog: " << log.toStdString();
     } else {
         EXPECT_FALSE(log.contains(QStringLiteral(" on line "))) << log.toStdString();
@@ -115,8 +116,7 @@ TEST_F(OxPz3ParserTest, ATruncatedCompressedFileFailsAndKeepsWhatCameBefore)
 TEST_F(OxPz3ParserTest, AFileIncludingItselfStopsAtTheIncludeLimit)
 {
     m_folder.write(QStringLiteral("Runtime/Props/b.pp2"), "readScript :Runtime:Props:a.pp2\n");
-    EXPECT_EQ(readProp("prop box\n{\n}\nreadScript :Runtime:Props:b.pp2\n", "Runtime/Props/a.pp2"),
-              OxPZ3Importer::ReadFailed);
+    EXPECT_EQ(readProp("prop box\n{\n}\nreadScript :Runtime:Props:b.pp2\n", "Runtime/Props/a.pp2"), OxPZ3Importer::ReadFailed);
     EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("Scripts are included more than 32 levels deep")));
     EXPECT_TRUE(node("box"));
 }

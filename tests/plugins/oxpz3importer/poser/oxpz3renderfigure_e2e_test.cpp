@@ -11,10 +11,10 @@ namespace {
 TEST(OxPz3RenderFigureExample, ImportsTheSampleFigureAndRendersIt)
 {
     QTemporaryDir folder;
-    const oxtest::ProcessResult result = oxtest::runProgram(
-        oxtest::stageFolder() + QStringLiteral("/bin/Nuvora"),
-        {QStringLiteral("--headless"), QStringLiteral(NUVORA_SOURCE_DIR "/examples/render-figure.kya")},
-        {QStringLiteral("NUVORA_APPDATA=") + folder.filePath(QStringLiteral("appdata"))}, folder.path());
+    const oxtest::ProcessResult result =
+        oxtest::runProgram(oxtest::stageFolder() + QStringLiteral("/bin/Nuvora"),
+                           {QStringLiteral("--headless"), QStringLiteral(NUVORA_SOURCE_DIR "/examples/render-figure.kya")},
+                           {QStringLiteral("NUVORA_APPDATA=") + folder.filePath(QStringLiteral("appdata"))}, folder.path());
     ASSERT_EQ(result.exitCode, 0) << result.output.toStdString() << result.error.toStdString();
     EXPECT_TRUE(result.output.contains(QStringLiteral("Figures: 1 lights: 2 cameras: 1"))) << result.output.toStdString();
 

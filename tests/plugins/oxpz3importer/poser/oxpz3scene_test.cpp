@@ -69,7 +69,8 @@ QByteArray sceneText()
 		tMax 0.25
 		}
 	}
-)" + numberedFigure(2, "shirt.obj") + R"(actor BODY:2
+)" + numberedFigure(2, "shirt.obj") +
+           R"(actor BODY:2
 	{
 	conformingTarget BODY:1
 	}
@@ -344,8 +345,8 @@ TEST_F(OxPz3SceneTest, MovieAndMaterialEdgeCases)
     const MaterialCase materials[] = {{"NsExponent 250", 0.5f, 1.0f}, {"tMax -1", 0.5f, 1.0f}, {"tMax 0.25", 0.5f, 0.75f}};
     for (const MaterialCase& c : materials) {
         oxScene->clear();
-        const QByteArray text = "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:test:box.obj\nmaterial Wood\n{\n"
-                                + QByteArray(c.line) + "\n}\n}\n";
+        const QByteArray text =
+            "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:test:box.obj\nmaterial Wood\n{\n" + QByteArray(c.line) + "\n}\n}\n";
         ASSERT_EQ(importScene(text), OxPZ3Importer::ReadOk) << c.line;
         OxDefaultMaterial* wood = materialOf(oxScene->findNode(QStringLiteral("box")), "Wood");
         ASSERT_TRUE(wood) << c.line;

@@ -3,12 +3,12 @@
 #include "oxbone.h"
 #include "oxdefaultmaterial.h"
 #include "oxobject.h"
-#include "oxpz3importer.h"
 #include "oxpolyshape.h"
+#include "oxpz3importer.h"
+#include "oxpz3testfiles.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxundostack.h"
-#include "oxpz3testfiles.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +79,7 @@ TEST_F(OxPz3SceneItemTest, NewPropsGetLabelsNoPlainNodeOrFigureHas)
     oxScene->addNode(bone);
     OxPz3TestFolder folder;
     OxPZ3Importer importer;
-    ASSERT_EQ(oxpz3test::importFile(importer, folder.write(QStringLiteral("p.pp2"), "prop Ball\n{\n}\nprop Ball\n{\n}\n")),
-              0u);
+    ASSERT_EQ(oxpz3test::importFile(importer, folder.write(QStringLiteral("p.pp2"), "prop Ball\n{\n}\nprop Ball\n{\n}\n")), 0u);
     OxNode* ball = oxScene->findNode(QStringLiteral("Ball"));
     ASSERT_TRUE(ball);
     EXPECT_EQ(ball->getLabel(), QStringLiteral("Ball (3)"));

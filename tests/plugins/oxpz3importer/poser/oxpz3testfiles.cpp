@@ -40,13 +40,11 @@ QByteArray figureObj()
     // Two vertices per level, stacked: part n uses rows n and n + 1.
     const char* const parts[] = {"hip", "abdomen", "chest", "head", "lArm", "rArm"};
     for (int row = 0; row < 7; ++row)
-        obj += QByteArray("v 0 ") + QByteArray::number(0.1 * row) + " 0\nv 0.1 " + QByteArray::number(0.1 * row)
-               + " 0\n";
+        obj += QByteArray("v 0 ") + QByteArray::number(0.1 * row) + " 0\nv 0.1 " + QByteArray::number(0.1 * row) + " 0\n";
     for (int part = 0; part < 6; ++part) {
         const int a = part * 2 + 1;
-        obj += QByteArray("g ") + parts[part] + "\nusemtl " + (part < 3 ? "Shirt" : "Skin") + "\nf "
-               + QByteArray::number(a) + " " + QByteArray::number(a + 1) + " " + QByteArray::number(a + 3) + " "
-               + QByteArray::number(a + 2) + "\n";
+        obj += QByteArray("g ") + parts[part] + "\nusemtl " + (part < 3 ? "Shirt" : "Skin") + "\nf " + QByteArray::number(a) +
+               " " + QByteArray::number(a + 1) + " " + QByteArray::number(a + 3) + " " + QByteArray::number(a + 2) + "\n";
     }
     return obj;
 }
