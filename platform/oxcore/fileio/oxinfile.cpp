@@ -9,77 +9,166 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <limits>
 #include <new>
 #include <zlib.h>
 
-OxInFile::OxInFile(const QString& fileName) : m_fileName(fileName) {}
+OxInFile::OxInFile(const QString& fileName) : m_fileName(fileName), m_file(fileName) {}
 
 OxInFile::~OxInFile() = default;
 
 template <class T> T OxInFile::readLittleEndian()
 {
-    require(int(sizeof(T)));
-    T value = qFromLittleEndian<T>(m_data.constData() + m_pos);
-    m_pos += int(sizeof(T));
+    require(qint64(sizeof(T)));
+    fillBuffer(int(sizeof(T)));
+    T value = qFromLittleEndian<T>(m_buffer.constData() + m_bufferPos);
+    m_bufferPos += int(sizeof(T));
+    m_pos += qint64(sizeof(T));
     return value;
 }
 
-int OxInFile::limit() const
+qint64 OxInFile::limit() const
 {
-    return m_sections.isEmpty() ? m_data.size() : m_sections.last().end;
+    return m_sections.isEmpty() ? m_bodyLength : m_sections.last().end;
 }
 
-void OxInFile::require(int bytes) const
+void OxInFile::require(qint64 bytes) const
 {
     if (bytes < 0 || bytes > limit() - m_pos)
-        throw OxSceneFileError(QStringLiteral("unexpected end of data at byte %1").arg(m_pos));
+        throw OxSceneFileError(QStringLiteral("unexpected end of data at byte %1").arg(m_pos + OxSceneFileFormat::kHeaderSize));
+}
+
+// Within a section and the file, a block may still be larger than one array
+// can hold.
+void OxInFile::requireBlockFits(qint64 bytes) const
+{
+    if (bytes > std::numeric_limits<int>::max())
+        throw OxSceneFileError(
+            QStringLiteral("a block of %1 bytes at byte %2 is too large").arg(bytes).arg(m_pos + OxSceneFileFormat::kHeaderSize));
+}
+
+// Makes `bytes` (at most a chunk) of the body available in the buffer.
+void OxInFile::fillBuffer(int bytes)
+{
+    if (buffered() >= bytes)
+        return;
+    m_buffer.remove(0, m_bufferPos);
+    m_bufferPos = 0;
+    const int kept = m_buffer.size();
+    const int more = int(qMin<qint64>(OxSceneFileFormat::kChunkSize - kept, m_bodyLength - m_bodyRead));
+    m_buffer.resize(kept + more);
+    readFromFile(m_buffer.data() + kept, more);
+}
+
+// Every byte of the body passes through here once, in order, for the checksum.
+void OxInFile::readFromFile(char* destination, qint64 size)
+{
+    if (m_file.read(destination, size) != size)
+        throw OxSceneFileError(QStringLiteral("cannot read the file: %1").arg(m_file.errorString()));
+    m_crc = quint32(crc32_z(m_crc, reinterpret_cast<const Bytef*>(destination), size_t(size)));
+    m_bodyRead += size;
+}
+
+// Copies the next `size` bytes (already required) to `destination`; large
+// blocks are read straight into it.
+void OxInFile::readBlock(void* destination, qint64 size)
+{
+    auto* out = static_cast<char*>(destination);
+    const int fromBuffer = int(qMin<qint64>(buffered(), size));
+    memcpy(out, m_buffer.constData() + m_bufferPos, size_t(fromBuffer));
+    m_bufferPos += fromBuffer;
+    m_pos += fromBuffer;
+    const qint64 rest = size - fromBuffer;
+    if (rest == 0)
+        return;
+    if (rest >= OxSceneFileFormat::kChunkSize / 2) {
+        readFromFile(out + fromBuffer, rest);
+    } else {
+        fillBuffer(int(rest));
+        memcpy(out + fromBuffer, m_buffer.constData() + m_bufferPos, size_t(rest));
+        m_bufferPos += int(rest);
+    }
+    m_pos += rest;
+}
+
+void OxInFile::skip(qint64 size)
+{
+    while (size > 0) {
+        fillBuffer(int(qMin<qint64>(size, OxSceneFileFormat::kChunkSize)));
+        const int step = int(qMin<qint64>(buffered(), size));
+        m_bufferPos += step;
+        m_pos += step;
+        size -= step;
+    }
 }
 
 void OxInFile::readHeader()
 {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw OxSceneFileError(QStringLiteral("cannot open the file: %1").arg(file.errorString()));
-    m_data = file.readAll();
-    if (m_data.size() < OxSceneFileFormat::kHeaderSize ||
-        memcmp(m_data.constData(), OxSceneFileFormat::kMagic, sizeof(OxSceneFileFormat::kMagic)) != 0)
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw OxSceneFileError(QStringLiteral("cannot open the file: %1").arg(m_file.errorString()));
+    const QByteArray header = m_file.read(OxSceneFileFormat::kHeaderSize);
+    if (header.size() < OxSceneFileFormat::kHeaderSize ||
+        memcmp(header.constData(), OxSceneFileFormat::kMagic, sizeof(OxSceneFileFormat::kMagic)) != 0)
         throw OxSceneFileError(QStringLiteral("not a scene file"));
-    m_pos = sizeof(OxSceneFileFormat::kMagic);
-    m_version = readLittleEndian<quint32>();
+    const char* fields = header.constData() + sizeof(OxSceneFileFormat::kMagic);
+    m_version = qFromLittleEndian<quint32>(fields);
     if (m_version == 0 || m_version > OxSceneFileFormat::kVersion)
         throw OxSceneFileError(QStringLiteral("unsupported scene file version %1").arg(m_version));
-    const quint64 length = readLittleEndian<quint64>();
-    const quint32 checksum = readLittleEndian<quint32>();
-    if (length != quint64(m_data.size() - m_pos))
-        throw OxSceneFileError(QStringLiteral("the file is truncated or has extra data (%1 bytes expected, %2 found)")
-                                   .arg(length)
-                                   .arg(m_data.size() - m_pos));
-    const uLong actual = crc32_z(0, reinterpret_cast<const Bytef*>(m_data.constData() + m_pos), size_t(length));
-    if (actual != checksum)
+    const quint64 length = qFromLittleEndian<quint64>(fields + 4);
+    m_expectedCrc = qFromLittleEndian<quint32>(fields + 12);
+    const qint64 found = m_file.size() - OxSceneFileFormat::kHeaderSize;
+    if (length != quint64(found))
+        throw OxSceneFileError(
+            QStringLiteral("the file is truncated or has extra data (%1 bytes expected, %2 found)").arg(length).arg(found));
+    m_bodyLength = found;
+}
+
+void OxInFile::readRecords(OxBase* root)
+{
+    readObjectRecord([root](const QString& className) -> OxBase* {
+        if (className != root->className())
+            throw OxSceneFileError(QStringLiteral("the file holds a %1, not a %2").arg(className, root->className()));
+        return root;
+    });
+    while (m_pos < m_bodyLength)
+        readObjectRecord([this](const QString& className) { return createObject(className); });
+}
+
+// Reads what the parser did not, so that damage is reported as such even when
+// it first showed as nonsense in a record.
+void OxInFile::verifyChecksum()
+{
+    m_sections.clear();
+    skip(m_bodyLength - m_pos);
+    if (m_crc != m_expectedCrc)
         throw OxSceneFileError(QStringLiteral("the file is damaged (checksum mismatch)"));
+}
+
+void OxInFile::deliverPointers()
+{
+    for (const PendingPointer& pointer : qAsConst(m_pointers)) {
+        OxBase* target = nullptr;
+        if (pointer.target != 0) {
+            target = m_objects.value(pointer.target);
+            if (!target)
+                throw OxSceneFileError(QStringLiteral("a reference names the missing object %1").arg(pointer.target));
+        }
+        if (pointer.owner)
+            pointer.owner->setPointer(this, pointer.section, pointer.index, target);
+    }
 }
 
 bool OxInFile::load(OxBase* root)
 {
+    bool headerRead = false;
+    bool intact = false;
     try {
         readHeader();
-        readObjectRecord([root](const QString& className) -> OxBase* {
-            if (className != root->className())
-                throw OxSceneFileError(QStringLiteral("the file holds a %1, not a %2").arg(className, root->className()));
-            return root;
-        });
-        while (m_pos < m_data.size())
-            readObjectRecord([this](const QString& className) { return createObject(className); });
-        for (const PendingPointer& pointer : qAsConst(m_pointers)) {
-            OxBase* target = nullptr;
-            if (pointer.target != 0) {
-                target = m_objects.value(pointer.target);
-                if (!target)
-                    throw OxSceneFileError(QStringLiteral("a reference names the missing object %1").arg(pointer.target));
-            }
-            if (pointer.owner)
-                pointer.owner->setPointer(this, pointer.section, pointer.index, target);
-        }
+        headerRead = true;
+        readRecords(root);
+        verifyChecksum();
+        intact = true;
+        deliverPointers();
         for (const QPointer<OxBase>& object : qAsConst(m_loadOrder))
             if (object)
                 object->postLoadFile(this);
@@ -92,7 +181,15 @@ bool OxInFile::load(OxBase* root)
     } catch (const std::bad_alloc&) {
         m_error = QStringLiteral("out of memory");
     }
-    m_data.clear();
+    if (!m_error.isEmpty() && headerRead && !intact) {
+        try {
+            verifyChecksum();
+        } catch (const OxSceneFileError& error) {
+            m_error = error.message();
+        }
+    }
+    m_file.close();
+    m_buffer = QByteArray();
     releaseUnclaimed();
     if (m_error.isEmpty())
         return true;
@@ -141,7 +238,8 @@ OxBase* OxInFile::readObjectRecord(const std::function<OxBase*(const QString&)>&
     if (m_objectStack.size() >= OxSceneFileFormat::kMaxObjectDepth)
         throw OxSceneFileError(QStringLiteral("objects are nested too deeply"));
     if (readLittleEndian<quint8>() != OxSceneFileFormat::kObjectTag)
-        throw OxSceneFileError(QStringLiteral("object record expected at byte %1").arg(m_pos - 1));
+        throw OxSceneFileError(
+            QStringLiteral("object record expected at byte %1").arg(m_pos - 1 + OxSceneFileFormat::kHeaderSize));
     const QString className = readString();
     const quint32 id = readUInt();
     if (id == 0 || m_objects.contains(id))
@@ -156,10 +254,10 @@ OxBase* OxInFile::readObjectRecord(const std::function<OxBase*(const QString&)>&
         if (section == OxSceneFileFormat::kSectionListEnd)
             break;
         const quint32 length = readUInt();
-        require(int(qMin<quint32>(length, quint32(INT_MAX))));
-        m_sections.append({section, m_pos + int(length)});
+        require(length);
+        m_sections.append({section, m_pos + length});
         object->loadSection(this, section);
-        m_pos = m_sections.takeLast().end;
+        skip(m_sections.takeLast().end - m_pos);
     }
     m_objectStack.removeLast();
     if (const int code = object->finishLoad(this))
@@ -232,31 +330,53 @@ QString OxInFile::readString()
 QByteArray OxInFile::readByteArray()
 {
     const quint32 size = readUInt();
-    require(int(qMin<quint32>(size, quint32(INT_MAX))));
-    QByteArray bytes(m_data.constData() + m_pos, int(size));
-    m_pos += int(size);
+    require(size);
+    requireBlockFits(size);
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    readBlock(bytes.data(), size);
     return bytes;
+}
+
+int OxInFile::readArraySize(int expected)
+{
+    const quint32 count = readUInt();
+    if (expected >= 0 && count != quint32(expected))
+        throw OxSceneFileError(QStringLiteral("%1 values found where %2 belong").arg(count).arg(expected));
+    require(qint64(count) * 4);
+    requireBlockFits(qint64(count) * 4);
+    return int(count);
+}
+
+template <class T> void OxInFile::readValues(T* values, int count)
+{
+    static_assert(sizeof(T) == 4, "scene file arrays hold 32-bit values");
+    require(qint64(count) * 4);
+    readBlock(values, qint64(count) * 4);
+    if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
+        for (int i = 0; i < count; ++i) {
+            quint32 bits;
+            memcpy(&bits, values + i, 4);
+            bits = qFromLittleEndian(bits);
+            memcpy(values + i, &bits, 4);
+        }
+    }
 }
 
 template <class T> QVector<T> OxInFile::readArray(int expected)
 {
-    static_assert(sizeof(T) == 4, "scene file arrays hold 32-bit values");
-    const quint32 count = readUInt();
-    if (expected >= 0 && count != quint32(expected))
-        throw OxSceneFileError(QStringLiteral("%1 values found where %2 belong").arg(count).arg(expected));
-    require(int(qMin<quint64>(quint64(count) * 4, quint64(INT_MAX))));
-    QVector<T> values(static_cast<int>(count));
-    memcpy(values.data(), m_data.constData() + m_pos, size_t(count) * 4);
-    if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
-        for (T& value : values) {
-            quint32 bits;
-            memcpy(&bits, &value, 4);
-            bits = qFromLittleEndian(bits);
-            memcpy(&value, &bits, 4);
-        }
-    }
-    m_pos += int(count * 4);
+    QVector<T> values(readArraySize(expected));
+    readValues(values.data(), values.size());
     return values;
+}
+
+void OxInFile::readFloats(float* values, int count)
+{
+    readValues(values, count);
+}
+
+void OxInFile::readInts(int* values, int count)
+{
+    readValues(values, count);
 }
 
 QVector<float> OxInFile::readFloats(int expected)

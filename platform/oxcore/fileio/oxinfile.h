@@ -3,6 +3,7 @@
 #include "oxcore_export.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -11,11 +12,13 @@
 
 class OxBase;
 
-// Reads a scene file written by OxOutFile. The header, length and checksum are
-// checked before any object is made; every read is bounds-checked against its
-// section and throws OxSceneFileError on damaged data. Objects are created by
-// class name through the application's class factories; references are
-// delivered through setPointer once the whole file is read.
+// Reads a scene file written by OxOutFile in one streamed pass. The header and
+// length are checked before any object is made, the checksum once the last
+// record is read and before any reference is delivered; every read is
+// bounds-checked against its section and throws OxSceneFileError on damaged
+// data. Objects are created by class name through the application's class
+// factories; references are delivered through setPointer once the whole file
+// is read and found intact.
 class OXCORE_EXPORT OxInFile {
 public:
     explicit OxInFile(const QString& fileName);
@@ -56,6 +59,11 @@ public:
     // must equal `expected` when that is not negative.
     QVector<float> readFloats(int expected = -1);
     QVector<int> readInts(int expected = -1);
+    // The same for arrays read straight into their own storage: the count
+    // (checked as above and against the section), then that many values.
+    int readArraySize(int expected = -1);
+    void readFloats(float* values, int count);
+    void readInts(int* values, int count);
     // Reads an embedded object. When `existing` is of the stored class the
     // data is loaded into it; otherwise a new object is made and returned.
     OxBase* readObject(OxBase* existing = nullptr);
@@ -69,21 +77,38 @@ private:
     };
     struct OpenSection {
         short id;
-        int end;
+        qint64 end;
     };
     void readHeader();
+    void readRecords(OxBase* root);
+    void verifyChecksum();
+    void deliverPointers();
     void releaseUnclaimed();
     OxBase* readObjectRecord(const std::function<OxBase*(const QString&)>& provide);
     OxBase* createObject(const QString& className);
-    void require(int bytes) const;
-    int limit() const;
+    void require(qint64 bytes) const;
+    void requireBlockFits(qint64 bytes) const;
+    qint64 limit() const;
+    int buffered() const { return m_buffer.size() - m_bufferPos; }
+    void fillBuffer(int bytes);
+    void readFromFile(char* destination, qint64 size);
+    void readBlock(void* destination, qint64 size);
+    void skip(qint64 size);
     template <class T> T readLittleEndian();
     template <class T> QVector<T> readArray(int expected);
+    template <class T> void readValues(T* values, int count);
 
     QString m_fileName;
     QString m_error;
-    QByteArray m_data;
-    int m_pos = 0;
+    QFile m_file;
+    // Read ahead of the parser: holds the body from m_pos - m_bufferPos on.
+    QByteArray m_buffer;
+    int m_bufferPos = 0;
+    qint64 m_pos = 0;
+    qint64 m_bodyLength = 0;
+    qint64 m_bodyRead = 0;
+    quint32 m_crc = 0;
+    quint32 m_expectedCrc = 0;
     quint32 m_version = 0;
     QVector<OpenSection> m_sections;
     QVector<OxBase*> m_objectStack;

@@ -5,8 +5,27 @@
 
 #include <QSaveFile>
 #include <QtEndian>
+#include <limits>
 #include <new>
 #include <zlib.h>
+
+namespace {
+
+// Unwinds a save from the write that failed; getError() says why.
+struct SaveFailed {};
+
+quint32 crcOf(const void* data, qint64 size, quint32 crc = 0)
+{
+    return quint32(crc32_z(crc, static_cast<const Bytef*>(data), size_t(size)));
+}
+
+template <class T> QByteArray littleEndianBytes(T value)
+{
+    const T le = qToLittleEndian(value);
+    return QByteArray(reinterpret_cast<const char*>(&le), sizeof(le));
+}
+
+} // namespace
 
 OxOutFile::OxOutFile(const QString& fileName) : m_fileName(fileName) {}
 
@@ -18,56 +37,137 @@ template <class T> void OxOutFile::writeLittleEndian(T value)
     writeRaw(&le, sizeof(T));
 }
 
-void OxOutFile::writeRaw(const void* data, int size)
+void OxOutFile::fail(const QString& message)
 {
-    m_body.append(static_cast<const char*>(data), size);
+    m_error = message;
+    throw SaveFailed();
 }
 
 bool OxOutFile::save(OxBase* root)
 {
-    m_body.clear();
+    m_error.clear();
     m_ids.clear();
     m_written.clear();
     m_referenced.clear();
+    m_openSections.clear();
+    m_latePatches.clear();
+    m_buffer.clear();
+    m_flushed = 0;
+    m_crc = 0;
+    m_file = std::make_unique<QSaveFile>(m_fileName);
     try {
-        writeObject(root);
-        // Referenced objects may reference more; each is written once.
-        for (int i = 0; i < m_referenced.size(); ++i) {
-            OxBase* object = m_referenced.at(i);
-            if (!m_written.value(object))
-                writeObject(object);
-        }
+        // Our own chunks are the buffering; each write reaches the disk whole
+        // or reports why not.
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            fail(QStringLiteral("Cannot write %1: %2").arg(m_fileName, m_file->errorString()));
+        writeToDisk(QByteArray(OxSceneFileFormat::kHeaderSize, '\0').constData(), OxSceneFileFormat::kHeaderSize);
+        m_buffer.reserve(OxSceneFileFormat::kChunkSize);
+        writeObjects(root);
+        if (!m_openSections.isEmpty())
+            fail(QStringLiteral("A section was left open while saving %1").arg(m_fileName));
+        finishFile();
+        if (!m_file->commit())
+            fail(QStringLiteral("Cannot write %1: %2").arg(m_fileName, m_file->errorString()));
+    } catch (const SaveFailed&) {
     } catch (const std::bad_alloc&) {
-        m_body.clear();
         m_error = QStringLiteral("Not enough memory to save %1").arg(m_fileName);
-        return false;
     }
-    if (!m_openSections.isEmpty()) {
-        m_error = QStringLiteral("A section was left open while saving %1").arg(m_fileName);
-        return false;
-    }
-    QByteArray header(OxSceneFileFormat::kMagic, sizeof(OxSceneFileFormat::kMagic));
-    auto append = [&header](auto value) {
-        auto le = qToLittleEndian(value);
-        header.append(reinterpret_cast<const char*>(&le), sizeof(le));
-    };
-    append(quint32(OxSceneFileFormat::kVersion));
-    append(quint64(m_body.size()));
-    append(quint32(crc32_z(0, reinterpret_cast<const Bytef*>(m_body.constData()), size_t(m_body.size()))));
+    if (!m_error.isEmpty())
+        m_file->cancelWriting();
+    m_file.reset();
+    m_buffer = QByteArray();
+    return m_error.isEmpty();
+}
 
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = QStringLiteral("Cannot write %1: %2").arg(m_fileName, file.errorString());
-        return false;
+void OxOutFile::writeObjects(OxBase* root)
+{
+    writeObject(root);
+    // Referenced objects may reference more; each is written once.
+    for (int i = 0; i < m_referenced.size(); ++i) {
+        OxBase* object = m_referenced.at(i);
+        if (!m_written.value(object))
+            writeObject(object);
     }
-    file.write(header);
-    file.write(m_body);
-    m_body.clear();
-    if (!file.commit()) {
-        m_error = QStringLiteral("Cannot write %1: %2").arg(m_fileName, file.errorString());
-        return false;
+}
+
+// Fills in what was not known while streaming: late section lengths, then the
+// header's body length and checksum.
+void OxOutFile::finishFile()
+{
+    flushBuffer();
+    const qint64 bodyLength = m_flushed;
+    for (const LatePatch& patch : qAsConst(m_latePatches))
+        writeAt(OxSceneFileFormat::kHeaderSize + patch.offset, littleEndianBytes(patch.value));
+    QByteArray header(OxSceneFileFormat::kMagic, sizeof(OxSceneFileFormat::kMagic));
+    header += littleEndianBytes(quint32(OxSceneFileFormat::kVersion));
+    header += littleEndianBytes(quint64(bodyLength));
+    header += littleEndianBytes(checksum(bodyLength));
+    writeAt(0, header);
+}
+
+// The running checksum saw zeros where the late lengths now stand. CRC-32 is
+// linear, so each length's share is added by shifting it past the bytes after it.
+quint32 OxOutFile::checksum(qint64 bodyLength) const
+{
+    const quint32 zeros = crcOf("\0\0\0\0", 4);
+    quint32 crc = m_crc;
+    for (const LatePatch& patch : m_latePatches) {
+        const quint32 le = qToLittleEndian(patch.value);
+        const quint32 change = crcOf(&le, 4) ^ zeros;
+        crc ^= quint32(crc32_combine(change, 0, z_off_t(bodyLength - patch.offset - 4)));
     }
-    return true;
+    return crc;
+}
+
+void OxOutFile::writeRaw(const void* data, qint64 size)
+{
+    if (m_buffer.size() + size > OxSceneFileFormat::kChunkSize) {
+        flushBuffer();
+        if (size >= OxSceneFileFormat::kChunkSize) {
+            // Large arrays go to the disk as they are, without a copy.
+            m_crc = crcOf(data, size, m_crc);
+            writeToDisk(static_cast<const char*>(data), size);
+            m_flushed += size;
+            return;
+        }
+    }
+    m_buffer.append(static_cast<const char*>(data), int(size));
+}
+
+void OxOutFile::flushBuffer()
+{
+    if (m_buffer.isEmpty())
+        return;
+    m_crc = crcOf(m_buffer.constData(), m_buffer.size(), m_crc);
+    writeToDisk(m_buffer.constData(), m_buffer.size());
+    m_flushed += m_buffer.size();
+    m_buffer.resize(0);
+}
+
+void OxOutFile::writeToDisk(const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 written = m_file->write(data + done, size - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    if (done == size)
+        return;
+    // A disk that fills up first takes part of a write without complaint; the
+    // next write gives the reason.
+    const QFileDevice::FileError error = m_file->error();
+    if (error == QFileDevice::ResourceError || error == QFileDevice::NoError)
+        fail(QStringLiteral("Not enough space to write %1").arg(m_fileName));
+    fail(QStringLiteral("Cannot write %1: %2").arg(m_fileName, m_file->errorString()));
+}
+
+void OxOutFile::writeAt(qint64 offset, const QByteArray& bytes)
+{
+    if (!m_file->seek(offset))
+        fail(QStringLiteral("Cannot write %1: %2").arg(m_fileName, m_file->errorString()));
+    writeToDisk(bytes.constData(), bytes.size());
 }
 
 quint32 OxOutFile::objectId(const OxBase* object)
@@ -85,7 +185,7 @@ quint32 OxOutFile::objectId(const OxBase* object)
 void OxOutFile::startSection(short id)
 {
     writeLittleEndian(qint16(id));
-    m_openSections.append(m_body.size());
+    m_openSections.append(bodyPosition());
     writeLittleEndian(quint32(0));
 }
 
@@ -93,9 +193,16 @@ void OxOutFile::endSection()
 {
     if (m_openSections.isEmpty())
         return;
-    const int lengthAt = m_openSections.takeLast();
-    const quint32 length = quint32(m_body.size() - lengthAt - 4);
-    qToLittleEndian(length, m_body.data() + lengthAt);
+    const qint64 lengthAt = m_openSections.takeLast();
+    const qint64 length = bodyPosition() - lengthAt - 4;
+    if (length > std::numeric_limits<quint32>::max())
+        fail(QStringLiteral("Cannot write %1: a section holds more than 4 GiB").arg(m_fileName));
+    // A length field is written whole, so it is either still in the buffer or
+    // already on the disk.
+    if (lengthAt >= m_flushed)
+        qToLittleEndian(quint32(length), m_buffer.data() + (lengthAt - m_flushed));
+    else
+        m_latePatches.append({lengthAt, quint32(length)});
 }
 
 void OxOutFile::writeBool(bool value)
@@ -140,14 +247,14 @@ void OxOutFile::writeString(const QString& value)
 void OxOutFile::writeByteArray(const QByteArray& value)
 {
     writeUInt(quint32(value.size()));
-    m_body.append(value);
+    writeRaw(value.constData(), value.size());
 }
 
 void OxOutFile::writeFloats(const float* values, int count)
 {
     writeUInt(quint32(count));
     if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        writeRaw(values, count * int(sizeof(float)));
+        writeRaw(values, qint64(count) * qint64(sizeof(float)));
         return;
     }
     for (int i = 0; i < count; ++i)
@@ -158,13 +265,12 @@ void OxOutFile::writeInts(const int* values, int count)
 {
     writeUInt(quint32(count));
     if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        writeRaw(values, count * int(sizeof(int)));
+        writeRaw(values, qint64(count) * qint64(sizeof(int)));
         return;
     }
     for (int i = 0; i < count; ++i)
         writeInt(values[i]);
 }
-
 void OxOutFile::writePointer(const OxBase* object, short index)
 {
     writeUInt(objectId(object));

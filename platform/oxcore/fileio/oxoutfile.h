@@ -6,13 +6,16 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 class OxBase;
+class QSaveFile;
 
 // Writes a scene file: the root object and every object reached from it, as
 // records of numbered sections (see OxSceneFileFormat). Objects embedded with
 // writeObject() are stored inside their owner; objects only referenced with
-// writePointer() get records of their own after the root's.
+// writePointer() get records of their own after the root's. The body streams
+// to disk in chunks with a running checksum; lengths are filled in behind it.
 class OXCORE_EXPORT OxOutFile {
 public:
     explicit OxOutFile(const QString& fileName);
@@ -21,7 +24,8 @@ public:
     OxOutFile& operator=(const OxOutFile&) = delete;
 
     // Writes the whole file through a QSaveFile: the old file stays untouched
-    // on failure. Returns false with getError() set.
+    // on failure (a full disk, a short write, a failed commit). Returns false
+    // with getError() set.
     bool save(OxBase* root);
     QString getError() const { return m_error; }
     QString getFileName() const { return m_fileName; }
@@ -56,14 +60,31 @@ public:
     void writePointerSection(short id, const OxBase* object, short index);
 
 private:
+    // A length field that had left the buffer when its section ended.
+    struct LatePatch {
+        qint64 offset;
+        quint32 value;
+    };
+    void writeObjects(OxBase* root);
+    void finishFile();
+    quint32 checksum(qint64 bodyLength) const;
     quint32 objectId(const OxBase* object);
-    void writeRaw(const void* data, int size);
+    qint64 bodyPosition() const { return m_flushed + m_buffer.size(); }
+    void writeRaw(const void* data, qint64 size);
+    void flushBuffer();
+    void writeToDisk(const char* data, qint64 size);
+    void writeAt(qint64 offset, const QByteArray& bytes);
+    [[noreturn]] void fail(const QString& message);
     template <class T> void writeLittleEndian(T value);
 
     QString m_fileName;
     QString m_error;
-    QByteArray m_body;
-    QVector<int> m_openSections;
+    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_buffer;
+    qint64 m_flushed = 0;
+    quint32 m_crc = 0;
+    QVector<LatePatch> m_latePatches;
+    QVector<qint64> m_openSections;
     QHash<const OxBase*, quint32> m_ids;
     QHash<const OxBase*, bool> m_written;
     QVector<OxBase*> m_referenced;

@@ -14,6 +14,9 @@ constexpr quint32 kVersion = 1;
 constexpr int kHeaderSize = 8 + 4 + 8 + 4;
 constexpr quint8 kObjectTag = 0x4F;
 constexpr qint16 kSectionListEnd = -1;
+// Files stream through a buffer of this size: large enough that the disk sees
+// few big transfers, small enough not to count in the memory a save or load needs.
+constexpr int kChunkSize = 1 << 20;
 // Crafted files must not recurse without bound through embedded objects.
 constexpr int kMaxObjectDepth = 200;
 } // namespace OxSceneFileFormat

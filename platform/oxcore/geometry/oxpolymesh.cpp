@@ -336,11 +336,11 @@ bool OxPolyMesh::loadSection(OxInFile* file, short id)
 {
     switch (id) {
     case SectionNormals: {
-        const QVector<float> values = file->readFloats();
-        if (values.size() % 3)
+        const int count = file->readArraySize();
+        if (count % 3)
             throw QStringLiteral("The normals of %1 are incomplete").arg(getName());
-        m_normals.resize(values.size() / 3);
-        memcpy(static_cast<void*>(m_normals.data()), values.constData(), size_t(values.size()) * sizeof(float));
+        m_normals.resize(count / 3);
+        file->readFloats(reinterpret_cast<float*>(m_normals.data()), count);
         return true;
     }
     case SectionTris:

@@ -96,10 +96,10 @@ bool OxVertexMesh::loadSection(OxInFile* file, short id)
 {
     if (id != SectionVertices)
         return OxGeometry::loadSection(file, id);
-    const QVector<float> values = file->readFloats();
-    if (values.size() % 3)
+    const int count = file->readArraySize();
+    if (count % 3)
         throw QStringLiteral("The vertex array of %1 is incomplete").arg(getName());
-    m_vertices.resize(values.size() / 3);
-    memcpy(static_cast<void*>(m_vertices.data()), values.constData(), size_t(values.size()) * sizeof(float));
+    m_vertices.resize(count / 3);
+    file->readFloats(reinterpret_cast<float*>(m_vertices.data()), count);
     return true;
 }

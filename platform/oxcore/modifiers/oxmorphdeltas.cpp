@@ -97,9 +97,9 @@ bool OxMorphDeltas::loadSection(OxInFile* file, short id)
         return OxBase::loadSection(file, id);
     m_vertexCount = file->readInt();
     m_vertices = file->readInts();
-    const QVector<float> values = file->readFloats(m_vertices.size() * 3);
+    const int count = file->readArraySize(m_vertices.size() * 3);
     m_deltas.resize(m_vertices.size());
-    memcpy(static_cast<void*>(m_deltas.data()), values.constData(), size_t(values.size()) * sizeof(float));
+    file->readFloats(reinterpret_cast<float*>(m_deltas.data()), count);
     m_lookupValid = false;
     return true;
 }
