@@ -121,6 +121,8 @@ void OxInFile::readHeader()
         throw OxSceneFileError(
             QStringLiteral("the file is truncated or has extra data (%1 bytes expected, %2 found)").arg(length).arg(found));
     m_bodyLength = found;
+    // Kept through every refill, so that the buffer is allocated once.
+    m_buffer.reserve(OxSceneFileFormat::kChunkSize);
 }
 
 void OxInFile::readRecords(OxBase* root)
