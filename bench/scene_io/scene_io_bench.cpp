@@ -63,6 +63,7 @@ double seconds(const QElapsedTimer& timer)
 double writeFloor(const QString& path, qint64 bytes)
 {
     const QByteArray block(kChunk, 'x');
+    ::sync(); // the save's own write-back must not slow the floor down
     QElapsedTimer timer;
     timer.start();
     QFile file(path);
@@ -184,6 +185,7 @@ int main(int argc, char** argv)
                 kMorphs);
     const double sceneBytes = residentBytes("VmRSS:");
     resetPeak();
+    ::sync();
     QElapsedTimer timer;
     timer.start();
     if (!oxScene->saveScene(path)) {
