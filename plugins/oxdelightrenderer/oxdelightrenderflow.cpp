@@ -16,6 +16,7 @@
 #include "oxrendersettings.h"
 #include "oxrenderthread.h"
 #include "oxscene.h"
+#include "ri.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -466,5 +467,12 @@ void OxDelightRenderer::collectRibDependencies(const QString& ribFile)
     }
     while (!process.waitForFinished(20))
         QCoreApplication::processEvents();
+    // What the RIB names but the tool did not find joins the renderer's messages.
+    const QList<QByteArray> problems = process.readAllStandardError().split('\n');
+    for (QByteArray problem : problems) {
+        if (!problem.trimmed().isEmpty())
+            OxDelightCallbacks::messageCollector(RIE_NOFILE, RIE_WARNING, problem.data());
+    }
+    OxDelightCallbacks::flushMessages();
     oxApp->log(QStringLiteral("Finished collecting RIB dependencies."));
 }

@@ -103,7 +103,7 @@ unsigned OxMtlReader::readMaterialLibrary(const QString& path, OxMtlLibrary& lib
                 if (count >= 2) {
                     library.materials.push_back(OxMtlMaterial());
                     current = &library.materials.back();
-                    current->name = QString::fromUtf8(tokens[1]);
+                    current->name = OxObjReader::nameFromTokens(tokens, 1, count);
                 }
             } else if (current) {
                 readStatement(*current, tokens, count, file.tooManyTokens());

@@ -100,6 +100,7 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
         error(reader.errorMessage());
         return result;
     }
+    reportWarnings(reader);
     const QString base = getBaseFileName(path);
     std::unique_ptr<OxPolyShape> built(OxObjSceneBuilder(options).buildShape(geometry, base));
     built->setLabel(base);
@@ -121,8 +122,16 @@ unsigned OxObjImporter::readObjStream(OxTextInputFile& file, OxShape** shape, in
         error(reader.errorMessage());
         return ObjReadFailed;
     }
+    reportWarnings(reader);
     *shape = OxObjSceneBuilder(options).buildShape(geometry, getBaseFileName(file.name()));
     return ObjReadOk;
+}
+
+void OxObjImporter::reportWarnings(const OxObjReader& reader)
+{
+    const QStringList warnings = reader.warnings();
+    for (const QString& warning : warnings)
+        info(warning);
 }
 
 unsigned OxObjImporter::readMaterialLibrary(OxShape& shape, const QString& objPath, const QString& library)

@@ -2,6 +2,7 @@
 
 #include "oxgeometryimporter.h"
 
+class OxObjReader;
 class OxTextInputFile;
 struct OxObjReadOptions;
 
@@ -26,7 +27,8 @@ public:
 
     // 0 with a shape; 98 (no shape) when a line is bad, 512 when the file
     // cannot be opened; with the shape, 512 or 101 when its material library
-    // cannot be opened or read. Problems are reported through OxFileIO::error.
+    // cannot be opened or read. Problems are reported through OxFileIO::error,
+    // what a good read left out through OxFileIO::info.
     unsigned readGeometry(const QString& path, OxShape** shape, const OxFileIOSettings& options) override;
     // Reads OBJ lines of an open stream up to its end or a line that begins
     // with "}" (embedded geometry); `lineCounter` grows by one per line read.
@@ -36,6 +38,7 @@ public:
 
 private:
     static OxObjReadOptions readOptions(const OxFileIOSettings& options);
+    static void reportWarnings(const OxObjReader& reader);
     // Reads the library into the shape's materials; 0, 101 or 512.
     static unsigned readMaterialLibrary(OxShape& shape, const QString& objPath, const QString& library);
 };

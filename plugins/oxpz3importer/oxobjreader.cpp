@@ -127,6 +127,28 @@ const char* cornerField(const char* token, int field)
     return *p && *p != '/' ? p : nullptr;
 }
 
+// Faces whose normal or UV references point outside the file's lists: each
+// is kept without that attribute, and the read reports them once.
+struct DroppedReferences {
+    int faces = 0;
+    int firstLine = 0;
+
+    void add(int line)
+    {
+        if (faces++ == 0 || line < firstLine)
+            firstLine = line;
+    }
+    // "<n> faces refer to <what> the file does not define (first on line <l>); their <what> were left out"
+    QString message(const char* what) const
+    {
+        return QStringLiteral("%1 %2 to %3 the file does not define (first on line %4); %5 %3 were left out")
+            .arg(faces)
+            .arg(QLatin1String(faces == 1 ? "face refers" : "faces refer"), QLatin1String(what))
+            .arg(firstLine)
+            .arg(QLatin1String(faces == 1 ? "its" : "their"));
+    }
+};
+
 QString tooManyTokensMessage()
 {
     return QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens);
@@ -145,7 +167,15 @@ struct OxObjReader::Private {
     int currentMaterial = -1;
     size_t normalCount = 0;
     ForwardReference forwardVertex;
-    ForwardReference forwardNormal;
+    // Per face, its largest normal reference past the normals read before it.
+    std::vector<ForwardReference> forwardNormals;
+    DroppedReferences droppedNormals;
+    DroppedReferences droppedUVs;
+    // Elements the mesh cannot hold, counted for the warning.
+    int lineElements = 0;
+    int pointElements = 0;
+    int freeFormElements = 0;
+    QStringList warnings;
     // The line of an error found after the line it is on; -1 for the current line.
     int errorLine = -1;
     std::vector<OxObjEdgeIndices> corners;
@@ -161,6 +191,9 @@ struct OxObjReader::Private {
     void readGroups(char** tokens, int count);
     void readFace(OxTextInputFile& file, char** tokens, int count, int& lineCounter);
     void checkForwardReferences();
+    void collectWarnings();
+    // Counts line, point and free-form elements; false for any other keyword.
+    bool countDroppedElement(const char* keyword);
     void startFace();
     void finishFace();
     void selectObjMaterial(const QString& name);
@@ -174,7 +207,13 @@ void OxObjReader::Private::begin(OxObjGeometry& target)
     currentMaterial = -1;
     normalCount = 0;
     forwardVertex = ForwardReference();
-    forwardNormal = ForwardReference();
+    forwardNormals.clear();
+    droppedNormals = DroppedReferences();
+    droppedUVs = DroppedReferences();
+    lineElements = 0;
+    pointElements = 0;
+    freeFormElements = 0;
+    warnings.clear();
     errorLine = -1;
     corners.clear();
     activeGroups.clear();
@@ -204,17 +243,31 @@ bool OxObjReader::Private::readLine(OxTextInputFile& file, char** tokens, int co
         return false;
     case 'u':
         if (options.includeSurfaces && count >= 2 && std::strcmp(keyword, "usemtl") == 0)
-            selectObjMaterial(QString::fromUtf8(tokens[1]));
+            selectObjMaterial(nameFromTokens(tokens, 1, count));
         return false;
     case 'm':
         if (options.includeMaterialLibrary && count >= 2 && std::strcmp(keyword, "mtllib") == 0)
-            geometry->materialLibrary = QString::fromUtf8(tokens[1]);
+            geometry->materialLibrary = nameFromTokens(tokens, 1, count);
         return false;
     case '}':
         return true;
     default:
+        countDroppedElement(keyword);
         return false;
     }
+}
+
+bool OxObjReader::Private::countDroppedElement(const char* keyword)
+{
+    if (std::strcmp(keyword, "l") == 0)
+        ++lineElements;
+    else if (std::strcmp(keyword, "p") == 0)
+        ++pointElements;
+    else if (std::strcmp(keyword, "curv") == 0 || std::strcmp(keyword, "curv2") == 0 || std::strcmp(keyword, "surf") == 0)
+        ++freeFormElements;
+    else
+        return false;
+    return true;
 }
 
 void OxObjReader::Private::readVertex(char** tokens, int count)
@@ -250,6 +303,9 @@ void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int co
     startFace();
     const bool hasUVs = count > 1 && cornerField(tokens[1], 1) != nullptr;
     int uv = 0;
+    bool uvLost = false;
+    bool normalLost = false;
+    ForwardReference forwardNormal;
     for (int i = 1; i < count; ++i) {
         const char* token = tokens[i];
         if (token[0] == '\\') {
@@ -270,21 +326,26 @@ void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int co
                 .arg(geometry->vertices.size());
         const char* uvField = cornerField(token, 1);
         if (hasUVs && options.includeUVs && uvField) {
-            const long long uvReference = parseIndex(uvField);
-            const long long index = resolveReference(uvReference, geometry->uvs.size());
-            if (index < 0)
-                throw QStringLiteral("Bad UV reference %1 (%2 UVs so far)").arg(uvReference).arg(geometry->uvs.size());
-            uv = static_cast<int>(index);
+            const long long index = resolveReference(parseIndex(uvField), geometry->uvs.size());
+            uvLost = uvLost || index < 0;
+            uv = index < 0 ? 0 : static_cast<int>(index);
         }
-        if (const char* normalField = cornerField(token, 2)) {
-            const long long normalReference = parseIndex(normalField);
-            if (resolveForwardReference(normalReference, normalCount, forwardNormal, lineCounter) < 0)
-                throw QStringLiteral("Bad normal reference %1 (%2 normals so far)").arg(normalReference).arg(normalCount);
-        }
+        if (const char* normalField = cornerField(token, 2))
+            normalLost =
+                resolveForwardReference(parseIndex(normalField), normalCount, forwardNormal, lineCounter) < 0 || normalLost;
         if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
             throw QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners);
         corners.push_back({static_cast<int>(vertex), uv});
     }
+    if (uvLost) {
+        droppedUVs.add(lineCounter);
+        for (OxObjEdgeIndices& corner : corners)
+            corner.uv = 0;
+    }
+    if (normalLost)
+        droppedNormals.add(lineCounter);
+    else if (forwardNormal.reference > 0)
+        forwardNormals.push_back(forwardNormal);
     finishFace();
 }
 
@@ -296,10 +357,26 @@ void OxObjReader::Private::checkForwardReferences()
             .arg(forwardVertex.reference)
             .arg(geometry->vertices.size());
     }
-    if (forwardNormal.reference > static_cast<long long>(normalCount)) {
-        errorLine = forwardNormal.line;
-        throw QStringLiteral("Bad normal reference %1 (%2 normals in all)").arg(forwardNormal.reference).arg(normalCount);
+    for (const ForwardReference& normal : forwardNormals) {
+        if (normal.reference > static_cast<long long>(normalCount))
+            droppedNormals.add(normal.line);
     }
+}
+
+void OxObjReader::Private::collectWarnings()
+{
+    if (droppedNormals.faces > 0)
+        warnings.append(droppedNormals.message("normals"));
+    if (droppedUVs.faces > 0)
+        warnings.append(droppedUVs.message("UVs"));
+    if (lineElements > 0 || pointElements > 0)
+        warnings.append(QStringLiteral("%1 line and %2 point elements were left out: the scene has no line or point geometry")
+                            .arg(lineElements)
+                            .arg(pointElements));
+    if (freeFormElements > 0)
+        warnings.append(QStringLiteral("%1 free-form curves and surfaces were left out: the scene has no free-form "
+                                       "geometry")
+                            .arg(freeFormElements));
 }
 
 void OxObjReader::Private::startFace()
@@ -407,6 +484,7 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
             }
         } while (!endMark && !file.atEnd());
         d->checkForwardReferences();
+        d->collectWarnings();
         if (!file.errorString().isEmpty())
             throw QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString());
     } catch (const QString& message) {
@@ -419,6 +497,7 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
     if (failure.isEmpty())
         return ObjReadOk;
     d->error = reportObjError(failure, d->errorLine == -1 ? line : d->errorLine);
+    d->warnings.clear();
     geometry = OxObjGeometry();
     return ObjReadFailed;
 }
@@ -426,6 +505,22 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
 QString OxObjReader::errorMessage() const
 {
     return d->error;
+}
+
+QStringList OxObjReader::warnings() const
+{
+    return d->warnings;
+}
+
+QString OxObjReader::nameFromTokens(char** tokens, int first, int count)
+{
+    QString name;
+    for (int i = first; i < count; ++i) {
+        if (i > first)
+            name += QLatin1Char(' ');
+        name += QString::fromUtf8(tokens[i]);
+    }
+    return name;
 }
 
 float OxObjReader::parseObjNumber(const char* text)
@@ -457,8 +552,11 @@ QString OxObjReader::reportObjError(const QString& message, int line)
 QString OxObjReader::findMaterialLibrary(const QString& objPath, const QString& name)
 {
     const QDir dir(QFileInfo(objPath).path());
-    if (dir.exists(name) && QFileInfo(dir.absoluteFilePath(name)).isFile())
-        return QDir::cleanPath(dir.absoluteFilePath(name));
+    const QStringList candidates = QStringList(name) + name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(dir.absoluteFilePath(candidate)).isFile())
+            return QDir::cleanPath(dir.absoluteFilePath(candidate));
+    }
     qWarning().noquote() << QStringLiteral("Could not find material file : %1").arg(name);
     return QString();
 }

@@ -4,6 +4,7 @@
 #include "oxobjreadoptions.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class OxTextInputFile;
@@ -30,15 +31,22 @@ public:
     unsigned readObjStream(OxTextInputFile& file, OxObjGeometry& geometry, int* lineCounter);
     // The error that ended the last read, empty after a good one.
     QString errorMessage() const;
+    // What a good read had to leave out (references to normals or UVs the file
+    // does not define, elements the mesh cannot hold), one message per kind.
+    QStringList warnings() const;
 
     // The OBJ number syntax: digits with '.', '-' and '+' anywhere, and an
     // exponent after 'e' or 'E'; anything else reads 0. Single precision.
     static float parseObjNumber(const char* text);
+    // The tokens from `first` on, joined by single blanks: a name that may hold spaces.
+    static QString nameFromTokens(char** tokens, int first, int count);
     // The importer's message form: "<message> on line <line> in OxObjImporter"
     // (the message alone for line -1).
     static QString reportObjError(const QString& message, int line);
     // The absolute path of material library `name` as seen from the OBJ file
-    // at `objPath`; empty, with a warning, when there is no such file.
+    // at `objPath`; empty, with a warning, when there is no such file. `name`
+    // is a file name that may hold blanks; when no file has the whole name,
+    // it is read as a list of names and the first that exists is taken.
     static QString findMaterialLibrary(const QString& objPath, const QString& name);
 
 private:

@@ -168,8 +168,11 @@ bool OxPZ3Importer::parseObjFileGeom(char** tokens, int count)
         return false;
     }
     OxPz3GeomItem* item = getGeometry(path);
-    if (!item)
+    if (!item) {
+        const QString kind = m_curNode->inherits("OxBone") ? tr("actor") : tr("prop");
+        m_missingGeometry.add(m_curNode, path, QStringLiteral("%1 '%2'").arg(kind, m_curNode->objectName()));
         return true;
+    }
     addWholeShape(item, m_curNode, sceneItem, m_curNode->objectName());
     if (!m_curNode->inherits("OxBone") && item->shape && item->shape->getGeometry())
         objectOf(m_curNode)->setName(QStringLiteral("%1_%2")

@@ -129,6 +129,7 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
     startParse();
     bool ok = parseLines();
     finishParse();
+    reportMissingGeometry();
 
     if (m_applyToExisting)
         askToExtendPlayRange();
@@ -154,6 +155,13 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
     return ok ? ReadOk : ReadFailed;
 }
 
+void OxPZ3Importer::reportMissingGeometry()
+{
+    const QStringList messages = m_missingGeometry.messages();
+    for (const QString& message : messages)
+        OxFileIO::info(tr("Warning: %1").arg(message));
+}
+
 void OxPZ3Importer::resetPerRead()
 {
     // Everything a read collects starts empty, so that nothing of an earlier
@@ -171,6 +179,7 @@ void OxPZ3Importer::resetPerRead()
     m_searchFolders.clear();
     m_textures.clear();
     m_askForMissingFiles = true;
+    m_missingGeometry.clear();
 }
 
 bool OxPZ3Importer::chooseTargetItem()

@@ -2,6 +2,7 @@
 
 #include "oxfileiosettings.h"
 #include "oximporter.h"
+#include "oxpz3missinggeometry.h"
 #include "oxpz3sceneitem.h"
 #include "oxtexture.h"
 #include "oxtsharedpointer.h"
@@ -114,6 +115,7 @@ private:
     void askToExtendPlayRange();
     void applyRecordedParents();
     void tagSourceFiles(const QString& path);
+    void reportMissingGeometry();
     void resetPerRead();
 
     // Parser framework
@@ -422,6 +424,7 @@ private:
     QVector<ParseMode> m_parseModes;
     OxNode* m_curItem = nullptr;
     OxPz3GeomItem* m_figureGeometry = nullptr;
+    OxPz3MissingGeometry m_missingGeometry;
     QString m_altGeomName;
     QString m_shortFileName;
     QString m_figureBaseName;

@@ -60,6 +60,7 @@ bool OxPZ3Importer::targetGeomChannel(char** tokens, int count)
         m_curProperty = getValueProperty(m_curNode, name);
         m_parseMode = ChannelBodyMode;
     } else {
+        m_missingGeometry.countMorph(m_curNode);
         m_parseMode = SkipMode;
     }
     return true;

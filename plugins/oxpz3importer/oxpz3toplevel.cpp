@@ -124,6 +124,12 @@ bool OxPZ3Importer::parseFigureResFile(char** tokens, int count)
     const QString path = resolveStringRes(tokens, 1, count);
     m_figureGeometry = getGeometry(path);
     m_figureBaseName = OxFileIO::getBaseFileName(normalisedPath(path));
+    if (!m_figureGeometry) {
+        // The figure's actors, channels and morph targets are still read.
+        m_missingGeometry.add(nullptr, path, tr("figure '%1'").arg(m_figureLabel.isEmpty() ? m_figureBaseName : m_figureLabel));
+        m_figureVertexCount = 0;
+        return true;
+    }
     OxPolyShape* shape = m_figureGeometry ? m_figureGeometry->shape.get() : nullptr;
     if (!shape || !shape->getGeometry()) {
         reportError(tr("Error loading figureResFile"));

@@ -2,7 +2,7 @@
 # fuzz build (tests/fuzz).
 set(OXPZ3IMPORTER_POSER_SOURCES
   oxpz3importer.h oxpz3importer.cpp oxpz3parser.cpp oxpz3toplevel.cpp oxpz3sceneitems.cpp
-  oxpz3geometry.cpp oxpz3contentpaths.cpp
+  oxpz3geometry.cpp oxpz3contentpaths.cpp oxpz3missinggeometry.h oxpz3missinggeometry.cpp
   oxpz3figure.cpp oxpz3materials.cpp oxpz3lights.cpp oxpz3cameras.cpp oxpz3movie.cpp oxpz3finish.cpp
   oxpz3input.h oxpz3stringres.h oxpz3stringres.cpp
   oxpz3sceneitem.h oxpz3sceneitem.cpp oxpz3geomitem.h oxpz3geomitem.cpp oxpz3nodeitem.h

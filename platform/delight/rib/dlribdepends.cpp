@@ -1,6 +1,8 @@
 #include "dlribdepends.h"
 
+#include "dllight.h"
 #include "dlribreader.h"
+#include "dlsurfaceshaders.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +16,39 @@ namespace dlribdepends {
 const char* const kShaderCalls[] = {"Surface",    "Displacement", "LightSource", "AreaLightSource",
                                     "Atmosphere", "Imager",       "Interior",    "Exterior"};
 const char* const kShaderExtensions[] = {"", ".sdl", ".sdr", ".slo"};
+// String values with these extensions name files (textures, shadow and point
+// maps); other strings (coordinate systems, wrap modes, names) are not files.
+const char* const kMapExtensions[] = {"tex", "tdl", "tx",  "tif", "tiff", "png", "jpg", "jpeg", "exr", "hdr",
+                                      "bmp", "tga", "shd", "sm",  "dsm",  "z",   "ptc", "bkm",  "bake"};
+
+bool looksLikeMapFile(const std::string& value)
+{
+    const QString suffix = QFileInfo(QString::fromStdString(value)).suffix().toLower();
+    for (const char* extension : kMapExtensions)
+        if (suffix == QLatin1String(extension))
+            return true;
+    return false;
+}
+
+// Shaders the renderer has without a file: its surface models and light kinds.
+bool isBuiltInShader(const std::string& call, const std::string& name)
+{
+    if (call == "Surface")
+        return dlCreateSurfaceShader(name, DlParamList()) != nullptr;
+    if (call == "LightSource" || call == "AreaLightSource") {
+        bool known = false;
+        DlLight::create(name, DlParamList(), DlMatrix(), &known);
+        return known;
+    }
+    return false;
+}
 
 struct Collector {
     std::vector<std::string> files;
     std::set<std::string> seen;
     std::vector<std::string> shaderPath, texturePath, archivePath;
+    std::vector<std::string> missing;
+    std::set<std::string> seenMissing;
     std::string error;
 
     bool exists(const QString& path) const { return QFileInfo(path).isFile(); }
@@ -44,6 +74,13 @@ struct Collector {
         const std::string f = QFileInfo(file).absoluteFilePath().toStdString();
         if (!file.isEmpty() && seen.insert(f).second)
             files.push_back(f);
+    }
+
+    void addMissing(const char* kind, const std::string& name)
+    {
+        const std::string message = std::string(kind) + " \"" + name + "\" not found";
+        if (seenMissing.insert(message).second)
+            missing.push_back(message);
     }
 
     static std::vector<std::string> split(const std::string& text)
@@ -89,6 +126,8 @@ struct Collector {
         if (r.name == "ReadArchive" || (r.name == "Procedural" && firstString(0) == "DelayedReadArchive")) {
             const std::string name = r.name == "ReadArchive" ? firstString(0) : firstString(1);
             const QString found = find(name, ribDir, archivePath);
+            if (found.isEmpty() && !name.empty())
+                addMissing("archive", name);
             if (!found.isEmpty()) {
                 const bool fresh = !seen.count(QFileInfo(found).absoluteFilePath().toStdString());
                 add(found);
@@ -100,30 +139,42 @@ struct Collector {
         for (const char* call : kShaderCalls)
             if (r.name == call) {
                 const std::string shader = firstString(0);
+                bool found = false;
                 for (const char* ext : kShaderExtensions) {
-                    const QString found = find(shader + ext, ribDir, shaderPath);
-                    if (!found.isEmpty()) {
-                        add(found);
+                    const QString file = find(shader + ext, ribDir, shaderPath);
+                    if (!file.isEmpty()) {
+                        add(file);
+                        found = true;
                         break;
                     }
                 }
+                if (!found && !shader.empty() && !isBuiltInShader(r.name, shader))
+                    addMissing("shader", shader);
             }
         // Any string value naming an existing file: textures, shadow maps, ...
         for (size_t i = 1; i < r.values.size(); ++i)
             if (r.values[i].isString && r.values[i - 1].isString)
-                for (const std::string& s : r.values[i].strings)
-                    if (!s.empty())
-                        add(find(s, ribDir, texturePath));
+                for (const std::string& s : r.values[i].strings) {
+                    if (s.empty())
+                        continue;
+                    const QString found = find(s, ribDir, texturePath);
+                    if (!found.isEmpty())
+                        add(found);
+                    else if (looksLikeMapFile(s))
+                        addMissing("texture", s);
+                }
     }
 };
 
 } // namespace dlribdepends
 
-bool DlRibDepends::collect(const std::string& ribFile, std::vector<std::string>* files, std::string* error)
+bool DlRibDepends::collect(const std::string& ribFile, std::vector<std::string>* files, std::vector<std::string>* missing,
+                           std::string* error)
 {
     dlribdepends::Collector collector;
     const bool ok = collector.readRib(ribFile, 0);
     *files = collector.files;
+    *missing = collector.missing;
     *error = collector.error;
     return ok;
 }
@@ -147,12 +198,14 @@ int DlRibDepends::run(int argc, char** argv)
         std::fprintf(stderr, "usage: ribdepends [-noinit] [-package <dir>] <rib file>\n");
         return 2;
     }
-    std::vector<std::string> files;
+    std::vector<std::string> files, missing;
     std::string error;
-    if (!collect(rib, &files, &error)) {
+    if (!collect(rib, &files, &missing, &error)) {
         std::fprintf(stderr, "ribdepends: %s\n", error.c_str());
         return 1;
     }
+    for (const std::string& message : missing)
+        std::fprintf(stderr, "ribdepends: %s\n", message.c_str());
     int status = 0;
     if (!packageDir.empty() && !QDir().mkpath(QString::fromStdString(packageDir))) {
         std::fprintf(stderr, "ribdepends: cannot make %s\n", packageDir.c_str());

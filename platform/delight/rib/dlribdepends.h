@@ -8,9 +8,14 @@
 // string parameters. The ribdepends tool is a thin main over run().
 class DlRibDepends {
 public:
-    // Dependencies in first-reference order; false with a reason when the RIB cannot be read.
-    static bool collect(const std::string& ribFile, std::vector<std::string>* files, std::string* error);
+    // Dependencies in first-reference order; false with a reason when the RIB
+    // cannot be read. `missing` receives what the RIB names but was not found,
+    // one message each ("texture \"grid.tex\" not found"): archives, shaders
+    // the renderer does not build in, and texture-like file names.
+    static bool collect(const std::string& ribFile, std::vector<std::string>* files, std::vector<std::string>* missing,
+                        std::string* error);
     // ribdepends [-noinit] [-package <dir>] <rib>: prints the files, one a line,
-    // and with -package copies them into <dir>. Returns the exit status.
+    // and with -package copies them into <dir>; what is missing goes to stderr,
+    // one line each, without changing the exit status. Returns the exit status.
     static int run(int argc, char** argv);
 };

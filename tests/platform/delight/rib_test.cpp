@@ -202,7 +202,9 @@ TEST(RibTest, RibDependsListsAndPackagesReferencedFiles)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(("Option \"searchpath\" \"string shader\" [\"" + dir.filePath("shaders") +
              ";&\"]\nWorldBegin\nSurface \"grain\"\nReadArchive \"sub.rib\"\n"
-             "Surface \"missing\" \"texturename\" [\"absent.tdl\"]\nWorldEnd\n")
+             "Surface \"missing\" \"texturename\" [\"absent.tdl\"]\nSurface \"missing\" \"string mapname\" "
+             "[\"absent.tdl\"]\nAttribute \"identifier\" \"name\" [\"plane.001\"]\nReadArchive \"gone.rib\"\n"
+             "WorldEnd\n")
                 .toUtf8());
     f.close();
     const QString tool = QString::fromStdString(stageDir()) + "/utilities/ribdepends";
@@ -210,9 +212,14 @@ TEST(RibTest, RibDependsListsAndPackagesReferencedFiles)
     QProcess process;
     process.start(tool, {"-noinit", "-package", package, rib});
     ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
     const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines, (QStringList{dir.filePath("shaders/grain.sdl"), dir.filePath("sub.rib"), dir.filePath("wood.tdl")}));
+    // What is missing is named, once each; the built-in "plastic" is not missing.
+    EXPECT_EQ(errors.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"ribdepends: shader \"missing\" not found", "ribdepends: texture \"absent.tdl\" not found",
+                           "ribdepends: archive \"gone.rib\" not found"}));
     EXPECT_TRUE(QFile::exists(package + "/grain.sdl"));
     EXPECT_TRUE(QFile::exists(package + "/wood.tdl"));
     EXPECT_TRUE(QFile::exists(package + "/sub.rib"));

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -284,6 +285,23 @@ TEST_F(RenderPass, aWrittenRibRendersAgainWithItsCollectedFiles)
     QDir::setCurrent(previous);
     EXPECT_TRUE(read);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("render.tiff"))));
+}
+
+TEST_F(RenderPass, collectingWithoutTheShadowMapsNamesThemAmongTheRendererMessages)
+{
+    OxDelightOptions* delight = OxDelightOptions::instance();
+    delight->setRenderToRIB(true);
+    delight->setRIBFilename(dir.filePath(QStringLiteral("lost.rib")));
+    delight->setKeepShadows(false);
+    delight->setCollectAll(true);
+    const int logged = oxtest::readLog().size();
+    OxDelightRenderer renderer;
+    FrameHandler handler(QSize(32, 24), 0, 1);
+    ASSERT_TRUE(renderWith(renderer, handler, {scene.light}, geometry()));
+    const QString log = oxtest::readLog().mid(logged);
+    EXPECT_TRUE(log.contains(QRegularExpression(QStringLiteral("message #3 .*ribdepends: texture \".*\\.shd\" not found"))))
+        << log.toStdString();
+    EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("lost_collected"))).exists());
 }
 
 TEST_F(RenderPass, theBackdropImageReplacesTheBackgroundColour)

@@ -99,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "newmtl a\nmap_Ka a.png\nmap_Kd d.png\nmap_Ks s.png\nMAP_BUMP b.png\nmap_Bump -bm 2 c.png\n"
                 "Map_D o.png\nmap_refl r.png\nmap_ka lower.png\nmap_Ka\nbump x.png\n",
                 {"a - - - - - - - map_Ka=a.png map_Kd=d.png map_Ks=s.png bump=b.png bump=c.png opacity=o.png refl=r.png"}},
+        MtlCase{"NamesWithSpaces",
+                "newmtl Hard Shiny Plastic White\nnewmtl Hard   Matte \n",
+                {"Hard Shiny Plastic White - - - - - - -", "Hard Matte - - - - - - -"}},
         MtlCase{"NameComesBack",
                 "newmtl a\nKd 1 0 0\nnewmtl b\nnewmtl a\nKs 0 1 0\n",
                 {"a - 255,0,0 - - - - -", "b - - - - - - -", "a - - 0,255,0 - - - -"}}),

@@ -20,6 +20,7 @@
 #include "oxobjimportkeys.h"
 #include "oxobjimporttest.h"
 #include "oxreadertestfiles.h"
+#include "oxtesthelpers.h"
 
 namespace {
 
@@ -165,11 +166,22 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadObjImportTest,
                                                    "Bad vertex reference 4 (3 vertices in all) on line 4 in OxObjImporter"},
                                            BadCase{"TooFarBack", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf -4 1 2\n",
                                                    "Bad vertex reference -4 (3 vertices so far) on line 4 in OxObjImporter"},
-                                           BadCase{"BadUV", "v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nf 1/1 2/2 3/1\n",
-                                                   "Bad UV reference 2 (1 UVs so far) on line 5 in OxObjImporter"},
                                            BadCase{"TooManyTokens", kLongFace.c_str(),
                                                    "Line has more than 256 tokens on line 4 in OxObjImporter"}),
                          [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ObjImporterTest, WhatWasLeftOutIsLoggedAndTheImportSucceeds)
+{
+    const QString path = files.write(QStringLiteral("loose.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nvt 0 0\nf 1/1 2/2 3/1\nl 1 2\n");
+    const int logged = oxtest::readLog().size();
+    EXPECT_EQ(oxApp->getImportMgr()->importFile(path), OxImporter::ReadOk);
+    EXPECT_EQ(oxScene->getNumNodes(), 1);
+    const QString log = oxtest::readLog().mid(logged);
+    EXPECT_TRUE(
+        log.contains(QLatin1String("1 face refers to UVs the file does not define (first on line 5); its UVs were left out")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("1 line and 0 point elements were left out"))) << log.toStdString();
+}
 
 TEST_F(ObjImporterTest, MissingFileIsReportedAndChangesNothing)
 {

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "mtllib second.mtl extra\n",
                 {},
                 "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m1 0/0 1/0 2/0 | tri m1 0/0 1/0 2/0 | "
-                "mtl default,red,blue | lib second.mtl"},
+                "mtl default,red,blue | lib second.mtl extra"},
         ObjCase{"LineContinuations",
                 tenVertices() + "f 1 2 \\ ignored\n3 4\nf 5 6 \\\n\\\n7\nf 8 9 10 \\",
                 {},
@@ -160,6 +160,90 @@ INSTANTIATE_TEST_SUITE_P(
         ObjCase{
             "EndMarkStopsTheRead", tenVertices() + "f 1 2 3\n}\nf 4 5 6\n", {}, "v10 vt0 | tri m0 0/0 1/0 2/0 | mtl default"}),
     [](const ::testing::TestParamInfo<ObjCase>& info) { return std::string(info.param.name); });
+
+// ---- what a good read leaves out --------------------------------------------
+
+struct LeftOutCase {
+    const char* name;
+    QByteArray obj;
+    QString expected;
+    QStringList warnings;
+};
+
+void PrintTo(const LeftOutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
+
+TEST_P(LeftOutTest, KeepsTheGeometryAndSaysWhatWasLeftOut)
+{
+    const LeftOutCase& c = GetParam();
+    OxReaderTestFiles files;
+    OxObjReader reader;
+    OxObjGeometry geometry;
+    ASSERT_EQ(reader.readObjFile(files.write("a.obj", c.obj), geometry), ObjReadOk) << reader.errorMessage().toStdString();
+    EXPECT_EQ(dumpObjGeometry(geometry).toStdString(), c.expected.toStdString());
+    EXPECT_EQ(reader.warnings().join('\n').toStdString(), c.warnings.join('\n').toStdString());
+}
+
+const QByteArray kTriangleCorners = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, LeftOutTest,
+    ::testing::Values(
+        LeftOutCase{"DanglingNormals",
+                    tenVertices() + "f 1//1 2//1 3//1\nf 4 5 6\nf 7//2 8//2 9//2\n",
+                    "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m0 3/0 4/0 5/0 | tri m0 6/0 7/0 8/0 | mtl default",
+                    {"2 faces refer to normals the file does not define (first on line 11); their normals were left "
+                     "out"}},
+        LeftOutCase{"CommentedOutNormals",
+                    kTriangleCorners + "# vn 0 0 1\nf 1//1 2//1 3//1\n",
+                    "v3 vt0 | tri m0 0/0 1/0 2/0 | mtl default",
+                    {"1 face refers to normals the file does not define (first on line 5); its normals were left out"}},
+        // The forward reference on line 1 is only known to dangle at the end,
+        // after the one too far back on line 6.
+        LeftOutCase{"NormalsNeverWrittenOrTooFarBack",
+                    "f 1//3 2//3 3//3\n" + kTriangleCorners + "vn 0 0 1\nf 1//-2 2//1 3//1\nf 1//1 2//1 3//-1\n",
+                    "v3 vt0 | tri m0 0/0 1/0 2/0 | tri m0 0/0 1/0 2/0 | tri m0 0/0 1/0 2/0 | mtl default",
+                    {"2 faces refer to normals the file does not define (first on line 1); their normals were left "
+                     "out"}},
+        LeftOutCase{"DanglingUVs",
+                    tenVertices() + "vt 0 0\nvt 1 0\nf 1/1 2/2 3/3\nf 1/2 2/1 3/2\nf 4/0 5/-3 6\n",
+                    "v10 vt2 | tri m0 0/0 1/0 2/0 | tri m0 0/1 1/0 2/1 | tri m0 3/0 4/0 5/0 | mtl default",
+                    {"2 faces refer to UVs the file does not define (first on line 13); their UVs were left out"}},
+        LeftOutCase{"DanglingNormalsAndUVs",
+                    kTriangleCorners + "f 1/1/1 2/1/1 3/1/1\n",
+                    "v3 vt0 | tri m0 0/0 1/0 2/0 | mtl default",
+                    {"1 face refers to normals the file does not define (first on line 4); its normals were left out",
+                     "1 face refers to UVs the file does not define (first on line 4); its UVs were left out"}},
+        // Names run to the end of the line; g names one group per word.
+        LeftOutCase{"NamesWithSpaces",
+                    tenVertices() + "mtllib My Materials.mtl\no Left Arm\nusemtl Hard Shiny Plastic White\nf 1 2 3\n"
+                                    "usemtl Hard   Matte \nf 4 5 6\nusemtl Hard Shiny Plastic White\nf 7 8 9\n"
+                                    "g Left Arm\nf 1 2 3\n",
+                    "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m1 3/0 4/0 5/0 | tri m0 6/0 7/0 8/0 | tri m0 0/0 1/0 2/0 | "
+                    "g 'Left' t3 | g 'Arm' t3 | mtl Hard Shiny Plastic White,Hard Matte | lib My Materials.mtl",
+                    {}},
+        LeftOutCase{"LinesPointsAndFreeForms",
+                    kTriangleCorners + "l 1 2\nl 2 3 1\np 1\np 2 3\np 3\ncstype bspline\ndeg 3\n"
+                                       "curv 0 1 1 2 3 1\nparm u 0 0 0 0 1 1 1 1\nend\nsurf 0 1 0 1 1 2 3 1\n"
+                                       "curv2 1 2 3\nf 1 2 3\n",
+                    "v3 vt0 | tri m0 0/0 1/0 2/0 | mtl default",
+                    {"2 line and 3 point elements were left out: the scene has no line or point geometry",
+                     "3 free-form curves and surfaces were left out: the scene has no free-form geometry"}}),
+    [](const ::testing::TestParamInfo<LeftOutCase>& info) { return std::string(info.param.name); });
+
+TEST(ObjReader, AFailedReadHasNoWarnings)
+{
+    OxReaderTestFiles files;
+    OxObjReader reader;
+    OxObjGeometry geometry;
+    EXPECT_EQ(reader.readObjFile(files.write("a.obj", kTriangleCorners + "l 1 2\nf 1//1 2//1 3//1\nf 1 2 4\n"), geometry),
+              ObjReadFailed);
+    EXPECT_TRUE(reader.warnings().isEmpty());
+}
 
 // ---- bad input -------------------------------------------------------------
 
@@ -205,28 +289,23 @@ QByteArray manyMaterials(int count)
 
 INSTANTIATE_TEST_SUITE_P(
     References, BadObjTest,
-    ::testing::Values(
-        BadObjCase{"VertexZero", "v 0 0 0\nv 1 0 0\nf 1 2 0\n",
-                   "Bad vertex reference 0 (2 vertices so far) on line 3 in OxObjImporter"},
-        BadObjCase{"VertexBeyond", "v 0 0 0\nf 1 1 3\nf 1 1 2\nv 1 0 0\n",
-                   "Bad vertex reference 3 (2 vertices in all) on line 2 in OxObjImporter"},
-        BadObjCase{"VertexTooFarBack", "v 0 0 0\nf -1 -1 -2\n",
-                   "Bad vertex reference -2 (1 vertices so far) on line 2 in OxObjImporter"},
-        BadObjCase{"VertexNotANumber", "v 0 0 0\nf a b c\n",
-                   "Bad vertex reference 0 (1 vertices so far) on line 2 in OxObjImporter"},
-        BadObjCase{"VertexHuge", "v 0 0 0\nf 1 1 99999999999999999999999\n",
-                   "Bad vertex reference 9999999999999 (1 vertices so far) on line 2 in OxObjImporter"},
-        BadObjCase{"UVZero", "v 0 0 0\nvt 0 0\nf 1/0 1 1\n", "Bad UV reference 0 (1 UVs so far) on line 3 in OxObjImporter"},
-        BadObjCase{"UVBeyond", "v 0 0 0\nvt 0 0\nf 1/1 1/2 1\n", "Bad UV reference 2 (1 UVs so far) on line 3 in OxObjImporter"},
-        BadObjCase{"UVTooFarBack", "v 0 0 0\nf 1/-1 1 1\n", "Bad UV reference -1 (0 UVs so far) on line 2 in OxObjImporter"},
-        BadObjCase{"NormalWithoutNormals", "v 0 0 0\nf 1//1 1//1 1//1\n",
-                   "Bad normal reference 1 (0 normals in all) on line 2 in OxObjImporter"},
-        BadObjCase{"LineNumbersCountContinuations", "v 0 0 0\nf 1 \\\n1 1\nf 1 1 5\n",
-                   "Bad vertex reference 5 (1 vertices in all) on line 4 in OxObjImporter"},
-        BadObjCase{"FaceLineOverTokenRoom", manyCornersFace(300).replace(" \\\n", " "),
-                   "Line has more than 256 tokens on line 2 in OxObjImporter"},
-        BadObjCase{"FaceOverCornerLimit", manyCornersFace(256), "Face has more than 255 corners on line 4 in OxObjImporter"},
-        BadObjCase{"TooManyMaterials", manyMaterials(257), "More than 256 materials on line 257 in OxObjImporter"}),
+    ::testing::Values(BadObjCase{"VertexZero", "v 0 0 0\nv 1 0 0\nf 1 2 0\n",
+                                 "Bad vertex reference 0 (2 vertices so far) on line 3 in OxObjImporter"},
+                      BadObjCase{"VertexBeyond", "v 0 0 0\nf 1 1 3\nf 1 1 2\nv 1 0 0\n",
+                                 "Bad vertex reference 3 (2 vertices in all) on line 2 in OxObjImporter"},
+                      BadObjCase{"VertexTooFarBack", "v 0 0 0\nf -1 -1 -2\n",
+                                 "Bad vertex reference -2 (1 vertices so far) on line 2 in OxObjImporter"},
+                      BadObjCase{"VertexNotANumber", "v 0 0 0\nf a b c\n",
+                                 "Bad vertex reference 0 (1 vertices so far) on line 2 in OxObjImporter"},
+                      BadObjCase{"VertexHuge", "v 0 0 0\nf 1 1 99999999999999999999999\n",
+                                 "Bad vertex reference 9999999999999 (1 vertices so far) on line 2 in OxObjImporter"},
+                      BadObjCase{"LineNumbersCountContinuations", "v 0 0 0\nf 1 \\\n1 1\nf 1 1 5\n",
+                                 "Bad vertex reference 5 (1 vertices in all) on line 4 in OxObjImporter"},
+                      BadObjCase{"FaceLineOverTokenRoom", manyCornersFace(300).replace(" \\\n", " "),
+                                 "Line has more than 256 tokens on line 2 in OxObjImporter"},
+                      BadObjCase{"FaceOverCornerLimit", manyCornersFace(256),
+                                 "Face has more than 255 corners on line 4 in OxObjImporter"},
+                      BadObjCase{"TooManyMaterials", manyMaterials(257), "More than 256 materials on line 257 in OxObjImporter"}),
     [](const ::testing::TestParamInfo<BadObjCase>& info) { return std::string(info.param.name); });
 
 TEST(ObjReader, LongCommentLinesAreHarmless)
@@ -307,6 +386,13 @@ TEST(ObjReader, MaterialLibraryIsFoundBesideTheObjFile)
     EXPECT_EQ(OxObjReader::findMaterialLibrary(obj, "cube.mtl"), QDir::cleanPath(OxReaderTestFiles::dataPath("cube.mtl")));
     EXPECT_TRUE(OxObjReader::findMaterialLibrary(obj, "missing.mtl").isEmpty());
     EXPECT_TRUE(OxObjReader::findMaterialLibrary(obj, ".").isEmpty());
+    // A name with blanks is one file when there is one; else a list of files.
+    OxReaderTestFiles files;
+    const QString inFolder = files.write("model.obj", "");
+    const QString spaced = files.write("My Materials.mtl", "");
+    const QString second = files.write("b.mtl", "");
+    EXPECT_EQ(OxObjReader::findMaterialLibrary(inFolder, "My Materials.mtl"), QDir::cleanPath(spaced));
+    EXPECT_EQ(OxObjReader::findMaterialLibrary(inFolder, "missing.mtl b.mtl"), QDir::cleanPath(second));
 }
 
 TEST(ObjReader, ReportFormat)

@@ -123,4 +123,69 @@ TEST_F(OxPz3GeometryTest, DeformersOnlyRecordTheirGeometryFile)
     EXPECT_FALSE(magnet->getObject() && magnet->getObject()->getNumShapes());
 }
 
+const QByteArray kChairWithMorphs = R"(prop Chair
+{
+objFileGeom 0 0 :Runtime:Geometries:chair.obj
+channels
+{
+targetGeom Tall
+{
+numbDeltas 4
+deltas
+{
+d 2 0 0.1 0
+}
+}
+targetGeom Wide
+{
+}
+valueParm Dial
+{
+keys
+{
+k 4 0.25
+}
+}
+}
+}
+)";
+
+TEST_F(OxPz3GeometryTest, AMissingGeometryFileIsNamedAndWhatNeedsNoGeometryIsKept)
+{
+    ASSERT_EQ(readFile("Runtime/Props/chair.pp2", kChairWithMorphs), OxPZ3Importer::ReadOk);
+    EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("Warning: Geometry file :Runtime:Geometries:chair.obj for prop "
+                                                             "'Chair' was not found; 2 morph targets were left out")));
+    ASSERT_TRUE(node("Chair"));
+    EXPECT_TRUE(node("Chair")->findProperty(QStringLiteral("Dial")));
+    EXPECT_FALSE(shapeOf(node("Chair")));
+
+    oxScene->clear();
+    m_folder.write(QStringLiteral("Runtime/Geometries/chair.obj"), kBallObj);
+    ASSERT_EQ(readFile("Runtime/Props/chair.pp2", kChairWithMorphs), OxPZ3Importer::ReadOk);
+    EXPECT_FALSE(oxpz3test::takeLog().contains(QStringLiteral("was not found")));
+    OxObject* object = node("Chair")->getObject();
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(object->findModifier(QStringLiteral("Tall")));
+    EXPECT_TRUE(object->findModifier(QStringLiteral("Wide")));
+}
+
+TEST_F(OxPz3GeometryTest, AMissingFigureGeometryKeepsTheFigureAndItsChannels)
+{
+    QByteArray figure = oxpz3test::figureCr2();
+    figure.chop(2); // the closing brace of the file
+    figure += "actor head:1\n{\nchannels\n{\ntargetGeom Smile\n{\n}\nvalueParm Dial\n{\n}\n}\n}\n}\n";
+    ASSERT_EQ(readFile("Runtime/Libraries/Character/F.cr2", figure), OxPZ3Importer::ReadOk);
+    const QString log = oxpz3test::takeLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("Warning: Geometry file :Runtime:Geometries:test:fig.obj for "
+                                            "figure 'F' was not found")))
+        << log.toStdString();
+    OxSkeleton* skeleton = oxScene->getSkeleton(0);
+    ASSERT_TRUE(skeleton);
+    OxBone* head = skeleton->findBone(QStringLiteral("head"));
+    ASSERT_TRUE(head);
+    EXPECT_TRUE(head->findProperty(QStringLiteral("Dial")));
+    // Actors keep an object of their own, so their morph targets stay, ready for the geometry.
+    EXPECT_TRUE(head->getObject()->findModifier(QStringLiteral("Smile")));
+}
+
 } // namespace

@@ -58,7 +58,6 @@ const BadInput kBadInputs[] = {
     {"one brace too many", "{\nprop box\n{\n}\n}\n}\nprop ball\n{\n}\n", 0, "Unexpected '}' found in file", 6},
     {"unclosed blocks", "{\nprop box\n{\nname Box\n", 0, "", 0},
     {"unknown keywords", "{\nfrobnicate 1 2\nprop box\n{\nwobble\n}\n}\n", 0, "", 0},
-    {"missing figure geometry", "figureResFile :Runtime:Geometries:none.obj\n", 98, "Error loading figureResFile", 1},
     {"figure geometry without name", "figureResFile\n", 98, "No filename was specified", 1},
     {"actor without name", "{\nactor\n", 98, "No actor part was specified", 2},
     {"prop without name", "prop\n", 98, "No prop name was specified", 1},
