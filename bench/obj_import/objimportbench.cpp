@@ -1,18 +1,23 @@
-// Generates a 1 M-triangle OBJ (positions, UVs, normals, 10 groups, 5
-// materials) in a temporary folder, reads it with our OBJ and MTL readers
-// alone, with our whole importer (readers and the shape with its mesh, groups
-// and materials) and with assimp, and prints the best of three times of each
-// and the ratio of assimp to our importer.
+// Generates an OBJ file of 1 M triangles (4 M with "--triangles 4M";
+// positions, UVs, normals, 10 groups, 5 materials) in a temporary folder and
+// reads it with our OBJ and MTL readers alone, with our whole importer
+// (readers and the shape with its mesh, groups and materials), with assimp
+// and, when they were built in, with rapidobj (all hardware threads) and
+// fast_obj (one thread). Prints the median of five runs of each, our
+// importer's time as a ratio of each other reader's, and the peak memory of
+// each read (its rise above the memory in use before it) against the file size.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <assimp/Importer.hpp>
 #include <assimp/scene.h>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "oxfileiosettings.h"
 #include "oxpolyshape.h"
@@ -22,14 +27,19 @@
 #include "oxobjreadcode.h"
 #include "oxobjreader.h"
 
+#include "benchmemory.h"
+#ifdef NUVORA_HAVE_OBJ_ANCHORS
+#include "referenceobjreaders.h"
+#endif
+
 namespace {
 
-constexpr int kColumns = 500; // quads across
-constexpr int kRows = 1000;   // quads down; each quad is two triangles
+constexpr int kColumns = 500; // quads across; each quad is two triangles
+constexpr int kRuns = 5;
 constexpr int kGroups = 10;
 constexpr int kMaterials = 5;
 
-bool writeBenchFiles(const QString& objPath, const QString& mtlPath)
+bool writeBenchFiles(const QString& objPath, const QString& mtlPath, int rows)
 {
     QFile mtl(mtlPath);
     if (!mtl.open(QIODevice::WriteOnly))
@@ -45,18 +55,18 @@ bool writeBenchFiles(const QString& objPath, const QString& mtlPath)
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(6);
     out << "mtllib bench.mtl\n";
-    for (int r = 0; r <= kRows; ++r) {
+    for (int r = 0; r <= rows; ++r) {
         for (int c = 0; c <= kColumns; ++c) {
             const double u = double(c) / kColumns;
-            const double v = double(r) / kRows;
+            const double v = double(r) / rows;
             out << "v " << u * 100.0 << ' ' << v * 200.0 << ' ' << u * v * 3.0 << '\n';
             out << "vt " << u << ' ' << v << '\n';
             out << "vn 0.000000 0.000000 1.000000\n";
         }
     }
-    for (int r = 0; r < kRows; ++r) {
-        if (r % (kRows / kGroups) == 0)
-            out << "g band" << r / (kRows / kGroups) << '\n';
+    for (int r = 0; r < rows; ++r) {
+        if (r % (rows / kGroups) == 0)
+            out << "g band" << r / (rows / kGroups) << '\n';
         if (r % 20 == 0)
             out << "usemtl mat" << (r / 20) % kMaterials << '\n';
         for (int c = 0; c < kColumns; ++c) {
@@ -74,36 +84,71 @@ bool writeBenchFiles(const QString& objPath, const QString& mtlPath)
     return out.status() == QTextStream::Ok;
 }
 
-// The best of three runs of `read`, in milliseconds; -1 when a run fails.
-double bestTime(const std::function<bool()>& read)
+struct Measure {
+    double ms = -1.0;      // median of the runs; -1 when a run failed
+    double peakMiB = -1.0; // the largest peak of the runs
+};
+
+Measure measure(const std::function<bool()>& read)
 {
-    double best = -1.0;
-    for (int run = 0; run < 3; ++run) {
+    Measure result;
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        benchmemory::resetPeak();
         QElapsedTimer timer;
         timer.start();
         if (!read())
-            return -1.0;
-        const double ms = timer.nsecsElapsed() / 1e6;
-        best = best < 0 ? ms : std::min(best, ms);
+            return result;
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        result.peakMiB = std::max(result.peakMiB, benchmemory::peakMiB());
     }
-    return best;
+    std::sort(times.begin(), times.end());
+    result.ms = times[times.size() / 2];
+    return result;
+}
+
+void printMeasure(const char* name, const Measure& m, size_t faces, double fileMiB)
+{
+    std::printf("%-14s %8.1f ms  peak %7.1f MiB (%.2f x file)  %zu faces\n", name, m.ms, m.peakMiB, m.peakMiB / fileMiB, faces);
+}
+
+// The triangle count asked for on the command line ("--triangles 4M"), 1 M by default.
+int requestedTriangles(const QStringList& arguments)
+{
+    const int at = arguments.indexOf(QStringLiteral("--triangles"));
+    if (at < 0 || at + 1 >= arguments.size())
+        return 1000000;
+    QString text = arguments.at(at + 1).toUpper();
+    const bool millions = text.endsWith(QLatin1Char('M'));
+    if (millions)
+        text.chop(1);
+    const double count = text.toDouble();
+    return count > 0 ? int(count * (millions ? 1e6 : 1.0)) : 1000000;
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Rows are whole multiples of the ten groups and the 20-row material bands.
+    const int rows = std::max(200, requestedTriangles(arguments) / (2 * kColumns) / 200 * 200);
     QTemporaryDir dir;
     const QString objPath = dir.filePath("bench.obj");
     const QString mtlPath = dir.filePath("bench.mtl");
-    if (!dir.isValid() || !writeBenchFiles(objPath, mtlPath)) {
+    if (!dir.isValid() || !writeBenchFiles(objPath, mtlPath, rows)) {
         std::fprintf(stderr, "Could not write the benchmark files in %s\n", qPrintable(dir.path()));
         return 1;
     }
-    std::printf("file: %.1f MB, %d triangles\n", QFile(objPath).size() / 1e6, 2 * kRows * kColumns);
+    const double fileMiB = QFile(objPath).size() / (1024.0 * 1024.0);
+    std::printf("file: %.1f MiB, %d triangles, %d hardware threads, median of %d runs\n", fileMiB, 2 * rows * kColumns,
+                QThread::idealThreadCount(), kRuns);
+    const QByteArray objFile = QFile::encodeName(objPath);
 
     size_t ourTriangles = 0;
-    const double ours = bestTime([&] {
+    const Measure ours = measure([&] {
         OxObjGeometry geometry;
         OxObjReader reader;
         if (reader.readObjFile(objPath, geometry) != ObjReadOk) {
@@ -117,7 +162,7 @@ int main()
     });
 
     size_t importedTriangles = 0;
-    const double imported = bestTime([&] {
+    const Measure imported = measure([&] {
         OxObjImporter importer;
         OxFileIOSettings options;
         importer.getDefaultOptions(options);
@@ -130,9 +175,9 @@ int main()
     });
 
     size_t theirTriangles = 0;
-    const double theirs = bestTime([&] {
+    const Measure assimp = measure([&] {
         Assimp::Importer importer;
-        const aiScene* scene = importer.ReadFile(QFile::encodeName(objPath).constData(), 0);
+        const aiScene* scene = importer.ReadFile(objFile.constData(), 0);
         if (!scene) {
             std::fprintf(stderr, "assimp: %s\n", importer.GetErrorString());
             return false;
@@ -143,10 +188,25 @@ int main()
         return true;
     });
 
-    if (ours < 0 || imported < 0 || theirs < 0)
+    if (ours.ms < 0 || imported.ms < 0 || assimp.ms < 0)
         return 1;
-    std::printf("our readers:  %8.1f ms (%zu triangles)\nour importer: %8.1f ms (%zu triangles in the mesh)\n"
-                "assimp:       %8.1f ms (%zu faces)\nassimp / our importer: %.2f\n",
-                ours, ourTriangles, imported, importedTriangles, theirs, theirTriangles, theirs / imported);
+    printMeasure("our readers", ours, ourTriangles, fileMiB);
+    printMeasure("our importer", imported, importedTriangles, fileMiB);
+    printMeasure("assimp", assimp, theirTriangles, fileMiB);
+    std::printf("our importer / assimp:   %.2f\n", imported.ms / assimp.ms);
+#ifdef NUVORA_HAVE_OBJ_ANCHORS
+    size_t rapidobjFaces = 0;
+    const Measure rapidobj = measure([&] { return (rapidobjFaces = readWithRapidobj(objFile.constData())) > 0; });
+    size_t fastObjFaces = 0;
+    const Measure fastObj = measure([&] { return (fastObjFaces = readWithFastObj(objFile.constData())) > 0; });
+    if (rapidobj.ms < 0 || fastObj.ms < 0)
+        return 1;
+    printMeasure("rapidobj", rapidobj, rapidobjFaces, fileMiB);
+    printMeasure("fast_obj", fastObj, fastObjFaces, fileMiB);
+    std::printf("our importer / rapidobj: %.2f\nour importer / fast_obj: %.2f\n", imported.ms / rapidobj.ms,
+                imported.ms / fastObj.ms);
+#else
+    std::printf("rapidobj and fast_obj: not built (NUVORA_OBJ_ANCHORS has no objanchors.h)\n");
+#endif
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QtDebug>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -73,8 +74,9 @@ float finishMantissa(const Mantissa& m, float exponent)
     return scaleByTen(value, -m.fractionDigits);
 }
 
-// The integer at the start of a corner field, like atoi, but saturating.
-long long parseIndex(const char* p)
+// The integer at the start of a corner field, like atoi, but saturating;
+// `end` (when given) receives where the digits stop.
+long long parseIndex(const char* p, const char** end = nullptr)
 {
     bool negative = false;
     if (*p == '-' || *p == '+')
@@ -84,6 +86,8 @@ long long parseIndex(const char* p)
         if (value < 1000000000000LL)
             value = value * 10 + (*p - '0');
     }
+    if (end)
+        *end = p;
     return negative ? -value : value;
 }
 
@@ -114,17 +118,46 @@ long long resolveForwardReference(long long reference, size_t size, ForwardRefer
     return reference - 1;
 }
 
-// The field after the `field`-th '/' of a corner (1: UV, 2: normal), or null when it is empty.
-const char* cornerField(const char* token, int field)
+// One corner of a face ("v", "v/t", "v//n", "v/t/n"), read in one pass: the
+// vertex reference and the UV and normal fields, null when empty.
+struct CornerFields {
+    long long vertex = 0;
+    const char* uv = nullptr;
+    const char* normal = nullptr;
+};
+
+// The field after the next '/' from `p`, or null when it is empty; `p` moves past that '/'.
+const char* nextCornerField(const char*& p)
 {
-    const char* p = token;
-    for (int i = 0; i < field; ++i) {
-        p = std::strchr(p, '/');
-        if (!p)
-            return nullptr;
-        ++p;
-    }
+    p = p ? std::strchr(p, '/') : nullptr;
+    if (!p)
+        return nullptr;
+    ++p;
     return *p && *p != '/' ? p : nullptr;
+}
+
+CornerFields readCorner(const char* token)
+{
+    CornerFields corner;
+    const char* p = token;
+    corner.vertex = parseIndex(p, &p);
+    corner.uv = nextCornerField(p);
+    corner.normal = nextCornerField(p);
+    return corner;
+}
+
+// Plain decimal text ("-1.25", "3e-2") short enough that its digits cannot
+// overflow: such text reads in one correctly rounded step.
+bool isPlainNumber(const char* text, size_t length)
+{
+    if (length == 0 || length > 32 || text[0] == '+')
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    }
+    return true;
 }
 
 // Faces whose normal or UV references point outside the file's lists: each
@@ -301,7 +334,7 @@ void OxObjReader::Private::readGroups(char** tokens, int count)
 void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int count, int& lineCounter)
 {
     startFace();
-    const bool hasUVs = count > 1 && cornerField(tokens[1], 1) != nullptr;
+    const bool hasUVs = count > 1 && readCorner(tokens[1]).uv != nullptr;
     int uv = 0;
     bool uvLost = false;
     bool normalLost = false;
@@ -318,21 +351,21 @@ void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int co
             i = -1;
             continue;
         }
-        const long long vertexReference = parseIndex(token);
+        const CornerFields fields = readCorner(token);
+        const long long vertexReference = fields.vertex;
         const long long vertex = resolveForwardReference(vertexReference, geometry->vertices.size(), forwardVertex, lineCounter);
         if (vertex < 0)
             throw QStringLiteral("Bad vertex reference %1 (%2 vertices so far)")
                 .arg(vertexReference)
                 .arg(geometry->vertices.size());
-        const char* uvField = cornerField(token, 1);
-        if (hasUVs && options.includeUVs && uvField) {
-            const long long index = resolveReference(parseIndex(uvField), geometry->uvs.size());
+        if (hasUVs && options.includeUVs && fields.uv) {
+            const long long index = resolveReference(parseIndex(fields.uv), geometry->uvs.size());
             uvLost = uvLost || index < 0;
             uv = index < 0 ? 0 : static_cast<int>(index);
         }
-        if (const char* normalField = cornerField(token, 2))
+        if (fields.normal)
             normalLost =
-                resolveForwardReference(parseIndex(normalField), normalCount, forwardNormal, lineCounter) < 0 || normalLost;
+                resolveForwardReference(parseIndex(fields.normal), normalCount, forwardNormal, lineCounter) < 0 || normalLost;
         if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
             throw QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners);
         corners.push_back({static_cast<int>(vertex), uv});
@@ -527,6 +560,15 @@ float OxObjReader::parseObjNumber(const char* text)
 {
     if (!text || !*text)
         return 0.0f;
+    const size_t length = std::strlen(text);
+    if (isPlainNumber(text, length)) {
+        float value = 0.0f;
+        const std::from_chars_result read = std::from_chars(text, text + length, value);
+        if (read.ec == std::errc() && read.ptr == text + length)
+            return value;
+    }
+    // Every other form the digit-by-digit way: a '+', a second point, a '-'
+    // after the digits, nested or huge exponents, overlong digit runs.
     const Mantissa first = readMantissa(text);
     if (!first.exponent)
         return finishMantissa(first, 0.0f);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 #include "oxapp.h"
@@ -20,42 +21,53 @@ namespace oxobjscenebuilder {
 
 // Keeps the mesh's active face groups equal to the groups that list the next
 // facet of one kind (triangles, quads or polygons), taking facets in order.
+// A group's facets form runs; only the starts and ends of runs change the
+// mesh, so each facet costs the changes at it, not a look at every group.
 class GroupSwitch {
 public:
     GroupSwitch(OxPolyMesh& mesh, const std::vector<OxObjFaceGroup>& groups, std::vector<int> OxObjFaceGroup::*list)
-        : m_mesh(mesh), m_groups(groups), m_list(list), m_next(groups.size(), 0), m_active(groups.size(), false)
+        : m_mesh(mesh), m_groups(groups)
     {
+        for (size_t g = 0; g < groups.size(); ++g) {
+            const std::vector<int>& facets = groups[g].*list;
+            for (size_t i = 0; i < facets.size(); ++i) {
+                if (i == 0 || facets[i - 1] != facets[i] - 1)
+                    m_changes.push_back({facets[i], int(g), true});
+                if (i + 1 == facets.size() || facets[i + 1] != facets[i] + 1)
+                    m_changes.push_back({facets[i] + 1, int(g), false});
+            }
+        }
+        // By facet; at one facet in group order, as the groups were listed.
+        std::stable_sort(m_changes.begin(), m_changes.end(), [](const Change& a, const Change& b) { return a.facet < b.facet; });
     }
     ~GroupSwitch()
     {
-        for (size_t g = 0; g < m_groups.size(); ++g)
-            if (m_active[g])
-                m_mesh.deactivateFaceGroup(m_groups[g].name);
+        for (; m_next < m_changes.size(); ++m_next)
+            if (!m_changes[m_next].activate)
+                m_mesh.deactivateFaceGroup(m_groups[size_t(m_changes[m_next].group)].name);
     }
 
     void moveTo(int facet)
     {
-        for (size_t g = 0; g < m_groups.size(); ++g) {
-            const std::vector<int>& facets = m_groups[g].*m_list;
-            const bool member = m_next[g] < facets.size() && facets[m_next[g]] == facet;
-            if (member)
-                ++m_next[g];
-            if (member == m_active[g])
-                continue;
-            m_active[g] = member;
-            if (member)
-                m_mesh.activateFaceGroup(m_groups[g].name);
+        for (; m_next < m_changes.size() && m_changes[m_next].facet <= facet; ++m_next) {
+            const QString& name = m_groups[size_t(m_changes[m_next].group)].name;
+            if (m_changes[m_next].activate)
+                m_mesh.activateFaceGroup(name);
             else
-                m_mesh.deactivateFaceGroup(m_groups[g].name);
+                m_mesh.deactivateFaceGroup(name);
         }
     }
 
 private:
+    struct Change {
+        int facet;
+        int group;
+        bool activate;
+    };
     OxPolyMesh& m_mesh;
     const std::vector<OxObjFaceGroup>& m_groups;
-    std::vector<int> OxObjFaceGroup::*m_list;
-    std::vector<size_t> m_next;
-    std::vector<bool> m_active;
+    std::vector<Change> m_changes;
+    size_t m_next = 0;
 };
 
 // Adds one facet; the reader has checked every index, so the mesh accepts it.
