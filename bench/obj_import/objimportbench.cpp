@@ -1,6 +1,7 @@
 // Generates an OBJ file of 1 M triangles (4 M with "--triangles 4M";
 // positions, UVs, normals, 10 groups, 5 materials) in a temporary folder and
-// reads it with our OBJ and MTL readers alone, with our whole importer
+// reads it with our OBJ and MTL readers alone, with our OBJ reader on every
+// hardware thread, with our whole importer
 // (readers and the shape with its mesh, groups and materials), with assimp
 // and, when they were built in, with rapidobj (all hardware threads) and
 // fast_obj (one thread). Prints the median of five runs of each, our
@@ -161,6 +162,17 @@ int main(int argc, char** argv)
         return OxMtlReader().readMaterialLibrary(libraryPath, library) == ObjReadOk;
     });
 
+    size_t parallelTriangles = 0;
+    const Measure parallel = measure([&] {
+        OxObjReadOptions options;
+        options.threads = 0;
+        OxObjGeometry geometry;
+        OxObjReader reader(options);
+        const bool ok = reader.readObjFile(objPath, geometry) == ObjReadOk;
+        parallelTriangles = geometry.triangles.size();
+        return ok;
+    });
+
     size_t importedTriangles = 0;
     const Measure imported = measure([&] {
         OxObjImporter importer;
@@ -188,9 +200,10 @@ int main(int argc, char** argv)
         return true;
     });
 
-    if (ours.ms < 0 || imported.ms < 0 || assimp.ms < 0)
+    if (ours.ms < 0 || parallel.ms < 0 || imported.ms < 0 || assimp.ms < 0)
         return 1;
     printMeasure("our readers", ours, ourTriangles, fileMiB);
+    printMeasure("OBJ, threaded", parallel, parallelTriangles, fileMiB);
     printMeasure("our importer", imported, importedTriangles, fileMiB);
     printMeasure("assimp", assimp, theirTriangles, fileMiB);
     std::printf("our importer / assimp:   %.2f\n", imported.ms / assimp.ms);

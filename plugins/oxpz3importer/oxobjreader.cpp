@@ -1,13 +1,18 @@
 #include "oxobjreader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 #include <QtDebug>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <limits>
+#include <thread>
 
 #include "oxtextinputfile.h"
 
@@ -171,6 +176,12 @@ struct DroppedReferences {
         if (faces++ == 0 || line < firstLine)
             firstLine = line;
     }
+    void add(const DroppedReferences& other)
+    {
+        if (other.faces > 0 && (faces == 0 || other.firstLine < firstLine))
+            firstLine = other.firstLine;
+        faces += other.faces;
+    }
     // "<n> faces refer to <what> the file does not define (first on line <l>); their <what> were left out"
     QString message(const char* what) const
     {
@@ -215,14 +226,56 @@ struct OxObjReader::Private {
     std::vector<int> activeGroups;
     QHash<QString, int> groupIndices;
     QHash<QString, int> materialIndices;
+    int currentLine = 0;
+    // The line each material was first selected on.
+    std::vector<int> materialLines;
+
+    // A chunk of a parallel read starts after the vertices, UVs and normals
+    // of the chunks before it, and with material slot 0 and face group 0
+    // standing for the material and groups current where it starts.
+    size_t vertexBase = 0;
+    size_t uvBase = 0;
+    size_t normalBase = 0;
+    bool inheritsState = false;
+    // The first line whose face took material slot 0; 0 while none did.
+    int inheritedMaterialLine = 0;
+
+    // One part of a file read in parallel, cut at line ends.
+    struct Chunk {
+        char* begin = nullptr;
+        char* end = nullptr;
+        int firstLine = 0; // the line before the chunk's first
+        int lines = 0;
+        size_t vertices = 0;
+        size_t uvs = 0;
+        size_t normals = 0;
+        size_t faces = 0;
+        std::unique_ptr<Private> reader;
+        OxObjGeometry geometry;
+        QString failure;
+        int failureLine = 0;
+    };
 
     void begin(OxObjGeometry& target);
-    // Handles one line; true when it ends the read.
-    bool readLine(OxTextInputFile& file, char** tokens, int count, int& lineCounter);
+    // Handles the tokens of one line; true when it ends the read. `file`
+    // (null for text in memory, which has no continuations) gives the lines
+    // a face continues on.
+    bool readTokens(OxTextInputFile* file, char** tokens, int count, bool tooManyTokens, int& lineCounter);
+    bool readLine(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
     void readVertex(char** tokens, int count);
     void readUV(char** tokens, int count);
     void readGroups(char** tokens, int count);
-    void readFace(OxTextInputFile& file, char** tokens, int count, int& lineCounter);
+    void readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
+    // Parallel reading: counts the lines and lists of a chunk, reads it, and
+    // merges the chunks in file order into this reader's geometry.
+    static void countChunk(Chunk& chunk, bool includeUVs);
+    void readChunk(Chunk& chunk);
+    void mergeChunk(Chunk& chunk);
+    void readInParallel(std::vector<Chunk>& chunks);
+    // The chunks of the file at `path`, read into `text`; none when the file
+    // is small, compressed, or holds continuations or end marks, which only
+    // a single pass reads.
+    std::vector<Chunk> chunksOf(const QString& path, QByteArray& text) const;
     void checkForwardReferences();
     void collectWarnings();
     // Counts line, point and free-form elements; false for any other keyword.
@@ -230,7 +283,8 @@ struct OxObjReader::Private {
     void startFace();
     void finishFace();
     void selectObjMaterial(const QString& name);
-    void activateObjGroup(const QString& name);
+    // Returns the group's index.
+    int activateObjGroup(const QString& name);
 };
 
 void OxObjReader::Private::begin(OxObjGeometry& target)
@@ -252,10 +306,30 @@ void OxObjReader::Private::begin(OxObjGeometry& target)
     activeGroups.clear();
     groupIndices.clear();
     materialIndices.clear();
+    materialLines.clear();
+    inheritedMaterialLine = 0;
     error.clear();
+    if (inheritsState) {
+        target.materials.append(QString());
+        materialLines.push_back(0);
+        currentMaterial = 0;
+        target.groups.push_back({QString(), {}, {}, {}});
+        activeGroups.push_back(0);
+    }
 }
 
-bool OxObjReader::Private::readLine(OxTextInputFile& file, char** tokens, int count, int& lineCounter)
+bool OxObjReader::Private::readTokens(OxTextInputFile* file, char** tokens, int count, bool tooManyTokens, int& lineCounter)
+{
+    if (count == 0)
+        return false;
+    currentLine = lineCounter;
+    const char c = tokens[0][0];
+    if (tooManyTokens && (c == 'f' || c == 'g'))
+        throw tooManyTokensMessage();
+    return readLine(file, tokens, count, lineCounter);
+}
+
+bool OxObjReader::Private::readLine(OxTextInputFile* file, char** tokens, int count, int& lineCounter)
 {
     const char* keyword = tokens[0];
     switch (keyword[0]) {
@@ -331,7 +405,7 @@ void OxObjReader::Private::readGroups(char** tokens, int count)
         activateObjGroup(QString::fromUtf8(tokens[i]));
 }
 
-void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int count, int& lineCounter)
+void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter)
 {
     startFace();
     const bool hasUVs = count > 1 && readCorner(tokens[1]).uv != nullptr;
@@ -345,27 +419,27 @@ void OxObjReader::Private::readFace(OxTextInputFile& file, char** tokens, int co
             // The face goes on with every token of the next line; an empty line
             // or the end of the file ends it.
             ++lineCounter;
-            file.getLine(tokens, count);
-            if (file.tooManyTokens())
+            file->getLine(tokens, count);
+            if (file->tooManyTokens())
                 throw tooManyTokensMessage();
             i = -1;
             continue;
         }
         const CornerFields fields = readCorner(token);
         const long long vertexReference = fields.vertex;
-        const long long vertex = resolveForwardReference(vertexReference, geometry->vertices.size(), forwardVertex, lineCounter);
+        const size_t verticesSoFar = vertexBase + geometry->vertices.size();
+        const long long vertex = resolveForwardReference(vertexReference, verticesSoFar, forwardVertex, lineCounter);
         if (vertex < 0)
-            throw QStringLiteral("Bad vertex reference %1 (%2 vertices so far)")
-                .arg(vertexReference)
-                .arg(geometry->vertices.size());
+            throw QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(vertexReference).arg(verticesSoFar);
         if (hasUVs && options.includeUVs && fields.uv) {
-            const long long index = resolveReference(parseIndex(fields.uv), geometry->uvs.size());
+            const long long index = resolveReference(parseIndex(fields.uv), uvBase + geometry->uvs.size());
             uvLost = uvLost || index < 0;
             uv = index < 0 ? 0 : static_cast<int>(index);
         }
         if (fields.normal)
             normalLost =
-                resolveForwardReference(parseIndex(fields.normal), normalCount, forwardNormal, lineCounter) < 0 || normalLost;
+                resolveForwardReference(parseIndex(fields.normal), normalBase + normalCount, forwardNormal, lineCounter) < 0 ||
+                normalLost;
         if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
             throw QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners);
         corners.push_back({static_cast<int>(vertex), uv});
@@ -418,6 +492,8 @@ void OxObjReader::Private::startFace()
         finishFace();
     if (currentMaterial == -1)
         selectObjMaterial(QStringLiteral("default"));
+    else if (inheritsState && currentMaterial == 0 && inheritedMaterialLine == 0)
+        inheritedMaterialLine = currentLine;
 }
 
 void OxObjReader::Private::finishFace()
@@ -452,14 +528,15 @@ void OxObjReader::Private::selectObjMaterial(const QString& name)
         currentMaterial = found.value();
         return;
     }
-    if (geometry->materials.size() == MaxMaterials)
+    if (geometry->materials.size() - (inheritsState ? 1 : 0) == MaxMaterials)
         throw QStringLiteral("More than %1 materials").arg(MaxMaterials);
     currentMaterial = geometry->materials.size();
     geometry->materials.append(name);
+    materialLines.push_back(currentLine);
     materialIndices.insert(name, currentMaterial);
 }
 
-void OxObjReader::Private::activateObjGroup(const QString& name)
+int OxObjReader::Private::activateObjGroup(const QString& name)
 {
     int index = groupIndices.value(name, -1);
     if (index == -1) {
@@ -470,6 +547,190 @@ void OxObjReader::Private::activateObjGroup(const QString& name)
     // A group named twice on one line still gets each facet once.
     if (std::find(activeGroups.begin(), activeGroups.end(), index) == activeGroups.end())
         activeGroups.push_back(index);
+    return index;
+}
+
+void OxObjReader::Private::countChunk(Chunk& chunk, bool includeUVs)
+{
+    for (const char* p = chunk.begin; p < chunk.end;) {
+        auto* stop = static_cast<const char*>(std::memchr(p, '\n', size_t(chunk.end - p)));
+        if (!stop)
+            stop = chunk.end;
+        ++chunk.lines;
+        while (p < stop && OxTextInputFile::isTokenSeparator(*p))
+            ++p;
+        // The keywords as readLine tells them apart.
+        if (p < stop && *p == 'f') {
+            ++chunk.faces;
+        } else if (p < stop && *p == 'v') {
+            const char second = p + 1 < stop ? p[1] : '\0';
+            if (OxTextInputFile::isTokenSeparator(second))
+                ++chunk.vertices;
+            else if (includeUVs && second == 't')
+                ++chunk.uvs;
+            else if (second == 'n' && (p + 2 == stop || OxTextInputFile::isTokenSeparator(p[2])))
+                ++chunk.normals;
+        }
+        p = stop + 1;
+    }
+}
+
+void OxObjReader::Private::readChunk(Chunk& chunk)
+{
+    begin(chunk.geometry);
+    // Room for what the counts promise, so that no list grows by copying;
+    // most faces of large files are of one kind.
+    chunk.geometry.vertices.reserve(chunk.vertices);
+    chunk.geometry.uvs.reserve(chunk.uvs);
+    chunk.geometry.triangles.reserve(chunk.faces);
+    chunk.geometry.quads.reserve(chunk.faces);
+    char* tokens[OxTextInputFile::MaxTokens];
+    int line = chunk.firstLine;
+    try {
+        if (!inheritsState && !options.includeGroups)
+            activateObjGroup(options.groupName);
+        for (char* p = chunk.begin; p < chunk.end;) {
+            auto* stop = static_cast<char*>(std::memchr(p, '\n', size_t(chunk.end - p)));
+            if (!stop)
+                stop = chunk.end;
+            ++line;
+            bool tooMany = false;
+            const int count = OxTextInputFile::splitTokens(p, size_t(stop - p), tokens, tooMany);
+            readTokens(nullptr, tokens, count, tooMany, line);
+            p = stop + 1;
+        }
+    } catch (const QString& message) {
+        chunk.failure = message;
+    } catch (const char* message) {
+        chunk.failure = QString::fromUtf8(message);
+    } catch (...) {
+        chunk.failure = QStringLiteral("Unknown Error");
+    }
+    chunk.failureLine = errorLine == -1 ? line : errorLine;
+}
+
+void OxObjReader::Private::mergeChunk(Chunk& chunk)
+{
+    const Private& part = *chunk.reader;
+    OxObjGeometry& read = chunk.geometry;
+    // Materials and groups in the order the chunk met them, so that new ones
+    // are numbered as a single pass numbers them.
+    std::vector<int> materialMap(size_t(read.materials.size()), -1);
+    for (int m = 0; m < read.materials.size(); ++m) {
+        const bool inherited = part.inheritsState && m == 0;
+        if (inherited && part.inheritedMaterialLine == 0)
+            continue;
+        currentLine = inherited ? part.inheritedMaterialLine : part.materialLines[size_t(m)];
+        errorLine = currentLine;
+        if (!inherited)
+            selectObjMaterial(read.materials[m]);
+        else if (currentMaterial == -1)
+            selectObjMaterial(QStringLiteral("default"));
+        materialMap[size_t(m)] = currentMaterial;
+    }
+    if (!chunk.failure.isEmpty()) {
+        errorLine = chunk.failureLine;
+        throw chunk.failure;
+    }
+    errorLine = -1;
+    if (part.currentMaterial >= 0 && materialMap[size_t(part.currentMaterial)] >= 0)
+        currentMaterial = materialMap[size_t(part.currentMaterial)];
+
+    std::vector<std::vector<int>> groupMap(read.groups.size());
+    for (size_t g = 0; g < read.groups.size(); ++g) {
+        if (part.inheritsState && g == 0) {
+            groupMap[g] = activeGroups;
+            continue;
+        }
+        groupMap[g] = {activateObjGroup(read.groups[g].name)};
+    }
+    const auto offset = [](std::vector<int>& into, const std::vector<int>& facets, size_t base) {
+        for (int facet : facets)
+            into.push_back(int(base) + facet);
+    };
+    for (size_t g = 0; g < read.groups.size(); ++g) {
+        for (int global : groupMap[g]) {
+            OxObjFaceGroup& group = geometry->groups[size_t(global)];
+            offset(group.triangles, read.groups[g].triangles, geometry->triangles.size());
+            offset(group.quads, read.groups[g].quads, geometry->quads.size());
+            offset(group.polygons, read.groups[g].polygons, geometry->polygons.size());
+        }
+    }
+    activeGroups.clear();
+    for (int local : part.activeGroups)
+        for (int global : groupMap[size_t(local)])
+            if (std::find(activeGroups.begin(), activeGroups.end(), global) == activeGroups.end())
+                activeGroups.push_back(global);
+
+    for (OxObjTriangle& triangle : read.triangles)
+        triangle.material = materialMap[size_t(triangle.material)];
+    for (OxObjQuad& quad : read.quads)
+        quad.material = materialMap[size_t(quad.material)];
+    for (OxObjPolygon& polygon : read.polygons)
+        polygon.material = materialMap[size_t(polygon.material)];
+    geometry->vertices.insert(geometry->vertices.end(), read.vertices.begin(), read.vertices.end());
+    geometry->uvs.insert(geometry->uvs.end(), read.uvs.begin(), read.uvs.end());
+    geometry->triangles.insert(geometry->triangles.end(), read.triangles.begin(), read.triangles.end());
+    geometry->quads.insert(geometry->quads.end(), read.quads.begin(), read.quads.end());
+    std::move(read.polygons.begin(), read.polygons.end(), std::back_inserter(geometry->polygons));
+    if (!read.materialLibrary.isEmpty())
+        geometry->materialLibrary = read.materialLibrary;
+    normalCount += part.normalCount;
+    if (part.forwardVertex.reference > forwardVertex.reference)
+        forwardVertex = part.forwardVertex;
+    forwardNormals.insert(forwardNormals.end(), part.forwardNormals.begin(), part.forwardNormals.end());
+    droppedNormals.add(part.droppedNormals);
+    droppedUVs.add(part.droppedUVs);
+    lineElements += part.lineElements;
+    pointElements += part.pointElements;
+    freeFormElements += part.freeFormElements;
+    read = OxObjGeometry();
+}
+
+void OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks)
+{
+    const auto forEachChunk = [&chunks](const std::function<void(size_t)>& work) {
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < chunks.size(); ++i)
+            threads.emplace_back(work, i);
+        for (std::thread& thread : threads)
+            thread.join();
+    };
+    forEachChunk([&](size_t i) { countChunk(chunks[i], options.includeUVs); });
+    int firstLine = 0;
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        Chunk& chunk = chunks[i];
+        chunk.reader = std::make_unique<Private>();
+        Private& part = *chunk.reader;
+        part.options = options;
+        part.inheritsState = i > 0;
+        if (i > 0) {
+            const Chunk& before = chunks[i - 1];
+            part.vertexBase = before.reader->vertexBase + before.vertices;
+            part.uvBase = before.reader->uvBase + before.uvs;
+            part.normalBase = before.reader->normalBase + before.normals;
+        }
+        chunk.firstLine = firstLine;
+        firstLine += chunk.lines;
+    }
+    forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i]); });
+    if (!options.includeGroups)
+        activateObjGroup(options.groupName);
+    const Chunk& last = chunks.back();
+    geometry->vertices.reserve(last.reader->vertexBase + last.vertices);
+    geometry->uvs.reserve(last.reader->uvBase + last.uvs);
+    size_t triangles = 0;
+    size_t quads = 0;
+    for (const Chunk& chunk : chunks) {
+        triangles += chunk.geometry.triangles.size();
+        quads += chunk.geometry.quads.size();
+    }
+    geometry->triangles.reserve(triangles);
+    geometry->quads.reserve(quads);
+    for (Chunk& chunk : chunks)
+        mergeChunk(chunk);
+    checkForwardReferences();
+    collectWarnings();
 }
 
 OxObjReader::OxObjReader(const OxObjReadOptions& options) : d(new Private)
@@ -479,8 +740,58 @@ OxObjReader::OxObjReader(const OxObjReadOptions& options) : d(new Private)
 
 OxObjReader::~OxObjReader() = default;
 
+std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QString& path, QByteArray& text) const
+{
+    const int threads = options.threads > 0 ? options.threads : QThread::idealThreadCount();
+    const qint64 size = QFileInfo(path).size();
+    const qint64 minChunk = std::max<qint64>(1, options.minChunkBytes);
+    const qint64 count = std::min<qint64>(threads, size / minChunk);
+    std::vector<Chunk> chunks;
+    QFile file(path);
+    if (count < 2 || !file.open(QIODevice::ReadOnly))
+        return chunks;
+    text = file.readAll();
+    const bool gzip = text.size() >= 2 && uchar(text[0]) == 0x1f && uchar(text[1]) == 0x8b;
+    if (text.size() != size || gzip || text.contains('\\') || text.contains('}'))
+        return chunks;
+    char* data = text.data(); // detached: lines are split in place
+    char* const end = data + text.size();
+    char* start = data;
+    for (qint64 i = 1; i <= count && start < end; ++i) {
+        char* cut = i == count ? end : data + size * i / count;
+        if (cut < start)
+            cut = start;
+        auto* newline = cut == end ? nullptr : static_cast<char*>(std::memchr(cut, '\n', size_t(end - cut)));
+        cut = newline ? newline + 1 : end;
+        Chunk chunk;
+        chunk.begin = start;
+        chunk.end = cut;
+        chunks.push_back(std::move(chunk));
+        start = cut;
+    }
+    if (chunks.size() < 2)
+        chunks.clear();
+    return chunks;
+}
+
 unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
 {
+    QByteArray text;
+    std::vector<Private::Chunk> chunks = d->chunksOf(path, text);
+    if (!chunks.empty()) {
+        d->begin(geometry);
+        try {
+            d->readInParallel(chunks);
+            return ObjReadOk;
+        } catch (const QString& message) {
+            d->error = reportObjError(message, d->errorLine);
+        } catch (...) {
+            d->error = QStringLiteral("Unknown Error");
+        }
+        d->warnings.clear();
+        geometry = OxObjGeometry();
+        return ObjReadFailed;
+    }
     const bool compressed = QFileInfo(path).suffix().toLower() == QLatin1String("obz");
     OxTextInputFile file(path, compressed, true);
     if (!file.open()) {
@@ -509,12 +820,7 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
             ++line;
             int count = 0;
             file.getLine(tokens, count);
-            if (count > 0) {
-                const char c = tokens[0][0];
-                if (file.tooManyTokens() && (c == 'f' || c == 'g'))
-                    throw tooManyTokensMessage();
-                endMark = d->readLine(file, tokens, count, line);
-            }
+            endMark = d->readTokens(&file, tokens, count, file.tooManyTokens(), line);
         } while (!endMark && !file.atEnd());
         d->checkForwardReferences();
         d->collectWarnings();

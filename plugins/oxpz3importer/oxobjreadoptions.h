@@ -11,4 +11,10 @@ struct OxObjReadOptions {
     bool includeMaterialLibrary = true;
     // The one group that receives every facet when group lines are not read.
     QString groupName;
+    // A plain file of at least two chunks of this many bytes is read by up to
+    // `threads` threads (0: one per hardware thread), with the same result.
+    // One by default: on the machines measured so far the parallel read
+    // (fresh memory for every chunk, then a merge) lost to a single pass.
+    int threads = 1;
+    qint64 minChunkBytes = 1 << 20;
 };

@@ -11,11 +11,6 @@ namespace {
 // Read sizes: small files get a buffer of their size, large ones read in big chunks.
 constexpr size_t kTextInputMinChunk = 4 * 1024;
 constexpr size_t kTextInputMaxChunk = 256 * 1024;
-
-inline bool isTokenSeparator(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\0';
-}
 } // namespace
 
 struct OxTextInputFile::Private {
@@ -34,7 +29,6 @@ struct OxTextInputFile::Private {
     bool refill();
     // The next line without its end, in the buffer; false at the end of input.
     bool nextLine(char*& line, size_t& length);
-    int split(char* line, size_t length, char** tokens);
 };
 
 bool OxTextInputFile::Private::refill()
@@ -94,15 +88,12 @@ bool OxTextInputFile::Private::nextLine(char*& line, size_t& length)
     }
 }
 
-int OxTextInputFile::Private::split(char* line, size_t length, char** tokens)
+int OxTextInputFile::splitTokens(char* line, size_t length, char** tokens, bool& tooManyTokens)
 {
     char* p = line;
     char* const stop = line + length;
     *stop = '\0'; // the line end, or the spare byte refill keeps behind the data
-    if (!tokenize) {
-        tokens[0] = line;
-        return 1;
-    }
+    tooManyTokens = false;
     int count = 0;
     for (;;) {
         while (p < stop && isTokenSeparator(*p))
@@ -160,7 +151,13 @@ bool OxTextInputFile::getLine(char** tokens, int& count)
     size_t length = 0;
     if (!d->file || !d->nextLine(line, length))
         return false;
-    count = d->split(line, length, tokens);
+    if (d->tokenize) {
+        count = splitTokens(line, length, tokens, d->tooManyTokens);
+    } else {
+        line[length] = '\0';
+        tokens[0] = line;
+        count = 1;
+    }
     return true;
 }
 

@@ -38,6 +38,13 @@ public:
     // Why the input ended early (unreadable or corrupt data); empty when it did not.
     QString errorString() const;
 
+    // Splits one line of `length` bytes in place as getLine does (line[length]
+    // is overwritten with the terminator) and returns the token count;
+    // `tooManyTokens` tells whether tokens were dropped. For readers that
+    // hold the whole text in memory.
+    static int splitTokens(char* line, size_t length, char** tokens, bool& tooManyTokens);
+    static bool isTokenSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\0'; }
+
 private:
     struct Private;
     std::unique_ptr<Private> d;

@@ -245,6 +245,83 @@ TEST(ObjReader, AFailedReadHasNoWarnings)
     EXPECT_TRUE(reader.warnings().isEmpty());
 }
 
+// ---- parallel reading ------------------------------------------------------
+
+// Many short sections with relative and absolute references, group and
+// material switches, n-gons, left-out elements and dangling references, so
+// that a parallel read cuts through all of them.
+QByteArray sectionedObj(int sections)
+{
+    const auto n = [](int value) { return QByteArray::number(value); };
+    QByteArray text = "mtllib first.mtl\n";
+    for (int i = 0; i < sections; ++i) {
+        text += "v " + n(i) + " 0 0\nv 0 " + n(i) + ".5 0\nv 0 0 -" + n(i) + "e-1\nvt 0 " + n(i) + "\nvt 1 1\nvn 0 0 1\n";
+        if (i % 3 == 0)
+            text += "g part" + n(i % 5) + (i % 2 ? " shared\n" : "\n");
+        if (i % 4 == 1)
+            text += "usemtl m" + n(i % 6) + "\n";
+        text += "f -3/-2/-1 -2/-1/-1 -1/-2/-1\nf 1/1 2/2 " + n(3 * i + 3) + "/1 1/2\n";
+        if (i % 7 == 0)
+            text += "f 1 2 3 4 5\nl 1 2\np 3\nf 1//" + n(6 * i + 9) + " 2//1 3//1\n";
+        if (i % 9 == 0)
+            text += "f 1/99 2/99 3/99\ng\nf 1 2 3\n";
+    }
+    return text + "mtllib last.mtl\n";
+}
+
+struct ParallelCase {
+    const char* name;
+    QByteArray obj;
+    bool groups;
+};
+
+void PrintTo(const ParallelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ParallelReadTest : public ::testing::TestWithParam<ParallelCase> {};
+
+TEST_P(ParallelReadTest, ReadsAsASinglePassDoes)
+{
+    const ParallelCase& c = GetParam();
+    OxReaderTestFiles files;
+    const QString path = files.write("a.obj", c.obj);
+    const auto read = [&](int threads) {
+        OxObjReadOptions options;
+        options.includeGroups = c.groups;
+        options.threads = threads;
+        options.minChunkBytes = 64;
+        OxObjReader reader(options);
+        OxObjGeometry geometry;
+        const unsigned result = reader.readObjFile(path, geometry);
+        return QStringList{QString::number(result), dumpObjGeometry(geometry), reader.errorMessage(),
+                           reader.warnings().join('\n')};
+    };
+    const QStringList single = read(1);
+    for (int threads : {0, 2, 3, 8}) {
+        SCOPED_TRACE(threads);
+        EXPECT_EQ(read(threads).join("\n---\n").toStdString(), single.join("\n---\n").toStdString());
+    }
+}
+
+QByteArray manyMaterialsInSections()
+{
+    QByteArray text = sectionedObj(20);
+    for (int i = 0; i < 300; ++i)
+        text += "usemtl many" + QByteArray::number(i) + "\nf 1 2 3\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ParallelReadTest,
+    ::testing::Values(ParallelCase{"Good", sectionedObj(60), true}, ParallelCase{"GoodWithoutGroups", sectionedObj(60), false},
+                      ParallelCase{"ErrorInTheLastChunk", sectionedObj(60) + "f 1 2 0\n", true},
+                      ParallelCase{"ErrorInTheMiddle", sectionedObj(30) + "f -1 -2 -999\n" + sectionedObj(30), true},
+                      ParallelCase{"ForwardReferenceNeverMet", sectionedObj(30) + "f 1 2 5000\n" + sectionedObj(30), true},
+                      ParallelCase{"TooManyMaterials", manyMaterialsInSections(), true}),
+    [](const ::testing::TestParamInfo<ParallelCase>& info) { return std::string(info.param.name); });
+
 // ---- bad input -------------------------------------------------------------
 
 struct BadObjCase {
