@@ -1,11 +1,14 @@
 #include "dlrenderer.h"
 
 #include "dlbucketrenderer.h"
+#include "dlcompiledsurfaceshader.h"
 #include "dlcontext.h"
 #include "dlscene.h"
 #include "dlshadowmap.h"
 #include "dlsurfaceshaders.h"
 #include "dltexturecache.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 #include <sstream>
@@ -143,7 +146,8 @@ void DlRenderer::worldBegin()
     m_spaces["world"] = m_worldToCamera;
     m_transforms.back() = DlMatrix();
     m_inWorld = true;
-    DlTextureCache::clear(); // texture files may have been rewritten since the last frame
+    DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
+    m_programs.clear();
     m_scene = std::make_unique<DlScene>();
     m_scene->cameraToWorld = m_worldToCamera.inverse();
     m_scene->maxDepth = m_options.maxDepth;
@@ -251,8 +255,40 @@ bool DlRenderer::transformPoints(const std::string& from, const std::string& to,
     return true;
 }
 
+std::shared_ptr<const SvmProgram> DlRenderer::compiledShader(const std::string& name)
+{
+    std::string path;
+    const std::string file = QFileInfo(QString::fromStdString(name)).suffix() == "sdl" ? name : name + ".sdl";
+    if (QFileInfo(QString::fromStdString(file)).isAbsolute()) {
+        path = QFileInfo::exists(QString::fromStdString(file)) ? file : std::string();
+    } else {
+        for (const std::string& folder : m_options.shaderPath)
+            if (QFileInfo::exists(QString::fromStdString(folder + "/" + file))) {
+                path = folder + "/" + file;
+                break;
+            }
+    }
+    if (path.empty())
+        return nullptr;
+    const auto cached = m_programs.find(path);
+    if (cached != m_programs.end())
+        return cached->second;
+    std::string error;
+    auto program = DlCompiledSurfaceShader::load(path, error);
+    if (!program)
+        warnOnce(RIE_BADFILE, "cannot run shader " + error + "; using the built-in model");
+    m_programs[path] = program;
+    return program;
+}
+
 void DlRenderer::surface(const std::string& name, const DlParamList& params)
 {
+    if (auto program = compiledShader(name); program && program->kind == "surface") {
+        std::map<std::string, DlMatrix> spaces = m_spaces;
+        spaces["shader"] = m_inWorld ? transform() * m_worldToCamera : transform();
+        attributes().surface = std::make_shared<DlCompiledSurfaceShader>(program, params, spaces, m_options.stopper);
+        return;
+    }
     auto shader = dlCreateSurfaceShader(dlrenderer::modelName(name), params);
     if (!shader) {
         warnOnce(RIE_NOSHADER, "RiSurface: unknown shader \"" + name + "\", shading as \"matte\"");

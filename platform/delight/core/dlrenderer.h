@@ -14,6 +14,7 @@
 
 class DlScene;
 class DlSurfaceShader;
+struct SvmProgram;
 
 // The attributes of the graphics state that shape how geometry renders.
 struct DlAttributes {
@@ -79,6 +80,9 @@ private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
     int currentMaterial();
+    // The compiled shader of that name on the shader search path; null when there is none
+    // or it cannot be run (reported).
+    std::shared_ptr<const SvmProgram> compiledShader(const std::string& name);
 
     DlOptions m_options;
     std::vector<DlOptions> m_frameOptions;
@@ -91,6 +95,7 @@ private:
     int m_material = -1;
     bool m_attributesChanged = true;
     std::set<std::string> m_warned;
+    std::map<std::string, std::shared_ptr<const SvmProgram>> m_programs; // by file path
 
     struct ObjectDefinition {
         std::vector<std::pair<DlMesh, DlMatrix>> meshes; // mesh and its object-to-definition transform

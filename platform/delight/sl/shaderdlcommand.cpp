@@ -60,7 +60,7 @@ int ShaderdlCommand::run(const std::vector<std::string>& args, std::ostream& err
     for (const std::string& warning : compiler.warnings())
         err << warning << "\n";
     std::string error;
-    if (!SdlFile::write(description, target, error)) {
+    if (!SdlFile::write(description, target, error, compiler.program().toText())) {
         err << "shaderdl: cannot write " << error << "\n";
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "shaderdescription.h"
 #include "sltoken.h"
+#include "svmprogram.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 class SlPreprocessor;
 
 // Turns a shading-language source file into the description of its shader:
-// preprocessing, parsing, and the annotations of "#pragma annotation".
+// preprocessing, parsing, the annotations of "#pragma annotation", and the code the
+// shading machine runs.
 class SlCompiler {
 public:
     explicit SlCompiler(std::vector<std::string> includeDirs = {});
@@ -20,10 +22,13 @@ public:
 
     // Warnings of the last compilation, one "file:line: warning: ..." each.
     const std::vector<std::string>& warnings() const { return m_warnings; }
+    // The shader code of the last compilation.
+    const SvmProgram& program() const { return m_program; }
 
 private:
-    ShaderDescription finish(std::vector<SlToken> tokens, const SlPreprocessor& preprocessor);
+    ShaderDescription finish(std::vector<SlToken> tokens, const SlPreprocessor& preprocessor, const std::string& source);
 
     std::vector<std::string> m_includeDirs;
     std::vector<std::string> m_warnings;
+    SvmProgram m_program;
 };

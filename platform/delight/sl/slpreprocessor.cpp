@@ -143,7 +143,7 @@ std::vector<SlToken> SlPreprocessor::finish()
         end.line = m_output.back().line;
     }
     m_output.push_back(end);
-    return std::move(m_output);
+    return m_functionBodies.expand(m_output);
 }
 
 bool SlPreprocessor::active() const
@@ -314,6 +314,7 @@ void SlPreprocessor::define(const std::string& raw, const std::vector<SlToken>& 
     size_t afterName = raw.find(name, raw.find("define") + 6) + name.size();
     if (afterName < raw.size() && raw[afterName] == '(') {
         m_functionMacros.insert(name);
+        m_functionBodies.define(args, token);
         m_macros.erase(name);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "slfunctionmacros.h"
 #include "sltoken.h"
 
 #include <map>
@@ -10,7 +11,7 @@
 
 // Resolves #include, #define/#undef of constants, #if/#ifdef/#ifndef/#elif/#else/#endif
 // and collects "#pragma annotation "key" "text"" lines. Function-like macros are
-// remembered as defined but not expanded: their uses parse as ordinary calls.
+// expanded once the whole file is read.
 class SlPreprocessor {
 public:
     explicit SlPreprocessor(std::vector<std::string> includeDirs = {});
@@ -44,6 +45,7 @@ private:
     std::vector<std::string> m_includeDirs;
     std::map<std::string, std::vector<SlToken>> m_macros;
     std::set<std::string> m_functionMacros;
+    SlFunctionMacros m_functionBodies;
     std::vector<Conditional> m_conditionals;
     std::vector<std::pair<std::string, std::string>> m_annotations;
     std::vector<SlToken> m_output;

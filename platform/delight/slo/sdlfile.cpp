@@ -184,14 +184,14 @@ bool SdlFile::fromText(const std::string& text, ShaderDescription& description, 
     return fail("missing \"end\"");
 }
 
-bool SdlFile::write(const ShaderDescription& description, const std::string& path, std::string& error)
+bool SdlFile::write(const ShaderDescription& description, const std::string& path, std::string& error, const std::string& code)
 {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
         error = path + ": " + file.errorString().toStdString();
         return false;
     }
-    file.write(QByteArray::fromStdString(toText(description)));
+    file.write(QByteArray::fromStdString(toText(description) + code));
     if (!file.commit()) {
         error = path + ": " + file.errorString().toStdString();
         return false;

@@ -22,8 +22,10 @@ public:
     // Fills description from text; on failure returns false and sets error to "line N: reason".
     static bool fromText(const std::string& text, ShaderDescription& description, std::string& error);
 
-    // Writes atomically; a failed write leaves an older file untouched.
-    static bool write(const ShaderDescription& description, const std::string& path, std::string& error);
+    // Writes atomically; a failed write leaves an older file untouched. The shader's
+    // code, when given, follows the description.
+    static bool write(const ShaderDescription& description, const std::string& path, std::string& error,
+                      const std::string& code = std::string());
     // On failure error reads "<path>: reason" or "<path>: line N: reason".
     static bool read(const std::string& path, ShaderDescription& description, std::string& error);
 };

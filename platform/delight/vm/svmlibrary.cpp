@@ -1,0 +1,842 @@
+#include "svmlibrary.h"
+
+#include "svmmachine.h"
+#include "svmprogram.h"
+#include "svmservices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+
+namespace {
+
+using M = SvmMachine;
+using In = SvmInstruction;
+
+float* arg(M& m, const In& in, int k, int lane)
+{
+    return m.floats(in.args[size_t(k)], lane);
+}
+
+int width(M& m, const In& in, int k)
+{
+    return svmWidth(m.reg(in.args[size_t(k)]).type);
+}
+
+DlVec3 vec(M& m, const In& in, int k, int lane)
+{
+    const float* f = arg(m, in, k, lane);
+    return width(m, in, k) == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
+}
+
+void put(M& m, const In& in, int lane, const DlVec3& v)
+{
+    float* d = arg(m, in, 0, lane);
+    d[0] = v.x;
+    if (width(m, in, 0) == 3) {
+        d[1] = v.y;
+        d[2] = v.z;
+    }
+}
+
+template <typename F> void lanes(M& m, F f)
+{
+    for (int i = 0; i < m.lanes(); ++i)
+        if (m.on(i))
+            f(i);
+}
+
+// dst[c] = f(a[c], b[c], ...) with floats broadcast over triples.
+template <typename F> void componentwise(M& m, const In& in, F f)
+{
+    const int w = width(m, in, 0);
+    const int n = int(in.args.size()) - 1;
+    int widths[4] = {0, 0, 0, 0};
+    for (int k = 0; k < n && k < 4; ++k)
+        widths[k] = width(m, in, k + 1);
+    lanes(m, [&](int i) {
+        float* d = arg(m, in, 0, i);
+        float a[4][3];
+        for (int k = 0; k < n && k < 4; ++k) {
+            const float* s = arg(m, in, k + 1, i);
+            for (int c = 0; c < 3; ++c)
+                a[k][c] = s[widths[k] == 1 ? 0 : c];
+        }
+        for (int c = 0; c < w; ++c)
+            d[c] = f(a[0][c], a[1][c], a[2][c], a[3][c]);
+    });
+}
+
+template <float (*F)(float)> void unary(M& m, const In& in)
+{
+    componentwise(m, in, [](float a, float, float, float) { return F(a); });
+}
+
+#define SVM_UNARY(name, expr)                                                                                                    \
+    float name(float x)                                                                                                          \
+    {                                                                                                                            \
+        return expr;                                                                                                             \
+    }
+
+SVM_UNARY(fSin, std::sin(x))
+SVM_UNARY(fCos, std::cos(x))
+SVM_UNARY(fTan, std::tan(x))
+SVM_UNARY(fAsin, std::asin(std::clamp(x, -1.0f, 1.0f)))
+SVM_UNARY(fAcos, std::acos(std::clamp(x, -1.0f, 1.0f)))
+SVM_UNARY(fAtan, std::atan(x))
+SVM_UNARY(fRadians, x* float(M_PI / 180.0))
+SVM_UNARY(fDegrees, x* float(180.0 / M_PI))
+SVM_UNARY(fExp, std::exp(x))
+SVM_UNARY(fAbs, std::fabs(x))
+SVM_UNARY(fSign, x > 0 ? 1.0f : (x < 0 ? -1.0f : 0.0f))
+SVM_UNARY(fFloor, std::floor(x))
+SVM_UNARY(fCeil, std::ceil(x))
+SVM_UNARY(fRound, std::round(x))
+SVM_UNARY(fNeg, -x)
+SVM_UNARY(fNot, x == 0 ? 1.0f : 0.0f)
+
+// Operations that would give NaN or infinity give 0 with one warning per shader.
+void guarded(M& m, const In& in, const char* what, float (*f)(float, float, bool&))
+{
+    bool bad = false;
+    componentwise(m, in, [&](float a, float b, float, float) { return f(a, b, bad); });
+    if (bad)
+        m.warn(std::string(what) + " gives 0");
+}
+
+void opDiv(M& m, const In& in)
+{
+    guarded(m, in, "division by zero", [](float a, float b, bool& bad) {
+        if (b == 0) {
+            bad = true;
+            return 0.0f;
+        }
+        return a / b;
+    });
+}
+
+void opMod(M& m, const In& in)
+{
+    guarded(m, in, "mod by zero", [](float a, float b, bool& bad) {
+        if (b == 0) {
+            bad = true;
+            return 0.0f;
+        }
+        return a - b * std::floor(a / b);
+    });
+}
+
+void opSqrt(M& m, const In& in)
+{
+    guarded(m, in, "sqrt of a negative number", [](float a, float, bool& bad) {
+        bad |= a < 0;
+        return a < 0 ? 0.0f : std::sqrt(a);
+    });
+}
+
+void opInverseSqrt(M& m, const In& in)
+{
+    guarded(m, in, "inversesqrt of a number not above 0", [](float a, float, bool& bad) {
+        bad |= a <= 0;
+        return a <= 0 ? 0.0f : 1.0f / std::sqrt(a);
+    });
+}
+
+void opLog(M& m, const In& in)
+{
+    if (in.args.size() == 3) {
+        guarded(m, in, "log of a number not above 0", [](float a, float b, bool& bad) {
+            const bool wrong = a <= 0 || b <= 0 || b == 1;
+            bad |= wrong;
+            return wrong ? 0.0f : std::log(a) / std::log(b);
+        });
+        return;
+    }
+    guarded(m, in, "log of a number not above 0", [](float a, float, bool& bad) {
+        bad |= a <= 0;
+        return a <= 0 ? 0.0f : std::log(a);
+    });
+}
+
+void opPow(M& m, const In& in)
+{
+    guarded(m, in, "pow of a negative number", [](float a, float b, bool& bad) {
+        const float r = std::pow(a, b);
+        if (std::isfinite(r))
+            return r;
+        bad = true;
+        return 0.0f;
+    });
+}
+
+void opAtan2(M& m, const In& in)
+{
+    componentwise(m, in, [](float y, float x, float, float) { return std::atan2(y, x); });
+}
+
+#define SVM_BINARY(name, expr)                                                                                                   \
+    void name(M& m, const In& in)                                                                                                \
+    {                                                                                                                            \
+        componentwise(m, in, [](float a, float b, float, float) { return expr; });                                               \
+    }
+
+SVM_BINARY(opAdd, a + b)
+SVM_BINARY(opSub, a - b)
+SVM_BINARY(opMul, a* b)
+SVM_BINARY(opMin, std::min(a, b))
+SVM_BINARY(opMax, std::max(a, b))
+SVM_BINARY(opStep, b < a ? 0.0f : 1.0f)
+SVM_BINARY(opAnd, (a != 0 && b != 0) ? 1.0f : 0.0f)
+SVM_BINARY(opOr, (a != 0 || b != 0) ? 1.0f : 0.0f)
+
+void opClamp(M& m, const In& in)
+{
+    componentwise(m, in, [](float x, float lo, float hi, float) { return std::min(std::max(x, lo), hi); });
+}
+
+void opMix(M& m, const In& in)
+{
+    componentwise(m, in, [](float a, float b, float t, float) { return a * (1 - t) + b * t; });
+}
+
+void opSmoothstep(M& m, const In& in)
+{
+    componentwise(m, in, [](float lo, float hi, float x, float) {
+        if (x <= lo)
+            return 0.0f;
+        if (x >= hi)
+            return 1.0f;
+        const float t = (x - lo) / (hi - lo);
+        return t * t * (3 - 2 * t);
+    });
+}
+
+// Comparisons of equal-width values; triples are equal when every component is.
+template <bool (*F)(float, float)> void compare(M& m, const In& in)
+{
+    const int wa = width(m, in, 1), wb = width(m, in, 2);
+    const int w = std::max(wa, wb);
+    lanes(m, [&](int i) {
+        const float* a = arg(m, in, 1, i);
+        const float* b = arg(m, in, 2, i);
+        bool all = true;
+        for (int c = 0; c < w; ++c)
+            all &= F(a[wa == 1 ? 0 : c], b[wb == 1 ? 0 : c]);
+        *arg(m, in, 0, i) = all ? 1.0f : 0.0f;
+    });
+}
+
+bool fEq(float a, float b)
+{
+    return a == b;
+}
+bool fLt(float a, float b)
+{
+    return a < b;
+}
+bool fGt(float a, float b)
+{
+    return a > b;
+}
+bool fLe(float a, float b)
+{
+    return a <= b;
+}
+bool fGe(float a, float b)
+{
+    return a >= b;
+}
+
+void opNe(M& m, const In& in)
+{
+    compare<fEq>(m, in);
+    lanes(m, [&](int i) { *arg(m, in, 0, i) = 1 - *arg(m, in, 0, i); });
+}
+
+void opStringEq(M& m, const In& in)
+{
+    lanes(m, [&](int i) { *arg(m, in, 0, i) = m.text(in.args[1], i) == m.text(in.args[2], i) ? 1.0f : 0.0f; });
+}
+
+void opStringNe(M& m, const In& in)
+{
+    lanes(m, [&](int i) { *arg(m, in, 0, i) = m.text(in.args[1], i) != m.text(in.args[2], i) ? 1.0f : 0.0f; });
+}
+
+void opDot(M& m, const In& in)
+{
+    lanes(m, [&](int i) { *arg(m, in, 0, i) = dlDot(vec(m, in, 1, i), vec(m, in, 2, i)); });
+}
+
+void opCross(M& m, const In& in)
+{
+    lanes(m, [&](int i) { put(m, in, i, dlCross(vec(m, in, 1, i), vec(m, in, 2, i))); });
+}
+
+void opLength(M& m, const In& in)
+{
+    lanes(m, [&](int i) { *arg(m, in, 0, i) = dlLength(vec(m, in, 1, i)); });
+}
+
+void opDistance(M& m, const In& in)
+{
+    lanes(m, [&](int i) { *arg(m, in, 0, i) = dlLength(vec(m, in, 1, i) - vec(m, in, 2, i)); });
+}
+
+void opNormalize(M& m, const In& in)
+{
+    lanes(m, [&](int i) { put(m, in, i, dlNormalize(vec(m, in, 1, i))); });
+}
+
+void opFaceforward(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 n = vec(m, in, 1, i), I = vec(m, in, 2, i);
+        const DlVec3 ng = in.args.size() > 3 ? vec(m, in, 3, i) : m.point(i).Ng;
+        put(m, in, i, dlDot(I, ng) > 0 ? -n : n);
+    });
+}
+
+void opReflect(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 I = vec(m, in, 1, i), n = vec(m, in, 2, i);
+        put(m, in, i, I - n * (2 * dlDot(I, n)));
+    });
+}
+
+void opRefract(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 I = vec(m, in, 1, i), n = vec(m, in, 2, i);
+        const float eta = *arg(m, in, 3, i);
+        const float idotn = dlDot(I, n);
+        const float k = 1 - eta * eta * (1 - idotn * idotn);
+        put(m, in, i, k < 0 ? DlVec3() : I * eta - n * (eta * idotn + std::sqrt(k)));
+    });
+}
+
+// A triple or matrix built from its components.
+void opBuild(M& m, const In& in)
+{
+    const int n = int(in.args.size()) - 1;
+    lanes(m, [&](int i) {
+        float* d = arg(m, in, 0, i);
+        for (int k = 0; k < n; ++k)
+            d[k] = *arg(m, in, k + 1, i);
+    });
+}
+
+int clampedIndex(M& m, float index, int count)
+{
+    const int k = int(std::floor(index));
+    if (k >= 0 && k < count)
+        return k;
+    m.warn("index outside 0.." + std::to_string(count - 1) + ", clamped");
+    return std::clamp(k, 0, count - 1);
+}
+
+// dst = src[index]: a component of a triple or matrix, or an element of an array.
+void opElement(M& m, const In& in)
+{
+    const SvmRegister& src = m.reg(in.args[1]);
+    const int stride = src.length > 0 ? std::max(1, svmWidth(src.type)) : 1;
+    const int count = src.length > 0 ? src.length : svmWidth(src.type);
+    lanes(m, [&](int i) {
+        const int k = clampedIndex(m, *arg(m, in, 2, i), count);
+        if (src.type == SvmType::String) {
+            m.text(in.args[0], i) = m.texts(in.args[1], i)[k];
+            return;
+        }
+        std::copy(arg(m, in, 1, i) + k * stride, arg(m, in, 1, i) + (k + 1) * stride, arg(m, in, 0, i));
+    });
+}
+
+// dst[index] = value.
+void opSetElement(M& m, const In& in)
+{
+    const SvmRegister& dst = m.reg(in.args[0]);
+    const int stride = dst.length > 0 ? std::max(1, svmWidth(dst.type)) : 1;
+    const int count = dst.length > 0 ? dst.length : svmWidth(dst.type);
+    lanes(m, [&](int i) {
+        const int k = clampedIndex(m, *arg(m, in, 1, i), count);
+        if (dst.type == SvmType::String) {
+            m.texts(in.args[0], i)[k] = m.text(in.args[2], i);
+            return;
+        }
+        const float* v = arg(m, in, 2, i);
+        const int w = width(m, in, 2);
+        for (int c = 0; c < stride; ++c)
+            arg(m, in, 0, i)[k * stride + c] = v[w == 1 ? 0 : c];
+    });
+}
+
+DlMatrix matrixOf(const float* f)
+{
+    DlMatrix mx;
+    std::copy(f, f + 16, &mx.m[0][0]);
+    return mx;
+}
+
+void putMatrix(float* d, const DlMatrix& mx)
+{
+    std::copy(&mx.m[0][0], &mx.m[0][0] + 16, d);
+}
+
+void opMatrixMul(M& m, const In& in)
+{
+    lanes(m, [&](int i) { putMatrix(arg(m, in, 0, i), matrixOf(arg(m, in, 1, i)) * matrixOf(arg(m, in, 2, i))); });
+}
+
+void opMatrixDiv(M& m, const In& in)
+{
+    lanes(m, [&](int i) { putMatrix(arg(m, in, 0, i), matrixOf(arg(m, in, 1, i)) * matrixOf(arg(m, in, 2, i)).inverse()); });
+}
+
+// The matrix from space a to space b ("current" is camera space).
+bool spaceMatrix(M& m, const std::string& from, const std::string& to, DlMatrix& out)
+{
+    DlMatrix fromCamera, toCamera;
+    const SvmServices& services = m.services();
+    if (!services.spaceToCamera(from, fromCamera) || !services.spaceToCamera(to, toCamera)) {
+        m.warn("unknown coordinate system \"" + (services.spaceToCamera(from, fromCamera) ? to : from) + "\"");
+        return false;
+    }
+    out = fromCamera * toCamera.inverse();
+    return true;
+}
+
+enum class TransformKind { Point, Vector, Normal };
+
+DlVec3 applyTransform(const DlMatrix& mx, const DlVec3& v, TransformKind kind)
+{
+    switch (kind) {
+    case TransformKind::Point:
+        return mx.point(v);
+    case TransformKind::Vector:
+        return mx.vector(v);
+    case TransformKind::Normal:
+        return mx.inverse().normalByInverse(v);
+    }
+    return v;
+}
+
+// transform(to, p), transform(from, to, p) and transform(m, p) with the matrix form for the
+// last argument but one.
+template <TransformKind K> void opTransform(M& m, const In& in)
+{
+    const int n = int(in.args.size());
+    const bool byMatrix = m.reg(in.args[size_t(n - 2)]).type == SvmType::Matrix;
+    lanes(m, [&](int i) {
+        DlMatrix mx;
+        bool ok = true;
+        if (byMatrix && n == 3)
+            mx = matrixOf(arg(m, in, 1, i));
+        else if (byMatrix) {
+            DlMatrix toFrom;
+            ok = spaceMatrix(m, m.text(in.args[1], i), "current", toFrom);
+            mx = toFrom * matrixOf(arg(m, in, 2, i));
+        } else if (n == 3)
+            ok = spaceMatrix(m, "current", m.text(in.args[1], i), mx);
+        else
+            ok = spaceMatrix(m, m.text(in.args[1], i), m.text(in.args[2], i), mx);
+        const DlVec3 v = vec(m, in, n - 1, i);
+        put(m, in, i, ok ? applyTransform(mx, v, K) : v);
+    });
+}
+
+// A space's matrix: matrix "space" (1) as a cast, or the transform to it.
+void opSpaceMatrix(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        DlMatrix mx;
+        spaceMatrix(m, m.text(in.args[1], i), "current", mx);
+        putMatrix(arg(m, in, 0, i), matrixOf(arg(m, in, 2, i)) * mx);
+    });
+}
+
+DlVec3 hsvToRgb(const DlVec3& c)
+{
+    const float h = (c.x - std::floor(c.x)) * 6, s = c.y, v = c.z;
+    const int k = int(h) % 6;
+    const float f = h - std::floor(h);
+    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    const DlVec3 table[6] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    return table[k];
+}
+
+DlVec3 rgbToHsv(const DlVec3& c)
+{
+    const float mx = std::max({c.x, c.y, c.z}), mn = std::min({c.x, c.y, c.z});
+    const float d = mx - mn;
+    float h = 0;
+    if (d > 0) {
+        if (mx == c.x)
+            h = (c.y - c.z) / d;
+        else if (mx == c.y)
+            h = 2 + (c.z - c.x) / d;
+        else
+            h = 4 + (c.x - c.y) / d;
+        h /= 6;
+        if (h < 0)
+            h += 1;
+    }
+    return {h, mx > 0 ? d / mx : 0, mx};
+}
+
+DlVec3 colorSpace(M& m, const std::string& space, const DlVec3& c, bool toRgb)
+{
+    if (space == "rgb")
+        return c;
+    if (space == "hsv")
+        return toRgb ? hsvToRgb(c) : rgbToHsv(c);
+    m.warn("unknown colour space \"" + space + "\"");
+    return c;
+}
+
+// ctransform(to, c) and ctransform(from, to, c); a colour cast "space" (...) is ctransform(space, "rgb", c).
+void opColorTransform(M& m, const In& in)
+{
+    const int n = int(in.args.size());
+    lanes(m, [&](int i) {
+        DlVec3 c = vec(m, in, n - 1, i);
+        if (n == 4)
+            c = colorSpace(m, m.text(in.args[1], i), c, true);
+        put(m, in, i, colorSpace(m, m.text(in.args[size_t(n - 2)], i), c, false));
+    });
+}
+
+void opColorFromSpace(M& m, const In& in)
+{
+    lanes(m, [&](int i) { put(m, in, i, colorSpace(m, m.text(in.args[1], i), vec(m, in, 2, i), true)); });
+}
+
+void opAmbient(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        DlVec3 sum;
+        for (const DlLightSample& s : m.lightSamples(i))
+            if (s.ambient)
+                sum += s.Cl;
+        put(m, in, i, sum);
+    });
+}
+
+void opDiffuse(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 n = dlNormalize(vec(m, in, 1, i));
+        DlVec3 sum;
+        for (const DlLightSample& s : m.lightSamples(i))
+            if (!s.ambient)
+                sum += s.Cl * std::max(0.0f, dlDot(n, s.L));
+        put(m, in, i, sum);
+    });
+}
+
+float specularBrdf(const DlVec3& L, const DlVec3& n, const DlVec3& V, float roughness)
+{
+    const float ndoth = dlDot(n, dlNormalize(L + V));
+    return ndoth > 0 ? std::pow(ndoth, 1.0f / std::max(roughness, 1e-4f)) : 0.0f;
+}
+
+void opSpecular(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 n = dlNormalize(vec(m, in, 1, i)), V = dlNormalize(vec(m, in, 2, i));
+        const float roughness = *arg(m, in, 3, i);
+        DlVec3 sum;
+        for (const DlLightSample& s : m.lightSamples(i))
+            if (!s.ambient && dlDot(n, s.L) > 0)
+                sum += s.Cl * specularBrdf(s.L, n, V, roughness);
+        put(m, in, i, sum);
+    });
+}
+
+void opSpecularBrdf(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const float f = specularBrdf(dlNormalize(vec(m, in, 1, i)), dlNormalize(vec(m, in, 2, i)), dlNormalize(vec(m, in, 3, i)),
+                                     *arg(m, in, 4, i));
+        put(m, in, i, {f, f, f});
+    });
+}
+
+void opPhong(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 n = dlNormalize(vec(m, in, 1, i)), V = dlNormalize(vec(m, in, 2, i));
+        const float size = *arg(m, in, 3, i);
+        const DlVec3 R = -V + n * (2 * dlDot(n, V)); // V mirrored about N
+        DlVec3 sum;
+        for (const DlLightSample& s : m.lightSamples(i))
+            if (!s.ambient && dlDot(n, s.L) > 0)
+                sum += s.Cl * std::pow(std::max(0.0f, dlDot(R, s.L)), size);
+        put(m, in, i, sum);
+    });
+}
+
+// texture(name[, s, t]): s and t default to the globals of the point.
+void opTexture(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlShadingPoint& sp = m.point(i);
+        const float s = in.args.size() > 2 ? *arg(m, in, 2, i) : sp.s;
+        const float t = in.args.size() > 3 ? *arg(m, in, 3, i) : sp.t;
+        const DlVec3 c = m.services().texture(m.text(in.args[1], i), s, t);
+        put(m, in, i, width(m, in, 0) == 1 ? DlVec3(c.x, c.x, c.x) : c);
+    });
+}
+
+void opShadow(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const float f = m.services().shadow(m.text(in.args[1], i), vec(m, in, 2, i));
+        put(m, in, i, {f, f, f});
+    });
+}
+
+void opTrace(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        DlShadingPoint sp = m.point(i);
+        sp.P = vec(m, in, 1, i);
+        put(m, in, i, m.services().trace(sp, dlNormalize(vec(m, in, 2, i))));
+    });
+}
+
+// printf-style formatting: %f %d %s %c %p %m %%, one argument each.
+std::string formatText(M& m, const In& in, int first, int lane)
+{
+    const std::string& pattern = m.text(in.args[size_t(first)], lane);
+    std::string out;
+    size_t next = size_t(first) + 1;
+    char buffer[64];
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char ch = pattern[i];
+        if (ch != '%' || i + 1 >= pattern.size()) {
+            out += ch;
+            continue;
+        }
+        const char f = pattern[++i];
+        if (f == '%' || next >= in.args.size()) {
+            out += f == '%' ? "%" : "";
+            continue;
+        }
+        const SvmRegister& r = m.reg(in.args[next]);
+        if (r.type == SvmType::String) {
+            out += m.text(in.args[next], lane);
+        } else {
+            const float* v = m.floats(in.args[next], lane);
+            const int w = svmWidth(r.type);
+            for (int c = 0; c < w; ++c) {
+                std::snprintf(buffer, sizeof buffer, f == 'd' ? "%.0f" : "%g", double(v[c]));
+                out += (c ? " " : "") + std::string(buffer);
+            }
+        }
+        ++next;
+    }
+    return out;
+}
+
+void opFormat(M& m, const In& in)
+{
+    lanes(m, [&](int i) { m.text(in.args[0], i) = formatText(m, in, 1, i); });
+}
+
+void opPrintf(M& m, const In& in)
+{
+    lanes(m, [&](int i) { m.services().print(formatText(m, in, 0, i)); });
+}
+
+void opConcat(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        std::string out;
+        for (size_t k = 1; k < in.args.size(); ++k)
+            out += m.text(in.args[k], i);
+        m.text(in.args[0], i) = out;
+    });
+}
+
+void opMatch(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        bool found = false;
+        try {
+            found = std::regex_search(m.text(in.args[2], i), std::regex(m.text(in.args[1], i), std::regex::extended));
+        } catch (const std::regex_error&) {
+            m.warn("match: bad pattern \"" + m.text(in.args[1], i) + "\"");
+        }
+        *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
+    });
+}
+
+// The change of argument k per unit of u (axis 0) or v (axis 1) between a lane and its
+// grid neighbour; zero without one. A neighbour outside the running mask holds an older
+// value: derivatives inside varying conditionals are undefined, as in the language.
+DlVec3 derivative(M& m, const In& in, int k, int lane, int axis)
+{
+    float sign = 1;
+    const int other = m.neighbour(lane, axis, sign);
+    if (other < 0)
+        return {};
+    const DlShadingPoint& a = m.point(lane);
+    const DlShadingPoint& b = m.point(other);
+    const float dparam = axis == 0 ? b.s - a.s : b.t - a.t;
+    if (dparam == 0)
+        return {};
+    return (vec(m, in, k, other) - vec(m, in, k, lane)) / dparam;
+}
+
+void opDu(M& m, const In& in)
+{
+    lanes(m, [&](int i) { put(m, in, i, derivative(m, in, 1, i, 0)); });
+}
+
+void opDv(M& m, const In& in)
+{
+    lanes(m, [&](int i) { put(m, in, i, derivative(m, in, 1, i, 1)); });
+}
+
+void opDeriv(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        DlVec3 sum;
+        for (int axis = 0; axis < 2; ++axis) {
+            const DlVec3 num = derivative(m, in, 1, i, axis);
+            const float den = derivative(m, in, 2, i, axis).x;
+            if (den != 0)
+                sum += num / den;
+        }
+        put(m, in, i, sum);
+    });
+}
+
+void opCalculateNormal(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 n = dlCross(derivative(m, in, 1, i, 0), derivative(m, in, 1, i, 1));
+        // Scattered points keep their shading normal.
+        put(m, in, i, dlLength(n) > 0 ? n : m.point(i).N);
+    });
+}
+
+void opArea(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        float su = 0, sv = 0;
+        const int u = m.neighbour(i, 0, su), v = m.neighbour(i, 1, sv);
+        const float du = u < 0 ? 0 : std::fabs(m.point(u).s - m.point(i).s);
+        const float dv = v < 0 ? 0 : std::fabs(m.point(v).t - m.point(i).t);
+        *arg(m, in, 0, i) = dlLength(dlCross(derivative(m, in, 1, i, 0) * du, derivative(m, in, 1, i, 1) * dv));
+    });
+}
+
+const std::vector<SvmOp> kOps = {
+    {"+", ">", "xx", opAdd},
+    {"-", ">", "xx", opSub},
+    {"*", "m", "mm", opMatrixMul},
+    {"*", ">", "xx", opMul},
+    {"/", "m", "mm", opMatrixDiv},
+    {"/", ">", "xx", opDiv},
+    {"neg", "=", "x", unary<fNeg>},
+    {"!", "f", "f", unary<fNot>},
+    {".", "f", "tt", opDot},
+    {"^", "=", "tt", opCross},
+    {"==", "f", "ss", opStringEq},
+    {"!=", "f", "ss", opStringNe},
+    {"==", "f", "xx", compare<fEq>},
+    {"!=", "f", "xx", opNe},
+    {"==", "f", "mm", compare<fEq>},
+    {"!=", "f", "mm", opNe},
+    {"<", "f", "ff", compare<fLt>},
+    {">", "f", "ff", compare<fGt>},
+    {"<=", "f", "ff", compare<fLe>},
+    {">=", "f", "ff", compare<fGe>},
+    {"&&", "f", "ff", opAnd},
+    {"||", "f", "ff", opOr},
+    {"element", "a", "af", opElement},
+    {"setelement", "a", "afa", opSetElement},
+    {"build", "a", "f*", opBuild},
+    {"sin", "=", "x", unary<fSin>},
+    {"cos", "=", "x", unary<fCos>},
+    {"tan", "=", "x", unary<fTan>},
+    {"asin", "=", "x", unary<fAsin>},
+    {"acos", "=", "x", unary<fAcos>},
+    {"atan", "=", "x", unary<fAtan>},
+    {"atan", ">", "xx", opAtan2},
+    {"radians", "=", "x", unary<fRadians>},
+    {"degrees", "=", "x", unary<fDegrees>},
+    {"sqrt", "=", "x", opSqrt},
+    {"inversesqrt", "=", "x", opInverseSqrt},
+    {"exp", "=", "x", unary<fExp>},
+    {"log", "=", "x", opLog},
+    {"log", ">", "xx", opLog},
+    {"pow", ">", "xx", opPow},
+    {"abs", "=", "x", unary<fAbs>},
+    {"sign", "=", "x", unary<fSign>},
+    {"floor", "=", "x", unary<fFloor>},
+    {"ceil", "=", "x", unary<fCeil>},
+    {"round", "=", "x", unary<fRound>},
+    {"mod", ">", "xx", opMod},
+    {"min", ">", "xx", opMin},
+    {"max", ">", "xx", opMax},
+    {"clamp", ">", "xxx", opClamp},
+    {"mix", ">", "xxf", opMix},
+    {"mix", ">", "xxx", opMix},
+    {"step", ">", "xx", opStep},
+    {"smoothstep", ">", "xxx", opSmoothstep},
+    {"length", "f", "t", opLength},
+    {"distance", "f", "tt", opDistance},
+    {"normalize", "=", "t", opNormalize},
+    {"faceforward", "=", "tt", opFaceforward},
+    {"faceforward", "=", "ttt", opFaceforward},
+    {"reflect", "=", "tt", opReflect},
+    {"refract", "=", "ttf", opRefract},
+    {"transform", "p", "sp", opTransform<TransformKind::Point>},
+    {"transform", "p", "ssp", opTransform<TransformKind::Point>},
+    {"transform", "p", "mp", opTransform<TransformKind::Point>},
+    {"transform", "p", "smp", opTransform<TransformKind::Point>},
+    {"vtransform", "v", "sv", opTransform<TransformKind::Vector>},
+    {"vtransform", "v", "ssv", opTransform<TransformKind::Vector>},
+    {"vtransform", "v", "mv", opTransform<TransformKind::Vector>},
+    {"ntransform", "n", "sn", opTransform<TransformKind::Normal>},
+    {"ntransform", "n", "ssn", opTransform<TransformKind::Normal>},
+    {"ntransform", "n", "mn", opTransform<TransformKind::Normal>},
+    {"spacematrix", "m", "sm", opSpaceMatrix},
+    {"ctransform", "c", "sc", opColorTransform},
+    {"ctransform", "c", "ssc", opColorTransform},
+    {"colorfromspace", "c", "sc", opColorFromSpace},
+    {"ambient", "c", "", opAmbient},
+    {"diffuse", "c", "n", opDiffuse},
+    {"specular", "c", "nvf", opSpecular},
+    {"specularbrdf", "c", "vnvf", opSpecularBrdf},
+    {"phong", "c", "nvf", opPhong},
+    {"texture", "c", "s", opTexture},
+    {"texture", "c", "sff", opTexture},
+    {"texture", "f", "s", opTexture},
+    {"texture", "f", "sff", opTexture},
+    {"shadow", "f", "sp", opShadow},
+    {"shadow", "f", "spa*", opShadow},
+    {"trace", "c", "pv", opTrace},
+    {"format", "s", "sa*", opFormat},
+    {"format", "s", "s", opFormat},
+    {"printf", "0", "sa*", opPrintf},
+    {"printf", "0", "s", opPrintf},
+    {"concat", "s", "ss*", opConcat},
+    {"match", "f", "ss", opMatch},
+    {"Du", "=", "x", opDu},
+    {"Dv", "=", "x", opDv},
+    {"Deriv", "=", "xf", opDeriv},
+    {"calculatenormal", "n", "p", opCalculateNormal},
+    {"area", "f", "p", opArea},
+};
+
+} // namespace
+
+const std::vector<SvmOp>& SvmLibrary::ops()
+{
+    return kOps;
+}

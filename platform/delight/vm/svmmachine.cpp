@@ -1,0 +1,421 @@
+#include "svmmachine.h"
+
+#include "svmops.h"
+#include "svmservices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Loops check the stopper every so many iterations.
+const int kCancelCheckInterval = 64;
+// More open blocks than any compiled shader has means damaged code.
+const int kMaxFrames = 4096;
+
+} // namespace
+
+SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) : m_program(program), m_services(services) {}
+
+void SvmMachine::begin(const std::vector<DlShadingPoint>& points, int gridWidth)
+{
+    m_points = points;
+    m_gridWidth = gridWidth;
+    m_lanes = int(points.size());
+    const size_t n = size_t(m_lanes);
+    const size_t count = m_program.registers.size();
+    m_floats.assign(count, {});
+    m_strings.assign(count, {});
+    m_parameterSet.assign(count, 0);
+    for (size_t r = 0; r < count; ++r) {
+        const SvmRegister& reg = m_program.registers[r];
+        if (reg.type == SvmType::String) {
+            m_strings[r].assign(n * reg.count(), reg.text);
+            continue;
+        }
+        m_floats[r].assign(n * reg.floats(), 0.0f);
+        if (reg.role == SvmRegister::Constant && int(reg.value.size()) == reg.floats())
+            for (size_t i = 0; i < n; ++i)
+                std::copy(reg.value.begin(), reg.value.end(), m_floats[r].begin() + i * reg.floats());
+    }
+    m_lit.assign(n, 0);
+    m_lightSamples.assign(n, {});
+    m_lightsGathered.assign(n, 0);
+    for (int lane = 0; lane < m_lanes; ++lane) {
+        const DlShadingPoint& sp = m_points[lane];
+        setGlobal("P", lane, sp.P);
+        setGlobal("Ps", lane, sp.P);
+        setGlobal("N", lane, sp.N);
+        setGlobal("Ng", lane, sp.Ng);
+        setGlobal("I", lane, sp.I);
+        setGlobal("Cs", lane, sp.Cs);
+        setGlobal("Os", lane, sp.Os);
+        setGlobal("Oi", lane, sp.Os);
+        setGlobal("s", lane, {sp.s, 0, 0});
+        setGlobal("t", lane, {sp.t, 0, 0});
+        setGlobal("u", lane, {sp.s, 0, 0});
+        setGlobal("v", lane, {sp.t, 0, 0});
+        setGlobal("ncomps", lane, {3, 0, 0});
+    }
+}
+
+int SvmMachine::neighbour(int lane, int axis, float& sign) const
+{
+    if (m_gridWidth <= 0)
+        return -1;
+    const int rows = m_lanes / m_gridWidth;
+    const int column = lane % m_gridWidth, row = lane / m_gridWidth;
+    const int along = axis == 0 ? column : row;
+    const int size = axis == 0 ? m_gridWidth : rows;
+    const int step = axis == 0 ? 1 : m_gridWidth;
+    if (size < 2)
+        return -1;
+    sign = along + 1 < size ? 1.0f : -1.0f;
+    return along + 1 < size ? lane + step : lane - step;
+}
+
+int SvmMachine::globalRegister(const char* name) const
+{
+    return m_program.find(name, SvmRegister::Global);
+}
+
+void SvmMachine::setGlobal(const std::string& name, int lane, const DlVec3& value)
+{
+    const int r = m_program.find(name, SvmRegister::Global);
+    if (r < 0)
+        return;
+    float* f = floats(r, lane);
+    const int width = svmWidth(reg(r).type);
+    for (int i = 0; i < width && i < 3; ++i)
+        f[i] = value[i];
+}
+
+DlVec3 SvmMachine::global(const std::string& name, int lane) const
+{
+    const int r = m_program.find(name, SvmRegister::Global);
+    if (r < 0)
+        return {};
+    const SvmRegister& g = reg(r);
+    const float* f = &m_floats[r][size_t(lane) * g.floats()];
+    return g.floats() == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
+}
+
+bool SvmMachine::setParameter(const std::string& name, const std::vector<float>& values, const std::vector<std::string>& strings)
+{
+    const int r = m_program.find(name, SvmRegister::Parameter);
+    if (r < 0)
+        return false;
+    const SvmRegister& p = reg(r);
+    if (p.type == SvmType::String) {
+        if (int(strings.size()) < p.count())
+            return false;
+        for (int lane = 0; lane < m_lanes; ++lane)
+            std::copy(strings.begin(), strings.begin() + p.count(), texts(r, lane));
+    } else {
+        // A single float may stand for every component of a triple.
+        const bool broadcast = values.size() == 1 && p.length == 0 && svmIsTriple(p.type);
+        if (!broadcast && int(values.size()) < p.floats())
+            return false;
+        for (int lane = 0; lane < m_lanes; ++lane)
+            for (int i = 0; i < p.floats(); ++i)
+                floats(r, lane)[i] = values[broadcast ? 0 : i];
+    }
+    m_parameterSet[r] = 1;
+    return true;
+}
+
+bool SvmMachine::usesOperation(int op) const
+{
+    return std::any_of(m_program.code.begin(), m_program.code.end(), [op](const SvmInstruction& in) { return in.op == op; });
+}
+
+const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
+{
+    if (!m_lightsGathered[lane]) {
+        DlShadingPoint sp = m_points[lane];
+        sp.P = global("P", lane);
+        sp.N = dlNormalize(global("N", lane));
+        m_services.lights(sp, m_lightSamples[lane]);
+        m_lightsGathered[lane] = 1;
+    }
+    return m_lightSamples[lane];
+}
+
+void SvmMachine::warn(const std::string& message) const
+{
+    if (m_warned.insert(message).second)
+        m_services.warn(m_program.name + ": " + message);
+}
+
+bool SvmMachine::any() const
+{
+    return std::find(m_mask.begin(), m_mask.end(), 1) != m_mask.end();
+}
+
+void SvmMachine::suspend(int value)
+{
+    for (int i = 0; i < m_lanes; ++i)
+        if (m_mask[i]) {
+            m_suspended[i] = value;
+            m_mask[i] = 0;
+        }
+}
+
+void SvmMachine::resume(int value)
+{
+    for (int i = 0; i < m_lanes; ++i)
+        if (m_suspended[i] == value)
+            m_suspended[i] = 0;
+}
+
+void SvmMachine::restore(const Frame& frame)
+{
+    for (int i = 0; i < m_lanes; ++i)
+        m_mask[i] = frame.saved[i] && m_suspended[i] == 0;
+}
+
+bool SvmMachine::run()
+{
+    m_mask.assign(size_t(m_lanes), 1);
+    m_suspended.assign(size_t(m_lanes), 0);
+    m_frames.clear();
+    size_t pc = 0;
+    const size_t end = m_program.code.size();
+    while (pc < end) {
+        const SvmInstruction& in = m_program.code[pc];
+        ++pc;
+        if (in.op >= SvmOps::ControlCount) {
+            if (any())
+                SvmOps::op(in.op).run(*this, in);
+            continue;
+        }
+        if (!framesFit(in)) {
+            warn("damaged code: unbalanced blocks");
+            return false;
+        }
+        if (in.op == SvmOps::LoopEnd || in.op == SvmOps::IlluminanceEnd) {
+            Frame& loop = m_frames.back();
+            if (++loop.iterations % kCancelCheckInterval == 0 && m_services.cancelled())
+                return false;
+        }
+        control(in, pc);
+    }
+    return true;
+}
+
+bool SvmMachine::framesFit(const SvmInstruction& in) const
+{
+    switch (in.op) {
+    case SvmOps::Else:
+    case SvmOps::EndIf:
+    case SvmOps::LoopTest:
+    case SvmOps::LoopStep:
+    case SvmOps::LoopEnd:
+    case SvmOps::FunctionEnd:
+    case SvmOps::IlluminanceNext:
+    case SvmOps::IlluminanceEnd:
+        return !m_frames.empty() && (in.op != SvmOps::Else || m_frames.back().other.size() == size_t(m_lanes));
+    default:
+        return m_frames.size() < size_t(kMaxFrames);
+    }
+}
+
+void SvmMachine::control(const SvmInstruction& in, size_t& pc)
+{
+    const int depth = int(m_frames.size());
+    switch (SvmOps::Control(in.op)) {
+    case SvmOps::Jump:
+        pc = size_t(in.jump);
+        break;
+    case SvmOps::If: {
+        Frame frame{in.op, m_mask, m_mask};
+        for (int i = 0; i < m_lanes; ++i) {
+            const bool c = *floats(in.args[0], i) != 0;
+            m_mask[i] = frame.saved[i] && c;
+            frame.other[i] = frame.saved[i] && !c;
+        }
+        m_frames.push_back(std::move(frame));
+        if (!any())
+            pc = size_t(in.jump);
+        break;
+    }
+    case SvmOps::Else:
+        for (int i = 0; i < m_lanes; ++i)
+            m_mask[i] = m_frames.back().other[i] && m_suspended[i] == 0;
+        if (!any())
+            pc = size_t(in.jump);
+        break;
+    case SvmOps::EndIf:
+        restore(m_frames.back());
+        m_frames.pop_back();
+        break;
+    case SvmOps::Loop:
+    case SvmOps::Function:
+        m_frames.push_back({in.op, m_mask, {}});
+        break;
+    case SvmOps::LoopTest:
+        for (int i = 0; i < m_lanes; ++i)
+            m_mask[i] = m_mask[i] && *floats(in.args[0], i) != 0;
+        if (!any()) {
+            resume(2 * (depth - 1) + 1);
+            restore(m_frames.back());
+            m_frames.pop_back();
+            pc = size_t(in.jump);
+        }
+        break;
+    case SvmOps::LoopStep:
+        for (int i = 0; i < m_lanes; ++i)
+            if (m_suspended[i] == 2 * (depth - 1) + 2) {
+                m_suspended[i] = 0;
+                m_mask[i] = 1;
+            }
+        break;
+    case SvmOps::LoopEnd:
+    case SvmOps::IlluminanceEnd:
+        pc = size_t(in.jump);
+        break;
+    case SvmOps::Break:
+    case SvmOps::Return:
+        suspend(2 * in.jump + 1);
+        break;
+    case SvmOps::Continue:
+        suspend(2 * in.jump + 2);
+        break;
+    case SvmOps::FunctionEnd:
+        resume(2 * (depth - 1) + 1);
+        restore(m_frames.back());
+        m_frames.pop_back();
+        break;
+    case SvmOps::Illuminance:
+        m_frames.push_back({in.op, m_mask, {}});
+        break;
+    case SvmOps::IlluminanceNext:
+        lightLoopNext(in, pc);
+        break;
+    case SvmOps::Illuminate:
+    case SvmOps::Solar:
+        m_frames.push_back({SvmOps::If, m_mask, {}});
+        lightDirection(in, in.op == SvmOps::Solar);
+        if (!any())
+            pc = size_t(in.jump);
+        break;
+    case SvmOps::ParameterInit:
+        if (m_parameterSet[in.args[0]])
+            pc = size_t(in.jump);
+        break;
+    case SvmOps::Move:
+        if (any())
+            move(in);
+        break;
+    case SvmOps::ControlCount:
+        break;
+    }
+}
+
+void SvmMachine::move(const SvmInstruction& in)
+{
+    const SvmRegister& to = reg(in.args[0]);
+    const SvmRegister& from = reg(in.args[1]);
+    for (int lane = 0; lane < m_lanes; ++lane) {
+        if (!m_mask[lane])
+            continue;
+        if (to.type == SvmType::String) {
+            std::copy(texts(in.args[1], lane), texts(in.args[1], lane) + std::min(to.count(), from.count()),
+                      texts(in.args[0], lane));
+            continue;
+        }
+        float* d = floats(in.args[0], lane);
+        const float* s = floats(in.args[1], lane);
+        if (from.floats() == 1 && to.type == SvmType::Matrix) {
+            for (int i = 0; i < 16; ++i)
+                d[i] = i % 5 == 0 ? s[0] : 0.0f;
+        } else if (from.floats() == 1) {
+            std::fill(d, d + to.floats(), s[0]);
+        } else {
+            std::copy(s, s + std::min(to.floats(), from.floats()), d);
+        }
+    }
+}
+
+// One step of an illuminance loop: the next light sample of every lane that has one and
+// whose light falls inside the cone.
+void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
+{
+    Frame& frame = m_frames.back();
+    const int depth = int(m_frames.size()) - 1;
+    resume(2 * depth + 2);
+    const int L = globalRegister("L"), Cl = globalRegister("Cl");
+    const bool cone = in.args.size() >= 3;
+    bool more = false;
+    for (;;) {
+        const int index = frame.index++;
+        for (int i = 0; i < m_lanes; ++i) {
+            m_mask[i] = 0;
+            if (!frame.saved[i] || m_suspended[i] != 0)
+                continue;
+            const std::vector<DlLightSample>& samples = lightSamples(i);
+            if (index >= int(samples.size()))
+                continue;
+            more = true;
+            const DlLightSample& s = samples[index];
+            if (s.ambient)
+                continue;
+            if (cone) {
+                const float* axis = floats(in.args[1], i);
+                const float angle = *floats(in.args[2], i);
+                const DlVec3 a = dlNormalize({axis[0], axis[1], axis[2]});
+                if (dlDot(a, s.L) < std::cos(std::min(angle, float(M_PI))))
+                    continue;
+            }
+            if (L >= 0)
+                std::copy(&s.L.x, &s.L.x + 3, floats(L, i));
+            if (Cl >= 0)
+                std::copy(&s.Cl.x, &s.Cl.x + 3, floats(Cl, i));
+            m_mask[i] = 1;
+        }
+        if (any() || !more)
+            break;
+        more = false;
+    }
+    if (!any()) {
+        resume(2 * depth + 1);
+        restore(frame);
+        m_frames.pop_back();
+        pc = size_t(in.jump);
+    }
+}
+
+// The light cone of illuminate(from[, axis, angle]) or solar([axis, angle]): L runs from
+// the light towards the surface point Ps.
+void SvmMachine::lightDirection(const SvmInstruction& in, bool solar)
+{
+    const int L = globalRegister("L"), Ps = globalRegister("Ps");
+    const size_t coneAt = solar ? 0 : 1;
+    const bool cone = in.args.size() >= coneAt + 2;
+    for (int i = 0; i < m_lanes; ++i) {
+        if (!m_mask[i])
+            continue;
+        DlVec3 l;
+        if (solar) {
+            if (cone) {
+                const float* a = floats(in.args[0], i);
+                l = {a[0], a[1], a[2]};
+            }
+        } else {
+            const float* from = floats(in.args[0], i);
+            const float* p = Ps >= 0 ? floats(Ps, i) : &m_points[i].P.x;
+            l = DlVec3(p[0], p[1], p[2]) - DlVec3(from[0], from[1], from[2]);
+            if (cone) {
+                const float* a = floats(in.args[coneAt], i);
+                const float angle = *floats(in.args[coneAt + 1], i);
+                if (dlDot(dlNormalize(l), dlNormalize({a[0], a[1], a[2]})) < std::cos(std::min(angle, float(M_PI)))) {
+                    m_mask[i] = 0;
+                    continue;
+                }
+            }
+        }
+        if (L >= 0)
+            std::copy(&l.x, &l.x + 3, floats(L, i));
+        m_lit[i] = 1;
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "dlshader.h"
+#include "svmprogram.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+class SvmServices;
+
+// Runs a compiled shader over a batch of shading points at once: every instruction works
+// on all lanes whose running-state mask is on, so the cost of decoding is shared.
+class SvmMachine {
+public:
+    SvmMachine(const SvmProgram& program, const SvmServices& services);
+
+    // Starts a batch of points; globals the shader reads are filled from them. Points of a
+    // grid come row by row, gridWidth to a row, so that derivatives can difference
+    // neighbours; 0 for scattered points, whose derivatives are 0.
+    void begin(const std::vector<DlShadingPoint>& points, int gridWidth = 0);
+    // Overrides a parameter's default for all lanes; false when the shader has no such
+    // parameter or the values do not fit it.
+    bool setParameter(const std::string& name, const std::vector<float>& floats, const std::vector<std::string>& strings);
+    void setGlobal(const std::string& name, int lane, const DlVec3& value);
+    // Runs the shader; false when the render was cancelled while it ran.
+    bool run();
+
+    // A triple or float global after the run (zero when the shader does not use it).
+    DlVec3 global(const std::string& name, int lane) const;
+    bool lit(int lane) const { return m_lit[lane] != 0; }
+    bool usesOperation(int op) const;
+
+    // For the library: lanes, registers and services.
+    int lanes() const { return m_lanes; }
+    bool on(int lane) const { return m_mask[lane] != 0; }
+    // The lane next to lane along u (axis 0) or v (axis 1) and the sign of the step; -1 when
+    // the batch is no grid or too small.
+    int neighbour(int lane, int axis, float& sign) const;
+    float* floats(int reg, int lane) { return &m_floats[reg][size_t(lane) * m_program.registers[reg].floats()]; }
+    std::string& text(int reg, int lane) { return m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
+    std::string* texts(int reg, int lane) { return &m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
+    const SvmRegister& reg(int index) const { return m_program.registers[index]; }
+    const SvmServices& services() const { return m_services; }
+    const DlShadingPoint& point(int lane) const { return m_points[lane]; }
+    // Light samples at a lane's point, gathered once per run.
+    const std::vector<DlLightSample>& lightSamples(int lane);
+    // A warning that something gave a defined fallback result (one per kind and shader).
+    void warn(const std::string& message) const;
+
+private:
+    struct Frame {
+        int op;
+        std::vector<char> saved;
+        std::vector<char> other; // the else lanes of an if
+        int index = 0;           // illuminance: the light sample
+        int iterations = 0;
+    };
+
+    bool framesFit(const SvmInstruction& in) const;
+    void move(const SvmInstruction& in);
+    void control(const SvmInstruction& in, size_t& pc);
+    void resume(int value);
+    void restore(const Frame& frame);
+    bool any() const;
+    void suspend(int value);
+    void lightLoopNext(const SvmInstruction& in, size_t& pc);
+    void lightDirection(const SvmInstruction& in, bool solar);
+    int globalRegister(const char* name) const;
+
+    const SvmProgram& m_program;
+    const SvmServices& m_services;
+    int m_lanes = 0;
+    int m_gridWidth = 0;
+    std::vector<DlShadingPoint> m_points;
+    std::vector<std::vector<float>> m_floats;
+    std::vector<std::vector<std::string>> m_strings;
+    std::vector<char> m_parameterSet;
+    std::vector<char> m_mask;
+    std::vector<int> m_suspended; // 0 running; 2d+1 broken out of frame d; 2d+2 continued in frame d
+    std::vector<char> m_lit;
+    std::vector<std::vector<DlLightSample>> m_lightSamples;
+    std::vector<char> m_lightsGathered;
+    std::vector<Frame> m_frames;
+    mutable std::set<std::string> m_warned;
+};

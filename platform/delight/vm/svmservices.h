@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dlmath.h"
+#include "dlshader.h"
+
+#include <string>
+#include <vector>
+
+// What the renderer offers a shader while the shading machine runs it.
+class SvmServices {
+public:
+    virtual ~SvmServices() = default;
+    // The light samples reaching a point, ambient ones included.
+    virtual void lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
+    virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
+    virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+    // The fraction of light blocked at P (camera space) according to a shadow map.
+    virtual float shadow(const std::string& name, const DlVec3& P) const = 0;
+    // Space-to-camera matrix of a named space ("shader", "world", a coordinate system).
+    virtual bool spaceToCamera(const std::string& space, DlMatrix& out) const = 0;
+    // True when the render has been stopped: running shaders give up.
+    virtual bool cancelled() const = 0;
+    // A warning about the running shader; the renderer shows each kind once per shader.
+    virtual void warn(const std::string& message) const = 0;
+    // Text a shader prints.
+    virtual void print(const std::string& text) const = 0;
+};

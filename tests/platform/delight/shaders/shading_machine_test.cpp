@@ -1,0 +1,255 @@
+#include "dlcompiledsurfaceshader.h"
+#include "dlsurfaceshaders.h"
+#include "sdlfile.h"
+#include "slcompiler.h"
+#include "slerror.h"
+#include "svmmachine.h"
+#include "svmservices.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One ambient and one distant light, a reddish texture and a grey background.
+class TestEnvironment : public DlShadingEnvironment {
+public:
+    void illuminance(const DlShadingPoint&, const std::function<void(const DlLightSample&)>& fn) const override
+    {
+        DlLightSample ambient;
+        ambient.ambient = true;
+        ambient.Cl = {0.1f, 0.1f, 0.1f};
+        fn(ambient);
+        DlLightSample key;
+        key.L = dlNormalize({0.3f, 0.4f, -1});
+        key.Cl = {1, 0.9f, 0.8f};
+        fn(key);
+    }
+    DlVec3 trace(const DlShadingPoint&, const DlVec3&) const override { return {0.5f, 0.5f, 0.5f}; }
+    DlVec3 texture(const std::string&, float, float) const override { return {1, 0.5f, 0.25f}; }
+};
+
+// Services for running the machine directly: no lights, counts warnings, may stop.
+class TestServices : public SvmServices {
+public:
+    void lights(const DlShadingPoint&, std::vector<DlLightSample>&) const override {}
+    DlVec3 trace(const DlShadingPoint&, const DlVec3&) const override { return {}; }
+    DlVec3 texture(const std::string&, float, float) const override { return {}; }
+    float shadow(const std::string&, const DlVec3&) const override { return 0; }
+    bool spaceToCamera(const std::string& space, DlMatrix& out) const override
+    {
+        out = space == "world" ? DlMatrix::translate(0, 0, 5) : DlMatrix();
+        return space == "world" || space == "current" || space == "camera";
+    }
+    bool cancelled() const override { return ++checks > 3; }
+    void warn(const std::string& message) const override { warnings.push_back(message); }
+    void print(const std::string& text) const override { printed.push_back(text); }
+
+    mutable int checks = 0;
+    mutable std::vector<std::string> warnings, printed;
+};
+
+SvmProgram compile(const std::string& text)
+{
+    SlCompiler compiler;
+    compiler.compileText(text, "test.sl");
+    return compiler.program();
+}
+
+std::vector<DlShadingPoint> points(int n)
+{
+    std::vector<DlShadingPoint> out(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        out[size_t(i)].P = {0, 0, 5};
+        out[size_t(i)].N = out[size_t(i)].Ng = {0, 0, -1};
+        out[size_t(i)].I = {0, 0, 1};
+        out[size_t(i)].s = float(i) / float(std::max(1, n - 1));
+    }
+    return out;
+}
+
+// Runs a surface shader over n points whose s goes from 0 to 1; returns Ci's red channel.
+std::vector<float> run(const std::string& text, int n, TestServices& services, bool* finished = nullptr)
+{
+    const SvmProgram program = compile(text);
+    SvmMachine machine(program, services);
+    machine.begin(points(n));
+    const bool done = machine.run();
+    if (finished)
+        *finished = done;
+    std::vector<float> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(machine.global("Ci", i).x);
+    return out;
+}
+
+TEST(ShadingMachine, StandardSurfacesMatchTheBuiltInModels)
+{
+    const TestEnvironment env;
+    const DlParamList none;
+    DlParamList rough;
+    rough.params.push_back(DlParam());
+    rough.params.back().name = "roughness";
+    rough.params.back().floats = {0.3f};
+    for (const char* name : {"constant", "matte", "plastic", "metal"}) {
+        for (const DlParamList* params : std::vector<const DlParamList*>{&none, &rough}) {
+            SlCompiler compiler;
+            compiler.compileFile(std::string(STAGED_SHADERS_DIR) + "/" + name + ".sl");
+            auto program = std::make_shared<SvmProgram>(compiler.program());
+            const DlCompiledSurfaceShader compiled(program, *params, {}, nullptr);
+            const auto builtIn = dlCreateSurfaceShader(name, *params);
+            for (const DlVec3& n : {DlVec3(0, 0, -1), dlNormalize({0.2f, -0.3f, -1}), dlNormalize({0.5f, 0.4f, -0.2f})}) {
+                DlShadingPoint sp;
+                sp.N = sp.Ng = n;
+                sp.I = dlNormalize({0.1f, 0, 1});
+                sp.Cs = {0.8f, 0.5f, 0.2f};
+                DlVec3 oi1, oi2;
+                const DlVec3 a = compiled.shade(sp, env, oi1), b = builtIn->shade(sp, env, oi2);
+                for (int c = 0; c < 3; ++c) {
+                    EXPECT_NEAR(a[c], b[c], 1e-4f) << name << " channel " << c;
+                    EXPECT_NEAR(oi1[c], oi2[c], 1e-6f) << name;
+                }
+            }
+        }
+    }
+}
+
+TEST(ShadingMachine, RunsControlFlowPerLane)
+{
+    struct Case {
+        const char* body;
+        std::vector<float> expected; // Ci.r at s = 0, 0.5, 1
+    };
+    const Case cases[] = {
+        {"if (s > 0.25) Ci = 1; else Ci = 2;", {2, 1, 1}},
+        {"Ci = s < 0.75 ? 3 : 4;", {3, 3, 4}},
+        // break leaves only its own lanes' loop; continue skips the rest of the body.
+        {"float k = 0; for (float i = 0; i < 10; i += 1) { if (i >= 2 + 4 * s) break; if (i == 1) continue; k += 1; } Ci = k;",
+         {1, 3, 5}},
+        {"float k = 0; while (k < 3 * s) k += 1; Ci = k;", {0, 2, 3}},
+        {"float i, j, k = 0; for (i = 0; i < 3; i += 1) for (j = 0; j < 3; j += 1) { if (j > s * 2) continue 2; k += 1; } Ci = "
+         "k;",
+         {3, 6, 9}},
+        {"Ci = pick(s);", {10, 30, 0}},
+        {"float a[3] = {5, 6, 7}; a[1] = s; Ci = a[0] + a[1];", {5, 5.5f, 6}},
+        {"color c = color(1, 2, 3); Ci = c[2] + comp(c, 1) + xcomp(point(4, 5, 6));", {9, 9, 9}},
+        {"point p = transform(\"world\", point(0, 0, 5)); Ci = zcomp(p);", {0, 0, 0}},
+        {"Ci = color \"hsv\" (0, 1, 1);", {1, 1, 1}},
+        {"Ci = match(\"^pl.*c$\", \"plastic\") + (concat(\"a\", \"b\") == \"ab\");", {2, 2, 2}},
+    };
+    const std::string functions =
+        "float pick(float x) { for (float i = 0; i < 3; i += 1) { if (i > x * 2) return 10 * (i + x * 2); } return 0; }\n";
+    for (const Case& c : cases) {
+        TestServices services;
+        const std::vector<float> ci = run(functions + "surface test() { " + c.body + " }", 3, services);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(ci[i], c.expected[i], 1e-5f) << c.body << " at lane " << i;
+        EXPECT_TRUE(services.warnings.empty()) << c.body;
+    }
+}
+
+TEST(ShadingMachine, FaultsGiveDefinedResultsWithOneWarningEach)
+{
+    struct Case {
+        const char* body;
+        float expected;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"Ci = 1 / (s * 0);", 0, "division by zero"},
+        {"Ci = sqrt(-1 - s);", 0, "sqrt of a negative"},
+        {"Ci = log(-s);", 0, "log of a number"},
+        {"float a[2] = {4, 8}; Ci = a[5 + s];", 8, "index outside 0..1"},
+        {"float a[2] = {4, 8}; Ci = a[-3];", 4, "index outside 0..1"},
+    };
+    for (const Case& c : cases) {
+        TestServices services;
+        const std::vector<float> ci = run(std::string("surface test() { ") + c.body + " }", 4, services);
+        for (float v : ci)
+            EXPECT_EQ(v, c.expected) << c.body;
+        ASSERT_EQ(services.warnings.size(), 1u) << c.body;
+        EXPECT_NE(services.warnings[0].find(c.warning), std::string::npos) << services.warnings[0];
+    }
+}
+
+TEST(ShadingMachine, EndlessLoopStopsWhenTheRenderIsCancelled)
+{
+    TestServices services;
+    bool finished = true;
+    run("surface test() { float k = 0; while (1) { k += 1; } Ci = k; }", 2, services, &finished);
+    EXPECT_FALSE(finished);
+    EXPECT_GT(services.checks, 3);
+}
+
+TEST(ShadingMachine, PrintfFormatsEachPoint)
+{
+    TestServices services;
+    run("surface test() { printf(\"s=%f c=%c name=%s\\n\", s, color(1, 0, 0.5), \"x\"); }", 2, services);
+    ASSERT_EQ(services.printed.size(), 2u);
+    EXPECT_EQ(services.printed[0], "s=0 c=1 0 0.5 name=x\n");
+    EXPECT_EQ(services.printed[1], "s=1 c=1 0 0.5 name=x\n");
+}
+
+TEST(ShadingCompiler, ReportsFaultsWithFileAndLine)
+{
+    struct Case {
+        const char* source;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"surface a() {\n  float x = color(1, 2, 3);\n}", "test.sl:2: cannot use a color as a float"},
+        {"surface a() {\n  Ci = nosuch(1);\n}", "test.sl:2: no function or operator 'nosuch' takes (float)"},
+        {"surface a() {\n\n  Ci = y;\n}", "test.sl:3: unknown variable 'y'"},
+        {"surface a() {\n  break;\n}", "test.sl:2: break outside a loop"},
+        {"surface a() {\n  if (color(1)) Ci = 0;\n}", "test.sl:2: a condition must be a float"},
+        {"float f(float x) { return f(x); }\nsurface a() {\n  Ci = f(1);\n}", "calls itself too deeply"},
+        {"surface a() {\n  illuminate(P) { Cl = 1; }\n}", "test.sl:2: illuminate is only allowed in light shaders"},
+    };
+    for (const Case& c : cases) {
+        try {
+            compile(c.source);
+            ADD_FAILURE() << "compiled: " << c.source;
+        } catch (const SlError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ShadingCompiler, CompiledCodeSurvivesTheFileAndRefusesDamage)
+{
+    SlCompiler compiler;
+    const ShaderDescription description =
+        compiler.compileText("surface tint(color c = 1; string name = \"a b\") { Ci = c * Cs; }", "tint.sl");
+    const std::string text = SdlFile::toText(description) + compiler.program().toText();
+
+    ShaderDescription readBack;
+    std::string error;
+    ASSERT_TRUE(SdlFile::fromText(text, readBack, error)) << error;
+    EXPECT_EQ(readBack, description);
+    SvmProgram program;
+    ASSERT_TRUE(SvmProgram::fromText(text, program, error)) << error;
+    EXPECT_EQ(program.toText(), compiler.program().toText());
+
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    std::string flipped = text;
+    flipped[flipped.find("op move") + 3] = 'n';
+    std::string register99 = text;
+    register99.replace(register99.rfind("op "), 2, "op move/0: 1 -1 99 0\nop");
+    const Case damaged[] = {
+        {SdlFile::toText(description), "holds no shader code"},
+        {text.substr(0, text.size() - 20), "cut short"},
+        {flipped, "damaged"},
+        {std::string(text).replace(text.find("code 1"), 6, "code 0"), "version 0"},
+        {register99, "damaged"},
+    };
+    for (const Case& c : damaged) {
+        EXPECT_FALSE(SvmProgram::fromText(c.text, program, error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+} // namespace
