@@ -281,12 +281,17 @@ std::shared_ptr<const SvmProgram> DlRenderer::compiledShader(const std::string& 
     return program;
 }
 
+std::shared_ptr<const DlShaderContext> DlRenderer::shaderContext() const
+{
+    std::map<std::string, DlMatrix> spaces = m_spaces;
+    spaces["shader"] = m_inWorld ? transform() * m_worldToCamera : transform();
+    return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper);
+}
+
 void DlRenderer::surface(const std::string& name, const DlParamList& params)
 {
     if (auto program = compiledShader(name); program && program->kind == "surface") {
-        std::map<std::string, DlMatrix> spaces = m_spaces;
-        spaces["shader"] = m_inWorld ? transform() * m_worldToCamera : transform();
-        attributes().surface = std::make_shared<DlCompiledSurfaceShader>(program, params, spaces, m_options.stopper);
+        attributes().surface = std::make_shared<DlCompiledSurfaceShader>(program, params, shaderContext());
         return;
     }
     auto shader = dlCreateSurfaceShader(dlrenderer::modelName(name), params);
@@ -303,7 +308,13 @@ void DlRenderer::lightSource(int index, const std::string& name, const DlParamLi
         return;
     bool known = false;
     const DlMatrix lightToCamera = transform() * m_worldToCamera;
-    auto light = DlLight::create(dlrenderer::modelName(name), params, lightToCamera, &known);
+    std::unique_ptr<DlLight> light;
+    if (auto program = compiledShader(name); program && program->kind == "light") {
+        light = DlLight::createCompiled(program, params, shaderContext());
+        known = true;
+    } else {
+        light = DlLight::create(dlrenderer::modelName(name), params, lightToCamera, &known);
+    }
     if (!known)
         warnOnce(RIE_NOSHADER, "RiLightSource: unknown light shader \"" + name + "\", using \"distantlight\"");
     const std::string& shadow = light->shadowName();

@@ -15,6 +15,7 @@
 class DlScene;
 class DlSurfaceShader;
 struct SvmProgram;
+class DlShaderContext;
 
 // The attributes of the graphics state that shape how geometry renders.
 struct DlAttributes {
@@ -83,6 +84,8 @@ private:
     // The compiled shader of that name on the shader search path; null when there is none
     // or it cannot be run (reported).
     std::shared_ptr<const SvmProgram> compiledShader(const std::string& name);
+    // Named spaces and stopper for a shader declared now.
+    std::shared_ptr<const DlShaderContext> shaderContext() const;
 
     DlOptions m_options;
     std::vector<DlOptions> m_frameOptions;

@@ -2,20 +2,17 @@
 
 #include "dlparamlist.h"
 #include "dlshader.h"
+#include "dlshadercontext.h"
 #include "svmprogram.h"
 
-#include <map>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 
 // A surface shader compiled by shaderdl, run by the shading machine.
 class DlCompiledSurfaceShader : public DlSurfaceShader {
 public:
-    // spaces: space-to-camera matrices of the named spaces, "shader" included.
     DlCompiledSurfaceShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
-                            std::map<std::string, DlMatrix> spaces, int (*stopper)());
+                            std::shared_ptr<const DlShaderContext> context);
 
     DlVec3 shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const override;
 
@@ -24,12 +21,7 @@ public:
     static std::shared_ptr<const SvmProgram> load(const std::string& path, std::string& error);
 
 private:
-    class Services;
-
     std::shared_ptr<const SvmProgram> m_program;
     DlParamList m_params;
-    std::map<std::string, DlMatrix> m_spaces;
-    int (*m_stopper)();
-    mutable std::mutex m_warnedLock;
-    mutable std::set<std::string> m_warned;
+    std::shared_ptr<const DlShaderContext> m_context;
 };

@@ -1,5 +1,10 @@
 #include "dllight.h"
 
+#include "dlshadercontext.h"
+#include "dlshaderservices.h"
+#include "svmmachine.h"
+#include "svmops.h"
+
 #include "dlshadowmap.h"
 
 #include <cmath>
@@ -50,8 +55,42 @@ std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamL
     return light;
 }
 
+std::unique_ptr<DlLight> DlLight::createCompiled(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
+                                                 std::shared_ptr<const DlShaderContext> context)
+{
+    auto light = std::make_unique<DlLight>();
+    light->m_program = std::move(program);
+    light->m_params = params;
+    light->m_context = std::move(context);
+    const SvmProgram& code = *light->m_program;
+    light->m_kind = code.uses(SvmOps::Illuminate) ? Point : (code.uses(SvmOps::Solar) ? Distant : Ambient);
+    // The shader applies shadow maps itself; traced shadows are the renderer's.
+    if (params.getString("shadowname") == "raytrace")
+        light->m_shadowName = "raytrace";
+    return light;
+}
+
+bool DlLight::illuminateCompiled(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const
+{
+    const DlShaderServices services(*m_context, nullptr);
+    SvmMachine machine(*m_program, services);
+    DlShadingPoint sp;
+    sp.P = P;
+    machine.begin({sp});
+    m_context->bind(machine, *m_program, m_params);
+    if (!machine.run() || (m_kind != Ambient && !machine.lit(0)))
+        return false;
+    Cl = machine.global("Cl", 0);
+    const DlVec3 toSurface = machine.lightVector(0);
+    distance = m_kind == Point ? dlLength(toSurface) : std::numeric_limits<float>::infinity();
+    L = m_kind == Ambient ? DlVec3() : -dlNormalize(toSurface);
+    return m_kind == Ambient || dlLength(toSurface) > 0;
+}
+
 bool DlLight::illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const
 {
+    if (m_program)
+        return illuminateCompiled(P, L, distance, Cl);
     const DlVec3 color = m_color * m_intensity;
     switch (m_kind) {
     case Ambient:

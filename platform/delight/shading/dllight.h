@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+class DlShaderContext;
 class DlShadowMap;
+struct SvmProgram;
 
 // A built-in light source, fixed in camera space when it is declared:
 // ambient, distant, point and spot lights, each optionally shadowed by a
@@ -19,6 +21,10 @@ public:
     // name, which then gives a distant light.
     static std::unique_ptr<DlLight> create(const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera,
                                            bool* known);
+
+    // A light that runs a compiled light shader: ambient unless it calls illuminate or solar.
+    static std::unique_ptr<DlLight> createCompiled(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
+                                                   std::shared_ptr<const DlShaderContext> context);
 
     Kind kind() const { return m_kind; }
     const std::string& shadowName() const { return m_shadowName; }
@@ -38,4 +44,9 @@ private:
     float m_cosOuter = 0, m_cosInner = 0, m_beam = 2;
     std::string m_shadowName;
     std::shared_ptr<const DlShadowMap> m_shadowMap;
+    std::shared_ptr<const SvmProgram> m_program;
+    DlParamList m_params;
+    std::shared_ptr<const DlShaderContext> m_context;
+
+    bool illuminateCompiled(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const;
 };

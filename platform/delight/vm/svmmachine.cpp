@@ -39,6 +39,7 @@ void SvmMachine::begin(const std::vector<DlShadingPoint>& points, int gridWidth)
                 std::copy(reg.value.begin(), reg.value.end(), m_floats[r].begin() + i * reg.floats());
     }
     m_lit.assign(n, 0);
+    m_lightVector.assign(n, DlVec3());
     m_lightSamples.assign(n, {});
     m_lightsGathered.assign(n, 0);
     for (int lane = 0; lane < m_lanes; ++lane) {
@@ -124,17 +125,15 @@ bool SvmMachine::setParameter(const std::string& name, const std::vector<float>&
     return true;
 }
 
-bool SvmMachine::usesOperation(int op) const
-{
-    return std::any_of(m_program.code.begin(), m_program.code.end(), [op](const SvmInstruction& in) { return in.op == op; });
-}
-
 const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
 {
     if (!m_lightsGathered[lane]) {
+        // The shader may have moved P or bent N before asking for light.
         DlShadingPoint sp = m_points[lane];
-        sp.P = global("P", lane);
-        sp.N = dlNormalize(global("N", lane));
+        if (m_program.find("P", SvmRegister::Global) >= 0)
+            sp.P = global("P", lane);
+        if (m_program.find("N", SvmRegister::Global) >= 0)
+            sp.N = dlNormalize(global("N", lane));
         m_services.lights(sp, m_lightSamples[lane]);
         m_lightsGathered[lane] = 1;
     }
@@ -417,5 +416,6 @@ void SvmMachine::lightDirection(const SvmInstruction& in, bool solar)
         if (L >= 0)
             std::copy(&l.x, &l.x + 3, floats(L, i));
         m_lit[i] = 1;
+        m_lightVector[i] = l;
     }
 }

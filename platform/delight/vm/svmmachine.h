@@ -28,8 +28,10 @@ public:
 
     // A triple or float global after the run (zero when the shader does not use it).
     DlVec3 global(const std::string& name, int lane) const;
+    // Light shaders: whether illuminate or solar lit the lane, and L as they set it
+    // (from the light towards the surface point).
     bool lit(int lane) const { return m_lit[lane] != 0; }
-    bool usesOperation(int op) const;
+    const DlVec3& lightVector(int lane) const { return m_lightVector[lane]; }
 
     // For the library: lanes, registers and services.
     int lanes() const { return m_lanes; }
@@ -79,6 +81,7 @@ private:
     std::vector<char> m_mask;
     std::vector<int> m_suspended; // 0 running; 2d+1 broken out of frame d; 2d+2 continued in frame d
     std::vector<char> m_lit;
+    std::vector<DlVec3> m_lightVector;
     std::vector<std::vector<DlLightSample>> m_lightSamples;
     std::vector<char> m_lightsGathered;
     std::vector<Frame> m_frames;

@@ -165,6 +165,14 @@ int SvmProgram::find(const std::string& name, SvmRegister::Role role) const
     return -1;
 }
 
+bool SvmProgram::uses(int op) const
+{
+    for (const SvmInstruction& in : code)
+        if (in.op == op)
+            return true;
+    return false;
+}
+
 std::string SvmProgram::toText() const
 {
     std::ostringstream out;

@@ -45,6 +45,7 @@ struct SvmProgram {
 
     // The register of a global or parameter of that name; -1 when the shader does not use it.
     int find(const std::string& name, SvmRegister::Role role) const;
+    bool uses(int op) const;
 
     std::string toText() const;
     // Reads the code section out of a whole compiled file; on failure returns false with the reason.

@@ -1,4 +1,5 @@
 #include "dlcompiledsurfaceshader.h"
+#include "dllight.h"
 #include "dlsurfaceshaders.h"
 #include "sdlfile.h"
 #include "slcompiler.h"
@@ -97,7 +98,8 @@ TEST(ShadingMachine, StandardSurfacesMatchTheBuiltInModels)
             SlCompiler compiler;
             compiler.compileFile(std::string(STAGED_SHADERS_DIR) + "/" + name + ".sl");
             auto program = std::make_shared<SvmProgram>(compiler.program());
-            const DlCompiledSurfaceShader compiled(program, *params, {}, nullptr);
+            const DlCompiledSurfaceShader compiled(program, *params,
+                                                   std::make_shared<DlShaderContext>(std::map<std::string, DlMatrix>(), nullptr));
             const auto builtIn = dlCreateSurfaceShader(name, *params);
             for (const DlVec3& n : {DlVec3(0, 0, -1), dlNormalize({0.2f, -0.3f, -1}), dlNormalize({0.5f, 0.4f, -0.2f})}) {
                 DlShadingPoint sp;
@@ -253,3 +255,58 @@ TEST(ShadingCompiler, CompiledCodeSurvivesTheFileAndRefusesDamage)
 }
 
 } // namespace
+
+namespace {
+
+DlParam param(const char* name, std::vector<float> floats, std::vector<std::string> strings = {})
+{
+    DlParam p;
+    p.name = name;
+    p.floats = std::move(floats);
+    p.strings = std::move(strings);
+    return p;
+}
+
+} // namespace
+
+TEST(ShadingMachine, StandardLightsMatchTheBuiltInLights)
+{
+    struct Case {
+        const char* name;
+        std::vector<DlParam> params;
+    };
+    const Case cases[] = {
+        {"ambientlight", {param("intensity", {0.3f})}},
+        {"distantlight", {param("from", {1, 2, 0}), param("to", {0, 0, 1})}},
+        {"pointlight", {param("from", {2, 2, 2}), param("intensity", {12})}},
+        {"spotlight", {param("from", {0, 4, 5}), param("to", {0, 0, 5}), param("coneangle", {0.6f})}},
+    };
+    // Light space is moved and turned, so parameters must go through it.
+    const DlMatrix lightToCamera = DlMatrix::rotate(30, 0, 1, 0) * DlMatrix::translate(0.5f, 0, 1);
+    for (const Case& c : cases) {
+        DlParamList params;
+        params.params = c.params;
+        SlCompiler compiler;
+        compiler.compileFile(std::string(STAGED_SHADERS_DIR) + "/" + c.name + ".sl");
+        auto program = std::make_shared<SvmProgram>(compiler.program());
+        auto context = std::make_shared<DlShaderContext>(std::map<std::string, DlMatrix>{{"shader", lightToCamera}}, nullptr);
+        const auto compiled = DlLight::createCompiled(program, params, context);
+        bool known = false;
+        const auto builtIn = DlLight::create(c.name, params, lightToCamera, &known);
+        ASSERT_TRUE(known);
+        // Spot lights are point lights with a cone to the machine.
+        EXPECT_EQ(compiled->kind(), builtIn->kind() == DlLight::Spot ? DlLight::Point : builtIn->kind()) << c.name;
+        for (const DlVec3& P : {DlVec3(0, 0, 5), DlVec3(0.3f, -1, 5.2f), DlVec3(3, -1, 2)}) {
+            DlVec3 L1, L2, Cl1, Cl2;
+            float d1 = 0, d2 = 0;
+            const bool lit1 = compiled->illuminate(P, L1, d1, Cl1), lit2 = builtIn->illuminate(P, L2, d2, Cl2);
+            ASSERT_EQ(lit1, lit2) << c.name;
+            if (!lit1)
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(L1[k], L2[k], 1e-4f) << c.name;
+                EXPECT_NEAR(Cl1[k], Cl2[k], 1e-3f * std::max(1.0f, Cl2[k])) << c.name;
+            }
+        }
+    }
+}

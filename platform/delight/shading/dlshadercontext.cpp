@@ -1,0 +1,78 @@
+#include "dlshadercontext.h"
+
+#include "dlcontext.h"
+#include "dlparamlist.h"
+#include "dlshadowmap.h"
+#include "ri.h"
+#include "svmmachine.h"
+
+DlShaderContext::DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)())
+    : m_spaces(std::move(spaces)), m_stopper(stopper)
+{
+}
+
+bool DlShaderContext::spaceToCamera(const std::string& space, DlMatrix& out) const
+{
+    if (space == "current" || space == "camera") {
+        out = DlMatrix();
+        return true;
+    }
+    const auto it = m_spaces.find(space == "object" ? "shader" : space);
+    if (it == m_spaces.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void DlShaderContext::bind(SvmMachine& machine, const SvmProgram& program, const DlParamList& params) const
+{
+    DlMatrix shader;
+    spaceToCamera("shader", shader);
+    for (const DlParam& p : params.params) {
+        const int reg = program.find(p.name, SvmRegister::Parameter);
+        if (reg < 0)
+            continue;
+        const SvmType type = program.registers[size_t(reg)].type;
+        std::vector<float> values = p.floats;
+        if (type == SvmType::Point || type == SvmType::Vector || type == SvmType::Normal)
+            for (size_t i = 0; i + 2 < values.size(); i += 3) {
+                const DlVec3 v(values[i], values[i + 1], values[i + 2]);
+                const DlVec3 c = type == SvmType::Point    ? shader.point(v)
+                                 : type == SvmType::Vector ? shader.vector(v)
+                                                           : shader.inverse().normalByInverse(v);
+                values[i] = c.x;
+                values[i + 1] = c.y;
+                values[i + 2] = c.z;
+            }
+        machine.setParameter(p.name, values, p.strings);
+    }
+}
+
+void DlShaderContext::warnOnce(const std::string& message) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_warned.insert(message).second)
+        DlContext::report(RIE_MATH, RIE_WARNING, message);
+}
+
+float DlShaderContext::shadow(const std::string& name, const DlVec3& P) const
+{
+    if (name.empty() || name == "raytrace")
+        return 0;
+    std::shared_ptr<const DlShadowMap> map;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = m_maps.find(name);
+        if (it == m_maps.end()) {
+            std::string error;
+            it = m_maps.emplace(name, DlShadowMap::read(name, &error)).first;
+            if (!it->second && m_warned.insert("shadow map " + error).second)
+                DlContext::report(RIE_NOFILE, RIE_WARNING, "shadow map " + error);
+        }
+        map = it->second;
+    }
+    DlMatrix world;
+    if (!map || !spaceToCamera("world", world))
+        return 0;
+    return 1 - map->visibility(world.inverse().point(P));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dlmath.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+class DlShadowMap;
+class SvmMachine;
+struct DlParamList;
+struct SvmProgram;
+
+// What a compiled shader keeps from its declaration to the end of the frame: the named
+// spaces, the stopper, the warnings already shown and the shadow maps already read.
+class DlShaderContext {
+public:
+    // spaces: space-to-camera matrices by name, "shader" included.
+    DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)());
+
+    bool spaceToCamera(const std::string& space, DlMatrix& out) const;
+    // Gives the machine the parameters of the shader call; points, vectors and normals are
+    // given in shader space.
+    void bind(SvmMachine& machine, const SvmProgram& program, const DlParamList& params) const;
+    bool cancelled() const { return m_stopper && m_stopper() != 0; }
+    // Reports a warning the first time it is given.
+    void warnOnce(const std::string& message) const;
+    // The fraction of light a shadow map blocks at P (camera space); 0 for a map that
+    // cannot be read (reported once) and for "raytrace", which the renderer traces itself.
+    float shadow(const std::string& name, const DlVec3& P) const;
+
+private:
+    std::map<std::string, DlMatrix> m_spaces;
+    int (*m_stopper)();
+    mutable std::mutex m_lock;
+    mutable std::set<std::string> m_warned;
+    mutable std::map<std::string, std::shared_ptr<const DlShadowMap>> m_maps;
+};

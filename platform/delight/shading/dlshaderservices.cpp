@@ -1,0 +1,46 @@
+#include "dlshaderservices.h"
+
+#include "dlcontext.h"
+#include "dlshadercontext.h"
+#include "ri.h"
+
+void DlShaderServices::lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
+{
+    if (m_env)
+        m_env->illuminance(sp, [&out](const DlLightSample& s) { out.push_back(s); });
+}
+
+DlVec3 DlShaderServices::trace(const DlShadingPoint& sp, const DlVec3& direction) const
+{
+    return m_env ? m_env->trace(sp, direction) : DlVec3();
+}
+
+DlVec3 DlShaderServices::texture(const std::string& name, float s, float t) const
+{
+    return m_env ? m_env->texture(name, s, t) : DlVec3(1, 1, 1);
+}
+
+float DlShaderServices::shadow(const std::string& name, const DlVec3& P) const
+{
+    return m_context.shadow(name, P);
+}
+
+bool DlShaderServices::spaceToCamera(const std::string& space, DlMatrix& out) const
+{
+    return m_context.spaceToCamera(space, out);
+}
+
+bool DlShaderServices::cancelled() const
+{
+    return m_context.cancelled();
+}
+
+void DlShaderServices::warn(const std::string& message) const
+{
+    m_context.warnOnce(message);
+}
+
+void DlShaderServices::print(const std::string& text) const
+{
+    DlContext::report(RIE_NOERROR, RIE_INFO, text);
+}

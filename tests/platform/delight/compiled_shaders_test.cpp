@@ -1,0 +1,167 @@
+#include "delightfixture.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+BucketImage compiledImage;
+
+bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba)
+{
+    compiledImage.add(x, y, w, h, rgba);
+    return true;
+}
+
+constexpr int kWidth = 48, kHeight = 36;
+
+RtToken token(const char* text)
+{
+    return const_cast<RtToken>(text);
+}
+
+// A sphere resting above a floor, lit by the given lights, rendered into compiledImage.
+// With shaderPath set, shaders are looked up there first; without, the built-in models run.
+void renderScene(const std::string& shaderPath, const char* surface, const std::function<void()>& lights)
+{
+    compiledImage.reset(kWidth, kHeight);
+    RiBegin(nullptr);
+    if (!shaderPath.empty()) {
+        const char* path = shaderPath.c_str();
+        RiOption(token("searchpath"), token("shader"), &path, RI_NULL);
+    }
+    RiFormat(kWidth, kHeight, 1);
+    RiPixelSamples(1, 1);
+    RiPixelFilter(RiBoxFilter, 1, 1);
+    RtPointer function = reinterpret_cast<RtPointer>(&receiveBucket);
+    const std::string driver = stagedDriver("bitmap.dpy");
+    RiDisplay(token("compiled"), token(driver.c_str()), RI_RGBA, "function", &function, RI_NULL);
+    RtFloat fov = 60;
+    RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
+    RiWorldBegin();
+    lights();
+    RiSurface(token(surface), RI_NULL);
+    RiAttributeBegin();
+    RiTranslate(0, 0, 5);
+    RiSphere(1, -1, 1, 360, RI_NULL);
+    RiAttributeEnd();
+    RtPoint floor[4] = {{-6, -1, 1}, {6, -1, 1}, {6, -1, 12}, {-6, -1, 12}};
+    RiPolygon(4, RI_P, floor, RI_NULL);
+    RiWorldEnd();
+    RiEnd();
+}
+
+void spot(const char* name, const char* shadowName)
+{
+    RtPoint from = {0, 4, 5}, to = {0, 0, 5};
+    RtFloat intensity = 20, cone = 0.6f;
+    const char* shadow = shadowName;
+    RiLightSource(token(name), RI_FROM, from, RI_TO, to, RI_INTENSITY, &intensity, token("coneangle"), &cone, token("shadowname"),
+                  &shadow, RI_NULL);
+}
+
+// A depth map seen from the spot light, looking straight down at the sphere.
+std::string renderShadowMap(const QTemporaryDir& dir)
+{
+    const std::string path = dir.filePath("spot.shd").toStdString();
+    RiBegin(nullptr);
+    RiFormat(64, 64, 1);
+    const std::string driver = stagedDriver("dsm.dpy");
+    RiDisplay(token(path.c_str()), token(driver.c_str()), RI_RGBA, RI_NULL);
+    RtFloat fov = 90;
+    RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
+    RiRotate(-90, 1, 0, 0);
+    RiTranslate(0, -4, -5);
+    RiWorldBegin();
+    RiTranslate(0, 0, 5);
+    RiSphere(1, -1, 1, 360, RI_NULL);
+    RiWorldEnd();
+    RiEnd();
+    return path;
+}
+
+} // namespace
+
+TEST(CompiledShaders, RenderLikeTheBuiltInModels)
+{
+    RiErrorHandler(RiErrorPrint);
+    QTemporaryDir dir;
+    const std::string shadowMap = renderShadowMap(dir);
+    const std::string shaders = stageDir() + "/shaders";
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(shaders + "/plastic.sdl")));
+    RtFloat dim = 0.1f;
+    const std::function<void()> ambientAndDistant = [&] {
+        RiLightSource(token("ambientlight"), RI_INTENSITY, &dim, RI_NULL);
+        RtPoint from = {-1, 2, -1}, to = {0, 0, 0};
+        RiLightSource(token("distantlight"), RI_FROM, from, RI_TO, to, RI_NULL);
+    };
+    const std::function<void()> point = [&] {
+        RtPoint from = {2, 2, 2};
+        RtFloat intensity = 12;
+        RiLightSource(token("pointlight"), RI_FROM, from, RI_INTENSITY, &intensity, RI_NULL);
+    };
+    struct Case {
+        const char* surface;
+        const char* lights;
+        std::function<void()> declare;
+    };
+    const Case cases[] = {
+        {"constant", "ambient+distant", ambientAndDistant},
+        {"matte", "ambient+distant", ambientAndDistant},
+        {"plastic", "ambient+distant", ambientAndDistant},
+        {"metal", "ambient+distant", ambientAndDistant},
+        {"plastic", "point", point},
+        {"matte", "spot", [] { spot("spotlight", ""); }},
+        {"matte", "shadowspot", [&] { spot("shadowspot", shadowMap.c_str()); }},
+    };
+    for (const Case& c : cases) {
+        renderScene("", c.surface, c.declare);
+        const std::vector<unsigned char> builtIn = compiledImage.rgba;
+        renderScene(shaders, c.surface, c.declare);
+        int worst = 0, lit = 0;
+        for (size_t i = 0; i < builtIn.size(); ++i) {
+            worst = std::max(worst, std::abs(int(builtIn[i]) - int(compiledImage.rgba[i])));
+            lit += i % 4 != 3 && builtIn[i] > 20;
+        }
+        EXPECT_LE(worst, 2) << c.surface << " lit by " << c.lights;
+        EXPECT_GT(lit, 30) << c.surface << " lit by " << c.lights << ": the scene should show";
+    }
+    // The shadow map darkens the floor below the sphere, and only there.
+    renderScene(shaders, "matte", [&] { spot("shadowspot", shadowMap.c_str()); });
+    const std::vector<unsigned char> shadowed = compiledImage.rgba;
+    renderScene(shaders, "matte", [] { spot("shadowspot", ""); });
+    int darker = 0;
+    for (size_t i = 0; i < shadowed.size(); i += 4)
+        darker += shadowed[i] + 10 < compiledImage.rgba[i];
+    EXPECT_GT(darker, 3);
+}
+
+TEST(CompiledShaders, DamagedFileIsRefusedByName)
+{
+    QTemporaryDir dir;
+    const std::string shaders = stageDir() + "/shaders";
+    QFile source(QString::fromStdString(shaders + "/plastic.sdl"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray text = source.readAll();
+    text.replace("op normalize", "op nnrmalize");
+    QFile damaged(dir.filePath("plastic.sdl"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(text);
+    damaged.close();
+    static std::vector<std::string> messages;
+    messages.clear();
+    RiErrorHandler([](RtInt, RtInt, char* message) { messages.push_back(message); });
+    renderScene(dir.path().toStdString(), "plastic", [] {
+        RtPoint from = {-1, 2, -1}, to = {0, 0, 0};
+        RiLightSource(token("distantlight"), RI_FROM, from, RI_TO, to, RI_NULL);
+    });
+    RiErrorHandler(RiErrorPrint);
+    const std::string expected = dir.filePath("plastic.sdl").toStdString() + ": damaged";
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
+        return m.find(expected) != std::string::npos;
+    })) << (messages.empty() ? "no message" : messages[0]);
+    // The built-in model stands in.
+    EXPECT_GT(compiledImage.at(kWidth / 2, kHeight / 2)[0], 20);
+}
