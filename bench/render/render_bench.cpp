@@ -1,13 +1,17 @@
 // Renders 1 M triangles at 1024x1024 with two shadowed lights and 4x4 samples
-// through bitmap.dpy; prints the time and the samples per second.
+// through bitmap.dpy, shaded first by the built-in plastic model and then by the
+// compiled plastic shader; prints both times, their ratio and the samples per second.
 
 #include "ri.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -40,15 +44,18 @@ void emitTriangles(int n)
     RiPointsPolygons(RtInt(nverts.size()), nverts.data(), verts.data(), RI_P, P.data(), RI_NULL);
 }
 
-} // namespace
+const int kGrid = 707; // 707 * 707 * 2 = 999698 triangles
 
-int main(int argc, char** argv)
+// Renders the scene; shaderPath, when not empty, is searched for compiled shaders first.
+double render(int size, const std::string& shaderPath)
 {
-    const int size = argc > 1 ? std::atoi(argv[1]) : 1024;
-    const int grid = 707; // 707 * 707 * 2 = 999698 triangles
     const std::string driver = std::string(BENCH_DISPLAYS) + "/bitmap.dpy";
     const auto start = std::chrono::steady_clock::now();
     RiBegin(nullptr);
+    if (!shaderPath.empty()) {
+        const char* path = shaderPath.c_str();
+        RiOption((RtToken) "searchpath", (RtToken) "shader", &path, RI_NULL);
+    }
     RiFormat(size, size, 1);
     RiPixelSamples(4, 4);
     RiPixelFilter(RiBoxFilter, 1, 1);
@@ -64,7 +71,7 @@ int main(int argc, char** argv)
     RiLightSource((RtToken) "pointlight", RI_FROM, from2, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
     RiSurface(RI_PLASTIC, RI_NULL);
     RiTranslate(0, 0, 4);
-    emitTriangles(grid);
+    emitTriangles(kGrid);
     RiAttributeBegin();
     RiTranslate(0, -1.2f, 0);
     RiRotate(90, 1, 0, 0);
@@ -72,9 +79,27 @@ int main(int argc, char** argv)
     RiAttributeEnd();
     RiWorldEnd();
     RiEnd();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int size = argc > 1 ? std::atoi(argv[1]) : 1024;
     const double samples = double(size) * size * 16;
-    std::printf("render: %dx%d, %d triangles, 2 shadowed lights, 4x4 samples\n", size, size, grid * grid * 2);
-    std::printf("seconds: %.3f\nsamples per second: %.0f\n", seconds, samples / seconds);
+    std::printf("render: %dx%d, %d triangles, 2 shadowed lights, 4x4 samples\n", size, size, kGrid * kGrid * 2);
+    const double builtIn = render(size, "");
+    std::printf("built-in plastic seconds: %.3f\nsamples per second: %.0f\n", builtIn, samples / builtIn);
+
+    // A folder with only the compiled plastic, so that the lights stay the same.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("bench_render_shaders_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(BENCH_SHADERS) / "plastic.sdl", folder / "plastic.sdl", fs::copy_options::overwrite_existing);
+    const double compiled = render(size, folder.string());
+    fs::remove_all(folder);
+    std::printf("compiled plastic seconds: %.3f\nsamples per second: %.0f\n", compiled, samples / compiled);
+    std::printf("ratio compiled / built-in plastic: %.2f\n", compiled / builtIn);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "dlmath.h"
 
 #include <functional>
+#include <string>
 
 // What a shading model sees at one surface point; all in camera space.
 struct DlShadingPoint {
