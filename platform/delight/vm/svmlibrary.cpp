@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <regex>
 
@@ -734,6 +735,115 @@ void opArea(M& m, const In& in)
     });
 }
 
+// A hash of integer lattice coordinates to [0, 1).
+float latticeValue(const int* cell, int dims, int channel)
+{
+    uint32_t h = 2166136261u ^ uint32_t(channel * 0x9e3779b9u);
+    for (int d = 0; d < dims; ++d) {
+        h ^= uint32_t(cell[d]);
+        h *= 16777619u;
+        h ^= h >> 13;
+    }
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return float(h & 0xffffff) / float(0x1000000);
+}
+
+// Smooth value noise in 1 to 4 dimensions, in [0, 1] around 0.5; period > 0 wraps each axis.
+float valueNoise(const float* p, int dims, int channel, const float* period)
+{
+    int base[4];
+    float f[4];
+    for (int d = 0; d < dims; ++d) {
+        base[d] = int(std::floor(p[d]));
+        const float t = p[d] - std::floor(p[d]);
+        f[d] = t * t * (3 - 2 * t);
+    }
+    float sum = 0;
+    for (int corner = 0; corner < (1 << dims); ++corner) {
+        int cell[4];
+        float w = 1;
+        for (int d = 0; d < dims; ++d) {
+            const int bit = (corner >> d) & 1;
+            cell[d] = base[d] + bit;
+            if (period && period[d] >= 1) {
+                const int n = int(period[d]);
+                cell[d] = ((cell[d] % n) + n) % n;
+            }
+            w *= bit ? f[d] : 1 - f[d];
+        }
+        sum += w * latticeValue(cell, dims, channel);
+    }
+    return sum;
+}
+
+// noise(p[, q]) and pnoise(p[, q], period[, qperiod]): a float or triple of noise over the
+// joined coordinates of the arguments.
+void noiseOf(M& m, const In& in, bool periodic, bool cell)
+{
+    const int w = width(m, in, 0);
+    const int inputs = periodic ? (int(in.args.size()) - 1) / 2 : int(in.args.size()) - 1;
+    lanes(m, [&](int i) {
+        float p[4] = {0, 0, 0, 0}, period[4] = {0, 0, 0, 0};
+        int dims = 0;
+        for (int k = 0; k < inputs; ++k) {
+            const int wk = width(m, in, k + 1);
+            for (int c = 0; c < wk && dims < 4; ++c, ++dims) {
+                p[dims] = arg(m, in, k + 1, i)[c];
+                if (periodic)
+                    period[dims] = arg(m, in, k + 1 + inputs, i)[c];
+            }
+        }
+        float* d = arg(m, in, 0, i);
+        for (int c = 0; c < w; ++c) {
+            if (cell) {
+                int cellIndex[4];
+                for (int k = 0; k < dims; ++k)
+                    cellIndex[k] = int(std::floor(p[k]));
+                d[c] = latticeValue(cellIndex, dims, c);
+            } else {
+                d[c] = valueNoise(p, dims, c, periodic ? period : nullptr);
+            }
+        }
+    });
+}
+
+void opNoise(M& m, const In& in)
+{
+    noiseOf(m, in, false, false);
+}
+
+void opPeriodicNoise(M& m, const In& in)
+{
+    noiseOf(m, in, true, false);
+}
+
+void opCellNoise(M& m, const In& in)
+{
+    noiseOf(m, in, false, true);
+}
+
+// spline(x, v0, v1, ..., vn): the Catmull-Rom spline through v1 .. vn-1 at x in [0, 1].
+void opSpline(M& m, const In& in)
+{
+    const int knots = int(in.args.size()) - 2;
+    if (knots < 4) {
+        m.warn("spline needs at least 4 values");
+        return;
+    }
+    lanes(m, [&](int i) {
+        const int segments = knots - 3;
+        const float x = std::clamp(*arg(m, in, 1, i), 0.0f, 1.0f) * float(segments);
+        const int s = std::min(int(x), segments - 1);
+        const float t = x - float(s);
+        const DlVec3 p0 = vec(m, in, 2 + s, i), p1 = vec(m, in, 3 + s, i), p2 = vec(m, in, 4 + s, i), p3 = vec(m, in, 5 + s, i);
+        const DlVec3 v =
+            ((p1 * 2) + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * (t * t) + (p1 * 3 - p0 - p2 * 3 + p3) * (t * t * t)) *
+            0.5f;
+        put(m, in, i, v);
+    });
+}
+
 const std::vector<SvmOp> kOps = {
     {"+", ">", "xx", opAdd},
     {"-", ">", "xx", opSub},
@@ -827,6 +937,19 @@ const std::vector<SvmOp> kOps = {
     {"printf", "0", "s", opPrintf},
     {"concat", "s", "ss*", opConcat},
     {"match", "f", "ss", opMatch},
+    {"noise", "f", "x", opNoise},
+    {"noise", "f", "xx", opNoise},
+    {"noise", "c", "x", opNoise},
+    {"noise", "c", "xx", opNoise},
+    {"pnoise", "f", "xx", opPeriodicNoise},
+    {"pnoise", "f", "xxxx", opPeriodicNoise},
+    {"pnoise", "c", "xx", opPeriodicNoise},
+    {"pnoise", "c", "xxxx", opPeriodicNoise},
+    {"cellnoise", "f", "x", opCellNoise},
+    {"cellnoise", "f", "xx", opCellNoise},
+    {"cellnoise", "c", "x", opCellNoise},
+    {"cellnoise", "c", "xx", opCellNoise},
+    {"spline", ">", "fxx*", opSpline},
     {"Du", "=", "x", opDu},
     {"Dv", "=", "x", opDv},
     {"Deriv", "=", "xf", opDeriv},

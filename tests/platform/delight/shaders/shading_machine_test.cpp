@@ -93,14 +93,30 @@ TEST(ShadingMachine, StandardSurfacesMatchTheBuiltInModels)
     rough.params.push_back(DlParam());
     rough.params.back().name = "roughness";
     rough.params.back().floats = {0.3f};
-    for (const char* name : {"constant", "matte", "plastic", "metal"}) {
-        for (const DlParamList* params : std::vector<const DlParamList*>{&none, &rough}) {
+    DlParamList painted;
+    painted.params.push_back(DlParam());
+    painted.params.back().name = "texturename";
+    painted.params.back().strings = {"paint.tdl"};
+    struct Case {
+        const char* compiled;
+        const char* builtIn;
+        const DlParamList* params;
+    };
+    const Case cases[] = {
+        {"constant", "constant", &none},         {"matte", "matte", &none}, {"plastic", "plastic", &none},
+        {"plastic", "plastic", &rough},          {"metal", "metal", &none}, {"metal", "metal", &rough},
+        {"paintedplastic", "plastic", &painted},
+    };
+    for (const Case& c : cases) {
+        const char* name = c.compiled;
+        const DlParamList* params = c.params;
+        {
             SlCompiler compiler;
             compiler.compileFile(std::string(STAGED_SHADERS_DIR) + "/" + name + ".sl");
             auto program = std::make_shared<SvmProgram>(compiler.program());
             const DlCompiledSurfaceShader compiled(program, *params,
                                                    std::make_shared<DlShaderContext>(std::map<std::string, DlMatrix>(), nullptr));
-            const auto builtIn = dlCreateSurfaceShader(name, *params);
+            const auto builtIn = dlCreateSurfaceShader(c.builtIn, *params);
             for (const DlVec3& n : {DlVec3(0, 0, -1), dlNormalize({0.2f, -0.3f, -1}), dlNormalize({0.5f, 0.4f, -0.2f})}) {
                 DlShadingPoint sp;
                 sp.N = sp.Ng = n;
@@ -139,6 +155,13 @@ TEST(ShadingMachine, RunsControlFlowPerLane)
         {"point p = transform(\"world\", point(0, 0, 5)); Ci = zcomp(p);", {0, 0, 0}},
         {"Ci = color \"hsv\" (0, 1, 1);", {1, 1, 1}},
         {"Ci = match(\"^pl.*c$\", \"plastic\") + (concat(\"a\", \"b\") == \"ab\");", {2, 2, 2}},
+        {"Ci = spline(s, 0, 0, 10, 20, 20);", {0, 10, 20}},
+        {"color c = spline(s, color(0), color(1), color(2), color(3)); Ci = comp(c, 2);", {1, 1.5f, 2}},
+        // Noise: deterministic, in [0, 1], periodic when asked, constant over a cell.
+        {"float a = noise(s * 7.3), b = noise(s * 7.3); Ci = (a == b && a >= 0 && a <= 1);", {1, 1, 1}},
+        {"Ci = abs(pnoise(s * 3 + 0.25, 4) - pnoise(s * 3 + 4.25, 4)) < 1e-6;", {1, 1, 1}},
+        {"Ci = cellnoise(point(s * 0.5 + 2.1, 0, 0)) == cellnoise(point(2.9, 0, 0));", {1, 1, 1}},
+        {"Ci = noise(point(0.5, 0.5, 0.5)) != noise(point(7.5, 1.5, 3.5));", {1, 1, 1}},
     };
     const std::string functions =
         "float pick(float x) { for (float i = 0; i < 3; i += 1) { if (i > x * 2) return 10 * (i + x * 2); } return 0; }\n";
