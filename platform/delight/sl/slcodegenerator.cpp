@@ -188,8 +188,7 @@ void SlCodeGenerator::declare(const SlNode& d, SvmRegister::Role role)
             throw SlError(init.at, "array '" + d.text + "' needs " + std::to_string(length) + " values in { }");
         for (int k = 0; k < length; ++k) {
             const Value v = convert(expression(*init.kids[size_t(k)], type), type, init.at);
-            emitOp(SvmOps::find(type == SvmType::String ? "setelement/a:afa" : "setelement/a:afa"),
-                   {reg, constantOf(float(k)), v.reg}, init.at);
+            emitOp(SvmOps::find("setelement/a:afa"), {reg, constantOf(float(k)), v.reg}, init.at);
         }
     } else {
         const Value v = convert(expression(init, type), type, init.at);
@@ -284,17 +283,12 @@ void SlCodeGenerator::loop(const SlNode& s)
 void SlCodeGenerator::lightLoop(const SlNode& s)
 {
     std::vector<int> args;
-    size_t first = 0;
     const size_t count = s.kids.size() - 1;
-    if (s.text == "illuminance" && count > 0) {
-        const Value category = expression(*s.kids[0]);
-        if (category.type == SvmType::String)
-            first = 1; // categories: every light belongs to all of them here
-        else
-            args.push_back(category.reg);
-    }
-    for (size_t k = args.empty() ? first : 1; k < count; ++k) {
+    for (size_t k = 0; k < count; ++k) {
         const Value v = expression(*s.kids[k]);
+        // illuminance may name a light category first; here every light is in every category.
+        if (k == 0 && s.text == "illuminance" && v.type == SvmType::String)
+            continue;
         if (v.type == SvmType::String || v.type == SvmType::Matrix || v.length > 0)
             throw SlError(s.kids[k]->at, "bad argument to " + s.text);
         args.push_back(v.reg);
@@ -330,10 +324,8 @@ void SlCodeGenerator::lightLoop(const SlNode& s)
 void SlCodeGenerator::jumpOut(const SlNode& s)
 {
     if (s.kind == SlNode::Return) {
-        if (m_inlines.empty()) {
-            // return in a shader body ends the shader for those points.
+        if (m_inlines.empty())
             throw SlError(s.at, "return outside a function");
-        }
         const Inline& f = m_inlines.back();
         if (!s.kids.empty()) {
             if (f.result < 0)

@@ -333,3 +333,32 @@ TEST(ShadingMachine, StandardLightsMatchTheBuiltInLights)
         }
     }
 }
+
+TEST(ShadingMachine, IlluminanceVisitsTheLightsInItsCone)
+{
+    struct Case {
+        const char* body;
+        float expected;
+    };
+    const float keyDotN = 1 / std::sqrt(1.25f); // the key light against N = (0, 0, -1)
+    const Case cases[] = {
+        {"illuminance(P, N, PI / 2) { Ci += Cl * (normalize(L) . N); }", keyDotN},
+        {"illuminance(\"specular\", P, N, PI / 2) { Ci += Cl * (normalize(L) . N); }", keyDotN},
+        {"illuminance(P, N, 0.1) { Ci += Cl; }", 0},
+        // Without a cone every light but the ambient one is visited.
+        {"illuminance(P) { Ci += 1; }", 1},
+        {"illuminance(P) { Ci += 1; break; }", 1},
+        {"Ci = ambient();", 0.1f},
+    };
+    const TestEnvironment env;
+    for (const Case& c : cases) {
+        auto program = std::make_shared<SvmProgram>(compile(std::string("surface test() { Ci = 0; ") + c.body + " }"));
+        const DlCompiledSurfaceShader shader(program, DlParamList(),
+                                             std::make_shared<DlShaderContext>(std::map<std::string, DlMatrix>(), nullptr));
+        DlShadingPoint sp;
+        sp.N = sp.Ng = {0, 0, -1};
+        sp.I = {0, 0, 1};
+        DlVec3 Oi;
+        EXPECT_NEAR(shader.shade(sp, env, Oi).x, c.expected, 1e-5f) << c.body;
+    }
+}
