@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxcore_export.h"
+#include "oxshaderbrick.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -11,7 +11,6 @@
 #include <QVariant>
 
 class OxRenderer;
-class OxShaderBrick;
 
 // One shader of a brick user: the network upstream of a root brick. Before
 // the shader is compiled its bricks set render attributes and tokens here;
