@@ -1,12 +1,15 @@
-/* Normal from a tangent-space normal map; without tangents or a map the normal stays. */
+/* Normal from a tangent-space normal map: the map's colour turned into a direction in (T, B, N). */
 normal oxNormalMap(string NormalValueMap; normal Nn; float dPdsM; vector dPds; float s, t)
 {
-    if (NormalValueMap == "" || dPdsM == 0)
-        return Nn;
-    color mapped = color texture(NormalValueMap, s, t);
-    vector tangent = normalize(dPds);
-    vector bitangent = normalize(Nn ^ tangent);
-    tangent = bitangent ^ Nn;
-    vector n = (comp(mapped, 0) * 2 - 1) * tangent + (comp(mapped, 1) * 2 - 1) * bitangent + (comp(mapped, 2) * 2 - 1) * Nn;
-    return normalize(normal(n));
+    normal finalN = Nn;
+    if (NormalValueMap != "") {
+        color val = color texture(NormalValueMap, s, t, s, t, s, t, s, t);
+        vector Nt = vector(2 * val - 1);
+        vector T = normalize(dPds);
+        vector B = normalize((Nn ^ T) * dPdsM);
+        matrix trans = matrix(xcomp(T), ycomp(T), zcomp(T), 0, xcomp(B), ycomp(B), zcomp(B), 0, xcomp(Nn), ycomp(Nn), zcomp(Nn), 0,
+                              0, 0, 0, 1);
+        finalN = normalize(ntransform(trans, normal(Nt)));
+    }
+    return finalN;
 }

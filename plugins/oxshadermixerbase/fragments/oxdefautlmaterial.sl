@@ -37,9 +37,9 @@ color ox_default_subsurfaceSkin(vector Vf; normal Nn; color skinColor, sheenColo
         C += skinColor * Cl * (Ln . Nn) * Kt * Kt2 *
              (ox_default_singleScatter(T, T2, Nn, 0.8, 0.8, thickness) +
               ox_default_singleScatter(T, T2, Nn, 0.3, 0.5, thickness) +
-              ox_default_singleScatter(T, T2, Nn, 0, 0.4, thickness));
+              ox_default_singleScatter(T, T2, Nn, 0, 0.4, thickness)) * scatterColor;
     }
-    return C * scatterColor;
+    return C;
 }
 
 color ox_default_LocIllumWardAnisotropic(normal N; vector V, xdir; float xroughness, yroughness)
@@ -47,19 +47,23 @@ color ox_default_LocIllumWardAnisotropic(normal N; vector V, xdir; float xroughn
     float sqr(float x) { return x * x; }
     extern point P;
     float cos_theta_r = clamp(N . V, 0.0001, 1);
-    vector X = xdir / max(xroughness, 0.0001);
-    vector Y = (N ^ xdir) / max(yroughness, 0.0001);
+    vector X = xdir / xroughness;
+    vector Y = (N ^ xdir) / yroughness;
     color C = 0;
     illuminance(P, N, PI / 2) {
-        vector LN = normalize(L);
-        float cos_theta_i = LN . N;
-        if (cos_theta_i > 0) {
-            vector H = normalize(V + LN);
-            float rho = exp(-2 * (sqr(X . H) + sqr(Y . H)) / (1 + H . N)) / sqrt(cos_theta_i * cos_theta_r);
-            C += Cl * cos_theta_i * rho;
+        float nonspecular = 0;
+        lightsource("__nonspecular", nonspecular);
+        if (nonspecular < 1) {
+            vector LN = normalize(L);
+            float cos_theta_i = LN . N;
+            if (cos_theta_i > 0) {
+                vector H = normalize(V + LN);
+                float rho = exp(-2 * (sqr(X . H) + sqr(Y . H)) / (1 + H . N)) / sqrt(cos_theta_i * cos_theta_r);
+                C += Cl * (1 - nonspecular) * cos_theta_i * rho;
+            }
         }
     }
-    return C / (4 * max(xroughness, 0.0001) * max(yroughness, 0.0001));
+    return C / (4 * xroughness * yroughness);
 }
 
 color ox_default_LocIllumGlossy(normal N; vector V; float roughness, sharpness)
@@ -68,8 +72,12 @@ color ox_default_LocIllumGlossy(normal N; vector V; float roughness, sharpness)
     color C = 0;
     float w = 0.18 * (1 - sharpness);
     illuminance(P, N, PI / 2) {
-        vector H = normalize(normalize(L) + V);
-        C += Cl * smoothstep(0.72 - w, 0.72 + w, pow(max(0, N . H), 1 / max(roughness, 0.001)));
+        float nonspecular = 0;
+        lightsource("__nonspecular", nonspecular);
+        if (nonspecular < 1) {
+            vector H = normalize(normalize(L) + V);
+            C += Cl * (1 - nonspecular) * smoothstep(0.72 - w, 0.72 + w, pow(max(0, N . H), 1 / roughness));
+        }
     }
     return C;
 }

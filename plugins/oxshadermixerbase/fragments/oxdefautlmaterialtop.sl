@@ -1,13 +1,25 @@
-/* Default material set-up: colours and strengths that the lighting below combines. */
-color ox_diffuse_color = DiffuseColor * DiffuseStrength;
-color ox_ambient_color = AmbientColor * AmbientStrength;
-color ox_specular_color = SpecularColor * SpecularStrength;
-float ox_glossiness = clamp(Glossiness, 0, 1);
-float ox_roughness = max(1 - ox_glossiness, 0.001);
-color ox_opacity = Opacity;
-if (RefractionStrength > 0) {
-    ox_opacity = mix(ox_opacity, color(0), RefractionStrength);
+/* Default material set-up: the colours and strengths the lighting models combine. */
+color ColorResult = 0;
+color DiffClr = DiffuseColor * Opacity;
+float DiffVal = DiffuseStrength;
+float GlossVal = 1.0 - pow(1.02 - GlossinessStrength, 3);
+color SpecClr = SpecularColor;
+if (SpecularThroughOpacity != 0)
+    SpecClr *= Opacity;
+float SpecVal = SpecularStrength;
+color AmbntClr = AmbientColor * Opacity;
+float AmbntVal = AmbientStrength;
+color Ambient = ambient();
+if (Ambient != color(0))
+    Ambient = AmbntClr * Ambient;
+else
+    Ambient = AmbntClr;
+color Diffuse = DiffClr * diffuse(Nf);
+if (RefractionColor != color(0)) {
+    string rayType = "";
+    rayinfo("type", rayType);
+    if (rayType == "transmission")
+        Opacity *= 1 - RefractionColor;
+    else
+        Opacity = 1;
 }
-color ox_ambient = ox_ambient_color * ambient();
-color ox_diffuse = ox_diffuse_color * diffuse(Nf);
-color ox_specular = ox_specular_color * specular(Nf, V, ox_roughness);

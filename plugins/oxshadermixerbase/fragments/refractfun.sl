@@ -1,25 +1,32 @@
-/* Reflection and refraction split by Fresnel, each traced as a cone of rays. */
+/* Reflection and refraction split by Fresnel, each traced as a cone of rays, refraction first. */
 void oxRefractAndReflectFunc(float reflectStr; color reflectTint; float refractStr; color refractTint; float etaIn, blur;
                              uniform float dist, raysamples, bias; point P; normal Nn; vector In;
                              output color reflectColor, reflectTransmission, refractColor, refractTransmission)
 {
-    float Kr, Kt;
-    vector R, T;
-    float eta = (In . Nn < 0) ? 1 / max(etaIn, 0.0001) : max(etaIn, 0.0001);
-    normal Nf = faceforward(Nn, In);
-    fresnel(In, Nf, eta, Kr, Kt, R, T);
     reflectColor = 0;
-    reflectTransmission = 1;
+    reflectTransmission = 0;
     refractColor = 0;
-    refractTransmission = 1;
-    if (reflectStr > 0) {
-        reflectColor = reflectStr * Kr * reflectTint *
-                       trace(P, normalize(R), "samplecone", blur, "samples", raysamples, "maxdist", dist, "bias", bias);
-        reflectTransmission = transmission(P, P + normalize(R) * dist, "samplecone", blur, "samples", raysamples, "bias", bias);
+    refractTransmission = 0;
+    normal Nf = faceforward(Nn, In);
+    float eta = etaIn;
+    if (Nn . -In > 0)
+        eta = 1.0 / eta;
+    float kr, kt;
+    vector reflDir, refrDir;
+    fresnel(In, Nf, eta, kr, kt, reflDir, refrDir);
+    kt = 1 - kr;
+    kt = kt * refractStr;
+    kr = kr * reflectStr;
+    if (kt > 0 && refractTint != color(0)) {
+        refractColor = refractTint * kt *
+                       trace(P, refrDir, "bias", bias, "maxdist", dist, "samples", raysamples, "samplecone", blur,
+                             "transmission", refractTransmission);
+        refractTransmission = refractTransmission * refractTint * kt;
     }
-    if (refractStr > 0 && length(T) > 0) {
-        refractColor = refractStr * Kt * refractTint *
-                       trace(P, normalize(T), "samplecone", blur, "samples", raysamples, "maxdist", dist, "bias", bias);
-        refractTransmission = transmission(P, P + normalize(T) * dist, "samplecone", blur, "samples", raysamples, "bias", bias);
+    if (kr > 0 && reflectTint != color(0)) {
+        reflectColor = reflectTint * kr *
+                       trace(P, reflDir, "bias", bias, "maxdist", dist, "samples", raysamples, "samplecone", blur,
+                             "transmission", reflectTransmission);
+        reflectTransmission = reflectTransmission * reflectTint * kr;
     }
 }

@@ -25,20 +25,24 @@ void ox_subsurfaceSkin(vector In; normal Nn; color skinColor, sheenColor, scatte
                        output color colorOut)
 {
     extern point P;
-    vector Vf = -normalize(In);
-    float Kr, Kt, Kr2, Kt2;
+    extern vector L;
+    extern color Cl;
     color C = 0;
-    vector T = ox_skin_efresnel(-Vf, Nn, eta, Kr, Kt);
+    float IEta = 1 / eta;
+    vector Vf = -In;
+    float Kr, Kt, Kr2, Kt2;
+    vector T = ox_skin_efresnel(-Vf, Nn, IEta, Kr, Kt);
     illuminance(P, Nn, PI / 2) {
         vector Ln = normalize(L);
         vector H = normalize(Ln + Vf);
         if (H . Nn > 0)
             C += Kr * sheenColor * Cl * (Ln . Nn) * pow(H . Nn, 4);
         C += Kr * sheenColor * Cl * (Ln . Nn) * 0.2;
-        vector T2 = ox_skin_efresnel(-Ln, Nn, eta, Kr2, Kt2);
+        vector T2 = ox_skin_efresnel(-Ln, Nn, IEta, Kr2, Kt2);
         C += skinColor * Cl * (Ln . Nn) * Kt * Kt2 *
-             (ox_skin_singleScatter(T, T2, Nn, 0.8, 0.8, thickness) + ox_skin_singleScatter(T, T2, Nn, 0.3, 0.5, thickness) +
-              ox_skin_singleScatter(T, T2, Nn, 0, 0.4, thickness));
+             ((ox_skin_singleScatter(T, T2, Nn, 0.8, 0.8, thickness) + ox_skin_singleScatter(T, T2, Nn, 0.3, 0.5, thickness) +
+               ox_skin_singleScatter(T, T2, Nn, 0, 0.4, thickness)) *
+              scatterColor);
     }
-    colorOut = C * scatterColor;
+    colorOut = C;
 }

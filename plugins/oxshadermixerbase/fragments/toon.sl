@@ -1,14 +1,14 @@
-/* Toon: the colour's brightness cut into bands, the band edges softened by the blend. */
+/* Toon: the colour's value cut into bands; inside a band it rises to the next over the blend width. */
 color oxtoon(color Cin; float nClamps, blend)
 {
-    float bands = max(nClamps, 1);
-    color result = 0;
-    float i;
-    for (i = 0; i < 3; i += 1) {
-        float c = comp(Cin, i) * bands;
-        float lower = floor(c);
-        float f = smoothstep(0.5 - blend / 2, 0.5 + blend / 2, c - lower);
-        setcomp(result, i, (lower + f) / bands);
+    color Cout = Cin;
+    if (nClamps > 0) {
+        color hsv = ctransform("hsv", Cin);
+        float vCeil = comp(hsv, 2) * nClamps;
+        float vFloor = floor(vCeil);
+        float vStep = 1 / nClamps;
+        float vClamp = vFloor * vStep;
+        Cout = color "hsv" (comp(hsv, 0), comp(hsv, 1), vClamp + smoothstep(0, blend, vCeil - vFloor) * vStep);
     }
-    return result;
+    return Cout;
 }
