@@ -1,17 +1,18 @@
-/* Blue marble: veins of turbulence through a blue colour ramp, as a value. */
-#define OX_BM_OCTAVES 6
-
+/* Blue marble: turbulence summed while the octave's scale exceeds twice the sample size,
+   the last octave faded in, then its top quarter stretched to 0 to 1. */
 void oxblue_marble(point P; output float outValue)
 {
-    point PP = P * 4;
-    float sum = 0;
-    float amplitude = 1;
-    float i;
-    for (i = 0; i < OX_BM_OCTAVES; i += 1) {
-        sum += amplitude * abs(2 * noise(PP) - 1);
-        PP *= 2.17;
-        amplitude *= 0.5;
+    float pixelsize = sqrt(area(P));
+    float twice = 2 * pixelsize;
+    float turbulence = 0;
+    float scale = 1;
+    while (scale > twice) {
+        turbulence += scale * float noise(P / scale);
+        scale = scale / 2;
     }
-    float marble = sin(xcomp(P) * 3 + 6 * sum);
-    outValue = clamp(0.5 + 0.5 * marble, 0, 1);
+    if (scale > pixelsize) {
+        float weight = clamp(scale / pixelsize - 1, 0, 1);
+        turbulence += weight * scale * float noise(P / scale);
+    }
+    outValue = clamp(4 * turbulence - 3, 0, 1);
 }

@@ -1,22 +1,22 @@
-/* Puffy clouds: fractional Brownian motion shaped into soft cloud cover. */
-#define OX_CLOUDS_SNOISE(p) (2 * (float noise(p)) - 1)
+/* Puffy clouds: unfiltered fractional Brownian motion of signed noise. */
+#define ox_clouds_snoise(x) (2 * (float noise(x)) - 1)
 
 float ox_clouds_fBm(point p; uniform float octaves, lacunarity, gain)
 {
     varying float sum = 0;
     varying point pp = p;
-    uniform float amplitude = 1;
+    uniform float amp = 1;
     uniform float i;
     for (i = 0; i < octaves; i += 1) {
-        sum += amplitude * OX_CLOUDS_SNOISE(pp);
-        amplitude *= gain;
+        sum += amp * ox_clouds_snoise(pp);
+        amp *= gain;
         pp *= lacunarity;
     }
     return sum;
 }
 
+/* omega is the gain between octaves, lambda the lacunarity. */
 void ox_puffyclouds(point P; uniform float octaves, omega, lambda; output float outValue)
 {
-    float value = ox_clouds_fBm(P, octaves, lambda, omega);
-    outValue = smoothstep(-0.1, 0.6, value);
+    outValue = ox_clouds_fBm(P, octaves, lambda, omega);
 }

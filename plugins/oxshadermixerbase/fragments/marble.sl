@@ -1,6 +1,8 @@
-/* Marble: veins from a sine of the position perturbed by filtered turbulence. */
-#define OX_MARBLE_SNOISE(p) (2 * (float noise(p)) - 1)
-#define OX_MARBLE_FADE(w) (1 - smoothstep(0.2, 0.75, (w)))
+/* Marble: veins where the cubed sine of a turbulent distance comes close to 1. */
+#define oxmarble_fadeout(g, g_avg, featuresize, fwidth) mix((g), (g_avg), smoothstep(0.2, 0.6, (fwidth) / (featuresize)))
+#define oxmarble_filterednoise(x, w) oxmarble_fadeout(float noise(x), 0, 1, (w))
+#define OXMARBLEMINFILTWIDTH 1.0e-6
+#define oxmarble_filterwidthp(p) max(sqrt(area(p)), OXMARBLEMINFILTWIDTH)
 
 float oxmarble_turbulence(point p; float filtwidth; uniform float octaves, lacunarity, gain)
 {
@@ -10,7 +12,7 @@ float oxmarble_turbulence(point p; float filtwidth; uniform float octaves, lacun
     uniform float amp = 1;
     uniform float i;
     for (i = 0; i < octaves; i += 1) {
-        sum += amp * abs(OX_MARBLE_SNOISE(pp)) * OX_MARBLE_FADE(fw);
+        sum += amp * abs(2 * oxmarble_filterednoise(pp, fw) - 1);
         amp *= gain;
         pp *= lacunarity;
         fw *= lacunarity;
@@ -18,17 +20,30 @@ float oxmarble_turbulence(point p; float filtwidth; uniform float octaves, lacun
     return sum;
 }
 
+/* Four octaves; the point is divided by the running scale, so they sample p, 2p, 8p and 64p. */
 float oxmarble_turbulence2(point p; float filtwidth)
 {
-    return oxmarble_turbulence(p, filtwidth, 6, 2, 0.5);
+    float t = 0;
+    point v = p;
+    float scale = 1;
+    while (scale > 1 / 10.0) {
+        v = v / scale;
+        t += oxmarble_filterednoise(v, filtwidth) * scale;
+        scale = scale / 2;
+    }
+    return t;
 }
 
 float oxmarble(uniform float fVeinCount, fSize, fPerturbationLevel, fScale, fBlending; float r; point P)
 {
-    point PP = P * fScale / max(fSize, 0.0001);
-    float fw = sqrt(area(PP));
-    float turb = oxmarble_turbulence2(PP, fw);
-    float veins = sin(fVeinCount * (xcomp(PP) + fPerturbationLevel * turb) + r);
-    float v = 0.5 + 0.5 * veins;
-    return mix(v, smoothstep(0, 1, v), clamp(fBlending, 0, 1));
+    float RingSpacing = 4.0 / fVeinCount;
+    float fScaledSize = fSize * 4.0;
+    float fNoiseWeight = fPerturbationLevel * 180.0 / fScale;
+    float fRadiusWeight = 180.0 / (fScale * RingSpacing);
+    float fVeinTreshold = 1 - fBlending;
+    float dPshad = oxmarble_filterwidthp(P * fScaledSize);
+    float n = oxmarble_turbulence2(P * fScaledSize, dPshad);
+    float angle = radians(r * fRadiusWeight + fNoiseWeight * n);
+    float s = sin(angle);
+    return smoothstep(fVeinTreshold, 1, s * s * s);
 }
