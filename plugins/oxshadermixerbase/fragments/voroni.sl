@@ -1,33 +1,38 @@
-/* Voronoi cells: the maxF nearest feature points of a jittered grid, under five distance measures. */
-#define OX_VORONOI_FAR 1e30
+/* Voronoi cells: the maxF nearest feature points of a jittered grid, nearest first,
+   under five distance measures. */
+#define OX_VORONOI_FAR 1e38
 
-/* Euclidean distance */
+/* Euclidean distance, the space scaled by the bias */
 void OXA_Voronoi_Euclidean_3d(point P; float jitter; uniform float maxF; float A, B, C; output float f[]; output point delta[])
 {
-    point thiscell = point(floor(xcomp(P)) + 0.5, floor(ycomp(P)) + 0.5, floor(zcomp(P)) + 0.5);
+    point Q = point(xcomp(P) * A, ycomp(P) * B, zcomp(P) * C);
+    point thiscell = point(floor(xcomp(Q)) + 0.5, floor(ycomp(Q)) + 0.5, floor(zcomp(Q)) + 0.5);
     uniform float n;
     for (n = 0; n < maxF; n += 1) {
         f[n] = OX_VORONOI_FAR;
         delta[n] = point(0, 0, 0);
     }
+    uniform float reach = 1 + floor(maxF / 4);
     uniform float i, j, k;
-    for (i = -1; i <= 1; i += 1) {
-        for (j = -1; j <= 1; j += 1) {
-            for (k = -1; k <= 1; k += 1) {
+    for (i = -reach; i <= reach; i += 1) {
+        for (j = -reach; j <= reach; j += 1) {
+            for (k = -reach; k <= reach; k += 1) {
                 point testcell = thiscell + vector(i, j, k);
                 point pos = testcell + jitter * (vector cellnoise(testcell) - 0.5);
-                vector offset = pos - P;
-                float dist = length(offset);
-                uniform float slot;
+                float x = xcomp(pos) - xcomp(Q);
+                float y = ycomp(pos) - ycomp(Q);
+                float z = zcomp(pos) - zcomp(Q);
+                float d = x * x + y * y + z * z;
                 float placed = 0;
+                uniform float slot;
                 for (slot = 0; slot < maxF; slot += 1) {
-                    if (placed == 0 && dist < f[slot]) {
+                    if (placed == 0 && d < f[slot]) {
                         uniform float m;
                         for (m = maxF - 1; m > slot; m -= 1) {
                             f[m] = f[m - 1];
                             delta[m] = delta[m - 1];
                         }
-                        f[slot] = dist;
+                        f[slot] = d;
                         delta[slot] = pos;
                         placed = 1;
                     }
@@ -35,35 +40,41 @@ void OXA_Voronoi_Euclidean_3d(point P; float jitter; uniform float maxF; float A
             }
         }
     }
+    for (n = 0; n < maxF; n += 1)
+        f[n] = sqrt(f[n]);
 }
 
-/* squared Euclidean distance */
+/* squared Euclidean distance, the space scaled by the bias */
 void OXA_Voronoi_EuclideanSquared_3d(point P; float jitter; uniform float maxF; float A, B, C; output float f[]; output point delta[])
 {
-    point thiscell = point(floor(xcomp(P)) + 0.5, floor(ycomp(P)) + 0.5, floor(zcomp(P)) + 0.5);
+    point Q = point(xcomp(P) * A, ycomp(P) * B, zcomp(P) * C);
+    point thiscell = point(floor(xcomp(Q)) + 0.5, floor(ycomp(Q)) + 0.5, floor(zcomp(Q)) + 0.5);
     uniform float n;
     for (n = 0; n < maxF; n += 1) {
         f[n] = OX_VORONOI_FAR;
         delta[n] = point(0, 0, 0);
     }
+    uniform float reach = 1 + floor(maxF / 4);
     uniform float i, j, k;
-    for (i = -1; i <= 1; i += 1) {
-        for (j = -1; j <= 1; j += 1) {
-            for (k = -1; k <= 1; k += 1) {
+    for (i = -reach; i <= reach; i += 1) {
+        for (j = -reach; j <= reach; j += 1) {
+            for (k = -reach; k <= reach; k += 1) {
                 point testcell = thiscell + vector(i, j, k);
                 point pos = testcell + jitter * (vector cellnoise(testcell) - 0.5);
-                vector offset = pos - P;
-                float dist = offset . offset;
-                uniform float slot;
+                float x = xcomp(pos) - xcomp(Q);
+                float y = ycomp(pos) - ycomp(Q);
+                float z = zcomp(pos) - zcomp(Q);
+                float d = x * x + y * y + z * z;
                 float placed = 0;
+                uniform float slot;
                 for (slot = 0; slot < maxF; slot += 1) {
-                    if (placed == 0 && dist < f[slot]) {
+                    if (placed == 0 && d < f[slot]) {
                         uniform float m;
                         for (m = maxF - 1; m > slot; m -= 1) {
                             f[m] = f[m - 1];
                             delta[m] = delta[m - 1];
                         }
-                        f[slot] = dist;
+                        f[slot] = d;
                         delta[slot] = pos;
                         placed = 1;
                     }
@@ -73,33 +84,37 @@ void OXA_Voronoi_EuclideanSquared_3d(point P; float jitter; uniform float maxF; 
     }
 }
 
-/* distance biased per axis by A, B and C */
+/* squared distance weighted per axis by the bias */
 void OXA_Voronoi_Baised_3d(point P; float jitter; uniform float maxF; float A, B, C; output float f[]; output point delta[])
 {
-    point thiscell = point(floor(xcomp(P)) + 0.5, floor(ycomp(P)) + 0.5, floor(zcomp(P)) + 0.5);
+    point Q = P;
+    point thiscell = point(floor(xcomp(Q)) + 0.5, floor(ycomp(Q)) + 0.5, floor(zcomp(Q)) + 0.5);
     uniform float n;
     for (n = 0; n < maxF; n += 1) {
         f[n] = OX_VORONOI_FAR;
         delta[n] = point(0, 0, 0);
     }
+    uniform float reach = 1 + floor(maxF / 4);
     uniform float i, j, k;
-    for (i = -1; i <= 1; i += 1) {
-        for (j = -1; j <= 1; j += 1) {
-            for (k = -1; k <= 1; k += 1) {
+    for (i = -reach; i <= reach; i += 1) {
+        for (j = -reach; j <= reach; j += 1) {
+            for (k = -reach; k <= reach; k += 1) {
                 point testcell = thiscell + vector(i, j, k);
                 point pos = testcell + jitter * (vector cellnoise(testcell) - 0.5);
-                vector offset = pos - P;
-                float dist = sqrt(A * xcomp(offset) * xcomp(offset) + B * ycomp(offset) * ycomp(offset) + C * zcomp(offset) * zcomp(offset));
-                uniform float slot;
+                float x = xcomp(pos) - xcomp(Q);
+                float y = ycomp(pos) - ycomp(Q);
+                float z = zcomp(pos) - zcomp(Q);
+                float d = A * x * x + B * y * y + C * z * z;
                 float placed = 0;
+                uniform float slot;
                 for (slot = 0; slot < maxF; slot += 1) {
-                    if (placed == 0 && dist < f[slot]) {
+                    if (placed == 0 && d < f[slot]) {
                         uniform float m;
                         for (m = maxF - 1; m > slot; m -= 1) {
                             f[m] = f[m - 1];
                             delta[m] = delta[m - 1];
                         }
-                        f[slot] = dist;
+                        f[slot] = d;
                         delta[slot] = pos;
                         placed = 1;
                     }
@@ -109,33 +124,37 @@ void OXA_Voronoi_Baised_3d(point P; float jitter; uniform float maxF; float A, B
     }
 }
 
-/* Manhattan distance */
+/* Manhattan distance weighted per axis by the bias */
 void OXA_Voronoi_Manhattan_3d(point P; float jitter; uniform float maxF; float A, B, C; output float f[]; output point delta[])
 {
-    point thiscell = point(floor(xcomp(P)) + 0.5, floor(ycomp(P)) + 0.5, floor(zcomp(P)) + 0.5);
+    point Q = P;
+    point thiscell = point(floor(xcomp(Q)) + 0.5, floor(ycomp(Q)) + 0.5, floor(zcomp(Q)) + 0.5);
     uniform float n;
     for (n = 0; n < maxF; n += 1) {
         f[n] = OX_VORONOI_FAR;
         delta[n] = point(0, 0, 0);
     }
+    uniform float reach = 1 + floor(maxF / 4);
     uniform float i, j, k;
-    for (i = -1; i <= 1; i += 1) {
-        for (j = -1; j <= 1; j += 1) {
-            for (k = -1; k <= 1; k += 1) {
+    for (i = -reach; i <= reach; i += 1) {
+        for (j = -reach; j <= reach; j += 1) {
+            for (k = -reach; k <= reach; k += 1) {
                 point testcell = thiscell + vector(i, j, k);
                 point pos = testcell + jitter * (vector cellnoise(testcell) - 0.5);
-                vector offset = pos - P;
-                float dist = abs(xcomp(offset)) + abs(ycomp(offset)) + abs(zcomp(offset));
-                uniform float slot;
+                float x = xcomp(pos) - xcomp(Q);
+                float y = ycomp(pos) - ycomp(Q);
+                float z = zcomp(pos) - zcomp(Q);
+                float d = A * abs(x) + B * abs(y) + C * abs(z);
                 float placed = 0;
+                uniform float slot;
                 for (slot = 0; slot < maxF; slot += 1) {
-                    if (placed == 0 && dist < f[slot]) {
+                    if (placed == 0 && d < f[slot]) {
                         uniform float m;
                         for (m = maxF - 1; m > slot; m -= 1) {
                             f[m] = f[m - 1];
                             delta[m] = delta[m - 1];
                         }
-                        f[slot] = dist;
+                        f[slot] = d;
                         delta[slot] = pos;
                         placed = 1;
                     }
@@ -145,33 +164,37 @@ void OXA_Voronoi_Manhattan_3d(point P; float jitter; uniform float maxF; float A
     }
 }
 
-/* superquadric distance with exponents A and B */
+/* superquadric distance with the bias as exponents */
 void OXA_Voronoi_SuperQuadratic_3d(point P; float jitter; uniform float maxF; float A, B, C; output float f[]; output point delta[])
 {
-    point thiscell = point(floor(xcomp(P)) + 0.5, floor(ycomp(P)) + 0.5, floor(zcomp(P)) + 0.5);
+    point Q = P;
+    point thiscell = point(floor(xcomp(Q)) + 0.5, floor(ycomp(Q)) + 0.5, floor(zcomp(Q)) + 0.5);
     uniform float n;
     for (n = 0; n < maxF; n += 1) {
         f[n] = OX_VORONOI_FAR;
         delta[n] = point(0, 0, 0);
     }
+    uniform float reach = 1 + floor(maxF / 4);
     uniform float i, j, k;
-    for (i = -1; i <= 1; i += 1) {
-        for (j = -1; j <= 1; j += 1) {
-            for (k = -1; k <= 1; k += 1) {
+    for (i = -reach; i <= reach; i += 1) {
+        for (j = -reach; j <= reach; j += 1) {
+            for (k = -reach; k <= reach; k += 1) {
                 point testcell = thiscell + vector(i, j, k);
                 point pos = testcell + jitter * (vector cellnoise(testcell) - 0.5);
-                vector offset = pos - P;
-                float dist = pow(pow(pow(abs(xcomp(offset)), A) + pow(abs(ycomp(offset)), A), B / max(A, 0.0001)) + pow(abs(zcomp(offset)), B), 1 / max(B, 0.0001));
-                uniform float slot;
+                float x = xcomp(pos) - xcomp(Q);
+                float y = ycomp(pos) - ycomp(Q);
+                float z = zcomp(pos) - zcomp(Q);
+                float d = pow(abs(x), A) + pow(abs(y), B) + pow(abs(z), C);
                 float placed = 0;
+                uniform float slot;
                 for (slot = 0; slot < maxF; slot += 1) {
-                    if (placed == 0 && dist < f[slot]) {
+                    if (placed == 0 && d < f[slot]) {
                         uniform float m;
                         for (m = maxF - 1; m > slot; m -= 1) {
                             f[m] = f[m - 1];
                             delta[m] = delta[m - 1];
                         }
-                        f[slot] = dist;
+                        f[slot] = d;
                         delta[slot] = pos;
                         placed = 1;
                     }
