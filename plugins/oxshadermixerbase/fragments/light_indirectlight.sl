@@ -12,7 +12,7 @@ color ox_indirectlight( float intensity,finalgather,samples,maxdist,mindepth; )
                 if ( mindepth > 0 ) {
                     float occ = 0;
                     result = intensity * indirectdiffuse( Ps, shading_normal, samples, "maxdist", maxdist, "hitmode","shader", "occlusion", occ );
-                    result *= 1 - occ;
+                    result *= occ;
                 } else {
                     result = intensity * indirectdiffuse( Ps, shading_normal, samples, "maxdist", maxdist, "hitmode","shader" );
                 }

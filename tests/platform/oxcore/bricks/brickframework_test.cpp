@@ -1,3 +1,4 @@
+#include "oxbrickaction.h"
 #include "oxbrickcompiler.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
@@ -352,6 +353,30 @@ TEST_F(BrickCompile, aLongChainCompilesWithoutRecursingPerBrick)
     QString error;
     EXPECT_EQ(OxBrickCompiler::collectNetwork(&surface, error).size(), 3000 + 4) << error.toStdString();
     EXPECT_FALSE(set.compile(QStringLiteral("chain")).isEmpty()) << set.getError().toStdString();
+}
+
+// A derived action sees the frame whichever of the two names the caller uses.
+class OxTestBrickAction : public OxBrickAction {
+public:
+    int framesSeen = 0;
+    void setBrickOptionsFrame(OxBrickOptionsFrame* frame) override
+    {
+        ++framesSeen;
+        OxBrickAction::setBrickOptionsFrame(frame);
+    }
+};
+
+TEST(BrickActions, bothFrameSettersReachTheVirtualSlot)
+{
+    OxTestBrickAction action;
+    auto* frame = reinterpret_cast<OxBrickOptionsFrame*>(&action);
+    action.setOptionsFrame(frame);
+    EXPECT_EQ(action.framesSeen, 1);
+    EXPECT_EQ(action.getBrickOptionsFrame(), frame);
+    QMetaObject::invokeMethod(&action, "setBrickOptionsFrame", Q_ARG(OxBrickOptionsFrame*, nullptr));
+    EXPECT_EQ(action.framesSeen, 2);
+    action.setArgs(QStringLiteral("2"));
+    EXPECT_EQ(action.getArgs(), QStringLiteral("2"));
 }
 
 } // namespace
