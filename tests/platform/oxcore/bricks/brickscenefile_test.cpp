@@ -184,6 +184,7 @@ TEST_F(BrickSceneFile, damagedBrickSectionsNeverCrashTheLoader)
         if (oxScene->loadScene(path) == OxScene::Failed) {
             ++failed;
             EXPECT_EQ(sceneSummary(), before);
+            EXPECT_FALSE(oxScene->getLastError().contains(QStringLiteral("checksum"))) << "the damage reaches the contents";
         } else if (OxTestBrickNode* node = loadedNode()) {
             // Whatever loaded compiles or says why not.
             OxBrickSet set(node->root());
