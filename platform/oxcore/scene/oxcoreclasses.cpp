@@ -6,10 +6,13 @@
 #include "oxbasiccamera.h"
 #include "oxbone.h"
 #include "oxboolproperty.h"
+#include "oxbrickparam.h"
 #include "oxcolorproperty.h"
+#include "oxdefaultinparam.h"
 #include "oxdefaultmaterial.h"
 #include "oxdistantlight.h"
 #include "oxelementdata.h"
+#include "oxenumparam.h"
 #include "oxenumproperty.h"
 #include "oxerclink.h"
 #include "oxfileproperty.h"
@@ -23,6 +26,7 @@
 #include "oxnodeproperty.h"
 #include "oxnumericnodeproperty.h"
 #include "oxobject.h"
+#include "oxoutparam.h"
 #include "oxpointlight.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
@@ -34,8 +38,10 @@
 #include "oxposerjoint.h"
 #include "oxposersmoothscale.h"
 #include "oxposertwistparam.h"
+#include "oxpropertyparam.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
+#include "oxshaderbrick.h"
 #include "oxskeleton.h"
 #include "oxskeletonproperty.h"
 #include "oxsourcefiledata.h"
@@ -45,6 +51,7 @@
 #include "oxsubdshape.h"
 #include "oxtclassfactory.h"
 #include "oxtexture.h"
+#include "oxvec3param.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenmodifier.h"
@@ -124,6 +131,12 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxSkeletonProperty>(89));
     f.push_back(oxCoreFactory<OxNumericNodeProperty>(90));
     f.push_back(oxCoreFactory<OxERCLink>(91));
+    f.push_back(oxCoreFactory<OxBrickParam>(100));
+    f.push_back(oxCoreFactory<OxPropertyParam>(101));
+    f.push_back(oxCoreFactory<OxDefaultInParam>(102));
+    f.push_back(oxCoreFactory<OxOutParam>(103));
+    f.push_back(oxCoreFactory<OxVec3Param>(104));
+    f.push_back(oxCoreFactory<OxEnumParam>(105));
     return f;
 }
 } // namespace
@@ -148,6 +161,7 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxGeometry>(engine);
     oxRegisterScriptPointer<OxRenderMgr>(engine);
     oxRegisterScriptPointer<OxBackdrop>(engine);
+    oxRegisterScriptPointer<OxShaderBrick>(engine);
     if (oxScene)
         engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "oxshaderbrick.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class OxRenderer;
+
+// One shader of a brick user: the network upstream of a root brick. Before
+// the shader is compiled its bricks set render attributes and tokens here;
+// the renderer issues them when it binds the shader.
+class OXCORE_EXPORT OxBrickSet {
+    Q_DECLARE_TR_FUNCTIONS(OxBrickSet)
+public:
+    enum ShaderType {
+        AnyShader = 0,
+        Surface = 1,
+        Light = 2,
+        AreaLight = 3,
+        Atmosphere = 4,
+        Interior = 5,
+        Displacement = 7,
+        Imager = 8
+    };
+
+    OxBrickSet() = default;
+    explicit OxBrickSet(OxShaderBrick* root) : m_root(root) {}
+
+    OxShaderBrick* getRoot() const { return m_root; }
+    void setRoot(OxShaderBrick* root) { m_root = root; }
+    // The root's type, a surface for a function brick.
+    int getShaderType() const;
+    // Asks for the tangent-space variables dPds and dPdsM whatever the bricks need.
+    void setNeedsTangentSpace(bool needs) { m_tangentSpace = needs; }
+    bool getNeedsTangentSpace() const { return m_tangentSpace; }
+
+    // The bricks the root depends on, each once, the root last; empty with
+    // getError() set when the network feeds itself or has a link to nowhere.
+    QList<OxShaderBrick*> getNetwork();
+    // The shader's source, or an empty text with getError() set.
+    QString compile(const QString& shaderName);
+    QString getError() const { return m_error; }
+
+    // Runs the bricks' render settings for a pass, replacing what an earlier
+    // run set; bricks not active in the pass are skipped.
+    void prepareRender(OxRenderer* renderer, bool shadowPass, bool bakePass = false);
+    bool isShadowPass() const { return m_shadowPass; }
+    bool isBakePass() const { return m_bakePass; }
+    // Issues the attributes, then the shader call with the tokens as its parameters.
+    void bindShader(OxRenderer* renderer, const QString& shaderName) const;
+
+    // Attributes are (group, name, value); a name without its type gets it.
+    void setStringAttrib(const QString& group, const QString& name, const QString& value);
+    void setIntegerAttrib(const QString& group, const QString& name, int value);
+    void setFloatAttrib(const QString& group, const QString& name, float value);
+    void setColorAttrib(const QString& group, const QString& name, const QColor& value);
+    void setFloatToken(const QString& name, float value);
+    void setStringToken(const QString& name, const QString& value);
+    void clearRenderSettings();
+
+    struct Setting {
+        QString group; // empty for a token
+        QString name;  // with its type: "string emitphotons"
+        QVariant value;
+    };
+    const QList<Setting>& getAttributes() const { return m_attributes; }
+    const QList<Setting>& getTokens() const { return m_tokens; }
+
+private:
+    void set(QList<Setting>& list, const QString& group, const QString& type, const QString& name, const QVariant& value);
+
+    QPointer<OxShaderBrick> m_root;
+    bool m_tangentSpace = false;
+    bool m_shadowPass = false;
+    bool m_bakePass = false;
+    QString m_error;
+    QList<Setting> m_attributes;
+    QList<Setting> m_tokens;
+};

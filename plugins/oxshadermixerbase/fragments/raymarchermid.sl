@@ -1,0 +1,4 @@
+li = 0;
+illuminance(CurrentRayMarchPoint) {
+    li += Cl;
+}

@@ -1,0 +1,10 @@
+/* Outline: towards the silhouette the colour gives way to the outline colour. */
+color oxtoonoutline(vector V; normal Nn; color InputColor, OutlineColor; float OutlineThresh)
+{
+    float edgeMap = 1;
+    if (OutlineThresh > 0) {
+        float theta = normalize(V) . Nn;
+        edgeMap = clamp(smoothstep(0, OutlineThresh * 0.1, theta), 0, 1);
+    }
+    return mix(OutlineColor, InputColor, edgeMap);
+}

@@ -1,0 +1,87 @@
+#include "dlcalllog.h"
+#include "oxboolproperty.h"
+#include "oxbrickset.h"
+#include "oxteststubrenderer.h"
+#include "testbricks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A renderer whose current node the test chooses.
+class OxTestBrickRenderer : public OxTestStubRenderer {
+public:
+    OxNode* node = nullptr;
+    OxNode* getCurrentNode() const override { return node; }
+    QString getName() const override { return QStringLiteral("brick test"); }
+    bool render(OxRenderHandler*, OxCamera*, const OxRenderOptions&) override { return false; }
+    bool customRender(OxRenderHandler*, OxCamera*, QList<OxLight*>&, QList<OxNode*>&, const OxRenderOptions&) override
+    {
+        return false;
+    }
+    bool isRendering() const override { return false; }
+};
+
+class BrickRenderSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        surface.setObjectName(QStringLiteral("skin"));
+        ASSERT_TRUE(surface.addConnection(2, &multiply, 0));
+        set.setRoot(&surface);
+        renderer.node = &node;
+        DlCallLog::clear();
+        DlCallLog::enable();
+    }
+    void TearDown() override { DlCallLog::disable(); }
+
+    QStringList issued()
+    {
+        QStringList lines;
+        for (const DlRequest& request : DlCallLog::entries())
+            lines << QString::fromStdString(request.toRib());
+        return lines;
+    }
+
+    OxTestSurfaceBrick surface;
+    OxTestMultiplyBrick multiply;
+    OxBrickSet set;
+    OxNode node;
+    OxTestBrickRenderer renderer;
+};
+
+TEST_F(BrickRenderSettings, settingsAreKeptAndIssuedWhenTheShaderIsBound)
+{
+    set.prepareRender(&renderer, false);
+    EXPECT_FALSE(set.isShadowPass());
+    ASSERT_EQ(set.getTokens().size(), 1);
+    EXPECT_EQ(set.getTokens()[0].name, QStringLiteral("float testscale"));
+    renderer.begin();
+    set.bindShader(&renderer, QStringLiteral("bricktest"));
+    renderer.end();
+    const QString calls = issued().join(QLatin1Char('\n'));
+    EXPECT_TRUE(calls.contains(QStringLiteral("Attribute \"user\" \"string surfacename\" [\"skin\"]"))) << calls.toStdString();
+    EXPECT_TRUE(calls.contains(QStringLiteral("Surface \"bricktest\" \"float testscale\" [2]"))) << calls.toStdString();
+    EXPECT_FALSE(calls.contains(QStringLiteral("transmission"))) << "the node casts shadows";
+}
+
+TEST_F(BrickRenderSettings, passesAndShadowCastingShapeTheSettings)
+{
+    node.getShadowControl()->setBoolValue(false);
+    set.prepareRender(&renderer, true);
+    EXPECT_TRUE(set.isShadowPass());
+    EXPECT_TRUE(set.getTokens().isEmpty()) << "the multiply brick sits out the shadow pass";
+    renderer.begin();
+    set.bindShader(&renderer, QStringLiteral("bricktest"));
+    renderer.end();
+    const QString calls = issued().join(QLatin1Char('\n'));
+    EXPECT_TRUE(calls.contains(QStringLiteral("Attribute \"visibility\" \"integer transmission\" [0]"))) << calls.toStdString();
+
+    // A second run starts afresh.
+    node.getShadowControl()->setBoolValue(true);
+    set.prepareRender(&renderer, false);
+    EXPECT_EQ(set.getAttributes().size(), 1);
+    EXPECT_EQ(set.getTokens().size(), 1);
+}
+
+} // namespace
