@@ -21,10 +21,14 @@ bool colorSpecificationSet();
 // Sets up the crash reporter for the application's log file.
 void installCrashReporter(const QString& logFileName);
 
-// The program: builds the application object, puts it under the crash
-// reporter and turns the result of its run into the exit code (0 or 1).
+// The program: answers the informational options (help, version, unknown
+// options: 0 or 2), else builds the application object, puts it under the
+// crash reporter and turns the result of its run into the exit code (0 or 1).
 template <class App> int launch(int argc, char** argv)
 {
+    const int answered = App::answerCommandLine(argc, argv);
+    if (answered >= 0)
+        return answered;
     setColorSpecification();
     bool finishedNormally = false;
     {

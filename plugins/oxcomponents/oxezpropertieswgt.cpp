@@ -44,6 +44,9 @@ OxEzPropertiesWgt::OxEzPropertiesWgt(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("ShapeProperties"));
     restartTimer = new QTimer(this);
     restartTimer->setSingleShot(true);
+    // Connected from the start, so that the pane follows selections made before any scene clear or load.
+    timerConnected = true;
+    connect(restartTimer, &QTimer::timeout, this, &OxEzPropertiesWgt::timeoutTimer);
 
     auto* mainLayout = new QVBoxLayout(this);
     auto* selectRow = new QHBoxLayout;

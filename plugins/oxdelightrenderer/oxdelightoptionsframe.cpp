@@ -67,6 +67,10 @@ OxDelightOptionsFrame::OxDelightOptionsFrame(QWidget* parent) : OxOptionsFrame(Q
     for (int size : bucketSizes())
         m_bucketSize->addItem(QString::number(size));
     addRow(QStringLiteral("Bucket Size :"), m_bucketSize);
+    m_imageWidth = intSlider(1, 8192);
+    addRow(QStringLiteral("Image Width:"), m_imageWidth);
+    m_imageHeight = intSlider(1, 8192);
+    addRow(QStringLiteral("Image Height:"), m_imageHeight);
     m_rayTraceDepth = intSlider(0, 16);
     addRow(QStringLiteral("Max RayTrace Depth :"), m_rayTraceDepth);
     m_xSamples = intSlider(1, 64);
@@ -130,6 +134,7 @@ QList<int> OxDelightOptionsFrame::bucketSizes()
 void OxDelightOptionsFrame::applyChanges()
 {
     if (OxRenderOptions* options = renderOptions()) {
+        options->setImageSize(QSize(m_imageWidth->getValue(), m_imageHeight->getValue()));
         options->setRayTraceDepth(m_rayTraceDepth->getValue());
         options->setShadowSamples(m_shadowSamples->getValue());
         options->setPixelSamples(float(m_xSamples->getValue()), float(m_ySamples->getValue()));
@@ -150,6 +155,8 @@ void OxDelightOptionsFrame::applyChanges()
 
 void OxDelightOptionsFrame::showRenderOptions(const OxRenderOptions& options)
 {
+    m_imageWidth->setValue(options.getImageSize().width());
+    m_imageHeight->setValue(options.getImageSize().height());
     m_rayTraceDepth->setValue(options.getRayTraceDepth());
     m_shadowSamples->setValue(options.getShadowSamples());
     m_xSamples->setValue(int(options.getXPixelSamples()));

@@ -44,6 +44,8 @@ private:
 
     QComboBox* m_bucketOrder;
     OxEnumSlider* m_bucketSize;
+    OxIntSlider* m_imageWidth;
+    OxIntSlider* m_imageHeight;
     OxIntSlider* m_rayTraceDepth;
     OxIntSlider* m_xSamples;
     OxIntSlider* m_ySamples;

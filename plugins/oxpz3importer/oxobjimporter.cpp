@@ -100,6 +100,10 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
         error(reader.errorMessage());
         return result;
     }
+    if (geometry.vertices.empty()) {
+        error(tr("%1 is not an OBJ file: no vertex found").arg(getShortFileName(path)));
+        return ObjReadFailed;
+    }
     reportWarnings(reader);
     const QString base = getBaseFileName(path);
     std::unique_ptr<OxPolyShape> built(OxObjSceneBuilder(options).buildShape(geometry, base));

@@ -129,6 +129,14 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
     startParse();
     bool ok = parseLines();
     finishParse();
+    // Anything made from the file (a prop line without its block …) counts as read.
+    if (ok && !m_sectionFound && m_sceneItems.isEmpty() && m_nodeItems.empty()) {
+        OxFileIO::error(tr("%1 is not a Poser file: no figure, prop or scene block found").arg(m_shortFileName));
+        hold.cancel();
+        if (progress)
+            oxApp->enableProgressCancel(false);
+        return ReadFailed;
+    }
     reportMissingGeometry();
 
     if (m_applyToExisting)
@@ -152,6 +160,8 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
         if (OxViewport* viewport = viewports->getViewport(0))
             viewport->setView(nullptr);
     }
+    if (ok && !m_applyToExisting)
+        memorizeNewFigures();
     return ok ? ReadOk : ReadFailed;
 }
 
@@ -162,12 +172,21 @@ void OxPZ3Importer::reportMissingGeometry()
         OxFileIO::info(tr("Warning: %1").arg(message));
 }
 
+void OxPZ3Importer::memorizeNewFigures()
+{
+    // What a figure looked like when loaded is what Restore Figure returns to.
+    for (OxSkeleton* figure : oxScene->getSkeletonList())
+        if (!figure->hasMemorized())
+            figure->memorize();
+}
+
 void OxPZ3Importer::resetPerRead()
 {
     // Everything a read collects starts empty, so that nothing of an earlier
     // read is applied again by this one.
     m_sceneItems.clear();
     m_nodeItems.clear();
+    m_sectionFound = false;
     m_lights.clear();
     m_figureVertexCount = 0;
     m_figureBaseName.clear();

@@ -117,6 +117,7 @@ private:
     void tagSourceFiles(const QString& path);
     void reportMissingGeometry();
     void resetPerRead();
+    void memorizeNewFigures();
 
     // Parser framework
     void startParse();
@@ -439,4 +440,6 @@ private:
     bool m_sideDiffers = false;
     float m_version = 4.0f;
     bool m_inputDamaged = false;
+    // Whether the read met any block of the format (the file's own, a figure, an actor …) or an included file.
+    bool m_sectionFound = false;
 };

@@ -78,8 +78,10 @@ bool OxPZ3Importer::processLine(char** tokens, int count)
             closeBlock();
             return true;
         }
-        if (std::strcmp(tokens[0], "readScript") == 0)
+        if (std::strcmp(tokens[0], "readScript") == 0) {
+            m_sectionFound = true;
             return readScript(tokens, count);
+        }
         return dispatchLine(tokens, count);
     } catch (const QString& message) {
         reportError(message);
@@ -149,6 +151,7 @@ bool OxPZ3Importer::readLine(char** tokens, int& count)
 
 void OxPZ3Importer::openBlock()
 {
+    m_sectionFound = true;
     ++m_curFile->braceDepth;
     m_parseModes.append(m_parseMode);
 }

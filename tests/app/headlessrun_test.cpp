@@ -1,6 +1,7 @@
 #include "oxtesthelpers.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -58,4 +59,38 @@ TEST_F(HeadlessRun, filesThatCannotBeOpenedAreReportedNotFatal)
         EXPECT_EQ(result.exitCode, 1) << file.toStdString();
         EXPECT_TRUE(result.error.contains(file)) << result.error.toStdString();
     }
+}
+
+TEST_F(HeadlessRun, helpVersionAndUnknownOptionsAnswerWithoutRunning)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString output;
+        QString error;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: Nuvora [--headless] [files]"), QString()},
+        {{QStringLiteral("-h")}, 0, QStringLiteral("NUVORA_APPDATA"), QString()},
+        {{QStringLiteral("--version")}, 0, QStringLiteral("Nuvora 3."), QString()},
+        {{QStringLiteral("--bogus"), QStringLiteral("--headless")}, 2, QString(), QStringLiteral("unknown option --bogus")},
+        {{QStringLiteral("--headless"), QStringLiteral("-x")}, 2, QString(), QStringLiteral("Usage: Nuvora")},
+    };
+    for (const Case& c : cases) {
+        const QString what = c.arguments.join(QLatin1Char(' '));
+        const oxtest::ProcessResult result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << qPrintable(what);
+        EXPECT_TRUE(result.output.contains(c.output)) << qPrintable(what) << ": " << result.output.toStdString();
+        EXPECT_TRUE(result.error.contains(c.error)) << qPrintable(what) << ": " << result.error.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("appdata/log.txt")))) << "nothing was started";
+}
+
+TEST_F(HeadlessRun, scriptsKnowTheirOwnFileAndFolder)
+{
+    const QString script = writeScript(QStringLiteral("where.kya"), "print(scriptFile);\nprint(scriptFolder);\n");
+    const oxtest::ProcessResult result = run({QStringLiteral("--headless"), script});
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    EXPECT_EQ(result.output, QFileInfo(script).absoluteFilePath() + QLatin1Char('\n') +
+                                 QFileInfo(folder.path()).absoluteFilePath() + QLatin1Char('\n'));
 }

@@ -15,6 +15,7 @@ namespace {
 struct FakeApp {
     static std::vector<std::string> events;
     static bool runResult;
+    static int answered;
     static QString appDataPath;
 
     FakeApp(int argc, char** argv, bool interactive, bool hosted)
@@ -23,6 +24,7 @@ struct FakeApp {
         EXPECT_TRUE(nuvora::colorSpecificationSet());
     }
     ~FakeApp() { note("destroy"); }
+    static int answerCommandLine(int, char**) { return answered; }
     QString getAppDataPath() const
     {
         note("getAppDataPath");
@@ -40,6 +42,7 @@ struct FakeApp {
 };
 std::vector<std::string> FakeApp::events;
 bool FakeApp::runResult = true;
+int FakeApp::answered = -1;
 QString FakeApp::appDataPath;
 
 int launchWith(bool runResult)

@@ -2,6 +2,7 @@
 
 #include "oxactionmgr.h"
 #include "oxclassfactory.h"
+#include "oxcommandline.h"
 #include "oxcontentmgr.h"
 #include "oxcoreclasses.h"
 #include "oxcoreuiclasses.h"
@@ -46,8 +47,6 @@
 OxApp* oxApp = nullptr;
 
 namespace {
-
-const char kHeadlessFlag[] = "--headless";
 
 bool displayAvailable()
 {
@@ -135,13 +134,9 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->hosted = hosted;
     for (int i = 0; i < argc && argv; ++i)
         d->arguments << QString::fromLocal8Bit(argv[i]);
-    for (int i = 1; i < d->arguments.size(); ++i) {
-        const QString& arg = d->arguments.at(i);
-        if (arg == QLatin1String(kHeadlessFlag))
-            d->headless = true;
-        else if (!arg.startsWith(QLatin1Char('-')))
-            d->files << arg;
-    }
+    const OxCommandLine commandLine = OxCommandLine::parse(d->arguments.mid(1));
+    d->headless = commandLine.headless;
+    d->files = commandLine.files;
     // Nobody could see a window without a display: run as headless on the offscreen platform.
     const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!platformChosen && (d->headless || !displayAvailable())) {
@@ -224,6 +219,14 @@ bool OxApp::initialize()
     emit pluginsLoaded();
     createInterface();
     return true;
+}
+
+int OxApp::answerCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc && argv; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return OxCommandLine::parse(arguments).answerWithoutRunning(stdout, stderr);
 }
 
 bool OxApp::run(bool exec)

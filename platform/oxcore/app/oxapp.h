@@ -36,6 +36,10 @@ public:
     OxApp(int argc, char** argv, bool interactive, bool hosted);
     ~OxApp() override;
 
+    // Answers --help, --version and unknown options before any application
+    // object exists: the exit status then, or -1 when the program should run.
+    static int answerCommandLine(int argc, char** argv);
+
     // Loads the plug-ins, runs the scripts and opens the files of the command
     // line; with `exec` it then runs the main loop unless headless.
     // Returns true for a normal end (every script succeeded).

@@ -83,6 +83,9 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
     OxFileIO::takeReports();
     const unsigned result = importer->read(path, options);
     const QStringList reports = OxFileIO::takeReports();
+    // The import has ended: its "Importing …" text goes, a failure shows its reason instead.
+    if (oxApp)
+        oxApp->statusLine(QString());
     if (result == OxImporter::ReadOk)
         return result;
     if (reports.isEmpty())
@@ -97,7 +100,9 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
 
 void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn)
 {
-    m_lastError = tr("Cannot open %1: %2").arg(path, reason);
+    // A reason that names the file already is said as it is.
+    const QString name = OxFileIO::getShortFileName(path);
+    m_lastError = reason.contains(name) ? reason : tr("Cannot open %1: %2").arg(path, reason);
     if (!oxApp)
         return;
     oxApp->warning(warn ? m_lastError : tr("Cannot open %1").arg(path));

@@ -3,12 +3,18 @@
 #include "oxcore_export.h"
 #include "oxrenderqualityoptions.h"
 
+#include <QSize>
+
 // The user's render options: image filtering, sampling, exposure and the
 // ray-tracing and motion-blur settings every renderer reads.
 class OXCORE_EXPORT OxRenderOptions {
 public:
     // Pixel filters by index, as the renderers map them to filter functions.
     enum PixelFilter { BoxFilter = 0, TriangleFilter = 1, CatmullRomFilter = 2, GaussianFilter = 3, SincFilter = 4 };
+
+    // The size of the picture "Render to Image" makes, in pixels.
+    QSize getImageSize() const { return m_imageSize; }
+    void setImageSize(const QSize& size) { m_imageSize = size; }
 
     int getPixelFilter() const { return m_quality.pixelFilter; }
     void setPixelFilter(int filter) { m_quality.pixelFilter = filter; }
@@ -50,6 +56,7 @@ public:
 private:
     // The settings shared with bakes and texture conversions, with the same defaults.
     OxRenderQualityOptions m_quality;
+    QSize m_imageSize{640, 480};
     bool m_doubleSided = true;
     bool m_motionBlur = false;
     float m_motionBlurPct = 50.0f;

@@ -311,6 +311,18 @@ void OxScene::setPrimarySelection(OxNode* node)
     applySelection(selection, node, true);
 }
 
+void OxScene::selectOnly(OxNode* node)
+{
+    if (node && !m_nodes.contains(node))
+        return;
+    applySelection(node ? QList<OxNode*>{node} : QList<OxNode*>{}, node, true);
+}
+
+void OxScene::toggleNodeSelection(OxNode* node)
+{
+    selectNode(node, !isNodeSelected(node));
+}
+
 void OxScene::applySelection(const QList<OxNode*>& selection, OxNode* primary, bool undoable)
 {
     const QList<OxNode*> oldSelection = m_selection;

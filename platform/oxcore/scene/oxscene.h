@@ -76,6 +76,10 @@ public:
     Q_INVOKABLE OxNode* getPrimarySelection() const { return m_primary; }
     // Makes the node the primary selection and selects it (null clears it).
     Q_INVOKABLE void setPrimarySelection(OxNode* node);
+    // Makes the node the only selected one; null clears the selection.
+    Q_INVOKABLE void selectOnly(OxNode* node);
+    // Adds the node to the selection, or takes it out when it is selected.
+    Q_INVOKABLE void toggleNodeSelection(OxNode* node);
     Q_INVOKABLE OxNode* getHighlightNode() const { return m_highlight; }
     Q_INVOKABLE void setHighlightNode(OxNode* node) { m_highlight = node; }
 

@@ -1,10 +1,12 @@
 #include "oxskeleton.h"
 
 #include "oxbone.h"
+#include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxnumericnodeproperty.h"
 #include "oxoutfile.h"
 #include "oxscenekeys.h"
+#include "oxundostackhold.h"
 #include "oxweld.h"
 
 OxSkeleton::OxSkeleton(const QString& name) : OxNode(name)
@@ -81,5 +83,36 @@ bool OxSkeleton::loadSection(OxInFile* file, short id)
         }
         addWeld(weld);
     }
+    return true;
+}
+
+void OxSkeleton::memorize()
+{
+    m_memorized.clear();
+    QList<OxBone*> bones;
+    getAllBones(bones);
+    QList<OxNode*> nodes{this};
+    for (OxBone* bone : qAsConst(bones))
+        nodes << bone;
+    for (const OxNode* node : qAsConst(nodes)) {
+        const QVector<const OxFloatProperty*> transforms{
+            node->getXPosControl(),   node->getYPosControl(),  node->getZPosControl(),  node->getXRotControl(),
+            node->getYRotControl(),   node->getZRotControl(),  node->getScaleControl(), node->getXScaleControl(),
+            node->getYScaleControl(), node->getZScaleControl()};
+        for (int i = 0; i < node->getNumProperties(); ++i)
+            if (auto* property = qobject_cast<OxFloatProperty*>(node->getProperty(i)))
+                m_memorized.append({property, property->getValue(), transforms.contains(property)});
+    }
+}
+
+bool OxSkeleton::restoreMemorized(bool poseOnly, const QString& caption)
+{
+    if (m_memorized.isEmpty())
+        return false;
+    OxUndoStackHold hold;
+    for (const MemorizedValue& memorized : qAsConst(m_memorized))
+        if (memorized.property && (memorized.transform || !poseOnly))
+            memorized.property->setValue(memorized.value);
+    hold.accept(caption);
     return true;
 }

@@ -2,7 +2,11 @@
 
 #include "oxnode.h"
 
+#include <QPointer>
+#include <QVector>
+
 class OxBone;
+class OxFloatProperty;
 class OxWeld;
 
 // The root node of a figure: its bones hang below it; it owns the welds
@@ -28,12 +32,27 @@ public:
     Q_INVOKABLE OxSkeleton* getFollowTarget() const;
     Q_INVOKABLE void setFollowTarget(OxSkeleton* target);
 
+    // The memorized state: every float value of the figure and of its bones,
+    // taken when the figure is loaded and on "Memorize".
+    Q_INVOKABLE void memorize();
+    Q_INVOKABLE bool hasMemorized() const { return !m_memorized.isEmpty(); }
+    // Puts the memorized values back as one undo step named `caption`, all of
+    // them or with `poseOnly` only the rotations, translations and scales;
+    // false when nothing was memorized.
+    Q_INVOKABLE bool restoreMemorized(bool poseOnly, const QString& caption);
+
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
 
     enum SkeletonSection : short { SectionWelds = 130 };
 
 private:
+    struct MemorizedValue {
+        QPointer<OxFloatProperty> property;
+        float value;
+        bool transform;
+    };
     QList<OxWeld*> m_welds;
+    QVector<MemorizedValue> m_memorized;
     OxNumericNodeProperty* m_follow;
 };

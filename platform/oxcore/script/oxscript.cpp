@@ -3,6 +3,7 @@
 #include "oxapp.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QScriptEngine>
 #include <QScriptSyntaxCheckResult>
@@ -58,6 +59,34 @@ bool OxScript::saveToFile(const QString& path) const
     return file.commit();
 }
 
+namespace {
+// Gives a running script its own file as the globals `scriptFile` and
+// `scriptFolder` (absolute; empty for code without a file), and gives the
+// running script's back afterwards, so that scripts run from scripts keep theirs.
+class ScriptPlace {
+public:
+    ScriptPlace(QScriptEngine* engine, const QString& fileName)
+        : m_global(engine->globalObject()), m_file(m_global.property(kFile)), m_folder(m_global.property(kFolder))
+    {
+        const QFileInfo info(fileName);
+        m_global.setProperty(kFile, fileName.isEmpty() ? QString() : info.absoluteFilePath());
+        m_global.setProperty(kFolder, fileName.isEmpty() ? QString() : info.absolutePath());
+    }
+    ~ScriptPlace()
+    {
+        m_global.setProperty(kFile, m_file);
+        m_global.setProperty(kFolder, m_folder);
+    }
+
+private:
+    static constexpr const char* kFile = "scriptFile";
+    static constexpr const char* kFolder = "scriptFolder";
+    QScriptValue m_global;
+    QScriptValue m_file;
+    QScriptValue m_folder;
+};
+} // namespace
+
 bool OxScript::execute(QScriptEngine* engine)
 {
     if (!engine)
@@ -75,6 +104,7 @@ bool OxScript::execute(QScriptEngine* engine)
         m_errorLine = syntax.errorLineNumber();
         m_error = syntax.errorMessage().isEmpty() ? QStringLiteral("Syntax error") : syntax.errorMessage();
     } else {
+        const ScriptPlace place(engine, m_fileName);
         const QScriptValue result = engine->evaluate(code, where, 1);
         if (engine->hasUncaughtException() || result.isError()) {
             const QScriptValue error = engine->hasUncaughtException() ? engine->uncaughtException() : result;

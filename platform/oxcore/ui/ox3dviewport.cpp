@@ -1,6 +1,7 @@
 #include "ox3dviewport.h"
 
 #include "oxcamera.h"
+#include "oxfloatproperty.h"
 #include "oxmenu.h"
 #include "oxrenderdata.h"
 #include "oxrenderhandler.h"
@@ -75,6 +76,21 @@ void Ox3DViewport::setCamera(OxCamera* camera)
 OxCamera* Ox3DViewport::getBoundCamera() const
 {
     return d->boundCamera;
+}
+
+std::unique_ptr<OxCamera> Ox3DViewport::makeRenderCamera() const
+{
+    const OxViewCamera& view = d->camera;
+    auto camera = std::make_unique<OxCamera>(QStringLiteral("View Camera"),
+                                             view.isPerspective() ? OxCamera::Perspective : OxCamera::Orthographic);
+    const QVector3D eye = view.getEyePosition();
+    const QVector3D target = view.getTarget();
+    camera->setWSPos(OxVec3(eye.x(), eye.y(), eye.z()));
+    camera->aimAt(OxVec3(target.x(), target.y(), target.z()));
+    camera->setFocalDistance(view.getDistance());
+    // The camera's vertical field of view is 2 atan(12 / focal length).
+    camera->getFocalLengthChannel()->setValue(12.0f / std::tan(qDegreesToRadians(view.getFieldOfView()) * 0.5f));
+    return camera;
 }
 
 void Ox3DViewport::unbindCamera()
@@ -253,12 +269,12 @@ bool Ox3DViewport::getHitPoint(const QPoint& position, QVector3D& point)
     return true;
 }
 
-bool Ox3DViewport::selectAt(const QPoint& position)
+bool Ox3DViewport::selectAt(const QPoint& position, bool toggle)
 {
     int id = 0;
     if (pickAt(position, id) != OxDrawStyle::PickNode || !d->manager)
         return false;
-    return d->manager->getSceneDrawer()->selectPicked(id);
+    return d->manager->getSceneDrawer()->selectPicked(id, toggle);
 }
 
 bool Ox3DViewport::canRenderHardware() const
@@ -374,11 +390,14 @@ void Ox3DViewport::mouseReleaseEvent(QMouseEvent* event)
         return;
     const bool click = (event->pos() - d->pressPosition).manhattanLength() < kClickSlop;
     const bool rightClick = d->navigation == Zoom && event->button() == Qt::RightButton && click;
+    const bool leftClick = d->navigation == Orbit && event->button() == Qt::LeftButton && click;
     d->navigation = NoNavigation;
     if (d->manager)
         d->manager->endManipulation();
     if (rightClick)
         showContextMenu(event->pos());
+    if (OxViewTool* tool = d->manager ? d->manager->getActiveTool() : nullptr; leftClick && tool)
+        tool->clickOnEmpty(this, event);
 }
 
 void Ox3DViewport::mouseDoubleClickEvent(QMouseEvent* event)

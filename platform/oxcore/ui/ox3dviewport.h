@@ -33,6 +33,8 @@ public:
     // follows the camera until the user navigates. Null unbinds.
     void setCamera(OxCamera* camera);
     OxCamera* getBoundCamera() const;
+    // A camera, in no scene, that sees what this viewport shows; the caller owns it.
+    std::unique_ptr<OxCamera> makeRenderCamera() const;
     QColor getBackground() const;
     void setBackground(const QColor& colour);
     const OxDrawStyle& getDrawStyle() const;
@@ -46,8 +48,9 @@ public:
     int pickOnGizmo(const QPoint& position);
     // The world point drawn under `position` (the ground included); false over the background.
     bool getHitPoint(const QPoint& position, QVector3D& point);
-    // Selects what is drawn under `position`; false when nothing selectable is there.
-    bool selectAt(const QPoint& position);
+    // Selects only what is drawn under `position`, or with `toggle` adds it to
+    // the selection or takes it out; false when nothing selectable is there.
+    bool selectAt(const QPoint& position, bool toggle = false);
 
     // Whether this viewport can render the scene with the graphics hardware.
     virtual bool canRenderHardware() const;

@@ -3,7 +3,11 @@
 #include "oxapp.h"
 #include "oxmainwindow.h"
 
-OxExitAction::OxExitAction() : OxAction(tr("Exit"), tr("Quit Nuvora")) {}
+OxExitAction::OxExitAction() : OxAction(tr("Exit"), tr("Quit Nuvora"))
+{
+    // The main window keeps it last in its menu.
+    setMenuRole(QAction::QuitRole);
+}
 
 QString OxExitAction::getActionGroup() const
 {

@@ -8,37 +8,90 @@
 #include "oxmessagebox.h"
 #include "oxpanemgr.h"
 #include "oxprogresswgt.h"
+#include "oxscenefilemgr.h"
 #include "oxviewportmgr.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
-// The menus of the menu bar, in their order; actions may add others after them.
-const char* const kStandardMenus[] = {QT_TRANSLATE_NOOP("OxMainWindow", "File"),  QT_TRANSLATE_NOOP("OxMainWindow", "Edit"),
-                                      QT_TRANSLATE_NOOP("OxMainWindow", "View"),  QT_TRANSLATE_NOOP("OxMainWindow", "Render"),
-                                      QT_TRANSLATE_NOOP("OxMainWindow", "Tools"), QT_TRANSLATE_NOOP("OxMainWindow", "Window"),
-                                      QT_TRANSLATE_NOOP("OxMainWindow", "Help")};
+// The menus of the menu bar, in their order, with their Alt keys; actions may add others after them.
+const char* const kStandardMenus[] = {QT_TRANSLATE_NOOP("OxMainWindow", "&File"),  QT_TRANSLATE_NOOP("OxMainWindow", "&Edit"),
+                                      QT_TRANSLATE_NOOP("OxMainWindow", "&View"),  QT_TRANSLATE_NOOP("OxMainWindow", "&Render"),
+                                      QT_TRANSLATE_NOOP("OxMainWindow", "&Tools"), QT_TRANSLATE_NOOP("OxMainWindow", "&Window"),
+                                      QT_TRANSLATE_NOOP("OxMainWindow", "&Help")};
+// Actions of this group without a menu of their own choose what a viewport shows: the View menu offers them.
+const char kViewSelectionGroup[] = QT_TRANSLATE_NOOP("OxMainWindow", "View Selection");
+
+// A menu title without its Alt-key marks: "&View" and "View" name the same menu.
+QString plainTitle(const QString& title)
+{
+    QString plain = title;
+    plain.replace(QLatin1String("&&"), QLatin1String("\x1"));
+    plain.remove(QLatin1Char('&'));
+    plain.replace(QLatin1String("\x1"), QLatin1String("&"));
+    return plain;
+}
 
 QMenu* childMenu(const QList<QAction*>& actions, const QString& title)
 {
+    const QString plain = plainTitle(title);
     for (QAction* action : actions)
-        if (action->menu() && action->menu()->title() == title)
+        if (action->menu() && plainTitle(action->menu()->title()) == plain)
             return action->menu();
     return nullptr;
+}
+
+// `title` with an Alt key that no menu of `actions` uses yet (kept when it has one).
+QString withFreeMnemonic(const QString& title, const QList<QAction*>& actions)
+{
+    if (title.contains(QLatin1Char('&')))
+        return title;
+    QString used;
+    for (QAction* action : actions) {
+        const QString text = action->text();
+        const int at = text.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size())
+            used += text.at(at + 1).toLower();
+    }
+    for (int i = 0; i < title.size(); ++i)
+        if (title.at(i).isLetterOrNumber() && !used.contains(title.at(i).toLower()))
+            return title.left(i) + QLatin1Char('&') + title.mid(i);
+    return title;
+}
+// The entry that ends the program, kept last in its menu; null when the menu has none.
+QAction* quitEntryOf(const QMenu* menu)
+{
+    for (QAction* action : menu->actions())
+        if (action->menuRole() == QAction::QuitRole)
+            return action;
+    return nullptr;
+}
+
+// The entry after `action` in `menu`, for inserting behind it; null for the end.
+QAction* menuActionAfter(const QMenu* menu, const QAction* action)
+{
+    const QList<QAction*> actions = menu->actions();
+    const int at = actions.indexOf(const_cast<QAction*>(action));
+    return at >= 0 ? actions.value(at + 1) : quitEntryOf(menu);
 }
 } // namespace
 
 OxMainWindow::OxMainWindow(QWidget* parent)
     : QMainWindow(parent), m_paneMgr(new OxPaneMgr(this, this)), m_actionMgr(new OxActionMgr(this)),
-      m_viewportMgr(new OxViewportMgr(this)), m_progress(new OxProgressWgt)
+      m_viewportMgr(new OxViewportMgr(this)), m_progress(new OxProgressWgt), m_sceneFiles(new OxSceneFileMgr(this, this))
 {
     setObjectName(QStringLiteral("OxMainWindow"));
-    setWindowTitle(QStringLiteral("Nuvora"));
+    updateTitle();
+    connect(m_sceneFiles, &OxSceneFileMgr::titleChanged, this, &OxMainWindow::updateTitle);
+    // Queued: the entry that opened a recent file must outlive its own signal.
+    connect(m_sceneFiles, &OxSceneFileMgr::recentFilesChanged, this, &OxMainWindow::updateRecentFiles, Qt::QueuedConnection);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
     setCentralWidget(m_viewportMgr->createViewportArea(this));
     for (const char* title : kStandardMenus)
@@ -47,6 +100,9 @@ OxMainWindow::OxMainWindow(QWidget* parent)
     if (oxApp)
         connect(oxApp, &OxApp::statusLineChanged, statusBar(), [this](const QString& text) { statusBar()->showMessage(text); });
     connect(m_actionMgr, &OxActionMgr::actionAdded, this, &OxMainWindow::placeAction);
+    // Esc is the way out of full screen, where no menu is shown.
+    m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &OxMainWindow::goFullScreen);
+    m_leaveFullScreen->setEnabled(false);
     resize(1024, 720);
 }
 
@@ -62,7 +118,34 @@ void OxMainWindow::build()
     m_paneMgr->createPanes();
     m_viewportMgr->createTools();
     m_actionMgr->createActions();
+    if (!m_recentFiles) {
+        QMenu* file = findMenu(tr("File"), true);
+        m_recentFiles = new QMenu(tr("Open &Recent"), file);
+        file->insertMenu(menuActionAfter(file, m_actionMgr->findAction(QStringLiteral("OxOpenAction"))), m_recentFiles);
+        updateRecentFiles();
+    }
     m_paneMgr->restoreLayout();
+}
+
+void OxMainWindow::updateTitle()
+{
+    setWindowTitle(QStringLiteral("%1[*] - Nuvora").arg(m_sceneFiles->getDisplayName()));
+    setWindowModified(m_sceneFiles->isModified());
+}
+
+void OxMainWindow::updateRecentFiles()
+{
+    if (!m_recentFiles)
+        return;
+    m_recentFiles->clear();
+    const QStringList files = m_sceneFiles->getRecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files.at(i);
+        QAction* entry = m_recentFiles->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(file).fileName()));
+        entry->setToolTip(QDir::toNativeSeparators(file));
+        connect(entry, &QAction::triggered, this, [this, file] { m_sceneFiles->openScene(file); });
+    }
+    m_recentFiles->setEnabled(!files.isEmpty());
 }
 
 void OxMainWindow::saveLayout()
@@ -78,7 +161,7 @@ QMenu* OxMainWindow::findMenu(const QString& path, bool create)
     QMenu* menu = childMenu(menuBar()->actions(), parts.first());
     if (!menu && create) {
         // New top-level menus go before "Window" and "Help".
-        menu = new QMenu(parts.first(), menuBar());
+        menu = new QMenu(withFreeMnemonic(parts.first(), menuBar()->actions()), menuBar());
         QMenu* window = childMenu(menuBar()->actions(), tr("Window"));
         menuBar()->insertMenu(window ? window->menuAction() : nullptr, menu);
     }
@@ -105,11 +188,13 @@ QToolBar* OxMainWindow::findToolBar(const QString& name, bool create)
 
 void OxMainWindow::placeAction(OxAction* action)
 {
-    const QString path = action->getDefaultMenuPath();
+    QString path = action->getDefaultMenuPath();
+    if (path.isEmpty() && action->getActionGroup() == tr(kViewSelectionGroup))
+        path = tr("View");
     // "::Pane" paths belong to a pane's options menu, built by the pane.
     if (!path.isEmpty() && !path.startsWith(QLatin1String("::")))
         if (QMenu* menu = findMenu(path, true))
-            menu->addAction(action);
+            menu->insertAction(quitEntryOf(menu), action);
     const QString bar = action->getDefaultToolBar();
     if (!bar.isEmpty())
         findToolBar(bar, true)->addAction(action);
@@ -206,15 +291,24 @@ bool OxMainWindow::askTurnOffLimits()
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool OxMainWindow::isInFullScreen() const
+{
+    return m_leaveFullScreen->isEnabled();
+}
+
 void OxMainWindow::goFullScreen()
 {
-    if (isFullScreen()) {
-        showNormal();
+    // Our own flag, not the window state: a window manager may refuse or undo full screen.
+    if (isInFullScreen()) {
+        m_leaveFullScreen->setEnabled(false);
+        setWindowState(m_windowStateBeforeFullScreen);
         menuBar()->show();
         statusBar()->show();
         restoreState(m_stateBeforeFullScreen);
         return;
     }
+    m_leaveFullScreen->setEnabled(true);
+    m_windowStateBeforeFullScreen = windowState() & ~Qt::WindowFullScreen;
     m_stateBeforeFullScreen = saveState();
     for (QDockWidget* dock : findChildren<QDockWidget*>())
         dock->hide();
@@ -227,7 +321,11 @@ void OxMainWindow::goFullScreen()
 
 void OxMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (isFullScreen())
+    if (!m_sceneFiles->askToSaveChanges()) {
+        event->ignore();
+        return;
+    }
+    if (isInFullScreen())
         goFullScreen();
     saveLayout();
     QMainWindow::closeEvent(event);

@@ -10,7 +10,9 @@ class OxActionMgr;
 class OxFileFilter;
 class OxPaneMgr;
 class OxProgressWgt;
+class OxSceneFileMgr;
 class OxViewportMgr;
+class QShortcut;
 class QToolBar;
 
 // The application's main window: the viewports in the middle, panes in docks,
@@ -26,6 +28,8 @@ public:
     OxActionMgr* getActionMgr() const { return m_actionMgr; }
     OxViewportMgr* getViewportMgr() const { return m_viewportMgr; }
     OxProgressWgt* getProgressWgt() const { return m_progress; }
+    // The scene's file: New, Open, Save and the changed mark of the title.
+    OxSceneFileMgr* getSceneFileMgr() const { return m_sceneFiles; }
 
     // Creates the registered panes, tools and actions not made yet, places
     // the actions and restores the saved layout. Called after plug-ins load.
@@ -53,9 +57,11 @@ public:
     bool askTurnOffLimits();
 
     static OxFileFilter imageFilter();
+    // Whether goFullScreen() has switched to showing only the viewports.
+    bool isInFullScreen() const;
 
 public Q_SLOTS:
-    // Toggles showing only the viewports, on the whole screen.
+    // Toggles showing only the viewports, on the whole screen; Esc leaves it too.
     void goFullScreen();
 
 protected:
@@ -63,11 +69,17 @@ protected:
 
 private Q_SLOTS:
     void placeAction(OxAction* action);
+    void updateTitle();
+    void updateRecentFiles();
 
 private:
     OxPaneMgr* m_paneMgr;
     OxActionMgr* m_actionMgr;
     OxViewportMgr* m_viewportMgr;
     OxProgressWgt* m_progress;
+    OxSceneFileMgr* m_sceneFiles;
+    QMenu* m_recentFiles = nullptr;
     QByteArray m_stateBeforeFullScreen;
+    Qt::WindowStates m_windowStateBeforeFullScreen;
+    QShortcut* m_leaveFullScreen;
 };

@@ -1,16 +1,44 @@
 #include "oxpicktool.h"
 
 #include "ox3dviewport.h"
+#include "oxscene.h"
+#include "oxundostackhold.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 OxPickTool::OxPickTool(const QString& name, QObject* parent) : OxViewTool(name, parent) {}
 
 bool OxPickTool::mousePress(Ox3DViewport* viewport, QMouseEvent* event)
 {
-    if (!viewport || event->button() != Qt::LeftButton || event->modifiers() != Qt::NoModifier)
+    if (!viewport || event->button() != Qt::LeftButton)
         return false;
-    return viewport->selectAt(event->pos());
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier)
+        return false;
+    return viewport->selectAt(event->pos(), modifiers == Qt::ControlModifier);
+}
+
+void OxPickTool::clickOnEmpty(Ox3DViewport*, QMouseEvent*)
+{
+    clearSelection();
+}
+
+bool OxPickTool::keyPress(Ox3DViewport*, QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier || !oxScene)
+        return false;
+    clearSelection();
+    return true;
+}
+
+void OxPickTool::clearSelection()
+{
+    if (!oxScene || oxScene->getNumSelectedNodes() == 0)
+        return;
+    OxUndoStackHold hold;
+    oxScene->selectOnly(nullptr);
+    hold.accept(tr("Deselect"));
 }
 
 bool OxPickTool::mouseDoubleClick(Ox3DViewport* viewport, QMouseEvent* event)

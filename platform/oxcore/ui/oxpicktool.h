@@ -3,8 +3,9 @@
 #include "oxcore_export.h"
 #include "oxviewtool.h"
 
-// The selection tool: a click on something drawn selects it; a click on
-// empty space is left to the viewport's navigation.
+// The selection tool: a click on something drawn selects only it, Ctrl+click
+// adds it to the selection or takes it out; a click on empty space or Esc
+// clears the selection (a drag there is left to the viewport's navigation).
 class OXCORE_EXPORT OxPickTool : public OxViewTool {
     Q_OBJECT
 public:
@@ -12,5 +13,10 @@ public:
 
     bool mousePress(Ox3DViewport* viewport, QMouseEvent* event) override;
     bool mouseDoubleClick(Ox3DViewport* viewport, QMouseEvent* event) override;
+    void clickOnEmpty(Ox3DViewport* viewport, QMouseEvent* event) override;
+    bool keyPress(Ox3DViewport* viewport, QKeyEvent* event) override;
     QString whatsThisText() const override;
+
+private:
+    static void clearSelection();
 };

@@ -2,15 +2,12 @@
 
 #include "ox3dviewport.h"
 #include "oxapp.h"
+#include "oxcamera.h"
 #include "oxfiledialog.h"
 #include "oxrendermgr.h"
+#include "oxrenderoptions.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
-
-namespace {
-// The image size when no viewport gives one.
-const QSize kDefaultRenderSize(640, 480);
-} // namespace
 
 OxRenderAction::OxRenderAction() : OxAction(tr("Render to Image..."), tr("Render the scene into an image file")) {}
 
@@ -35,15 +32,20 @@ void OxRenderAction::executeAction()
                                                        tr("Images (*.png *.tif *.tiff *.jpg *.bmp)"));
     if (path.isEmpty())
         return;
-    QSize size = kDefaultRenderSize;
+    OxRenderMgr* renderMgr = oxApp->getRenderMgr();
+    const QSize size = renderMgr->getRenderOptions()->getImageSize();
+    // What the user sees: the camera the active viewport looks through, else its own view.
     OxCamera* camera = nullptr;
+    std::unique_ptr<OxCamera> viewCamera;
     OxViewportMgr* viewports = oxApp->getViewportMgr();
     if (OxViewport* viewport = viewports ? viewports->getActiveViewport() : nullptr) {
         Ox3DViewport* view = viewport->get3DViewport();
         camera = view->getBoundCamera();
-        if (!view->size().isEmpty())
-            size = view->size();
+        if (!camera) {
+            viewCamera = view->makeRenderCamera();
+            camera = viewCamera.get();
+        }
     }
-    if (oxApp->getRenderMgr()->renderToFile(path, size.width(), size.height(), camera))
+    if (renderMgr->renderToFile(path, size.width(), size.height(), camera))
         oxApp->statusLine(tr("Rendered %1").arg(path), true);
 }

@@ -1,9 +1,10 @@
 #include "oxrestorefigureaction.h"
 
+#include "oxskeleton.h"
+
 OxRestoreFigureAction::OxRestoreFigureAction()
-    : OxAction(tr("Restore Figure"), tr("Restore the selected figure to its memorized state"))
+    : OxFigureAction(tr("Restore Figure"), tr("Restore the selected figure to its memorized state"))
 {
-    setEnabled(false);
 }
 
 QString OxRestoreFigureAction::getActionGroup() const
@@ -14,4 +15,9 @@ QString OxRestoreFigureAction::getActionGroup() const
 QString OxRestoreFigureAction::getDefaultMenuPath() const
 {
     return tr("Edit/Restore");
+}
+
+void OxRestoreFigureAction::actOn(OxSkeleton* figure)
+{
+    figure->restoreMemorized(false, text());
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "oxaction.h"
 #include "oxcore_export.h"
+#include "oxfigureaction.h"
 
-// Restores the selected figure to its memorized state. Figures are memorized
-// by the scene model; until one is, the action stays disabled.
-class OXCORE_EXPORT OxRestoreFigureAction : public OxAction {
+// Puts the selected figure back to its memorized values (morphs and pose), as one undo step.
+class OXCORE_EXPORT OxRestoreFigureAction : public OxFigureAction {
     Q_OBJECT
 public:
     OxRestoreFigureAction();
@@ -13,4 +12,7 @@ public:
 public Q_SLOTS:
     QString getActionGroup() const override;
     QString getDefaultMenuPath() const override;
+
+protected:
+    void actOn(OxSkeleton* figure) override;
 };

@@ -1,9 +1,10 @@
 #include "oxrestorefigureposeaction.h"
 
+#include "oxskeleton.h"
+
 OxRestoreFigurePoseAction::OxRestoreFigurePoseAction()
-    : OxAction(tr("Restore Figure Pose"), tr("Restore the selected figure's pose to its memorized pose"))
+    : OxFigureAction(tr("Restore Figure Pose"), tr("Restore the selected figure's pose to its memorized pose"))
 {
-    setEnabled(false);
 }
 
 QString OxRestoreFigurePoseAction::getActionGroup() const
@@ -14,4 +15,9 @@ QString OxRestoreFigurePoseAction::getActionGroup() const
 QString OxRestoreFigurePoseAction::getDefaultMenuPath() const
 {
     return tr("Edit/Restore");
+}
+
+void OxRestoreFigurePoseAction::actOn(OxSkeleton* figure)
+{
+    figure->restoreMemorized(true, text());
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "oxaction.h"
 #include "oxcore_export.h"
+#include "oxfigureaction.h"
 
-// Restores the selected figure's pose to its memorized pose. Poses are
-// memorized by the scene model; until one is, the action stays disabled.
-class OXCORE_EXPORT OxRestoreFigurePoseAction : public OxAction {
+// Puts the selected figure back to its memorized pose (rotations, translations, scales), as one undo step.
+class OXCORE_EXPORT OxRestoreFigurePoseAction : public OxFigureAction {
     Q_OBJECT
 public:
     OxRestoreFigurePoseAction();
@@ -13,4 +12,7 @@ public:
 public Q_SLOTS:
     QString getActionGroup() const override;
     QString getDefaultMenuPath() const override;
+
+protected:
+    void actOn(OxSkeleton* figure) override;
 };

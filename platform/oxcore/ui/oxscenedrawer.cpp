@@ -1,5 +1,7 @@
 #include "oxscenedrawer.h"
 
+#include "oxundostackhold.h"
+
 #include "ox3dviewport.h"
 #include "oxboolproperty.h"
 #include "oxcamera.h"
@@ -241,12 +243,17 @@ bool OxSceneDrawer::getBounds(QVector3D& boxMin, QVector3D& boxMax) const
     return true;
 }
 
-bool OxSceneDrawer::selectPicked(int nodeIndex)
+bool OxSceneDrawer::selectPicked(int nodeIndex, bool toggle)
 {
     OxNode* node = oxScene ? oxScene->getNode(nodeIndex) : nullptr;
     if (!node || !isSelectable(*node))
         return false;
-    oxScene->setPrimarySelection(node);
+    OxUndoStackHold hold;
+    if (toggle)
+        oxScene->toggleNodeSelection(node);
+    else
+        oxScene->selectOnly(node);
+    hold.accept(QObject::tr("Select %1").arg(node->getLabel()));
     return true;
 }
 

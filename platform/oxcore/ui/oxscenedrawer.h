@@ -22,9 +22,10 @@ public:
     virtual void draw(const OxDrawStyle& style, Ox3DViewport* viewport);
     // The box around everything drawn; false when nothing is.
     virtual bool getBounds(QVector3D& boxMin, QVector3D& boxMax) const;
-    // Makes the node drawn with the pick index `nodeIndex` the scene's
-    // primary selection; false when there is no such selectable node.
-    virtual bool selectPicked(int nodeIndex);
+    // Makes the node drawn with the pick index `nodeIndex` the only selected
+    // one, or with `toggle` adds it to the selection or takes it out; false
+    // when there is no such selectable node.
+    virtual bool selectPicked(int nodeIndex, bool toggle = false);
 
     bool isGroundVisible() const { return m_groundVisible; }
     void setGroundVisible(bool visible) { m_groundVisible = visible; }

@@ -141,6 +141,8 @@ bool OxTransformTool::mousePress(Ox3DViewport* viewport, QMouseEvent* event)
 
 bool OxTransformTool::startNodeDrag(Ox3DViewport* viewport, QMouseEvent* event)
 {
+    if (event->modifiers() == Qt::ControlModifier)
+        return OxPickTool::mousePress(viewport, event);
     if (event->modifiers() != Qt::NoModifier || !OxPickTool::mousePress(viewport, event) || !oxScene)
         return false;
     OxNode* node = oxScene->getPrimarySelection();

@@ -30,7 +30,7 @@ public:
     // Degrees a node turns per pixel of a rotating drag.
     static constexpr float kDegreesPerPixel = 0.5f;
 
-    explicit OxTransformTool(const QString& name, QObject* parent = nullptr);
+    explicit OxTransformTool(const QString& name = QStringLiteral("Transform"), QObject* parent = nullptr);
     ~OxTransformTool() override;
 
     bool mousePress(Ox3DViewport* viewport, QMouseEvent* event) override;

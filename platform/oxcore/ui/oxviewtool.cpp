@@ -32,6 +32,8 @@ void OxViewTool::mouseOver(Ox3DViewport*, QMouseEvent*) {}
 
 void OxViewTool::mouseLeave(Ox3DViewport*) {}
 
+void OxViewTool::clickOnEmpty(Ox3DViewport*, QMouseEvent*) {}
+
 bool OxViewTool::keyPress(Ox3DViewport*, QKeyEvent*)
 {
     return false;

@@ -30,6 +30,8 @@ public:
     virtual void mouseRelease(Ox3DViewport* viewport, QMouseEvent* event);
     virtual void mouseOver(Ox3DViewport* viewport, QMouseEvent* event);
     virtual void mouseLeave(Ox3DViewport* viewport);
+    // A left click without modifiers on what no tool took (empty space).
+    virtual void clickOnEmpty(Ox3DViewport* viewport, QMouseEvent* event);
     virtual bool keyPress(Ox3DViewport* viewport, QKeyEvent* event);
     virtual bool keyRelease(Ox3DViewport* viewport, QKeyEvent* event);
     virtual bool contextMenu(Ox3DViewport* viewport, QContextMenuEvent* event);

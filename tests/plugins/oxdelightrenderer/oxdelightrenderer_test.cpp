@@ -14,6 +14,7 @@
 #include "oxquestions.h"
 #include "oxrenderhandler.h"
 #include "oxrendermgr.h"
+#include "oxrenderoptions.h"
 #include "oxscene.h"
 #include "oxtestenvironment.h"
 
@@ -176,11 +177,15 @@ TEST(DelightRenderer, theRenderActionRendersTheSceneIntoTheFileTheUserNames)
     OxQuestions::queueCancel();
     action->executeAction(); // the user cancels the file question: nothing is rendered
     const QString image = folder.filePath(QStringLiteral("scene.png"));
+    OxRenderOptions* options = oxApp->getRenderMgr()->getRenderOptions();
+    const QSize before = options->getImageSize();
+    options->setImageSize(QSize(200, 150));
     OxQuestions::queueFile(image);
     action->executeAction();
+    options->setImageSize(before);
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     const QImage rendered(image);
     ASSERT_FALSE(rendered.isNull());
-    EXPECT_EQ(rendered.size(), QSize(640, 480)) << "without a viewport the default size is used";
+    EXPECT_EQ(rendered.size(), QSize(200, 150)) << "the size of the render options";
     OxQuestions::reset();
 }

@@ -140,3 +140,42 @@ TEST_F(SceneUndo, cancelledHoldRevertsEveryChange)
     }
     EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), before.toStdString());
 }
+
+TEST_F(SceneUndo, restoringAFigureBringsBackItsMemorizedValuesInOneStep)
+{
+    auto* figure = qobject_cast<OxSkeleton*>(find("Figure 1"));
+    ASSERT_NE(figure, nullptr);
+    OxNode* thigh = find("thigh");
+    auto* dial = new OxFloatProperty(QStringLiteral("Dial"));
+    thigh->addProperty(dial);
+    dial->setValue(0.25f);
+    EXPECT_FALSE(figure->restoreMemorized(false, QStringLiteral("Restore Figure"))) << "nothing memorized yet";
+    figure->memorize();
+    const float bend = thigh->getXRotControl()->getValue();
+    const float height = figure->getYPosControl()->getValue();
+
+    auto pose = [&] {
+        thigh->getXRotControl()->setValue(bend + 30.0f);
+        figure->getYPosControl()->setValue(height + 5.0f);
+        dial->setValue(0.75f);
+    };
+    struct Case {
+        bool poseOnly;
+        const char* caption;
+        float dialAfter;
+    };
+    for (const Case& c : {Case{true, "Restore Figure Pose", 0.75f}, Case{false, "Restore Figure", 0.25f}}) {
+        pose();
+        oxUndoStack->clear();
+        const int steps = oxUndoStack->count();
+        ASSERT_TRUE(figure->restoreMemorized(c.poseOnly, QString::fromLatin1(c.caption)));
+        EXPECT_EQ(oxUndoStack->count(), steps + 1) << c.caption;
+        EXPECT_EQ(oxUndoStack->getUndoCaption(), QString::fromLatin1(c.caption));
+        EXPECT_FLOAT_EQ(thigh->getXRotControl()->getValue(), bend) << c.caption;
+        EXPECT_FLOAT_EQ(figure->getYPosControl()->getValue(), height) << c.caption;
+        EXPECT_FLOAT_EQ(dial->getValue(), c.dialAfter) << c.caption << ": morph-like values only with the whole figure";
+        oxUndoStack->undo();
+        EXPECT_FLOAT_EQ(thigh->getXRotControl()->getValue(), bend + 30.0f) << c.caption;
+        EXPECT_FLOAT_EQ(dial->getValue(), 0.75f) << c.caption;
+    }
+}

@@ -25,8 +25,10 @@
 #include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
 
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,10 +66,10 @@ protected:
         return handler.getImage();
     }
 
-    // The figure's world box projected into an image of `size` (top-left origin).
-    QRect projectedFigure(const QSize& size) const
+    // A node's (by default the figure's) world box projected into an image of `size` (top-left origin).
+    QRect projectedFigure(const QSize& size, const OxNode* node = nullptr) const
     {
-        const OxBox3 box = figure->getWSBoundingBox();
+        const OxBox3 box = (node ? node : figure)->getWSBoundingBox();
         const OxViewCamera& camera = viewport->getCamera();
         const QMatrix4x4 projection = camera.getProjectionMatrix(float(size.width()) / float(size.height()));
         QRectF area;
@@ -92,10 +94,10 @@ protected:
         return clipped.isEmpty() ? 0.0 : double(matching) / double(clipped.width() * clipped.height());
     }
 
-    QPoint figurePoint() const
+    QPoint figurePoint(const OxNode* node = nullptr) const
     {
         // The body's centre, in widget pixels.
-        const QRect area = projectedFigure(viewport->size());
+        const QRect area = projectedFigure(viewport->size(), node);
         return QPoint(area.center().x(), area.top() + area.height() * 6 / 10);
     }
 
@@ -192,6 +194,66 @@ TEST_F(SceneViewportTest, ClickSelectsTheNodeUnderTheMouse)
     EXPECT_EQ(oxScene->getPrimarySelection(), figure);
 }
 
+TEST_F(SceneViewportTest, ClicksReplaceToggleAndClearTheSelection)
+{
+    figure->getXPosControl()->setValue(-40.0f);
+    OxNode* other = oxtest::addTestFigure(QStringLiteral("Other"));
+    other->getXPosControl()->setValue(40.0f);
+    manager->setActiveTool(QStringLiteral("OxPickTool"));
+    const QPoint a = figurePoint(figure);
+    const QPoint b = figurePoint(other);
+    const QPoint empty(3, 3);
+    auto selection = [] {
+        QSet<OxNode*> nodes;
+        for (int i = 0; i < oxScene->getNumSelectedNodes(); ++i)
+            nodes.insert(oxScene->getSelectedNode(i));
+        return nodes;
+    };
+    auto click = [this](const QPoint& at, Qt::KeyboardModifiers modifiers) {
+        oxtest::sendMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
+        oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, modifiers);
+    };
+    enum Input { Click, CtrlClick, Escape };
+    struct Step {
+        const char* what;
+        Input input;
+        QPoint at;
+        QSet<OxNode*> expected;
+    };
+    const Step steps[] = {
+        {"click A", Click, a, {figure}},
+        {"click B replaces", Click, b, {other}},
+        {"Ctrl+click A adds", CtrlClick, a, {figure, other}},
+        {"Ctrl+click B takes out", CtrlClick, b, {figure}},
+        {"Ctrl+click B adds back", CtrlClick, b, {figure, other}},
+        {"click on empty space clears", Click, empty, {}},
+        {"click A", Click, a, {figure}},
+        {"Esc clears", Escape, QPoint(), {}},
+    };
+    QList<QSet<OxNode*>> history{selection()};
+    for (const Step& step : steps) {
+        const int undoSteps = oxUndoStack->count();
+        if (step.input == Escape)
+            QTest::keyClick(viewport, Qt::Key_Escape);
+        else
+            click(step.at, step.input == CtrlClick ? Qt::ControlModifier : Qt::NoModifier);
+        EXPECT_EQ(selection(), step.expected) << step.what;
+        EXPECT_EQ(oxUndoStack->count(), undoSteps + 1) << step.what << ": one undo step";
+        history.append(selection());
+    }
+    // Undo walks back through every selection.
+    for (int i = history.size() - 2; i >= 0; --i) {
+        oxUndoStack->undo();
+        EXPECT_EQ(selection(), history.at(i)) << "undo to step " << i;
+    }
+    // A drag on empty space turns the view and keeps the selection.
+    oxScene->selectOnly(figure);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, empty);
+    oxtest::sendMouse(viewport, QEvent::MouseMove, empty + QPoint(30, 0));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, empty + QPoint(30, 0));
+    EXPECT_EQ(selection(), QSet<OxNode*>{figure});
+}
+
 TEST_F(SceneViewportTest, TransformToolDragIsOneUndoStep)
 {
     auto* tool = new OxTransformTool(QStringLiteral("Move"));
@@ -224,6 +286,29 @@ TEST_F(SceneViewportTest, TransformToolDragIsOneUndoStep)
     EXPECT_FLOAT_EQ(figure->getYRotControl()->getValue(), 0.0f);
     EXPECT_LE(oxUndoStack->count(), before + 1) << "at most the selection";
     EXPECT_NE(oxUndoStack->getUndoCaption(), QStringLiteral("Rotate Figure"));
+}
+
+TEST_F(SceneViewportTest, RenderCameraSeesWhatTheViewportShows)
+{
+    OxViewCamera view = OxViewCamera::forType(OxViewCamera::Perspective);
+    view.setAngles(40.0f, -20.0f);
+    view.setTarget(QVector3D(10.0f, 50.0f, -5.0f));
+    view.setDistance(250.0f);
+    view.setFieldOfView(35.0f);
+    viewport->setCamera(view);
+    const std::unique_ptr<OxCamera> camera = viewport->makeRenderCamera();
+    ASSERT_TRUE(camera->isPerspective());
+    EXPECT_EQ(oxScene->getNodeIndex(camera.get()), -1) << "in no scene";
+    const QVector3D eye = view.getEyePosition();
+    const OxVec3 position = camera->getWSPos();
+    EXPECT_NEAR(position.x, eye.x(), 0.01f);
+    EXPECT_NEAR(position.y, eye.y(), 0.01f);
+    EXPECT_NEAR(position.z, eye.z(), 0.01f);
+    const OxVec3 focus = camera->getFocalPoint();
+    EXPECT_NEAR(focus.x, 10.0f, 0.05f);
+    EXPECT_NEAR(focus.y, 50.0f, 0.05f);
+    EXPECT_NEAR(focus.z, -5.0f, 0.05f);
+    EXPECT_NEAR(qRadiansToDegrees(camera->getFieldOfView()), 35.0f, 0.01f);
 }
 
 TEST_F(SceneViewportTest, ViewportLooksThroughABoundCamera)

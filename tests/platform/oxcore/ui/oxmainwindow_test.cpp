@@ -6,9 +6,12 @@
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxfilefilter.h"
+#include "oxnode.h"
 #include "oxpanemgr.h"
 #include "oxprogresswgt.h"
 #include "oxquestions.h"
+#include "oxscene.h"
+#include "oxscenefilemgr.h"
 #include "oxtestuiclasses.h"
 #include "oxuitestutil.h"
 #include "oxundoitem.h"
@@ -17,18 +20,23 @@
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
+#include <QApplication>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -262,18 +270,55 @@ TEST_F(MainWindowTest, FileQuestionsAreAnsweredThroughTheSeam)
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty());
 }
 
-TEST_F(MainWindowTest, FullScreenShowsOnlyTheViewportsAndComesBack)
+TEST_F(MainWindowTest, FullScreenShowsOnlyTheViewportsAndEveryWayLeadsBack)
 {
     auto* dock = qobject_cast<QDockWidget*>(window->getPaneMgr()->findPane(QStringLiteral("OxTestPane"))->parentWidget());
     ASSERT_TRUE(dock->isVisible());
-    window->goFullScreen();
-    EXPECT_TRUE(window->isFullScreen());
-    EXPECT_FALSE(dock->isVisible());
-    EXPECT_FALSE(window->menuBar()->isVisible());
-    window->goFullScreen();
-    EXPECT_FALSE(window->isFullScreen());
-    EXPECT_TRUE(dock->isVisible());
-    EXPECT_TRUE(window->menuBar()->isVisible());
+    // An action with a shortcut that switches full screen, as a user may assign one.
+    QAction toggle(QStringLiteral("Full Screen"));
+    toggle.setShortcut(QKeySequence(Qt::Key_F11));
+    QObject::connect(&toggle, &QAction::triggered, window, &OxMainWindow::goFullScreen);
+    window->addAction(&toggle);
+    QWidget* viewport = window->getViewportMgr()->getActiveViewport()->get3DViewport();
+    QList<QToolBar*> bars;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        if (bar->isVisible())
+            bars << bar;
+    const QSize normalSize = window->size();
+
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {
+        {"a second call", [&] { window->goFullScreen(); }},
+        {"Esc in the viewport", [&] { QTest::keyClick(viewport, Qt::Key_Escape); }},
+        {"Esc in the window", [&] { QTest::keyClick(window, Qt::Key_Escape); }},
+        {"the action's shortcut", [&] { QTest::keyClick(viewport, Qt::Key_F11); }},
+    };
+    for (const Way& way : ways) {
+        // Without a window manager the window becomes active only when told so; shortcuts need that.
+        QApplication::setActiveWindow(window);
+        viewport->setFocus();
+        QTest::keyClick(viewport, Qt::Key_F11);
+        EXPECT_TRUE(window->isInFullScreen()) << way.name;
+        EXPECT_TRUE(window->isFullScreen()) << way.name;
+        EXPECT_FALSE(dock->isVisible()) << way.name;
+        EXPECT_FALSE(window->menuBar()->isVisible()) << way.name;
+        way.leave();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isInFullScreen()) << way.name;
+        EXPECT_FALSE(window->isFullScreen()) << way.name;
+        EXPECT_TRUE(dock->isVisible()) << way.name;
+        EXPECT_TRUE(window->menuBar()->isVisible()) << way.name;
+        EXPECT_TRUE(window->statusBar()->isVisible()) << way.name;
+        for (QToolBar* bar : bars)
+            EXPECT_TRUE(bar->isVisible()) << way.name << ": " << qPrintable(bar->objectName());
+        EXPECT_EQ(window->size(), normalSize) << way.name;
+    }
+    // Outside full screen Esc is left to the widgets.
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isInFullScreen());
 }
 
 TEST_F(MainWindowTest, LimitsQuestionTakesTheQueuedAnswer)
@@ -285,6 +330,132 @@ TEST_F(MainWindowTest, LimitsQuestionTakesTheQueuedAnswer)
     // Unanswered, the question keeps the values the file holds.
     EXPECT_TRUE(window->askTurnOffLimits());
     EXPECT_EQ(OxQuestions::unexpectedQuestions().size(), 1);
+}
+
+namespace scenefiles {
+
+QStringList nodeNames()
+{
+    QStringList names;
+    for (int i = 0; i < oxScene->getNumNodes(); ++i)
+        names << oxScene->getNode(i)->getName();
+    return names;
+}
+
+QAction* fileMenuEntry(OxMainWindow* window, const QString& text)
+{
+    for (QAction* entry : window->findMenu(QStringLiteral("File"))->actions())
+        if (entry->text() == text || (entry->menu() && entry->menu()->title() == text))
+            return entry;
+    ADD_FAILURE() << "no File menu entry " << text.toStdString();
+    return nullptr;
+}
+
+} // namespace scenefiles
+
+TEST_F(MainWindowTest, MenusHaveTheirOwnAltKeysAndOneViewMenu)
+{
+    // A plug-in's "&View" and the core's "View" are one menu.
+    auto* view = new OxAction(QStringLiteral("Plug-in View Entry"));
+    QMenu* menu = window->findMenu(QStringLiteral("&View"), true);
+    EXPECT_EQ(menu, window->findMenu(QStringLiteral("View")));
+    menu->addAction(view);
+    // A new top-level menu gets an Alt key of its own.
+    window->findMenu(QStringLiteral("Figure"), true);
+    QStringList titles, keys;
+    for (QAction* entry : window->menuBar()->actions()) {
+        const QString text = entry->text();
+        titles << QString(text).remove(QLatin1Char('&'));
+        const int at = text.indexOf(QLatin1Char('&'));
+        ASSERT_GE(at, 0) << "no Alt key in " << text.toStdString();
+        keys << text.mid(at + 1, 1).toLower();
+    }
+    EXPECT_EQ(titles.count(QStringLiteral("View")), 1) << titles.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size()) << keys.join(' ').toStdString();
+    EXPECT_EQ(window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+    delete view;
+
+    // The Select and Transform tools are offered side by side; the 3D view is reachable from the View menu.
+    for (const char* tool : {"OxPickToolAction", "OxTransformToolAction"}) {
+        OxAction* action = window->getActionMgr()->findAction(QLatin1String(tool));
+        ASSERT_NE(action, nullptr) << tool;
+        EXPECT_TRUE(window->findMenu(QStringLiteral("Tools"))->actions().contains(action)) << tool;
+    }
+    window->getActionMgr()->findAction(QStringLiteral("OxTransformToolAction"))->trigger();
+    EXPECT_STREQ(window->getViewportMgr()->getActiveTool()->metaObject()->className(), "OxTransformTool");
+    OxAction* threeD = window->getActionMgr()->findAction(QStringLiteral("Ox3DViewAction"));
+    ASSERT_NE(threeD, nullptr);
+    EXPECT_TRUE(window->findMenu(QStringLiteral("View"))->actions().contains(threeD));
+}
+
+TEST_F(MainWindowTest, SceneFilesAreMadeOpenedAndSavedFromTheFileMenu)
+{
+    using namespace scenefiles;
+    oxScene->clear();
+    oxUndoStack->clear();
+    window->getSceneFileMgr()->setModified(false);
+    QTemporaryDir folder;
+    auto trigger = [&](const char* text) { fileMenuEntry(window, QString::fromLatin1(text))->trigger(); };
+    auto title = [&] { return window->windowTitle().replace(QLatin1String("[*]"), window->isWindowModified() ? "*" : ""); };
+    EXPECT_EQ(title(), QStringLiteral("Untitled - Nuvora"));
+
+    // A change marks the title; Save asks for a name the first time.
+    oxScene->addNode(new OxNode(QStringLiteral("Box")));
+    EXPECT_EQ(title(), QStringLiteral("Untitled* - Nuvora"));
+    OxQuestions::queueFile(folder.filePath(QStringLiteral("first")));
+    trigger("Save");
+    const QString first = folder.filePath(QStringLiteral("first.kys"));
+    ASSERT_TRUE(QFileInfo::exists(first));
+    EXPECT_EQ(title(), QStringLiteral("first.kys - Nuvora"));
+
+    // New on a changed scene: Cancel keeps it, Discard empties it.
+    oxScene->addNode(new OxNode(QStringLiteral("Ball")));
+    OxQuestions::queueButton(QMessageBox::Cancel);
+    trigger("New");
+    EXPECT_EQ(nodeNames(), QStringList({"Box", "Ball"}));
+    EXPECT_EQ(title(), QStringLiteral("first.kys* - Nuvora"));
+    OxQuestions::queueButton(QMessageBox::Discard);
+    trigger("New");
+    EXPECT_TRUE(nodeNames().isEmpty());
+    EXPECT_EQ(title(), QStringLiteral("Untitled - Nuvora"));
+
+    // Open brings back what was saved.
+    OxQuestions::queueFile(first);
+    trigger("Open...");
+    EXPECT_EQ(nodeNames(), QStringList({"Box"}));
+    EXPECT_EQ(title(), QStringLiteral("first.kys - Nuvora"));
+
+    // Save As writes a second file; both are recent, the newest first.
+    OxQuestions::queueFile(folder.filePath(QStringLiteral("second.kys")));
+    trigger("Save As...");
+    const QString second = folder.filePath(QStringLiteral("second.kys"));
+    EXPECT_EQ(window->getSceneFileMgr()->getRecentFiles().mid(0, 2), QStringList({second, first}));
+
+    // Opening a recent file from a changed scene, answered Save: the change is kept in its file.
+    oxScene->addNode(new OxNode(QStringLiteral("Cone")));
+    QCoreApplication::processEvents();
+    QMenu* recent = fileMenuEntry(window, QStringLiteral("Open &Recent"))->menu();
+    ASSERT_GE(recent->actions().size(), 2);
+    EXPECT_TRUE(recent->actions().at(1)->text().endsWith(QLatin1String("first.kys")));
+    OxQuestions::queueButton(QMessageBox::Save);
+    recent->actions().at(1)->trigger();
+    EXPECT_EQ(nodeNames(), QStringList({"Box"}));
+    EXPECT_EQ(title(), QStringLiteral("first.kys - Nuvora"));
+    OxScene saved;
+    ASSERT_EQ(saved.loadScene(second), OxScene::Ok);
+    ASSERT_EQ(saved.getNumNodes(), 2);
+    EXPECT_EQ(saved.getNode(1)->getName(), QStringLiteral("Cone"));
+
+    // Exit on a changed scene asks too; Cancel keeps the window open.
+    oxScene->addNode(new OxNode(QStringLiteral("Cube")));
+    OxQuestions::queueButton(QMessageBox::Cancel);
+    trigger("Exit");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join(' ').toStdString();
+    EXPECT_TRUE(OxQuestions::askedQuestions().join(' ').contains(QLatin1String("Save changes to first.kys?")));
+    oxScene->clear();
+    window->getSceneFileMgr()->setModified(false);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ protected:
         pane = std::make_unique<OxEzPropertiesPane>();
         body = pane->getBody();
         pane->show();
-        emit oxScene->sceneCleared();
+        // No scene clear or load first: the pane follows the selection from the start.
         node = addShapedNode(QStringLiteral("Shaped"));
     }
     void TearDown() override

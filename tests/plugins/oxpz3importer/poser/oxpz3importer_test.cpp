@@ -1,19 +1,27 @@
 #include "oxpz3importer.h"
 
+#include "oxapp.h"
 #include "oxbone.h"
 #include "oxdistantlight.h"
 #include "oxgeomsourcefiledata.h"
+#include "oximportmgr.h"
 #include "oxmaterial.h"
 #include "oxobject.h"
+#include "oxplugin.h"
 #include "oxpolyshape.h"
 #include "oxpz3testfiles.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxsourcefiledata.h"
+#include "oxtesthelpers.h"
 #include "oxundostack.h"
 
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+extern "C" OxPlugin* getPluginDefinition();
 
 namespace {
 
@@ -177,6 +185,50 @@ TEST_F(OxPz3ImporterTest, AMissingFileCannotBeOpened)
 {
     EXPECT_EQ(oxpz3test::importFile(m_importer, m_folder.path() + QStringLiteral("/none.cr2")), OxPZ3Importer::CannotOpen);
     EXPECT_EQ(oxScene->getNumNodes(), 0);
+}
+
+// Files of another kind, or with nothing in them, fail through the import
+// manager with a message naming the file, and leave the scene and the undo
+// history as they were; the status line does not stay on "Importing".
+TEST_F(OxPz3ImporterTest, FilesOfTheWrongKindFailAndChangeNothing)
+{
+    oxtest::registerPlugin(getPluginDefinition());
+    QByteArray noise(4096, '\0');
+    QRandomGenerator random(19);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    struct Case {
+        const char* file;
+        QByteArray content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Runtime/Libraries/Character/notes.cr2", "These are my notes.\nNothing to see here.\n", "is not a Poser file"},
+        {"Runtime/Libraries/Character/empty.cr2", "", "is not a Poser file"},
+        {"scene.pz3", "Just { some } text\n", "is not a Poser file"},
+        {"noise.cr2", noise, ""},
+        {"noise.obj", noise, ""},
+        {"empty.obj", "", "is not an OBJ file"},
+    };
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
+    importFigure(m_folder.write(QStringLiteral("Runtime/Libraries/Character/test/fig.cr2"), oxpz3test::figureCr2()));
+    const int nodes = oxScene->getNumNodes();
+    const int steps = oxUndoStack->count();
+    QString status;
+    QObject::connect(oxApp, &OxApp::statusLineChanged, oxApp, [&status](const QString& text) { status = text; });
+    for (const Case& c : cases) {
+        const QString path = m_folder.write(QString::fromLatin1(c.file), c.content);
+        const QString name = QFileInfo(path).fileName();
+        EXPECT_NE(oxApp->getImportMgr()->importFile(path), 0u) << c.file;
+        const QString error = oxApp->getImportMgr()->getLastError();
+        EXPECT_TRUE(error.contains(name)) << c.file << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << c.file << ": " << error.toStdString();
+        EXPECT_FALSE(error.contains(QLatin1String("Ox"))) << "no class names: " << error.toStdString();
+        EXPECT_FALSE(status.startsWith(QLatin1String("Importing"))) << c.file << ": " << status.toStdString();
+        EXPECT_EQ(oxScene->getNumNodes(), nodes) << c.file;
+        EXPECT_EQ(oxUndoStack->count(), steps) << c.file;
+    }
+    QObject::disconnect(oxApp, &OxApp::statusLineChanged, oxApp, nullptr);
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "oxaction.h"
+#include "oxcore_export.h"
+
+// File > Save: save the scene to its file, through the main window's scene file manager.
+class OXCORE_EXPORT OxSaveAction : public OxAction {
+    Q_OBJECT
+public:
+    OxSaveAction();
+
+public Q_SLOTS:
+    QString getActionGroup() const override;
+    QString getDefaultMenuPath() const override;
+    QKeySequence getDefaultAccel() const override;
+    // Does nothing in a run without a main window.
+    void executeAction() override;
+};
