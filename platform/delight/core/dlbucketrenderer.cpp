@@ -1,8 +1,8 @@
 #include "dlbucketrenderer.h"
 
-#include "dlbvh.h"
 #include "dlcontext.h"
 #include "dldisplay.h"
+#include "dlray.h"
 #include "dlscene.h"
 
 #include <atomic>
@@ -27,12 +27,6 @@ float jitter(uint32_t x, uint32_t y, uint32_t i)
 constexpr int kMaxSamples = 64;
 constexpr float kMaxFilterRadius = 16;
 constexpr int kMaxBucketSize = 1024;
-
-int workerCount()
-{
-    const unsigned n = std::thread::hardware_concurrency();
-    return int(std::clamp(n, 1u, 32u));
-}
 
 } // namespace dlbucket
 
@@ -230,7 +224,7 @@ void DlBucketRenderer::render()
                 m_options.progress(100.0f * float(done) / float(buckets.size()));
         }
     };
-    const int threads = std::min<int>(dlbucket::workerCount(), int(buckets.size()));
+    const int threads = std::min<int>(m_options.threadCount(), int(buckets.size()));
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)
         pool.emplace_back(work);
