@@ -25,6 +25,9 @@ void emitTriangles(int n)
 {
     std::vector<RtFloat> P;
     std::vector<RtInt> nverts, verts;
+    P.reserve(size_t(n + 1) * (n + 1) * 3);
+    nverts.reserve(size_t(n) * n * 2);
+    verts.reserve(size_t(n) * n * 6);
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             const float theta = float(M_PI) * j / n, phi = 2 * float(M_PI) * i / n;

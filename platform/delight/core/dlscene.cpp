@@ -7,6 +7,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -105,15 +106,12 @@ void DlScene::placePendingMeshes()
         vertices += m_pending[m].mesh.P.size();
         candidates += m_pending[m].mesh.triangles.size() / 3;
     }
-    P.resize(vertices);
-    N.resize(vertices);
-    Cs.resize(vertices);
-    Os.resize(vertices);
-    st.resize(2 * vertices);
-    triangles.resize(3 * candidates);
-    Ng.resize(candidates);
-    triangleMaterial.resize(candidates);
-    std::vector<char> keep(candidates, 1);
+    std::vector<char> keep;
+    // Each array's first touch of its pages is work too: share it out.
+    tbb::parallel_invoke([&] { P.resize(vertices); }, [&] { N.resize(vertices); }, [&] { Cs.resize(vertices); },
+                         [&] { Os.resize(vertices); }, [&] { st.resize(2 * vertices); },
+                         [&] { triangles.resize(3 * candidates); }, [&] { Ng.resize(candidates); },
+                         [&] { triangleMaterial.resize(candidates); }, [&] { keep.assign(candidates, 1); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeVertices(m_pending[m], vertexBase[m]); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeTriangles(m_pending[m], vertexBase[m], triangleBase[m], keep); });
     // Close the gaps the dropped triangles left, keeping the order.
@@ -139,6 +137,7 @@ bool DlScene::prepare(int threads, std::string* error)
     arena.execute([&] { placePendingMeshes(); });
     m_pending.clear();
     m_pending.shrink_to_fit();
+    m_cullsBackfaces = std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.cullBackfacing; });
     return m_tracer.build(P, triangles, threads, error);
 }
 
@@ -149,7 +148,7 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay) const
     float transmission = 1;
     for (int layer = 0; layer < dlscene::kMaxTransparentLayers; ++layer) {
         DlHit hit;
-        if (!m_tracer.intersect(ray, hit, &dlscene::acceptCameraHit, this))
+        if (!m_tracer.intersect(ray, hit, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this))
             break;
         if (layer == 0)
             result.depth = (ray.origin + ray.direction * hit.t).z;

@@ -72,4 +72,5 @@ private:
 
     std::vector<PendingMesh> m_pending;
     DlRayTracer m_tracer;
+    bool m_cullsBackfaces = false; // camera rays then filter their hits
 };
