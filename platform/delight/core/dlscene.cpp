@@ -141,14 +141,21 @@ bool DlScene::prepare(int threads, std::string* error)
     return m_tracer.build(P, triangles, threads, error);
 }
 
-DlSample DlScene::traceCamera(const DlRay& cameraRay) const
+void DlScene::firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>& hits) const
+{
+    m_tracer.intersectCoherent(rays, hits, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this);
+}
+
+DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) const
 {
     DlSample result;
     DlRay ray = cameraRay;
     float transmission = 1;
     for (int layer = 0; layer < dlscene::kMaxTransparentLayers; ++layer) {
-        DlHit hit;
-        if (!m_tracer.intersect(ray, hit, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this))
+        DlHit hit = firstHit;
+        if (layer > 0 && !m_tracer.intersect(ray, hit, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this))
+            break;
+        if (hit.triangle < 0)
             break;
         if (layer == 0)
             result.depth = (ray.origin + ray.direction * hit.t).z;

@@ -49,7 +49,10 @@ public:
     // cannot be ray traced.
     bool prepare(int threads, std::string* error);
 
-    DlSample traceCamera(const DlRay& ray) const;
+    // The nearest hits of camera rays that lie close together, e.g. one bucket's.
+    void firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>& hits) const;
+    // What a camera ray sees, given its nearest hit (triangle -1 for none).
+    DlSample traceCamera(const DlRay& ray, const DlHit& firstHit) const;
 
     void illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;

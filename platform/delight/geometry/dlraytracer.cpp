@@ -13,7 +13,7 @@ struct FilterContext {
     RTCIntersectContext context; // first, so that a context pointer is a FilterContext pointer
     DlRayTracer::Accept accept;
     const void* user;
-    const DlRay* ray;
+    const DlRay* rays; // indexed by the Embree ray id
 };
 
 void filterHit(const RTCFilterFunctionNArguments* args)
@@ -23,12 +23,13 @@ void filterHit(const RTCFilterFunctionNArguments* args)
         if (args->valid[i] == 0)
             continue;
         const int triangle = int(RTCHitN_primID(args->hit, args->N, i));
-        if (!fc->accept(fc->user, triangle, *fc->ray))
+        const unsigned id = RTCRayN_id(args->ray, args->N, i);
+        if (!fc->accept(fc->user, triangle, fc->rays[id]))
             args->valid[i] = 0;
     }
 }
 
-void setRay(const DlRay& in, RTCRay& out)
+void setRay(const DlRay& in, RTCRay& out, unsigned id = 0)
 {
     out.org_x = in.origin.x;
     out.org_y = in.origin.y;
@@ -40,8 +41,38 @@ void setRay(const DlRay& in, RTCRay& out)
     out.tfar = in.tMax;
     out.time = 0;
     out.mask = ~0u;
-    out.id = 0;
+    out.id = id;
     out.flags = 0;
+}
+
+void setContext(FilterContext& fc, DlRayTracer::Accept accept, const void* user, const DlRay* rays)
+{
+    rtcInitIntersectContext(&fc.context);
+    if (accept) {
+        fc.context.filter = &filterHit;
+        fc.accept = accept;
+        fc.user = user;
+        fc.rays = rays;
+    }
+}
+
+void setRayHit(const DlRay& in, RTCRayHit& out, unsigned id)
+{
+    setRay(in, out.ray, id);
+    out.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+    out.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+}
+
+DlHit hitOf(const RTCRayHit& in)
+{
+    DlHit hit;
+    if (in.hit.geomID == RTC_INVALID_GEOMETRY_ID)
+        return hit;
+    hit.triangle = int(in.hit.primID);
+    hit.t = in.ray.tfar;
+    hit.u = in.hit.u;
+    hit.v = in.hit.v;
+    return hit;
 }
 
 } // namespace dlraytracer
@@ -102,25 +133,29 @@ bool DlRayTracer::intersect(const DlRay& ray, DlHit& hit, Accept accept, const v
     if (!m_scene)
         return false;
     dlraytracer::FilterContext fc;
-    rtcInitIntersectContext(&fc.context);
-    if (accept) {
-        fc.context.filter = &dlraytracer::filterHit;
-        fc.accept = accept;
-        fc.user = user;
-        fc.ray = &ray;
-    }
+    dlraytracer::setContext(fc, accept, user, &ray);
     RTCRayHit rayHit;
-    dlraytracer::setRay(ray, rayHit.ray);
-    rayHit.hit.geomID = RTC_INVALID_GEOMETRY_ID;
-    rayHit.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+    dlraytracer::setRayHit(ray, rayHit, 0);
     rtcIntersect1(m_scene, &fc.context, &rayHit);
-    if (rayHit.hit.geomID == RTC_INVALID_GEOMETRY_ID)
-        return false;
-    hit.triangle = int(rayHit.hit.primID);
-    hit.t = rayHit.ray.tfar;
-    hit.u = rayHit.hit.u;
-    hit.v = rayHit.hit.v;
-    return true;
+    hit = dlraytracer::hitOf(rayHit);
+    return hit.triangle >= 0;
+}
+
+void DlRayTracer::intersectCoherent(const std::vector<DlRay>& rays, std::vector<DlHit>& hits, Accept accept,
+                                    const void* user) const
+{
+    hits.assign(rays.size(), DlHit());
+    if (!m_scene || rays.empty())
+        return;
+    dlraytracer::FilterContext fc;
+    dlraytracer::setContext(fc, accept, user, rays.data());
+    fc.context.flags = RTC_INTERSECT_CONTEXT_FLAG_COHERENT;
+    std::vector<RTCRayHit> stream(rays.size());
+    for (size_t i = 0; i < rays.size(); ++i)
+        dlraytracer::setRayHit(rays[i], stream[i], unsigned(i));
+    rtcIntersect1M(m_scene, &fc.context, stream.data(), unsigned(stream.size()), sizeof(RTCRayHit));
+    for (size_t i = 0; i < rays.size(); ++i)
+        hits[i] = dlraytracer::hitOf(stream[i]);
 }
 
 bool DlRayTracer::occluded(const DlRay& ray) const

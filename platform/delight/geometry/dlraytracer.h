@@ -26,6 +26,10 @@ public:
     // unsupported processor) says why and leaves nothing to hit.
     bool build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles, int threads, std::string* error);
     bool intersect(const DlRay& ray, DlHit& hit, Accept accept = nullptr, const void* user = nullptr) const;
+    // Closest hits of many rays that start close together and point alike,
+    // as camera rays of one bucket do; hits[i].triangle is -1 for a miss.
+    void intersectCoherent(const std::vector<DlRay>& rays, std::vector<DlHit>& hits, Accept accept = nullptr,
+                           const void* user = nullptr) const;
     // True when anything lies between tMin and tMax.
     bool occluded(const DlRay& ray) const;
     bool empty() const { return m_scene == nullptr; }
