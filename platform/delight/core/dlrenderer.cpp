@@ -10,7 +10,10 @@
 
 #include <QFileInfo>
 
+#include <tbb/global_control.h>
+
 #include <cmath>
+#include <new>
 #include <sstream>
 
 namespace dlrenderer {
@@ -169,6 +172,8 @@ void DlRenderer::worldEnd()
     m_inWorld = false;
     if (!m_scene)
         return;
+    // Set-up runs on a pool of worker threads; they end with the render.
+    tbb::task_scheduler_handle workers{tbb::attach{}};
     std::string error;
     if (m_scene->prepare(m_options.threadCount(), &error)) {
         DlBucketRenderer bucketRenderer(m_options, *m_scene, m_worldToCamera);
@@ -177,6 +182,7 @@ void DlRenderer::worldEnd()
         DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: " + error + "; nothing was rendered");
     }
     m_scene.reset();
+    tbb::finalize(workers, std::nothrow);
     m_transforms.back() = m_worldToCamera;
 }
 
