@@ -1,12 +1,18 @@
 // Renders 1 M triangles at 1024x1024 with two shadowed lights and 4x4 samples
-// through bitmap.dpy, shaded first by the built-in plastic model and then by the
-// compiled plastic shader; prints both times, their ratio and the samples per second.
+// through bitmap.dpy on 1, 2, 4 and 8 threads ("limits" "threads"). When the
+// reference ray caster was built beside this benchmark it renders the same
+// scene on the same thread counts; prints times, primary rays per second, the
+// ratio to the reference and the speed-up of both from 1 to 8 threads; then
+// the compiled plastic shader against the built-in plastic model.
+//   bench_render [SIZE=1024]
 
 #include "ri.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,9 +21,32 @@
 
 namespace {
 
-bool discardBucket(int, int, int, int, const unsigned char*)
+using Clock = std::chrono::steady_clock;
+
+constexpr int kGrid = 707; // 707 * 707 * 2 = 999698 triangles
+constexpr int kBestOf = 3; // runs of the 8-thread headline, the fastest counts
+const int kThreadCounts[] = {8, 1, 2, 4};
+
+struct Timing {
+    double total = 0;  // seconds, scene description included
+    double setUp = 0;  // until the first bucket is done
+    double render = 0; // from the first bucket to the end
+    bool valid() const { return total > 0; }
+};
+
+std::atomic<bool> g_firstBucketSeen{false};
+Clock::time_point g_firstBucketAt;
+
+bool recordBucket(int, int, int, int, const unsigned char*)
 {
+    if (!g_firstBucketSeen.exchange(true))
+        g_firstBucketAt = Clock::now();
     return true;
+}
+
+double seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
 }
 
 // A sphere-like grid of (n x n) quads, two triangles each.
@@ -25,6 +54,9 @@ void emitTriangles(int n)
 {
     std::vector<RtFloat> P;
     std::vector<RtInt> nverts, verts;
+    P.reserve(size_t(n + 1) * (n + 1) * 3);
+    nverts.reserve(size_t(n) * n * 2);
+    verts.reserve(size_t(n) * n * 6);
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i) {
             const float theta = float(M_PI) * j / n, phi = 2 * float(M_PI) * i / n;
@@ -44,14 +76,15 @@ void emitTriangles(int n)
     RiPointsPolygons(RtInt(nverts.size()), nverts.data(), verts.data(), RI_P, P.data(), RI_NULL);
 }
 
-const int kGrid = 707; // 707 * 707 * 2 = 999698 triangles
-
-// Renders the scene; shaderPath, when not empty, is searched for compiled shaders first.
-double render(int size, const std::string& shaderPath)
+// shaderPath, when not empty, is searched for compiled shaders first.
+Timing renderOurs(int size, int threads, const std::string& shaderPath = "")
 {
     const std::string driver = std::string(BENCH_DISPLAYS) + "/bitmap.dpy";
-    const auto start = std::chrono::steady_clock::now();
+    g_firstBucketSeen = false;
+    const auto start = Clock::now();
     RiBegin(nullptr);
+    RtInt threadOption = threads;
+    RiOption((RtToken) "limits", (RtToken) "threads", &threadOption, RI_NULL);
     if (!shaderPath.empty()) {
         const char* path = shaderPath.c_str();
         RiOption((RtToken) "searchpath", (RtToken) "shader", &path, RI_NULL);
@@ -59,13 +92,13 @@ double render(int size, const std::string& shaderPath)
     RiFormat(size, size, 1);
     RiPixelSamples(4, 4);
     RiPixelFilter(RiBoxFilter, 1, 1);
-    RtPointer function = reinterpret_cast<RtPointer>(&discardBucket);
+    RtPointer function = reinterpret_cast<RtPointer>(&recordBucket);
     RiDisplay((RtToken) "bench", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
     RtFloat fov = 40;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     RiWorldBegin();
     RtString raytrace = (RtString) "raytrace";
-    RtPoint from1 = {-3, 3, 0}, to1 = {0, 0, 4}, from2 = {3, 2, 1}, to2 = {0, 0, 4};
+    RtPoint from1 = {-3, 3, 0}, to1 = {0, 0, 4}, from2 = {3, 2, 1};
     RtFloat intensity = 20;
     RiLightSource((RtToken) "spotlight", RI_FROM, from1, RI_TO, to1, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
     RiLightSource((RtToken) "pointlight", RI_FROM, from2, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
@@ -79,7 +112,56 @@ double render(int size, const std::string& shaderPath)
     RiAttributeEnd();
     RiWorldEnd();
     RiEnd();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = Clock::now();
+    Timing t;
+    t.total = seconds(start, end);
+    if (g_firstBucketSeen) {
+        t.setUp = seconds(start, g_firstBucketAt);
+        t.render = seconds(g_firstBucketAt, end);
+    }
+    return t;
+}
+
+// Runs the reference and reads its phase line:
+// "mesh M s  build B s  render R s  total T s". Invalid when it cannot run.
+Timing renderReference(int size, int threads)
+{
+    Timing t;
+#ifdef BENCH_REFERENCE
+    const std::string command = std::string("'") + BENCH_REFERENCE + "' " + std::to_string(threads) + " " + std::to_string(size);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return t;
+    char line[512];
+    double mesh = 0, build = 0;
+    while (std::fgets(line, sizeof line, pipe))
+        if (std::sscanf(line, "mesh %lf s build %lf s render %lf s total %lf s", &mesh, &build, &t.render, &t.total) == 4)
+            t.setUp = mesh + build;
+    if (pclose(pipe) != 0)
+        t = Timing();
+#else
+    (void)size;
+    (void)threads;
+#endif
+    return t;
+}
+
+Timing fastest(const Timing& a, const Timing& b)
+{
+    if (!a.valid())
+        return b;
+    return b.valid() && b.total < a.total ? b : a;
+}
+
+void printRow(const char* who, int threads, const Timing& t, double primaryRays, const Timing& oneThread)
+{
+    if (!t.valid())
+        return;
+    std::printf("%-9s %7d %8.3f %8.3f %8.3f %12.3g", who, threads, t.total, t.setUp, t.render,
+                t.render > 0 ? primaryRays / t.render : 0.0);
+    if (oneThread.valid())
+        std::printf(" %9.2fx", oneThread.total / t.total);
+    std::printf("\n");
 }
 
 } // namespace
@@ -87,19 +169,48 @@ double render(int size, const std::string& shaderPath)
 int main(int argc, char** argv)
 {
     const int size = argc > 1 ? std::atoi(argv[1]) : 1024;
-    const double samples = double(size) * size * 16;
-    std::printf("render: %dx%d, %d triangles, 2 shadowed lights, 4x4 samples\n", size, size, kGrid * kGrid * 2);
-    const double builtIn = render(size, "");
-    std::printf("built-in plastic seconds: %.3f\nsamples per second: %.0f\n", builtIn, samples / builtIn);
+    if (size <= 0) {
+        std::fprintf(stderr, "usage: bench_render [SIZE]\n");
+        return 2;
+    }
+    const double primaryRays = double(size) * size * 16;
+    std::printf("render: %dx%d, %d triangles, 2 shadowed lights, 4x4 samples, %.0f primary rays\n", size, size, kGrid * kGrid * 2,
+                primaryRays);
+    std::vector<Timing> ours, reference;
+    for (int threads : kThreadCounts) {
+        const int runs = threads == kThreadCounts[0] ? kBestOf : 1;
+        Timing mine, theirs;
+        for (int run = 0; run < runs; ++run) {
+            mine = fastest(mine, renderOurs(size, threads));
+            theirs = fastest(theirs, renderReference(size, threads));
+        }
+        ours.push_back(mine);
+        reference.push_back(theirs);
+    }
+    const Timing& ourOne = ours[1];
+    const Timing& theirOne = reference[1];
+    std::printf("%-9s %7s %8s %8s %8s %12s %10s\n", "", "threads", "total s", "set-up s", "render s", "primary/s", "speed-up");
+    for (size_t i : {1, 2, 3, 0}) {
+        printRow("ours", kThreadCounts[i], ours[i], primaryRays, ourOne);
+        printRow("reference", kThreadCounts[i], reference[i], primaryRays, theirOne);
+    }
+    std::printf("speed-up from 1 to 8 threads: ours %.2fx", ourOne.total / ours[0].total);
+    if (reference[0].valid())
+        std::printf(", reference %.2fx", theirOne.total / reference[0].total);
+    std::printf("\n");
+    if (reference[0].valid())
+        std::printf("ratio to the reference on 8 threads: %.2f\n", ours[0].total / reference[0].total);
+    else
+        std::printf("reference: not built (no reference folder), ratio not measured\n");
 
     // A folder with only the compiled plastic, so that the lights stay the same.
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("bench_render_shaders_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     fs::copy_file(fs::path(BENCH_SHADERS) / "plastic.sdl", folder / "plastic.sdl", fs::copy_options::overwrite_existing);
-    const double compiled = render(size, folder.string());
+    const Timing compiled = renderOurs(size, kThreadCounts[0], folder.string());
     fs::remove_all(folder);
-    std::printf("compiled plastic seconds: %.3f\nsamples per second: %.0f\n", compiled, samples / compiled);
-    std::printf("ratio compiled / built-in plastic: %.2f\n", compiled / builtIn);
+    std::printf("compiled plastic on %d threads: %.3f s, ratio compiled / built-in plastic: %.2f\n", kThreadCounts[0],
+                compiled.total, compiled.total / ours[0].total);
     return 0;
 }

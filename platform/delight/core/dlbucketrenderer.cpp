@@ -1,8 +1,8 @@
 #include "dlbucketrenderer.h"
 
-#include "dlbvh.h"
 #include "dlcontext.h"
 #include "dldisplay.h"
+#include "dlray.h"
 #include "dlscene.h"
 
 #include <atomic>
@@ -27,12 +27,6 @@ float jitter(uint32_t x, uint32_t y, uint32_t i)
 constexpr int kMaxSamples = 64;
 constexpr float kMaxFilterRadius = 16;
 constexpr int kMaxBucketSize = 1024;
-
-int workerCount()
-{
-    const unsigned n = std::thread::hardware_concurrency();
-    return int(std::clamp(n, 1u, 32u));
-}
 
 } // namespace dlbucket
 
@@ -106,6 +100,7 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
     const int perPixel = xs * ys;
     std::vector<DlSample> samples(size_t(sw) * sh * perPixel);
     std::vector<float> positions(samples.size() * 2);
+    std::vector<DlRay> rays(samples.size());
     for (int py = 0; py < sh; ++py)
         for (int px = 0; px < sw; ++px)
             for (int j = 0; j < ys; ++j)
@@ -114,12 +109,15 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
                     const float fx = gx + (i + dlbucket::jitter(gx, gy, 2 * k)) / xs;
                     const float fy = gy + (j + dlbucket::jitter(gx, gy, 2 * k + 1)) / ys;
                     const size_t index = (size_t(py) * sw + px) * perPixel + k;
-                    DlRay ray;
-                    cameraRay(fx, fy, ray);
-                    samples[index] = m_scene.traceCamera(ray);
+                    cameraRay(fx, fy, rays[index]);
                     positions[2 * index] = fx;
                     positions[2 * index + 1] = fy;
                 }
+    // The bucket's camera rays travel together through the scene.
+    std::vector<DlHit> hits;
+    m_scene.firstCameraHits(rays, hits);
+    for (size_t index = 0; index < samples.size(); ++index)
+        samples[index] = m_scene.traceCamera(rays[index], hits[index]);
     const int w = b.x1 - b.x0, h = b.y1 - b.y0;
     rgba.assign(size_t(w) * h * 4, 0.0f);
     depth.assign(size_t(w) * h, 1e30f);
@@ -230,7 +228,7 @@ void DlBucketRenderer::render()
                 m_options.progress(100.0f * float(done) / float(buckets.size()));
         }
     };
-    const int threads = std::min<int>(dlbucket::workerCount(), int(buckets.size()));
+    const int threads = std::min<int>(m_options.threadCount(), int(buckets.size()));
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)
         pool.emplace_back(work);

@@ -2,6 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+
+namespace dloptions {
+
+// More threads than this only cost memory and start-up time.
+constexpr int kMaxThreads = 256;
+
+} // namespace dloptions
 
 float DlOptions::effectiveFrameAspect() const
 {
@@ -30,4 +38,10 @@ void DlOptions::cropPixels(int& x0, int& x1, int& y0, int& y1) const
     x1 = std::clamp(int(std::ceil(xres * crop[1])), x0, xres);
     y0 = std::clamp(int(std::ceil(yres * crop[2])), 0, yres);
     y1 = std::clamp(int(std::ceil(yres * crop[3])), y0, yres);
+}
+
+int DlOptions::threadCount() const
+{
+    const int wanted = threads > 0 ? threads : int(std::thread::hardware_concurrency());
+    return std::clamp(wanted, 1, dloptions::kMaxThreads);
 }

@@ -38,6 +38,10 @@ struct DlOptions {
     int (*stopper)() = nullptr;
     void (*progress)(float) = nullptr;
     int maxDepth = 2;
+    int threads = 0; // 0: one per hardware thread
+
+    // The threads a render uses: the option, else one per hardware thread.
+    int threadCount() const;
 
     float effectiveFrameAspect() const;
     // The screen window, from the frame aspect when none was given.

@@ -10,7 +10,10 @@
 
 #include <QFileInfo>
 
+#include <tbb/global_control.h>
+
 #include <cmath>
+#include <new>
 #include <sstream>
 
 namespace dlrenderer {
@@ -106,6 +109,12 @@ void DlRenderer::option(const std::string& name, const DlParamList& params)
             } else {
                 DlContext::report(RIE_RANGE, RIE_ERROR, "RiOption: \"limits\" \"bucketsize\" needs two positive sizes");
             }
+        } else if (name == "limits" && key == "threads") {
+            const int threads = params.getInt(key, 0);
+            if (threads >= 0)
+                m_options.threads = threads;
+            else
+                DlContext::report(RIE_RANGE, RIE_ERROR, "RiOption: \"limits\" \"threads\" cannot be negative");
         } else if (name == "trace" && key == "maxdepth") {
             m_options.maxDepth = std::max(0, params.getInt(key, 2));
         } else if (name == "statistics" && key == "progresscallback") {
@@ -163,10 +172,17 @@ void DlRenderer::worldEnd()
     m_inWorld = false;
     if (!m_scene)
         return;
-    m_scene->buildAccelerator();
-    DlBucketRenderer bucketRenderer(m_options, *m_scene, m_worldToCamera);
-    bucketRenderer.render();
+    // Set-up runs on a pool of worker threads; they end with the render.
+    tbb::task_scheduler_handle workers{tbb::attach{}};
+    std::string error;
+    if (m_scene->prepare(m_options.threadCount(), &error)) {
+        DlBucketRenderer bucketRenderer(m_options, *m_scene, m_worldToCamera);
+        bucketRenderer.render();
+    } else {
+        DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: " + error + "; nothing was rendered");
+    }
     m_scene.reset();
+    tbb::finalize(workers, std::nothrow);
     m_transforms.back() = m_worldToCamera;
 }
 
@@ -383,7 +399,7 @@ void DlRenderer::addMesh(DlMesh&& mesh)
     const bool lhSpace = objectToCamera.determinant3() > 0;
     // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
     const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
-    m_scene->addMesh(mesh, objectToCamera, currentMaterial(), flip, a.color, a.opacity);
+    m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(), flip, a.color, a.opacity);
 }
 
 void DlRenderer::objectBegin(int index)

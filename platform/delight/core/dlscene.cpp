@@ -5,11 +5,19 @@
 
 #include <QFileInfo>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_invoke.h>
+#include <tbb/task_arena.h>
+
+#include <algorithm>
 #include <cmath>
 
 namespace dlscene {
 
 constexpr int kMaxTransparentLayers = 16;
+// Vertices or triangles per parallel task: enough to outweigh scheduling.
+constexpr size_t kGrain = 4096;
 
 float offsetScale(const DlVec3& p)
 {
@@ -25,65 +33,129 @@ bool acceptCameraHit(const void* user, int triangle, const DlRay& ray)
 
 } // namespace dlscene
 
-void DlScene::addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& attrCs,
+void DlScene::addMesh(DlMesh&& mesh, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& attrCs,
                       const DlVec3& attrOs)
 {
-    const int base = int(P.size());
-    const size_t n = mesh.P.size();
-    const DlMatrix normalMatrix = objectToCamera.inverse();
-    // A mirroring transform turns the winding of transformed points around.
-    const bool mirrored = objectToCamera.determinant3() < 0;
-    for (size_t i = 0; i < n; ++i) {
-        P.push_back(objectToCamera.point(mesh.P[i]));
-        DlVec3 nrm = i < mesh.N.size() ? dlNormalize(normalMatrix.normalByInverse(mesh.N[i])) : DlVec3();
-        N.push_back(flip ? -nrm : nrm);
-        Cs.push_back(i < mesh.Cs.size() ? mesh.Cs[i] : attrCs);
-        Os.push_back(i < mesh.Os.size() ? mesh.Os[i] : attrOs);
-        if (2 * i + 1 < mesh.st.size()) {
-            st.push_back(mesh.st[2 * i]);
-            st.push_back(mesh.st[2 * i + 1]);
-        } else {
-            st.push_back(0);
-            st.push_back(0);
-        }
-    }
-    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        int a = mesh.triangles[t] + base, b = mesh.triangles[t + 1] + base, c = mesh.triangles[t + 2] + base;
-        DlVec3 ng = dlCross(P[b] - P[a], P[c] - P[a]);
-        if (dlDot(ng, ng) <= 0)
-            continue; // degenerate
-        ng = dlNormalize(ng);
-        if (mesh.facing == DlMesh::ByNormals) {
-            // Outside is where the analytic normals (already flipped) point.
-            if (dlDot(ng, N[a] + N[b] + N[c]) < 0)
-                ng = -ng;
-        } else if (mesh.facing == DlMesh::Thin) {
-            if (dlDot(ng, P[a]) > 0)
-                ng = -ng; // thin primitives always face the camera
-        } else if (flip != mirrored) {
-            ng = -ng;
-        }
-        triangles.push_back(a);
-        triangles.push_back(b);
-        triangles.push_back(c);
-        Ng.push_back(ng);
-        triangleMaterial.push_back(material);
-    }
+    m_pending.push_back({std::move(mesh), objectToCamera, material, flip, attrCs, attrOs});
 }
 
-void DlScene::buildAccelerator()
+void DlScene::placeVertices(const PendingMesh& pending, size_t base)
 {
-    m_bvh.build(P, triangles);
+    const DlMesh& mesh = pending.mesh;
+    const DlMatrix normalMatrix = pending.objectToCamera.inverse();
+    tbb::parallel_for(tbb::blocked_range<size_t>(0, mesh.P.size(), dlscene::kGrain), [&](const tbb::blocked_range<size_t>& r) {
+        for (size_t i = r.begin(); i < r.end(); ++i) {
+            const size_t v = base + i;
+            P[v] = pending.objectToCamera.point(mesh.P[i]);
+            const DlVec3 nrm = i < mesh.N.size() ? dlNormalize(normalMatrix.normalByInverse(mesh.N[i])) : DlVec3();
+            N[v] = pending.flip ? -nrm : nrm;
+            Cs[v] = i < mesh.Cs.size() ? mesh.Cs[i] : pending.Cs;
+            Os[v] = i < mesh.Os.size() ? mesh.Os[i] : pending.Os;
+            const bool haveSt = 2 * i + 1 < mesh.st.size();
+            st[2 * v] = haveSt ? mesh.st[2 * i] : 0.0f;
+            st[2 * v + 1] = haveSt ? mesh.st[2 * i + 1] : 0.0f;
+        }
+    });
 }
 
-DlSample DlScene::traceCamera(const DlRay& cameraRay) const
+void DlScene::placeTriangles(const PendingMesh& pending, size_t vertexBase, size_t triangleBase, std::vector<char>& keep)
+{
+    const DlMesh& mesh = pending.mesh;
+    // A mirroring transform turns the winding of transformed points around.
+    const bool mirrored = pending.objectToCamera.determinant3() < 0;
+    const int base = int(vertexBase);
+    tbb::parallel_for(tbb::blocked_range<size_t>(0, mesh.triangles.size() / 3, dlscene::kGrain),
+                      [&](const tbb::blocked_range<size_t>& r) {
+                          for (size_t i = r.begin(); i < r.end(); ++i) {
+                              const size_t t = triangleBase + i;
+                              const int a = mesh.triangles[3 * i] + base, b = mesh.triangles[3 * i + 1] + base,
+                                        c = mesh.triangles[3 * i + 2] + base;
+                              DlVec3 ng = dlCross(P[b] - P[a], P[c] - P[a]);
+                              keep[t] = dlDot(ng, ng) > 0; // degenerate triangles are dropped
+                              if (!keep[t])
+                                  continue;
+                              ng = dlNormalize(ng);
+                              if (mesh.facing == DlMesh::ByNormals) {
+                                  // Outside is where the analytic normals (already flipped) point.
+                                  if (dlDot(ng, N[a] + N[b] + N[c]) < 0)
+                                      ng = -ng;
+                              } else if (mesh.facing == DlMesh::Thin) {
+                                  if (dlDot(ng, P[a]) > 0)
+                                      ng = -ng; // thin primitives always face the camera
+                              } else if (pending.flip != mirrored) {
+                                  ng = -ng;
+                              }
+                              triangles[3 * t] = a;
+                              triangles[3 * t + 1] = b;
+                              triangles[3 * t + 2] = c;
+                              Ng[t] = ng;
+                              triangleMaterial[t] = pending.material;
+                          }
+                      });
+}
+
+void DlScene::placePendingMeshes()
+{
+    const size_t count = m_pending.size();
+    std::vector<size_t> vertexBase(count), triangleBase(count);
+    size_t vertices = P.size(), candidates = Ng.size();
+    const size_t firstCandidate = candidates;
+    for (size_t m = 0; m < count; ++m) {
+        vertexBase[m] = vertices;
+        triangleBase[m] = candidates;
+        vertices += m_pending[m].mesh.P.size();
+        candidates += m_pending[m].mesh.triangles.size() / 3;
+    }
+    std::vector<char> keep;
+    // Each array's first touch of its pages is work too: share it out.
+    tbb::parallel_invoke([&] { P.resize(vertices); }, [&] { N.resize(vertices); }, [&] { Cs.resize(vertices); },
+                         [&] { Os.resize(vertices); }, [&] { st.resize(2 * vertices); },
+                         [&] { triangles.resize(3 * candidates); }, [&] { Ng.resize(candidates); },
+                         [&] { triangleMaterial.resize(candidates); }, [&] { keep.assign(candidates, 1); });
+    tbb::parallel_for(size_t(0), count, [&](size_t m) { placeVertices(m_pending[m], vertexBase[m]); });
+    tbb::parallel_for(size_t(0), count, [&](size_t m) { placeTriangles(m_pending[m], vertexBase[m], triangleBase[m], keep); });
+    // Close the gaps the dropped triangles left, keeping the order.
+    size_t kept = firstCandidate;
+    for (size_t t = firstCandidate; t < candidates; ++t) {
+        if (!keep[t])
+            continue;
+        if (kept != t) {
+            std::copy_n(&triangles[3 * t], 3, &triangles[3 * kept]);
+            Ng[kept] = Ng[t];
+            triangleMaterial[kept] = triangleMaterial[t];
+        }
+        ++kept;
+    }
+    triangles.resize(3 * kept);
+    Ng.resize(kept);
+    triangleMaterial.resize(kept);
+}
+
+bool DlScene::prepare(int threads, std::string* error)
+{
+    tbb::task_arena arena(std::max(1, threads));
+    arena.execute([&] { placePendingMeshes(); });
+    m_pending.clear();
+    m_pending.shrink_to_fit();
+    m_cullsBackfaces = std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.cullBackfacing; });
+    return m_tracer.build(P, triangles, threads, error);
+}
+
+void DlScene::firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>& hits) const
+{
+    m_tracer.intersectCoherent(rays, hits, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this);
+}
+
+DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) const
 {
     DlSample result;
     DlRay ray = cameraRay;
     float transmission = 1;
     for (int layer = 0; layer < dlscene::kMaxTransparentLayers; ++layer) {
-        DlHit hit;
-        if (!m_bvh.intersect(ray, hit, &dlscene::acceptCameraHit, this))
+        DlHit hit = firstHit;
+        if (layer > 0 && !m_tracer.intersect(ray, hit, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this))
+            break;
+        if (hit.triangle < 0)
             break;
         if (layer == 0)
             result.depth = (ray.origin + ray.direction * hit.t).z;
@@ -153,7 +225,7 @@ void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(con
             shadowRay.origin = origin;
             shadowRay.direction = s.L;
             shadowRay.tMax = std::isinf(distance) ? 1e30f : distance * 0.9999f;
-            if (m_bvh.occluded(shadowRay))
+            if (m_tracer.occluded(shadowRay))
                 continue;
         } else if (const DlShadowMap* map = light.shadowMap()) {
             const float visible = map->visibility(cameraToWorld.point(sp.P));
@@ -173,7 +245,7 @@ DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
     ray.origin = sp.P + sp.Ng * dlscene::offsetScale(sp.P);
     ray.direction = direction;
     DlHit hit;
-    if (!m_bvh.intersect(ray, hit))
+    if (!m_tracer.intersect(ray, hit))
         return {};
     DlVec3 Oi;
     return shadeHit(ray, hit, sp.depth + 1, Oi);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dlbvh.h"
 #include "dllight.h"
 #include "dlmesh.h"
+#include "dlraytracer.h"
 #include "dlshader.h"
 
 #include <memory>
@@ -41,19 +41,39 @@ public:
 
     // Adds a mesh: objectToCamera places it; flip turns its outside in. The
     // outside is where the normals of the object space's own handedness rule
-    // point (winding) or where the analytic normals point.
-    void addMesh(const DlMesh& mesh, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& Cs, const DlVec3& Os);
-    void buildAccelerator();
+    // point (winding) or where the analytic normals point. The mesh waits
+    // until prepare() moves it into the scene.
+    void addMesh(DlMesh&& mesh, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& Cs, const DlVec3& Os);
+    // Moves the added meshes into camera space and builds the ray tracer, on
+    // at most `threads` threads. False, with the reason, when the scene
+    // cannot be ray traced.
+    bool prepare(int threads, std::string* error);
 
-    DlSample traceCamera(const DlRay& ray) const;
+    // The nearest hits of camera rays that lie close together, e.g. one bucket's.
+    void firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>& hits) const;
+    // What a camera ray sees, given its nearest hit (triangle -1 for none).
+    DlSample traceCamera(const DlRay& ray, const DlHit& firstHit) const;
 
     void illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
 
 private:
+    struct PendingMesh {
+        DlMesh mesh;
+        DlMatrix objectToCamera;
+        int material;
+        bool flip;
+        DlVec3 Cs, Os;
+    };
+    void placeVertices(const PendingMesh& pending, size_t base);
+    void placeTriangles(const PendingMesh& pending, size_t vertexBase, size_t triangleBase, std::vector<char>& keep);
+    void placePendingMeshes();
+
     DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const;
     std::string resolveTexture(const std::string& name) const;
 
-    DlBvh m_bvh;
+    std::vector<PendingMesh> m_pending;
+    DlRayTracer m_tracer;
+    bool m_cullsBackfaces = false; // camera rays then filter their hits
 };

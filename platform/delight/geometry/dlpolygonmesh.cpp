@@ -3,6 +3,8 @@
 #include "dlprimvars.h"
 #include "dltriangulator.h"
 
+#include <algorithm>
+
 DlMesh dlCreatePolygonMesh(const std::vector<int>& loopsPerFace, const std::vector<int>& verticesPerLoop,
                            const std::vector<int>& vertices, const DlParamList& params, std::string* error)
 {
@@ -33,17 +35,22 @@ DlMesh dlCreatePolygonMesh(const std::vector<int>& loopsPerFace, const std::vect
             }
         }
     }
+    // Fans give corners - 2 * faces triangles; holes and concave faces a few more.
+    mesh.triangles.reserve(3 * size_t(std::max(0, int(vertices.size()) - 2 * nfaces)));
+    std::vector<std::vector<int>> faceLoops; // mesh vertex indices; reused so that faces allocate nothing
     int loop = 0, corner = 0;
     for (int f = 0; f < nfaces; ++f) {
         const int loops = loopsPerFace.empty() ? 1 : loopsPerFace[f];
-        std::vector<std::vector<int>> faceLoops; // mesh vertex indices
+        // No more rings than there are loop sizes left: a bad count fails below, not here.
+        faceLoops.resize(std::clamp(loops, 0, std::max(0, int(verticesPerLoop.size()) - loop)));
         for (int l = 0; l < loops; ++l, ++loop) {
             if (loop >= int(verticesPerLoop.size()) || verticesPerLoop[loop] < 0 ||
                 corner + verticesPerLoop[loop] > int(vertices.size())) {
                 *error = "more vertices referenced than given";
                 return DlMesh();
             }
-            std::vector<int>& ring = faceLoops.emplace_back();
+            std::vector<int>& ring = faceLoops[l];
+            ring.clear();
             for (int k = 0; k < verticesPerLoop[loop]; ++k, ++corner) {
                 const int v = vertices[corner];
                 if (!perCorner) {

@@ -16,6 +16,7 @@ std::vector<DlVec3> DlPrimVars::positions() const
 {
     std::vector<DlVec3> out;
     if (const DlParam* p = m_params.find("P")) {
+        out.reserve(p->floats.size() / 3);
         for (size_t i = 0; i + 2 < p->floats.size(); i += 3)
             out.emplace_back(p->floats[i], p->floats[i + 1], p->floats[i + 2]);
     } else if (const DlParam* pw = m_params.find("Pw")) {

@@ -56,6 +56,12 @@ TEST(ErrorHandlerTest, NestingFaultsAndBadArgumentsAreReportedAndIgnored)
          RIE_BADHANDLE},
         {"bad crop window", [] { RiCropWindow(0.5f, 0.2f, 0, 1); }, RIE_RANGE},
         {"absurd resolution", [] { RiFormat(100000, 10, 1); }, RIE_RANGE},
+        {"negative thread count",
+         [] {
+             RtInt threads = -2;
+             RiOption((RtToken) "limits", (RtToken) "threads", &threads, RI_NULL);
+         },
+         RIE_RANGE},
     };
     RiErrorHandler(collect);
     for (const ErrorCase& c : cases) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -79,6 +81,67 @@ void issueScene(int (*stopper)(), int bucketSize = 16)
     RtInt verts[24] = {0, 1, 2, 3, 5, 4, 7, 6, 4, 0, 3, 7, 1, 5, 6, 2, 3, 2, 6, 7, 4, 5, 1, 0};
     RiPointsPolygons(6, nverts, verts, RI_P, P, RI_NULL);
     RiAttributeEnd();
+    RiWorldEnd();
+    RiEnd();
+}
+
+// What a threaded render must not change: traced shadows on a ground polygon,
+// a reflecting one-sided sphere, a see-through quad and a many-faced mesh,
+// drawn into `target` on the given number of threads.
+BucketImage threadedImages[2];
+std::atomic<int> threadedTarget{0};
+std::mutex bucketThreadsMutex;
+std::set<std::thread::id> bucketThreads;
+
+bool receiveThreadedBucket(int x, int y, int w, int h, const unsigned char* rgba)
+{
+    threadedImages[threadedTarget].add(x, y, w, h, rgba);
+    std::lock_guard<std::mutex> lock(bucketThreadsMutex);
+    bucketThreads.insert(std::this_thread::get_id());
+    return true;
+}
+
+void issueShadowedScene(int threads)
+{
+    RiBegin(nullptr);
+    RtInt threadCount = threads;
+    RiOption((RtToken) "limits", (RtToken) "threads", &threadCount, RI_NULL);
+    RtInt size[2] = {8, 8};
+    RiOption((RtToken) "limits", (RtToken) "bucketsize", size, RI_NULL);
+    RiFormat(kWidth, kHeight, 1);
+    RiPixelSamples(3, 3);
+    RiPixelFilter(RiGaussianFilter, 2, 2);
+    RtPointer function = reinterpret_cast<RtPointer>(&receiveThreadedBucket);
+    const std::string driver = stagedDriver("bitmap.dpy");
+    RiDisplay((RtToken) "Nuvora", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    RtFloat fov = 50;
+    RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
+    RiWorldBegin();
+    RtString raytrace = (RtString) "raytrace";
+    RtPoint spotFrom = {-2, 3, 1}, spotTo = {0, 0, 5}, pointFrom = {2, 2, 2};
+    RtFloat intensity = 12;
+    RiLightSource((RtToken) "spotlight", RI_FROM, spotFrom, RI_TO, spotTo, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace,
+                  RI_NULL);
+    RiLightSource((RtToken) "pointlight", RI_FROM, pointFrom, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
+    RtFloat kr = 0.5f;
+    RiAttributeBegin();
+    RiSurface(RI_PLASTIC, "Kr", &kr, RI_NULL);
+    RiSides(1);
+    RiTranslate(-0.8f, 0, 5);
+    RiSphere(1, -1, 1, 360, RI_NULL);
+    RiAttributeEnd();
+    RiSurface(RI_MATTE, RI_NULL);
+    RiAttributeBegin();
+    RtColor halfOpaque = {0.5f, 0.5f, 0.5f};
+    RiOpacity(halfOpaque);
+    RtPoint quad[4] = {{0.5f, -0.5f, 3.5f}, {1.5f, -0.5f, 3.5f}, {1.5f, 0.8f, 3.5f}, {0.5f, 0.8f, 3.5f}};
+    RiPolygon(4, RI_P, quad, RI_NULL);
+    RiAttributeEnd();
+    RtPoint ground[4] = {{-4, -1, 1}, {4, -1, 1}, {4, -1, 9}, {-4, -1, 9}};
+    RiPolygon(4, RI_P, ground, RI_NULL);
+    RiTranslate(1.2f, 0, 6);
+    RiScale(0.8f, 0.8f, 0.8f);
+    RiTorus(1, 0.3f, 0, 360, 360, RI_NULL);
     RiWorldEnd();
     RiEnd();
 }
@@ -231,4 +294,33 @@ TEST(BucketOrderTest, EveryOrderCoversEveryBucketOnce)
     EXPECT_EQ(spiral.front().y0, 16);
     const auto zigzag = DlBucketRenderer::bucketsInOrder(0, 32, 0, 32, 16, 16, "zigzag");
     EXPECT_EQ(zigzag[2].x0, 16); // the second row runs right to left
+}
+
+TEST(ThreadedRenderTest, OneAndEightThreadsGiveTheSamePicture)
+{
+    RiErrorHandler(RiErrorPrint);
+    const int threadCounts[2] = {1, 8};
+    std::set<std::thread::id> threadsUsed[2];
+    for (int i = 0; i < 2; ++i) {
+        threadedImages[i].reset(kWidth, kHeight);
+        threadedTarget = i;
+        bucketThreads.clear();
+        issueShadowedScene(threadCounts[i]);
+        threadsUsed[i] = bucketThreads;
+        EXPECT_EQ(std::count(threadedImages[i].hits.begin(), threadedImages[i].hits.end(), 1), kWidth * kHeight);
+    }
+    // One thread renders on the caller's thread alone.
+    EXPECT_EQ(threadsUsed[0], std::set<std::thread::id>{std::this_thread::get_id()});
+    int lit = 0, shadowed = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned char* one = threadedImages[0].at(x, y);
+            const unsigned char* eight = threadedImages[1].at(x, y);
+            ASSERT_TRUE(std::equal(one, one + 4, eight)) << "pixel " << x << "," << y;
+            lit += brightness(one) > 30;
+            shadowed += one[3] == 255 && brightness(one) < 6;
+        }
+    // The picture is not trivially equal: light and traced shadow both show.
+    EXPECT_GT(lit, kWidth * kHeight / 10);
+    EXPECT_GT(shadowed, 20);
 }

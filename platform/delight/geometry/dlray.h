@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dlmath.h"
+
+struct DlRay {
+    DlVec3 origin;
+    DlVec3 direction; // need not be unit length; t is measured in its units
+    float tMin = 0;
+    float tMax = 1e30f;
+};
+
+struct DlHit {
+    int triangle = -1;
+    float t = 0, u = 0, v = 0; // barycentrics of vertices 1 and 2
+};

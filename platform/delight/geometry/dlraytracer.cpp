@@ -1,0 +1,172 @@
+#include "dlraytracer.h"
+
+#include <embree3/rtcore.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace dlraytracer {
+
+// An intersection context that carries the caller's hit filter; Embree hands
+// the context to the filter callback, which finds the filter through it.
+struct FilterContext {
+    RTCIntersectContext context; // first, so that a context pointer is a FilterContext pointer
+    DlRayTracer::Accept accept;
+    const void* user;
+    const DlRay* rays; // indexed by the Embree ray id
+};
+
+void filterHit(const RTCFilterFunctionNArguments* args)
+{
+    const auto* fc = reinterpret_cast<const FilterContext*>(args->context);
+    for (unsigned i = 0; i < args->N; ++i) {
+        if (args->valid[i] == 0)
+            continue;
+        const int triangle = int(RTCHitN_primID(args->hit, args->N, i));
+        const unsigned id = RTCRayN_id(args->ray, args->N, i);
+        if (!fc->accept(fc->user, triangle, fc->rays[id]))
+            args->valid[i] = 0;
+    }
+}
+
+void setRay(const DlRay& in, RTCRay& out, unsigned id = 0)
+{
+    out.org_x = in.origin.x;
+    out.org_y = in.origin.y;
+    out.org_z = in.origin.z;
+    out.dir_x = in.direction.x;
+    out.dir_y = in.direction.y;
+    out.dir_z = in.direction.z;
+    out.tnear = in.tMin;
+    out.tfar = in.tMax;
+    out.time = 0;
+    out.mask = ~0u;
+    out.id = id;
+    out.flags = 0;
+}
+
+void setContext(FilterContext& fc, DlRayTracer::Accept accept, const void* user, const DlRay* rays)
+{
+    rtcInitIntersectContext(&fc.context);
+    if (accept) {
+        fc.context.filter = &filterHit;
+        fc.accept = accept;
+        fc.user = user;
+        fc.rays = rays;
+    }
+}
+
+void setRayHit(const DlRay& in, RTCRayHit& out, unsigned id)
+{
+    setRay(in, out.ray, id);
+    out.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+    out.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+}
+
+DlHit hitOf(const RTCRayHit& in)
+{
+    DlHit hit;
+    if (in.hit.geomID == RTC_INVALID_GEOMETRY_ID)
+        return hit;
+    hit.triangle = int(in.hit.primID);
+    hit.t = in.ray.tfar;
+    hit.u = in.hit.u;
+    hit.v = in.hit.v;
+    return hit;
+}
+
+} // namespace dlraytracer
+
+DlRayTracer::~DlRayTracer()
+{
+    release();
+}
+
+void DlRayTracer::release()
+{
+    if (m_scene)
+        rtcReleaseScene(m_scene);
+    if (m_device)
+        rtcReleaseDevice(m_device);
+    m_scene = nullptr;
+    m_device = nullptr;
+}
+
+bool DlRayTracer::build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles, int threads, std::string* error)
+{
+    static_assert(sizeof(DlVec3) == 3 * sizeof(float), "positions are copied as packed float triples");
+    release();
+    const size_t count = triangles.size() / 3;
+    if (count == 0)
+        return true;
+    const std::string config = "threads=" + std::to_string(std::max(1, threads));
+    m_device = rtcNewDevice(config.c_str());
+    if (!m_device) {
+        *error = "the ray tracer cannot start on this processor";
+        return false;
+    }
+    m_scene = rtcNewScene(m_device);
+    rtcSetSceneFlags(m_scene, RTC_SCENE_FLAG_CONTEXT_FILTER_FUNCTION);
+    RTCGeometry geometry = rtcNewGeometry(m_device, RTC_GEOMETRY_TYPE_TRIANGLE);
+    void* vertices =
+        rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, sizeof(DlVec3), positions.size());
+    void* indices = rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, 3 * sizeof(unsigned), count);
+    if (vertices && indices) {
+        std::memcpy(vertices, positions.data(), positions.size() * sizeof(DlVec3));
+        std::memcpy(indices, triangles.data(), count * 3 * sizeof(int));
+        rtcCommitGeometry(geometry);
+        rtcAttachGeometry(m_scene, geometry);
+    }
+    rtcReleaseGeometry(geometry);
+    if (vertices && indices)
+        rtcCommitScene(m_scene);
+    const RTCError code = rtcGetDeviceError(m_device);
+    if (code == RTC_ERROR_NONE)
+        return true;
+    *error = code == RTC_ERROR_OUT_OF_MEMORY ? "not enough memory for the ray tracer" : "the ray tracer failed to build";
+    release();
+    return false;
+}
+
+bool DlRayTracer::intersect(const DlRay& ray, DlHit& hit, Accept accept, const void* user) const
+{
+    if (!m_scene)
+        return false;
+    dlraytracer::FilterContext fc;
+    dlraytracer::setContext(fc, accept, user, &ray);
+    RTCRayHit rayHit;
+    dlraytracer::setRayHit(ray, rayHit, 0);
+    rtcIntersect1(m_scene, &fc.context, &rayHit);
+    hit = dlraytracer::hitOf(rayHit);
+    return hit.triangle >= 0;
+}
+
+void DlRayTracer::intersectCoherent(const std::vector<DlRay>& rays, std::vector<DlHit>& hits, Accept accept,
+                                    const void* user) const
+{
+    hits.assign(rays.size(), DlHit());
+    if (!m_scene || rays.empty())
+        return;
+    dlraytracer::FilterContext fc;
+    dlraytracer::setContext(fc, accept, user, rays.data());
+    fc.context.flags = RTC_INTERSECT_CONTEXT_FLAG_COHERENT;
+    std::vector<RTCRayHit> stream(rays.size());
+    for (size_t i = 0; i < rays.size(); ++i)
+        dlraytracer::setRayHit(rays[i], stream[i], unsigned(i));
+    rtcIntersect1M(m_scene, &fc.context, stream.data(), unsigned(stream.size()), sizeof(RTCRayHit));
+    for (size_t i = 0; i < rays.size(); ++i)
+        hits[i] = dlraytracer::hitOf(stream[i]);
+}
+
+bool DlRayTracer::occluded(const DlRay& ray) const
+{
+    if (!m_scene)
+        return false;
+    RTCIntersectContext context;
+    rtcInitIntersectContext(&context);
+    RTCRay shadowRay;
+    dlraytracer::setRay(ray, shadowRay);
+    rtcOccluded1(m_scene, &context, &shadowRay);
+    // Embree marks a blocked ray by setting tfar to minus infinity.
+    return shadowRay.tfar < 0;
+}
