@@ -178,6 +178,13 @@ void DlBucketRenderer::render()
 
     std::vector<std::unique_ptr<DlDisplay>> displays;
     for (const DlDisplayRequest& request : m_options.displays) {
+        // Files written for other renderers name displays of their own; the
+        // picture still goes to the displays this renderer has.
+        if (!DlDisplay::supports(request.type)) {
+            DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING,
+                              "RiDisplay: \"" + request.name + "\": unknown display type \"" + request.type + "\", skipped");
+            continue;
+        }
         std::string error;
         std::unique_ptr<DlDisplay> display;
         try {

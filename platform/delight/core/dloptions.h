@@ -38,6 +38,7 @@ struct DlOptions {
     int (*stopper)() = nullptr;
     void (*progress)(float) = nullptr;
     int maxDepth = 2;
+    float relativeDetail = 1;
     int threads = 0; // 0: one per hardware thread
 
     // The threads a render uses: the option, else one per hardware thread.

@@ -12,6 +12,7 @@
 
 #include <tbb/global_control.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <sstream>
@@ -137,6 +138,7 @@ void DlRenderer::frameBegin()
 {
     // Options and attributes set inside a frame end with it.
     m_frameOptions.push_back(m_options);
+    m_frameOptionLights.push_back(m_optionLights.size());
     pushAttributes();
 }
 
@@ -146,6 +148,10 @@ void DlRenderer::frameEnd()
     if (!m_frameOptions.empty()) {
         m_options = m_frameOptions.back();
         m_frameOptions.pop_back();
+    }
+    if (!m_frameOptionLights.empty()) {
+        m_optionLights.resize(m_frameOptionLights.back());
+        m_frameOptionLights.pop_back();
     }
 }
 
@@ -163,6 +169,8 @@ void DlRenderer::worldBegin()
     m_scene->texturePath = m_options.texturePath;
     m_material = -1;
     m_attributesChanged = true;
+    for (const OptionLight& light : m_optionLights)
+        addLight(light.index, light.name, light.params, light.lightToCamera);
     pushAttributes();
 }
 
@@ -299,8 +307,13 @@ std::shared_ptr<const SvmProgram> DlRenderer::compiledShader(const std::string& 
 
 std::shared_ptr<const DlShaderContext> DlRenderer::shaderContext() const
 {
+    return shaderContext(m_inWorld ? transform() * m_worldToCamera : transform());
+}
+
+std::shared_ptr<const DlShaderContext> DlRenderer::shaderContext(const DlMatrix& shaderToCamera) const
+{
     std::map<std::string, DlMatrix> spaces = m_spaces;
-    spaces["shader"] = m_inWorld ? transform() * m_worldToCamera : transform();
+    spaces["shader"] = shaderToCamera;
     return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper);
 }
 
@@ -320,13 +333,28 @@ void DlRenderer::surface(const std::string& name, const DlParamList& params)
 
 void DlRenderer::lightSource(int index, const std::string& name, const DlParamList& params)
 {
+    if (m_inWorld) {
+        addLight(index, name, params, transform() * m_worldToCamera);
+        illuminate(index, true);
+        return;
+    }
+    // Before the world the current transform is the camera's; the light is on
+    // unless Illuminate turns it off.
+    m_optionLights.push_back({index, name, params, transform()});
+    std::vector<char>& lights = attributes().lightsOn;
+    if (int(lights.size()) <= index)
+        lights.resize(index + 1, 0);
+    lights[index] = 1;
+}
+
+void DlRenderer::addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera)
+{
     if (!m_scene)
         return;
     bool known = false;
-    const DlMatrix lightToCamera = transform() * m_worldToCamera;
     std::unique_ptr<DlLight> light;
     if (auto program = compiledShader(name); program && program->kind == "light") {
-        light = DlLight::createCompiled(program, params, shaderContext());
+        light = DlLight::createCompiled(program, params, shaderContext(lightToCamera));
         known = true;
     } else {
         light = DlLight::create(dlrenderer::modelName(name), params, lightToCamera, &known);
@@ -345,12 +373,13 @@ void DlRenderer::lightSource(int index, const std::string& name, const DlParamLi
     if (int(m_scene->lights.size()) <= index)
         m_scene->lights.resize(index + 1);
     m_scene->lights[index] = std::move(light);
-    illuminate(index, true);
 }
 
 void DlRenderer::illuminate(int index, bool on)
 {
-    if (!m_scene || index < 0 || index >= int(m_scene->lights.size()) || !m_scene->lights[index])
+    const bool declared =
+        std::any_of(m_optionLights.begin(), m_optionLights.end(), [&](const OptionLight& light) { return light.index == index; });
+    if (!declared && (!m_scene || index < 0 || index >= int(m_scene->lights.size()) || !m_scene->lights[index]))
         return;
     std::vector<char>& lights = attributes().lightsOn;
     if (int(lights.size()) <= index)
@@ -368,12 +397,18 @@ int DlRenderer::currentMaterial()
     m.matte = a.matte;
     m.cullBackfacing = a.sides == 1 && a.cullBackfacing;
     for (size_t i = 0; i < a.lightsOn.size(); ++i)
-        if (a.lightsOn[i])
+        if (a.lightsOn[i] && i < m_scene->lights.size() && m_scene->lights[i])
             m.lights.push_back(int(i));
     m_scene->materials.push_back(std::move(m));
     m_material = int(m_scene->materials.size()) - 1;
     m_attributesChanged = false;
     return m_material;
+}
+
+void DlRenderer::detail(const float bound[6])
+{
+    const DlMatrix objectToCamera = m_inWorld ? transform() * m_worldToCamera : transform();
+    attributes().detailArea = DlDetailRange::rasterArea(bound, objectToCamera, m_options);
 }
 
 void DlRenderer::addMesh(DlMesh&& mesh)
@@ -385,6 +420,10 @@ void DlRenderer::addMesh(DlMesh&& mesh)
         return;
     }
     const DlAttributes& a = m_attributes.back();
+    // Representations of one model fade into each other by opacity across the transition ranges.
+    const float detailWeight = a.detailArea < 0 ? 1.0f : a.detailRange.weight(a.detailArea * m_options.relativeDetail);
+    if (detailWeight <= 0)
+        return;
     if (mesh.facing == DlMesh::ByNormals) {
         // Parametric surfaces map (u, v) through the texture coordinates attribute.
         const float* tc = a.textureCoordinates;
@@ -399,7 +438,7 @@ void DlRenderer::addMesh(DlMesh&& mesh)
     const bool lhSpace = objectToCamera.determinant3() > 0;
     // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
     const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
-    m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(), flip, a.color, a.opacity);
+    m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(), flip, a.color, a.opacity * detailWeight);
 }
 
 void DlRenderer::objectBegin(int index)

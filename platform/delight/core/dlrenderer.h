@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dldetailrange.h"
 #include "dlmath.h"
 #include "dlmesh.h"
 #include "dloptions.h"
@@ -29,6 +30,8 @@ struct DlAttributes {
     bool cullBackfacing = true;
     float textureCoordinates[8] = {0, 0, 1, 0, 0, 1, 1, 1};
     DlBasis ubasis = bezierBasis(), vbasis = bezierBasis();
+    float detailArea = -1; // raster area of the Detail bound; negative when none was given
+    DlDetailRange detailRange;
 
     static DlBasis bezierBasis();
 };
@@ -68,7 +71,10 @@ public:
     void surface(const std::string& name, const DlParamList& params);
     void lightSource(int index, const std::string& name, const DlParamList& params);
     void illuminate(int index, bool on);
+    void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
     void addMesh(DlMesh&& mesh);
+    // Level of detail: the bound is in the current object space.
+    void detail(const float bound[6]);
     // The camera position in the current object space, for eye-facing primitives.
     DlVec3 eyeInObjectSpace() const;
     bool inWorld() const { return m_inWorld; }
@@ -86,6 +92,7 @@ private:
     std::shared_ptr<const SvmProgram> compiledShader(const std::string& name);
     // Named spaces and stopper for a shader declared now.
     std::shared_ptr<const DlShaderContext> shaderContext() const;
+    std::shared_ptr<const DlShaderContext> shaderContext(const DlMatrix& shaderToCamera) const;
 
     DlOptions m_options;
     std::vector<DlOptions> m_frameOptions;
@@ -104,6 +111,16 @@ private:
         std::vector<std::pair<DlMesh, DlMatrix>> meshes; // mesh and its object-to-definition transform
     };
     std::map<int, ObjectDefinition> m_objects;
+
+    // Lights declared before the world, added to each world's scene.
+    struct OptionLight {
+        int index;
+        std::string name;
+        DlParamList params;
+        DlMatrix lightToCamera;
+    };
+    std::vector<OptionLight> m_optionLights;
+    std::vector<size_t> m_frameOptionLights; // how many there were at each open FrameBegin
     int m_openObject = 0;
     DlMatrix m_objectBase;
 };

@@ -56,7 +56,8 @@ RtLightHandle lightCall(const char* name, RtToken shader, RtInt n, RtToken token
     const DlParamList pl = params(name, n, tokens, values);
     DlContext* cur = DlContext::current();
     const int id = cur ? cur->lightCount() + 1 : 0;
-    DlContext* c = enter(name, DlContext::WorldScope, [&] { return DlRequest(name).s(shader).i(id).withParams(pl); });
+    // Lights may also be declared before the world, in the camera space of the call.
+    DlContext* c = enter(name, DlContext::AnyScope, [&] { return DlRequest(name).s(shader).i(id).withParams(pl); });
     if (!c)
         return nullptr;
     c->nextLightId();
@@ -90,7 +91,7 @@ RtVoid RiIlluminate(RtLightHandle light, RtBoolean onoff)
 {
     const int id = int(reinterpret_cast<intptr_t>(light));
     DlContext* c = enter(
-        "Illuminate", DlContext::WorldScope, [&] { return DlRequest("Illuminate").i(id).i(onoff ? 1 : 0); },
+        "Illuminate", DlContext::AnyScope, [&] { return DlRequest("Illuminate").i(id).i(onoff ? 1 : 0); },
         [&](DlContext* ctx) {
             if (id < 1 || id > ctx->lightCount()) {
                 DlContext::report(RIE_BADHANDLE, RIE_ERROR, "RiIlluminate: unknown light handle");
@@ -154,12 +155,33 @@ RtVoid RiBound(RtBound bound)
 
 RtVoid RiDetail(RtBound bound)
 {
-    enter("Detail", DlContext::AnyScope, [&] { return DlRequest("Detail").fa(bound, 6); });
+    DlContext* c = enter(
+        "Detail", DlContext::AnyScope, [&] { return DlRequest("Detail").fa(bound, 6); },
+        [&](DlContext*) {
+            if (bound[0] > bound[1] || bound[2] > bound[3] || bound[4] > bound[5]) {
+                DlContext::report(RIE_RANGE, RIE_ERROR, "RiDetail: the bound's minimum exceeds its maximum");
+                return false;
+            }
+            return true;
+        });
+    if (DlRenderer* r = renderer(c))
+        r->detail(bound);
 }
 
 RtVoid RiDetailRange(RtFloat minvis, RtFloat lowtran, RtFloat uptran, RtFloat maxvis)
 {
-    enter("DetailRange", DlContext::AnyScope, [&] { return DlRequest("DetailRange").f(minvis).f(lowtran).f(uptran).f(maxvis); });
+    DlContext* c = enter(
+        "DetailRange", DlContext::AnyScope, [&] { return DlRequest("DetailRange").f(minvis).f(lowtran).f(uptran).f(maxvis); },
+        [&](DlContext*) {
+            if (!(minvis >= 0 && minvis <= lowtran && lowtran <= uptran && uptran <= maxvis)) {
+                DlContext::report(RIE_RANGE, RIE_ERROR,
+                                  "RiDetailRange: needs 0 <= minvisible <= lowertransition <= uppertransition <= maxvisible");
+                return false;
+            }
+            return true;
+        });
+    if (DlRenderer* r = renderer(c))
+        r->attributes().detailRange = DlDetailRange{minvis, lowtran, uptran, maxvis};
 }
 
 RtVoid RiGeometricApproximation(RtToken type, RtFloat value)

@@ -206,7 +206,17 @@ RtVoid RiColorSamples(RtInt n, RtFloat nRGB[], RtFloat RGBn[])
 
 RtVoid RiRelativeDetail(RtFloat relativedetail)
 {
-    enter("RelativeDetail", DlContext::OptionScope, [&] { return DlRequest("RelativeDetail").f(relativedetail); });
+    DlContext* c = enter(
+        "RelativeDetail", DlContext::OptionScope, [&] { return DlRequest("RelativeDetail").f(relativedetail); },
+        [&](DlContext*) {
+            if (!(relativedetail >= 0)) {
+                DlContext::report(RIE_RANGE, RIE_ERROR, "RiRelativeDetail: the scale cannot be negative");
+                return false;
+            }
+            return true;
+        });
+    if (DlRenderer* r = renderer(c))
+        r->options().relativeDetail = relativedetail;
 }
 
 RtVoid RiOptionV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])

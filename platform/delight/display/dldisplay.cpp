@@ -5,6 +5,11 @@
 
 #include <QFileInfo>
 
+bool DlDisplay::supports(const std::string& type)
+{
+    return type == "png" || type == "tiff" || type == "file" || QFileInfo(QString::fromStdString(type)).isFile();
+}
+
 std::unique_ptr<DlDisplay> DlDisplay::open(const DlDisplayRequest& request, const DlFrameInfo& frame, std::string* error)
 {
     const std::string& type = request.type;
@@ -16,8 +21,9 @@ std::unique_ptr<DlDisplay> DlDisplay::open(const DlDisplayRequest& request, cons
         return std::make_unique<DlImageFileDisplay>(path, DlImageFileDisplay::Png, channels, frame);
     if (type == "tiff" || type == "file")
         return std::make_unique<DlImageFileDisplay>(path, DlImageFileDisplay::Tiff, channels, frame);
-    if (QFileInfo(QString::fromStdString(type)).isFile())
-        return DlDriverDisplay::open(type, request, frame, error);
-    *error = "unknown display type \"" + type + "\"";
-    return nullptr;
+    if (!supports(type)) {
+        *error = "unknown display type \"" + type + "\"";
+        return nullptr;
+    }
+    return DlDriverDisplay::open(type, request, frame, error);
 }

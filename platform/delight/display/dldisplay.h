@@ -26,6 +26,8 @@ public:
     // Opens the display a RiDisplay request names: "tiff", "file" and "png"
     // write image files; any other type is the path of a display driver module.
     static std::unique_ptr<DlDisplay> open(const DlDisplayRequest& request, const DlFrameInfo& frame, std::string* error);
+    // False for a type this renderer has no display for (e.g. an interactive framebuffer).
+    static bool supports(const std::string& type);
     // rgba: four floats per pixel, premultiplied, exposure applied; depth: one per pixel.
     virtual bool writeBucket(int x, int y, int w, int h, const float* rgba, const float* depth) = 0;
     virtual bool close(std::string* error) = 0;

@@ -104,6 +104,8 @@ public:
         return out.data();
     }
     int count() const { return m_count; } // element count of the last array
+    bool hasMore() const { return m_next < m_r.values.size(); }
+    bool nextIsArray() const { return m_next < m_r.values.size() && m_r.values[m_next].isArray; }
     const std::vector<size_t>& sizes() const { return m_sizes; }
     // Arrays whose lengths depend on each other are checked before the call reads them.
     static void expect(long long actual, long long expected, const char* what)
@@ -226,6 +228,36 @@ private:
 
 using Handler = void (*)(Args&);
 
+// The tag arrays of a subdivision mesh; writers leave them out when there are
+// no tags, and then the parameter list follows the vertices directly.
+struct SubdivisionTags {
+    int count = 0;
+    char** names = nullptr;
+    int* nargs = nullptr;
+    int* ints = nullptr;
+    float* floats = nullptr;
+    char** strings = nullptr;
+
+    // stride: 2 counts per tag (ints, floats), 3 when string arguments follow.
+    SubdivisionTags(Args& a, int stride, const std::string& request)
+    {
+        if (!a.nextIsArray())
+            return;
+        names = a.sa();
+        count = a.count();
+        nargs = a.ia();
+        Args::expect(a.count(), (long long)stride * count, (request + " nargs").c_str());
+        ints = a.ia();
+        Args::expect(a.count(), Args::sum(nargs, stride * count, stride), (request + " intargs").c_str());
+        floats = a.fa();
+        Args::expect(a.count(), Args::sum(nargs, stride * count, stride, 1), (request + " floatargs").c_str());
+        if (stride == 3) {
+            strings = a.sa();
+            Args::expect(a.count(), Args::sum(nargs, stride * count, stride, 2), (request + " stringargs").c_str());
+        }
+    }
+};
+
 #define DL_P                                                                                                                     \
     int n;                                                                                                                       \
     RtToken* t;                                                                                                                  \
@@ -303,6 +335,11 @@ const std::map<std::string, Handler>& handlers()
          }},
         {"DepthOfField",
          [](Args& a) {
+             // Without arguments the camera is a pinhole again.
+             if (!a.hasMore()) {
+                 RiDepthOfField(RI_INFINITY, 1, 1);
+                 return;
+             }
              float* d = a.fa(3);
              RiDepthOfField(d[0], d[1], d[2]);
          }},
@@ -585,16 +622,9 @@ const std::map<std::string, Handler>& handlers()
              int nf = a.count();
              int* vs = a.ia();
              Args::expect(a.count(), Args::sum(nv, nf), "SubdivisionMesh vertices");
-             char** tags = a.sa();
-             int nt = a.count();
-             int* nargs = a.ia();
-             Args::expect(a.count(), 2LL * nt, "SubdivisionMesh nargs");
-             int* ia = a.ia();
-             Args::expect(a.count(), Args::sum(nargs, 2 * nt, 2), "SubdivisionMesh intargs");
-             float* fa = a.fa();
-             Args::expect(a.count(), Args::sum(nargs, 2 * nt, 2, 1), "SubdivisionMesh floatargs");
+             const SubdivisionTags tags(a, 2, "SubdivisionMesh");
              DL_P;
-             RiSubdivisionMeshV(scheme, nf, nv, vs, nt, tags, nargs, ia, fa, n, t, v);
+             RiSubdivisionMeshV(scheme, nf, nv, vs, tags.count, tags.names, tags.nargs, tags.ints, tags.floats, n, t, v);
          }},
         {"HierarchicalSubdivisionMesh",
          [](Args& a) {
@@ -603,18 +633,10 @@ const std::map<std::string, Handler>& handlers()
              int nf = a.count();
              int* vs = a.ia();
              Args::expect(a.count(), Args::sum(nv, nf), "HierarchicalSubdivisionMesh vertices");
-             char** tags = a.sa();
-             int nt = a.count();
-             int* nargs = a.ia();
-             Args::expect(a.count(), 3LL * nt, "HierarchicalSubdivisionMesh nargs");
-             int* ia = a.ia();
-             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3), "HierarchicalSubdivisionMesh intargs");
-             float* fa = a.fa();
-             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 1), "HierarchicalSubdivisionMesh floatargs");
-             char** sa = a.sa();
-             Args::expect(a.count(), Args::sum(nargs, 3 * nt, 3, 2), "HierarchicalSubdivisionMesh stringargs");
+             const SubdivisionTags tags(a, 3, "HierarchicalSubdivisionMesh");
              DL_P;
-             RiHierarchicalSubdivisionMeshV(scheme, nf, nv, vs, nt, tags, nargs, ia, fa, sa, n, t, v);
+             RiHierarchicalSubdivisionMeshV(scheme, nf, nv, vs, tags.count, tags.names, tags.nargs, tags.ints, tags.floats,
+                                            tags.strings, n, t, v);
          }},
         {"Sphere",
          [](Args& a) {
@@ -890,6 +912,15 @@ bool DlRibReader::load(const std::string& path, std::string* text, std::string* 
     return true;
 }
 
+namespace dlrib {
+thread_local std::string currentLocation;
+}
+
+std::string DlRibReader::location()
+{
+    return dlrib::currentLocation;
+}
+
 bool DlRibReader::readString(const std::string& text, const std::string& source)
 {
     std::string error;
@@ -908,10 +939,16 @@ bool DlRibReader::readString(const std::string& text, const std::string& source)
             try {
                 dlrib::Args args(request, handles);
                 // Restored on the way out, also when a nested archive was read.
-                struct SizesGuard {
-                    const std::vector<size_t>* outer;
-                    ~SizesGuard() { DlContext::setSuppliedSizes(outer); }
-                } guard{DlContext::setSuppliedSizes(&args.sizes())};
+                struct ReplayGuard {
+                    const std::vector<size_t>* outerSizes;
+                    std::string outerLocation;
+                    ~ReplayGuard()
+                    {
+                        DlContext::setSuppliedSizes(outerSizes);
+                        dlrib::currentLocation = outerLocation;
+                    }
+                } guard{DlContext::setSuppliedSizes(&args.sizes()), dlrib::currentLocation};
+                dlrib::currentLocation = source + ":" + std::to_string(request.line);
                 it->second(args);
             } catch (const dlrib::SyntaxError& e) {
                 DlContext::report(RIE_SYNTAX, RIE_ERROR,

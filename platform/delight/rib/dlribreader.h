@@ -32,6 +32,9 @@ public:
     // Parses without replaying; false with "source:line: reason" on a syntax error.
     static bool parse(const std::string& text, const std::string& source,
                       const std::function<void(const DlRibRequest&)>& onRequest, std::string* error);
+    // "file:line" of the request being replayed on this thread, empty between requests;
+    // lets error handlers locate what a replayed call reports.
+    static std::string location();
     // The file's text, inflated when it is gzip-compressed.
     static bool load(const std::string& path, std::string* text, std::string* error);
 };

@@ -1,0 +1,162 @@
+#include "delightfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+
+#include <functional>
+
+namespace {
+
+// One run of the staged command-line renderer over a RIB text written to scene.rib.
+struct RenderRun {
+    int exitCode = -1;
+    QString out, err;
+    QImage image; // out.png, when the scene wrote it
+};
+
+RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStringList& options = {})
+{
+    QFile file(dir.filePath("scene.rib"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rib.c_str());
+    file.close();
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QString::fromStdString(stageDir()) + "/utilities/renderdl", QStringList(options) << "scene.rib");
+    RenderRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    run.image = QImage(dir.filePath("out.png"));
+    return run;
+}
+
+float luminance(const QImage& image, int x, int y)
+{
+    const QRgb p = image.pixel(x, y);
+    return (qRed(p) + qGreen(p) + qBlue(p)) / 3.0f;
+}
+
+// A 32x32 frame looking down +z at a unit sphere 5 units away.
+const std::string kCamera = "Format 32 32 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [30]\n";
+// Two representations of one unit-sphere model: red while it covers under 100 pixels, green above.
+std::string detailModel(float distance)
+{
+    return "AttributeBegin\nSurface \"constant\"\nTranslate 0 0 " + std::to_string(distance) +
+           "\nDetail [-1 1 -1 1 -1 1]\n"
+           "AttributeBegin\nDetailRange [0 0 100 100]\nColor [1 0 0]\nSphere 1 -1 1 360\nAttributeEnd\n"
+           "AttributeBegin\nDetailRange [100 100 1e30 1e30]\nColor [0 1 0]\nSphere 1 -1 1 360\nAttributeEnd\n"
+           "AttributeEnd\n";
+}
+
+const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
+
+struct SceneCase {
+    const char* what;
+    std::string rib;
+    std::function<void(const RenderRun&)> check;
+};
+
+} // namespace
+
+TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
+{
+    const SceneCase cases[] = {
+        {"a light declared before the world sits at the camera and lights the sphere",
+         kCamera + "LightSource \"pointlight\" 1 \"from\" [0 0 0] \"intensity\" [40]\nWorldBegin\n" + kSphere + "WorldEnd\n",
+         [](const RenderRun& r) { EXPECT_GT(luminance(r.image, 16, 16), 100); }},
+        {"a light declared before the world and turned off leaves the sphere dark",
+         kCamera + "LightSource \"pointlight\" 1 \"from\" [0 0 0] \"intensity\" [40]\nIlluminate 1 0\nWorldBegin\n" + kSphere +
+             "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_LT(luminance(r.image, 16, 16), 5);
+         }},
+        {"a subdivision mesh without tag arrays is drawn",
+         kCamera + "WorldBegin\nSurface \"constant\"\nTranslate 0 0 5\n"
+                   "SubdivisionMesh \"catmull-clark\" [4 4 4 4] [0 1 4 3 1 2 5 4 3 4 7 6 4 5 8 7]\n"
+                   "\"P\" [-1 -1 0 0 -1 0 1 -1 0 -1 0 0 0 0 0 1 0 0 -1 1 0 0 1 0 1 1 0]\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(1, 1)), 0);
+         }},
+        {"an unknown display type is skipped with one warning and the secondary display is written",
+         "Format 32 32 1\nDisplay \"window\" \"framebuffer\" \"rgb\"\nDisplay \"+out.png\" \"png\" \"rgba\"\n"
+         "Projection \"perspective\" \"fov\" [30]\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\n"
+         "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(r.err.count("framebuffer"), 1) << r.err.toStdString();
+             EXPECT_TRUE(r.err.contains("warning")) << r.err.toStdString();
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+         }},
+        {"a near model shows only its detailed representation", kCamera + "WorldBegin\n" + detailModel(5) + "WorldEnd\n",
+         [](const RenderRun& r) {
+             const QRgb p = r.image.pixel(16, 16);
+             EXPECT_GT(qGreen(p), 200);
+             EXPECT_LT(qRed(p), 20);
+         }},
+        {"a far model shows only its coarse representation", kCamera + "WorldBegin\n" + detailModel(60) + "WorldEnd\n",
+         [](const RenderRun& r) {
+             const QRgb p = r.image.pixel(16, 16);
+             EXPECT_GT(qRed(p), 100);
+             EXPECT_LT(qGreen(p), 20);
+         }},
+        {"a relative detail of a hundred makes the far model detailed",
+         kCamera + "RelativeDetail 100\nWorldBegin\n" + detailModel(60) + "WorldEnd\n",
+         [](const RenderRun& r) {
+             const QRgb p = r.image.pixel(16, 16);
+             EXPECT_GT(qGreen(p), 100);
+             EXPECT_LT(qRed(p), 20);
+         }},
+        {"a depth of field request without arguments is a pinhole camera",
+         kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
+         [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const RenderRun run = renderRib(dir, c.rib);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+        c.check(run);
+    }
+}
+
+TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
+{
+    QTemporaryDir dir;
+    // Line 4 names a light handle that was never declared, line 5 lacks Sphere's arguments,
+    // line 6 has its detail ranges out of order.
+    const RenderRun run = renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
+                                         "Sphere 1 -1\nDetailRange [5 1 2 3]\nWorldEnd\n");
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:"})
+        EXPECT_TRUE(run.err.contains(where)) << where << " in " << run.err.toStdString();
+}
+
+TEST(RenderdlTest, ProgressCountsUpToOneHundredPercent)
+{
+    QTemporaryDir dir;
+    const RenderRun run = renderRib(
+        dir, kCamera + "WorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n", {"-progress"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), "100%");
+    EXPECT_FALSE(run.image.isNull());
+}
+
+TEST(RenderdlTest, CommandLineFaultsExitWithOne)
+{
+    for (const QStringList& args : {QStringList{}, QStringList{"-bogus", "x.rib"}, QStringList{"missing.rib"}}) {
+        QProcess process;
+        process.start(QString::fromStdString(stageDir()) + "/utilities/renderdl", args);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 1) << args.join(' ').toStdString();
+        EXPECT_FALSE(process.readAllStandardError().isEmpty());
+    }
+}
