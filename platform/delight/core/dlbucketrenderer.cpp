@@ -71,7 +71,7 @@ std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, i
     return buckets;
 }
 
-void DlBucketRenderer::cameraRay(float rx, float ry, DlRay& ray) const
+void DlBucketRenderer::cameraRay(float rx, float ry, float lensU, float lensV, DlRay& ray) const
 {
     const float sx = m_screen[0] + rx / m_options.xres * (m_screen[1] - m_screen[0]);
     const float sy = m_screen[3] - ry / m_options.yres * (m_screen[3] - m_screen[2]);
@@ -81,6 +81,14 @@ void DlBucketRenderer::cameraRay(float rx, float ry, DlRay& ray) const
     } else {
         ray.origin = DlVec3(sx, sy, 0);
         ray.direction = DlVec3(0, 0, 1);
+    }
+    if (m_options.depthOfField()) {
+        // Rays through the whole lens meet on the focal plane, so only what lies there is sharp.
+        const float radius = m_options.focalLength / (2 * m_options.fStop) * std::sqrt(lensU);
+        const float angle = 2 * float(M_PI) * lensV;
+        const DlVec3 focus = ray.origin + ray.direction * m_options.focalDistance;
+        ray.origin = ray.origin + DlVec3(radius * std::cos(angle), radius * std::sin(angle), 0);
+        ray.direction = (focus - ray.origin) * (1 / m_options.focalDistance);
     }
     // With a unit z component, t is the camera-space depth.
     ray.tMin = std::max(m_options.nearClip, 1e-6f);
@@ -109,7 +117,9 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
                     const float fx = gx + (i + dlbucket::jitter(gx, gy, 2 * k)) / xs;
                     const float fy = gy + (j + dlbucket::jitter(gx, gy, 2 * k + 1)) / ys;
                     const size_t index = (size_t(py) * sw + px) * perPixel + k;
-                    cameraRay(fx, fy, rays[index]);
+                    // Lens samples use jitter indices apart from the pixel's.
+                    const uint32_t lens = 2 * (dlbucket::kMaxSamples * dlbucket::kMaxSamples + k);
+                    cameraRay(fx, fy, dlbucket::jitter(gx, gy, lens), dlbucket::jitter(gx, gy, lens + 1), rays[index]);
                     positions[2 * index] = fx;
                     positions[2 * index + 1] = fy;
                 }

@@ -23,7 +23,8 @@ public:
 
 private:
     void renderBucket(const Bucket& b, std::vector<float>& rgba, std::vector<float>& depth) const;
-    void cameraRay(float rx, float ry, struct DlRay& ray) const;
+    // (lensU, lensV) in [0, 1)^2 picks the point on the lens when depth of field is on.
+    void cameraRay(float rx, float ry, float lensU, float lensV, struct DlRay& ray) const;
 
     const DlOptions& m_options;
     const DlScene& m_scene;

@@ -39,11 +39,13 @@ struct DlOptions {
     void (*progress)(float) = nullptr;
     int maxDepth = 2;
     float relativeDetail = 1;
+    float fStop = RI_INFINITY, focalLength = 1, focalDistance = 1;
     int threads = 0; // 0: one per hardware thread
 
     // The threads a render uses: the option, else one per hardware thread.
     int threadCount() const;
 
+    bool depthOfField() const { return fStop < RI_INFINITY; }
     float effectiveFrameAspect() const;
     // The screen window, from the frame aspect when none was given.
     void screen(float out[4]) const;

@@ -93,8 +93,22 @@ RtVoid RiClipping(RtFloat nearplane, RtFloat farplane)
 
 RtVoid RiDepthOfField(RtFloat fstop, RtFloat focallength, RtFloat focaldistance)
 {
-    enter("DepthOfField", DlContext::OptionScope,
-          [&] { return DlRequest("DepthOfField").f(fstop).f(focallength).f(focaldistance); });
+    DlContext* c = enter(
+        "DepthOfField", DlContext::OptionScope,
+        [&] { return DlRequest("DepthOfField").f(fstop).f(focallength).f(focaldistance); },
+        [&](DlContext*) {
+            if (fstop < RI_INFINITY && !(fstop > 0 && focallength > 0 && focaldistance > 0)) {
+                DlContext::report(RIE_RANGE, RIE_ERROR,
+                                  "RiDepthOfField: f-stop, focal length and focal distance must be positive");
+                return false;
+            }
+            return true;
+        });
+    if (DlRenderer* r = renderer(c)) {
+        r->options().fStop = fstop;
+        r->options().focalLength = focallength;
+        r->options().focalDistance = focaldistance;
+    }
 }
 
 RtVoid RiShutter(RtFloat opentime, RtFloat closetime)

@@ -41,6 +41,23 @@ float luminance(const QImage& image, int x, int y)
     return (qRed(p) + qGreen(p) + qBlue(p)) / 3.0f;
 }
 
+// Pixels of the middle row that are neither empty nor fully covered: the width of the silhouette's edges.
+int edgePixels(const QImage& image)
+{
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+        count += qAlpha(image.pixel(x, image.height() / 2)) > 12 && qAlpha(image.pixel(x, image.height() / 2)) < 243;
+    return count;
+}
+
+// A sphere 5 units away seen through a lens focused at the given distance.
+std::string lensScene(float focalDistance)
+{
+    return "Format 32 32 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [30]\n"
+           "PixelSamples 8 8\nDepthOfField 1 1 " +
+           std::to_string(focalDistance) + "\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n";
+}
+
 // A 32x32 frame looking down +z at a unit sphere 5 units away.
 const std::string kCamera = "Format 32 32 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [30]\n";
 // Two representations of one unit-sphere model: red while it covers under 100 pixels, green above.
@@ -112,6 +129,12 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_GT(qGreen(p), 100);
              EXPECT_LT(qRed(p), 20);
          }},
+        {"a sphere on the focal plane stays sharp", lensScene(5), [](const RenderRun& r) { EXPECT_LE(edgePixels(r.image), 4); }},
+        {"a sphere off the focal plane is blurred", lensScene(20),
+         [](const RenderRun& r) {
+             EXPECT_GE(edgePixels(r.image), 8);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+         }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
@@ -130,11 +153,11 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
 {
     QTemporaryDir dir;
     // Line 4 names a light handle that was never declared, line 5 lacks Sphere's arguments,
-    // line 6 has its detail ranges out of order.
+    // line 6 has its detail ranges out of order, line 8 a zero f-stop.
     const RenderRun run = renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
-                                         "Sphere 1 -1\nDetailRange [5 1 2 3]\nWorldEnd\n");
+                                         "Sphere 1 -1\nDetailRange [5 1 2 3]\nWorldEnd\nDepthOfField 0 1 1\n");
     EXPECT_EQ(run.exitCode, 1);
-    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:"})
+    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:8:"})
         EXPECT_TRUE(run.err.contains(where)) << where << " in " << run.err.toStdString();
 }
 
