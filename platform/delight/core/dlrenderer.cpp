@@ -441,6 +441,14 @@ void DlRenderer::addMesh(DlMesh&& mesh)
     m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(), flip, a.color, a.opacity * detailWeight);
 }
 
+void DlRenderer::solidBegin(const std::string& operation)
+{
+    // Ray intervals are not combined yet, so the picture differs from the
+    // solid asked for; say so rather than draw it silently.
+    if (operation == "intersection" || operation == "difference")
+        warnOnce(RIE_UNIMPLEMENT, "RiSolidBegin: \"" + operation + "\" is drawn as the union of its parts");
+}
+
 void DlRenderer::objectBegin(int index)
 {
     m_openObject = index;

@@ -79,6 +79,8 @@ public:
     DlVec3 eyeInObjectSpace() const;
     bool inWorld() const { return m_inWorld; }
 
+    void solidBegin(const std::string& operation);
+
     void objectBegin(int index);
     void objectEnd();
     void objectInstance(int index);

@@ -131,9 +131,21 @@ RtVoid RiTransformEnd(void)
 
 RtVoid RiSolidBegin(RtToken operation)
 {
-    DlContext* c = enter("SolidBegin", DlContext::WorldScope, [&] { return DlRequest("SolidBegin").s(operation); });
-    if (c)
-        c->push(DlContext::SolidBlock);
+    const std::string op = str(operation);
+    DlContext* c = enter(
+        "SolidBegin", DlContext::WorldScope, [&] { return DlRequest("SolidBegin").s(operation); },
+        [&](DlContext*) {
+            if (op != "primitive" && op != "union" && op != "intersection" && op != "difference") {
+                DlContext::report(RIE_BADSOLID, RIE_ERROR, "RiSolidBegin: unknown operation \"" + op + "\"");
+                return false;
+            }
+            return true;
+        });
+    if (!c)
+        return;
+    c->push(DlContext::SolidBlock);
+    if (c->renderer())
+        c->renderer()->solidBegin(op);
 }
 
 RtVoid RiSolidEnd(void)

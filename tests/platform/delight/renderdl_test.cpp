@@ -135,6 +135,14 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_GE(edgePixels(r.image), 8);
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
          }},
+        {"a solid difference says it is drawn as a union",
+         kCamera + "WorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSolidBegin \"difference\"\n"
+                   "SolidBegin \"primitive\"\nSphere 1 -1 1 360\nSolidEnd\nSolidBegin \"primitive\"\n"
+                   "Sphere 0.5 -0.5 0.5 360\nSolidEnd\nSolidEnd\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(r.err.count("union"), 1) << r.err.toStdString();
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+         }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
@@ -153,11 +161,12 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
 {
     QTemporaryDir dir;
     // Line 4 names a light handle that was never declared, line 5 lacks Sphere's arguments,
-    // line 6 has its detail ranges out of order, line 8 a zero f-stop.
-    const RenderRun run = renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
-                                         "Sphere 1 -1\nDetailRange [5 1 2 3]\nWorldEnd\nDepthOfField 0 1 1\n");
+    // line 6 has its detail ranges out of order, line 7 an unknown solid operation, line 9 a zero f-stop.
+    const RenderRun run =
+        renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
+                       "Sphere 1 -1\nDetailRange [5 1 2 3]\nSolidBegin \"xor\"\nWorldEnd\nDepthOfField 0 1 1\n");
     EXPECT_EQ(run.exitCode, 1);
-    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:8:"})
+    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:"})
         EXPECT_TRUE(run.err.contains(where)) << where << " in " << run.err.toStdString();
 }
 
