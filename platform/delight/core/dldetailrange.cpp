@@ -5,11 +5,13 @@
 
 float DlDetailRange::weight(float detail) const
 {
-    if (detail < minVisible || detail > maxVisible)
+    // Ranges meet without overlap; an unbounded range also takes a bound that reaches behind the eye.
+    const bool bounded = maxVisible < RI_INFINITY;
+    if (detail < minVisible || (bounded && detail >= maxVisible))
         return 0;
     if (detail < lowerTransition)
         return (detail - minVisible) / (lowerTransition - minVisible);
-    if (detail > upperTransition)
+    if (bounded && detail > upperTransition)
         return (maxVisible - detail) / (maxVisible - upperTransition);
     return 1;
 }

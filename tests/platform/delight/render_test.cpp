@@ -1,4 +1,5 @@
 #include "delightfixture.h"
+#include "dldetailrange.h"
 
 #include "dlshadowmap.h"
 #include "dltexturecache.h"
@@ -323,4 +324,17 @@ TEST(ThreadedRenderTest, OneAndEightThreadsGiveTheSamePicture)
     // The picture is not trivially equal: light and traced shadow both show.
     EXPECT_GT(lit, kWidth * kHeight / 10);
     EXPECT_GT(shadowed, 20);
+}
+
+TEST(DetailRangeTest, RepresentationsFadeAcrossTheTransitionRanges)
+{
+    const DlDetailRange range{10, 20, 100, 300};
+    const std::pair<float, float> cases[] = {{5, 0},   {10, 0},     {15, 0.5f}, {20, 1},  {60, 1},
+                                             {100, 1}, {200, 0.5f}, {300, 0},   {301, 0}, {INFINITY, 0}};
+    for (const auto& [detail, weight] : cases)
+        EXPECT_FLOAT_EQ(range.weight(detail), weight) << "detail " << detail;
+    // Without transitions the ranges switch sharply and meet without a gap.
+    const DlDetailRange coarse{0, 0, 100, 100}, fine{100, 100, RI_INFINITY, RI_INFINITY};
+    for (float detail : {0.0f, 50.0f, 100.0f, 1e6f, float(INFINITY)})
+        EXPECT_FLOAT_EQ(coarse.weight(detail) + fine.weight(detail), 1.0f) << "detail " << detail;
 }
