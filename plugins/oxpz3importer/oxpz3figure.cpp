@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace oxpz3figure {
 
@@ -200,7 +201,11 @@ bool OxPZ3Importer::parseInkyChain(char** tokens, int count)
         QString name = reference;
         auto* figure = qobject_cast<OxSkeleton*>(getFigureItem(splitFigureNumber(name), false));
         if (OxBone* bone = figure ? figure->findBone(name) : nullptr) {
-            bone->addDataItem(new OxPoserIKTargetFlag());
+            auto flag = std::make_unique<OxPoserIKTargetFlag>();
+            if (bone->addDataItem(flag.get()))
+                flag.release();
+            else
+                reportNote(tr("%1 is the goal of more than one IK chain").arg(reference));
             // The chain places the goal; its own translation stays at rest.
             for (OxFloatProperty* translation : {bone->getXPosControl(), bone->getYPosControl(), bone->getZPosControl()}) {
                 translation->setDefaultValue(0.0f);

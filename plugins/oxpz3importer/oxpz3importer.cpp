@@ -146,7 +146,8 @@ unsigned OxPZ3Importer::read(const QString& path, const OxFileIOSettings&)
     if (!m_applyToExisting)
         tagSourceFiles(path);
 
-    if (oxApp->progressIsCancelled()) {
+    if (!ok || oxApp->progressIsCancelled()) {
+        // Nothing of a failed read stays: its nodes go, removed lights and cameras return.
         hold.cancel();
         ok = false;
     } else if (m_fileKind >= 4 && m_fileKind <= 8) {

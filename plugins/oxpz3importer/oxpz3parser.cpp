@@ -152,18 +152,18 @@ bool OxPZ3Importer::readLine(char** tokens, int& count)
 void OxPZ3Importer::openBlock()
 {
     m_sectionFound = true;
-    ++m_curFile->braceDepth;
+    m_curFile->openBraceLines.append(m_curFile->lineCount);
     m_parseModes.append(m_parseMode);
 }
 
 void OxPZ3Importer::closeBlock()
 {
     endBlockAction();
-    if (--m_curFile->braceDepth < 0) {
+    if (m_curFile->openBraceLines.isEmpty()) {
         reportNote(tr("Unexpected '}' found in file"));
-        m_curFile->braceDepth = 0;
         return;
     }
+    m_curFile->openBraceLines.removeLast();
     // The mode pushed by this block's "{" goes; the enclosing block's mode is below it.
     if (m_parseModes.size() > 1)
         m_parseModes.removeLast();
@@ -196,6 +196,13 @@ bool OxPZ3Importer::atEndOfInput()
         if (!problem.isEmpty()) {
             // A damaged or truncated file fails the read, keeping what came before.
             reportError(problem);
+            m_inputDamaged = true;
+        } else if (!m_curFile->openBraceLines.isEmpty()) {
+            // A file cut short ends inside its blocks.
+            OxFileIO::error(tr("Unexpected end of file: %1 blocks not closed, the last opened on line %2 in %3")
+                                .arg(m_curFile->openBraceLines.size())
+                                .arg(m_curFile->openBraceLines.last())
+                                .arg(m_curFile->file.name()));
             m_inputDamaged = true;
         }
         m_curFile->file.close();

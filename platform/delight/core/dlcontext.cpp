@@ -1,8 +1,9 @@
 #include "dlcontext.h"
 
 #include "dlrenderer.h"
+#include "dlsavefilewriter.h"
 
-#include <QSaveFile>
+#include <QString>
 
 #include <atomic>
 #include <mutex>
@@ -53,13 +54,12 @@ DlContext::DlContext(const char* ribFile)
 {
     if (ribFile && *ribFile) {
         // The file appears complete at RiEnd, or not at all.
-        m_rib = std::make_unique<QSaveFile>(QString::fromLocal8Bit(ribFile));
-        if (!m_rib->open(QIODevice::WriteOnly)) {
-            report(RIE_NOFILE, RIE_ERROR,
-                   std::string("RiBegin: cannot write \"") + ribFile + "\": " + m_rib->errorString().toStdString());
+        m_rib = std::make_unique<DlSaveFileWriter>(QString::fromLocal8Bit(ribFile).toStdString());
+        if (!m_rib->open()) {
+            report(RIE_NOFILE, RIE_ERROR, "RiBegin: " + m_rib->error());
             m_rib.reset();
         } else {
-            m_rib->write("version 3.04\n");
+            writeRib("version 3.04\n");
         }
     } else {
         m_renderer = std::make_unique<DlRenderer>();
@@ -68,9 +68,8 @@ DlContext::DlContext(const char* ribFile)
 
 DlContext::~DlContext()
 {
-    if (m_rib && !m_rib->commit())
-        report(RIE_SYSTEM, RIE_ERROR,
-               "RiEnd: cannot write \"" + m_rib->fileName().toStdString() + "\": " + m_rib->errorString().toStdString());
+    if (m_rib && !m_rib->failed() && !m_rib->commit())
+        report(RIE_SYSTEM, RIE_ERROR, "RiEnd: " + m_rib->error());
 }
 
 DlRenderer* DlContext::rendererForCall()
@@ -149,9 +148,11 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
             continue;
         }
         const long long count = (long long)counts.count(p.decl.storage) * p.decl.componentCount();
-        if (count < 0 || (suppliedSizes && k < int(suppliedSizes->size()) && (*suppliedSizes)[k] < size_t(count))) {
+        const bool sized = suppliedSizes && k < int(suppliedSizes->size());
+        if (count < 0 || (sized && (*suppliedSizes)[k] != size_t(count))) {
+            const std::string given = sized ? " but has " + std::to_string((*suppliedSizes)[k]) : std::string();
             report(RIE_CONSISTENCY, RIE_ERROR,
-                   std::string("Ri") + request + ": \"" + p.spelled + "\" needs " + std::to_string(count) + " values");
+                   std::string("Ri") + request + ": \"" + p.spelled + "\" needs " + std::to_string(count) + " values" + given);
             continue;
         }
         switch (p.decl.type) {
@@ -184,6 +185,11 @@ void DlContext::writeRequest(const DlRequest& request)
 {
     if (!m_rib)
         return;
-    const std::string line = request.toRib() + '\n';
-    m_rib->write(line.data(), qint64(line.size()));
+    writeRib(request.toRib() + '\n');
+}
+
+void DlContext::writeRib(const std::string& text)
+{
+    if (!m_rib->failed() && !m_rib->write(text))
+        report(RIE_SYSTEM, RIE_ERROR, m_rib->error());
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 class DlRenderer;
-class QSaveFile;
+class DlSaveFileWriter;
 
 // One RenderMan context: the block nesting, the declared tokens and either a
 // RIB file being written or a renderer building a scene. Calls made in the
@@ -52,7 +52,8 @@ public:
     // Copies a parameter list out of the caller's arrays; unknown tokens are reported and dropped.
     static DlParamList parseParams(const DlDeclarations& declarations, const char* request, int n, RtToken tokens[],
                                    RtPointer params[], const DlPrimCounts& counts = DlPrimCounts());
-    // Writes the request to the RIB file when writing one.
+    // Writes the request to the RIB file when writing one. A failed write is
+    // reported once; the file is then left as it was before RiBegin.
     void writeRequest(const DlRequest& request);
 
     int nextLightId() { return ++m_lights; }
@@ -61,9 +62,11 @@ public:
     int objectCount() const { return m_objects; }
 
 private:
+    void writeRib(const std::string& text);
+
     std::vector<Block> m_blocks;
     DlDeclarations m_declarations;
-    std::unique_ptr<QSaveFile> m_rib;
+    std::unique_ptr<DlSaveFileWriter> m_rib;
     std::unique_ptr<DlRenderer> m_renderer;
     int m_lights = 0;
     int m_objects = 0;

@@ -60,6 +60,8 @@ bool DlImageFileDisplay::writeTiff(std::string* error) const
     bool ok = true;
     for (int y = 0; y < m_height && ok; ++y)
         ok = TIFFWriteScanline(tif, const_cast<unsigned char*>(&m_pixels[size_t(y) * m_width * m_channels]), uint32_t(y), 0) >= 0;
+    // Buffered strips reach the disk here; a full disk shows only now.
+    ok = ok && TIFFFlush(tif) == 1;
     TIFFClose(tif);
     if (!ok || std::rename(temp.c_str(), m_path.c_str()) != 0) {
         std::remove(temp.c_str());

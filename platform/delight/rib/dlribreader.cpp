@@ -10,9 +10,11 @@
 
 #include <zlib.h>
 
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace dlrib {
@@ -22,6 +24,53 @@ constexpr int kMaxArchiveDepth = 32;
 struct SyntaxError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A number of the file as an int; one out of range (or not a number) is an error, not a wrapped value.
+int toInt(double number)
+{
+    if (!(number >= double(std::numeric_limits<int>::min()) && number <= double(std::numeric_limits<int>::max()))) {
+        std::ostringstream text;
+        text << "number " << number << " is out of the integer range";
+        throw SyntaxError(text.str());
+    }
+    return int(number);
+}
+
+std::vector<int> toInts(const std::vector<double>& numbers)
+{
+    std::vector<int> ints;
+    ints.reserve(numbers.size() + 1);
+    for (double number : numbers)
+        ints.push_back(toInt(number));
+    return ints;
+}
+
+const char* typeWord(DlType type)
+{
+    switch (type) {
+    case DlType::Integer:
+        return "an integer";
+    case DlType::String:
+        return "a string";
+    case DlType::Pointer:
+        return "a pointer";
+    default:
+        return "a number";
+    }
+}
+
+// The values a file gives must be of the declared kind: the Ri call reads
+// them as that type.
+void checkValueType(const std::string& name, const DlDeclaration& declaration, const DlRibValue& value)
+{
+    const std::string what = "parameter \"" + name + "\" is " + typeWord(declaration.type);
+    if (declaration.type == DlType::Pointer)
+        throw SyntaxError(what + ", which a file cannot give");
+    if (declaration.type == DlType::String && !value.isString && !value.numbers.empty())
+        throw SyntaxError(what + " but has numbers");
+    if (declaration.type != DlType::String && value.isString)
+        throw SyntaxError(what + " but has strings");
+}
 
 // Positional arguments and the parameter list of one request, converted
 // to the types the Ri call takes; the storage lives as long as this object.
@@ -41,7 +90,7 @@ public:
         const DlRibValue& v = take("a handle");
         if (v.isArray || (v.isString ? v.strings.size() : v.numbers.size()) != 1)
             throw SyntaxError("expected a handle");
-        return v.isString ? v.strings[0] : std::to_string(static_cast<long long>(v.numbers[0]));
+        return v.isString ? v.strings[0] : std::to_string(toInt(v.numbers[0]));
     }
     void defineLight(const std::string& name, RtLightHandle handle) { m_handles.lights[name] = handle; }
     void defineObject(const std::string& name, RtObjectHandle handle) { m_handles.objects[name] = handle; }
@@ -55,7 +104,7 @@ public:
     }
 
     float f() { return float(scalarNumber()); }
-    int i() { return int(scalarNumber()); }
+    int i() { return toInt(scalarNumber()); }
     char* s()
     {
         const DlRibValue& v = take("a string");
@@ -86,7 +135,7 @@ public:
         const DlRibValue& v = take("an array");
         if (v.isString)
             throw SyntaxError("expected integers");
-        std::vector<int>& out = m_ints.emplace_back(v.numbers.begin(), v.numbers.end());
+        std::vector<int>& out = m_ints.emplace_back(toInts(v.numbers));
         m_count = int(out.size());
         out.push_back(0);
         return out.data();
@@ -175,6 +224,8 @@ public:
             DlDeclaration d;
             if (DlContext* c = DlContext::current())
                 d = c->declarations().lookup(t.strings[0], &bare);
+            if (d.valid)
+                checkValueType(bare, d, v);
             m_tokens.push_back(keep(t.strings[0]));
             m_sizes.push_back(v.isString ? v.strings.size() : v.numbers.size());
             if (v.isString) {
@@ -183,7 +234,7 @@ public:
                     out.push_back(keep(s));
                 m_values.push_back(out.data());
             } else if (d.valid && d.type == DlType::Integer) {
-                m_values.push_back(m_ints.emplace_back(v.numbers.begin(), v.numbers.end()).data());
+                m_values.push_back(m_ints.emplace_back(toInts(v.numbers)).data());
             } else {
                 m_values.push_back(m_floats.emplace_back(v.numbers.begin(), v.numbers.end()).data());
             }

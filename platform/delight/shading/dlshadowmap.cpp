@@ -1,8 +1,9 @@
 #include "dlshadowmap.h"
 
+#include "dlsavefilewriter.h"
+
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -13,27 +14,26 @@ constexpr int kMaxShadowSide = 32768;
 
 bool DlShadowMap::write(const std::string& path, std::string* error) const
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString().toStdString();
-        return false;
+    DlSaveFileWriter file(path);
+    if (file.open()) {
+        QDataStream out(file.device());
+        out.setByteOrder(QDataStream::LittleEndian);
+        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        out.writeRawData(kShadowMagic, 6);
+        out << qint32(width) << qint32(height) << qint32(perspective ? 1 : 0) << tanHalfFov;
+        for (float s : screen)
+            out << s;
+        for (int i = 0; i < 16; ++i)
+            out << worldToCamera.m[i / 4][i % 4];
+        for (float d : depth)
+            out << d;
+        if (out.status() != QDataStream::Ok)
+            file.setFailed();
+        if (file.commit())
+            return true;
     }
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    out.writeRawData(kShadowMagic, 6);
-    out << qint32(width) << qint32(height) << qint32(perspective ? 1 : 0) << tanHalfFov;
-    for (float s : screen)
-        out << s;
-    for (int i = 0; i < 16; ++i)
-        out << worldToCamera.m[i / 4][i % 4];
-    for (float d : depth)
-        out << d;
-    if (!file.commit()) {
-        *error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    *error = file.error();
+    return false;
 }
 
 std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string& path, std::string* error)

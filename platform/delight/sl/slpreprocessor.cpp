@@ -75,6 +75,17 @@ private:
     }
     double unary()
     {
+        // '!' and '(' recurse; a hostile line must not use up the stack.
+        struct Nesting {
+            int& depth;
+            explicit Nesting(int& d, const SlToken& at) : depth(d)
+            {
+                if (depth >= int(maxMacroNesting))
+                    throw SlError(at, "expression nested too deeply in #if");
+                ++depth;
+            }
+            ~Nesting() { --depth; }
+        } nesting(m_depth, m_at);
         if (accept("!"))
             return unary() == 0 ? 1 : 0;
         if (accept("(")) {
@@ -113,6 +124,7 @@ private:
     const std::set<std::string>& m_functionMacros;
     const SlToken& m_at;
     size_t m_pos = 0;
+    int m_depth = 0;
 };
 
 } // namespace slpreprocessor

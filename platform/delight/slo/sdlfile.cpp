@@ -1,9 +1,9 @@
 #include "sdlfile.h"
 
+#include "dlsavefilewriter.h"
 #include "slotext.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 #include <sstream>
@@ -186,17 +186,11 @@ bool SdlFile::fromText(const std::string& text, ShaderDescription& description, 
 
 bool SdlFile::write(const ShaderDescription& description, const std::string& path, std::string& error, const std::string& code)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = path + ": " + file.errorString().toStdString();
-        return false;
-    }
-    file.write(QByteArray::fromStdString(toText(description) + code));
-    if (!file.commit()) {
-        error = path + ": " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    DlSaveFileWriter file(path);
+    if (file.open() && file.write(toText(description) + code) && file.commit())
+        return true;
+    error = file.error();
+    return false;
 }
 
 bool SdlFile::read(const std::string& path, ShaderDescription& description, std::string& error)

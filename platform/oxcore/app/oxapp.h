@@ -103,7 +103,8 @@ public:
     bool progressIsActive() const;
     Q_INVOKABLE bool progressIsCancelled() const;
     void enableProgressCancel(bool enable);
-    void cancelProgress();
+    // As the window's Cancel: ends the operation in progress when it can be cancelled.
+    Q_INVOKABLE void cancelProgress();
     void pauseProgress();
     void resumeProgress();
     Q_INVOKABLE void finishProgress();

@@ -2,10 +2,18 @@
 
 #include "oxapp.h"
 #include "oxrenderdata.h"
+#include "oxsavefilewriter.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
+
+namespace {
+QByteArray imageFormat(const QString& fileName)
+{
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    return suffix.isEmpty() ? QByteArray("png") : suffix;
+}
+} // namespace
 
 OxImageRenderHandler::OxImageRenderHandler(const QSize& size, int startTime, const QString& fileName)
     : OxRenderHandler(size, startTime), m_fileName(fileName)
@@ -34,18 +42,35 @@ QString OxImageRenderHandler::frameFileName(int index) const
            suffix;
 }
 
+QString OxImageRenderHandler::targetProblem() const
+{
+    if (m_fileName.isEmpty())
+        return QString();
+    const QFileInfo folder(QFileInfo(m_fileName).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("the folder %1 does not exist").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("the folder %1 is not writable").arg(folder.filePath());
+    const QByteArray format = imageFormat(m_fileName);
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return QStringLiteral("no image format is known for the extension \"%1\"").arg(QString::fromLatin1(format));
+    return QString();
+}
+
 void OxImageRenderHandler::finishFrame()
 {
     if (m_fileName.isEmpty())
         return;
     const QString target = frameFileName(getCurrentFrame());
-    QSaveFile file(target);
-    const QByteArray format = QFileInfo(target).suffix().toLower().toLatin1();
-    QImageWriter writer(&file, format.isEmpty() ? QByteArray("png") : format);
-    if (file.open(QIODevice::WriteOnly) && writer.write(m_image) && file.commit())
-        return;
+    OxSaveFileWriter file(target);
+    if (file.open()) {
+        QImageWriter writer(file.device(), imageFormat(target));
+        if (!writer.write(m_image))
+            file.setFailed(writer.error() == QImageWriter::DeviceError ? QString() : writer.errorString());
+        if (file.commit())
+            return;
+    }
     m_savedAll = false;
     if (oxApp)
-        oxApp->warning(QStringLiteral("Could not write the rendered image %1: %2")
-                           .arg(target, writer.errorString().isEmpty() ? file.errorString() : writer.errorString()));
+        oxApp->warning(QStringLiteral("Could not write the rendered image: %1").arg(file.getError()));
 }

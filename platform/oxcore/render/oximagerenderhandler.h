@@ -21,6 +21,9 @@ public:
     QString getFileName() const { return m_fileName; }
     // The file the given frame is written to.
     QString frameFileName(int index) const;
+    // Why the image file cannot be written (a missing or read-only folder, an
+    // extension no image writer knows), or empty; checked before rendering.
+    QString targetProblem() const;
     // False once writing a frame's file has failed.
     bool savedAll() const { return m_savedAll; }
 

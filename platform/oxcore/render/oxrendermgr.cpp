@@ -88,10 +88,12 @@ bool OxRenderMgr::renderToFile(const QString& path, int width, int height, OxCam
         problem = QStringLiteral("the image size %1 x %2 is not valid").arg(width).arg(height);
     else if (!camera)
         problem = QStringLiteral("the scene has no camera");
+    OxImageRenderHandler handler(QSize(width, height), oxScene ? oxScene->getTime() : 0, path);
+    if (problem.isEmpty())
+        problem = handler.targetProblem();
     if (!problem.isEmpty()) {
         oxApp->warning(QStringLiteral("Cannot render to %1: %2").arg(path, problem));
         return false;
     }
-    OxImageRenderHandler handler(QSize(width, height), oxScene ? oxScene->getTime() : 0, path);
     return render(&handler, camera) && handler.savedAll();
 }

@@ -1,10 +1,10 @@
 #include "oxscript.h"
 
 #include "oxapp.h"
+#include "oxsavefilewriter.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScriptEngine>
 #include <QScriptSyntaxCheckResult>
 #include <QTextStream>
@@ -50,13 +50,13 @@ bool OxScript::loadFromFile(const QString& path)
     return true;
 }
 
-bool OxScript::saveToFile(const QString& path) const
+bool OxScript::saveToFile(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    file.write(getCode().toUtf8());
-    return file.commit();
+    OxSaveFileWriter file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(getCode().toUtf8()) && file.commit())
+        return true;
+    m_error = file.getError();
+    return false;
 }
 
 namespace {

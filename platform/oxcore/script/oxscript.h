@@ -24,7 +24,8 @@ public:
     void setFileName(const QString& fileName) { m_fileName = fileName; }
 
     bool loadFromFile(const QString& path);
-    bool saveToFile(const QString& path) const;
+    // Keeps the old file and sets getError() when the file cannot be written whole.
+    bool saveToFile(const QString& path);
 
     // Runs the script in `engine` (the application's when null). Returns
     // false, and logs the error, when it throws or does not parse.

@@ -10,8 +10,10 @@
 #include "oxviewtool.h"
 
 #include <QGLFramebufferObject>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QThread>
 #include <QWheelEvent>
 #include <QtMath>
 #include <algorithm>
@@ -21,6 +23,7 @@
 namespace {
 // A right click that moved less than this opens the context menu instead of zooming.
 const int kClickSlop = 3;
+const int kContextRetries = 3;
 const float kZoomPixelsPerStep = 20.0f;
 
 void reportViewportProblem(const char* file, int line, const QString& message)
@@ -46,6 +49,13 @@ Ox3DViewport::Ox3DViewport(OxViewportMgr* manager, QWidget* parent)
     : QGLWidget(QGLFormat(QGL::DoubleBuffer | QGL::DepthBuffer | QGL::Rgba), parent), d(std::make_unique<Private>())
 {
     d->manager = manager;
+    // A busy X server now and then refuses the first context; a later request
+    // is granted. Other platforms refuse for good.
+    const bool retry = QGuiApplication::platformName() == QLatin1String("xcb");
+    for (int attempt = 1; retry && !isValid() && attempt <= kContextRetries; ++attempt) {
+        QThread::msleep(100 * attempt);
+        setContext(new QGLContext(format()));
+    }
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::PreventContextMenu);
     setMinimumSize(64, 64);

@@ -35,7 +35,9 @@ bool OxUndoStack::push(OxUndoItem* item)
 
 bool OxUndoStack::canPushItems() const
 {
-    return d->holdDepth > 0 && d->lockDepth == 0;
+    // A cancelled hold being reverted records nothing: an item refused then
+    // would delete the node it was made for.
+    return d->holdDepth > 0 && d->lockDepth == 0 && !d->replaying;
 }
 
 bool OxUndoStack::isLocked() const

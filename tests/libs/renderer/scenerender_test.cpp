@@ -19,13 +19,16 @@
 #include "oxsubdmesh.h"
 #include "oxsubdshape.h"
 #include "oxtestenvironment.h"
+#include "oxtesthelpers.h"
 #include "oxtestpassrenderer.h"
 #include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
+#include "smalldisk.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QScriptEngine>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <functional>
@@ -616,4 +619,38 @@ TEST_F(SceneRender, scriptsRenderTheSceneToAFileAndBadRequestsFail)
     camera = nullptr;
     EXPECT_FALSE(manager->renderToFile(dir.filePath(QStringLiteral("nocamera.png")), 40, 30));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("empty.png"))));
+}
+
+TEST_F(SceneRender, anImageFileThatCannotBeWrittenIsNamedWithItsCause)
+{
+    oxApp->getRenderMgr()->addRenderer(new OxTestPassRenderer);
+    OxRenderMgr* manager = oxApp->getRenderMgr();
+    struct Case {
+        QString path;
+        QString message;
+    };
+    // Refused before the render starts.
+    const Case refused[] = {
+        {dir.filePath(QStringLiteral("nowhere/x.png")),
+         QStringLiteral("the folder %1 does not exist").arg(dir.filePath(QStringLiteral("nowhere")))},
+        {dir.filePath(QStringLiteral("x.qqq")), QStringLiteral("no image format is known for the extension \"qqq\"")},
+    };
+    for (const Case& c : refused) {
+        QSignalSpy started(manager, &OxRenderMgr::renderStarted);
+        EXPECT_FALSE(manager->renderToFile(c.path, 40, 30));
+        EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("Cannot render to %1: %2").arg(c.path, c.message)))
+            << c.message.toStdString();
+        EXPECT_EQ(started.count(), 0);
+    }
+
+    // A full disk shows only when the image is written; the old image stays.
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString path = disk.put(QStringLiteral("shot.png"), "old image");
+    disk.fill(0);
+    EXPECT_FALSE(manager->renderToFile(path, 400, 300));
+    EXPECT_TRUE(
+        oxtest::readLog().contains(QStringLiteral("Could not write the rendered image: Not enough space to write %1").arg(path)));
+    EXPECT_EQ(SmallDisk::contents(path), QByteArray("old image"));
 }

@@ -3,6 +3,7 @@
 #include "dlcalllog.h"
 #include "dlribdepends.h"
 #include "dlribreader.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,28 @@ TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog)
     EXPECT_EQ(a.readAll(), b.readAll());
 }
 
+TEST(RibTest, AnExportOntoAFullDiskReportsItOnceAndKeepsTheOldFile)
+{
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QByteArray old = "version 3.04\nWorldBegin\nWorldEnd\n";
+    const QString path = disk.put(QStringLiteral("scene.rib"), old);
+    disk.fill(8 * 1024);
+    static std::vector<std::string> messages;
+    messages.clear();
+    RiErrorHandler([](RtInt, RtInt, char* m) { messages.emplace_back(m); });
+    RiBegin((RtToken)path.toLocal8Bit().constData());
+    RiWorldBegin();
+    for (int i = 0; i < 5000; ++i)
+        RiTranslate(float(i), 1, 2);
+    RiWorldEnd();
+    RiEnd();
+    RiErrorHandler(RiErrorPrint);
+    EXPECT_EQ(messages, std::vector<std::string>{"Not enough space to write " + path.toStdString()});
+    EXPECT_EQ(SmallDisk::contents(path), old);
+}
+
 TEST(RibTest, ReadsGzipAndFollowsArchives)
 {
     QTemporaryDir dir;
@@ -143,7 +166,19 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine)
         {"Surface \"plastic\" \"Kd\"", "<string>:1: Surface: parameter \"Kd\" has no value"},
         {"LightSource \"pointlight\" \"key\"\nIlluminate \"fill\" 1", "<string>:2: Illuminate: unknown handle \"fill\""},
         // Arrays shorter than their counts say are refused, never read past their end.
-        {"PointsPolygons [3] [0 1 2] \"P\" [0 0 0]", "RiPointsPolygons: \"P\" needs 9 values"},
+        {"PointsPolygons [3] [0 1 2] \"P\" [0 0 0]", "RiPointsPolygons: \"P\" needs 9 values but has 3"},
+        {"Surface \"plastic\" \"Kd\" [1 2]", "RiSurface: \"Kd\" needs 1 values but has 2"},
+        {"Option \"user\" \"color tint\" [1 0]", "RiOption: \"color tint\" needs 3 values but has 2"},
+        // Values of another type than declared never reach the call, which would read them as that type.
+        {"\n\nOption \"user\" \"string note\" 7", "<string>:3: Option: parameter \"note\" is a string but has numbers"},
+        {"Option \"user\" \"string note\" [7 8]", "<string>:1: Option: parameter \"note\" is a string but has numbers"},
+        {"Surface \"plastic\" \"Kd\" \"high\"", "<string>:1: Surface: parameter \"Kd\" is a number but has strings"},
+        {"Option \"user\" \"integer n\" [\"x\"]", "<string>:1: Option: parameter \"n\" is an integer but has strings"},
+        {"Option \"user\" \"pointer p\" 1", "<string>:1: Option: parameter \"p\" is a pointer, which a file cannot give"},
+        // Numbers taken as integers are checked before the conversion.
+        {"Option \"user\" \"integer n\" 1e30", "<string>:1: Option: number 1e+30 is out of the integer range"},
+        {"FrameBegin -3e9", "<string>:1: FrameBegin: number -3e+09 is out of the integer range"},
+        {"LightSource \"pointlight\" 1e300", "<string>:1: LightSource: number 1e+300 is out of the integer range"},
         {"PointsPolygons [3 3] [0 1 2] \"P\" [0 0 0 1 0 0 1 1 0]",
          "<string>:1: PointsPolygons: PointsPolygons vertices: expected 6 values, found 3"},
         {"SubdivisionMesh \"catmull-clark\" [4] [0 1 2 3] [\"crease\"] [2 0] [0] [] \"P\" [0 0 0 1 0 0 1 1 0 "

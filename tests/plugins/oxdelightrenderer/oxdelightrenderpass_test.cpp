@@ -12,6 +12,7 @@
 #include "oximagerenderhandler.h"
 #include "oxlight.h"
 #include "oxquestions.h"
+#include "oxrendermgr.h"
 #include "oxrenderoptions.h"
 #include "oxscene.h"
 #include "oxspotlight.h"
@@ -20,12 +21,15 @@
 #include "oxtexture.h"
 #include "ri.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScriptEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -129,6 +133,19 @@ bool isRed(QRgb pixel)
 int threadCount()
 {
     return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// The thread count once it is back to `expected`, or after five seconds: a
+// joined thread can stay listed in /proc for a moment after QThread::wait().
+int threadCountSettlingAt(int expected)
+{
+    QDeadlineTimer deadline(5000);
+    int count = threadCount();
+    while (count != expected && !deadline.hasExpired()) {
+        QThread::msleep(5);
+        count = threadCount();
+    }
+    return count;
 }
 
 class RenderPass : public ::testing::Test {
@@ -465,6 +482,32 @@ TEST_F(RenderPass, theRenderedImageShowsTheSceneAndTheSphereShadow)
     expectSceneWithShadow(lit, shadowed);
 }
 
+TEST_F(RenderPass, aScriptCancelsALongRenderFromATimer)
+{
+    DlCallLog::disable();
+    OxRenderMgr* manager = oxApp->getRenderMgr();
+    auto* renderer = new OxDelightRenderer;
+    manager->addRenderer(renderer);
+    ASSERT_TRUE(manager->setActiveRenderer(QString::fromLatin1(renderer->metaObject()->className())));
+    const OxRenderOptions saved = *manager->getRenderOptions();
+    manager->getRenderOptions()->setPixelSamples(8.0f, 8.0f);
+    // The timer fires at the first events the render lets through.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QScriptEngine* engine = oxApp->getScriptEngine();
+    engine->globalObject().setProperty(QStringLiteral("timer"), engine->newQObject(&timer));
+    const QString image = dir.filePath(QStringLiteral("cancelled.png"));
+    const QScriptValue result = engine->evaluate(QStringLiteral("timer.timeout.connect(function() { oxApp.cancelProgress(); });\n"
+                                                                "timer.start(0);\n"
+                                                                "oxApp.getRenderMgr().renderToFile('%1', 1200, 900);\n")
+                                                     .arg(image));
+    *manager->getRenderOptions() = saved;
+    ASSERT_FALSE(engine->hasUncaughtException()) << result.toString().toStdString();
+    EXPECT_FALSE(result.toBool());
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_FALSE(renderer->isRendering());
+}
+
 TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile)
 {
     DlCallLog::disable();
@@ -513,7 +556,7 @@ TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucc
     ASSERT_TRUE(sinceCancel.isValid());
     EXPECT_LT(sinceCancel.elapsed(), 1000);
     EXPECT_FALSE(renderer.isRendering());
-    EXPECT_EQ(threadCount(), threadsBefore);
+    EXPECT_EQ(threadCountSettlingAt(threadsBefore), threadsBefore);
     EXPECT_EQ(renderer.DiGetContext(), nullptr);
 
     options.setPixelSamples(1.0f, 1.0f);

@@ -171,6 +171,24 @@ TEST(ShaderdlParser, HostileNestingIsAnErrorNotACrash)
     macros += "surface s(float f = M0;) {}";
     for (const std::string& source : {parens, blocks, macros})
         EXPECT_THROW(compile(source), SlError);
+    // Conditions of #if recurse on '!' and '(' as expressions do.
+    const std::string nots = "#if " + std::string(20000, '!') + "1\n#endif\nsurface s() {}";
+    const std::string grouped = "#if " + std::string(100000, '(') + "1\n#endif\nsurface s() {}";
+    for (const std::string& source : {nots, grouped}) {
+        try {
+            compile(source);
+            ADD_FAILURE() << "compiled";
+        } catch (const SlError& e) {
+            EXPECT_NE(std::string(e.what()).find("expression nested too deeply in #if"), std::string::npos) << e.what();
+        }
+    }
+    std::string conditionals;
+    for (int i = 0; i < 50000; ++i)
+        conditionals += "#if 1\n";
+    conditionals += "surface s() {}\n";
+    for (int i = 0; i < 50000; ++i)
+        conditionals += "#endif\n";
+    EXPECT_EQ(compile(conditionals).name, "s");
 }
 
 struct BadSource {

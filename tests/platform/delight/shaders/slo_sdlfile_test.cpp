@@ -1,5 +1,7 @@
 #include "sdlfile.h"
 
+#include "smalldisk.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,6 +62,25 @@ TEST(SloSdlFile, UnreadableOrUnwritablePathsReportThePath)
     EXPECT_EQ(error.rfind("/nonexistent/x.sdl: ", 0), 0u) << error;
     EXPECT_FALSE(SdlFile::write(everyKindOfParameter(), "/nonexistent/x.sdl", error));
     EXPECT_EQ(error.rfind("/nonexistent/x.sdl: ", 0), 0u) << error;
+}
+
+TEST(SloSdlFile, AWriteOntoAFullDiskFailsAndKeepsTheOldFile)
+{
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QByteArray old = SdlFile::toText(ShaderDescription()).c_str();
+    const QString path = disk.put(QStringLiteral("x.sdl"), old);
+    ShaderDescription large = everyKindOfParameter();
+    large.annotations.emplace_back("long", std::string(64 * 1024, 'x'));
+    // Nearly full, the system takes part of the file without an error; full, it refuses with one.
+    for (qint64 freeBytes : {8 * 1024, 0}) {
+        disk.fill(freeBytes);
+        std::string error;
+        EXPECT_FALSE(SdlFile::write(large, path.toStdString(), error));
+        EXPECT_EQ(error, "Not enough space to write " + path.toStdString()) << freeBytes << " bytes free";
+        EXPECT_EQ(SmallDisk::contents(path), old);
+    }
 }
 
 struct BadSdl {

@@ -2,6 +2,7 @@
 #include "oxscript.h"
 #include "oxtestenvironment.h"
 #include "oxtesthelpers.h"
+#include "smalldisk.h"
 
 #include <QFile>
 #include <QScriptEngine>
@@ -25,6 +26,20 @@ TEST(Script, builtLineByLineSavesLoadsAndRuns)
     EXPECT_EQ(loaded.getCode(), script.getCode());
     ASSERT_TRUE(loaded.execute());
     EXPECT_EQ(oxApp->getScriptEngine()->globalObject().property(QStringLiteral("total")).toInt32(), 5);
+}
+
+TEST(Script, aSaveOntoAFullDiskFailsAndKeepsTheOldFile)
+{
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QByteArray old = "var old = 1;\n";
+    const QString path = disk.put(QStringLiteral("old.kya"), old);
+    disk.fill(8 * 1024);
+    OxScript script(QStringLiteral("var text = '%1';\n").arg(QString(64 * 1024, QLatin1Char('x'))));
+    EXPECT_FALSE(script.saveToFile(path));
+    EXPECT_EQ(script.getError(), QStringLiteral("Not enough space to write %1").arg(path));
+    EXPECT_EQ(SmallDisk::contents(path), old);
 }
 
 TEST(Script, errorsAreLoggedWithFileAndLine)

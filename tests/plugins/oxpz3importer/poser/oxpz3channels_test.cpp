@@ -400,12 +400,9 @@ TEST_F(OxPz3ChannelsTest, SphereMatricesAtTheEndOfTheFileStopThere)
     const QString path = m_folder.write(QStringLiteral("Runtime/Libraries/Character/Cut.cr2"),
                                         figureWith("actor lArm:1\n{\nchannels\n{\ntwistX t\n{\n").chopped(2) +
                                             "sphereMatsRaw\n1 0 0 0\n0 1 0 0\n");
-    oxpz3test::importFile(m_importer, path);
-    m_figure = oxScene->getSkeleton(0);
-    ASSERT_TRUE(m_figure);
-    OxPoserJointParam* twist = OxPoserJoint::findJoint(bone("lArm"))->findJointParam(QStringLiteral("t"));
-    ASSERT_TRUE(twist);
-    EXPECT_FALSE(twist->applyMatrices());
+    // The file ends inside its blocks: the read fails and leaves nothing.
+    EXPECT_EQ(oxpz3test::importFile(m_importer, path), OxPZ3Importer::ReadFailed);
+    EXPECT_EQ(oxScene->getNumSkeletons(), 0);
 }
 
 TEST_F(OxPz3ChannelsTest, TextDeltasOutsideTheGeometryAreReportedAndSkipped)

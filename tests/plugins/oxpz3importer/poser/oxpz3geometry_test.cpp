@@ -75,6 +75,10 @@ TEST_F(OxPz3GeometryTest, EmbeddedGeometryEndsAtItsBrace)
                                               "f 1 2 3\n}\nname Embedded\ncastsShadow\n}\n"),
               OxPZ3Importer::ReadFailed);
     EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("on line 12 in ")));
+    EXPECT_FALSE(node("e")) << "a failed read leaves nothing";
+    ASSERT_EQ(readFile("Runtime/Props/e.pp2", "prop e\n{\ngeomCustom\n{\nnumbVerts 3\nv 0 0 0\nv 1 0 0\nv 0 1 0\n"
+                                              "f 1 2 3\n}\nname Embedded\n}\n"),
+              OxPZ3Importer::ReadOk);
     OxPolyShape* shape = shapeOf(node("e"));
     ASSERT_TRUE(shape);
     EXPECT_EQ(shape->getName(), QStringLiteral("e_3"));

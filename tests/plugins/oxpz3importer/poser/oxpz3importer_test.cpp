@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxbone.h"
+#include "oxcamera.h"
 #include "oxdistantlight.h"
 #include "oxgeomsourcefiledata.h"
 #include "oximportmgr.h"
@@ -152,6 +153,59 @@ TEST_F(OxPz3ImporterTest, SceneFilesReplaceLightsAndCameras)
     ASSERT_EQ(oxScene->getNumLights(), 1);
     EXPECT_EQ(oxScene->getLight(0)->objectName(), QStringLiteral("Light 1"));
     EXPECT_TRUE(oxScene->getLight(0)->isVisible()) << "off leaves a light visible";
+}
+
+TEST_F(OxPz3ImporterTest, ATruncatedFileFailsAndLeavesTheSceneAsItWas)
+{
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
+    const QByteArray figure = oxpz3test::figureCr2();
+    const QByteArray scene = "{\nversion\n{\nnumber 4.01\n}\nprop box\n{\n}\ncamera Main Camera\n{\n}\n}\n";
+    struct Case {
+        const char* file;
+        QByteArray text;
+        int keep; // bytes of the file kept
+        bool compressed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Runtime/Libraries/Character/Cut.cr2", figure, int(figure.size()) * 2 / 3, false, "Unexpected end of file: "},
+        {"Runtime/Libraries/Character/Cut.crz", figure, 300, true, ""},
+        {"Runtime/Libraries/Scene/Cut.pz3", scene, int(scene.size()) - 3, false,
+         "Unexpected end of file: 1 blocks not closed, the last opened on line 1"},
+    };
+    // The open scene, which every failed read must leave as it was.
+    oxScene->addNode(new OxDistantLight(QStringLiteral("old light")));
+    oxScene->addNode(new OxCamera(QStringLiteral("old camera")));
+    auto* keep = new OxNode(QStringLiteral("keep"));
+    oxScene->addNode(keep);
+    oxScene->selectNode(keep);
+    const QList<OxNode*> nodes = oxScene->getNodeList();
+    oxUndoStack->clear();
+    for (const Case& c : cases) {
+        const QString path = c.compressed ? m_folder.writeGzip(QString::fromLatin1(c.file), c.text, c.keep)
+                                          : m_folder.write(QString::fromLatin1(c.file), c.text.left(c.keep));
+        EXPECT_EQ(oxpz3test::importFile(m_importer, path), OxPZ3Importer::ReadFailed) << c.file;
+        EXPECT_TRUE(oxpz3test::takeLog().contains(QString::fromLatin1(c.message))) << c.file;
+        EXPECT_EQ(oxScene->getNodeList(), nodes) << c.file;
+        EXPECT_EQ(oxScene->getNumSelectedNodes(), 1) << c.file;
+        EXPECT_EQ(oxScene->getPrimarySelection(), keep) << c.file;
+        EXPECT_FALSE(oxUndoStack->canUndo()) << c.file;
+    }
+}
+
+TEST_F(OxPz3ImporterTest, ATruncatedLightFileKeepsTheLightsItWouldReplace)
+{
+    oxScene->addNode(new OxDistantLight(QStringLiteral("old light")));
+    oxScene->addNode(new OxCamera(QStringLiteral("old camera")));
+    oxUndoStack->clear();
+    const QByteArray lights = "light Light 1\n{\nlightType 1\n}\nlight Light 2\n{\nlightType 0\n}\n";
+    const QString path = m_folder.write(QStringLiteral("Runtime/Libraries/Light/Cut.lt2"), lights.left(lights.size() - 3));
+    EXPECT_EQ(oxpz3test::importFile(m_importer, path), OxPZ3Importer::ReadFailed);
+    EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("Unexpected end of file: 1 blocks not closed")));
+    ASSERT_EQ(oxScene->getNumLights(), 1);
+    EXPECT_EQ(oxScene->getLight(0)->objectName(), QStringLiteral("old light"));
+    EXPECT_EQ(oxScene->getNumNodes(), 2);
+    EXPECT_FALSE(oxUndoStack->canUndo());
 }
 
 TEST_F(OxPz3ImporterTest, PoseFilesNeedATargetAndAreOneUndoStep)

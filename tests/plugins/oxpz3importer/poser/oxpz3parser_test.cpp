@@ -56,7 +56,7 @@ void PrintTo(const BadInput& c, std::ostream* os)
 
 const BadInput kBadInputs[] = {
     {"one brace too many", "{\nprop box\n{\n}\n}\n}\nprop ball\n{\n}\n", 0, "Unexpected '}' found in file", 6},
-    {"unclosed blocks", "{\nprop box\n{\nname Box\n", 0, "", 0},
+    {"unclosed blocks", "{\nprop box\n{\nname Box\n", 98, "Unexpected end of file: 2 blocks not closed, the last opened", 3},
     {"unknown keywords", "{\nfrobnicate 1 2\nprop box\n{\nwobble\n}\n}\n", 0, "", 0},
     {"figure geometry without name", "figureResFile\n", 98, "No filename was specified", 1},
     {"actor without name", "{\nactor\n", 98, "No actor part was specified", 2},
@@ -78,7 +78,7 @@ const BadInput kBadInputs[] = {
     {"string index past the table", "prop GetStringRes(1052,43)\n", 0,
      "Warning: Invalid resource ID passed to OxPZ3Importer::getStringRes1052()", 1},
     {"missing prop geometry", "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:none.obj\n}\n", 0, "", 0},
-    {"binary junk", "\x01\x02{\xff\xfe}\n\x7f\t\n}}}}\n{{{{\nprop\x01\n", 0, "Unexpected '}' found in file", 3},
+    {"binary junk", "\x01\x02{\xff\xfe}\n\x7f\t\n}}}}\n{{{{\nprop\x01\n", 98, "Unexpected '}' found in file", 3},
 };
 
 class OxPz3BadInputTest : public OxPz3ParserTest, public ::testing::WithParamInterface<BadInput> {};
@@ -99,7 +99,7 @@ TEST_P(OxPz3BadInputTest, ReportsTheProblemWithItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(Table, OxPz3BadInputTest, ::testing::ValuesIn(kBadInputs));
 
-TEST_F(OxPz3ParserTest, ATruncatedCompressedFileFailsAndKeepsWhatCameBefore)
+TEST_F(OxPz3ParserTest, ATruncatedCompressedFileFailsAndLeavesNothing)
 {
     QByteArray text = "{\nprop box\n{\n}\n";
     for (int i = 0; i < 2000; ++i)
@@ -107,7 +107,7 @@ TEST_F(OxPz3ParserTest, ATruncatedCompressedFileFailsAndKeepsWhatCameBefore)
     const QString full = m_folder.writeGzip(QStringLiteral("Runtime/Props/whole.ppz"), text);
     const QString cut = m_folder.writeGzip(QStringLiteral("Runtime/Props/cut.ppz"), text, int(QFileInfo(full).size() / 2));
     EXPECT_EQ(oxpz3test::importFile(m_importer, cut), OxPZ3Importer::ReadFailed);
-    EXPECT_TRUE(node("box"));
+    EXPECT_FALSE(node("box"));
     EXPECT_FALSE(node("p1999"));
     EXPECT_TRUE(oxpz3test::takeLog().contains(cut));
 }
@@ -117,7 +117,7 @@ TEST_F(OxPz3ParserTest, AFileIncludingItselfStopsAtTheIncludeLimit)
     m_folder.write(QStringLiteral("Runtime/Props/b.pp2"), "readScript :Runtime:Props:a.pp2\n");
     EXPECT_EQ(readProp("prop box\n{\n}\nreadScript :Runtime:Props:b.pp2\n", "Runtime/Props/a.pp2"), OxPZ3Importer::ReadFailed);
     EXPECT_TRUE(oxpz3test::takeLog().contains(QStringLiteral("Scripts are included more than 32 levels deep")));
-    EXPECT_TRUE(node("box"));
+    EXPECT_FALSE(node("box"));
 }
 
 // ---- framework -------------------------------------------------------------

@@ -1,0 +1,51 @@
+#include "oxsavefilewriter.h"
+
+#include <cerrno>
+
+OxSaveFileWriter::OxSaveFileWriter(const QString& fileName) : m_file(fileName) {}
+
+bool OxSaveFileWriter::open(QIODevice::OpenMode mode)
+{
+    if (m_file.open(mode))
+        return true;
+    m_error = QStringLiteral("Cannot write %1: %2").arg(m_file.fileName(), m_file.errorString());
+    return false;
+}
+
+bool OxSaveFileWriter::write(const QByteArray& data)
+{
+    if (!m_error.isEmpty())
+        return false;
+    errno = 0;
+    if (m_file.write(data) == data.size())
+        return true;
+    fail();
+    return false;
+}
+
+void OxSaveFileWriter::setFailed(const QString& reason)
+{
+    if (m_error.isEmpty())
+        fail(reason);
+}
+
+bool OxSaveFileWriter::commit()
+{
+    if (!m_error.isEmpty())
+        return false;
+    // Buffered bytes reach the disk on flush, which a full disk may cut short silently too.
+    errno = 0;
+    if (m_file.flush() && m_file.size() == m_file.pos() && m_file.commit())
+        return true;
+    fail();
+    return false;
+}
+
+void OxSaveFileWriter::fail(const QString& reason)
+{
+    const QString cause = errno == ENOSPC ? QString() : m_file.error() != QFileDevice::NoError ? m_file.errorString() : reason;
+    // A short write without an error from the file system means a full disk too.
+    m_error = cause.isEmpty() ? QStringLiteral("Not enough space to write %1").arg(m_file.fileName())
+                              : QStringLiteral("Cannot write %1: %2").arg(m_file.fileName(), cause);
+    m_file.cancelWriting();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/mount.h>
+
+// A file system of its own with little room (a tmpfs), for tests of what a
+// write does when the disk fills up. Mounting needs the right to do so (root,
+// as in CI); without it available() is false and the test skips.
+class SmallDisk {
+public:
+    explicit SmallDisk(int kilobytes)
+    {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        m_mounted = m_folder.isValid() &&
+                    mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool available() const { return m_mounted; }
+    QString filePath(const QString& name) const { return QDir(m_folder.path()).filePath(name); }
+
+    // Fills the disk so that only about `freeBytes` stay free.
+    void fill(qint64 freeBytes)
+    {
+        const QString path = filePath(QStringLiteral("filler"));
+        qint64 written = 0;
+        {
+            QFile filler(path);
+            filler.open(QIODevice::WriteOnly);
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size() && filler.flush())
+                written += block.size();
+        }
+        QFile::resize(path, qMax<qint64>(0, written - freeBytes));
+    }
+
+    // Writes `data` to a file of the disk, to stand for the old file a save must keep.
+    QString put(const QString& name, const QByteArray& data)
+    {
+        QFile file(filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(data);
+        return file.fileName();
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+};
