@@ -413,4 +413,4 @@ TEST_F(WrongClassInFile, ObjectsNamedTwiceAreLeftOut)
 
 } // namespace
 
-#include "oxezmixer_mixer_test.moc"
+#include "oxezmixer_test.moc"

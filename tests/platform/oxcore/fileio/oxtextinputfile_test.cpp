@@ -1,36 +1,16 @@
+#include "oxtestfolder.h"
 #include "oxtextinputfile.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
 class OxTextInputFileTest : public ::testing::Test {
 protected:
-    QString writePlain(const QString& name, const QByteArray& content)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
-
-    QString writeGzip(const QString& name, const QByteArray& content)
-    {
-        const QString path = dir.filePath(name);
-        gzFile file = gzopen(QFile::encodeName(path).constData(), "wb");
-        EXPECT_NE(file, nullptr);
-        gzwrite(file, content.constData(), static_cast<unsigned>(content.size()));
-        gzclose(file);
-        return path;
-    }
-
     // Every line of the file as its list of tokens.
     static std::vector<std::vector<std::string>> readAll(OxTextInputFile& file)
     {
@@ -44,7 +24,7 @@ protected:
         return lines;
     }
 
-    QTemporaryDir dir;
+    OxTestFolder dir;
 };
 
 using Lines = std::vector<std::vector<std::string>>;
@@ -54,7 +34,7 @@ const Lines kSampleLines = {{"v", "1", "2", "3"}, {}, {"f", "1", "2", "3"}, {"la
 
 TEST_F(OxTextInputFileTest, SplitsLinesAtWhitespaceWithEmptyLinesCountingZero)
 {
-    OxTextInputFile file(writePlain("a.obj", kSample), false, true);
+    OxTextInputFile file(dir.write("a.obj", kSample), false, true);
     ASSERT_TRUE(file.open());
     EXPECT_EQ(readAll(file), kSampleLines);
     char* tokens[OxTextInputFile::MaxTokens];
@@ -66,7 +46,7 @@ TEST_F(OxTextInputFileTest, SplitsLinesAtWhitespaceWithEmptyLinesCountingZero)
 
 TEST_F(OxTextInputFileTest, GzipIsDecompressedWhetherAnnouncedOrNot)
 {
-    const QString path = writeGzip("a.obz", kSample);
+    const QString path = dir.writeGzip("a.obz", kSample);
     for (bool announced : {true, false}) {
         OxTextInputFile file(path, announced, true);
         ASSERT_TRUE(file.open());
@@ -84,7 +64,7 @@ TEST_F(OxTextInputFileTest, LinesLongerThanTheReadBufferArriveWhole)
         expected.push_back(word);
     }
     content += "\nnext";
-    for (const QString& path : {writePlain("long.obj", content), writeGzip("long.obz", content)}) {
+    for (const QString& path : {dir.write("long.obj", content), dir.writeGzip("long.obz", content)}) {
         OxTextInputFile file(path, false, true);
         ASSERT_TRUE(file.open());
         EXPECT_EQ(readAll(file), (Lines{expected, {"next"}}));
@@ -97,7 +77,7 @@ TEST_F(OxTextInputFileTest, ExtraTokensAreDroppedAndFlagged)
     for (int i = 0; i < 300; ++i)
         content += ' ' + QByteArray::number(i);
     content += "\nshort line\n";
-    OxTextInputFile file(writePlain("many.obj", content), false, true);
+    OxTextInputFile file(dir.write("many.obj", content), false, true);
     ASSERT_TRUE(file.open());
     char* tokens[OxTextInputFile::MaxTokens];
     int count = 0;
@@ -112,7 +92,7 @@ TEST_F(OxTextInputFileTest, ExtraTokensAreDroppedAndFlagged)
 
 TEST_F(OxTextInputFileTest, WholeLinesWithoutTokenizing)
 {
-    OxTextInputFile file(writePlain("a.txt", "  two words \nx"), false, false);
+    OxTextInputFile file(dir.write("a.txt", "  two words \nx"), false, false);
     ASSERT_TRUE(file.open());
     EXPECT_EQ(readAll(file), (Lines{{"  two words "}, {"x"}}));
 }
@@ -129,11 +109,11 @@ TEST_F(OxTextInputFileTest, MissingFilesAndFoldersDoNotOpen)
 
 TEST_F(OxTextInputFileTest, TruncatedGzipReportsAnError)
 {
-    const QString whole = writeGzip("whole.obz", QByteArray(100000, 'x') + "\nend\n");
+    const QString whole = dir.writeGzip("whole.obz", QByteArray(100000, 'x') + "\nend\n");
     QFile source(whole);
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray bytes = source.readAll();
-    OxTextInputFile file(writePlain("cut.obz", bytes.left(bytes.size() / 2)), true, true);
+    OxTextInputFile file(dir.write("cut.obz", bytes.left(bytes.size() / 2)), true, true);
     ASSERT_TRUE(file.open());
     readAll(file);
     EXPECT_FALSE(file.errorString().isEmpty());

@@ -1,4 +1,4 @@
-#include "samplescene.h"
+#include "oxsamplescene.h"
 
 #include "oxbasiccamera.h"
 #include "oxbone.h"

@@ -4,12 +4,12 @@
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxobject.h"
+#include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxundostack.h"
 #include "oxundostackhold.h"
-#include "samplescene.h"
 
 #include <QTemporaryDir>
 #include <functional>

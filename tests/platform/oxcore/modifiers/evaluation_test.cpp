@@ -11,6 +11,8 @@
 #include "oxscene.h"
 #include "oxskeleton.h"
 
+#include "oxtestvec3.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,13 +27,6 @@ OxObject* objectWith(const QVector<OxVec3>& vertices)
     auto* object = new OxObject;
     object->addShape(shape);
     return object;
-}
-
-void expectNear(const OxVec3& actual, const OxVec3& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
 // A figure whose lower bone bends about Z at (0, 2, 0): vertices beyond the
@@ -74,8 +69,8 @@ TEST_F(FigureEvaluation, restPoseGivesTheRestMesh)
 {
     const OxVertexMesh* mesh = m_lower->getDeformedGeometry();
     ASSERT_NE(mesh, nullptr);
-    expectNear(mesh->getVertex(0), OxVec3(0, 4, 0));
-    expectNear(mesh->getVertex(2), OxVec3(1, 2, 0));
+    oxtest::expectNear(mesh->getVertex(0), OxVec3(0, 4, 0), 1e-4f);
+    oxtest::expectNear(mesh->getVertex(2), OxVec3(1, 2, 0), 1e-4f);
 }
 
 TEST_F(FigureEvaluation, morphsApplyBeforeTheJointBends)
@@ -85,13 +80,13 @@ TEST_F(FigureEvaluation, morphsApplyBeforeTheJointBends)
     const OxVertexMesh* mesh = m_lower->getDeformedGeometry();
     ASSERT_NE(mesh, nullptr);
     // (1, 4, 0) after the morph, turned a quarter about (0, 2, 0).
-    expectNear(mesh->getVertex(0), OxVec3(-2, 3, 0));
+    oxtest::expectNear(mesh->getVertex(0), OxVec3(-2, 3, 0), 1e-4f);
     // Behind the joint: stays with the parent.
-    expectNear(mesh->getVertex(1), OxVec3(0, 1, 0));
+    oxtest::expectNear(mesh->getVertex(1), OxVec3(0, 1, 0), 1e-4f);
     // Beside the joint, 90 degrees on the negative side: halfway.
-    expectNear(mesh->getVertex(2), OxVec3(0.5f, 2.5f, 0));
+    oxtest::expectNear(mesh->getVertex(2), OxVec3(0.5f, 2.5f, 0), 1e-4f);
     // The base mesh is untouched.
-    expectNear(m_lower->getObject()->getGeometry()->getVertex(0), OxVec3(0, 4, 0));
+    oxtest::expectNear(m_lower->getObject()->getGeometry()->getVertex(0), OxVec3(0, 4, 0), 1e-4f);
 }
 
 TEST_F(FigureEvaluation, parentMotionCarriesTheWholeMesh)
@@ -99,8 +94,8 @@ TEST_F(FigureEvaluation, parentMotionCarriesTheWholeMesh)
     m_figure->getXPosControl()->setValue(10.0f);
     const OxVertexMesh* mesh = m_lower->getDeformedGeometry();
     ASSERT_NE(mesh, nullptr);
-    expectNear(mesh->getVertex(1), OxVec3(10, 1, 0));
-    expectNear(m_lower->getWSBoundingBox().getMin(), OxVec3(10, 1, 0));
+    oxtest::expectNear(mesh->getVertex(1), OxVec3(10, 1, 0), 1e-4f);
+    oxtest::expectNear(m_lower->getWSBoundingBox().getMin(), OxVec3(10, 1, 0), 1e-4f);
 }
 
 TEST(PropEvaluation, aPropWithoutJointMovesRigidly)
@@ -113,7 +108,7 @@ TEST(PropEvaluation, aPropWithoutJointMovesRigidly)
     prop->getYPosControl()->setValue(5.0f);
     scene.addNode(prop);
     const OxVertexMesh* rest = prop->getDeformedGeometry();
-    expectNear(rest->getVertex(0), OxVec3(1, 5, 0));
+    oxtest::expectNear(rest->getVertex(0), OxVec3(1, 5, 0), 1e-4f);
     std::unique_ptr<OxVertexMesh> turned(OxGeomEvaluator::evaluate(*prop, 4800));
-    expectNear(turned->getVertex(0), OxVec3(0, 6, 0));
+    oxtest::expectNear(turned->getVertex(0), OxVec3(0, 6, 0), 1e-4f);
 }

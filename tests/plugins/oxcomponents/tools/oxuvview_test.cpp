@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
+#include "oxeventcounter.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxmap.h"
@@ -74,17 +75,6 @@ Plane addPlane(const QString& name)
     return {node, left, right};
 }
 
-// Counts the view's deferred refreshes as they are delivered.
-class RefreshCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Type(OxUVView::RefreshEvent) ? 1 : 0;
-        return false;
-    }
-};
-
 class UVViewTest : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
@@ -126,7 +116,7 @@ protected:
     }
 
     OxUVView* view = nullptr;
-    RefreshCounter refreshes;
+    OxEventCounter refreshes{OxUVView::RefreshEvent};
 };
 
 TEST_F(UVViewTest, DrawsTheUVLayoutOfASelectedPlaneInsideTheFrame)

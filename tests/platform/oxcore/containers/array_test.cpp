@@ -45,8 +45,7 @@ TEST(OxVerify, FailedConditionIsLoggedWithLocationAndRecovers)
     EXPECT_TRUE(OX_VERIFY(capture.messages().isEmpty()));
     EXPECT_FALSE(OX_VERIFY(missing));
     ASSERT_EQ(capture.messages().size(), 1);
-    expectLocatedMessage(capture.messages()[0], QStringLiteral("containers_array_test.cpp"),
-                         QStringLiteral("Failed verification: missing"));
+    expectLocatedMessage(capture.messages()[0], QStringLiteral("array_test.cpp"), QStringLiteral("Failed verification: missing"));
 }
 
 // A bad index on a filled array is reported and the first element stands in for it;

@@ -1,22 +1,8 @@
-#include "oxreadertestfiles.h"
+#include "oxobjtestdata.h"
 
-#include <QFile>
 #include <QStringList>
 
-QString OxReaderTestFiles::write(const QString& name, const QByteArray& content)
-{
-    QFile file(path(name));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(content);
-    return file.fileName();
-}
-
-QString OxReaderTestFiles::path(const QString& name) const
-{
-    return m_dir.filePath(name);
-}
-
-QString OxReaderTestFiles::dataPath(const QString& name)
+QString objTestData(const QString& name)
 {
     return QStringLiteral(OX_READER_TEST_DATA "/") + name;
 }

@@ -297,4 +297,4 @@ TEST_F(MixingHandle, StaysWithinTheMixArea)
 
 } // namespace
 
-#include "oxezpropertiespage_propertypage_test.moc"
+#include "oxezpropertiespage_test.moc"
