@@ -111,8 +111,11 @@ function(nuvora_add_test name)
   _nuvora_common(${name})
   _nuvora_pch(${name} "${A_LIBS};Qt5::Widgets")
   # Test files are unity-built like the libraries, so the helpers a test file
-  # keeps to itself need names no other file of its program uses.
+  # keeps to itself need names no other file of its program uses. GCC takes a
+  # fixture of a file's anonymous namespace, included into the batch, for one
+  # of a header's and warns; within one program that is harmless.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   if(A_GL)
     set(platform "xcb")
   else()
