@@ -97,7 +97,9 @@ function(nuvora_add_tool name)
 endfunction()
 
 # nuvora_add_test(<name> SOURCES ... [LIBS ...] [GL] [SERIAL])
-# A GoogleTest binary run through CTest, one CTest entry per test case.
+# A GoogleTest binary run through CTest, one CTest entry per test case; one
+# binary per library or plug-in (and one more for what needs OpenGL), since
+# linking is the dearest step of a build.
 # Tests that need the application link nuvora_testsupport (a core
 # application on a fresh data folder). Widgets run on the offscreen
 # platform; GL tests need the X display that scripts/test provides. SERIAL
@@ -108,8 +110,12 @@ function(nuvora_add_test name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test GTest::gmock GTest::gtest_main)
   _nuvora_common(${name})
   _nuvora_pch(${name} "${A_LIBS};Qt5::Widgets")
-  # Test files freely repeat fixture and helper names, so each compiles on its own.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  # Test files are unity-built like the libraries, so the helpers a test file
+  # keeps to itself need names no other file of its program uses. GCC takes a
+  # fixture of a file's anonymous namespace, included into the batch, for one
+  # of a header's and warns; within one program that is harmless.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   if(A_GL)
     set(platform "xcb")
   else()

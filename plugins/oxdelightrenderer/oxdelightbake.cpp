@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 namespace oxdelightbake {
 // The deep-shadow files of a bake, made for its first material and reused by the others.

@@ -5,6 +5,10 @@
 #include "oxpropertiespane.h"
 #include "oxtesthelpers.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
 namespace oxtest {
 
 void ComponentsTest::SetUp()
@@ -21,6 +25,13 @@ void ComponentsTest::SetUp()
     pane = qobject_cast<OxPropertiesPane*>(oxApp->getPaneMgr()->findPane(QStringLiteral("OxPropertiesPane")));
     ASSERT_NE(pane, nullptr);
     settle();
+}
+
+void pressOn(QWidget* widget, Qt::KeyboardModifiers modifiers)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                      modifiers);
+    QCoreApplication::sendEvent(widget, &press);
 }
 
 } // namespace oxtest

@@ -2,8 +2,11 @@
 
 #include "oxmainwindowtest.h"
 
+#include <Qt>
+
 class OxPlugin;
 class OxPropertiesPane;
+class QWidget;
 
 extern "C" unsigned int getSDKVersion();
 extern "C" OxPlugin* getPluginDefinition();
@@ -19,5 +22,8 @@ protected:
 
     OxPropertiesPane* pane = nullptr;
 };
+
+// Presses the left mouse button near the top left corner of `widget`.
+void pressOn(QWidget* widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace oxtest

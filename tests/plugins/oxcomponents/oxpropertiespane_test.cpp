@@ -5,6 +5,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxcomponentstest.h"
+#include "oxeventcounter.h"
 #include "oxfloatproperty.h"
 #include "oxfloatpropertywgt.h"
 #include "oxnode.h"
@@ -29,17 +30,6 @@
 
 namespace {
 
-// Counts the pane's deferred refreshes as they are delivered.
-class RefreshCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Type(QEvent::User + 4) ? 1 : 0;
-        return false;
-    }
-};
-
 OxPropertyWgt* widgetOf(const OxPropertyPaneList* list, const OxProperty* property)
 {
     for (OxPropertyWgt* widget : list->getActiveWidgets())
@@ -54,12 +44,6 @@ QStringList labelsIn(const OxPropertyPaneList* list)
     for (const OxPropertyWgt* widget : list->getActiveWidgets())
         labels << widget->getFirstProperty()->getLabel();
     return labels;
-}
-
-void pressOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
 }
 
 class PropertiesPaneTest : public oxtest::ComponentsTest {
@@ -115,7 +99,7 @@ TEST_F(PropertiesPaneTest, ListsTheSelectionGroupedByPathAndSlidersMakeOneUndoSt
 
 TEST_F(PropertiesPaneTest, ManyRefreshRequestsMakeOneRebuild)
 {
-    RefreshCounter counter;
+    OxEventCounter counter{QEvent::User + 4};
     pane->installEventFilter(&counter);
     OxNode* first = oxtest::addTestFigure(QStringLiteral("One"));
     OxNode* second = oxtest::addTestFigure(QStringLiteral("Two"));
@@ -152,7 +136,7 @@ TEST_F(PropertiesPaneTest, FavoritesFromThePaneSurviveSaveAndLoad)
     // Select the Y Translate row and add it through the pane's favourites action.
     OxPropertyWgt* row = widgetOf(pane->getPropertiesList(), figure->getYPosControl());
     ASSERT_NE(row, nullptr);
-    pressOn(row);
+    oxtest::pressOn(row);
     EXPECT_TRUE(row->isSelected());
     bool anyFigure = false, anyLocal = false, anyNeither = false;
     pane->getPropertiesList()->getSelectionFavoriteState(anyFigure, anyLocal, anyNeither);
@@ -180,7 +164,7 @@ TEST_F(PropertiesPaneTest, FavoritesFromThePaneSurviveSaveAndLoad)
     EXPECT_EQ(labelsIn(pane->getFavoritesList()), QStringList(loaded->getYPosControl()->getLabel()));
 
     // Removing the last one brings the placeholder back.
-    pressOn(widgetOf(pane->getFavoritesList(), loaded->getYPosControl()));
+    oxtest::pressOn(widgetOf(pane->getFavoritesList(), loaded->getYPosControl()));
     oxApp->getActionMgr()->findAction(QStringLiteral("OxFavoritesRemoveAction"))->trigger();
     settle();
     EXPECT_FALSE(loaded->getYPosControl()->isFavorite());
@@ -208,7 +192,7 @@ TEST_F(PropertiesPaneTest, FigureFavoritesGatherTheWholeFigure)
 
     OxPropertyWgt* row = widgetOf(pane->getPropertiesList(), hip->getZRotControl());
     ASSERT_NE(row, nullptr);
-    pressOn(row);
+    oxtest::pressOn(row);
     oxApp->getActionMgr()->findAction(QStringLiteral("OxGlobalFavoritesAddAction"))->trigger();
     settle();
     EXPECT_TRUE(hip->getZRotControl()->isGlobalFavorite());

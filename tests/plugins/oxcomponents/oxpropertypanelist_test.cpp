@@ -25,13 +25,6 @@ OxLabelProperty* addLabel(OxElement& element, const QString& name, const QString
     return property;
 }
 
-void pressOn(QWidget* widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), Qt::LeftButton, Qt::LeftButton,
-                      modifiers);
-    QCoreApplication::sendEvent(widget, &press);
-}
-
 class PropertyPaneListTest : public oxtest::ComponentsTest {};
 
 TEST_F(PropertyPaneListTest, LabelPropertiesShareOneWidgetPerLabelAndGroup)
@@ -74,13 +67,13 @@ TEST_F(PropertyPaneListTest, SelectionByClicksControlAndShift)
         return indices;
     };
     // Shift without an anchor: from the row to the end.
-    pressOn(rows[2], Qt::ShiftModifier);
+    oxtest::pressOn(rows[2], Qt::ShiftModifier);
     EXPECT_EQ(selected(), (QList<int>{2, 3}));
-    pressOn(rows[0]);
+    oxtest::pressOn(rows[0]);
     EXPECT_EQ(selected(), QList<int>{0});
-    pressOn(rows[2], Qt::ControlModifier);
+    oxtest::pressOn(rows[2], Qt::ControlModifier);
     EXPECT_EQ(selected(), (QList<int>{0, 2}));
-    pressOn(rows[3], Qt::ShiftModifier);
+    oxtest::pressOn(rows[3], Qt::ShiftModifier);
     EXPECT_EQ(selected(), (QList<int>{0, 2, 3}));
     EXPECT_EQ(list.getNumSelected(), 3);
     // A right press on a selected row keeps the selection and marks the context click.

@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "oxobjreadcode.h"
-#include "oxreadertestfiles.h"
+#include "oxobjtestdata.h"
+#include "oxreaderfailures.h"
+#include "oxtestfolder.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ TEST(MtlReader, ReadsTheCubeLibrary)
 {
     OxMtlReader reader;
     OxMtlLibrary library;
-    ASSERT_EQ(reader.readMaterialLibrary(OxReaderTestFiles::dataPath("cube.mtl"), library), ObjReadOk);
+    ASSERT_EQ(reader.readMaterialLibrary(objTestData("cube.mtl"), library), ObjReadOk);
     EXPECT_EQ(describe(library), (QStringList{"red 127,127,127 255,0,0 255,0,63 - - 30 0.75 map_Kd=textures\\red.png",
                                               "blue - 0,0,255 - - - - 0.5 bump=bump.png"}));
 }
@@ -57,7 +59,7 @@ TEST(MtlReader, ReadsEveryKindOfStatement)
 {
     OxMtlReader reader;
     OxMtlLibrary library;
-    ASSERT_EQ(reader.readMaterialLibrary(OxReaderTestFiles::dataPath("features.mtl"), library), ObjReadOk);
+    ASSERT_EQ(reader.readMaterialLibrary(objTestData("features.mtl"), library), ObjReadOk);
     EXPECT_EQ(describe(library),
               (QStringList{"skin 51,51,51 229,178,153 255,127,0 0.5 1.33 40 0.5 map_Ka=amb.png "
                            "map_Kd=Textures:skin.jpg map_Ks=specular.png bump=bump.png opacity=opacity.png refl=refl.png",
@@ -80,7 +82,7 @@ class MtlStatementTest : public ::testing::TestWithParam<MtlCase> {};
 TEST_P(MtlStatementTest, GivesTheExpectedRecords)
 {
     const MtlCase& c = GetParam();
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxMtlReader reader;
     OxMtlLibrary library;
     ASSERT_EQ(reader.readMaterialLibrary(files.write("a.mtl", c.mtl), library), ObjReadOk);
@@ -109,16 +111,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MtlReader, MissingLibraryAndTruncatedBumpLine)
 {
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxMtlReader reader;
     OxMtlLibrary library;
-    EXPECT_EQ(reader.readMaterialLibrary(files.path("none.mtl"), library), ObjCannotOpen);
+    EXPECT_EQ(reader.readMaterialLibrary(files.filePath("none.mtl"), library), ObjCannotOpen);
     QByteArray line = "map_bump";
     for (int i = 0; i < 300; ++i)
         line += " -o";
     EXPECT_EQ(reader.readMaterialLibrary(files.write("a.mtl", "newmtl a\n" + line + " b.png\n"), library), MtlReadFailed);
     EXPECT_EQ(reader.errorMessage(), "Line has more than 256 tokens on line 2 in OxObjImporter");
     EXPECT_TRUE(library.materials.empty());
+}
+
+TEST(MtlReader, RefusesFilesItCannotRead)
+{
+    // An empty library holds no materials; lines of another format are skipped.
+    expectReaderRefusesBadFiles(
+        [](const QString& path) {
+            OxMtlReader reader;
+            OxMtlLibrary library;
+            const unsigned result = reader.readMaterialLibrary(path, library);
+            return result == ObjReadOk ? QString() : QString::number(result);
+        },
+        QStringLiteral("mtl"), {OxBadFile::Missing, OxBadFile::Unreadable});
 }
 
 TEST(MtlReader, MapImageCandidates)

@@ -14,7 +14,8 @@
 
 #include "oxobjimporter.h"
 #include "oxobjimporttest.h"
-#include "oxreadertestfiles.h"
+#include "oxobjtestdata.h"
+#include "oxtestfolder.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"cube.obj", "cube.mtl"})
-            ASSERT_TRUE(QFile::copy(OxReaderTestFiles::dataPath(QLatin1String(name)), folder.filePath(QLatin1String(name))));
+            ASSERT_TRUE(QFile::copy(objTestData(QLatin1String(name)), folder.filePath(QLatin1String(name))));
     }
     QString writeScript(const QString& text)
     {

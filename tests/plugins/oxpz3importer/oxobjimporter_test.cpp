@@ -19,7 +19,9 @@
 #include "oxobjimporter.h"
 #include "oxobjimportkeys.h"
 #include "oxobjimporttest.h"
-#include "oxreadertestfiles.h"
+#include "oxobjtestdata.h"
+#include "oxreaderfailures.h"
+#include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 
 namespace {
@@ -45,7 +47,7 @@ class ObjSceneTest : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(ObjSceneTest, BuildsTheExpectedMesh)
 {
-    OxReaderTestFiles files;
+    OxTestFolder files;
     const QString path = files.write(QStringLiteral("case.obj"), GetParam().obj);
     OxFileIOSettings options = oxObjTestOptions();
     if (GetParam().disabledOption)
@@ -95,12 +97,12 @@ protected:
         oxScene->clear();
         oxUndoStack->clear();
     }
-    OxReaderTestFiles files;
+    OxTestFolder files;
 };
 
 TEST_F(ObjImporterTest, ImportingAddsOneNodeWithTheShapeInOneUndoStep)
 {
-    const QString path = OxReaderTestFiles::dataPath(QStringLiteral("cube.obj"));
+    const QString path = objTestData(QStringLiteral("cube.obj"));
     ASSERT_EQ(oxApp->getImportMgr()->importFile(path), 0u) << oxApp->getImportMgr()->getLastError().toStdString();
     ASSERT_EQ(oxScene->getNumNodes(), 1);
     OxNode* node = oxScene->getNode(0);
@@ -126,8 +128,8 @@ TEST_F(ObjImporterTest, ImportingAddsOneNodeWithTheShapeInOneUndoStep)
 
 TEST_F(ObjImporterTest, CompressedFileImportsLikeThePlainOne)
 {
-    const auto plain = readShape(OxReaderTestFiles::dataPath(QStringLiteral("cube.obj")), oxObjTestOptions());
-    const auto compressed = readShape(OxReaderTestFiles::dataPath(QStringLiteral("cube.obz")), oxObjTestOptions());
+    const auto plain = readShape(objTestData(QStringLiteral("cube.obj")), oxObjTestOptions());
+    const auto compressed = readShape(objTestData(QStringLiteral("cube.obz")), oxObjTestOptions());
     ASSERT_TRUE(plain && compressed);
     EXPECT_EQ(oxDumpObjShape(*compressed), oxDumpObjShape(*plain));
     EXPECT_EQ(compressed->getPolyMesh()->getVertices(), plain->getPolyMesh()->getVertices());
@@ -159,6 +161,20 @@ TEST_P(BadObjImportTest, ReportsTheLineAndLeavesTheSceneAlone)
     EXPECT_EQ(oxUndoStack->count(), 0);
 }
 
+TEST_F(ObjImporterTest, RefusesFilesItCannotRead)
+{
+    // Lines the reader does not know are skipped: an empty file or one of
+    // another format still imports, as an object without geometry.
+    expectReaderRefusesBadFiles(
+        [](const QString& path) {
+            OxImportMgr* importMgr = oxApp->getImportMgr();
+            const unsigned result = importMgr->importFile(path);
+            EXPECT_EQ(oxScene->getNumNodes(), 0);
+            return result == OxImporter::ReadOk ? QString() : importMgr->getLastError();
+        },
+        QStringLiteral("obj"), {OxBadFile::Missing, OxBadFile::Unreadable});
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, BadObjImportTest,
                          ::testing::Values(BadCase{"ZeroIndex", "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 0 1 2\n",
                                                    "Bad vertex reference 0 (3 vertices so far) on line 4 in OxObjImporter"},
@@ -186,7 +202,7 @@ TEST_F(ObjImporterTest, WhatWasLeftOutIsLoggedAndTheImportSucceeds)
 TEST_F(ObjImporterTest, MissingFileIsReportedAndChangesNothing)
 {
     OxImportMgr* importMgr = oxApp->getImportMgr();
-    EXPECT_EQ(importMgr->importFile(files.path(QStringLiteral("absent.obj"))), OxImporter::CannotOpen);
+    EXPECT_EQ(importMgr->importFile(files.filePath(QStringLiteral("absent.obj"))), OxImporter::CannotOpen);
     EXPECT_TRUE(importMgr->getLastError().endsWith(QLatin1String("absent.obj: the file cannot be opened")))
         << importMgr->getLastError().toStdString();
     EXPECT_EQ(oxScene->getNumNodes(), 0);
@@ -202,14 +218,14 @@ TEST_F(ObjImporterTest, MaterialLibrarySetsColoursStrengthsAndMaps)
                 "newmtl red\nKd 0.5 0.5 0.5\nKs 1.5 -0.2 0.25\nd 0.75\nNi 1.33\nmap_Kd tex\\red.png\n"
                 "map_Ks missing.png\n"
                 "newmtl blue\nKa 0 0 1\nTr 0.5\nmap_bump -bm 0.5 bump.png\n");
-    QDir(files.path(QString())).mkpath(QStringLiteral("tex"));
+    QDir(files.path()).mkpath(QStringLiteral("tex"));
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
-    ASSERT_TRUE(image.save(files.path(QStringLiteral("tex/red.png"))));
-    ASSERT_TRUE(image.save(files.path(QStringLiteral("bump.png"))));
+    ASSERT_TRUE(image.save(files.filePath(QStringLiteral("tex/red.png"))));
+    ASSERT_TRUE(image.save(files.filePath(QStringLiteral("bump.png"))));
 
     unsigned result = 1;
-    const auto shape = readShape(files.path(QStringLiteral("model.obj")), oxObjTestOptions(), &result);
+    const auto shape = readShape(files.filePath(QStringLiteral("model.obj")), oxObjTestOptions(), &result);
     EXPECT_EQ(result, 0u);
     ASSERT_TRUE(shape);
     ASSERT_EQ(shape->getNumMaterials(), 2);

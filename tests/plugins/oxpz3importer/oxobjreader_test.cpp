@@ -12,7 +12,8 @@
 
 #include "oxmtlreader.h"
 #include "oxobjreadcode.h"
-#include "oxreadertestfiles.h"
+#include "oxobjtestdata.h"
+#include "oxtestfolder.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ class ObjFixtureTest : public ::testing::TestWithParam<ObjCase> {};
 TEST_P(ObjFixtureTest, GivesTheExpectedGeometry)
 {
     const ObjCase& c = GetParam();
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxObjReader reader(c.options);
     OxObjGeometry geometry;
     ASSERT_EQ(reader.readObjFile(files.write("a.obj", c.obj), geometry), ObjReadOk) << reader.errorMessage().toStdString();
@@ -180,7 +181,7 @@ class LeftOutTest : public ::testing::TestWithParam<LeftOutCase> {};
 TEST_P(LeftOutTest, KeepsTheGeometryAndSaysWhatWasLeftOut)
 {
     const LeftOutCase& c = GetParam();
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxObjReader reader;
     OxObjGeometry geometry;
     ASSERT_EQ(reader.readObjFile(files.write("a.obj", c.obj), geometry), ObjReadOk) << reader.errorMessage().toStdString();
@@ -237,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ObjReader, AFailedReadHasNoWarnings)
 {
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxObjReader reader;
     OxObjGeometry geometry;
     EXPECT_EQ(reader.readObjFile(files.write("a.obj", kTriangleCorners + "l 1 2\nf 1//1 2//1 3//1\nf 1 2 4\n"), geometry),
@@ -285,7 +286,7 @@ class ParallelReadTest : public ::testing::TestWithParam<ParallelCase> {};
 TEST_P(ParallelReadTest, ReadsAsASinglePassDoes)
 {
     const ParallelCase& c = GetParam();
-    OxReaderTestFiles files;
+    OxTestFolder files;
     const QString path = files.write("a.obj", c.obj);
     const auto read = [&](int threads) {
         OxObjReadOptions options;
@@ -340,7 +341,7 @@ class BadObjTest : public ::testing::TestWithParam<BadObjCase> {};
 TEST_P(BadObjTest, FailsWithThePlaceAndLeavesNothing)
 {
     const BadObjCase& c = GetParam();
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxObjReader reader;
     OxObjGeometry geometry;
     EXPECT_EQ(reader.readObjFile(files.write("bad.obj", c.obj), geometry), ObjReadFailed);
@@ -387,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ObjReader, LongCommentLinesAreHarmless)
 {
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxObjGeometry geometry;
     OxObjReader reader;
     EXPECT_EQ(reader.readObjFile(files.write("a.obj", "#" + QByteArray(2000, ' ').replace(' ', " x") + "\nv 1 1 1\n"), geometry),
@@ -397,7 +398,7 @@ TEST(ObjReader, LongCommentLinesAreHarmless)
 
 TEST(ObjReader, EmbeddedGeometryStopsAfterTheEndMarkAndKeepsTheCallersLineCount)
 {
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxTextInputFile file(files.write("scene.txt", "{\nv 0 0 0\nf 1 1 1\n}\nnext 1\n"), false, true);
     ASSERT_TRUE(file.open());
     int line = 7;
@@ -417,8 +418,8 @@ TEST(ObjReader, CompressedFileReadsLikeThePlainOne)
     OxObjReader reader;
     OxObjGeometry plain;
     OxObjGeometry compressed;
-    ASSERT_EQ(reader.readObjFile(OxReaderTestFiles::dataPath("cube.obj"), plain), ObjReadOk);
-    ASSERT_EQ(reader.readObjFile(OxReaderTestFiles::dataPath("cube.obz"), compressed), ObjReadOk);
+    ASSERT_EQ(reader.readObjFile(objTestData("cube.obj"), plain), ObjReadOk);
+    ASSERT_EQ(reader.readObjFile(objTestData("cube.obz"), compressed), ObjReadOk);
     EXPECT_EQ(dumpObjGeometry(compressed), dumpObjGeometry(plain));
     EXPECT_EQ(dumpObjGeometry(plain).toStdString(),
               "v8 vt4 | quad m0 0/0 1/1 2/2 3/3 | quad m0 4/0 7/1 6/2 5/3 | quad m1 0/0 4/1 5/2 1/3 | "
@@ -430,7 +431,7 @@ TEST(ObjReader, ReadsEveryKindOfStatement)
 {
     OxObjReader reader;
     OxObjGeometry geometry;
-    ASSERT_EQ(reader.readObjFile(OxReaderTestFiles::dataPath("features.obj"), geometry), ObjReadOk);
+    ASSERT_EQ(reader.readObjFile(objTestData("features.obj"), geometry), ObjReadOk);
     EXPECT_EQ(dumpObjGeometry(geometry).toStdString(),
               "v13 vt3 | tri m0 0/0 1/1 2/2 | quad m0 12/2 11/1 10/0 9/2 | poly m1 0/0 1/0 2/0 3/0 4/0 5/0 | "
               "poly m0 0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 8/0 9/0 10/0 11/0 | g 'left' t0 q0 | g 'right' t0 q0 p0 | "
@@ -446,11 +447,11 @@ TEST(ObjReader, ReadsEveryKindOfStatement)
 
 TEST(ObjReader, MissingAndCorruptFiles)
 {
-    OxReaderTestFiles files;
+    OxTestFolder files;
     OxObjReader reader;
     OxObjGeometry geometry;
-    EXPECT_EQ(reader.readObjFile(files.path("none.obj"), geometry), ObjCannotOpen);
-    QFile source(OxReaderTestFiles::dataPath("cube.obz"));
+    EXPECT_EQ(reader.readObjFile(files.filePath("none.obj"), geometry), ObjCannotOpen);
+    QFile source(objTestData("cube.obz"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray gzip = source.readAll();
     EXPECT_EQ(reader.readObjFile(files.write("cut.obz", gzip.left(gzip.size() - 12)), geometry), ObjReadFailed);
@@ -459,12 +460,12 @@ TEST(ObjReader, MissingAndCorruptFiles)
 
 TEST(ObjReader, MaterialLibraryIsFoundBesideTheObjFile)
 {
-    const QString obj = OxReaderTestFiles::dataPath("cube.obj");
-    EXPECT_EQ(OxObjReader::findMaterialLibrary(obj, "cube.mtl"), QDir::cleanPath(OxReaderTestFiles::dataPath("cube.mtl")));
+    const QString obj = objTestData("cube.obj");
+    EXPECT_EQ(OxObjReader::findMaterialLibrary(obj, "cube.mtl"), QDir::cleanPath(objTestData("cube.mtl")));
     EXPECT_TRUE(OxObjReader::findMaterialLibrary(obj, "missing.mtl").isEmpty());
     EXPECT_TRUE(OxObjReader::findMaterialLibrary(obj, ".").isEmpty());
     // A name with blanks is one file when there is one; else a list of files.
-    OxReaderTestFiles files;
+    OxTestFolder files;
     const QString inFolder = files.write("model.obj", "");
     const QString spaced = files.write("My Materials.mtl", "");
     const QString second = files.write("b.mtl", "");
@@ -482,7 +483,7 @@ TEST(ObjReader, ReportFormat)
 // belong here too): both readers must come to an end with a result code.
 TEST(ObjReader, HostileInputsReadToAnEnd)
 {
-    const QDir dir(OxReaderTestFiles::dataPath("hostile"));
+    const QDir dir(objTestData("hostile"));
     const QStringList names = dir.entryList(QDir::Files);
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {

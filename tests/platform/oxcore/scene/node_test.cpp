@@ -2,18 +2,12 @@
 #include "oxfloatproperty.h"
 #include "oxnode.h"
 #include "oxscene.h"
+#include "oxtestvec3.h"
 
 #include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
-
-void expectNear(const OxVec3& actual, const OxVec3& expected, float tolerance = 1e-3f)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 } // namespace
 
@@ -24,13 +18,13 @@ TEST(NodeTransform, rotationActsAboutTheOriginInTheJointFrame)
     node.getZRotControl()->setValue(90.0f);
     // (2, 0, 0) is one unit from the origin along X; a quarter turn about Z
     // takes it to one unit along Y.
-    expectNear(node.getWSTransform() * OxVec3(2, 0, 0), OxVec3(1, 1, 0));
+    oxtest::expectNear(node.getWSTransform() * OxVec3(2, 0, 0), OxVec3(1, 1, 0), 1e-3f);
     // With the joint frame turned a quarter about Y, the local Z axis is the
     // world's X axis (the point on the axis stays put).
     OxQuat frame;
     frame.setValue(OxVec3(0, 1, 0), float(M_PI / 2));
     node.setOrientation(frame);
-    expectNear(node.getWSTransform() * OxVec3(2, 0, 0), OxVec3(2, 0, 0));
+    oxtest::expectNear(node.getWSTransform() * OxVec3(2, 0, 0), OxVec3(2, 0, 0), 1e-3f);
 }
 
 TEST(NodeTransform, reparentingCanKeepTheWorldPlacement)
@@ -47,13 +41,13 @@ TEST(NodeTransform, reparentingCanKeepTheWorldPlacement)
     const OxVec3 position = child->getWSPos();
     const OxQuat rotation = child->getWSRot();
     ASSERT_TRUE(parent->addNodeChild(child, true));
-    expectNear(child->getWSPos(), position);
+    oxtest::expectNear(child->getWSPos(), position, 1e-3f);
     const OxQuat after = child->getWSRot();
     const OxQuat negated(-rotation.x, -rotation.y, -rotation.z, -rotation.w);
     EXPECT_TRUE(after.equals(rotation, 1e-4f) || after.equals(negated, 1e-4f));
     EXPECT_FALSE(child->addNodeChild(parent, false)) << "a node cannot become its own ancestor";
     ASSERT_TRUE(parent->removeNodeChild(child, true));
-    expectNear(child->getWSPos(), position);
+    oxtest::expectNear(child->getWSPos(), position, 1e-3f);
 }
 
 TEST(Camera, framingPutsTheBoxInFrontAtTheFocalDistance)
@@ -63,11 +57,11 @@ TEST(Camera, framingPutsTheBoxInFrontAtTheFocalDistance)
     camera.aimAt(OxVec3(10, 0, 0));
     OxVec3 toTarget = OxVec3(10, 0, 0) - camera.getWSPos();
     toTarget.normalize();
-    expectNear(camera.getWSViewDirection(), toTarget);
+    oxtest::expectNear(camera.getWSViewDirection(), toTarget, 1e-3f);
     const OxBox3 box(OxVec3(-1, -1, -1), OxVec3(1, 1, 1));
     camera.frame(box, 1.5f);
     const float distance = (camera.getWSPos() - box.getCenter()).length();
     EXPECT_NEAR(distance, camera.getFocalDistance(), 1e-3f);
-    expectNear(camera.getFocalPoint(), box.getCenter());
+    oxtest::expectNear(camera.getFocalPoint(), box.getCenter(), 1e-3f);
     EXPECT_GT(distance, std::sqrt(3.0f));
 }

@@ -1,9 +1,10 @@
 #include "oxfloatproperty.h"
 #include "oxnode.h"
+#include "oxreaderfailures.h"
+#include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxscenefileformat.h"
 #include "oxtesthelpers.h"
-#include "samplescene.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,6 +132,17 @@ TEST_F(SceneFileDamage, fileThatCannotBeOpenedIsReported)
     EXPECT_EQ(oxScene->loadScene(m_folder.filePath(QStringLiteral("missing.kys"))), OxScene::Failed);
     EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("cannot open")));
     EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());
+}
+
+TEST_F(SceneFileDamage, filesThatAreNotScenesAreRefused)
+{
+    expectReaderRefusesBadFiles(
+        [this](const QString& path) {
+            const int result = oxScene->loadScene(path);
+            EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());
+            return result == OxScene::Ok ? QString() : oxScene->getLastError();
+        },
+        QStringLiteral("kys"));
 }
 
 // Damage the checksum cannot see (a writer's fault, a crafted file): the

@@ -9,12 +9,12 @@
 #include "oxpolymesh.h"
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
+#include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxspotlight.h"
 #include "oxtexture.h"
-#include "samplescene.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -4,10 +4,10 @@
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
+#include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxscenefileformat.h"
 #include "oxtesthelpers.h"
-#include "samplescene.h"
 
 #include <QDir>
 #include <QFile>

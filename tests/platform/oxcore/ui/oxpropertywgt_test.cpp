@@ -39,18 +39,6 @@ std::unique_ptr<OxPropertyWgt> makeWidgetFor(OxProperty* property)
     return widget;
 }
 
-void dragSlider(OxSlider* slider, int pixels, bool cancel = false)
-{
-    const QPoint start = slider->sliderRect().center();
-    oxtest::sendMouse(slider, QEvent::MouseButtonPress, start);
-    oxtest::sendMouse(slider, QEvent::MouseMove, start + QPoint(pixels, 0));
-    if (cancel) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(slider, &escape);
-    }
-    oxtest::sendMouse(slider, QEvent::MouseButtonRelease, start + QPoint(pixels, 0));
-}
-
 class PropertyWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -99,7 +87,7 @@ TEST_F(PropertyWidgetTest, SliderDragIsOneUndoStepNamedAfterTheProperty)
     ASSERT_NE(floatWidget, nullptr);
 
     const int steps = oxUndoStack->count();
-    dragSlider(floatWidget->getSlider(), 40);
+    oxtest::dragSlider(*floatWidget->getSlider(), 40);
     EXPECT_NE(first.getValue(), 0.0f);
     EXPECT_EQ(second.getValue(), first.getValue()) << "one widget drives both";
     EXPECT_EQ(oxUndoStack->count(), steps + 1);
@@ -109,7 +97,7 @@ TEST_F(PropertyWidgetTest, SliderDragIsOneUndoStepNamedAfterTheProperty)
     EXPECT_EQ(second.getValue(), 0.0f);
 
     // Escape during a drag restores the value and records nothing.
-    dragSlider(floatWidget->getSlider(), 40, true);
+    oxtest::dragSlider(*floatWidget->getSlider(), 40, true);
     EXPECT_EQ(first.getValue(), 0.0f);
     EXPECT_EQ(oxUndoStack->count(), steps + 1) << "the undone step waits for redo; no new one";
     EXPECT_FALSE(widget->isEditingProperties());

@@ -11,19 +11,6 @@
 
 namespace {
 
-// Drags from the middle of the slider's track by `pixels`.
-void dragSlider(OxSlider& slider, int pixels, bool cancel = false)
-{
-    const QPoint start = slider.sliderRect().center();
-    oxtest::sendMouse(&slider, QEvent::MouseButtonPress, start);
-    oxtest::sendMouse(&slider, QEvent::MouseMove, start + QPoint(pixels, 0));
-    if (cancel) {
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&slider, &escape);
-    }
-    oxtest::sendMouse(&slider, QEvent::MouseButtonRelease, start + QPoint(pixels, 0));
-}
-
 // Clicks the value text and types `text` into the edit field.
 void typeIntoSlider(OxSlider& slider, const QString& text)
 {
@@ -81,16 +68,16 @@ TEST(FloatSliderTest, DragChangesValueAndEscapeTakesItBack)
     QSignalSpy cancelled(&slider, &OxSlider::editCancelled);
     EXPECT_EQ(changed.count(), 0) << "setValue is silent";
 
-    dragSlider(slider, 20);
+    oxtest::dragSlider(slider, 20);
     EXPECT_FLOAT_EQ(slider.getValue(), 7.0f);
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_GE(changed.count(), 1);
 
-    dragSlider(slider, 500);
+    oxtest::dragSlider(slider, 500);
     EXPECT_FLOAT_EQ(slider.getValue(), 10.0f) << "clamped";
 
-    dragSlider(slider, -30, true);
+    oxtest::dragSlider(slider, -30, true);
     EXPECT_FLOAT_EQ(slider.getValue(), 10.0f);
     EXPECT_EQ(cancelled.count(), 1);
 }
@@ -125,7 +112,7 @@ TEST(IntSliderTest, DragsInWholeSteps)
     slider.setSensitivity(0.25f);
     slider.setValue(10);
     QSignalSpy changed(&slider, &OxIntSlider::valueChanged);
-    dragSlider(slider, 10);
+    oxtest::dragSlider(slider, 10);
     EXPECT_EQ(slider.getValue(), 13) << "10 + round(2.5)";
     typeIntoSlider(slider, QStringLiteral("7"));
     EXPECT_EQ(slider.getValue(), 7);
@@ -151,7 +138,7 @@ TEST(EnumSliderTest, ItemsCanBeChangedAndChosenByName)
     typeIntoSlider(slider, QStringLiteral("low"));
     EXPECT_EQ(slider.getIndex(), 0);
     EXPECT_EQ(changed.count(), 1);
-    dragSlider(slider, 100);
+    oxtest::dragSlider(slider, 100);
     EXPECT_EQ(slider.getIndex(), 1) << "stops at the last item";
     slider.clear();
     EXPECT_EQ(slider.getNumValues(), 0);

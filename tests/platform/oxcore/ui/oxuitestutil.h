@@ -1,9 +1,11 @@
 #pragma once
 
+#include "oxslider.h"
 #include "oxtesthelpers.h"
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
 #include <QWidget>
@@ -40,6 +42,19 @@ inline void clickMouse(QWidget* widget, const QPoint& position)
 {
     sendMouse(widget, QEvent::MouseButtonPress, position);
     sendMouse(widget, QEvent::MouseButtonRelease, position);
+}
+
+// Drags from the middle of the slider's track by `pixels`.
+inline void dragSlider(OxSlider& slider, int pixels, bool cancel = false)
+{
+    const QPoint start = slider.sliderRect().center();
+    oxtest::sendMouse(&slider, QEvent::MouseButtonPress, start);
+    oxtest::sendMouse(&slider, QEvent::MouseMove, start + QPoint(pixels, 0));
+    if (cancel) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&slider, &escape);
+    }
+    oxtest::sendMouse(&slider, QEvent::MouseButtonRelease, start + QPoint(pixels, 0));
 }
 
 } // namespace oxtest

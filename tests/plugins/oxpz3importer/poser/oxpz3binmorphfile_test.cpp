@@ -1,6 +1,7 @@
 #include "oxpz3binmorphfile.h"
 
 #include "oxpz3testfiles.h"
+#include "oxreaderfailures.h"
 
 #include <QDataStream>
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ QByteArray patched(QByteArray bytes, int at, qint32 value)
 
 TEST(OxPz3BinMorphFileTest, ReadsTheTableAndTheDeltasOfAnEntry)
 {
-    OxPz3TestFolder folder;
+    OxTestFolder folder;
     OxPz3BinMorphFile reader(folder.write(QStringLiteral("m.pmd"), binaryMorph({3, 7})));
     ASSERT_EQ(reader.getItems().size(), 1);
     EXPECT_EQ(reader.getItems().at(0).actorName, QStringLiteral("head"));
@@ -65,7 +66,7 @@ class OxPz3BadBinaryMorphTest : public ::testing::TestWithParam<BadBinaryMorph> 
 
 TEST_P(OxPz3BadBinaryMorphTest, GivesAnErrorAndNoDeltas)
 {
-    OxPz3TestFolder folder;
+    OxTestFolder folder;
     OxPz3BinMorphFile reader(folder.write(QStringLiteral("m.pmd"), GetParam().bytes));
     EXPECT_EQ(!reader.tableError().isEmpty(), GetParam().badTable) << reader.tableError().toStdString();
     QVector<OxPz3BinMorphDelta> deltas;
@@ -95,9 +96,14 @@ INSTANTIATE_TEST_SUITE_P(Table, OxPz3BadBinaryMorphTest,
                              return name;
                          });
 
+TEST(OxPz3BinMorphFileTest, RefusesFilesItCannotRead)
+{
+    expectReaderRefusesBadFiles([](const QString& path) { return OxPz3BinMorphFile(path).tableError(); }, QStringLiteral("pmd"));
+}
+
 TEST(OxPz3BinMorphFileTest, LeavesOutDeltasOutsideTheVertexCount)
 {
-    OxPz3TestFolder folder;
+    OxTestFolder folder;
     OxPz3BinMorphFile reader(folder.write(QStringLiteral("m.pmd"), binaryMorph({-1, 2, 8, 9})));
     QVector<OxPz3BinMorphDelta> deltas;
     int skipped = 0;

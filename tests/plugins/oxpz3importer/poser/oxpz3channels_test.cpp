@@ -190,7 +190,7 @@ protected:
         return qobject_cast<OxFloatProperty*>(bone(actor)->findProperty(QString::fromLatin1(name)));
     }
 
-    OxPz3TestFolder m_folder;
+    OxTestFolder m_folder;
     OxPZ3Importer m_importer;
     OxSkeleton* m_figure = nullptr;
 };

@@ -46,7 +46,7 @@ protected:
         return oxpz3test::figureCr2() + "figure\n{\nroot BODY:1\n" + extra + "}\n";
     }
 
-    OxPz3TestFolder m_folder;
+    OxTestFolder m_folder;
     OxPZ3Importer m_importer;
 };
 

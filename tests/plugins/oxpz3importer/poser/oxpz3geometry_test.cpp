@@ -41,7 +41,7 @@ protected:
         return n && n->getObject() ? qobject_cast<OxPolyShape*>(n->getObject()->getShape(index)) : nullptr;
     }
 
-    OxPz3TestFolder m_folder;
+    OxTestFolder m_folder;
     OxPZ3Importer m_importer;
     QString m_path;
 };

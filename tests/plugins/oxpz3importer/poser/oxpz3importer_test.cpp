@@ -12,6 +12,7 @@
 #include "oxpolyshape.h"
 #include "oxpz3testfiles.h"
 #include "oxquestions.h"
+#include "oxreaderfailures.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxsourcefiledata.h"
@@ -85,7 +86,7 @@ protected:
         EXPECT_TRUE(m_figure->findDataItem(QStringLiteral("SourceFileData")));
     }
 
-    OxPz3TestFolder m_folder;
+    OxTestFolder m_folder;
     OxPZ3Importer m_importer;
     OxSkeleton* m_figure = nullptr;
 };
@@ -283,6 +284,19 @@ TEST_F(OxPz3ImporterTest, FilesOfTheWrongKindFailAndChangeNothing)
         EXPECT_EQ(oxUndoStack->count(), steps) << c.file;
     }
     QObject::disconnect(oxApp, &OxApp::statusLineChanged, oxApp, nullptr);
+}
+
+TEST_F(OxPz3ImporterTest, RefusesFilesItCannotRead)
+{
+    // The parser skips what it does not know: an empty file or one of another
+    // format imports nothing.
+    expectReaderRefusesBadFiles(
+        [this](const QString& path) {
+            const unsigned result = oxpz3test::importFile(m_importer, path);
+            EXPECT_EQ(oxScene->getNumNodes(), 0);
+            return result == OxPZ3Importer::ReadOk ? QString() : oxpz3test::takeLog();
+        },
+        QStringLiteral("cr2"), {OxBadFile::Missing, OxBadFile::Unreadable});
 }
 
 } // namespace

@@ -57,8 +57,8 @@ protected:
         return shape ? qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QStringLiteral("Wood"))) : nullptr;
     }
 
-    OxPz3TestFolder m_folder;
-    OxPz3TestFolder m_elsewhere;
+    OxTestFolder m_folder;
+    OxTestFolder m_elsewhere;
     OxPZ3Importer m_importer;
 };
 

@@ -33,7 +33,7 @@ protected:
 
     OxNode* node(const char* name) const { return oxScene->findNode(QString::fromLatin1(name)); }
 
-    OxPz3TestFolder m_folder;
+    OxTestFolder m_folder;
     OxPZ3Importer m_importer;
     QString m_path;
 };

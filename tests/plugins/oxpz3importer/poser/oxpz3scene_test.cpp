@@ -211,8 +211,8 @@ protected:
         return shape ? qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QLatin1String(name))) : nullptr;
     }
 
-    OxPz3TestFolder m_folder;
-    OxPz3TestFolder m_library;
+    OxTestFolder m_folder;
+    OxTestFolder m_library;
     OxPZ3Importer m_importer;
 };
 

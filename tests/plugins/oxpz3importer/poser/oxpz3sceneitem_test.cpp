@@ -77,7 +77,7 @@ TEST_F(OxPz3SceneItemTest, NewPropsGetLabelsNoPlainNodeOrFigureHas)
     auto* bone = new OxBone(QStringLiteral("b"));
     bone->setLabel(QStringLiteral("Ball (3)"));
     oxScene->addNode(bone);
-    OxPz3TestFolder folder;
+    OxTestFolder folder;
     OxPZ3Importer importer;
     ASSERT_EQ(oxpz3test::importFile(importer, folder.write(QStringLiteral("p.pp2"), "prop Ball\n{\n}\nprop Ball\n{\n}\n")), 0u);
     OxNode* ball = oxScene->findNode(QStringLiteral("Ball"));

@@ -4,33 +4,8 @@
 #include "oxfileiosettings.h"
 #include "oxpz3importer.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <zlib.h>
-
-QString OxPz3TestFolder::write(const QString& relativePath, const QByteArray& text) const
-{
-    const QString full = m_dir.filePath(relativePath);
-    QDir().mkpath(QFileInfo(full).path());
-    QFile file(full);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text);
-    return full;
-}
-
-QString OxPz3TestFolder::writeGzip(const QString& relativePath, const QByteArray& text, int keep) const
-{
-    const QString full = write(relativePath, QByteArray());
-    gzFile gz = gzopen(QFile::encodeName(full).constData(), "wb");
-    gzwrite(gz, text.constData(), unsigned(text.size()));
-    gzclose(gz);
-    if (keep >= 0) {
-        QFile file(full);
-        file.resize(keep);
-    }
-    return full;
-}
 
 namespace oxpz3test {
 

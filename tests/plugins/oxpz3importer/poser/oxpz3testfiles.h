@@ -2,23 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
+
+#include "oxtestfolder.h"
 
 class OxPZ3Importer;
-
-// A content folder for one test: files written below a temporary folder that
-// holds a "Runtime" folder, plain or gzip-compressed.
-class OxPz3TestFolder {
-public:
-    // Writes `text` to `relativePath` (folders made as needed); returns the full path.
-    QString write(const QString& relativePath, const QByteArray& text) const;
-    // Writes `text` gzip-compressed; a `keep` of 0 or more keeps only that many bytes.
-    QString writeGzip(const QString& relativePath, const QByteArray& text, int keep = -1) const;
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 namespace oxpz3test {
 

@@ -19,7 +19,7 @@ TEST(OxPz3ViewCameraTest, UseCameraBindsTheActiveViewport)
     oxApp->createInterface();
     OxQuestions::setUnattended(true);
     oxScene->clear();
-    OxPz3TestFolder folder;
+    OxTestFolder folder;
     OxPZ3Importer importer;
     OxViewportMgr* viewports = oxApp->getViewportMgr();
     ASSERT_TRUE(viewports && viewports->getActiveViewport());
