@@ -58,7 +58,7 @@ struct FailureCase {
     const char* file;
     const char* content; // null: the file is not written
     unsigned code;
-    const char* message;
+    const char* message; // %1 stands for the file's path
 };
 
 class ImportFailureTest : public ImportMgrTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -68,19 +68,21 @@ TEST_P(ImportFailureTest, IsReportedAndLeavesTheSceneUnchanged)
     const FailureCase& c = GetParam();
     const QString path = c.content ? write(QLatin1String(c.file), c.content) : folder.filePath(QLatin1String(c.file));
     EXPECT_EQ(importMgr()->importFile(path), c.code);
-    EXPECT_EQ(importMgr()->getLastError(), QStringLiteral("Cannot open %1: %2").arg(path, QLatin1String(c.message)));
+    EXPECT_EQ(importMgr()->getLastError(), QString::fromLatin1(c.message).replace(QLatin1String("%1"), path));
     EXPECT_EQ(oxScene->getNumNodes(), 0);
     EXPECT_EQ(oxUndoStack->count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, ImportFailureTest,
-    ::testing::Values(
-        FailureCase{"ImporterError", "x.tshape", "square", OxImporter::ReadFailed, "Unknown shape \"square\" in x.tshape"},
-        FailureCase{"NoGeometry", "x.tshape", "nothing", OxImporter::ReadFailed, "x.tshape holds no geometry"},
-        FailureCase{"Missing", "absent.tshape", nullptr, OxImporter::CannotOpen, "the file cannot be opened"},
-        FailureCase{"NoImporter", "notes.txt", "words", OxImporter::NotRecognised, "no importer accepts this file"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, ImportFailureTest,
+                         ::testing::Values(FailureCase{"ImporterError", "x.tshape", "square", OxImporter::ReadFailed,
+                                                       "Unknown shape \"square\" in x.tshape"},
+                                           FailureCase{"NoGeometry", "x.tshape", "nothing", OxImporter::ReadFailed,
+                                                       "x.tshape holds no geometry"},
+                                           FailureCase{"Missing", "absent.tshape", nullptr, OxImporter::CannotOpen,
+                                                       "Cannot open %1: the file cannot be opened"},
+                                           FailureCase{"NoImporter", "notes.txt", "words", OxImporter::NotRecognised,
+                                                       "Cannot open %1: no importer accepts this file"}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ImportMgrTest, SavedOptionsOverlayTheDefaults)
 {

@@ -372,7 +372,7 @@ TEST_F(OxPz3SceneTest, MissingOperandsAreReported)
         {"doc\n{\nuseCamera\n}\n", OxPZ3Importer::ReadOk, "Warning: No active camera specified"},
         {"prop p\n{\nmaterial none\n{\nKdColor 1 1\n}\n}\n", OxPZ3Importer::ReadOk, ""},
         {"readScript :Runtime:Poses:gone.pz2\n", OxPZ3Importer::ReadOk, "Could not find file :Runtime:Poses:gone.pz2"},
-        {"figureResFile :Runtime:Geometries:gone.obj\n", OxPZ3Importer::ReadOk,
+        {"figureResFile :Runtime:Geometries:gone.obj\nfigure\n{\n}\n", OxPZ3Importer::ReadOk,
          "Warning: Geometry file :Runtime:Geometries:gone.obj for figure"},
     };
     for (const Case& c : cases) {
