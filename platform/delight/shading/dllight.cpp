@@ -64,9 +64,12 @@ std::unique_ptr<DlLight> DlLight::createCompiled(std::shared_ptr<const SvmProgra
     light->m_context = std::move(context);
     const SvmProgram& code = *light->m_program;
     light->m_kind = code.uses(SvmOps::Illuminate) ? Point : (code.uses(SvmOps::Solar) ? Distant : Ambient);
-    // The shader applies shadow maps itself; traced shadows are the renderer's.
-    if (params.getString("shadowname") == "raytrace")
-        light->m_shadowName = "raytrace";
+    // Traced shadows are the renderer's. A shader with a "shadowname" of its own
+    // applies its map itself; for one without (the standard spotlight) the
+    // renderer applies the map the caller names, as for its built-in lights.
+    const std::string shadow = params.getString("shadowname");
+    if (shadow == "raytrace" || (!shadow.empty() && code.find("shadowname", SvmRegister::Parameter) < 0))
+        light->m_shadowName = shadow;
     return light;
 }
 
