@@ -19,41 +19,6 @@ std::string number(float value)
     return SloText::number(value, 9);
 }
 
-// Splits one line into bare words and quoted strings; false on an unterminated string.
-bool splitLine(const std::string& line, std::vector<std::string>& words)
-{
-    size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
-            ++i;
-        } else if (line[i] == '"') {
-            std::string word;
-            ++i;
-            for (;; ++i) {
-                if (i >= line.size())
-                    return false;
-                if (line[i] == '"')
-                    break;
-                if (line[i] == '\\' && i + 1 < line.size()) {
-                    ++i;
-                    word += line[i] == 'n' ? '\n' : line[i];
-                } else {
-                    word += line[i];
-                }
-            }
-            ++i;
-            words.push_back(word);
-        } else {
-            size_t end = line.find_first_of(" \t\r", i);
-            if (end == std::string::npos)
-                end = line.size();
-            words.push_back(line.substr(i, end - i));
-            i = end;
-        }
-    }
-    return true;
-}
-
 bool parseFloat(const std::string& word, float& value)
 {
     char* end = nullptr;
@@ -144,7 +109,7 @@ bool SdlFile::fromText(const std::string& text, ShaderDescription& description, 
     while (std::getline(in, line)) {
         ++lineNumber;
         std::vector<std::string> w;
-        if (!splitLine(line, w))
+        if (!SloText::splitLine(line, w))
             return fail("unterminated string");
         if (w.empty())
             continue;

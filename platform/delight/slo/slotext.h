@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Text helpers shared by the description file and the shaderinfo report.
 class SloText {
@@ -9,4 +10,7 @@ public:
     static std::string quoted(const std::string& text);
     // Shortest form up to the given significant digits: 0.5, 1, 1e-06.
     static std::string number(float value, int digits = 6);
+    // Splits one line into bare words and quoted strings (escapes undone), replacing
+    // `words`; false on an unterminated string.
+    static bool splitLine(const std::string& line, std::vector<std::string>& words);
 };

@@ -1,5 +1,6 @@
 #include "svmprogram.h"
 
+#include "slotext.h"
 #include "svmops.h"
 
 #include <QFile>
@@ -11,51 +12,6 @@
 namespace {
 
 const char* const kRoles[] = {"temp", "local", "global", "param", "const"};
-
-std::string quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c == '\n' ? std::string("\\n") : std::string(1, c);
-    }
-    return out + "\"";
-}
-
-// Splits a line into words; quoted words may hold spaces and escapes.
-bool words(const std::string& line, std::vector<std::string>& out)
-{
-    out.clear();
-    size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ') {
-            ++i;
-            continue;
-        }
-        std::string word;
-        if (line[i] == '"') {
-            for (++i;; ++i) {
-                if (i >= line.size())
-                    return false;
-                if (line[i] == '"')
-                    break;
-                if (line[i] == '\\' && i + 1 < line.size()) {
-                    ++i;
-                    word += line[i] == 'n' ? '\n' : line[i];
-                } else {
-                    word += line[i];
-                }
-            }
-            ++i;
-        } else {
-            while (i < line.size() && line[i] != ' ')
-                word += line[i++];
-        }
-        out.push_back(word);
-    }
-    return true;
-}
 
 bool toInt(const std::string& word, int& value, int lo, int hi)
 {
@@ -177,11 +133,11 @@ std::string SvmProgram::toText() const
 {
     std::ostringstream out;
     out << "code " << codeVersion << "\n";
-    out << "shader " << kind << " " << quoted(name) << " " << quoted(source) << "\n";
+    out << "shader " << kind << " " << SloText::quoted(name) << " " << SloText::quoted(source) << "\n";
     char number[32];
     for (const SvmRegister& r : registers) {
         out << "register " << svmTypeName(r.type) << " " << r.length << " " << kRoles[r.role] << " " << (r.output ? 1 : 0) << " "
-            << quoted(r.name) << " " << quoted(r.text);
+            << SloText::quoted(r.name) << " " << SloText::quoted(r.text);
         for (float v : r.value) {
             std::snprintf(number, sizeof number, "%.9g", double(v));
             out << " " << number;
@@ -212,7 +168,7 @@ bool SvmProgram::fromText(const std::string& text, SvmProgram& program, std::str
     std::string line;
     std::vector<std::string> w;
     std::getline(in, line);
-    if (!words(line, w) || w.size() != 2 || w[1] != std::to_string(codeVersion)) {
+    if (!SloText::splitLine(line, w) || w.size() != 2 || w[1] != std::to_string(codeVersion)) {
         error = "holds shader code of version " + (w.size() > 1 ? w[1] : std::string("?")) + ", this renderer runs version " +
                 std::to_string(codeVersion) + "; compile it again";
         return false;
@@ -231,7 +187,7 @@ bool SvmProgram::fromText(const std::string& text, SvmProgram& program, std::str
     };
     while (std::getline(in, line)) {
         ++lineNumber;
-        if (!words(line, w) || w.empty())
+        if (!SloText::splitLine(line, w) || w.empty())
             return fail("unreadable line");
         if (w[0] == "checksum") {
             if (w.size() != 2 || w[1] != expected)
