@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <regex>
 
 namespace {
@@ -674,6 +675,43 @@ void opMatch(M& m, const In& in)
     });
 }
 
+// Asking the renderer or another shader for a named value: 1 with the output written when
+// the value is known, 0 with the output left as it was otherwise. The machine knows the
+// ray depth of its points; it holds no options, attributes or other shaders' values.
+void opNotFound(M& m, const In& in)
+{
+    lanes(m, [&](int i) { *arg(m, in, 0, i) = 0; });
+}
+
+void opRayInfo(M& m, const In& in)
+{
+    const bool fits = m.reg(in.args[2]).type == SvmType::Float && m.reg(in.args[2]).length == 0;
+    lanes(m, [&](int i) {
+        const bool known = fits && m.text(in.args[1], i) == "depth";
+        if (known)
+            *arg(m, in, 2, i) = float(m.point(i).depth);
+        *arg(m, in, 0, i) = known ? 1.0f : 0.0f;
+    });
+}
+
+// random(): uniform in [0, 1) per component, a fresh value at every call and lane.
+void opRandom(M& m, const In& in)
+{
+    thread_local std::minstd_rand generator;
+    std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+    lanes(m, [&](int i) {
+        float* d = arg(m, in, 0, i);
+        for (int c = 0; c < width(m, in, 0); ++c)
+            d[c] = std::min(uniform(generator), 0.99999994f);
+    });
+}
+
+// No photon maps are built: photonmap gives no light.
+void opPhotonMap(M& m, const In& in)
+{
+    lanes(m, [&](int i) { put(m, in, i, {}); });
+}
+
 // The change of argument k per unit of u (axis 0) or v (axis 1) between a lane and its
 // grid neighbour; zero without one. A neighbour outside the running mask holds an older
 // value: derivatives inside varying conditionals are undefined, as in the language.
@@ -955,6 +993,21 @@ const std::vector<SvmOp> kOps = {
     {"Deriv", "=", "xf", opDeriv},
     {"calculatenormal", "n", "p", opCalculateNormal},
     {"area", "f", "p", opArea},
+    {"option", "f", "sa", opNotFound},
+    {"attribute", "f", "sa", opNotFound},
+    {"rendererinfo", "f", "sa", opNotFound},
+    {"rayinfo", "f", "sa", opRayInfo},
+    {"textureinfo", "f", "ssa", opNotFound},
+    {"surface", "f", "sa", opNotFound},
+    {"displacement", "f", "sa", opNotFound},
+    {"lightsource", "f", "sa", opNotFound},
+    {"atmosphere", "f", "sa", opNotFound},
+    {"incident", "f", "sa", opNotFound},
+    {"opposite", "f", "sa", opNotFound},
+    {"photonmap", "c", "spta*", opPhotonMap},
+    {"random", "f", "", opRandom},
+    {"random", "c", "", opRandom},
+    {"random", "p", "", opRandom},
 };
 
 } // namespace

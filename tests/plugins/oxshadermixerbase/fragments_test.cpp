@@ -214,20 +214,42 @@ TEST(ShaderFragments, everyFragmentCompilesInTheShaderItIsMadeFor)
     const QString functionsOnly = QString();
     const QString shaderAfter = QStringLiteral("\nsurface fragmentcheck() {}\n");
     const QString surfaceStart = QStringLiteral("surface fragmentcheck() {\n");
+    // What the enclosing brick code declares before a fragment that uses it.
+    const QString marchState = QStringLiteral("color li = 0;\npoint CurrentRayMarchPoint = P;\npoint ShaderRayMarchPoint = P;\n");
     const struct {
         const char* name;
         QString prefix;
         QString suffix;
     } special[] = {
-        {"causticlight", QStringLiteral("light fragmentcheck() {\n"), QStringLiteral("\n}\n")},
-        {"oxdefautlmaterialtop", surfaceStart, QStringLiteral("\n}\n")},
-        {"lighttop", QStringLiteral("light fragmentcheck() {\n"), QStringLiteral("\n}\n}\n}\n")},
-        {"raymarcherend", surfaceStart + QStringLiteral("while (1) {\n"), QStringLiteral("\n}\n")},
-        {"raymarchermid", surfaceStart, QStringLiteral("\n}\n")},
-        {"raymarchermidshadow", surfaceStart, QStringLiteral("\n}\n")},
+        {"causticlight", QStringLiteral("light fragmentcheck(normal Ns = normal(0, 0, 1)) {\n"), QStringLiteral("\n}\n")},
+        {"oxdefautlmaterialtop",
+         QStringLiteral(
+             "surface fragmentcheck(color DiffuseColor = 1; float DiffuseStrength = 1; float GlossinessStrength = 0.5;\n"
+             "color SpecularColor = 1; float SpecularThroughOpacity = 0; float SpecularStrength = 1;\n"
+             "color AmbientColor = 1; float AmbientStrength = 1; color RefractionColor = 0) {\n"
+             "color Opacity = Os;\nnormal Nf = faceforward(normalize(N), I);\n"),
+         QStringLiteral("\n}\n")},
+        {"lighttop", QStringLiteral("light fragmentcheck(point from = point(0, 0, 0)) {\n"), QStringLiteral("\n}\n}\n}\n")},
+        {"raymarcherend",
+         QStringLiteral("surface fragmentcheck(float stepsize = 0.1; float accelerator = 0) {\n"
+                        "float first = 1, ss = 0, d = 0, end = 1;\n"
+                        "color Cv = 0, Ov = 0, li = 0, last_li = 0, dtau = 0, last_dtau = 0, smokecolor = 0;\n"
+                        "while (d <= end) {\n"),
+         QStringLiteral("\n}\n")},
+        {"raymarchermid", surfaceStart + marchState, QStringLiteral("\n}\n")},
+        {"raymarchermidshadow",
+         QStringLiteral("void oxshadowcheck(point CurrentRayMarchPointIn, ShaderRayMarchPointIn; vector Lobj; vector Iin;\n"
+                        "uniform float stepsize, accelerator, maxdist; output float Ov) { Ov = 0; }\n"
+                        "surface fragmentcheck(float shadow_stepsize = 0.1; float shadow_accelerator = 0;\n"
+                        "float shadow_dist = 10) {\n") +
+             marchState,
+         QStringLiteral("\n}\n")},
         {"raymarchershadowfunc", functionsOnly, QStringLiteral("\n}\n}\n") + shaderAfter},
         {"raymarchershadowfuncend", QStringLiteral("void oxshadowcheck() {\nwhile (1) {\n"), shaderAfter},
-        {"raymarchertop", surfaceStart, QStringLiteral("\n}\n}\n")},
+        {"raymarchertop",
+         QStringLiteral("surface fragmentcheck(float mindist = 0; float maxdist = 100; float stepsize = 0.1) {\n"
+                        "point Pin = P;\nvector Iin = I;\n"),
+         QStringLiteral("\n}\n}\n")},
     };
     for (const char* name : kNames) {
         QString prefix = functionsOnly;

@@ -162,6 +162,8 @@ TEST(ShadingMachine, RunsControlFlowPerLane)
         {"Ci = abs(pnoise(s * 3 + 0.25, 4) - pnoise(s * 3 + 4.25, 4)) < 1e-6;", {1, 1, 1}},
         {"Ci = cellnoise(point(s * 0.5 + 2.1, 0, 0)) == cellnoise(point(2.9, 0, 0));", {1, 1, 1}},
         {"Ci = noise(point(0.5, 0.5, 0.5)) != noise(point(7.5, 1.5, 3.5));", {1, 1, 1}},
+        {"float r = random(); color c = random(); Ci = r >= 0 && r < 1 && comp(c, 0) != comp(c, 1) && comp(c, 2) < 1;",
+         {1, 1, 1}},
     };
     const std::string functions =
         "float pick(float x) { for (float i = 0; i < 3; i += 1) { if (i > x * 2) return 10 * (i + x * 2); } return 0; }\n";
@@ -195,6 +197,39 @@ TEST(ShadingMachine, FaultsGiveDefinedResultsWithOneWarningEach)
             EXPECT_EQ(v, c.expected) << c.body;
         ASSERT_EQ(services.warnings.size(), 1u) << c.body;
         EXPECT_NE(services.warnings[0].find(c.warning), std::string::npos) << services.warnings[0];
+    }
+}
+
+TEST(ShadingMachine, MessagePassingAnswersOnlyWhatTheMachineKnows)
+{
+    struct Case {
+        const char* output; // the variable handed over, 7 before the call
+        const char* call;
+        float expected; // Ci.r = found * 10 + the variable after the call
+    };
+    const Case cases[] = {
+        {"float", "option(\"user:photon_pass\", x)", 7},
+        {"color", "attribute(\"identifier:name\", x)", 7},
+        {"float", "rendererinfo(\"version\", x)", 7},
+        {"float", "textureinfo(\"paint.tdl\", \"exists\", x)", 7},
+        {"float", "surface(\"__noshadows\", x)", 7},
+        {"color", "displacement(\"Km\", x)", 7},
+        {"float", "lightsource(\"__category\", x)", 7},
+        {"float", "atmosphere(\"density\", x)", 7},
+        {"float", "incident(\"density\", x)", 7},
+        {"float", "opposite(\"density\", x)", 7},
+        // The ray depth is known, and written only into a float.
+        {"float", "rayinfo(\"depth\", x)", 10},
+        {"color", "rayinfo(\"depth\", x)", 7},
+        {"float", "rayinfo(\"type\", x)", 7},
+    };
+    for (const Case& c : cases) {
+        TestServices services;
+        const std::string body = std::string(c.output) + " x = 7; Ci = " + c.call + " * 10 + x;";
+        const std::vector<float> ci = run("surface test() { " + body + " }", 2, services);
+        for (float v : ci)
+            EXPECT_EQ(v, c.expected) << body;
+        EXPECT_TRUE(services.warnings.empty()) << body;
     }
 }
 
