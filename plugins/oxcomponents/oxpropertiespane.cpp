@@ -8,6 +8,7 @@
 #include "oxdividerbar.h"
 #include "oxfigurenode.h"
 #include "oxhelpmgr.h"
+#include "oxnodemenu.h"
 #include "oxpropertygrouptree.h"
 #include "oxpropertypanelist.h"
 #include "oxscene.h"
@@ -41,7 +42,7 @@ struct OptionsSubmenu {
 struct OxPropertiesPane::Private {
     QList<OxNode*> trackedNodes;
     QLabel* itemLabel = nullptr;
-    QLabel* valueLabel = nullptr;
+    OxNodeMenu* selectionMenu = nullptr;
     OxPropertyPaneList* favoritesList = nullptr;
     OxPropertyPaneList* propertiesList = nullptr;
     QEvent* pendingRefresh = nullptr;
@@ -58,8 +59,12 @@ struct OxPropertiesPane::Private {
 OxPropertiesPane::OxPropertiesPane() : OxPane(tr("Parameters")), d(std::make_unique<Private>())
 {
     d->itemLabel = new QLabel(tr("Selected Item:"), this);
-    d->valueLabel = new QLabel(this);
-    d->valueLabel->setObjectName(QStringLiteral("SelectedItemValue"));
+    // Chooses any node of the scene, a whole figure included.
+    d->selectionMenu = new OxNodeMenu(this, QStringLiteral("SelectedItemValue"));
+    connect(d->selectionMenu, &OxNodeMenu::selectionChanged, this, [](OxNode* node) {
+        if (oxScene)
+            oxScene->selectOnly(node);
+    });
 
     d->favoritesList = new OxPropertyPaneList(this, QStringLiteral("FavoritesList"));
     d->favoritesList->hide();
@@ -111,7 +116,7 @@ OxPropertyPaneList* OxPropertiesPane::getPropertiesList() const
 
 QString OxPropertiesPane::getSelectionText() const
 {
-    return d->valueLabel->text();
+    return d->selectionMenu->text();
 }
 
 bool OxPropertiesPane::event(QEvent* event)
@@ -177,14 +182,15 @@ void OxPropertiesPane::trackSelection()
                            << connect(node, &OxElement::propertyTreeChanged, this, &OxPropertiesPane::needRefresh)
                            << connect(node, &QObject::destroyed, this, &OxPropertiesPane::nodeDeleted);
     }
+    d->selectionMenu->selectNode(d->trackedNodes.size() == 1 ? d->trackedNodes.first() : nullptr);
     if (d->trackedNodes.isEmpty()) {
-        d->valueLabel->setText(tr("<None>"));
+        d->selectionMenu->setText(tr("<None>"));
     } else if (d->trackedNodes.size() > 1) {
-        d->valueLabel->setText(tr("<Multiple>"));
+        d->selectionMenu->setText(tr("<Multiple>"));
     } else {
         const OxNode* node = d->trackedNodes.first();
         const OxSkeleton* skeleton = qobject_cast<const OxBone*>(node) ? node->getSkeleton() : nullptr;
-        d->valueLabel->setText(skeleton ? skeleton->getLabel() + QStringLiteral(" : ") + node->getLabel() : node->getLabel());
+        d->selectionMenu->setText(skeleton ? skeleton->getLabel() + QStringLiteral(" : ") + node->getLabel() : node->getLabel());
     }
 }
 
@@ -235,7 +241,7 @@ void OxPropertiesPane::layoutPane()
     const int w = width();
     const int h = height();
     d->itemLabel->setGeometry(QRect(QPoint(margin, margin), QPoint(margin + 79, margin + row - 1)));
-    d->valueLabel->setGeometry(QRect(QPoint(80, margin), QPoint(w - 2 * margin - 1, margin + row - 1)));
+    d->selectionMenu->setGeometry(QRect(QPoint(80, margin), QPoint(w - 2 * margin - 1, margin + row - 1)));
     int y = 2 * margin + row;
     if (!d->favoritesMinimized) {
         d->favoritesList->setGeometry(QRect(QPoint(margin, y), QPoint(w - margin - 1, y + d->favoritesHeight - 1)));

@@ -125,9 +125,14 @@ OxPropertyGroupTree* OxElement::getPropertyGroups() const
         d->groups = std::make_unique<OxPropertyGroupTree>();
     if (d->groupsOutdated) {
         d->groupsOutdated = false;
-        d->groups->rebuild(d->properties);
+        d->groups->rebuild(groupedProperties());
     }
     return d->groups.get();
+}
+
+QList<OxProperty*> OxElement::groupedProperties() const
+{
+    return d->properties;
 }
 
 void OxElement::markGroupsChanged()

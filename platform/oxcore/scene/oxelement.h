@@ -66,8 +66,12 @@ Q_SIGNALS:
     void propertyAdded(OxProperty* property);
     void propertyRemoved(OxProperty* property);
 
-private:
+protected:
+    // The properties the group tree is built from; by default the element's own.
+    virtual QList<OxProperty*> groupedProperties() const;
     void markGroupsChanged();
+
+private:
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -7,6 +7,7 @@
 #include "oxfunctionundoitem.h"
 #include "oxgeomevaluator.h"
 #include "oxinfile.h"
+#include "oxmodifier.h"
 #include "oxnumericnodeproperty.h"
 #include "oxobject.h"
 #include "oxoutfile.h"
@@ -87,10 +88,30 @@ void OxNode::setObject(OxObject* object)
         return;
     OxObject* old = m_object;
     m_object = object;
-    if (object)
+    if (object) {
         object->setParent(this);
+        connect(object, &OxObject::modifierStackChanged, this, &OxNode::watchModifiers);
+    }
+    watchModifiers();
     emit objectChanged(this, old, object);
     delete old;
+}
+
+QList<OxProperty*> OxNode::groupedProperties() const
+{
+    QList<OxProperty*> properties = OxElement::groupedProperties();
+    for (int i = 0; m_object && i < m_object->getNumModifiers(); ++i)
+        if (OxFloatProperty* channel = m_object->getModifier(i)->getValueChannel())
+            properties.append(channel);
+    return properties;
+}
+
+void OxNode::watchModifiers()
+{
+    for (int i = 0; m_object && i < m_object->getNumModifiers(); ++i)
+        if (OxFloatProperty* channel = m_object->getModifier(i)->getValueChannel())
+            connect(channel, &OxProperty::pathChanged, this, &OxNode::markGroupsChanged, Qt::UniqueConnection);
+    markGroupsChanged();
 }
 
 OxSkeleton* OxNode::getSkeleton() const

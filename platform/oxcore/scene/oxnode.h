@@ -147,6 +147,9 @@ Q_SIGNALS:
     void visibilityChanged();
 
 protected:
+    // The node's channels and the value channels of its object's modifiers
+    // (morphs), so that panes show a figure part's morphs with its channels.
+    QList<OxProperty*> groupedProperties() const override;
     OxFloatProperty* addTransformChannel(const QString& name, const QString& label, float value);
     // Stores `value` in `member` and, when `undoable`, records an undo step
     // that restores either value through `assign`.
@@ -155,6 +158,8 @@ protected:
 private:
     friend class OxScene;
     void detachFromParent();
+    // Regroups the channels when the object's modifiers or their paths change.
+    void watchModifiers();
 
     OxObject* m_object = nullptr;
     OxNode* m_parent = nullptr;

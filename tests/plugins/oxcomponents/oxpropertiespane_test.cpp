@@ -9,6 +9,7 @@
 #include "oxfloatproperty.h"
 #include "oxfloatpropertywgt.h"
 #include "oxnode.h"
+#include "oxnodemenu.h"
 #include "oxpropertypanelist.h"
 #include "oxpropertywgt.h"
 #include "oxscene.h"
@@ -54,6 +55,22 @@ protected:
         oxScene->setPrimarySelection(figure);
         settle();
         return figure;
+    }
+    // A figure "Body" whose hip has a chest; the hip selected.
+    OxSkeleton* selectHipOfBody()
+    {
+        auto* skeleton = new OxSkeleton(QStringLiteral("Body"));
+        skeleton->setLabel(QStringLiteral("Body"));
+        auto* hip = new OxBone(QStringLiteral("hip"));
+        hip->setLabel(QStringLiteral("Hip"));
+        auto* chest = new OxBone(QStringLiteral("chest"));
+        chest->setLabel(QStringLiteral("Chest"));
+        skeleton->addNodeChild(hip);
+        hip->addNodeChild(chest);
+        oxScene->addNode(skeleton);
+        oxScene->setPrimarySelection(hip);
+        settle();
+        return skeleton;
     }
 };
 
@@ -173,17 +190,9 @@ TEST_F(PropertiesPaneTest, FavoritesFromThePaneSurviveSaveAndLoad)
 
 TEST_F(PropertiesPaneTest, FigureFavoritesGatherTheWholeFigure)
 {
-    auto* skeleton = new OxSkeleton(QStringLiteral("Body"));
-    skeleton->setLabel(QStringLiteral("Body"));
-    auto* hip = new OxBone(QStringLiteral("hip"));
-    hip->setLabel(QStringLiteral("Hip"));
-    auto* chest = new OxBone(QStringLiteral("chest"));
-    chest->setLabel(QStringLiteral("Chest"));
-    skeleton->addNodeChild(hip);
-    hip->addNodeChild(chest);
-    oxScene->addNode(skeleton);
-    oxScene->setPrimarySelection(hip);
-    settle();
+    OxSkeleton* skeleton = selectHipOfBody();
+    auto* hip = skeleton->findBone(QStringLiteral("hip"));
+    auto* chest = skeleton->findBone(QStringLiteral("chest"));
     EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Body : Hip"));
     OxPropertyPaneList* favorites = pane->getFavoritesList();
     ASSERT_NE(favorites->findGroup(QStringLiteral("Figure Favorites"), false), nullptr);
@@ -203,6 +212,31 @@ TEST_F(PropertiesPaneTest, FigureFavoritesGatherTheWholeFigure)
     ASSERT_NE(hipGroup, nullptr);
     EXPECT_NE(widgetOf(favorites, hip->getZRotControl()), nullptr);
     EXPECT_EQ(favorites->findGroup(QStringLiteral("Figure Favorites/Chest"), false), nullptr) << "empty: not shown";
+}
+
+TEST_F(PropertiesPaneTest, TheSelectedItemMenuChoosesAWholeFigureOrNothing)
+{
+    OxSkeleton* skeleton = selectHipOfBody();
+    auto* menuButton = pane->findChild<OxNodeMenu*>(QStringLiteral("SelectedItemValue"));
+    ASSERT_NE(menuButton, nullptr);
+    EXPECT_EQ(menuButton->text(), QStringLiteral("Body : Hip"));
+    const std::unique_ptr<QMenu> menu(menuButton->buildMenu());
+    QStringList offered;
+    for (QAction* action : menu->actions())
+        offered << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
+    EXPECT_EQ(offered, QStringList({"None", "Body", "Hip*", "Chest"}));
+
+    menu->actions().at(1)->trigger();
+    settle();
+    EXPECT_EQ(oxScene->getNumSelectedNodes(), 1);
+    EXPECT_EQ(oxScene->getPrimarySelection(), skeleton);
+    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Body"));
+
+    const std::unique_ptr<QMenu> again(menuButton->buildMenu());
+    again->actions().first()->trigger();
+    settle();
+    EXPECT_EQ(oxScene->getNumSelectedNodes(), 0);
+    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("<None>"));
 }
 
 TEST_F(PropertiesPaneTest, RightClickOnARowOffersTheFavouriteEntries)

@@ -1,5 +1,7 @@
 #include "oxezpropertieswgt.h"
 
+#include "oxapp.h"
+#include "oxbone.h"
 #include "oxboolproperty.h"
 #include "oxdropdownview.h"
 #include "oxezicongridwgt.h"
@@ -11,14 +13,22 @@
 #include "oxezpropertiespane.h"
 #include "oxeztabbar.h"
 #include "oxfloatproperty.h"
+#include "oximportmgr.h"
 #include "oxmainwindowtest.h"
 #include "oxnode.h"
+#include "oxposerfigure.h"
+#include "oxpropertygrouptree.h"
 #include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxtestfolder.h"
+#include "oxtesthelpers.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,6 +80,53 @@ QStringList tabTexts(const QTabBar* bar)
     for (int i = 0; i < bar->count(); ++i)
         texts << bar->tabText(i);
     return texts;
+}
+
+// Loads the staged Poser importer once, from a folder of its own: the staged
+// components module must stay out, its classes are linked in here.
+bool loadPoserImporter()
+{
+    static QTemporaryDir folder;
+    static const bool loaded = QFile::copy(oxtest::stageFolder() + QStringLiteral("/plugins/oxpz3importer.so"),
+                                           folder.filePath(QStringLiteral("oxpz3importer.so"))) &&
+                               oxApp->loadPlugins(folder.path()) == 1;
+    return loaded;
+}
+
+// The test figure whose head has two morphs in a channel group and one left
+// in the default morph group.
+QByteArray figureWithHeadMorphs()
+{
+    QByteArray figure = oxtest::poserFigureCr2();
+    figure.chop(2); // the closing brace of the file
+    return figure + R"(actor head:1
+{
+channels
+{
+groups
+{
+groupNode Face
+{
+parmNode Smile
+parmNode Blink
+}
+}
+targetGeom Smile
+{
+name Smile
+}
+targetGeom Blink
+{
+name Blink
+}
+targetGeom Frown
+{
+name Frown
+}
+}
+}
+}
+)";
 }
 
 class ShapePaneTest : public oxtest::MainWindowTest {
@@ -262,6 +319,34 @@ TEST_F(ShapePaneTest, DroppingAControlWithoutMixersMakesTheFirstAndReturnsToTheP
     EXPECT_EQ(body->getMixerData()->getMixer(0)->getNumControls(), 1);
     EXPECT_EQ(body->getPageTabs()->selectedTab(), 1);
     EXPECT_EQ(body->getStack()->currentWidget(), head);
+}
+
+TEST_F(ShapePaneTest, ListsTheMorphsOfAnImportedFiguresHeadUnderTheirGroups)
+{
+    ASSERT_TRUE(loadPoserImporter());
+    OxTestFolder folder;
+    folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+    const QString path = folder.write(QStringLiteral("Runtime/Libraries/Character/Walker.cr2"), figureWithHeadMorphs());
+    OxImportMgr* imports = oxApp->getImportMgr();
+    ASSERT_EQ(imports->importFile(path), 0u) << imports->getLastError().toStdString();
+    ASSERT_EQ(oxScene->getNumSkeletons(), 1);
+    OxBone* head = oxScene->getSkeleton(0)->findBone(QStringLiteral("head"));
+    ASSERT_NE(head, nullptr);
+
+    oxScene->setPrimarySelection(head);
+    waitForRebuild();
+    EXPECT_EQ(describe(body->getGroupModel()->invisibleRootItem()), QStringLiteral("Transform Face Morphs"));
+    choose(QStringLiteral("Face"));
+    const OxEzPropertiesPage* page = body->getPages().first();
+    ASSERT_EQ(page->getNumProperties(), 2);
+    pane->resize(500, 600);
+    settle();
+    oxtest::saveArtefact(pane->grab().toImage(), QStringLiteral("shape-after-import.png"));
+
+    // The groups follow a morph channel moved to another group.
+    head->getPropertyGroups()->findChild(QStringLiteral("Face"))->getProperties().first()->setPath(QStringLiteral("Morphs"));
+    choose(QStringLiteral("Morphs"));
+    EXPECT_EQ(body->getPages().first()->getNumProperties(), 2);
 }
 
 } // namespace

@@ -78,7 +78,7 @@ QByteArray growMorph()
 // make Smile drive Dial.
 QByteArray linkedFigure()
 {
-    QByteArray figure = oxpz3test::figureCr2();
+    QByteArray figure = oxtest::poserFigureCr2();
     figure.chop(2); // the closing brace of the file
     figure.replace("figureResFile", "morphBinaryFile :Runtime:Geometries:test:fig.pmd\nfigureResFile");
     return figure + R"(actor chest:1
@@ -165,7 +165,7 @@ protected:
         oxUndoStack->clear();
         OxQuestions::reset();
         oxpz3test::takeLog();
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
+        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
         m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.pmd"), growMorph());
     }
 
@@ -197,7 +197,7 @@ protected:
 
 TEST_F(OxPz3ChannelsTest, APoseSetsEveryRotationInOneUndoStep)
 {
-    importFigure(oxpz3test::figureCr2());
+    importFigure(oxtest::poserFigureCr2());
     oxScene->setPrimarySelection(m_figure);
     oxUndoStack->clear();
     const QString pose = m_folder.write(QStringLiteral("Runtime/Libraries/Pose/Wave.pz2"), poseFile());
@@ -224,7 +224,7 @@ TEST_F(OxPz3ChannelsTest, APoseSetsEveryRotationInOneUndoStep)
 
 TEST_F(OxPz3ChannelsTest, RotationChannelOrderSetsTheRotationOrder)
 {
-    QByteArray figure = oxpz3test::figureCr2();
+    QByteArray figure = oxtest::poserFigureCr2();
     figure.chop(2);
     importFigure(figure + "actor head:1\n{\nchannels\n{\nrotateY y\n{\n}\nrotateZ z\n{\n}\nrotateX x\n{\n}\n"
                           "rotateX again\n{\n}\n}\n}\nactor chest:1\n{\nchannels\n{\nrotateZ z\n{\nkeys\n{\nk 0 5\n}\n}\n"
@@ -286,7 +286,7 @@ TEST_F(OxPz3ChannelsTest, MorphsAndLinksImportAndTheDriverMovesTheMorph)
 
 TEST_F(OxPz3ChannelsTest, ALinkToAChannelNeverDeclaredLeavesNoController)
 {
-    QByteArray figure = oxpz3test::figureCr2();
+    QByteArray figure = oxtest::poserFigureCr2();
     figure.chop(2);
     importFigure(figure + "actor head:1\n{\nchannels\n{\ntargetGeom Blink\n{\nvalueOpPlus\nFigure 1\nhip:1\nNowhere\n}\n"
                           "}\n}\n}\n");
@@ -302,7 +302,7 @@ namespace {
 // The test figure with the sections of `extra` added at its end.
 QByteArray figureWith(const QByteArray& extra)
 {
-    QByteArray figure = oxpz3test::figureCr2();
+    QByteArray figure = oxtest::poserFigureCr2();
     figure.chop(2);
     return figure + extra + "}\n";
 }
@@ -629,7 +629,7 @@ con
 
 TEST_F(OxPz3ChannelsTest, AHandPoseForTheOtherHandNegatesTheSideRotations)
 {
-    QByteArray figure = oxpz3test::figureCr2();
+    QByteArray figure = oxtest::poserFigureCr2();
     figure.replace("lArm", "lHand").replace("rArm", "rHand");
     importFigure(figure);
     oxScene->setPrimarySelection(m_figure);
@@ -652,7 +652,7 @@ namespace {
 
 TEST_F(OxPz3ChannelsTest, ValuesOutsideTheLimitsAskOnceToTurnTheFiguresLimitsOff)
 {
-    importFigure(oxpz3test::figureCr2());
+    importFigure(oxtest::poserFigureCr2());
     for (OxBone* part : {bone("head"), bone("chest"), bone("abdomen")}) {
         part->getXRotControl()->setMinMax(-10.0f, 10.0f);
         part->getXRotControl()->setIsClamped(true);

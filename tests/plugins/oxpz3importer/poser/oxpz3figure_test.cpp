@@ -29,7 +29,7 @@ protected:
         oxUndoStack->clear();
         OxQuestions::reset();
         oxpz3test::takeLog();
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
+        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
         m_folder.write(QStringLiteral("Runtime/Geometries/test/box.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
     }
 
@@ -43,7 +43,7 @@ protected:
     // The test figure with `extra` lines in its figure block.
     static QByteArray figureWith(const QByteArray& extra)
     {
-        return oxpz3test::figureCr2() + "figure\n{\nroot BODY:1\n" + extra + "}\n";
+        return oxtest::poserFigureCr2() + "figure\n{\nroot BODY:1\n" + extra + "}\n";
     }
 
     OxTestFolder m_folder;
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(OxPz3FigureTest, ClothingConformsToTheSelectedFigure)
 {
-    ASSERT_EQ(import(QStringLiteral("Runtime/Libraries/Character/Walker.cr2"), oxpz3test::figureCr2()), 0u);
+    ASSERT_EQ(import(QStringLiteral("Runtime/Libraries/Character/Walker.cr2"), oxtest::poserFigureCr2()), 0u);
     OxSkeleton* walker = oxScene->getSkeleton(0);
     oxScene->setPrimarySelection(walker->findBone(QStringLiteral("chest")));
 
@@ -86,7 +86,7 @@ TEST_F(OxPz3FigureTest, WeldsJoinTwoBones)
 
 TEST_F(OxPz3FigureTest, AGoalIsMarkedAndUnkeyed)
 {
-    const QByteArray text = oxpz3test::figureCr2() +
+    const QByteArray text = oxtest::poserFigureCr2() +
                             "actor rArm:1\n{\nchannels\n{\ntranslateX xtran\n{\nkeys\n{\nk 0 1\nk 5 2\n}\n}\n}\n}\n"
                             "figure\n{\nroot BODY:1\ninkyChain\n{\naddLink hip:1\n}\ninkyChain A\n{\ngoal rArm:1\n}\n"
                             "inkyChain B\n{\naddLink chest:1\n}\n}\n";
@@ -114,14 +114,14 @@ TEST_F(OxPz3FigureTest, PropsAreSubdividedAfterTheRead)
 
 TEST_F(OxPz3FigureTest, DroppedContentFitsOrParents)
 {
-    ASSERT_EQ(import(QStringLiteral("Runtime/Libraries/Character/Walker.cr2"), oxpz3test::figureCr2()), 0u);
+    ASSERT_EQ(import(QStringLiteral("Runtime/Libraries/Character/Walker.cr2"), oxtest::poserFigureCr2()), 0u);
     OxSkeleton* walker = oxScene->getSkeleton(0);
     OxBone* head = walker->findBone(QStringLiteral("head"));
     OxContentMgr* content = oxApp->getContentMgr();
 
     // Automatic placement: a figure dropped on a bone fits the figure ...
     content->setDropOptions(OxContentMgr::DropAuto, head, OxVec3());
-    ASSERT_EQ(import(QStringLiteral("Runtime/Libraries/Character/Hat.cr2"), oxpz3test::figureCr2()), 0u);
+    ASSERT_EQ(import(QStringLiteral("Runtime/Libraries/Character/Hat.cr2"), oxtest::poserFigureCr2()), 0u);
     EXPECT_EQ(oxScene->getSkeleton(1)->getFollowTarget(), walker);
 
     // ... and a prop goes under the bone, at its origin.
@@ -135,8 +135,8 @@ TEST_F(OxPz3FigureTest, DroppedContentFitsOrParents)
 
 TEST_F(OxPz3FigureTest, ThePoseCameraFocusesOnTheHipOfTheLastFigure)
 {
-    ASSERT_EQ(import(QStringLiteral("Runtime/a.cr2"), oxpz3test::figureCr2()), 0u);
-    ASSERT_EQ(import(QStringLiteral("Runtime/b.cr2"), oxpz3test::figureCr2()), 0u);
+    ASSERT_EQ(import(QStringLiteral("Runtime/a.cr2"), oxtest::poserFigureCr2()), 0u);
+    ASSERT_EQ(import(QStringLiteral("Runtime/b.cr2"), oxtest::poserFigureCr2()), 0u);
     oxScene->getSkeleton(1)->getXPosControl()->setValue(100.0f);
     ASSERT_EQ(import(QStringLiteral("Runtime/c.pz3"), "camera POSE_CAMERA\n{\n}\ncamera Other\n{\n}\n"), 0u);
     auto* pose = qobject_cast<OxCamera*>(oxScene->findCamera(QStringLiteral("POSE_CAMERA")));

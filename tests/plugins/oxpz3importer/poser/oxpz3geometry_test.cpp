@@ -87,7 +87,7 @@ TEST_F(OxPz3GeometryTest, EmbeddedGeometryEndsAtItsBrace)
 
 TEST_F(OxPz3GeometryTest, GroupShapesNeedTheFigureGeometryAndAKnownGroup)
 {
-    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
     ASSERT_EQ(readFile("Runtime/Libraries/Character/G.cr2", "actor early:1\n{\ngeomHandlerGeom 13 hip\n}\n"
                                                             "figureResFile :Runtime:Geometries:test:fig.obj\n"
                                                             "actor hip:1\n{\ngeomHandlerGeom 13 nothing\n}\n"),
@@ -175,7 +175,7 @@ TEST_F(OxPz3GeometryTest, AMissingGeometryFileIsNamedAndWhatNeedsNoGeometryIsKep
 
 TEST_F(OxPz3GeometryTest, AMissingFigureGeometryKeepsTheFigureAndItsChannels)
 {
-    QByteArray figure = oxpz3test::figureCr2();
+    QByteArray figure = oxtest::poserFigureCr2();
     figure.chop(2); // the closing brace of the file
     figure += "actor head:1\n{\nchannels\n{\ntargetGeom Smile\n{\n}\nvalueParm Dial\n{\n}\n}\n}\n}\n";
     ASSERT_EQ(readFile("Runtime/Libraries/Character/F.cr2", figure), OxPZ3Importer::ReadOk);

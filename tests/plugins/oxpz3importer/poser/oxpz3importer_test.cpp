@@ -118,8 +118,8 @@ TEST_F(OxPz3ImporterTest, FindsKindCompressionAndContentFolderFromThePath)
 
 TEST_F(OxPz3ImporterTest, ImportsTheTestFigure)
 {
-    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
-    importFigure(m_folder.write(QStringLiteral("Runtime/Libraries/Character/Walker.cr2"), oxpz3test::figureCr2()));
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+    importFigure(m_folder.write(QStringLiteral("Runtime/Libraries/Character/Walker.cr2"), oxtest::poserFigureCr2()));
     expectTestFigure();
     // Loading a figure leaves no undo entry.
     EXPECT_FALSE(oxUndoStack->canUndo());
@@ -127,8 +127,8 @@ TEST_F(OxPz3ImporterTest, ImportsTheTestFigure)
 
 TEST_F(OxPz3ImporterTest, ImportsTheCompressedFigureTheSame)
 {
-    m_folder.writeGzip(QStringLiteral("Runtime/Geometries/test/fig.obz"), oxpz3test::figureObj());
-    importFigure(m_folder.writeGzip(QStringLiteral("Runtime/Libraries/Character/Walker.crz"), oxpz3test::figureCr2()));
+    m_folder.writeGzip(QStringLiteral("Runtime/Geometries/test/fig.obz"), oxtest::poserFigureObj());
+    importFigure(m_folder.writeGzip(QStringLiteral("Runtime/Libraries/Character/Walker.crz"), oxtest::poserFigureCr2()));
     expectTestFigure();
 }
 
@@ -158,8 +158,8 @@ TEST_F(OxPz3ImporterTest, SceneFilesReplaceLightsAndCameras)
 
 TEST_F(OxPz3ImporterTest, ATruncatedFileFailsAndLeavesTheSceneAsItWas)
 {
-    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
-    const QByteArray figure = oxpz3test::figureCr2();
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+    const QByteArray figure = oxtest::poserFigureCr2();
     const QByteArray scene = "{\nversion\n{\nnumber 4.01\n}\nprop box\n{\n}\ncamera Main Camera\n{\n}\n}\n";
     struct Case {
         const char* file;
@@ -265,8 +265,8 @@ TEST_F(OxPz3ImporterTest, FilesOfTheWrongKindFailAndChangeNothing)
         {"noise.obj", noise, ""},
         {"empty.obj", "", "is not an OBJ file"},
     };
-    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
-    importFigure(m_folder.write(QStringLiteral("Runtime/Libraries/Character/test/fig.cr2"), oxpz3test::figureCr2()));
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+    importFigure(m_folder.write(QStringLiteral("Runtime/Libraries/Character/test/fig.cr2"), oxtest::poserFigureCr2()));
     const int nodes = oxScene->getNumNodes();
     const int steps = oxUndoStack->count();
     QString status;

@@ -37,7 +37,7 @@ QByteArray boxObj()
 // The test figure as figure `number`, its geometry read from `geometry`.
 QByteArray numberedFigure(int number, const QByteArray& geometry)
 {
-    QByteArray text = oxpz3test::figureCr2();
+    QByteArray text = oxtest::poserFigureCr2();
     text.replace(":1\n", ":" + QByteArray::number(number) + "\n");
     text.replace("test:fig.obj", "test:" + geometry);
     return text;
@@ -185,8 +185,8 @@ protected:
         oxUndoStack->clear();
         OxQuestions::reset();
         oxpz3test::takeLog();
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxpz3test::figureObj());
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/shirt.obj"), oxpz3test::figureObj());
+        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+        m_folder.write(QStringLiteral("Runtime/Geometries/test/shirt.obj"), oxtest::poserFigureObj());
         m_folder.write(QStringLiteral("Runtime/Geometries/test/box.obj"), boxObj());
         writeImage(m_folder.write(QStringLiteral("Runtime/Textures/test/wood.jpg"), QByteArray()));
         // The skin texture lives in another content folder, known to the content manager.
