@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dldisplacementshader.h"
 #include "dllight.h"
 #include "dlmesh.h"
 #include "dlraytracer.h"
@@ -12,7 +13,9 @@
 // The look of a group of triangles: the attributes in force when they were declared.
 struct DlMaterial {
     std::shared_ptr<DlSurfaceShader> surface;
-    std::vector<int> lights; // indices into DlScene::lights
+    std::shared_ptr<const DlDisplacementShader> displacement; // runs first; null when none
+    float displacementBound = -1;                             // camera space; negative when none
+    std::vector<int> lights;                                  // indices into DlScene::lights
     bool matte = false;
     bool cullBackfacing = false; // one-sided and "cull" "backfacing" on
 };

@@ -124,8 +124,18 @@ RtVoid RiSurface(RtToken name, ...)
         DL_VARARGS(name, Ri##Name##V(name, va.n(), va.t(), va.v()));                                                             \
     }
 
-// Displacement and volume shaders are kept in the stream but do not change the picture.
-DL_PLAIN_SHADER(Displacement)
+RtVoid RiDisplacementV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
+    shaderCall("Displacement", name, n, tokens, values, DlContext::AnyScope,
+               [&](DlRenderer* r, const DlParamList& pl) { r->displacement(str(name), pl); });
+}
+
+RtVoid RiDisplacement(RtToken name, ...)
+{
+    DL_VARARGS(name, RiDisplacementV(name, va.n(), va.t(), va.v()));
+}
+
+// Volume shaders are kept in the stream but do not change the picture.
 DL_PLAIN_SHADER(Atmosphere)
 DL_PLAIN_SHADER(Interior)
 DL_PLAIN_SHADER(Exterior)
