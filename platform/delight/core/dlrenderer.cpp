@@ -8,6 +8,7 @@
 #include "dlshadowmap.h"
 #include "dlsurfaceshaders.h"
 #include "dltexturecache.h"
+#include "dlvolumeshader.h"
 
 #include <QFileInfo>
 
@@ -346,6 +347,17 @@ void DlRenderer::displacement(const std::string& name, const DlParamList& params
     attributes().displacement = std::make_shared<DlDisplacementShader>(program, params, shaderContext());
 }
 
+void DlRenderer::atmosphere(const std::string& name, const DlParamList& params)
+{
+    auto program = compiledShader(name);
+    if (!program || program->kind != "volume") {
+        warnOnce(RIE_NOSHADER, "RiAtmosphere: unknown shader \"" + name + "\", no atmosphere");
+        attributes().atmosphere = nullptr;
+        return;
+    }
+    attributes().atmosphere = std::make_shared<DlVolumeShader>(program, params, shaderContext());
+}
+
 void DlRenderer::setDisplacementBound(const DlParamList& params)
 {
     // The radius is given in its coordinate system ("object" unless named); its length
@@ -425,6 +437,7 @@ int DlRenderer::currentMaterial()
     m.surface = a.surface;
     m.displacement = a.displacement;
     m.displacementBound = a.displacementBound;
+    m.atmosphere = a.atmosphere;
     m.matte = a.matte;
     m.cullBackfacing = a.sides == 1 && a.cullBackfacing;
     for (size_t i = 0; i < a.lightsOn.size(); ++i)

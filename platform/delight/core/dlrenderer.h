@@ -16,6 +16,7 @@
 class DlScene;
 class DlSurfaceShader;
 class DlDisplacementShader;
+class DlVolumeShader;
 struct SvmProgram;
 class DlShaderContext;
 
@@ -26,6 +27,7 @@ struct DlAttributes {
     std::shared_ptr<DlSurfaceShader> surface;
     std::shared_ptr<const DlDisplacementShader> displacement; // null when none runs
     float displacementBound = -1;                             // camera-space radius; negative when none was given
+    std::shared_ptr<const DlVolumeShader> atmosphere;         // null when none runs
     std::vector<char> lightsOn;                               // by light index
     int sides = 2;
     std::string orientation = "outside";
@@ -73,6 +75,7 @@ public:
 
     void surface(const std::string& name, const DlParamList& params);
     void displacement(const std::string& name, const DlParamList& params);
+    void atmosphere(const std::string& name, const DlParamList& params);
     void lightSource(int index, const std::string& name, const DlParamList& params);
     void illuminate(int index, bool on);
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);

@@ -202,7 +202,10 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     const DlMaterial& material = materials[sp.material];
     if (material.displacement)
         material.displacement->displace(sp, *this, material.displacementBound);
-    return material.surface->shade(sp, *this, Oi);
+    DlVec3 Ci = material.surface->shade(sp, *this, Oi);
+    if (material.atmosphere)
+        material.atmosphere->attenuate(sp, sp.P - ray.origin, *this, Ci, Oi);
+    return Ci;
 }
 
 void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const

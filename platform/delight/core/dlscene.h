@@ -5,6 +5,7 @@
 #include "dlmesh.h"
 #include "dlraytracer.h"
 #include "dlshader.h"
+#include "dlvolumeshader.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ struct DlMaterial {
     std::shared_ptr<DlSurfaceShader> surface;
     std::shared_ptr<const DlDisplacementShader> displacement; // runs first; null when none
     float displacementBound = -1;                             // camera space; negative when none
+    std::shared_ptr<const DlVolumeShader> atmosphere;         // along the ray to the surface; null when none
     std::vector<int> lights;                                  // indices into DlScene::lights
     bool matte = false;
     bool cullBackfacing = false; // one-sided and "cull" "backfacing" on

@@ -165,6 +165,22 @@ TEST(CompiledShaders, DisplacementBendsTheNormalTheSurfaceShades)
     EXPECT_TRUE(logged("beyond its displacementbound"));
 }
 
+TEST(CompiledShaders, AtmosphereFogsWithDistance)
+{
+    QTemporaryDir dir;
+    compileInto(dir, "fog",
+                "volume fog(float distance = 4; color background = 0) { "
+                "float d = 1 - exp(-length(I) / distance); Ci = mix(Ci, background, d); }");
+    renderScene(dir.path().toStdString(), "constant", [] {});
+    const std::vector<unsigned char> clear = compiledImage.rgba;
+    renderScene(dir.path().toStdString(), "constant", [] { RiAtmosphere(token("fog"), RI_NULL); });
+    // The sphere, about 4 away, keeps less than half its colour; the far floor keeps less.
+    const int nearRed = compiledImage.at(kWidth / 2, kHeight / 2)[0];
+    EXPECT_LT(nearRed, clear[4 * (kHeight / 2 * kWidth + kWidth / 2)] / 2);
+    EXPECT_GT(nearRed, 20);
+    EXPECT_LT(compiledImage.at(kWidth / 2, kHeight - 1)[0], clear[4 * ((kHeight - 1) * kWidth + kWidth / 2)]);
+}
+
 TEST(CompiledShaders, RenderLikeTheBuiltInModels)
 {
     RiErrorHandler(RiErrorPrint);
