@@ -3,10 +3,12 @@
 #include "dlbucketrenderer.h"
 #include "dlcompiledsurfaceshader.h"
 #include "dlcontext.h"
+#include "dldisplacementshader.h"
 #include "dlscene.h"
 #include "dlshadowmap.h"
 #include "dlsurfaceshaders.h"
 #include "dltexturecache.h"
+#include "dlvolumeshader.h"
 
 #include <QFileInfo>
 
@@ -132,6 +134,8 @@ void DlRenderer::attribute(const std::string& name, const DlParamList& params)
         DlAttributes& a = attributes();
         a.cullBackfacing = params.getInt("backfacing", a.cullBackfacing) != 0;
     }
+    if (name == "displacementbound" && params.find("sphere"))
+        setDisplacementBound(params);
 }
 
 void DlRenderer::frameBegin()
@@ -331,6 +335,43 @@ void DlRenderer::surface(const std::string& name, const DlParamList& params)
     attributes().surface = shader;
 }
 
+void DlRenderer::displacement(const std::string& name, const DlParamList& params)
+{
+    auto program = compiledShader(name);
+    if (!program || program->kind != "displacement") {
+        // No built-in model displaces: the surface stays as it is.
+        warnOnce(RIE_NOSHADER, "RiDisplacement: unknown shader \"" + name + "\", not displacing");
+        attributes().displacement = nullptr;
+        return;
+    }
+    attributes().displacement = std::make_shared<DlDisplacementShader>(program, params, shaderContext());
+}
+
+void DlRenderer::atmosphere(const std::string& name, const DlParamList& params)
+{
+    auto program = compiledShader(name);
+    if (!program || program->kind != "volume") {
+        warnOnce(RIE_NOSHADER, "RiAtmosphere: unknown shader \"" + name + "\", no atmosphere");
+        attributes().atmosphere = nullptr;
+        return;
+    }
+    attributes().atmosphere = std::make_shared<DlVolumeShader>(program, params, shaderContext());
+}
+
+void DlRenderer::setDisplacementBound(const DlParamList& params)
+{
+    // The radius is given in its coordinate system ("object" unless named); its length
+    // along x of that space's matrix gives the radius in camera space.
+    const DlParam* space = params.find("coordinatesystem");
+    const std::string name = space && !space->strings.empty() ? space->strings[0] : "object";
+    DlMatrix toCamera;
+    if (!spaceToCamera(name, toCamera)) {
+        warnOnce(RIE_BADTOKEN, "RiAttribute: unknown displacementbound space \"" + name + "\"");
+        return;
+    }
+    attributes().displacementBound = params.getFloat("sphere", 0) * dlLength(toCamera.vector({1, 0, 0}));
+}
+
 void DlRenderer::lightSource(int index, const std::string& name, const DlParamList& params)
 {
     if (m_inWorld) {
@@ -394,6 +435,9 @@ int DlRenderer::currentMaterial()
     const DlAttributes& a = m_attributes.back();
     DlMaterial m;
     m.surface = a.surface;
+    m.displacement = a.displacement;
+    m.displacementBound = a.displacementBound;
+    m.atmosphere = a.atmosphere;
     m.matte = a.matte;
     m.cullBackfacing = a.sides == 1 && a.cullBackfacing;
     for (size_t i = 0; i < a.lightsOn.size(); ++i)

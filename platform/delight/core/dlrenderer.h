@@ -15,6 +15,8 @@
 
 class DlScene;
 class DlSurfaceShader;
+class DlDisplacementShader;
+class DlVolumeShader;
 struct SvmProgram;
 class DlShaderContext;
 
@@ -23,7 +25,10 @@ struct DlAttributes {
     DlVec3 color{1, 1, 1};
     DlVec3 opacity{1, 1, 1};
     std::shared_ptr<DlSurfaceShader> surface;
-    std::vector<char> lightsOn; // by light index
+    std::shared_ptr<const DlDisplacementShader> displacement; // null when none runs
+    float displacementBound = -1;                             // camera-space radius; negative when none was given
+    std::shared_ptr<const DlVolumeShader> atmosphere;         // null when none runs
+    std::vector<char> lightsOn;                               // by light index
     int sides = 2;
     std::string orientation = "outside";
     bool matte = false;
@@ -69,6 +74,8 @@ public:
     bool transformPoints(const std::string& from, const std::string& to, int n, float* points) const;
 
     void surface(const std::string& name, const DlParamList& params);
+    void displacement(const std::string& name, const DlParamList& params);
+    void atmosphere(const std::string& name, const DlParamList& params);
     void lightSource(int index, const std::string& name, const DlParamList& params);
     void illuminate(int index, bool on);
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
@@ -88,6 +95,7 @@ public:
 private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
+    void setDisplacementBound(const DlParamList& params);
     int currentMaterial();
     // The compiled shader of that name on the shader search path; null when there is none
     // or it cannot be run (reported).

@@ -199,7 +199,13 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     sp.Cs = Cs[a] * w + Cs[b] * hit.u + Cs[c] * hit.v;
     sp.Os = Os[a] * w + Os[b] * hit.u + Os[c] * hit.v;
     sp.material = triangleMaterial[tri];
-    return materials[sp.material].surface->shade(sp, *this, Oi);
+    const DlMaterial& material = materials[sp.material];
+    if (material.displacement)
+        material.displacement->displace(sp, *this, material.displacementBound);
+    DlVec3 Ci = material.surface->shade(sp, *this, Oi);
+    if (material.atmosphere)
+        material.atmosphere->attenuate(sp, sp.P - ray.origin, *this, Ci, Oi);
+    return Ci;
 }
 
 void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "dldisplacementshader.h"
 #include "dllight.h"
 #include "dlmesh.h"
 #include "dlraytracer.h"
 #include "dlshader.h"
+#include "dlvolumeshader.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +14,10 @@
 // The look of a group of triangles: the attributes in force when they were declared.
 struct DlMaterial {
     std::shared_ptr<DlSurfaceShader> surface;
-    std::vector<int> lights; // indices into DlScene::lights
+    std::shared_ptr<const DlDisplacementShader> displacement; // runs first; null when none
+    float displacementBound = -1;                             // camera space; negative when none
+    std::shared_ptr<const DlVolumeShader> atmosphere;         // along the ray to the surface; null when none
+    std::vector<int> lights;                                  // indices into DlScene::lights
     bool matte = false;
     bool cullBackfacing = false; // one-sided and "cull" "backfacing" on
 };

@@ -124,9 +124,29 @@ RtVoid RiSurface(RtToken name, ...)
         DL_VARARGS(name, Ri##Name##V(name, va.n(), va.t(), va.v()));                                                             \
     }
 
-// Displacement and volume shaders are kept in the stream but do not change the picture.
-DL_PLAIN_SHADER(Displacement)
-DL_PLAIN_SHADER(Atmosphere)
+RtVoid RiDisplacementV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
+    shaderCall("Displacement", name, n, tokens, values, DlContext::AnyScope,
+               [&](DlRenderer* r, const DlParamList& pl) { r->displacement(str(name), pl); });
+}
+
+RtVoid RiDisplacement(RtToken name, ...)
+{
+    DL_VARARGS(name, RiDisplacementV(name, va.n(), va.t(), va.v()));
+}
+
+RtVoid RiAtmosphereV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
+    shaderCall("Atmosphere", name, n, tokens, values, DlContext::AnyScope,
+               [&](DlRenderer* r, const DlParamList& pl) { r->atmosphere(str(name), pl); });
+}
+
+RtVoid RiAtmosphere(RtToken name, ...)
+{
+    DL_VARARGS(name, RiAtmosphereV(name, va.n(), va.t(), va.v()));
+}
+
+// Interior and exterior volumes are kept in the stream but do not change the picture.
 DL_PLAIN_SHADER(Interior)
 DL_PLAIN_SHADER(Exterior)
 

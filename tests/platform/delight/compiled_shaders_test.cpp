@@ -1,4 +1,6 @@
 #include "delightfixture.h"
+#include "sdlfile.h"
+#include "slcompiler.h"
 
 #include <QFile>
 
@@ -22,8 +24,9 @@ RtToken token(const char* text)
     return const_cast<RtToken>(text);
 }
 
-// A sphere resting above a floor, lit by the given lights, rendered into compiledImage.
-// With shaderPath set, shaders are looked up there first; without, the built-in models run.
+// A sphere resting above a floor, lit by the given lights (and any other attributes the
+// callback declares), rendered into compiledImage. With shaderPath set, shaders are looked
+// up there first; without, the built-in models run.
 void renderScene(const std::string& shaderPath, const char* surface, const std::function<void()>& lights)
 {
     compiledImage.reset(kWidth, kHeight);
@@ -82,7 +85,101 @@ std::string renderShadowMap(const QTemporaryDir& dir)
     return path;
 }
 
+// Compiles source into dir as a shader file the renderer finds on its shader path.
+void compileInto(const QTemporaryDir& dir, const std::string& name, const std::string& source)
+{
+    SlCompiler compiler;
+    const std::string description = SdlFile::toText(compiler.compileText(source, name + ".sl"));
+    const std::string text = description + compiler.program().toText();
+    QFile file(dir.filePath(QString::fromStdString(name + ".sdl")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.c_str());
+}
+
+std::vector<std::string> errorMessages;
+
+void keepError(RtInt, RtInt, char* message)
+{
+    errorMessages.push_back(message);
+}
+
+bool logged(const std::string& part)
+{
+    return std::any_of(errorMessages.begin(), errorMessages.end(),
+                       [&](const std::string& m) { return m.find(part) != std::string::npos; });
+}
+
+void distantLight()
+{
+    RtPoint from = {-1, 2, -1}, to = {0, 0, 0};
+    RiLightSource(token("distantlight"), RI_FROM, from, RI_TO, to, RI_NULL);
+}
+
 } // namespace
+
+TEST(CompiledShaders, DisplacementBendsTheNormalTheSurfaceShades)
+{
+    QTemporaryDir dir;
+    compileInto(dir, "flat", "displacement flat() { N = normalize(N); }");
+    compileInto(dir, "tilt", "displacement tilt(float amount = 2) { N = normalize(N + vector(amount * s, 0, 0)); }");
+    compileInto(dir, "lift", "displacement lift() { P += N; }");
+    const std::string path = dir.path().toStdString();
+    errorMessages.clear();
+    RiErrorHandler(keepError);
+    renderScene(path, "matte", distantLight);
+    const std::vector<unsigned char> plain = compiledImage.rgba;
+    struct Case {
+        const char* shader;
+        bool changes; // the picture differs from the one without displacement
+        const char* message;
+    };
+    const Case cases[] = {
+        {"flat", false, nullptr},
+        {"tilt", true, nullptr},
+        {"missing", false, "RiDisplacement: unknown shader \"missing\""},
+    };
+    for (const Case& c : cases) {
+        renderScene(path, "matte", [&] {
+            distantLight();
+            RiDisplacement(token(c.shader), RI_NULL);
+        });
+        int changed = 0;
+        for (size_t i = 0; i < plain.size(); ++i)
+            changed += std::abs(int(plain[i]) - int(compiledImage.rgba[i])) > 8;
+        if (c.changes)
+            EXPECT_GT(changed, 30) << c.shader;
+        else
+            EXPECT_EQ(changed, 0) << c.shader;
+        if (c.message)
+            EXPECT_TRUE(logged(c.message)) << c.shader;
+    }
+    // Moving P further than the displacement bound promises is clamped, with a warning.
+    EXPECT_FALSE(logged("displacementbound"));
+    renderScene(path, "matte", [] {
+        distantLight();
+        RtFloat bound = 0.01f;
+        RiAttribute(token("displacementbound"), token("sphere"), &bound, RI_NULL);
+        RiDisplacement(token("lift"), RI_NULL);
+    });
+    RiErrorHandler(RiErrorPrint);
+    EXPECT_TRUE(logged("beyond its displacementbound"));
+}
+
+TEST(CompiledShaders, AtmosphereFogsWithDistance)
+{
+    QTemporaryDir dir;
+    compileInto(dir, "fog",
+                "volume fog(float distance = 4; color background = 0) { "
+                "float d = 1 - exp(-length(I) / distance); Ci = mix(Ci, background, d); }");
+    renderScene(dir.path().toStdString(), "constant", [] {});
+    const std::vector<unsigned char> clear = compiledImage.rgba;
+    renderScene(dir.path().toStdString(), "constant", [] { RiAtmosphere(token("fog"), RI_NULL); });
+    // The sphere, about 4 away, keeps less than half its colour; the far floor keeps less.
+    const int nearRed = compiledImage.at(kWidth / 2, kHeight / 2)[0];
+    EXPECT_LT(nearRed, clear[4 * (kHeight / 2 * kWidth + kWidth / 2)] / 2);
+    EXPECT_GT(nearRed, 20);
+    EXPECT_LT(compiledImage.at(kWidth / 2, kHeight - 1)[0], clear[4 * ((kHeight - 1) * kWidth + kWidth / 2)]);
+}
 
 TEST(CompiledShaders, RenderLikeTheBuiltInModels)
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dlparamlist.h"
+#include "dlshader.h"
+#include "dlshadercontext.h"
+#include "svmprogram.h"
+
+#include <memory>
+
+// A volume shader compiled by shaderdl, run as the atmosphere: it changes the colour and
+// opacity a surface sends along the ray that saw it.
+class DlVolumeShader {
+public:
+    DlVolumeShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
+                   std::shared_ptr<const DlShaderContext> context);
+
+    // I runs from the ray's origin to sp.P, its length the distance travelled.
+    void attenuate(const DlShadingPoint& sp, const DlVec3& I, const DlShadingEnvironment& env, DlVec3& Ci, DlVec3& Oi) const;
+
+private:
+    std::shared_ptr<const SvmProgram> m_program;
+    DlParamList m_params;
+    std::shared_ptr<const DlShaderContext> m_context;
+};
