@@ -180,7 +180,8 @@ void OxPropertiesPane::trackSelection()
         d->trackedNodes << node;
         d->nodeConnections << connect(node, &OxElement::labelChanged, this, &OxPropertiesPane::updateSelection)
                            << connect(node, &OxElement::propertyTreeChanged, this, &OxPropertiesPane::needRefresh)
-                           << connect(node, &QObject::destroyed, this, &OxPropertiesPane::nodeDeleted);
+                           // The node is captured while whole: by `destroyed` only its QObject part is left.
+                           << connect(node, &QObject::destroyed, this, [this, node] { nodeDeleted(node); });
     }
     d->selectionMenu->selectNode(d->trackedNodes.size() == 1 ? d->trackedNodes.first() : nullptr);
     if (d->trackedNodes.isEmpty()) {
@@ -323,11 +324,11 @@ int OxPropertiesPane::getFavsListHeight() const
     return d->favoritesHeight;
 }
 
-void OxPropertiesPane::nodeDeleted(QObject* node)
+void OxPropertiesPane::nodeDeleted(OxNode* node)
 {
-    d->trackedNodes.removeAll(static_cast<OxNode*>(node));
-    d->favoritesList->removeViewState(static_cast<OxNode*>(node));
-    d->propertiesList->removeViewState(static_cast<OxNode*>(node));
+    d->trackedNodes.removeAll(node);
+    d->favoritesList->removeViewState(node);
+    d->propertiesList->removeViewState(node);
 }
 
 void OxPropertiesPane::propertySelectionCleared()

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class OxNode;
 class OxPropertyPaneList;
 
 // The "Parameters" pane: every property of the scene's selected nodes as a
@@ -49,7 +50,7 @@ public Q_SLOTS:
     void needRefresh();
     void blockRefresh();
     void unblockRefresh();
-    void nodeDeleted(QObject* node);
+    void nodeDeleted(OxNode* node);
     void propertySelectionCleared();
     void sceneCleared();
 
