@@ -5,6 +5,7 @@
 #include "oxpropertyparam.h"
 #include "oxscene.h"
 #include "oxscenefileformat.h"
+#include "oxscenefileseal.h"
 #include "oxtesthelpers.h"
 #include "oxtexture.h"
 #include "testbricks.h"
@@ -12,10 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <random>
-#include <zlib.h>
 
 namespace {
 
@@ -122,15 +121,6 @@ protected:
             text += node->getName() + QLatin1Char(' ') + QString::number(node->getXPosControl()->getValue()) + QLatin1Char('\n');
         return text;
     }
-    // Re-seals the checksum so that only the reader's own checks can catch a change.
-    static QByteArray withChecksum(QByteArray bytes)
-    {
-        const int body = OxSceneFileFormat::kHeaderSize;
-        const quint32 crc =
-            quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body), size_t(bytes.size() - body)));
-        qToLittleEndian(crc, bytes.data() + body - 4);
-        return bytes;
-    }
 
     QTemporaryDir m_folder;
     QString m_path;
@@ -180,7 +170,7 @@ TEST_F(BrickSceneFile, damagedBrickSectionsNeverCrashTheLoader)
         const int changes = 1 + round % 4;
         for (int i = 0; i < changes; ++i)
             damaged[position(random)] = char(value(random));
-        const QString path = write(withChecksum(damaged));
+        const QString path = write(oxtest::resealedSceneFile(damaged));
         if (oxScene->loadScene(path) == OxScene::Failed) {
             ++failed;
             EXPECT_EQ(sceneSummary(), before);

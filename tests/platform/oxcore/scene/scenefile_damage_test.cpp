@@ -4,15 +4,14 @@
 #include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxscenefileformat.h"
+#include "oxscenefileseal.h"
 #include "oxtesthelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <zlib.h>
 
 namespace {
 
@@ -46,23 +45,13 @@ protected:
         file.write(bytes);
         return path;
     }
-    // Recomputes the checksum, so that only the reader's checks of the
-    // contents can catch a change.
-    static QByteArray withChecksum(QByteArray bytes)
-    {
-        const int body = OxSceneFileFormat::kHeaderSize;
-        const quint32 crc =
-            quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body), size_t(bytes.size() - body)));
-        qToLittleEndian(crc, bytes.data() + body - 4);
-        return bytes;
-    }
     QByteArray withReplacedText(const QByteArray& from, const QByteArray& to) const
     {
         QByteArray bytes = m_bytes;
         const int at = bytes.indexOf(from, OxSceneFileFormat::kHeaderSize);
         EXPECT_GE(at, 0);
         bytes.replace(at, from.size(), to);
-        return withChecksum(bytes);
+        return oxtest::resealedSceneFile(bytes);
     }
     void expectRefused(const QByteArray& bytes, const char* expected)
     {
@@ -159,7 +148,7 @@ TEST_F(SceneFileDamage, contentDamageBehindAValidChecksumNeverCrashes)
             const int at = position(random);
             bytes[at] = char(bytes[at] ^ (1 << bit(random)));
         }
-        const QString path = write(withChecksum(bytes));
+        const QString path = write(oxtest::resealedSceneFile(bytes));
         if (oxScene->loadScene(path) == OxScene::Failed) {
             EXPECT_FALSE(oxScene->getLastError().isEmpty());
             EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());
