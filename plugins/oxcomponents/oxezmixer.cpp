@@ -116,7 +116,7 @@ void OxEzMixer::setPointer(const OxInFile* file, short id, short index, OxBase* 
             m_driver->setParent(this);
             connect(m_driver, &OxEzMixerDriver::moved, this, &OxEzMixer::drive);
         }
-    } catch (const QString&) {
+    } catch (const OxReadError&) {
         m_damaged = true;
     }
 }

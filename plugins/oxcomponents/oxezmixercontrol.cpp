@@ -87,7 +87,7 @@ void OxEzMixerControl::setPointer(const OxInFile* file, short id, short index, O
     }
     try {
         m_property = OxAssertCast<OxFloatProperty>(object);
-    } catch (const QString&) {
+    } catch (const OxReadError&) {
         m_damaged = true;
     }
 }

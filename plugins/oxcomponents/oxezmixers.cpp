@@ -57,7 +57,7 @@ void OxEzMixers::setPointer(const OxInFile* file, short id, short index, OxBase*
     try {
         if (auto* mixer = OxAssertCast<OxEzMixer>(object))
             addMixer(mixer);
-    } catch (const QString&) {
+    } catch (const OxReadError&) {
         reportDroppedMixer(file->getFileName());
     }
 }

@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
+#include <exception>
 
 namespace oxdelightbake {
 // The deep-shadow files of a bake, made for its first material and reused by the others.
@@ -268,7 +269,7 @@ bool OxDelightRenderer::autoBakePass(OxRenderHandler* handler, OxCamera* camera,
     try {
         endWorldAndContext();
         OxDelightCallbacks::drainBuckets(handler);
-    } catch (...) {
+    } catch (const std::exception&) {
         oxApp->log(QStringLiteral("Unknown error occurred in 3Delight while rendering!"));
         result = false;
     }

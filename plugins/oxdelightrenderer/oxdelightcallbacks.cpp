@@ -10,6 +10,7 @@
 #include <QMutexLocker>
 #include <QStringList>
 #include <atomic>
+#include <exception>
 #include <vector>
 
 namespace oxdelightcallbacks {
@@ -84,7 +85,7 @@ bool OxDelightCallbacks::bucketFunction(int x, int y, int width, int height, con
         }
         pollCancel();
         postToApp(new OxProgressStepEvent(width * height));
-    } catch (...) {
+    } catch (const std::exception&) {
         bucketFailed();
     }
     return true;
@@ -132,7 +133,7 @@ bool OxDelightCallbacks::bakeProgressFunction(int x, int y, int width, int heigh
         }
         if (steps > 0)
             postToApp(new OxProgressStepEvent(steps));
-    } catch (...) {
+    } catch (const std::exception&) {
         bucketFailed();
     }
     return true;
@@ -143,7 +144,7 @@ bool OxDelightCallbacks::conversionProgressFunction(int, int, int width, int hei
     try {
         pollCancel();
         postToApp(new OxProgressStepEvent(width * height));
-    } catch (...) {
+    } catch (const std::exception&) {
         bucketFailed();
     }
     return true;

@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 namespace oxdelightrenderflow {
@@ -106,7 +107,7 @@ bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts
     if (OxImageMgr* images = oxApp->getImageMgr()) {
         try {
             images->prepareAllImages(this);
-        } catch (...) {
+        } catch (const std::exception&) {
             oxApp->log(QStringLiteral("Error processing images in OxDelightRenderer::doRender()"));
         }
     }
@@ -228,12 +229,12 @@ void OxDelightRenderer::endWorldAndContext()
 {
     try {
         DiWorldEnd();
-    } catch (...) {
+    } catch (const std::exception&) {
         // The context is closed even so, so that the next render can begin.
         try {
             if (DiGetContext())
                 DiEnd();
-        } catch (...) {
+        } catch (const std::exception&) {
         }
         throw;
     }

@@ -2,6 +2,7 @@
 
 #include "oxdelightrenderer.h"
 
+#include <exception>
 #include <new>
 
 OxRenderThread::OxRenderThread(OxDelightRenderer* renderer) : m_renderer(renderer) {}
@@ -12,7 +13,7 @@ void OxRenderThread::run()
         m_renderer->endWorldAndContext();
     } catch (const std::bad_alloc&) {
         m_errorCode = OutOfMemory;
-    } catch (...) {
+    } catch (const std::exception&) {
         m_errorCode = UnknownError;
     }
 }

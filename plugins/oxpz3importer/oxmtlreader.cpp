@@ -1,4 +1,5 @@
 #include "oxmtlreader.h"
+#include "oxreaderror.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,7 +68,7 @@ void readStatement(OxMtlMaterial& material, char** tokens, int count, bool trunc
     } else if (strcasecmp(keyword, "map_bump") == 0) {
         // Options may stand before the file name, which then comes last.
         if (truncated)
-            throw QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens);
+            throw OxReadError(QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens));
         addMap(OxMtlMapKind::Bump, tokens[count == 2 ? 1 : count - 1]);
     } else if (strcasecmp(keyword, "map_d") == 0) {
         addMap(OxMtlMapKind::Opacity, tokens[1]);
@@ -110,10 +111,10 @@ unsigned OxMtlReader::readMaterialLibrary(const QString& path, OxMtlLibrary& lib
             }
         }
         if (!file.errorString().isEmpty())
-            throw QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString());
-    } catch (const QString& message) {
-        m_error = OxObjReader::reportObjError(message, line);
-    } catch (...) {
+            throw OxReadError(QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString()));
+    } catch (const OxReadError& error) {
+        m_error = OxObjReader::reportObjError(error.reason(), line);
+    } catch (const std::exception&) {
         m_error = OxObjReader::reportObjError(QStringLiteral("Unknown Error"), line);
     }
     file.close();

@@ -1,4 +1,5 @@
 #include "oxobjreader.h"
+#include "oxreaderror.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "oxtextinputfile.h"
@@ -193,9 +195,15 @@ struct DroppedReferences {
     }
 };
 
-QString tooManyTokensMessage()
+OxReadError tooManyTokensError()
 {
-    return QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens);
+    return OxReadError(QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens));
+}
+
+// What the user is told when the read ran out of memory.
+OxReadError unknownError()
+{
+    return OxReadError(QStringLiteral("Unknown Error"));
 }
 
 } // namespace oxobjreader
@@ -252,8 +260,8 @@ struct OxObjReader::Private {
         size_t faces = 0;
         std::unique_ptr<Private> reader;
         OxObjGeometry geometry;
-        QString failure;
-        int failureLine = 0;
+        // What stopped the chunk's read, at the line it names.
+        std::optional<OxReadError> failure;
     };
 
     void begin(OxObjGeometry& target);
@@ -325,7 +333,7 @@ bool OxObjReader::Private::readTokens(OxTextInputFile* file, char** tokens, int 
     currentLine = lineCounter;
     const char c = tokens[0][0];
     if (tooManyTokens && (c == 'f' || c == 'g'))
-        throw tooManyTokensMessage();
+        throw tooManyTokensError();
     return readLine(file, tokens, count, lineCounter);
 }
 
@@ -421,7 +429,7 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
             ++lineCounter;
             file->getLine(tokens, count);
             if (file->tooManyTokens())
-                throw tooManyTokensMessage();
+                throw tooManyTokensError();
             i = -1;
             continue;
         }
@@ -430,7 +438,8 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
         const size_t verticesSoFar = vertexBase + geometry->vertices.size();
         const long long vertex = resolveForwardReference(vertexReference, verticesSoFar, forwardVertex, lineCounter);
         if (vertex < 0)
-            throw QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(vertexReference).arg(verticesSoFar);
+            throw OxReadError(
+                QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(vertexReference).arg(verticesSoFar));
         if (hasUVs && options.includeUVs && fields.uv) {
             const long long index = resolveReference(parseIndex(fields.uv), uvBase + geometry->uvs.size());
             uvLost = uvLost || index < 0;
@@ -441,7 +450,7 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
                 resolveForwardReference(parseIndex(fields.normal), normalBase + normalCount, forwardNormal, lineCounter) < 0 ||
                 normalLost;
         if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
-            throw QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners);
+            throw OxReadError(QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners));
         corners.push_back({static_cast<int>(vertex), uv});
     }
     if (uvLost) {
@@ -460,9 +469,9 @@ void OxObjReader::Private::checkForwardReferences()
 {
     if (forwardVertex.reference > static_cast<long long>(geometry->vertices.size())) {
         errorLine = forwardVertex.line;
-        throw QStringLiteral("Bad vertex reference %1 (%2 vertices in all)")
-            .arg(forwardVertex.reference)
-            .arg(geometry->vertices.size());
+        throw OxReadError(QStringLiteral("Bad vertex reference %1 (%2 vertices in all)")
+                              .arg(forwardVertex.reference)
+                              .arg(geometry->vertices.size()));
     }
     for (const ForwardReference& normal : forwardNormals) {
         if (normal.reference > static_cast<long long>(normalCount))
@@ -529,7 +538,7 @@ void OxObjReader::Private::selectObjMaterial(const QString& name)
         return;
     }
     if (geometry->materials.size() - (inheritsState ? 1 : 0) == MaxMaterials)
-        throw QStringLiteral("More than %1 materials").arg(MaxMaterials);
+        throw OxReadError(QStringLiteral("More than %1 materials").arg(MaxMaterials));
     currentMaterial = geometry->materials.size();
     geometry->materials.append(name);
     materialLines.push_back(currentLine);
@@ -599,14 +608,13 @@ void OxObjReader::Private::readChunk(Chunk& chunk)
             readTokens(nullptr, tokens, count, tooMany, line);
             p = stop + 1;
         }
-    } catch (const QString& message) {
-        chunk.failure = message;
-    } catch (const char* message) {
-        chunk.failure = QString::fromUtf8(message);
-    } catch (...) {
-        chunk.failure = QStringLiteral("Unknown Error");
+    } catch (const OxReadError& error) {
+        chunk.failure = error;
+    } catch (const std::exception&) {
+        chunk.failure = unknownError();
     }
-    chunk.failureLine = errorLine == -1 ? line : errorLine;
+    if (chunk.failure)
+        chunk.failure->atLine(errorLine == -1 ? line : errorLine);
 }
 
 void OxObjReader::Private::mergeChunk(Chunk& chunk)
@@ -628,9 +636,9 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk)
             selectObjMaterial(QStringLiteral("default"));
         materialMap[size_t(m)] = currentMaterial;
     }
-    if (!chunk.failure.isEmpty()) {
-        errorLine = chunk.failureLine;
-        throw chunk.failure;
+    if (chunk.failure) {
+        errorLine = int(chunk.failure->line());
+        throw *chunk.failure;
     }
     errorLine = -1;
     if (part.currentMaterial >= 0 && materialMap[size_t(part.currentMaterial)] >= 0)
@@ -783,10 +791,10 @@ unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
         try {
             d->readInParallel(chunks);
             return ObjReadOk;
-        } catch (const QString& message) {
-            d->error = reportObjError(message, d->errorLine);
-        } catch (...) {
-            d->error = QStringLiteral("Unknown Error");
+        } catch (const OxReadError& error) {
+            d->error = reportObjError(error.reason(), d->errorLine);
+        } catch (const std::exception&) {
+            d->error = unknownError().reason();
         }
         d->warnings.clear();
         geometry = OxObjGeometry();
@@ -811,7 +819,7 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
     char* tokens[OxTextInputFile::MaxTokens];
     int ownCounter = 0;
     int& line = lineCounter ? *lineCounter : ownCounter;
-    QString failure;
+    std::optional<OxReadError> failure;
     try {
         if (!d->options.includeGroups)
             d->activateObjGroup(d->options.groupName);
@@ -825,17 +833,15 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
         d->checkForwardReferences();
         d->collectWarnings();
         if (!file.errorString().isEmpty())
-            throw QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString());
-    } catch (const QString& message) {
-        failure = message;
-    } catch (const char* message) {
-        failure = QString::fromUtf8(message);
-    } catch (...) {
-        failure = QStringLiteral("Unknown Error");
+            throw OxReadError(QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString()));
+    } catch (const OxReadError& error) {
+        failure = error;
+    } catch (const std::exception&) {
+        failure = unknownError();
     }
-    if (failure.isEmpty())
+    if (!failure)
         return ObjReadOk;
-    d->error = reportObjError(failure, d->errorLine == -1 ? line : d->errorLine);
+    d->error = reportObjError(failure->reason(), d->errorLine == -1 ? line : d->errorLine);
     d->warnings.clear();
     geometry = OxObjGeometry();
     return ObjReadFailed;

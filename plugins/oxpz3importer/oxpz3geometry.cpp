@@ -62,7 +62,7 @@ OxPz3GeomItem* OxPZ3Importer::getGeometry(const QString& path)
     auto item = std::make_unique<OxPz3GeomItem>();
     try {
         loadGeometry(*item, resolved);
-    } catch (...) {
+    } catch (const std::exception&) {
         reportWarning(QStringLiteral("Error in OxPZ3Importer::getGeometry()"));
     }
     oxApp->finishProgress();

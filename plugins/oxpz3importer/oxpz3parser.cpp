@@ -83,12 +83,12 @@ bool OxPZ3Importer::processLine(char** tokens, int count)
             return readScript(tokens, count);
         }
         return dispatchLine(tokens, count);
-    } catch (const QString& message) {
-        reportError(message);
-    } catch (const char* message) {
-        reportError(QString::fromUtf8(message));
-    } catch (...) {
+    } catch (const OxReadError& error) {
+        reportError(error.reason());
+    } catch (const std::bad_alloc&) {
         reportError(tr("Unknown error"));
+    } catch (const std::exception& error) {
+        reportError(QString::fromUtf8(error.what()));
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "oxshaderbrick.h"
+#include "oxreaderror.h"
 
 #include "oxassertcast.h"
 #include "oxboolproperty.h"
@@ -426,7 +427,7 @@ bool OxShaderBrick::loadSection(OxInFile* file, short id)
         QVariantMap settings;
         stream >> settings;
         if (stream.status() != QDataStream::Ok)
-            throw tr("the settings of brick \"%1\" are damaged").arg(getName());
+            throw OxReadError(tr("the settings of brick \"%1\" are damaged").arg(getName()));
         m_settings = settings;
         return true;
     }
@@ -449,7 +450,7 @@ void OxShaderBrick::readParams(OxInFile* file)
         auto* param = qobject_cast<OxBrickParam*>(loaded);
         if (!param) {
             delete loaded;
-            throw tr("brick \"%1\" holds something that is not a parameter").arg(getName());
+            throw OxReadError(tr("brick \"%1\" holds something that is not a parameter").arg(getName()));
         }
         if (param != existing) {
             param->setParent(this);
@@ -477,7 +478,7 @@ void OxShaderBrick::readConnections(OxInFile* file)
         link.farIndex = file->readShort();
         m_pendingLinks.append(link);
         if (file->readPointer() != 0)
-            throw tr("a link of brick \"%1\" is cut short").arg(getName());
+            throw OxReadError(tr("a link of brick \"%1\" is cut short").arg(getName()));
     }
 }
 
@@ -493,18 +494,18 @@ void OxShaderBrick::setPointer(const OxInFile* file, short id, short index, OxBa
         return;
     }
     if (index < 0 || index >= m_pendingLinks.size())
-        throw tr("brick \"%1\" has a link it never listed").arg(getName());
+        throw OxReadError(tr("brick \"%1\" has a link it never listed").arg(getName()));
     const PendingLink link = m_pendingLinks[index];
     OxBrickParam* mine = getParameter(link.param);
     if (!mine)
-        throw tr("a link of brick \"%1\" names a missing parameter").arg(getName());
+        throw OxReadError(tr("a link of brick \"%1\" names a missing parameter").arg(getName()));
     OxBrickParam* source = nullptr;
     if (link.farIndex < 0) {
         source = OxAssertCast<OxBrickParam>(object);
     } else if (OxShaderBrick* brick = OxAssertCast<OxShaderBrick>(object)) {
         source = brick->getParameter(link.farIndex);
         if (!source)
-            throw tr("a link of brick \"%1\" names a missing parameter").arg(getName());
+            throw OxReadError(tr("a link of brick \"%1\" names a missing parameter").arg(getName()));
     }
     if (source)
         mine->linkUnchecked(source);

@@ -5,12 +5,13 @@
 #include <QString>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 // The core library's growable array. Indexes are checked: a bad index is a programming
 // error reported as "file(line): Illegal array index in OxTArray::at()" and the first
-// element is used instead; with no element to fall back on the message is thrown as a
-// QString. Storage grows in steps of at least `growBy` elements.
+// element is used instead; with no element to fall back on the message is thrown as
+// std::out_of_range. Storage grows in steps of at least `growBy` elements.
 template <typename T> class OxTArray {
 public:
     explicit OxTArray(int growBy = 8) : OxTArray(growBy, "OxTArray") {}
@@ -92,7 +93,7 @@ protected:
             return index;
         const QString message = illegalIndex("at");
         if (isEmpty())
-            throw message;
+            throw std::out_of_range(message.toStdString());
         reportError(message);
         return 0;
     }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <new>
+#include <stdexcept>
 #include <vector>
 
 // Append-only list stored in fixed blocks, so elements never move once added and large
 // lists grow without copying. The block size is the smallest power of two not below the
-// requested size. Errors are thrown as C strings (const char*): a bad index or a failed
-// allocation.
+// requested size. A bad index throws std::out_of_range; a failed allocation throws
+// std::bad_alloc.
 template <typename T> class OxTBlockArray {
 public:
     explicit OxTBlockArray(int blockSize = 256)
@@ -24,11 +24,7 @@ public:
     int add(const T& item)
     {
         if (m_count == (int(m_blocks.size()) << m_shift)) {
-            try {
-                m_blocks.emplace_back(new T[size_t(getBlockSize())]);
-            } catch (const std::bad_alloc&) {
-                throw "Out of memory in OxTBlockArray::add()";
-            }
+            m_blocks.emplace_back(new T[size_t(getBlockSize())]);
         }
         slot(m_count) = item;
         return m_count++;
@@ -47,7 +43,7 @@ private:
     T& at(int index) const
     {
         if (index < 0 || index >= m_count)
-            throw "Illegal index in OxTBlockArray";
+            throw std::out_of_range("Illegal index in OxTBlockArray");
         return slot(index);
     }
 

@@ -3,8 +3,8 @@
 #include "oxapp.h"
 #include "oxbase.h"
 #include "oxclassfactory.h"
+#include "oxreaderror.h"
 #include "oxrefcounteditem.h"
-#include "oxscenefileerror.h"
 #include "oxscenefileformat.h"
 
 #include <QFile>
@@ -32,10 +32,15 @@ qint64 OxInFile::limit() const
     return m_sections.isEmpty() ? m_bodyLength : m_sections.last().end;
 }
 
+OxReadError OxInFile::readError(const QString& reason) const
+{
+    return OxReadError(reason).inFile(m_fileName).atOffset(m_pos + OxSceneFileFormat::kHeaderSize);
+}
+
 void OxInFile::require(qint64 bytes) const
 {
     if (bytes < 0 || bytes > limit() - m_pos)
-        throw OxSceneFileError(QStringLiteral("unexpected end of data at byte %1").arg(m_pos + OxSceneFileFormat::kHeaderSize));
+        throw readError(QStringLiteral("unexpected end of data at byte %1").arg(m_pos + OxSceneFileFormat::kHeaderSize));
 }
 
 // Within a section and the file, a block may still be larger than one array
@@ -43,7 +48,7 @@ void OxInFile::require(qint64 bytes) const
 void OxInFile::requireBlockFits(qint64 bytes) const
 {
     if (bytes > std::numeric_limits<int>::max())
-        throw OxSceneFileError(
+        throw readError(
             QStringLiteral("a block of %1 bytes at byte %2 is too large").arg(bytes).arg(m_pos + OxSceneFileFormat::kHeaderSize));
 }
 
@@ -64,7 +69,7 @@ void OxInFile::fillBuffer(int bytes)
 void OxInFile::readFromFile(char* destination, qint64 size)
 {
     if (m_file.read(destination, size) != size)
-        throw OxSceneFileError(QStringLiteral("cannot read the file: %1").arg(m_file.errorString()));
+        throw readError(QStringLiteral("cannot read the file: %1").arg(m_file.errorString()));
     m_crc = quint32(crc32_z(m_crc, reinterpret_cast<const Bytef*>(destination), size_t(size)));
     m_bodyRead += size;
 }
@@ -105,20 +110,20 @@ void OxInFile::skip(qint64 size)
 void OxInFile::readHeader()
 {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw OxSceneFileError(QStringLiteral("cannot open the file: %1").arg(m_file.errorString()));
+        throw readError(QStringLiteral("cannot open the file: %1").arg(m_file.errorString()));
     const QByteArray header = m_file.read(OxSceneFileFormat::kHeaderSize);
     if (header.size() < OxSceneFileFormat::kHeaderSize ||
         memcmp(header.constData(), OxSceneFileFormat::kMagic, sizeof(OxSceneFileFormat::kMagic)) != 0)
-        throw OxSceneFileError(QStringLiteral("not a scene file"));
+        throw readError(QStringLiteral("not a scene file"));
     const char* fields = header.constData() + sizeof(OxSceneFileFormat::kMagic);
     m_version = qFromLittleEndian<quint32>(fields);
     if (m_version == 0 || m_version > OxSceneFileFormat::kVersion)
-        throw OxSceneFileError(QStringLiteral("unsupported scene file version %1").arg(m_version));
+        throw readError(QStringLiteral("unsupported scene file version %1").arg(m_version));
     const quint64 length = qFromLittleEndian<quint64>(fields + 4);
     m_expectedCrc = qFromLittleEndian<quint32>(fields + 12);
     const qint64 found = m_file.size() - OxSceneFileFormat::kHeaderSize;
     if (length != quint64(found))
-        throw OxSceneFileError(
+        throw readError(
             QStringLiteral("the file is truncated or has extra data (%1 bytes expected, %2 found)").arg(length).arg(found));
     m_bodyLength = found;
     // Kept through every refill, so that the buffer is allocated once.
@@ -127,9 +132,9 @@ void OxInFile::readHeader()
 
 void OxInFile::readRecords(OxBase* root)
 {
-    readObjectRecord([root](const QString& className) -> OxBase* {
+    readObjectRecord([this, root](const QString& className) -> OxBase* {
         if (className != root->className())
-            throw OxSceneFileError(QStringLiteral("the file holds a %1, not a %2").arg(className, root->className()));
+            throw readError(QStringLiteral("the file holds a %1, not a %2").arg(className, root->className()));
         return root;
     });
     while (m_pos < m_bodyLength)
@@ -143,7 +148,7 @@ void OxInFile::verifyChecksum()
     m_sections.clear();
     skip(m_bodyLength - m_pos);
     if (m_crc != m_expectedCrc)
-        throw OxSceneFileError(QStringLiteral("the file is damaged (checksum mismatch)"));
+        throw readError(QStringLiteral("the file is damaged (checksum mismatch)"));
 }
 
 void OxInFile::deliverPointers()
@@ -153,7 +158,7 @@ void OxInFile::deliverPointers()
         if (pointer.target != 0) {
             target = m_objects.value(pointer.target);
             if (!target)
-                throw OxSceneFileError(QStringLiteral("a reference names the missing object %1").arg(pointer.target));
+                throw readError(QStringLiteral("a reference names the missing object %1").arg(pointer.target));
         }
         if (pointer.owner)
             pointer.owner->setPointer(this, pointer.section, pointer.index, target);
@@ -174,20 +179,18 @@ bool OxInFile::load(OxBase* root)
         for (const QPointer<OxBase>& object : qAsConst(m_loadOrder))
             if (object)
                 object->postLoadFile(this);
-    } catch (const OxSceneFileError& error) {
-        m_error = error.message();
-    } catch (const QString& message) {
-        m_error = message;
-    } catch (const char* message) {
-        m_error = QString::fromUtf8(message);
+    } catch (const OxReadError& error) {
+        m_error = error.reason();
     } catch (const std::bad_alloc&) {
         m_error = QStringLiteral("out of memory");
+    } catch (const std::exception& error) {
+        m_error = QString::fromUtf8(error.what());
     }
     if (!m_error.isEmpty() && headerRead && !intact) {
         try {
             verifyChecksum();
-        } catch (const OxSceneFileError& error) {
-            m_error = error.message();
+        } catch (const OxReadError& error) {
+            m_error = error.reason();
         }
     }
     m_file.close();
@@ -224,12 +227,12 @@ OxBase* OxInFile::createObject(const QString& className)
 {
     OxClassFactory* factory = oxApp ? oxApp->findClassFactory(className) : nullptr;
     if (!factory)
-        throw OxSceneFileError(QStringLiteral("unknown class \"%1\"").arg(className));
+        throw readError(QStringLiteral("unknown class \"%1\"").arg(className));
     QObject* object = factory->newInstance();
     auto* base = qobject_cast<OxBase*>(object);
     if (!base) {
         delete object;
-        throw OxSceneFileError(QStringLiteral("class \"%1\" cannot be stored in a scene").arg(className));
+        throw readError(QStringLiteral("class \"%1\" cannot be stored in a scene").arg(className));
     }
     m_created.append(base);
     return base;
@@ -238,14 +241,13 @@ OxBase* OxInFile::createObject(const QString& className)
 OxBase* OxInFile::readObjectRecord(const std::function<OxBase*(const QString&)>& provide)
 {
     if (m_objectStack.size() >= OxSceneFileFormat::kMaxObjectDepth)
-        throw OxSceneFileError(QStringLiteral("objects are nested too deeply"));
+        throw readError(QStringLiteral("objects are nested too deeply"));
     if (readLittleEndian<quint8>() != OxSceneFileFormat::kObjectTag)
-        throw OxSceneFileError(
-            QStringLiteral("object record expected at byte %1").arg(m_pos - 1 + OxSceneFileFormat::kHeaderSize));
+        throw readError(QStringLiteral("object record expected at byte %1").arg(m_pos - 1 + OxSceneFileFormat::kHeaderSize));
     const QString className = readString();
     const quint32 id = readUInt();
     if (id == 0 || m_objects.contains(id))
-        throw OxSceneFileError(QStringLiteral("object id %1 is invalid or used twice").arg(id));
+        throw readError(QStringLiteral("object id %1 is invalid or used twice").arg(id));
     OxBase* object = provide(className);
     m_objects.insert(id, object);
     m_loadOrder.append(object);
@@ -263,8 +265,7 @@ OxBase* OxInFile::readObjectRecord(const std::function<OxBase*(const QString&)>&
     }
     m_objectStack.removeLast();
     if (const int code = object->finishLoad(this))
-        throw OxSceneFileError(
-            QStringLiteral("%1 \"%2\" could not be completed (code %3)").arg(className, object->getName()).arg(code));
+        throw readError(QStringLiteral("%1 \"%2\" could not be completed (code %3)").arg(className, object->getName()).arg(code));
     return object;
 }
 
@@ -343,7 +344,7 @@ int OxInFile::readArraySize(int expected)
 {
     const quint32 count = readUInt();
     if (expected >= 0 && count != quint32(expected))
-        throw OxSceneFileError(QStringLiteral("%1 values found where %2 belong").arg(count).arg(expected));
+        throw readError(QStringLiteral("%1 values found where %2 belong").arg(count).arg(expected));
     require(qint64(count) * 4);
     requireBlockFits(qint64(count) * 4);
     return int(count);

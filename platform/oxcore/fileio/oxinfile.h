@@ -11,11 +11,12 @@
 #include <functional>
 
 class OxBase;
+class OxReadError;
 
 // Reads a scene file written by OxOutFile in one streamed pass. The header and
 // length are checked before any object is made, the checksum once the last
 // record is read and before any reference is delivered; every read is
-// bounds-checked against its section and throws OxSceneFileError on damaged
+// bounds-checked against its section and throws OxReadError on damaged
 // data. Objects are created by class name through the application's class
 // factories; references are delivered through setPointer once the whole file
 // is read and found intact.
@@ -86,6 +87,8 @@ private:
     void releaseUnclaimed();
     OxBase* readObjectRecord(const std::function<OxBase*(const QString&)>& provide);
     OxBase* createObject(const QString& className);
+    // The error of damaged data at the current read position.
+    OxReadError readError(const QString& reason) const;
     void require(qint64 bytes) const;
     void requireBlockFits(qint64 bytes) const;
     qint64 limit() const;

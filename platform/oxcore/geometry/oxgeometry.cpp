@@ -1,4 +1,5 @@
 #include "oxgeometry.h"
+#include "oxreaderror.h"
 
 #include "oxinfile.h"
 #include "oxmap.h"
@@ -84,7 +85,7 @@ bool OxGeometry::loadSection(OxInFile* file, short id)
         auto* map = qobject_cast<OxMap*>(object);
         if (!map) {
             delete object;
-            throw QStringLiteral("A UV set of %1 is not a map").arg(getName());
+            throw OxReadError(QStringLiteral("A UV set of %1 is not a map").arg(getName()));
         }
         addUVSet(map);
     }

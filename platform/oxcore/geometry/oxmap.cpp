@@ -1,4 +1,5 @@
 #include "oxmap.h"
+#include "oxreaderror.h"
 
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -62,13 +63,13 @@ bool OxMap::loadSection(OxInFile* file, short id)
     if (m_type == Pnt2Map) {
         const QVector<float> values = file->readFloats();
         if (values.size() % 2)
-            throw QStringLiteral("Map %1 has an odd number of coordinates").arg(m_label);
+            throw OxReadError(QStringLiteral("Map %1 has an odd number of coordinates").arg(m_label));
         m_points.resize(values.size() / 2);
         memcpy(static_cast<void*>(m_points.data()), values.constData(), size_t(values.size()) * sizeof(float));
     } else if (m_type == IntMap) {
         m_ints = file->readInts();
     } else {
-        throw QStringLiteral("Map %1 has the unknown type %2").arg(m_label).arg(m_type);
+        throw OxReadError(QStringLiteral("Map %1 has the unknown type %2").arg(m_label).arg(m_type));
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "oxobject.h"
+#include "oxreaderror.h"
 
 #include "oxenumproperty.h"
 #include "oxgeomevaluator.h"
@@ -156,7 +157,7 @@ bool OxObject::loadSection(OxInFile* file, short id)
             auto* shape = qobject_cast<OxShape*>(object);
             if (!shape) {
                 delete object;
-                throw QStringLiteral("A shape of %1 is not a shape").arg(getName());
+                throw OxReadError(QStringLiteral("A shape of %1 is not a shape").arg(getName()));
             }
             addShape(shape);
         }
@@ -169,7 +170,7 @@ bool OxObject::loadSection(OxInFile* file, short id)
             auto* modifier = qobject_cast<OxModifier*>(object);
             if (!modifier) {
                 delete object;
-                throw QStringLiteral("A modifier of %1 is not a modifier").arg(getName());
+                throw OxReadError(QStringLiteral("A modifier of %1 is not a modifier").arg(getName()));
             }
             insertModifierAt(modifier, m_modifiers.size());
         }

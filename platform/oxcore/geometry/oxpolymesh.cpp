@@ -1,4 +1,5 @@
 #include "oxpolymesh.h"
+#include "oxreaderror.h"
 
 #include "oxinfile.h"
 #include "oxmap.h"
@@ -26,7 +27,7 @@ template <class Facet, int N> std::vector<Facet> oxUnpackFacets(const QVector<in
 {
     constexpr int kRecord = 3 * N + 1;
     if (packed.size() % kRecord)
-        throw QStringLiteral("A facet array is incomplete");
+        throw OxReadError(QStringLiteral("A facet array is incomplete"));
     std::vector<Facet> facets(size_t(packed.size() / kRecord));
     const int* p = packed.constData();
     for (Facet& f : facets) {
@@ -34,7 +35,7 @@ template <class Facet, int N> std::vector<Facet> oxUnpackFacets(const QVector<in
         std::copy_n(p + N, N, f.uv);
         std::copy_n(p + 2 * N, N, f.normal);
         if (p[3 * N] < 0 || p[3 * N] > 255)
-            throw QStringLiteral("A facet has the invalid material index %1").arg(p[3 * N]);
+            throw OxReadError(QStringLiteral("A facet has the invalid material index %1").arg(p[3 * N]));
         f.material = quint8(p[3 * N]);
         p += kRecord;
     }
@@ -338,7 +339,7 @@ bool OxPolyMesh::loadSection(OxInFile* file, short id)
     case SectionNormals: {
         const int count = file->readArraySize();
         if (count % 3)
-            throw QStringLiteral("The normals of %1 are incomplete").arg(getName());
+            throw OxReadError(QStringLiteral("The normals of %1 are incomplete").arg(getName()));
         m_normals.resize(count / 3);
         file->readFloats(reinterpret_cast<float*>(m_normals.data()), count);
         return true;
@@ -352,7 +353,7 @@ bool OxPolyMesh::loadSection(OxInFile* file, short id)
     case SectionPolys: {
         const QVector<int> polys = file->readInts();
         if (polys.size() % 3)
-            throw QStringLiteral("The polygons of %1 are incomplete").arg(getName());
+            throw OxReadError(QStringLiteral("The polygons of %1 are incomplete").arg(getName()));
         m_polys.clear();
         for (int i = 0; i < polys.size(); i += 3)
             m_polys.push_back({polys.at(i), quint8(polys.at(i + 1)), quint8(polys.at(i + 2))});
@@ -383,6 +384,6 @@ int OxPolyMesh::finishLoad(OxInFile* file)
 {
     QString problem;
     if (!isValid(&problem))
-        throw QStringLiteral("Mesh %1 is inconsistent: %2").arg(getName(), problem);
+        throw OxReadError(QStringLiteral("Mesh %1 is inconsistent: %2").arg(getName(), problem));
     return OxVertexMesh::finishLoad(file);
 }

@@ -1,4 +1,5 @@
 #include "oxshape.h"
+#include "oxreaderror.h"
 
 #include "oxassertcast.h"
 #include "oxinfile.h"
@@ -128,7 +129,7 @@ void OxShape::setPointer(const OxInFile* file, short id, short index, OxBase* ob
         break;
     case SectionMaterials:
         if (!object)
-            throw QStringLiteral("Shape %1 lists a missing material").arg(getName());
+            throw OxReadError(QStringLiteral("Shape %1 lists a missing material").arg(getName()));
         addMaterial(OxAssertCast<OxMaterial>(object));
         break;
     default:

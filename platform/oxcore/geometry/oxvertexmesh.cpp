@@ -1,4 +1,5 @@
 #include "oxvertexmesh.h"
+#include "oxreaderror.h"
 
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -98,7 +99,7 @@ bool OxVertexMesh::loadSection(OxInFile* file, short id)
         return OxGeometry::loadSection(file, id);
     const int count = file->readArraySize();
     if (count % 3)
-        throw QStringLiteral("The vertex array of %1 is incomplete").arg(getName());
+        throw OxReadError(QStringLiteral("The vertex array of %1 is incomplete").arg(getName()));
     m_vertices.resize(count / 3);
     file->readFloats(reinterpret_cast<float*>(m_vertices.data()), count);
     return true;

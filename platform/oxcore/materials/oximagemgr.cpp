@@ -1,4 +1,5 @@
 #include "oximagemgr.h"
+#include "oxreaderror.h"
 
 #include "oxrenderer.h"
 #include "oxtexture.h"
@@ -141,5 +142,5 @@ void OxImageMgr::prepareAllImages(OxRenderer* renderer, int timeoutMs)
     }
     disconnect(connection);
     if (!waiting.isEmpty())
-        throw QStringLiteral("%1 of %2 images were not prepared in time").arg(waiting.size()).arg(textures.size());
+        throw OxReadError(QStringLiteral("%1 of %2 images were not prepared in time").arg(waiting.size()).arg(textures.size()));
 }

@@ -1,4 +1,5 @@
 #include "oxmorph.h"
+#include "oxreaderror.h"
 
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
@@ -68,7 +69,7 @@ bool OxMorph::loadSection(OxInFile* file, short id)
         auto* deltas = qobject_cast<OxMorphDeltas*>(loaded);
         if (!deltas) {
             delete loaded;
-            throw QStringLiteral("The deltas of morph %1 are not morph deltas").arg(getName());
+            throw OxReadError(QStringLiteral("The deltas of morph %1 are not morph deltas").arg(getName()));
         }
         setDeltas(deltas);
     }

@@ -1,4 +1,5 @@
 #include "oxmorphdeltas.h"
+#include "oxreaderror.h"
 
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -107,14 +108,14 @@ bool OxMorphDeltas::loadSection(OxInFile* file, short id)
 int OxMorphDeltas::finishLoad(OxInFile* file)
 {
     if (m_vertexCount < 0)
-        throw QStringLiteral("Morph %1 has a negative vertex count").arg(getName());
+        throw OxReadError(QStringLiteral("Morph %1 has a negative vertex count").arg(getName()));
     for (int vertex : qAsConst(m_vertices))
         if (vertex < 0 || (m_vertexCount > 0 && vertex >= m_vertexCount))
-            throw QStringLiteral("Morph %1 moves the vertex %2 the mesh does not have").arg(getName()).arg(vertex);
+            throw OxReadError(QStringLiteral("Morph %1 moves the vertex %2 the mesh does not have").arg(getName()).arg(vertex));
     // A sorted copy finds repeats without keeping a lookup table per morph.
     QVector<int> sorted = m_vertices;
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend())
-        throw QStringLiteral("Morph %1 lists a vertex twice").arg(getName());
+        throw OxReadError(QStringLiteral("Morph %1 lists a vertex twice").arg(getName()));
     return OxBase::finishLoad(file);
 }

@@ -1,4 +1,5 @@
 #include "oxposerikchain.h"
+#include "oxreaderror.h"
 
 #include "oxassertcast.h"
 #include "oxinfile.h"
@@ -46,7 +47,7 @@ bool OxPoserIKChain::loadSection(OxInFile* file, short id)
         m_active = file->readBool();
         const int count = file->readInt();
         if (count < 0 || count > 0x7FFF)
-            throw QStringLiteral("IK chain %1 has %2 links").arg(getName()).arg(count);
+            throw OxReadError(QStringLiteral("IK chain %1 has %2 links").arg(getName()).arg(count));
         m_links.resize(count);
         for (Link& link : m_links)
             link.weight = file->readFloat();

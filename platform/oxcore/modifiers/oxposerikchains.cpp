@@ -1,4 +1,5 @@
 #include "oxposerikchains.h"
+#include "oxreaderror.h"
 
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -37,7 +38,7 @@ bool OxPoserIKChains::loadSection(OxInFile* file, short id)
         auto* chain = qobject_cast<OxPoserIKChain*>(object);
         if (!chain) {
             delete object;
-            throw QStringLiteral("An IK chain of %1 is not an IK chain").arg(getName());
+            throw OxReadError(QStringLiteral("An IK chain of %1 is not an IK chain").arg(getName()));
         }
         addChain(chain);
     }

@@ -1,4 +1,5 @@
 #include "oxposerjoint.h"
+#include "oxreaderror.h"
 
 #include "oxboolproperty.h"
 #include "oxinfile.h"
@@ -107,7 +108,7 @@ bool OxPoserJoint::loadSection(OxInFile* file, short id)
         auto* param = qobject_cast<OxPoserJointParam*>(object);
         if (!param) {
             delete object;
-            throw QStringLiteral("A parameter of joint %1 is not a joint parameter").arg(getName());
+            throw OxReadError(QStringLiteral("A parameter of joint %1 is not a joint parameter").arg(getName()));
         }
         addJointParam(param);
     }

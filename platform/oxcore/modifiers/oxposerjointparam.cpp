@@ -1,4 +1,5 @@
 #include "oxposerjointparam.h"
+#include "oxreaderror.h"
 
 #include "oxassertcast.h"
 #include "oxfloatproperty.h"
@@ -52,7 +53,7 @@ bool OxPoserJointParam::loadSection(OxInFile* file, short id)
     case SectionParam: {
         const int axis = file->readInt();
         if (axis < 0 || axis > 5)
-            throw QStringLiteral("Joint parameter %1 has the unknown axis %2").arg(getName()).arg(axis);
+            throw OxReadError(QStringLiteral("Joint parameter %1 has the unknown axis %2").arg(getName()).arg(axis));
         m_axis = axis;
         m_flipped = file->readBool();
         m_applyMatrices = file->readBool();

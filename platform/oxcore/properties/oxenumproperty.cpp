@@ -1,4 +1,5 @@
 #include "oxenumproperty.h"
+#include "oxreaderror.h"
 
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -73,6 +74,6 @@ bool OxEnumProperty::loadSection(OxInFile* file, short id)
     for (int i = 0; i < count && !file->atSectionEnd(); ++i)
         m_items << file->readString();
     if (m_items.size() != count)
-        throw QStringLiteral("Items of %1 are incomplete").arg(getName());
+        throw OxReadError(QStringLiteral("Items of %1 are incomplete").arg(getName()));
     return true;
 }

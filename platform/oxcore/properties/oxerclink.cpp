@@ -1,4 +1,5 @@
 #include "oxerclink.h"
+#include "oxreaderror.h"
 
 #include "oxassertcast.h"
 #include "oxinfile.h"
@@ -121,5 +122,5 @@ void OxERCLink::setPointer(const OxInFile* file, short id, short index, OxBase* 
         return;
     }
     if (!setProperty(OxAssertCast<OxNumericProperty>(object)))
-        throw QStringLiteral("The link \"%1\" would make a property drive itself").arg(getName());
+        throw OxReadError(QStringLiteral("The link \"%1\" would make a property drive itself").arg(getName()));
 }

@@ -1,4 +1,5 @@
 #include "oxnumericproperty.h"
+#include "oxreaderror.h"
 
 #include "oxassertcast.h"
 #include "oxinfile.h"
@@ -381,7 +382,7 @@ bool OxNumericProperty::loadSection(OxInFile* file, short id)
     case SectionKeys: {
         const int count = file->readInt();
         if (count < 0)
-            throw QStringLiteral("Negative key count in %1").arg(getName());
+            throw OxReadError(QStringLiteral("Negative key count in %1").arg(getName()));
         m_keys.clear();
         for (int i = 0; i < count; ++i) {
             OxPropertyKey key;
@@ -392,7 +393,7 @@ bool OxNumericProperty::loadSection(OxInFile* file, short id)
             key.continuity = file->readFloat();
             key.bias = file->readFloat();
             if (!m_keys.isEmpty() && key.time <= m_keys.last().time)
-                throw QStringLiteral("Keys of %1 are out of order").arg(getName());
+                throw OxReadError(QStringLiteral("Keys of %1 are out of order").arg(getName()));
             m_keys.append(key);
         }
         return true;
@@ -414,7 +415,7 @@ void OxNumericProperty::setPointer(const OxInFile* file, short id, short index, 
         break;
     case SectionLink:
         if (!linkTo(OxAssertCast<OxNumericProperty>(object)))
-            throw QStringLiteral("The link of %1 would close a cycle").arg(getName());
+            throw OxReadError(QStringLiteral("The link of %1 would close a cycle").arg(getName()));
         break;
     default:
         OxProperty::setPointer(file, id, index, object);

@@ -1,4 +1,5 @@
 #include "oxproperty.h"
+#include "oxreaderror.h"
 
 #include "oxelement.h"
 #include "oxinfile.h"
@@ -207,7 +208,7 @@ bool OxProperty::loadSection(OxInFile* file, short id)
             auto* controller = qobject_cast<OxPropertyController*>(object);
             if (!controller) {
                 delete object;
-                throw QStringLiteral("A stored controller of %1 is not a controller").arg(getName());
+                throw OxReadError(QStringLiteral("A stored controller of %1 is not a controller").arg(getName()));
             }
             // Drivers arrive later through setPointer; the cycle check runs then.
             controller->setParent(this);

@@ -1,4 +1,5 @@
 #include "oxcamera.h"
+#include "oxreaderror.h"
 
 #include "oxboolproperty.h"
 #include "oxfloatproperty.h"
@@ -148,7 +149,7 @@ bool OxCamera::loadSection(OxInFile* file, short id)
         return OxNode::loadSection(file, id);
     const int type = file->readInt();
     if (type != Perspective && type != Orthographic)
-        throw QStringLiteral("Camera %1 has the unknown type %2").arg(getName()).arg(type);
+        throw OxReadError(QStringLiteral("Camera %1 has the unknown type %2").arg(getName()).arg(type));
     m_type = type;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "oxelement.h"
+#include "oxreaderror.h"
 
 #include "oxelementdata.h"
 #include "oxinfile.h"
@@ -236,7 +237,7 @@ bool OxElement::loadSection(OxInFile* file, short id)
             // stored one of another kind cannot take their place.
             if (!property || existing || addProperty(property) != PropertyAdded) {
                 delete loaded;
-                throw QStringLiteral("The stored property \"%1\" of %2 does not fit it").arg(name, getName());
+                throw OxReadError(QStringLiteral("The stored property \"%1\" of %2 does not fit it").arg(name, getName()));
             }
         }
         return true;
@@ -249,13 +250,13 @@ bool OxElement::loadSection(OxInFile* file, short id)
             auto* item = qobject_cast<OxElementData*>(loaded);
             if (!item) {
                 delete loaded;
-                throw QStringLiteral("A stored data item of %1 is not a data item").arg(getName());
+                throw OxReadError(QStringLiteral("A stored data item of %1 is not a data item").arg(getName()));
             }
             if (existing)
                 deleteDataItem(existing->getName());
             if (!addDataItem(item)) {
                 delete item;
-                throw QStringLiteral("A stored data item of %1 repeats a name").arg(getName());
+                throw OxReadError(QStringLiteral("A stored data item of %1 repeats a name").arg(getName()));
             }
         }
         return true;

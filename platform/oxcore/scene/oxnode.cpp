@@ -1,4 +1,5 @@
 #include "oxnode.h"
+#include "oxreaderror.h"
 
 #include "oxassertcast.h"
 #include "oxbone.h"
@@ -513,7 +514,7 @@ bool OxNode::loadSection(OxInFile* file, short id)
         m_offsetB = oxReadVec3(file);
         const int order = file->readInt();
         if (order < OxRotationOrder::XYZ || order > OxRotationOrder::ZYX)
-            throw QStringLiteral("Node %1 has the unknown rotation order %2").arg(getName()).arg(order);
+            throw OxReadError(QStringLiteral("Node %1 has the unknown rotation order %2").arg(getName()).arg(order));
         m_rotationOrder = OxRotationOrder(OxRotationOrder::RotOrder(order));
         return true;
     }
@@ -533,7 +534,7 @@ bool OxNode::loadSection(OxInFile* file, short id)
             auto* object = qobject_cast<OxObject*>(loaded);
             if (!object) {
                 delete loaded;
-                throw QStringLiteral("The object of node %1 is not an object").arg(getName());
+                throw OxReadError(QStringLiteral("The object of node %1 is not an object").arg(getName()));
             }
             setObject(object);
         }
@@ -552,5 +553,5 @@ void OxNode::setPointer(const OxInFile* file, short id, short index, OxBase* obj
     }
     OxNode* child = OxAssertCast<OxNode>(object);
     if (!child || child->m_parent || !insertNodeChild(child, -1, false))
-        throw QStringLiteral("Node %1 has an invalid child").arg(getName());
+        throw OxReadError(QStringLiteral("Node %1 has an invalid child").arg(getName()));
 }

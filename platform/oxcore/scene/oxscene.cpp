@@ -1,4 +1,5 @@
 #include "oxscene.h"
+#include "oxreaderror.h"
 
 #include "oxapp.h"
 #include "oxassertcast.h"
@@ -563,7 +564,7 @@ bool OxScene::loadSection(OxInFile* file, short id)
         m_animRange.start = file->readInt();
         m_animRange.end = file->readInt();
         if (m_timeStep <= 0)
-            throw QStringLiteral("The scene's time step %1 is invalid").arg(m_timeStep);
+            throw OxReadError(QStringLiteral("The scene's time step %1 is invalid").arg(m_timeStep));
         return true;
     case SectionNodes:
         while (!file->atSectionEnd()) {
@@ -571,7 +572,7 @@ bool OxScene::loadSection(OxInFile* file, short id)
             auto* node = qobject_cast<OxNode*>(object);
             if (!node) {
                 delete object;
-                throw QStringLiteral("A stored scene node is not a node");
+                throw OxReadError(QStringLiteral("A stored scene node is not a node"));
             }
             node->setParent(this);
             m_nodes.append(node);
@@ -605,7 +606,7 @@ void OxScene::setPointer(const OxInFile* file, short id, short index, OxBase* ob
     }
     OxNode* node = OxAssertCast<OxNode>(object);
     if (node && !m_nodes.contains(node))
-        throw QStringLiteral("The selection names a node outside the scene");
+        throw OxReadError(QStringLiteral("The selection names a node outside the scene"));
     if (index == 0)
         m_primary = node;
     else if (node && !m_selection.contains(node))

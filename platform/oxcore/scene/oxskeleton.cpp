@@ -1,4 +1,5 @@
 #include "oxskeleton.h"
+#include "oxreaderror.h"
 
 #include "oxbone.h"
 #include "oxfloatproperty.h"
@@ -79,7 +80,7 @@ bool OxSkeleton::loadSection(OxInFile* file, short id)
         auto* weld = qobject_cast<OxWeld*>(object);
         if (!weld) {
             delete object;
-            throw QStringLiteral("A weld of %1 is not a weld").arg(getName());
+            throw OxReadError(QStringLiteral("A weld of %1 is not a weld").arg(getName()));
         }
         addWeld(weld);
     }

@@ -57,8 +57,8 @@ template <typename Array> void checkRangeErrors(const QString& className)
     try {
         (void)empty.at(0);
         ADD_FAILURE() << "no exception on an empty array";
-    } catch (const QString& thrown) {
-        EXPECT_EQ(thrown, message);
+    } catch (const std::out_of_range& thrown) {
+        EXPECT_EQ(QString::fromStdString(thrown.what()), message);
     }
 
     Array filled;
@@ -153,5 +153,5 @@ TEST(OxTStack, PopsInReverseAndReportsUnderflow)
     ArrayWarningCapture capture;
     EXPECT_EQ(stack.pop(), QString());
     EXPECT_EQ(capture.messages().size(), 1);
-    EXPECT_THROW(stack.top(), QString);
+    EXPECT_THROW(stack.top(), std::out_of_range);
 }

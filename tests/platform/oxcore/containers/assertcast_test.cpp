@@ -27,8 +27,8 @@ TEST(OxAssertCast, OtherClassThrowsTheFailureText)
         try {
             OxAssertCast<QFile>(object);
             ADD_FAILURE() << "no exception for " << object->metaObject()->className();
-        } catch (const QString& message) {
-            EXPECT_EQ(message, QStringLiteral("Failure to cast OxAssertCast"));
+        } catch (const OxReadError& error) {
+            EXPECT_EQ(error.reason(), QStringLiteral("Failure to cast OxAssertCast"));
         }
     }
 }

@@ -26,7 +26,7 @@ TEST(OxTBlockArray, ElementsAcrossBlocksKeepIndexAndAddress)
     EXPECT_EQ(array.getNum(), 0);
 }
 
-TEST(OxTBlockArray, BadIndexThrowsCString)
+TEST(OxTBlockArray, BadIndexThrowsOutOfRange)
 {
     OxTBlockArray<int> array(4);
     for (int i = 0; i < 5; ++i)
@@ -35,8 +35,8 @@ TEST(OxTBlockArray, BadIndexThrowsCString)
         try {
             (void)array[bad];
             ADD_FAILURE() << "no exception for index " << bad;
-        } catch (const char* message) {
-            EXPECT_STREQ(message, "Illegal index in OxTBlockArray");
+        } catch (const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), "Illegal index in OxTBlockArray");
         }
     }
 }
