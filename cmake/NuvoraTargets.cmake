@@ -115,7 +115,8 @@ function(nuvora_add_test name)
   # fixture of a file's anonymous namespace, included into the batch, for one
   # of a header's and warns; within one program that is harmless.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>
+                         ${NUVORA_TEST_DEBUG_INFO})
   if(A_GL)
     set(platform "xcb")
   else()
