@@ -22,7 +22,7 @@ RtVoid RiPolygonV(RtInt nvertices, RtInt n, RtToken tokens[], RtPointer values[]
     addGeometry("Polygon", c, [&](DlRenderer*, std::string* error) {
         std::vector<int> verts(std::max(0, nvertices));
         std::iota(verts.begin(), verts.end(), 0);
-        return dlCreatePolygonMesh({}, {nvertices}, verts, pl, error);
+        return dlCreatePolygonMesh({}, DlIntSpan(&nvertices, 1), verts, pl, error);
     });
 }
 
@@ -40,7 +40,7 @@ RtVoid RiGeneralPolygonV(RtInt nloops, RtInt nverts[], RtInt n, RtToken tokens[]
     addGeometry("GeneralPolygon", c, [&](DlRenderer*, std::string* error) {
         std::vector<int> verts(total);
         std::iota(verts.begin(), verts.end(), 0);
-        return dlCreatePolygonMesh({nloops}, vec(nverts, nloops), verts, pl, error);
+        return dlCreatePolygonMesh(DlIntSpan(&nloops, 1), DlIntSpan(nverts, nloops), verts, pl, error);
     });
 }
 
@@ -57,7 +57,7 @@ RtVoid RiPointsPolygonsV(RtInt npolys, RtInt nverts[], RtInt verts[], RtInt n, R
     DlContext* c = enter("PointsPolygons", DlContext::WorldScope,
                          [&] { return DlRequest("PointsPolygons").ia(nverts, npolys).ia(verts, corners).withParams(pl); });
     addGeometry("PointsPolygons", c, [&](DlRenderer*, std::string* error) {
-        return dlCreatePolygonMesh({}, vec(nverts, npolys), vec(verts, corners), pl, error);
+        return dlCreatePolygonMesh({}, DlIntSpan(nverts, npolys), DlIntSpan(verts, corners), pl, error);
     });
 }
 
@@ -77,7 +77,7 @@ RtVoid RiPointsGeneralPolygonsV(RtInt npolys, RtInt nloops[], RtInt nverts[], Rt
         return DlRequest("PointsGeneralPolygons").ia(nloops, npolys).ia(nverts, loops).ia(verts, corners).withParams(pl);
     });
     addGeometry("PointsGeneralPolygons", c, [&](DlRenderer*, std::string* error) {
-        return dlCreatePolygonMesh(vec(nloops, npolys), vec(nverts, loops), vec(verts, corners), pl, error);
+        return dlCreatePolygonMesh(DlIntSpan(nloops, npolys), DlIntSpan(nverts, loops), DlIntSpan(verts, corners), pl, error);
     });
 }
 
