@@ -1,0 +1,6 @@
+#include "oxaddinputtoarrayaction.h"
+
+OxAddInputToArrayAction::OxAddInputToArrayAction()
+{
+    setText(QStringLiteral("Add input..."));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "oxbrickaction.h"
+
+// The brick action "Add input..."; what it does to its brick is still to come.
+class OxAddInputToArrayAction : public OxBrickAction {
+    Q_OBJECT
+public:
+    OxAddInputToArrayAction();
+};

@@ -1,0 +1,6 @@
+#include "oxremoveinputtoarrayaction.h"
+
+OxRemoveInputToArrayAction::OxRemoveInputToArrayAction()
+{
+    setText(QStringLiteral("Remove Input..."));
+}

@@ -1,0 +1,6 @@
+#include "oxsetmacroaction.h"
+
+OxSetMacroAction::OxSetMacroAction()
+{
+    setText(QStringLiteral("Set Macro..."));
+}

@@ -1,0 +1,6 @@
+#include "oxsetrendertimeaction.h"
+
+OxSetRenderTimeAction::OxSetRenderTimeAction()
+{
+    setText(QStringLiteral("Set RenderTimeScript(%1)..."));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "oxshaderbrick.h"
+
+// The "Area Light" brick of the category "Lights/": creatable by name; its parameters and code are
+// still to come.
+class OxAreaLightBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    OxAreaLightBrick();
+
+    int type() const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};

@@ -1,0 +1,8 @@
+#include "oxgellightbrick.h"
+
+OxGelLightBrick::OxGelLightBrick() = default;
+
+QString OxGelLightBrick::getPreferredName() const
+{
+    return QStringLiteral("Gel Light");
+}

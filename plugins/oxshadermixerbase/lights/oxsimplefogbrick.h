@@ -1,0 +1,16 @@
+#pragma once
+
+#include "oxshaderbrick.h"
+
+// The "Fog-Simple" brick of the category "Volume/": creatable by name; its parameters and code are
+// still to come.
+class OxSimpleFogBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    OxSimpleFogBrick();
+
+    int type() const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};

@@ -1,0 +1,8 @@
+#include "oxspotlightbrick.h"
+
+OxSpotLightBrick::OxSpotLightBrick() = default;
+
+QString OxSpotLightBrick::getPreferredName() const
+{
+    return QStringLiteral("Spot Light");
+}

@@ -1,0 +1,6 @@
+#include "oxaddinputtoifelseaction.h"
+
+OxAddInputToIfElseAction::OxAddInputToIfElseAction()
+{
+    setText(QStringLiteral("Add input..."));
+}

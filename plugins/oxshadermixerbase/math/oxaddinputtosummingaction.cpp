@@ -1,0 +1,6 @@
+#include "oxaddinputtosummingaction.h"
+
+OxAddInputToSummingAction::OxAddInputToSummingAction()
+{
+    setText(QStringLiteral("Add input..."));
+}

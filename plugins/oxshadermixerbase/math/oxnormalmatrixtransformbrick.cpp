@@ -1,0 +1,8 @@
+#include "oxnormalmatrixtransformbrick.h"
+
+OxNormalMatrixTransformBrick::OxNormalMatrixTransformBrick() = default;
+
+QString OxNormalMatrixTransformBrick::getPreferredName() const
+{
+    return QStringLiteral("Matrix NTransform");
+}

@@ -1,0 +1,8 @@
+#include "oxnormaltransformbrick.h"
+
+OxNormalTransformBrick::OxNormalTransformBrick() = default;
+
+QString OxNormalTransformBrick::getPreferredName() const
+{
+    return QStringLiteral("NTransform");
+}

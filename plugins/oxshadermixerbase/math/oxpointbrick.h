@@ -1,0 +1,16 @@
+#pragma once
+
+#include "oxshaderbrick.h"
+
+// The "Point" brick of the category "Math/": creatable by name; its parameters and code are
+// still to come.
+class OxPointBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    OxPointBrick();
+
+    int type() const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};

@@ -1,0 +1,6 @@
+#include "oxremoveinputtoifelseaction.h"
+
+OxRemoveInputToIfElseAction::OxRemoveInputToIfElseAction()
+{
+    setText(QStringLiteral("Remove Input..."));
+}

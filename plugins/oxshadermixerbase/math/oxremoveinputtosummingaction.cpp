@@ -1,0 +1,6 @@
+#include "oxremoveinputtosummingaction.h"
+
+OxRemoveInputToSummingAction::OxRemoveInputToSummingAction()
+{
+    setText(QStringLiteral("Remove Input..."));
+}

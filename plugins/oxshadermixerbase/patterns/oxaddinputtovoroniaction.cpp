@@ -1,0 +1,6 @@
+#include "oxaddinputtovoroniaction.h"
+
+OxAddInputToVoroniAction::OxAddInputToVoroniAction()
+{
+    setText(QStringLiteral("Add input..."));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "oxshaderbrick.h"
+
+// The "Image String" brick of the category "Constructed/Helpers": creatable by name; its parameters and code are
+// still to come.
+class OxImageStringBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    OxImageStringBrick();
+
+    int type() const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};

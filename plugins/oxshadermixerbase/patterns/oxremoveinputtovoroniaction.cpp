@@ -1,0 +1,6 @@
+#include "oxremoveinputtovoroniaction.h"
+
+OxRemoveInputToVoroniAction::OxRemoveInputToVoroniAction()
+{
+    setText(QStringLiteral("Remove Input..."));
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "oxbrickaction.h"
+
+// The brick action "Remove Input..."; what it does to its brick is still to come.
+class OxRemoveInputToVoroniAction : public OxBrickAction {
+    Q_OBJECT
+public:
+    OxRemoveInputToVoroniAction();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "oxshaderbrick.h"
+
+// The "Wood" brick of the category "Patterns/": creatable by name; its parameters and code are
+// still to come.
+class OxWoodBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    OxWoodBrick();
+
+    int type() const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "oxshaderbrick.h"
+
+// The "Indirect Diffuse" brick of the category "Lighting/": creatable by name; its parameters and code are
+// still to come.
+class OxIndirectDiffuseBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    OxIndirectDiffuseBrick();
+
+    int type() const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "oxshaderbrick.h"
+
+// The "Skin" brick of the category "Lighting/": creatable by name; its parameters and code are
+// still to come.
+class OxSkinBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    OxSkinBrick();
+
+    int type() const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};

@@ -1,0 +1,142 @@
+#include "oxapp.h"
+#include "oxclassfactory.h"
+#include "oxplugin.h"
+#include "oxpluginentry.h"
+#include "oxscene.h"
+#include "oxshaderbrick.h"
+#include "oxtesthelpers.h"
+#include "registrationtable.h"
+#include "testbricks.h"
+
+#include <QFile>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kModuleName = QStringLiteral("oxshadermixerbase.so");
+
+// The staged module, loaded once through the core's loader from a folder of
+// its own; the test program links none of its code.
+class StagedShaderMixer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static QTemporaryDir folder;
+        s_path = folder.filePath(kModuleName);
+        if (!QFile::copy(oxtest::stageFolder() + QStringLiteral("/plugins/") + kModuleName, s_path))
+            return;
+        const int before = oxApp->getNumPlugins();
+        if (oxApp->loadPlugins(folder.path()) == 1)
+            s_plugin = oxApp->getPlugin(before);
+    }
+    void SetUp() override { ASSERT_NE(s_plugin, nullptr) << "the staged module did not load"; }
+
+    static QString s_path;
+    static OxPlugin* s_plugin;
+};
+QString StagedShaderMixer::s_path;
+OxPlugin* StagedShaderMixer::s_plugin = nullptr;
+
+} // namespace
+
+TEST_F(StagedShaderMixer, registersTheTableInOrderAndAnswersItsEntryPoints)
+{
+    QLibrary module(s_path);
+    ASSERT_TRUE(module.load()) << module.errorString().toStdString();
+    auto version = reinterpret_cast<OxGetSDKVersionFunction>(module.resolve("getSDKVersion"));
+    auto definition = reinterpret_cast<OxGetPluginDefinitionFunction>(module.resolve("getPluginDefinition"));
+    ASSERT_TRUE(version && definition);
+    EXPECT_EQ(version(), 0x0300013DU);
+    EXPECT_EQ(definition(), s_plugin);
+    EXPECT_EQ(definition(), definition());
+    EXPECT_EQ(s_plugin->getName(), QStringLiteral("ShaderMixer Base"));
+
+    const QVector<oxtest::RegisteredClass> table = oxtest::registrationTable();
+    ASSERT_EQ(table.size(), 112);
+    ASSERT_EQ(s_plugin->getNumClassFactories(), table.size());
+    for (int i = 0; i < table.size(); ++i) {
+        OxClassFactory* factory = s_plugin->getClassFactory(i);
+        EXPECT_EQ(factory->className(), table[i].className) << i;
+        EXPECT_EQ(oxtest::guidHex(factory->getGUID()), table[i].guidHex) << i;
+        // Both classes of a shared GUID are in the core's registry by name.
+        EXPECT_EQ(oxApp->findClassFactory(table[i].className), factory) << i;
+    }
+}
+
+// The mixer's catalogue walk: every brick class met through the core's list
+// in registration order, one brick made, read and released.
+TEST_F(StagedShaderMixer, theCatalogueWalkMakesOneBrickOfEachClass)
+{
+    QStringList expected;
+    for (const oxtest::RegisteredClass& row : oxtest::registrationTable())
+        if (row.kind == QLatin1String("brick"))
+            expected << row.className;
+    ASSERT_EQ(expected.size(), 101);
+
+    QStringList met;
+    for (int i = 0; i < oxApp->getNumClassFactories(); ++i) {
+        OxClassFactory* factory = oxApp->getClassFactory(i);
+        if (!factory->provides("OxShaderBrick") || !expected.contains(factory->className()))
+            continue;
+        std::unique_ptr<QObject> made(factory->newInstance());
+        auto* brick = qobject_cast<OxShaderBrick*>(made.get());
+        ASSERT_NE(brick, nullptr) << factory->className().toStdString();
+        EXPECT_FALSE(brick->getPreferredName().isEmpty()) << factory->className().toStdString();
+        brick->getDefaultCategory();
+        met << factory->className();
+    }
+    EXPECT_EQ(met, expected);
+}
+
+TEST_F(StagedShaderMixer, bricksOfSharedGuidsSaveAndLoadAsTheirOwnClasses)
+{
+    oxtest::registerTestBricks();
+    const QStringList classes = {"OxDepthBrick", "OxCalculateNormalBrick", "OxWave2DBrick", "OxWave3DBrick"};
+    oxScene->clear();
+    auto* node = new OxTestBrickNode(QStringLiteral("bricks"));
+    for (const QString& name : classes)
+        node->addBrick(qobject_cast<OxShaderBrick*>(oxApp->createInstance(name)));
+    ASSERT_EQ(node->bricks().count(nullptr), 0);
+    oxScene->addNode(node);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("shared.kys"));
+    ASSERT_TRUE(oxScene->saveScene(path));
+    oxScene->clear();
+    ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
+    auto* loaded = qobject_cast<OxTestBrickNode*>(oxScene->findNode(QStringLiteral("bricks")));
+    ASSERT_NE(loaded, nullptr);
+    QStringList loadedClasses;
+    for (OxShaderBrick* brick : loaded->bricks())
+        loadedClasses << QLatin1String(brick->metaObject()->className());
+    EXPECT_EQ(loadedClasses, classes);
+    oxScene->clear();
+}
+
+TEST(HeadlessShaderMixer, aScriptConstructsEveryClassByItsGlobalName)
+{
+    QStringList names;
+    for (const oxtest::RegisteredClass& row : oxtest::registrationTable())
+        names << QLatin1Char('\'') + row.className + QLatin1Char('\'');
+    ASSERT_EQ(names.size(), 112);
+    QTemporaryDir folder;
+    const QString scriptPath = folder.filePath(QStringLiteral("construct.kya"));
+    QFile script(scriptPath);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("var names = [%1];\n"
+                                "for (var i = 0; i < names.length; ++i) {\n"
+                                "    var made = new this[names[i]]();\n"
+                                "    if (typeof made != 'object' || made === null)\n"
+                                "        throw new Error('no ' + names[i]);\n"
+                                "    if (String(made).indexOf(names[i]) != 0)\n"
+                                "        throw new Error(names[i] + ' made ' + made);\n"
+                                "}\n")
+                     .arg(names.join(QLatin1Char(',')))
+                     .toUtf8());
+    script.close();
+    const oxtest::ProcessResult result =
+        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, folder.filePath(QStringLiteral("appdata")));
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString() << result.output.toStdString();
+}
