@@ -53,9 +53,8 @@ public:
             object = s_factory->createInstance(context);
         } catch (const std::exception& error) {
             return constructionFailed(context, QString::fromLocal8Bit(error.what()));
-        } catch (const QString& error) {
-            return constructionFailed(context, error);
         } catch (...) {
+            // Nothing may cross into the script engine, whatever a constructor throws.
             return constructionFailed(context, QStringLiteral("unknown error"));
         }
         QScriptValue wrapper = engine->newQObject(object, OxClassFactory::s_ownership);
