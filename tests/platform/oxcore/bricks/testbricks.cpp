@@ -10,6 +10,7 @@
 #include "oxoutparam.h"
 #include "oxproperty.h"
 #include "oxpropertyparam.h"
+#include "oxreaderror.h"
 #include "oxshaderstring.h"
 #include "oxtclassfactory.h"
 #include "oxundostacklock.h"
@@ -170,7 +171,7 @@ bool OxTestBrickNode::loadSection(OxInFile* file, short id)
             auto* brick = qobject_cast<OxShaderBrick*>(loaded);
             if (!brick) {
                 delete loaded;
-                throw QStringLiteral("not a brick");
+                throw OxReadError(QStringLiteral("not a brick"));
             }
             addBrick(brick);
         }
