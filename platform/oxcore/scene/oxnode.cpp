@@ -356,11 +356,16 @@ OxMatrix3 OxNode::getLocalTransform(OxTime time) const
                        uniform * m_zScale->getValue(time));
     const OxVec3 radians(qDegreesToRadians(m_xRot->getValue(time)), qDegreesToRadians(m_yRot->getValue(time)),
                          qDegreesToRadians(m_zRot->getValue(time)));
+    const OxVec3 position(m_xPos->getValue(time), m_yPos->getValue(time), m_zPos->getValue(time));
+    return composeLocalTransform(scale, radians, position);
+}
+
+OxMatrix3 OxNode::composeLocalTransform(const OxVec3& scale, const OxVec3& radians, const OxVec3& position) const
+{
     OxQuat euler;
     euler.setValue(m_rotationOrder, radians);
     const OxMatrix3 toJoint(m_orientation.inverse());
     const OxMatrix3 fromJoint(m_orientation);
-    const OxVec3 position(m_xPos->getValue(time), m_yPos->getValue(time), m_zPos->getValue(time));
     return OxMatrix3::translation(-m_origin) * toJoint * OxMatrix3::scaling(scale) * OxMatrix3(euler) * fromJoint *
            OxMatrix3::translation(m_origin + position);
 }

@@ -1,0 +1,73 @@
+#include "oxposerjointpose.h"
+
+#include "oxnode.h"
+#include "oxposerbendparam.h"
+#include "oxposerjoint.h"
+#include "oxposersmoothscale.h"
+
+#include <QtMath>
+
+OxPoserJointPose::OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone, OxTime time)
+    : m_bone(&bone), m_bending(joint.bendingOn()), m_boneTransform(bone.getWSTransform(time))
+{
+    const OxNode* parent = bone.getNodeParent();
+    m_parentTransform = parent ? parent->getWSTransform(time) : OxMatrix3();
+    const float uniform = bone.getScaleControl()->getValue(time);
+    m_scale = OxVec3(uniform * bone.getXScaleControl()->getValue(time), uniform * bone.getYScaleControl()->getValue(time),
+                     uniform * bone.getZScaleControl()->getValue(time));
+    m_radians =
+        OxVec3(qDegreesToRadians(bone.getXRotControl()->getValue(time)), qDegreesToRadians(bone.getYRotControl()->getValue(time)),
+               qDegreesToRadians(bone.getZRotControl()->getValue(time)));
+    m_position = OxVec3(bone.getXPosControl()->getValue(time), bone.getYPosControl()->getValue(time),
+                        bone.getZPosControl()->getValue(time));
+    for (int i = 0; i < joint.getNumParams(); ++i) {
+        const OxPoserJointParam* param = joint.getParam(i);
+        const OxNode* driver = param->drivingNode();
+        if (driver && driver != &bone) {
+            const int channel = param->drivenChannel(*driver);
+            const float degrees = param->getDriver()->getValue(time);
+            if (degrees != 0.0f && param->type() != OxPoserJointParam::SmoothScaleParam)
+                m_drivenTurns.append({param, driver, channel, qDegreesToRadians(degrees)});
+            continue;
+        }
+        const bool scales = param->type() == OxPoserJointParam::SmoothScaleParam;
+        m_channelParams.append({param, qobject_cast<const OxPoserBendParam*>(param),
+                                scales ? param->getAxis() % 3 : param->drivenChannel(bone), scales});
+    }
+}
+
+OxVec3 OxPoserJointPose::pose(const OxVec3& rest) const
+{
+    if (!m_bending)
+        return m_boneTransform * rest;
+    float turnShare[3] = {1.0f, 1.0f, 1.0f};
+    float scaleShare[3] = {1.0f, 1.0f, 1.0f};
+    OxVec3 p = rest;
+    for (const ChannelParam& entry : m_channelParams) {
+        const float share = entry.param->weight(*m_bone, rest);
+        float& least = entry.scales ? scaleShare[entry.channel] : turnShare[entry.channel];
+        least = std::min(least, share);
+        if (entry.bend)
+            p += entry.bend->bulgeOffset(*m_bone, rest, share, qRadiansToDegrees(m_radians[entry.channel]));
+    }
+    for (const DrivenTurn& turn : m_drivenTurns) {
+        const float share = turn.param->weight(*turn.driver, rest);
+        if (share <= 0.0f)
+            continue;
+        OxVec3 radians;
+        radians[turn.channel] = turn.radians * share;
+        p = turn.driver->composeLocalTransform(OxVec3(1, 1, 1), radians, OxVec3()) * p;
+    }
+    bool whole = true;
+    for (int i = 0; i < 3; ++i)
+        whole = whole && turnShare[i] >= 1.0f && scaleShare[i] >= 1.0f;
+    if (whole)
+        return m_boneTransform * p;
+    OxVec3 scale;
+    OxVec3 radians;
+    for (int i = 0; i < 3; ++i) {
+        scale[i] = 1.0f + (m_scale[i] - 1.0f) * scaleShare[i];
+        radians[i] = m_radians[i] * turnShare[i];
+    }
+    return (m_bone->composeLocalTransform(scale, radians, m_position) * m_parentTransform) * p;
+}
