@@ -4,6 +4,7 @@
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
 #include "oxposersmoothscale.h"
+#include "oxquat.h"
 
 #include <QtMath>
 
@@ -11,23 +12,30 @@ OxPoserJointPose::OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone
     : m_bone(&bone), m_bending(joint.bendingOn()), m_boneTransform(bone.getWSTransform(time))
 {
     const OxNode* parent = bone.getNodeParent();
-    m_parentTransform = parent ? parent->getWSTransform(time) : OxMatrix3();
+    const OxVec3 position(bone.getXPosControl()->getValue(time), bone.getYPosControl()->getValue(time),
+                          bone.getZPosControl()->getValue(time));
+    m_intoJoint = bone.intoJointFrame();
+    m_outOfJoint = bone.outOfJointFrame(position);
+    if (parent)
+        m_outOfJoint *= parent->getWSTransform(time);
     const float uniform = bone.getScaleControl()->getValue(time);
     m_scale = OxVec3(uniform * bone.getXScaleControl()->getValue(time), uniform * bone.getYScaleControl()->getValue(time),
                      uniform * bone.getZScaleControl()->getValue(time));
     m_radians =
         OxVec3(qDegreesToRadians(bone.getXRotControl()->getValue(time)), qDegreesToRadians(bone.getYRotControl()->getValue(time)),
                qDegreesToRadians(bone.getZRotControl()->getValue(time)));
-    m_position = OxVec3(bone.getXPosControl()->getValue(time), bone.getYPosControl()->getValue(time),
-                        bone.getZPosControl()->getValue(time));
     for (int i = 0; i < joint.getNumParams(); ++i) {
         const OxPoserJointParam* param = joint.getParam(i);
         const OxNode* driver = param->drivingNode();
         if (driver && driver != &bone) {
             const int channel = param->drivenChannel(*driver);
             const float degrees = param->getDriver()->getValue(time);
-            if (degrees != 0.0f && param->type() != OxPoserJointParam::SmoothScaleParam)
-                m_drivenTurns.append({param, driver, channel, qDegreesToRadians(degrees)});
+            if (degrees != 0.0f && param->type() != OxPoserJointParam::SmoothScaleParam) {
+                OxVec3 axis;
+                axis[channel] = 1.0f;
+                m_drivenTurns.append({param, driver, axis, qDegreesToRadians(degrees), driver->intoJointFrame(),
+                                      driver->outOfJointFrame(OxVec3())});
+            }
             continue;
         }
         const bool scales = param->type() == OxPoserJointParam::SmoothScaleParam;
@@ -54,20 +62,20 @@ OxVec3 OxPoserJointPose::pose(const OxVec3& rest) const
         const float share = turn.param->weight(*turn.driver, rest);
         if (share <= 0.0f)
             continue;
-        OxVec3 radians;
-        radians[turn.channel] = turn.radians * share;
-        p = turn.driver->composeLocalTransform(OxVec3(1, 1, 1), radians, OxVec3()) * p;
+        p = turn.outOfJoint * (OxMatrix3(OxQuat(turn.axis, turn.radians * share)) * (turn.intoJoint * p));
     }
     bool whole = true;
     for (int i = 0; i < 3; ++i)
         whole = whole && turnShare[i] >= 1.0f && scaleShare[i] >= 1.0f;
     if (whole)
         return m_boneTransform * p;
-    OxVec3 scale;
+    OxVec3 inJoint = m_intoJoint * p;
     OxVec3 radians;
     for (int i = 0; i < 3; ++i) {
-        scale[i] = 1.0f + (m_scale[i] - 1.0f) * scaleShare[i];
+        inJoint[i] *= 1.0f + (m_scale[i] - 1.0f) * scaleShare[i];
         radians[i] = m_radians[i] * turnShare[i];
     }
-    return (m_bone->composeLocalTransform(scale, radians, m_position) * m_parentTransform) * p;
+    OxQuat euler;
+    euler.setValue(m_bone->getRotationOrder(), radians);
+    return m_outOfJoint * (OxMatrix3(euler) * inJoint);
 }

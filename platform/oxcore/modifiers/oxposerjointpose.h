@@ -36,17 +36,20 @@ private:
     struct DrivenTurn {
         const OxPoserJointParam* param;
         const OxNode* driver;
-        int channel;
+        OxVec3 axis; // in the driver's joint frame
         float radians;
+        OxMatrix3 intoJoint;
+        OxMatrix3 outOfJoint;
     };
 
     const OxNode* m_bone;
     bool m_bending;
     OxMatrix3 m_boneTransform;
-    OxMatrix3 m_parentTransform;
+    // Rest space into the joint frame, and the joint frame into world space.
+    OxMatrix3 m_intoJoint;
+    OxMatrix3 m_outOfJoint;
     OxVec3 m_scale;
     OxVec3 m_radians;
-    OxVec3 m_position;
     QVector<ChannelParam> m_channelParams;
     QVector<DrivenTurn> m_drivenTurns;
 };

@@ -364,10 +364,17 @@ OxMatrix3 OxNode::composeLocalTransform(const OxVec3& scale, const OxVec3& radia
 {
     OxQuat euler;
     euler.setValue(m_rotationOrder, radians);
-    const OxMatrix3 toJoint(m_orientation.inverse());
-    const OxMatrix3 fromJoint(m_orientation);
-    return OxMatrix3::translation(-m_origin) * toJoint * OxMatrix3::scaling(scale) * OxMatrix3(euler) * fromJoint *
-           OxMatrix3::translation(m_origin + position);
+    return intoJointFrame() * OxMatrix3::scaling(scale) * OxMatrix3(euler) * outOfJointFrame(position);
+}
+
+OxMatrix3 OxNode::intoJointFrame() const
+{
+    return OxMatrix3::translation(-m_origin) * OxMatrix3(m_orientation.inverse());
+}
+
+OxMatrix3 OxNode::outOfJointFrame(const OxVec3& position) const
+{
+    return OxMatrix3(m_orientation) * OxMatrix3::translation(m_origin + position);
 }
 
 void OxNode::getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& scale) const
