@@ -135,9 +135,10 @@ void report(const char* what, qint64 ms, int threads)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir folder;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("NUVORA_APPDATA", folder.filePath(QStringLiteral("appdata")).toLocal8Bit());
+    // The application's data go to a folder of their own unless one is given.
+    QTemporaryDir appData;
+    if (qEnvironmentVariableIsEmpty("NUVORA_APPDATA"))
+        qputenv("NUVORA_APPDATA", appData.path().toLocal8Bit());
     OxApp app(argc, argv, false, false);
     const Figure figure = buildFigure();
     const int threads = std::max(1, int(std::thread::hardware_concurrency()));
