@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -261,4 +262,47 @@ TEST_F(CylinderPair, bendingOffMovesTheMeshWithTheBone)
     m_lowerJoint->setBending(false);
     m_lower->getZRotControl()->setValue(90.0f);
     expectCases({{"level with the joint: a full turn", true, OxVec3(2, 10, 0), OxVec3(0, 12, 0)}});
+}
+
+// Everything that poses the pair (spheres, bulges, twist, smooth scaling, a
+// parameter another bone drives, a weld) comes back from a scene file.
+TEST_F(CylinderPair, aSavedFigurePosesAlikeWhenLoaded)
+{
+    OxPoserBendParam* bend = addLowerBend();
+    bend->setMatrices(sphere(OxVec3(0, 14, 0), 9.0f), sphere(OxVec3(0, 14, 0), 5.0f), true);
+    bend->setApplyBulges(true);
+    bend->setPosLeftBulge(OxPoserBendParam::kBulgeUnit);
+    auto* driven = new OxPoserBendParam(m_lower->getZRotControl(), OxPoserJointParam::ZAxis);
+    driven->setMatrices(sphere(OxVec3(0, 10, 0), 6.0f), sphere(OxVec3(0, 10, 0), 2.0f), true);
+    driven->setFlipped(true);
+    m_upperJoint->addJointParam(driven);
+    auto* twist = new OxPoserTwistParam(m_lower->getYRotControl(), OxPoserJointParam::YAxis);
+    twist->setStart(1.0f);
+    twist->setEnd(8.0f);
+    twist->setApplyBlend(true);
+    m_lowerJoint->addJointParam(twist);
+    auto* smooth = new OxPoserSmoothScale(nullptr, OxPoserJointParam::XAxis);
+    smooth->setSmoothZones(0.0f, 5.0f, 20.0f, 30.0f);
+    m_lowerJoint->addJointParam(smooth);
+    m_figure->addWeld(new OxWeld(m_lower, m_upper));
+    m_lower->getZRotControl()->setValue(70.0f);
+    m_lower->getYRotControl()->setValue(-40.0f);
+    m_lower->getXScaleControl()->setValue(1.5f);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pair.kys"));
+    ASSERT_TRUE(m_scene.saveScene(path)) << m_scene.getLastError().toStdString();
+    OxScene loaded;
+    ASSERT_EQ(loaded.loadScene(path), OxScene::Ok) << loaded.getLastError().toStdString();
+    for (const char* name : {"upper", "lower"}) {
+        SCOPED_TRACE(name);
+        const OxNode* before = m_scene.findNode(QLatin1String(name));
+        const OxNode* after = loaded.findNode(QLatin1String(name));
+        ASSERT_TRUE(after);
+        std::unique_ptr<OxVertexMesh> expected(OxGeomEvaluator::evaluate(*before, 0));
+        std::unique_ptr<OxVertexMesh> actual(OxGeomEvaluator::evaluate(*after, 0));
+        ASSERT_EQ(actual->getNumVertices(), expected->getNumVertices());
+        for (int i = 0; i < expected->getNumVertices(); ++i)
+            oxtest::expectNear(actual->getVertex(i), expected->getVertex(i), 1e-4f);
+    }
 }
