@@ -4,7 +4,7 @@
 // the time per pose and vertices per second, with the same figure posed
 // rigidly (bending off) as the reference measured in the same run.
 
-#include "oxapp.h"
+#include "oxbenchapp.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
@@ -20,7 +20,6 @@
 #include "oxvertexmesh.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QVector>
 #include <QtMath>
 #include <algorithm>
@@ -135,11 +134,7 @@ void report(const char* what, qint64 ms, int threads)
 
 int main(int argc, char** argv)
 {
-    // The application's data go to a folder of their own unless one is given.
-    QTemporaryDir appData;
-    if (qEnvironmentVariableIsEmpty("NUVORA_APPDATA"))
-        qputenv("NUVORA_APPDATA", appData.path().toLocal8Bit());
-    OxApp app(argc, argv, false, false);
+    OxBenchApp app(argc, argv);
     const Figure figure = buildFigure();
     const int threads = std::max(1, int(std::thread::hardware_concurrency()));
     std::printf("figure posing: %d bones x %d vertices, %d poses\n", kBones, kRings * kSegments, kPoses);
