@@ -2,7 +2,7 @@
 // over value bricks, under a surface root) and prints the time, with the time
 // of the dependency walk alone as the reference measured in the same run.
 
-#include "oxapp.h"
+#include "oxbenchapp.h"
 #include "oxbrickcompiler.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
@@ -10,7 +10,6 @@
 #include "oxundostacklock.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -67,10 +66,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir appData;
-    if (qEnvironmentVariableIsEmpty("NUVORA_APPDATA"))
-        qputenv("NUVORA_APPDATA", appData.path().toLocal8Bit());
-    OxApp app(argc, argv, false, false);
+    OxBenchApp app(argc, argv);
 
     // Brick i feeds input a or b of brick (i - 1) / 2, so every brick is upstream of brick 0.
     std::vector<std::unique_ptr<OxShaderBrick>> bricks;

@@ -6,7 +6,7 @@
 // reading the saved file into memory. The goals: save within 2x and load
 // within 3x of the floor, and a peak within the scene's own memory + 64 MiB.
 
-#include "oxapp.h"
+#include "oxbenchapp.h"
 #include "oxbone.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
@@ -170,10 +170,7 @@ int loadScene(const QString& path)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir appData;
-    if (qEnvironmentVariableIsEmpty("NUVORA_APPDATA"))
-        qputenv("NUVORA_APPDATA", appData.path().toLocal8Bit());
-    OxApp app(argc, argv, false, false);
+    OxBenchApp app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--load"))
         return loadScene(arguments.at(2));

@@ -28,26 +28,62 @@ float oxRampWeight(float angle, float full, float none)
         return 0.0f;
     return (none - angle) / (none - full);
 }
-} // namespace
 
-float OxPoserBendParam::weightFor(const OxNode& bone, const OxVec3& p) const
+// Where a vertex lies in the bend plane of a joint: its angle from the bone's
+// direction, on which side, and the unit direction away from the bone.
+struct OxBendPlacement {
+    bool valid = false;
+    float degrees = 0.0f;
+    bool positive = true;
+    OxVec3 outward;
+    float distance = 0.0f;
+};
+
+OxBendPlacement oxPlace(const OxVec3& axis, const OxNode& bone, const OxVec3& p)
 {
-    if (!m_applyAngles)
-        return 1.0f;
-    const OxVec3 axis = axisVector(bone);
+    OxBendPlacement place;
     OxVec3 direction = bone.getEndPoint() - bone.getOrigin();
     if (direction.lengthSquared() == 0.0f)
         direction = OxVec3(0, 1, 0);
     auto across = [&axis](const OxVec3& v) { return v - axis * axis.dot(v); };
     OxVec3 dirAcross = across(direction);
-    OxVec3 vAcross = across(p - bone.getOrigin());
+    const OxVec3 vAcross = across(p - bone.getOrigin());
     if (dirAcross.lengthSquared() < 1e-12f || vAcross.lengthSquared() < 1e-12f)
-        return 1.0f;
+        return place;
     dirAcross.normalize();
-    vAcross.normalize();
-    const float angle = qRadiansToDegrees(std::acos(qBound(-1.0f, dirAcross.dot(vAcross), 1.0f)));
-    const bool positive = axis.dot(dirAcross.cross(vAcross)) >= 0.0f;
-    return positive ? oxRampWeight(angle, m_angles[2], m_angles[3]) : oxRampWeight(angle, m_angles[1], m_angles[0]);
+    place.outward = vAcross - dirAcross * dirAcross.dot(vAcross);
+    place.distance = place.outward.length();
+    if (place.distance > 0.0f)
+        place.outward = place.outward / place.distance;
+    const OxVec3 unit = vAcross / vAcross.length();
+    place.degrees = qRadiansToDegrees(std::acos(qBound(-1.0f, dirAcross.dot(unit), 1.0f)));
+    place.positive = axis.dot(dirAcross.cross(unit)) >= 0.0f;
+    place.valid = true;
+    return place;
+}
+} // namespace
+
+float OxPoserBendParam::zoneWeight(const OxNode& bone, const OxVec3& p) const
+{
+    if (!m_applyAngles)
+        return 1.0f;
+    const OxBendPlacement place = oxPlace(zoneAxis(bone), bone, p);
+    if (!place.valid)
+        return 1.0f;
+    return place.positive ? oxRampWeight(place.degrees, m_angles[2], m_angles[3])
+                          : oxRampWeight(place.degrees, m_angles[1], m_angles[0]);
+}
+
+OxVec3 OxPoserBendParam::bulgeOffset(const OxNode& bone, const OxVec3& p, float share, float degrees) const
+{
+    if (!m_applyBulges || share <= 0.0f || share >= 1.0f || degrees == 0.0f)
+        return OxVec3();
+    const OxBendPlacement place = oxPlace(zoneAxis(bone), bone, p);
+    if (!place.valid)
+        return OxVec3();
+    const int side = place.positive ? 0 : 1;
+    const float bulge = m_bulges[(degrees > 0.0f ? 0 : 2) + side] / kBulgeUnit;
+    return place.outward * (bulge * place.distance * share * (1.0f - share) * std::abs(degrees) / 180.0f);
 }
 
 void OxPoserBendParam::save(OxOutFile* file)

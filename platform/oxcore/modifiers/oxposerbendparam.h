@@ -3,10 +3,15 @@
 #include "oxposerjointparam.h"
 
 // Bending about the joint axis. A vertex's angle from the bone's direction,
-// measured in the plane across the axis, decides its weight: on the positive
-// side it follows the bone fully up to angle C and not at all beyond D; on the
-// negative side likewise with B and A; between the two it blends linearly.
-// The bulges are kept for the rig and not applied.
+// measured in the plane across the axis, decides its share: on the positive
+// (left) side it follows the bone fully up to angle C and not at all beyond D;
+// on the negative (right) side likewise with B and A; between the two it
+// blends linearly. With bulges on, a bend pushes the vertices of its blend
+// zone away from the bone within the bend plane, so the joint keeps its
+// volume: by the left or right bulge of the bend's sign, times the vertex's
+// distance from the bone, its share times the rest of it (most in the middle
+// of the zone) and the bend over 180 degrees. Bulges arrive as figure lengths
+// (factor times kBulgeUnit).
 class OXCORE_EXPORT OxPoserBendParam : public OxPoserJointParam {
     Q_OBJECT
 public:
@@ -36,12 +41,18 @@ public:
     Q_INVOKABLE void setNegLeftBulge(float value) { m_bulges[2] = value; }
     Q_INVOKABLE void setNegRightBulge(float value) { m_bulges[3] = value; }
 
-    float weightFor(const OxNode& bone, const OxVec3& p) const override;
+    // The bulge's offset, in rest space, of the vertex at `p` taking `share`
+    // of a bend by `degrees` about the joint of `bone`.
+    OxVec3 bulgeOffset(const OxNode& bone, const OxVec3& p, float share, float degrees) const;
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
 
     enum BendSection : short { SectionBend = 710 };
+    static constexpr float kBulgeUnit = 243.84f;
+
+protected:
+    float zoneWeight(const OxNode& bone, const OxVec3& p) const override;
 
 private:
     float m_angles[4] = {0, 0, 0, 0};

@@ -7,8 +7,14 @@
 #include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxposerjointparam.h"
+#include "oxposerjointpose.h"
 #include "oxscenekeys.h"
+#include "oxskeleton.h"
 #include "oxvertexmesh.h"
+#include "oxweld.h"
+
+#include <QHash>
+#include <QSet>
 
 OxPoserJoint::OxPoserJoint(const QString& name) : OxModifier(name)
 {
@@ -65,27 +71,56 @@ OxPoserJointParam* OxPoserJoint::findJointParam(const QString& name) const
     return nullptr;
 }
 
-float OxPoserJoint::weightFor(const OxNode& bone, const OxVec3& p) const
+namespace {
+// A key for a rest position: welded vertices are copies of one position.
+QPair<QPair<qint64, qint64>, qint64> oxPositionKey(const OxVec3& p)
 {
-    if (!bendingOn())
-        return 1.0f;
-    float weight = 1.0f;
-    for (const OxPoserJointParam* param : m_params)
-        weight = std::min(weight, param->weightFor(bone, p));
-    return weight;
+    constexpr float kResolution = 1e4f;
+    return {{qRound64(p.x * kResolution), qRound64(p.y * kResolution)}, qRound64(p.z * kResolution)};
 }
+
+// For each vertex of `bone`'s base mesh that lies on a vertex of the base mesh
+// of a bone it is welded to, the joint of that bone; null elsewhere.
+QVector<const OxNode*> oxWeldTargets(const OxNode& bone)
+{
+    QVector<const OxNode*> targets;
+    const OxSkeleton* skeleton = bone.getSkeleton();
+    const OxVertexMesh* base = bone.getObject() ? bone.getObject()->getGeometry() : nullptr;
+    if (!skeleton || !base)
+        return targets;
+    for (int w = 0; w < skeleton->getNumWelds(); ++w) {
+        const OxWeld* weld = skeleton->getWeld(w);
+        const OxBone* target = weld->getTargetBone();
+        if (weld->getWeldBone() != &bone || !target || target == &bone || !OxPoserJoint::findJoint(target))
+            continue;
+        const OxVertexMesh* targetBase = target->getObject()->getGeometry();
+        if (!targetBase)
+            continue;
+        QSet<QPair<QPair<qint64, qint64>, qint64>> positions;
+        for (int i = 0; i < targetBase->getNumVertices(); ++i)
+            positions.insert(oxPositionKey(targetBase->getVertex(i)));
+        targets.resize(base->getNumVertices());
+        for (int i = 0; i < base->getNumVertices(); ++i)
+            if (!targets.at(i) && positions.contains(oxPositionKey(base->getVertex(i))))
+                targets[i] = target;
+    }
+    return targets;
+}
+} // namespace
 
 unsigned int OxPoserJoint::apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const
 {
-    const OxMatrix3 boneTransform = node.getWSTransform(time);
-    const OxNode* parentNode = node.getNodeParent();
-    const OxMatrix3 parentTransform = parentNode ? parentNode->getWSTransform(time) : OxMatrix3();
+    const OxPoserJointPose pose(*this, node, time);
+    const QVector<const OxNode*> weldTargets = oxWeldTargets(node);
+    QHash<const OxNode*, OxPoserJointPose> targetPoses;
+    for (const OxNode* target : weldTargets)
+        if (target && !targetPoses.contains(target))
+            targetPoses.insert(target, OxPoserJointPose(*findJoint(target), *target, time));
     OxVec3* vertices = mesh.getVerticesPtr();
+    const bool welded = weldTargets.size() == mesh.getNumVertices();
     for (int i = 0; i < mesh.getNumVertices(); ++i) {
-        const OxVec3 rest = vertices[i];
-        const float w = weightFor(node, rest);
-        const OxVec3 posed = boneTransform * rest;
-        vertices[i] = w >= 1.0f ? posed : posed * w + (parentTransform * rest) * (1.0f - w);
+        const OxNode* target = welded ? weldTargets.at(i) : nullptr;
+        vertices[i] = target ? targetPoses.find(target)->pose(vertices[i]) : pose.pose(vertices[i]);
     }
     return 0;
 }

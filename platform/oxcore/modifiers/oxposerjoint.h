@@ -1,17 +1,18 @@
 #pragma once
 
 #include "oxmodifier.h"
-#include "oxvec3.h"
 
 #include <QListIterator>
 
 class OxBoolProperty;
 class OxPoserJointParam;
 
-// The joint of a bone: carries the bone's rest-space mesh into world space.
-// Each vertex follows the bone's world transform with a weight (the least
-// weight its parameters give; 1 when bending is off or there are none) and
-// the parent's world transform with the rest.
+// The joint of a bone: carries the bone's rest-space mesh into world space,
+// each vertex taking the shares of the bone's channels its parameters give
+// (see OxPoserJointPose; all of them when bending is off or there are none).
+// A vertex welded to another bone of the figure (it lies where a vertex of
+// that bone's base mesh lies) is posed as that bone poses it, so seams stay
+// closed.
 class OXCORE_EXPORT OxPoserJoint : public OxModifier {
     Q_OBJECT
 public:
@@ -32,8 +33,6 @@ public:
     QListIterator<OxPoserJointParam*> jointParamsIterator() const { return QListIterator<OxPoserJointParam*>(m_params); }
 
     bool deformsToWorld() const override { return true; }
-    // The weight with which the rest position `p` follows `bone`.
-    float weightFor(const OxNode& bone, const OxVec3& p) const;
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
 
     void save(OxOutFile* file) override;

@@ -6,6 +6,22 @@
 #include "oxinfile.h"
 #include "oxnode.h"
 #include "oxoutfile.h"
+#include "oxquat.h"
+
+namespace {
+// Rest space into the unit space of the sphere `matrix` carries the unit
+// sphere onto; false for a flat sphere, which cannot hold a point.
+bool oxSphereInverse(const OxMatrix4& matrix, OxMatrix4& inverse)
+{
+    OxVec3 translation;
+    OxQuat rotation;
+    OxVec3 scale;
+    if (!matrix.decompose(translation, rotation, scale) || std::abs(scale.x * scale.y * scale.z) < 1e-12f)
+        return false;
+    inverse = matrix.inverse();
+    return true;
+}
+} // namespace
 
 OxPoserJointParam::OxPoserJointParam(OxFloatProperty* driver, int axis) : m_driver(driver), m_axis(qBound(0, axis, 5)) {}
 
@@ -24,6 +40,52 @@ void OxPoserJointParam::setMatrices(const OxMatrix4& staticMatrix, const OxMatri
     m_staticMatrix = staticMatrix;
     m_dynamicMatrix = dynamicMatrix;
     m_applyMatrices = apply;
+    updateSphereInverses();
+}
+
+void OxPoserJointParam::updateSphereInverses()
+{
+    m_spheresUsable = oxSphereInverse(m_staticMatrix, m_toOuter) && oxSphereInverse(m_dynamicMatrix, m_toInner);
+}
+
+OxNode* OxPoserJointParam::drivingNode() const
+{
+    return m_driver ? qobject_cast<OxNode*>(m_driver->getOwner()) : nullptr;
+}
+
+int OxPoserJointParam::drivenChannel(const OxNode& node) const
+{
+    const OxFloatProperty* channels[3] = {node.getXRotControl(), node.getYRotControl(), node.getZRotControl()};
+    for (int i = 0; i < 3; ++i)
+        if (m_driver == channels[i])
+            return i;
+    return m_axis % 3;
+}
+
+float OxPoserJointParam::weight(const OxNode& bone, const OxVec3& p) const
+{
+    const float zone = zoneWeight(bone, p);
+    return zone > 0.0f ? zone * falloffWeight(p) : 0.0f;
+}
+
+float OxPoserJointParam::falloffWeight(const OxVec3& p) const
+{
+    if (!m_applyMatrices || !m_spheresUsable)
+        return 1.0f;
+    const float inner = m_toInner.transformPoint(p).length();
+    if (inner <= 1.0f)
+        return 1.0f;
+    const float outer = m_toOuter.transformPoint(p).length();
+    if (outer >= 1.0f)
+        return 0.0f;
+    if (outer < 1e-6f)
+        return 1.0f;
+    // How far between the two surfaces the point lies, along the rays from
+    // their centres, eased so the share has no kink at either surface.
+    const float pastInner = (p - m_dynamicMatrix.getTrans()).length() * (1.0f - 1.0f / inner);
+    const float beforeOuter = (p - m_staticMatrix.getTrans()).length() * (1.0f / outer - 1.0f);
+    const float t = beforeOuter / (beforeOuter + pastInner);
+    return t * t * (3.0f - 2.0f * t);
 }
 
 OxVec3 OxPoserJointParam::axisVector(const OxNode& bone) const
@@ -59,6 +121,7 @@ bool OxPoserJointParam::loadSection(OxInFile* file, short id)
         m_applyMatrices = file->readBool();
         m_staticMatrix.setValue(file->readFloats(16).constData());
         m_dynamicMatrix.setValue(file->readFloats(16).constData());
+        updateSphereInverses();
         return true;
     }
     case SectionDriver:

@@ -9,9 +9,13 @@
 class OxNode;
 class OxVec3;
 
-// One parameter of a Poser-style joint: which rotation channel drives it, the
-// joint axis it acts about, and the sphere matrices of the original rig. The
-// kinds say how strongly each vertex follows the bone (see weightFor).
+// One parameter of a Poser-style joint: which channel drives it, the joint
+// axis it acts about, and the falloff spheres of the rig. It gives each
+// rest-space vertex the share of its driving channel the vertex takes (see
+// weight): the kind's zone (angles, twist range, smoothing zones) times,
+// when the sphere matrices apply, the falloff between the inner (dynamic)
+// sphere, inside which the share is full, and the outer (static) one, outside
+// which it is none. A flipped parameter measures its zone mirrored.
 class OXCORE_EXPORT OxPoserJointParam : public OxElement {
     Q_OBJECT
 public:
@@ -33,25 +37,47 @@ public:
     Q_INVOKABLE void setApplyMatrices(bool apply) { m_applyMatrices = apply; }
     const OxMatrix4& getStaticMatrix() const { return m_staticMatrix; }
     const OxMatrix4& getDynamicMatrix() const { return m_dynamicMatrix; }
+    // The matrices carry the unit sphere onto the outer and the inner falloff
+    // sphere, in rest space.
     void setMatrices(const OxMatrix4& staticMatrix, const OxMatrix4& dynamicMatrix, bool apply = true);
 
     // The unit axis in the joint frame of `bone`.
     OxVec3 axisVector(const OxNode& bone) const;
-    // How much the vertex at rest position `p` follows `bone` (1) rather than
-    // its parent (0).
-    virtual float weightFor(const OxNode& bone, const OxVec3& p) const = 0;
+    // The axis zones are measured along: the axis, reversed when flipped.
+    OxVec3 zoneAxis(const OxNode& bone) const { return m_flipped ? -axisVector(bone) : axisVector(bone); }
+    // The node whose channel drives the parameter, or null.
+    OxNode* drivingNode() const;
+    // The channel of `node` (0 X, 1 Y, 2 Z) that drives the parameter: the
+    // driver when it is one of the node's rotation channels, else the axis.
+    int drivenChannel(const OxNode& node) const;
+    // The share of its channel the vertex at rest position `p` takes, measured
+    // about the joint of `bone`: 1 follows the bone, 0 stays with its parent.
+    float weight(const OxNode& bone, const OxVec3& p) const;
+    // The falloff spheres' share at `p` (1 when the matrices do not apply).
+    float falloffWeight(const OxVec3& p) const;
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
 
+protected:
+    // The share the kind's own zone gives.
+    virtual float zoneWeight(const OxNode& bone, const OxVec3& p) const = 0;
+
+public:
     enum ParamSection : short { SectionParam = 700, SectionDriver = 701 };
 
 private:
+    void updateSphereInverses();
+
     QPointer<OxFloatProperty> m_driver;
     int m_axis;
     bool m_flipped = false;
     bool m_applyMatrices = false;
     OxMatrix4 m_staticMatrix;
     OxMatrix4 m_dynamicMatrix;
+    // Rest space into the unit space of each sphere.
+    OxMatrix4 m_toOuter;
+    OxMatrix4 m_toInner;
+    bool m_spheresUsable = false;
 };

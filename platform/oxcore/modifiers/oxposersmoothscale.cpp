@@ -1,6 +1,7 @@
 #include "oxposersmoothscale.h"
 
 #include "oxinfile.h"
+#include "oxnode.h"
 #include "oxoutfile.h"
 
 OxPoserSmoothScale::OxPoserSmoothScale(OxFloatProperty* driver, int axis) : OxPoserJointParam(driver, axis) {}
@@ -14,9 +15,26 @@ void OxPoserSmoothScale::setSmoothZones(float lowStart, float lowEnd, float high
     m_applyZones = true;
 }
 
-float OxPoserSmoothScale::weightFor(const OxNode&, const OxVec3&) const
+float OxPoserSmoothScale::zoneWeight(const OxNode& bone, const OxVec3& p) const
 {
-    return 1.0f;
+    if (!m_applyZones)
+        return 1.0f;
+    OxVec3 direction = bone.getEndPoint() - bone.getOrigin();
+    if (direction.lengthSquared() < 1e-12f)
+        direction = axisVector(bone);
+    direction.normalize();
+    if (isFlipped())
+        direction = -direction;
+    const float along = direction.dot(p - bone.getOrigin());
+    auto rise = [along](float none, float full) {
+        if (full <= none)
+            return along >= full ? 1.0f : 0.0f;
+        return qBound(0.0f, (along - none) / (full - none), 1.0f);
+    };
+    const float low = rise(m_zones[0], m_zones[1]);
+    if (bone.getNumNodeChildren() > 0)
+        return low;
+    return std::min(low, 1.0f - rise(m_zones[2], m_zones[3]));
 }
 
 void OxPoserSmoothScale::save(OxOutFile* file)

@@ -2,8 +2,12 @@
 
 #include "oxposerjointparam.h"
 
-// The zones over which a joint's scaling fades out; kept for the rig (the
-// evaluator applies scaling rigidly with the bone).
+// Smooth scaling: the share of the bone's scale along one axis a vertex
+// takes, by its distance along the bone from the origin: none before
+// `lowStart`, rising to full at `lowEnd`, so the part stays joined to its
+// parent. Child bones carry the bone's whole scale on, so the high zone
+// (full up to `highStart`, none beyond `highEnd`) fades only a bone without
+// children.
 class OXCORE_EXPORT OxPoserSmoothScale : public OxPoserJointParam {
     Q_OBJECT
 public:
@@ -18,12 +22,13 @@ public:
     Q_INVOKABLE bool applyZones() const { return m_applyZones; }
     Q_INVOKABLE void setApplyZones(bool apply) { m_applyZones = apply; }
 
-    float weightFor(const OxNode& bone, const OxVec3& p) const override;
-
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
 
     enum SmoothSection : short { SectionZones = 730 };
+
+protected:
+    float zoneWeight(const OxNode& bone, const OxVec3& p) const override;
 
 private:
     float m_zones[4] = {0, 0, 0, 0};

@@ -6,11 +6,11 @@
 
 OxPoserTwistParam::OxPoserTwistParam(OxFloatProperty* driver, int axis) : OxPoserJointParam(driver, axis) {}
 
-float OxPoserTwistParam::weightFor(const OxNode& bone, const OxVec3& p) const
+float OxPoserTwistParam::zoneWeight(const OxNode& bone, const OxVec3& p) const
 {
     if (!m_applyBlend || m_end == m_start)
         return 1.0f;
-    const float along = axisVector(bone).dot(p - bone.getOrigin());
+    const float along = zoneAxis(bone).dot(p - bone.getOrigin());
     return qBound(0.0f, (along - m_start) / (m_end - m_start), 1.0f);
 }
 

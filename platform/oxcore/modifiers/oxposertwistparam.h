@@ -4,7 +4,7 @@
 
 // Twisting along the joint axis: along the axis, from the origin, a vertex
 // before `start` stays with the parent, after `end` follows the bone, and in
-// between blends linearly.
+// between takes its share of the twist linearly.
 class OXCORE_EXPORT OxPoserTwistParam : public OxPoserJointParam {
     Q_OBJECT
 public:
@@ -18,12 +18,13 @@ public:
     Q_INVOKABLE bool applyBlend() const { return m_applyBlend; }
     Q_INVOKABLE void setApplyBlend(bool apply) { m_applyBlend = apply; }
 
-    float weightFor(const OxNode& bone, const OxVec3& p) const override;
-
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
 
     enum TwistSection : short { SectionTwist = 720 };
+
+protected:
+    float zoneWeight(const OxNode& bone, const OxVec3& p) const override;
 
 private:
     float m_start = 0.0f;

@@ -356,13 +356,25 @@ OxMatrix3 OxNode::getLocalTransform(OxTime time) const
                        uniform * m_zScale->getValue(time));
     const OxVec3 radians(qDegreesToRadians(m_xRot->getValue(time)), qDegreesToRadians(m_yRot->getValue(time)),
                          qDegreesToRadians(m_zRot->getValue(time)));
+    const OxVec3 position(m_xPos->getValue(time), m_yPos->getValue(time), m_zPos->getValue(time));
+    return composeLocalTransform(scale, radians, position);
+}
+
+OxMatrix3 OxNode::composeLocalTransform(const OxVec3& scale, const OxVec3& radians, const OxVec3& position) const
+{
     OxQuat euler;
     euler.setValue(m_rotationOrder, radians);
-    const OxMatrix3 toJoint(m_orientation.inverse());
-    const OxMatrix3 fromJoint(m_orientation);
-    const OxVec3 position(m_xPos->getValue(time), m_yPos->getValue(time), m_zPos->getValue(time));
-    return OxMatrix3::translation(-m_origin) * toJoint * OxMatrix3::scaling(scale) * OxMatrix3(euler) * fromJoint *
-           OxMatrix3::translation(m_origin + position);
+    return intoJointFrame() * OxMatrix3::scaling(scale) * OxMatrix3(euler) * outOfJointFrame(position);
+}
+
+OxMatrix3 OxNode::intoJointFrame() const
+{
+    return OxMatrix3::translation(-m_origin) * OxMatrix3(m_orientation.inverse());
+}
+
+OxMatrix3 OxNode::outOfJointFrame(const OxVec3& position) const
+{
+    return OxMatrix3(m_orientation) * OxMatrix3::translation(m_origin + position);
 }
 
 void OxNode::getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& scale) const

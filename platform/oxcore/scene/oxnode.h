@@ -92,6 +92,13 @@ public:
     // Local transform at a time: T(-origin) R(orientation)^-1 S R(euler) R(orientation) T(origin) T(position).
     OxMatrix3 getLocalTransform() const;
     OxMatrix3 getLocalTransform(OxTime time) const;
+    // The local transform of given channel values (scale factors, Euler angles
+    // in radians, translation); joints pose with shares of the channels. It is
+    // intoJointFrame(), then the scale and the rotation, then
+    // outOfJointFrame(position).
+    OxMatrix3 composeLocalTransform(const OxVec3& scale, const OxVec3& radians, const OxVec3& position) const;
+    OxMatrix3 intoJointFrame() const;
+    OxMatrix3 outOfJointFrame(const OxVec3& position) const;
     void getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& scale) const;
     // The rotation the channels give, in the parent's frame.
     OxQuat getLocalRotation(OxTime time) const;

@@ -30,7 +30,8 @@ OxObject* objectWith(const QVector<OxVec3>& vertices)
 }
 
 // A figure whose lower bone bends about Z at (0, 2, 0): vertices beyond the
-// joint follow the bone, those behind it the parent, those beside it half.
+// joint follow the bone, those behind it the parent, those beside it take
+// half the turn.
 class FigureEvaluation : public ::testing::Test {
 protected:
     void SetUp() override
@@ -83,8 +84,9 @@ TEST_F(FigureEvaluation, morphsApplyBeforeTheJointBends)
     oxtest::expectNear(mesh->getVertex(0), OxVec3(-2, 3, 0), 1e-4f);
     // Behind the joint: stays with the parent.
     oxtest::expectNear(mesh->getVertex(1), OxVec3(0, 1, 0), 1e-4f);
-    // Beside the joint, 90 degrees on the negative side: halfway.
-    oxtest::expectNear(mesh->getVertex(2), OxVec3(0.5f, 2.5f, 0), 1e-4f);
+    // Beside the joint, 90 degrees on the negative side: half the turn, at
+    // its distance from the joint.
+    oxtest::expectNear(mesh->getVertex(2), OxVec3(std::sqrt(0.5f), 2.0f + std::sqrt(0.5f), 0), 1e-4f);
     // The base mesh is untouched.
     oxtest::expectNear(m_lower->getObject()->getGeometry()->getVertex(0), OxVec3(0, 4, 0), 1e-4f);
 }

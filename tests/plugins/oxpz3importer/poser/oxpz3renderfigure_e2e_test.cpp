@@ -6,9 +6,71 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QVector>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Renders `script` with the staged program in `folder`; the image it wrote.
+QImage renderScript(const QTemporaryDir& folder, const QString& script)
+{
+    QFile::remove(folder.filePath(QStringLiteral("render-figure.png")));
+    const oxtest::ProcessResult result =
+        oxtest::runProgram(oxtest::stageFolder() + QStringLiteral("/bin/Nuvora"), {QStringLiteral("--headless"), script},
+                           {QStringLiteral("NUVORA_APPDATA=") + folder.filePath(QStringLiteral("appdata"))}, folder.path());
+    EXPECT_EQ(result.exitCode, 0) << qPrintable(script) << result.output.toStdString() << result.error.toStdString();
+    return QImage(folder.filePath(QStringLiteral("render-figure.png")));
+}
+
+// What a render of the sample shows of its arms (skin beside the head and
+// body) and of the whole figure.
+struct FigureShape {
+    int armReach = 0;      // columns from the middle to the outermost arm pixel
+    int lowestArmRow = -1; // lowest row an arm reaches
+    int lowestRow = -1;    // lowest row of the figure
+    int armPieces = 0;     // separate pieces of arm (of more than 10 pixels)
+};
+
+FigureShape shapeOf(const QImage& image)
+{
+    FigureShape shape;
+    const int middle = image.width() / 2;
+    auto isArm = [&image, middle](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return std::abs(x - middle) > 30 && c.red() > 60 && c.red() > c.blue() + 30;
+    };
+    QVector<bool> seen(image.width() * image.height(), false);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).value() > 0)
+                shape.lowestRow = y;
+            if (!isArm(x, y))
+                continue;
+            shape.armReach = std::max(shape.armReach, std::abs(x - middle));
+            shape.lowestArmRow = y;
+            if (seen[y * image.width() + x])
+                continue;
+            // Flood the piece this pixel starts.
+            int size = 0;
+            QVector<QPoint> stack{QPoint(x, y)};
+            seen[y * image.width() + x] = true;
+            while (!stack.isEmpty()) {
+                const QPoint p = stack.takeLast();
+                ++size;
+                for (const QPoint& n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (!image.rect().contains(n) || seen[n.y() * image.width() + n.x()] || !isArm(n.x(), n.y()))
+                        continue;
+                    seen[n.y() * image.width() + n.x()] = true;
+                    stack.append(n);
+                }
+            }
+            if (size > 10)
+                ++shape.armPieces;
+        }
+    }
+    return shape;
+}
 
 // The script finds the sample beside itself, whatever it is called, wherever
 // it lies and whichever folder the program starts in.
@@ -35,6 +97,38 @@ TEST(OxPz3RenderFigureExample, ImportsTheSampleFigureAndRendersIt)
         EXPECT_GT(shirt.blue(), shirt.red() + 50) << qPrintable(shirt.name());
         EXPECT_EQ(image.pixelColor(5, 5).value(), 0);
     }
+}
+
+// The example poses the figure with bent elbows and knees; with its angles at
+// 0 the figure stands straight. Bent, the forearms come in and up, the feet
+// rise, and each arm is still one piece (a torn elbow would split it).
+TEST(OxPz3RenderFigureExample, BendsElbowsAndKneesInOnePiece)
+{
+    QTemporaryDir folder;
+    QFile example(QStringLiteral(NUVORA_SOURCE_DIR "/examples/render-figure.kya"));
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QString straightText = QString::fromUtf8(example.readAll());
+    ASSERT_TRUE(straightText.contains(QStringLiteral(".setValue(pose[bone][1])")));
+    straightText.replace(QStringLiteral(".setValue(pose[bone][1])"), QStringLiteral(".setValue(0)"));
+    QFile straightScript(folder.filePath(QStringLiteral("straight.kya")));
+    ASSERT_TRUE(straightScript.open(QIODevice::WriteOnly));
+    straightScript.write(
+        straightText
+            .replace(QStringLiteral("scriptFolder + \"/sample"), QStringLiteral("\"" NUVORA_SOURCE_DIR "/examples/sample"))
+            .toUtf8());
+    straightScript.close();
+
+    const QImage bentImage = renderScript(folder, example.fileName());
+    const QImage straightImage = renderScript(folder, straightScript.fileName());
+    ASSERT_EQ(bentImage.size(), QSize(320, 400));
+    ASSERT_EQ(straightImage.size(), QSize(320, 400));
+    const FigureShape bent = shapeOf(bentImage);
+    const FigureShape straight = shapeOf(straightImage);
+    EXPECT_EQ(straight.armPieces, 2);
+    EXPECT_EQ(bent.armPieces, 2);
+    EXPECT_GE(straight.armReach, bent.armReach + 10);
+    EXPECT_GE(straight.lowestArmRow, bent.lowestArmRow + 10);
+    EXPECT_GE(straight.lowestRow, bent.lowestRow + 8);
 }
 
 } // namespace

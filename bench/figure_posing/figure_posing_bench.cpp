@@ -1,0 +1,152 @@
+// Poses a generated figure of 20 bones, each a cylinder of 50,000 vertices
+// with a bend (blend angles, falloff spheres, bulges) and a twist, every bone
+// bent and twisted, 100 times over all cores (one actor per task), and prints
+// the time per pose and vertices per second, with the same figure posed
+// rigidly (bending off) as the reference measured in the same run.
+
+#include "oxbenchapp.h"
+#include "oxbone.h"
+#include "oxfloatproperty.h"
+#include "oxgeomevaluator.h"
+#include "oxmatrix4.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxposerbendparam.h"
+#include "oxposerjoint.h"
+#include "oxposertwistparam.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxvertexmesh.h"
+
+#include <QElapsedTimer>
+#include <QVector>
+#include <QtMath>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kBones = 20;
+constexpr int kRings = 500;
+constexpr int kSegments = 100; // 50,000 vertices a bone
+constexpr float kLength = 10.0f;
+constexpr float kRadius = 2.0f;
+constexpr int kPoses = 100;
+
+OxObject* cylinder(float bottom)
+{
+    auto* mesh = new OxPolyMesh;
+    for (int r = 0; r < kRings; ++r) {
+        const float y = bottom + kLength * float(r) / float(kRings - 1);
+        for (int s = 0; s < kSegments; ++s) {
+            const float angle = float(s) * 2.0f * float(M_PI) / kSegments;
+            mesh->addVertex(OxVec3(kRadius * std::cos(angle), y, kRadius * std::sin(angle)));
+        }
+    }
+    auto* shape = new OxPolyShape;
+    shape->setPolyMesh(mesh);
+    auto* object = new OxObject;
+    object->addShape(shape);
+    return object;
+}
+
+void addJointParams(OxBone* bone, OxPoserJoint* joint)
+{
+    const OxVec3 origin = bone->getOrigin();
+    auto* bend = new OxPoserBendParam(bone->getZRotControl(), OxPoserJointParam::ZAxis);
+    bend->setAngles(150.0f, 30.0f, 30.0f, 150.0f);
+    bend->setApplyBulges(true);
+    bend->setPosLeftBulge(OxPoserBendParam::kBulgeUnit);
+    bend->setPosRightBulge(-OxPoserBendParam::kBulgeUnit);
+    bend->setMatrices(OxMatrix4::scaling(OxVec3(12, 12, 12)) * OxMatrix4::translation(origin),
+                      OxMatrix4::scaling(OxVec3(6, 6, 6)) * OxMatrix4::translation(origin), true);
+    joint->addJointParam(bend);
+    auto* twist = new OxPoserTwistParam(bone->getYRotControl(), OxPoserJointParam::YAxis);
+    twist->setStart(1.0f);
+    twist->setEnd(kLength - 1.0f);
+    twist->setApplyBlend(true);
+    joint->addJointParam(twist);
+}
+
+struct Figure {
+    std::vector<OxBone*> bones;
+    std::vector<OxPoserJoint*> joints;
+};
+
+Figure buildFigure()
+{
+    Figure figure;
+    auto* skeleton = new OxSkeleton(QStringLiteral("bench"));
+    OxNode* parent = skeleton;
+    for (int b = 0; b < kBones; ++b) {
+        auto* bone = new OxBone(QStringLiteral("bone%1").arg(b));
+        parent->addNodeChild(bone);
+        bone->setOrigin(OxVec3(0, kLength * float(b), 0));
+        bone->setEndPoint(OxVec3(0, kLength * float(b + 1), 0));
+        bone->setObject(cylinder(kLength * float(b)));
+        auto* joint = new OxPoserJoint(QStringLiteral("joint%1").arg(b));
+        addJointParams(bone, joint);
+        bone->getObject()->addModifier(joint);
+        bone->getZRotControl()->setValue(8.0f);
+        bone->getYRotControl()->setValue(20.0f);
+        figure.bones.push_back(bone);
+        figure.joints.push_back(joint);
+        parent = bone;
+    }
+    oxScene->addNode(skeleton);
+    return figure;
+}
+
+// Milliseconds for kPoses evaluations of every bone, the bones shared out
+// over `threads` workers.
+qint64 poseAll(const Figure& figure, int threads)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int pose = 0; pose < kPoses; ++pose) {
+        std::atomic<int> next(0);
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back([&figure, &next]() {
+                for (int b = next++; b < kBones; b = next++)
+                    std::unique_ptr<OxVertexMesh>(OxGeomEvaluator::evaluate(*figure.bones[b], 0));
+            });
+        }
+        for (std::thread& worker : workers)
+            worker.join();
+    }
+    return std::max<qint64>(1, timer.elapsed());
+}
+
+void report(const char* what, qint64 ms, int threads)
+{
+    const double vertices = double(kBones) * kRings * kSegments * kPoses;
+    std::printf("%s: %.2f ms per pose, %.1f M vertices/s on %d threads\n", what, double(ms) / kPoses,
+                vertices / (double(ms) / 1000.0) / 1e6, threads);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OxBenchApp app(argc, argv);
+    const Figure figure = buildFigure();
+    const int threads = std::max(1, int(std::thread::hardware_concurrency()));
+    std::printf("figure posing: %d bones x %d vertices, %d poses\n", kBones, kRings * kSegments, kPoses);
+    const qint64 jointed = poseAll(figure, threads);
+    report("through the joints", jointed, threads);
+    const qint64 single = poseAll(figure, 1);
+    report("through the joints", single, 1);
+    for (OxPoserJoint* joint : figure.joints)
+        joint->setBending(false);
+    const qint64 rigid = poseAll(figure, threads);
+    report("rigid reference", rigid, threads);
+    std::printf("joints against rigid: %.2fx the time; all cores against one: %.2fx the speed\n", double(jointed) / double(rigid),
+                double(single) / double(jointed));
+    return 0;
+}

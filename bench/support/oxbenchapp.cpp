@@ -1,0 +1,8 @@
+#include "oxbenchapp.h"
+
+OxBenchApp::OxBenchApp(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("NUVORA_APPDATA"))
+        qputenv("NUVORA_APPDATA", m_appData.path().toLocal8Bit());
+    m_app = std::make_unique<OxApp>(argc, argv, false, false);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "oxmatrix3.h"
+#include "oxrotationorder.h"
+#include "oxtime.h"
+#include "oxvec3.h"
+
+#include <QVector>
+
+class OxNode;
+class OxPoserBendParam;
+class OxPoserJoint;
+class OxPoserJointParam;
+
+// The posing of one bone's mesh at one time, prepared once per evaluation.
+// A rest-space vertex takes, of each of the bone's rotation and scale
+// channels, the least share its joint parameters give it (1 without one);
+// its bends' bulges push it out first, then every rotation another bone's
+// channel drives through a parameter of this joint turns it about that
+// bone's joint by the parameter's share; then the bone's local transform
+// with those channel shares, in the bone's rotation order, and the parent's
+// world transform carry it into world space.
+class OxPoserJointPose {
+public:
+    OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone, OxTime time);
+
+    OxVec3 pose(const OxVec3& rest) const;
+
+private:
+    struct ChannelParam {
+        const OxPoserJointParam* param;
+        const OxPoserBendParam* bend;
+        int channel;
+        bool scales;
+    };
+    struct DrivenTurn {
+        const OxPoserJointParam* param;
+        const OxNode* driver;
+        OxVec3 axis; // in the driver's joint frame
+        float radians;
+        OxMatrix3 intoJoint;
+        OxMatrix3 outOfJoint;
+    };
+
+    const OxNode* m_bone;
+    bool m_bending;
+    OxMatrix3 m_boneTransform;
+    // Rest space into the joint frame, and the joint frame into world space.
+    OxMatrix3 m_intoJoint;
+    OxMatrix3 m_outOfJoint;
+    OxVec3 m_scale;
+    OxVec3 m_radians;
+    QVector<ChannelParam> m_channelParams;
+    QVector<DrivenTurn> m_drivenTurns;
+};

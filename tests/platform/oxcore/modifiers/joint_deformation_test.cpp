@@ -1,0 +1,308 @@
+#include "oxbone.h"
+#include "oxfloatproperty.h"
+#include "oxgeomevaluator.h"
+#include "oxmatrix4.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxposerbendparam.h"
+#include "oxposerjoint.h"
+#include "oxposersmoothscale.h"
+#include "oxposertwistparam.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxweld.h"
+
+#include "oxtestvec3.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+constexpr float kRadius = 2.0f;
+constexpr int kSegments = 8;
+const float kHalf = std::sqrt(0.5f);
+
+// A cylinder along Y from `bottom` to `top`: a ring of kSegments vertices of
+// kRadius at every unit of height (the first one on +X), and a vertex on the
+// axis in each ring.
+OxObject* cylinder(int bottom, int top)
+{
+    auto* mesh = new OxPolyMesh;
+    for (int y = bottom; y <= top; ++y) {
+        for (int s = 0; s < kSegments; ++s) {
+            const float angle = float(s) * 2.0f * float(M_PI) / kSegments;
+            mesh->addVertex(OxVec3(kRadius * std::cos(angle), float(y), kRadius * std::sin(angle)));
+        }
+        mesh->addVertex(OxVec3(0, float(y), 0));
+    }
+    auto* shape = new OxPolyShape;
+    shape->setPolyMesh(mesh);
+    auto* object = new OxObject;
+    object->addShape(shape);
+    return object;
+}
+
+// A sphere of `radius` around `centre` as the rig gives it: the matrix that
+// carries the unit sphere onto it.
+OxMatrix4 sphere(const OxVec3& centre, float radius)
+{
+    return OxMatrix4::scaling(OxVec3(radius, radius, radius)) * OxMatrix4::translation(centre);
+}
+
+// Two cylinder actors of a figure along Y: the upper one from 0 to 10, the
+// lower one, its child, from 10 to 20, both with a joint and the ring at 10
+// in common.
+class CylinderPair : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_figure = new OxSkeleton(QStringLiteral("figure"));
+        m_upper = new OxBone(QStringLiteral("upper"));
+        m_lower = new OxBone(QStringLiteral("lower"));
+        m_figure->addNodeChild(m_upper);
+        m_upper->addNodeChild(m_lower);
+        m_upper->setEndPoint(OxVec3(0, 10, 0));
+        m_lower->setOrigin(OxVec3(0, 10, 0));
+        m_lower->setEndPoint(OxVec3(0, 20, 0));
+        m_upper->setObject(cylinder(0, 10));
+        m_lower->setObject(cylinder(10, 20));
+        m_upperJoint = new OxPoserJoint(QStringLiteral("upperJoint"));
+        m_lowerJoint = new OxPoserJoint(QStringLiteral("lowerJoint"));
+        for (OxPoserJoint* joint : {m_upperJoint, m_lowerJoint})
+            joint->setBending(true);
+        m_upper->getObject()->addModifier(m_upperJoint);
+        m_lower->getObject()->addModifier(m_lowerJoint);
+        m_scene.addNode(m_figure);
+    }
+
+    // The posed position of the vertex of `bone` that rests at `rest`.
+    OxVec3 posed(const OxBone* bone, const OxVec3& rest) const
+    {
+        const OxVertexMesh* base = bone->getObject()->getGeometry();
+        std::unique_ptr<OxVertexMesh> mesh(OxGeomEvaluator::evaluate(*bone, 0));
+        for (int i = 0; i < base->getNumVertices(); ++i)
+            if ((base->getVertex(i) - rest).length() < 1e-4f)
+                return mesh->getVertex(i);
+        ADD_FAILURE() << "no vertex rests at " << rest.x << ' ' << rest.y << ' ' << rest.z;
+        return OxVec3();
+    }
+
+    // A bend of the lower bone about Z with blend angles of 45 and 135
+    // degrees on both sides: a vertex level with the joint takes half.
+    OxPoserBendParam* addLowerBend()
+    {
+        auto* bend = new OxPoserBendParam(m_lower->getZRotControl(), OxPoserJointParam::ZAxis);
+        bend->setAngles(135.0f, 45.0f, 45.0f, 135.0f);
+        m_lowerJoint->addJointParam(bend);
+        return bend;
+    }
+
+    struct Case {
+        const char* what;
+        bool lower;
+        OxVec3 rest;
+        OxVec3 expected;
+    };
+
+    void expectCases(const std::vector<Case>& cases) const
+    {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            oxtest::expectNear(posed(c.lower ? m_lower : m_upper, c.rest), c.expected, 1e-4f);
+        }
+    }
+
+    OxScene m_scene;
+    OxSkeleton* m_figure = nullptr;
+    OxBone* m_upper = nullptr;
+    OxBone* m_lower = nullptr;
+    OxPoserJoint* m_upperJoint = nullptr;
+    OxPoserJoint* m_lowerJoint = nullptr;
+};
+
+} // namespace
+
+// Spheres of radius 3 and 9 around the joint. The lower bone's own bend and
+// the upper bone's bend driven by the lower bone's channel use them; between
+// the spheres the share is t = (9 - d) / 6, eased to t^2 (3 - 2t).
+TEST_F(CylinderPair, falloffSpheresBoundABendOnBothSidesOfTheJoint)
+{
+    const OxMatrix4 outer = sphere(OxVec3(0, 10, 0), 9.0f);
+    const OxMatrix4 inner = sphere(OxVec3(0, 10, 0), 3.0f);
+    auto* own = new OxPoserBendParam(m_lower->getZRotControl(), OxPoserJointParam::ZAxis);
+    own->setMatrices(outer, inner, true);
+    m_lowerJoint->addJointParam(own);
+    auto* driven = new OxPoserBendParam(m_lower->getZRotControl(), OxPoserJointParam::ZAxis);
+    driven->setMatrices(outer, inner, true);
+    m_upperJoint->addJointParam(driven);
+    m_lower->getZRotControl()->setValue(90.0f);
+
+    const float r = 6.0f * kHalf; // 6 from the joint, turned 45 degrees
+    expectCases({
+        {"lower, inside the inner sphere: a quarter turn", true, OxVec3(2, 11, 0), OxVec3(-1, 12, 0)},
+        {"lower, halfway between the spheres: an eighth", true, OxVec3(0, 16, 0), OxVec3(-r, 10 + r, 0)},
+        {"lower, outside the outer sphere: unmoved", true, OxVec3(0, 20, 0), OxVec3(0, 20, 0)},
+        {"upper, inside the inner sphere: a quarter turn", false, OxVec3(2, 9, 0), OxVec3(1, 12, 0)},
+        {"upper, halfway between the spheres: an eighth", false, OxVec3(0, 4, 0), OxVec3(r, 10 - r, 0)},
+        {"upper, outside the outer sphere: unmoved", false, OxVec3(2, 0, 0), OxVec3(2, 0, 0)},
+        {"upper, outside the outer sphere on the axis: unmoved", false, OxVec3(0, 0, 0), OxVec3(0, 0, 0)},
+    });
+}
+
+// A quarter bend: a vertex level with the joint takes half of it after its
+// bulge moved it out by factor x 2 (its distance) x 1/4 (share x rest) x 1/2
+// (90 of 180 degrees).
+TEST_F(CylinderPair, bulgesPushTheBlendZoneOutBeforeItTurns)
+{
+    OxPoserBendParam* bend = addLowerBend();
+    bend->setApplyBulges(true);
+    bend->setPosLeftBulge(2.0f * OxPoserBendParam::kBulgeUnit);
+    bend->setPosRightBulge(-1.0f * OxPoserBendParam::kBulgeUnit);
+    bend->setNegLeftBulge(4.0f * OxPoserBendParam::kBulgeUnit);
+    bend->setNegRightBulge(0.0f);
+
+    m_lower->getZRotControl()->setValue(90.0f);
+    expectCases({
+        // Left (-X, positive angles): out by 0.5 to 2.5, then an eighth turn.
+        {"left bulge", true, OxVec3(-2, 10, 0), OxVec3(-2.5f * kHalf, 10 - 2.5f * kHalf, 0)},
+        // Right (+X): in by 0.25 to 1.75, then an eighth turn.
+        {"negative right bulge", true, OxVec3(2, 10, 0), OxVec3(1.75f * kHalf, 10 + 1.75f * kHalf, 0)},
+        {"on the bone: no bulge, full turn", true, OxVec3(0, 15, 0), OxVec3(-5, 10, 0)},
+    });
+
+    m_lower->getZRotControl()->setValue(-90.0f);
+    expectCases({
+        {"negative left bulge", true, OxVec3(-2, 10, 0), OxVec3(-3 * kHalf, 10 + 3 * kHalf, 0)},
+        {"no negative right bulge", true, OxVec3(2, 10, 0), OxVec3(2 * kHalf, 10 - 2 * kHalf, 0)},
+    });
+
+    bend->setApplyBulges(false);
+    expectCases({{"bulges off", true, OxVec3(-2, 10, 0), OxVec3(-2 * kHalf, 10 + 2 * kHalf, 0)}});
+}
+
+// A quarter twist about Y over 2 to 6 above the joint.
+TEST_F(CylinderPair, twistSpreadsOverItsRange)
+{
+    auto* twist = new OxPoserTwistParam(m_lower->getYRotControl(), OxPoserJointParam::YAxis);
+    twist->setStart(2.0f);
+    twist->setEnd(6.0f);
+    twist->setApplyBlend(true);
+    m_lowerJoint->addJointParam(twist);
+    m_lower->getYRotControl()->setValue(90.0f);
+    expectCases({
+        {"before the start", true, OxVec3(2, 11, 0), OxVec3(2, 11, 0)},
+        {"halfway: an eighth", true, OxVec3(2, 14, 0), OxVec3(2 * kHalf, 14, -2 * kHalf)},
+        {"past the end: a quarter", true, OxVec3(2, 17, 0), OxVec3(0, 17, -2)},
+    });
+    twist->setFlipped(true);
+    expectCases({{"flipped: measured downwards, all before the start", true, OxVec3(2, 17, 0), OxVec3(2, 17, 0)}});
+}
+
+// Doubling the lower bone's length with its scale spread over 2 to 6 above
+// the joint, and faded out again over 8 to 12 (it has no children): a vertex
+// at height h above the joint ends at 10 + integral of the scale up to h.
+TEST_F(CylinderPair, smoothScalingKeepsThePartJoined)
+{
+    auto* smooth = new OxPoserSmoothScale(nullptr, OxPoserJointParam::YAxis);
+    smooth->setSmoothZones(2.0f, 6.0f, 8.0f, 12.0f);
+    m_lowerJoint->addJointParam(smooth);
+    m_lower->getYScaleControl()->setValue(2.0f);
+    expectCases({
+        {"at the joint: unscaled", true, OxVec3(2, 10, 0), OxVec3(2, 10, 0)},
+        {"before the zone", true, OxVec3(2, 11, 0), OxVec3(2, 11, 0)},
+        // Share 0.5, scale 1.5 about the joint.
+        {"inside the zone", true, OxVec3(2, 14, 0), OxVec3(2, 16, 0)},
+        {"full scale", true, OxVec3(2, 17, 0), OxVec3(2, 24, 0)},
+        // Share 1 - 1/4 at 9 above the joint.
+        {"fading out", true, OxVec3(2, 19, 0), OxVec3(2, 10 + 9 * 1.75f, 0)},
+    });
+
+    // A bone with children passes its scale on whole, so it keeps it up to its end.
+    auto* upperSmooth = new OxPoserSmoothScale(nullptr, OxPoserJointParam::YAxis);
+    upperSmooth->setSmoothZones(0.0f, 4.0f, 6.0f, 8.0f);
+    m_upperJoint->addJointParam(upperSmooth);
+    smooth->setApplyZones(false);
+    m_lower->getYScaleControl()->setValue(1.0f);
+    m_upper->getYScaleControl()->setValue(2.0f);
+    expectCases({
+        {"upper at its root", false, OxVec3(2, 0, 0), OxVec3(2, 0, 0)},
+        {"upper at its end", false, OxVec3(2, 10, 0), OxVec3(2, 20, 0)},
+        {"lower at the seam", true, OxVec3(2, 10, 0), OxVec3(2, 20, 0)},
+    });
+}
+
+TEST_F(CylinderPair, weldedSeamVerticesStayTogether)
+{
+    addLowerBend();
+    m_lower->getZRotControl()->setValue(60.0f);
+    m_upper->getXRotControl()->setValue(20.0f);
+    const OxVec3 seam(2, 10, 0);
+    // Unwelded, the lower ring takes half the bend and leaves the upper one.
+    EXPECT_GT((posed(m_lower, seam) - posed(m_upper, seam)).length(), 0.5f);
+
+    m_figure->addWeld(new OxWeld(m_lower, m_upper));
+    std::unique_ptr<OxVertexMesh> upper(OxGeomEvaluator::evaluate(*m_upper, 0));
+    std::unique_ptr<OxVertexMesh> lower(OxGeomEvaluator::evaluate(*m_lower, 0));
+    // The seam ring is the upper cylinder's last ring and the lower one's first.
+    const int ring = kSegments + 1;
+    const int upperSeam = 10 * ring;
+    for (int i = 0; i < ring; ++i)
+        oxtest::expectNear(lower->getVertex(i), upper->getVertex(upperSeam + i), 1e-4f);
+    // Above the seam the lower cylinder still bends.
+    EXPECT_GT((lower->getVertex(2 * ring) - upper->getVertex(upperSeam)).length(), 1.5f);
+}
+
+TEST_F(CylinderPair, bendingOffMovesTheMeshWithTheBone)
+{
+    addLowerBend();
+    m_lowerJoint->setBending(false);
+    m_lower->getZRotControl()->setValue(90.0f);
+    expectCases({{"level with the joint: a full turn", true, OxVec3(2, 10, 0), OxVec3(0, 12, 0)}});
+}
+
+// Everything that poses the pair (spheres, bulges, twist, smooth scaling, a
+// parameter another bone drives, a weld) comes back from a scene file.
+TEST_F(CylinderPair, aSavedFigurePosesAlikeWhenLoaded)
+{
+    OxPoserBendParam* bend = addLowerBend();
+    bend->setMatrices(sphere(OxVec3(0, 14, 0), 9.0f), sphere(OxVec3(0, 14, 0), 5.0f), true);
+    bend->setApplyBulges(true);
+    bend->setPosLeftBulge(OxPoserBendParam::kBulgeUnit);
+    auto* driven = new OxPoserBendParam(m_lower->getZRotControl(), OxPoserJointParam::ZAxis);
+    driven->setMatrices(sphere(OxVec3(0, 10, 0), 6.0f), sphere(OxVec3(0, 10, 0), 2.0f), true);
+    driven->setFlipped(true);
+    m_upperJoint->addJointParam(driven);
+    auto* twist = new OxPoserTwistParam(m_lower->getYRotControl(), OxPoserJointParam::YAxis);
+    twist->setStart(1.0f);
+    twist->setEnd(8.0f);
+    twist->setApplyBlend(true);
+    m_lowerJoint->addJointParam(twist);
+    auto* smooth = new OxPoserSmoothScale(nullptr, OxPoserJointParam::XAxis);
+    smooth->setSmoothZones(0.0f, 5.0f, 20.0f, 30.0f);
+    m_lowerJoint->addJointParam(smooth);
+    m_figure->addWeld(new OxWeld(m_lower, m_upper));
+    m_lower->getZRotControl()->setValue(70.0f);
+    m_lower->getYRotControl()->setValue(-40.0f);
+    m_lower->getXScaleControl()->setValue(1.5f);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pair.kys"));
+    ASSERT_TRUE(m_scene.saveScene(path)) << m_scene.getLastError().toStdString();
+    OxScene loaded;
+    ASSERT_EQ(loaded.loadScene(path), OxScene::Ok) << loaded.getLastError().toStdString();
+    for (const char* name : {"upper", "lower"}) {
+        SCOPED_TRACE(name);
+        const OxNode* before = m_scene.findNode(QLatin1String(name));
+        const OxNode* after = loaded.findNode(QLatin1String(name));
+        ASSERT_TRUE(after);
+        std::unique_ptr<OxVertexMesh> expected(OxGeomEvaluator::evaluate(*before, 0));
+        std::unique_ptr<OxVertexMesh> actual(OxGeomEvaluator::evaluate(*after, 0));
+        ASSERT_EQ(actual->getNumVertices(), expected->getNumVertices());
+        for (int i = 0; i < expected->getNumVertices(); ++i)
+            oxtest::expectNear(actual->getVertex(i), expected->getVertex(i), 1e-4f);
+    }
+}
