@@ -228,6 +228,7 @@ void OxNumericProperty::setIsClamped(bool clamped)
     if (clamped == m_clamped)
         return;
     m_clamped = clamped;
+    recordSwitch(clamped, [](OxProperty* property, bool on) { static_cast<OxNumericProperty*>(property)->setIsClamped(on); });
     emit clampedChanged(clamped);
     emit currentValueChanged();
 }

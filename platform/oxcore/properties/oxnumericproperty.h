@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class OxTexture;
 
@@ -41,6 +42,7 @@ public:
     double getMaxDouble() const { return m_max; }
     void setMinMaxDouble(double min, double max);
     Q_INVOKABLE bool isClamped() const { return m_clamped; }
+    // Undoable inside an undo hold.
     Q_INVOKABLE void setIsClamped(bool clamped);
     Q_INVOKABLE float getSensitivity() const { return m_sensitivity; }
     Q_INVOKABLE void setSensitivity(float sensitivity) { m_sensitivity = sensitivity; }
@@ -63,6 +65,12 @@ public:
     Q_INVOKABLE void deleteAllKeys();
     // Multiplies every key value by `factor`.
     Q_INVOKABLE void scaleKeys(double factor);
+
+    // The memorized value (before controllers) that restoring puts back;
+    // the default value until memorize() is called.
+    Q_INVOKABLE void memorize() { m_memorized = getRawDoubleValue(); }
+    Q_INVOKABLE bool hasMemorizedValue() const { return m_memorized.has_value(); }
+    double getMemorizedDoubleValue() const { return m_memorized.value_or(m_default); }
 
     // Texture map.
     Q_INVOKABLE bool isMappable() const { return m_mappable; }
@@ -122,6 +130,7 @@ private:
 
     double m_value = 0.0;
     double m_default = 0.0;
+    std::optional<double> m_memorized;
     double m_min = -1e10;
     double m_max = 1e10;
     float m_sensitivity = 1.0f;

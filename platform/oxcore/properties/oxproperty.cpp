@@ -2,11 +2,14 @@
 #include "oxreaderror.h"
 
 #include "oxelement.h"
+#include "oxfunctionundoitem.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxpropertycontroller.h"
 #include "oxpropertyundoitem.h"
 #include "oxundostack.h"
+
+#include <QPointer>
 
 OxProperty::OxProperty(const QString& name, bool canAnimate, bool isUserProperty) : OxBase(nullptr, name)
 {
@@ -52,6 +55,32 @@ void OxProperty::setHidden(bool hidden)
         return;
     setFlag(Hidden, hidden);
     emit hiddenChanged(hidden);
+}
+
+void OxProperty::lock(bool locked)
+{
+    if (locked == isLocked())
+        return;
+    setFlag(Locked, locked);
+    recordSwitch(locked, [](OxProperty* property, bool on) { property->lock(on); });
+    emit lockedChanged(locked);
+}
+
+void OxProperty::recordSwitch(bool on, void (*apply)(OxProperty*, bool))
+{
+    // Switches are no part of the value state an edit bracket records.
+    if (!oxUndoStack || !oxUndoStack->canPushItems())
+        return;
+    QPointer<OxProperty> self(this);
+    oxUndoStack->push(new OxFunctionUndoItem(
+        [self, apply, on] {
+            if (self)
+                apply(self, !on);
+        },
+        [self, apply, on] {
+            if (self)
+                apply(self, on);
+        }));
 }
 
 void OxProperty::setFlag(Flag flag, bool on)

@@ -40,7 +40,9 @@ public:
     Q_INVOKABLE bool isHidden() const { return hasFlag(Hidden); }
     Q_INVOKABLE void setHidden(bool hidden);
     Q_INVOKABLE bool isLocked() const { return hasFlag(Locked); }
-    Q_INVOKABLE void lock(bool locked = true) { setFlag(Locked, locked); }
+    // A locked property is left alone by the interface: its widgets are
+    // disabled and posing commands skip it. Undoable inside an undo hold.
+    Q_INVOKABLE void lock(bool locked = true);
     Q_INVOKABLE bool canAnimate() const { return hasFlag(CanAnimate); }
     Q_INVOKABLE void setCanAnimate(bool canAnimate) { setFlag(CanAnimate, canAnimate); }
     Q_INVOKABLE bool isUserProperty() const { return hasFlag(UserProperty); }
@@ -99,6 +101,7 @@ Q_SIGNALS:
     void labelChanged(const QString& label);
     void pathChanged();
     void hiddenChanged(bool hidden);
+    void lockedChanged(bool locked);
     void controllersChanged();
     void keysChanged();
     void propertyDeleted(OxProperty* property);
@@ -110,6 +113,9 @@ protected:
     // taken with getUndoState() before the change, when shouldRecordUndo().
     bool shouldRecordUndo() const;
     void valueStateChanged(const QVariant& before);
+    // Records the switch of a setting to `on` made just now while an undo hold
+    // is open; `apply` sets the setting of the property it is given.
+    void recordSwitch(bool on, void (*apply)(OxProperty* property, bool on));
 
 private:
     QString m_label;

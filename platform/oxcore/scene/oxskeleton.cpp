@@ -4,6 +4,7 @@
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
+#include "oxnodevalues.h"
 #include "oxnumericnodeproperty.h"
 #include "oxoutfile.h"
 #include "oxscenekeys.h"
@@ -89,31 +90,22 @@ bool OxSkeleton::loadSection(OxInFile* file, short id)
 
 void OxSkeleton::memorize()
 {
-    m_memorized.clear();
-    QList<OxBone*> bones;
-    getAllBones(bones);
-    QList<OxNode*> nodes{this};
-    for (OxBone* bone : qAsConst(bones))
-        nodes << bone;
-    for (const OxNode* node : qAsConst(nodes)) {
-        const QVector<const OxFloatProperty*> transforms{
-            node->getXPosControl(),   node->getYPosControl(),  node->getZPosControl(),  node->getXRotControl(),
-            node->getYRotControl(),   node->getZRotControl(),  node->getScaleControl(), node->getXScaleControl(),
-            node->getYScaleControl(), node->getZScaleControl()};
-        for (int i = 0; i < node->getNumProperties(); ++i)
-            if (auto* property = qobject_cast<OxFloatProperty*>(node->getProperty(i)))
-                m_memorized.append({property, property->getValue(), transforms.contains(property)});
-    }
+    OxNodeValues(OxNodeValues::figureNodes(this), OxNodeValues::AllValues).apply(OxNodeValues::Memorize);
+}
+
+bool OxSkeleton::hasMemorized() const
+{
+    // Memorizing takes every value at once, the root's transform among them.
+    return getXPosControl()->hasMemorizedValue();
 }
 
 bool OxSkeleton::restoreMemorized(bool poseOnly, const QString& caption)
 {
-    if (m_memorized.isEmpty())
+    if (!hasMemorized())
         return false;
     OxUndoStackHold hold;
-    for (const MemorizedValue& memorized : qAsConst(m_memorized))
-        if (memorized.property && (memorized.transform || !poseOnly))
-            memorized.property->setValue(memorized.value);
+    OxNodeValues(OxNodeValues::figureNodes(this), poseOnly ? OxNodeValues::Transforms : OxNodeValues::AllValues)
+        .apply(OxNodeValues::Restore);
     hold.accept(caption);
     return true;
 }

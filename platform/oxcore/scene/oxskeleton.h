@@ -2,11 +2,7 @@
 
 #include "oxnode.h"
 
-#include <QPointer>
-#include <QVector>
-
 class OxBone;
-class OxFloatProperty;
 class OxWeld;
 
 // The root node of a figure: its bones hang below it; it owns the welds
@@ -32,10 +28,11 @@ public:
     Q_INVOKABLE OxSkeleton* getFollowTarget() const;
     Q_INVOKABLE void setFollowTarget(OxSkeleton* target);
 
-    // The memorized state: every float value of the figure and of its bones,
-    // taken when the figure is loaded and on "Memorize".
+    // The memorized state: every value of the figure and of its bones (their
+    // morph channels included), taken when the figure is loaded and on
+    // "Memorize"; each value keeps its own (OxNumericProperty::memorize).
     Q_INVOKABLE void memorize();
-    Q_INVOKABLE bool hasMemorized() const { return !m_memorized.isEmpty(); }
+    Q_INVOKABLE bool hasMemorized() const;
     // Puts the memorized values back as one undo step named `caption`, all of
     // them or with `poseOnly` only the rotations, translations and scales;
     // false when nothing was memorized.
@@ -47,12 +44,6 @@ public:
     enum SkeletonSection : short { SectionWelds = 130 };
 
 private:
-    struct MemorizedValue {
-        QPointer<OxFloatProperty> property;
-        float value;
-        bool transform;
-    };
     QList<OxWeld*> m_welds;
-    QVector<MemorizedValue> m_memorized;
     OxNumericNodeProperty* m_follow;
 };

@@ -4,13 +4,28 @@
 #include "oxapp.h"
 #include "oxbasicpropertywgt.h"
 #include "oxboolpropertywgt.h"
+#include "oxclearkeysfigureaction.h"
+#include "oxclearkeysfiguremorphsaction.h"
+#include "oxclearkeysfigureposeaction.h"
+#include "oxclearkeysselecteditemsaction.h"
+#include "oxclearkeystransformsaction.h"
 #include "oxcolorpropertywgt.h"
 #include "oxenumpropertywgt.h"
 #include "oxexitaction.h"
 #include "oxfloatpropertywgt.h"
 #include "oxframeviewaction.h"
 #include "oxintpropertywgt.h"
+#include "oxlimitsoffaction.h"
+#include "oxlimitsonaction.h"
+#include "oxlockmorphsaction.h"
+#include "oxlocknodeaction.h"
+#include "oxlocktransformsaction.h"
 #include "oxmemorizefigureaction.h"
+#include "oxmemorizefiguremorphsaction.h"
+#include "oxmemorizefigureposeaction.h"
+#include "oxmemorizeselecteditemsaction.h"
+#include "oxmemorizetransformsaction.h"
+#include "oxmovetoflooraction.h"
 #include "oxnewaction.h"
 #include "oxopenaction.h"
 #include "oxpicktool.h"
@@ -19,18 +34,30 @@
 #include "oxrenderaction.h"
 #include "oxrendersettingsaction.h"
 #include "oxrestorefigureaction.h"
+#include "oxrestorefiguremorphsaction.h"
 #include "oxrestorefigureposeaction.h"
+#include "oxrestoreselecteditemsaction.h"
+#include "oxrestoretransformsaction.h"
 #include "oxsaveaction.h"
 #include "oxsaveasaction.h"
 #include "oxscriptmessagebox.h"
 #include "oxscriptquestions.h"
 #include "oxstringpropertywgt.h"
+#include "oxsymmetryaction.h"
 #include "oxtclassfactory.h"
 #include "oxtransformtool.h"
 #include "oxtransformtoolaction.h"
 #include "oxundoaction.h"
+#include "oxunlockmorphsaction.h"
+#include "oxunlocknodeaction.h"
+#include "oxunlocktransformsaction.h"
 #include "oxviewlayoutaction.h"
 #include "oxwhatsthisaction.h"
+#include "oxzerofigureaction.h"
+#include "oxzerofiguremorphsaction.h"
+#include "oxzerofigureposeaction.h"
+#include "oxzeroselecteditemsaction.h"
+#include "oxzerotransformsaction.h"
 
 #include <QScriptEngine>
 
@@ -54,9 +81,37 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxExitAction>("4D1E4384-5ED6-4A36-AA0D-811046BF7A90"),
         coreUiFactory<OxUndoAction>("57D6E13F-7E14-498B-AE71-55EFE063BA67"),
         coreUiFactory<OxRedoAction>("5AB5F0EE-269A-446C-997D-3774E8A9AAA1"),
+        // Posing commands on the selection's values.
         coreUiFactory<OxMemorizeFigureAction>("C3A0F1D2-4B5E-4C6F-8A7B-9D0E1F2A3B45"),
+        coreUiFactory<OxMemorizeFigurePoseAction>("2B3A4120-80EB-497E-88A9-2D090DDCC362"),
+        coreUiFactory<OxMemorizeFigureMorphsAction>("5ED42113-807E-4BD4-8412-34AA7D9B395C"),
+        coreUiFactory<OxMemorizeSelectedItemsAction>("B2947CD7-9C39-4406-8E44-2C86DF7752B0"),
+        coreUiFactory<OxMemorizeTransformsAction>("36724B7E-CC6D-4588-8278-401EC6FAF5F8"),
         coreUiFactory<OxRestoreFigureAction>("8CAD44CE-61D5-4201-BF84-1E330CE1045A"),
         coreUiFactory<OxRestoreFigurePoseAction>("E4DD68F5-49B1-45E1-AAB5-2A38BAE4A4F9"),
+        coreUiFactory<OxRestoreFigureMorphsAction>("32B320A8-45EE-4A13-A5C5-7E33A9779943"),
+        coreUiFactory<OxRestoreSelectedItemsAction>("42F6B519-BE38-4E4F-83EB-9DEA2E942F8D"),
+        coreUiFactory<OxRestoreTransformsAction>("9DF14634-3CE4-4816-914F-137E557650C2"),
+        coreUiFactory<OxZeroFigureAction>("E039C3B4-3D9F-40EC-8153-3006F4AFDB39"),
+        coreUiFactory<OxZeroFigurePoseAction>("FCDA3746-CA4A-4AFE-A972-02BC3EC26917"),
+        coreUiFactory<OxZeroFigureMorphsAction>("EF9D01F8-1CAA-4519-BCF9-0EAECD91186D"),
+        coreUiFactory<OxZeroSelectedItemsAction>("8E4D8A7E-121E-4E47-8410-69A39A62A5D4"),
+        coreUiFactory<OxZeroTransformsAction>("2E0ACE39-D36A-4B70-A396-67E9E64A2046"),
+        coreUiFactory<OxClearKeysFigureAction>("901A831E-B6CF-4525-92E9-9E05196FF959"),
+        coreUiFactory<OxClearKeysFigurePoseAction>("AC433680-2011-4360-8833-AD1F7DD9E66A"),
+        coreUiFactory<OxClearKeysFigureMorphsAction>("1870E6AA-A734-4443-A504-355CD9696672"),
+        coreUiFactory<OxClearKeysSelectedItemsAction>("5B41C81C-8894-4584-9CDD-7288EBBB32D2"),
+        coreUiFactory<OxClearKeysTransformsAction>("1D7F8769-5B5E-4FAA-8945-70B457624457"),
+        coreUiFactory<OxLimitsOnAction>("711E5FEE-AC43-4A07-AE50-CBAE77659556"),
+        coreUiFactory<OxLimitsOffAction>("DD18EE90-A3EC-4FE6-9D89-44A21806862F"),
+        coreUiFactory<OxLockNodeAction>("8966BBEC-9BD5-4966-9E0C-8D1868E62965"),
+        coreUiFactory<OxUnlockNodeAction>("863A5C45-6A5B-4E2F-A973-BA8F73A962E0"),
+        coreUiFactory<OxLockMorphsAction>("D0239526-ECD7-4BCB-B772-F658F281D703"),
+        coreUiFactory<OxUnlockMorphsAction>("CF56460A-B3B4-4477-B4B2-01E371FA3C84"),
+        coreUiFactory<OxLockTransformsAction>("5C26D751-D736-4511-BF7F-35E96FE3C059"),
+        coreUiFactory<OxUnlockTransformsAction>("05129BFA-5C51-4FEE-8351-5240A44F598A"),
+        coreUiFactory<OxSymmetryAction>("2200C72F-80A8-4FEC-9BE1-1E8B7E3EF2E9"),
+        coreUiFactory<OxMoveToFloorAction>("4F7C8AB3-ECEB-451F-B720-46B1F5E8326F"),
         coreUiFactory<OxFrameViewAction>("17ADACB5-4194-4A6A-8FAA-B0E1A90E8E08"),
         coreUiFactory<OxRenderAction>("5D0F3B62-8C1E-4F57-9A3D-2B6E7C4A9F10"),
         coreUiFactory<OxRenderSettingsAction>("5D0F3B62-8C1E-4F57-9A3D-2B6E7C4A9F11"),

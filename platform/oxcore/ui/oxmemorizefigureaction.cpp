@@ -1,23 +1,7 @@
 #include "oxmemorizefigureaction.h"
 
-#include "oxskeleton.h"
-
 OxMemorizeFigureAction::OxMemorizeFigureAction()
-    : OxFigureAction(tr("Memorize Figure"), tr("Memorize the selected figure's pose and morphs"))
+    : OxNodeValuesAction(tr("Memorize Figure"), tr("Memorize the selected figure's pose and morphs, which restoring puts back"),
+                         Figure, OxNodeValues::AllValues, OxNodeValues::Memorize)
 {
-}
-
-QString OxMemorizeFigureAction::getActionGroup() const
-{
-    return tr("Memorize");
-}
-
-QString OxMemorizeFigureAction::getDefaultMenuPath() const
-{
-    return tr("Edit/Memorize");
-}
-
-void OxMemorizeFigureAction::actOn(OxSkeleton* figure)
-{
-    figure->memorize();
 }

@@ -41,6 +41,7 @@ void OxPropertyWgt::addProperty(OxProperty* property)
     m_properties << property;
     connect(property, &OxProperty::currentValueChanged, this, &OxPropertyWgt::updateFromProperties);
     connect(property, &OxProperty::labelChanged, this, &OxPropertyWgt::updateFromProperties);
+    connect(property, &OxProperty::lockedChanged, this, &OxPropertyWgt::updateFromProperties);
     connect(property, &QObject::destroyed, this, &OxPropertyWgt::forgetProperty);
     property->setSelected(m_selected);
     updateFromProperties();

@@ -1,23 +1,7 @@
 #include "oxrestorefigureaction.h"
 
-#include "oxskeleton.h"
-
 OxRestoreFigureAction::OxRestoreFigureAction()
-    : OxFigureAction(tr("Restore Figure"), tr("Restore the selected figure to its memorized state"))
+    : OxNodeValuesAction(tr("Restore Figure"), tr("Restore the selected figure's pose and morphs to the memorized values"),
+                         Figure, OxNodeValues::AllValues, OxNodeValues::Restore)
 {
-}
-
-QString OxRestoreFigureAction::getActionGroup() const
-{
-    return tr("Restore");
-}
-
-QString OxRestoreFigureAction::getDefaultMenuPath() const
-{
-    return tr("Edit/Restore");
-}
-
-void OxRestoreFigureAction::actOn(OxSkeleton* figure)
-{
-    figure->restoreMemorized(false, text());
 }

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "oxcore_export.h"
-#include "oxfigureaction.h"
+#include "oxnodevaluesaction.h"
 
-// Puts the selected figure back to its memorized values (morphs and pose), as one undo step.
-class OXCORE_EXPORT OxRestoreFigureAction : public OxFigureAction {
+// Restores the selected figure's pose and morphs to the memorized values, as one undo step.
+class OXCORE_EXPORT OxRestoreFigureAction : public OxNodeValuesAction {
     Q_OBJECT
 public:
     OxRestoreFigureAction();
-
-public Q_SLOTS:
-    QString getActionGroup() const override;
-    QString getDefaultMenuPath() const override;
-
-protected:
-    void actOn(OxSkeleton* figure) override;
 };

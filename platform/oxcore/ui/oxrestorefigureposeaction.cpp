@@ -1,23 +1,7 @@
 #include "oxrestorefigureposeaction.h"
 
-#include "oxskeleton.h"
-
 OxRestoreFigurePoseAction::OxRestoreFigurePoseAction()
-    : OxFigureAction(tr("Restore Figure Pose"), tr("Restore the selected figure's pose to its memorized pose"))
+    : OxNodeValuesAction(tr("Restore Figure Pose"), tr("Restore the selected figure's pose to the memorized values"), Figure,
+                         OxNodeValues::Transforms, OxNodeValues::Restore)
 {
-}
-
-QString OxRestoreFigurePoseAction::getActionGroup() const
-{
-    return tr("Restore");
-}
-
-QString OxRestoreFigurePoseAction::getDefaultMenuPath() const
-{
-    return tr("Edit/Restore");
-}
-
-void OxRestoreFigurePoseAction::actOn(OxSkeleton* figure)
-{
-    figure->restoreMemorized(true, text());
 }

@@ -1,18 +1,11 @@
 #pragma once
 
 #include "oxcore_export.h"
-#include "oxfigureaction.h"
+#include "oxnodevaluesaction.h"
 
-// Puts the selected figure back to its memorized pose (rotations, translations, scales), as one undo step.
-class OXCORE_EXPORT OxRestoreFigurePoseAction : public OxFigureAction {
+// Restores the selected figure's pose to the memorized values, as one undo step.
+class OXCORE_EXPORT OxRestoreFigurePoseAction : public OxNodeValuesAction {
     Q_OBJECT
 public:
     OxRestoreFigurePoseAction();
-
-public Q_SLOTS:
-    QString getActionGroup() const override;
-    QString getDefaultMenuPath() const override;
-
-protected:
-    void actOn(OxSkeleton* figure) override;
 };

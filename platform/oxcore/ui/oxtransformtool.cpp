@@ -184,12 +184,18 @@ void OxTransformTool::dragNode(const QPoint& position)
         if (OxViewportMgr* manager = m_viewport ? m_viewport->getViewportMgr() : nullptr)
             manager->startManipulation();
     }
+    // Locked channels stay: a locked rotation axis does not turn, a node with
+    // a locked translation does not move.
     if (m_dragMode == Rotate) {
         const QPoint delta = position - m_pressPosition;
-        node->getYRotControl()->setValue(m_nodeDrag->startYRotation + float(delta.x()) * kDegreesPerPixel);
-        node->getXRotControl()->setValue(m_nodeDrag->startXRotation + float(delta.y()) * kDegreesPerPixel);
+        if (!node->getYRotControl()->isLocked())
+            node->getYRotControl()->setValue(m_nodeDrag->startYRotation + float(delta.x()) * kDegreesPerPixel);
+        if (!node->getXRotControl()->isLocked())
+            node->getXRotControl()->setValue(m_nodeDrag->startXRotation + float(delta.y()) * kDegreesPerPixel);
         return;
     }
+    if (node->getXPosControl()->isLocked() || node->getYPosControl()->isLocked() || node->getZPosControl()->isLocked())
+        return;
     m_hitPoint = getHitPoint(position);
     const QVector3D offset = m_hitPoint - m_pressHitPoint;
     node->setWSPos(m_nodeDrag->startPosition + OxVec3(offset.x(), offset.y(), offset.z()));

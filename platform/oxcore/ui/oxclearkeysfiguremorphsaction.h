@@ -1,0 +1,11 @@
+#pragma once
+
+#include "oxcore_export.h"
+#include "oxnodevaluesaction.h"
+
+// Removes the animation keys of the selected figure's morphs, keeping the current values, as one undo step.
+class OXCORE_EXPORT OxClearKeysFigureMorphsAction : public OxNodeValuesAction {
+    Q_OBJECT
+public:
+    OxClearKeysFigureMorphsAction();
+};
