@@ -13,6 +13,7 @@
 #include "oxpropertypanelist.h"
 #include "oxscene.h"
 #include "oxstyle.h"
+#include "oxundostackhold.h"
 #include "oxwidgetgroup.h"
 
 #include <QApplication>
@@ -61,9 +62,13 @@ OxPropertiesPane::OxPropertiesPane() : OxPane(tr("Parameters")), d(std::make_uni
     d->itemLabel = new QLabel(tr("Selected Item:"), this);
     // Chooses any node of the scene, a whole figure included.
     d->selectionMenu = new OxNodeMenu(this, QStringLiteral("SelectedItemValue"));
+    // One undo step, as a click in a viewport.
     connect(d->selectionMenu, &OxNodeMenu::selectionChanged, this, [](OxNode* node) {
-        if (oxScene)
-            oxScene->selectOnly(node);
+        if (!oxScene)
+            return;
+        OxUndoStackHold hold;
+        oxScene->selectOnly(node);
+        hold.accept(node ? tr("Select %1").arg(node->getLabel()) : tr("Deselect"));
     });
 
     d->favoritesList = new OxPropertyPaneList(this, QStringLiteral("FavoritesList"));
@@ -241,8 +246,10 @@ void OxPropertiesPane::layoutPane()
     const int bar = paneMetric(this, OxStyle::DividerMetric);
     const int w = width();
     const int h = height();
-    d->itemLabel->setGeometry(QRect(QPoint(margin, margin), QPoint(margin + 79, margin + row - 1)));
-    d->selectionMenu->setGeometry(QRect(QPoint(80, margin), QPoint(w - 2 * margin - 1, margin + row - 1)));
+    // The caption takes 80 pixels, or what its text needs where the font is larger.
+    const int captionEnd = qMax(margin + 79, margin + d->itemLabel->sizeHint().width() - 1);
+    d->itemLabel->setGeometry(QRect(QPoint(margin, margin), QPoint(captionEnd, margin + row - 1)));
+    d->selectionMenu->setGeometry(QRect(QPoint(qMax(80, captionEnd + 1), margin), QPoint(w - 2 * margin - 1, margin + row - 1)));
     int y = 2 * margin + row;
     if (!d->favoritesMinimized) {
         d->favoritesList->setGeometry(QRect(QPoint(margin, y), QPoint(w - margin - 1, y + d->favoritesHeight - 1)));

@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 // The menus of the menu bar, in their order, with their Alt keys; actions may add others after them.
@@ -97,8 +98,16 @@ OxMainWindow::OxMainWindow(QWidget* parent)
     for (const char* title : kStandardMenus)
         menuBar()->addMenu(tr(title));
     statusBar()->addPermanentWidget(m_progress);
-    if (oxApp)
+    if (oxApp) {
         connect(oxApp, &OxApp::statusLineChanged, statusBar(), [this](const QString& text) { statusBar()->showMessage(text); });
+        // A finished operation takes its text along; a message shown since stays.
+        auto progressText = std::make_shared<QString>();
+        connect(oxApp, &OxApp::progressStarted, statusBar(), [progressText](const QString& text) { *progressText = text; });
+        connect(oxApp, &OxApp::progressFinished, statusBar(), [this, progressText] {
+            if (!progressText->isEmpty() && statusBar()->currentMessage() == *progressText)
+                statusBar()->clearMessage();
+        });
+    }
     connect(m_actionMgr, &OxActionMgr::actionAdded, this, &OxMainWindow::placeAction);
     // Esc is the way out of full screen, where no menu is shown.
     m_leaveFullScreen = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &OxMainWindow::goFullScreen);
@@ -124,7 +133,16 @@ void OxMainWindow::build()
         file->insertMenu(menuActionAfter(file, m_actionMgr->findAction(QStringLiteral("OxOpenAction"))), m_recentFiles);
         updateRecentFiles();
     }
-    m_paneMgr->restoreLayout();
+    // On the first start the panes get room for their texts beside the
+    // viewports: what the widest asks for, at least 30% of the window and at
+    // most half.
+    const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
+    if (m_paneMgr->restoreLayout() || docks.isEmpty())
+        return;
+    int paneWidth = width() * 3 / 10;
+    for (const QDockWidget* dock : docks)
+        paneWidth = qMax(paneWidth, dock->sizeHint().width());
+    resizeDocks({docks.first()}, {qMin(paneWidth, width() / 2)}, Qt::Horizontal);
 }
 
 void OxMainWindow::updateTitle()

@@ -1,6 +1,7 @@
 #include "oxpropertiespane.h"
 
 #include "oxaction.h"
+#include "oxactionmenu.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxbone.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,17 +228,73 @@ TEST_F(PropertiesPaneTest, TheSelectedItemMenuChoosesAWholeFigureOrNothing)
         offered << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
     EXPECT_EQ(offered, QStringList({"None", "Body", "Hip*", "Chest"}));
 
+    // Each choice is one undo step, as a click in a viewport.
+    oxUndoStack->clear();
     menu->actions().at(1)->trigger();
     settle();
     EXPECT_EQ(oxScene->getNumSelectedNodes(), 1);
     EXPECT_EQ(oxScene->getPrimarySelection(), skeleton);
     EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Body"));
+    EXPECT_EQ(oxUndoStack->count(), 1);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Select Body"));
 
     const std::unique_ptr<QMenu> again(menuButton->buildMenu());
     again->actions().first()->trigger();
     settle();
     EXPECT_EQ(oxScene->getNumSelectedNodes(), 0);
     EXPECT_EQ(pane->getSelectionText(), QStringLiteral("<None>"));
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Deselect"));
+
+    oxUndoStack->undo();
+    oxUndoStack->undo();
+    settle();
+    EXPECT_EQ(oxScene->getPrimarySelection(), skeleton->findBone(QStringLiteral("hip")));
+    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Body : Hip"));
+}
+
+TEST_F(PropertiesPaneTest, EveryOptionsMenuEntryIsAnActionThatAppliesToTheSelection)
+{
+    OxActionMenu options;
+    pane->buildOptionsMenu(&options);
+    QStringList missing;
+    int entries = 0;
+    std::function<void(const OxActionMenu*)> walk = [&](const OxActionMenu* menu) {
+        for (int i = 0; i < menu->count(); ++i) {
+            if (const OxActionMenu* submenu = menu->getSubMenu(i)) {
+                walk(submenu);
+            } else if (!menu->isSeparator(i)) {
+                ++entries;
+                if (!oxApp->getActionMgr()->findAction(menu->getText(i)))
+                    missing << menu->getText(i);
+            }
+        }
+    };
+    walk(&options);
+    EXPECT_EQ(entries, 32);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+
+    // With nothing selected the scene's commands have nothing to act on.
+    OxAction* zero = oxApp->getActionMgr()->findAction(QStringLiteral("OxZeroFigurePoseAction"));
+    ASSERT_NE(zero, nullptr);
+    EXPECT_FALSE(zero->isEnabled());
+    OxSkeleton* body = selectHipOfBody();
+    EXPECT_TRUE(zero->isEnabled());
+    OxBone* hip = body->findBone(QStringLiteral("hip"));
+    hip->getXRotControl()->setValue(25.0f);
+    settle();
+    OxPropertyWgt* row = widgetOf(pane->getPropertiesList(), hip->getXRotControl());
+    ASSERT_NE(row, nullptr);
+
+    // Locking shows at once: the row no longer takes edits.
+    oxApp->getActionMgr()->findAction(QStringLiteral("OxLockTransformsAction"))->trigger();
+    EXPECT_FALSE(row->isEnabled());
+    zero->trigger();
+    EXPECT_FLOAT_EQ(hip->getXRotControl()->getValue(), 25.0f) << "locked";
+    oxApp->getActionMgr()->findAction(QStringLiteral("OxUnlockTransformsAction"))->trigger();
+    EXPECT_TRUE(row->isEnabled());
+    zero->trigger();
+    EXPECT_FLOAT_EQ(hip->getXRotControl()->getValue(), 0.0f);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Zero Figure Pose"));
 }
 
 TEST_F(PropertiesPaneTest, RightClickOnARowOffersTheFavouriteEntries)

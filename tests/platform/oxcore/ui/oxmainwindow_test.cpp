@@ -213,6 +213,26 @@ TEST_F(MainWindowTest, WorkerProgressShowsInStatusBarAndCancelStopsIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !progress->isVisible(); }, 5000));
 }
 
+TEST_F(MainWindowTest, AFinishedOperationTakesItsStatusTextAlong)
+{
+    QStatusBar* status = window->statusBar();
+    struct Case {
+        const char* during;
+        const char* after;
+    };
+    // A message shown while the operation ran stays: it says how it ended.
+    for (const Case& c : {Case{nullptr, ""}, Case{"Saving failed: disk full", "Saving failed: disk full"}}) {
+        oxApp->startProgress(QStringLiteral("Saving textures"), 10, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status->currentMessage(), QStringLiteral("Saving textures"));
+        if (c.during)
+            oxApp->statusLine(QLatin1String(c.during));
+        oxApp->finishProgress();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(status->currentMessage(), QLatin1String(c.after));
+    }
+}
+
 TEST_F(MainWindowTest, UndoAndRedoEntriesCarryTheCaptions)
 {
     OxAction* undo = window->getActionMgr()->findAction(QStringLiteral("OxUndoAction"));
