@@ -30,7 +30,7 @@ void OxEzMixerControl::setPosition(int x, int y)
 
 void OxEzMixerControl::applyWeight(float weight)
 {
-    if (m_property)
+    if (m_property && !m_property->isLocked())
         m_property->setValue(float(static_cast<long double>(m_scale) * weight));
 }
 

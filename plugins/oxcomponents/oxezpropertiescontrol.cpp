@@ -70,6 +70,7 @@ OxEzPropertiesControl::OxEzPropertiesControl(OxFloatProperty* property, QWidget*
         connect(property, &OxNumericProperty::clampedChanged, this, &OxEzPropertiesControl::updateInternalSlider);
         connect(property, &OxNumericProperty::minMaxChanged, this, &OxEzPropertiesControl::updateInternalSlider);
         connect(property, &OxNumericProperty::displayAsPercentChanged, this, &OxEzPropertiesControl::updateInternalSlider);
+        connect(property, &OxProperty::lockedChanged, this, &OxEzPropertiesControl::updateInternalSlider);
     }
     connect(m_slider, &OxFloatSlider::valueChanged, this, &OxEzPropertiesControl::sliderValueChanged);
     connect(m_slider, &OxSlider::editStart, this, &OxEzPropertiesControl::editStart);
@@ -187,7 +188,7 @@ void OxEzPropertiesControl::beginMix()
 void OxEzPropertiesControl::mix(int x, int y)
 {
     OxFloatProperty* property = getProperty();
-    if (!property)
+    if (!property || property->isLocked())
         return;
     const float d = OxVec3(float(x - pos().x()), float(y - pos().y()), 0.0f).length();
     const float radius = float(qMin(width(), height()));

@@ -44,6 +44,7 @@ OxEzPropertiesSlider::OxEzPropertiesSlider(OxFloatProperty* property, QWidget* p
         connect(property, &OxNumericProperty::clampedChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
         connect(property, &OxNumericProperty::minMaxChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
         connect(property, &OxNumericProperty::displayAsPercentChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
+        connect(property, &OxProperty::lockedChanged, this, &OxEzPropertiesSlider::updateInternalSlider);
     }
     connect(m_slider, &OxFloatSlider::valueChanged, this, &OxEzPropertiesSlider::sliderValueChanged);
     connect(m_slider, &OxSlider::editStart, this, &OxEzPropertiesSlider::editStart);

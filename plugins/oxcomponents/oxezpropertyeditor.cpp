@@ -29,6 +29,8 @@ void OxEzPropertyEditor::updateSlider()
     m_slider->setDisplayAsPercent(m_property->getDisplayAsPercent());
     m_slider->setValue(m_property->getValue());
     m_slider->setSensitivity(m_property->getSensitivity());
+    // A locked property takes no edits from here.
+    m_slider->setEnabled(!m_property->isLocked());
     m_slider->update();
 }
 
@@ -43,7 +45,7 @@ void OxEzPropertyEditor::showValue()
 void OxEzPropertyEditor::sliderValueChanged(float value)
 {
     m_sliderChanging = true;
-    if (!m_updating && m_property)
+    if (!m_updating && m_property && !m_property->isLocked())
         m_property->setValue(m_property->adjustValue(value));
     m_sliderChanging = false;
 }
@@ -85,7 +87,7 @@ void OxEzPropertyEditor::editCancelled()
 
 void OxEzPropertyEditor::startPreview()
 {
-    if (m_previewing || m_undoHold || !m_property || (oxScene && oxScene->isPlaying()))
+    if (m_previewing || m_undoHold || !m_property || m_property->isLocked() || (oxScene && oxScene->isPlaying()))
         return;
     if (!(std::fabs(m_property->getValue()) < 0.5))
         return;

@@ -168,6 +168,27 @@ TEST_F(PropertyControls, MixingRaisesTheMorphByNearness)
     EXPECT_TRUE(control.hasChanged());
 }
 
+TEST_F(PropertyControls, ALockedMorphTakesNoEditsFromItsControls)
+{
+    OxEzPropertiesControl control(property, nullptr, nullptr);
+    OxEzPropertiesSlider row(property, nullptr, nullptr);
+    QFrame* frame = imageFrame(control);
+    ASSERT_NE(frame, nullptr);
+    property->setValue(0.25f);
+    property->lock();
+    EXPECT_FALSE(control.getSlider()->isEnabled());
+    EXPECT_FALSE(row.getSlider()->isEnabled());
+    send(frame, QEvent::Enter);
+    EXPECT_FALSE(control.isPreviewing());
+    control.beginMix();
+    control.mix(control.x(), control.y());
+    EXPECT_FLOAT_EQ(property->getValue(), 0.25f);
+
+    property->lock(false);
+    EXPECT_TRUE(control.getSlider()->isEnabled());
+    EXPECT_TRUE(row.getSlider()->isEnabled());
+}
+
 TEST_F(PropertyControls, MixingEndsAPreview)
 {
     OxEzPropertiesControl control(property, nullptr, nullptr);
