@@ -1,0 +1,3 @@
+#include "fcdanimation.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDAnimation, FCDEntity)

@@ -1,0 +1,3 @@
+#include "fcdanimationclip.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDAnimationClip, FCDEntity)

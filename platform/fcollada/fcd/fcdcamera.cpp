@@ -1,0 +1,3 @@
+#include "fcdcamera.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDCamera, FCDEntity)

@@ -1,0 +1,3 @@
+#include "fcdcontroller.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDController, FCDEntity)

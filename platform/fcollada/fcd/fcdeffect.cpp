@@ -1,0 +1,3 @@
+#include "fcdeffect.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDEffect, FCDEntity)

@@ -1,0 +1,3 @@
+#include "fcdgeometry.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDGeometry, FCDEntity)

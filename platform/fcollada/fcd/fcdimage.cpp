@@ -1,0 +1,3 @@
+#include "fcdimage.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDImage, FCDEntity)

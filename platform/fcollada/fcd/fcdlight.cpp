@@ -1,0 +1,3 @@
+#include "fcdlight.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDLight, FCDEntity)

@@ -1,0 +1,3 @@
+#include "fcdmaterial.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDMaterial, FCDEntity)

@@ -1,0 +1,3 @@
+#include "fcdscenenode.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDSceneNode, FCDEntity)
