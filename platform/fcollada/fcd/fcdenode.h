@@ -6,6 +6,7 @@
 
 #include "fcdeattribute.h"
 #include "fcdobject.h"
+#include "fcdparameteranimatablet.h"
 #include "fcollada_export.h"
 #include "fuobjectcontainer.h"
 
@@ -41,10 +42,14 @@ public:
     FCDENode* AddParameter(const std::string& name, const std::string& value);
     void ReleaseChildNodes() { m_children.clear(); }
 
+    // The node's value as an animatable float, so animation channels can target it.
+    FCDParameterAnimatableFloat& GetAnimated() { return m_animated; }
+
 private:
     FCDENode* m_parent;
     std::string m_name;
     std::string m_content;
     std::vector<FCDEAttribute> m_attributes;
     FUObjectContainer<FCDENode> m_children;
+    FCDParameterAnimatableFloat m_animated{this};
 };

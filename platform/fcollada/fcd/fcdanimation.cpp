@@ -1,3 +1,0 @@
-#include "fcdanimation.h"
-
-FU_IMPLEMENT_OBJECT_TYPE(FCDAnimation, FCDEntity)

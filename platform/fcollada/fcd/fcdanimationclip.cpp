@@ -1,3 +1,0 @@
-#include "fcdanimationclip.h"
-
-FU_IMPLEMENT_OBJECT_TYPE(FCDAnimationClip, FCDEntity)
