@@ -24,6 +24,12 @@ template <class T> struct FMVector3T {
     T Dot(const FMVector3T& o) const { return x * o.x + y * o.y + z * o.z; }
     FMVector3T Cross(const FMVector3T& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
     T Length() const { return std::sqrt(Dot(*this)); }
+    // The unit vector of the same direction; the zero vector stays zero.
+    FMVector3T Normalized() const
+    {
+        const T length = Length();
+        return length > T(0) ? *this * (T(1) / length) : *this;
+    }
     // True when every component differs by at most the tolerance.
     bool IsEquivalent(const FMVector3T& o, T tolerance) const
     {

@@ -1,3 +1,0 @@
-#include "fcdscenenode.h"
-
-FU_IMPLEMENT_OBJECT_TYPE(FCDSceneNode, FCDEntity)
