@@ -1,6 +1,7 @@
 #include "fcdanimationclip.h"
 
 #include "fcdanimationcurve.h"
+#include "fcdentityinstance.h"
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDAnimationClip, FCDEntity)
 
@@ -35,4 +36,17 @@ void FCDAnimationClip::AddClipCurve(FCDAnimationCurve* curve)
     m_curves.emplace_back(curve);
     curve->AddClip(this);
     SetDirtyFlag();
+}
+
+FCDAnimationClip::FCDAnimationClip(FCDocument* document) : FCDEntity(document) {}
+
+FCDAnimationClip::~FCDAnimationClip()
+{
+    m_animations.clear();
+}
+
+FCDEntityInstance* FCDAnimationClip::AddAnimationInstance()
+{
+    SetDirtyFlag();
+    return m_animations.add(new FCDEntityInstance(GetDocument(), nullptr, ANIMATION));
 }

@@ -5,15 +5,18 @@
 
 #include "fcdentity.h"
 #include "fcollada_export.h"
+#include "fuobjectcontainer.h"
 #include "futrackedptr.h"
 
 class FCDAnimationCurve;
+class FCDEntityInstance;
 
 // An animation clip: a time span and the curves that play in it.
 class FCOLLADA_EXPORT FCDAnimationClip : public FCDEntity {
     FU_DECLARE_OBJECT_TYPE(FCDAnimationClip)
 public:
-    explicit FCDAnimationClip(FCDocument* document) : FCDEntity(document) {}
+    explicit FCDAnimationClip(FCDocument* document);
+    ~FCDAnimationClip() override;
 
     Type GetType() const override { return ANIMATION_CLIP; }
 
@@ -27,7 +30,13 @@ public:
     // Registers the curve both ways; a curve is listed once.
     void AddClipCurve(FCDAnimationCurve* curve);
 
+    size_t GetAnimationInstanceCount() const { return m_animations.size(); }
+    FCDEntityInstance* GetAnimationInstance(size_t index) const { return m_animations.at(index); }
+    // A new instance of an animation that plays in the clip.
+    FCDEntityInstance* AddAnimationInstance();
+
 private:
     float m_start = 0.0f, m_end = 0.0f;
     std::vector<FUTrackedPtr<FCDAnimationCurve>> m_curves;
+    FUObjectContainer<FCDEntityInstance> m_animations;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "fcdentityinstance.h"
 #include "fcdscenenodelod.h"
 #include "fcdtransform.h"
 
@@ -25,6 +26,7 @@ FCDSceneNode::FCDSceneNode(FCDocument* document) : FCDEntity(document), m_visibi
 
 FCDSceneNode::~FCDSceneNode()
 {
+    m_instances.clear();
     m_transforms.clear();
     for (FCDSceneNode* parent : m_parents) {
         auto& siblings = parent->m_children;
@@ -115,6 +117,21 @@ FCDTransform* FCDSceneNode::AddTransform(int type, int index)
         return nullptr;
     SetDirtyFlag();
     return m_transforms.add(transform, index < 0 ? size_t(-1) : size_t(index));
+}
+
+FCDEntityInstance* FCDSceneNode::AddInstance(FCDEntity::Type entityType)
+{
+    SetDirtyFlag();
+    return m_instances.add(FCDEntityInstance::Create(GetDocument(), this, entityType));
+}
+
+FCDEntityInstance* FCDSceneNode::AddInstance(FCDEntity* entity)
+{
+    if (entity == nullptr)
+        return nullptr;
+    FCDEntityInstance* instance = AddInstance(entity->GetType());
+    instance->SetEntity(entity);
+    return instance;
 }
 
 FMMatrix44 FCDSceneNode::ToMatrix() const

@@ -10,6 +10,7 @@
 #include "fmmatrix44.h"
 #include "fuobjectcontainer.h"
 
+class FCDEntityInstance;
 class FCDSceneNodeLOD;
 class FCDTransform;
 
@@ -53,6 +54,13 @@ public:
     // appended for -1 or an index past the end; null for an unknown type.
     FCDTransform* AddTransform(int type, int index = -1);
 
+    size_t GetInstanceCount() const { return m_instances.size(); }
+    FCDEntityInstance* GetInstance(size_t index) const { return m_instances.at(index); }
+    // A new instance of an entity of the kind (FCDEntityInstance::Create).
+    FCDEntityInstance* AddInstance(FCDEntity::Type entityType);
+    // A new instance of the entity, of its kind.
+    FCDEntityInstance* AddInstance(FCDEntity* entity);
+
     // 1 visible, 0 hidden; animatable.
     FCDParameterAnimatableFloat& GetVisibility() { return m_visibility; }
 
@@ -76,5 +84,6 @@ private:
     std::string m_subId;
     bool m_joint = false;
     FUObjectContainer<FCDTransform> m_transforms;
+    FUObjectContainer<FCDEntityInstance> m_instances;
     FCDParameterAnimatableFloat m_visibility;
 };
