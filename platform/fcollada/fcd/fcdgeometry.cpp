@@ -1,3 +1,0 @@
-#include "fcdgeometry.h"
-
-FU_IMPLEMENT_OBJECT_TYPE(FCDGeometry, FCDEntity)
