@@ -16,6 +16,8 @@ public:
     FCDParameterAnimatableAngleAxis& GetValue() { return m_value; }
 
     FMMatrix44 ToMatrix() const override;
+    // The matrix of a right-handed rotation by degrees about an axis (normalised).
+    static FMMatrix44 MatrixOf(const FMAngleAxis& rotation);
     FCDParameterAnimatable& GetAnimatedParameter() override { return m_value; }
 
 private:

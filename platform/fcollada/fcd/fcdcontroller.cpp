@@ -1,3 +1,0 @@
-#include "fcdcontroller.h"
-
-FU_IMPLEMENT_OBJECT_TYPE(FCDController, FCDEntity)
