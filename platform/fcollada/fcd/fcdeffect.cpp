@@ -1,3 +1,0 @@
-#include "fcdeffect.h"
-
-FU_IMPLEMENT_OBJECT_TYPE(FCDEffect, FCDEntity)

@@ -1,3 +1,0 @@
-#include "fcdimage.h"
-
-FU_IMPLEMENT_OBJECT_TYPE(FCDImage, FCDEntity)

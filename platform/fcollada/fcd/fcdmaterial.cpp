@@ -1,3 +1,0 @@
-#include "fcdmaterial.h"
-
-FU_IMPLEMENT_OBJECT_TYPE(FCDMaterial, FCDEntity)
