@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "fcdanimated.h"
+#include "fcdanimation.h"
+#include "fcdanimationchannel.h"
+#include "fcdanimationcurve.h"
 #include "fcdlight.h"
+#include "fcdlighttools.h"
 #include "fcdocument.h"
 
 namespace {
@@ -79,6 +84,41 @@ TEST(FCDLightTest, Defaults)
     EXPECT_EQ(light->GetColor().GetQualifier(0), ".R");
     light->SetLightType(FCDLight::DIRECTIONAL);
     EXPECT_EQ(light->GetLightType(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FCDLightToolsTest, PenumbraWidensOrNarrowsAndItsAnimationMovesToTheOuterAngle)
+{
+    struct Case {
+        float penumbra, fallOff, outer;
+    };
+    const std::vector<Case> cases = {{0, 40, 40}, {5, 40, 50}, {-5, 30, 40}};
+    for (const Case& c : cases) {
+        FCDocument document;
+        FCDLight* light = document.GetLightLibrary()->AddEntity();
+        light->SetLightType(FCDLight::SPOT);
+        light->GetFallOffAngle() = 40.0f;
+        FCDLightTools::LoadPenumbra(light, c.penumbra);
+        EXPECT_EQ(light->GetFallOffAngle().Get(), c.fallOff) << c.penumbra;
+        EXPECT_EQ(light->GetOuterAngle().Get(), c.outer) << c.penumbra;
+    }
+
+    FCDocument document;
+    FCDLight* light = document.GetLightLibrary()->AddEntity();
+    light->GetFallOffAngle() = 40.0f;
+    FCDAnimationCurve* curve = document.GetAnimationLibrary()->AddEntity()->AddChannel()->AddCurve();
+    FCDAnimationKey* first = curve->AddKey(FUDaeInterpolation::LINEAR);
+    first->output = 0;
+    FCDAnimationKey* second = curve->AddKey(FUDaeInterpolation::LINEAR);
+    second->input = 1;
+    second->output = 10;
+    FCDLightTools::LoadPenumbra(light, 0, curve);
+    ASSERT_TRUE(light->GetOuterAngle().IsAnimated());
+    light->GetOuterAngle().GetAnimated()->Evaluate(0.5f);
+    EXPECT_FLOAT_EQ(light->GetOuterAngle().Get(), 50.0f);
 }
 
 } // namespace
