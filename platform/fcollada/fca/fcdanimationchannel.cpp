@@ -11,3 +11,5 @@ FCDAnimationCurve* FCDAnimationChannel::AddCurve()
     SetDirtyFlag();
     return m_curves.add(new FCDAnimationCurve(GetDocument(), this));
 }
+
+FCDAnimationChannel::~FCDAnimationChannel() = default;

@@ -15,6 +15,7 @@ class FCOLLADA_EXPORT FCDAnimationChannel : public FCDObject {
     FU_DECLARE_OBJECT_TYPE(FCDAnimationChannel)
 public:
     FCDAnimationChannel(FCDocument* document, FCDAnimation* parent);
+    ~FCDAnimationChannel() override;
 
     FCDAnimation* GetParent() const { return m_parent; }
     size_t GetCurveCount() const { return m_curves.size(); }

@@ -44,3 +44,5 @@ void FCDAsset::ResetUpAxis()
     m_hasUpAxis = false;
     SetDirtyFlag();
 }
+
+FCDAsset::~FCDAsset() = default;

@@ -22,6 +22,7 @@ class FCOLLADA_EXPORT FCDAsset : public FCDObject {
     FU_DECLARE_OBJECT_TYPE(FCDAsset)
 public:
     explicit FCDAsset(FCDocument* document);
+    ~FCDAsset() override;
 
     size_t GetContributorCount() const { return m_contributors.size(); }
     FCDAssetContributor* GetContributor(size_t index) const { return m_contributors.at(index); }

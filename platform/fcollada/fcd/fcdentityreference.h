@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fcdentity.h"
 #include "fcdobject.h"
 #include "fcollada_export.h"
 #include "futrackedptr.h"

@@ -24,3 +24,5 @@ FCDETechnique* FCDEType::FindTechnique(const std::string& profile) const
             return technique;
     return nullptr;
 }
+
+FCDEType::~FCDEType() = default;

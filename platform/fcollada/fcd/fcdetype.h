@@ -16,6 +16,7 @@ class FCOLLADA_EXPORT FCDEType : public FCDObject {
     FU_DECLARE_OBJECT_TYPE(FCDEType)
 public:
     FCDEType(FCDocument* document, FCDExtra* parent, const std::string& name);
+    ~FCDEType() override;
 
     FCDExtra* GetParent() const { return m_parent; }
     const std::string& GetName() const { return m_name; }

@@ -13,7 +13,8 @@ class FCDSpline;
 class FCOLLADA_EXPORT FCDGeometrySpline : public FCDObject {
     FU_DECLARE_OBJECT_TYPE(FCDGeometrySpline)
 public:
-    FCDGeometrySpline(FCDocument* document, FCDGeometry* parent) : FCDObject(document), m_parent(parent) {}
+    FCDGeometrySpline(FCDocument* document, FCDGeometry* parent);
+    ~FCDGeometrySpline() override;
 
     FCDGeometry* GetParent() const { return m_parent; }
     size_t GetSplineCount() const { return m_splines.size(); }

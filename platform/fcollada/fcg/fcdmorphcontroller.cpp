@@ -24,3 +24,5 @@ FCDMorphTarget* FCDMorphController::AddTarget()
     SetDirtyFlag();
     return m_targets.add(new FCDMorphTarget(GetDocument(), this));
 }
+
+FCDMorphController::~FCDMorphController() = default;

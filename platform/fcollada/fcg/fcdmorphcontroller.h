@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "fcdentity.h"
 #include "fcdobject.h"
 #include "fcollada_export.h"
 #include "fuobjectcontainer.h"
@@ -19,6 +20,7 @@ public:
     enum Method { NORMALIZED = 0, RELATIVE = 1 };
 
     FCDMorphController(FCDocument* document, FCDController* parent);
+    ~FCDMorphController() override;
 
     FCDController* GetParent() const { return m_parent; }
     Method GetMethod() const { return m_method; }

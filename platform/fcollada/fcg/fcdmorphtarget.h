@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fcdobject.h"
 #include "fcdparameteranimatablet.h"
 #include "fcollada_export.h"
 #include "futrackedptr.h"

@@ -33,3 +33,5 @@ FCDEntityInstance* FCDEmitterInstance::AddEmittedInstance(FCDEntity::Type entity
     SetDirtyFlag();
     return m_emitted.add(FCDEntityInstance::Create(GetDocument(), nullptr, entityType));
 }
+
+FCDEmitterInstance::~FCDEmitterInstance() = default;

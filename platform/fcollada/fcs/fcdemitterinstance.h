@@ -15,6 +15,7 @@ class FCOLLADA_EXPORT FCDEmitterInstance : public FCDEntityInstance {
     FU_DECLARE_OBJECT_TYPE(FCDEmitterInstance)
 public:
     FCDEmitterInstance(FCDocument* document, FCDSceneNode* parent);
+    ~FCDEmitterInstance() override;
 
     std::vector<FCDEntityInstance*> GetForceFieldInstances() const;
     // Binds an instance of a force field; any other instance is refused with

@@ -40,3 +40,5 @@ FCDMaterialInstance* FCDGeometryInstance::FindOrAddMaterialInstance(const std::s
     instance->SetSemantic(symbol);
     return instance;
 }
+
+FCDGeometryInstance::~FCDGeometryInstance() = default;

@@ -16,6 +16,7 @@ class FCOLLADA_EXPORT FCDGeometryInstance : public FCDEntityInstance {
     FU_DECLARE_OBJECT_TYPE(FCDGeometryInstance)
 public:
     FCDGeometryInstance(FCDocument* document, FCDSceneNode* parent, FCDEntity::Type entityType = FCDEntity::GEOMETRY);
+    ~FCDGeometryInstance() override;
 
     size_t GetMaterialInstanceCount() const { return m_materials.size(); }
     FCDMaterialInstance* GetMaterialInstance(size_t index) const { return m_materials.at(index); }

@@ -8,7 +8,9 @@
 #include "futracker.h"
 
 // An ordered list that owns trackable objects: it releases them when it goes
-// away and forgets any of them released by someone else.
+// away and forgets any of them released by someone else. Only adding and
+// taking need T complete, so classes may own lists of classes they only
+// declare.
 template <class T> class FUObjectContainer : public FUTracker {
 public:
     FUObjectContainer() = default;
@@ -19,8 +21,11 @@ public:
     // Takes ownership of the object and appends it (or inserts it at index).
     T* add(T* object, size_t index = size_t(-1))
     {
-        static_cast<FUTrackable*>(object)->AddTracker(this);
-        m_objects.insert(index < m_objects.size() ? m_objects.begin() + long(index) : m_objects.end(), object);
+        FUTrackable* tracked = object;
+        tracked->AddTracker(this);
+        const size_t at = std::min(index, m_objects.size());
+        m_objects.insert(m_objects.begin() + long(at), object);
+        m_tracked.insert(m_tracked.begin() + long(at), tracked);
         return object;
     }
     // Gives up ownership without releasing the object.
@@ -29,16 +34,19 @@ public:
         auto it = std::find(m_objects.begin(), m_objects.end(), object);
         if (it == m_objects.end())
             return nullptr;
+        const long at = it - m_objects.begin();
+        m_tracked[size_t(at)]->RemoveTracker(this);
         m_objects.erase(it);
-        static_cast<FUTrackable*>(object)->RemoveTracker(this);
+        m_tracked.erase(m_tracked.begin() + at);
         return object;
     }
     void clear()
     {
-        while (!m_objects.empty()) {
-            T* object = m_objects.back();
+        while (!m_tracked.empty()) {
+            FUTrackable* object = m_tracked.back();
+            m_tracked.pop_back();
             m_objects.pop_back();
-            static_cast<FUTrackable*>(object)->RemoveTracker(this);
+            object->RemoveTracker(this);
             object->Release();
         }
     }
@@ -53,12 +61,14 @@ public:
 
     void OnObjectReleased(FUTrackable* object) override
     {
-        auto it = std::find_if(m_objects.begin(), m_objects.end(),
-                               [object](T* own) { return static_cast<FUTrackable*>(own) == object; });
-        if (it != m_objects.end())
-            m_objects.erase(it);
+        auto it = std::find(m_tracked.begin(), m_tracked.end(), object);
+        if (it == m_tracked.end())
+            return;
+        m_objects.erase(m_objects.begin() + (it - m_tracked.begin()));
+        m_tracked.erase(it);
     }
 
 private:
     std::vector<T*> m_objects;
+    std::vector<FUTrackable*> m_tracked;
 };

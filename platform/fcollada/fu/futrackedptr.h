@@ -4,22 +4,24 @@
 #include "futracker.h"
 
 // A pointer to a trackable object that turns null when the object is
-// released. It does not own the object.
+// released. It does not own the object. Only setting it needs T complete, so
+// classes may hold tracked pointers to classes they only declare.
 template <class T> class FUTrackedPtr : public FUTracker {
 public:
-    FUTrackedPtr(T* object = nullptr) { Reset(object); }
-    FUTrackedPtr(const FUTrackedPtr& other) { Reset(other.m_object); }
+    FUTrackedPtr() = default;
+    FUTrackedPtr(T* object) { Reset(object, object); }
+    FUTrackedPtr(const FUTrackedPtr& other) { Reset(other.m_object, other.m_tracked); }
     FUTrackedPtr& operator=(const FUTrackedPtr& other)
     {
-        Reset(other.m_object);
+        Reset(other.m_object, other.m_tracked);
         return *this;
     }
     FUTrackedPtr& operator=(T* object)
     {
-        Reset(object);
+        Reset(object, object);
         return *this;
     }
-    ~FUTrackedPtr() override { Reset(nullptr); }
+    ~FUTrackedPtr() override { Reset(nullptr, nullptr); }
 
     T* get() const { return m_object; }
     T* operator->() const { return m_object; }
@@ -27,21 +29,25 @@ public:
 
     void OnObjectReleased(FUTrackable* object) override
     {
-        if (object == static_cast<FUTrackable*>(m_object))
+        if (object == m_tracked) {
             m_object = nullptr;
+            m_tracked = nullptr;
+        }
     }
 
 private:
-    void Reset(T* object)
+    void Reset(T* object, FUTrackable* tracked)
     {
-        if (object == m_object)
+        if (tracked == m_tracked)
             return;
-        if (m_object != nullptr)
-            static_cast<FUTrackable*>(m_object)->RemoveTracker(this);
+        if (m_tracked != nullptr)
+            m_tracked->RemoveTracker(this);
         m_object = object;
-        if (m_object != nullptr)
-            static_cast<FUTrackable*>(m_object)->AddTracker(this);
+        m_tracked = tracked;
+        if (m_tracked != nullptr)
+            m_tracked->AddTracker(this);
     }
 
     T* m_object = nullptr;
+    FUTrackable* m_tracked = nullptr;
 };
