@@ -6,7 +6,7 @@
 FU_IMPLEMENT_OBJECT_TYPE(FCDGeometryInstance, FCDEntityInstance)
 
 FCDGeometryInstance::FCDGeometryInstance(FCDocument* document, FCDSceneNode* parent, FCDEntity::Type entityType)
-    : FCDEntityInstance(document, parent, entityType)
+    : FCDEntityInstance(document, parent, entityType), m_effectParameters(document)
 {
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "fcdeffectparametercontainer.h"
 #include "fcdentityinstance.h"
 #include "fcollada_export.h"
 #include "fuobjectcontainer.h"
@@ -28,6 +29,10 @@ public:
     // The material instance of the symbol, made when missing.
     FCDMaterialInstance* FindOrAddMaterialInstance(const std::string& symbol);
 
+    // The effect parameters bound for this instance (bind_material's params).
+    FCDEffectParameterContainer& GetEffectParameters() { return m_effectParameters; }
+
 private:
     FUObjectContainer<FCDMaterialInstance> m_materials;
+    FCDEffectParameterContainer m_effectParameters;
 };

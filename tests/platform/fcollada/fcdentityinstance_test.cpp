@@ -139,6 +139,10 @@ TEST_F(FCDEntityInstanceTest, MaterialInstancesAreFoundOrAddedBySymbol)
     EXPECT_EQ(bound->GetVertexInputBindings()[0].inputSemantic, FUDaeGeometryInput::TEXCOORD);
     EXPECT_EQ(bound->GetVertexInputBindings()[0].inputSet, 1);
     EXPECT_EQ(bound->GetTextureSurfaceBindings()[0].texture, 3);
+
+    FCDEffectParameter* parameter = instance->GetEffectParameters().Add(FCDEffectParameter::FLOAT);
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(instance->GetEffectParameters().GetCount(), 1u);
 }
 
 TEST_F(FCDEntityInstanceTest, ControllerInstancesBindJointsAndFindTheirSkeletonRoots)
