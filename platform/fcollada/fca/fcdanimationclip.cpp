@@ -1,0 +1,52 @@
+#include "fcdanimationclip.h"
+
+#include "fcdanimationcurve.h"
+#include "fcdentityinstance.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDAnimationClip, FCDEntity)
+
+void FCDAnimationClip::SetStart(float start)
+{
+    m_start = start;
+    SetDirtyFlag();
+}
+
+void FCDAnimationClip::SetEnd(float end)
+{
+    m_end = end;
+    SetDirtyFlag();
+}
+
+std::vector<FCDAnimationCurve*> FCDAnimationClip::GetClipCurves() const
+{
+    std::vector<FCDAnimationCurve*> curves;
+    for (FCDAnimationCurve* curve : m_curves)
+        if (curve != nullptr)
+            curves.push_back(curve);
+    return curves;
+}
+
+void FCDAnimationClip::AddClipCurve(FCDAnimationCurve* curve)
+{
+    if (curve == nullptr)
+        return;
+    for (FCDAnimationCurve* known : m_curves)
+        if (known == curve)
+            return;
+    m_curves.emplace_back(curve);
+    curve->AddClip(this);
+    SetDirtyFlag();
+}
+
+FCDAnimationClip::FCDAnimationClip(FCDocument* document) : FCDEntity(document) {}
+
+FCDAnimationClip::~FCDAnimationClip()
+{
+    m_animations.clear();
+}
+
+FCDEntityInstance* FCDAnimationClip::AddAnimationInstance()
+{
+    SetDirtyFlag();
+    return m_animations.add(new FCDEntityInstance(GetDocument(), nullptr, ANIMATION));
+}

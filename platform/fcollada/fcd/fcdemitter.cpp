@@ -1,0 +1,3 @@
+#include "fcdemitter.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDEmitter, FCDEntity)

@@ -1,0 +1,3 @@
+#include "fcdforcefield.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDForceField, FCDEntity)

@@ -1,0 +1,3 @@
+#include "fcdobject.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDObject, FUTrackable)

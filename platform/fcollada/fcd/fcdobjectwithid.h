@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "fcdobject.h"
+#include "fcollada_export.h"
+
+// A document object with a COLLADA id that is unique within its document.
+//
+// Ids are cleaned before use (CleanId). An id that another object of the
+// document holds gets the suffix "_<n>" with the smallest n from 1 on that
+// makes it free. An object asked for its id before it has one takes
+// "unknown_object", made unique the same way. Releasing the object frees its
+// id for reuse.
+class FCOLLADA_EXPORT FCDObjectWithId : public FCDObject {
+    FU_DECLARE_OBJECT_TYPE(FCDObjectWithId)
+public:
+    static constexpr size_t MAX_ID_LENGTH = 512;
+
+    explicit FCDObjectWithId(FCDocument* document);
+    ~FCDObjectWithId() override;
+
+    const std::string& GetDaeId() const;
+    bool HasDaeId() const { return !m_daeId.empty(); }
+    // The id the object got, cleaned and made unique; an empty id removes it.
+    const std::string& SetDaeId(const std::string& id);
+    void RemoveDaeId();
+
+    // The first character becomes "_" unless it is an ASCII letter; later
+    // characters other than ASCII letters, digits, "-", "." and "_" become
+    // "_"; only the first 512 characters are kept.
+    static std::string CleanId(const std::string& id);
+    // As CleanId, but "." also becomes "_" (it separates target qualifiers).
+    static std::string CleanSubId(const std::string& subId);
+
+private:
+    std::string m_daeId;
+};

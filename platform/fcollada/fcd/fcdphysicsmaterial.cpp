@@ -1,0 +1,3 @@
+#include "fcdphysicsmaterial.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDPhysicsMaterial, FCDEntity)

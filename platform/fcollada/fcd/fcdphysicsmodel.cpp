@@ -1,0 +1,3 @@
+#include "fcdphysicsmodel.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDPhysicsModel, FCDEntity)

@@ -1,0 +1,3 @@
+#include "fcdphysicsscene.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDPhysicsScene, FCDEntity)

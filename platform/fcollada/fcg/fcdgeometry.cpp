@@ -1,0 +1,58 @@
+#include "fcdgeometry.h"
+
+#include "fcdgeometrymesh.h"
+#include "fcdgeometryspline.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDGeometry, FCDEntity)
+
+FCDGeometry::FCDGeometry(FCDocument* document) : FCDEntity(document) {}
+
+FCDGeometry::~FCDGeometry()
+{
+    m_levels.clear();
+}
+
+size_t FCDGeometry::InsertLevel(size_t index)
+{
+    const size_t at = index < m_levels.size() ? index : m_levels.size();
+    m_levels.add(new FCDObject(GetDocument()), at);
+    SetDirtyFlag();
+    return at;
+}
+
+FCDObject* FCDGeometry::GetContent(size_t level) const
+{
+    FCDObject* content = m_levels.at(level);
+    return content != nullptr && content->GetObjectType() != FCDObject::GetClassType() ? content : nullptr;
+}
+
+FCDGeometryMesh* FCDGeometry::GetMesh(size_t level) const
+{
+    return FUDynamicCast<FCDGeometryMesh>(m_levels.at(level));
+}
+
+FCDGeometryMesh* FCDGeometry::CreateMesh(size_t level)
+{
+    return static_cast<FCDGeometryMesh*>(SetContent(level, new FCDGeometryMesh(GetDocument(), this)));
+}
+
+FCDGeometrySpline* FCDGeometry::GetSpline(size_t level) const
+{
+    return FUDynamicCast<FCDGeometrySpline>(m_levels.at(level));
+}
+
+FCDGeometrySpline* FCDGeometry::CreateSpline(size_t level)
+{
+    return static_cast<FCDGeometrySpline*>(SetContent(level, new FCDGeometrySpline(GetDocument(), this)));
+}
+
+FCDObject* FCDGeometry::SetContent(size_t level, FCDObject* content)
+{
+    while (m_levels.size() <= level)
+        InsertLevel(m_levels.size());
+    FCDObject* old = m_levels.at(level);
+    m_levels.add(content, level);
+    old->Release();
+    SetDirtyFlag();
+    return content;
+}

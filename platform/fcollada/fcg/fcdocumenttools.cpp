@@ -1,0 +1,181 @@
+#include "fcdocumenttools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "fcdasset.h"
+#include "fcdcontroller.h"
+#include "fcdgeometry.h"
+#include "fcdgeometrymesh.h"
+#include "fcdgeometrysource.h"
+#include "fcdocument.h"
+#include "fcdscenenode.h"
+#include "fcdskincontroller.h"
+#include "fcdtlookat.h"
+#include "fcdtmatrix.h"
+#include "fcdtquaternion.h"
+#include "fcdtrotation.h"
+#include "fcdtscale.h"
+#include "fcdtskew.h"
+#include "fcdttranslation.h"
+
+namespace {
+
+// The conversion of one document: a rotation and a length scale.
+struct Conversion {
+    FMMatrix44 rotation;
+    FMMatrix44 inverse;
+    float lengthScale = 1.0f;
+
+    FMVector3 Direction(const FMVector3& v) const { return rotation.TransformCoordinate(v) - rotation.GetTranslation(); }
+    FMVector3 Point(const FMVector3& p) const { return Direction(p) * lengthScale; }
+    FMMatrix44 Matrix(const FMMatrix44& m) const
+    {
+        FMMatrix44 result = rotation * m * inverse;
+        result.m[3][0] *= lengthScale;
+        result.m[3][1] *= lengthScale;
+        result.m[3][2] *= lengthScale;
+        return result;
+    }
+};
+
+FMMatrix44 rotationBetween(const FMVector3& from, const FMVector3& to)
+{
+    const FMVector3 a = from.Normalized(), b = to.Normalized();
+    const float cosine = std::max(-1.0f, std::min(1.0f, a.Dot(b)));
+    FMVector3 axis = a.Cross(b);
+    if (axis.Length() < 1e-6f) {
+        if (cosine > 0.0f)
+            return FMMatrix44();
+        // Opposite axes: a half turn about any perpendicular axis.
+        axis = std::fabs(a.x) < 0.9f ? a.Cross(FMVector3::XAxis()) : a.Cross(FMVector3::YAxis());
+    }
+    FMMatrix44 m = FCDTRotation::MatrixOf({axis.Normalized(), std::acos(cosine) * 180.0f / 3.14159265358979f});
+    // Quarter turns between axes come out exact.
+    for (int i = 0; i < 16; ++i) {
+        float& v = m.Values()[i];
+        v = std::fabs(v) < 1e-6f ? 0.0f : std::fabs(std::fabs(v) - 1.0f) < 1e-6f ? std::copysign(1.0f, v) : v;
+    }
+    return m;
+}
+
+void convertTransform(FCDTransform* transform, const Conversion& c)
+{
+    switch (transform->GetType()) {
+    case FCDTransform::TRANSLATION: {
+        auto* t = static_cast<FCDTTranslation*>(transform);
+        t->SetTranslation(c.Point(t->GetTranslation()));
+        break;
+    }
+    case FCDTransform::ROTATION: {
+        auto* r = static_cast<FCDTRotation*>(transform);
+        r->SetAngleAxis({c.Direction(r->GetAngleAxis().axis), r->GetAngleAxis().angle});
+        break;
+    }
+    case FCDTransform::QUATERNION: {
+        auto* q = static_cast<FCDTQuaternion*>(transform);
+        const FMVector4 value = q->GetQuaternion();
+        const FMVector3 axis = c.Direction({value.x, value.y, value.z});
+        q->SetQuaternion({axis.x, axis.y, axis.z, value.w});
+        break;
+    }
+    case FCDTransform::SCALE: {
+        auto* s = static_cast<FCDTScale*>(transform);
+        const FMVector3 turned = c.Direction(s->GetScale());
+        s->SetScale({std::fabs(turned.x), std::fabs(turned.y), std::fabs(turned.z)});
+        break;
+    }
+    case FCDTransform::MATRIX: {
+        auto* m = static_cast<FCDTMatrix*>(transform);
+        m->SetTransform(c.Matrix(m->GetTransform()));
+        break;
+    }
+    case FCDTransform::LOOKAT: {
+        auto* l = static_cast<FCDTLookAt*>(transform);
+        const FMLookAt& v = l->GetLookAt();
+        l->SetLookAt({c.Point(v.eye), c.Point(v.target), c.Direction(v.up)});
+        break;
+    }
+    case FCDTransform::SKEW: {
+        auto* k = static_cast<FCDTSkew*>(transform);
+        const FMSkew& v = k->GetSkew();
+        k->SetSkew({v.angle, c.Direction(v.rotateAxis), c.Direction(v.aroundAxis)});
+        break;
+    }
+    default: // aim and path follow their targets
+        break;
+    }
+}
+
+void convertNode(FCDSceneNode* node, const Conversion& c, std::set<FCDSceneNode*>& done)
+{
+    if (!done.insert(node).second)
+        return;
+    for (size_t i = 0; i < node->GetTransformCount(); ++i)
+        convertTransform(node->GetTransform(i), c);
+    for (size_t i = 0; i < node->GetChildrenCount(); ++i)
+        convertNode(node->GetChild(i), c, done);
+}
+
+bool isDirectionSource(FUDaeGeometryInput::Semantic type)
+{
+    return type == FUDaeGeometryInput::NORMAL || type == FUDaeGeometryInput::GEOTANGENT ||
+           type == FUDaeGeometryInput::GEOBINORMAL || type == FUDaeGeometryInput::TEXTANGENT ||
+           type == FUDaeGeometryInput::TEXBINORMAL;
+}
+
+void convertMesh(FCDGeometryMesh* mesh, const Conversion& c)
+{
+    for (size_t i = 0; i < mesh->GetSourceCount(); ++i) {
+        FCDGeometrySource* source = mesh->GetSource(i);
+        const bool position = source->GetType() == FUDaeGeometryInput::POSITION;
+        if ((!position && !isDirectionSource(source->GetType())) || source->GetStride() < 3)
+            continue;
+        std::vector<float>& data = source->GetData();
+        for (size_t at = 0; at + 2 < data.size(); at += source->GetStride()) {
+            const FMVector3 value(data[at], data[at + 1], data[at + 2]);
+            const FMVector3 turned = position ? c.Point(value) : c.Direction(value);
+            data[at] = turned.x;
+            data[at + 1] = turned.y;
+            data[at + 2] = turned.z;
+        }
+        source->SetDirtyFlag();
+    }
+}
+
+} // namespace
+
+void FCDocumentTools::StandardizeUpAxisAndLength(FCDocument* document, const FMVector3& upAxis, float metersPerUnit)
+{
+    if (document == nullptr)
+        return;
+    FCDAsset* asset = document->GetAsset();
+    Conversion c;
+    c.rotation = rotationBetween(asset->GetUpAxis(), upAxis);
+    c.inverse = c.rotation.Inverted();
+    if (metersPerUnit > 0.0f && asset->GetUnitConversionFactor() > 0.0f)
+        c.lengthScale = asset->GetUnitConversionFactor() / metersPerUnit;
+
+    std::set<FCDSceneNode*> done;
+    FCDLibrary<FCDSceneNode>* scenes = document->GetVisualSceneLibrary();
+    for (size_t i = 0; i < scenes->GetEntityCount(); ++i)
+        convertNode(scenes->GetEntity(i), c, done);
+    FCDLibrary<FCDGeometry>* geometries = document->GetGeometryLibrary();
+    for (size_t i = 0; i < geometries->GetEntityCount(); ++i)
+        for (size_t level = 0; level < geometries->GetEntity(i)->GetLevelCount(); ++level)
+            if (FCDGeometryMesh* mesh = geometries->GetEntity(i)->GetMesh(level))
+                convertMesh(mesh, c);
+    FCDLibrary<FCDController>* controllers = document->GetControllerLibrary();
+    for (size_t i = 0; i < controllers->GetEntityCount(); ++i) {
+        FCDSkinController* skin = controllers->GetEntity(i)->GetSkinController();
+        if (skin == nullptr)
+            continue;
+        skin->SetBindShapeTransform(c.Matrix(skin->GetBindShapeTransform()));
+        for (size_t j = 0; j < skin->GetJointCount(); ++j)
+            skin->GetJoint(j).bindPoseInverse = c.Matrix(skin->GetJoint(j).bindPoseInverse);
+    }
+    asset->SetUpAxis(upAxis.Normalized());
+    if (metersPerUnit > 0.0f)
+        asset->SetUnitConversionFactor(metersPerUnit);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fcollada_export.h"
+#include "fuplugin.h"
+
+class FCDocument;
+class FCDEntity;
+class FCDEntityReference;
+
+// A plug-in that reads documents from files or memory and writes them to
+// files, chosen by the kit for the file extensions it lists.
+class FCOLLADA_EXPORT FCPArchive : public FUPlugin {
+    FU_DECLARE_OBJECT_TYPE(FCPArchive)
+public:
+    virtual bool IsImportSupported() const = 0;
+    virtual bool IsExportSupported() const = 0;
+    // Whether single entities can be exported one by one (StartExport ... EndExport).
+    virtual bool IsPartialExportSupported() const = 0;
+
+    virtual bool IsExtensionSupported(const char* extension) const = 0;
+    virtual int GetSupportedExtensionsCount() const = 0;
+    virtual const char* GetSupportedExtensionAt(int index) const = 0;
+    virtual bool AddExtension(const char* extension) = 0;
+    virtual bool RemoveExtension(const char* extension) = 0;
+
+    virtual bool ImportFile(const char* fileUri, FCDocument* document) = 0;
+    virtual bool ImportFileFromMemory(const char* fileUri, FCDocument* document, const void* contents, size_t length) = 0;
+    virtual bool ExportFile(const char* fileUri, FCDocument* document) = 0;
+
+    // Partial export; an archive that offers none keeps these, which report
+    // an assertion failure and return false.
+    virtual bool StartExport(const char* fileUri);
+    virtual bool ExportObject(FCDEntity* entity);
+    virtual bool ExportReference(FCDEntityReference* reference);
+    virtual bool EndExport(std::vector<uint8_t>& contents);
+    virtual bool EndExport(const char* fileUri);
+};

@@ -1,0 +1,3 @@
+#include "fcpextratechnique.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCPExtraTechnique, FUPlugin)

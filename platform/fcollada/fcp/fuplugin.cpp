@@ -1,0 +1,3 @@
+#include "fuplugin.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FUPlugin, FUTrackable)

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "fcdobject.h"
+#include "fcollada_export.h"
+
+// A parameter of an effect, profile or material: its kind of declaration,
+// reference (sid), semantic, annotations and half-precision flag. The
+// value lives in the typed subclasses.
+class FCOLLADA_EXPORT FCDEffectParameter : public FCDObject {
+    FU_DECLARE_OBJECT_TYPE(FCDEffectParameter)
+public:
+    // The value types, as numbered by parameter containers.
+    enum Type { BOOLEAN = 0, INTEGER, FLOAT, FLOAT2, FLOAT3, VECTOR, MATRIX, STRING, SAMPLER, SURFACE };
+    // How the parameter was declared: newparam, setparam, an animator, a
+    // reference to another parameter, or a plain constant.
+    enum ParamType { GENERATOR = 0, MODIFIER, ANIMATOR, REFERENCER, CONSTANT };
+    struct Annotation {
+        std::string name;
+        std::string type;
+        std::string value;
+    };
+
+    explicit FCDEffectParameter(FCDocument* document) : FCDObject(document) {}
+
+    virtual Type GetType() const = 0;
+
+    ParamType GetParamType() const { return m_paramType; }
+    void SetParamType(ParamType type);
+    const std::string& GetReference() const { return m_reference; }
+    void SetReference(const std::string& reference);
+    const std::string& GetSemantic() const { return m_semantic; }
+    void SetSemantic(const std::string& semantic);
+    const std::vector<Annotation>& GetAnnotations() const { return m_annotations; }
+    void AddAnnotation(const std::string& name, const std::string& type, const std::string& value);
+    bool IsHalf() const { return m_half; }
+    void SetHalf(bool half);
+
+private:
+    ParamType m_paramType = CONSTANT;
+    std::string m_reference;
+    std::string m_semantic;
+    std::vector<Annotation> m_annotations;
+    bool m_half = false;
+};

@@ -1,0 +1,31 @@
+#include "fcdimage.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDImage, FCDEntity)
+
+void FCDImage::SetFilename(const std::string& filename)
+{
+    m_filename = filename;
+    m_data.clear();
+    SetDirtyFlag();
+}
+
+void FCDImage::SetImageData(const std::vector<uint8_t>& data)
+{
+    m_data = data;
+    m_filename.clear();
+    SetDirtyFlag();
+}
+
+void FCDImage::SetSize(uint32_t width, uint32_t height, uint32_t depth)
+{
+    m_width = width;
+    m_height = height;
+    m_depth = depth;
+    SetDirtyFlag();
+}
+
+void FCDImage::SetCompressible(bool compressible)
+{
+    m_compressible = compressible;
+    SetDirtyFlag();
+}

@@ -1,0 +1,67 @@
+#include "fcdtexture.h"
+
+#include "fcdeffectparametersampler.h"
+#include "fcdeffectparametersurface.h"
+#include "fcdeffectprofile.h"
+#include "fcdextra.h"
+#include "fcdimage.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDTexture, FCDObject)
+
+FCDTexture::FCDTexture(FCDocument* document, FCDEffectProfile* profile)
+    : FCDObject(document), m_profile(profile), m_extra(new FCDExtra(document, this))
+{
+}
+
+FCDTexture::~FCDTexture()
+{
+    m_extra->Release();
+}
+
+void FCDTexture::SetSampler(FCDEffectParameterSampler* sampler)
+{
+    m_sampler = sampler;
+    SetDirtyFlag();
+}
+
+void FCDTexture::SetSet(int32_t set)
+{
+    m_set = set;
+    SetDirtyFlag();
+}
+
+void FCDTexture::SetImage(FCDImage* image)
+{
+    if (image == nullptr || m_profile == nullptr) {
+        SetSampler(nullptr);
+        return;
+    }
+    FCDEffectParameterContainer& parameters = m_profile->GetParameters();
+    const std::string& id = image->GetDaeId();
+    auto* surface =
+        static_cast<FCDEffectParameterSurface*>(parameters.FindReference(id + "-surface", FCDEffectParameter::SURFACE));
+    if (surface == nullptr) {
+        surface = static_cast<FCDEffectParameterSurface*>(parameters.Add(FCDEffectParameter::SURFACE));
+        surface->SetReference(id + "-surface");
+        surface->SetParamType(FCDEffectParameter::GENERATOR);
+        surface->SetInitializer(FCDEffectParameterSurface::FROM);
+        surface->AddImage(image);
+    }
+    auto* sampler =
+        static_cast<FCDEffectParameterSampler*>(parameters.FindReference(id + "-sampler", FCDEffectParameter::SAMPLER));
+    if (sampler == nullptr) {
+        sampler = static_cast<FCDEffectParameterSampler*>(parameters.Add(FCDEffectParameter::SAMPLER));
+        sampler->SetReference(id + "-sampler");
+        sampler->SetParamType(FCDEffectParameter::GENERATOR);
+    }
+    sampler->SetSurface(surface);
+    SetSampler(sampler);
+}
+
+FCDImage* FCDTexture::GetImage() const
+{
+    if (m_sampler == nullptr || m_sampler->GetSurface() == nullptr)
+        return nullptr;
+    const std::vector<FCDImage*> images = m_sampler->GetSurface()->GetImages();
+    return images.empty() ? nullptr : images.front();
+}

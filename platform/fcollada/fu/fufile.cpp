@@ -1,0 +1,145 @@
+#include "fufile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "fuerror.h"
+
+FUFile::Faults& FUFile::TestFaults()
+{
+    static Faults faults;
+    return faults;
+}
+
+FUFile::~FUFile()
+{
+    Close();
+}
+
+bool FUFile::Open(const std::string& path, Mode mode)
+{
+    Close();
+    const bool writing = mode == WRITE || mode == ASYNC_WRITE;
+    const int flags = writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
+    do {
+        m_descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (m_descriptor < 0 && errno == EINTR);
+    if (m_descriptor < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(m_descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(m_descriptor);
+        m_descriptor = -1;
+        return false;
+    }
+    if (!writing)
+        ::posix_fadvise(m_descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
+    m_mode = mode;
+    m_failed = false;
+    m_pendingRead = -1;
+    m_pendingWrite = true;
+    m_writeCount = 0;
+    return true;
+}
+
+bool FUFile::Close()
+{
+    if (m_descriptor < 0)
+        return true;
+    const bool writing = m_mode == WRITE || m_mode == ASYNC_WRITE;
+    bool ok = ::close(m_descriptor) == 0 && !m_failed;
+    m_descriptor = -1;
+    if (writing && TestFaults().failClose)
+        ok = false;
+    return ok;
+}
+
+uint64_t FUFile::GetLength() const
+{
+    struct stat info {};
+    return m_descriptor >= 0 && ::fstat(m_descriptor, &info) == 0 ? uint64_t(info.st_size) : 0;
+}
+
+long FUFile::Read(void* buffer, size_t length)
+{
+    if (m_descriptor < 0)
+        return -1;
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t count = ::read(m_descriptor, static_cast<char*>(buffer) + done, length - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return -1;
+        if (count == 0)
+            break;
+        done += size_t(count);
+    }
+    return long(done);
+}
+
+bool FUFile::Write(const void* data, size_t length)
+{
+    if (m_descriptor < 0)
+        return false;
+    const uint32_t number = ++m_writeCount;
+    if (TestFaults().failWriteNumber != 0 && number == TestFaults().failWriteNumber) {
+        m_failed = true;
+        return false;
+    }
+    size_t done = 0;
+    while (done < length) {
+        const ssize_t count = ::write(m_descriptor, static_cast<const char*>(data) + done, length - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            m_failed = true;
+            return false;
+        }
+        done += size_t(count);
+    }
+    return true;
+}
+
+bool FUFile::StartRead(void* buffer, size_t length)
+{
+    FUAssert(m_mode == ASYNC_READ && length % BLOCK_ALIGNMENT == 0, return false);
+    m_pendingRead = Read(buffer, length);
+    return m_pendingRead >= 0;
+}
+
+long FUFile::WaitForRead()
+{
+    const long result = m_pendingRead;
+    m_pendingRead = -1;
+    return result;
+}
+
+bool FUFile::StartWrite(const void* data, size_t length)
+{
+    FUAssert(m_mode == ASYNC_WRITE && length % BLOCK_ALIGNMENT == 0, return false);
+    m_pendingWrite = Write(data, length);
+    return m_pendingWrite;
+}
+
+bool FUFile::WaitForWrite()
+{
+    const bool result = m_pendingWrite;
+    m_pendingWrite = true;
+    return result;
+}
+
+bool FUFile::Truncate(uint64_t length)
+{
+    if (m_descriptor < 0 || TestFaults().failTruncate) {
+        m_failed = true;
+        return false;
+    }
+    if (::ftruncate(m_descriptor, off_t(length)) != 0) {
+        m_failed = true;
+        return false;
+    }
+    return ::lseek(m_descriptor, off_t(length), SEEK_SET) >= 0;
+}
