@@ -107,9 +107,6 @@ void DlScene::placePendingMeshes()
         candidates += m_pending[m].mesh.triangles.size() / 3;
     }
     std::vector<char> keep;
-    // Room for one more element lets the ray tracer read P and the triangles in place.
-    P.reserve(vertices + 1);
-    triangles.reserve(3 * candidates + 1);
     // Each array's first touch of its pages is work too: share it out.
     tbb::parallel_invoke([&] { P.resize(vertices); }, [&] { N.resize(vertices); }, [&] { Cs.resize(vertices); },
                          [&] { Os.resize(vertices); }, [&] { st.resize(2 * vertices); },
@@ -117,8 +114,6 @@ void DlScene::placePendingMeshes()
                          [&] { triangleMaterial.resize(candidates); }, [&] { keep.assign(candidates, 1); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeVertices(m_pending[m], vertexBase[m]); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeTriangles(m_pending[m], vertexBase[m], triangleBase[m], keep); });
-    if (std::find(keep.begin() + firstCandidate, keep.end(), 0) == keep.end())
-        return;
     // Close the gaps the dropped triangles left, keeping the order.
     size_t kept = firstCandidate;
     for (size_t t = firstCandidate; t < candidates; ++t) {
@@ -213,7 +208,7 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     return Ci;
 }
 
-void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
+void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const
 {
     if (sp.material < 0)
         return;
@@ -226,7 +221,7 @@ void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& 
             continue;
         if (light.kind() == DlLight::Ambient) {
             s.ambient = true;
-            out.push_back(s);
+            fn(s);
             continue;
         }
         if (dlDot(s.L, sp.N) <= 0)
@@ -244,7 +239,7 @@ void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& 
                 continue;
             s.Cl *= visible;
         }
-        out.push_back(s);
+        fn(s);
     }
 }
 

@@ -35,22 +35,18 @@ DlLighting DlLighting::gather(const DlShadingPoint& sp, const DlShadingEnvironme
     DlLighting l;
     const DlVec3 V = -sp.I;
     const float exponent = 1.0f / std::max(roughness, 1e-4f);
-    // Kept per thread so that shading allocates nothing once it runs.
-    thread_local std::vector<DlLightSample> samples;
-    samples.clear();
-    env.illuminance(sp, samples);
-    for (const DlLightSample& s : samples) {
+    env.illuminance(sp, [&](const DlLightSample& s) {
         if (s.ambient) {
             l.ambient += s.Cl;
-            continue;
+            return;
         }
         const float ndotl = dlDot(sp.N, s.L);
         if (ndotl <= 0)
-            continue;
+            return;
         l.diffuse += s.Cl * ndotl;
         const float ndoth = dlDot(sp.N, dlNormalize(s.L + V));
         if (ndoth > 0)
             l.specular += s.Cl * std::pow(ndoth, exponent);
-    }
+    });
     return l;
 }
