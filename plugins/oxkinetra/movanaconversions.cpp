@@ -32,6 +32,26 @@ void setBodyRotation(dBodyID body, const OxQuat& rotation)
     dBodySetQuaternion(body, q);
 }
 
+OxVec3 bodyPosition(dBodyID body)
+{
+    const dReal* p = dBodyGetPosition(body);
+    return OxVec3(float(p[0]), float(p[1]), float(p[2]));
+}
+
+OxVec3 vectorFromWorld(dBodyID body, const OxVec3& v)
+{
+    dVector3 result;
+    dBodyVectorFromWorld(body, v.x, v.y, v.z, result);
+    return OxVec3(float(result[0]), float(result[1]), float(result[2]));
+}
+
+OxVec3 vectorToWorld(dBodyID body, const OxVec3& v)
+{
+    dVector3 result;
+    dBodyVectorToWorld(body, v.x, v.y, v.z, result);
+    return OxVec3(float(result[0]), float(result[1]), float(result[2]));
+}
+
 float jointAngle(float degrees)
 {
     return -degrees * 0.017453292f;

@@ -30,19 +30,6 @@ OxFloatProperty* rotationChannel(const OxNode* node, int channel)
     }
 }
 
-OxVec3 bodyVectorFromWorld(dBodyID body, const OxVec3& v)
-{
-    dVector3 result;
-    dBodyVectorFromWorld(body, v.x, v.y, v.z, result);
-    return OxVec3(float(result[0]), float(result[1]), float(result[2]));
-}
-
-OxVec3 bodyPosition(dBodyID body)
-{
-    const dReal* p = dBodyGetPosition(body);
-    return OxVec3(float(p[0]), float(p[1]), float(p[2]));
-}
-
 // A mass ODE accepts: the record's, or 1 when that is not positive.
 dReal usableMass(float mass)
 {
@@ -121,9 +108,7 @@ void MovanaModel::buildBoneBody(int index)
     if (!record.node)
         return;
     record.body = dBodyCreate(MovanaWorld::id());
-    const OxVec3 position = record.node->getWSPos();
-    dBodySetPosition(record.body, position.x, position.y, position.z);
-    MovanaConversions::setBodyRotation(record.body, boneBodyRotation(record.node));
+    placeBodyOnBone(index);
     computeLocalPoints(record);
 
     const OxBox3 box = record.node->getLocalBoundingBox();
@@ -141,23 +126,28 @@ void MovanaModel::buildBoneBody(int index)
         record.node->addDataItem(new OxEasyPoseData(record.node.data()));
 }
 
-void MovanaModel::computeLocalPoints(EpBodyData& record) const
+OxVec3 MovanaModel::boxCenterOf(const OxNode* bone)
 {
-    const OxNode* bone = record.node;
-    const OxVec3 position = bone->getWSPos();
     const OxBox3 box = bone->getLocalBoundingBox();
-    // A bone without geometry has its box centre at its own origin.
-    const OxVec3 center = box.isEmpty() ? position : bone->getWSTransform() * box.getCenter();
-    record.localBoxCenter = bodyVectorFromWorld(record.body, center - position);
+    return box.isEmpty() ? bone->getWSPos() : bone->getWSTransform() * box.getCenter();
+}
+
+OxVec3 MovanaModel::endPointOf(const OxNode* bone)
+{
     const int childCount = bone->getNumNodeChildren();
-    if (childCount == 0) {
-        record.localEndPoint = record.localBoxCenter;
-        return;
-    }
+    if (childCount == 0)
+        return boxCenterOf(bone);
     OxVec3 sum;
     for (int c = 0; c < childCount; ++c)
         sum = sum + bone->getNodeChild(c)->getWSPos();
-    record.localEndPoint = bodyVectorFromWorld(record.body, sum / float(childCount) - position);
+    return sum / float(childCount);
+}
+
+void MovanaModel::computeLocalPoints(EpBodyData& record) const
+{
+    const OxVec3 position = record.node->getWSPos();
+    record.localBoxCenter = MovanaConversions::vectorFromWorld(record.body, boxCenterOf(record.node) - position);
+    record.localEndPoint = MovanaConversions::vectorFromWorld(record.body, endPointOf(record.node) - position);
 }
 
 void MovanaModel::computeLimits(EpBodyData& record) const
@@ -340,14 +330,22 @@ void MovanaModel::resetBodyPose(int index)
     EpBodyData& record = *body(index);
     if (!record.body || !record.node)
         return;
-    record.restPosition = record.node->getWSPos();
-    dBodySetPosition(record.body, record.restPosition.x, record.restPosition.y, record.restPosition.z);
-    MovanaConversions::setBodyRotation(record.body, boneBodyRotation(record.node));
+    placeBodyOnBone(index);
     computeLocalPoints(record);
     dMass mass;
     dBodyGetMass(record.body, &mass);
     dMassAdjust(&mass, usableMass(record.mass));
     dBodySetMass(record.body, &mass);
+}
+
+void MovanaModel::placeBodyOnBone(int index)
+{
+    EpBodyData& record = *body(index);
+    if (!record.body || !record.node)
+        return;
+    record.restPosition = record.node->getWSPos();
+    dBodySetPosition(record.body, record.restPosition.x, record.restPosition.y, record.restPosition.z);
+    MovanaConversions::setBodyRotation(record.body, boneBodyRotation(record.node));
 }
 
 void MovanaModel::attachJoint(int index)
@@ -357,7 +355,7 @@ void MovanaModel::attachJoint(int index)
         return;
     const bool anchoredHere = record.anchored || (!m_anchorPresent && index == m_rootChild && m_draggedBody > 0);
     computeLimits(record);
-    record.restPosition = bodyPosition(record.body);
+    record.restPosition = MovanaConversions::bodyPosition(record.body);
     if (record.parent < 0) {
         if (anchoredHere)
             pinToWorld(record, record.body);

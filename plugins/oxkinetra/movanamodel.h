@@ -40,6 +40,8 @@ public:
     void prepareDrag(OxNode* draggedBone);
     void configureParticipation(OxNode* draggedBone, int depthLimit);
     void resetBodyPose(int index);
+    // The body's position (also its rest position) and rotation from its bone.
+    void placeBodyOnBone(int index);
     void attachJoint(int index);
 
     // Joints.
@@ -72,6 +74,11 @@ public:
 
     // The rotation a body stands for: the bone's orientation, then its world rotation.
     static OxQuat boneBodyRotation(const OxNode* bone);
+    // World points of a bone's pose: the centre of its box (its origin when
+    // it has no geometry) and its end, the mean of its children's origins
+    // (the box centre when it has none).
+    static OxVec3 boxCenterOf(const OxNode* bone);
+    static OxVec3 endPointOf(const OxNode* bone);
 
 private:
     void computeLimits(EpBodyData& record) const;

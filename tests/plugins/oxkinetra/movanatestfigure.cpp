@@ -39,7 +39,10 @@ OxSkeleton* buildMovanaFigure(const QVector<MovanaTestBone>& bones, QVector<OxBo
     auto* skeleton = new OxSkeleton(QStringLiteral("Figure"));
     QVector<OxBone*> nodes;
     for (const MovanaTestBone& spec : bones) {
-        auto* bone = new BoxedBone(spec.label, spec.box);
+        // Geometry is in the figure's frame, like the origins.
+        const OxBox3 box =
+            spec.box.isEmpty() ? spec.box : OxBox3(spec.box.getMin() + spec.origin, spec.box.getMax() + spec.origin);
+        auto* bone = new BoxedBone(spec.label, box);
         bone->setLabel(spec.label);
         bone->setObject(new OxObject(spec.label));
         bone->setOrigin(spec.origin, false);

@@ -12,8 +12,9 @@ class OxSkeleton;
 
 namespace oxtest {
 
-// One bone of a generated figure. Limits are (minimum, maximum) degrees per
-// rotation channel; a channel whose limits are not given is unclamped.
+// One bone of a generated figure. Its box is given about its origin; limits
+// are (minimum, maximum) degrees per rotation channel, and a channel whose
+// limits are not given is unclamped.
 struct MovanaTestBone {
     QString label;
     int parent = -1;
