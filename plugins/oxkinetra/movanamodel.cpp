@@ -4,7 +4,6 @@
 #include "movanaworld.h"
 #include "oxeasyposedata.h"
 #include "oxfloatproperty.h"
-#include "oxkinetrakeys.h"
 #include "oxskeleton.h"
 
 namespace {
@@ -12,11 +11,6 @@ namespace {
 constexpr float RangeKept = 0.9f;
 // The force limit of a joint whose bone has no pose data.
 constexpr float StiffnessWithoutData = 50.0f;
-
-OxEasyPoseData* poseDataOf(const OxNode* node)
-{
-    return node ? qobject_cast<OxEasyPoseData*>(node->findDataItem(QLatin1String(OxKinetraKeys::PoseDataName))) : nullptr;
-}
 
 OxFloatProperty* rotationChannel(const OxNode* node, int channel)
 {
@@ -122,7 +116,7 @@ void MovanaModel::buildBoneBody(int index)
     dBodySetMass(record.body, &mass);
     dBodySetData(record.body, reinterpret_cast<void*>(intptr_t(index)));
 
-    if (!poseDataOf(record.node))
+    if (!OxEasyPoseData::of(record.node))
         record.node->addDataItem(new OxEasyPoseData(record.node.data()));
 }
 
@@ -227,7 +221,7 @@ void MovanaModel::configureParticipation(OxNode* draggedBone, int depthLimit)
     m_rootChild = -1;
     for (int i = 0; i < bodyCount(); ++i) {
         EpBodyData& record = *body(i);
-        const OxEasyPoseData* data = poseDataOf(record.node);
+        const OxEasyPoseData* data = OxEasyPoseData::of(record.node);
         record.onDragChain = false;
         record.mass = data ? data->getMass() : 1.0f;
         record.previousActive = record.active;
@@ -397,7 +391,7 @@ void MovanaModel::updateJointParams(int index, bool atStart)
     EpBodyData& record = *body(index);
     if (!record.node || !record.joint || record.parent < 0)
         return;
-    const OxEasyPoseData* data = poseDataOf(record.node);
+    const OxEasyPoseData* data = OxEasyPoseData::of(record.node);
     const float stiffness = data ? data->getStiffness() : StiffnessWithoutData;
     const OxQuat rotation = boneBodyRotation(record.node);
     const OxVec3 axes[3] = {rotation.multVec(OxVec3(1, 0, 0)), rotation.multVec(OxVec3(0, 1, 0)),
@@ -483,7 +477,7 @@ void MovanaModel::updateJointAngles(int index, bool atStart)
 void MovanaModel::refreshPinnedFlags()
 {
     for (const auto& record : m_bodies) {
-        const OxEasyPoseData* data = poseDataOf(record->node);
+        const OxEasyPoseData* data = OxEasyPoseData::of(record->node);
         record->pinned = data && data->isPinned();
     }
 }

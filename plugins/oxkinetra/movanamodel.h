@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "epbodydata.h"
+#include "oxskeleton.h"
 
 class OxNode;
-class OxSkeleton;
 
 // The rigid-body model of the physics posing tool: one body per bone of a
 // figure in the library's world, joined to its parent's body by a ball joint

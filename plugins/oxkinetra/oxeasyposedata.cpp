@@ -3,6 +3,7 @@
 #include "bonedynamicsfile.h"
 #include "oxinfile.h"
 #include "oxkinetrakeys.h"
+#include "oxnode.h"
 #include "oxoutfile.h"
 
 OxEasyPoseData::OxEasyPoseData()
@@ -13,6 +14,11 @@ OxEasyPoseData::OxEasyPoseData()
 OxEasyPoseData::OxEasyPoseData(const OxNode* bone)
     : OxElementData(QLatin1String(OxKinetraKeys::PoseDataName), true), m_stiffness(BoneDynamicsFile::stiffnessForNode(bone))
 {
+}
+
+OxEasyPoseData* OxEasyPoseData::of(const OxNode* node)
+{
+    return node ? qobject_cast<OxEasyPoseData*>(node->findDataItem(QLatin1String(OxKinetraKeys::PoseDataName))) : nullptr;
 }
 
 void OxEasyPoseData::save(OxOutFile* file)

@@ -15,6 +15,9 @@ public:
     // Stiffness from the bone-dynamics table for `bone`'s label.
     explicit OxEasyPoseData(const OxNode* bone);
 
+    // The item on `node`, or null (also for a null node).
+    static OxEasyPoseData* of(const OxNode* node);
+
     Q_INVOKABLE bool isPinned() const { return m_pinned; }
     Q_INVOKABLE void setPinned(bool pinned) { m_pinned = pinned; }
     Q_INVOKABLE float getMass() const { return m_mass; }

@@ -1,5 +1,7 @@
 #include "oxapp.h"
 #include "oxeasyposedata.h"
+#include "oxeasyposingtool.h"
+#include "oxeasyposingtoolaction.h"
 #include "oxguid.h"
 #include "oxplugin.h"
 #include "oxpluginentry.h"
@@ -23,17 +25,20 @@ public:
 
 OxKinetraPlugin g_kinetraPlugin;
 
-// The pose data is scene data: its class ID is the one scene files have
-// always carried.
-class OxEasyPoseDataFactory : public OxTClassFactory<OxEasyPoseData> {
+// A factory that adds itself to the plug-in when the library loads; the
+// factories below are the plug-in's classes in their registration order.
+template <class T> class OxKinetraFactory : public OxTClassFactory<T> {
 public:
-    OxEasyPoseDataFactory() : OxTClassFactory<OxEasyPoseData>(OxGUID::fromLegacyClassID(2837))
-    {
-        g_kinetraPlugin.addClassFactory(this);
-    }
+    explicit OxKinetraFactory(const OxGUID& guid) : OxTClassFactory<T>(guid) { g_kinetraPlugin.addClassFactory(this); }
 };
 
-const OxEasyPoseDataFactory g_easyPoseDataFactory;
+const OxKinetraFactory<OxEasyPosingTool>
+    g_easyPosingToolFactory(OxGUID::fromString(QStringLiteral("75EA195C-8BB1-4b3d-86C5-E9279E293717")));
+const OxKinetraFactory<OxEasyPosingToolAction>
+    g_easyPosingToolActionFactory(OxGUID::fromString(QStringLiteral("05273A13-438E-4f0b-A270-80ABF6EFBA25")));
+// The pose data is scene data: its class ID is the one scene files have
+// always carried.
+const OxKinetraFactory<OxEasyPoseData> g_easyPoseDataFactory(OxGUID::fromLegacyClassID(2837));
 
 } // namespace
 
