@@ -38,6 +38,19 @@ OxSkeleton* skeletonOf(OxNode* node)
     return node ? node->getSkeleton() : nullptr;
 }
 
+OxViewportMgr* viewportMgr()
+{
+    return oxApp ? oxApp->getViewportMgr() : nullptr;
+}
+
+// The active 3-D viewport; null without one (and without a main window).
+Ox3DViewport* active3DViewport()
+{
+    const OxViewportMgr* manager = viewportMgr();
+    const OxViewport* viewport = manager ? manager->getActiveViewport() : nullptr;
+    return viewport ? viewport->get3DViewport() : nullptr;
+}
+
 } // namespace
 
 OxEasyPosingTool::OxEasyPosingTool() : OxTransformTool(QStringLiteral("Movana"))
@@ -85,13 +98,15 @@ void OxEasyPosingTool::connectViewportMgr(QObject* viewportMgr)
 
 bool OxEasyPosingTool::isActiveTool() const
 {
-    const OxViewportMgr* manager = oxApp ? oxApp->getViewportMgr() : nullptr;
+    const OxViewportMgr* manager = viewportMgr();
     return manager && manager->getActiveTool() == this;
 }
 
 void OxEasyPosingTool::activeToolSwitched()
 {
-    OxViewportMgr* manager = oxApp->getViewportMgr();
+    OxViewportMgr* manager = viewportMgr();
+    if (!manager)
+        return;
     if (!isActiveTool()) {
         connectScene(false);
         disconnect(manager, &OxViewportMgr::quickDrawModeChanged, this, &OxEasyPosingTool::quickDrawModeChanged);
@@ -99,16 +114,14 @@ void OxEasyPosingTool::activeToolSwitched()
     }
     connectScene(true);
     connect(manager, &OxViewportMgr::quickDrawModeChanged, this, &OxEasyPosingTool::quickDrawModeChanged, Qt::UniqueConnection);
-    const OxViewport* viewport = manager->getActiveViewport();
-    if (viewport && viewport->get3DViewport())
-        viewport->get3DViewport()->setFocus(Qt::OtherFocusReason);
+    if (Ox3DViewport* viewport = active3DViewport())
+        viewport->setFocus(Qt::OtherFocusReason);
     updateSelection(oxScene->getPrimarySelection());
 }
 
 void OxEasyPosingTool::updateSelection(OxNode* node)
 {
-    const OxViewport* viewport = oxApp->getViewportMgr()->getActiveViewport();
-    if (!viewport || !viewport->get3DViewport() || !isActiveTool())
+    if (!active3DViewport() || !isActiveTool())
         return;
     auto* bone = qobject_cast<OxBone*>(node);
     if (!bone || bone == m_lastSelectedBone)
@@ -120,7 +133,6 @@ void OxEasyPosingTool::updateSelection(OxNode* node)
 
 void OxEasyPosingTool::sceneCleared()
 {
-    m_model.releaseBodyParts(MovanaModel::ReleaseAll);
     m_model.rebuildBodies(nullptr);
     m_lastSelectedBone = nullptr;
 }
@@ -202,8 +214,8 @@ void OxEasyPosingTool::dragStep(Ox3DViewport* viewport, QMouseEvent* event)
         return;
     if (m_idle) {
         m_idle = false;
-        if (m_autoManipulation) {
-            oxApp->getViewportMgr()->startManipulation();
+        if (OxViewportMgr* manager = viewportMgr(); m_autoManipulation && manager) {
+            manager->startManipulation();
             ++m_manipulations;
         }
         if (m_hold)
@@ -235,10 +247,10 @@ void OxEasyPosingTool::onTransTimer()
 
 void OxEasyPosingTool::mouseRelease(Ox3DViewport* viewport, QMouseEvent* event)
 {
-    if (m_autoManipulation) {
+    if (OxViewportMgr* manager = viewportMgr(); m_autoManipulation && manager) {
         const int count = m_manipulations < 0 ? 1 : m_manipulations;
         for (int i = 0; i < count; ++i)
-            oxApp->getViewportMgr()->endManipulation();
+            manager->endManipulation();
         m_manipulations = 0;
     }
     endDrag();
@@ -309,8 +321,7 @@ void OxEasyPosingTool::setGizmo(int gizmo)
     if (gizmo == m_gizmo)
         return;
     m_gizmo = gizmo;
-    const OxViewport* viewport = oxApp ? oxApp->getViewportMgr()->getActiveViewport() : nullptr;
-    redraw(viewport ? viewport->get3DViewport() : nullptr);
+    redraw(active3DViewport());
     emit drawnDataChanged();
 }
 
@@ -357,8 +368,7 @@ void OxEasyPosingTool::setBonePinned(OxNode* node, bool pinned)
     if (data && qobject_cast<OxBone*>(node))
         data->setPinned(pinned);
     m_model.refreshPinnedFlags();
-    const OxViewport* viewport = oxApp->getViewportMgr()->getActiveViewport();
-    redraw(viewport ? viewport->get3DViewport() : nullptr);
+    redraw(active3DViewport());
 }
 
 bool OxEasyPosingTool::isBonePinned(const OxNode* node) const
