@@ -87,11 +87,18 @@ float BoneDynamicsFile::stiffnessForNode(const OxNode* node)
     return g_table->stiffnessForLabel(node->getLabel());
 }
 
+QString BoneDynamicsFile::dataFolder()
+{
+    if (!oxApp)
+        return QString();
+    return oxApp->getPluginsPath() + QLatin1Char('/') + QLatin1String(OxKinetraKeys::DataFolder) + QLatin1Char('/');
+}
+
 QString BoneDynamicsFile::resolvePluginDataPath(const QString& fileName)
 {
     if (fileName.isEmpty() || !oxApp)
         return QString();
-    return oxApp->getPluginsPath() + QLatin1Char('/') + QLatin1String(OxKinetraKeys::DataFolder) + QLatin1Char('/') + fileName;
+    return dataFolder() + fileName;
 }
 
 bool BoneDynamicsFile::useDynamicsFile(const QString& name, bool relative)

@@ -25,6 +25,8 @@ public:
     // The stiffness of `node`'s label in the library's table, or the default
     // stiffness when there is no table or no node.
     static float stiffnessForNode(const OxNode* node);
+    // The plug-ins' data folder, with a trailing slash; empty without an application.
+    static QString dataFolder();
     // `fileName` in the plug-ins' data folder; empty for an empty name.
     static QString resolvePluginDataPath(const QString& fileName);
 

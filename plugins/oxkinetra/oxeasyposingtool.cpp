@@ -7,16 +7,22 @@
 #include <QTimer>
 
 #include "bonedynamicsfile.h"
+#include "movanaviewports.h"
 #include "ox3dviewport.h"
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxeasyposedata.h"
+#include "oxeasyposingpane.h"
+#include "oxmainwindow.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxundostackhold.h"
 #include "oxviewport.h"
 
 namespace {
+
+using MovanaViewports::active3DViewport;
+using MovanaViewports::viewportMgr;
 
 OxEasyPosingTool* g_current = nullptr;
 
@@ -38,23 +44,11 @@ OxSkeleton* skeletonOf(OxNode* node)
     return node ? node->getSkeleton() : nullptr;
 }
 
-OxViewportMgr* viewportMgr()
-{
-    return oxApp ? oxApp->getViewportMgr() : nullptr;
-}
-
-// The active 3-D viewport; null without one (and without a main window).
-Ox3DViewport* active3DViewport()
-{
-    const OxViewportMgr* manager = viewportMgr();
-    const OxViewport* viewport = manager ? manager->getActiveViewport() : nullptr;
-    return viewport ? viewport->get3DViewport() : nullptr;
-}
-
 } // namespace
 
 OxEasyPosingTool::OxEasyPosingTool() : OxTransformTool(QStringLiteral("Movana"))
 {
+    m_pane = new OxEasyPosingPane(oxApp ? oxApp->getInterface() : nullptr, this);
     BoneDynamicsFile::createInstance();
     connectScene(true);
     g_current = this;
@@ -62,6 +56,8 @@ OxEasyPosingTool::OxEasyPosingTool() : OxTransformTool(QStringLiteral("Movana"))
 
 OxEasyPosingTool::~OxEasyPosingTool()
 {
+    if (m_pane && !m_pane->parent())
+        delete m_pane;
     m_model.releaseBodyParts(MovanaModel::ReleaseAll);
     BoneDynamicsFile::deleteInstance();
     if (g_current == this)
@@ -96,6 +92,22 @@ void OxEasyPosingTool::connectViewportMgr(QObject* viewportMgr)
     connect(manager, &OxViewportMgr::quickDrawModeChanged, this, &OxEasyPosingTool::quickDrawModeChanged, Qt::UniqueConnection);
 }
 
+QWidget* OxEasyPosingTool::getOptionsWidget(QWidget*)
+{
+    return m_pane;
+}
+
+QWidget* OxEasyPosingTool::getPane() const
+{
+    return m_pane;
+}
+
+void OxEasyPosingTool::updatePane() const
+{
+    if (m_pane)
+        m_pane->refresh();
+}
+
 bool OxEasyPosingTool::isActiveTool() const
 {
     const OxViewportMgr* manager = viewportMgr();
@@ -124,11 +136,12 @@ void OxEasyPosingTool::updateSelection(OxNode* node)
     if (!active3DViewport() || !isActiveTool())
         return;
     auto* bone = qobject_cast<OxBone*>(node);
-    if (!bone || bone == m_lastSelectedBone)
-        return;
-    if (bone->getSkeleton() != m_model.skeleton())
-        rebuildBodies(bone);
-    m_lastSelectedBone = bone;
+    if (bone && bone != m_lastSelectedBone) {
+        if (bone->getSkeleton() != m_model.skeleton())
+            rebuildBodies(bone);
+        m_lastSelectedBone = bone;
+    }
+    updatePane();
 }
 
 void OxEasyPosingTool::sceneCleared()
@@ -323,6 +336,7 @@ void OxEasyPosingTool::setGizmo(int gizmo)
     m_gizmo = gizmo;
     redraw(active3DViewport());
     emit drawnDataChanged();
+    updatePane();
 }
 
 void OxEasyPosingTool::redraw(Ox3DViewport* viewport) const

@@ -10,6 +10,7 @@
 #include "oxviewportmgr.h"
 
 class OxBone;
+class OxEasyPosingPane;
 class QTimer;
 
 // The physics posing tool ("Movana"): a press on a bone of a figure and a
@@ -36,6 +37,8 @@ public:
     bool keyPress(Ox3DViewport* viewport, QKeyEvent* event) override;
     bool keyRelease(Ox3DViewport* viewport, QKeyEvent* event) override;
     void connectViewportMgr(QObject* viewportMgr) override;
+    // The options pane.
+    QWidget* getOptionsWidget(QWidget* parent) override;
 
     // Pins of the bones' pose data; `viewport` (may be null) is redrawn.
     void toggleSelectedPins(Ox3DViewport* viewport);
@@ -56,12 +59,16 @@ public:
     void rebuildBodies(OxNode* skeletonOrBone);
 
     int getGizmo() const { return m_gizmo; }
+    // While on, a drag puts the viewports into manipulation.
+    bool autoManipulation() const { return m_autoManipulation; }
+    void setAutoManipulation(bool on) { m_autoManipulation = on; }
     bool isRunning() const { return m_running; }
     MovanaModel& model() { return m_model; }
     MovanaDragLoop& dragLoop() { return m_loop; }
 
 public Q_SLOTS:
     void setGizmo(int gizmo);
+    QWidget* getPane() const;
 
 private Q_SLOTS:
     void activeToolSwitched();
@@ -79,9 +86,12 @@ private:
     bool isActiveTool() const;
     void redraw(Ox3DViewport* viewport) const;
     template <class Change> void forSelectedPoseData(Change change) const;
+    void updatePane() const;
 
     MovanaModel m_model;
     MovanaDragLoop m_loop{m_model};
+    // Belongs to the main window; to the tool when there is none.
+    QPointer<OxEasyPosingPane> m_pane;
     int m_gizmo = NoGizmo;
     bool m_running = false;
     bool m_idle = true;
