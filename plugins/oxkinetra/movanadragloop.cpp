@@ -15,15 +15,20 @@ constexpr int QuickIterations = 5;
 OxVec3 MovanaDragLoop::bonePoint() const
 {
     const EpBodyData* dragged = m_model.draggedBody() >= 0 ? m_model.body(m_model.draggedBody()) : nullptr;
-    if (!dragged || !dragged->node)
+    return dragged ? pointOf(dragged->node) : OxVec3();
+}
+
+OxVec3 MovanaDragLoop::pointOf(const OxNode* bone) const
+{
+    if (!bone)
         return OxVec3();
     switch (m_dragPosition) {
     case DragOrigin:
-        return dragged->node->getWSPos();
+        return bone->getWSPos();
     case DragEndPoint:
-        return MovanaModel::endPointOf(dragged->node);
+        return MovanaModel::endPointOf(bone);
     default:
-        return MovanaModel::boxCenterOf(dragged->node);
+        return MovanaModel::boxCenterOf(bone);
     }
 }
 

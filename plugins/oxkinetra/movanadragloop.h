@@ -24,6 +24,8 @@ public:
 
     // The drag point from the dragged bone's pose as last written back.
     OxVec3 bonePoint() const;
+    // The drag point of any bone's pose.
+    OxVec3 pointOf(const OxNode* bone) const;
     // The drag point of the dragged body as simulated.
     OxVec3 bodyPoint() const;
 

@@ -37,6 +37,12 @@ public:
     bool keyPress(Ox3DViewport* viewport, QKeyEvent* event) override;
     bool keyRelease(Ox3DViewport* viewport, QKeyEvent* event) override;
     void connectViewportMgr(QObject* viewportMgr) override;
+    void draw(const OxDrawStyle& style, Ox3DViewport* viewport) const override;
+    // Pins, boxes of pinned bones and the move gizmo over the scene.
+    virtual void drawPhysics(const OxDrawStyle& style, Ox3DViewport* viewport) const;
+    // The length of `pixels` screen pixels at `point` under the current GL
+    // matrices; 0 when it cannot be computed.
+    static float pixelSizeAt(float pixels, const OxVec3& point);
     // The options pane.
     QWidget* getOptionsWidget(QWidget* parent) override;
 
@@ -63,6 +69,8 @@ public:
     bool autoManipulation() const { return m_autoManipulation; }
     void setAutoManipulation(bool on) { m_autoManipulation = on; }
     bool isRunning() const { return m_running; }
+    // Set while another view turns a bone; pins and boxes then draw blue.
+    void setExternallyManipulated(bool on) { m_externallyManipulated = on; }
     MovanaModel& model() { return m_model; }
     MovanaDragLoop& dragLoop() { return m_loop; }
 
@@ -87,6 +95,10 @@ private:
     void redraw(Ox3DViewport* viewport) const;
     template <class Change> void forSelectedPoseData(Change change) const;
     void updatePane() const;
+    void drawPins(Ox3DViewport* viewport) const;
+    void drawPinAvatar(Ox3DViewport* viewport, const OxBone* bone, bool highlight) const;
+    void drawPinnedBox(const OxBone* bone, bool highlight) const;
+    void drawMoveGizmo(const OxDrawStyle& style, Ox3DViewport* viewport) const;
 
     MovanaModel m_model;
     MovanaDragLoop m_loop{m_model};
@@ -104,6 +116,7 @@ private:
     QPointer<OxBone> m_lastSelectedBone;
     QPointer<OxBone> m_manipulated;
     bool m_leftDrag = false;
+    bool m_externallyManipulated = false;
     bool m_synthetic = false;
     QPoint m_pressPosition;
     QVector3D m_pressHitPoint;

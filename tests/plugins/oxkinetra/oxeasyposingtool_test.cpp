@@ -2,6 +2,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QVector>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "ox3dviewport.h"
@@ -91,6 +93,7 @@ public:
     QVector<OxBone*> bones;
     OxBone* rightForearm = nullptr;
     OxBone* rightHand = nullptr;
+    OxBone* rightShin() const { return bones.value(bones.indexOf(rightHand) + 2); }
 
 private:
     OxBone* add(OxBone* parent, const QString& label, const OxVec3& origin, const OxVec3& end, float half)
@@ -236,6 +239,130 @@ TEST_F(MovanaToolTest, APressWithoutAMoveMakesNoStepAndARightPressCancels)
     const QVector<float> after = rotations();
     for (int i = 0; i < before.size(); ++i)
         EXPECT_NEAR(after[i], before[i], 1e-4f) << "channel " << i;
+}
+
+// The first pixel near `around` (within `radius`) that `match` accepts.
+bool anyPixel(const QImage& image, const QPoint& around, int radius, const std::function<bool(const QColor&)>& match)
+{
+    for (int y = around.y() - radius; y <= around.y() + radius; ++y)
+        for (int x = around.x() - radius; x <= around.x() + radius; ++x)
+            if (image.rect().contains(x, y) && match(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+bool isColor(const QColor& c, int r, int g, int b)
+{
+    return qAbs(c.red() - r) < 30 && qAbs(c.green() - g) < 30 && qAbs(c.blue() - b) < 30;
+}
+
+class MovanaDrawingTest : public MovanaToolTest {
+protected:
+    // The point of the centre cube (half size l / 8) that shows farthest
+    // from the arrows' thick shafts on screen.
+    QPoint clearOfShafts(const OxVec3& p, float l) const
+    {
+        const QPointF centre = screenPoint(p);
+        QPointF tips[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            OxVec3 along;
+            along[axis] = 0.85f * l;
+            tips[axis] = screenPoint(p + along);
+        }
+        auto distanceToShaft = [&](const QPointF& q, const QPointF& tip) {
+            const QPointF d = tip - centre;
+            const qreal t = qBound(0.0, QPointF::dotProduct(q - centre, d) / QPointF::dotProduct(d, d), 1.0);
+            const QPointF nearest = centre + d * t;
+            return std::hypot(q.x() - nearest.x(), q.y() - nearest.y());
+        };
+        QPoint best = screenPoint(p);
+        qreal bestDistance = -1;
+        const float h = 0.11f * l;
+        for (float x = -h; x <= h; x += h / 4)
+            for (float y = -h; y <= h; y += h / 4)
+                for (float z = -h; z <= h; z += h / 4) {
+                    const QPoint q = screenPoint(p + OxVec3(x, y, z));
+                    qreal distance = 1e9;
+                    for (const QPointF& tip : tips)
+                        distance = qMin(distance, distanceToShaft(q, tip));
+                    if (distance > bestDistance) {
+                        bestDistance = distance;
+                        best = q;
+                    }
+                }
+        return best;
+    }
+    QImage shot(const QString& name)
+    {
+        viewport->updateGL();
+        const QImage image = viewport->grabFrameBuffer();
+        oxtest::saveArtefact(image, name);
+        return image;
+    }
+    // The world length of `pixels` screen pixels at `point`.
+    float pixelLength(float pixels, const OxVec3& point) const
+    {
+        const OxViewCamera& camera = viewport->getCamera();
+        const QRect area(0, 0, viewport->width(), viewport->height());
+        const QMatrix4x4 projection = camera.getProjectionMatrix(float(area.width()) / float(area.height()));
+        const QVector3D p(point.x, point.y, point.z);
+        const QVector3D window = p.project(camera.getViewMatrix(), projection, area);
+        const QVector3D moved =
+            QVector3D(window.x() + pixels, window.y(), window.z()).unproject(camera.getViewMatrix(), projection, area);
+        return (moved - p).length();
+    }
+};
+
+TEST_F(MovanaDrawingTest, PinsAndBoxesShowAtPinnedBonesAndTheDraggedOneIsGreen)
+{
+    activate();
+    oxScene->selectOnly(figure->rightHand);
+    tool->setBonePinned(figure->rightHand, true);
+    oxScene->selectOnly(figure->rightShin());
+    const QPoint hand = screenPoint(figure->rightHand->getWSPos());
+    const QImage pinned = shot(QStringLiteral("movana-pins.png"));
+    EXPECT_TRUE(anyPixel(pinned, hand, 12, [](const QColor& c) { return isColor(c, 204, 0, 0); })) << "red pin";
+    const OxBox3 box = figure->rightHand->getWSBoundingBox();
+    const QPoint corner = screenPoint(OxVec3(box.getMin().x, box.getMax().y, box.getMax().z));
+    EXPECT_TRUE(anyPixel(pinned, corner, 4, [](const QColor& c) { return isColor(c, 255, 64, 64); })) << "stippled box";
+
+    sendMouse(viewport, QEvent::MouseButtonPress, screenPoint(box.getCenter()));
+    ASSERT_TRUE(tool->isRunning());
+    const QImage dragged = shot(QStringLiteral("movana-dragged-pin.png"));
+    EXPECT_TRUE(anyPixel(dragged, hand, 12, [](const QColor& c) { return isColor(c, 0, 204, 0); })) << "green pin";
+    sendMouse(viewport, QEvent::MouseButtonRelease, screenPoint(box.getCenter()));
+}
+
+TEST_F(MovanaDrawingTest, TheGizmoShowsItsArrowsAndEveryPartCanBePicked)
+{
+    OxViewCamera camera = viewport->getCamera();
+    camera.setAngles(35.0f, -25.0f);
+    viewport->setCamera(camera);
+    activate();
+    oxScene->selectOnly(figure->rightForearm);
+    tool->setGizmo(OxEasyPosingTool::WorldGizmo);
+    const OxVec3 p = figure->rightForearm->getWSBoundingBox().getCenter();
+    const float l = pixelLength(80.0f, p);
+    const QImage image = shot(QStringLiteral("movana-gizmo.png"));
+    const int colors[3][3] = {{230, 0, 0}, {0, 230, 0}, {0, 0, 230}};
+    const OxVec3 axes[3] = {OxVec3(1, 0, 0), OxVec3(0, 1, 0), OxVec3(0, 0, 1)};
+    for (int axis = 0; axis < 3; ++axis) {
+        const QPoint tip = screenPoint(p + axes[axis] * (0.93f * l));
+        const int* c = colors[axis];
+        EXPECT_TRUE(anyPixel(image, tip, 3, [c](const QColor& px) { return isColor(px, c[0], c[1], c[2]); })) << "arrow " << axis;
+    }
+
+    const struct {
+        OxVec3 offset;
+        int part;
+    } parts[] = {
+        {axes[0] * 0.6f, OxTransformTool::XArrow},           {axes[1] * 0.6f, OxTransformTool::YArrow},
+        {axes[2] * 0.6f, OxTransformTool::ZArrow},           {OxVec3(0.42f, 0.42f, 0), OxTransformTool::XYPlane},
+        {OxVec3(0, 0.42f, 0.42f), OxTransformTool::YZPlane}, {OxVec3(0.42f, 0, 0.42f), OxTransformTool::ZXPlane},
+    };
+    for (const auto& part : parts)
+        EXPECT_EQ(viewport->pickOnGizmo(screenPoint(p + part.offset * l)), part.part) << "part " << part.part;
+    EXPECT_EQ(viewport->pickOnGizmo(clearOfShafts(p, l)), OxTransformTool::Centre);
 }
 
 } // namespace
