@@ -29,3 +29,13 @@ OxDrawStyle::PickKind OxDrawStyle::decodePick(const QColor& pixel, int& id)
         return PickNothing;
     }
 }
+
+// Rows alternate between 0xAA and 0x55 bytes: every other pixel, shifted by
+// one on the next row.
+const unsigned char OxDrawStyle::s_polyStipple[128] = {
+#define OX_STIPPLE_ROWS 0xAA, 0xAA, 0xAA, 0xAA, 0x55, 0x55, 0x55, 0x55
+    OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS,
+    OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS,
+    OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS, OX_STIPPLE_ROWS
+#undef OX_STIPPLE_ROWS
+};

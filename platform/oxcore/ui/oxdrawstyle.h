@@ -45,6 +45,10 @@ public:
     // Splits a pixel of the pick pass; `id` is the gizmo part or the node index.
     static PickKind decodePick(const QColor& pixel, int& id);
 
+    // A half-tone pattern for glPolygonStipple (32 x 32 bits), for
+    // highlighted handles that should not hide what lies behind them.
+    static const unsigned char s_polyStipple[128];
+
 private:
     ShadeStyle m_shadeStyle;
     QColor m_selectionColor{255, 200, 0};

@@ -1,0 +1,21 @@
+#include "movanaviewports.h"
+
+#include "oxapp.h"
+#include "oxviewport.h"
+#include "oxviewportmgr.h"
+
+namespace MovanaViewports {
+
+OxViewportMgr* viewportMgr()
+{
+    return oxApp ? oxApp->getViewportMgr() : nullptr;
+}
+
+Ox3DViewport* active3DViewport()
+{
+    const OxViewportMgr* manager = viewportMgr();
+    const OxViewport* viewport = manager ? manager->getActiveViewport() : nullptr;
+    return viewport ? viewport->get3DViewport() : nullptr;
+}
+
+} // namespace MovanaViewports

@@ -1,0 +1,45 @@
+#include "oxapp.h"
+#include "oxeasyposedata.h"
+#include "oxeasyposingtool.h"
+#include "oxeasyposingtoolaction.h"
+#include "oxguid.h"
+#include "oxplugin.h"
+#include "oxpluginentry.h"
+#include "oxtclassfactory.h"
+
+namespace {
+
+const char ProductPage[] = "https://www.oxa3d.com/nuvora/kinetra";
+
+class OxKinetraPlugin : public OxPlugin {
+public:
+    OxKinetraPlugin() : OxPlugin(QStringLiteral("Kinetra"), QString(), QString(), 0)
+    {
+        const QString documentation = oxApp ? oxApp->getDocumentationPath() : QString();
+        setDescription(QStringLiteral("<a href='%1'>Product Page</a><br><a href='%2/MovanaREADME.htm'>Product ReadMe</a>")
+                           .arg(QLatin1String(ProductPage), documentation));
+        setAuthor(QStringLiteral("Oxa 3D, Inc"));
+        setVersion(0x02000820);
+    }
+};
+
+OxKinetraPlugin g_kinetraPlugin;
+
+// A factory that adds itself to the plug-in when the library loads; the
+// factories below are the plug-in's classes in their registration order.
+template <class T> class OxKinetraFactory : public OxTClassFactory<T> {
+public:
+    explicit OxKinetraFactory(const OxGUID& guid) : OxTClassFactory<T>(guid) { g_kinetraPlugin.addClassFactory(this); }
+};
+
+const OxKinetraFactory<OxEasyPosingTool>
+    g_easyPosingToolFactory(OxGUID::fromString(QStringLiteral("75EA195C-8BB1-4b3d-86C5-E9279E293717")));
+const OxKinetraFactory<OxEasyPosingToolAction>
+    g_easyPosingToolActionFactory(OxGUID::fromString(QStringLiteral("05273A13-438E-4f0b-A270-80ABF6EFBA25")));
+// The pose data is scene data: its class ID is the one scene files have
+// always carried.
+const OxKinetraFactory<OxEasyPoseData> g_easyPoseDataFactory(OxGUID::fromLegacyClassID(2837));
+
+} // namespace
+
+OX_DECLARE_PLUGIN_ENTRY(g_kinetraPlugin)

@@ -1,0 +1,368 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QVector>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "ox3dviewport.h"
+#include "oxapp.h"
+#include "oxbone.h"
+#include "oxeasyposedata.h"
+#include "oxeasyposingtool.h"
+#include "oxfloatproperty.h"
+#include "oxmainwindow.h"
+#include "oxmainwindowtest.h"
+#include "oxobject.h"
+#include "oxplugin.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxscene.h"
+#include "oxscenedrawer.h"
+#include "oxskeleton.h"
+#include "oxtesthelpers.h"
+#include "oxundostack.h"
+#include "oxviewcamera.h"
+#include "oxviewport.h"
+#include "oxviewportmgr.h"
+
+extern "C" OxPlugin* getPluginDefinition();
+
+namespace {
+
+// A box of six quads from `lo` to `hi` as the bone's own geometry.
+void giveBox(OxBone* bone, const OxVec3& lo, const OxVec3& hi)
+{
+    auto* mesh = new OxPolyMesh;
+    mesh->beginEdit(true);
+    for (int corner = 0; corner < 8; ++corner)
+        mesh->addVertex(OxVec3((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z));
+    static const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    mesh->activateMaterial(0);
+    for (const auto& face : faces) {
+        mesh->startFace();
+        for (int corner : face)
+            mesh->addFaceEdge(corner);
+        mesh->finishFace();
+    }
+    mesh->finishEdit();
+    auto* shape = new OxPolyShape(bone->getLabel());
+    shape->setPolyMesh(mesh);
+    auto* object = new OxObject(bone->getLabel());
+    object->addShape(shape);
+    bone->setObject(object);
+}
+
+// A 20-bone figure 100 units tall, standing at the origin and facing +Z.
+class PosingFigure {
+public:
+    PosingFigure()
+    {
+        skeleton = new OxSkeleton(QStringLiteral("Figure"));
+        skeleton->setLabel(QStringLiteral("Figure"));
+        OxBone* hip = add(nullptr, "hip", OxVec3(0, 55, 0), OxVec3(0, 62, 0), 8);
+        OxBone* chest =
+            add(add(hip, "abdomen", OxVec3(0, 62, 0), OxVec3(0, 72, 0), 7), "chest", OxVec3(0, 72, 0), OxVec3(0, 84, 0), 8);
+        OxBone* neck = add(chest, "neck", OxVec3(0, 84, 0), OxVec3(0, 88, 0), 2);
+        add(add(neck, "head", OxVec3(0, 88, 0), OxVec3(0, 100, 0), 5), "jaw", OxVec3(0, 90, 2), OxVec3(0, 88, 5), 1.5f);
+        for (int side : {-1, 1}) {
+            const char* s = side < 0 ? "r" : "l";
+            OxBone* collar =
+                add(chest, QStringLiteral("%1Collar").arg(s), OxVec3(side * 2.0f, 82, 0), OxVec3(side * 9.0f, 82, 0), 2);
+            OxBone* shoulder =
+                add(collar, QStringLiteral("%1Shoulder").arg(s), OxVec3(side * 9.0f, 82, 0), OxVec3(side * 25.0f, 82, 0), 2.5f);
+            OxBone* forearm =
+                add(shoulder, QStringLiteral("%1Forearm").arg(s), OxVec3(side * 25.0f, 82, 0), OxVec3(side * 40.0f, 82, 0), 2.5f);
+            OxBone* hand =
+                add(forearm, QStringLiteral("%1Hand").arg(s), OxVec3(side * 40.0f, 82, 0), OxVec3(side * 47.0f, 82, 0), 2.5f);
+            OxBone* thigh =
+                add(hip, QStringLiteral("%1Thigh").arg(s), OxVec3(side * 5.0f, 55, 0), OxVec3(side * 5.0f, 30, 0), 3.5f);
+            OxBone* shin = add(thigh, QStringLiteral("%1Shin").arg(s), OxVec3(side * 5.0f, 30, 0), OxVec3(side * 5.0f, 5, 0), 3);
+            add(shin, QStringLiteral("%1Foot").arg(s), OxVec3(side * 5.0f, 5, 0), OxVec3(side * 5.0f, 0, 8), 3);
+            if (side < 0) {
+                rightForearm = forearm;
+                rightHand = hand;
+            }
+            Q_UNUSED(shin);
+        }
+        oxScene->addNode(skeleton);
+    }
+
+    OxSkeleton* skeleton = nullptr;
+    QVector<OxBone*> bones;
+    OxBone* rightForearm = nullptr;
+    OxBone* rightHand = nullptr;
+    OxBone* rightShin() const { return bones.value(bones.indexOf(rightHand) + 2); }
+
+private:
+    OxBone* add(OxBone* parent, const QString& label, const OxVec3& origin, const OxVec3& end, float half)
+    {
+        auto* bone = new OxBone(label);
+        bone->setLabel(label);
+        bone->setOrigin(origin, false);
+        bone->setEndPoint(end, false);
+        const OxVec3 lo(qMin(origin.x, end.x) - half, qMin(origin.y, end.y) - half, qMin(origin.z, end.z) - half);
+        const OxVec3 hi(qMax(origin.x, end.x) + half, qMax(origin.y, end.y) + half, qMax(origin.z, end.z) + half);
+        giveBox(bone, lo, hi);
+        (parent ? static_cast<OxNode*>(parent) : skeleton)->addNodeChild(bone);
+        bones << bone;
+        return bone;
+    }
+    OxBone* add(OxBone* parent, const char* label, const OxVec3& origin, const OxVec3& end, float half)
+    {
+        return add(parent, QLatin1String(label), origin, end, half);
+    }
+};
+
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& position, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, position, widget->mapToGlobal(position), type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+class MovanaToolTest : public oxtest::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        static const bool registered = [] {
+            oxtest::registerPlugin(getPluginDefinition());
+            return true;
+        }();
+        Q_UNUSED(registered);
+        MainWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        manager = oxApp->getViewportMgr();
+        viewport = manager->getActiveViewport()->get3DViewport();
+        ASSERT_NE(viewport, nullptr);
+        manager->getSceneDrawer()->setGroundVisible(false);
+        OxViewCamera camera = OxViewCamera::forType(OxViewCamera::Perspective);
+        camera.setAngles(0.0f, 0.0f);
+        camera.setTarget(QVector3D(0.0f, 50.0f, 0.0f));
+        camera.setDistance(300.0f);
+        viewport->setCamera(camera);
+        tool = qobject_cast<OxEasyPosingTool*>(manager->findTool(QStringLiteral("OxEasyPosingTool")));
+        ASSERT_NE(tool, nullptr);
+        ASSERT_EQ(OxEasyPosingTool::current(), tool);
+    }
+    void activate()
+    {
+        // Without a window manager the window becomes active only when told so; shortcuts need that.
+        QApplication::setActiveWindow(window);
+        viewport->setFocus();
+        QTest::keyClick(viewport, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+        settle();
+    }
+    // Where a world point shows in the viewport (widget pixels).
+    QPoint screenPoint(const OxVec3& p) const
+    {
+        const OxViewCamera& camera = viewport->getCamera();
+        const QRect area = viewport->rect();
+        const QVector3D window =
+            QVector3D(p.x, p.y, p.z)
+                .project(camera.getViewMatrix(), camera.getProjectionMatrix(float(area.width()) / float(area.height())), area);
+        return QPoint(qRound(window.x()), area.height() - qRound(window.y()));
+    }
+    QVector<float> rotations() const
+    {
+        QVector<float> values;
+        for (OxBone* bone : figure->bones)
+            values << bone->getXRotControl()->getValue() << bone->getYRotControl()->getValue()
+                   << bone->getZRotControl()->getValue();
+        return values;
+    }
+
+    OxViewportMgr* manager = nullptr;
+    Ox3DViewport* viewport = nullptr;
+    OxEasyPosingTool* tool = nullptr;
+    std::unique_ptr<PosingFigure> figure = std::make_unique<PosingFigure>();
+};
+
+TEST_F(MovanaToolTest, DraggingAForearmTurnsTheChainWhileAPinnedHandHolds)
+{
+    ASSERT_EQ(figure->bones.size(), 20);
+    activate();
+    ASSERT_EQ(manager->getActiveTool(), tool) << "Alt+Shift+P";
+
+    oxScene->selectOnly(figure->rightHand);
+    tool->setBonePinned(figure->rightHand, true);
+    ASSERT_TRUE(tool->isBonePinned(figure->rightHand));
+    const OxVec3 handBefore = figure->rightHand->getWSPos();
+    const QVector<float> before = rotations();
+    const OxVec3 forearmCenter = figure->rightForearm->getWSBoundingBox().getCenter();
+
+    const QPoint from = screenPoint(forearmCenter);
+    sendMouse(viewport, QEvent::MouseButtonPress, from);
+    ASSERT_TRUE(tool->isRunning());
+    ASSERT_EQ(oxScene->getPrimarySelection(), figure->rightForearm);
+    const int steps = oxUndoStack->count();
+    for (int dy = 10; dy <= 100; dy += 10)
+        sendMouse(viewport, QEvent::MouseMove, from - QPoint(0, dy));
+    for (int tick = 0; tick < 10; ++tick)
+        QTest::qWait(12);
+    sendMouse(viewport, QEvent::MouseButtonRelease, from - QPoint(0, 100));
+    EXPECT_FALSE(tool->isRunning());
+
+    // The forearm rose toward the mouse; the pinned hand stayed.
+    EXPECT_GT(figure->rightForearm->getWSBoundingBox().getCenter().y, forearmCenter.y + 3.0f);
+    EXPECT_LT((figure->rightHand->getWSPos() - handBefore).length(), 0.5f);
+
+    EXPECT_EQ(oxUndoStack->count(), steps + 1);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Movana"));
+    oxUndoStack->undo();
+    const QVector<float> restored = rotations();
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_NEAR(restored[i], before[i], 1e-4f) << "channel " << i;
+}
+
+TEST_F(MovanaToolTest, APressWithoutAMoveMakesNoStepAndARightPressCancels)
+{
+    activate();
+    ASSERT_EQ(manager->getActiveTool(), tool);
+    const QPoint on = screenPoint(figure->rightForearm->getWSBoundingBox().getCenter());
+    sendMouse(viewport, QEvent::MouseButtonPress, on);
+    const int steps = oxUndoStack->count();
+    sendMouse(viewport, QEvent::MouseButtonRelease, on);
+    EXPECT_EQ(oxUndoStack->count(), steps);
+
+    const QVector<float> before = rotations();
+    sendMouse(viewport, QEvent::MouseButtonPress, on);
+    for (int dx = 10; dx <= 60; dx += 10)
+        sendMouse(viewport, QEvent::MouseMove, on + QPoint(dx, -dx));
+    EXPECT_NE(rotations(), before);
+    sendMouse(viewport, QEvent::MouseButtonPress, on + QPoint(60, -60), Qt::RightButton);
+    sendMouse(viewport, QEvent::MouseButtonRelease, on + QPoint(60, -60));
+    EXPECT_EQ(oxUndoStack->count(), steps);
+    const QVector<float> after = rotations();
+    for (int i = 0; i < before.size(); ++i)
+        EXPECT_NEAR(after[i], before[i], 1e-4f) << "channel " << i;
+}
+
+// The first pixel near `around` (within `radius`) that `match` accepts.
+bool anyPixel(const QImage& image, const QPoint& around, int radius, const std::function<bool(const QColor&)>& match)
+{
+    for (int y = around.y() - radius; y <= around.y() + radius; ++y)
+        for (int x = around.x() - radius; x <= around.x() + radius; ++x)
+            if (image.rect().contains(x, y) && match(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+bool isColor(const QColor& c, int r, int g, int b)
+{
+    return qAbs(c.red() - r) < 30 && qAbs(c.green() - g) < 30 && qAbs(c.blue() - b) < 30;
+}
+
+class MovanaDrawingTest : public MovanaToolTest {
+protected:
+    // The point of the centre cube (half size l / 8) that shows farthest
+    // from the arrows' thick shafts on screen.
+    QPoint clearOfShafts(const OxVec3& p, float l) const
+    {
+        const QPointF centre = screenPoint(p);
+        QPointF tips[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            OxVec3 along;
+            along[axis] = 0.85f * l;
+            tips[axis] = screenPoint(p + along);
+        }
+        auto distanceToShaft = [&](const QPointF& q, const QPointF& tip) {
+            const QPointF d = tip - centre;
+            const qreal t = qBound(0.0, QPointF::dotProduct(q - centre, d) / QPointF::dotProduct(d, d), 1.0);
+            const QPointF nearest = centre + d * t;
+            return std::hypot(q.x() - nearest.x(), q.y() - nearest.y());
+        };
+        QPoint best = screenPoint(p);
+        qreal bestDistance = -1;
+        const float h = 0.11f * l;
+        for (float x = -h; x <= h; x += h / 4)
+            for (float y = -h; y <= h; y += h / 4)
+                for (float z = -h; z <= h; z += h / 4) {
+                    const QPoint q = screenPoint(p + OxVec3(x, y, z));
+                    qreal distance = 1e9;
+                    for (const QPointF& tip : tips)
+                        distance = qMin(distance, distanceToShaft(q, tip));
+                    if (distance > bestDistance) {
+                        bestDistance = distance;
+                        best = q;
+                    }
+                }
+        return best;
+    }
+    QImage shot(const QString& name)
+    {
+        viewport->updateGL();
+        const QImage image = viewport->grabFrameBuffer();
+        oxtest::saveArtefact(image, name);
+        return image;
+    }
+    // The world length of `pixels` screen pixels at `point`.
+    float pixelLength(float pixels, const OxVec3& point) const
+    {
+        const OxViewCamera& camera = viewport->getCamera();
+        const QRect area(0, 0, viewport->width(), viewport->height());
+        const QMatrix4x4 projection = camera.getProjectionMatrix(float(area.width()) / float(area.height()));
+        const QVector3D p(point.x, point.y, point.z);
+        const QVector3D window = p.project(camera.getViewMatrix(), projection, area);
+        const QVector3D moved =
+            QVector3D(window.x() + pixels, window.y(), window.z()).unproject(camera.getViewMatrix(), projection, area);
+        return (moved - p).length();
+    }
+};
+
+TEST_F(MovanaDrawingTest, PinsAndBoxesShowAtPinnedBonesAndTheDraggedOneIsGreen)
+{
+    activate();
+    oxScene->selectOnly(figure->rightHand);
+    tool->setBonePinned(figure->rightHand, true);
+    oxScene->selectOnly(figure->rightShin());
+    const QPoint hand = screenPoint(figure->rightHand->getWSPos());
+    const QImage pinned = shot(QStringLiteral("movana-pins.png"));
+    EXPECT_TRUE(anyPixel(pinned, hand, 12, [](const QColor& c) { return isColor(c, 204, 0, 0); })) << "red pin";
+    const OxBox3 box = figure->rightHand->getWSBoundingBox();
+    const QPoint corner = screenPoint(OxVec3(box.getMin().x, box.getMax().y, box.getMax().z));
+    EXPECT_TRUE(anyPixel(pinned, corner, 4, [](const QColor& c) { return isColor(c, 255, 64, 64); })) << "stippled box";
+
+    sendMouse(viewport, QEvent::MouseButtonPress, screenPoint(box.getCenter()));
+    ASSERT_TRUE(tool->isRunning());
+    const QImage dragged = shot(QStringLiteral("movana-dragged-pin.png"));
+    EXPECT_TRUE(anyPixel(dragged, hand, 12, [](const QColor& c) { return isColor(c, 0, 204, 0); })) << "green pin";
+    sendMouse(viewport, QEvent::MouseButtonRelease, screenPoint(box.getCenter()));
+}
+
+TEST_F(MovanaDrawingTest, TheGizmoShowsItsArrowsAndEveryPartCanBePicked)
+{
+    OxViewCamera camera = viewport->getCamera();
+    camera.setAngles(35.0f, -25.0f);
+    viewport->setCamera(camera);
+    activate();
+    oxScene->selectOnly(figure->rightForearm);
+    tool->setGizmo(OxEasyPosingTool::WorldGizmo);
+    const OxVec3 p = figure->rightForearm->getWSBoundingBox().getCenter();
+    const float l = pixelLength(80.0f, p);
+    const QImage image = shot(QStringLiteral("movana-gizmo.png"));
+    const int colors[3][3] = {{230, 0, 0}, {0, 230, 0}, {0, 0, 230}};
+    const OxVec3 axes[3] = {OxVec3(1, 0, 0), OxVec3(0, 1, 0), OxVec3(0, 0, 1)};
+    for (int axis = 0; axis < 3; ++axis) {
+        const QPoint tip = screenPoint(p + axes[axis] * (0.93f * l));
+        const int* c = colors[axis];
+        EXPECT_TRUE(anyPixel(image, tip, 3, [c](const QColor& px) { return isColor(px, c[0], c[1], c[2]); })) << "arrow " << axis;
+    }
+
+    const struct {
+        OxVec3 offset;
+        int part;
+    } parts[] = {
+        {axes[0] * 0.6f, OxTransformTool::XArrow},           {axes[1] * 0.6f, OxTransformTool::YArrow},
+        {axes[2] * 0.6f, OxTransformTool::ZArrow},           {OxVec3(0.42f, 0.42f, 0), OxTransformTool::XYPlane},
+        {OxVec3(0, 0.42f, 0.42f), OxTransformTool::YZPlane}, {OxVec3(0.42f, 0, 0.42f), OxTransformTool::ZXPlane},
+    };
+    for (const auto& part : parts)
+        EXPECT_EQ(viewport->pickOnGizmo(screenPoint(p + part.offset * l)), part.part) << "part " << part.part;
+    EXPECT_EQ(viewport->pickOnGizmo(clearOfShafts(p, l)), OxTransformTool::Centre);
+}
+
+} // namespace
