@@ -100,6 +100,9 @@ public:
     OxMatrix3 intoJointFrame() const;
     OxMatrix3 outOfJointFrame(const OxVec3& position) const;
     void getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& scale) const;
+    // Sets the channels from the parts getLocalTransform gives: the axis
+    // scales are the diagonal of `scale`, the uniform scale is `uniformScale`.
+    void setLocalTransform(const OxVec3& position, const OxQuat& rotation, const OxMatrix3& scale, double uniformScale);
     // The rotation the channels give, in the parent's frame.
     OxQuat getLocalRotation(OxTime time) const;
     OxMatrix3 getWSTransform() const;
@@ -157,7 +160,7 @@ protected:
     // The node's channels and the value channels of its object's modifiers
     // (morphs), so that panes show a figure part's morphs with its channels.
     QList<OxProperty*> groupedProperties() const override;
-    OxFloatProperty* addTransformChannel(const QString& name, const QString& label, float value);
+    OxFloatProperty* addTransformChannel(const QString& name, const QString& label, float value, int interest);
     // Stores `value` in `member` and, when `undoable`, records an undo step
     // that restores either value through `assign`.
     template <class T> void changeValue(T& member, const T& value, bool undoable, void (*assign)(OxNode*, const T&));
