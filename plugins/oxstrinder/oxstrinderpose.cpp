@@ -249,6 +249,7 @@ void OxStrinderPose::save(OxOutFile* file)
     file->writeString(m_imagePath);
     file->writeDouble(m_imageScale);
     file->endSection();
+    file->writeBoolSection(SectionDisabled, m_disabled);
     OxBase::save(file);
 }
 
@@ -285,6 +286,9 @@ bool OxStrinderPose::loadSection(OxInFile* file, short id)
         m_imagePath = file->readString();
         m_imageScale = OxStrinderFile::readDouble(file);
         m_image = QPixmap();
+        return true;
+    case SectionDisabled:
+        m_disabled = file->readBool();
         return true;
     default:
         return OxBase::loadSection(file, id);

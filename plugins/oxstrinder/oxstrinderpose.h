@@ -51,7 +51,9 @@ public:
         SectionPosition = 528,
         SectionNode = 529,
         SectionNodeData = 530,
-        SectionImage = 536
+        SectionImage = 536,
+        // Kept so that a disabled dot stays disabled; older readers skip it.
+        SectionDisabled = 537
     };
 
 public Q_SLOTS:
