@@ -2,9 +2,13 @@
 
 #include "oxassertcast.h"
 #include "oxcontrolpoint.h"
+#include "oxfloatproperty.h"
 #include "oxinfile.h"
+#include "oxmatrix4.h"
 #include "oxnode.h"
 #include "oxoutfile.h"
+#include "oxscene.h"
+#include "oxstrinderblend.h"
 #include "oxstrinderfile.h"
 #include "oxstrinderkeys.h"
 #include "oxstrindernodedata.h"
@@ -13,6 +17,8 @@
 #include "oxstrinderpose.h"
 
 #include <QWidget>
+#include <cmath>
+#include <functional>
 
 OxStrinderLayer::OxStrinderLayer() : OxBase(nullptr, OxStrinderKeys::kLayerName), m_controlPoint(new OxControlPoint(0.0f, 0.0f))
 {
@@ -201,4 +207,124 @@ void OxStrinderLayer::postLoadFile(OxInFile* file)
     for (OxStrinderPose* pose : qAsConst(m_poses))
         updateVaryingFlags(pose);
     OxBase::postLoadFile(file);
+}
+
+namespace {
+// One value the blend writes.
+struct BlendedValue {
+    OxFloatProperty* property;
+    float value;
+};
+
+bool heldByAll(const QList<OxStrinderPose*>& poses, int index)
+{
+    for (const OxStrinderPose* pose : poses)
+        if (!pose->getNodeData(index))
+            return false;
+    return true;
+}
+
+QVector<double> valuesOf(const QList<OxStrinderPose*>& poses, int index,
+                         const std::function<double(const OxStrinderNodeData*)>& value)
+{
+    QVector<double> values;
+    for (const OxStrinderPose* pose : poses)
+        values.append(value(pose->getNodeData(index)));
+    return values;
+}
+
+OxQuat blendRotation(const OxStrinderBlend& blend, const QList<OxStrinderPose*>& poses, int index)
+{
+    QVector<OxMatrix4> matrices;
+    for (const OxStrinderPose* pose : poses) {
+        OxMatrix4 matrix;
+        pose->getNodeData(index)->getRot().getValue(matrix);
+        matrices.append(matrix);
+    }
+    OxMatrix4 blended;
+    for (int e = 0; e < 16; ++e) {
+        QVector<double> values;
+        for (const OxMatrix4& matrix : qAsConst(matrices))
+            values.append(matrix.getValue()[e]);
+        blended(e / 4, e % 4) = float(blend.interpolate(values));
+    }
+    OxStrinderBlend::orthonormalize(blended);
+    OxQuat rotation;
+    rotation.setValue(blended);
+    rotation.normalize();
+    return rotation;
+}
+} // namespace
+
+void OxStrinderLayer::applyBlend()
+{
+    if (m_poses.size() <= 1 || !m_node)
+        return;
+    QList<OxStrinderPose*> enabled;
+    for (OxStrinderPose* pose : qAsConst(m_poses))
+        if (!pose->isDisabled())
+            enabled.append(pose);
+    if (enabled.size() < 2)
+        return;
+    const OxStrinderBlend blend(enabled, m_controlPoint->getX(), m_controlPoint->getY());
+    const OxStrinderPaneLink* pane = getPane();
+    const bool recording = pane && pane->getMode() == OxStrinderPaneLink::RecordMode;
+    const OxTime now = oxScene ? oxScene->getTime() : 0;
+    OxTimeRange range;
+    if (recording && m_writeTime >= now + 1)
+        range.setEnds(now + 1, m_writeTime);
+    else
+        range.setEnds(m_writeTime, m_writeTime);
+
+    // Everything is solved before anything is written, so that a singular
+    // system leaves the figure and its keys as they are.
+    QVector<BlendedValue> values;
+    const QList<OxNode*> nodes = OxStrinderNodes::gatherNodes(m_node);
+    for (int i = 0; i < nodes.size(); ++i) {
+        OxNode* node = nodes.at(i);
+        // A node that some pose holds no data for (the figure changed since) stays as it is.
+        if (!heldByAll(enabled, i))
+            continue;
+        if (transformVaries(i)) {
+            auto solve = [&](const std::function<double(const OxStrinderNodeData*)>& value) {
+                return float(blend.interpolate(valuesOf(enabled, i, value)));
+            };
+            const float x = solve([](const OxStrinderNodeData* d) { return d->getPos().x; });
+            const float y = solve([](const OxStrinderNodeData* d) { return d->getPos().y; });
+            const float z = solve([](const OxStrinderNodeData* d) { return d->getPos().z; });
+            const float sx = solve([](const OxStrinderNodeData* d) { return d->getScale().x; });
+            const float sy = solve([](const OxStrinderNodeData* d) { return d->getScale().y; });
+            const float sz = solve([](const OxStrinderNodeData* d) { return d->getScale().z; });
+            const float scale = solve([](const OxStrinderNodeData* d) { return d->getGeneralScale(); });
+            OxVec3 radians;
+            blendRotation(blend, enabled, i).getValue(node->getRotationOrder(), radians);
+            const float toDegrees = float(57.29577951308232);
+            values << BlendedValue{node->getXPosControl(), x} << BlendedValue{node->getYPosControl(), y}
+                   << BlendedValue{node->getZPosControl(), z} << BlendedValue{node->getXScaleControl(), sx}
+                   << BlendedValue{node->getYScaleControl(), sy} << BlendedValue{node->getZScaleControl(), sz}
+                   << BlendedValue{node->getScaleControl(), scale} << BlendedValue{node->getXRotControl(), radians.x * toDegrees}
+                   << BlendedValue{node->getYRotControl(), radians.y * toDegrees}
+                   << BlendedValue{node->getZRotControl(), radians.z * toDegrees};
+        }
+        if (propertiesVary(i)) {
+            QList<OxFloatProperty*> properties = OxStrinderNodes::gatherProperties(node);
+            OxStrinderNodes::keepVaryingProperties(properties, enabled, i);
+            for (OxFloatProperty* property : qAsConst(properties)) {
+                const QVector<double> stored = valuesOf(
+                    enabled, i, [property](const OxStrinderNodeData* d) { return d->getPropertyValues().value(property, 0.0); });
+                values << BlendedValue{property, float(blend.interpolate(stored))};
+            }
+        }
+    }
+    for (const BlendedValue& value : qAsConst(values))
+        if (!std::isfinite(value.value))
+            return;
+    // Recording replaces the keys between the scene time and the write time.
+    if (recording)
+        for (const BlendedValue& value : qAsConst(values))
+            value.property->deleteKeys(range);
+    for (const BlendedValue& value : qAsConst(values))
+        value.property->setValue(m_writeTime, value.value);
+    m_controlPoint->removeKeysIn(range);
+    m_controlPoint->addKeyAt(m_writeTime);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxbase.h"
+#include "oxtime.h"
 
 #include <QList>
 #include <QPointer>
@@ -50,6 +51,15 @@ public:
     // Deletes every pose; the flags stay.
     void clear();
 
+    // The scene time blended values are written at.
+    OxTime getWriteTime() const { return m_writeTime; }
+    void setWriteTime(OxTime time) { m_writeTime = time; }
+    // Blends the enabled poses at the control point and writes the varying
+    // values and a control-point key at the write time; in Record mode the
+    // keys from the tick after the scene time up to it go first. A singular
+    // system (two dots at one integer position) writes nothing.
+    void applyBlend();
+
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
@@ -82,4 +92,5 @@ private:
     QPointer<OxStrinderPose> m_currentPose;
     QPointer<OxNode> m_node;
     bool m_visible = true;
+    OxTime m_writeTime = 0;
 };
