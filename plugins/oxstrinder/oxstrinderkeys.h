@@ -10,4 +10,7 @@ constexpr QLatin1String kLayerName("StrinderLayer");
 constexpr QLatin1String kSpatialDataName("Spatial Data");
 // Float properties whose labels hold this word travel in the transform part.
 constexpr QLatin1String kScaleWord("scale");
+// Undo captions of a recorded drag and of frames filled in a row.
+constexpr QLatin1String kRecordCaption("Strindering");
+constexpr QLatin1String kFillFramesCaption("Strinder Fill Frames");
 } // namespace OxStrinderKeys

@@ -1,6 +1,8 @@
 #include "oxstrinderlayer.h"
 
+#include "oxapp.h"
 #include "oxassertcast.h"
+#include "oxaudioclip.h"
 #include "oxcontrolpoint.h"
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
@@ -9,24 +11,50 @@
 #include "oxoutfile.h"
 #include "oxscene.h"
 #include "oxstrinderblend.h"
+#include "oxstrinderclock.h"
 #include "oxstrinderfile.h"
 #include "oxstrinderkeys.h"
 #include "oxstrindernodedata.h"
 #include "oxstrindernodes.h"
 #include "oxstrinderpanelink.h"
 #include "oxstrinderpose.h"
+#include "oxundostackhold.h"
+#include "oxviewportmgr.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <functional>
 
+namespace {
+// A fill step closes this long after the last filled frame.
+constexpr int kFillStepCloseMs = 500;
+// Scene ticks per second of wall-clock time.
+constexpr double kTicksPerSecond = 4800.0;
+} // namespace
+
 OxStrinderLayer::OxStrinderLayer() : OxBase(nullptr, OxStrinderKeys::kLayerName), m_controlPoint(new OxControlPoint(0.0f, 0.0f))
 {
+    makeTimers();
 }
 
 OxStrinderLayer::OxStrinderLayer(OxStrinderPaneLink* pane, QWidget* parent, const QString& title, const QString& name)
     : OxBase(parent, name), m_pane(pane), m_title(title), m_controlPoint(new OxControlPoint(0.0f, 0.0f))
 {
+    makeTimers();
+}
+
+void OxStrinderLayer::makeTimers()
+{
+    m_clock.reset(new OxStrinderClock);
+    m_recordTimer = new QTimer(this);
+    m_recordTimer->setInterval(0);
+    connect(m_recordTimer, &QTimer::timeout, this, &OxStrinderLayer::timerUpdate);
+    // Single-shot at every start: a repeating one would accept steps that were never opened.
+    m_undoTimer = new QTimer(this);
+    m_undoTimer->setSingleShot(true);
+    m_undoTimer->setInterval(kFillStepCloseMs);
+    connect(m_undoTimer, &QTimer::timeout, this, &OxStrinderLayer::undoTimeout);
 }
 
 OxStrinderLayer::~OxStrinderLayer()
@@ -327,4 +355,166 @@ void OxStrinderLayer::applyBlend()
         value.property->setValue(m_writeTime, value.value);
     m_controlPoint->removeKeysIn(range);
     m_controlPoint->addKeyAt(m_writeTime);
+}
+
+void OxStrinderLayer::setClock(OxStrinderClock* clock)
+{
+    if (clock)
+        m_clock.reset(clock);
+}
+
+QList<OxFloatProperty*> OxStrinderLayer::varyingProperties(OxNode* node, int index) const
+{
+    QList<OxFloatProperty*> properties = OxStrinderNodes::gatherProperties(node);
+    OxStrinderNodes::keepVaryingProperties(properties, m_poses, index);
+    return properties;
+}
+
+void OxStrinderLayer::beginRecording()
+{
+    // Frames filled just before stay one undo step of their own.
+    if (m_undoHold) {
+        m_undoTimer->stop();
+        endRecording(OxStrinderKeys::kFillFramesCaption);
+    }
+    const QList<OxNode*> nodes = OxStrinderNodes::gatherNodes(m_node);
+    for (int i = 0; i < nodes.size(); ++i) {
+        nodes.at(i)->beginEdit();
+        for (OxFloatProperty* property : varyingProperties(nodes.at(i), i))
+            property->beginEdit();
+    }
+    m_undoHold.reset(new OxUndoStackHold);
+}
+
+void OxStrinderLayer::endRecording(const QString& caption)
+{
+    const QList<OxNode*> nodes = OxStrinderNodes::gatherNodes(m_node);
+    for (int i = 0; i < nodes.size(); ++i) {
+        nodes.at(i)->finishEdit();
+        for (OxFloatProperty* property : varyingProperties(nodes.at(i), i))
+            property->finishEdit();
+    }
+    if (m_undoHold) {
+        m_undoHold->accept(caption);
+        m_undoHold.reset();
+    }
+}
+
+void OxStrinderLayer::undoTimeout()
+{
+    endRecording(OxStrinderKeys::kFillFramesCaption);
+}
+
+namespace {
+OxAudioClip* sceneAudio()
+{
+    return oxScene ? qobject_cast<OxAudioClip*>(oxScene->getAudio()) : nullptr;
+}
+} // namespace
+
+void OxStrinderLayer::startDrag(float x, float y)
+{
+    const OxStrinderPaneLink* pane = getPane();
+    if (!pane || pane->getMode() == OxStrinderPaneLink::EditMode || !m_node || m_poses.size() < 2 || m_dragging)
+        return;
+    m_dragging = true;
+    m_recordTimer->start();
+    m_clock->start();
+    m_recordTime = m_writeTime = oxScene->getTime();
+    beginRecording();
+    if (OxViewportMgr* viewports = oxApp ? oxApp->getViewportMgr() : nullptr)
+        viewports->startManipulation();
+    m_controlPoint->setPosition(x, y);
+    OxAudioClip* audio = sceneAudio();
+    if (pane->isPlayAudioOn() && audio) {
+        const int position = oxScene->getTime() + oxScene->getTimeStep() * oxScene->getAudioStartFrame();
+        if (position < audio->getLength()) {
+            audio->setCurrentPosition(position);
+            audio->setRate(1.0);
+            audio->play();
+        }
+    }
+}
+
+void OxStrinderLayer::endDrag()
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_recordTimer->stop();
+    endRecording(OxStrinderKeys::kRecordCaption);
+    if (OxViewportMgr* viewports = oxApp ? oxApp->getViewportMgr() : nullptr)
+        viewports->endManipulation();
+    if (OxAudioClip* audio = sceneAudio())
+        audio->pause();
+}
+
+void OxStrinderLayer::timerUpdate()
+{
+    if (!oxScene)
+        return;
+    OxTimeRange play = oxScene->getPlayRange();
+    OxTimeRange anim = oxScene->getAnimRange();
+    const int dt = int(double(m_clock->restart()) * kTicksPerSecond / 1000.0);
+    if (!play.contains(m_recordTime))
+        return;
+    const OxStrinderPaneLink* pane = getPane();
+    const bool recording = pane && pane->getMode() == OxStrinderPaneLink::RecordMode;
+    if (recording) {
+        const OxTime step = qMax(1, oxScene->getTimeStep());
+        m_recordTime += dt;
+        OxTime frame = (m_recordTime / step) * step;
+        if (pane->isExtendFramesOn()) {
+            if (m_recordTime > anim.end) {
+                anim.include(frame + step);
+                oxScene->setAnimRange(anim);
+            }
+            if (m_recordTime > play.end) {
+                play.include(frame + step);
+                oxScene->setPlayRange(play);
+            }
+        } else if (!play.contains(m_recordTime)) {
+            m_recordTime = play.end + 1;
+            frame = play.end;
+        }
+        m_writeTime = frame;
+    }
+    applyBlend();
+    if (recording)
+        oxScene->setTime(m_writeTime);
+}
+
+void OxStrinderLayer::layerTimeChanged(OxTime time)
+{
+    const OxTime step = oxScene ? oxScene->getTimeStep() : 0;
+    if (step <= 0 || time % step != 0)
+        return;
+    m_controlPoint->valueAt(time);
+    const OxStrinderPaneLink* pane = getPane();
+    if (!pane || !pane->isFillFramesOn())
+        return;
+    m_writeTime = time;
+    const OxTimeRange keys = m_controlPoint->keyRange();
+    if (m_undoHold)
+        m_undoTimer->start();
+    if (keys.start != keys.end && keys.contains(time) && !m_controlPoint->findKey(time)) {
+        if (!m_undoHold) {
+            beginRecording();
+            m_undoTimer->start();
+        }
+        applyBlend();
+    }
+}
+
+void OxStrinderLayer::clearAnimation(const OxTimeRange& range)
+{
+    const QList<OxNode*> nodes = OxStrinderNodes::gatherNodes(m_node);
+    for (int i = 0; i < nodes.size(); ++i) {
+        if (transformVaries(i))
+            nodes.at(i)->clearTransformData(range);
+        if (propertiesVary(i))
+            for (OxFloatProperty* property : varyingProperties(nodes.at(i), i))
+                property->deleteKeys(range);
+    }
+    m_controlPoint->removeKeysIn(range);
 }

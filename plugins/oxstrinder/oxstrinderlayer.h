@@ -9,6 +9,10 @@
 #include <memory>
 
 class OxControlPoint;
+class OxFloatProperty;
+class OxStrinderClock;
+class OxUndoStackHold;
+class QTimer;
 #include "oxnode.h"
 class OxStrinderPaneLink;
 class OxStrinderPose;
@@ -60,6 +64,26 @@ public:
     // system (two dots at one integer position) writes nothing.
     void applyBlend();
 
+    // A press at (x, y) in Preview or Record mode: the control point moves
+    // there and the record timer blends until endDrag(). In Record mode the
+    // scene time runs with the clock and every frame is keyed.
+    void startDrag(float x, float y);
+    void endDrag();
+    bool isDragging() const { return m_dragging; }
+    // Begins edits on the varying nodes and properties under a new undo hold
+    // (an open "Strinder Fill Frames" step is accepted first).
+    void beginRecording();
+    // Finishes the edits and accepts the hold as `caption`.
+    void endRecording(const QString& caption);
+    // The scene time moved to `time`: the control point follows its keys and,
+    // with fill frames on, a frame between keys without one is blended.
+    void layerTimeChanged(OxTime time);
+    // Removes the layer's keys (values and control point) within `range`.
+    void clearAnimation(const OxTimeRange& range);
+    OxTime getRecordTime() const { return m_recordTime; }
+    // Takes ownership; the clock the record timer reads.
+    void setClock(OxStrinderClock* clock);
+
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
@@ -68,6 +92,8 @@ public:
     enum Section : short { SectionTitle = 514, SectionNode = 515, SectionPoses = 516, SectionView = 517 };
 
 public Q_SLOTS:
+    void timerUpdate();
+    void undoTimeout();
     // A pose at (x, y) with default node data; not added to the layer.
     OxStrinderPose* newPose(int x, int y);
     // A pose at (x, y) holding the node's current state, added and made current.
@@ -83,6 +109,10 @@ public Q_SLOTS:
     void setVisible(bool onoff) { m_visible = onoff; }
 
 private:
+    void makeTimers();
+    // The properties of node `index` whose values differ between the poses.
+    QList<OxFloatProperty*> varyingProperties(OxNode* node, int index) const;
+
     OxStrinderPaneLink* m_pane = nullptr;
     QString m_title;
     QList<OxStrinderPose*> m_poses;
@@ -93,4 +123,10 @@ private:
     QPointer<OxNode> m_node;
     bool m_visible = true;
     OxTime m_writeTime = 0;
+    OxTime m_recordTime = 0;
+    bool m_dragging = false;
+    QTimer* m_recordTimer;
+    QTimer* m_undoTimer;
+    std::unique_ptr<OxStrinderClock> m_clock;
+    std::unique_ptr<OxUndoStackHold> m_undoHold;
 };

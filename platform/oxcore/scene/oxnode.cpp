@@ -477,10 +477,39 @@ OxVertexMesh* OxNode::getDeformedGeometry() const
     return m_object->getCachedGeom(*this);
 }
 
+QList<OxFloatProperty*> OxNode::transformChannels() const
+{
+    return {m_xPos, m_yPos, m_zPos, m_xRot, m_yRot, m_zRot, m_scale, m_xScale, m_yScale, m_zScale};
+}
+
+void OxNode::beginEdit()
+{
+    for (OxFloatProperty* channel : transformChannels())
+        channel->beginEdit();
+}
+
+void OxNode::finishEdit()
+{
+    for (OxFloatProperty* channel : transformChannels())
+        channel->finishEdit();
+}
+
+void OxNode::cancelEdit()
+{
+    for (OxFloatProperty* channel : transformChannels())
+        channel->cancelEdit();
+}
+
 void OxNode::clearTransformData(int fromTime)
 {
-    for (OxFloatProperty* channel : {m_xPos, m_yPos, m_zPos, m_xRot, m_yRot, m_zRot, m_scale, m_xScale, m_yScale, m_zScale})
+    for (OxFloatProperty* channel : transformChannels())
         channel->deleteKeys(OxTimeRange(fromTime, std::numeric_limits<int>::max()));
+}
+
+void OxNode::clearTransformData(const OxTimeRange& range)
+{
+    for (OxFloatProperty* channel : transformChannels())
+        channel->deleteKeys(range);
 }
 
 static void oxWriteVec3(OxOutFile* file, const OxVec3& v)

@@ -141,8 +141,16 @@ public:
     // Issues the geometry flattened into its texture space (s, t, 0).
     virtual void textureConvert(const OxTextureConvertorSettings& settings);
 
+    // Edits of the transform channels, as OxProperty::beginEdit and its kin
+    // do for one property: the changes in between make one undo record each.
+    Q_INVOKABLE void beginEdit();
+    Q_INVOKABLE void finishEdit();
+    Q_INVOKABLE void cancelEdit();
+
     // Clears the animation keys of every transform channel from `time` on.
     Q_INVOKABLE void clearTransformData(int fromTime);
+    // Clears the keys of every transform channel within `range`.
+    void clearTransformData(const OxTimeRange& range);
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
@@ -164,6 +172,7 @@ protected:
     // Stores `value` in `member` and, when `undoable`, records an undo step
     // that restores either value through `assign`.
     template <class T> void changeValue(T& member, const T& value, bool undoable, void (*assign)(OxNode*, const T&));
+    QList<OxFloatProperty*> transformChannels() const;
 
 private:
     friend class OxScene;

@@ -55,19 +55,22 @@ class FakeStrinderPane : public OxStrinderPaneLink {
 public:
     ~FakeStrinderPane() override;
     Mode getMode() const override { return mode; }
-    bool isPlayAudioOn() const override { return true; }
-    bool isFillFramesOn() const override { return true; }
-    bool isExtendFramesOn() const override { return true; }
+    bool isPlayAudioOn() const override { return playAudio; }
+    bool isFillFramesOn() const override { return fillFrames; }
+    bool isExtendFramesOn() const override { return extendFrames; }
     OxStrinderGroupLink* getLayerGroupByNode(OxNode* node) const override { return groups.value(node); }
     void nodeAdded(OxNode* node) override;
 
     Mode mode = EditMode;
+    bool playAudio = true;
+    bool fillFrames = true;
+    bool extendFrames = true;
     QHash<OxNode*, FakeStrinderGroup*> groups;
 };
 
 // Registers the plug-in's classes once and empties the scene around each test.
 class StrinderTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
