@@ -42,6 +42,7 @@ OxStrinderBlend::OxStrinderBlend(const QList<OxStrinderPose*>& poses, float x, f
         buildCollinear();
     else
         buildPlanar();
+    m_elimination = eliminate(m_matrix);
 }
 
 double OxStrinderBlend::distance(float px, float py, float qx, float qy)
@@ -91,8 +92,8 @@ double OxStrinderBlend::interpolate(const QVector<double>& values) const
     OxDenseMatrix b(m_matrix.rows(), 1);
     for (int j = 0; j < n; ++j)
         b(j + 1, 1) = values.value(j);
-    OxDenseMatrix w(m_matrix.rows(), 1);
-    solveLinearSystem(m_matrix, b, w);
+    OxDenseMatrix w;
+    substitute(m_elimination, b, w);
     double f = 0.0;
     for (int j = 0; j < n; ++j)
         f += w(j + 1, 1) * distance(m_controlX, m_controlY, m_x[j], m_y[j]);
@@ -103,15 +104,23 @@ double OxStrinderBlend::interpolate(const QVector<double>& values) const
 
 double OxStrinderBlend::solveLinearSystem(OxDenseMatrix a, OxDenseMatrix b, OxDenseMatrix& x)
 {
+    const Elimination elimination = eliminate(a);
+    substitute(elimination, b, x);
+    return elimination.determinant;
+}
+
+OxStrinderBlend::Elimination OxStrinderBlend::eliminate(OxDenseMatrix a)
+{
     const int n = a.rows();
-    x = OxDenseMatrix(n, 1);
+    Elimination result;
     QVector<double> scale(n + 1, 0.0);
-    QVector<int> order(n + 1);
+    result.order.resize(n + 1);
     for (int i = 1; i <= n; ++i) {
-        order[i] = i;
+        result.order[i] = i;
         for (int j = 1; j <= n; ++j)
             scale[i] = std::max(scale[i], std::fabs(a(i, j)));
     }
+    QVector<int>& order = result.order;
     double sign = 1.0;
     for (int k = 1; k < n; ++k) {
         int pivot = k;
@@ -132,20 +141,35 @@ double OxStrinderBlend::solveLinearSystem(OxDenseMatrix a, OxDenseMatrix b, OxDe
             for (int j = k + 1; j <= n; ++j)
                 a(order[i], j) -= m * a(order[k], j);
             a(order[i], k) = m;
-            b(order[i], 1) -= m * b(order[k], 1);
         }
     }
-    double determinant = sign;
-    bool singular = false;
+    result.determinant = sign;
     for (int k = 1; k <= n; ++k) {
         const double pivot = a(order[k], k);
-        determinant *= pivot;
-        singular = singular || !(std::fabs(pivot) > kSingularPivot * scale[order[k]]);
+        result.determinant *= pivot;
+        result.singular = result.singular || !(std::fabs(pivot) > kSingularPivot * scale[order[k]]);
     }
-    if (singular) {
+    if (result.singular)
+        result.determinant = 0.0;
+    result.factors = a;
+    return result;
+}
+
+// The right-hand side takes the same updates, in the same order, as when it
+// is eliminated together with the matrix, so the results are identical.
+void OxStrinderBlend::substitute(const Elimination& elimination, OxDenseMatrix b, OxDenseMatrix& x)
+{
+    const OxDenseMatrix& a = elimination.factors;
+    const QVector<int>& order = elimination.order;
+    const int n = a.rows();
+    x = OxDenseMatrix(n, 1);
+    if (elimination.singular) {
         x.fill(std::numeric_limits<double>::quiet_NaN());
-        return 0.0;
+        return;
     }
+    for (int k = 1; k < n; ++k)
+        for (int i = k + 1; i <= n; ++i)
+            b(order[i], 1) -= a(order[i], k) * b(order[k], 1);
     x(n, 1) = b(order[n], 1) / a(order[n], n);
     for (int i = n - 1; i >= 1; --i) {
         double sum = 0.0;
@@ -153,7 +177,6 @@ double OxStrinderBlend::solveLinearSystem(OxDenseMatrix a, OxDenseMatrix b, OxDe
             sum += a(order[i], j) * x(j, 1);
         x(i, 1) = (b(order[i], 1) - sum) / a(order[i], i);
     }
-    return determinant;
 }
 
 void OxStrinderBlend::orthonormalize(OxMatrix4& m)

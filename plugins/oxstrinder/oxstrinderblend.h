@@ -37,6 +37,17 @@ public:
     static void orthonormalize(OxMatrix4& m);
 
 private:
+    // The system eliminated once: the multipliers in place of the eliminated
+    // entries and the pivot order, for every right-hand side of the blend.
+    struct Elimination {
+        OxDenseMatrix factors;
+        QVector<int> order;
+        double determinant = 0.0;
+        bool singular = false;
+    };
+    static Elimination eliminate(OxDenseMatrix a);
+    // Applies the elimination to `b` and solves by back substitution.
+    static void substitute(const Elimination& elimination, OxDenseMatrix b, OxDenseMatrix& x);
     void buildKernel();
     void buildCollinear();
     void buildPlanar();
@@ -48,4 +59,5 @@ private:
     bool m_collinear = true;
     double m_along = 0.0;
     OxDenseMatrix m_matrix;
+    Elimination m_elimination;
 };
