@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
+#include "oxreaderror.h"
 
 #include <QObject>
 #include <cmath>
@@ -13,8 +14,8 @@ namespace {
 double finite(double value, OxInFile* file)
 {
     if (!std::isfinite(value))
-        throw QStringLiteral("Section %1 of Strinder data holds a value that is not a finite number")
-            .arg(file->currentSectionId());
+        throw OxReadError(QStringLiteral("Section %1 of Strinder data holds a value that is not a finite number")
+                              .arg(file->currentSectionId()));
     return value;
 }
 } // namespace
@@ -33,7 +34,8 @@ int readCount(OxInFile* file)
 {
     const int count = file->readInt();
     if (count < 0)
-        throw QStringLiteral("Section %1 of Strinder data holds the negative count %2").arg(file->currentSectionId()).arg(count);
+        throw OxReadError(
+            QStringLiteral("Section %1 of Strinder data holds the negative count %2").arg(file->currentSectionId()).arg(count));
     return count;
 }
 
@@ -71,8 +73,17 @@ void writeQuat(OxOutFile* file, const OxQuat& quat)
 void adopt(QObject* owner, QObject* object)
 {
     if (object->parent())
-        throw QStringLiteral("A stored %1 belongs to two owners").arg(QLatin1String(object->metaObject()->className()));
+        throw OxReadError(
+            QStringLiteral("A stored %1 belongs to two owners").arg(QLatin1String(object->metaObject()->className())));
     object->setParent(owner);
+}
+
+bool releaseIfUnclaimed(QObject* object)
+{
+    if (object->parent())
+        return false;
+    delete object;
+    return true;
 }
 
 void warnSkipped(const char* what, short section, int count)

@@ -8,7 +8,7 @@ class OxOutFile;
 class QObject;
 
 // Reading and writing helpers shared by the Strinder scene-file sections.
-// Damaged data throws the loader's error (a QString with the reason).
+// Damaged data throws the loader's error, OxReadError with the reason.
 namespace OxStrinderFile {
 
 // A number that must be finite.
@@ -25,6 +25,11 @@ void writeQuat(OxOutFile* file, const OxQuat& quat);
 // Makes `owner` the owner of a loaded `object`; an object that an owner
 // already holds (a reference stored twice) would be owned twice, and is refused.
 void adopt(QObject* owner, QObject* object);
+
+// Deletes a loaded `object` that no reference reached (a damaged file) and
+// so has no owner; returns true when it did, and the caller then returns at
+// once.
+bool releaseIfUnclaimed(QObject* object);
 
 // Reports once that `count` entries of `section` in a `what` pointed outside
 // what was read and were skipped.

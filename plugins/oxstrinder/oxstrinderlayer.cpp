@@ -232,6 +232,8 @@ void OxStrinderLayer::setPointer(const OxInFile* file, short id, short index, Ox
 
 void OxStrinderLayer::postLoadFile(OxInFile* file)
 {
+    if (OxStrinderFile::releaseIfUnclaimed(this))
+        return;
     for (OxStrinderPose* pose : qAsConst(m_poses))
         updateVaryingFlags(pose);
     OxBase::postLoadFile(file);

@@ -6,6 +6,7 @@
 #include "oxinfile.h"
 #include "oxnode.h"
 #include "oxoutfile.h"
+#include "oxreaderror.h"
 #include "oxstrinderfile.h"
 #include "oxstrindernodes.h"
 
@@ -79,7 +80,8 @@ bool OxStrinderNodeData::loadSection(OxInFile* file, short id)
         for (int i = 0; i < count; ++i) {
             m_pending.append(OxStrinderFile::readDouble(file));
             if (file->readPointer() != 0)
-                throw QStringLiteral("Section %1 of Strinder node data ends before its %2 values").arg(id).arg(count);
+                throw OxReadError(
+                    QStringLiteral("Section %1 of Strinder node data ends before its %2 values").arg(id).arg(count));
         }
         return true;
     }
@@ -102,6 +104,8 @@ void OxStrinderNodeData::setPointer(const OxInFile* file, short id, short index,
 
 void OxStrinderNodeData::postLoadFile(OxInFile* file)
 {
+    if (OxStrinderFile::releaseIfUnclaimed(this))
+        return;
     OxStrinderFile::warnSkipped("Strinder node data", SectionValues, m_skippedValues);
     m_skippedValues = 0;
     OxBase::postLoadFile(file);

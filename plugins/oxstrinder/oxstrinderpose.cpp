@@ -8,6 +8,7 @@
 #include "oxmatrix3.h"
 #include "oxnode.h"
 #include "oxoutfile.h"
+#include "oxreaderror.h"
 #include "oxscene.h"
 #include "oxstrinderfile.h"
 #include "oxstrindernodedata.h"
@@ -274,10 +275,10 @@ bool OxStrinderPose::loadSection(OxInFile* file, short id)
         while (file->readPointer() == 0)
             ++stored;
         if (stored != count)
-            throw QStringLiteral("Section %1 of a Strinder pose announces %2 node data but holds %3")
-                .arg(id)
-                .arg(count)
-                .arg(stored);
+            throw OxReadError(QStringLiteral("Section %1 of a Strinder pose announces %2 node data but holds %3")
+                                  .arg(id)
+                                  .arg(count)
+                                  .arg(stored));
         clearNodeData();
         m_nodeData.resize(count);
         return true;
@@ -321,6 +322,8 @@ void OxStrinderPose::setPointer(const OxInFile* file, short id, short index, OxB
 
 void OxStrinderPose::postLoadFile(OxInFile* file)
 {
+    if (OxStrinderFile::releaseIfUnclaimed(this))
+        return;
     OxStrinderFile::warnSkipped("Strinder pose", SectionNodeData, m_skippedNodeData);
     m_skippedNodeData = 0;
     if (m_needsConversion)
