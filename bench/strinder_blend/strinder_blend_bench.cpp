@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 namespace {
@@ -67,9 +68,18 @@ void randomPose(OxSkeleton* figure, std::mt19937& random)
         qobject_cast<OxMorph*>(figure->getObject()->getModifier(m))->getValueChannel()->setValue(amount(random));
 }
 
-double milliseconds(const QElapsedTimer& timer)
+// The fastest of a few runs of `work`, in milliseconds: the machine's other
+// load only ever adds time.
+double bestOf(const std::function<void()>& work)
 {
-    return double(timer.nsecsElapsed()) / 1e6;
+    double best = 1e300;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
 }
 
 } // namespace
@@ -89,14 +99,15 @@ int main(int argc, char** argv)
         randomPose(figure, random);
         layer.addPose(place(random), place(random));
     }
-    QElapsedTimer timer;
-    timer.start();
-    for (int b = 0; b < kBlends; ++b) {
-        layer.getControlPoint()->setPosition(float(place(random)), float(place(random)));
-        layer.setWriteTime(b * 160);
-        layer.applyBlend();
-    }
-    const double perBlend = milliseconds(timer) / kBlends;
+    int blends = 0;
+    const double perBlend = bestOf([&] {
+                                for (int b = 0; b < kBlends; ++b, ++blends) {
+                                    layer.getControlPoint()->setPosition(float(place(random)), float(place(random)));
+                                    layer.setWriteTime(blends * 160);
+                                    layer.applyBlend();
+                                }
+                            }) /
+                            kBlends;
 
     // The systems of one blend, solved alone by each solver.
     const OxStrinderBlend blend(layer.getPoses(), 10.0f, -20.0f);
@@ -113,23 +124,40 @@ int main(int argc, char** argv)
         for (int d = 0; d < kDots; ++d)
             eigenSides[s](d) = rightSides[s](d + 1, 1) = value(random);
     double checksum = 0.0;
-    timer.restart();
-    for (const OxDenseMatrix& b : rightSides) {
-        OxDenseMatrix x;
-        OxStrinderBlend::solveLinearSystem(system, b, x);
-        checksum += x(1, 1);
-    }
-    const double ours = milliseconds(timer);
-    timer.restart();
-    for (const Eigen::VectorXd& b : eigenSides)
-        checksum -= eigenSystem.partialPivLu().solve(b)(0);
-    const double eigen = milliseconds(timer);
+    const double ours = bestOf([&] {
+        for (const OxDenseMatrix& b : rightSides) {
+            OxDenseMatrix x;
+            OxStrinderBlend::solveLinearSystem(system, b, x);
+            checksum += x(1, 1);
+        }
+    });
+    const double eigen = bestOf([&] {
+        for (const Eigen::VectorXd& b : eigenSides)
+            checksum -= eigenSystem.partialPivLu().solve(b)(0);
+    });
+    // As the blend solves: one elimination, every right-hand side substituted.
+    QVector<QVector<double>> values(kSolvesPerBlend, QVector<double>(kDots));
+    for (int s = 0; s < kSolvesPerBlend; ++s)
+        for (int d = 0; d < kDots; ++d)
+            values[s][d] = eigenSides[s](d);
+    const double oursOnce = bestOf([&] {
+        const OxStrinderBlend once(layer.getPoses(), 10.0f, -20.0f);
+        for (const QVector<double>& v : qAsConst(values))
+            checksum += once.interpolate(v);
+    });
+    const double eigenOnce = bestOf([&] {
+        const Eigen::PartialPivLU<Eigen::MatrixXd> lu = eigenSystem.partialPivLu();
+        for (const Eigen::VectorXd& b : eigenSides)
+            checksum -= lu.solve(b)(0);
+    });
 
     std::printf("figure: %d bones, %d morphs, %d dots; system %d x %d, %d solves a blend\n", kBones, kMorphs, kDots, n, n,
                 kSolvesPerBlend);
     std::printf("blend          %8.3f ms  (%.1f%% of a frame at 30 fps)\n", perBlend, perBlend / (1000.0 / 30.0) * 100.0);
-    std::printf("solves, ours   %8.3f ms\n", ours);
-    std::printf("solves, Eigen  %8.3f ms  ratio ours/Eigen %.2f  (results differ by %.2e)\n", eigen, ours / eigen,
-                std::fabs(checksum));
+    std::printf("one elimination per value:  ours %8.3f ms  Eigen %8.3f ms  ratio %.2f\n", ours, eigen, ours / eigen);
+    std::printf("one elimination per blend:  ours %8.3f ms  Eigen %8.3f ms  ratio %.2f  (ours also evaluates)\n", oursOnce,
+                eigenOnce, oursOnce / eigenOnce);
+    // Printed so that no solve is optimised away.
+    std::printf("(sum of first unknowns %.3g)\n", checksum);
     return perBlend < 1000.0 / 30.0 ? 0 : 1;
 }
