@@ -1,11 +1,11 @@
 #pragma once
 
 #include "oxelementdata.h"
+#include "oxnode.h"
 
 #include <QList>
 #include <QPointer>
 
-#include "oxnode.h"
 class OxStrinderLayer;
 
 // The Strinder layers of one node, stored with the node ("StrinderData").

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxbase.h"
+#include "oxnode.h"
 #include "oxtime.h"
 
 #include <QList>
@@ -13,7 +14,6 @@ class OxFloatProperty;
 class OxStrinderClock;
 class OxUndoStackHold;
 class QTimer;
-#include "oxnode.h"
 class OxStrinderPaneLink;
 class OxStrinderPose;
 class QWidget;

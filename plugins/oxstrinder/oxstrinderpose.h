@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxbase.h"
+#include "oxnode.h"
 #include "oxquat.h"
 #include "oxvec3.h"
 
@@ -8,7 +9,6 @@
 #include <QPointer>
 #include <QVector>
 
-#include "oxnode.h"
 class OxStrinderNodeData;
 
 // One pose dot of a Strinder layer: a position on the layer and the stored
