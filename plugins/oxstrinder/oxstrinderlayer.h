@@ -2,6 +2,7 @@
 
 #include "oxbase.h"
 #include "oxnode.h"
+#include "oxstrinderpose.h"
 #include "oxtime.h"
 
 #include <QList>
@@ -15,7 +16,6 @@ class OxStrinderClock;
 class OxUndoStackHold;
 class QTimer;
 class OxStrinderPaneLink;
-class OxStrinderPose;
 class QWidget;
 
 // One tab of pose dots on a node: the dots it owns, which nodes and which
