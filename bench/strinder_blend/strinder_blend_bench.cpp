@@ -3,7 +3,7 @@
 // partial-pivot LU on the same systems (factored per right-hand side, as the
 // blend solves). The goal: a blend well under one frame at 30 fps (33 ms).
 
-#include "oxapp.h"
+#include "oxbenchapp.h"
 #include "oxbone.h"
 #include "oxcontrolpoint.h"
 #include "oxfloatproperty.h"
@@ -17,7 +17,6 @@
 
 #include <Eigen/Dense>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -86,10 +85,7 @@ double bestOf(const std::function<void()>& work)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir appData;
-    if (qEnvironmentVariableIsEmpty("NUVORA_APPDATA"))
-        qputenv("NUVORA_APPDATA", appData.path().toLocal8Bit());
-    OxApp app(argc, argv, false, false);
+    OxBenchApp app(argc, argv);
     std::mt19937 random(7);
     OxSkeleton* figure = buildFigure(random);
     OxStrinderLayer layer;
