@@ -17,6 +17,16 @@ public:
     Q_INVOKABLE QString getFilename() const { return m_fileName; }
     Q_INVOKABLE int getLength() const { return m_length; }
 
+    // Playback with the animation. The core keeps the position, rate and
+    // state the callers set; it outputs no sound.
+    Q_INVOKABLE void setCurrentPosition(int position) { m_position = position; }
+    Q_INVOKABLE int getCurrentPosition() const { return m_position; }
+    Q_INVOKABLE void setRate(double rate) { m_rate = rate; }
+    Q_INVOKABLE double getRate() const { return m_rate; }
+    Q_INVOKABLE void play() { m_playing = true; }
+    Q_INVOKABLE void pause() { m_playing = false; }
+    Q_INVOKABLE bool isPlaying() const { return m_playing; }
+
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
     enum AudioSection : short { SectionFile = 90, SectionLength = 91 };
@@ -24,4 +34,7 @@ public:
 private:
     QString m_fileName;
     int m_length = 0;
+    int m_position = 0;
+    double m_rate = 1.0;
+    bool m_playing = false;
 };

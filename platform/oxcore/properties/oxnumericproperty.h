@@ -47,6 +47,10 @@ public:
     Q_INVOKABLE float getSensitivity() const { return m_sensitivity; }
     Q_INVOKABLE void setSensitivity(float sensitivity) { m_sensitivity = sensitivity; }
     Q_INVOKABLE bool getDisplayAsPercent() const { return m_displayAsPercent; }
+    // The axis a channel of a transform stands for: 1 X, 2 Y, 3 Z, 0 none.
+    enum XYZInterest { NoInterest = 0, XInterest = 1, YInterest = 2, ZInterest = 3 };
+    Q_INVOKABLE int getXYZInterest() const { return m_xyzInterest; }
+    void setXYZInterest(int interest) { m_xyzInterest = interest; }
     Q_INVOKABLE void setDisplayAsPercent(bool percent);
 
     // Keys, kept sorted by time.
@@ -136,6 +140,7 @@ private:
     float m_sensitivity = 1.0f;
     bool m_clamped = false;
     bool m_displayAsPercent = false;
+    int m_xyzInterest = NoInterest;
     bool m_mappable = false;
     bool m_mustHaveMap = false;
     mutable bool m_evaluating = false;

@@ -24,16 +24,16 @@
 OxNode::OxNode(const QString& name) : OxElement(name)
 {
     using namespace OxSceneKeys;
-    m_xPos = addTransformChannel(kXTranslate, QStringLiteral("X Translate"), 0.0f);
-    m_yPos = addTransformChannel(kYTranslate, QStringLiteral("Y Translate"), 0.0f);
-    m_zPos = addTransformChannel(kZTranslate, QStringLiteral("Z Translate"), 0.0f);
-    m_xRot = addTransformChannel(kXRotate, QStringLiteral("X Rotate"), 0.0f);
-    m_yRot = addTransformChannel(kYRotate, QStringLiteral("Y Rotate"), 0.0f);
-    m_zRot = addTransformChannel(kZRotate, QStringLiteral("Z Rotate"), 0.0f);
-    m_scale = addTransformChannel(kScale, QStringLiteral("Scale"), 1.0f);
-    m_xScale = addTransformChannel(kXScale, QStringLiteral("X Scale"), 1.0f);
-    m_yScale = addTransformChannel(kYScale, QStringLiteral("Y Scale"), 1.0f);
-    m_zScale = addTransformChannel(kZScale, QStringLiteral("Z Scale"), 1.0f);
+    m_xPos = addTransformChannel(kXTranslate, QStringLiteral("X Translate"), 0.0f, OxNumericProperty::XInterest);
+    m_yPos = addTransformChannel(kYTranslate, QStringLiteral("Y Translate"), 0.0f, OxNumericProperty::YInterest);
+    m_zPos = addTransformChannel(kZTranslate, QStringLiteral("Z Translate"), 0.0f, OxNumericProperty::ZInterest);
+    m_xRot = addTransformChannel(kXRotate, QStringLiteral("X Rotate"), 0.0f, OxNumericProperty::XInterest);
+    m_yRot = addTransformChannel(kYRotate, QStringLiteral("Y Rotate"), 0.0f, OxNumericProperty::YInterest);
+    m_zRot = addTransformChannel(kZRotate, QStringLiteral("Z Rotate"), 0.0f, OxNumericProperty::ZInterest);
+    m_scale = addTransformChannel(kScale, QStringLiteral("Scale"), 1.0f, OxNumericProperty::NoInterest);
+    m_xScale = addTransformChannel(kXScale, QStringLiteral("X Scale"), 1.0f, OxNumericProperty::XInterest);
+    m_yScale = addTransformChannel(kYScale, QStringLiteral("Y Scale"), 1.0f, OxNumericProperty::YInterest);
+    m_zScale = addTransformChannel(kZScale, QStringLiteral("Z Scale"), 1.0f, OxNumericProperty::ZInterest);
     // Scales are shown as percentages and move in small steps.
     for (OxFloatProperty* scale : {m_scale, m_xScale, m_yScale, m_zScale}) {
         scale->setDisplayAsPercent(true);
@@ -68,10 +68,11 @@ OxNode::~OxNode()
     delete m_object;
 }
 
-OxFloatProperty* OxNode::addTransformChannel(const QString& name, const QString& label, float value)
+OxFloatProperty* OxNode::addTransformChannel(const QString& name, const QString& label, float value, int interest)
 {
     auto* property = new OxFloatProperty(name, true, false, value);
     property->setLabel(label);
+    property->setXYZInterest(interest);
     property->setPath(OxSceneKeys::kTransformGroup);
     addProperty(property);
     connect(property, &OxProperty::currentValueChanged, this, &OxNode::transformChanged);
@@ -387,6 +388,23 @@ void OxNode::getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& sc
         OxVec3(uniform * m_xScale->getValue(time), uniform * m_yScale->getValue(time), uniform * m_zScale->getValue(time)));
 }
 
+void OxNode::setLocalTransform(const OxVec3& position, const OxQuat& rotation, const OxMatrix3& scale, double uniformScale)
+{
+    m_xPos->setValue(position.x);
+    m_yPos->setValue(position.y);
+    m_zPos->setValue(position.z);
+    const OxQuat euler = m_orientation * rotation * m_orientation.inverse();
+    OxVec3 radians;
+    euler.getValue(m_rotationOrder, radians);
+    m_xRot->setValue(qRadiansToDegrees(radians.x));
+    m_yRot->setValue(qRadiansToDegrees(radians.y));
+    m_zRot->setValue(qRadiansToDegrees(radians.z));
+    m_scale->setValue(float(uniformScale));
+    m_xScale->setValue(scale(0, 0));
+    m_yScale->setValue(scale(1, 1));
+    m_zScale->setValue(scale(2, 2));
+}
+
 OxMatrix3 OxNode::getWSTransform() const
 {
     return getWSTransform(oxScene ? oxScene->getTime() : 0);
@@ -459,10 +477,39 @@ OxVertexMesh* OxNode::getDeformedGeometry() const
     return m_object->getCachedGeom(*this);
 }
 
+QList<OxFloatProperty*> OxNode::transformChannels() const
+{
+    return {m_xPos, m_yPos, m_zPos, m_xRot, m_yRot, m_zRot, m_scale, m_xScale, m_yScale, m_zScale};
+}
+
+void OxNode::beginEdit()
+{
+    for (OxFloatProperty* channel : transformChannels())
+        channel->beginEdit();
+}
+
+void OxNode::finishEdit()
+{
+    for (OxFloatProperty* channel : transformChannels())
+        channel->finishEdit();
+}
+
+void OxNode::cancelEdit()
+{
+    for (OxFloatProperty* channel : transformChannels())
+        channel->cancelEdit();
+}
+
 void OxNode::clearTransformData(int fromTime)
 {
-    for (OxFloatProperty* channel : {m_xPos, m_yPos, m_zPos, m_xRot, m_yRot, m_zRot, m_scale, m_xScale, m_yScale, m_zScale})
+    for (OxFloatProperty* channel : transformChannels())
         channel->deleteKeys(OxTimeRange(fromTime, std::numeric_limits<int>::max()));
+}
+
+void OxNode::clearTransformData(const OxTimeRange& range)
+{
+    for (OxFloatProperty* channel : transformChannels())
+        channel->deleteKeys(range);
 }
 
 static void oxWriteVec3(OxOutFile* file, const OxVec3& v)

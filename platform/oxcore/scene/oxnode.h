@@ -100,6 +100,9 @@ public:
     OxMatrix3 intoJointFrame() const;
     OxMatrix3 outOfJointFrame(const OxVec3& position) const;
     void getLocalTransform(OxVec3& position, OxQuat& rotation, OxMatrix3& scale) const;
+    // Sets the channels from the parts getLocalTransform gives: the axis
+    // scales are the diagonal of `scale`, the uniform scale is `uniformScale`.
+    void setLocalTransform(const OxVec3& position, const OxQuat& rotation, const OxMatrix3& scale, double uniformScale);
     // The rotation the channels give, in the parent's frame.
     OxQuat getLocalRotation(OxTime time) const;
     OxMatrix3 getWSTransform() const;
@@ -138,8 +141,16 @@ public:
     // Issues the geometry flattened into its texture space (s, t, 0).
     virtual void textureConvert(const OxTextureConvertorSettings& settings);
 
+    // Edits of the transform channels, as OxProperty::beginEdit and its kin
+    // do for one property: the changes in between make one undo record each.
+    Q_INVOKABLE void beginEdit();
+    Q_INVOKABLE void finishEdit();
+    Q_INVOKABLE void cancelEdit();
+
     // Clears the animation keys of every transform channel from `time` on.
     Q_INVOKABLE void clearTransformData(int fromTime);
+    // Clears the keys of every transform channel within `range`.
+    void clearTransformData(const OxTimeRange& range);
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
@@ -157,10 +168,11 @@ protected:
     // The node's channels and the value channels of its object's modifiers
     // (morphs), so that panes show a figure part's morphs with its channels.
     QList<OxProperty*> groupedProperties() const override;
-    OxFloatProperty* addTransformChannel(const QString& name, const QString& label, float value);
+    OxFloatProperty* addTransformChannel(const QString& name, const QString& label, float value, int interest);
     // Stores `value` in `member` and, when `undoable`, records an undo step
     // that restores either value through `assign`.
     template <class T> void changeValue(T& member, const T& value, bool undoable, void (*assign)(OxNode*, const T&));
+    QList<OxFloatProperty*> transformChannels() const;
 
 private:
     friend class OxScene;

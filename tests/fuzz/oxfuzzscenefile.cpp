@@ -1,0 +1,24 @@
+#include "oxfuzzscenefile.h"
+
+#include <QByteArray>
+#include <QtEndian>
+#include <cstring>
+#include <zlib.h>
+
+#include "oxfuzzinput.h"
+#include "oxscenefileformat.h"
+
+QString OxFuzzSceneFile::write(const uint8_t* data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    if (bytes.size() >= OxSceneFileFormat::kHeaderSize) {
+        const QByteArray body = bytes.mid(OxSceneFileFormat::kHeaderSize);
+        uchar* header = reinterpret_cast<uchar*>(bytes.data());
+        memcpy(header, OxSceneFileFormat::kMagic, 8);
+        qToLittleEndian<quint32>(OxSceneFileFormat::kVersion, header + 8);
+        qToLittleEndian<quint64>(quint64(body.size()), header + 12);
+        qToLittleEndian<quint32>(quint32(crc32_z(0, reinterpret_cast<const Bytef*>(body.constData()), size_t(body.size()))),
+                                 header + 20);
+    }
+    return OxFuzzInput::write(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), "kys");
+}
