@@ -150,6 +150,10 @@ QString OxBrickCompiler::compile(const QString& shaderName)
     if (tangentSpace)
         m_arguments << QStringLiteral("varying vector dPds = vector(0,0,0)") << QStringLiteral("varying float dPdsM = 0");
     emitBrick(m_root, 0);
+    if (m_shownOutput) {
+        m_shaderType = 1;
+        m_body << shownColor();
+    }
     if (!m_error.isEmpty())
         return QString();
 
@@ -263,6 +267,31 @@ QString OxBrickCompiler::sourceExpression(const OxBrickParam* input) const
     if (input->getNumConnections() == 0)
         return m_expressions.value(input);
     return m_expressions.value(input->getConnectedParam(0));
+}
+
+QString OxBrickCompiler::shownColor()
+{
+    const QString value = m_expressions.value(m_shownOutput);
+    if (value.isEmpty() || !m_shownOutput->isOutput()) {
+        m_error = tr("the shown value is no output of the network");
+        return QString();
+    }
+    QString color;
+    switch (m_shownOutput->getType()) {
+    case OxBrickParam::Float:
+    case OxBrickParam::Color:
+        color = value;
+        break;
+    case OxBrickParam::Point:
+    case OxBrickParam::Vector:
+    case OxBrickParam::Normal:
+        color = QStringLiteral("color(xcomp(%1), ycomp(%1), zcomp(%1))").arg(value);
+        break;
+    default:
+        m_error = tr("a %1 cannot be shown as a colour").arg(m_shownOutput->getTypeText());
+        return QString();
+    }
+    return QStringLiteral("\tOi = Os;\n\tCi = Oi * %1;").arg(color);
 }
 
 void OxBrickCompiler::callLists(const OxShaderBrick* brick, QStringList& callNames, QStringList& argNames) const

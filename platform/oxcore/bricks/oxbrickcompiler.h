@@ -24,6 +24,10 @@ public:
     // `error` set when the network feeds itself or links to nowhere.
     static QList<OxShaderBrick*> collectNetwork(OxShaderBrick* root, QString& error);
 
+    // Makes the shader a surface that shows `output` (an output of a brick of
+    // the network) as its colour, the way a preview shows one value.
+    void setShownOutput(const OxBrickParam* output) { m_shownOutput = output; }
+
     // The shader's source, or an empty text with getError() set.
     QString compile(const QString& shaderName);
     QString getError() const { return m_error; }
@@ -39,10 +43,12 @@ private:
     void emitFeeders(const OxShaderBrick* brick, int scope, int depth);
     void callLists(const OxShaderBrick* brick, QStringList& callNames, QStringList& argNames) const;
     QString sourceExpression(const OxBrickParam* input) const;
+    QString shownColor();
 
     OxShaderBrick* m_root;
     int m_shaderType;
     bool m_tangentSpace;
+    const OxBrickParam* m_shownOutput = nullptr;
     QString m_error;
     QStringList m_classCode;
     QSet<QString> m_classes;

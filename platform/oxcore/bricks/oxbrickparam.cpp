@@ -3,6 +3,7 @@
 #include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxshaderbrick.h"
+#include "oxshadermixerutility.h"
 
 #include <QSet>
 
@@ -107,6 +108,16 @@ void OxBrickParam::setLabel(const QString& label)
         return;
     m_label = label;
     emit labelChanged();
+}
+
+QString OxBrickParam::getToken(int index)
+{
+    // Tokens are few per parameter; a bad index from a script gets none.
+    if (index < 0 || index > 64)
+        return QString();
+    while (m_tokens.size() <= index)
+        m_tokens << OxShaderMixerUtility::getNewToken();
+    return m_tokens[index];
 }
 
 OxShaderBrick* OxBrickParam::getOwnerBrick() const

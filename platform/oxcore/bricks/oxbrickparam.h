@@ -96,8 +96,10 @@ public:
     // Shading-language code for the parameter's own value when it is not
     // connected (a literal, or the default expression).
     virtual QString valueExpression() const { return m_defaultExpression; }
-    // Clears what renderers cached from the parameter's values.
-    Q_INVOKABLE virtual void clearTokens() {}
+    // Shader tokens made for the parameter on first request, each unique in
+    // the process; a copied brick clears them to get its own.
+    Q_INVOKABLE QString getToken(int index);
+    Q_INVOKABLE virtual void clearTokens() { m_tokens.clear(); }
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
@@ -132,4 +134,5 @@ private:
     int m_scope = -1;
     int m_flags = Advanced | Varying | CodeInput | Connectable | ShaderParameter | Published;
     QList<OxBrickParam*> m_connections;
+    QStringList m_tokens;
 };

@@ -1,8 +1,13 @@
 #include "oxbrickset.h"
 
+#include "oxbakersettings.h"
 #include "oxbrickcompiler.h"
+#include "oxbricksetcompilermgr.h"
+#include "oxfileio.h"
 #include "oxrenderer.h"
 #include "oxshaderbrick.h"
+
+#include <QFileInfo>
 
 #include <functional>
 #include <vector>
@@ -18,12 +23,65 @@ QList<OxShaderBrick*> OxBrickSet::getNetwork()
     return OxBrickCompiler::collectNetwork(m_root, m_error);
 }
 
-QString OxBrickSet::compile(const QString& shaderName)
+namespace {
+bool isActiveIn(const OxShaderBrick* brick, bool shadowPass, bool bakePass)
 {
-    OxBrickCompiler compiler(m_root, getShaderType(), m_tangentSpace);
+    return shadowPass ? brick->isActiveInShadowPass() : (bakePass ? brick->isActiveInBakePass() : brick->isActiveInBeautyPass());
+}
+
+int typeOf(const OxShaderBrick* brick)
+{
+    return brick->type() == OxBrickSet::AnyShader ? OxBrickSet::Surface : brick->type();
+}
+} // namespace
+
+OxBrickSet::~OxBrickSet()
+{
+    if (OxBrickSetCompilerMgr* mgr = OxBrickSetCompilerMgr::existingMgr())
+        mgr->removeBrickSet(this);
+}
+
+QString OxBrickSet::compile(const QString& shaderName, OxShaderBrick* brick, const QString& arg)
+{
+    OxShaderBrick* root = brick ? brick : m_root.data();
+    OxBrickCompiler compiler(root, root ? typeOf(root) : getShaderType(), m_tangentSpace);
+    const OxBrickParam* shown = brick && !arg.isEmpty() ? brick->findParameterByArg(arg) : nullptr;
+    if (brick && !arg.isEmpty() && !shown) {
+        m_error = tr("brick \"%1\" has no output \"%2\"").arg(brick->getName(), arg);
+        return QString();
+    }
+    compiler.setShownOutput(shown);
     const QString source = compiler.compile(shaderName);
     m_error = compiler.getError();
     return source;
+}
+
+void OxBrickSet::setCompiledShader(const QString& file, const QString& source)
+{
+    m_shaderFile = file;
+    m_compiledSource = source;
+}
+
+bool OxBrickSet::needsCompile()
+{
+    if (m_shaderFile.isEmpty() || !QFileInfo::exists(m_shaderFile))
+        return true;
+    return compile(OxFileIO::getBaseFileName(m_shaderFile)) != m_compiledSource;
+}
+
+bool OxBrickSet::setShader(const OxRenderSettings& settings, OxShaderBrick* brick, const QString& file)
+{
+    OxRenderer* renderer = settings.getRenderer();
+    OxShaderBrick* root = brick ? brick : m_root.data();
+    const bool bakePass = dynamic_cast<const OxBakerSettings*>(&settings) != nullptr;
+    if (!renderer || !root || file.isEmpty() || !isActiveIn(root, settings.isShadowPass(), bakePass))
+        return false;
+    prepareRender(root, renderer, settings.isShadowPass(), bakePass);
+    // The renderer takes the compiled file by its path without the extension.
+    const QFileInfo info(file);
+    const QString name = info.suffix().isEmpty() ? file : info.path() + QLatin1Char('/') + info.completeBaseName();
+    bindShader(renderer, name, brick ? typeOf(brick) : getShaderType());
+    return true;
 }
 
 void OxBrickSet::clearRenderSettings()
@@ -34,16 +92,18 @@ void OxBrickSet::clearRenderSettings()
 
 void OxBrickSet::prepareRender(OxRenderer* renderer, bool shadowPass, bool bakePass)
 {
+    prepareRender(m_root, renderer, shadowPass, bakePass);
+}
+
+void OxBrickSet::prepareRender(OxShaderBrick* root, OxRenderer* renderer, bool shadowPass, bool bakePass)
+{
     clearRenderSettings();
     m_shadowPass = shadowPass;
     m_bakePass = bakePass;
     QList<OxShaderBrick*> active;
-    for (OxShaderBrick* brick : getNetwork()) {
-        const bool on =
-            shadowPass ? brick->isActiveInShadowPass() : (bakePass ? brick->isActiveInBakePass() : brick->isActiveInBeautyPass());
-        if (on)
+    for (OxShaderBrick* brick : OxBrickCompiler::collectNetwork(root, m_error))
+        if (isActiveIn(brick, shadowPass, bakePass))
             active << brick;
-    }
     for (OxShaderBrick* brick : qAsConst(active))
         brick->setGlobalBrickRenderSettings(this, renderer);
     for (OxShaderBrick* brick : qAsConst(active))
@@ -145,6 +205,11 @@ private:
 
 void OxBrickSet::bindShader(OxRenderer* renderer, const QString& shaderName) const
 {
+    bindShader(renderer, shaderName, getShaderType());
+}
+
+void OxBrickSet::bindShader(OxRenderer* renderer, const QString& shaderName, int shaderType) const
+{
     if (!renderer)
         return;
     for (const Setting& attribute : m_attributes) {
@@ -158,7 +223,7 @@ void OxBrickSet::bindShader(OxRenderer* renderer, const QString& shaderName) con
         block.add(token.name, token.value);
     QByteArray name = shaderName.toUtf8();
     block.call([&](int n, char** tokens, void** params) {
-        switch (getShaderType()) {
+        switch (shaderType) {
         case Light:
             renderer->DiLightSourceV(name.data(), n, tokens, params);
             break;

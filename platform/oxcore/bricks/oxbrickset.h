@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class OxRenderSettings;
 class OxRenderer;
 
 // One shader of a brick user: the network upstream of a root brick. Before
@@ -31,6 +32,9 @@ public:
 
     OxBrickSet() = default;
     explicit OxBrickSet(OxShaderBrick* root) : m_root(root) {}
+    // A set still waiting to be compiled leaves the compiler's queue.
+    ~OxBrickSet();
+    Q_DISABLE_COPY(OxBrickSet)
 
     OxShaderBrick* getRoot() const { return m_root; }
     void setRoot(OxShaderBrick* root) { m_root = root; }
@@ -43,9 +47,25 @@ public:
     // The bricks the root depends on, each once, the root last; empty with
     // getError() set when the network feeds itself or has a link to nowhere.
     QList<OxShaderBrick*> getNetwork();
-    // The shader's source, or an empty text with getError() set.
-    QString compile(const QString& shaderName);
+    // The shader's source, or an empty text with getError() set. With a
+    // brick, the network upstream of that brick is compiled instead, into a
+    // surface that shows the brick's output `arg` (its own type without one).
+    QString compile(const QString& shaderName, OxShaderBrick* brick = nullptr, const QString& arg = QString());
     QString getError() const { return m_error; }
+
+    // The last shader compiled from the whole set and the source it came from.
+    QString getShaderFile() const { return m_shaderFile; }
+    QString getCompiledSource() const { return m_compiledSource; }
+    void setCompiledShader(const QString& file, const QString& source);
+    // True when the network's source differs from the compiled one or its file is gone.
+    bool needsCompile();
+
+    // Issues the compiled shader `file` for the pass the settings are of:
+    // the bricks' render settings, then the shader call. With a brick, its
+    // network is bound as the surface that previews it. False, and nothing
+    // issued, without a renderer or file, or when the root (or brick) sits
+    // out the pass.
+    bool setShader(const OxRenderSettings& settings, OxShaderBrick* brick, const QString& file);
 
     // Runs the bricks' render settings for a pass, replacing what an earlier
     // run set; bricks not active in the pass are skipped.
@@ -73,6 +93,8 @@ public:
     const QList<Setting>& getTokens() const { return m_tokens; }
 
 private:
+    void prepareRender(OxShaderBrick* root, OxRenderer* renderer, bool shadowPass, bool bakePass);
+    void bindShader(OxRenderer* renderer, const QString& shaderName, int shaderType) const;
     void set(QList<Setting>& list, const QString& group, const QString& type, const QString& name, const QVariant& value);
 
     QPointer<OxShaderBrick> m_root;
@@ -80,6 +102,10 @@ private:
     bool m_shadowPass = false;
     bool m_bakePass = false;
     QString m_error;
+    QString m_shaderFile;
+    QString m_compiledSource;
     QList<Setting> m_attributes;
     QList<Setting> m_tokens;
 };
+
+Q_DECLARE_METATYPE(OxBrickSet*)

@@ -25,6 +25,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QSet>
 
 OxShaderBrick::OxShaderBrick(const QString& name, QObject* parent) : OxElement(name, parent) {}
 
@@ -309,6 +310,33 @@ bool OxShaderBrick::addConnection(int index, OxShaderBrick* other, int otherInde
     OxBrickParam* mine = getParameter(index);
     OxBrickParam* theirs = other ? other->getParameter(otherIndex) : nullptr;
     return mine && mine->addConnection(theirs);
+}
+
+void OxShaderBrick::getBrickList(bool recursive, bool includeSelf, bool upstream, QList<OxShaderBrick*>& list)
+{
+    if (includeSelf && !list.contains(this))
+        list.append(this);
+    // A worklist instead of recursion: networks read from files may be deep.
+    QList<OxShaderBrick*> pending{this};
+    QSet<OxShaderBrick*> visited{this};
+    while (!pending.isEmpty()) {
+        const OxShaderBrick* brick = pending.takeFirst();
+        for (const OxBrickParam* param : brick->m_params) {
+            if (param->isInput() != upstream)
+                continue;
+            for (int c = 0; c < param->getNumConnections(); ++c) {
+                OxShaderBrick* neighbour = param->getConnectedParam(c)->getOwnerBrick();
+                if (!neighbour || neighbour == this)
+                    continue;
+                if (!list.contains(neighbour))
+                    list.append(neighbour);
+                if (recursive && !visited.contains(neighbour)) {
+                    visited.insert(neighbour);
+                    pending.append(neighbour);
+                }
+            }
+        }
+    }
 }
 
 void OxShaderBrick::getFullScopedVariableLists(int scope, QStringList& names, QList<int>& types) const

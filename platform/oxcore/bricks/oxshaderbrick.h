@@ -61,6 +61,8 @@ public Q_SLOTS:
     virtual QString getClassTokenDefaultValue(int index) const;
     // Action class names for the brick's menu; an empty entry is a separator.
     virtual QStringList getBrickActionList() const { return QStringList(); }
+    // The class of the widget that edits the brick in the mixer; empty for the standard one.
+    virtual QString getOptionsFrameClassName() const { return QString(); }
     virtual QString getPreferredName() const = 0;
     virtual QString getDefaultCategory() const { return QString(); }
     virtual bool isActiveInShadowPass() const { return true; }
@@ -129,6 +131,11 @@ public:
     // Links this brick's parameter `index` to parameter `otherIndex` of `other`.
     Q_INVOKABLE bool addConnection(int index, OxShaderBrick* other, int otherIndex);
 
+    // Appends, each once, the bricks linked to this one: those feeding its
+    // inputs when `upstream`, else those its outputs feed; with `recursive`
+    // their neighbours too, and the brick itself first with `includeSelf`.
+    void getBrickList(bool recursive, bool includeSelf, bool upstream, QList<OxShaderBrick*>& list);
+
     const QList<OxBrickParam*>& getScopedParams() const { return m_scopedParams; }
     // Names and types of the variables offered to scope `scope`, those of the
     // whole brick included.
@@ -151,6 +158,8 @@ public:
 Q_SIGNALS:
     void invalidateFiles();
     void connectionsChanged(OxShaderBrick* brick);
+    // The names getBrickActionList gives changed.
+    void brickActionListChanged();
     void paramAdded();
     void paramRemoved();
     void brickIDChanged(int oldId);

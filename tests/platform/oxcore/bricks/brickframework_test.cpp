@@ -232,6 +232,45 @@ TEST_F(BrickLinks, deletingABrickUnlinksItsNeighbours)
     EXPECT_EQ(b.getParameter(2)->getNumConnections(), 0);
 }
 
+TEST_F(BrickLinks, brickListsFollowLinksUpOrDownstream)
+{
+    // a feeds b, b feeds the scoped brick twice, the scoped brick feeds the surface.
+    ASSERT_TRUE(b.addConnection(2, &a, 0));
+    ASSERT_TRUE(scoped.addConnection(1, &b, 0));
+    ASSERT_TRUE(scoped.addConnection(2, &b, 0));
+    ASSERT_TRUE(surface.addConnection(0, &scoped, 0));
+    const struct {
+        const char* what;
+        OxShaderBrick* brick;
+        bool recursive, includeSelf, upstream;
+        QList<OxShaderBrick*> expected;
+    } cases[] = {
+        {"children", &surface, false, false, true, {&scoped}},
+        {"all feeders", &surface, true, false, true, {&scoped, &b, &a}},
+        {"itself and all feeders", &scoped, true, true, true, {&scoped, &b, &a}},
+        {"what a brick feeds", &a, true, false, false, {&b, &scoped, &surface}},
+        {"nothing upstream", &a, true, false, true, {}},
+    };
+    for (const auto& c : cases) {
+        QList<OxShaderBrick*> list;
+        c.brick->getBrickList(c.recursive, c.includeSelf, c.upstream, list);
+        EXPECT_EQ(list, c.expected) << c.what;
+    }
+}
+
+TEST_F(BrickLinks, parameterTokensStayUntilCleared)
+{
+    OxBrickParam* param = a.getParameter(1);
+    const QString first = param->getToken(0);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(param->getToken(0), first);
+    EXPECT_NE(param->getToken(1), first);
+    EXPECT_NE(b.getParameter(1)->getToken(0), first);
+    EXPECT_TRUE(param->getToken(-1).isEmpty());
+    param->clearTokens();
+    EXPECT_NE(param->getToken(0), first);
+}
+
 // The network of the compile tests: a scoped brick fed in the brick scope and
 // in both of its scopes, two multiply bricks, and the surface root.
 class BrickCompile : public ::testing::Test {

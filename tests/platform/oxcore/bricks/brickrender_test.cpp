@@ -1,6 +1,7 @@
 #include "dlcalllog.h"
 #include "oxboolproperty.h"
 #include "oxbrickset.h"
+#include "oxrendersettings.h"
 #include "oxteststubrenderer.h"
 #include "testbricks.h"
 
@@ -85,3 +86,21 @@ TEST_F(BrickRenderSettings, passesAndShadowCastingShapeTheSettings)
 }
 
 } // namespace
+
+TEST_F(BrickRenderSettings, aCompiledShaderIsIssuedOnlyInThePassesItsRootTakesPartIn)
+{
+    OxRenderSettings beauty(&renderer, nullptr);
+    OxRenderSettings shadow(&renderer, nullptr);
+    shadow.setShadowPass(true);
+    renderer.begin();
+    EXPECT_FALSE(set.setShader(beauty, nullptr, QString())) << "nothing compiled yet";
+    EXPECT_TRUE(set.setShader(beauty, nullptr, QStringLiteral("/tmp/bricks/oxbricks_1.sdl")));
+    EXPECT_FALSE(set.setShader(shadow, &multiply, QStringLiteral("/tmp/bricks/preview.sdl")));
+    EXPECT_TRUE(set.setShader(shadow, nullptr, QStringLiteral("/tmp/bricks/oxbricks_2.sdl")));
+    renderer.end();
+    const QString calls = issued().join(QLatin1Char('\n'));
+    EXPECT_TRUE(calls.contains(QStringLiteral("Surface \"/tmp/bricks/oxbricks_1\" \"float testscale\" [2]")))
+        << calls.toStdString();
+    EXPECT_FALSE(calls.contains(QStringLiteral("preview"))) << calls.toStdString();
+    EXPECT_TRUE(calls.contains(QStringLiteral("Surface \"/tmp/bricks/oxbricks_2\"\n"))) << "no multiply token in the shadow pass";
+}

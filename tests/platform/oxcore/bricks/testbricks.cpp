@@ -113,6 +113,39 @@ void OxTestMultiplyBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* re
     set->setFloatToken(QStringLiteral("testscale"), 2);
 }
 
+OxTestLightBrick::OxTestLightBrick()
+{
+    OxUndoStackLock lock;
+    addFloatParameter(QString(), QStringLiteral("intensity"), QStringLiteral("Intensity"), QStringLiteral("intensity"), 1, 1);
+    addColorParameter(QString(), QStringLiteral("lightcolor"), QStringLiteral("Color"), QStringLiteral("lightcolor"), Qt::white);
+    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("scale"), QStringLiteral("Scale"), QStringLiteral("1"));
+    addOutParameter(OxBrickParam::Float, QStringLiteral("__lightlevel"), QStringLiteral("Level"), true);
+}
+
+QString OxTestLightBrick::getClassTokenName(int index) const
+{
+    return index == 0 ? QStringLiteral("oxlightgain") : QString();
+}
+
+int OxTestLightBrick::getClassTokenType(int index) const
+{
+    Q_UNUSED(index)
+    return OxBrickParam::Float;
+}
+
+QString OxTestLightBrick::getClassTokenDefaultValue(int index) const
+{
+    return index == 0 ? QStringLiteral("1") : QString();
+}
+
+OxShaderString* OxTestLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(QStringLiteral("\tilluminate(point \"shader\" (0, 0, 0)) {\n\t\tCl = %1 * %2 * %3 * oxlightgain;"
+                                             "\n\t\t%4 = %1 * %3;\n\t}")
+                                  .arg(var("intensity"), var("lightcolor"), var("scale"), var("__lightlevel")));
+}
+
 OxTestScopedBrick::OxTestScopedBrick()
 {
     OxUndoStackLock lock;
@@ -199,7 +232,8 @@ void registerTestBricks()
     static OxTClassFactory<OxTestMultiplyBrick> multiply(OxGUID::fromLegacyClassID(0x4E56F002u));
     static OxTClassFactory<OxTestScopedBrick> scoped(OxGUID::fromLegacyClassID(0x4E56F003u));
     static OxTClassFactory<OxTestBrickNode> node(OxGUID::fromLegacyClassID(0x4E56F004u));
-    for (OxClassFactory* factory : std::initializer_list<OxClassFactory*>{&surface, &multiply, &scoped, &node})
+    static OxTClassFactory<OxTestLightBrick> light(OxGUID::fromLegacyClassID(0x4E56F005u));
+    for (OxClassFactory* factory : std::initializer_list<OxClassFactory*>{&surface, &multiply, &scoped, &node, &light})
         oxApp->registerClassFactory(factory);
 }
 } // namespace oxtest

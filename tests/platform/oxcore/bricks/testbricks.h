@@ -61,6 +61,20 @@ public:
                                             int scope) const override;
 };
 
+// A light root with a class token, a mapped colour and an output variable.
+class OxTestLightBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    Q_INVOKABLE OxTestLightBrick();
+    int type() const override { return 2; }
+    QString getPreferredName() const override { return QStringLiteral("Test Light"); }
+    int getNumOfClassTokens() const override { return 1; }
+    QString getClassTokenName(int index) const override;
+    int getClassTokenType(int index) const override;
+    QString getClassTokenDefaultValue(int index) const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};
+
 // A brick user for tests: a node that owns bricks and names one root.
 class OxTestBrickNode : public OxNode {
     Q_OBJECT
