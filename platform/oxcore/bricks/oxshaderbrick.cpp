@@ -17,6 +17,7 @@
 #include "oxoutfile.h"
 #include "oxoutparam.h"
 #include "oxrenderer.h"
+#include "oxsettings.h"
 #include "oxshadermixerutility.h"
 #include "oxshaderstring.h"
 #include "oxstringproperty.h"
@@ -377,24 +378,22 @@ void OxShaderBrick::setBrickID(int id)
     emit brickIDChanged(old);
 }
 
-void OxShaderBrick::getAttributes(QVariantMap& attributes) const
+void OxShaderBrick::getAttributes(OxSettings* settings)
 {
-    attributes.insert(QStringLiteral("label"), getLabel());
-    attributes.insert(QStringLiteral("settings"), m_settings);
-    QVariantMap values;
-    for (const OxProperty* property : propertyList())
-        values.insert(property->getName(), property->getUndoState());
-    attributes.insert(QStringLiteral("properties"), values);
+    if (!settings)
+        return;
+    OxElement::getAttributes(settings);
+    OxSettings brickSettings;
+    brickSettings.setFromVariantMap(m_settings);
+    settings->setSettingsValue(QStringLiteral("BrickSettings"), brickSettings);
 }
 
-void OxShaderBrick::setAttributes(const QVariantMap& attributes)
+OxElement* OxShaderBrick::setAttributes(const OxSettings* settings)
 {
-    setLabel(attributes.value(QStringLiteral("label")).toString());
-    m_settings = attributes.value(QStringLiteral("settings")).toMap();
-    const QVariantMap values = attributes.value(QStringLiteral("properties")).toMap();
-    for (auto it = values.begin(); it != values.end(); ++it)
-        if (OxProperty* property = findProperty(it.key()))
-            property->setUndoState(it.value());
+    OxElement::setAttributes(settings);
+    if (const OxSettings* brickSettings = settings ? settings->getSettingsValue(QStringLiteral("BrickSettings")) : nullptr)
+        m_settings = brickSettings->toVariantMap();
+    return this;
 }
 
 void OxShaderBrick::copyFrom(const OxElement* other)

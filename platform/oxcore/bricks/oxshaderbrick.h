@@ -39,10 +39,10 @@ public:
     int finishLoad(OxInFile* file) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
     void save(OxOutFile* file) override;
-    // Settings-tree form of the brick's label, settings and property values.
-    virtual void setAttributes(const QVariantMap& attributes);
+    // Adds the brick settings to the element's attributes (under "BrickSettings").
+    OxElement* setAttributes(const OxSettings* settings) override;
     void copyFrom(const OxElement* other) override;
-    virtual void getAttributes(QVariantMap& attributes) const;
+    void getAttributes(OxSettings* settings) override;
     virtual bool shouldSeperateLocalProperties() const { return false; }
     // Links are stored as (brick, parameter index) instead of parameter
     // objects, for bricks that rebuild their parameters when loading.

@@ -54,6 +54,12 @@ OxTexture* OxImageMgr::getImage(const QString& path)
     return texture;
 }
 
+OxTexture* OxImageMgr::sharedImage(const QString& path)
+{
+    OxImageMgr* mgr = instance();
+    return mgr ? mgr->getImage(path) : nullptr;
+}
+
 OxTexture* OxImageMgr::findImage(const QString& path) const
 {
     return m_textures.value(oxImageKey(path));

@@ -1,8 +1,10 @@
 #include "oximageproperty.h"
 
 #include "oxassertcast.h"
+#include "oximagemgr.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
+#include "oxpropertysettings.h"
 #include "oxtexture.h"
 
 OxImageProperty::OxImageProperty(const QString& name, bool isUserProperty) : OxProperty(name, false, isUserProperty) {}
@@ -67,4 +69,22 @@ void OxImageProperty::setPointer(const OxInFile* file, short id, short index, Ox
         assign(OxAssertCast<OxTexture>(object));
     else
         OxProperty::setPointer(file, id, index, object);
+}
+
+void OxImageProperty::getAttributes(OxPropertySettings* settings) const
+{
+    if (!settings)
+        return;
+    OxProperty::getAttributes(settings);
+    settings->setStringValue(QStringLiteral("Image"), m_texture ? m_texture->getFilename() : QString());
+}
+
+void OxImageProperty::setAttributes(const OxPropertySettings* settings)
+{
+    if (!settings)
+        return;
+    OxProperty::setAttributes(settings);
+    const QString key = QStringLiteral("Image");
+    if (settings->getValueType(key) == OxSettings::StringValue)
+        setValue(OxImageMgr::sharedImage(settings->getStringValue(key)));
 }

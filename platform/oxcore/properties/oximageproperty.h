@@ -15,6 +15,8 @@ public:
     Q_INVOKABLE OxTexture* getValue() const { return m_texture; }
     Q_INVOKABLE void setValue(OxTexture* texture);
 
+    void getAttributes(OxPropertySettings* settings) const override;
+    void setAttributes(const OxPropertySettings* settings) override;
     QVariant getUndoState() const override;
     void setUndoState(const QVariant& state) override;
     void save(OxOutFile* file) override;

@@ -2,13 +2,16 @@
 #include "oxreaderror.h"
 
 #include "oxassertcast.h"
+#include "oximagemgr.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxpropertycontroller.h"
+#include "oxpropertysettings.h"
 #include "oxscene.h"
 #include "oxtexture.h"
 
 #include <QtMath>
+#include <cmath>
 
 namespace {
 OxTime oxCurrentSceneTime()
@@ -420,5 +423,43 @@ void OxNumericProperty::setPointer(const OxInFile* file, short id, short index, 
         break;
     default:
         OxProperty::setPointer(file, id, index, object);
+    }
+}
+
+void OxNumericProperty::getAttributes(OxPropertySettings* settings) const
+{
+    if (!settings)
+        return;
+    OxProperty::getAttributes(settings);
+    settings->setStringValue(QStringLiteral("Value"), QString::number(getDoubleValue(), 'g', 17));
+    settings->setStringValue(QStringLiteral("Map"), m_map ? m_map->getFilename() : QString());
+}
+
+void OxNumericProperty::setAttributes(const OxPropertySettings* settings)
+{
+    if (!settings)
+        return;
+    OxProperty::setAttributes(settings);
+    const QString value = QStringLiteral("Value");
+    bool ok = false;
+    double number = 0.0;
+    switch (settings->getValueType(value)) {
+    case OxSettings::StringValue:
+        number = settings->getStringValue(value).toDouble(&ok);
+        break;
+    case OxSettings::IntValue:
+    case OxSettings::FloatValue:
+        number = settings->getFloatValue(value);
+        ok = true;
+        break;
+    default:
+        break;
+    }
+    if (ok && std::isfinite(number))
+        setDoubleValue(number);
+    const QString map = QStringLiteral("Map");
+    if (settings->getValueType(map) == OxSettings::StringValue && m_mappable) {
+        const QString file = settings->getStringValue(map);
+        setMap(file.isEmpty() ? nullptr : OxImageMgr::sharedImage(file));
     }
 }

@@ -98,6 +98,9 @@ public:
     QVariant getUndoState() const override;
     void setUndoState(const QVariant& state) override;
     void copyValueFrom(const OxProperty* other) override;
+    // Adds the value (as text, so that no digit is lost) and the map's file.
+    void getAttributes(OxPropertySettings* settings) const override;
+    void setAttributes(const OxPropertySettings* settings) override;
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;

@@ -6,6 +6,7 @@
 #include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxpropertycontroller.h"
+#include "oxpropertysettings.h"
 #include "oxpropertyundoitem.h"
 #include "oxundostack.h"
 
@@ -248,4 +249,22 @@ bool OxProperty::loadSection(OxInFile* file, short id)
     default:
         return OxBase::loadSection(file, id);
     }
+}
+
+void OxProperty::getAttributes(OxPropertySettings* settings) const
+{
+    if (!settings)
+        return;
+    settings->setStringValue(QStringLiteral("Label"), getLabel());
+    settings->setBoolValue(QStringLiteral("Hidden"), isHidden());
+}
+
+void OxProperty::setAttributes(const OxPropertySettings* settings)
+{
+    if (!settings)
+        return;
+    if (settings->getValueType(QStringLiteral("Label")) == OxSettings::StringValue)
+        setLabel(settings->getStringValue(QStringLiteral("Label")));
+    if (settings->getValueType(QStringLiteral("Hidden")) == OxSettings::BoolValue)
+        setHidden(settings->getBoolValue(QStringLiteral("Hidden")));
 }

@@ -8,6 +8,7 @@
 
 class OxElement;
 class OxPropertyController;
+class OxPropertySettings;
 
 // A named, labelled value of an element. Subclasses hold the value; this class
 // holds the flags, the group path, the controllers that modify the value and
@@ -83,6 +84,11 @@ public:
     Q_INVOKABLE virtual void beginEdit();
     Q_INVOKABLE virtual void finishEdit();
     Q_INVOKABLE virtual void cancelEdit();
+
+    // The label, visibility and value as a settings tree, and back; a key the
+    // tree lacks, or holds a value of no use, leaves its part as it is.
+    Q_INVOKABLE virtual void getAttributes(OxPropertySettings* settings) const;
+    Q_INVOKABLE virtual void setAttributes(const OxPropertySettings* settings);
     bool isEditing() const { return m_editDepth > 0; }
 
     // The complete value state (value and keys), for undo and copying.

@@ -2,6 +2,7 @@
 
 #include "oxinfile.h"
 #include "oxoutfile.h"
+#include "oxpropertysettings.h"
 
 OxStringProperty::OxStringProperty(const QString& name, bool isUserProperty) : OxProperty(name, false, isUserProperty) {}
 
@@ -41,4 +42,22 @@ bool OxStringProperty::loadSection(OxInFile* file, short id)
     m_value = file->readString();
     m_default = file->readString();
     return true;
+}
+
+void OxStringProperty::getAttributes(OxPropertySettings* settings) const
+{
+    if (!settings)
+        return;
+    OxProperty::getAttributes(settings);
+    settings->setStringValue(QStringLiteral("Value"), m_value);
+}
+
+void OxStringProperty::setAttributes(const OxPropertySettings* settings)
+{
+    if (!settings)
+        return;
+    OxProperty::setAttributes(settings);
+    const QString key = QStringLiteral("Value");
+    if (settings->getValueType(key) == OxSettings::StringValue)
+        setValue(settings->getStringValue(key));
 }

@@ -15,6 +15,8 @@ public:
     Q_INVOKABLE QString getDefaultValue() const { return m_default; }
     Q_INVOKABLE void setDefaultValue(const QString& value) { m_default = value; }
 
+    void getAttributes(OxPropertySettings* settings) const override;
+    void setAttributes(const OxPropertySettings* settings) override;
     QVariant getUndoState() const override { return m_value; }
     void setUndoState(const QVariant& state) override;
     void save(OxOutFile* file) override;

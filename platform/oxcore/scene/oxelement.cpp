@@ -6,6 +6,7 @@
 #include "oxoutfile.h"
 #include "oxproperty.h"
 #include "oxpropertygrouptree.h"
+#include "oxpropertysettings.h"
 
 struct OxElement::Private {
     QString label;
@@ -263,4 +264,37 @@ bool OxElement::loadSection(OxInFile* file, short id)
     default:
         return OxBase::loadSection(file, id);
     }
+}
+
+void OxElement::getAttributes(OxSettings* settings)
+{
+    if (!settings)
+        return;
+    settings->setStringValue(QStringLiteral("Label"), getLabel());
+    OxSettings properties;
+    for (const OxProperty* property : propertyList()) {
+        OxPropertySettings attributes;
+        property->getAttributes(&attributes);
+        properties.setSettingsValue(property->getName(), attributes);
+    }
+    settings->setSettingsValue(QStringLiteral("Properties"), properties);
+}
+
+OxElement* OxElement::setAttributes(const OxSettings* settings)
+{
+    if (!settings)
+        return this;
+    if (settings->getValueType(QStringLiteral("Label")) == OxSettings::StringValue)
+        setLabel(settings->getStringValue(QStringLiteral("Label")));
+    const OxSettings* properties = settings->getSettingsValue(QStringLiteral("Properties"));
+    for (int i = 0; properties && i < properties->getNumValues(); ++i) {
+        const QString name = properties->getKey(i);
+        const OxSettings* attributes = properties->getSettingsValue(name);
+        OxProperty* property = findProperty(name);
+        if (attributes && property) {
+            const OxPropertySettings propertySettings(*attributes);
+            property->setAttributes(&propertySettings);
+        }
+    }
+    return this;
 }

@@ -8,6 +8,7 @@
 class OxElementData;
 class OxProperty;
 class OxPropertyGroupTree;
+class OxSettings;
 
 // A scene object with a label, named properties (owned; grouped by their paths
 // into a tree) and data items (owned, saved with the element when persistent).
@@ -43,6 +44,14 @@ public:
     OxPropertyGroupTree* getPropertyGroups() const;
     // Copies the values of the properties the two elements share by name.
     virtual void copyFrom(const OxElement* other);
+
+    // The label and the attributes of every property, keyed by its name, as
+    // a settings tree (presets, copies, exchange files). setAttributes reads
+    // such a tree back, skipping what it does not know, and returns the
+    // element that now holds the attributes: this one, unless a subclass
+    // made a replacement that the caller then uses instead.
+    Q_INVOKABLE virtual void getAttributes(OxSettings* settings);
+    Q_INVOKABLE virtual OxElement* setAttributes(const OxSettings* settings);
 
     OxElementData* findDataItem(const QString& name) const;
     // Takes ownership; false (and the item is not added) when the name is taken.

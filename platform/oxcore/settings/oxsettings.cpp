@@ -24,6 +24,9 @@ struct OxSettings::Entry {
 
 namespace {
 
+// Deeper than any tree the program writes; text cannot make reading recurse without end.
+const int kMaxDepth = 64;
+
 QString quoted(const QString& text)
 {
     QString out = QStringLiteral("\"");
@@ -44,8 +47,10 @@ class SettingsTextReader {
 public:
     explicit SettingsTextReader(const QString& text) : m_text(text) {}
 
-    bool readTree(OxSettings& settings, bool nested)
+    // The tree at `depth`; nested trees (depth above 0) end at their closing brace.
+    bool readTree(OxSettings& settings, int depth)
     {
+        const bool nested = depth > 0;
         for (;;) {
             skipSpace();
             if (atEnd())
@@ -61,7 +66,7 @@ public:
             if (peek() == QLatin1Char('{')) {
                 ++m_pos;
                 OxSettings child;
-                if (!readTree(child, true))
+                if (depth >= kMaxDepth || !readTree(child, depth + 1))
                     return false;
                 settings.setSettingsValue(key, child);
             } else if (peek() == QLatin1Char('"')) {
@@ -329,10 +334,49 @@ bool OxSettings::fromString(const QString& text)
 {
     OxSettings parsed;
     SettingsTextReader reader(text);
-    if (!reader.readTree(parsed, false))
+    if (!reader.readTree(parsed, 0))
         return false;
     *this = parsed;
     return true;
+}
+
+QVariantMap OxSettings::toVariantMap() const
+{
+    QVariantMap map;
+    for (const auto& e : m_entries)
+        map.insert(e->key, e->child ? QVariant(e->child->toVariantMap()) : e->value);
+    return map;
+}
+
+void OxSettings::setFromVariantMap(const QVariantMap& map)
+{
+    clear();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        const QVariant& value = it.value();
+        switch (value.type()) {
+        case QVariant::Bool:
+            setBoolValue(it.key(), value.toBool());
+            break;
+        case QVariant::Int:
+        case QVariant::UInt:
+        case QVariant::LongLong:
+        case QVariant::ULongLong:
+            setIntValue(it.key(), value.toInt());
+            break;
+        case QVariant::Double:
+        case QMetaType::Float:
+            setFloatValue(it.key(), value.toFloat());
+            break;
+        case QVariant::Map: {
+            OxSettings child;
+            child.setFromVariantMap(value.toMap());
+            setSettingsValue(it.key(), child);
+            break;
+        }
+        default:
+            setStringValue(it.key(), value.toString());
+        }
+    }
 }
 
 void OxSettings::writeScript(OxScript& script, const QString& variable, int indent) const

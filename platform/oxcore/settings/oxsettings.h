@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,10 @@ public:
     // Text form: one `key = value;` per line, nested trees in braces.
     QString toString() const;
     bool fromString(const QString& text);
+    // The tree as nested variant maps (keys sorted), and back: numbers become
+    // integers or floats, other values text.
+    QVariantMap toVariantMap() const;
+    void setFromVariantMap(const QVariantMap& map);
     // Writes lines that rebuild this tree into the script variable `variable`.
     void writeScript(OxScript& script, const QString& variable, int indent = 0) const;
 
