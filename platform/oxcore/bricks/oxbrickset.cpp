@@ -218,6 +218,7 @@ void OxBrickSet::bindShader(OxRenderer* renderer, const QString& shaderName, int
         QByteArray group = attribute.group.toUtf8();
         block.call([&](int n, char** tokens, void** params) { renderer->DiAttributeV(group.data(), n, tokens, params); });
     }
+    m_lightHandle = nullptr;
     ParameterBlock block;
     for (const Setting& token : m_tokens)
         block.add(token.name, token.value);
@@ -225,10 +226,10 @@ void OxBrickSet::bindShader(OxRenderer* renderer, const QString& shaderName, int
     block.call([&](int n, char** tokens, void** params) {
         switch (shaderType) {
         case Light:
-            renderer->DiLightSourceV(name.data(), n, tokens, params);
+            m_lightHandle = renderer->DiLightSourceV(name.data(), n, tokens, params);
             break;
         case AreaLight:
-            renderer->DiAreaLightSourceV(name.data(), n, tokens, params);
+            m_lightHandle = renderer->DiAreaLightSourceV(name.data(), n, tokens, params);
             break;
         case Atmosphere:
             renderer->DiAtmosphereV(name.data(), n, tokens, params);

@@ -30,6 +30,9 @@ public:
         Imager = 8
     };
 
+    // What a light root brick lights like (OxShaderBrick::lightType).
+    enum LightType { NoLight = 0, BaseLight = 1, PointLight = 2, DistantLight = 3, SpotLight = 4 };
+
     OxBrickSet() = default;
     explicit OxBrickSet(OxShaderBrick* root) : m_root(root) {}
     // A set still waiting to be compiled leaves the compiler's queue.
@@ -66,6 +69,8 @@ public:
     // issued, without a renderer or file, or when the root (or brick) sits
     // out the pass.
     bool setShader(const OxRenderSettings& settings, OxShaderBrick* brick, const QString& file);
+    // The handle of the light source the last setShader issued, or null.
+    void* getLightHandle() const { return m_lightHandle; }
 
     // Runs the bricks' render settings for a pass, replacing what an earlier
     // run set; bricks not active in the pass are skipped.
@@ -104,6 +109,7 @@ private:
     QString m_error;
     QString m_shaderFile;
     QString m_compiledSource;
+    mutable void* m_lightHandle = nullptr;
     QList<Setting> m_attributes;
     QList<Setting> m_tokens;
 };

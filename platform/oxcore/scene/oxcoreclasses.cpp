@@ -6,6 +6,11 @@
 #include "oxbasiccamera.h"
 #include "oxbone.h"
 #include "oxboolproperty.h"
+#include "oxbrickcamera.h"
+#include "oxbrickfactory.h"
+#include "oxbrickgroup.h"
+#include "oxbricklight.h"
+#include "oxbrickmaterial.h"
 #include "oxbrickparam.h"
 #include "oxcolorproperty.h"
 #include "oxdefaultinparam.h"
@@ -137,6 +142,10 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxOutParam>(103));
     f.push_back(oxCoreFactory<OxVec3Param>(104));
     f.push_back(oxCoreFactory<OxEnumParam>(105));
+    f.push_back(oxCoreFactory<OxBrickMaterial>(110));
+    f.push_back(oxCoreFactory<OxBrickLight>(111));
+    f.push_back(oxCoreFactory<OxBrickCamera>(112));
+    f.push_back(oxCoreFactory<OxBrickGroup>(113));
     return f;
 }
 } // namespace
@@ -162,6 +171,9 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxRenderMgr>(engine);
     oxRegisterScriptPointer<OxBackdrop>(engine);
     oxRegisterScriptPointer<OxShaderBrick>(engine);
+    // The shader mixer hands brick users and brick classes around in variants.
+    qRegisterMetaType<IOxBrickUser*>("IOxBrickUser*");
+    OxBrickFactory::registerMetaType();
     if (oxScene)
         engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
 }

@@ -2,26 +2,11 @@
 #include "oxboolproperty.h"
 #include "oxbrickset.h"
 #include "oxrendersettings.h"
-#include "oxteststubrenderer.h"
 #include "testbricks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A renderer whose current node the test chooses.
-class OxTestBrickRenderer : public OxTestStubRenderer {
-public:
-    OxNode* node = nullptr;
-    OxNode* getCurrentNode() const override { return node; }
-    QString getName() const override { return QStringLiteral("brick test"); }
-    bool render(OxRenderHandler*, OxCamera*, const OxRenderOptions&) override { return false; }
-    bool customRender(OxRenderHandler*, OxCamera*, QList<OxLight*>&, QList<OxNode*>&, const OxRenderOptions&) override
-    {
-        return false;
-    }
-    bool isRendering() const override { return false; }
-};
 
 class BrickRenderSettings : public ::testing::Test {
 protected:
@@ -48,7 +33,7 @@ protected:
     OxTestMultiplyBrick multiply;
     OxBrickSet set;
     OxNode node;
-    OxTestBrickRenderer renderer;
+    oxtest::OxTestBrickRenderer renderer;
 };
 
 TEST_F(BrickRenderSettings, settingsAreKeptAndIssuedWhenTheShaderIsBound)

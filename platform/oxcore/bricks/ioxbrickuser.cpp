@@ -1,0 +1,3 @@
+#include "ioxbrickuser.h"
+
+IOxBrickUser::~IOxBrickUser() = default;

@@ -1,0 +1,99 @@
+#include "oxbricklight.h"
+
+#include "oxbrickset.h"
+#include "oxfloatproperty.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxrenderer.h"
+#include "oxrendersettings.h"
+#include "oxscene.h"
+#include "oxshaderbrick.h"
+
+OxBrickLight::OxBrickLight(const QString& name)
+    : OxLight(name), OxDefaultBrickUser(this, {{OxBrickSet::Light, OxBrickSet::AreaLight}})
+{
+}
+
+int OxBrickLight::getLightType() const
+{
+    const OxShaderBrick* root = getBrickSet(0)->getRoot();
+    return root ? root->lightType() : OxBrickSet::NoLight;
+}
+
+bool OxBrickLight::isDirectional() const
+{
+    return getLightType() == OxBrickSet::DistantLight;
+}
+
+// A spot light brick keeps its cone in the property "Spread Angle".
+float OxBrickLight::getSpreadAngle() const
+{
+    const OxShaderBrick* root = getBrickSet(0)->getRoot();
+    const auto* spread = root && getLightType() == OxBrickSet::SpotLight
+                             ? qobject_cast<const OxFloatProperty*>(root->findProperty(QStringLiteral("Spread Angle")))
+                             : nullptr;
+    return spread ? spread->getValue() : 0.0f;
+}
+
+IOxBrickUser* OxBrickLight::createNewUser()
+{
+    auto* light = new OxBrickLight(getTypeName());
+    light->setEditorCopy(true);
+    return light;
+}
+
+QList<IOxBrickUser*> OxBrickLight::getSceneUsers() const
+{
+    QList<IOxBrickUser*> users;
+    if (oxScene)
+        for (OxNode* node : oxScene->getNodeList())
+            if (auto* light = qobject_cast<OxBrickLight*>(node))
+                users << light;
+    return users;
+}
+
+void OxBrickLight::create(const OxRenderSettings& settings, const QString& shadowMap)
+{
+    OxRenderer* renderer = settings.getRenderer();
+    if (!renderer || !isOn() || !isVisible())
+        return;
+    if (!getBrickSet(0)->getRoot()) {
+        OxLight::create(settings, shadowMap);
+        return;
+    }
+    m_shadowMapPath = shadowMap;
+    renderer->DiTransformBegin();
+    renderer->concatTransform(getLightTransform());
+    const bool issued = issueBrickSet(settings, 0);
+    renderer->DiTransformEnd();
+    if (issued && getBrickSet(0)->getLightHandle())
+        renderer->DiIlluminate(getBrickSet(0)->getLightHandle(), 1);
+    m_shadowMapPath.clear();
+}
+
+void OxBrickLight::getAttributes(OxSettings* settings)
+{
+    OxLight::getAttributes(settings);
+    writeBricks(settings);
+}
+
+OxElement* OxBrickLight::setAttributes(const OxSettings* settings)
+{
+    OxLight::setAttributes(settings);
+    readBricks(settings);
+    return this;
+}
+
+void OxBrickLight::save(OxOutFile* file)
+{
+    OxLight::save(file);
+    saveBricks(file, SectionBricks);
+}
+
+bool OxBrickLight::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionBricks)
+        return OxLight::loadSection(file, id);
+    loadBricks(file);
+    return true;
+}

@@ -1,0 +1,117 @@
+#include "oxbrickmaterial.h"
+
+#include "oxapp.h"
+#include "oxbakersettings.h"
+#include "oxbrickset.h"
+#include "oxdefaultmaterial.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxplugin.h"
+#include "oxtextureconvertorsettings.h"
+
+#include <QMetaMethod>
+
+namespace {
+const char* const kBuildSignature = "buildDefaultMaterial(OxBrickMaterial*,OxDefaultMaterial*)";
+
+QList<QSet<int>> materialSetTypes()
+{
+    return {{OxBrickSet::Surface}, {OxBrickSet::Displacement}, {OxBrickSet::Interior}};
+}
+} // namespace
+
+OxBrickMaterial::OxBrickMaterial(const QString& name)
+    : OxMaterial(name), OxDefaultBrickUser(this, materialSetTypes()), m_uuid(QUuid::createUuid())
+{
+}
+
+OxBrickMaterial* OxBrickMaterial::convertDefaultMaterial(OxDefaultMaterial* material)
+{
+    if (!material || !oxApp)
+        return nullptr;
+    for (int i = 0; i < oxApp->getNumPlugins(); ++i) {
+        OxPlugin* plugin = oxApp->getPlugin(i);
+        const int index = plugin->metaObject()->indexOfMethod(kBuildSignature);
+        if (index < 0)
+            continue;
+        auto* converted = new OxBrickMaterial(material->getName());
+        converted->setEditorCopy(true);
+        int result = 0;
+        if (plugin->metaObject()->method(index).invoke(plugin, Qt::DirectConnection, Q_RETURN_ARG(int, result),
+                                                       Q_ARG(OxBrickMaterial*, converted), Q_ARG(OxDefaultMaterial*, material)))
+            return converted;
+        delete converted;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+IOxBrickUser* OxBrickMaterial::createNewUser()
+{
+    auto* material = new OxBrickMaterial(getTypeName());
+    material->setEditorCopy(true);
+    return material;
+}
+
+QList<IOxBrickUser*> OxBrickMaterial::getSceneUsers() const
+{
+    QList<IOxBrickUser*> users;
+    for (int i = 0; i < getNumMaterials(); ++i) {
+        auto* material = qobject_cast<OxBrickMaterial*>(getMaterial(i));
+        if (material && !material->isEditorCopy() && material->getNumShapes() > 0)
+            users << material;
+    }
+    return users;
+}
+
+void OxBrickMaterial::setShader(const OxRenderSettings& settings)
+{
+    if (!issueBrickSet(settings, SurfaceSet))
+        OxMaterial::setShader(settings);
+    issueBrickSet(settings, DisplacementSet);
+    issueBrickSet(settings, InteriorSet);
+}
+
+void OxBrickMaterial::setBakeShader(const OxBakerSettings& settings)
+{
+    setShader(settings);
+}
+
+void OxBrickMaterial::setTextureConvertShader(const OxTextureConvertorSettings& settings)
+{
+    setShader(settings);
+}
+
+void OxBrickMaterial::getAttributes(OxSettings* settings)
+{
+    OxMaterial::getAttributes(settings);
+    writeBricks(settings);
+}
+
+OxElement* OxBrickMaterial::setAttributes(const OxSettings* settings)
+{
+    OxMaterial::setAttributes(settings);
+    readBricks(settings);
+    return this;
+}
+
+void OxBrickMaterial::save(OxOutFile* file)
+{
+    OxMaterial::save(file);
+    saveBricks(file, SectionBricks);
+    file->writeStringSection(SectionUuid, m_uuid.toString());
+}
+
+bool OxBrickMaterial::loadSection(OxInFile* file, short id)
+{
+    switch (id) {
+    case SectionBricks:
+        loadBricks(file);
+        return true;
+    case SectionUuid:
+        m_uuid = QUuid(file->readString());
+        return true;
+    default:
+        return OxMaterial::loadSection(file, id);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "oxdefaultbrickuser.h"
+#include "oxmaterial.h"
+
+#include <QUuid>
+
+class OxDefaultMaterial;
+
+// A material whose shaders are brick networks: a surface, a displacement and
+// an interior set, issued in that order. Without a surface network it renders
+// as the base material does.
+class OXCORE_EXPORT OxBrickMaterial : public OxMaterial, public OxDefaultBrickUser {
+    Q_OBJECT
+public:
+    enum SetIndex { SurfaceSet = 0, DisplacementSet = 1, InteriorSet = 2 };
+
+    explicit OxBrickMaterial(const QString& name = QString());
+
+    // A new brick material rebuilding `material` as bricks, made by the plug-in
+    // offering buildDefaultMaterial; null when no plug-in offers it or it fails.
+    static OxBrickMaterial* convertDefaultMaterial(OxDefaultMaterial* material);
+
+    // The identifier the material keeps in scene files.
+    QUuid getUuid() const { return m_uuid; }
+    void setUuid(const QUuid& uuid) { m_uuid = uuid; }
+
+    // Brick user.
+    // The element's name, under the one name both halves answer to.
+    using OxDefaultBrickUser::getName;
+    using OxDefaultBrickUser::setName;
+    IOxBrickUser* createNewUser() override;
+    QString getSetupExtension() const override { return QStringLiteral("nbmat"); }
+    QString getTypeName() const override { return tr("Material"); }
+    QList<IOxBrickUser*> getSceneUsers() const override;
+
+    void setShader(const OxRenderSettings& settings) override;
+    void setBakeShader(const OxBakerSettings& settings) override;
+    void setTextureConvertShader(const OxTextureConvertorSettings& settings) override;
+
+    void getAttributes(OxSettings* settings) override;
+    OxElement* setAttributes(const OxSettings* settings) override;
+    void save(OxOutFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    enum BrickMaterialSection : short { SectionBricks = 0x4B00, SectionUuid = 0x4B01 };
+
+Q_SIGNALS:
+    void brickAdded(OxShaderBrick* brick);
+    void brickRemoved(OxShaderBrick* brick);
+
+protected:
+    void emitBrickAdded(OxShaderBrick* brick) override { emit brickAdded(brick); }
+    void emitBrickRemoved(OxShaderBrick* brick) override { emit brickRemoved(brick); }
+
+private:
+    QUuid m_uuid;
+};
