@@ -2,6 +2,7 @@
 #include "oxboolproperty.h"
 #include "oxbrickset.h"
 #include "oxrendersettings.h"
+#include "testbrickrenderer.h"
 #include "testbricks.h"
 
 #include <gtest/gtest.h>

@@ -22,6 +22,7 @@
 #include "oxscene.h"
 #include "oxshadermixerutility.h"
 #include "oxtexture.h"
+#include "testbrickrenderer.h"
 #include "testbricks.h"
 
 #include <QCoreApplication>

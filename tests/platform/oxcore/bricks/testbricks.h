@@ -2,7 +2,6 @@
 
 #include "oxnode.h"
 #include "oxshaderbrick.h"
-#include "oxteststubrenderer.h"
 
 class OxPropertyParam;
 
@@ -97,20 +96,6 @@ private:
 };
 
 namespace oxtest {
-// A renderer whose current node the test chooses.
-class OxTestBrickRenderer : public OxTestStubRenderer {
-public:
-    OxNode* node = nullptr;
-    OxNode* getCurrentNode() const override { return node; }
-    QString getName() const override { return QStringLiteral("brick test"); }
-    bool render(OxRenderHandler*, OxCamera*, const OxRenderOptions&) override { return false; }
-    bool customRender(OxRenderHandler*, OxCamera*, QList<OxLight*>&, QList<OxNode*>&, const OxRenderOptions&) override
-    {
-        return false;
-    }
-    bool isRendering() const override { return false; }
-};
-
 // Makes the test classes known to the loader (once per process).
 void registerTestBricks();
 } // namespace oxtest

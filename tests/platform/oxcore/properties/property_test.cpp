@@ -4,8 +4,12 @@
 #include "oxenumproperty.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
+#include "oximagemgr.h"
 #include "oxpropertygrouptree.h"
 #include "oxscene.h"
+#include "oxsettings.h"
+#include "oxstringproperty.h"
+#include "oxtexture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -181,4 +185,49 @@ TEST(Element, groupTreeKeepsItsFoldersAcrossChanges)
     element.removeProperty(QStringLiteral("y"));
     EXPECT_EQ(element.getPropertyGroups()->findChild(QStringLiteral("Other")), nullptr);
     EXPECT_EQ(transform->getNumProperties(), 1);
+}
+
+TEST(Element, attributesCarryLabelsAndValuesAndSkipWhatTheyCannotUse)
+{
+    OxElement source(QStringLiteral("source"));
+    source.setLabel(QStringLiteral("Skin"));
+    auto* colour = new OxColorProperty(QStringLiteral("tint"), true, false, 0xFF102030);
+    colour->setIsMappable(true);
+    colour->setMap(OxImageMgr::sharedImage(QStringLiteral("maps/skin.tdl")));
+    auto* weight = new OxFloatProperty(QStringLiteral("weight"), true, false, 0.1f);
+    weight->setLabel(QStringLiteral("Weight"));
+    auto* note = new OxStringProperty(QStringLiteral("note"));
+    note->setValue(QStringLiteral("a \"quoted\" note"));
+    for (OxProperty* p : std::initializer_list<OxProperty*>{colour, weight, note})
+        source.addProperty(p);
+
+    OxSettings attributes;
+    source.getAttributes(&attributes);
+    OxSettings text;
+    ASSERT_TRUE(text.fromString(attributes.toString()));
+    OxElement target(QStringLiteral("target"));
+    auto* targetColour = new OxColorProperty(QStringLiteral("tint"));
+    targetColour->setIsMappable(true);
+    auto* targetWeight = new OxFloatProperty(QStringLiteral("weight"));
+    auto* targetNote = new OxStringProperty(QStringLiteral("note"));
+    for (OxProperty* p : std::initializer_list<OxProperty*>{targetColour, targetWeight, targetNote})
+        target.addProperty(p);
+    EXPECT_EQ(target.setAttributes(&text), &target);
+    EXPECT_EQ(target.getLabel(), QStringLiteral("Skin"));
+    EXPECT_EQ(targetColour->getRgbaValue(), 0xFF102030u) << "every bit of the colour survives the text";
+    ASSERT_TRUE(targetColour->getMapValue());
+    EXPECT_EQ(targetColour->getMapValue()->getFilename(), QStringLiteral("maps/skin.tdl"));
+    EXPECT_DOUBLE_EQ(targetWeight->getDoubleValue(), weight->getDoubleValue());
+    EXPECT_EQ(targetWeight->getLabel(), QStringLiteral("Weight"));
+    EXPECT_EQ(targetNote->getValue(), note->getValue());
+
+    // Values of no use leave their property as it is.
+    OxSettings junk;
+    ASSERT_TRUE(junk.fromString(QStringLiteral("\"Label\" = 3; \"Properties\" = { \"weight\" = { \"Value\" = \"nan\"; "
+                                               "\"Label\" = true; }; \"note\" = 7; \"missing\" = { \"Value\" = \"1\"; }; };")));
+    EXPECT_EQ(target.setAttributes(&junk), &target);
+    EXPECT_EQ(target.getLabel(), QStringLiteral("Skin"));
+    EXPECT_DOUBLE_EQ(targetWeight->getDoubleValue(), weight->getDoubleValue());
+    EXPECT_EQ(targetWeight->getLabel(), QStringLiteral("Weight"));
+    EXPECT_EQ(target.setAttributes(nullptr), &target);
 }

@@ -54,6 +54,31 @@ TEST(Settings, treeKeepsOrderAndSurvivesItsTextForm)
     EXPECT_EQ(unchanged, tree);
 }
 
+TEST(Settings, textNestsSixtyFourTreesDeepAndNoDeeper)
+{
+    auto nested = [](int depth) {
+        return QString(QStringLiteral("\"k\" = {")).repeated(depth) + QString(QStringLiteral("};")).repeated(depth);
+    };
+    OxSettings tree;
+    EXPECT_TRUE(tree.fromString(nested(64)));
+    EXPECT_FALSE(tree.fromString(nested(65)));
+    EXPECT_FALSE(tree.fromString(nested(100000))) << "refused, not read until the stack runs out";
+
+    // A variant-map copy keeps the values and their kinds.
+    OxSettings inner;
+    inner.setIntValue(QStringLiteral("PosX"), 40);
+    OxSettings source;
+    source.setBoolValue(QStringLiteral("AutoArrange"), true);
+    source.setStringValue(QStringLiteral("BrickTitle"), QStringLiteral("Skin"));
+    source.setFloatValue(QStringLiteral("Width"), 1.5f);
+    source.setSettingsValue(QStringLiteral("Param_1"), inner);
+    OxSettings copy;
+    copy.setFromVariantMap(source.toVariantMap());
+    EXPECT_EQ(copy.toVariantMap(), source.toVariantMap());
+    EXPECT_EQ(copy.getValueType(QStringLiteral("Width")), OxSettings::FloatValue);
+    EXPECT_EQ(copy.getSettingsValue(QStringLiteral("Param_1"))->getIntValue(QStringLiteral("PosX")), 40);
+}
+
 TEST(Settings, scriptTextRebuildsTheTree)
 {
     OxSettings tree;
