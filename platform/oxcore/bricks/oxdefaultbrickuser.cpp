@@ -30,24 +30,66 @@ QString tr(const char* text)
     return QCoreApplication::translate("OxDefaultBrickUser", text);
 }
 
-// The links that join inputs of the written bricks to outputs of written bricks.
+// Deeper than groups are ever nested by hand; a damaged file cannot make
+// the walk below recurse without end.
+const int kMaxGroupDepth = 64;
+
+// Where a brick sits below a user: the id of the user's brick that is or
+// holds it, and the ids down through the groups in between (empty for that
+// brick itself).
+struct Place {
+    int top;
+    QString inner;
+};
+
+void placeBrick(OxShaderBrick* brick, const Place& place, QList<OxShaderBrick*>& order,
+                QHash<const OxShaderBrick*, Place>& places, int depth)
+{
+    if (places.contains(brick))
+        return;
+    order << brick;
+    places.insert(brick, place);
+    auto* group = dynamic_cast<IOxBrickUser*>(brick);
+    if (!group || depth >= kMaxGroupDepth)
+        return;
+    const QMap<int, OxShaderBrick*> inside = group->getBricks();
+    for (auto it = inside.begin(); it != inside.end(); ++it) {
+        const QString id = QString::number(it.key());
+        placeBrick(it.value(), Place{place.top, place.inner.isEmpty() ? id : place.inner + QLatin1Char('/') + id}, order, places,
+                   depth + 1);
+    }
+}
+
+void writeEnd(OxSettings& link, const QString& end, const Place& place, int param)
+{
+    link.setIntValue(end, place.top);
+    if (!place.inner.isEmpty())
+        link.setStringValue(end + QStringLiteral("Inner"), place.inner);
+    link.setIntValue(end + QStringLiteral("Param"), param);
+}
+
+// The links among the written bricks and the bricks inside them. A link
+// between two bricks under the same written brick is that group's own.
 OxSettings linksAmong(IOxBrickUser* user, const QList<int>& ids)
 {
+    QList<OxShaderBrick*> order;
+    QHash<const OxShaderBrick*, Place> places;
+    for (int id : ids)
+        if (OxShaderBrick* brick = user->getBrick(uint(id)))
+            placeBrick(brick, Place{id, QString()}, order, places, 0);
     OxSettings links;
-    for (int id : ids) {
-        const OxShaderBrick* brick = user->getBrick(uint(id));
-        for (int i = 0; brick && i < brick->getNumParameters(); ++i) {
+    for (const OxShaderBrick* brick : qAsConst(order)) {
+        const Place in = places.value(brick);
+        for (int i = 0; i < brick->getNumParameters(); ++i) {
             const OxBrickParam* input = brick->getParameter(i);
             for (int c = 0; input->isInput() && c < input->getNumConnections(); ++c) {
                 const OxBrickParam* output = input->getConnectedParam(c);
                 const OxShaderBrick* source = output->getOwnerBrick();
-                if (!source || !ids.contains(source->getBrickID()) || user->getBrick(uint(source->getBrickID())) != source)
+                if (!places.contains(source) || places.value(source).top == in.top)
                     continue;
                 OxSettings link;
-                link.setIntValue(QStringLiteral("In"), id);
-                link.setIntValue(QStringLiteral("InParam"), i);
-                link.setIntValue(QStringLiteral("Out"), source->getBrickID());
-                link.setIntValue(QStringLiteral("OutParam"), source->findParameterIndex(output));
+                writeEnd(link, QStringLiteral("In"), in, i);
+                writeEnd(link, QStringLiteral("Out"), places.value(source), source->findParameterIndex(output));
                 links.setSettingsValue(QStringLiteral("Link_%1").arg(links.getNumValues()), link);
             }
         }
@@ -56,11 +98,15 @@ OxSettings linksAmong(IOxBrickUser* user, const QList<int>& ids)
 }
 
 // One end of a stored link among the bricks made from the same tree.
-OxBrickParam* linkEnd(const OxSettings& link, const QString& brick, const QString& param,
-                      const QHash<QString, OxShaderBrick*>& made)
+OxBrickParam* linkEnd(const OxSettings& link, const QString& end, const QHash<QString, OxShaderBrick*>& made)
 {
-    const OxShaderBrick* owner = made.value(brickKey(link.getIntValue(brick, -1)));
-    return owner ? owner->getParameter(link.getIntValue(param, -1)) : nullptr;
+    OxShaderBrick* brick = made.value(brickKey(link.getIntValue(end, -1)));
+    const QString inner = link.getStringValue(end + QStringLiteral("Inner"));
+    for (const QStringRef& id : inner.splitRef(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        auto* group = dynamic_cast<IOxBrickUser*>(brick);
+        brick = group ? group->getBrick(id.toUInt()) : nullptr;
+    }
+    return brick ? brick->getParameter(link.getIntValue(end + QStringLiteral("Param"), -1)) : nullptr;
 }
 
 // Makes the bricks of a tree in `user`; with `keepIds` each keeps the id its
@@ -92,8 +138,8 @@ int createBricks(IOxBrickUser* user, const OxSettings* settings, QHash<QString, 
     const OxSettings* links = withLinks ? settings->getSettingsValue(kLinksKey) : nullptr;
     for (int i = 0; links && i < links->getNumValues(); ++i) {
         const OxSettings* link = links->getSettingsValue(links->getKey(i));
-        OxBrickParam* input = link ? linkEnd(*link, QStringLiteral("In"), QStringLiteral("InParam"), made) : nullptr;
-        OxBrickParam* output = link ? linkEnd(*link, QStringLiteral("Out"), QStringLiteral("OutParam"), made) : nullptr;
+        OxBrickParam* input = link ? linkEnd(*link, QStringLiteral("In"), made) : nullptr;
+        OxBrickParam* output = link ? linkEnd(*link, QStringLiteral("Out"), made) : nullptr;
         // Checked like a link the user draws: text cannot make a network feed itself.
         if (input && output && input->isInput())
             input->addConnection(output);

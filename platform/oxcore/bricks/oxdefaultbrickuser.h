@@ -23,7 +23,8 @@ class OxSettings;
 // Settings form: one entry "Brick_<id>" per brick (see writeBrickToSettings)
 // and, for the links among the written bricks, "Links" holding one tree per
 // link with the ids and parameter indexes of both ends ("In", "InParam",
-// "Out", "OutParam").
+// "Out", "OutParam"). An end inside a written group also names the ids down
+// to it ("InInner", "OutInner": "3/1"), so links that leave a group are kept.
 class OXCORE_EXPORT OxDefaultBrickUser : public IOxBrickUser {
 public:
     // `element` is the user's element (this object's other half); each entry

@@ -331,6 +331,17 @@ TEST_F(BrickUsers, aGroupsCopiesKeepTheLinksThatLeaveTheGroupAndTheShaderFollows
     surface->getBrickList(true, false, true, upstream);
     EXPECT_EQ(upstream, (QList<OxShaderBrick*>{gainCopy, valueCopy}));
     EXPECT_EQ(material.getBrickSet(0)->compile(QStringLiteral("grouped")), before);
+
+    // The link out of the group survives the material's text form.
+    OxSettings attributes;
+    material.getAttributes(&attributes);
+    OxSettings text;
+    ASSERT_TRUE(text.fromString(attributes.toString()));
+    EXPECT_TRUE(attributes.toString().contains(QStringLiteral("\"OutInner\" = \"1\";"))) << attributes.toString().toStdString();
+    OxBrickMaterial copy;
+    EXPECT_EQ(copy.setAttributes(&text), &copy);
+    EXPECT_EQ(dumpUser(&copy, true), dumpUser(&material, true));
+    EXPECT_EQ(copy.getBrickSet(0)->compile(QStringLiteral("grouped")), before);
 }
 
 TEST_F(BrickUsers, materialsAndLightsIssueTheirCompiledNetworks)
