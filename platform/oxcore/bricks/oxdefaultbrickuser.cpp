@@ -7,6 +7,7 @@
 #include "oxclassfactory.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
+#include "oxreaderror.h"
 #include "oxsettings.h"
 #include "oxshaderbrick.h"
 #include "oxundostacklock.h"
@@ -413,12 +414,12 @@ void OxDefaultBrickUser::loadBricks(OxInFile* file)
         auto* brick = qobject_cast<OxShaderBrick*>(loaded);
         if (!brick) {
             delete loaded;
-            throw tr("\"%1\" holds something that is not a brick").arg(m_element->getName());
+            throw OxReadError(tr("\"%1\" holds something that is not a brick").arg(m_element->getName()));
         }
         if (addBrick(brick) < 0) {
             // Kept with the element until the failed load frees it.
             brick->setParent(m_element);
-            throw tr("\"%1\" holds a brick of another kind of shader").arg(m_element->getName());
+            throw OxReadError(tr("\"%1\" holds a brick of another kind of shader").arg(m_element->getName()));
         }
     }
 }
