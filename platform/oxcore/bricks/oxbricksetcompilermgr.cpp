@@ -2,12 +2,15 @@
 
 #include "oxapp.h"
 #include "oxbrickset.h"
+#include "oxfileio.h"
 #include "oxrenderer.h"
 #include "oxrendermgr.h"
 #include "oxshadercompilerprocess.h"
 #include "oxshadermixerutility.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 OxBrickSetCompilerMgr* s_mgr = nullptr;
@@ -76,6 +79,16 @@ void OxBrickSetCompilerMgr::compileNext()
     }
 }
 
+// A shader a set no longer binds goes with its source, when it is one of ours.
+void OxBrickSetCompilerMgr::removeShaderFiles(const QString& file)
+{
+    const QFileInfo info(file);
+    if (file.isEmpty() || info.absolutePath() != QFileInfo(getShaderFolder()).absoluteFilePath())
+        return;
+    QFile::remove(file);
+    QFile::remove(OxFileIO::changeFileExtension(file, QStringLiteral("sl")));
+}
+
 void OxBrickSetCompilerMgr::compile(OxBrickSet* set)
 {
     OxRenderer* renderer = oxApp && oxApp->getRenderMgr() ? oxApp->getRenderMgr()->getActiveRenderer() : nullptr;
@@ -84,7 +97,9 @@ void OxBrickSetCompilerMgr::compile(OxBrickSet* set)
         QStringLiteral("%1/oxbricks_%2.%3").arg(getShaderFolder(), OxShaderMixerUtility::getNewToken(), extension);
     OxShaderCompilerProcess process(set, nullptr, QString(), file);
     process.run();
-    if (process.succeeded())
+    if (process.succeeded()) {
+        removeShaderFiles(set->getShaderFile());
         set->setCompiledShader(process.getShaderFile(), process.getSource());
+    }
     emit brickSetCompiled(set, process.succeeded(), process.getOutput());
 }

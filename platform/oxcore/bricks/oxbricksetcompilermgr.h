@@ -35,6 +35,7 @@ private:
     OxBrickSetCompilerMgr();
     void compileNext();
     void compile(OxBrickSet* set);
+    static void removeShaderFiles(const QString& file);
 
     QList<OxBrickSet*> m_queue;
     bool m_scheduled = false;

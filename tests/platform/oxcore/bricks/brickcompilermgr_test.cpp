@@ -83,6 +83,11 @@ TEST_F(BrickCompilerMgr, queuedSetsCompileOnceAndDescribeTheirTokensAndOutputs)
     // An edit makes the set stale again; a set queued and then gone is never compiled.
     qobject_cast<OxNumericProperty*>(surfaceGain.findProperty(QStringLiteral("factor")))->setDoubleValue(0.25);
     EXPECT_TRUE(surfaceSet.needsCompile());
+    const QString stale = surfaceSet.getShaderFile();
+    mgr->queueBrickSet(&surfaceSet);
+    mgr->forceCompileFinish();
+    EXPECT_NE(surfaceSet.getShaderFile(), stale);
+    EXPECT_FALSE(QFile::exists(stale)) << "a replaced shader is removed";
     {
         OxBrickSet passing(&light);
         mgr->queueBrickSet(&passing);
