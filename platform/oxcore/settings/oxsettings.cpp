@@ -353,21 +353,21 @@ void OxSettings::setFromVariantMap(const QVariantMap& map)
     clear();
     for (auto it = map.begin(); it != map.end(); ++it) {
         const QVariant& value = it.value();
-        switch (value.type()) {
-        case QVariant::Bool:
+        switch (value.userType()) {
+        case QMetaType::Bool:
             setBoolValue(it.key(), value.toBool());
             break;
-        case QVariant::Int:
-        case QVariant::UInt:
-        case QVariant::LongLong:
-        case QVariant::ULongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
             setIntValue(it.key(), value.toInt());
             break;
-        case QVariant::Double:
+        case QMetaType::Double:
         case QMetaType::Float:
             setFloatValue(it.key(), value.toFloat());
             break;
-        case QVariant::Map: {
+        case QMetaType::QVariantMap: {
             OxSettings child;
             child.setFromVariantMap(value.toMap());
             setSettingsValue(it.key(), child);
