@@ -66,9 +66,16 @@ void OxBrickLight::create(const OxRenderSettings& settings, const QString& shado
     renderer->concatTransform(getLightTransform());
     const bool issued = issueBrickSet(settings, 0);
     renderer->DiTransformEnd();
-    if (issued && getBrickSet(0)->getLightHandle())
-        renderer->DiIlluminate(getBrickSet(0)->getLightHandle(), 1);
     m_shadowMapPath.clear();
+    if (!issued) {
+        // A network that never compiled still leaves the scene lit; one
+        // that sits out the pass does not.
+        if (getBrickSet(0)->getShaderFile().isEmpty())
+            OxLight::create(settings, shadowMap);
+        return;
+    }
+    if (getBrickSet(0)->getLightHandle())
+        renderer->DiIlluminate(getBrickSet(0)->getLightHandle(), 1);
 }
 
 void OxBrickLight::getAttributes(OxSettings* settings)

@@ -356,6 +356,12 @@ TEST_F(BrickUsers, materialsAndLightsIssueTheirCompiledNetworks)
     OxBrickMaterial plain;
     OxBrickLight light;
     buildLightNetwork(light);
+    OxBrickLight broken;
+    buildLightNetwork(broken);
+    broken.getBrick(4)->getParameter(2)->setDefaultExpression(QStringLiteral("undeclaredThing"));
+    OxBrickCamera camera;
+    auto* imager = new OxTestImagerBrick;
+    ASSERT_GT(camera.addBrick(imager), 0);
     oxtest::OxTestBrickRenderer renderer;
     OxRenderSettings settings(&renderer, nullptr);
     DlCallLog::clear();
@@ -364,6 +370,8 @@ TEST_F(BrickUsers, materialsAndLightsIssueTheirCompiledNetworks)
     material.setRender(settings);
     plain.setRender(settings);
     light.create(settings, QString());
+    broken.create(settings, QString());
+    camera.setRenderGlobals(settings);
     renderer.end();
     DlCallLog::disable();
     QStringList calls;
@@ -379,6 +387,10 @@ TEST_F(BrickUsers, materialsAndLightsIssueTheirCompiledNetworks)
                                                                          << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("LightSource \""))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Illuminate"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("LightSource \"pointlight\""))) << "a light that does not compile still lights";
+    EXPECT_TRUE(log.contains(QStringLiteral("Imager \"%1/").arg(QFileInfo(camera.getBrickSet(0)->getShaderFile()).path())))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Atmosphere"))) << "the camera has no atmosphere network";
     EXPECT_FALSE(material.getBrickSet(0)->needsCompile());
 }
 

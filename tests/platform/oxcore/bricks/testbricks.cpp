@@ -146,6 +146,18 @@ OxShaderString* OxTestLightBrick::getShaderCodeCall(const QStringList& varCallNa
                                   .arg(var("intensity"), var("lightcolor"), var("scale"), var("__lightlevel")));
 }
 
+OxTestImagerBrick::OxTestImagerBrick()
+{
+    OxUndoStackLock lock;
+    addFloatParameter(QString(), QStringLiteral("gain"), QStringLiteral("Gain"), QStringLiteral("gain"), 0.5f, 0.5f);
+}
+
+OxShaderString* OxTestImagerBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return new OxShaderString(
+        QStringLiteral("\tCi = Ci * %1;").arg(getVarName(QStringLiteral("gain"), varCallNames, varArgNames)));
+}
+
 OxTestScopedBrick::OxTestScopedBrick()
 {
     OxUndoStackLock lock;
@@ -233,7 +245,8 @@ void registerTestBricks()
     static OxTClassFactory<OxTestScopedBrick> scoped(OxGUID::fromLegacyClassID(0x4E56F003u));
     static OxTClassFactory<OxTestBrickNode> node(OxGUID::fromLegacyClassID(0x4E56F004u));
     static OxTClassFactory<OxTestLightBrick> light(OxGUID::fromLegacyClassID(0x4E56F005u));
-    for (OxClassFactory* factory : std::initializer_list<OxClassFactory*>{&surface, &multiply, &scoped, &node, &light})
+    static OxTClassFactory<OxTestImagerBrick> imager(OxGUID::fromLegacyClassID(0x4E56F006u));
+    for (OxClassFactory* factory : std::initializer_list<OxClassFactory*>{&surface, &multiply, &scoped, &node, &light, &imager})
         oxApp->registerClassFactory(factory);
 }
 } // namespace oxtest

@@ -75,6 +75,16 @@ public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };
 
+// An imager root that scales the pixel's colour.
+class OxTestImagerBrick : public OxShaderBrick {
+    Q_OBJECT
+public:
+    Q_INVOKABLE OxTestImagerBrick();
+    int type() const override { return 8; }
+    QString getPreferredName() const override { return QStringLiteral("Test Imager"); }
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+};
+
 // A brick user for tests: a node that owns bricks and names one root.
 class OxTestBrickNode : public OxNode {
     Q_OBJECT
