@@ -11,6 +11,7 @@
 #include "oxobjreader.h"
 #include "oxpz3input.h"
 #include "oxpz3stringres.h"
+#include "oxreaderror.h"
 #include "oxskeleton.h"
 
 #include <cmath>
