@@ -1,5 +1,6 @@
 // Brick sets compiled into shader files with the renderer plug-in's compiler.
 #include "oxapp.h"
+#include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxbricksetcompilermgr.h"
 #include "oxdelightrenderer.h"
