@@ -12,23 +12,28 @@ public:
 
     QString getWidgetClass() const override;
 
-    Q_INVOKABLE int getValue() const { return int(getDoubleValue()); }
-    int getValue(OxTime time) const { return int(getDoubleValue(time)); }
-    Q_INVOKABLE int getRawValue() const { return int(getRawDoubleValue()); }
+    Q_INVOKABLE int getValue() const { return toInt(getDoubleValue()); }
+    int getValue(OxTime time) const { return toInt(getDoubleValue(time)); }
+    Q_INVOKABLE int getRawValue() const { return toInt(getRawDoubleValue()); }
     Q_INVOKABLE void setValue(int value) { setDoubleValue(value); }
     // Places a key at `time`.
     void setValue(OxTime time, int value, int interpolation = OxPropertyKey::Linear)
     {
         setDoubleValue(time, value, interpolation);
     }
-    Q_INVOKABLE int getMin() const { return int(getMinDouble()); }
-    Q_INVOKABLE int getMax() const { return int(getMaxDouble()); }
+    Q_INVOKABLE int getMin() const { return toInt(getMinDouble()); }
+    Q_INVOKABLE int getMax() const { return toInt(getMaxDouble()); }
     bool getMinMax(int& min, int& max) const;
     Q_INVOKABLE void setMinMax(int min, int max) { setMinMaxDouble(min, max); }
-    Q_INVOKABLE int getDefaultValue() const { return int(getDefaultDoubleValue()); }
+    Q_INVOKABLE int getDefaultValue() const { return toInt(getDefaultDoubleValue()); }
     Q_INVOKABLE void setDefaultValue(int value) { setDefaultDoubleValue(value); }
-    Q_INVOKABLE int getKeyValue(int index) const { return int(getKeyDoubleValue(index)); }
+    Q_INVOKABLE int getKeyValue(int index) const { return toInt(getKeyDoubleValue(index)); }
 
 protected:
     double restrict(double value) const override { return std::round(value); }
+
+private:
+    // A stored value may be any double a file held: it reads saturated to the
+    // int range, and NaN as 0.
+    static int toInt(double value);
 };

@@ -5,6 +5,7 @@
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oximagemgr.h"
+#include "oxintproperty.h"
 #include "oxpropertygrouptree.h"
 #include "oxscene.h"
 #include "oxsettings.h"
@@ -13,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(FloatProperty, clampsOnlyWhenClampedAndAnnouncesChanges)
 {
@@ -131,6 +133,24 @@ TEST(IntKinds, boolEnumAndColourKeepTheirRanges)
     color.setColorValue(0, QColor(0, 0, 0));
     color.setColorValue(100, QColor(200, 100, 50));
     EXPECT_EQ(color.getColorValue(50), QColor(100, 50, 25));
+}
+
+// A damaged file can store any double in an integer property.
+TEST(IntKinds, valuesOutsideTheIntRangeReadSaturated)
+{
+    const struct {
+        double stored;
+        int read;
+    } cases[] = {{1e300, std::numeric_limits<int>::max()},
+                 {-1e300, std::numeric_limits<int>::min()},
+                 {2.5e9, std::numeric_limits<int>::max()},
+                 {-7.0, -7}};
+    for (const auto& c : cases) {
+        OxIntProperty number(QStringLiteral("number"));
+        number.setDoubleValue(c.stored);
+        EXPECT_EQ(number.getValue(), c.read) << c.stored;
+        EXPECT_EQ(number.getRawValue(), c.read) << c.stored;
+    }
 }
 
 TEST(Element, addsPropertiesByUniqueNameAndGroupsThemByPath)
