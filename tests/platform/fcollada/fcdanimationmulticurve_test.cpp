@@ -32,23 +32,23 @@ std::vector<FCDAnimationCurve*> splitLikeTheReader(const FCDAnimationMultiCurve&
     return curves;
 }
 
-struct KeySpec {
+struct KeyValues {
     float input, output;
     FUDaeInterpolation::Interpolation interpolation;
     FMVector2 inTangent, outTangent;
 };
 
-FCDAnimationCurve* curveOf(FCDAnimationChannel* channel, const std::vector<KeySpec>& keys)
+FCDAnimationCurve* curveOf(FCDAnimationChannel* channel, const std::vector<KeyValues>& keys)
 {
     FCDAnimationCurve* curve = channel->AddCurve();
     curve->SetPreInfinity(FUDaeInfinity::CYCLE);
     curve->SetPostInfinity(FUDaeInfinity::OSCILLATE);
-    for (const KeySpec& spec : keys) {
-        FCDAnimationKey* key = curve->AddKey(spec.interpolation);
-        key->input = spec.input;
-        key->output = spec.output;
-        key->inTangent = spec.inTangent;
-        key->outTangent = spec.outTangent;
+    for (const KeyValues& values : keys) {
+        FCDAnimationKey* key = curve->AddKey(values.interpolation);
+        key->input = values.input;
+        key->output = values.output;
+        key->inTangent = values.inTangent;
+        key->outTangent = values.outTangent;
     }
     return curve;
 }

@@ -38,25 +38,25 @@ OxSkeleton* buildMovanaFigure(const QVector<MovanaTestBone>& bones, QVector<OxBo
 {
     auto* skeleton = new OxSkeleton(QStringLiteral("Figure"));
     QVector<OxBone*> nodes;
-    for (const MovanaTestBone& spec : bones) {
+    for (const MovanaTestBone& wanted : bones) {
         // Geometry is in the figure's frame, like the origins.
         const OxBox3 box =
-            spec.box.isEmpty() ? spec.box : OxBox3(spec.box.getMin() + spec.origin, spec.box.getMax() + spec.origin);
-        auto* bone = new BoxedBone(spec.label, box);
-        bone->setLabel(spec.label);
-        bone->setObject(new OxObject(spec.label));
-        bone->setOrigin(spec.origin, false);
-        bone->setOrientation(spec.orientation, false);
-        bone->setRotationOrder(spec.order, false);
+            wanted.box.isEmpty() ? wanted.box : OxBox3(wanted.box.getMin() + wanted.origin, wanted.box.getMax() + wanted.origin);
+        auto* bone = new BoxedBone(wanted.label, box);
+        bone->setLabel(wanted.label);
+        bone->setObject(new OxObject(wanted.label));
+        bone->setOrigin(wanted.origin, false);
+        bone->setOrientation(wanted.orientation, false);
+        bone->setRotationOrder(wanted.order, false);
         for (int c = 0; c < 3; ++c) {
             OxFloatProperty* channel = channelOf(bone, c);
-            if (spec.clamped[c]) {
-                channel->setMinMax(spec.minimum[c], spec.maximum[c]);
+            if (wanted.clamped[c]) {
+                channel->setMinMax(wanted.minimum[c], wanted.maximum[c]);
                 channel->setIsClamped(true);
             }
-            channel->setValue(spec.channels[c]);
+            channel->setValue(wanted.channels[c]);
         }
-        OxNode* parent = spec.parent < 0 ? static_cast<OxNode*>(skeleton) : nodes.at(spec.parent);
+        OxNode* parent = wanted.parent < 0 ? static_cast<OxNode*>(skeleton) : nodes.at(wanted.parent);
         parent->addNodeChild(bone);
         nodes << bone;
     }
