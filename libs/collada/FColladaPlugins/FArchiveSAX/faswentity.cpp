@@ -1,0 +1,37 @@
+#include "faswentity.h"
+
+#include "fasexportdocument.h"
+#include "faswasset.h"
+#include "faswextra.h"
+#include "fcdentity.h"
+#include "fcdetechnique.h"
+#include "fcdetype.h"
+#include "fcdextra.h"
+
+namespace {
+const char* const NOTE_PROFILE = "FCOLLADA";
+const char* const NOTE_NODE = "user_properties";
+} // namespace
+
+void FASWEntity::WriteEntityStart()
+{
+    const std::string& id = m_entity->GetDaeId();
+    AddAttribute("id", id);
+    if (!m_entity->GetName().empty())
+        AddAttribute("name", m_entity->GetName());
+    GetExportDocument().PushId(id);
+    if (FCDAsset* asset = m_entity->GetAsset())
+        WriteChild(std::make_unique<FASWAsset>(asset));
+}
+
+void FASWEntity::WriteEntityEnd()
+{
+    FCDExtra* extra = m_entity->GetExtra();
+    if (m_entity->HasNote()) {
+        FCDETechnique* technique = extra->GetDefaultType()->AddTechnique(NOTE_PROFILE);
+        GetExportDocument().AddTemporaryNode(technique->AddParameter(NOTE_NODE, m_entity->GetNote()));
+    }
+    if (extra->HasContent())
+        WriteChild(std::make_unique<FASWExtra>(GetExportDocument(), extra));
+    GetExportDocument().PopId();
+}

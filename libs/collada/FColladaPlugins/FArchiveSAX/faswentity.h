@@ -1,0 +1,25 @@
+#pragma once
+
+#include "OxaCollada_export.h"
+#include "faswdocobject.h"
+
+class FCDEntity;
+
+// The writer of a library entity. Each kind's writer opens its element,
+// calls WriteEntityStart, writes its content, calls WriteEntityEnd and
+// closes the element.
+class OXACOLLADA_EXPORT FASWEntity : public FASWDocObject {
+public:
+    FASWEntity(FASExportDocument& exportDocument, FCDEntity* entity) : FASWDocObject(exportDocument), m_entity(entity) {}
+
+protected:
+    FCDEntity* GetEntity() const { return m_entity; }
+
+    // Id and name attributes, the id on the target path, the asset.
+    void WriteEntityStart();
+    // The note (as a temporary extra node), the extra, the id off the path.
+    void WriteEntityEnd();
+
+private:
+    FCDEntity* m_entity;
+};

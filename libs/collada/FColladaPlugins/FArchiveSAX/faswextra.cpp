@@ -1,0 +1,81 @@
+#include "faswextra.h"
+
+#include "fasexportdocument.h"
+#include "fcdenode.h"
+#include "fcdetechnique.h"
+#include "fcdetype.h"
+#include "fcdextra.h"
+
+void FASWExtra::Write()
+{
+    if (!m_extra->HasContent() || m_extra->IsTransient())
+        return;
+    if (!m_techniquesOnly) {
+        for (size_t i = 0; i < m_extra->GetTypeCount(); ++i)
+            WriteExtraType(m_extra->GetType(i));
+        return;
+    }
+    if (FCDEType* type = m_extra->FindType(std::string())) {
+        for (size_t i = 0; i < type->GetTechniqueCount(); ++i)
+            WriteExtraTechnique(type->GetTechnique(i));
+    }
+}
+
+void FASWExtra::WriteExtraType(FCDEType* type)
+{
+    if (type->GetName().empty() && type->GetTechniqueCount() == 0)
+        return;
+    OpenElement("extra");
+    if (!type->GetName().empty())
+        AddAttribute("type", type->GetName());
+    for (size_t i = 0; i < type->GetTechniqueCount(); ++i)
+        WriteExtraTechnique(type->GetTechnique(i));
+    CloseElement();
+}
+
+void FASWExtra::WriteExtraTechnique(FCDETechnique* technique)
+{
+    OpenTechnique(technique->GetProfile().c_str());
+    for (size_t i = 0; i < technique->GetChildNodeCount(); ++i)
+        WriteExtraNode(technique->GetChildNode(i));
+    CloseElement();
+}
+
+void FASWExtra::WriteExtraNode(FCDENode* node)
+{
+    FASExportDocument& document = GetExportDocument();
+    OpenElement(node->GetName().c_str());
+    // The path entries pushed here, popped in reverse order at the end.
+    std::vector<bool> pushedSids;
+    for (size_t i = 0; i < node->GetAttributeCount(); ++i) {
+        const FCDEAttribute& attribute = node->GetAttribute(i);
+        AddAttribute(attribute.name.c_str(), attribute.value);
+        if (attribute.name == "id") {
+            document.PushId(attribute.value);
+            pushedSids.push_back(false);
+        } else if (attribute.name == "sid") {
+            document.PushSid(attribute.value);
+            pushedSids.push_back(true);
+        }
+    }
+    FCDParameterAnimatableFloat& value = node->GetAnimated();
+    if (value.IsAnimated() && pushedSids.empty()) {
+        AddAttribute("sid", node->GetName());
+        document.PushSid(node->GetName());
+        pushedSids.push_back(true);
+    }
+    if (!node->GetContent().empty()) {
+        document.RegisterAnimated(&value);
+        AddText(node->GetContent());
+    } else {
+        for (size_t i = 0; i < node->GetChildNodeCount(); ++i)
+            WriteExtraNode(node->GetChildNode(i));
+    }
+    CloseElement();
+    for (auto sid = pushedSids.rbegin(); sid != pushedSids.rend(); ++sid) {
+        if (*sid)
+            document.PopSid();
+        else
+            document.PopId();
+    }
+}

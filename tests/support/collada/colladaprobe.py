@@ -1,0 +1,56 @@
+"""Reads a COLLADA file with Python's own readers and prints JSON.
+
+  colladaprobe.py tree FILE     the element tree as xml.etree reads it
+  colladaprobe.py summary FILE  what pycollada reads: asset, library sizes and
+                                the errors it met (loading goes on past them)
+"""
+import json
+import sys
+import xml.etree.ElementTree as ElementTree
+
+
+def local_name(tag):
+    return tag.split('}')[-1]
+
+
+def element_tree(element):
+    return {
+        "tag": local_name(element.tag),
+        "attributes": [[name, value] for name, value in element.attrib.items()],
+        "text": element.text or "",
+        "children": [element_tree(child) for child in element],
+    }
+
+
+def summary(path):
+    import collada
+    document = collada.Collada(path, ignore=[collada.common.DaeError])
+    asset = document.assetInfo
+    return {
+        "contributors": [{
+            "author": c.author, "authoring_tool": c.authoring_tool, "comments": c.comments,
+            "copyright": c.copyright, "source_data": c.source_data} for c in asset.contributors],
+        "title": asset.title,
+        "unit_name": asset.unitname,
+        "unit_meter": asset.unitmeter,
+        "up_axis": asset.upaxis,
+        "counts": {
+            "animations": len(document.animations), "cameras": len(document.cameras),
+            "controllers": len(document.controllers), "effects": len(document.effects),
+            "geometries": len(document.geometries), "images": len(document.images),
+            "lights": len(document.lights), "materials": len(document.materials),
+            "nodes": len(document.nodes), "scenes": len(document.scenes)},
+        "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors),
+    }
+
+
+def main():
+    mode, path = sys.argv[1], sys.argv[2]
+    if mode == "tree":
+        result = element_tree(ElementTree.parse(path).getroot())
+    else:
+        result = summary(path)
+    json.dump(result, sys.stdout)
+
+
+main()

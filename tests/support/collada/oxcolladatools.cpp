@@ -1,0 +1,90 @@
+#include "oxcolladatools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+const QString SCHEMA_FOLDER = QStringLiteral("/usr/lib/python3/dist-packages/collada/resources/");
+
+// Written once per test process into a folder that lives as long as it.
+QString catalogPath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QString file = folder.filePath(QStringLiteral("catalog.xml"));
+        QFile catalog(file);
+        catalog.open(QIODevice::WriteOnly);
+        const QByteArray local = QUrl::fromLocalFile(SCHEMA_FOLDER + "xsd.xml").toEncoded();
+        catalog.write("<?xml version=\"1.0\"?>\n"
+                      "<catalog xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+                      "  <system systemId=\"http://www.w3.org/2001/03/xml.xsd\" uri=\"" +
+                      local +
+                      "\"/>\n"
+                      "  <uri name=\"http://www.w3.org/2001/03/xml.xsd\" uri=\"" +
+                      local +
+                      "\"/>\n"
+                      "</catalog>\n");
+        return file;
+    }();
+    return path;
+}
+
+} // namespace
+
+OxColladaTools::Result OxColladaTools::run(const QString& program, const QStringList& arguments, const QStringList& environment)
+{
+    QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : environment)
+        variables.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    process.setProcessEnvironment(variables);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Result result;
+    if (!process.waitForFinished(120000)) {
+        result.output = program + ": " + process.errorString();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromUtf8(process.readAll());
+    return result;
+}
+
+OxColladaTools::Result OxColladaTools::validateSchema(const QString& path)
+{
+    return run(QStringLiteral("xmllint"), {"--nonet", "--noout", "--schema", SCHEMA_FOLDER + "schema-1.4.1.xml", path},
+               {"XML_CATALOG_FILES=" + catalogPath()});
+}
+
+OxColladaTools::Result OxColladaTools::assimpInfo(const QString& path)
+{
+    return run(QStringLiteral("assimp"), {"info", path});
+}
+
+QJsonObject OxColladaTools::probe(const QString& mode, const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(COLLADA_PROBE_SCRIPT), mode, path});
+    process.waitForFinished(120000);
+    const QByteArray output = process.readAllStandardOutput();
+    QJsonObject result = QJsonDocument::fromJson(output).object();
+    if (result.isEmpty())
+        result.insert(QStringLiteral("probe_failure"), QString::fromUtf8(output + process.readAllStandardError()));
+    return result;
+}
+
+QJsonObject OxColladaTools::pyColladaSummary(const QString& path)
+{
+    return probe(QStringLiteral("summary"), path);
+}
+
+QJsonObject OxColladaTools::elementTree(const QString& path)
+{
+    return probe(QStringLiteral("tree"), path);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// Outside readers of COLLADA files, run as processes, so tests can check
+// written files against the 1.4.1 schema and against other programs.
+class OxColladaTools {
+public:
+    struct Result {
+        int exitCode = -1;
+        QString output;
+        bool ok() const { return exitCode == 0; }
+    };
+
+    // xmllint against the installed 1.4.1 schema, offline through an XML
+    // catalog that maps the schema's one import to its local copy.
+    static Result validateSchema(const QString& path);
+    // "assimp info"; it refuses documents without a scene.
+    static Result assimpInfo(const QString& path);
+    // pycollada's reading: contributors, title, unit_name, unit_meter,
+    // up_axis, counts and the sorted errors it met.
+    static QJsonObject pyColladaSummary(const QString& path);
+    // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
+    static QJsonObject elementTree(const QString& path);
+
+private:
+    static Result run(const QString& program, const QStringList& arguments, const QStringList& environment = {});
+    static QJsonObject probe(const QString& mode, const QString& path);
+};
