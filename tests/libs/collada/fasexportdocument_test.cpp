@@ -65,7 +65,10 @@ void FillRichDocument(FCDocument& document)
     settings->AddAttribute("zeta", "1");
     settings->AddAttribute("alpha", "2 < 3");
     settings->AddParameter("caption", "tab\there & \"quoted\" <b>");
-    settings->AddChildNode("inner")->AddParameter("depth", "2");
+    FCDENode* inner = settings->AddChildNode("inner");
+    inner->AddAttribute("id", "inner1");
+    inner->AddAttribute("sid", "s1");
+    inner->AddParameter("depth", "2");
     document.GetExtra()->AddType("typed")->AddTechnique("OTHER")->AddParameter("flag", "true");
 
     FCDLibrary<FCDPhysicsModel>* models = document.GetPhysicsModelLibrary();
@@ -291,6 +294,35 @@ TEST(FASExportPathTest, TargetPathStartsAtTheNearestId)
         }
         EXPECT_EQ(exporter.GetTargetPath(), c.path) << pushed;
     }
+}
+
+TEST(FASExportPathTest, FirstRegistrationOfAChannelWins)
+{
+    FCDocument document;
+    FCDAnimation* animation = document.GetAnimationLibrary()->AddEntity();
+    FCDAnimationChannel* shared = animation->AddChannel();
+    FCDAnimationChannel* own = animation->AddChannel();
+    FCDENode* technique = document.GetExtra()->GetDefaultType()->AddTechnique("OXA");
+    FCDENode* first = technique->AddParameter("first", "1");
+    FCDENode* second = technique->AddParameter("second", "2");
+    FCDENode* still = technique->AddParameter("still", "3");
+    first->GetAnimated().GetOrCreateAnimated()->AddCurve(0, shared->AddCurve());
+    second->GetAnimated().GetOrCreateAnimated()->AddCurve(0, shared->AddCurve());
+    second->GetAnimated().GetOrCreateAnimated()->AddCurve(0, own->AddCurve());
+    second->GetAnimated().SetArrayElement(2);
+
+    FASExportDocument exporter(&document);
+    exporter.PushId("node1");
+    exporter.RegisterAnimated(&first->GetAnimated());
+    exporter.RegisterAnimated(&second->GetAnimated());
+    exporter.RegisterAnimated(&still->GetAnimated());
+    exporter.PopId();
+    EXPECT_EQ(exporter.GetChannelTargetCount(), 2u);
+    ASSERT_NE(exporter.FindChannelTarget(shared), nullptr);
+    EXPECT_EQ(exporter.FindChannelTarget(shared)->target, "node1");
+    EXPECT_EQ(exporter.FindChannelTarget(shared)->animated, first->GetAnimated().GetAnimated());
+    ASSERT_NE(exporter.FindChannelTarget(own), nullptr);
+    EXPECT_EQ(exporter.FindChannelTarget(own)->target, "node1[2]");
 }
 
 TEST(FASExportPathTest, UnbalancedPopsAreAssertedAndChangeNothing)
