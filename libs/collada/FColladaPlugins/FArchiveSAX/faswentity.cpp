@@ -1,5 +1,6 @@
 #include "faswentity.h"
 
+#include "fascodes.h"
 #include "fasexportdocument.h"
 #include "faswasset.h"
 #include "faswextra.h"
@@ -7,11 +8,6 @@
 #include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"
-
-namespace {
-const char* const NOTE_PROFILE = "FCOLLADA";
-const char* const NOTE_NODE = "user_properties";
-} // namespace
 
 void FASWEntity::WriteEntityStart()
 {
@@ -28,8 +24,8 @@ void FASWEntity::WriteEntityEnd()
 {
     FCDExtra* extra = m_entity->GetExtra();
     if (m_entity->HasNote()) {
-        FCDETechnique* technique = extra->GetDefaultType()->AddTechnique(NOTE_PROFILE);
-        GetExportDocument().AddTemporaryNode(technique->AddParameter(NOTE_NODE, m_entity->GetNote()));
+        FCDETechnique* technique = extra->GetDefaultType()->AddTechnique(FASNote::PROFILE);
+        GetExportDocument().AddTemporaryNode(technique->AddParameter(FASNote::NODE, m_entity->GetNote()));
     }
     if (extra->HasContent())
         WriteChild(std::make_unique<FASWExtra>(GetExportDocument(), extra));

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "fascodes.h"
 #include "fasfilereplacement.h"
 #include "faswobject.h"
 #include "fuerror.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t WRITE_ERROR = 8;
 constexpr uint32_t EXCEPTION_LINE = 0xFFFFFFFFu;
 
 const char* EscapeOf(char c)
@@ -204,7 +204,7 @@ bool FASWriterContext::WriteFile(FASWObject& root, const std::string& path)
     FASFileReplacement target(path);
     FUFile file;
     if (!target.OpenTemporary(file)) {
-        FUError::Error(FUError::ERROR_LEVEL, WRITE_ERROR, m_lineCount);
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, m_lineCount);
         return false;
     }
     m_file = &file;
@@ -221,14 +221,14 @@ bool FASWriterContext::WriteFile(FASWObject& root, const std::string& path)
     if (!file.Close())
         NoteWriteFailure();
     if (thrown) {
-        FUError::Error(FUError::ERROR_LEVEL, WRITE_ERROR, EXCEPTION_LINE);
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, EXCEPTION_LINE);
         target.DiscardTemporary();
         return false;
     }
     if (!m_writeFailed && !target.CommitTemporary())
         NoteWriteFailure();
     if (m_writeFailed) {
-        FUError::Error(FUError::ERROR_LEVEL, WRITE_ERROR, m_failureLine);
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, m_failureLine);
         target.DiscardTemporary();
         return false;
     }

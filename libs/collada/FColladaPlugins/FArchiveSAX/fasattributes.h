@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "OxaCollada_export.h"
+
+// Reading expat's attribute lists: names and values alternating, ended by a
+// null name. Names are compared exactly.
+
+// The value of the first attribute of that name, or null.
+OXACOLLADA_EXPORT const char* FindAttribute(const char** attributes, const char* name);
+// The "count" attribute as an unsigned number; 0 when absent.
+OXACOLLADA_EXPORT uint32_t ReadCountAttribute(const char** attributes);
+// "semantic" and "source" as given; "offset" and "set" as signed numbers when
+// asked for. Absent attributes leave their results untouched.
+OXACOLLADA_EXPORT void ReadInputAttributes(const char** attributes, const char** semantic, const char** source, int32_t* offset,
+                                           int32_t* set);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "OxaCollada_export.h"
+#include "fasdocobject.h"
+
+class FCDEntity;
+
+// Reads what every library entity has: id, name, asset, extra and the note
+// kept in the extra. Entity handlers of each kind fall back on it for
+// children they do not know.
+class OXACOLLADA_EXPORT FASEntity : public FASDocObject {
+public:
+    FASEntity(FASImportDocument& importDocument, FCDEntity* entity) : FASDocObject(importDocument), m_entity(entity) {}
+
+    bool BeginElement(const char* name, const char** attributes) override;
+    bool ChildElement(const char* name, const char** attributes) override;
+    bool EndElement() override;
+
+protected:
+    FCDEntity* GetEntity() const { return m_entity; }
+
+private:
+    void TakeNote();
+
+    FCDEntity* m_entity;
+};

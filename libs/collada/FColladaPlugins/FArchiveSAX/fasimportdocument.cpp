@@ -1,0 +1,314 @@
+#include "fasimportdocument.h"
+
+#include <cstring>
+#include <memory>
+
+#include "fasasset.h"
+#include "fasattributes.h"
+#include "fascodes.h"
+#include "fasdocobject.h"
+#include "fasentity.h"
+#include "fasextra.h"
+#include "fasextralibraries.h"
+#include "faslibrary.h"
+#include "fasscene.h"
+#include "fcdanimated.h"
+#include "fcdanimation.h"
+#include "fcdanimationchannel.h"
+#include "fcdanimationclip.h"
+#include "fcdanimationcurve.h"
+#include "fcdcamera.h"
+#include "fcdcontroller.h"
+#include "fcdeffect.h"
+#include "fcdemitter.h"
+#include "fcdforcefield.h"
+#include "fcdgeometry.h"
+#include "fcdimage.h"
+#include "fcdlight.h"
+#include "fcdmaterial.h"
+#include "fcdocument.h"
+#include "fcdparameteranimatablefloatlist.h"
+#include "fcdphysicsmaterial.h"
+#include "fcdphysicsmodel.h"
+#include "fcdphysicsscene.h"
+#include "fcdscenenode.h"
+#include "fucrc32.h"
+#include "fuerror.h"
+#include "fustringconversion.h"
+
+namespace {
+
+const char* const STANDARD_QUALIFIERS[2][4] = {{".X", ".Y", ".Z", ".W"}, {".R", ".G", ".B", ".A"}};
+
+// "(n)" or "[n]" as n; -1 for any other qualifier.
+int32_t ArrayIndexOf(const std::string& qualifier)
+{
+    if (qualifier.size() < 3 || (qualifier[0] != '(' && qualifier[0] != '['))
+        return -1;
+    const char close = qualifier[0] == '(' ? ')' : ']';
+    if (qualifier.back() != close)
+        return -1;
+    const std::string digits = qualifier.substr(1, qualifier.size() - 2);
+    if (digits.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return FUStringConversion::ToInt32(digits);
+}
+
+template <class E> using EntityLibrary = FASLibrary<E, FASEntity>;
+
+} // namespace
+
+FASImportDocument::FASImportDocument(FCDocument* document) : m_document(document)
+{
+    m_postProcess.reserve(128);
+    m_path.reserve(128);
+    m_textBuffer.reserve(4096);
+}
+
+FASImportDocument::~FASImportDocument()
+{
+    for (FASDocObject* handler : m_postProcess)
+        delete handler;
+    // A parse that stopped early leaves the entries of its open elements.
+    FUAssert(!m_rootEnded || m_path.empty(), );
+}
+
+bool FASImportDocument::BeginElement(const char* name, const char** attributes)
+{
+    const char* version = FindAttribute(attributes, "version");
+    m_document->SetVersion(FUVersion(version != nullptr ? version : "1.4.1"));
+    if (std::strcmp(name, "COLLADA") != 0) {
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::UNKNOWN_ELEMENT_PARSING, GetLineNumber());
+        return false;
+    }
+    return true;
+}
+
+bool FASImportDocument::ChildElement(const char* name, const char** attributes)
+{
+    if (std::strcmp(name, "asset") == 0) {
+        PushChild(new FASAsset(*this, m_document->GetAsset()));
+    } else if (std::strcmp(name, "extra") == 0) {
+        const char* type = FindAttribute(attributes, "type");
+        if (type != nullptr && std::strcmp(type, "libraries") == 0)
+            PushChild(new FASExtraLibraries(*this));
+        else
+            PushChild(new FASExtra(*this, m_document->GetExtra()));
+    } else if (!CreateLibraryHandler(name, attributes)) {
+        FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_ELEMENT, GetLineNumber());
+    }
+    return true;
+}
+
+bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attributes)
+{
+    FCDocument* d = m_document;
+    FASObject* handler = nullptr;
+    if (std::strcmp(name, "library_animation_clips") == 0)
+        handler = new EntityLibrary<FCDAnimationClip>(*this, d->GetAnimationClipLibrary());
+    else if (std::strcmp(name, "library_animations") == 0)
+        handler = new EntityLibrary<FCDAnimation>(*this, d->GetAnimationLibrary());
+    else if (std::strcmp(name, "library_cameras") == 0)
+        handler = new EntityLibrary<FCDCamera>(*this, d->GetCameraLibrary());
+    else if (std::strcmp(name, "library_controllers") == 0)
+        handler = new EntityLibrary<FCDController>(*this, d->GetControllerLibrary());
+    else if (std::strcmp(name, "library_effects") == 0)
+        handler = new EntityLibrary<FCDEffect>(*this, d->GetEffectLibrary());
+    else if (std::strcmp(name, "library_emitters") == 0)
+        handler = new EntityLibrary<FCDEmitter>(*this, d->GetEmitterLibrary());
+    else if (std::strcmp(name, "library_force_fields") == 0)
+        handler = new EntityLibrary<FCDForceField>(*this, d->GetForceFieldLibrary());
+    else if (std::strcmp(name, "library_geometries") == 0)
+        handler = new EntityLibrary<FCDGeometry>(*this, d->GetGeometryLibrary());
+    else if (std::strcmp(name, "library_images") == 0)
+        handler = new EntityLibrary<FCDImage>(*this, d->GetImageLibrary());
+    else if (std::strcmp(name, "library_lights") == 0)
+        handler = new EntityLibrary<FCDLight>(*this, d->GetLightLibrary());
+    else if (std::strcmp(name, "library_materials") == 0)
+        handler = new EntityLibrary<FCDMaterial>(*this, d->GetMaterialLibrary());
+    else if (std::strcmp(name, "library_nodes") == 0 || std::strcmp(name, "library_visual_scenes") == 0)
+        handler = new EntityLibrary<FCDSceneNode>(*this, d->GetVisualSceneLibrary());
+    else if (std::strcmp(name, "library_physics_materials") == 0)
+        handler = new EntityLibrary<FCDPhysicsMaterial>(*this, d->GetPhysicsMaterialLibrary());
+    else if (std::strcmp(name, "library_physics_models") == 0)
+        handler = new EntityLibrary<FCDPhysicsModel>(*this, d->GetPhysicsModelLibrary());
+    else if (std::strcmp(name, "library_physics_scenes") == 0)
+        handler = new EntityLibrary<FCDPhysicsScene>(*this, d->GetPhysicsSceneLibrary());
+    else if (std::strcmp(name, "scene") == 0)
+        handler = new FASScene(*this);
+    if (handler == nullptr)
+        return false;
+    PushChild(handler);
+    return true;
+}
+
+bool FASImportDocument::EndElement()
+{
+    m_rootEnded = true;
+    LinkAnimations();
+    bool result = true;
+    // Handlers may add more handlers while post-processing.
+    for (size_t i = 0; i < m_postProcess.size(); ++i) {
+        std::unique_ptr<FASDocObject> handler(m_postProcess[i]);
+        m_postProcess[i] = nullptr;
+        result &= handler->PostProcess();
+    }
+    m_postProcess.clear();
+    return result;
+}
+
+void FASImportDocument::PushId(const char* id)
+{
+    m_path.emplace_back(id != nullptr ? id : "", false);
+}
+
+void FASImportDocument::PushSid(const char* sid)
+{
+    m_path.emplace_back(sid != nullptr ? sid : "", true);
+}
+
+void FASImportDocument::PopId()
+{
+    PopEntry(false);
+}
+
+void FASImportDocument::PopSid()
+{
+    PopEntry(true);
+}
+
+void FASImportDocument::PopEntry(bool sid)
+{
+    FUAssert(!m_path.empty() && m_path.back().second == sid, return );
+    m_path.pop_back();
+}
+
+std::string FASImportDocument::GetTargetPath() const
+{
+    size_t first = m_path.size();
+    while (first > 0 && (m_path[first - 1].second || m_path[first - 1].first.empty()))
+        --first;
+    if (first > 0)
+        --first;
+    std::string path;
+    for (size_t i = first; i < m_path.size(); ++i) {
+        if (m_path[i].first.empty())
+            continue;
+        if (!path.empty())
+            path += '/';
+        path += m_path[i].first;
+    }
+    return path;
+}
+
+uint32_t FASImportDocument::GetTargetKey() const
+{
+    const std::string path = GetTargetPath();
+    return FUCrc32::CRC32(path.data(), path.size());
+}
+
+void FASImportDocument::SplitTarget(const std::string& target, std::string& pointer, std::string& qualifier)
+{
+    const size_t slash = target.find_last_of('/');
+    const size_t split = target.find_first_of("([.", slash == std::string::npos ? 0 : slash + 1);
+    pointer = target.substr(0, split);
+    qualifier = split == std::string::npos ? std::string() : target.substr(split);
+}
+
+void FASImportDocument::RegisterAnimated(FCDParameterAnimatable* value)
+{
+    if (m_path.empty() || !m_path.back().first.empty())
+        m_animated.emplace_back(GetTargetKey(), value);
+}
+
+void FASImportDocument::ReplaceAnimated(FCDParameterAnimatable* oldValue, FCDParameterAnimatable* newValue)
+{
+    for (auto& entry : m_animated)
+        if (entry.second == oldValue)
+            entry.second = newValue;
+}
+
+void FASImportDocument::AddChannelTarget(FCDAnimationChannel* channel, const std::string& target)
+{
+    std::string pointer, qualifier;
+    SplitTarget(target, pointer, qualifier);
+    m_channels[FUCrc32::CRC32(pointer.data(), pointer.size())].emplace_back(qualifier, channel);
+}
+
+void FASImportDocument::AddDriverTarget(FCDAnimationChannel* channel, const std::string& target)
+{
+    std::string pointer, qualifier;
+    SplitTarget(target, pointer, qualifier);
+    m_drivers[FUCrc32::CRC32(pointer.data(), pointer.size())].emplace_back(qualifier, channel);
+}
+
+void FASImportDocument::LinkAnimations()
+{
+    for (const auto& entry : m_animated) {
+        const auto channels = m_channels.find(entry.first);
+        if (channels != m_channels.end())
+            for (const auto& target : channels->second)
+                LinkChannel(entry.second, target.first, target.second);
+        const auto drivers = m_drivers.find(entry.first);
+        if (drivers != m_drivers.end())
+            for (const auto& target : drivers->second)
+                LinkDriver(entry.second, target.first, target.second);
+    }
+}
+
+void FASImportDocument::LinkChannel(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel)
+{
+    if (auto* list = dynamic_cast<FCDParameterAnimatableFloatList*>(value)) {
+        const size_t index = size_t(std::max(ArrayIndexOf(qualifier), 0));
+        list->EnsureSize(index + 1);
+        for (size_t i = 0; i < channel->GetCurveCount(); ++i)
+            list->GetOrCreateAnimated()->AddCurve(index, channel->GetCurve(i));
+        return;
+    }
+    if (channel->GetCurveCount() == 0)
+        return;
+    const size_t components = value->GetComponentCount();
+    FCDAnimated* animated = value->GetOrCreateAnimated();
+    if (qualifier.empty()) {
+        for (size_t i = 0; i < std::min(channel->GetCurveCount(), components); ++i)
+            animated->AddCurve(i, channel->GetCurve(i));
+        return;
+    }
+    FUAssert(channel->GetCurveCount() == 1, );
+    FCDAnimationCurve* curve = channel->GetCurve(0);
+    if (value->GetArrayElement() != -1) {
+        if (ArrayIndexOf(qualifier) == value->GetArrayElement())
+            animated->AddCurve(0, curve);
+        return;
+    }
+    const int named = animated->FindQualifier(qualifier);
+    if (named >= 0) {
+        animated->AddCurve(size_t(named), curve);
+        return;
+    }
+    const int32_t index = ArrayIndexOf(qualifier);
+    if (index >= 0 && size_t(index) < components) {
+        animated->AddCurve(size_t(index), curve);
+        return;
+    }
+    for (size_t j = 0; j < std::min<size_t>(4, components); ++j) {
+        if (qualifier == STANDARD_QUALIFIERS[0][j] || qualifier == STANDARD_QUALIFIERS[1][j]) {
+            FUError::ErrorFormatted(FUError::WARNING_LEVEL, __FILE__, __LINE__,
+                                    "Invalid qualifier for animation channel target: %s. Using non-standard match.",
+                                    qualifier.c_str());
+            animated->AddCurve(j, curve);
+            return;
+        }
+    }
+    FUError::ErrorFormatted(FUError::ERROR_LEVEL, __FILE__, __LINE__, "Invalid qualifier for animation channel target: %s",
+                            qualifier.c_str());
+}
+
+void FASImportDocument::LinkDriver(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel)
+{
+    const int32_t index = ArrayIndexOf(qualifier);
+    if (index < 0 || size_t(index) >= value->GetComponentCount())
+        return;
+    for (size_t i = 0; i < channel->GetCurveCount(); ++i)
+        channel->GetCurve(i)->SetDriver(value->GetOrCreateAnimated(), index);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "OxaCollada_export.h"
+#include "fasobject.h"
+
+class FASDocObject;
+class FCDAnimationChannel;
+class FCDocument;
+class FCDParameterAnimatable;
+
+// The root import handler: it stands for the COLLADA element, hands the
+// libraries, the scene, the asset and the extras to their handlers, and
+// keeps what all handlers of one import share: the target path of ids and
+// sids, the animated values by target key, the channel and driver targets,
+// the post-process list and the shared text buffer. At the root's end it
+// links every channel to the value it animates, then runs the post-process
+// list.
+class OXACOLLADA_EXPORT FASImportDocument : public FASObject {
+public:
+    using TargetList = std::vector<std::pair<std::string, FCDAnimationChannel*>>;
+
+    explicit FASImportDocument(FCDocument* document);
+    // Handlers still waiting for their post-processing (the parse stopped
+    // before the root's end) are deleted unrun.
+    ~FASImportDocument() override;
+
+    bool DeleteOnPop() override { return false; }
+    bool BeginElement(const char* name, const char** attributes) override;
+    bool ChildElement(const char* name, const char** attributes) override;
+    bool EndElement() override;
+
+    FCDocument* GetDocument() const { return m_document; }
+
+    void PushId(const char* id);
+    void PushSid(const char* sid);
+    void PopId();
+    void PopSid();
+    // From the nearest non-empty id up to the top, non-empty entries joined by "/".
+    std::string GetTargetPath() const;
+    uint32_t GetTargetKey() const;
+    // A target's pointer part (before the first "(", "[" or "." after its
+    // last "/") and its qualifier (the rest).
+    static void SplitTarget(const std::string& target, std::string& pointer, std::string& qualifier);
+
+    // Values can be targeted only inside an element with an id or sid.
+    void RegisterAnimated(FCDParameterAnimatable* value);
+    void ReplaceAnimated(FCDParameterAnimatable* oldValue, FCDParameterAnimatable* newValue);
+    void AddChannelTarget(FCDAnimationChannel* channel, const std::string& target);
+    void AddDriverTarget(FCDAnimationChannel* channel, const std::string& target);
+
+    // Pushes the handler of a library element or of "scene"; false (nothing
+    // pushed) for any other name.
+    bool CreateLibraryHandler(const char* name, const char** attributes);
+
+    // The handler's PostProcess runs after the root element; then it is deleted.
+    void AddPostProcess(FASDocObject* handler) { m_postProcess.push_back(handler); }
+    // The text of the primitive element being read.
+    std::string& GetTextBuffer() { return m_textBuffer; }
+
+private:
+    void LinkAnimations();
+    void LinkChannel(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel);
+    void LinkDriver(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel);
+    void PopEntry(bool sid);
+
+    FCDocument* m_document;
+    std::vector<FASDocObject*> m_postProcess;
+    std::vector<std::pair<std::string, bool>> m_path;
+    std::vector<std::pair<uint32_t, FCDParameterAnimatable*>> m_animated;
+    std::map<uint32_t, TargetList> m_channels;
+    std::map<uint32_t, TargetList> m_drivers;
+    std::string m_textBuffer;
+    bool m_rootEnded = false;
+};
