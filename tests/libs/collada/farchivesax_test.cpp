@@ -9,6 +9,7 @@
 #include "fasreportlog.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
+#include "fcdemitter.h"
 #include "fcdenode.h"
 #include "fcdentityreference.h"
 #include "fcdetechnique.h"
@@ -16,6 +17,7 @@
 #include "fcdextra.h"
 #include "fcdocument.h"
 #include "fcdphysicsmodel.h"
+#include "fcdscenenode.h"
 #include "fcollada.h"
 #include "fcolladapluginmanager.h"
 #include "oxcolladacompare.h"
@@ -90,6 +92,25 @@ TEST_F(FArchiveSAXTest, WrittenDocumentsReadBackEqual)
     EXPECT_EQ(OxColladaCompare(true).compare(fromFile, fromMemory), std::vector<std::string>());
     EXPECT_EQ(fromMemory.GetFileUrl(), fromFile.GetFileUrl());
     EXPECT_TRUE(log.assertions.empty());
+}
+
+TEST_F(FArchiveSAXTest, EmittersAndTheSceneComeBack)
+{
+    FCDocument written;
+    // Read back, an entity without a name takes its id as its name.
+    FCDEmitter* emitter = written.GetEmitterLibrary()->AddEntity();
+    emitter->SetDaeId("emitter1");
+    emitter->SetName("emitter1");
+    FCDSceneNode* scene = written.GetVisualSceneLibrary()->AddEntity();
+    scene->SetDaeId("scene1");
+    scene->SetName("Scene");
+    written.GetVisualSceneRootReference()->SetEntity(scene);
+    ASSERT_TRUE(archive.ExportFile(Path("scene.dae").c_str(), &written));
+    FCDocument read;
+    ASSERT_TRUE(archive.ImportFile(Path("scene.dae").c_str(), &read));
+    EXPECT_EQ(OxColladaCompare().compare(written, read), std::vector<std::string>());
+    EXPECT_EQ(read.GetVisualSceneRootReference()->GetEntityId(), "scene1");
+    EXPECT_EQ(read.GetVisualSceneInstance(), read.GetVisualSceneLibrary()->GetEntity(0));
 }
 
 TEST_F(FArchiveSAXTest, EntityIdsAndNamesFollowTheirRules)

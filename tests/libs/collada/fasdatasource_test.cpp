@@ -7,6 +7,9 @@
 #include "fasparsercontext.h"
 #include "fasreportlog.h"
 #include "fastestsourcereader.h"
+#include "fcdanimated.h"
+#include "fcdanimation.h"
+#include "fcdanimationchannel.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"
@@ -129,6 +132,38 @@ TEST(FASDataSourceTest, TechniquesGoToTheSourcesOwnExtra)
     FCDETechnique* technique = source.extra->GetDefaultType()->FindTechnique("MAYA");
     ASSERT_NE(technique, nullptr);
     EXPECT_EQ(technique->FindChildNode("double_sided")->GetContent(), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FASPrimitiveTest, InterlacedTuplesContinueAcrossChunks)
+{
+    FCDocument document;
+    FASTestSourceReader reader(&document);
+    FASParserContext context;
+    // Expat delivers text in pieces at line breaks and entity references.
+    const std::string bytes = "<COLLADA><pairs>1 2 3\n4 5&#x20;6\n7</pairs></COLLADA>";
+    EXPECT_TRUE(context.ParseMemory(&reader, bytes.data(), bytes.size()));
+    EXPECT_EQ(reader.firsts, (std::vector<int32_t>{1, 3, 5, 7}));
+    EXPECT_EQ(reader.seconds, (std::vector<int32_t>{2, 4, 6}));
+    EXPECT_EQ(reader.pairCount, 3);
+}
+
+TEST(FASPrimitiveTest, AnimatableValuesWithASidBecomeTargets)
+{
+    FCDocument document;
+    FASTestSourceReader reader(&document);
+    FASParserContext context;
+    FCDAnimationChannel* channel = document.GetAnimationLibrary()->AddEntity()->AddChannel();
+    channel->AddCurve();
+    reader.AddChannelTarget(channel, "color.G");
+    const std::string bytes = "<COLLADA><colour sid=\"color\"> 0.5 0.25 1</colour></COLLADA>";
+    EXPECT_TRUE(context.ParseMemory(&reader, bytes.data(), bytes.size()));
+    EXPECT_EQ(reader.colour.Get(), FMVector3(0.5f, 0.25f, 1.0f));
+    ASSERT_NE(reader.colour.GetAnimated(), nullptr);
+    EXPECT_EQ(reader.colour.GetAnimated()->GetCurve(1), channel->GetCurve(0));
 }
 
 } // namespace

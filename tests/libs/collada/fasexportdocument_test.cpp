@@ -233,6 +233,10 @@ TEST_F(FASExportOrderTest, LibrariesComeInTheirFixedOrderWithEmittersInAnExtra)
     EXPECT_EQ(target->target, "intensity");
     EXPECT_EQ(target->animated, intensity->GetAnimated().GetAnimated());
 
+    // Assimp reads the whole scene and only misses meshes, which entities
+    // without content cannot give.
+    EXPECT_TRUE(OxColladaTools::assimpInfo(path).output.contains("No meshes remaining"));
+
     const QJsonObject root = OxColladaTools::elementTree(path);
     EXPECT_EQ(ChildTags(root),
               (QStringList{"asset", "library_animation_clips", "library_physics_materials", "library_force_fields",
