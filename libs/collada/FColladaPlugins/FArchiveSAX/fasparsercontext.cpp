@@ -93,7 +93,11 @@ void FASParserContext::StartParse(FASObject* root, size_t inputLength)
 
 void FASParserContext::Parse(const char* bytes, size_t length, bool final)
 {
-    // The result is read once at the end: expat stops calling back after an error.
+    // Expat takes an int length; a larger block goes in pieces. The result is
+    // read once at the end: expat stops calling back after an error.
+    constexpr size_t PIECE = size_t(1) << 30;
+    for (; length > PIECE; bytes += PIECE, length -= PIECE)
+        XML_Parse(m_parser, bytes, int(PIECE), 0);
     XML_Parse(m_parser, bytes, int(length), final ? 1 : 0);
 }
 
