@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "fasreportlog.h"
-#include "fcdasset.h"
-#include "fcdassetcontributor.h"
+#include "fastestdocument.h"
 #include "fcdemitter.h"
-#include "fcdenode.h"
 #include "fcdentityreference.h"
-#include "fcdetechnique.h"
-#include "fcdetype.h"
-#include "fcdextra.h"
 #include "fcdocument.h"
-#include "fcdphysicsmodel.h"
 #include "fcdscenenode.h"
 #include "fcollada.h"
 #include "fcolladapluginmanager.h"
@@ -25,42 +19,6 @@
 namespace {
 
 using Entry = FASReportLog::Entry;
-
-// The document the writing tests write: two contributors, centimetres, Z up,
-// nested extras with ordered attributes and escaped text, a library with
-// asset and extra and an entity with asset, note and extra.
-void FillWrittenDocument(FCDocument& document)
-{
-    FCDAsset* asset = document.GetAsset();
-    asset->SetCreationDateTime(FUDateTime(2001, 2, 3, 4, 5, 6));
-    FCDAssetContributor* first = asset->AddContributor();
-    first->SetAuthor("Ann <A&B>");
-    first->SetSourceData("file:///tmp/source.max");
-    asset->AddContributor()->SetComments("second \"one\"");
-    asset->SetKeywords("k1 k2");
-    asset->SetTitle("A & B");
-    asset->SetUnitName("centimeter");
-    asset->SetUnitConversionFactor(0.01f);
-    asset->SetUpAxis(FMVector3::ZAxis());
-    FCDENode* settings = document.GetExtra()->GetDefaultType()->AddTechnique("OXA")->AddChildNode("settings");
-    settings->AddAttribute("zeta", "1");
-    settings->AddAttribute("alpha", "2 < 3");
-    settings->AddParameter("caption", "tab\there & \"quoted\" <b>");
-    FCDENode* inner = settings->AddChildNode("inner");
-    inner->AddAttribute("sid", "s1");
-    inner->AddAttribute("id", "inner1");
-    inner->AddParameter("depth", "2");
-    document.GetExtra()->AddType("typed")->AddTechnique("OTHER")->AddParameter("flag", "true");
-    FCDLibrary<FCDPhysicsModel>* models = document.GetPhysicsModelLibrary();
-    models->GetOrCreateAsset()->SetTitle("models");
-    models->GetExtra()->AddExtraAttribute("OXA", "library_note", "kept");
-    FCDPhysicsModel* model = models->AddEntity();
-    model->SetDaeId("model1");
-    model->SetName("Model one");
-    model->SetNote("a note");
-    model->GetOrCreateAsset()->SetRevision("3");
-    model->GetExtra()->AddExtraAttribute("OXA", "mass", "2.5");
-}
 
 class FArchiveSAXTest : public ::testing::Test {
 protected:
@@ -74,7 +32,7 @@ protected:
 TEST_F(FArchiveSAXTest, WrittenDocumentsReadBackEqual)
 {
     FCDocument written;
-    FillWrittenDocument(written);
+    FillTestDocument(written);
     ASSERT_TRUE(archive.ExportFile(Path("round.dae").c_str(), &written));
     EXPECT_EQ(log.Entries(), (std::vector<Entry>{{0, 200, 0}}));
 

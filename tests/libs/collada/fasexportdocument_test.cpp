@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "fastestdocument.h"
 #include "faswritercontext.h"
 #include "fcdanimated.h"
 #include "fcdanimation.h"
 #include "fcdanimationchannel.h"
 #include "fcdanimationclip.h"
 #include "fcdasset.h"
-#include "fcdassetcontributor.h"
 #include "fcdcamera.h"
 #include "fcdcontroller.h"
 #include "fcdeffect.h"
@@ -39,48 +39,6 @@
 #include "oxcolladatools.h"
 
 namespace {
-
-const FUDateTime OLD_DATE(2001, 2, 3, 4, 5, 6);
-
-// Two contributors, centimetres, Z up, a document extra with nested nodes,
-// ordered attributes and escaped text, and a library with asset and extra.
-void FillRichDocument(FCDocument& document)
-{
-    FCDAsset* asset = document.GetAsset();
-    asset->SetCreationDateTime(OLD_DATE);
-    asset->SetModifiedDateTime(OLD_DATE);
-    FCDAssetContributor* first = asset->AddContributor();
-    first->SetAuthor("Ann <A&B>");
-    first->SetAuthoringTool("Tool 1.0");
-    FCDAssetContributor* second = asset->AddContributor();
-    second->SetComments("second \"one\"");
-    second->SetCopyright("(c) nobody");
-    asset->SetTitle("A & B");
-    asset->SetUnitName("centimeter");
-    asset->SetUnitConversionFactor(0.01f);
-    asset->SetUpAxis(FMVector3::ZAxis());
-
-    FCDETechnique* technique = document.GetExtra()->GetDefaultType()->AddTechnique("OXA");
-    FCDENode* settings = technique->AddChildNode("settings");
-    settings->AddAttribute("zeta", "1");
-    settings->AddAttribute("alpha", "2 < 3");
-    settings->AddParameter("caption", "tab\there & \"quoted\" <b>");
-    FCDENode* inner = settings->AddChildNode("inner");
-    inner->AddAttribute("id", "inner1");
-    inner->AddAttribute("sid", "s1");
-    inner->AddParameter("depth", "2");
-    document.GetExtra()->AddType("typed")->AddTechnique("OTHER")->AddParameter("flag", "true");
-
-    FCDLibrary<FCDPhysicsModel>* models = document.GetPhysicsModelLibrary();
-    models->GetOrCreateAsset()->SetCreationDateTime(OLD_DATE);
-    models->GetExtra()->AddExtraAttribute("OXA", "library_note", "kept");
-    FCDPhysicsModel* model = models->AddEntity();
-    model->SetDaeId("model1");
-    model->SetName("Model one");
-    model->SetNote("a note");
-    model->GetOrCreateAsset()->SetCreationDateTime(OLD_DATE);
-    model->GetExtra()->AddExtraAttribute("OXA", "mass", "2.5");
-}
 
 class FASExportDocumentTest : public ::testing::Test {
 protected:
@@ -145,7 +103,7 @@ TEST_F(FASExportDocumentTest, EmptyDocumentIsValidCollada)
 TEST_F(FASExportDocumentTest, AssetExtrasAndLibraryAssetsAreValidAndReadByOthers)
 {
     FCDocument document;
-    FillRichDocument(document);
+    FillTestDocument(document);
     const QString path = Export(document, "rich.dae");
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
@@ -177,11 +135,11 @@ TEST_F(FASExportDocumentTest, AssetExtrasAndLibraryAssetsAreValidAndReadByOthers
 TEST_F(FASExportDocumentTest, ExportLeavesTheDocumentAsItWasButForTheModificationDate)
 {
     FCDocument written, untouched;
-    FillRichDocument(written);
-    FillRichDocument(untouched);
+    FillTestDocument(written);
+    FillTestDocument(untouched);
     Export(written, "rich.dae");
     EXPECT_EQ(OxColladaCompare().compare(untouched, written), std::vector<std::string>());
-    EXPECT_NE(written.GetAsset()->GetModifiedDateTime(), OLD_DATE);
+    EXPECT_NE(written.GetAsset()->GetModifiedDateTime(), TEST_DOCUMENT_DATE);
 }
 
 // One entity in every library, a visual scene instance and an animated value
