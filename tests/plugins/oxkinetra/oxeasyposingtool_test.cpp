@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScriptEngine>
 #include <QTest>
 #include <QVector>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxeasyposedata.h"
+#include "oxeasyposingpane.h"
 #include "oxeasyposingtool.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
@@ -20,6 +22,7 @@
 #include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxscenedrawer.h"
+#include "oxscript.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
 #include "oxundostack.h"
@@ -239,6 +242,45 @@ TEST_F(MovanaToolTest, APressWithoutAMoveMakesNoStepAndARightPressCancels)
     const QVector<float> after = rotations();
     for (int i = 0; i < before.size(); ++i)
         EXPECT_NEAR(after[i], before[i], 1e-4f) << "channel " << i;
+}
+
+// The saved state, run on a fresh main window, restores the tool's settings;
+// where no such tool exists it does nothing.
+TEST_F(MovanaToolTest, TheSavedStateRestoresTheSettingsInAFreshWindow)
+{
+    auto* pane = qobject_cast<OxEasyPosingPane*>(tool->getPane());
+    ASSERT_NE(pane, nullptr);
+    pane->setAutoManipMode(false);
+    pane->setDragPosition(2);
+    pane->setPinPosition(1);
+    pane->setGizmo(1);
+    pane->setSpeedOption(56);
+    OxScript script;
+    pane->saveState(script);
+
+    oxApp->destroyInterface();
+    showMainWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* fresh = qobject_cast<OxEasyPosingTool*>(oxApp->getViewportMgr()->findTool(QStringLiteral("OxEasyPosingTool")));
+    ASSERT_NE(fresh, nullptr);
+    qobject_cast<OxEasyPosingPane*>(fresh->getPane())->setSpeedOption(10);
+    ASSERT_TRUE(fresh->autoManipulation());
+    ASSERT_EQ(fresh->getGizmo(), 0);
+
+    ASSERT_TRUE(script.execute()) << qPrintable(script.getError());
+    EXPECT_FALSE(fresh->autoManipulation());
+    EXPECT_EQ(fresh->dragLoop().dragPosition(), 2);
+    EXPECT_EQ(fresh->model().pinPosition(), 1);
+    EXPECT_EQ(fresh->getGizmo(), 1);
+    EXPECT_FLOAT_EQ(fresh->dragLoop().stepSize(), 0.15f);
+
+    // A window whose tools were never made answers no tool: the script runs and changes nothing.
+    QScriptEngine engine;
+    OxMainWindow bare;
+    engine.globalObject().setProperty(QStringLiteral("MainWindow"), engine.newQObject(&bare));
+    fresh->setGizmo(0);
+    EXPECT_TRUE(script.execute(&engine)) << qPrintable(script.getError());
+    EXPECT_EQ(fresh->getGizmo(), 0);
 }
 
 // The first pixel near `around` (within `radius`) that `match` accepts.
