@@ -231,6 +231,7 @@ void OxEasyPosingTool::dragStep(Ox3DViewport* viewport, QMouseEvent* event)
             manager->startManipulation();
             ++m_manipulations;
         }
+        m_manipulated->beginEdit();
         if (m_hold)
             qWarning("Undo Stack hold already started in OxEasyPosingTool::mousePress()!");
         m_hold = std::make_unique<OxUndoStackHold>();
@@ -279,6 +280,9 @@ void OxEasyPosingTool::endDrag()
         m_repeatViewport = nullptr;
         m_synthetic = false;
         if (m_manipulated) {
+            // A press without a move began no edit.
+            if (!m_idle)
+                m_manipulated->finishEdit();
             if (m_hold)
                 m_hold->accept(QStringLiteral("Movana"));
             m_hold.reset();
@@ -293,6 +297,7 @@ void OxEasyPosingTool::endDrag()
 // A right press while dragging: the pose goes back to the press.
 void OxEasyPosingTool::cancelDrag()
 {
+    m_manipulated->cancelEdit();
     if (m_hold)
         m_hold->cancel();
     m_hold.reset();
