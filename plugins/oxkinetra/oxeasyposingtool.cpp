@@ -213,7 +213,27 @@ bool OxEasyPosingTool::beginPhysicsDrag(Ox3DViewport* viewport, QMouseEvent* eve
     connect(m_repeatTimer, &QTimer::timeout, this, &OxEasyPosingTool::onTransTimer);
     m_synthetic = false;
     m_repeatTimer->start(RepeatIntervalMs);
+    colourBodies(true);
     return true;
+}
+
+void OxEasyPosingTool::colourBodies(bool on) const
+{
+    for (int i = 0; i < m_model.bodyCount(); ++i) {
+        const EpBodyData* record = m_model.body(i);
+        OxBone* bone = record->node;
+        if (!bone)
+            continue;
+        if (!on) {
+            bone->clearManipOverColor();
+            continue;
+        }
+        const QColor colour = bone == m_manipulated ? QColor(Qt::green)
+                              : record->pinned      ? QColor(Qt::red)
+                              : record->active      ? QColor(Qt::blue)
+                                                    : QColor(Qt::gray);
+        bone->setManipOverColor(colour.lighter(150));
+    }
 }
 
 void OxEasyPosingTool::mouseMove(Ox3DViewport* viewport, QMouseEvent* event)
@@ -290,6 +310,7 @@ void OxEasyPosingTool::endDrag()
             m_manipulated = nullptr;
         }
         m_running = false;
+        colourBodies(false);
     }
     m_idle = true;
 }

@@ -375,6 +375,31 @@ TEST_F(MovanaDrawingTest, PinsAndBoxesShowAtPinnedBonesAndTheDraggedOneIsGreen)
     sendMouse(viewport, QEvent::MouseButtonRelease, screenPoint(box.getCenter()));
 }
 
+// During a drag the bones show the drag colours; the release clears them.
+TEST_F(MovanaDrawingTest, BonesShowTheDragColoursUntilTheRelease)
+{
+    activate();
+    oxScene->selectOnly(figure->rightHand);
+    tool->setBonePinned(figure->rightHand, true);
+    const QPoint forearm = screenPoint(figure->rightForearm->getWSBoundingBox().getCenter());
+    sendMouse(viewport, QEvent::MouseButtonPress, forearm);
+    ASSERT_TRUE(tool->isRunning());
+    EXPECT_EQ(figure->rightForearm->getManipOverColor(), QColor(Qt::green).lighter(150));
+    EXPECT_EQ(figure->rightHand->getManipOverColor(), QColor(Qt::red).lighter(150));
+    const QList<QColor> others = {QColor(Qt::blue).lighter(150), QColor(Qt::gray).lighter(150)};
+    for (OxBone* bone : figure->bones)
+        if (bone != figure->rightForearm && bone != figure->rightHand)
+            EXPECT_TRUE(others.contains(bone->getManipOverColor())) << bone->getLabel().toStdString();
+    const QImage image = shot(QStringLiteral("movana-drag-colours.png"));
+    EXPECT_TRUE(anyPixel(image, forearm, 2, [](const QColor& c) {
+        return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+    })) << "the dragged forearm is green";
+
+    sendMouse(viewport, QEvent::MouseButtonRelease, forearm);
+    for (OxBone* bone : figure->bones)
+        EXPECT_FALSE(bone->getManipOverColor().isValid()) << bone->getLabel().toStdString();
+}
+
 TEST_F(MovanaDrawingTest, TheGizmoShowsItsArrowsAndEveryPartCanBePicked)
 {
     OxViewCamera camera = viewport->getCamera();
