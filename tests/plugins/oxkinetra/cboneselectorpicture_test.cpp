@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -139,6 +141,27 @@ TEST_F(BoneSelectorPicture, MouseAndKeysReportThroughSignals)
     QTest::mouseClick(selector.get(), Qt::LeftButton, Qt::NoModifier, centre("Hands"));
     ASSERT_EQ(tabs.count(), 1);
     EXPECT_EQ(tabs.last()[0].toString(), QStringLiteral("Hands"));
+}
+
+TEST_F(BoneSelectorPicture, ShownPointsGiveTheirNamesAsToolTips)
+{
+    const auto tipAt = [this](const QPoint& position) {
+        // The tip label goes after a short delay.
+        QToolTip::hideText();
+        for (int wait = 0; wait < 100 && !QToolTip::text().isEmpty(); ++wait)
+            QTest::qWait(10);
+        QHelpEvent help(QEvent::ToolTip, position, selector->mapToGlobal(position));
+        QCoreApplication::sendEvent(selector.get(), &help);
+        return QToolTip::text();
+    };
+    selector->setFigure(skeleton);
+    EXPECT_EQ(tipAt(centre("lHand")), QStringLiteral("lHand"));
+    EXPECT_EQ(tipAt(centre("Hands")), QStringLiteral("Hands"));
+    EXPECT_EQ(tipAt(centre("lThigh")), QString()) << "a point without a bone";
+    selector->setFigure(nullptr);
+    EXPECT_EQ(tipAt(centre("lHand")), QString());
+    EXPECT_EQ(tipAt(centre("Hands")), QStringLiteral("Hands")) << "a jump point shows without a figure";
+    QToolTip::hideText();
 }
 
 } // namespace

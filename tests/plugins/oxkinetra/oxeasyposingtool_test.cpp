@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "ox3dviewport.h"
+#include "oxaction.h"
+#include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxeasyposedata.h"
@@ -242,6 +244,37 @@ TEST_F(MovanaToolTest, APressWithoutAMoveMakesNoStepAndARightPressCancels)
     const QVector<float> after = rotations();
     for (int i = 0; i < before.size(); ++i)
         EXPECT_NEAR(after[i], before[i], 1e-4f) << "channel " << i;
+}
+
+// The pin actions act on the selection only while the tool is the active tool.
+TEST_F(MovanaToolTest, ThePinActionsWorkOnlyWhileTheToolIsActive)
+{
+    OxAction* toggle = window->getActionMgr()->findAction(QStringLiteral("KinetraPinAction"));
+    OxAction* clear = window->getActionMgr()->findAction(QStringLiteral("KinetraUnPinAction"));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(toggle->text(), QStringLiteral("Toggle Pins"));
+    EXPECT_EQ(clear->getDescription(), QStringLiteral("Remove all the pins of the selected figure"));
+    EXPECT_EQ(toggle->getActionGroup(), QStringLiteral("Kinetra"));
+    oxScene->selectOnly(figure->rightHand);
+    oxScene->selectNode(figure->rightForearm);
+
+    ASSERT_TRUE(manager->setActiveTool(QStringLiteral("OxPickTool")));
+    toggle->trigger();
+    EXPECT_FALSE(tool->isBonePinned(figure->rightHand)) << "another tool is active";
+
+    activate();
+    toggle->trigger();
+    EXPECT_TRUE(tool->isBonePinned(figure->rightHand));
+    EXPECT_TRUE(tool->isBonePinned(figure->rightForearm));
+
+    ASSERT_TRUE(manager->setActiveTool(QStringLiteral("OxPickTool")));
+    clear->trigger();
+    EXPECT_TRUE(tool->isBonePinned(figure->rightHand)) << "another tool is active";
+    manager->setActiveTool(tool);
+    clear->trigger();
+    EXPECT_FALSE(tool->isBonePinned(figure->rightHand));
+    EXPECT_FALSE(tool->isBonePinned(figure->rightForearm));
 }
 
 // The saved state, run on a fresh main window, restores the tool's settings;
