@@ -6,19 +6,13 @@
 #include <QRegularExpression>
 #include <memory>
 
+#include "kinetraxml.h"
 #include "oxapp.h"
 #include "oxnode.h"
 
 namespace {
 
 std::unique_ptr<BoneDynamicsFile> g_table;
-
-// The value of the element's first child when that is text; else `current`.
-QString textOf(const QDomElement& element, const QString& current)
-{
-    const QDomNode first = element.firstChild();
-    return first.isText() ? first.nodeValue() : current;
-}
 
 // The leading decimal number of `text`, 0 when it has none, in any locale.
 float leadingNumber(const QString& text)
@@ -37,7 +31,7 @@ float numberOf(const QDomElement& element, float current)
 BoneDynamicsData readEntry(const QDomElement& element)
 {
     BoneDynamicsData entry;
-    entry.baseName = textOf(element.firstChildElement(QLatin1String(OxKinetraKeys::Xml::BaseName)), entry.baseName);
+    entry.baseName = KinetraXml::textOf(element.firstChildElement(QLatin1String(OxKinetraKeys::Xml::BaseName)), entry.baseName);
     const QDomElement expressions = element.firstChildElement(QLatin1String(OxKinetraKeys::Xml::Expressions));
     for (QDomElement e = expressions.firstChildElement(QLatin1String(OxKinetraKeys::Xml::Expression)); !e.isNull();
          e = e.nextSiblingElement(QLatin1String(OxKinetraKeys::Xml::Expression))) {
@@ -147,7 +141,7 @@ bool BoneDynamicsFile::read(QFile* file)
     for (QDomElement e = root.firstChildElement(QLatin1String(OxKinetraKeys::Xml::DynamicsData)); !e.isNull();
          e = e.nextSiblingElement(QLatin1String(OxKinetraKeys::Xml::DynamicsData)))
         entries << readEntry(e);
-    m_version = textOf(version, m_version);
+    m_version = KinetraXml::textOf(version, m_version);
     m_defaultStiffness = numberOf(defaultStiffness, m_defaultStiffness);
     m_entries = std::move(entries);
     return true;

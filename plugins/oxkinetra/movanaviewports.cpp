@@ -1,6 +1,7 @@
 #include "movanaviewports.h"
 
 #include "oxapp.h"
+#include "oxeasyposingtool.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
@@ -16,6 +17,15 @@ Ox3DViewport* active3DViewport()
     const OxViewportMgr* manager = viewportMgr();
     const OxViewport* viewport = manager ? manager->getActiveViewport() : nullptr;
     return viewport ? viewport->get3DViewport() : nullptr;
+}
+
+OxEasyPosingTool* activeMovanaTool()
+{
+    const OxViewportMgr* manager = viewportMgr();
+    const OxViewTool* active = manager ? manager->getActiveTool() : nullptr;
+    if (!active || active != manager->findTool(QStringLiteral("OxEasyPosingTool")))
+        return nullptr;
+    return OxEasyPosingTool::current();
 }
 
 } // namespace MovanaViewports

@@ -1,6 +1,7 @@
 #pragma once
 
 class Ox3DViewport;
+class OxEasyPosingTool;
 class OxViewportMgr;
 
 // The viewports the physics posing tool and its pane work with; null
@@ -8,4 +9,6 @@ class OxViewportMgr;
 namespace MovanaViewports {
 OxViewportMgr* viewportMgr();
 Ox3DViewport* active3DViewport();
+// The physics posing tool while it is the active tool; null otherwise.
+OxEasyPosingTool* activeMovanaTool();
 } // namespace MovanaViewports

@@ -213,7 +213,27 @@ bool OxEasyPosingTool::beginPhysicsDrag(Ox3DViewport* viewport, QMouseEvent* eve
     connect(m_repeatTimer, &QTimer::timeout, this, &OxEasyPosingTool::onTransTimer);
     m_synthetic = false;
     m_repeatTimer->start(RepeatIntervalMs);
+    colourBodies(true);
     return true;
+}
+
+void OxEasyPosingTool::colourBodies(bool on) const
+{
+    for (int i = 0; i < m_model.bodyCount(); ++i) {
+        const EpBodyData* record = m_model.body(i);
+        OxBone* bone = record->node;
+        if (!bone)
+            continue;
+        if (!on) {
+            bone->clearManipOverColor();
+            continue;
+        }
+        const QColor colour = bone == m_manipulated ? QColor(Qt::green)
+                              : record->pinned      ? QColor(Qt::red)
+                              : record->active      ? QColor(Qt::blue)
+                                                    : QColor(Qt::gray);
+        bone->setManipOverColor(colour.lighter(150));
+    }
 }
 
 void OxEasyPosingTool::mouseMove(Ox3DViewport* viewport, QMouseEvent* event)
@@ -231,6 +251,7 @@ void OxEasyPosingTool::dragStep(Ox3DViewport* viewport, QMouseEvent* event)
             manager->startManipulation();
             ++m_manipulations;
         }
+        m_manipulated->beginEdit();
         if (m_hold)
             qWarning("Undo Stack hold already started in OxEasyPosingTool::mousePress()!");
         m_hold = std::make_unique<OxUndoStackHold>();
@@ -279,6 +300,9 @@ void OxEasyPosingTool::endDrag()
         m_repeatViewport = nullptr;
         m_synthetic = false;
         if (m_manipulated) {
+            // A press without a move began no edit.
+            if (!m_idle)
+                m_manipulated->finishEdit();
             if (m_hold)
                 m_hold->accept(QStringLiteral("Movana"));
             m_hold.reset();
@@ -286,6 +310,7 @@ void OxEasyPosingTool::endDrag()
             m_manipulated = nullptr;
         }
         m_running = false;
+        colourBodies(false);
     }
     m_idle = true;
 }
@@ -293,6 +318,7 @@ void OxEasyPosingTool::endDrag()
 // A right press while dragging: the pose goes back to the press.
 void OxEasyPosingTool::cancelDrag()
 {
+    m_manipulated->cancelEdit();
     if (m_hold)
         m_hold->cancel();
     m_hold.reset();

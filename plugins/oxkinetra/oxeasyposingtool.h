@@ -93,6 +93,9 @@ private:
     void connectScene(bool connectIt);
     bool isActiveTool() const;
     void redraw(Ox3DViewport* viewport) const;
+    // The bones' colours during a drag: the dragged one green, pinned ones
+    // red, active ones blue, the others gray; cleared when `on` is false.
+    void colourBodies(bool on) const;
     template <class Change> void forSelectedPoseData(Change change) const;
     void updatePane() const;
     void drawPins(Ox3DViewport* viewport) const;

@@ -8,6 +8,9 @@ constexpr char PoseDataName[] = "Movana";
 // A bone's stiffness when nothing else gives one.
 constexpr float DefaultStiffness = 25.0f;
 
+// The group of the plug-in's actions.
+constexpr char ActionGroup[] = "Kinetra";
+
 // The data folder under the plug-ins folder and the default bone-dynamics file.
 constexpr char DataFolder[] = "Kinetra";
 constexpr char DefaultDynamicsFile[] = "bipedDynamics.kyx";

@@ -1,3 +1,5 @@
+#include "kinetrapinaction.h"
+#include "kinetraunpinaction.h"
 #include "oxapp.h"
 #include "oxeasyposedata.h"
 #include "oxeasyposingtool.h"
@@ -32,6 +34,10 @@ public:
     explicit OxKinetraFactory(const OxGUID& guid) : OxTClassFactory<T>(guid) { g_kinetraPlugin.addClassFactory(this); }
 };
 
+const OxKinetraFactory<KinetraPinAction>
+    g_pinActionFactory(OxGUID::fromString(QStringLiteral("3AF0CAEA-65B8-415e-80D3-736C632D4DC9")));
+const OxKinetraFactory<KinetraUnPinAction>
+    g_unPinActionFactory(OxGUID::fromString(QStringLiteral("38E6FE50-E5BE-44ce-A440-9033C3A0BC9B")));
 const OxKinetraFactory<OxEasyPosingTool>
     g_easyPosingToolFactory(OxGUID::fromString(QStringLiteral("75EA195C-8BB1-4b3d-86C5-E9279E293717")));
 const OxKinetraFactory<OxEasyPosingToolAction>

@@ -321,12 +321,15 @@ OxMainWindow* OxApp::createInterface()
     }
     d->mainWindow = std::make_unique<OxMainWindow>();
     d->mainWindow->build();
+    // Saved-state scripts reach the window's managers through it.
+    d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), d->engine->newQObject(d->mainWindow.get()));
     return d->mainWindow.get();
 }
 
 void OxApp::destroyInterface()
 {
     if (d->mainWindow) {
+        d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), QScriptValue());
         d->mainWindow->saveLayout();
         d->mainWindow.reset();
     }

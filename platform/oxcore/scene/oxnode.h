@@ -8,6 +8,7 @@
 #include "oxtime.h"
 #include "oxvec3.h"
 
+#include <QColor>
 #include <QList>
 #include <QListIterator>
 #include <functional>
@@ -147,6 +148,12 @@ public:
     Q_INVOKABLE void finishEdit();
     Q_INVOKABLE void cancelEdit();
 
+    // A colour the viewports draw the node in, over its materials, while a
+    // tool manipulates it; invalid when there is none.
+    void setManipOverColor(const QColor& colour) { m_manipOverColor = colour; }
+    void clearManipOverColor() { m_manipOverColor = QColor(); }
+    QColor getManipOverColor() const { return m_manipOverColor; }
+
     // Clears the animation keys of every transform channel from `time` on.
     Q_INVOKABLE void clearTransformData(int fromTime);
     // Clears the keys of every transform channel within `range`.
@@ -207,4 +214,5 @@ private:
     bool m_hidden = false;
     bool m_visibleInRender = true;
     int m_renderPriority = 0;
+    QColor m_manipOverColor;
 };

@@ -89,6 +89,7 @@ OxMainWindow::OxMainWindow(QWidget* parent)
       m_viewportMgr(new OxViewportMgr(this)), m_progress(new OxProgressWgt), m_sceneFiles(new OxSceneFileMgr(this, this))
 {
     setObjectName(QStringLiteral("OxMainWindow"));
+    qRegisterMetaType<OxViewportMgr*>();
     updateTitle();
     connect(m_sceneFiles, &OxSceneFileMgr::titleChanged, this, &OxMainWindow::updateTitle);
     // Queued: the entry that opened a recent file must outlive its own signal.

@@ -26,7 +26,7 @@ public:
 
     OxPaneMgr* getPaneMgr() const { return m_paneMgr; }
     OxActionMgr* getActionMgr() const { return m_actionMgr; }
-    OxViewportMgr* getViewportMgr() const { return m_viewportMgr; }
+    Q_INVOKABLE OxViewportMgr* getViewportMgr() const { return m_viewportMgr; }
     OxProgressWgt* getProgressWgt() const { return m_progress; }
     // The scene's file: New, Open, Save and the changed mark of the title.
     OxSceneFileMgr* getSceneFileMgr() const { return m_sceneFiles; }

@@ -147,6 +147,16 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
     }
     const OxObject* object = node->getObject();
     const OxShape* shape = object ? object->getCurrentShape() : nullptr;
+    // A manipulation colour replaces the materials.
+    const QColor overColour = node->getManipOverColor();
+    const auto drawSurface = [&](bool textured, bool flat) {
+        if (overColour.isValid()) {
+            setGLColor(overColour);
+            drawer.drawPlain();
+        } else {
+            drawer.drawShaded(shape, viewport, textured, flat);
+        }
+    };
     switch (style.shadeStyle()) {
     case OxDrawStyle::BoxStyle:
         setGLColor(Qt::white);
@@ -155,7 +165,7 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
     case OxDrawStyle::WireframeStyle:
     case OxDrawStyle::LitWireframeStyle:
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        drawer.drawShaded(shape, viewport, false, false);
+        drawSurface(false, false);
         break;
     case OxDrawStyle::HiddenLineStyle:
         // Depth first, so that only the front lines pass.
@@ -165,10 +175,10 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
         drawer.drawPlain();
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        drawer.drawShaded(shape, viewport, false, false);
+        drawSurface(false, false);
         break;
     case OxDrawStyle::SilhouetteStyle:
-        drawer.drawShaded(shape, viewport, false, true);
+        drawSurface(false, true);
         break;
     default: {
         const OxDrawStyle::ShadeStyle shade = style.shadeStyle();
@@ -178,7 +188,7 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
         glShadeModel(flat ? GL_FLAT : GL_SMOOTH);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.0f, 1.0f);
-        drawer.drawShaded(shape, viewport, shade == OxDrawStyle::TextureShadedStyle, flat);
+        drawSurface(shade == OxDrawStyle::TextureShadedStyle, flat);
         if (lined) {
             glDisable(GL_LIGHTING);
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);

@@ -29,8 +29,9 @@ QColor styleHueFor(uint seed)
     return QColor::fromHsv(int((seed * 47u) % 360u), 150, 200);
 }
 
-// A generated icon picture: a coloured disc with a short mark on it.
-QPixmap styleGeneratedPixmap(const QString& cacheKey, const QColor& colour, const QString& mark)
+// A generated icon picture: a coloured disc with a short mark on it; the
+// "on" form is lighter and ringed in white.
+QPixmap styleGeneratedPixmap(const QString& cacheKey, const QColor& colour, const QString& mark, bool on = false)
 {
     QPixmap pixmap;
     if (QPixmapCache::find(cacheKey, &pixmap))
@@ -39,9 +40,10 @@ QPixmap styleGeneratedPixmap(const QString& cacheKey, const QColor& colour, cons
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(colour.darker(160));
-    painter.setBrush(colour);
-    painter.drawEllipse(QRectF(0.5, 0.5, kCustomPixmapSize - 1.0, kCustomPixmapSize - 1.0));
+    painter.setPen(on ? QPen(Qt::white, 2.0) : QPen(colour.darker(160)));
+    painter.setBrush(on ? colour.lighter(140) : colour);
+    const qreal inset = on ? 1.0 : 0.5;
+    painter.drawEllipse(QRectF(inset, inset, kCustomPixmapSize - 2 * inset, kCustomPixmapSize - 2 * inset));
     QFont font = painter.font();
     font.setPixelSize(9);
     painter.setFont(font);
@@ -55,6 +57,13 @@ QPixmap styleGeneratedPixmap(const QString& cacheKey, const QColor& colour, cons
 bool isCustom(int value, int base)
 {
     return uint(value) >= uint(base);
+}
+
+// A button option that is checked or the default button asks for the "on" picture.
+bool asksForOnPixmap(const QStyleOption* option)
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    return button && ((button->state & QStyle::State_On) || (button->features & QStyleOptionButton::DefaultButton));
 }
 
 } // namespace
@@ -122,8 +131,9 @@ QPixmap OxStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption* optio
     if (!isCustom(pixmap, SP_CustomBase))
         return QProxyStyle::standardPixmap(pixmap, option, widget);
     const uint offset = uint(pixmap) - uint(SP_CustomBase);
-    return styleGeneratedPixmap(QStringLiteral("OxStyle:sp:%1").arg(offset), styleHueFor(offset),
-                                QString::number(offset, 16).toUpper());
+    const bool on = asksForOnPixmap(option);
+    return styleGeneratedPixmap(QStringLiteral("OxStyle:sp:%1:%2").arg(offset).arg(on ? "on" : "off"), styleHueFor(offset),
+                                QString::number(offset, 16).toUpper(), on);
 }
 
 QIcon OxStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const

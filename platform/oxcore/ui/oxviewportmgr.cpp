@@ -39,6 +39,8 @@ struct OxViewportMgr::Private {
 
 OxViewportMgr::OxViewportMgr(QObject* parent) : QObject(parent), d(std::make_unique<Private>())
 {
+    // Scripts get the tools findTool answers as objects.
+    qRegisterMetaType<OxViewTool*>();
     watchScene();
 }
 

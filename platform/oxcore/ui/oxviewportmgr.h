@@ -50,7 +50,7 @@ public:
     QList<OxViewTool*> createTools();
     // Takes a tool made elsewhere.
     void addTool(OxViewTool* tool);
-    OxViewTool* findTool(const QString& className) const;
+    Q_INVOKABLE OxViewTool* findTool(const QString& className) const;
     QList<OxViewTool*> getTools() const;
     OxViewTool* getActiveTool() const;
     void setActiveTool(OxViewTool* tool);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScriptEngine>
 #include <QTest>
 #include <QVector>
 #include <cmath>
@@ -7,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "ox3dviewport.h"
+#include "oxaction.h"
+#include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxeasyposedata.h"
+#include "oxeasyposingpane.h"
 #include "oxeasyposingtool.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
@@ -20,6 +24,7 @@
 #include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxscenedrawer.h"
+#include "oxscript.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
 #include "oxundostack.h"
@@ -241,6 +246,76 @@ TEST_F(MovanaToolTest, APressWithoutAMoveMakesNoStepAndARightPressCancels)
         EXPECT_NEAR(after[i], before[i], 1e-4f) << "channel " << i;
 }
 
+// The pin actions act on the selection only while the tool is the active tool.
+TEST_F(MovanaToolTest, ThePinActionsWorkOnlyWhileTheToolIsActive)
+{
+    OxAction* toggle = window->getActionMgr()->findAction(QStringLiteral("KinetraPinAction"));
+    OxAction* clear = window->getActionMgr()->findAction(QStringLiteral("KinetraUnPinAction"));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ(toggle->text(), QStringLiteral("Toggle Pins"));
+    EXPECT_EQ(clear->getDescription(), QStringLiteral("Remove all the pins of the selected figure"));
+    EXPECT_EQ(toggle->getActionGroup(), QStringLiteral("Kinetra"));
+    oxScene->selectOnly(figure->rightHand);
+    oxScene->selectNode(figure->rightForearm);
+
+    ASSERT_TRUE(manager->setActiveTool(QStringLiteral("OxPickTool")));
+    toggle->trigger();
+    EXPECT_FALSE(tool->isBonePinned(figure->rightHand)) << "another tool is active";
+
+    activate();
+    toggle->trigger();
+    EXPECT_TRUE(tool->isBonePinned(figure->rightHand));
+    EXPECT_TRUE(tool->isBonePinned(figure->rightForearm));
+
+    ASSERT_TRUE(manager->setActiveTool(QStringLiteral("OxPickTool")));
+    clear->trigger();
+    EXPECT_TRUE(tool->isBonePinned(figure->rightHand)) << "another tool is active";
+    manager->setActiveTool(tool);
+    clear->trigger();
+    EXPECT_FALSE(tool->isBonePinned(figure->rightHand));
+    EXPECT_FALSE(tool->isBonePinned(figure->rightForearm));
+}
+
+// The saved state, run on a fresh main window, restores the tool's settings;
+// where no such tool exists it does nothing.
+TEST_F(MovanaToolTest, TheSavedStateRestoresTheSettingsInAFreshWindow)
+{
+    auto* pane = qobject_cast<OxEasyPosingPane*>(tool->getPane());
+    ASSERT_NE(pane, nullptr);
+    pane->setAutoManipMode(false);
+    pane->setDragPosition(2);
+    pane->setPinPosition(1);
+    pane->setGizmo(1);
+    pane->setSpeedOption(56);
+    OxScript script;
+    pane->saveState(script);
+
+    oxApp->destroyInterface();
+    showMainWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    auto* fresh = qobject_cast<OxEasyPosingTool*>(oxApp->getViewportMgr()->findTool(QStringLiteral("OxEasyPosingTool")));
+    ASSERT_NE(fresh, nullptr);
+    qobject_cast<OxEasyPosingPane*>(fresh->getPane())->setSpeedOption(10);
+    ASSERT_TRUE(fresh->autoManipulation());
+    ASSERT_EQ(fresh->getGizmo(), 0);
+
+    ASSERT_TRUE(script.execute()) << qPrintable(script.getError());
+    EXPECT_FALSE(fresh->autoManipulation());
+    EXPECT_EQ(fresh->dragLoop().dragPosition(), 2);
+    EXPECT_EQ(fresh->model().pinPosition(), 1);
+    EXPECT_EQ(fresh->getGizmo(), 1);
+    EXPECT_FLOAT_EQ(fresh->dragLoop().stepSize(), 0.15f);
+
+    // A window whose tools were never made answers no tool: the script runs and changes nothing.
+    QScriptEngine engine;
+    OxMainWindow bare;
+    engine.globalObject().setProperty(QStringLiteral("MainWindow"), engine.newQObject(&bare));
+    fresh->setGizmo(0);
+    EXPECT_TRUE(script.execute(&engine)) << qPrintable(script.getError());
+    EXPECT_EQ(fresh->getGizmo(), 0);
+}
+
 // The first pixel near `around` (within `radius`) that `match` accepts.
 bool anyPixel(const QImage& image, const QPoint& around, int radius, const std::function<bool(const QColor&)>& match)
 {
@@ -331,6 +406,31 @@ TEST_F(MovanaDrawingTest, PinsAndBoxesShowAtPinnedBonesAndTheDraggedOneIsGreen)
     const QImage dragged = shot(QStringLiteral("movana-dragged-pin.png"));
     EXPECT_TRUE(anyPixel(dragged, hand, 12, [](const QColor& c) { return isColor(c, 0, 204, 0); })) << "green pin";
     sendMouse(viewport, QEvent::MouseButtonRelease, screenPoint(box.getCenter()));
+}
+
+// During a drag the bones show the drag colours; the release clears them.
+TEST_F(MovanaDrawingTest, BonesShowTheDragColoursUntilTheRelease)
+{
+    activate();
+    oxScene->selectOnly(figure->rightHand);
+    tool->setBonePinned(figure->rightHand, true);
+    const QPoint forearm = screenPoint(figure->rightForearm->getWSBoundingBox().getCenter());
+    sendMouse(viewport, QEvent::MouseButtonPress, forearm);
+    ASSERT_TRUE(tool->isRunning());
+    EXPECT_EQ(figure->rightForearm->getManipOverColor(), QColor(Qt::green).lighter(150));
+    EXPECT_EQ(figure->rightHand->getManipOverColor(), QColor(Qt::red).lighter(150));
+    const QList<QColor> others = {QColor(Qt::blue).lighter(150), QColor(Qt::gray).lighter(150)};
+    for (OxBone* bone : figure->bones)
+        if (bone != figure->rightForearm && bone != figure->rightHand)
+            EXPECT_TRUE(others.contains(bone->getManipOverColor())) << bone->getLabel().toStdString();
+    const QImage image = shot(QStringLiteral("movana-drag-colours.png"));
+    EXPECT_TRUE(anyPixel(image, forearm, 2, [](const QColor& c) {
+        return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+    })) << "the dragged forearm is green";
+
+    sendMouse(viewport, QEvent::MouseButtonRelease, forearm);
+    for (OxBone* bone : figure->bones)
+        EXPECT_FALSE(bone->getManipOverColor().isValid()) << bone->getLabel().toStdString();
 }
 
 TEST_F(MovanaDrawingTest, TheGizmoShowsItsArrowsAndEveryPartCanBePicked)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,16 @@ TEST(StyleTest, AnswersCustomMetricsAndPixmaps)
     const QPixmap b = style->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x48));
     ASSERT_FALSE(a.isNull());
     EXPECT_NE(a.toImage(), b.toImage());
+    // A checked or default button option asks for the "on" picture; both stay the same for a repeat.
+    QStyleOptionButton checked;
+    checked.state |= QStyle::State_On;
+    QStyleOptionButton byDefault;
+    byDefault.features |= QStyleOptionButton::DefaultButton;
+    const QImage on = style->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x21), &checked).toImage();
+    EXPECT_NE(on, a.toImage());
+    EXPECT_EQ(style->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x21), &byDefault).toImage(), on);
+    const QStyleOptionButton plain;
+    EXPECT_EQ(style->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x21), &plain).toImage(), a.toImage());
     EXPECT_FALSE(OxStyle::icon(QStyle::SP_CustomBase + 21).isNull());
     EXPECT_FALSE(OxStyle::actionIcon(QStringLiteral("OxOpenAction")).isNull());
     EXPECT_EQ(style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + 3)), 0);
