@@ -3,6 +3,8 @@
 #include "oxstrinderelementdata.h"
 #include "oxstrinderlayer.h"
 #include "oxstrindernodedata.h"
+#include "oxstrinderpane.h"
+#include "oxstrinderpaneaction.h"
 #include "oxstrinderpose.h"
 #include "oxtclassfactory.h"
 
@@ -26,6 +28,18 @@ struct OxStrinderPluginDefinition {
 };
 
 const OxStrinderPluginDefinition g_definition;
+
+// The factory of an interface class, named by its GUID.
+template <class T> class OxStrinderFactory : public OxTClassFactory<T> {
+public:
+    explicit OxStrinderFactory(const char* guid) : OxTClassFactory<T>(OxGUID::fromString(QLatin1String(guid)))
+    {
+        strinderPlugin().addClassFactory(this);
+    }
+};
+
+const OxStrinderFactory<OxStrinderPane> g_paneFactory("89F86E80-ADA4-433a-97E4-0C349C8D3E34");
+const OxStrinderFactory<OxStrinderPaneAction> g_paneActionFactory("2CE6D0DA-9ACF-4322-A86D-C40D6C75C386");
 
 // The factory of a class whose objects scene files store: scene files name
 // it by the GUID of its legacy class ID.
