@@ -62,6 +62,12 @@ void OxStrinderLayer::makeTimersAndView(QWidget* parent)
 
 OxStrinderLayer::~OxStrinderLayer()
 {
+    // An open step is kept, not dropped: what others pushed into it meanwhile
+    // (a node being removed, say) belongs to the undo stack, not to us.
+    if (m_dragging)
+        endDrag();
+    else if (m_undoHold)
+        endRecording(OxStrinderKeys::kFillFramesCaption);
     delete m_view;
     qDeleteAll(m_poses);
 }

@@ -123,4 +123,39 @@ TEST_F(StrinderLayerViewPaint, aRecordDragKeysTheControlPointAsOneStep)
     EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Strindering"));
 }
 
+// The undo items of a deleted layer's control point, its timers and an open
+// fill step go with it: undoing and redoing afterwards touches nothing freed.
+TEST_F(StrinderLayerViewPaint, aDeletedLayerLeavesNothingBehind)
+{
+    pane->setMode(OxStrinderPaneLink::RecordMode);
+    const QPoint start = view->layerToView(20, 20);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::qWait(20);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, start);
+    ASSERT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Strindering"));
+    layer->beginRecording();
+    EXPECT_TRUE(oxUndoStack->canPushItems());
+    ownLayer.reset();
+    EXPECT_FALSE(oxUndoStack->canPushItems());
+    oxUndoStack->undo();
+    oxUndoStack->redo();
+    QTest::qWait(600);
+
+    // A group deleted with its node takes its layers the same way.
+    OxStrinderLayer* tabLayer = pane->getLayerGroupByNode(fig.figure)->getLayer(0);
+    tabLayer->addPose(0, 0);
+    tabLayer->addPose(40, 0);
+    tabLayer->startDrag(10, 0);
+    QTest::qWait(20);
+    tabLayer->endDrag();
+    tabLayer->beginRecording();
+    oxScene->removeNode(fig.figure);
+    EXPECT_EQ(pane->getLayerGroupByNode(fig.figure), nullptr);
+    EXPECT_FALSE(oxUndoStack->canPushItems());
+    oxUndoStack->undo();
+    oxUndoStack->redo();
+    QTest::qWait(600);
+    delete fig.figure;
+}
+
 } // namespace
