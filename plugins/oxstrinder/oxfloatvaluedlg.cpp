@@ -25,6 +25,9 @@ OxFloatValueDlg::OxFloatValueDlg(OxStrinderPose* pose, OxStrinderLayer* layer, Q
     m_slider = new OxFloatSlider(row);
     m_slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_slider->setTextEditable(true);
+    // A clamped slider would cut scales above 100% (and typed negative ones)
+    // down to its range: OK would change a scale nobody touched.
+    m_slider->setClamped(false);
     m_slider->setValue(float(m_openingScale));
     m_slider->setDisplayAsPercent(true);
     grid->addWidget(m_slider, 0, 1);
