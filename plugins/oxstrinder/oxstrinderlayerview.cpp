@@ -342,11 +342,16 @@ int OxStrinderLayerView::doContextMenu(const QPoint& globalPos, int kind)
         return -1;
     }
     QMenu menu(this);
+    fillContextMenu(&menu, *actions, kind);
+    return menu.actions().indexOf(menu.exec(globalPos));
+}
+
+void OxStrinderLayerView::fillContextMenu(QMenu* menu, const OxActionMgr& actions, int kind) const
+{
     for (const QString& className : contextMenuActions(kind)) {
         if (className.isEmpty())
-            menu.addSeparator();
+            menu->addSeparator();
         else
-            actions->addActionToMenu(className, &menu);
+            actions.addActionToMenu(className, menu);
     }
-    return menu.actions().indexOf(menu.exec(globalPos));
 }

@@ -4,8 +4,10 @@
 #include <QPixmap>
 #include <QPoint>
 
+class OxActionMgr;
 class OxStrinderLayer;
 class OxStrinderPose;
+class QMenu;
 
 // The 2-D field of one layer: its pose dots and their images over a grid,
 // panned and zoomed. In Edit mode dots are placed, selected, moved, applied
@@ -42,6 +44,8 @@ public:
     // The actions of the context menu of `kind`, by class name; empty
     // strings are separators.
     QStringList contextMenuActions(int kind) const;
+    // Adds the context menu's actions of `kind` from `actions` to `menu`.
+    void fillContextMenu(QMenu* menu, const OxActionMgr& actions, int kind) const;
     // Runs the context menu of `kind`; the index of the chosen entry, or -1.
     int doContextMenu(const QPoint& globalPos, int kind);
 

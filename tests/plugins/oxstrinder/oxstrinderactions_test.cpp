@@ -14,7 +14,10 @@
 #include "strinderpanetest.h"
 #include "strindertest.h"
 
+#include <QImage>
+#include <QMenu>
 #include <QScriptEngine>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -189,6 +192,40 @@ TEST_F(StrinderActions, switchesFollowThePane)
     extend->toggleAction(true);
     EXPECT_TRUE(pane->extendFrames());
     EXPECT_TRUE(extend->isChecked());
+}
+
+// The layer view's context menus hold the actions themselves, by class name;
+// a separator shows as an empty name.
+TEST_F(StrinderActions, contextMenusHoldTheirActionsInOrder)
+{
+    auto menuOf = [this](int kind) {
+        QMenu menu;
+        layer->getView()->fillContextMenu(&menu, *window->getActionMgr(), kind);
+        QStringList names;
+        for (const QAction* entry : menu.actions())
+            names << (entry->isSeparator() ? QString() : entry->objectName());
+        return names;
+    };
+    const QStringList empty{QStringLiteral("OxStrinderZoomToFitAction"),   QStringLiteral("OxStrinderCenterViewAction"),
+                            QStringLiteral("OxStrinderResetViewAction"),   QString(),
+                            QStringLiteral("OxStrinderAddLayerAction"),    QStringLiteral("OxStrinderDeleteLayerAction"),
+                            QStringLiteral("OxStrinderRenameLayerAction"), QStringLiteral("OxStrinderClearLayerAction")};
+    QStringList pose{QStringLiteral("OxStrinderDeletePoseAction"), QStringLiteral("OxStrinderUpdatePoseAction"),
+                     QStringLiteral("OxStrinderDisablePoseAction"), QString(), QStringLiteral("OxStrinderAssignImageAction")};
+    layer->setCurrentPose(layer->getPose(0));
+    EXPECT_EQ(menuOf(OxStrinderLayerView::EmptyMenu), empty);
+    EXPECT_EQ(menuOf(OxStrinderLayerView::PoseMenu), pose);
+
+    QTemporaryDir folder;
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("dot.png"))));
+    layer->getPose(0)->setImagePath(folder.filePath(QStringLiteral("dot.png")));
+    EXPECT_EQ(menuOf(OxStrinderLayerView::PoseMenu), pose << QStringLiteral("OxStrinderImageScaleAction"));
+
+    pane->setMode(OxStrinderPaneLink::PreviewMode);
+    EXPECT_EQ(menuOf(OxStrinderLayerView::EmptyMenu), empty);
+    EXPECT_EQ(menuOf(OxStrinderLayerView::PoseMenu), QStringList{QStringLiteral("OxStrinderDisablePoseAction")});
 }
 
 } // namespace
