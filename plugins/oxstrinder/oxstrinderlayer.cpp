@@ -72,6 +72,12 @@ OxStrinderLayer::~OxStrinderLayer()
     qDeleteAll(m_poses);
 }
 
+void OxStrinderLayer::watchPose(OxStrinderPose* pose)
+{
+    if (m_view)
+        connect(pose, &OxStrinderPose::poseChanged, m_view.data(), &OxStrinderLayerView::refreshImage);
+}
+
 OxStrinderLayerView* OxStrinderLayer::getView() const
 {
     return m_view;
@@ -197,10 +203,9 @@ void OxStrinderLayer::addPose(OxStrinderPose* pose, bool backwardCompatible)
     updateVaryingFlags(pose);
     pose->setParent(this);
     m_poses.append(pose);
-    if (m_view) {
-        connect(pose, &OxStrinderPose::poseChanged, m_view.data(), &OxStrinderLayerView::refreshImage);
+    watchPose(pose);
+    if (m_view)
         m_view->repaint();
-    }
     if (backwardCompatible)
         pose->convertLegacyPose();
 }
@@ -289,6 +294,7 @@ void OxStrinderLayer::setPointer(const OxInFile* file, short id, short index, Ox
         if (auto* pose = OxAssertCast<OxStrinderPose>(object)) {
             OxStrinderFile::adopt(this, pose);
             m_poses.append(pose);
+            watchPose(pose);
         }
         break;
     default:

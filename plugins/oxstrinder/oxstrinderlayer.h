@@ -118,6 +118,8 @@ public Q_SLOTS:
 
 private:
     void makeTimersAndView(QWidget* parent);
+    // The view redraws its background when `pose` changes.
+    void watchPose(OxStrinderPose* pose);
     // Marks the view's background stale and repaints it.
     void refreshView();
     // The properties of node `index` whose values differ between the poses.

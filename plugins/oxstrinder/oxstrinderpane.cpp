@@ -57,7 +57,7 @@ OxStrinderPane::OxStrinderPane() : OxPane(QStringLiteral("Strinder"))
     auto* defaultGroup = new OxStrinderLayerGroup(this, nullptr, m_stack, QStringLiteral("StrinderLayerGroup"));
     m_groups.insert(nullptr, defaultGroup);
     m_stack->addWidget(defaultGroup);
-    if (oxScene)
+    if (oxScene && isInUse())
         for (QListIterator<OxNode*> nodes = oxScene->nodeListIterator(); nodes.hasNext();)
             nodeAdded(nodes.next());
     m_nodeMenu->selectNode(nullptr);
@@ -69,7 +69,8 @@ OxStrinderPane::OxStrinderPane() : OxPane(QStringLiteral("Strinder"))
     setMinimumHeight(335);
     setMinimumWidth(235);
     connect(m_nodeMenu, &OxNodeMenu::selectionChanged, this, &OxStrinderPane::selectNode);
-    if (oxScene) {
+    // A pane made without a main window leaves the scene alone.
+    if (oxScene && isInUse()) {
         connect(oxScene, &OxScene::primarySelectionChanged, this, &OxStrinderPane::primarySelectionChanged);
         connect(oxScene, &OxScene::nodeAdded, this, &OxStrinderPane::nodeAdded);
         connect(oxScene, &OxScene::nodeRemoved, this, &OxStrinderPane::nodeRemoved);
@@ -117,6 +118,11 @@ void OxStrinderPane::registerHelp(QWidget* widget, const QString& title, const Q
 {
     if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
         help->setOnlineHelp(widget, title, text);
+}
+
+bool OxStrinderPane::isInUse() const
+{
+    return oxApp && oxApp->usingInterface();
 }
 
 OxStrinderPaneLink::StrinderMode OxStrinderPane::mode() const

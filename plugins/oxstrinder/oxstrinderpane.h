@@ -27,6 +27,7 @@ public:
     OxStrinderPane();
     ~OxStrinderPane() override;
 
+    bool isInUse() const override;
     StrinderMode mode() const override;
     bool playAudio() const override { return m_playAudio; }
     bool fillFrames() const override { return m_fillFrames; }

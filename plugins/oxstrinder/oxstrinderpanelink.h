@@ -24,8 +24,11 @@ class OxStrinderPaneLink {
 public:
     enum StrinderMode { EditMode = 0, PreviewMode = 1, RecordMode = 2 };
 
-    // The pane that exists now, or null.
+    // The pane that exists now and is in use, or null.
     static OxStrinderPaneLink* find();
+    // False for a pane made without a main window: Strinder data then works
+    // on its own.
+    virtual bool isInUse() const { return true; }
 
     virtual StrinderMode mode() const = 0;
     virtual bool playAudio() const = 0;

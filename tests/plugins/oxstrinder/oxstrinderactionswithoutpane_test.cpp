@@ -1,6 +1,8 @@
 #include "oxmainwindowtest.h"
+#include "oxskeleton.h"
 #include "oxstrinderextendframesaction.h"
 #include "oxstrinderfillframesaction.h"
+#include "oxstrinderpane.h"
 #include "oxstrinderplayaudioaction.h"
 #include "strindertest.h"
 
@@ -25,6 +27,17 @@ TEST_F(StrinderActionsWithoutPane, switchesWarnAndStayUnchecked)
                   (QStringList{prefix + QStringLiteral("init()"), prefix + QStringLiteral("toggleAction(bool)")}));
         EXPECT_FALSE(c.first->isChecked());
     }
+}
+
+// The application makes its panes also when it runs without a main window;
+// Strinder then keeps out of the scene, and its data works on its own.
+TEST_F(StrinderActionsWithoutPane, aPaneMadeWithoutAMainWindowLeavesTheSceneAlone)
+{
+    OxStrinderPane pane;
+    EXPECT_EQ(OxStrinderPaneLink::find(), nullptr);
+    const oxtest::StrinderFigure fig = oxtest::addStrinderFigure(QStringLiteral("Figure"));
+    EXPECT_EQ(fig.figure->findDataItem(QStringLiteral("StrinderData")), nullptr);
+    EXPECT_EQ(pane.getLayerGroupByNode(fig.figure), nullptr);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "strindertest.h"
 
 #include <QDir>
+#include <QImage>
 #include <QScriptEngine>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -239,6 +240,15 @@ TEST_F(StrinderPane, savedLayersReturnToTheirFiguresGroups)
     EXPECT_FLOAT_EQ(view->getOriginY(), 12.5f);
     for (OxStrinderLayer* layer : groupOf(loadedA)->getLayers())
         EXPECT_EQ(layer->getNode(), loadedA);
+    // A loaded dot's picture shows at once.
+    OxStrinderLayer* walk = groupOf(loadedA)->getLayer(0);
+    walk->getView()->resize(100, 100);
+    const QImage plain = walk->getView()->grab().toImage();
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QDir(folder.path()).filePath(QStringLiteral("blue.png"))));
+    walk->getPose(0)->setImagePath(QDir(folder.path()).filePath(QStringLiteral("blue.png")));
+    EXPECT_NE(walk->getView()->grab().toImage(), plain);
 
     // Without a window the same file keeps every layer through a re-save.
     oxApp->destroyInterface();
