@@ -9,6 +9,7 @@
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxobject.h"
+#include "oxpivotedelimination.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxstrinderblend.h"
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
     const double ours = bestOf([&] {
         for (const OxDenseMatrix& b : rightSides) {
             OxDenseMatrix x;
-            OxStrinderBlend::solveLinearSystem(system, b, x);
+            OxPivotedElimination::solveLinearSystem(system, b, x);
             checksum += x(1, 1);
         }
     });

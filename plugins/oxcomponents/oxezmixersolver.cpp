@@ -1,5 +1,6 @@
 #include "oxezmixersolver.h"
 
+#include "oxpivotedelimination.h"
 #include "oxvec3.h"
 
 #include <cmath>
@@ -13,23 +14,24 @@ OxVec3 directionBetween(const QPoint& from, const QPoint& to)
     return v;
 }
 
-// The radial part and the polynomial rows and columns of the system.
-QVector<QVector<double>> buildMatrix(const QVector<QPoint>& centres, const QVector<float>& along, bool collinear)
+// The radial part and the polynomial rows and columns of the system; row
+// and column k + 1 belong to centre k.
+OxDenseMatrix buildMatrix(const QVector<QPoint>& centres, const QVector<float>& along, bool collinear)
 {
     const int n = centres.size();
     const int m = n + (collinear ? 2 : 3);
-    QVector<QVector<double>> a(m, QVector<double>(m, 0.0));
+    OxDenseMatrix a(m, m);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             if (i != j)
-                a[i][j] = OxEzMixerSolver::distance(centres[i], centres[j]);
-    for (int k = 0; k < n; ++k) {
-        a[k][n] = a[n][k] = 1.0;
+                a(i + 1, j + 1) = OxEzMixerSolver::distance(centres[i], centres[j]);
+    for (int k = 1; k <= n; ++k) {
+        a(k, n + 1) = a(n + 1, k) = 1.0;
         if (collinear) {
-            a[k][n + 1] = a[n + 1][k] = along[k];
+            a(k, n + 2) = a(n + 2, k) = along[k - 1];
         } else {
-            a[k][n + 1] = a[n + 1][k] = centres[k].x();
-            a[k][n + 2] = a[n + 2][k] = centres[k].y();
+            a(k, n + 2) = a(n + 2, k) = centres[k - 1].x();
+            a(k, n + 3) = a(n + 3, k) = centres[k - 1].y();
         }
     }
     return a;
@@ -55,58 +57,6 @@ bool OxEzMixerSolver::isCollinear(const QVector<QPoint>& centres)
     return true;
 }
 
-bool OxEzMixerSolver::solve(const QVector<QVector<double>>& matrix, const QVector<double>& rhs, QVector<double>& result)
-{
-    const int m = matrix.size();
-    QVector<QVector<double>> a = matrix;
-    QVector<double> b = rhs;
-    QVector<double> scale(m, 0.0);
-    QVector<int> order(m);
-    for (int r = 0; r < m; ++r) {
-        order[r] = r;
-        for (double value : a[r])
-            scale[r] = std::max(scale[r], std::fabs(value));
-        if (!(scale[r] > 0.0))
-            return false;
-    }
-    // A pivot this small relative to its row is the rounding residue of a
-    // row that eliminated to zero: the system has no unique solution.
-    const double tolerance = 1e-12;
-    for (int k = 0; k < m; ++k) {
-        int best = k;
-        double bestRatio = std::fabs(a[order[k]][k]) / scale[order[k]];
-        for (int place = k + 1; place < m; ++place) {
-            const double ratio = std::fabs(a[order[place]][k]) / scale[order[place]];
-            if (ratio > bestRatio) {
-                best = place;
-                bestRatio = ratio;
-            }
-        }
-        if (!(bestRatio > tolerance))
-            return false;
-        std::swap(order[k], order[best]);
-        const int pivot = order[k];
-        for (int place = k + 1; place < m; ++place) {
-            const int row = order[place];
-            const double f = a[row][k] / a[pivot][k];
-            for (int c = k + 1; c < m; ++c)
-                a[row][c] -= f * a[pivot][c];
-            b[row] -= f * b[pivot];
-        }
-    }
-    result.fill(0.0, m);
-    for (int k = m - 1; k >= 0; --k) {
-        const int row = order[k];
-        double sum = b[row];
-        for (int j = k + 1; j < m; ++j)
-            sum -= a[row][j] * result[j];
-        result[k] = sum / a[row][k];
-        if (!std::isfinite(result[k]))
-            return false;
-    }
-    return true;
-}
-
 bool OxEzMixerSolver::computeWeights(const QVector<QPoint>& centres, const QPoint& driver, QVector<float>& weights)
 {
     weights.clear();
@@ -121,23 +71,24 @@ bool OxEzMixerSolver::computeWeights(const QVector<QPoint>& centres, const QPoin
     QVector<float> along(n, 0.0f);
     for (int k = 1; k < n; ++k)
         along[k] = alongLine(centres[k]);
-    const QVector<QVector<double>> a = oxezmixersolver::buildMatrix(centres, along, collinear);
+    // The system is the same for every control: eliminated once.
+    const OxPivotedElimination system(oxezmixersolver::buildMatrix(centres, along, collinear));
     QVector<float> toDriver(n);
     for (int j = 0; j < n; ++j)
         toDriver[j] = distance(centres[j], driver);
 
     QVector<float> result;
-    QVector<double> coefficients;
-    for (int i = 0; i < n; ++i) {
-        QVector<double> e(a.size(), 0.0);
-        e[i] = 1.0;
-        if (!solve(a, e, coefficients))
+    OxDenseMatrix a;
+    for (int i = 1; i <= n; ++i) {
+        OxDenseMatrix e(n + (collinear ? 2 : 3), 1);
+        e(i, 1) = 1.0;
+        if (!system.solve(e, a))
             return false;
-        double w = collinear ? coefficients[n] + coefficients[n + 1] * alongLine(driver)
-                             : coefficients[n] + coefficients[n + 1] * driver.x() + coefficients[n + 2] * driver.y();
+        double w = collinear ? a(n + 1, 1) + a(n + 2, 1) * alongLine(driver)
+                             : a(n + 1, 1) + a(n + 2, 1) * driver.x() + a(n + 3, 1) * driver.y();
         float radial = 0.0f;
         for (int j = 0; j < n; ++j)
-            radial += float(coefficients[j] * toDriver[j]);
+            radial += float(a(j + 1, 1) * toDriver[j]);
         result.append(float(w + radial));
     }
     weights = result;

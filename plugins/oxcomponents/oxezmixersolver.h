@@ -13,10 +13,6 @@ public:
     // than two centres or the system is singular (coincident centres).
     static bool computeWeights(const QVector<QPoint>& centres, const QPoint& driver, QVector<float>& weights);
 
-    // Gaussian elimination with scaled partial pivoting on copies of `matrix`
-    // (m rows of m values) and `rhs`. Returns false on a zero pivot.
-    static bool solve(const QVector<QVector<double>>& matrix, const QVector<double>& rhs, QVector<double>& result);
-
     // Distance between two pixel positions, in single precision.
     static float distance(const QPoint& a, const QPoint& b);
     // Whether every centre lies within the tolerance of the line through the first two.

@@ -5,14 +5,10 @@
 #include "oxvec3.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 // The dots' direction test allows |cos| this far from 1 (a single-precision constant).
 constexpr float kCollinearTolerance = 0.1f;
-// A pivot this small against its row's scale is what is left of a row that
-// eliminated to nothing: the system is singular.
-constexpr double kSingularPivot = 1e-12;
 
 OxVec3 direction(float fromX, float fromY, float toX, float toY)
 {
@@ -22,7 +18,12 @@ OxVec3 direction(float fromX, float fromY, float toX, float toY)
 }
 } // namespace
 
-OxStrinderBlend::OxStrinderBlend(const QList<OxStrinderPose*>& poses, float x, float y) : m_controlX(x), m_controlY(y)
+OxStrinderBlend::OxStrinderBlend(const QList<OxStrinderPose*>& poses, float x, float y)
+    : m_controlX(x), m_controlY(y), m_elimination(buildSystem(poses))
+{
+}
+
+const OxDenseMatrix& OxStrinderBlend::buildSystem(const QList<OxStrinderPose*>& poses)
 {
     for (const OxStrinderPose* pose : poses) {
         m_x.append(pose->getX());
@@ -42,7 +43,7 @@ OxStrinderBlend::OxStrinderBlend(const QList<OxStrinderPose*>& poses, float x, f
         buildCollinear();
     else
         buildPlanar();
-    m_elimination = eliminate(m_matrix);
+    return m_matrix;
 }
 
 double OxStrinderBlend::distance(float px, float py, float qx, float qy)
@@ -93,90 +94,13 @@ double OxStrinderBlend::interpolate(const QVector<double>& values) const
     for (int j = 0; j < n; ++j)
         b(j + 1, 1) = values.value(j);
     OxDenseMatrix w;
-    substitute(m_elimination, b, w);
+    m_elimination.solve(b, w);
     double f = 0.0;
     for (int j = 0; j < n; ++j)
         f += w(j + 1, 1) * distance(m_controlX, m_controlY, m_x[j], m_y[j]);
     if (m_collinear)
         return f + (w(n + 1, 1) + w(n + 2, 1) * m_along);
     return f + (double(m_controlX) * w(n + 2, 1) + w(n + 1, 1) + double(m_controlY) * w(n + 3, 1));
-}
-
-double OxStrinderBlend::solveLinearSystem(OxDenseMatrix a, OxDenseMatrix b, OxDenseMatrix& x)
-{
-    const Elimination elimination = eliminate(a);
-    substitute(elimination, b, x);
-    return elimination.determinant;
-}
-
-OxStrinderBlend::Elimination OxStrinderBlend::eliminate(OxDenseMatrix a)
-{
-    const int n = a.rows();
-    Elimination result;
-    QVector<double> scale(n + 1, 0.0);
-    result.order.resize(n + 1);
-    for (int i = 1; i <= n; ++i) {
-        result.order[i] = i;
-        for (int j = 1; j <= n; ++j)
-            scale[i] = std::max(scale[i], std::fabs(a(i, j)));
-    }
-    QVector<int>& order = result.order;
-    double sign = 1.0;
-    for (int k = 1; k < n; ++k) {
-        int pivot = k;
-        double best = 0.0;
-        for (int i = k; i <= n; ++i) {
-            const double ratio = std::fabs(a(order[i], k)) / scale[order[i]];
-            if (ratio > best) {
-                best = ratio;
-                pivot = i;
-            }
-        }
-        if (pivot != k) {
-            std::swap(order[k], order[pivot]);
-            sign = -sign;
-        }
-        for (int i = k + 1; i <= n; ++i) {
-            const double m = a(order[i], k) / a(order[k], k);
-            for (int j = k + 1; j <= n; ++j)
-                a(order[i], j) -= m * a(order[k], j);
-            a(order[i], k) = m;
-        }
-    }
-    result.determinant = sign;
-    for (int k = 1; k <= n; ++k) {
-        const double pivot = a(order[k], k);
-        result.determinant *= pivot;
-        result.singular = result.singular || !(std::fabs(pivot) > kSingularPivot * scale[order[k]]);
-    }
-    if (result.singular)
-        result.determinant = 0.0;
-    result.factors = a;
-    return result;
-}
-
-// The right-hand side takes the same updates, in the same order, as when it
-// is eliminated together with the matrix, so the results are identical.
-void OxStrinderBlend::substitute(const Elimination& elimination, OxDenseMatrix b, OxDenseMatrix& x)
-{
-    const OxDenseMatrix& a = elimination.factors;
-    const QVector<int>& order = elimination.order;
-    const int n = a.rows();
-    x = OxDenseMatrix(n, 1);
-    if (elimination.singular) {
-        x.fill(std::numeric_limits<double>::quiet_NaN());
-        return;
-    }
-    for (int k = 1; k < n; ++k)
-        for (int i = k + 1; i <= n; ++i)
-            b(order[i], 1) -= a(order[i], k) * b(order[k], 1);
-    x(n, 1) = b(order[n], 1) / a(order[n], n);
-    for (int i = n - 1; i >= 1; --i) {
-        double sum = 0.0;
-        for (int j = i + 1; j <= n; ++j)
-            sum += a(order[i], j) * x(j, 1);
-        x(i, 1) = (b(order[i], 1) - sum) / a(order[i], i);
-    }
 }
 
 void OxStrinderBlend::orthonormalize(OxMatrix4& m)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxdensematrix.h"
+#include "oxpivotedelimination.h"
 
 #include <QList>
 #include <QVector>
@@ -29,25 +30,12 @@ public:
 
     // The kernel's distance: coordinates truncated to integers first.
     static double distance(float px, float py, float qx, float qy);
-    // Solves a x = b by Gaussian elimination with scaled partial pivoting on
-    // its own copies; returns the determinant. A zero pivot (a singular
-    // system) gives x filled with NaN and the determinant 0.
-    static double solveLinearSystem(OxDenseMatrix a, OxDenseMatrix b, OxDenseMatrix& x);
     // Makes the rotation part (upper left 3 x 3) of `m` orthonormal again.
     static void orthonormalize(OxMatrix4& m);
 
 private:
-    // The system eliminated once: the multipliers in place of the eliminated
-    // entries and the pivot order, for every right-hand side of the blend.
-    struct Elimination {
-        OxDenseMatrix factors;
-        QVector<int> order;
-        double determinant = 0.0;
-        bool singular = false;
-    };
-    static Elimination eliminate(OxDenseMatrix a);
-    // Applies the elimination to `b` and solves by back substitution.
-    static void substitute(const Elimination& elimination, OxDenseMatrix b, OxDenseMatrix& x);
+    // Fills the positions, the collinear flag and the matrix; returns the matrix.
+    const OxDenseMatrix& buildSystem(const QList<OxStrinderPose*>& poses);
     void buildKernel();
     void buildCollinear();
     void buildPlanar();
@@ -59,5 +47,7 @@ private:
     bool m_collinear = true;
     double m_along = 0.0;
     OxDenseMatrix m_matrix;
-    Elimination m_elimination;
+    // Eliminated once for every quantity of the blend; declared last, as it
+    // is built from the members above.
+    OxPivotedElimination m_elimination;
 };

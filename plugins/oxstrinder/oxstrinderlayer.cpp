@@ -14,6 +14,7 @@
 #include "oxstrinderclock.h"
 #include "oxstrinderfile.h"
 #include "oxstrinderkeys.h"
+#include "oxstrinderlayerview.h"
 #include "oxstrindernodedata.h"
 #include "oxstrindernodes.h"
 #include "oxstrinderpanelink.h"
@@ -35,17 +36,19 @@ constexpr double kTicksPerSecond = 4800.0;
 
 OxStrinderLayer::OxStrinderLayer() : OxBase(nullptr, OxStrinderKeys::kLayerName), m_controlPoint(new OxControlPoint(0.0f, 0.0f))
 {
-    makeTimers();
+    makeTimersAndView(nullptr);
 }
 
 OxStrinderLayer::OxStrinderLayer(OxStrinderPaneLink* pane, QWidget* parent, const QString& title, const QString& name)
     : OxBase(parent, name), m_pane(pane), m_title(title), m_controlPoint(new OxControlPoint(0.0f, 0.0f))
 {
-    makeTimers();
+    makeTimersAndView(parent);
 }
 
-void OxStrinderLayer::makeTimers()
+void OxStrinderLayer::makeTimersAndView(QWidget* parent)
 {
+    if (getPane() && oxApp && oxApp->usingInterface())
+        m_view = new OxStrinderLayerView(this, parent, QStringLiteral("StrinderLayerView"));
     m_clock.reset(new OxStrinderClock);
     m_recordTimer = new QTimer(this);
     m_recordTimer->setInterval(0);
@@ -59,7 +62,56 @@ void OxStrinderLayer::makeTimers()
 
 OxStrinderLayer::~OxStrinderLayer()
 {
+    // An open step is kept, not dropped: what others pushed into it meanwhile
+    // (a node being removed, say) belongs to the undo stack, not to us.
+    if (m_dragging)
+        endDrag();
+    else if (m_undoHold)
+        endRecording(OxStrinderKeys::kFillFramesCaption);
+    delete m_view;
     qDeleteAll(m_poses);
+}
+
+void OxStrinderLayer::watchPose(OxStrinderPose* pose)
+{
+    if (m_view)
+        connect(pose, &OxStrinderPose::poseChanged, m_view.data(), &OxStrinderLayerView::refreshImage);
+}
+
+OxStrinderLayerView* OxStrinderLayer::getView() const
+{
+    return m_view;
+}
+
+void OxStrinderLayer::refreshView()
+{
+    if (m_view) {
+        m_view->refreshImage();
+        m_view->repaint();
+    }
+}
+
+void OxStrinderLayer::zoomToFit()
+{
+    if (m_view)
+        m_view->fitView(true, true);
+}
+
+void OxStrinderLayer::zoomOutToFit()
+{
+    zoomToFit();
+}
+
+void OxStrinderLayer::centerView()
+{
+    if (m_view)
+        m_view->fitView(false, true);
+}
+
+void OxStrinderLayer::resetView()
+{
+    if (m_view)
+        m_view->resetView();
 }
 
 OxStrinderPaneLink* OxStrinderLayer::getPane() const
@@ -151,6 +203,9 @@ void OxStrinderLayer::addPose(OxStrinderPose* pose, bool backwardCompatible)
     updateVaryingFlags(pose);
     pose->setParent(this);
     m_poses.append(pose);
+    watchPose(pose);
+    if (m_view)
+        m_view->repaint();
     if (backwardCompatible)
         pose->convertLegacyPose();
 }
@@ -164,6 +219,7 @@ void OxStrinderLayer::removePose(OxStrinderPose* pose)
     delete pose;
     resetVaryingFlags();
     updateVaryingFlags(nullptr);
+    refreshView();
 }
 
 void OxStrinderLayer::setPose(OxStrinderPose* pose)
@@ -179,11 +235,19 @@ void OxStrinderLayer::clear()
     qDeleteAll(m_poses);
     m_poses.clear();
     m_currentPose = nullptr;
+    refreshView();
 }
 
 void OxStrinderLayer::save(OxOutFile* file)
 {
     file->writeStringSection(SectionTitle, m_title);
+    if (m_view) {
+        file->startSection(SectionView);
+        file->writeFloat(m_view->getZoom());
+        file->writeFloat(m_view->getOriginX());
+        file->writeFloat(m_view->getOriginY());
+        file->endSection();
+    }
     file->writePointerSection(SectionNode, m_node, 0);
     file->startSection(SectionPoses);
     for (int i = 0; i < m_poses.size(); ++i)
@@ -207,6 +271,13 @@ bool OxStrinderLayer::loadSection(OxInFile* file, short id)
         return true;
     case SectionView:
         // The view's zoom and origin; a layer without a view skips them.
+        if (m_view && oxApp && oxApp->usingInterface()) {
+            const float zoom = OxStrinderFile::readFloat(file);
+            const float x = OxStrinderFile::readFloat(file);
+            const float y = OxStrinderFile::readFloat(file);
+            m_view->setZoom(zoom, 0, 0);
+            m_view->setOrigin(x, y);
+        }
         return true;
     default:
         return OxBase::loadSection(file, id);
@@ -223,6 +294,7 @@ void OxStrinderLayer::setPointer(const OxInFile* file, short id, short index, Ox
         if (auto* pose = OxAssertCast<OxStrinderPose>(object)) {
             OxStrinderFile::adopt(this, pose);
             m_poses.append(pose);
+            watchPose(pose);
         }
         break;
     default:
@@ -298,7 +370,7 @@ void OxStrinderLayer::applyBlend()
         return;
     const OxStrinderBlend blend(enabled, m_controlPoint->getX(), m_controlPoint->getY());
     const OxStrinderPaneLink* pane = getPane();
-    const bool recording = pane && pane->getMode() == OxStrinderPaneLink::RecordMode;
+    const bool recording = pane && pane->mode() == OxStrinderPaneLink::RecordMode;
     const OxTime now = oxScene ? oxScene->getTime() : 0;
     OxTimeRange range;
     if (recording && m_writeTime >= now + 1)
@@ -417,7 +489,7 @@ OxAudioClip* sceneAudio()
 void OxStrinderLayer::startDrag(float x, float y)
 {
     const OxStrinderPaneLink* pane = getPane();
-    if (!pane || pane->getMode() == OxStrinderPaneLink::EditMode || !m_node || m_poses.size() < 2 || m_dragging)
+    if (!pane || pane->mode() == OxStrinderPaneLink::EditMode || !m_node || m_poses.size() < 2 || m_dragging)
         return;
     m_dragging = true;
     m_recordTimer->start();
@@ -428,7 +500,7 @@ void OxStrinderLayer::startDrag(float x, float y)
         viewports->startManipulation();
     m_controlPoint->setPosition(x, y);
     OxAudioClip* audio = sceneAudio();
-    if (pane->isPlayAudioOn() && audio) {
+    if (pane->playAudio() && audio) {
         const int position = oxScene->getTime() + oxScene->getTimeStep() * oxScene->getAudioStartFrame();
         if (position < audio->getLength()) {
             audio->setCurrentPosition(position);
@@ -461,12 +533,12 @@ void OxStrinderLayer::timerUpdate()
     if (!play.contains(m_recordTime))
         return;
     const OxStrinderPaneLink* pane = getPane();
-    const bool recording = pane && pane->getMode() == OxStrinderPaneLink::RecordMode;
+    const bool recording = pane && pane->mode() == OxStrinderPaneLink::RecordMode;
     if (recording) {
         const OxTime step = qMax(1, oxScene->getTimeStep());
         m_recordTime += dt;
         OxTime frame = (m_recordTime / step) * step;
-        if (pane->isExtendFramesOn()) {
+        if (pane->extendFrames()) {
             if (m_recordTime > anim.end) {
                 anim.include(frame + step);
                 oxScene->setAnimRange(anim);
@@ -493,7 +565,7 @@ void OxStrinderLayer::layerTimeChanged(OxTime time)
         return;
     m_controlPoint->valueAt(time);
     const OxStrinderPaneLink* pane = getPane();
-    if (!pane || !pane->isFillFramesOn())
+    if (!pane || !pane->fillFrames())
         return;
     m_writeTime = time;
     const OxTimeRange keys = m_controlPoint->keyRange();

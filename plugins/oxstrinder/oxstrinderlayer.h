@@ -15,6 +15,7 @@ class OxFloatProperty;
 class OxStrinderClock;
 class OxUndoStackHold;
 class QTimer;
+class OxStrinderLayerView;
 class OxStrinderPaneLink;
 class QWidget;
 
@@ -34,6 +35,8 @@ public:
     void setTitle(const QString& title) { m_title = title; }
     // The pane the layer was made for, else the pane that exists now, or null.
     OxStrinderPaneLink* getPane() const;
+    // The layer's widget: made only with a pane in a running interface.
+    OxStrinderLayerView* getView() const;
     OxNode* getNode() const { return m_node; }
     // Binds the layer to `node`; another node resets the varying flags.
     void setNode(OxNode* node);
@@ -105,15 +108,25 @@ public Q_SLOTS:
     void removePose(OxStrinderPose* pose);
     // Stores the node's current state in `pose`.
     void setPose(OxStrinderPose* pose);
+    // Forward to the view, when there is one.
+    void zoomToFit();
+    void zoomOutToFit();
+    void centerView();
+    void resetView();
     bool isVisible() const { return m_visible; }
     void setVisible(bool onoff) { m_visible = onoff; }
 
 private:
-    void makeTimers();
+    void makeTimersAndView(QWidget* parent);
+    // The view redraws its background when `pose` changes.
+    void watchPose(OxStrinderPose* pose);
+    // Marks the view's background stale and repaints it.
+    void refreshView();
     // The properties of node `index` whose values differ between the poses.
     QList<OxFloatProperty*> varyingProperties(OxNode* node, int index) const;
 
     OxStrinderPaneLink* m_pane = nullptr;
+    QPointer<OxStrinderLayerView> m_view;
     QString m_title;
     QList<OxStrinderPose*> m_poses;
     QVector<bool> m_transformVaries;

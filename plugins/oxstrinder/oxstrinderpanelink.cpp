@@ -7,7 +7,7 @@ OxStrinderPaneLink* g_pane = nullptr;
 
 OxStrinderPaneLink* OxStrinderPaneLink::find()
 {
-    return g_pane;
+    return g_pane && g_pane->isInUse() ? g_pane : nullptr;
 }
 
 OxStrinderPaneLink::OxStrinderPaneLink()

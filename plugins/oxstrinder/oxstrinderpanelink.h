@@ -22,15 +22,18 @@ public:
 // construction; without one the data works on its own.
 class OxStrinderPaneLink {
 public:
-    enum Mode { EditMode = 0, PreviewMode = 1, RecordMode = 2 };
+    enum StrinderMode { EditMode = 0, PreviewMode = 1, RecordMode = 2 };
 
-    // The pane that exists now, or null.
+    // The pane that exists now and is in use, or null.
     static OxStrinderPaneLink* find();
+    // False for a pane made without a main window: Strinder data then works
+    // on its own.
+    virtual bool isInUse() const { return true; }
 
-    virtual Mode getMode() const = 0;
-    virtual bool isPlayAudioOn() const = 0;
-    virtual bool isFillFramesOn() const = 0;
-    virtual bool isExtendFramesOn() const = 0;
+    virtual StrinderMode mode() const = 0;
+    virtual bool playAudio() const = 0;
+    virtual bool fillFrames() const = 0;
+    virtual bool extendFrames() const = 0;
     // The group of `node`, or null.
     virtual OxStrinderGroupLink* getLayerGroupByNode(OxNode* node) const = 0;
     // Takes `node` up: makes its group.

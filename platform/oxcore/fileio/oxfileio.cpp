@@ -7,6 +7,8 @@
 #include "oxfileiosettings.h"
 #include "oxquestions.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <memory>
 
 namespace {
@@ -97,6 +99,20 @@ QString OxFileIO::getFileExtension(const QString& path)
 {
     const int dot = extensionDot(path);
     return dot < 0 ? QString() : path.mid(dot + 1);
+}
+
+bool OxFileIO::copyFile(const QString& source, const QString& destination, bool failIfExists)
+{
+    if (failIfExists && QFile::exists(destination))
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray content = in.readAll();
+    return in.error() == QFile::NoError && out.write(content) == content.size() && out.commit();
 }
 
 QString OxFileIO::getShortFileName(const QString& path)

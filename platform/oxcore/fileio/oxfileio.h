@@ -53,6 +53,9 @@ public:
     static QString getFilePath(const QString& path);
     // The file name without the folder and without the extension (and its dot).
     static QString getBaseFileName(const QString& path);
+    // Copies the file `source` to `destination`, replacing an existing one
+    // unless `failIfExists`; the destination is whole or untouched. False on failure.
+    static bool copyFile(const QString& source, const QString& destination, bool failIfExists);
     // Replaces (or adds) the extension; `extension` is given without the dot, and an
     // empty one removes the extension.
     static QString changeFileExtension(const QString& path, const QString& extension);

@@ -98,8 +98,21 @@ void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
     if (!option || !painter)
         return;
     const bool selected = option->state & (State_Selected | State_On);
-    const QColor fill = selected ? option->palette.color(QPalette::Highlight) : option->palette.color(QPalette::Button);
+    QColor fill = selected ? option->palette.color(QPalette::Highlight) : option->palette.color(QPalette::Button);
+    const int offset = int(element) - int(PE_CustomBase);
+    if (offset == DotElement && !selected && (option->state & State_Active))
+        fill = option->palette.color(QPalette::Text);
     painter->save();
+    if (offset == MarkerElement) {
+        // An open square with a cross, so the dots under it stay visible.
+        painter->setPen(option->palette.color(QPalette::Highlight));
+        const QRect r = option->rect.adjusted(0, 0, -1, -1);
+        painter->drawRect(r);
+        painter->drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());
+        painter->drawLine(r.left(), r.center().y(), r.right(), r.center().y());
+        painter->restore();
+        return;
+    }
     painter->setPen(option->palette.color(QPalette::Dark));
     painter->setBrush(fill);
     // Small elements are control points; larger ones are panels.

@@ -27,6 +27,11 @@ public:
         MenuButtonMetric = 62,    // extra width of a menu button
         FrameWidthMetric = 64     // line width of list frames (0: no frame)
     };
+    // Custom primitive elements drawn apart from the generic ones, as offsets from PE_CustomBase.
+    enum CustomElement {
+        DotElement = 0x3E,   // a layer's dot: selected, active or plain
+        MarkerElement = 0x3F // a layer's control marker
+    };
 
     OxStyle();
 

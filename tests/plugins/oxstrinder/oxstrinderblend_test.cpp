@@ -2,6 +2,7 @@
 #include "oxcontrolpoint.h"
 #include "oxfloatproperty.h"
 #include "oxmatrix4.h"
+#include "oxpivotedelimination.h"
 #include "oxpointkey.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
@@ -102,7 +103,7 @@ TEST(StrinderBlendSystem, singularSystemsGiveNoNumber)
     a(2, 2) = 4;
     OxDenseMatrix b(2, 1);
     OxDenseMatrix x;
-    EXPECT_EQ(OxStrinderBlend::solveLinearSystem(a, b, x), 0.0);
+    EXPECT_EQ(OxPivotedElimination::solveLinearSystem(a, b, x), 0.0);
     EXPECT_TRUE(std::isnan(x(1, 1)));
 }
 
@@ -212,7 +213,7 @@ TEST_F(StrinderLayerBlend, blendWritesTheVaryingValues)
         {"recording replaces the keys from the next tick to the write time",
          [](StrinderLayerBlend& t) {
              oxtest::FakeStrinderPane pane;
-             pane.mode = OxStrinderPaneLink::RecordMode;
+             pane.currentMode = OxStrinderPaneLink::RecordMode;
              oxScene->setTime(0);
              for (OxTime time : {0, 100, 200, 300})
                  t.fig.smile->setValue(time, 0.9f);

@@ -1,3 +1,4 @@
+#include "oxpivotedelimination.h"
 #include "oxstrinderblend.h"
 #include "oxstrinderpose.h"
 #include "oxtesthelpers.h"
@@ -115,7 +116,7 @@ TEST(StrinderBlendReference, blendsAndSolvesAgreeWithSciPy)
             rhs << b(i, 1);
         }
         OxDenseMatrix x;
-        OxStrinderBlend::solveLinearSystem(a, b, x);
+        OxPivotedElimination::solveLinearSystem(a, b, x);
         QJsonArray solution;
         for (int i = 1; i <= n; ++i)
             solution << x(i, 1);

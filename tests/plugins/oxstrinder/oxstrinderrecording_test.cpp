@@ -83,7 +83,7 @@ public:
         layer->addPose(100, 0);
         fig.smile->setValue(0.5f);
         pane = std::make_unique<oxtest::FakeStrinderPane>();
-        pane->mode = OxStrinderPaneLink::RecordMode;
+        pane->currentMode = OxStrinderPaneLink::RecordMode;
         oxScene->setTimeStep(160);
         oxScene->setPlayRange(OxTimeRange(0, 2 * OX_TICKS_PER_SECOND));
         oxScene->setAnimRange(OxTimeRange(0, 2 * OX_TICKS_PER_SECOND));
@@ -143,7 +143,7 @@ TEST_F(StrinderRecording, dragsRecordPreviewAndFillInTheirWays)
          }},
         {"extend frames off stops at the play range's end",
          [](StrinderRecording& t) {
-             t.pane->extendFrames = false;
+             t.pane->extendFramesOn = false;
              oxScene->setPlayRange(OxTimeRange(0, 800));
              t.drag(25, 6, 100);
              EXPECT_EQ(t.layer->getWriteTime(), 800);
@@ -153,7 +153,7 @@ TEST_F(StrinderRecording, dragsRecordPreviewAndFillInTheirWays)
          }},
         {"preview writes at the press time and never moves time",
          [](StrinderRecording& t) {
-             t.pane->mode = OxStrinderPaneLink::PreviewMode;
+             t.pane->currentMode = OxStrinderPaneLink::PreviewMode;
              oxScene->setTime(320);
              t.drag(75, 10, 50);
              EXPECT_EQ(oxScene->getTime(), 320);
@@ -198,7 +198,7 @@ public:
     void SetUp() override
     {
         StrinderRecording::SetUp();
-        pane->mode = OxStrinderPaneLink::PreviewMode;
+        pane->currentMode = OxStrinderPaneLink::PreviewMode;
         layer->getControlPoint()->addKey(new OxPointKey(0, 0, 0));
         layer->getControlPoint()->addKey(new OxPointKey(100, 0, 1600));
     }
@@ -240,7 +240,7 @@ TEST_F(StrinderFill, aDragDuringAnOpenFillStepKeepsTheFilledFramesUndoable)
 TEST_F(StrinderFill, frameOffTheStepOrWithoutFillFramesWritesNothing)
 {
     layer->layerTimeChanged(170);
-    pane->fillFrames = false;
+    pane->fillFramesOn = false;
     stepThrough(160, 1440);
     EXPECT_TRUE(keyTimes(fig.smile).isEmpty());
     // The control point still follows its keys.

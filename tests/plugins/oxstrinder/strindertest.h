@@ -54,17 +54,17 @@ public:
 class FakeStrinderPane : public OxStrinderPaneLink {
 public:
     ~FakeStrinderPane() override;
-    Mode getMode() const override { return mode; }
-    bool isPlayAudioOn() const override { return playAudio; }
-    bool isFillFramesOn() const override { return fillFrames; }
-    bool isExtendFramesOn() const override { return extendFrames; }
+    StrinderMode mode() const override { return currentMode; }
+    bool playAudio() const override { return playAudioOn; }
+    bool fillFrames() const override { return fillFramesOn; }
+    bool extendFrames() const override { return extendFramesOn; }
     OxStrinderGroupLink* getLayerGroupByNode(OxNode* node) const override { return groups.value(node); }
     void nodeAdded(OxNode* node) override;
 
-    Mode mode = EditMode;
-    bool playAudio = true;
-    bool fillFrames = true;
-    bool extendFrames = true;
+    StrinderMode currentMode = EditMode;
+    bool playAudioOn = true;
+    bool fillFramesOn = true;
+    bool extendFramesOn = true;
     QHash<OxNode*, FakeStrinderGroup*> groups;
 };
 
