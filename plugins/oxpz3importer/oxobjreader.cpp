@@ -154,15 +154,97 @@ CornerFields readCorner(const char* token)
 }
 
 // Plain decimal text ("-1.25", "3e-2") short enough that its digits cannot
-// overflow: such text reads in one correctly rounded step.
-bool isPlainNumber(const char* text, size_t length)
+// overflow reads in one correctly rounded step; other text gives nothing.
+std::optional<float> readPlainNumber(const char* text, size_t length)
 {
     if (length == 0 || length > 32 || text[0] == '+')
-        return false;
+        return std::nullopt;
     for (size_t i = 0; i < length; ++i) {
         const char c = text[i];
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return std::nullopt;
+    }
+    float value = 0.0f;
+    const std::from_chars_result read = std::from_chars(text, text + length, value);
+    if (read.ec != std::errc() || read.ptr != text + length)
+        return std::nullopt;
+    return value;
+}
+
+// The references of one face corner as written; a missing UV or normal field is absent.
+struct CornerReferences {
+    long long vertex = 0;
+    long long uv = 0;
+    long long normal = 0;
+    bool hasUV = false;
+    bool hasNormal = false;
+};
+
+CornerReferences cornerReferences(const char* token)
+{
+    const CornerFields fields = readCorner(token);
+    CornerReferences corner;
+    corner.vertex = fields.vertex;
+    corner.hasUV = fields.uv != nullptr;
+    corner.hasNormal = fields.normal != nullptr;
+    corner.uv = corner.hasUV ? parseIndex(fields.uv) : 0;
+    corner.normal = corner.hasNormal ? parseIndex(fields.normal) : 0;
+    return corner;
+}
+
+// An index of at least one digit at `p`, read as parseIndex reads it; false
+// when there is no digit.
+bool readPlainIndex(const char*& p, long long& value)
+{
+    const char* start = p;
+    value = parseIndex(p, &p);
+    return p > start && p[-1] >= '0' && p[-1] <= '9';
+}
+
+// A corner of the plain forms "v", "v/t", "v//n" or "v/t/n" ending at a
+// separator; false for any other form, which the token path reads.
+bool readPlainCorner(const char*& p, CornerReferences& corner)
+{
+    if (!readPlainIndex(p, corner.vertex))
+        return false;
+    if (*p == '/') {
+        ++p;
+        if (*p != '/') {
+            if (!readPlainIndex(p, corner.uv))
+                return false;
+            corner.hasUV = true;
+        }
+        if (*p == '/') {
+            ++p;
+            if (!readPlainIndex(p, corner.normal))
+                return false;
+            corner.hasNormal = true;
+        }
+    }
+    return OxTextInputFile::isTokenSeparator(*p);
+}
+
+const char* skipSeparators(const char* p, const char* stop)
+{
+    while (p < stop && OxTextInputFile::isTokenSeparator(*p))
+        ++p;
+    return p;
+}
+
+// The next `count` tokens of the line as plain numbers; false when there are
+// fewer or one is not plain.
+bool readPlainNumbers(const char* p, const char* stop, float* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        p = skipSeparators(p, stop);
+        const char* end = p;
+        while (end < stop && !OxTextInputFile::isTokenSeparator(*end))
+            ++end;
+        const std::optional<float> value = readPlainNumber(p, size_t(end - p));
+        if (!value)
             return false;
+        values[i] = *value;
+        p = end;
     }
     return true;
 }
@@ -194,11 +276,6 @@ struct DroppedReferences {
             .arg(QLatin1String(faces == 1 ? "its" : "their"));
     }
 };
-
-OxReadError tooManyTokensError()
-{
-    return OxReadError(QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens));
-}
 
 // What the user is told when the read ran out of memory.
 OxReadError unknownError()
@@ -269,11 +346,30 @@ struct OxObjReader::Private {
     // (null for text in memory, which has no continuations) gives the lines
     // a face continues on.
     bool readTokens(OxTextInputFile* file, char** tokens, int count, bool tooManyTokens, int& lineCounter);
+    // Reads one line of `length` bytes at `line` (the byte behind them is
+    // overwritten with a terminator), the plain way when it can; `tokens` is
+    // room for splitting it.
+    bool readText(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter);
     bool readLine(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
     void readVertex(char** tokens, int count);
     void readUV(char** tokens, int count);
     void readGroups(char** tokens, int count);
     void readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
+    // A face being read: whether its first corner has a UV field, the UV its
+    // corners carry on, and what was lost.
+    struct FaceState {
+        bool hasUVs = false;
+        int uv = 0;
+        bool uvLost = false;
+        bool normalLost = false;
+        ForwardReference forwardNormal;
+    };
+    void addCorner(const CornerReferences& corner, FaceState& face, int line);
+    void endFace(const FaceState& face, int line);
+    // Reads a "v", "vt", "vn" or "f" line of the plain forms straight from its
+    // text [p, stop) (followed by a terminator); false, with nothing changed,
+    // for any other line, which is then split into tokens and read that way.
+    bool readPlainLine(const char* p, const char* stop, int line);
     // Parallel reading: counts the lines and lists of a chunk, reads it, and
     // merges the chunks in file order into this reader's geometry.
     static void countChunk(Chunk& chunk, bool includeUVs);
@@ -326,6 +422,16 @@ void OxObjReader::Private::begin(OxObjGeometry& target)
     }
 }
 
+bool OxObjReader::Private::readText(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter)
+{
+    line[length] = '\0';
+    if (readPlainLine(line, line + length, lineCounter))
+        return false;
+    bool tooMany = false;
+    const int count = OxTextInputFile::splitTokens(line, length, tokens, tooMany);
+    return readTokens(file, tokens, count, tooMany, lineCounter);
+}
+
 bool OxObjReader::Private::readTokens(OxTextInputFile* file, char** tokens, int count, bool tooManyTokens, int& lineCounter)
 {
     if (count == 0)
@@ -333,7 +439,7 @@ bool OxObjReader::Private::readTokens(OxTextInputFile* file, char** tokens, int 
     currentLine = lineCounter;
     const char c = tokens[0][0];
     if (tooManyTokens && (c == 'f' || c == 'g'))
-        throw tooManyTokensError();
+        throw OxTextInputFile::tooManyTokensError();
     return readLine(file, tokens, count, lineCounter);
 }
 
@@ -416,11 +522,8 @@ void OxObjReader::Private::readGroups(char** tokens, int count)
 void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter)
 {
     startFace();
-    const bool hasUVs = count > 1 && readCorner(tokens[1]).uv != nullptr;
-    int uv = 0;
-    bool uvLost = false;
-    bool normalLost = false;
-    ForwardReference forwardNormal;
+    FaceState face;
+    face.hasUVs = count > 1 && readCorner(tokens[1]).uv != nullptr;
     for (int i = 1; i < count; ++i) {
         const char* token = tokens[i];
         if (token[0] == '\\') {
@@ -429,40 +532,95 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
             ++lineCounter;
             file->getLine(tokens, count);
             if (file->tooManyTokens())
-                throw tooManyTokensError();
+                throw OxTextInputFile::tooManyTokensError();
             i = -1;
             continue;
         }
-        const CornerFields fields = readCorner(token);
-        const long long vertexReference = fields.vertex;
-        const size_t verticesSoFar = vertexBase + geometry->vertices.size();
-        const long long vertex = resolveForwardReference(vertexReference, verticesSoFar, forwardVertex, lineCounter);
-        if (vertex < 0)
-            throw OxReadError(
-                QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(vertexReference).arg(verticesSoFar));
-        if (hasUVs && options.includeUVs && fields.uv) {
-            const long long index = resolveReference(parseIndex(fields.uv), uvBase + geometry->uvs.size());
-            uvLost = uvLost || index < 0;
-            uv = index < 0 ? 0 : static_cast<int>(index);
-        }
-        if (fields.normal)
-            normalLost =
-                resolveForwardReference(parseIndex(fields.normal), normalBase + normalCount, forwardNormal, lineCounter) < 0 ||
-                normalLost;
-        if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
-            throw OxReadError(QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners));
-        corners.push_back({static_cast<int>(vertex), uv});
+        addCorner(cornerReferences(token), face, lineCounter);
     }
-    if (uvLost) {
-        droppedUVs.add(lineCounter);
+    endFace(face, lineCounter);
+}
+
+void OxObjReader::Private::addCorner(const CornerReferences& corner, FaceState& face, int line)
+{
+    const size_t verticesSoFar = vertexBase + geometry->vertices.size();
+    const long long vertex = resolveForwardReference(corner.vertex, verticesSoFar, forwardVertex, line);
+    if (vertex < 0)
+        throw OxReadError(QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(corner.vertex).arg(verticesSoFar));
+    // A corner without a UV field takes the UV of the corner before it.
+    if (face.hasUVs && options.includeUVs && corner.hasUV) {
+        const long long index = resolveReference(corner.uv, uvBase + geometry->uvs.size());
+        face.uvLost = face.uvLost || index < 0;
+        face.uv = index < 0 ? 0 : static_cast<int>(index);
+    }
+    if (corner.hasNormal)
+        face.normalLost =
+            resolveForwardReference(corner.normal, normalBase + normalCount, face.forwardNormal, line) < 0 || face.normalLost;
+    if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
+        throw OxReadError(QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners));
+    corners.push_back({static_cast<int>(vertex), face.uv});
+}
+
+void OxObjReader::Private::endFace(const FaceState& face, int line)
+{
+    if (face.uvLost) {
+        droppedUVs.add(line);
         for (OxObjEdgeIndices& corner : corners)
             corner.uv = 0;
     }
-    if (normalLost)
-        droppedNormals.add(lineCounter);
-    else if (forwardNormal.reference > 0)
-        forwardNormals.push_back(forwardNormal);
+    if (face.normalLost)
+        droppedNormals.add(line);
+    else if (face.forwardNormal.reference > 0)
+        forwardNormals.push_back(face.forwardNormal);
     finishFace();
+}
+
+bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int line)
+{
+    p = skipSeparators(p, stop);
+    if (stop - p < 2)
+        return false;
+    const auto separator = OxTextInputFile::isTokenSeparator;
+    if (p[0] == 'v' && separator(p[1])) {
+        float values[3];
+        if (!readPlainNumbers(p + 1, stop, values, 3))
+            return false;
+        geometry->vertices.push_back({values[0], values[1], values[2]});
+        return true;
+    }
+    if (p[0] == 'v' && p[1] == 'n' && separator(p[2])) {
+        ++normalCount;
+        return true;
+    }
+    if (p[0] == 'v' && p[1] == 't' && separator(p[2])) {
+        float values[2];
+        if (!options.includeUVs || !readPlainNumbers(p + 2, stop, values, 2))
+            return false;
+        geometry->uvs.push_back({values[0], values[1]});
+        return true;
+    }
+    if (p[0] != 'f' || !separator(p[1]))
+        return false;
+    // The corners are all read before the face changes anything, so that a
+    // line of another form can still go the token way.
+    constexpr int kMaxPlainCorners = 32;
+    CornerReferences read[kMaxPlainCorners];
+    int count = 0;
+    for (p = skipSeparators(p + 1, stop); p < stop; p = skipSeparators(p, stop)) {
+        if (count == kMaxPlainCorners || !readPlainCorner(p, read[count]))
+            return false;
+        ++count;
+    }
+    if (count == 0)
+        return false;
+    currentLine = line;
+    startFace();
+    FaceState face;
+    face.hasUVs = read[0].hasUV;
+    for (int i = 0; i < count; ++i)
+        addCorner(read[i], face, line);
+    endFace(face, line);
+    return true;
 }
 
 void OxObjReader::Private::checkForwardReferences()
@@ -603,9 +761,7 @@ void OxObjReader::Private::readChunk(Chunk& chunk)
             if (!stop)
                 stop = chunk.end;
             ++line;
-            bool tooMany = false;
-            const int count = OxTextInputFile::splitTokens(p, size_t(stop - p), tokens, tooMany);
-            readTokens(nullptr, tokens, count, tooMany, line);
+            readText(nullptr, p, size_t(stop - p), tokens, line);
             p = stop + 1;
         }
     } catch (const OxReadError& error) {
@@ -826,14 +982,13 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
         bool endMark = false;
         do {
             ++line;
-            int count = 0;
-            file.getLine(tokens, count);
-            endMark = d->readTokens(&file, tokens, count, file.tooManyTokens(), line);
+            char* text = nullptr;
+            size_t length = 0;
+            endMark = file.getRawLine(text, length) && d->readText(&file, text, length, tokens, line);
         } while (!endMark && !file.atEnd());
         d->checkForwardReferences();
         d->collectWarnings();
-        if (!file.errorString().isEmpty())
-            throw OxReadError(QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString()));
+        file.throwIfReadFailed();
     } catch (const OxReadError& error) {
         failure = error;
     } catch (const std::exception&) {
@@ -872,13 +1027,8 @@ float OxObjReader::parseObjNumber(const char* text)
 {
     if (!text || !*text)
         return 0.0f;
-    const size_t length = std::strlen(text);
-    if (isPlainNumber(text, length)) {
-        float value = 0.0f;
-        const std::from_chars_result read = std::from_chars(text, text + length, value);
-        if (read.ec == std::errc() && read.ptr == text + length)
-            return value;
-    }
+    if (const std::optional<float> plain = readPlainNumber(text, std::strlen(text)))
+        return *plain;
     // Every other form the digit-by-digit way: a '+', a second point, a '-'
     // after the digits, nested or huge exponents, overlong digit runs.
     const Mantissa first = readMantissa(text);

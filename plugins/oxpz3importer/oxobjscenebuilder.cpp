@@ -19,80 +19,37 @@
 
 namespace oxobjscenebuilder {
 
-// Keeps the mesh's active face groups equal to the groups that list the next
-// facet of one kind (triangles, quads or polygons), taking facets in order.
-// A group's facets form runs; only the starts and ends of runs change the
-// mesh, so each facet costs the changes at it, not a look at every group.
-class GroupSwitch {
-public:
-    GroupSwitch(OxPolyMesh& mesh, const std::vector<OxObjFaceGroup>& groups, std::vector<int> OxObjFaceGroup::*list)
-        : m_mesh(mesh), m_groups(groups)
-    {
-        for (size_t g = 0; g < groups.size(); ++g) {
-            const std::vector<int>& facets = groups[g].*list;
-            for (size_t i = 0; i < facets.size(); ++i) {
-                if (i == 0 || facets[i - 1] != facets[i] - 1)
-                    m_changes.push_back({facets[i], int(g), true});
-                if (i + 1 == facets.size() || facets[i + 1] != facets[i] + 1)
-                    m_changes.push_back({facets[i] + 1, int(g), false});
-            }
-        }
-        // By facet; at one facet in group order, as the groups were listed.
-        std::stable_sort(m_changes.begin(), m_changes.end(), [](const Change& a, const Change& b) { return a.facet < b.facet; });
-    }
-    ~GroupSwitch()
-    {
-        for (; m_next < m_changes.size(); ++m_next)
-            if (!m_changes[m_next].activate)
-                m_mesh.deactivateFaceGroup(m_groups[size_t(m_changes[m_next].group)].name);
-    }
-
-    void moveTo(int facet)
-    {
-        for (; m_next < m_changes.size() && m_changes[m_next].facet <= facet; ++m_next) {
-            const QString& name = m_groups[size_t(m_changes[m_next].group)].name;
-            if (m_changes[m_next].activate)
-                m_mesh.activateFaceGroup(name);
-            else
-                m_mesh.deactivateFaceGroup(name);
-        }
-    }
-
-private:
-    struct Change {
-        int facet;
-        int group;
-        bool activate;
-    };
-    OxPolyMesh& m_mesh;
-    const std::vector<OxObjFaceGroup>& m_groups;
-    std::vector<Change> m_changes;
-    size_t m_next = 0;
-};
-
-// Adds one facet; the reader has checked every index, so the mesh accepts it.
-void addFacet(OxPolyMesh& mesh, int material, const OxObjEdgeIndices* corners, size_t count, bool hasUVs)
+// Writes facets straight into the mesh's array, in the reader's order, so a
+// facet's index stays the one the reader's face groups list. Normals are
+// computed by the application, one per vertex; the reader has checked every
+// index.
+template <class MeshFacet, class ObjFacet> void fillFacets(MeshFacet* into, const std::vector<ObjFacet>& facets, bool hasUVs)
 {
-    mesh.activateMaterial(material);
-    mesh.startFace();
-    // Normals are computed by the application, one per vertex.
-    for (size_t c = 0; c < count; ++c)
-        mesh.addFaceEdge(corners[c].vertex, hasUVs ? corners[c].uv : -1, corners[c].vertex);
-    OX_VERIFY(mesh.finishFace());
+    for (const ObjFacet& facet : facets) {
+        for (size_t c = 0; c < std::size(facet.corners); ++c) {
+            into->vertex[c] = facet.corners[c].vertex;
+            into->uv[c] = hasUVs ? facet.corners[c].uv : -1;
+            into->normal[c] = facet.corners[c].vertex;
+        }
+        into->material = quint8(qBound(0, facet.material, 255));
+        ++into;
+    }
 }
 
-template <class Facet>
-void addFacets(OxPolyMesh& mesh, const OxObjGeometry& geometry, const std::vector<Facet>& facets,
-               std::vector<int> OxObjFaceGroup::*groupList, bool hasUVs)
+void addPolygons(OxPolyMesh& mesh, const std::vector<OxObjPolygon>& polygons, bool hasUVs)
 {
-    GroupSwitch groups(mesh, geometry.groups, groupList);
-    for (size_t i = 0; i < facets.size(); ++i) {
-        groups.moveTo(static_cast<int>(i));
-        if constexpr (std::is_same_v<Facet, OxObjPolygon>)
-            addFacet(mesh, facets[i].material, facets[i].corners.data(), facets[i].corners.size(), hasUVs);
-        else
-            addFacet(mesh, facets[i].material, facets[i].corners, std::size(facets[i].corners), hasUVs);
+    for (const OxObjPolygon& polygon : polygons) {
+        mesh.activateMaterial(polygon.material);
+        mesh.startFace();
+        for (const OxObjEdgeIndices& corner : polygon.corners)
+            mesh.addFaceEdge(corner.vertex, hasUVs ? corner.uv : -1, corner.vertex);
+        OX_VERIFY(mesh.finishFace());
     }
+}
+
+QVector<int> toQVector(const std::vector<int>& list)
+{
+    return QVector<int>(list.begin(), list.end());
 }
 
 QColor toColor(const OxMtlColor& color)
@@ -159,15 +116,19 @@ OxPolyShape* OxObjSceneBuilder::buildShape(const OxObjGeometry& geometry, const 
         points[i] = OxPnt2(geometry.uvs[i].u, geometry.uvs[i].v);
     mesh->setUVList(uvs);
 
+    const bool hasUVs = !geometry.uvs.empty();
+    mesh->setNumTris(static_cast<int>(geometry.triangles.size()));
+    fillFacets(mesh->getTrisPtr(), geometry.triangles, hasUVs);
+    mesh->setNumQuads(static_cast<int>(geometry.quads.size()));
+    fillFacets(mesh->getQuadsPtr(), geometry.quads, hasUVs);
+    addPolygons(*mesh, geometry.polygons, hasUVs);
     // Every group exists, in file order, even one without facets.
     for (const OxObjFaceGroup& group : geometry.groups) {
         mesh->activateFaceGroup(group.name);
         mesh->deactivateFaceGroup(group.name);
+        mesh->setFaceGroupFacets(mesh->findFaceGroup(group.name), toQVector(group.triangles), toQVector(group.quads),
+                                 toQVector(group.polygons));
     }
-    const bool hasUVs = !geometry.uvs.empty();
-    addFacets(*mesh, geometry, geometry.triangles, &OxObjFaceGroup::triangles, hasUVs);
-    addFacets(*mesh, geometry, geometry.quads, &OxObjFaceGroup::quads, hasUVs);
-    addFacets(*mesh, geometry, geometry.polygons, &OxObjFaceGroup::polygons, hasUVs);
     mesh->finishEdit();
     return shape.release();
 }

@@ -191,6 +191,14 @@ bool OxPolyMesh::finishFace()
     return true;
 }
 
+void OxPolyMesh::setFaceGroupFacets(int index, QVector<int> tris, QVector<int> quads, QVector<int> polys)
+{
+    OxFaceGroup& group = m_faceGroups.at(size_t(index));
+    group.m_tris = std::move(tris);
+    group.m_quads = std::move(quads);
+    group.m_polys = std::move(polys);
+}
+
 const OxFaceGroup* OxPolyMesh::getFaceGroup(int index) const
 {
     return index >= 0 && index < getNumFaceGroups() ? &m_faceGroups[size_t(index)] : nullptr;
