@@ -19,20 +19,16 @@
 
 namespace oxobjscenebuilder {
 
-// Writes facets straight into the mesh's array, in the reader's order, so a
-// facet's index stays the one the reader's face groups list. Normals are
-// computed by the application, one per vertex; the reader has checked every
-// index.
-template <class MeshFacet, class ObjFacet> void fillFacets(MeshFacet* into, const std::vector<ObjFacet>& facets, bool hasUVs)
+// Makes the reader's triangles or quads the mesh's: normals are computed by
+// the application, one per vertex, and corners without UVs name none.
+template <class Facet> void toMeshFacets(std::vector<Facet>& facets, bool hasUVs)
 {
-    for (const ObjFacet& facet : facets) {
-        for (size_t c = 0; c < std::size(facet.corners); ++c) {
-            into->vertex[c] = facet.corners[c].vertex;
-            into->uv[c] = hasUVs ? facet.corners[c].uv : -1;
-            into->normal[c] = facet.corners[c].vertex;
+    for (Facet& facet : facets) {
+        for (size_t c = 0; c < std::size(facet.vertex); ++c) {
+            facet.normal[c] = facet.vertex[c];
+            if (!hasUVs)
+                facet.uv[c] = -1;
         }
-        into->material = quint8(qBound(0, facet.material, 255));
-        ++into;
     }
 }
 
@@ -90,7 +86,7 @@ OxObjSceneBuilder::OxObjSceneBuilder(const OxSettings& options) : m_converter(Ox
     m_converter.setConversion(options);
 }
 
-OxPolyShape* OxObjSceneBuilder::buildShape(const OxObjGeometry& geometry, const QString& meshName) const
+OxPolyShape* OxObjSceneBuilder::buildShape(OxObjGeometry&& geometry, const QString& meshName) const
 {
     auto shape = std::make_unique<OxPolyShape>();
     for (const QString& name : geometry.materials)
@@ -117,10 +113,9 @@ OxPolyShape* OxObjSceneBuilder::buildShape(const OxObjGeometry& geometry, const 
     mesh->setUVList(uvs);
 
     const bool hasUVs = !geometry.uvs.empty();
-    mesh->setNumTris(static_cast<int>(geometry.triangles.size()));
-    fillFacets(mesh->getTrisPtr(), geometry.triangles, hasUVs);
-    mesh->setNumQuads(static_cast<int>(geometry.quads.size()));
-    fillFacets(mesh->getQuadsPtr(), geometry.quads, hasUVs);
+    toMeshFacets(geometry.triangles, hasUVs);
+    toMeshFacets(geometry.quads, hasUVs);
+    mesh->takeFacets(std::move(geometry.triangles), std::move(geometry.quads));
     addPolygons(*mesh, geometry.polygons, hasUVs);
     // Every group exists, in file order, even one without facets.
     for (const OxObjFaceGroup& group : geometry.groups) {
