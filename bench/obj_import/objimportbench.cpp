@@ -113,6 +113,14 @@ void printMeasure(const char* name, const Measure& m, size_t faces, double fileM
     std::printf("%-14s %8.1f ms  peak %7.1f MiB (%.2f x file)  %zu faces\n", name, m.ms, m.peakMiB, m.peakMiB / fileMiB, faces);
 }
 
+// The machine's load average over the last minute, for judging how noisy the
+// timings are; -1 when unknown.
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().split(' ').value(0).toDouble() : -1.0;
+}
+
 // The triangle count asked for on the command line ("--triangles 4M"), 1 M by default.
 int requestedTriangles(const QStringList& arguments)
 {
@@ -144,8 +152,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const double fileMiB = QFile(objPath).size() / (1024.0 * 1024.0);
-    std::printf("file: %.1f MiB, %d triangles, %d hardware threads, median of %d runs\n", fileMiB, 2 * rows * kColumns,
-                QThread::idealThreadCount(), kRuns);
+    std::printf("file: %.1f MiB, %d triangles, %d hardware threads, median of %d runs, load average %.2f\n", fileMiB,
+                2 * rows * kColumns, QThread::idealThreadCount(), kRuns, loadAverage());
     const QByteArray objFile = QFile::encodeName(objPath);
 
     size_t ourTriangles = 0;
@@ -216,10 +224,11 @@ int main(int argc, char** argv)
         return 1;
     printMeasure("rapidobj", rapidobj, rapidobjFaces, fileMiB);
     printMeasure("fast_obj", fastObj, fastObjFaces, fileMiB);
-    std::printf("our importer / rapidobj: %.2f\nour importer / fast_obj: %.2f\n", imported.ms / rapidobj.ms,
-                imported.ms / fastObj.ms);
+    std::printf("our importer / rapidobj: %.2f\nour importer / fast_obj: %.2f\nour readers / fast_obj:  %.2f\n",
+                imported.ms / rapidobj.ms, imported.ms / fastObj.ms, ours.ms / fastObj.ms);
 #else
     std::printf("rapidobj and fast_obj: not built (NUVORA_OBJ_ANCHORS has no objanchors.h)\n");
 #endif
+    std::printf("load average at the end: %.2f\n", loadAverage());
     return 0;
 }

@@ -68,7 +68,7 @@ void readStatement(OxMtlMaterial& material, char** tokens, int count, bool trunc
     } else if (strcasecmp(keyword, "map_bump") == 0) {
         // Options may stand before the file name, which then comes last.
         if (truncated)
-            throw OxReadError(QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens));
+            throw OxTextInputFile::tooManyTokensError();
         addMap(OxMtlMapKind::Bump, tokens[count == 2 ? 1 : count - 1]);
     } else if (strcasecmp(keyword, "map_d") == 0) {
         addMap(OxMtlMapKind::Opacity, tokens[1]);
@@ -110,8 +110,7 @@ unsigned OxMtlReader::readMaterialLibrary(const QString& path, OxMtlLibrary& lib
                 readStatement(*current, tokens, count, file.tooManyTokens());
             }
         }
-        if (!file.errorString().isEmpty())
-            throw OxReadError(QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString()));
+        file.throwIfReadFailed();
     } catch (const OxReadError& error) {
         m_error = OxObjReader::reportObjError(error.reason(), line);
     } catch (const std::exception&) {

@@ -4,22 +4,14 @@
 #include <QStringList>
 #include <vector>
 
-// One corner of a face: 0-based indices into the vertex and UV lists. `uv` is
-// 0 for faces written without UV references (and when no UVs were read).
+#include "oxquad.h"
+#include "oxtriangle.h"
+
+// One corner of a polygon: 0-based indices into the vertex and UV lists.
+// `uv` is 0 for faces written without UV references (and when no UVs were read).
 struct OxObjEdgeIndices {
     int vertex = 0;
     int uv = 0;
-};
-
-// Facets carry the index of their material in OxObjGeometry::materials.
-struct OxObjTriangle {
-    int material = -1;
-    OxObjEdgeIndices corners[3];
-};
-
-struct OxObjQuad {
-    int material = -1;
-    OxObjEdgeIndices corners[4];
 };
 
 // A face of five or more corners, in file order.
@@ -52,8 +44,11 @@ struct OxObjUV {
 struct OxObjGeometry {
     std::vector<OxObjPoint> vertices;
     std::vector<OxObjUV> uvs;
-    std::vector<OxObjTriangle> triangles;
-    std::vector<OxObjQuad> quads;
+    // Triangles and quads in the mesh's own form, so that the scene builder
+    // hands them to the mesh without a copy: `uv` as for polygon corners,
+    // `normal` -1, `material` the index in `materials`.
+    std::vector<OxTriangle> triangles;
+    std::vector<OxQuad> quads;
     std::vector<OxObjPolygon> polygons;
     // In the order of first appearance.
     std::vector<OxObjFaceGroup> groups;

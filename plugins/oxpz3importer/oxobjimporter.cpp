@@ -106,7 +106,7 @@ unsigned OxObjImporter::readGeometry(const QString& path, OxShape** shape, const
     }
     reportWarnings(reader);
     const QString base = getBaseFileName(path);
-    std::unique_ptr<OxPolyShape> built(OxObjSceneBuilder(options).buildShape(geometry, base));
+    std::unique_ptr<OxPolyShape> built(OxObjSceneBuilder(options).buildShape(std::move(geometry), base));
     built->setLabel(base);
     built->setName(QStringLiteral("%1_%2").arg(base).arg(built->getPolyMesh()->getNumVertices()));
     const unsigned libraryResult =
@@ -127,7 +127,7 @@ unsigned OxObjImporter::readObjStream(OxTextInputFile& file, OxShape** shape, in
         return ObjReadFailed;
     }
     reportWarnings(reader);
-    *shape = OxObjSceneBuilder(options).buildShape(geometry, getBaseFileName(file.name()));
+    *shape = OxObjSceneBuilder(options).buildShape(std::move(geometry), getBaseFileName(file.name()));
     return ObjReadOk;
 }
 

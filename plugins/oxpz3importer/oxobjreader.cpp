@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "oxtextinputfile.h"
 
@@ -154,15 +155,97 @@ CornerFields readCorner(const char* token)
 }
 
 // Plain decimal text ("-1.25", "3e-2") short enough that its digits cannot
-// overflow: such text reads in one correctly rounded step.
-bool isPlainNumber(const char* text, size_t length)
+// overflow reads in one correctly rounded step; other text gives nothing.
+std::optional<float> readPlainNumber(const char* text, size_t length)
 {
     if (length == 0 || length > 32 || text[0] == '+')
-        return false;
+        return std::nullopt;
     for (size_t i = 0; i < length; ++i) {
         const char c = text[i];
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return std::nullopt;
+    }
+    float value = 0.0f;
+    const std::from_chars_result read = std::from_chars(text, text + length, value);
+    if (read.ec != std::errc() || read.ptr != text + length)
+        return std::nullopt;
+    return value;
+}
+
+// The references of one face corner as written; a missing UV or normal field is absent.
+struct CornerReferences {
+    long long vertex = 0;
+    long long uv = 0;
+    long long normal = 0;
+    bool hasUV = false;
+    bool hasNormal = false;
+};
+
+CornerReferences cornerReferences(const char* token)
+{
+    const CornerFields fields = readCorner(token);
+    CornerReferences corner;
+    corner.vertex = fields.vertex;
+    corner.hasUV = fields.uv != nullptr;
+    corner.hasNormal = fields.normal != nullptr;
+    corner.uv = corner.hasUV ? parseIndex(fields.uv) : 0;
+    corner.normal = corner.hasNormal ? parseIndex(fields.normal) : 0;
+    return corner;
+}
+
+// An index of at least one digit at `p`, read as parseIndex reads it; false
+// when there is no digit.
+bool readPlainIndex(const char*& p, long long& value)
+{
+    const char* start = p;
+    value = parseIndex(p, &p);
+    return p > start && p[-1] >= '0' && p[-1] <= '9';
+}
+
+// A corner of the plain forms "v", "v/t", "v//n" or "v/t/n" ending at a
+// separator; false for any other form, which the token path reads.
+bool readPlainCorner(const char*& p, CornerReferences& corner)
+{
+    if (!readPlainIndex(p, corner.vertex))
+        return false;
+    if (*p == '/') {
+        ++p;
+        if (*p != '/') {
+            if (!readPlainIndex(p, corner.uv))
+                return false;
+            corner.hasUV = true;
+        }
+        if (*p == '/') {
+            ++p;
+            if (!readPlainIndex(p, corner.normal))
+                return false;
+            corner.hasNormal = true;
+        }
+    }
+    return OxTextInputFile::isTokenSeparator(*p);
+}
+
+const char* skipSeparators(const char* p, const char* stop)
+{
+    while (p < stop && OxTextInputFile::isTokenSeparator(*p))
+        ++p;
+    return p;
+}
+
+// The next `count` tokens of the line as plain numbers; false when there are
+// fewer or one is not plain.
+bool readPlainNumbers(const char* p, const char* stop, float* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        p = skipSeparators(p, stop);
+        const char* end = p;
+        while (end < stop && !OxTextInputFile::isTokenSeparator(*end))
+            ++end;
+        const std::optional<float> value = readPlainNumber(p, size_t(end - p));
+        if (!value)
             return false;
+        values[i] = *value;
+        p = end;
     }
     return true;
 }
@@ -195,16 +278,15 @@ struct DroppedReferences {
     }
 };
 
-OxReadError tooManyTokensError()
-{
-    return OxReadError(QStringLiteral("Line has more than %1 tokens").arg(OxTextInputFile::MaxTokens));
-}
-
 // What the user is told when the read ran out of memory.
 OxReadError unknownError()
 {
     return OxReadError(QStringLiteral("Unknown Error"));
 }
+
+// Thrown by the reader of a chunk that uses more materials than its facets
+// can number; the file is then read in a single pass.
+struct ChunkNeedsSinglePass {};
 
 } // namespace oxobjreader
 
@@ -258,31 +340,71 @@ struct OxObjReader::Private {
         size_t uvs = 0;
         size_t normals = 0;
         size_t faces = 0;
+        // Holds a continuation or an end mark, or more materials than its
+        // facets can number: what only a single pass reads.
+        bool needsSinglePass = false;
         std::unique_ptr<Private> reader;
         OxObjGeometry geometry;
+        // Where the chunk's lists go in the whole geometry, and the whole
+        // file's index of each of the chunk's materials.
+        size_t vertexAt = 0;
+        size_t uvAt = 0;
+        size_t triangleAt = 0;
+        size_t quadAt = 0;
+        size_t polygonAt = 0;
+        std::vector<int> materialMap;
         // What stopped the chunk's read, at the line it names.
         std::optional<OxReadError> failure;
     };
 
     void begin(OxObjGeometry& target);
+    // Room for the lists a file of `bytes` bytes may hold, so that they do
+    // not grow by copying; only a hint, as the room is not touched until used.
+    void reserveFor(qint64 bytes);
+    void releaseUnusedRoom();
+    // The size of the file readObjStream reads, when it is known.
+    qint64 fileBytes = 0;
     // Handles the tokens of one line; true when it ends the read. `file`
     // (null for text in memory, which has no continuations) gives the lines
     // a face continues on.
     bool readTokens(OxTextInputFile* file, char** tokens, int count, bool tooManyTokens, int& lineCounter);
+    // Reads one line of `length` bytes at `line` (the byte behind them is
+    // overwritten with a terminator), the plain way when it can; `tokens` is
+    // room for splitting it.
+    bool readText(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter);
     bool readLine(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
     void readVertex(char** tokens, int count);
     void readUV(char** tokens, int count);
     void readGroups(char** tokens, int count);
     void readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
+    // A face being read: whether its first corner has a UV field, the UV its
+    // corners carry on, and what was lost.
+    struct FaceState {
+        bool hasUVs = false;
+        int uv = 0;
+        bool uvLost = false;
+        bool normalLost = false;
+        ForwardReference forwardNormal;
+    };
+    void addCorner(const CornerReferences& corner, FaceState& face, int line);
+    void endFace(const FaceState& face, int line);
+    // Reads a "v", "vt", "vn" or "f" line of the plain forms straight from its
+    // text [p, stop) (followed by a terminator); false, with nothing changed,
+    // for any other line, which is then split into tokens and read that way.
+    bool readPlainLine(const char* p, const char* stop, int line);
     // Parallel reading: counts the lines and lists of a chunk, reads it, and
     // merges the chunks in file order into this reader's geometry.
     static void countChunk(Chunk& chunk, bool includeUVs);
     void readChunk(Chunk& chunk);
-    void mergeChunk(Chunk& chunk);
-    void readInParallel(std::vector<Chunk>& chunks);
+    // Merges what must follow file order (materials, groups, counts, the
+    // first failure) and places the chunk's lists; copyChunk then copies
+    // them, for every chunk at once.
+    void mergeChunk(Chunk& chunk, Chunk& whole);
+    void copyChunk(Chunk& chunk);
+    // False, with nothing read, when a chunk needs a single pass.
+    bool readInParallel(std::vector<Chunk>& chunks, QByteArray& text);
     // The chunks of the file at `path`, read into `text`; none when the file
-    // is small, compressed, or holds continuations or end marks, which only
-    // a single pass reads.
+    // is small or compressed, which a single pass reads.
     std::vector<Chunk> chunksOf(const QString& path, QByteArray& text) const;
     void checkForwardReferences();
     void collectWarnings();
@@ -326,6 +448,40 @@ void OxObjReader::Private::begin(OxObjGeometry& target)
     }
 }
 
+void OxObjReader::Private::reserveFor(qint64 bytes)
+{
+    // Lines that make a vertex or a face in files large enough to matter are
+    // longer than 16 bytes ("v 0.1 0.2 0.3", "f 100000 100001 100002").
+    const auto most = size_t(std::max<qint64>(0, bytes) / 16);
+    try {
+        geometry->vertices.reserve(most);
+        geometry->uvs.reserve(options.includeUVs ? most : 0);
+        geometry->triangles.reserve(most);
+        geometry->quads.reserve(most);
+    } catch (const std::bad_alloc&) {
+        // Lists grow as they are read.
+    }
+}
+
+void OxObjReader::Private::releaseUnusedRoom()
+{
+    // The mesh keeps the facet lists; one that stayed empty gives its room back.
+    if (geometry->triangles.empty())
+        geometry->triangles = {};
+    if (geometry->quads.empty())
+        geometry->quads = {};
+}
+
+bool OxObjReader::Private::readText(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter)
+{
+    line[length] = '\0';
+    if (readPlainLine(line, line + length, lineCounter))
+        return false;
+    bool tooMany = false;
+    const int count = OxTextInputFile::splitTokens(line, length, tokens, tooMany);
+    return readTokens(file, tokens, count, tooMany, lineCounter);
+}
+
 bool OxObjReader::Private::readTokens(OxTextInputFile* file, char** tokens, int count, bool tooManyTokens, int& lineCounter)
 {
     if (count == 0)
@@ -333,7 +489,7 @@ bool OxObjReader::Private::readTokens(OxTextInputFile* file, char** tokens, int 
     currentLine = lineCounter;
     const char c = tokens[0][0];
     if (tooManyTokens && (c == 'f' || c == 'g'))
-        throw tooManyTokensError();
+        throw OxTextInputFile::tooManyTokensError();
     return readLine(file, tokens, count, lineCounter);
 }
 
@@ -416,11 +572,8 @@ void OxObjReader::Private::readGroups(char** tokens, int count)
 void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter)
 {
     startFace();
-    const bool hasUVs = count > 1 && readCorner(tokens[1]).uv != nullptr;
-    int uv = 0;
-    bool uvLost = false;
-    bool normalLost = false;
-    ForwardReference forwardNormal;
+    FaceState face;
+    face.hasUVs = count > 1 && readCorner(tokens[1]).uv != nullptr;
     for (int i = 1; i < count; ++i) {
         const char* token = tokens[i];
         if (token[0] == '\\') {
@@ -429,40 +582,95 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
             ++lineCounter;
             file->getLine(tokens, count);
             if (file->tooManyTokens())
-                throw tooManyTokensError();
+                throw OxTextInputFile::tooManyTokensError();
             i = -1;
             continue;
         }
-        const CornerFields fields = readCorner(token);
-        const long long vertexReference = fields.vertex;
-        const size_t verticesSoFar = vertexBase + geometry->vertices.size();
-        const long long vertex = resolveForwardReference(vertexReference, verticesSoFar, forwardVertex, lineCounter);
-        if (vertex < 0)
-            throw OxReadError(
-                QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(vertexReference).arg(verticesSoFar));
-        if (hasUVs && options.includeUVs && fields.uv) {
-            const long long index = resolveReference(parseIndex(fields.uv), uvBase + geometry->uvs.size());
-            uvLost = uvLost || index < 0;
-            uv = index < 0 ? 0 : static_cast<int>(index);
-        }
-        if (fields.normal)
-            normalLost =
-                resolveForwardReference(parseIndex(fields.normal), normalBase + normalCount, forwardNormal, lineCounter) < 0 ||
-                normalLost;
-        if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
-            throw OxReadError(QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners));
-        corners.push_back({static_cast<int>(vertex), uv});
+        addCorner(cornerReferences(token), face, lineCounter);
     }
-    if (uvLost) {
-        droppedUVs.add(lineCounter);
+    endFace(face, lineCounter);
+}
+
+void OxObjReader::Private::addCorner(const CornerReferences& corner, FaceState& face, int line)
+{
+    const size_t verticesSoFar = vertexBase + geometry->vertices.size();
+    const long long vertex = resolveForwardReference(corner.vertex, verticesSoFar, forwardVertex, line);
+    if (vertex < 0)
+        throw OxReadError(QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(corner.vertex).arg(verticesSoFar));
+    // A corner without a UV field takes the UV of the corner before it.
+    if (face.hasUVs && options.includeUVs && corner.hasUV) {
+        const long long index = resolveReference(corner.uv, uvBase + geometry->uvs.size());
+        face.uvLost = face.uvLost || index < 0;
+        face.uv = index < 0 ? 0 : static_cast<int>(index);
+    }
+    if (corner.hasNormal)
+        face.normalLost =
+            resolveForwardReference(corner.normal, normalBase + normalCount, face.forwardNormal, line) < 0 || face.normalLost;
+    if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
+        throw OxReadError(QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners));
+    corners.push_back({static_cast<int>(vertex), face.uv});
+}
+
+void OxObjReader::Private::endFace(const FaceState& face, int line)
+{
+    if (face.uvLost) {
+        droppedUVs.add(line);
         for (OxObjEdgeIndices& corner : corners)
             corner.uv = 0;
     }
-    if (normalLost)
-        droppedNormals.add(lineCounter);
-    else if (forwardNormal.reference > 0)
-        forwardNormals.push_back(forwardNormal);
+    if (face.normalLost)
+        droppedNormals.add(line);
+    else if (face.forwardNormal.reference > 0)
+        forwardNormals.push_back(face.forwardNormal);
     finishFace();
+}
+
+bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int line)
+{
+    p = skipSeparators(p, stop);
+    if (stop - p < 2)
+        return false;
+    const auto separator = OxTextInputFile::isTokenSeparator;
+    if (p[0] == 'v' && separator(p[1])) {
+        float values[3];
+        if (!readPlainNumbers(p + 1, stop, values, 3))
+            return false;
+        geometry->vertices.push_back({values[0], values[1], values[2]});
+        return true;
+    }
+    if (p[0] == 'v' && p[1] == 'n' && separator(p[2])) {
+        ++normalCount;
+        return true;
+    }
+    if (p[0] == 'v' && p[1] == 't' && separator(p[2])) {
+        float values[2];
+        if (!options.includeUVs || !readPlainNumbers(p + 2, stop, values, 2))
+            return false;
+        geometry->uvs.push_back({values[0], values[1]});
+        return true;
+    }
+    if (p[0] != 'f' || !separator(p[1]))
+        return false;
+    // The corners are all read before the face changes anything, so that a
+    // line of another form can still go the token way.
+    constexpr int kMaxPlainCorners = 32;
+    CornerReferences read[kMaxPlainCorners];
+    int count = 0;
+    for (p = skipSeparators(p + 1, stop); p < stop; p = skipSeparators(p, stop)) {
+        if (count == kMaxPlainCorners || !readPlainCorner(p, read[count]))
+            return false;
+        ++count;
+    }
+    if (count == 0)
+        return false;
+    currentLine = line;
+    startFace();
+    FaceState face;
+    face.hasUVs = read[0].hasUV;
+    for (int i = 0; i < count; ++i)
+        addCorner(read[i], face, line);
+    endFace(face, line);
+    return true;
 }
 
 void OxObjReader::Private::checkForwardReferences()
@@ -508,20 +716,21 @@ void OxObjReader::Private::startFace()
 void OxObjReader::Private::finishFace()
 {
     const size_t n = corners.size();
+    const auto fill = [this](auto& facet) {
+        for (size_t c = 0; c < corners.size(); ++c) {
+            facet.vertex[c] = corners[c].vertex;
+            facet.uv[c] = corners[c].uv;
+        }
+        facet.material = quint8(currentMaterial);
+    };
     if (n == 3) {
-        OxObjTriangle triangle;
-        triangle.material = currentMaterial;
-        std::copy(corners.begin(), corners.end(), triangle.corners);
         for (int group : activeGroups)
             geometry->groups[group].triangles.push_back(static_cast<int>(geometry->triangles.size()));
-        geometry->triangles.push_back(triangle);
+        fill(geometry->triangles.emplace_back());
     } else if (n == 4) {
-        OxObjQuad quad;
-        quad.material = currentMaterial;
-        std::copy(corners.begin(), corners.end(), quad.corners);
         for (int group : activeGroups)
             geometry->groups[group].quads.push_back(static_cast<int>(geometry->quads.size()));
-        geometry->quads.push_back(quad);
+        fill(geometry->quads.emplace_back());
     } else if (n >= 5) {
         for (int group : activeGroups)
             geometry->groups[group].polygons.push_back(static_cast<int>(geometry->polygons.size()));
@@ -537,7 +746,11 @@ void OxObjReader::Private::selectObjMaterial(const QString& name)
         currentMaterial = found.value();
         return;
     }
-    if (geometry->materials.size() - (inheritsState ? 1 : 0) == MaxMaterials)
+    // A chunk's slot 0 stands for the material it inherits, so its own
+    // indices would pass the facets' range one material early.
+    if (inheritsState && geometry->materials.size() == MaxMaterials)
+        throw ChunkNeedsSinglePass();
+    if (geometry->materials.size() == MaxMaterials)
         throw OxReadError(QStringLiteral("More than %1 materials").arg(MaxMaterials));
     currentMaterial = geometry->materials.size();
     geometry->materials.append(name);
@@ -561,6 +774,8 @@ int OxObjReader::Private::activateObjGroup(const QString& name)
 
 void OxObjReader::Private::countChunk(Chunk& chunk, bool includeUVs)
 {
+    const size_t size = size_t(chunk.end - chunk.begin);
+    chunk.needsSinglePass = std::memchr(chunk.begin, '\\', size) || std::memchr(chunk.begin, '}', size);
     for (const char* p = chunk.begin; p < chunk.end;) {
         auto* stop = static_cast<const char*>(std::memchr(p, '\n', size_t(chunk.end - p)));
         if (!stop)
@@ -603,13 +818,13 @@ void OxObjReader::Private::readChunk(Chunk& chunk)
             if (!stop)
                 stop = chunk.end;
             ++line;
-            bool tooMany = false;
-            const int count = OxTextInputFile::splitTokens(p, size_t(stop - p), tokens, tooMany);
-            readTokens(nullptr, tokens, count, tooMany, line);
+            readText(nullptr, p, size_t(stop - p), tokens, line);
             p = stop + 1;
         }
     } catch (const OxReadError& error) {
         chunk.failure = error;
+    } catch (const ChunkNeedsSinglePass&) {
+        chunk.needsSinglePass = true;
     } catch (const std::exception&) {
         chunk.failure = unknownError();
     }
@@ -617,13 +832,13 @@ void OxObjReader::Private::readChunk(Chunk& chunk)
         chunk.failure->atLine(errorLine == -1 ? line : errorLine);
 }
 
-void OxObjReader::Private::mergeChunk(Chunk& chunk)
+void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
 {
     const Private& part = *chunk.reader;
     OxObjGeometry& read = chunk.geometry;
     // Materials and groups in the order the chunk met them, so that new ones
     // are numbered as a single pass numbers them.
-    std::vector<int> materialMap(size_t(read.materials.size()), -1);
+    chunk.materialMap.assign(size_t(read.materials.size()), -1);
     for (int m = 0; m < read.materials.size(); ++m) {
         const bool inherited = part.inheritsState && m == 0;
         if (inherited && part.inheritedMaterialLine == 0)
@@ -634,15 +849,27 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk)
             selectObjMaterial(read.materials[m]);
         else if (currentMaterial == -1)
             selectObjMaterial(QStringLiteral("default"));
-        materialMap[size_t(m)] = currentMaterial;
+        chunk.materialMap[size_t(m)] = currentMaterial;
     }
     if (chunk.failure) {
         errorLine = int(chunk.failure->line());
         throw *chunk.failure;
     }
     errorLine = -1;
-    if (part.currentMaterial >= 0 && materialMap[size_t(part.currentMaterial)] >= 0)
-        currentMaterial = materialMap[size_t(part.currentMaterial)];
+    if (part.currentMaterial >= 0 && chunk.materialMap[size_t(part.currentMaterial)] >= 0)
+        currentMaterial = chunk.materialMap[size_t(part.currentMaterial)];
+
+    chunk.vertexAt = whole.vertices;
+    chunk.uvAt = whole.uvs;
+    chunk.triangleAt = whole.geometry.triangles.size();
+    chunk.quadAt = whole.geometry.quads.size();
+    chunk.polygonAt = whole.geometry.polygons.size();
+    whole.vertices += read.vertices.size();
+    whole.uvs += read.uvs.size();
+    // `whole` counts facets by the sizes of its lists, which copyChunk fills.
+    whole.geometry.triangles.resize(chunk.triangleAt + read.triangles.size());
+    whole.geometry.quads.resize(chunk.quadAt + read.quads.size());
+    whole.geometry.polygons.resize(chunk.polygonAt + read.polygons.size());
 
     std::vector<std::vector<int>> groupMap(read.groups.size());
     for (size_t g = 0; g < read.groups.size(); ++g) {
@@ -659,9 +886,9 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk)
     for (size_t g = 0; g < read.groups.size(); ++g) {
         for (int global : groupMap[g]) {
             OxObjFaceGroup& group = geometry->groups[size_t(global)];
-            offset(group.triangles, read.groups[g].triangles, geometry->triangles.size());
-            offset(group.quads, read.groups[g].quads, geometry->quads.size());
-            offset(group.polygons, read.groups[g].polygons, geometry->polygons.size());
+            offset(group.triangles, read.groups[g].triangles, chunk.triangleAt);
+            offset(group.quads, read.groups[g].quads, chunk.quadAt);
+            offset(group.polygons, read.groups[g].polygons, chunk.polygonAt);
         }
     }
     activeGroups.clear();
@@ -670,17 +897,6 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk)
             if (std::find(activeGroups.begin(), activeGroups.end(), global) == activeGroups.end())
                 activeGroups.push_back(global);
 
-    for (OxObjTriangle& triangle : read.triangles)
-        triangle.material = materialMap[size_t(triangle.material)];
-    for (OxObjQuad& quad : read.quads)
-        quad.material = materialMap[size_t(quad.material)];
-    for (OxObjPolygon& polygon : read.polygons)
-        polygon.material = materialMap[size_t(polygon.material)];
-    geometry->vertices.insert(geometry->vertices.end(), read.vertices.begin(), read.vertices.end());
-    geometry->uvs.insert(geometry->uvs.end(), read.uvs.begin(), read.uvs.end());
-    geometry->triangles.insert(geometry->triangles.end(), read.triangles.begin(), read.triangles.end());
-    geometry->quads.insert(geometry->quads.end(), read.quads.begin(), read.quads.end());
-    std::move(read.polygons.begin(), read.polygons.end(), std::back_inserter(geometry->polygons));
     if (!read.materialLibrary.isEmpty())
         geometry->materialLibrary = read.materialLibrary;
     normalCount += part.normalCount;
@@ -692,10 +908,29 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk)
     lineElements += part.lineElements;
     pointElements += part.pointElements;
     freeFormElements += part.freeFormElements;
+}
+
+void OxObjReader::Private::copyChunk(Chunk& chunk)
+{
+    OxObjGeometry& read = chunk.geometry;
+    const auto copy = [](const auto& from, auto& into, size_t at) {
+        std::copy(from.begin(), from.end(), into.begin() + std::ptrdiff_t(at));
+    };
+    const auto copyFacets = [&chunk](auto& from, auto& into, size_t at) {
+        for (auto& facet : from) {
+            facet.material = chunk.materialMap[size_t(facet.material)];
+            into[at++] = std::move(facet);
+        }
+    };
+    copy(read.vertices, geometry->vertices, chunk.vertexAt);
+    copy(read.uvs, geometry->uvs, chunk.uvAt);
+    copyFacets(read.triangles, geometry->triangles, chunk.triangleAt);
+    copyFacets(read.quads, geometry->quads, chunk.quadAt);
+    copyFacets(read.polygons, geometry->polygons, chunk.polygonAt);
     read = OxObjGeometry();
 }
 
-void OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks)
+bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, QByteArray& text)
 {
     const auto forEachChunk = [&chunks](const std::function<void(size_t)>& work) {
         std::vector<std::thread> threads;
@@ -705,6 +940,8 @@ void OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks)
             thread.join();
     };
     forEachChunk([&](size_t i) { countChunk(chunks[i], options.includeUVs); });
+    if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; }))
+        return false;
     int firstLine = 0;
     for (size_t i = 0; i < chunks.size(); ++i) {
         Chunk& chunk = chunks[i];
@@ -722,23 +959,24 @@ void OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks)
         firstLine += chunk.lines;
     }
     forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i]); });
+    if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; }))
+        return false;
+    text = QByteArray(); // everything read was copied out of it
     if (!options.includeGroups)
         activateObjGroup(options.groupName);
-    const Chunk& last = chunks.back();
-    geometry->vertices.reserve(last.reader->vertexBase + last.vertices);
-    geometry->uvs.reserve(last.reader->uvBase + last.uvs);
-    size_t triangles = 0;
-    size_t quads = 0;
-    for (const Chunk& chunk : chunks) {
-        triangles += chunk.geometry.triangles.size();
-        quads += chunk.geometry.quads.size();
-    }
-    geometry->triangles.reserve(triangles);
-    geometry->quads.reserve(quads);
+    // The whole file's lists are made to size, then filled by every chunk at once.
+    Chunk whole;
     for (Chunk& chunk : chunks)
-        mergeChunk(chunk);
+        mergeChunk(chunk, whole);
+    geometry->triangles.swap(whole.geometry.triangles);
+    geometry->quads.swap(whole.geometry.quads);
+    geometry->polygons.swap(whole.geometry.polygons);
+    geometry->vertices.resize(whole.vertices);
+    geometry->uvs.resize(whole.uvs);
+    forEachChunk([&](size_t i) { copyChunk(chunks[i]); });
     checkForwardReferences();
     collectWarnings();
+    return true;
 }
 
 OxObjReader::OxObjReader(const OxObjReadOptions& options) : d(new Private)
@@ -760,7 +998,7 @@ std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QS
         return chunks;
     text = file.readAll();
     const bool gzip = text.size() >= 2 && uchar(text[0]) == 0x1f && uchar(text[1]) == 0x8b;
-    if (text.size() != size || gzip || text.contains('\\') || text.contains('}'))
+    if (text.size() != size || gzip)
         return chunks;
     char* data = text.data(); // detached: lines are split in place
     char* const end = data + text.size();
@@ -789,16 +1027,19 @@ unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
     if (!chunks.empty()) {
         d->begin(geometry);
         try {
-            d->readInParallel(chunks);
-            return ObjReadOk;
+            if (d->readInParallel(chunks, text))
+                return ObjReadOk;
         } catch (const OxReadError& error) {
             d->error = reportObjError(error.reason(), d->errorLine);
         } catch (const std::exception&) {
             d->error = unknownError().reason();
         }
-        d->warnings.clear();
-        geometry = OxObjGeometry();
-        return ObjReadFailed;
+        if (!d->error.isEmpty()) {
+            d->warnings.clear();
+            geometry = OxObjGeometry();
+            return ObjReadFailed;
+        }
+        text = QByteArray();
     }
     const bool compressed = QFileInfo(path).suffix().toLower() == QLatin1String("obz");
     OxTextInputFile file(path, compressed, true);
@@ -808,6 +1049,7 @@ unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
         return ObjCannotOpen;
     }
     int lineCounter = 0;
+    d->fileBytes = QFileInfo(path).size();
     const unsigned result = readObjStream(file, geometry, &lineCounter);
     file.close();
     return result;
@@ -816,6 +1058,7 @@ unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
 unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geometry, int* lineCounter)
 {
     d->begin(geometry);
+    d->reserveFor(std::exchange(d->fileBytes, 0));
     char* tokens[OxTextInputFile::MaxTokens];
     int ownCounter = 0;
     int& line = lineCounter ? *lineCounter : ownCounter;
@@ -826,21 +1069,22 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
         bool endMark = false;
         do {
             ++line;
-            int count = 0;
-            file.getLine(tokens, count);
-            endMark = d->readTokens(&file, tokens, count, file.tooManyTokens(), line);
+            char* text = nullptr;
+            size_t length = 0;
+            endMark = file.getRawLine(text, length) && d->readText(&file, text, length, tokens, line);
         } while (!endMark && !file.atEnd());
         d->checkForwardReferences();
         d->collectWarnings();
-        if (!file.errorString().isEmpty())
-            throw OxReadError(QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString()));
+        file.throwIfReadFailed();
     } catch (const OxReadError& error) {
         failure = error;
     } catch (const std::exception&) {
         failure = unknownError();
     }
-    if (!failure)
+    if (!failure) {
+        d->releaseUnusedRoom();
         return ObjReadOk;
+    }
     d->error = reportObjError(failure->reason(), d->errorLine == -1 ? line : d->errorLine);
     d->warnings.clear();
     geometry = OxObjGeometry();
@@ -872,13 +1116,8 @@ float OxObjReader::parseObjNumber(const char* text)
 {
     if (!text || !*text)
         return 0.0f;
-    const size_t length = std::strlen(text);
-    if (isPlainNumber(text, length)) {
-        float value = 0.0f;
-        const std::from_chars_result read = std::from_chars(text, text + length, value);
-        if (read.ec == std::errc() && read.ptr == text + length)
-            return value;
-    }
+    if (const std::optional<float> plain = readPlainNumber(text, std::strlen(text)))
+        return *plain;
     // Every other form the digit-by-digit way: a '+', a second point, a '-'
     // after the digits, nested or huge exponents, overlong digit runs.
     const Mantissa first = readMantissa(text);

@@ -13,8 +13,10 @@ struct OxObjReadOptions {
     QString groupName;
     // A plain file of at least two chunks of this many bytes is read by up to
     // `threads` threads (0: one per hardware thread), with the same result.
-    // One by default: on the machines measured so far the parallel read
-    // (fresh memory for every chunk, then a merge) lost to a single pass.
+    // One by default: a single pass streams the file through a small buffer,
+    // while a parallel read holds the whole text and every chunk's lists
+    // before placing them, and on the machines measured so far touching that
+    // much fresh memory cost more than the threads saved.
     int threads = 1;
     qint64 minChunkBytes = 1 << 20;
 };

@@ -19,80 +19,33 @@
 
 namespace oxobjscenebuilder {
 
-// Keeps the mesh's active face groups equal to the groups that list the next
-// facet of one kind (triangles, quads or polygons), taking facets in order.
-// A group's facets form runs; only the starts and ends of runs change the
-// mesh, so each facet costs the changes at it, not a look at every group.
-class GroupSwitch {
-public:
-    GroupSwitch(OxPolyMesh& mesh, const std::vector<OxObjFaceGroup>& groups, std::vector<int> OxObjFaceGroup::*list)
-        : m_mesh(mesh), m_groups(groups)
-    {
-        for (size_t g = 0; g < groups.size(); ++g) {
-            const std::vector<int>& facets = groups[g].*list;
-            for (size_t i = 0; i < facets.size(); ++i) {
-                if (i == 0 || facets[i - 1] != facets[i] - 1)
-                    m_changes.push_back({facets[i], int(g), true});
-                if (i + 1 == facets.size() || facets[i + 1] != facets[i] + 1)
-                    m_changes.push_back({facets[i] + 1, int(g), false});
-            }
-        }
-        // By facet; at one facet in group order, as the groups were listed.
-        std::stable_sort(m_changes.begin(), m_changes.end(), [](const Change& a, const Change& b) { return a.facet < b.facet; });
-    }
-    ~GroupSwitch()
-    {
-        for (; m_next < m_changes.size(); ++m_next)
-            if (!m_changes[m_next].activate)
-                m_mesh.deactivateFaceGroup(m_groups[size_t(m_changes[m_next].group)].name);
-    }
-
-    void moveTo(int facet)
-    {
-        for (; m_next < m_changes.size() && m_changes[m_next].facet <= facet; ++m_next) {
-            const QString& name = m_groups[size_t(m_changes[m_next].group)].name;
-            if (m_changes[m_next].activate)
-                m_mesh.activateFaceGroup(name);
-            else
-                m_mesh.deactivateFaceGroup(name);
-        }
-    }
-
-private:
-    struct Change {
-        int facet;
-        int group;
-        bool activate;
-    };
-    OxPolyMesh& m_mesh;
-    const std::vector<OxObjFaceGroup>& m_groups;
-    std::vector<Change> m_changes;
-    size_t m_next = 0;
-};
-
-// Adds one facet; the reader has checked every index, so the mesh accepts it.
-void addFacet(OxPolyMesh& mesh, int material, const OxObjEdgeIndices* corners, size_t count, bool hasUVs)
+// Makes the reader's triangles or quads the mesh's: normals are computed by
+// the application, one per vertex, and corners without UVs name none.
+template <class Facet> void toMeshFacets(std::vector<Facet>& facets, bool hasUVs)
 {
-    mesh.activateMaterial(material);
-    mesh.startFace();
-    // Normals are computed by the application, one per vertex.
-    for (size_t c = 0; c < count; ++c)
-        mesh.addFaceEdge(corners[c].vertex, hasUVs ? corners[c].uv : -1, corners[c].vertex);
-    OX_VERIFY(mesh.finishFace());
+    for (Facet& facet : facets) {
+        for (size_t c = 0; c < std::size(facet.vertex); ++c) {
+            facet.normal[c] = facet.vertex[c];
+            if (!hasUVs)
+                facet.uv[c] = -1;
+        }
+    }
 }
 
-template <class Facet>
-void addFacets(OxPolyMesh& mesh, const OxObjGeometry& geometry, const std::vector<Facet>& facets,
-               std::vector<int> OxObjFaceGroup::*groupList, bool hasUVs)
+void addPolygons(OxPolyMesh& mesh, const std::vector<OxObjPolygon>& polygons, bool hasUVs)
 {
-    GroupSwitch groups(mesh, geometry.groups, groupList);
-    for (size_t i = 0; i < facets.size(); ++i) {
-        groups.moveTo(static_cast<int>(i));
-        if constexpr (std::is_same_v<Facet, OxObjPolygon>)
-            addFacet(mesh, facets[i].material, facets[i].corners.data(), facets[i].corners.size(), hasUVs);
-        else
-            addFacet(mesh, facets[i].material, facets[i].corners, std::size(facets[i].corners), hasUVs);
+    for (const OxObjPolygon& polygon : polygons) {
+        mesh.activateMaterial(polygon.material);
+        mesh.startFace();
+        for (const OxObjEdgeIndices& corner : polygon.corners)
+            mesh.addFaceEdge(corner.vertex, hasUVs ? corner.uv : -1, corner.vertex);
+        OX_VERIFY(mesh.finishFace());
     }
+}
+
+QVector<int> toQVector(const std::vector<int>& list)
+{
+    return QVector<int>(list.begin(), list.end());
 }
 
 QColor toColor(const OxMtlColor& color)
@@ -133,7 +86,7 @@ OxObjSceneBuilder::OxObjSceneBuilder(const OxSettings& options) : m_converter(Ox
     m_converter.setConversion(options);
 }
 
-OxPolyShape* OxObjSceneBuilder::buildShape(const OxObjGeometry& geometry, const QString& meshName) const
+OxPolyShape* OxObjSceneBuilder::buildShape(OxObjGeometry&& geometry, const QString& meshName) const
 {
     auto shape = std::make_unique<OxPolyShape>();
     for (const QString& name : geometry.materials)
@@ -159,15 +112,18 @@ OxPolyShape* OxObjSceneBuilder::buildShape(const OxObjGeometry& geometry, const 
         points[i] = OxPnt2(geometry.uvs[i].u, geometry.uvs[i].v);
     mesh->setUVList(uvs);
 
+    const bool hasUVs = !geometry.uvs.empty();
+    toMeshFacets(geometry.triangles, hasUVs);
+    toMeshFacets(geometry.quads, hasUVs);
+    mesh->takeFacets(std::move(geometry.triangles), std::move(geometry.quads));
+    addPolygons(*mesh, geometry.polygons, hasUVs);
     // Every group exists, in file order, even one without facets.
     for (const OxObjFaceGroup& group : geometry.groups) {
         mesh->activateFaceGroup(group.name);
         mesh->deactivateFaceGroup(group.name);
+        mesh->setFaceGroupFacets(mesh->findFaceGroup(group.name), toQVector(group.triangles), toQVector(group.quads),
+                                 toQVector(group.polygons));
     }
-    const bool hasUVs = !geometry.uvs.empty();
-    addFacets(*mesh, geometry, geometry.triangles, &OxObjFaceGroup::triangles, hasUVs);
-    addFacets(*mesh, geometry, geometry.quads, &OxObjFaceGroup::quads, hasUVs);
-    addFacets(*mesh, geometry, geometry.polygons, &OxObjFaceGroup::polygons, hasUVs);
     mesh->finishEdit();
     return shape.release();
 }

@@ -23,7 +23,7 @@ public:
     // the converted vertices, the UVs, every facet with its material index
     // and the face groups in file order, and one OxDefaultMaterial per
     // material name of `geometry`, in the same order.
-    OxPolyShape* buildShape(const OxObjGeometry& geometry, const QString& meshName) const;
+    OxPolyShape* buildShape(OxObjGeometry&& geometry, const QString& meshName) const;
 
     // Gives the shape's OxDefaultMaterials the colours, strengths and maps of
     // the library's materials of the same names; other materials of the

@@ -1,5 +1,6 @@
 // Runs the OBJ and the MTL reader on any bytes, plain or gzip. The last byte
-// also picks the read options, so that each statement is skipped now and then.
+// also picks the read options, so that each statement is skipped now and then
+// and large enough input is read in parallel.
 #include <cstddef>
 #include <cstdint>
 
@@ -19,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     options.includeUVs = !(flags & 2);
     options.includeSurfaces = !(flags & 4);
     options.includeMaterialLibrary = !(flags & 8);
+    // Now and then in chunks on several threads, which must read as one pass does.
+    if (flags & 16) {
+        options.threads = 3;
+        options.minChunkBytes = 64;
+    }
     OxObjGeometry geometry;
     OxObjReader(options).readObjFile(path, geometry);
     OxMtlLibrary library;

@@ -1,4 +1,5 @@
 #include "oxtextinputfile.h"
+#include "oxreaderror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -161,6 +162,15 @@ bool OxTextInputFile::getLine(char** tokens, int& count)
     return true;
 }
 
+bool OxTextInputFile::getRawLine(char*& line, size_t& length)
+{
+    d->tooManyTokens = false;
+    if (!d->file || !d->nextLine(line, length))
+        return false;
+    line[length] = '\0';
+    return true;
+}
+
 bool OxTextInputFile::atEnd()
 {
     if (!d->file)
@@ -190,4 +200,15 @@ bool OxTextInputFile::tooManyTokens() const
 QString OxTextInputFile::errorString() const
 {
     return d->error;
+}
+
+void OxTextInputFile::throwIfReadFailed() const
+{
+    if (!d->error.isEmpty())
+        throw OxReadError(QStringLiteral("Could not read %1: %2").arg(d->path, d->error));
+}
+
+OxReadError OxTextInputFile::tooManyTokensError()
+{
+    return OxReadError(QStringLiteral("Line has more than %1 tokens").arg(MaxTokens));
 }

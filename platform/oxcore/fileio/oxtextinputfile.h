@@ -5,6 +5,8 @@
 #include <QString>
 #include <memory>
 
+class OxReadError;
+
 // A text file read line by line as whitespace-separated tokens. Gzip input is
 // recognised by its magic bytes and decompressed while it is read, so a
 // compressed file reads the same whether or not the caller announced it.
@@ -27,6 +29,11 @@ public:
     // receives C strings that stay valid until the next getLine or close.
     // Returns false, with count 0, when no line was delivered.
     bool getLine(char** tokens, int& count);
+    // Reads the next line unsplit: `line` receives its `length` bytes, with a
+    // terminator written behind them, valid until the next read or close. For
+    // readers that read common lines straight from the text and split only
+    // the others (splitTokens). Returns false when no line was delivered.
+    bool getRawLine(char*& line, size_t& length);
     // True when no further line can be delivered.
     bool atEnd();
     void close();
@@ -37,6 +44,10 @@ public:
     bool tooManyTokens() const;
     // Why the input ended early (unreadable or corrupt data); empty when it did not.
     QString errorString() const;
+    // Throws "Could not read <name>: <why>" when the input ended early.
+    void throwIfReadFailed() const;
+    // "Line has more than <MaxTokens> tokens", for a reader that cannot read a line without its dropped tokens.
+    static OxReadError tooManyTokensError();
 
     // Splits one line of `length` bytes in place as getLine does (line[length]
     // is overwritten with the terminator) and returns the token count;

@@ -191,6 +191,20 @@ bool OxPolyMesh::finishFace()
     return true;
 }
 
+void OxPolyMesh::takeFacets(std::vector<OxTriangle>&& tris, std::vector<OxQuad>&& quads)
+{
+    m_tris = std::move(tris);
+    m_quads = std::move(quads);
+}
+
+void OxPolyMesh::setFaceGroupFacets(int index, QVector<int> tris, QVector<int> quads, QVector<int> polys)
+{
+    OxFaceGroup& group = m_faceGroups.at(size_t(index));
+    group.m_tris = std::move(tris);
+    group.m_quads = std::move(quads);
+    group.m_polys = std::move(polys);
+}
+
 const OxFaceGroup* OxPolyMesh::getFaceGroup(int index) const
 {
     return index >= 0 && index < getNumFaceGroups() ? &m_faceGroups[size_t(index)] : nullptr;

@@ -59,6 +59,13 @@ public:
     // three corners, more than 255, or an index outside the mesh's arrays.
     Q_INVOKABLE bool finishFace();
 
+    // Takes these triangles and quads as the mesh's own, in place of those it
+    // has, without a copy; for a builder that has checked every index.
+    void takeFacets(std::vector<OxTriangle>&& tris, std::vector<OxQuad>&& quads);
+    // Gives face group `index` these facet lists in one step, for a builder
+    // that writes the facet arrays itself and has checked every index.
+    void setFaceGroupFacets(int index, QVector<int> tris, QVector<int> quads, QVector<int> polys);
+
     Q_INVOKABLE int getNumFaceGroups() const { return int(m_faceGroups.size()); }
     const OxFaceGroup* getFaceGroup(int index) const;
     // The group's index, or -1.

@@ -314,13 +314,28 @@ QByteArray manyMaterialsInSections()
     return text;
 }
 
+// Every one of the 256 materials a file may have, selected again in its last
+// part: a chunk there meets more materials than its facets can number.
+QByteArray everyMaterialAgainAtTheEnd()
+{
+    QByteArray names;
+    for (int i = 0; i < 249; ++i)
+        names += "usemtl many" + QByteArray::number(i) + "\nf 1 2 3\n";
+    QByteArray again = "usemtl default\nf 1 2 3\n";
+    for (int i = 0; i < 6; ++i)
+        again += "usemtl m" + QByteArray::number(i) + "\nf 1 2 3\n";
+    return sectionedObj(60) + names + again + names;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, ParallelReadTest,
     ::testing::Values(ParallelCase{"Good", sectionedObj(60), true}, ParallelCase{"GoodWithoutGroups", sectionedObj(60), false},
                       ParallelCase{"ErrorInTheLastChunk", sectionedObj(60) + "f 1 2 0\n", true},
                       ParallelCase{"ErrorInTheMiddle", sectionedObj(30) + "f -1 -2 -999\n" + sectionedObj(30), true},
                       ParallelCase{"ForwardReferenceNeverMet", sectionedObj(30) + "f 1 2 5000\n" + sectionedObj(30), true},
-                      ParallelCase{"TooManyMaterials", manyMaterialsInSections(), true}),
+                      ParallelCase{"TooManyMaterials", manyMaterialsInSections(), true},
+                      ParallelCase{"EveryMaterialAgainAtTheEnd", everyMaterialAgainAtTheEnd(), true},
+                      ParallelCase{"FaceContinuedOnTheNextLine", sectionedObj(30) + "f 1 2 \\\n3 4\n" + sectionedObj(30), true}),
     [](const ::testing::TestParamInfo<ParallelCase>& info) { return std::string(info.param.name); });
 
 // ---- bad input -------------------------------------------------------------

@@ -8,12 +8,20 @@ QString objTestData(const QString& name)
 }
 
 namespace {
-template <typename Facet> QString dumpFacet(const char* kind, const Facet& facet, int cornerCount)
+QString dumpCorners(const char* kind, int material, const std::vector<OxObjEdgeIndices>& corners)
 {
-    QString text = QStringLiteral("%1 m%2").arg(QLatin1String(kind)).arg(facet.material);
-    for (int i = 0; i < cornerCount; ++i)
-        text += QStringLiteral(" %1/%2").arg(facet.corners[i].vertex).arg(facet.corners[i].uv);
+    QString text = QStringLiteral("%1 m%2").arg(QLatin1String(kind)).arg(material);
+    for (const OxObjEdgeIndices& corner : corners)
+        text += QStringLiteral(" %1/%2").arg(corner.vertex).arg(corner.uv);
     return text;
+}
+
+template <typename Facet> QString dumpFacet(const char* kind, const Facet& facet)
+{
+    std::vector<OxObjEdgeIndices> corners;
+    for (size_t i = 0; i < std::size(facet.vertex); ++i)
+        corners.push_back({facet.vertex[i], facet.uv[i]});
+    return dumpCorners(kind, facet.material, corners);
 }
 
 QString dumpIndices(const char* kind, const std::vector<int>& indices)
@@ -29,12 +37,12 @@ QString dumpObjGeometry(const OxObjGeometry& geometry)
 {
     QStringList lines;
     lines << QStringLiteral("v%1 vt%2").arg(geometry.vertices.size()).arg(geometry.uvs.size());
-    for (const OxObjTriangle& triangle : geometry.triangles)
-        lines << dumpFacet("tri", triangle, 3);
-    for (const OxObjQuad& quad : geometry.quads)
-        lines << dumpFacet("quad", quad, 4);
+    for (const OxTriangle& triangle : geometry.triangles)
+        lines << dumpFacet("tri", triangle);
+    for (const OxQuad& quad : geometry.quads)
+        lines << dumpFacet("quad", quad);
     for (const OxObjPolygon& polygon : geometry.polygons)
-        lines << dumpFacet("poly", polygon, static_cast<int>(polygon.corners.size()));
+        lines << dumpCorners("poly", polygon.material, polygon.corners);
     for (const OxObjFaceGroup& group : geometry.groups)
         lines << QStringLiteral("g '%1'").arg(group.name) + dumpIndices("t", group.triangles) + dumpIndices("q", group.quads) +
                      dumpIndices("p", group.polygons);

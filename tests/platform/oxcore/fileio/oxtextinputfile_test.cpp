@@ -1,3 +1,4 @@
+#include "oxreaderror.h"
 #include "oxtestfolder.h"
 #include "oxtextinputfile.h"
 
@@ -42,6 +43,23 @@ TEST_F(OxTextInputFileTest, SplitsLinesAtWhitespaceWithEmptyLinesCountingZero)
     EXPECT_FALSE(file.getLine(tokens, count));
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(file.errorString().isEmpty());
+}
+
+TEST_F(OxTextInputFileTest, RawLinesArriveUnsplitFromPlainAndGzipFiles)
+{
+    const std::vector<std::string> expected = {"v 1 2 3\r", "", "  f\t1 2  3 ", "last line"};
+    for (const QString& path : {dir.write("a.obj", kSample), dir.writeGzip("a.obz", kSample)}) {
+        OxTextInputFile file(path, false, true);
+        ASSERT_TRUE(file.open());
+        std::vector<std::string> lines;
+        char* line = nullptr;
+        size_t length = 0;
+        while (file.getRawLine(line, length)) {
+            EXPECT_EQ(line[length], '\0');
+            lines.emplace_back(line, length);
+        }
+        EXPECT_EQ(lines, expected) << path.toStdString();
+    }
 }
 
 TEST_F(OxTextInputFileTest, GzipIsDecompressedWhetherAnnouncedOrNot)
@@ -117,6 +135,13 @@ TEST_F(OxTextInputFileTest, TruncatedGzipReportsAnError)
     ASSERT_TRUE(file.open());
     readAll(file);
     EXPECT_FALSE(file.errorString().isEmpty());
+    try {
+        file.throwIfReadFailed();
+        ADD_FAILURE() << "no error thrown";
+    } catch (const OxReadError& error) {
+        EXPECT_EQ(error.reason(), QStringLiteral("Could not read %1: %2").arg(file.name(), file.errorString()));
+    }
+    EXPECT_EQ(OxTextInputFile::tooManyTokensError().reason(), QStringLiteral("Line has more than 256 tokens"));
 }
 
 } // namespace
