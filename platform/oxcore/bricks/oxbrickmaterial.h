@@ -30,6 +30,8 @@ public:
     using OxDefaultBrickUser::getName;
     using OxDefaultBrickUser::setName;
     IOxBrickUser* createNewUser() override;
+    // Scripts build networks through this.
+    Q_INVOKABLE int addBrick(OxShaderBrick* brick) override { return OxDefaultBrickUser::addBrick(brick); }
     QString getSetupExtension() const override { return QStringLiteral("nbmat"); }
     QString getTypeName() const override { return tr("Material"); }
     QList<IOxBrickUser*> getSceneUsers() const override;
