@@ -36,6 +36,11 @@ public:
     QString getTypeName() const override { return tr("Material"); }
     QList<IOxBrickUser*> getSceneUsers() const override;
 
+    // Bricks reading the surface's tangent vectors (dPds, dPdsM) ask for them
+    // here while their render settings run; every set then declares them.
+    void setNeedsTangentSpaceParams(bool needs);
+    bool getNeedsTangentSpaceParams() const;
+
     void setShader(const OxRenderSettings& settings) override;
     void setBakeShader(const OxBakerSettings& settings) override;
     void setTextureConvertShader(const OxTextureConvertorSettings& settings) override;

@@ -1,10 +1,7 @@
 #include "oxsimplesurfacebrick.h"
 
-#include "oxassertcast.h"
-#include "oxboolproperty.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
-#include "oxcolorproperty.h"
 #include "oxdefaultinparam.h"
 #include "oxinfile.h"
 #include "oxnode.h"
@@ -12,67 +9,24 @@
 #include "oxpropertyparam.h"
 #include "oxrenderer.h"
 #include "oxshaderstring.h"
+#include "oxsurfacerendercalls.h"
 #include "oxundostacklock.h"
 
-#include <QPointer>
-
 namespace {
-
-// Above this in every component an unlinked opacity counts as opaque, so
-// camera rays may skip the shader.
-constexpr float kOpaque = 0.99f;
 
 const QString kColor = QStringLiteral("c_in");
 const QString kOpacity = QStringLiteral("o_in");
 const QString kAcceptShadows = QStringLiteral("acceptShadows");
 const QString kNoShadows = QStringLiteral("__noshadows");
 
-OxBoolProperty* addPassToggle(OxShaderBrick* brick, const QString& name, const QString& label)
-{
-    auto* toggle = new OxBoolProperty(name, true, false, true);
-    toggle->setDefaultValue(1);
-    toggle->setLabel(label);
-    brick->addProperty(toggle);
-    return toggle;
-}
-
-OxProperty* paramProperty(const OxShaderBrick* brick, const QString& argName)
-{
-    const auto* param = qobject_cast<const OxPropertyParam*>(brick->findParameterByArg(argName));
-    return param ? param->getParamProperty() : nullptr;
-}
-
-void colorComponents(const OxProperty* property, float rgb[3])
-{
-    const auto* color = qobject_cast<const OxColorProperty*>(property);
-    const QColor value = color ? color->getColorValue() : QColor(Qt::white);
-    rgb[0] = float(value.redF());
-    rgb[1] = float(value.greenF());
-    rgb[2] = float(value.blueF());
-}
-
-void setAttribute(OxRenderer* renderer, const char* group, const char* declaration, int value)
-{
-    renderer->DiAttribute(oxDiToken(group), oxDiToken(declaration), &value, nullptr);
-}
-
-void setAttribute(OxRenderer* renderer, const char* group, const char* declaration, const char* value)
-{
-    renderer->DiAttribute(oxDiToken(group), oxDiToken(declaration), &value, nullptr);
-}
-
 } // namespace
 
-struct OxSimpleSurfaceBrick::Members {
-    QPointer<OxBoolProperty> beautyPassActive;
-    QPointer<OxBoolProperty> shadowPassActive;
-};
+using namespace OxSurfaceRenderCalls;
 
-OxSimpleSurfaceBrick::OxSimpleSurfaceBrick() : m_members(std::make_unique<Members>())
+OxSimpleSurfaceBrick::OxSimpleSurfaceBrick()
 {
     OxUndoStackLock lock;
-    m_members->shadowPassActive = addPassToggle(this, QStringLiteral("shadowPassActive"), tr("Shadow Pass"));
-    m_members->beautyPassActive = addPassToggle(this, QStringLiteral("beautyPassActive"), tr("Beauty Pass"));
+    m_passes.create(this, false);
     addColorParameter(QStringLiteral(""), kColor, tr("Color"), QStringLiteral("Color"), QColor(255, 255, 255, 255));
     addColorParameter(QStringLiteral(""), kOpacity, tr("Opacity"), QStringLiteral("opac"), QColor(255, 255, 255, 255));
     // Only the render settings read it: it never reaches the shader.
@@ -85,8 +39,6 @@ OxSimpleSurfaceBrick::OxSimpleSurfaceBrick() : m_members(std::make_unique<Member
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("rootSettings"), tr("Root Settings"), QStringLiteral("0"))
         ->setIsCodeInput(false);
 }
-
-OxSimpleSurfaceBrick::~OxSimpleSurfaceBrick() = default;
 
 bool OxSimpleSurfaceBrick::loadSection(OxInFile* file, short id)
 {
@@ -103,18 +55,14 @@ void OxSimpleSurfaceBrick::setPointer(const OxInFile* file, short id, short inde
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    if (index == 0)
-        m_members->beautyPassActive = OxAssertCast<OxBoolProperty>(object);
-    else if (index == 1)
-        m_members->shadowPassActive = OxAssertCast<OxBoolProperty>(object);
+    m_passes.setPointer(index, 0, object);
 }
 
 void OxSimpleSurfaceBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     file->startSection(SectionMembers);
-    file->writePointer(m_members->beautyPassActive, 0);
-    file->writePointer(m_members->shadowPassActive, 1);
+    m_passes.write(file, 0);
     file->endSection();
 }
 
@@ -125,12 +73,12 @@ int OxSimpleSurfaceBrick::type() const
 
 bool OxSimpleSurfaceBrick::isActiveInShadowPass() const
 {
-    return m_members->shadowPassActive && m_members->shadowPassActive->getBoolValue();
+    return m_passes.shadowPassActive();
 }
 
 bool OxSimpleSurfaceBrick::isActiveInBeautyPass() const
 {
-    return m_members->beautyPassActive && m_members->beautyPassActive->getBoolValue();
+    return m_passes.beautyPassActive();
 }
 
 QString OxSimpleSurfaceBrick::getPreferredName() const
@@ -158,38 +106,28 @@ void OxSimpleSurfaceBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* r
 {
     if (!set || !renderer)
         return;
+    const OxBrickParam* opacityParam = findParameterByArg(kOpacity);
     float color[3];
     float opacity[3];
-    colorComponents(paramProperty(this, kColor), color);
-    colorComponents(paramProperty(this, kOpacity), opacity);
+    colorComponents(findParameterByArg(kColor), color);
+    colorComponents(opacityParam, opacity);
     renderer->DiColor(color);
     renderer->DiOpacity(opacity);
 
     // Without a node being rendered there is no shadow casting to follow.
     if (const OxNode* node = renderer->getCurrentNode()) {
-        if (node->castsShadow()) {
-            setAttribute(renderer, "visibility", "integer transmission", 1);
-            const OxBrickParam* opacityParam = findParameterByArg(kOpacity);
-            if (opacityParam && opacityParam->getNumConnections() > 0) {
-                setAttribute(renderer, "shade", "string transmissionhitmode", "shader");
-                setAttribute(renderer, "shade", "string diffusehitmode", "shader");
-            } else {
-                setAttribute(renderer, "shade", "string transmissionhitmode", "primitive");
-                setAttribute(renderer, "shade", "string diffusehitmode", "primitive");
-                if (opacity[0] > kOpaque && opacity[1] > kOpaque && opacity[2] > kOpaque)
-                    setAttribute(renderer, "shade", "string camerahitmode", "primitive");
-            }
-        } else {
-            setAttribute(renderer, "visibility", "integer transmission", 0);
-        }
+        if (node->castsShadow())
+            setShadowCasting(renderer, opacityParam && opacityParam->getNumConnections() > 0, opacity);
+        else
+            setInteger(renderer, "visibility", "integer transmission", 0);
     }
     if (!set->isShadowPass()) {
-        setAttribute(renderer, "visibility", "integer diffuse", 1);
-        setAttribute(renderer, "visibility", "integer specular", 1);
-        setAttribute(renderer, "visibility", "integer photon", 1);
+        setInteger(renderer, "visibility", "integer diffuse", 1);
+        setInteger(renderer, "visibility", "integer specular", 1);
+        setInteger(renderer, "visibility", "integer photon", 1);
     }
-    const auto* acceptShadows = qobject_cast<const OxBoolProperty*>(paramProperty(this, kAcceptShadows));
-    set->setFloatToken(kNoShadows, acceptShadows && !acceptShadows->getBoolValue() ? 1.0f : 0.0f);
+    const bool acceptsShadows = floatValue(findParameterByArg(kAcceptShadows)) != 0.0f;
+    set->setFloatToken(kNoShadows, acceptsShadows ? 0.0f : 1.0f);
 }
 
 OxShaderString* OxSimpleSurfaceBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

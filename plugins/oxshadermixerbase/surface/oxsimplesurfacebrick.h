@@ -1,10 +1,7 @@
 #pragma once
 
+#include "oxpasstoggles.h"
 #include "oxshaderbrick.h"
-
-#include <memory>
-
-class OxBoolProperty;
 
 // The "Surface" root: the network upstream of it becomes one surface shader
 // whose outputs Oi and Ci are its opacity and colour inputs. It sets the
@@ -15,7 +12,6 @@ class OxSimpleSurfaceBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxSimpleSurfaceBrick();
-    ~OxSimpleSurfaceBrick() override;
 
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
@@ -40,6 +36,5 @@ public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 private:
-    struct Members;
-    std::unique_ptr<Members> m_members;
+    OxPassToggles m_passes;
 };
