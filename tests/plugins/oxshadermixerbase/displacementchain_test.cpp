@@ -298,8 +298,8 @@ TEST(DisplacementChain, bricksEmitTheirStatements)
               "}\n");
 }
 
-// An unconnected root keeps N and P; a standard displace feeding it
-// compiles; a normal map makes the shader declare the tangent vectors.
+// An unconnected root keeps N and P; a standard displace and a normal map
+// feeding it compile, the normal map's shader declaring the tangent vectors.
 TEST(DisplacementChain, displacementShadersCompileAndDeclareWhatTheyUse)
 {
     OxDisplaceBrick alone;
@@ -322,6 +322,8 @@ TEST(DisplacementChain, displacementShadersCompileAndDeclareWhatTheyUse)
     EXPECT_TRUE(mapped.contains(QStringLiteral("float dPdsM"))) << mapped.toStdString();
     EXPECT_TRUE(mapped.contains(QStringLiteral("vector dPds"))) << mapped.toStdString();
     EXPECT_TRUE(mapped.contains(QStringLiteral("= oxNormalMap("))) << mapped.toStdString();
+    const oxtest::ShaderCompileResult mappedCompiled = oxtest::compileShaderSource(mapped, QStringLiteral("mapped"));
+    EXPECT_TRUE(mappedCompiled.ok) << mappedCompiled.messages.toStdString() << mapped.toStdString();
 }
 
 TEST(DisplacementChain, passTogglesOfTheRootMarkItsShaderStale)
