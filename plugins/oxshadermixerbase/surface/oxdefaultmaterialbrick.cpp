@@ -59,7 +59,8 @@ OxDefaultMaterialBrick::OxDefaultMaterialBrick()
     OxUndoStackLock lock;
     m_lightingModel = new OxEnumProperty(QStringLiteral("Lighting Model"));
     m_lightingModel->setLabel(tr("Lighting Model"));
-    for (const char* item : {"Plastic", "Metallic", "Skin", "Glossy (Plastic)", "Matte", "Glossy (Metallic)"})
+    for (const char* item : {QT_TR_NOOP("Plastic"), QT_TR_NOOP("Metallic"), QT_TR_NOOP("Skin"), QT_TR_NOOP("Glossy (Plastic)"),
+                             QT_TR_NOOP("Matte"), QT_TR_NOOP("Glossy (Metallic)")})
         m_lightingModel->addItem(tr(item));
     watchLightingModel();
     addProperty(m_lightingModel);
@@ -166,8 +167,8 @@ void OxDefaultMaterialBrick::clearAllConditionalProperties(QList<OxBrickParam*>&
     }
 }
 
-// The new model's parameters are made before the old ones go, so the brick
-// never passes through a state without its fixed parameters' neighbours.
+// The new model's parameters are made before the old ones are deleted; links
+// to a deleted parameter go with it.
 void OxDefaultMaterialBrick::valueChanged()
 {
     OxUndoStackLock lock;

@@ -1,6 +1,7 @@
 // The default material brick: its emitted block per lighting model, the
 // conditional parameters the selector makes and removes, and scene files.
 #include "BasicBricks/oxareabrick.h"
+#include "oxboolproperty.h"
 #include "oxbrickmaterial.h"
 #include "oxbrickset.h"
 #include "oxdefaultmaterial.h"
@@ -23,6 +24,7 @@
 #include "surface/oxstandarddisplacebrick.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -231,40 +233,46 @@ TEST(DefaultMaterialBrick, conversionFindsItsParametersAndAccessors)
     EXPECT_EQ(normalMap.getMapParam(), normalMap.findParameterByArg(QStringLiteral("normalmap")));
 }
 
-// A scene holding each model's brick in a brick material comes back with
-// the model's conditional parameters, bound to the brick's members.
-TEST(DefaultMaterialBrick, sceneFilesRestoreEachModelsParameters)
+// Saves a scene whose one brick material holds `brick` and loads it again;
+// the loaded brick of the same place, or null.
+OxShaderBrick* roundTrip(OxShaderBrick* brick, const QString& path)
 {
     oxtest::registerPlugin(getPluginDefinition());
+    oxScene->clear();
+    auto* material = new OxBrickMaterial(QStringLiteral("bricks"));
+    material->addBrick(brick);
+    auto* shape = new OxPolyShape(QStringLiteral("shape"));
+    shape->addMaterial(material);
+    auto* object = new OxObject(QStringLiteral("holder"));
+    object->addShape(shape);
+    auto* node = new OxNode(QStringLiteral("holder"));
+    node->setObject(object);
+    oxScene->addNode(node);
+    if (!oxScene->saveScene(path))
+        return nullptr;
+    oxScene->clear();
+    if (oxScene->loadScene(path) != OxScene::Ok)
+        return nullptr;
+    auto* loaded = qobject_cast<OxBrickMaterial*>(
+        oxScene->findNode(QStringLiteral("holder"))->getObject()->getCurrentShape()->getMaterial(0));
+    return loaded && loaded->getBricks().size() == 1 ? loaded->getBricks().first() : nullptr;
+}
+
+// Each model's brick comes back from a scene file with the model's
+// conditional parameters, bound to the brick's members.
+TEST(DefaultMaterialBrick, sceneFilesRestoreEachModelsParameters)
+{
     QTemporaryDir folder;
     for (int model = 0; model < 6; ++model) {
         SCOPED_TRACE(model);
-        oxScene->clear();
-        auto* material = new OxBrickMaterial(QStringLiteral("bricks"));
         auto* brick = new OxDefaultMaterialBrick;
-        material->addBrick(brick);
         brick->getLightingModelControl()->setValue(model);
-        auto* shape = new OxPolyShape(QStringLiteral("shape"));
-        shape->addMaterial(material);
-        auto* object = new OxObject(QStringLiteral("holder"));
-        object->addShape(shape);
-        auto* node = new OxNode(QStringLiteral("holder"));
-        node->setObject(object);
-        oxScene->addNode(node);
         QStringList before;
         for (int i = 0; i < brick->getNumParameters(); ++i)
             before << brick->getParameter(i)->getArgName();
-
-        const QString path = folder.filePath(QStringLiteral("model%1.kys").arg(model));
-        ASSERT_TRUE(oxScene->saveScene(path)) << oxScene->getLastError().toStdString();
-        oxScene->clear();
-        ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok) << oxScene->getLastError().toStdString();
-        auto* loadedMaterial = qobject_cast<OxBrickMaterial*>(
-            oxScene->findNode(QStringLiteral("holder"))->getObject()->getCurrentShape()->getMaterial(0));
-        ASSERT_NE(loadedMaterial, nullptr);
-        ASSERT_EQ(loadedMaterial->getBricks().size(), 1);
-        auto* loaded = qobject_cast<OxDefaultMaterialBrick*>(loadedMaterial->getBricks().first());
-        ASSERT_NE(loaded, nullptr);
+        auto* loaded =
+            qobject_cast<OxDefaultMaterialBrick*>(roundTrip(brick, folder.filePath(QStringLiteral("model%1.kys").arg(model))));
+        ASSERT_NE(loaded, nullptr) << oxScene->getLastError().toStdString();
         QStringList after;
         for (int i = 0; i < loaded->getNumParameters(); ++i)
             after << loaded->getParameter(i)->getArgName();
@@ -291,6 +299,38 @@ TEST(DefaultMaterialBrick, sceneFilesRestoreEachModelsParameters)
         loaded->getLightingModelControl()->setValue(OxDefaultMaterialBrick::Plastic);
         EXPECT_EQ(loaded->getNumParameters(), 16);
     }
+    oxScene->clear();
+}
+
+// The displacement bricks rebind their members from scene files; the root's
+// pass toggles still mark its shader stale.
+TEST(DisplacementChain, sceneFilesRestoreTheMembers)
+{
+    QTemporaryDir folder;
+    auto* loadedRoot =
+        qobject_cast<OxDisplaceBrick*>(roundTrip(new OxDisplaceBrick, folder.filePath(QStringLiteral("root.kys"))));
+    ASSERT_NE(loadedRoot, nullptr);
+    EXPECT_EQ(loadedRoot->getNIn(), loadedRoot->findParameterByArg(QStringLiteral("n")));
+    EXPECT_EQ(loadedRoot->getPIn(), loadedRoot->findParameterByArg(QStringLiteral("p")));
+    EXPECT_EQ(loadedRoot->getMax(), loadedRoot->findParameterByArg(QStringLiteral("radius")));
+    QSignalSpy stale(loadedRoot, &OxShaderBrick::invalidateFiles);
+    qobject_cast<OxBoolProperty*>(loadedRoot->findProperty(QStringLiteral("beautyPassActive")))->setBoolValue(false);
+    EXPECT_EQ(stale.count(), 1);
+    EXPECT_FALSE(loadedRoot->isActiveInBeautyPass());
+
+    auto* displace = qobject_cast<OxStandardDisplaceBrick*>(
+        roundTrip(new OxStandardDisplaceBrick, folder.filePath(QStringLiteral("displace.kys"))));
+    ASSERT_NE(displace, nullptr);
+    EXPECT_EQ(displace->getNIn(), displace->findParameterByArg(QStringLiteral("inn")));
+    EXPECT_EQ(displace->getPIn(), displace->findParameterByArg(QStringLiteral("inp")));
+    EXPECT_EQ(displace->getNOutput(), displace->findParameterByArg(QStringLiteral("nout")));
+    EXPECT_EQ(displace->getPOutput(), displace->findParameterByArg(QStringLiteral("pout")));
+
+    auto* normalMap =
+        qobject_cast<OxNormalMapBrick*>(roundTrip(new OxNormalMapBrick, folder.filePath(QStringLiteral("map.kys"))));
+    ASSERT_NE(normalMap, nullptr);
+    EXPECT_EQ(normalMap->getMapParam(), normalMap->findParameterByArg(QStringLiteral("normalmap")));
+    EXPECT_EQ(normalMap->getNOutput(), normalMap->findParameterByArg(QStringLiteral("nout")));
     oxScene->clear();
 }
 
