@@ -1,6 +1,7 @@
 // The default material brick: its emitted block per lighting model, the
 // conditional parameters the selector makes and removes, and scene files.
 #include "BasicBricks/oxareabrick.h"
+#include "brickroundtrip.h"
 #include "oxboolproperty.h"
 #include "oxbrickmaterial.h"
 #include "oxbrickset.h"
@@ -28,8 +29,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-extern "C" OxPlugin* getPluginDefinition();
 
 namespace {
 
@@ -233,31 +232,6 @@ TEST(DefaultMaterialBrick, conversionFindsItsParametersAndAccessors)
     EXPECT_EQ(normalMap.getMapParam(), normalMap.findParameterByArg(QStringLiteral("normalmap")));
 }
 
-// Saves a scene whose one brick material holds `brick` and loads it again;
-// the loaded brick of the same place, or null.
-OxShaderBrick* roundTrip(OxShaderBrick* brick, const QString& path)
-{
-    oxtest::registerPlugin(getPluginDefinition());
-    oxScene->clear();
-    auto* material = new OxBrickMaterial(QStringLiteral("bricks"));
-    material->addBrick(brick);
-    auto* shape = new OxPolyShape(QStringLiteral("shape"));
-    shape->addMaterial(material);
-    auto* object = new OxObject(QStringLiteral("holder"));
-    object->addShape(shape);
-    auto* node = new OxNode(QStringLiteral("holder"));
-    node->setObject(object);
-    oxScene->addNode(node);
-    if (!oxScene->saveScene(path))
-        return nullptr;
-    oxScene->clear();
-    if (oxScene->loadScene(path) != OxScene::Ok)
-        return nullptr;
-    auto* loaded = qobject_cast<OxBrickMaterial*>(
-        oxScene->findNode(QStringLiteral("holder"))->getObject()->getCurrentShape()->getMaterial(0));
-    return loaded && loaded->getBricks().size() == 1 ? loaded->getBricks().first() : nullptr;
-}
-
 // Each model's brick comes back from a scene file with the model's
 // conditional parameters, bound to the brick's members.
 TEST(DefaultMaterialBrick, sceneFilesRestoreEachModelsParameters)
@@ -270,8 +244,8 @@ TEST(DefaultMaterialBrick, sceneFilesRestoreEachModelsParameters)
         QStringList before;
         for (int i = 0; i < brick->getNumParameters(); ++i)
             before << brick->getParameter(i)->getArgName();
-        auto* loaded =
-            qobject_cast<OxDefaultMaterialBrick*>(roundTrip(brick, folder.filePath(QStringLiteral("model%1.kys").arg(model))));
+        auto* loaded = qobject_cast<OxDefaultMaterialBrick*>(
+            oxtest::roundTrip(brick, folder.filePath(QStringLiteral("model%1.kys").arg(model))));
         ASSERT_NE(loaded, nullptr) << oxScene->getLastError().toStdString();
         QStringList after;
         for (int i = 0; i < loaded->getNumParameters(); ++i)
@@ -308,7 +282,7 @@ TEST(DisplacementChain, sceneFilesRestoreTheMembers)
 {
     QTemporaryDir folder;
     auto* loadedRoot =
-        qobject_cast<OxDisplaceBrick*>(roundTrip(new OxDisplaceBrick, folder.filePath(QStringLiteral("root.kys"))));
+        qobject_cast<OxDisplaceBrick*>(oxtest::roundTrip(new OxDisplaceBrick, folder.filePath(QStringLiteral("root.kys"))));
     ASSERT_NE(loadedRoot, nullptr);
     EXPECT_EQ(loadedRoot->getNIn(), loadedRoot->findParameterByArg(QStringLiteral("n")));
     EXPECT_EQ(loadedRoot->getPIn(), loadedRoot->findParameterByArg(QStringLiteral("p")));
@@ -319,7 +293,7 @@ TEST(DisplacementChain, sceneFilesRestoreTheMembers)
     EXPECT_FALSE(loadedRoot->isActiveInBeautyPass());
 
     auto* displace = qobject_cast<OxStandardDisplaceBrick*>(
-        roundTrip(new OxStandardDisplaceBrick, folder.filePath(QStringLiteral("displace.kys"))));
+        oxtest::roundTrip(new OxStandardDisplaceBrick, folder.filePath(QStringLiteral("displace.kys"))));
     ASSERT_NE(displace, nullptr);
     EXPECT_EQ(displace->getNIn(), displace->findParameterByArg(QStringLiteral("inn")));
     EXPECT_EQ(displace->getPIn(), displace->findParameterByArg(QStringLiteral("inp")));
@@ -327,7 +301,7 @@ TEST(DisplacementChain, sceneFilesRestoreTheMembers)
     EXPECT_EQ(displace->getPOutput(), displace->findParameterByArg(QStringLiteral("pout")));
 
     auto* normalMap =
-        qobject_cast<OxNormalMapBrick*>(roundTrip(new OxNormalMapBrick, folder.filePath(QStringLiteral("map.kys"))));
+        qobject_cast<OxNormalMapBrick*>(oxtest::roundTrip(new OxNormalMapBrick, folder.filePath(QStringLiteral("map.kys"))));
     ASSERT_NE(normalMap, nullptr);
     EXPECT_EQ(normalMap->getMapParam(), normalMap->findParameterByArg(QStringLiteral("normalmap")));
     EXPECT_EQ(normalMap->getNOutput(), normalMap->findParameterByArg(QStringLiteral("nout")));
