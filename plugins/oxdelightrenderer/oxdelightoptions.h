@@ -17,16 +17,17 @@ public:
     // The bucket order as the renderer library names it.
     QString getRenderStyleName() const;
     int getBucketSize() const { return m_bucketSize; }
-    bool getRenderToRIB() const { return m_renderToRIB; }
-    QString getRIBFilename() const { return m_ribFilename; }
+    // Scripts reach the RIB export through the global "DelightOptions".
+    Q_INVOKABLE bool getRenderToRIB() const { return m_renderToRIB; }
+    Q_INVOKABLE QString getRIBFilename() const { return m_ribFilename; }
     bool getCollectAll() const { return m_collectAll; }
     bool getKeepShadows() const { return m_keepShadows; }
 
     // Each setter stores a changed value and emits settingsChanged().
     void setRenderStyle(int style);
     void setBucketSize(int size);
-    void setRenderToRIB(bool on);
-    void setRIBFilename(const QString& fileName);
+    Q_INVOKABLE void setRenderToRIB(bool on);
+    Q_INVOKABLE void setRIBFilename(const QString& fileName);
     void setCollectAll(bool on);
     void setKeepShadows(bool on);
 

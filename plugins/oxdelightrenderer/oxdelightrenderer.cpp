@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QScriptEngine>
 #include <QTimer>
 
 namespace oxdelightrenderer {
@@ -34,6 +35,13 @@ void waitForTool(OxDelightProcess* process)
     while (process->isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
 }
+
+void publishOptionsToScripts()
+{
+    QScriptEngine* engine = oxApp ? oxApp->getScriptEngine() : nullptr;
+    if (engine)
+        engine->globalObject().setProperty(QStringLiteral("DelightOptions"), engine->newQObject(OxDelightOptions::instance()));
+}
 } // namespace oxdelightrenderer
 
 using namespace oxdelightrenderer;
@@ -44,6 +52,7 @@ OxDelightRenderer::OxDelightRenderer() : m_toolTimer(new QTimer(this)), m_messag
     if (!registered) {
         registered = true;
         oxRegisterStaticObject(OxDelightOptions::instance());
+        publishOptionsToScripts();
     }
     m_toolTimer->setInterval(0);
     connect(m_toolTimer, &QTimer::timeout, this, &OxDelightRenderer::startPendingProc);

@@ -966,6 +966,9 @@ const std::vector<SvmOp> kOps = {
     {"texture", "c", "sff", opTexture},
     {"texture", "f", "s", opTexture},
     {"texture", "f", "sff", opTexture},
+    // The four-corner form: lookups are at a point, so the first corner stands for the area.
+    {"texture", "c", "sffffffff", opTexture},
+    {"texture", "f", "sffffffff", opTexture},
     {"shadow", "f", "sp", opShadow},
     {"shadow", "f", "spa*", opShadow},
     {"trace", "c", "pv", opTrace},

@@ -115,3 +115,17 @@ bool OxBrickMaterial::loadSection(OxInFile* file, short id)
         return OxMaterial::loadSection(file, id);
     }
 }
+
+void OxBrickMaterial::setNeedsTangentSpaceParams(bool needs)
+{
+    for (int i = 0; i < getNumBrickSets(); ++i)
+        getBrickSet(i)->setNeedsTangentSpace(needs);
+}
+
+bool OxBrickMaterial::getNeedsTangentSpaceParams() const
+{
+    for (int i = 0; i < getNumBrickSets(); ++i)
+        if (getBrickSet(i)->getNeedsTangentSpace())
+            return true;
+    return false;
+}

@@ -30,9 +30,16 @@ public:
     using OxDefaultBrickUser::getName;
     using OxDefaultBrickUser::setName;
     IOxBrickUser* createNewUser() override;
+    // Scripts build networks through this.
+    Q_INVOKABLE int addBrick(OxShaderBrick* brick) override { return OxDefaultBrickUser::addBrick(brick); }
     QString getSetupExtension() const override { return QStringLiteral("nbmat"); }
     QString getTypeName() const override { return tr("Material"); }
     QList<IOxBrickUser*> getSceneUsers() const override;
+
+    // Bricks reading the surface's tangent vectors (dPds, dPdsM) ask for them
+    // here while their render settings run; every set then declares them.
+    void setNeedsTangentSpaceParams(bool needs);
+    bool getNeedsTangentSpaceParams() const;
 
     void setShader(const OxRenderSettings& settings) override;
     void setBakeShader(const OxBakerSettings& settings) override;

@@ -20,6 +20,12 @@ void OxPropertyParam::addParamProperty(OxProperty* property)
     m_properties.append(property);
 }
 
+void OxPropertyParam::replaceParamProperty(int index, OxProperty* property)
+{
+    if (index >= 0 && index < m_properties.size())
+        m_properties[index] = property;
+}
+
 OxProperty* OxPropertyParam::getParamProperty(int index) const
 {
     return m_properties.value(index);

@@ -17,6 +17,9 @@ public:
 
     // The properties belong to the brick; the parameter only refers to them.
     void addParamProperty(OxProperty* property);
+    // Takes `property` in place of the one at `index`, keeping the
+    // parameter's name and map variable; the brick swaps them on the element.
+    void replaceParamProperty(int index, OxProperty* property);
     Q_INVOKABLE OxProperty* getParamProperty(int index = 0) const;
     Q_INVOKABLE int getNumParamProperties() const { return m_properties.size(); }
 

@@ -2,15 +2,19 @@
 
 #include "oxshaderbrick.h"
 
-// The "Checker" brick of the category "Patterns/": creatable by name; its parameters and code are
-// still to come.
+// The "Checker" brick: a checkerboard of two colours over the texture
+// coordinates, anti-aliased by the pixel footprint.
 class OxCheckerBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxCheckerBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
+    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

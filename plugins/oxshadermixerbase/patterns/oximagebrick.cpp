@@ -1,6 +1,87 @@
 #include "oximagebrick.h"
 
-OxImageBrick::OxImageBrick() = default;
+#include "oxassertcast.h"
+#include "oxcolorproperty.h"
+#include "oxfloatproperty.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxpropertysettings.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxImageBrick::OxImageBrick()
+{
+    OxUndoStackLock lock;
+    m_type = new OxEnumProperty(QStringLiteral("type"));
+    m_type->addItem(QStringLiteral("Color"));
+    m_type->addItem(QStringLiteral("Float"));
+    addProperty(m_type);
+    watchType();
+    m_colorOut = addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
+    m_alphaOut = addOutParameter(OxBrickParam::Float, QStringLiteral("outAlpha"), tr("Alpha"), false);
+    // The map reaches the code as a second argument, "image", after the colour.
+    m_image = addColorParameter(QStringLiteral(""), QStringLiteral("color"), tr("Image"), QStringLiteral("color"),
+                                QColor(255, 255, 255, 255), QStringLiteral("image"));
+    m_image->setVarying(false);
+    m_s = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
+    m_t = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
+}
+
+bool OxImageBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    while (file->readPointer() == 0) {
+    }
+    return true;
+}
+
+void OxImageBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m_image = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 1:
+        m_s = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    case 2:
+        m_t = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    case 3:
+        m_colorOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 4:
+        m_alphaOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 5:
+        if (m_type)
+            disconnect(m_type, nullptr, this, nullptr);
+        m_type = OxAssertCast<OxEnumProperty>(object);
+        watchType();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxImageBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m_image, 0);
+    file->writePointer(m_s, 1);
+    file->writePointer(m_t, 2);
+    file->writePointer(m_colorOut, 3);
+    file->writePointer(m_alphaOut, 4);
+    file->writePointer(m_type, 5);
+    file->endSection();
+}
 
 int OxImageBrick::type() const
 {
@@ -17,7 +98,52 @@ QString OxImageBrick::getDefaultCategory() const
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxImageBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxImageBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return new OxShaderString(lookupShaderFragment("texturecall"));
+}
+
+// The compiler's first list holds the brick's arguments in parameter order,
+// the map's file name right after the colour it is multiplied into.
+OxShaderString* OxImageBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    Q_UNUSED(varArgNames)
+    return new OxShaderString(QStringLiteral("oxImageTexture(") + varCallNames.join(QLatin1Char(',')) + QStringLiteral(");"));
+}
+
+void OxImageBrick::watchType()
+{
+    if (m_type)
+        connect(m_type, &OxProperty::currentValueChanged, this, &OxImageBrick::typeChanged, Qt::UniqueConnection);
+}
+
+// A chosen map and the property's settings survive the change of type.
+void OxImageBrick::typeChanged()
+{
+    auto* old = m_image ? qobject_cast<OxNumericProperty*>(m_image->getParamProperty()) : nullptr;
+    if (!old || !m_type)
+        return;
+    OxUndoStackLock lock;
+    OxPropertySettings settings;
+    old->getAttributes(&settings);
+    OxNumericProperty* replacement = nullptr;
+    if (m_type->getValue() == 0)
+        replacement = new OxColorProperty(QStringLiteral("color"), false, true);
+    else
+        replacement = new OxFloatProperty(QStringLiteral("strength"), false, true, 0.0f);
+    replacement->setIsMappable(true);
+    replacement->setAttributes(&settings);
+    // The settings carry the old value, a colour's ARGB word or a strength:
+    // the new property starts at its own default instead.
+    if (auto* color = qobject_cast<OxColorProperty*>(replacement))
+        color->setColorValue(QColor(255, 255, 255, 255));
+    else
+        static_cast<OxFloatProperty*>(replacement)->setValue(1.0f);
+    replacement->setMap(old->getMapValue());
+    m_image->replaceParamProperty(0, replacement);
+    addProperty(replacement);
+    removeProperty(old);
+    emit paramRemoved();
+    emit paramAdded();
+    emit invalidateFiles();
 }

@@ -1,6 +1,55 @@
 #include "oxnormalmapbrick.h"
 
-OxNormalMapBrick::OxNormalMapBrick() = default;
+#include "oxassertcast.h"
+#include "oxbrickmaterial.h"
+#include "oxbrickset.h"
+#include "oximageproperty.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxNormalMapBrick::OxNormalMapBrick()
+{
+    OxUndoStackLock lock;
+    m_map = addImageParameter(QStringLiteral(""), QStringLiteral("normalmap"), tr("Normal Map"), QStringLiteral("normalmap"));
+    m_map->setVarying(false);
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("inn"), tr("N"), QStringLiteral("N"));
+    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
+    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
+    m_nOut = addOutParameter(OxBrickParam::Normal, QStringLiteral("nout"), tr("New N"), false);
+}
+
+bool OxNormalMapBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    while (file->readPointer() == 0) {
+    }
+    return true;
+}
+
+void OxNormalMapBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    if (index == 0)
+        m_map = OxAssertCast<OxPropertyParam>(object);
+    else if (index == 1)
+        m_nOut = OxAssertCast<OxOutParam>(object);
+}
+
+void OxNormalMapBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m_map, 0);
+    file->writePointer(m_nOut, 1);
+    file->endSection();
+}
 
 int OxNormalMapBrick::type() const
 {
@@ -12,12 +61,34 @@ QString OxNormalMapBrick::getPreferredName() const
     return QStringLiteral("Normal Map");
 }
 
+bool OxNormalMapBrick::getNeedsTangentSpaceParams() const
+{
+    return true;
+}
+
 QString OxNormalMapBrick::getDefaultCategory() const
 {
     return QStringLiteral("Displace/");
 }
 
-OxShaderString* OxNormalMapBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+void OxNormalMapBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
-    return nullptr;
+    Q_UNUSED(renderer)
+    const auto* image = m_map ? qobject_cast<const OxImageProperty*>(m_map->getParamProperty()) : nullptr;
+    if (!set || !set->getRoot() || !image || !image->getValue())
+        return;
+    if (auto* material = qobject_cast<OxBrickMaterial*>(set->getRoot()->parent()))
+        material->setNeedsTangentSpaceParams(true);
+}
+
+OxShaderString* OxNormalMapBrick::getBrickClassShaderCode() const
+{
+    return new OxShaderString(lookupShaderFragment("normalmap"));
+}
+
+OxShaderString* OxNormalMapBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(QStringLiteral("%1 = oxNormalMap(%2,%3,dPdsM,dPds,%7,%8);")
+                                  .arg(var("nout"), var("normalmap"), var("inn"), var("s"), var("t")));
 }

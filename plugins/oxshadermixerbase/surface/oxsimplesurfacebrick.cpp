@@ -1,10 +1,84 @@
 #include "oxsimplesurfacebrick.h"
 
-OxSimpleSurfaceBrick::OxSimpleSurfaceBrick() = default;
+#include "oxbrickparam.h"
+#include "oxbrickset.h"
+#include "oxdefaultinparam.h"
+#include "oxinfile.h"
+#include "oxnode.h"
+#include "oxoutfile.h"
+#include "oxpropertyparam.h"
+#include "oxrenderer.h"
+#include "oxshaderstring.h"
+#include "oxsurfacerendercalls.h"
+#include "oxundostacklock.h"
+
+namespace {
+
+const QString kColor = QStringLiteral("c_in");
+const QString kOpacity = QStringLiteral("o_in");
+const QString kAcceptShadows = QStringLiteral("acceptShadows");
+const QString kNoShadows = QStringLiteral("__noshadows");
+
+} // namespace
+
+using namespace OxSurfaceRenderCalls;
+
+OxSimpleSurfaceBrick::OxSimpleSurfaceBrick()
+{
+    OxUndoStackLock lock;
+    m_passes.create(this, false);
+    addColorParameter(QStringLiteral(""), kColor, tr("Color"), QStringLiteral("Color"), QColor(255, 255, 255, 255));
+    addColorParameter(QStringLiteral(""), kOpacity, tr("Opacity"), QStringLiteral("opac"), QColor(255, 255, 255, 255));
+    // Only the render settings read it: it never reaches the shader.
+    OxPropertyParam* acceptShadows =
+        addBoolParameter(QString(), kAcceptShadows, tr("Accept Shadows"), QStringLiteral("Accept Shadows"), true, true);
+    acceptShadows->setIsShaderVariable(false);
+    acceptShadows->setVarying(false);
+    acceptShadows->getParamProperty()->setHidden(true);
+    // Bricks that only add render settings link here; it adds no code.
+    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("rootSettings"), tr("Root Settings"), QStringLiteral("0"))
+        ->setIsCodeInput(false);
+}
+
+bool OxSimpleSurfaceBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    while (file->readPointer() == 0) {
+    }
+    return true;
+}
+
+void OxSimpleSurfaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    m_passes.setPointer(index, 0, object);
+}
+
+void OxSimpleSurfaceBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    m_passes.write(file, 0);
+    file->endSection();
+}
 
 int OxSimpleSurfaceBrick::type() const
 {
-    return 0;
+    return OxBrickSet::Surface;
+}
+
+bool OxSimpleSurfaceBrick::isActiveInShadowPass() const
+{
+    return m_passes.shadowPassActive();
+}
+
+bool OxSimpleSurfaceBrick::isActiveInBeautyPass() const
+{
+    return m_passes.beautyPassActive();
 }
 
 QString OxSimpleSurfaceBrick::getPreferredName() const
@@ -12,12 +86,53 @@ QString OxSimpleSurfaceBrick::getPreferredName() const
     return QStringLiteral("Surface");
 }
 
-QString OxSimpleSurfaceBrick::getDefaultCategory() const
+QString OxSimpleSurfaceBrick::getClassTokenName(int index) const
 {
-    return QString();
+    return index == 0 ? kNoShadows : QString();
 }
 
-OxShaderString* OxSimpleSurfaceBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+int OxSimpleSurfaceBrick::getClassTokenType(int index) const
 {
-    return nullptr;
+    Q_UNUSED(index)
+    return OxBrickParam::Float;
+}
+
+QString OxSimpleSurfaceBrick::getClassTokenDefaultValue(int index) const
+{
+    return index == 0 ? QStringLiteral("0") : QString();
+}
+
+void OxSimpleSurfaceBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
+{
+    if (!set || !renderer)
+        return;
+    const OxBrickParam* opacityParam = findParameterByArg(kOpacity);
+    float color[3];
+    float opacity[3];
+    colorComponents(findParameterByArg(kColor), color);
+    colorComponents(opacityParam, opacity);
+    renderer->DiColor(color);
+    renderer->DiOpacity(opacity);
+
+    // Without a node being rendered there is no shadow casting to follow.
+    if (const OxNode* node = renderer->getCurrentNode()) {
+        if (node->castsShadow())
+            setShadowCasting(renderer, opacityParam && opacityParam->getNumConnections() > 0, opacity);
+        else
+            setInteger(renderer, "visibility", "integer transmission", 0);
+    }
+    if (!set->isShadowPass()) {
+        setInteger(renderer, "visibility", "integer diffuse", 1);
+        setInteger(renderer, "visibility", "integer specular", 1);
+        setInteger(renderer, "visibility", "integer photon", 1);
+    }
+    const bool acceptsShadows = floatValue(findParameterByArg(kAcceptShadows)) != 0.0f;
+    set->setFloatToken(kNoShadows, acceptsShadows ? 0.0f : 1.0f);
+}
+
+OxShaderString* OxSimpleSurfaceBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const QString color = getVarName(kColor, varCallNames, varArgNames);
+    const QString opacity = getVarName(kOpacity, varCallNames, varArgNames);
+    return new OxShaderString(QStringLiteral("Oi = %1;\nCi = %2;\n").arg(opacity, color));
 }

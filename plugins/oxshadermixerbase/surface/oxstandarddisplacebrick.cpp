@@ -1,6 +1,99 @@
 #include "oxstandarddisplacebrick.h"
 
-OxStandardDisplaceBrick::OxStandardDisplaceBrick() = default;
+#include "oxassertcast.h"
+#include "oxbrickset.h"
+#include "oxdisplacebrick.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxsurfacerendercalls.h"
+#include "oxundostacklock.h"
+
+#include <cmath>
+
+OxStandardDisplaceBrick::OxStandardDisplaceBrick()
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    m_nOut = addOutParameter(OxBrickParam::Normal, QStringLiteral("nout"), tr("N"), false);
+    m_pOut = addOutParameter(OxBrickParam::Point, QStringLiteral("pout"), tr("P"), false);
+    m_displace = addFloatParameter(noPath, QStringLiteral("displace"), tr("Displace"), QStringLiteral("displace"), 0.0f, 0.0f);
+    m_strength = addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f,
+                                   0.0f, 1.0f, true);
+    m_min = addFloatParameter(noPath, QStringLiteral("min"), tr("Min"), QStringLiteral("min"), -0.1f, -0.1f);
+    m_max = addFloatParameter(noPath, QStringLiteral("max"), tr("Max"), QStringLiteral("max"), 0.1f, 0.1f);
+    m_inP = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("inp"), tr("P"), QStringLiteral("P"));
+    m_inN = addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("inn"), tr("Nn"), QStringLiteral("Nn"));
+    // A point although it carries the geometric normal: the code only normalizes it.
+    m_inNg = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("inng"), tr("Ng"), QStringLiteral("Ng"));
+}
+
+bool OxStandardDisplaceBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    while (file->readPointer() == 0) {
+    }
+    return true;
+}
+
+void OxStandardDisplaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m_nOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 1:
+        m_pOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 2:
+        m_displace = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 3:
+        m_min = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 4:
+        m_max = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 5:
+        m_strength = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 6:
+        m_inN = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    case 7:
+        m_inP = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    case 8:
+        m_inNg = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    default:
+        break;
+    }
+}
+
+// Pointers 6 and 7 hold the normal and then the point input, the reverse of
+// their member order; stored files rely on it.
+void OxStandardDisplaceBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m_nOut, 0);
+    file->writePointer(m_pOut, 1);
+    file->writePointer(m_displace, 2);
+    file->writePointer(m_min, 3);
+    file->writePointer(m_max, 4);
+    file->writePointer(m_strength, 5);
+    file->writePointer(m_inN, 6);
+    file->writePointer(m_inP, 7);
+    file->writePointer(m_inNg, 8);
+    file->endSection();
+}
 
 int OxStandardDisplaceBrick::type() const
 {
@@ -17,7 +110,46 @@ QString OxStandardDisplaceBrick::getDefaultCategory() const
     return QStringLiteral("Displace/");
 }
 
-OxShaderString* OxStandardDisplaceBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+// The bound is declared only when "pout" feeds the set's displacement root itself.
+void OxStandardDisplaceBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
-    return nullptr;
+    auto* root = set ? qobject_cast<OxDisplaceBrick*>(set->getRoot()) : nullptr;
+    if (!root || !renderer || !m_pOut)
+        return;
+    bool feedsRoot = false;
+    for (int i = 0; i < m_pOut->getNumConnections() && !feedsRoot; ++i) {
+        const OxBrickParam* far = m_pOut->getConnectedParam(i);
+        feedsRoot = far && far->getOwnerBrick() == root;
+    }
+    if (!feedsRoot)
+        return;
+    using namespace OxSurfaceRenderCalls;
+    const float reach = std::max(std::fabs(floatValue(m_min)), std::fabs(floatValue(m_max)));
+    setDisplacementBound(renderer, floatValue(m_strength) * reach);
+    setInteger(renderer, "trace", "displacements", 1);
+}
+
+OxShaderString* OxStandardDisplaceBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    const QString normal = var("inn");
+    const QString point = var("inp");
+    OxScript script;
+    script.addLine(QStringLiteral("{"), 0);
+    script.addLine(QStringLiteral("%1 = normalize(%1);").replace(QLatin1String("%1"), normal), 0);
+    script.addLine(QStringLiteral("point Pbp = %1;").arg(point), 0);
+    script.addLine(QStringLiteral("float UL = length( ntransform( \"world\", %1 ) );").arg(normal), 0);
+    script.addLine(QStringLiteral("if( %1 > 0 ) {").arg(var("strength")), 0);
+    script.addLine(QStringLiteral("float BmpVal = %1;").arg(var("displace")), 0);
+    script.addLine(
+        QStringLiteral("float BmpAmnt = ( ( ( %1 - %2 ) * BmpVal ) + %2 ) * %3;").arg(var("max"), var("min"), var("strength")),
+        0);
+    script.addLine(QStringLiteral("Pbp = %1 + ( %2 * ( BmpAmnt / UL ) );").arg(point, normal), 0);
+    script.addLine(QStringLiteral("}"), 0);
+    script.addLine(QStringLiteral("%1 = Pbp;").arg(var("pout")), 0);
+    script.addLine(QStringLiteral("%1 = normalize( %2 + ( normalize( calculatenormal( Pbp ) ) - normalize( %3 ) ) );")
+                       .arg(var("nout"), normal, var("inng")),
+                   0);
+    script.addLine(QStringLiteral("}"), 0);
+    return new OxShaderString(script.getCode());
 }

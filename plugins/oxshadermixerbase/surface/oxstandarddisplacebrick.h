@@ -1,16 +1,47 @@
 #pragma once
 
+#include "oxdefaultinparam.h"
+#include "oxoutparam.h"
+#include "oxpropertyparam.h"
 #include "oxshaderbrick.h"
 
-// The "Displace-Standard" brick of the category "Displace/": creatable by name; its parameters and code are
-// still to come.
+#include <QPointer>
+
+// The "Displace-Standard" brick: moves the point along the normal by a value
+// mapped into a min-max range and scaled by a strength, and turns the normal
+// to match. Feeding the displacement root, it declares the displacement bound.
 class OxStandardDisplaceBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxStandardDisplaceBrick();
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+    enum StandardDisplaceSection : short { SectionMembers = 0x3000 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+    OxOutParam* getNOutput() const { return m_nOut; }
+    OxOutParam* getPOutput() const { return m_pOut; }
+    OxDefaultInParam* getNIn() const { return m_inN; }
+    OxDefaultInParam* getPIn() const { return m_inP; }
+
+public:
+    void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+private:
+    QPointer<OxOutParam> m_nOut;
+    QPointer<OxOutParam> m_pOut;
+    QPointer<OxPropertyParam> m_displace;
+    QPointer<OxPropertyParam> m_min;
+    QPointer<OxPropertyParam> m_max;
+    QPointer<OxPropertyParam> m_strength;
+    QPointer<OxDefaultInParam> m_inP;
+    QPointer<OxDefaultInParam> m_inN;
+    QPointer<OxDefaultInParam> m_inNg;
 };

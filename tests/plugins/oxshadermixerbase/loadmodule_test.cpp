@@ -6,6 +6,7 @@
 #include "oxshaderbrick.h"
 #include "oxtesthelpers.h"
 #include "registrationtable.h"
+#include "stagedshadermixer.h"
 #include "testbricks.h"
 
 #include <QFile>
@@ -13,34 +14,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-
-namespace {
-
-const QString kModuleName = QStringLiteral("oxshadermixerbase.so");
-
-// The staged module, loaded once through the core's loader from a folder of
-// its own; the test program links none of its code.
-class StagedShaderMixer : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static QTemporaryDir folder;
-        s_path = folder.filePath(kModuleName);
-        if (!QFile::copy(oxtest::stageFolder() + QStringLiteral("/plugins/") + kModuleName, s_path))
-            return;
-        const int before = oxApp->getNumPlugins();
-        if (oxApp->loadPlugins(folder.path()) == 1)
-            s_plugin = oxApp->getPlugin(before);
-    }
-    void SetUp() override { ASSERT_NE(s_plugin, nullptr) << "the staged module did not load"; }
-
-    static QString s_path;
-    static OxPlugin* s_plugin;
-};
-QString StagedShaderMixer::s_path;
-OxPlugin* StagedShaderMixer::s_plugin = nullptr;
-
-} // namespace
 
 TEST_F(StagedShaderMixer, registersTheTableInOrderAndAnswersItsEntryPoints)
 {

@@ -117,7 +117,7 @@ TEST(ShaderMixerRegistration, everyClassIsMadeAlikeWithOrWithoutAnArgument)
             EXPECT_FALSE(brick->getPreferredName().isEmpty());
             EXPECT_EQ(brick->getDefaultCategory(), other->getDefaultCategory());
             EXPECT_EQ(brick->getNumParameters(), other->getNumParameters());
-            EXPECT_EQ(brick->type(), 0);
+            EXPECT_EQ(brick->type(), other->type());
         }
         if (auto* action = qobject_cast<OxBrickAction*>(plain.get())) {
             EXPECT_EQ(action->text(), qobject_cast<OxBrickAction*>(fromText.get())->text());
