@@ -107,6 +107,9 @@ void DlScene::placePendingMeshes()
         candidates += m_pending[m].mesh.triangles.size() / 3;
     }
     std::vector<char> keep;
+    // Room for one more element lets the ray tracer read P and the triangles in place.
+    P.reserve(vertices + 1);
+    triangles.reserve(3 * candidates + 1);
     // Each array's first touch of its pages is work too: share it out.
     tbb::parallel_invoke([&] { P.resize(vertices); }, [&] { N.resize(vertices); }, [&] { Cs.resize(vertices); },
                          [&] { Os.resize(vertices); }, [&] { st.resize(2 * vertices); },
@@ -114,6 +117,8 @@ void DlScene::placePendingMeshes()
                          [&] { triangleMaterial.resize(candidates); }, [&] { keep.assign(candidates, 1); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeVertices(m_pending[m], vertexBase[m]); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeTriangles(m_pending[m], vertexBase[m], triangleBase[m], keep); });
+    if (std::find(keep.begin() + firstCandidate, keep.end(), 0) == keep.end())
+        return;
     // Close the gaps the dropped triangles left, keeping the order.
     size_t kept = firstCandidate;
     for (size_t t = firstCandidate; t < candidates; ++t) {
