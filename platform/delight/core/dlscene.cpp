@@ -213,7 +213,7 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     return Ci;
 }
 
-void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const
+void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
 {
     if (sp.material < 0)
         return;
@@ -226,7 +226,7 @@ void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(con
             continue;
         if (light.kind() == DlLight::Ambient) {
             s.ambient = true;
-            fn(s);
+            out.push_back(s);
             continue;
         }
         if (dlDot(s.L, sp.N) <= 0)
@@ -244,7 +244,7 @@ void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(con
                 continue;
             s.Cl *= visible;
         }
-        fn(s);
+        out.push_back(s);
     }
 }
 

@@ -59,7 +59,7 @@ public:
     // What a camera ray sees, given its nearest hit (triangle -1 for none).
     DlSample traceCamera(const DlRay& ray, const DlHit& firstHit) const;
 
-    void illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const override;
+    void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
 
