@@ -137,7 +137,8 @@ inline void addGeometry(const char* name, DlContext* c, const std::function<DlMe
     if (!r)
         return;
     std::string error;
-    DlMesh mesh = make(r, &error);
+    DlMesh mesh;
+    r->runOnRenderThreads([&] { mesh = make(r, &error); });
     if (!error.empty())
         reportBad(name, error);
     else

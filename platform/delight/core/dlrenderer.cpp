@@ -168,6 +168,7 @@ void DlRenderer::worldBegin()
     DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
     m_programs.clear();
     m_scene = std::make_unique<DlScene>();
+    m_threads = std::make_unique<tbb::task_arena>(m_options.threadCount());
     m_scene->cameraToWorld = m_worldToCamera.inverse();
     m_scene->maxDepth = m_options.maxDepth;
     m_scene->texturePath = m_options.texturePath;
@@ -194,8 +195,17 @@ void DlRenderer::worldEnd()
         DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: " + error + "; nothing was rendered");
     }
     m_scene.reset();
+    m_threads.reset();
     tbb::finalize(workers, std::nothrow);
     m_transforms.back() = m_worldToCamera;
+}
+
+void DlRenderer::runOnRenderThreads(const std::function<void()>& work)
+{
+    if (m_threads)
+        m_threads->execute(work);
+    else
+        work();
 }
 
 void DlRenderer::pushAttributes()

@@ -7,6 +7,9 @@
 #include "dlparamlist.h"
 #include "dlpatchmesh.h"
 
+#include <tbb/task_arena.h>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -80,6 +83,9 @@ public:
     void illuminate(int index, bool on);
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
     void addMesh(DlMesh&& mesh);
+    // Runs work that spreads over threads (dicing big meshes) on no more
+    // threads than the render may use.
+    void runOnRenderThreads(const std::function<void()>& work);
     // Level of detail: the bound is in the current object space.
     void detail(const float bound[6]);
     // The camera position in the current object space, for eye-facing primitives.
@@ -112,6 +118,7 @@ private:
     DlMatrix m_worldToCamera;
     bool m_inWorld = false;
     std::unique_ptr<DlScene> m_scene;
+    std::unique_ptr<tbb::task_arena> m_threads; // while the world is open
     int m_material = -1;
     bool m_attributesChanged = true;
     std::set<std::string> m_warned;
