@@ -168,7 +168,6 @@ void DlRenderer::worldBegin()
     DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
     m_programs.clear();
     m_scene = std::make_unique<DlScene>();
-    m_threads = std::make_unique<tbb::task_arena>(m_options.threadCount());
     m_scene->cameraToWorld = m_worldToCamera.inverse();
     m_scene->maxDepth = m_options.maxDepth;
     m_scene->texturePath = m_options.texturePath;
@@ -183,6 +182,7 @@ void DlRenderer::worldEnd()
 {
     popAttributes();
     m_inWorld = false;
+    m_setup.reset(); // the description is over
     if (!m_scene)
         return;
     // Set-up runs on a pool of worker threads; they end with the render.
@@ -195,17 +195,19 @@ void DlRenderer::worldEnd()
         DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: " + error + "; nothing was rendered");
     }
     m_scene.reset();
-    m_threads.reset();
     tbb::finalize(workers, std::nothrow);
     m_transforms.back() = m_worldToCamera;
 }
 
 void DlRenderer::runOnRenderThreads(const std::function<void()>& work)
 {
-    if (m_threads)
-        m_threads->execute(work);
-    else
+    if (!m_inWorld) {
         work();
+        return;
+    }
+    if (!m_setup)
+        m_setup = std::make_unique<DlSetupThread>(m_options.threadCount());
+    m_setup->run(work);
 }
 
 void DlRenderer::pushAttributes()

@@ -6,8 +6,7 @@
 #include "dloptions.h"
 #include "dlparamlist.h"
 #include "dlpatchmesh.h"
-
-#include <tbb/task_arena.h>
+#include "dlsetupthread.h"
 
 #include <functional>
 #include <map>
@@ -84,7 +83,7 @@ public:
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
     void addMesh(DlMesh&& mesh);
     // Runs work that spreads over threads (dicing big meshes) on no more
-    // threads than the render may use.
+    // threads than the render may use, off the calling thread.
     void runOnRenderThreads(const std::function<void()>& work);
     // Level of detail: the bound is in the current object space.
     void detail(const float bound[6]);
@@ -118,7 +117,7 @@ private:
     DlMatrix m_worldToCamera;
     bool m_inWorld = false;
     std::unique_ptr<DlScene> m_scene;
-    std::unique_ptr<tbb::task_arena> m_threads; // while the world is open
+    std::unique_ptr<DlSetupThread> m_setup; // while the world is open, once geometry needs it
     int m_material = -1;
     bool m_attributesChanged = true;
     std::set<std::string> m_warned;
