@@ -440,9 +440,9 @@ void DlRenderer::illuminate(int index, bool on)
     lights[index] = on ? 1 : 0;
 }
 
-int DlRenderer::currentMaterial()
+int DlRenderer::currentMaterial(int solidLeaf)
 {
-    if (!m_attributesChanged && m_material >= 0)
+    if (!m_attributesChanged && m_material >= 0 && m_scene->materials[m_material].solidLeaf == solidLeaf)
         return m_material;
     const DlAttributes& a = m_attributes.back();
     DlMaterial m;
@@ -452,6 +452,7 @@ int DlRenderer::currentMaterial()
     m.atmosphere = a.atmosphere;
     m.matte = a.matte;
     m.cullBackfacing = a.sides == 1 && a.cullBackfacing;
+    m.solidLeaf = solidLeaf;
     for (size_t i = 0; i < a.lightsOn.size(); ++i)
         if (a.lightsOn[i] && i < m_scene->lights.size() && m_scene->lights[i])
             m.lights.push_back(int(i));
@@ -494,15 +495,20 @@ void DlRenderer::addMesh(DlMesh&& mesh)
     const bool lhSpace = objectToCamera.determinant3() > 0;
     // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
     const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
-    m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(), flip, a.color, a.opacity * detailWeight);
+    m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(m_scene->solids.leafForMesh()), flip, a.color,
+                     a.opacity * detailWeight);
 }
 
-void DlRenderer::solidBegin(const std::string& operation)
+void DlRenderer::solidBegin(DlSolidTree::Operation operation)
 {
-    // Ray intervals are not combined yet, so the picture differs from the
-    // solid asked for; say so rather than draw it silently.
-    if (operation == "intersection" || operation == "difference")
-        warnOnce(RIE_UNIMPLEMENT, "RiSolidBegin: \"" + operation + "\" is drawn as the union of its parts");
+    if (m_scene)
+        m_scene->solids.begin(operation);
+}
+
+void DlRenderer::solidEnd()
+{
+    if (m_scene)
+        m_scene->solids.end();
 }
 
 void DlRenderer::objectBegin(int index)

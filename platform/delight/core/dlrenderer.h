@@ -7,6 +7,7 @@
 #include "dlparamlist.h"
 #include "dlpatchmesh.h"
 #include "dlsetupthread.h"
+#include "dlsolidtree.h"
 
 #include <functional>
 #include <map>
@@ -91,7 +92,8 @@ public:
     DlVec3 eyeInObjectSpace() const;
     bool inWorld() const { return m_inWorld; }
 
-    void solidBegin(const std::string& operation);
+    void solidBegin(DlSolidTree::Operation operation);
+    void solidEnd();
 
     void objectBegin(int index);
     void objectEnd();
@@ -101,7 +103,7 @@ private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
     void setDisplacementBound(const DlParamList& params);
-    int currentMaterial();
+    int currentMaterial(int solidLeaf);
     // The compiled shader of that name on the shader search path; null when there is none
     // or it cannot be run (reported).
     std::shared_ptr<const SvmProgram> compiledShader(const std::string& name);

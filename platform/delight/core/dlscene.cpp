@@ -16,6 +16,8 @@
 namespace dlscene {
 
 constexpr int kMaxTransparentLayers = 16;
+// Surfaces of carved solids a ray passes before giving up.
+constexpr int kMaxSolidCrossings = 256;
 // Vertices or triangles per parallel task: enough to outweigh scheduling.
 constexpr size_t kGrain = 4096;
 
@@ -160,7 +162,7 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) con
         DlHit hit = firstHit;
         if (layer > 0 && !m_tracer.intersect(ray, hit, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this))
             break;
-        if (hit.triangle < 0)
+        if (hit.triangle < 0 || !seeThroughCarvedSurfaces(ray, hit))
             break;
         if (layer == 0)
             result.depth = (ray.origin + ray.direction * hit.t).z;
@@ -180,6 +182,25 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) con
         ray.tMin = hit.t * 1.0001f + 1e-5f;
     }
     return result;
+}
+
+bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
+{
+    std::vector<char> inside;
+    for (int crossing = 0; crossing < dlscene::kMaxSolidCrossings; ++crossing) {
+        const int leaf = materials[triangleMaterial[hit.triangle]].solidLeaf;
+        if (leaf < 0 || !solids.carves(leaf))
+            return true;
+        // Rays start outside every solid; each crossing of a closed leaf flips whether they are in it.
+        if (inside.empty())
+            inside.assign(solids.size(), 0);
+        if (solids.cross(leaf, inside))
+            return true;
+        ray.tMin = hit.t * 1.0001f + 1e-5f;
+        if (!m_tracer.intersect(ray, hit))
+            return false;
+    }
+    return false;
 }
 
 DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const
@@ -256,7 +277,7 @@ DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
     ray.origin = sp.P + sp.Ng * dlscene::offsetScale(sp.P);
     ray.direction = direction;
     DlHit hit;
-    if (!m_tracer.intersect(ray, hit))
+    if (!m_tracer.intersect(ray, hit) || !seeThroughCarvedSurfaces(ray, hit))
         return {};
     DlVec3 Oi;
     return shadeHit(ray, hit, sp.depth + 1, Oi);

@@ -5,6 +5,7 @@
 #include "dlmesh.h"
 #include "dlraytracer.h"
 #include "dlshader.h"
+#include "dlsolidtree.h"
 #include "dlvolumeshader.h"
 
 #include <memory>
@@ -20,6 +21,7 @@ struct DlMaterial {
     std::vector<int> lights;                                  // indices into DlScene::lights
     bool matte = false;
     bool cullBackfacing = false; // one-sided and "cull" "backfacing" on
+    int solidLeaf = -1;          // in DlScene::solids; -1 outside solid blocks
 };
 
 // What a camera sample sees: premultiplied colour, alpha and depth.
@@ -43,6 +45,7 @@ public:
     DlMatrix cameraToWorld;
     int maxDepth = 2;
     std::vector<std::string> texturePath;
+    DlSolidTree solids;
 
     // Adds a mesh: objectToCamera places it; flip turns its outside in. The
     // outside is where the normals of the object space's own handedness rule
@@ -75,6 +78,9 @@ private:
     void placeTriangles(const PendingMesh& pending, size_t vertexBase, size_t triangleBase, std::vector<char>& keep);
     void placePendingMeshes();
 
+    // Moves hit along the ray past the surfaces of solids that the solid's
+    // operations carve away; false when nothing is seen behind them.
+    bool seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const;
     DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const;
     std::string resolveTexture(const std::string& name) const;
 

@@ -131,12 +131,12 @@ RtVoid RiTransformEnd(void)
 
 RtVoid RiSolidBegin(RtToken operation)
 {
-    const std::string op = str(operation);
+    DlSolidTree::Operation op = DlSolidTree::Primitive;
     DlContext* c = enter(
         "SolidBegin", DlContext::WorldScope, [&] { return DlRequest("SolidBegin").s(operation); },
         [&](DlContext*) {
-            if (op != "primitive" && op != "union" && op != "intersection" && op != "difference") {
-                DlContext::report(RIE_BADSOLID, RIE_ERROR, "RiSolidBegin: unknown operation \"" + op + "\"");
+            if (!DlSolidTree::parse(str(operation), &op)) {
+                DlContext::report(RIE_BADSOLID, RIE_ERROR, "RiSolidBegin: unknown operation \"" + str(operation) + "\"");
                 return false;
             }
             return true;
@@ -150,9 +150,11 @@ RtVoid RiSolidBegin(RtToken operation)
 
 RtVoid RiSolidEnd(void)
 {
-    enter(
+    DlContext* c = enter(
         "SolidEnd", DlContext::WorldScope, [] { return plain("SolidEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::SolidBlock, "SolidEnd"); });
+    if (c && c->renderer())
+        c->renderer()->solidEnd();
 }
 
 RtVoid RiMotionBeginV(RtInt n, RtFloat times[])

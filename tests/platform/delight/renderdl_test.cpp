@@ -70,6 +70,14 @@ std::string detailModel(float distance)
            "AttributeEnd\n";
 }
 
+// Unit spheres 5 units away, the second one unit to the right, combined by a solid operation.
+std::string twoSpheres(const std::string& operation)
+{
+    return "Surface \"constant\"\nTranslate 0 0 5\nSolidBegin \"" + operation +
+           "\"\nSolidBegin \"primitive\"\nSphere 1 -1 1 360\nSolidEnd\n"
+           "SolidBegin \"primitive\"\nTranslate 1 0 0\nSphere 1 -1 1 360\nSolidEnd\nSolidEnd\n";
+}
+
 const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
 
 struct SceneCase {
@@ -135,13 +143,25 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_GE(edgePixels(r.image), 8);
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
          }},
-        {"a solid difference says it is drawn as a union",
-         kCamera + "WorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSolidBegin \"difference\"\n"
-                   "SolidBegin \"primitive\"\nSphere 1 -1 1 360\nSolidEnd\nSolidBegin \"primitive\"\n"
-                   "Sphere 0.5 -0.5 0.5 360\nSolidEnd\nSolidEnd\nWorldEnd\n",
+        {"a solid difference cuts a hole where the other sphere holds the first one's depth",
+         kCamera + "WorldBegin\n" + twoSpheres("difference") + "WorldEnd\n",
          [](const RenderRun& r) {
-             EXPECT_EQ(r.err.count("union"), 1) << r.err.toStdString();
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 0);
+         }},
+        {"a solid union covers both spheres", kCamera + "WorldBegin\n" + twoSpheres("union") + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 255);
+         }},
+        {"a solid intersection keeps only the lens both spheres share",
+         kCamera + "WorldBegin\n" + twoSpheres("intersection") + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 0);
          }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
