@@ -14,6 +14,7 @@ struct RenderRun {
     int exitCode = -1;
     QString out, err;
     QImage image; // out.png, when the scene wrote it
+    QString dir;  // where the scene ran
 };
 
 RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStringList& options = {})
@@ -26,6 +27,7 @@ RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStr
     process.setWorkingDirectory(dir.path());
     process.start(QString::fromStdString(stageDir()) + "/utilities/renderdl", QStringList(options) << "scene.rib");
     RenderRun run;
+    run.dir = dir.path();
     if (!process.waitForFinished(60000))
         return run;
     run.exitCode = process.exitCode();
@@ -77,6 +79,32 @@ std::string twoSpheres(const std::string& operation)
            "\"\nSolidBegin \"primitive\"\nSphere 1 -1 1 360\nSolidEnd\n"
            "SolidBegin \"primitive\"\nTranslate 1 0 0\nSphere 1 -1 1 360\nSolidEnd\nSolidEnd\n";
 }
+
+// A plane 6 units away and a sphere above the view that shadows it from a spot
+// light 2 units up, shining along +z. The first frame renders the light's depth
+// with the given display line (and requests); the second frame reads the map.
+std::string shadowScene(const std::string& depthDisplay, const std::string& afterDepth, const std::string& mapName)
+{
+    const std::string world = "Surface \"matte\"\nPolygon \"P\" [-10 -10 6 10 -10 6 10 10 6 -10 10 6]\n"
+                              "TransformBegin\nTranslate 0 1.2 3\nSphere 0.5 -0.5 0.5 360\nTransformEnd\nWorldEnd\n";
+    return "FrameBegin 1\nFormat 128 128 1\n" + depthDisplay + "Projection \"perspective\" \"fov\" [90]\nTranslate 0 -2 0\n" +
+           "WorldBegin\n" + world + "FrameEnd\n" + afterDepth + "FrameBegin 2\n" + kCamera +
+           "WorldBegin\nLightSource \"spotlight\" 1 \"from\" [0 2 0] \"to\" [0 2 6] \"coneangle\" [0.7] \"intensity\" [15] "
+           "\"shadowname\" [\"" +
+           mapName + "\"]\n" + world + "FrameEnd\n";
+}
+
+void expectShadowOnThePlane(const RenderRun& r)
+{
+    EXPECT_LT(luminance(r.image, 16, 14), 10); // in the sphere's shadow
+    EXPECT_GT(luminance(r.image, 16, 29), 40); // lit, below the shadow
+    EXPECT_GT(luminance(r.image, 2, 14), 40);  // lit, beside it
+}
+
+// A first frame renders a blue square into pic.png, which is then made into a texture.
+const std::string kBluePicture = "FrameBegin 1\nFormat 8 8 1\nDisplay \"pic.png\" \"png\" \"rgb\"\nWorldBegin\n"
+                                 "Surface \"constant\"\nColor [0 0 1]\nPolygon \"P\" [-9 -9 1 9 -9 1 9 9 1 -9 9 1]\n"
+                                 "WorldEnd\nFrameEnd\n";
 
 const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
 
@@ -163,6 +191,34 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 0);
              EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 0);
          }},
+        {"a depth file made into a shadow map shadows the plane",
+         shadowScene("Display \"light.z\" \"zfile\" \"z\"\n", "MakeShadow \"light.z\" \"light.shd\"\n", "light.shd"),
+         expectShadowOnThePlane},
+        {"a shadow display writes a map the light reads",
+         shadowScene("Display \"light.shd\" \"shadow\" \"z\"\n", "", "light.shd"), expectShadowOnThePlane},
+        {"a made texture colours the sphere",
+         kBluePicture + "MakeTexture \"pic.png\" \"pic.tdl\" \"periodic\" \"periodic\" \"box\" 1 1\nFrameBegin 2\n" + kCamera +
+             "WorldBegin\nLightSource \"ambientlight\" 1 \"intensity\" [1]\n"
+             "Surface \"paintedplastic\" \"texturename\" \"pic.tdl\" \"Ka\" [1] \"Kd\" [0] \"Ks\" [0]\n"
+             "Translate 0 0 5\nSphere 1 -1 1 360\n"
+             "WorldEnd\nFrameEnd\n",
+         [](const RenderRun& r) {
+             const QRgb p = r.image.pixel(16, 16);
+             EXPECT_GT(qBlue(p), 200);
+             EXPECT_LT(qRed(p) + qGreen(p), 30);
+         }},
+        {"bump and environment textures are made as texture files",
+         kBluePicture +
+             "MakeBump \"pic.png\" \"bump.tdl\" \"clamp\" \"clamp\" \"box\" 1 1\n"
+             "MakeLatLongEnvironment \"pic.png\" \"env.tdl\" \"box\" 1 1\n" +
+             kCamera + "WorldBegin\nWorldEnd\n",
+         [](const RenderRun& r) {
+             for (const char* made : {"bump.tdl", "env.tdl"}) {
+                 const QImage texture(QDir(r.dir).filePath(made));
+                 ASSERT_FALSE(texture.isNull()) << made;
+                 EXPECT_GT(qBlue(texture.pixel(0, 0)), 200) << made;
+             }
+         }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
@@ -181,12 +237,16 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
 {
     QTemporaryDir dir;
     // Line 4 names a light handle that was never declared, line 5 lacks Sphere's arguments,
-    // line 6 has its detail ranges out of order, line 7 an unknown solid operation, line 9 a zero f-stop.
-    const RenderRun run =
-        renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
-                       "Sphere 1 -1\nDetailRange [5 1 2 3]\nSolidBegin \"xor\"\nWorldEnd\nDepthOfField 0 1 1\n");
+    // line 6 has its detail ranges out of order, line 7 an unknown solid operation, line 9 a zero f-stop,
+    // line 10 a depth file that is not there, line 11 an unknown wrap mode, line 12 a zero filter width.
+    const RenderRun run = renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
+                                         "Sphere 1 -1\nDetailRange [5 1 2 3]\nSolidBegin \"xor\"\nWorldEnd\nDepthOfField 0 1 1\n"
+                                         "MakeShadow \"missing.z\" \"out.shd\"\n"
+                                         "MakeTexture \"a.png\" \"a.tdl\" \"sideways\" \"clamp\" \"box\" 1 1\n"
+                                         "MakeLatLongEnvironment \"a.png\" \"a.tdl\" \"box\" 0 1\n");
     EXPECT_EQ(run.exitCode, 1);
-    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:"})
+    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:", "scene.rib:10:",
+                              "scene.rib:11:", "scene.rib:12:"})
         EXPECT_TRUE(run.err.contains(where)) << where << " in " << run.err.toStdString();
 }
 
