@@ -4,6 +4,7 @@
 #include "dldisplay.h"
 #include "dlray.h"
 #include "dlscene.h"
+#include "dltexturecache.h"
 
 #include <atomic>
 #include <cmath>
@@ -35,6 +36,20 @@ DlBucketRenderer::DlBucketRenderer(const DlOptions& options, const DlScene& scen
 {
     options.screen(m_screen);
     m_tanHalfFov = std::tan(options.fov * float(M_PI) / 360.0f);
+    if (!options.backgroundTexture.empty()) {
+        m_backdrop = DlTextureCache::get(scene.resolveTexture(options.backgroundTexture));
+        if (!m_backdrop)
+            DlContext::report(RIE_NOFILE, RIE_WARNING,
+                              "RiImager: cannot read the background texture \"" + options.backgroundTexture +
+                                  "\"; using the background colour");
+    }
+}
+
+DlVec3 DlBucketRenderer::background(float x, float y) const
+{
+    if (m_backdrop)
+        return DlTextureCache::lookup(*m_backdrop, x / float(m_options.xres), y / float(m_options.yres));
+    return DlVec3(m_options.background[0], m_options.background[1], m_options.background[2]);
 }
 
 std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, int x1, int y0, int y1, int bw, int bh,
@@ -157,8 +172,10 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
             for (int c = 0; c < 4; ++c)
                 out[c] = weights != 0 ? sum[c] / weights : 0.0f;
             if (background) {
-                for (int c = 0; c < 3; ++c)
-                    out[c] += (1 - out[3]) * m_options.background[c];
+                const DlVec3 behind = this->background(cx, cy);
+                out[0] += (1 - out[3]) * behind.x;
+                out[1] += (1 - out[3]) * behind.y;
+                out[2] += (1 - out[3]) * behind.z;
                 out[3] = 1;
             }
             for (int c = 0; c < 3; ++c) {

@@ -31,6 +31,7 @@ struct DlOptions {
     float gain = 1.0f, gamma = 1.0f;
     bool haveBackground = false;
     float background[3] = {0, 0, 0};
+    std::string backgroundTexture; // stretched over the frame behind everything; empty for none
     std::vector<DlDisplayRequest> displays;
     std::vector<std::string> shaderPath, texturePath, archivePath;
     int bucketSize[2] = {16, 16};

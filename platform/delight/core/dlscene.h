@@ -65,6 +65,8 @@ public:
     void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
+    // A texture file's path, looked up along the texture search path when relative.
+    std::string resolveTexture(const std::string& name) const;
 
 private:
     struct PendingMesh {
@@ -82,7 +84,6 @@ private:
     // operations carve away; false when nothing is seen behind them.
     bool seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const;
     DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const;
-    std::string resolveTexture(const std::string& name) const;
 
     std::vector<PendingMesh> m_pending;
     DlRayTracer m_tracer;

@@ -219,6 +219,23 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
                  EXPECT_GT(qBlue(texture.pixel(0, 0)), 200) << made;
              }
          }},
+        {"the background imager stretches its texture behind the empty frame",
+         kBluePicture + "FrameBegin 2\n" + kCamera +
+             "Imager \"background\" \"texturename\" \"pic.png\"\nWorldBegin\nWorldEnd\nFrameEnd\n",
+         [](const RenderRun& r) {
+             for (const QPoint& at : {QPoint(0, 0), QPoint(16, 16), QPoint(31, 31)}) {
+                 const QRgb p = r.image.pixel(at);
+                 EXPECT_GT(qBlue(p), 200);
+                 EXPECT_LT(qRed(p) + qGreen(p), 30);
+                 EXPECT_EQ(qAlpha(p), 255);
+             }
+         }},
+        {"a background texture that cannot be read falls back to the colour with a warning",
+         kCamera + "Imager \"background\" \"bgcolor\" [1 0 0] \"texturename\" \"missing.png\"\nWorldBegin\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_TRUE(r.err.contains("missing.png")) << r.err.toStdString();
+             EXPECT_GT(qRed(r.image.pixel(16, 16)), 200);
+         }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
