@@ -56,7 +56,7 @@ inline DlParamList params(const char* name, RtInt n, RtToken tokens[], RtPointer
 
 inline DlRenderer* renderer(DlContext* c)
 {
-    return c ? c->rendererForCall() : nullptr;
+    return c ? c->renderer() : nullptr;
 }
 
 inline void reportBad(const char* name, const std::string& why)

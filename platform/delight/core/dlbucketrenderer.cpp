@@ -121,6 +121,7 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
     // Sample the bucket and a margin as wide as the filter reaches.
     const int sx0 = b.x0 - mx, sy0 = b.y0 - my, sw = b.x1 - b.x0 + 2 * mx, sh = b.y1 - b.y0 + 2 * my;
     const int perPixel = xs * ys;
+    const int slices = m_scene.hasMotion ? m_scene.timeSlices : 1;
     std::vector<DlSample> samples(size_t(sw) * sh * perPixel);
     std::vector<float> positions(samples.size() * 2);
     std::vector<DlRay> rays(samples.size());
@@ -135,6 +136,12 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
                     // Lens samples use jitter indices apart from the pixel's.
                     const uint32_t lens = 2 * (dlbucket::kMaxSamples * dlbucket::kMaxSamples + k);
                     cameraRay(fx, fy, dlbucket::jitter(gx, gy, lens), dlbucket::jitter(gx, gy, lens + 1), rays[index]);
+                    if (slices > 1) {
+                        // A pixel's samples step through the shutter from a start of its own.
+                        const int start = int(dlbucket::jitter(gx, gy, lens + 2 * dlbucket::kMaxSamples * dlbucket::kMaxSamples) *
+                                              float(slices));
+                        rays[index].timeSlice = (start + k) % slices;
+                    }
                     positions[2 * index] = fx;
                     positions[2 * index + 1] = fy;
                 }

@@ -40,6 +40,7 @@ struct DlOptions {
     void (*progress)(float) = nullptr;
     int maxDepth = 2;
     float relativeDetail = 1;
+    float shutterOpen = 0, shutterClose = 0;
     float fStop = RI_INFINITY, focalLength = 1, focalDistance = 1;
     int threads = 0; // 0: one per hardware thread
 

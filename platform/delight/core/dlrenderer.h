@@ -3,6 +3,7 @@
 #include "dldetailrange.h"
 #include "dlmath.h"
 #include "dlmesh.h"
+#include "dlmotion.h"
 #include "dloptions.h"
 #include "dlparamlist.h"
 #include "dlpatchmesh.h"
@@ -92,6 +93,10 @@ public:
     DlVec3 eyeInObjectSpace() const;
     bool inWorld() const { return m_inWorld; }
 
+    // Transformations and primitives up to motionEnd are keys at these times.
+    void motionBegin(const std::vector<float>& times);
+    // False, with the reason, when the keys of the block do not match its times.
+    bool motionEnd(std::string* error);
     void solidBegin(DlSolidTree::Operation operation);
     void solidEnd();
 
@@ -103,7 +108,12 @@ private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
     void setDisplacementBound(const DlParamList& params);
-    int currentMaterial(int solidLeaf);
+    int currentMaterial(int solidLeaf, int timeSlice);
+    void addTransformKey(const DlMatrix& key);
+    // Places a primitive given by one shape, or by one shape per key time when it deforms.
+    void placeMesh(std::vector<DlMesh>&& shapes, const std::vector<float>& shapeTimes);
+    void placeShape(DlMesh&& mesh, const DlMatrix& objectToWorld, int solidLeaf, int timeSlice, float detailWeight);
+    void mapTextureCoordinates(DlMesh& mesh) const;
     // The compiled shader of that name on the shader search path; null when there is none
     // or it cannot be run (reported).
     std::shared_ptr<const SvmProgram> compiledShader(const std::string& name);
@@ -114,6 +124,13 @@ private:
     DlOptions m_options;
     std::vector<DlOptions> m_frameOptions;
     std::vector<DlMatrix> m_transforms{DlMatrix()};
+    std::vector<DlMotion> m_motions{DlMotion()}; // how each level of m_transforms moves
+    // Parts the shutter is cut into: samples of a pixel see moving geometry at one of them each.
+    static constexpr int kTimeSlices = 16;
+    bool m_motionOpen = false;
+    DlMotion m_motionBlock;
+    DlMatrix m_motionBase; // the transformation when the block opened
+    std::vector<DlMesh> m_motionShapes;
     std::vector<DlAttributes> m_attributes{DlAttributes()};
     std::map<std::string, DlMatrix> m_spaces; // name -> space-to-camera
     DlMatrix m_worldToCamera;

@@ -30,6 +30,8 @@ bool acceptCameraHit(const void* user, int triangle, const DlRay& ray)
 {
     const DlScene* scene = static_cast<const DlScene*>(user);
     const DlMaterial& m = scene->materials[scene->triangleMaterial[triangle]];
+    if (m.timeSlice >= 0 && ray.timeSlice >= 0 && m.timeSlice != ray.timeSlice)
+        return false; // moving geometry placed for another time
     return !m.cullBackfacing || dlDot(scene->Ng[triangle], ray.direction) < 0;
 }
 
@@ -144,13 +146,15 @@ bool DlScene::prepare(int threads, std::string* error)
     arena.execute([&] { placePendingMeshes(); });
     m_pending.clear();
     m_pending.shrink_to_fit();
-    m_cullsBackfaces = std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.cullBackfacing; });
+    hasMotion = std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.timeSlice >= 0; });
+    m_filtersCameraHits =
+        hasMotion || std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.cullBackfacing; });
     return m_tracer.build(P, triangles, threads, error);
 }
 
 void DlScene::firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>& hits) const
 {
-    m_tracer.intersectCoherent(rays, hits, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this);
+    m_tracer.intersectCoherent(rays, hits, m_filtersCameraHits ? &dlscene::acceptCameraHit : nullptr, this);
 }
 
 DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) const
@@ -160,7 +164,7 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) con
     float transmission = 1;
     for (int layer = 0; layer < dlscene::kMaxTransparentLayers; ++layer) {
         DlHit hit = firstHit;
-        if (layer > 0 && !m_tracer.intersect(ray, hit, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this))
+        if (layer > 0 && !m_tracer.intersect(ray, hit, m_filtersCameraHits ? &dlscene::acceptCameraHit : nullptr, this))
             break;
         if (hit.triangle < 0 || !seeThroughCarvedSurfaces(ray, hit))
             break;

@@ -22,6 +22,7 @@ struct DlMaterial {
     bool matte = false;
     bool cullBackfacing = false; // one-sided and "cull" "backfacing" on
     int solidLeaf = -1;          // in DlScene::solids; -1 outside solid blocks
+    int timeSlice = -1;          // moving geometry: the part of the shutter it is placed for; -1 when still
 };
 
 // What a camera sample sees: premultiplied colour, alpha and depth.
@@ -46,6 +47,8 @@ public:
     int maxDepth = 2;
     std::vector<std::string> texturePath;
     DlSolidTree solids;
+    int timeSlices = 1;     // parts the shutter is cut into for moving geometry
+    bool hasMotion = false; // known once prepared
 
     // Adds a mesh: objectToCamera places it; flip turns its outside in. The
     // outside is where the normals of the object space's own handedness rule
@@ -87,5 +90,5 @@ private:
 
     std::vector<PendingMesh> m_pending;
     DlRayTracer m_tracer;
-    bool m_cullsBackfaces = false; // camera rays then filter their hits
+    bool m_filtersCameraHits = false; // for back faces culled or moving geometry
 };

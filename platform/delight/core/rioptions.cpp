@@ -113,7 +113,19 @@ RtVoid RiDepthOfField(RtFloat fstop, RtFloat focallength, RtFloat focaldistance)
 
 RtVoid RiShutter(RtFloat opentime, RtFloat closetime)
 {
-    enter("Shutter", DlContext::OptionScope, [&] { return DlRequest("Shutter").f(opentime).f(closetime); });
+    DlContext* c = enter(
+        "Shutter", DlContext::OptionScope, [&] { return DlRequest("Shutter").f(opentime).f(closetime); },
+        [&](DlContext*) {
+            if (!(closetime >= opentime)) {
+                DlContext::report(RIE_RANGE, RIE_ERROR, "RiShutter: the shutter cannot close before it opens");
+                return false;
+            }
+            return true;
+        });
+    if (DlRenderer* r = renderer(c)) {
+        r->options().shutterOpen = opentime;
+        r->options().shutterClose = closetime;
+    }
 }
 
 RtVoid RiPixelVariance(RtFloat variance)

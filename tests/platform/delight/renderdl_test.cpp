@@ -106,6 +106,9 @@ const std::string kBluePicture = "FrameBegin 1\nFormat 8 8 1\nDisplay \"pic.png\
                                  "Surface \"constant\"\nColor [0 0 1]\nPolygon \"P\" [-9 -9 1 9 -9 1 9 9 1 -9 9 1]\n"
                                  "WorldEnd\nFrameEnd\n";
 
+// A half-unit sphere 5 units away moving from x = -1 to x = 1 over the times 0 to 1.
+const std::string kMovingSphere = "MotionBegin [0 1]\nTranslate -1 0 5\nTranslate 1 0 5\nMotionEnd\nSphere 0.5 -0.5 0.5 360\n";
+
 const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
 
 struct SceneCase {
@@ -236,6 +239,30 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_TRUE(r.err.contains("missing.png")) << r.err.toStdString();
              EXPECT_GT(qRed(r.image.pixel(16, 16)), 200);
          }},
+        {"a sphere moving across the open shutter leaves a streak",
+         kCamera + "Shutter 0 1\nPixelSamples 4 4\nWorldBegin\nSurface \"constant\"\n" + kMovingSphere + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(16, 16)), 60);
+             EXPECT_LT(qAlpha(r.image.pixel(16, 16)), 200);
+             EXPECT_GT(qAlpha(r.image.pixel(4, 16)), 0);
+             EXPECT_LT(qAlpha(r.image.pixel(4, 16)), 200);
+             EXPECT_GT(qAlpha(r.image.pixel(27, 16)), 0);
+         }},
+        {"a closed shutter shows the moving sphere sharp where it starts",
+         kCamera + "PixelSamples 4 4\nWorldBegin\nSurface \"constant\"\n" + kMovingSphere + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(4, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 0);
+         }},
+        {"a deforming square smears across the frame",
+         kCamera + "Shutter 0 1\nPixelSamples 4 4\nWorldBegin\nSurface \"constant\"\nMotionBegin [0 1]\n"
+                   "Polygon \"P\" [-2 -0.3 5 -1 -0.3 5 -1 0.3 5 -2 0.3 5]\nPolygon \"P\" [1 -0.3 5 2 -0.3 5 2 0.3 5 1 0.3 5]\n"
+                   "MotionEnd\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(16, 16)), 30);
+             EXPECT_LT(qAlpha(r.image.pixel(16, 16)), 160);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 4)), 0);
+         }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
@@ -255,15 +282,18 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
     QTemporaryDir dir;
     // Line 4 names a light handle that was never declared, line 5 lacks Sphere's arguments,
     // line 6 has its detail ranges out of order, line 7 an unknown solid operation, line 9 a zero f-stop,
-    // line 10 a depth file that is not there, line 11 an unknown wrap mode, line 12 a zero filter width.
+    // line 10 a depth file that is not there, line 11 an unknown wrap mode, line 12 a zero filter width,
+    // line 13 a shutter closing before it opens, line 14 times that do not increase, line 19 one key for two times.
     const RenderRun run = renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
                                          "Sphere 1 -1\nDetailRange [5 1 2 3]\nSolidBegin \"xor\"\nWorldEnd\nDepthOfField 0 1 1\n"
                                          "MakeShadow \"missing.z\" \"out.shd\"\n"
                                          "MakeTexture \"a.png\" \"a.tdl\" \"sideways\" \"clamp\" \"box\" 1 1\n"
-                                         "MakeLatLongEnvironment \"a.png\" \"a.tdl\" \"box\" 0 1\n");
+                                         "MakeLatLongEnvironment \"a.png\" \"a.tdl\" \"box\" 0 1\n"
+                                         "Shutter 1 0\nMotionBegin [1 0]\nFrameBegin 1\nWorldBegin\n"
+                                         "MotionBegin [0 1]\nTranslate 1 0 0\nMotionEnd\nWorldEnd\nFrameEnd\n");
     EXPECT_EQ(run.exitCode, 1);
     for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:", "scene.rib:10:",
-                              "scene.rib:11:", "scene.rib:12:"})
+                              "scene.rib:11:", "scene.rib:12:", "scene.rib:13:", "scene.rib:14:", "scene.rib:19:"})
         EXPECT_TRUE(run.err.contains(where)) << where << " in " << run.err.toStdString();
 }
 
