@@ -109,6 +109,22 @@ const std::string kBluePicture = "FrameBegin 1\nFormat 8 8 1\nDisplay \"pic.png\
 // A half-unit sphere 5 units away moving from x = -1 to x = 1 over the times 0 to 1.
 const std::string kMovingSphere = "MotionBegin [0 1]\nTranslate -1 0 5\nTranslate 1 0 5\nMotionEnd\nSphere 0.5 -0.5 0.5 360\n";
 
+// A cubic NURBS curve from x = -1 to x = 1 through the centre, 5 units away, drawn over [0, end] of its knots.
+std::string nuCurve(float end)
+{
+    return "Surface \"constant\"\nNuCurves [4] [4] [0 0 0 0 1 1 1 1] [0] [" + std::to_string(end) +
+           "] \"P\" [-1 0 5 -0.3 0.3 5 0.3 -0.3 5 1 0 5] \"constantwidth\" [0.2]\n";
+}
+
+// The summed alpha of one column of the image.
+int columnCoverage(const QImage& image, int x)
+{
+    int sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        sum += qAlpha(image.pixel(x, y));
+    return sum;
+}
+
 const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
 
 struct SceneCase {
@@ -262,6 +278,17 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_GT(qAlpha(r.image.pixel(16, 16)), 30);
              EXPECT_LT(qAlpha(r.image.pixel(16, 16)), 160);
              EXPECT_EQ(qAlpha(r.image.pixel(16, 4)), 0);
+         }},
+        {"a NURBS curve is drawn as a ribbon across the frame", kCamera + "WorldBegin\n" + nuCurve(1) + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(16, 16)), 200);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 4)), 0);
+             EXPECT_GT(columnCoverage(r.image, 26), 0);
+         }},
+        {"a NURBS curve drawn over half its range stops in the middle", kCamera + "WorldBegin\n" + nuCurve(0.5f) + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(14, 16)), 0);
+             EXPECT_EQ(columnCoverage(r.image, 26), 0);
          }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
