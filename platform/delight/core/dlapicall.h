@@ -56,7 +56,7 @@ inline DlParamList params(const char* name, RtInt n, RtToken tokens[], RtPointer
 
 inline DlRenderer* renderer(DlContext* c)
 {
-    return c ? c->rendererForCall() : nullptr;
+    return c ? c->renderer() : nullptr;
 }
 
 inline void reportBad(const char* name, const std::string& why)
@@ -137,7 +137,8 @@ inline void addGeometry(const char* name, DlContext* c, const std::function<DlMe
     if (!r)
         return;
     std::string error;
-    DlMesh mesh = make(r, &error);
+    DlMesh mesh;
+    r->runOnRenderThreads([&] { mesh = make(r, &error); });
     if (!error.empty())
         reportBad(name, error);
     else

@@ -4,6 +4,7 @@
 #include "dldisplay.h"
 #include "dlray.h"
 #include "dlscene.h"
+#include "dltexturecache.h"
 
 #include <atomic>
 #include <cmath>
@@ -35,6 +36,20 @@ DlBucketRenderer::DlBucketRenderer(const DlOptions& options, const DlScene& scen
 {
     options.screen(m_screen);
     m_tanHalfFov = std::tan(options.fov * float(M_PI) / 360.0f);
+    if (!options.backgroundTexture.empty()) {
+        m_backdrop = DlTextureCache::get(scene.resolveTexture(options.backgroundTexture));
+        if (!m_backdrop)
+            DlContext::report(RIE_NOFILE, RIE_WARNING,
+                              "RiImager: cannot read the background texture \"" + options.backgroundTexture +
+                                  "\"; using the background colour");
+    }
+}
+
+DlVec3 DlBucketRenderer::background(float x, float y) const
+{
+    if (m_backdrop)
+        return DlTextureCache::lookup(*m_backdrop, x / float(m_options.xres), y / float(m_options.yres));
+    return DlVec3(m_options.background[0], m_options.background[1], m_options.background[2]);
 }
 
 std::vector<DlBucketRenderer::Bucket> DlBucketRenderer::bucketsInOrder(int x0, int x1, int y0, int y1, int bw, int bh,
@@ -106,6 +121,7 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
     // Sample the bucket and a margin as wide as the filter reaches.
     const int sx0 = b.x0 - mx, sy0 = b.y0 - my, sw = b.x1 - b.x0 + 2 * mx, sh = b.y1 - b.y0 + 2 * my;
     const int perPixel = xs * ys;
+    const int slices = m_scene.hasMotion ? m_scene.timeSlices : 1;
     std::vector<DlSample> samples(size_t(sw) * sh * perPixel);
     std::vector<float> positions(samples.size() * 2);
     std::vector<DlRay> rays(samples.size());
@@ -120,6 +136,12 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
                     // Lens samples use jitter indices apart from the pixel's.
                     const uint32_t lens = 2 * (dlbucket::kMaxSamples * dlbucket::kMaxSamples + k);
                     cameraRay(fx, fy, dlbucket::jitter(gx, gy, lens), dlbucket::jitter(gx, gy, lens + 1), rays[index]);
+                    if (slices > 1) {
+                        // A pixel's samples step through the shutter from a start of its own.
+                        const int start = int(dlbucket::jitter(gx, gy, lens + 2 * dlbucket::kMaxSamples * dlbucket::kMaxSamples) *
+                                              float(slices));
+                        rays[index].timeSlice = (start + k) % slices;
+                    }
                     positions[2 * index] = fx;
                     positions[2 * index + 1] = fy;
                 }
@@ -157,8 +179,10 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
             for (int c = 0; c < 4; ++c)
                 out[c] = weights != 0 ? sum[c] / weights : 0.0f;
             if (background) {
-                for (int c = 0; c < 3; ++c)
-                    out[c] += (1 - out[3]) * m_options.background[c];
+                const DlVec3 behind = this->background(cx, cy);
+                out[0] += (1 - out[3]) * behind.x;
+                out[1] += (1 - out[3]) * behind.y;
+                out[2] += (1 - out[3]) * behind.z;
                 out[3] = 1;
             }
             for (int c = 0; c < 3; ++c) {

@@ -3,7 +3,10 @@
 #include "dlmath.h"
 #include "dloptions.h"
 
+#include <memory>
 #include <vector>
+
+class QImage;
 
 class DlScene;
 class DlDisplay;
@@ -24,6 +27,8 @@ public:
 private:
     void renderBucket(const Bucket& b, std::vector<float>& rgba, std::vector<float>& depth) const;
     // (lensU, lensV) in [0, 1)^2 picks the point on the lens when depth of field is on.
+    // The background behind a pixel centre at (x, y) in full-frame pixels.
+    DlVec3 background(float x, float y) const;
     void cameraRay(float rx, float ry, float lensU, float lensV, struct DlRay& ray) const;
 
     const DlOptions& m_options;
@@ -31,4 +36,5 @@ private:
     DlMatrix m_worldToCamera;
     float m_screen[4];
     float m_tanHalfFov = 1;
+    std::shared_ptr<const QImage> m_backdrop; // the background texture; null when there is none
 };

@@ -72,15 +72,6 @@ DlContext::~DlContext()
         report(RIE_SYSTEM, RIE_ERROR, "RiEnd: " + m_rib->error());
 }
 
-DlRenderer* DlContext::rendererForCall()
-{
-    if (!m_renderer)
-        return nullptr;
-    if (inBlock(MotionBlock))
-        return m_motionCalls++ == 0 ? m_renderer.get() : nullptr;
-    return m_renderer.get();
-}
-
 bool DlContext::allowed(const char* request, Scope scope)
 {
     const bool inWorld = inBlock(WorldBlock);
@@ -98,8 +89,6 @@ bool DlContext::allowed(const char* request, Scope scope)
 void DlContext::push(Block block)
 {
     m_blocks.push_back(block);
-    if (block == MotionBlock)
-        m_motionCalls = 0;
 }
 
 bool DlContext::pop(Block block, const char* request)

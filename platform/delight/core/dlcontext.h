@@ -37,9 +37,6 @@ public:
 
     bool isWritingRib() const { return m_rib != nullptr; }
     DlRenderer* renderer() const { return m_renderer.get(); }
-    // The renderer when this call should change the scene: a call inside a
-    // motion block counts only for the first time sample.
-    DlRenderer* rendererForCall();
 
     bool allowed(const char* request, Scope scope);
     void push(Block block);
@@ -70,5 +67,4 @@ private:
     std::unique_ptr<DlRenderer> m_renderer;
     int m_lights = 0;
     int m_objects = 0;
-    int m_motionCalls = 0;
 };

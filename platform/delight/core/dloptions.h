@@ -31,6 +31,7 @@ struct DlOptions {
     float gain = 1.0f, gamma = 1.0f;
     bool haveBackground = false;
     float background[3] = {0, 0, 0};
+    std::string backgroundTexture; // stretched over the frame behind everything; empty for none
     std::vector<DlDisplayRequest> displays;
     std::vector<std::string> shaderPath, texturePath, archivePath;
     int bucketSize[2] = {16, 16};
@@ -39,6 +40,7 @@ struct DlOptions {
     void (*progress)(float) = nullptr;
     int maxDepth = 2;
     float relativeDetail = 1;
+    float shutterOpen = 0, shutterClose = 0;
     float fStop = RI_INFINITY, focalLength = 1, focalDistance = 1;
     int threads = 0; // 0: one per hardware thread
 

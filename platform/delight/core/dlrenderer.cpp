@@ -164,6 +164,7 @@ void DlRenderer::worldBegin()
     m_worldToCamera = transform();
     m_spaces["world"] = m_worldToCamera;
     m_transforms.back() = DlMatrix();
+    m_motions.back() = DlMotion(); // a moving camera is seen where the shutter opens
     m_inWorld = true;
     DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
     m_programs.clear();
@@ -171,6 +172,7 @@ void DlRenderer::worldBegin()
     m_scene->cameraToWorld = m_worldToCamera.inverse();
     m_scene->maxDepth = m_options.maxDepth;
     m_scene->texturePath = m_options.texturePath;
+    m_scene->timeSlices = m_options.shutterClose > m_options.shutterOpen ? kTimeSlices : 1;
     m_material = -1;
     m_attributesChanged = true;
     for (const OptionLight& light : m_optionLights)
@@ -182,6 +184,7 @@ void DlRenderer::worldEnd()
 {
     popAttributes();
     m_inWorld = false;
+    m_setup.reset(); // the description is over
     if (!m_scene)
         return;
     // Set-up runs on a pool of worker threads; they end with the render.
@@ -198,30 +201,43 @@ void DlRenderer::worldEnd()
     m_transforms.back() = m_worldToCamera;
 }
 
+void DlRenderer::runOnRenderThreads(const std::function<void()>& work)
+{
+    if (!m_inWorld) {
+        work();
+        return;
+    }
+    if (!m_setup)
+        m_setup = std::make_unique<DlSetupThread>(m_options.threadCount());
+    m_setup->run(work);
+}
+
 void DlRenderer::pushAttributes()
 {
     m_attributes.push_back(m_attributes.back());
-    m_transforms.push_back(m_transforms.back());
+    pushTransform();
 }
 
 void DlRenderer::popAttributes()
 {
     if (m_attributes.size() > 1)
         m_attributes.pop_back();
-    if (m_transforms.size() > 1)
-        m_transforms.pop_back();
+    popTransform();
     m_attributesChanged = true;
 }
 
 void DlRenderer::pushTransform()
 {
     m_transforms.push_back(m_transforms.back());
+    m_motions.push_back(m_motions.back());
 }
 
 void DlRenderer::popTransform()
 {
-    if (m_transforms.size() > 1)
+    if (m_transforms.size() > 1) {
         m_transforms.pop_back();
+        m_motions.pop_back();
+    }
 }
 
 DlAttributes& DlRenderer::attributes()
@@ -232,13 +248,67 @@ DlAttributes& DlRenderer::attributes()
 
 void DlRenderer::setTransform(const DlMatrix& m)
 {
+    if (m_motionOpen) {
+        addTransformKey(m);
+        return;
+    }
     // Inside the world an absolute transform is relative to the camera's world.
     m_transforms.back() = m;
+    m_motions.back().keys.clear();
 }
 
 void DlRenderer::concatTransform(const DlMatrix& m)
 {
+    if (m_motionOpen) {
+        addTransformKey(m * m_motionBase);
+        return;
+    }
     m_transforms.back() = m * m_transforms.back();
+    for (DlMatrix& key : m_motions.back().keys)
+        key = m * key;
+}
+
+void DlRenderer::addTransformKey(const DlMatrix& key)
+{
+    m_motionBlock.keys.push_back(key);
+    m_transforms.back() = m_motionBlock.keys.front();
+}
+
+void DlRenderer::motionBegin(const std::vector<float>& times)
+{
+    m_motionOpen = true;
+    m_motionBlock = DlMotion{times, {}};
+    m_motionBase = transform();
+    m_motionShapes.clear();
+}
+
+bool DlRenderer::motionEnd(std::string* error)
+{
+    m_motionOpen = false;
+    const size_t keys = m_motionBlock.times.size();
+    bool ok = true;
+    if (m_motionBlock.moving()) {
+        if (m_motionBlock.keys.size() == keys) {
+            m_motions.back() = m_motionBlock;
+        } else {
+            *error = std::to_string(m_motionBlock.keys.size()) + " transformations for " + std::to_string(keys) + " times";
+            ok = false;
+        }
+    }
+    if (!m_motionShapes.empty()) {
+        std::vector<DlMesh> shapes = std::move(m_motionShapes);
+        m_motionShapes.clear();
+        if (DlMotion::shapesMatch(shapes, m_motionBlock.times)) {
+            placeMesh(std::move(shapes), m_motionBlock.times);
+        } else {
+            *error = std::to_string(shapes.size()) + " shapes for " + std::to_string(keys) +
+                     " times, or shapes that differ in their points or faces";
+            shapes.resize(1);
+            placeMesh(std::move(shapes), {});
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 void DlRenderer::coordinateSystem(const std::string& name)
@@ -428,9 +498,10 @@ void DlRenderer::illuminate(int index, bool on)
     lights[index] = on ? 1 : 0;
 }
 
-int DlRenderer::currentMaterial()
+int DlRenderer::currentMaterial(int solidLeaf, int timeSlice)
 {
-    if (!m_attributesChanged && m_material >= 0)
+    if (!m_attributesChanged && m_material >= 0 && m_scene->materials[m_material].solidLeaf == solidLeaf &&
+        m_scene->materials[m_material].timeSlice == timeSlice)
         return m_material;
     const DlAttributes& a = m_attributes.back();
     DlMaterial m;
@@ -440,6 +511,8 @@ int DlRenderer::currentMaterial()
     m.atmosphere = a.atmosphere;
     m.matte = a.matte;
     m.cullBackfacing = a.sides == 1 && a.cullBackfacing;
+    m.solidLeaf = solidLeaf;
+    m.timeSlice = timeSlice;
     for (size_t i = 0; i < a.lightsOn.size(); ++i)
         if (a.lightsOn[i] && i < m_scene->lights.size() && m_scene->lights[i])
             m.lights.push_back(int(i));
@@ -463,11 +536,45 @@ void DlRenderer::addMesh(DlMesh&& mesh)
         m_objects[m_openObject].meshes.emplace_back(std::move(mesh), transform() * m_objectBase.inverse());
         return;
     }
+    if (m_motionOpen) {
+        m_motionShapes.push_back(std::move(mesh)); // one shape of a deforming primitive
+        return;
+    }
+    std::vector<DlMesh> shapes;
+    shapes.push_back(std::move(mesh));
+    placeMesh(std::move(shapes), {});
+}
+
+void DlRenderer::placeMesh(std::vector<DlMesh>&& shapes, const std::vector<float>& shapeTimes)
+{
     const DlAttributes& a = m_attributes.back();
     // Representations of one model fade into each other by opacity across the transition ranges.
     const float detailWeight = a.detailArea < 0 ? 1.0f : a.detailRange.weight(a.detailArea * m_options.relativeDetail);
     if (detailWeight <= 0)
         return;
+    for (DlMesh& mesh : shapes)
+        mapTextureCoordinates(mesh);
+    const int leaf = m_scene->solids.leafForMesh();
+    const DlMotion& motion = m_motions.back();
+    if (!motion.moving() && shapes.size() == 1) {
+        placeShape(std::move(shapes.front()), transform(), leaf, -1, detailWeight);
+        return;
+    }
+    // Moving geometry is placed once for each part of the shutter, at its middle.
+    const int slices = m_scene->timeSlices;
+    for (int slice = 0; slice < slices; ++slice) {
+        const float time = m_options.shutterOpen + (m_options.shutterClose - m_options.shutterOpen) * (slice + 0.5f) / slices;
+        DlMesh shape =
+            shapes.size() > 1 ? DlMotion::shapeAt(shapes, shapeTimes, slices > 1 ? time : m_options.shutterOpen) : shapes.front();
+        const DlMatrix objectToWorld =
+            motion.moving() ? motion.transformAt(slices > 1 ? time : m_options.shutterOpen) : transform();
+        placeShape(std::move(shape), objectToWorld, leaf, slices > 1 ? slice : -1, detailWeight);
+    }
+}
+
+void DlRenderer::mapTextureCoordinates(DlMesh& mesh) const
+{
+    const DlAttributes& a = m_attributes.back();
     if (mesh.facing == DlMesh::ByNormals) {
         // Parametric surfaces map (u, v) through the texture coordinates attribute.
         const float* tc = a.textureCoordinates;
@@ -478,19 +585,29 @@ void DlRenderer::addMesh(DlMesh&& mesh)
             mesh.st[i + 1] = w[0] * tc[1] + w[1] * tc[3] + w[2] * tc[5] + w[3] * tc[7];
         }
     }
-    const DlMatrix objectToCamera = transform() * m_worldToCamera;
+}
+
+void DlRenderer::placeShape(DlMesh&& mesh, const DlMatrix& objectToWorld, int solidLeaf, int timeSlice, float detailWeight)
+{
+    const DlAttributes& a = m_attributes.back();
+    const DlMatrix objectToCamera = objectToWorld * m_worldToCamera;
     const bool lhSpace = objectToCamera.determinant3() > 0;
     // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
     const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
-    m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(), flip, a.color, a.opacity * detailWeight);
+    m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(solidLeaf, timeSlice), flip, a.color,
+                     a.opacity * detailWeight);
 }
 
-void DlRenderer::solidBegin(const std::string& operation)
+void DlRenderer::solidBegin(DlSolidTree::Operation operation)
 {
-    // Ray intervals are not combined yet, so the picture differs from the
-    // solid asked for; say so rather than draw it silently.
-    if (operation == "intersection" || operation == "difference")
-        warnOnce(RIE_UNIMPLEMENT, "RiSolidBegin: \"" + operation + "\" is drawn as the union of its parts");
+    if (m_scene)
+        m_scene->solids.begin(operation);
+}
+
+void DlRenderer::solidEnd()
+{
+    if (m_scene)
+        m_scene->solids.end();
 }
 
 void DlRenderer::objectBegin(int index)

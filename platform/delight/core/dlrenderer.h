@@ -3,10 +3,14 @@
 #include "dldetailrange.h"
 #include "dlmath.h"
 #include "dlmesh.h"
+#include "dlmotion.h"
 #include "dloptions.h"
 #include "dlparamlist.h"
 #include "dlpatchmesh.h"
+#include "dlsetupthread.h"
+#include "dlsolidtree.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -80,13 +84,21 @@ public:
     void illuminate(int index, bool on);
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
     void addMesh(DlMesh&& mesh);
+    // Runs work that spreads over threads (dicing big meshes) on no more
+    // threads than the render may use, off the calling thread.
+    void runOnRenderThreads(const std::function<void()>& work);
     // Level of detail: the bound is in the current object space.
     void detail(const float bound[6]);
     // The camera position in the current object space, for eye-facing primitives.
     DlVec3 eyeInObjectSpace() const;
     bool inWorld() const { return m_inWorld; }
 
-    void solidBegin(const std::string& operation);
+    // Transformations and primitives up to motionEnd are keys at these times.
+    void motionBegin(const std::vector<float>& times);
+    // False, with the reason, when the keys of the block do not match its times.
+    bool motionEnd(std::string* error);
+    void solidBegin(DlSolidTree::Operation operation);
+    void solidEnd();
 
     void objectBegin(int index);
     void objectEnd();
@@ -96,7 +108,12 @@ private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
     void setDisplacementBound(const DlParamList& params);
-    int currentMaterial();
+    int currentMaterial(int solidLeaf, int timeSlice);
+    void addTransformKey(const DlMatrix& key);
+    // Places a primitive given by one shape, or by one shape per key time when it deforms.
+    void placeMesh(std::vector<DlMesh>&& shapes, const std::vector<float>& shapeTimes);
+    void placeShape(DlMesh&& mesh, const DlMatrix& objectToWorld, int solidLeaf, int timeSlice, float detailWeight);
+    void mapTextureCoordinates(DlMesh& mesh) const;
     // The compiled shader of that name on the shader search path; null when there is none
     // or it cannot be run (reported).
     std::shared_ptr<const SvmProgram> compiledShader(const std::string& name);
@@ -107,11 +124,19 @@ private:
     DlOptions m_options;
     std::vector<DlOptions> m_frameOptions;
     std::vector<DlMatrix> m_transforms{DlMatrix()};
+    std::vector<DlMotion> m_motions{DlMotion()}; // how each level of m_transforms moves
+    // Parts the shutter is cut into: samples of a pixel see moving geometry at one of them each.
+    static constexpr int kTimeSlices = 16;
+    bool m_motionOpen = false;
+    DlMotion m_motionBlock;
+    DlMatrix m_motionBase; // the transformation when the block opened
+    std::vector<DlMesh> m_motionShapes;
     std::vector<DlAttributes> m_attributes{DlAttributes()};
     std::map<std::string, DlMatrix> m_spaces; // name -> space-to-camera
     DlMatrix m_worldToCamera;
     bool m_inWorld = false;
     std::unique_ptr<DlScene> m_scene;
+    std::unique_ptr<DlSetupThread> m_setup; // while the world is open, once geometry needs it
     int m_material = -1;
     bool m_attributesChanged = true;
     std::set<std::string> m_warned;

@@ -16,6 +16,8 @@
 namespace dlscene {
 
 constexpr int kMaxTransparentLayers = 16;
+// Surfaces of carved solids a ray passes before giving up.
+constexpr int kMaxSolidCrossings = 256;
 // Vertices or triangles per parallel task: enough to outweigh scheduling.
 constexpr size_t kGrain = 4096;
 
@@ -28,6 +30,8 @@ bool acceptCameraHit(const void* user, int triangle, const DlRay& ray)
 {
     const DlScene* scene = static_cast<const DlScene*>(user);
     const DlMaterial& m = scene->materials[scene->triangleMaterial[triangle]];
+    if (m.timeSlice >= 0 && ray.timeSlice >= 0 && m.timeSlice != ray.timeSlice)
+        return false; // moving geometry placed for another time
     return !m.cullBackfacing || dlDot(scene->Ng[triangle], ray.direction) < 0;
 }
 
@@ -107,6 +111,9 @@ void DlScene::placePendingMeshes()
         candidates += m_pending[m].mesh.triangles.size() / 3;
     }
     std::vector<char> keep;
+    // Room for one more element lets the ray tracer read P and the triangles in place.
+    P.reserve(vertices + 1);
+    triangles.reserve(3 * candidates + 1);
     // Each array's first touch of its pages is work too: share it out.
     tbb::parallel_invoke([&] { P.resize(vertices); }, [&] { N.resize(vertices); }, [&] { Cs.resize(vertices); },
                          [&] { Os.resize(vertices); }, [&] { st.resize(2 * vertices); },
@@ -114,6 +121,8 @@ void DlScene::placePendingMeshes()
                          [&] { triangleMaterial.resize(candidates); }, [&] { keep.assign(candidates, 1); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeVertices(m_pending[m], vertexBase[m]); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeTriangles(m_pending[m], vertexBase[m], triangleBase[m], keep); });
+    if (std::find(keep.begin() + firstCandidate, keep.end(), 0) == keep.end())
+        return;
     // Close the gaps the dropped triangles left, keeping the order.
     size_t kept = firstCandidate;
     for (size_t t = firstCandidate; t < candidates; ++t) {
@@ -137,13 +146,15 @@ bool DlScene::prepare(int threads, std::string* error)
     arena.execute([&] { placePendingMeshes(); });
     m_pending.clear();
     m_pending.shrink_to_fit();
-    m_cullsBackfaces = std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.cullBackfacing; });
+    hasMotion = std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.timeSlice >= 0; });
+    m_filtersCameraHits =
+        hasMotion || std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.cullBackfacing; });
     return m_tracer.build(P, triangles, threads, error);
 }
 
 void DlScene::firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>& hits) const
 {
-    m_tracer.intersectCoherent(rays, hits, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this);
+    m_tracer.intersectCoherent(rays, hits, m_filtersCameraHits ? &dlscene::acceptCameraHit : nullptr, this);
 }
 
 DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) const
@@ -153,9 +164,9 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) con
     float transmission = 1;
     for (int layer = 0; layer < dlscene::kMaxTransparentLayers; ++layer) {
         DlHit hit = firstHit;
-        if (layer > 0 && !m_tracer.intersect(ray, hit, m_cullsBackfaces ? &dlscene::acceptCameraHit : nullptr, this))
+        if (layer > 0 && !m_tracer.intersect(ray, hit, m_filtersCameraHits ? &dlscene::acceptCameraHit : nullptr, this))
             break;
-        if (hit.triangle < 0)
+        if (hit.triangle < 0 || !seeThroughCarvedSurfaces(ray, hit))
             break;
         if (layer == 0)
             result.depth = (ray.origin + ray.direction * hit.t).z;
@@ -175,6 +186,25 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) con
         ray.tMin = hit.t * 1.0001f + 1e-5f;
     }
     return result;
+}
+
+bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
+{
+    std::vector<char> inside;
+    for (int crossing = 0; crossing < dlscene::kMaxSolidCrossings; ++crossing) {
+        const int leaf = materials[triangleMaterial[hit.triangle]].solidLeaf;
+        if (leaf < 0 || !solids.carves(leaf))
+            return true;
+        // Rays start outside every solid; each crossing of a closed leaf flips whether they are in it.
+        if (inside.empty())
+            inside.assign(solids.size(), 0);
+        if (solids.cross(leaf, inside))
+            return true;
+        ray.tMin = hit.t * 1.0001f + 1e-5f;
+        if (!m_tracer.intersect(ray, hit))
+            return false;
+    }
+    return false;
 }
 
 DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const
@@ -208,7 +238,7 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     return Ci;
 }
 
-void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const
+void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
 {
     if (sp.material < 0)
         return;
@@ -221,7 +251,7 @@ void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(con
             continue;
         if (light.kind() == DlLight::Ambient) {
             s.ambient = true;
-            fn(s);
+            out.push_back(s);
             continue;
         }
         if (dlDot(s.L, sp.N) <= 0)
@@ -239,7 +269,7 @@ void DlScene::illuminance(const DlShadingPoint& sp, const std::function<void(con
                 continue;
             s.Cl *= visible;
         }
-        fn(s);
+        out.push_back(s);
     }
 }
 
@@ -251,7 +281,7 @@ DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
     ray.origin = sp.P + sp.Ng * dlscene::offsetScale(sp.P);
     ray.direction = direction;
     DlHit hit;
-    if (!m_tracer.intersect(ray, hit))
+    if (!m_tracer.intersect(ray, hit) || !seeThroughCarvedSurfaces(ray, hit))
         return {};
     DlVec3 Oi;
     return shadeHit(ray, hit, sp.depth + 1, Oi);

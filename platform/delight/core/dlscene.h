@@ -5,6 +5,7 @@
 #include "dlmesh.h"
 #include "dlraytracer.h"
 #include "dlshader.h"
+#include "dlsolidtree.h"
 #include "dlvolumeshader.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ struct DlMaterial {
     std::vector<int> lights;                                  // indices into DlScene::lights
     bool matte = false;
     bool cullBackfacing = false; // one-sided and "cull" "backfacing" on
+    int solidLeaf = -1;          // in DlScene::solids; -1 outside solid blocks
+    int timeSlice = -1;          // moving geometry: the part of the shutter it is placed for; -1 when still
 };
 
 // What a camera sample sees: premultiplied colour, alpha and depth.
@@ -43,6 +46,9 @@ public:
     DlMatrix cameraToWorld;
     int maxDepth = 2;
     std::vector<std::string> texturePath;
+    DlSolidTree solids;
+    int timeSlices = 1;     // parts the shutter is cut into for moving geometry
+    bool hasMotion = false; // known once prepared
 
     // Adds a mesh: objectToCamera places it; flip turns its outside in. The
     // outside is where the normals of the object space's own handedness rule
@@ -59,9 +65,11 @@ public:
     // What a camera ray sees, given its nearest hit (triangle -1 for none).
     DlSample traceCamera(const DlRay& ray, const DlHit& firstHit) const;
 
-    void illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const override;
+    void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
+    // A texture file's path, looked up along the texture search path when relative.
+    std::string resolveTexture(const std::string& name) const;
 
 private:
     struct PendingMesh {
@@ -75,10 +83,12 @@ private:
     void placeTriangles(const PendingMesh& pending, size_t vertexBase, size_t triangleBase, std::vector<char>& keep);
     void placePendingMeshes();
 
+    // Moves hit along the ray past the surfaces of solids that the solid's
+    // operations carve away; false when nothing is seen behind them.
+    bool seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const;
     DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const;
-    std::string resolveTexture(const std::string& name) const;
 
     std::vector<PendingMesh> m_pending;
     DlRayTracer m_tracer;
-    bool m_cullsBackfaces = false; // camera rays then filter their hits
+    bool m_filtersCameraHits = false; // for back faces culled or moving geometry
 };

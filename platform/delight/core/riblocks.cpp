@@ -131,12 +131,12 @@ RtVoid RiTransformEnd(void)
 
 RtVoid RiSolidBegin(RtToken operation)
 {
-    const std::string op = str(operation);
+    DlSolidTree::Operation op = DlSolidTree::Primitive;
     DlContext* c = enter(
         "SolidBegin", DlContext::WorldScope, [&] { return DlRequest("SolidBegin").s(operation); },
         [&](DlContext*) {
-            if (op != "primitive" && op != "union" && op != "intersection" && op != "difference") {
-                DlContext::report(RIE_BADSOLID, RIE_ERROR, "RiSolidBegin: unknown operation \"" + op + "\"");
+            if (!DlSolidTree::parse(str(operation), &op)) {
+                DlContext::report(RIE_BADSOLID, RIE_ERROR, "RiSolidBegin: unknown operation \"" + str(operation) + "\"");
                 return false;
             }
             return true;
@@ -150,24 +150,38 @@ RtVoid RiSolidBegin(RtToken operation)
 
 RtVoid RiSolidEnd(void)
 {
-    enter(
+    DlContext* c = enter(
         "SolidEnd", DlContext::WorldScope, [] { return plain("SolidEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::SolidBlock, "SolidEnd"); });
+    if (c && c->renderer())
+        c->renderer()->solidEnd();
 }
 
 RtVoid RiMotionBeginV(RtInt n, RtFloat times[])
 {
     DlContext* c = enter(
         "MotionBegin", DlContext::AnyScope, [&] { return DlRequest("MotionBegin").fa(times, n); },
-        [](DlContext* ctx) {
+        [&](DlContext* ctx) {
             if (ctx->inBlock(DlContext::MotionBlock)) {
                 DlContext::report(RIE_BADMOTION, RIE_ERROR, "RiMotionBegin: motion blocks cannot nest");
                 return false;
             }
+            if (n < 1 || !times) {
+                DlContext::report(RIE_MISSINGDATA, RIE_ERROR, "RiMotionBegin: needs at least one time");
+                return false;
+            }
+            for (int i = 1; i < n; ++i)
+                if (!(times[i] > times[i - 1])) {
+                    DlContext::report(RIE_BADMOTION, RIE_ERROR, "RiMotionBegin: the times must increase");
+                    return false;
+                }
             return true;
         });
-    if (c)
-        c->push(DlContext::MotionBlock);
+    if (!c)
+        return;
+    c->push(DlContext::MotionBlock);
+    if (c->renderer())
+        c->renderer()->motionBegin(std::vector<float>(times, times + n));
 }
 
 RtVoid RiMotionBegin(RtInt n, ...)
@@ -183,9 +197,12 @@ RtVoid RiMotionBegin(RtInt n, ...)
 
 RtVoid RiMotionEnd(void)
 {
-    enter(
+    DlContext* c = enter(
         "MotionEnd", DlContext::AnyScope, [] { return plain("MotionEnd"); },
         [](DlContext* ctx) { return ctx->pop(DlContext::MotionBlock, "MotionEnd"); });
+    std::string error;
+    if (c && c->renderer() && !c->renderer()->motionEnd(&error))
+        DlContext::report(RIE_BADMOTION, RIE_ERROR, "RiMotionEnd: " + error + "; drawn without motion");
 }
 
 RtObjectHandle RiObjectBegin(void)

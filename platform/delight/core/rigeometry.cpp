@@ -383,8 +383,13 @@ RtVoid RiNuCurvesV(RtInt ncurves, RtInt nvertices[], RtInt order[], RtFloat knot
             .fa(max, ncurves)
             .withParams(pl);
     });
-    if (renderer(c))
-        DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING, "RiNuCurves: NURBS curves are not rendered");
+    if (c && ncurves > 0 && (!nvertices || !order || !knot || !min || !max)) {
+        reportBad("NuCurves", "missing vertex counts, orders, knots or ranges");
+        return;
+    }
+    addGeometry("NuCurves", c, [&](DlRenderer* r, std::string* error) {
+        return dlCreateNuCurves(vec(nvertices, ncurves), vec(order, ncurves), knot, min, max, pl, r->eyeInObjectSpace(), error);
+    });
 }
 
 RtVoid RiBlobbyV(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr, RtToken str_[], RtInt n,

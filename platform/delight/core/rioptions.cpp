@@ -113,7 +113,19 @@ RtVoid RiDepthOfField(RtFloat fstop, RtFloat focallength, RtFloat focaldistance)
 
 RtVoid RiShutter(RtFloat opentime, RtFloat closetime)
 {
-    enter("Shutter", DlContext::OptionScope, [&] { return DlRequest("Shutter").f(opentime).f(closetime); });
+    DlContext* c = enter(
+        "Shutter", DlContext::OptionScope, [&] { return DlRequest("Shutter").f(opentime).f(closetime); },
+        [&](DlContext*) {
+            if (!(closetime >= opentime)) {
+                DlContext::report(RIE_RANGE, RIE_ERROR, "RiShutter: the shutter cannot close before it opens");
+                return false;
+            }
+            return true;
+        });
+    if (DlRenderer* r = renderer(c)) {
+        r->options().shutterOpen = opentime;
+        r->options().shutterClose = closetime;
+    }
 }
 
 RtVoid RiPixelVariance(RtFloat variance)
@@ -168,7 +180,10 @@ RtVoid RiImagerV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
     shaderCall("Imager", name, n, tokens, values, DlContext::OptionScope, [&](DlRenderer* r, const DlParamList& pl) {
         const std::string shader = str(name);
         const bool background = shader.size() >= 10 && shader.compare(shader.size() - 10, 10, "background") == 0;
-        r->options().haveBackground = background && pl.getFloats("bgcolor", r->options().background, 3);
+        DlOptions& o = r->options();
+        const bool haveColor = pl.getFloats("bgcolor", o.background, 3);
+        o.backgroundTexture = background ? pl.getString("texturename") : std::string();
+        o.haveBackground = background && (haveColor || !o.backgroundTexture.empty());
     });
 }
 

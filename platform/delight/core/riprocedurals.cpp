@@ -6,7 +6,9 @@
 #include "dlcalllog.h"
 #include "dlrenderer.h"
 #include "dlribreader.h"
+#include "dlshadowmap.h"
 #include "dlstandard.h"
+#include "texturemaker.h"
 
 #include <cstdarg>
 #include <numeric>
@@ -68,53 +70,114 @@ RtVoid RiProcDynamicLoad(RtPointer, RtFloat)
 
 RtVoid RiProcFree(RtPointer) {}
 
+namespace dlapi {
+
+// The checks every texture-making request shares: two file names, a known
+// wrap mode (empty when the request has none) and positive filter widths.
+bool textureArgumentsFit(const char* name, RtString picture, RtString texture, const std::string& wrap, RtFloat swidth,
+                         RtFloat twidth)
+{
+    const std::string request = std::string("Ri") + name + ": ";
+    if (str(picture).empty() || str(texture).empty()) {
+        DlContext::report(RIE_MISSINGDATA, RIE_ERROR, request + "needs the names of the picture and of the file to make");
+        return false;
+    }
+    if (!wrap.empty() && !TextureMaker::isMode(wrap)) {
+        DlContext::report(RIE_BADTOKEN, RIE_ERROR, request + "unknown wrap mode \"" + wrap + "\"");
+        return false;
+    }
+    if (!(swidth > 0 && twidth > 0)) {
+        DlContext::report(RIE_RANGE, RIE_ERROR, request + "the filter widths must be positive");
+        return false;
+    }
+    return true;
+}
+
+// Makes the file when rendering; a RIB file being written only records the request.
+void makeTexture(const char* name, DlContext* c, RtString picture, RtString texture, const TextureMaker::Options& options)
+{
+    if (!renderer(c))
+        return;
+    std::string error, warning;
+    if (!TextureMaker::make(str(picture), str(texture), options, error, warning))
+        DlContext::report(RIE_NOFILE, RIE_ERROR, std::string("Ri") + name + ": " + error);
+    else if (!warning.empty())
+        DlContext::report(RIE_NOFILE, RIE_WARNING, std::string("Ri") + name + ": " + warning);
+}
+
+// The wrap mode of a texture wrapped alike in s and t; the s mode, with a warning, otherwise.
+std::string wrapMode(const char* name, RtToken swrap, RtToken twrap)
+{
+    if (str(swrap) != str(twrap))
+        DlContext::report(RIE_INCAPABLE, RIE_WARNING,
+                          std::string("Ri") + name + ": textures wrap alike in s and t; using \"" + str(swrap) + "\"");
+    return str(swrap);
+}
+
+// MakeTexture and MakeBump: a picture made into a filtered, mip-mapped texture.
+void makeWrappedTexture(const char* name, RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter,
+                        RtFloat swidth, RtFloat twidth, RtInt n, RtToken tokens[], RtPointer values[])
+{
+    const DlParamList pl = params(name, n, tokens, values);
+    DlContext* c = enter(
+        name, DlContext::AnyScope,
+        [&] {
+            return DlRequest(name)
+                .s(picture)
+                .s(texture)
+                .s(swrap)
+                .s(twrap)
+                .s(dlFilterName(filter))
+                .f(swidth)
+                .f(twidth)
+                .withParams(pl);
+        },
+        [&](DlContext*) {
+            return textureArgumentsFit(name, picture, texture, str(swrap), swidth, twidth) &&
+                   textureArgumentsFit(name, picture, texture, str(twrap), swidth, twidth);
+        });
+    if (!c)
+        return;
+    TextureMaker::Options options;
+    options.mode = wrapMode(name, swrap, twrap);
+    makeTexture(name, c, picture, texture, options);
+}
+
+} // namespace dlapi
+
 RtVoid RiMakeTextureV(RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter, RtFloat swidth,
                       RtFloat twidth, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    const DlParamList pl = params("MakeTexture", n, tokens, values);
-    enter("MakeTexture", DlContext::AnyScope, [&] {
-        return DlRequest("MakeTexture")
-            .s(picture)
-            .s(texture)
-            .s(swrap)
-            .s(twrap)
-            .s(dlFilterName(filter))
-            .f(swidth)
-            .f(twidth)
-            .withParams(pl);
-    });
+    makeWrappedTexture("MakeTexture", picture, texture, swrap, twrap, filter, swidth, twidth, n, tokens, values);
 }
 
+// A bump map is a texture of heights; the shading calls read it as one.
 RtVoid RiMakeBumpV(RtString picture, RtString texture, RtToken swrap, RtToken twrap, RtFilterFunc filter, RtFloat swidth,
                    RtFloat twidth, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    const DlParamList pl = params("MakeBump", n, tokens, values);
-    enter("MakeBump", DlContext::AnyScope, [&] {
-        return DlRequest("MakeBump")
-            .s(picture)
-            .s(texture)
-            .s(swrap)
-            .s(twrap)
-            .s(dlFilterName(filter))
-            .f(swidth)
-            .f(twidth)
-            .withParams(pl);
-    });
+    makeWrappedTexture("MakeBump", picture, texture, swrap, twrap, filter, swidth, twidth, n, tokens, values);
 }
 
 RtVoid RiMakeLatLongEnvironmentV(RtString picture, RtString texture, RtFilterFunc filter, RtFloat swidth, RtFloat twidth, RtInt n,
                                  RtToken tokens[], RtPointer values[])
 {
     const DlParamList pl = params("MakeLatLongEnvironment", n, tokens, values);
-    enter("MakeLatLongEnvironment", DlContext::AnyScope, [&] {
-        return DlRequest("MakeLatLongEnvironment")
-            .s(picture)
-            .s(texture)
-            .s(dlFilterName(filter))
-            .f(swidth)
-            .f(twidth)
-            .withParams(pl);
-    });
+    DlContext* c = enter(
+        "MakeLatLongEnvironment", DlContext::AnyScope,
+        [&] {
+            return DlRequest("MakeLatLongEnvironment")
+                .s(picture)
+                .s(texture)
+                .s(dlFilterName(filter))
+                .f(swidth)
+                .f(twidth)
+                .withParams(pl);
+        },
+        [&](DlContext*) { return textureArgumentsFit("MakeLatLongEnvironment", picture, texture, "", swidth, twidth); });
+    TextureMaker::Options options;
+    options.mode = "periodic"; // longitude wraps around
+    options.latLong = true;
+    makeTexture("MakeLatLongEnvironment", c, picture, texture, options);
 }
 
 RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtString ny, RtString pz, RtString nz, RtString texture,
@@ -122,7 +185,7 @@ RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtStrin
                                   RtPointer values[])
 {
     const DlParamList pl = params("MakeCubeFaceEnvironment", n, tokens, values);
-    enter("MakeCubeFaceEnvironment", DlContext::AnyScope, [&] {
+    DlContext* c = enter("MakeCubeFaceEnvironment", DlContext::AnyScope, [&] {
         return DlRequest("MakeCubeFaceEnvironment")
             .s(px)
             .s(nx)
@@ -137,12 +200,23 @@ RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtStrin
             .f(twidth)
             .withParams(pl);
     });
+    if (renderer(c))
+        DlContext::report(RIE_UNIMPLEMENT, RIE_ERROR, "RiMakeCubeFaceEnvironment: cube-face environments cannot be made yet");
 }
 
 RtVoid RiMakeShadowV(RtString picture, RtString texture, RtInt n, RtToken tokens[], RtPointer values[])
 {
     const DlParamList pl = params("MakeShadow", n, tokens, values);
-    enter("MakeShadow", DlContext::AnyScope, [&] { return DlRequest("MakeShadow").s(picture).s(texture).withParams(pl); });
+    DlContext* c = enter(
+        "MakeShadow", DlContext::AnyScope, [&] { return DlRequest("MakeShadow").s(picture).s(texture).withParams(pl); },
+        [&](DlContext*) { return textureArgumentsFit("MakeShadow", picture, texture, "", 1, 1); });
+    if (!renderer(c))
+        return;
+    // A depth file already holds the depths and the camera that saw them, as a shadow map does.
+    std::string error;
+    const auto map = DlShadowMap::read(str(picture), &error);
+    if (!map || !map->write(str(texture), &error))
+        DlContext::report(RIE_NOFILE, RIE_ERROR, "RiMakeShadow: " + error);
 }
 
 RtVoid RiMakeBrickMapV(RtInt nptc, RtString* ptcnames, RtString bkmname, RtInt n, RtToken tokens[], RtPointer values[])

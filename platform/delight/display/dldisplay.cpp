@@ -1,5 +1,6 @@
 #include "dldisplay.h"
 
+#include "dldepthmapdisplay.h"
 #include "dldriverdisplay.h"
 #include "dlimagefiledisplay.h"
 
@@ -7,7 +8,8 @@
 
 bool DlDisplay::supports(const std::string& type)
 {
-    return type == "png" || type == "tiff" || type == "file" || QFileInfo(QString::fromStdString(type)).isFile();
+    return type == "png" || type == "tiff" || type == "file" || type == "zfile" || type == "shadow" ||
+           QFileInfo(QString::fromStdString(type)).isFile();
 }
 
 std::unique_ptr<DlDisplay> DlDisplay::open(const DlDisplayRequest& request, const DlFrameInfo& frame, std::string* error)
@@ -19,6 +21,8 @@ std::unique_ptr<DlDisplay> DlDisplay::open(const DlDisplayRequest& request, cons
     const int channels = request.mode == "rgb" ? 3 : 4;
     if (type == "png" || (type == "file" && name.endsWith(".png", Qt::CaseInsensitive)))
         return std::make_unique<DlImageFileDisplay>(path, DlImageFileDisplay::Png, channels, frame);
+    if (type == "zfile" || type == "shadow")
+        return std::make_unique<DlDepthMapDisplay>(path, frame);
     if (type == "tiff" || type == "file")
         return std::make_unique<DlImageFileDisplay>(path, DlImageFileDisplay::Tiff, channels, frame);
     if (!supports(type)) {

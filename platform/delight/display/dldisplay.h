@@ -24,7 +24,8 @@ class DlDisplay {
 public:
     virtual ~DlDisplay() = default;
     // Opens the display a RiDisplay request names: "tiff", "file" and "png"
-    // write image files; any other type is the path of a display driver module.
+    // write image files, "zfile" and "shadow" depth maps; any other type is
+    // the path of a display driver module.
     static std::unique_ptr<DlDisplay> open(const DlDisplayRequest& request, const DlFrameInfo& frame, std::string* error);
     // False for a type this renderer has no display for (e.g. an interactive framebuffer).
     static bool supports(const std::string& type);

@@ -3,7 +3,80 @@
 #include "dlprimvars.h"
 #include "dltriangulator.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+#include <tbb/parallel_reduce.h>
+
 #include <algorithm>
+#include <atomic>
+#include <numeric>
+
+namespace dlpolygonmesh {
+
+// Faces or indices per parallel task: enough to outweigh scheduling.
+constexpr size_t kGrain = 16384;
+
+// The position of the first index outside [0, pointCount); vertices.size() when none is.
+size_t firstBadVertex(DlIntSpan vertices, int pointCount)
+{
+    return tbb::parallel_reduce(
+        tbb::blocked_range<size_t>(0, vertices.size(), kGrain), vertices.size(),
+        [&](const tbb::blocked_range<size_t>& r, size_t first) {
+            for (size_t i = r.begin(); i < r.end() && i < first; ++i)
+                if (vertices[i] < 0 || vertices[i] >= pointCount)
+                    return i;
+            return first;
+        },
+        [](size_t a, size_t b) { return std::min(a, b); });
+}
+
+// Faces of at most four corners, one loop each, sharing their vertices: fans
+// straight from the index list, built on all cores. False, with nothing
+// added, when some face needs the general path (or its error).
+bool addFans(DlIntSpan verticesPerFace, DlIntSpan vertices, std::vector<int>& triangles)
+{
+    const size_t faces = verticesPerFace.size(), blocks = (faces + kGrain - 1) / kGrain;
+    // Corners and triangles of each block, then where each block starts.
+    std::vector<size_t> cornerStart(blocks + 1), triangleStart(blocks + 1);
+    std::atomic<bool> simple{true};
+    tbb::parallel_for(size_t(0), blocks, [&](size_t b) {
+        size_t corners = 0, count = 0;
+        for (size_t f = b * kGrain; f < std::min(faces, (b + 1) * kGrain); ++f) {
+            const int n = verticesPerFace[f];
+            if (n < 0 || n > 4) {
+                simple = false;
+                return;
+            }
+            corners += size_t(n);
+            count += size_t(std::max(0, n - 2));
+        }
+        cornerStart[b + 1] = corners;
+        triangleStart[b + 1] = count;
+    });
+    if (!simple)
+        return false;
+    std::partial_sum(cornerStart.begin(), cornerStart.end(), cornerStart.begin());
+    std::partial_sum(triangleStart.begin(), triangleStart.end(), triangleStart.begin());
+    if (cornerStart[blocks] > vertices.size())
+        return false;
+    triangles.resize(3 * triangleStart[blocks]);
+    tbb::parallel_for(size_t(0), blocks, [&](size_t b) {
+        size_t corner = cornerStart[b];
+        int* out = triangles.data() + 3 * triangleStart[b];
+        for (size_t f = b * kGrain; f < std::min(faces, (b + 1) * kGrain); ++f) {
+            const int n = verticesPerFace[f];
+            for (int k = 1; k + 1 < n; ++k) {
+                *out++ = vertices[corner];
+                *out++ = vertices[corner + k];
+                *out++ = vertices[corner + k + 1];
+            }
+            corner += size_t(n);
+        }
+    });
+    return true;
+}
+
+} // namespace dlpolygonmesh
 
 DlMesh dlCreatePolygonMesh(DlIntSpan loopsPerFace, DlIntSpan verticesPerLoop, DlIntSpan vertices, const DlParamList& params,
                            std::string* error)
@@ -13,11 +86,11 @@ DlMesh dlCreatePolygonMesh(DlIntSpan loopsPerFace, DlIntSpan verticesPerLoop, Dl
     std::vector<DlVec3> positions = vars.positions();
     const int pointCount = int(positions.size());
     const int nfaces = loopsPerFace.empty() ? int(verticesPerLoop.size()) : int(loopsPerFace.size());
-    for (int v : vertices)
-        if (v < 0 || v >= pointCount) {
-            *error = "vertex index " + std::to_string(v) + " out of range (" + std::to_string(pointCount) + " points)";
-            return mesh;
-        }
+    const size_t bad = dlpolygonmesh::firstBadVertex(vertices, pointCount);
+    if (bad < vertices.size()) {
+        *error = "vertex index " + std::to_string(vertices[bad]) + " out of range (" + std::to_string(pointCount) + " points)";
+        return mesh;
+    }
     const bool perCorner = vars.needsCorners();
     if (!perCorner) {
         const bool perVertexValues = vars.hasNormals() || vars.hasColors() || vars.hasOpacities() || vars.hasTextureCoordinates();
@@ -36,6 +109,8 @@ DlMesh dlCreatePolygonMesh(DlIntSpan loopsPerFace, DlIntSpan verticesPerLoop, Dl
             }
         }
         mesh.P = std::move(positions);
+        if (loopsPerFace.empty() && dlpolygonmesh::addFans(verticesPerLoop, vertices, mesh.triangles))
+            return mesh;
     }
     const auto loopFits = [&](int loop, int corner) {
         if (loop < int(verticesPerLoop.size()) && verticesPerLoop[loop] >= 0 &&

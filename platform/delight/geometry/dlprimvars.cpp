@@ -1,5 +1,8 @@
 #include "dlprimvars.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 DlPrimVars::DlPrimVars(const DlParamList& params) : m_params(params)
 {
     m_N = params.find("N");
@@ -14,17 +17,23 @@ DlPrimVars::DlPrimVars(const DlParamList& params) : m_params(params)
 
 std::vector<DlVec3> DlPrimVars::positions() const
 {
-    std::vector<DlVec3> out;
-    if (const DlParam* p = m_params.find("P")) {
-        out.reserve(p->floats.size() / 3);
-        for (size_t i = 0; i + 2 < p->floats.size(); i += 3)
-            out.emplace_back(p->floats[i], p->floats[i + 1], p->floats[i + 2]);
-    } else if (const DlParam* pw = m_params.find("Pw")) {
-        for (size_t i = 0; i + 3 < pw->floats.size(); i += 4) {
-            const float w = pw->floats[i + 3] != 0 ? pw->floats[i + 3] : 1.0f;
-            out.emplace_back(pw->floats[i] / w, pw->floats[i + 1] / w, pw->floats[i + 2] / w);
+    const DlParam* p = m_params.find("P");
+    const bool homogeneous = !p;
+    if (homogeneous)
+        p = m_params.find("Pw");
+    if (!p)
+        return {};
+    const size_t stride = homogeneous ? 4 : 3;
+    const float* values = p->floats.data();
+    std::vector<DlVec3> out(p->floats.size() / stride);
+    // Big meshes have millions of points: copy them on all cores.
+    tbb::parallel_for(tbb::blocked_range<size_t>(0, out.size(), 16384), [&](const tbb::blocked_range<size_t>& r) {
+        for (size_t i = r.begin(); i < r.end(); ++i) {
+            const float* v = values + stride * i;
+            const float w = homogeneous && v[3] != 0 ? v[3] : 1.0f;
+            out[i] = homogeneous ? DlVec3(v[0] / w, v[1] / w, v[2] / w) : DlVec3(v[0], v[1], v[2]);
         }
-    }
+    });
     return out;
 }
 

@@ -7,6 +7,7 @@ struct DlRay {
     DlVec3 direction; // need not be unit length; t is measured in its units
     float tMin = 0;
     float tMax = 1e30f;
+    int timeSlice = -1; // the part of the shutter a camera sample sees; -1 sees moving geometry at every time
 };
 
 struct DlHit {

@@ -63,6 +63,22 @@ void setRayHit(const DlRay& in, RTCRayHit& out, unsigned id)
     out.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
 }
 
+// The array as a geometry buffer: shared when it has room for the tracer's
+// wide reads past its last element, else copied into a buffer of the tracer's.
+template <typename T>
+bool setBuffer(RTCGeometry geometry, RTCBufferType type, RTCFormat format, size_t stride, const std::vector<T>& values)
+{
+    const size_t count = values.size() * sizeof(T) / stride;
+    if (values.capacity() > values.size()) {
+        rtcSetSharedGeometryBuffer(geometry, type, 0, format, values.data(), 0, stride, count);
+        return true;
+    }
+    void* buffer = rtcSetNewGeometryBuffer(geometry, type, 0, format, stride, count);
+    if (buffer)
+        std::memcpy(buffer, values.data(), count * stride);
+    return buffer != nullptr;
+}
+
 DlHit hitOf(const RTCRayHit& in)
 {
     DlHit hit;
@@ -108,17 +124,15 @@ bool DlRayTracer::build(const std::vector<DlVec3>& positions, const std::vector<
     m_scene = rtcNewScene(m_device);
     rtcSetSceneFlags(m_scene, RTC_SCENE_FLAG_CONTEXT_FILTER_FUNCTION);
     RTCGeometry geometry = rtcNewGeometry(m_device, RTC_GEOMETRY_TYPE_TRIANGLE);
-    void* vertices =
-        rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, sizeof(DlVec3), positions.size());
-    void* indices = rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, 3 * sizeof(unsigned), count);
-    if (vertices && indices) {
-        std::memcpy(vertices, positions.data(), positions.size() * sizeof(DlVec3));
-        std::memcpy(indices, triangles.data(), count * 3 * sizeof(int));
+    const bool buffered =
+        dlraytracer::setBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, RTC_FORMAT_FLOAT3, sizeof(DlVec3), positions) &&
+        dlraytracer::setBuffer(geometry, RTC_BUFFER_TYPE_INDEX, RTC_FORMAT_UINT3, 3 * sizeof(int), triangles);
+    if (buffered) {
         rtcCommitGeometry(geometry);
         rtcAttachGeometry(m_scene, geometry);
     }
     rtcReleaseGeometry(geometry);
-    if (vertices && indices)
+    if (buffered)
         rtcCommitScene(m_scene);
     const RTCError code = rtcGetDeviceError(m_device);
     if (code == RTC_ERROR_NONE)

@@ -21,9 +21,11 @@ public:
     DlRayTracer(const DlRayTracer&) = delete;
     DlRayTracer& operator=(const DlRayTracer&) = delete;
 
-    // Builds the acceleration structure on at most `threads` threads; the
-    // positions and triangles are copied. On failure (no memory, an
-    // unsupported processor) says why and leaves nothing to hit.
+    // Builds the acceleration structure on at most `threads` threads. The
+    // positions and triangles are read in place when each has room for one
+    // more element (the tracer reads 16 bytes at a time), else copied; read
+    // in place they must stay unchanged while the tracer lives. On failure
+    // (no memory, an unsupported processor) says why and leaves nothing to hit.
     bool build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles, int threads, std::string* error);
     bool intersect(const DlRay& ray, DlHit& hit, Accept accept = nullptr, const void* user = nullptr) const;
     // Closest hits of many rays that start close together and point alike,

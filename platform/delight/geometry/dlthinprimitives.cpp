@@ -1,7 +1,9 @@
 #include "dlthinprimitives.h"
 
+#include "dlnurbs.h"
 #include "dlprimvars.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dlthin {
@@ -109,6 +111,53 @@ DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesP
         dlthin::addRibbon(mesh, points, widths, eye);
         start += nv;
         varyingStart += periodic ? segments : segments + 1;
+    }
+    return mesh;
+}
+
+DlMesh dlCreateNuCurves(const std::vector<int>& verticesPerCurve, const std::vector<int>& orders, const float* knots,
+                        const float* min, const float* max, const DlParamList& params, const DlVec3& eye, std::string* error)
+{
+    DlMesh mesh;
+    mesh.facing = DlMesh::Thin;
+    const std::vector<float> cp = dlnurbs::homogeneousPoints(params);
+    size_t start = 0, knotStart = 0;
+    int varyingStart = 0;
+    for (size_t c = 0; c < verticesPerCurve.size(); ++c) {
+        const int n = verticesPerCurve[c], order = orders[c];
+        const float* knot = knots + knotStart;
+        if (order < 2 || n < order || 4 * (start + size_t(n)) > cp.size() || !dlnurbs::knotsValid(n, order, knot)) {
+            *error = "inconsistent orders, counts, knots or points";
+            return DlMesh();
+        }
+        // The curve is defined from knot order - 1 to knot n.
+        const float lo = std::max(min[c], knot[order - 1]), hi = std::min(max[c], knot[n]);
+        if (!(lo <= hi)) {
+            *error = "the parameter range lies outside the knots";
+            return DlMesh();
+        }
+        const int spans = n - order + 1, steps = spans * dlthin::kCurveSteps;
+        std::vector<DlVec3> points;
+        std::vector<float> widths;
+        for (int s = 0; s <= steps; ++s) {
+            const float t = lo + (hi - lo) * float(s) / float(steps);
+            const std::vector<float> b = dlnurbs::basis(n, order, knot, t);
+            float x = 0, y = 0, z = 0, w = 0;
+            for (int i = 0; i < n; ++i) {
+                const float* p = &cp[4 * (start + size_t(i))];
+                x += b[size_t(i)] * p[0], y += b[size_t(i)] * p[1], z += b[size_t(i)] * p[2], w += b[size_t(i)] * p[3];
+            }
+            points.push_back(w != 0 ? DlVec3(x / w, y / w, z / w) : DlVec3(x, y, z));
+            // Varying widths: one per span end.
+            const int span = std::min(s / dlthin::kCurveSteps, spans - 1);
+            const float f = float(s) / float(dlthin::kCurveSteps) - float(span);
+            widths.push_back(dlthin::widthAt(params, varyingStart + span) * (1 - f) +
+                             dlthin::widthAt(params, varyingStart + span + 1) * f);
+        }
+        dlthin::addRibbon(mesh, points, widths, eye);
+        start += size_t(n);
+        knotStart += size_t(n + order);
+        varyingStart += spans + 1;
     }
     return mesh;
 }

@@ -12,3 +12,6 @@
 DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye);
 DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesPerCurve, const std::string& wrap,
                       const DlParamList& params, const DlBasis& basis, const DlVec3& eye, std::string* error);
+// Non-uniform rational B-spline curves, each over [min, max] of its knots; control points from "P" or "Pw".
+DlMesh dlCreateNuCurves(const std::vector<int>& verticesPerCurve, const std::vector<int>& orders, const float* knots,
+                        const float* min, const float* max, const DlParamList& params, const DlVec3& eye, std::string* error);

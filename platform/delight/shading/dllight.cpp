@@ -51,7 +51,7 @@ std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamL
     light->m_cosOuter = std::cos(cone);
     light->m_cosInner = std::cos(std::max(0.0f, cone - delta));
     light->m_beam = params.getFloat("beamdistribution", 2.0f);
-    light->m_shadowName = params.getString("shadowname");
+    light->setShadowName(params.getString("shadowname"));
     return light;
 }
 
@@ -69,8 +69,14 @@ std::unique_ptr<DlLight> DlLight::createCompiled(std::shared_ptr<const SvmProgra
     // renderer applies the map the caller names, as for its built-in lights.
     const std::string shadow = params.getString("shadowname");
     if (shadow == "raytrace" || (!shadow.empty() && code.find("shadowname", SvmRegister::Parameter) < 0))
-        light->m_shadowName = shadow;
+        light->setShadowName(shadow);
     return light;
+}
+
+void DlLight::setShadowName(const std::string& name)
+{
+    m_shadowName = name;
+    m_rayTracedShadows = name == "raytrace";
 }
 
 bool DlLight::illuminateCompiled(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const

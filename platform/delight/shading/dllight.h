@@ -28,7 +28,7 @@ public:
 
     Kind kind() const { return m_kind; }
     const std::string& shadowName() const { return m_shadowName; }
-    bool rayTracedShadows() const { return m_shadowName == "raytrace"; }
+    bool rayTracedShadows() const { return m_rayTracedShadows; }
     void setShadowMap(std::shared_ptr<const DlShadowMap> map) { m_shadowMap = std::move(map); }
     const DlShadowMap* shadowMap() const { return m_shadowMap.get(); }
 
@@ -43,10 +43,12 @@ private:
     DlVec3 m_from, m_axis{0, 0, 1};
     float m_cosOuter = 0, m_cosInner = 0, m_beam = 2;
     std::string m_shadowName;
+    bool m_rayTracedShadows = false; // asked once per light sample: kept, not compared each time
     std::shared_ptr<const DlShadowMap> m_shadowMap;
     std::shared_ptr<const SvmProgram> m_program;
     DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
 
+    void setShadowName(const std::string& name);
     bool illuminateCompiled(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const;
 };

@@ -2,8 +2,8 @@
 
 #include "dlmath.h"
 
-#include <functional>
 #include <string>
+#include <vector>
 
 // What a shading model sees at one surface point; all in camera space.
 struct DlShadingPoint {
@@ -30,8 +30,8 @@ struct DlLightSample {
 class DlShadingEnvironment {
 public:
     virtual ~DlShadingEnvironment() = default;
-    // Calls fn for every light that shines on the point.
-    virtual void illuminance(const DlShadingPoint& sp, const std::function<void(const DlLightSample&)>& fn) const = 0;
+    // Appends the light of every light source that shines on the point.
+    virtual void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
     // Colour seen along a reflected ray; black beyond the trace depth.
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     // Colour of a texture at (s, t), white when the file cannot be read.

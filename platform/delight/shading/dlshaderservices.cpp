@@ -7,7 +7,7 @@
 void DlShaderServices::lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
 {
     if (m_env)
-        m_env->illuminance(sp, [&out](const DlLightSample& s) { out.push_back(s); });
+        m_env->illuminance(sp, out);
 }
 
 DlVec3 DlShaderServices::trace(const DlShadingPoint& sp, const DlVec3& direction) const

@@ -35,18 +35,22 @@ DlLighting DlLighting::gather(const DlShadingPoint& sp, const DlShadingEnvironme
     DlLighting l;
     const DlVec3 V = -sp.I;
     const float exponent = 1.0f / std::max(roughness, 1e-4f);
-    env.illuminance(sp, [&](const DlLightSample& s) {
+    // Kept per thread so that shading allocates nothing once it runs.
+    thread_local std::vector<DlLightSample> samples;
+    samples.clear();
+    env.illuminance(sp, samples);
+    for (const DlLightSample& s : samples) {
         if (s.ambient) {
             l.ambient += s.Cl;
-            return;
+            continue;
         }
         const float ndotl = dlDot(sp.N, s.L);
         if (ndotl <= 0)
-            return;
+            continue;
         l.diffuse += s.Cl * ndotl;
         const float ndoth = dlDot(sp.N, dlNormalize(s.L + V));
         if (ndoth > 0)
             l.specular += s.Cl * std::pow(ndoth, exponent);
-    });
+    }
     return l;
 }

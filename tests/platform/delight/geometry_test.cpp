@@ -1,5 +1,6 @@
 #include "delightfixture.h"
 
+#include "dlpolygonmesh.h"
 #include "dlshadowmap.h"
 
 #include <QImage>
@@ -360,4 +361,52 @@ TEST(GeometryTest, ShadersNamedByTheirCompiledFileChooseTheBuiltInModel)
     });
     EXPECT_EQ(smallImage.at(8, 8)[0], 255);
     EXPECT_EQ(smallImage.at(8, 8)[1], 0);
+}
+
+// Big meshes take a path of their own across threads: it must give the fans,
+// in order, that one face at a time gives, and the same errors.
+TEST(GeometryTest, BigPolygonMeshesFanLikeSmallOnes)
+{
+    const int faceSizes[] = {3, 4, 0, 2, 1, 4, 3};
+    const int faces = 40000, points = 5;
+    std::vector<int> counts, vertices, expected;
+    for (int f = 0; f < faces; ++f) {
+        const int n = faceSizes[f % 7];
+        counts.push_back(n);
+        const size_t first = vertices.size();
+        for (int k = 0; k < n; ++k)
+            vertices.push_back((f + k) % points);
+        for (int k = 1; k + 1 < n; ++k)
+            expected.insert(expected.end(), {vertices[first], vertices[first + k], vertices[first + k + 1]});
+    }
+    DlParamList params;
+    DlParam P;
+    P.name = "P";
+    P.decl = DlDeclaration::parse("vertex point");
+    P.floats = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0.5f, 2, 0};
+    params.params.push_back(P);
+    std::string error;
+    const DlMesh mesh = dlCreatePolygonMesh({}, counts, vertices, params, &error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(mesh.triangles, expected);
+    EXPECT_EQ(mesh.P.size(), size_t(points));
+
+    struct Case {
+        int face, count, vertex;
+        const char* error;
+    };
+    const Case bad[] = {
+        {30000, -1, 0, "more vertices referenced than given"},
+        {30000, 4, 7, "vertex index 7 out of range (5 points)"},
+        {faces - 1, 9, 0, "more vertices referenced than given"},
+    };
+    for (const Case& c : bad) {
+        std::vector<int> badCounts = counts, badVertices = vertices;
+        badCounts[c.face] = c.count;
+        if (c.vertex)
+            badVertices[20000] = c.vertex;
+        std::string message;
+        EXPECT_TRUE(dlCreatePolygonMesh({}, badCounts, badVertices, params, &message).empty());
+        EXPECT_EQ(message, c.error) << c.count;
+    }
 }

@@ -14,6 +14,7 @@ struct RenderRun {
     int exitCode = -1;
     QString out, err;
     QImage image; // out.png, when the scene wrote it
+    QString dir;  // where the scene ran
 };
 
 RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStringList& options = {})
@@ -26,6 +27,7 @@ RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStr
     process.setWorkingDirectory(dir.path());
     process.start(QString::fromStdString(stageDir()) + "/utilities/renderdl", QStringList(options) << "scene.rib");
     RenderRun run;
+    run.dir = dir.path();
     if (!process.waitForFinished(60000))
         return run;
     run.exitCode = process.exitCode();
@@ -68,6 +70,59 @@ std::string detailModel(float distance)
            "AttributeBegin\nDetailRange [0 0 100 100]\nColor [1 0 0]\nSphere 1 -1 1 360\nAttributeEnd\n"
            "AttributeBegin\nDetailRange [100 100 1e30 1e30]\nColor [0 1 0]\nSphere 1 -1 1 360\nAttributeEnd\n"
            "AttributeEnd\n";
+}
+
+// Unit spheres 5 units away, the second one unit to the right, combined by a solid operation.
+std::string twoSpheres(const std::string& operation)
+{
+    return "Surface \"constant\"\nTranslate 0 0 5\nSolidBegin \"" + operation +
+           "\"\nSolidBegin \"primitive\"\nSphere 1 -1 1 360\nSolidEnd\n"
+           "SolidBegin \"primitive\"\nTranslate 1 0 0\nSphere 1 -1 1 360\nSolidEnd\nSolidEnd\n";
+}
+
+// A plane 6 units away and a sphere above the view that shadows it from a spot
+// light 2 units up, shining along +z. The first frame renders the light's depth
+// with the given display line (and requests); the second frame reads the map.
+std::string shadowScene(const std::string& depthDisplay, const std::string& afterDepth, const std::string& mapName)
+{
+    const std::string world = "Surface \"matte\"\nPolygon \"P\" [-10 -10 6 10 -10 6 10 10 6 -10 10 6]\n"
+                              "TransformBegin\nTranslate 0 1.2 3\nSphere 0.5 -0.5 0.5 360\nTransformEnd\nWorldEnd\n";
+    return "FrameBegin 1\nFormat 128 128 1\n" + depthDisplay + "Projection \"perspective\" \"fov\" [90]\nTranslate 0 -2 0\n" +
+           "WorldBegin\n" + world + "FrameEnd\n" + afterDepth + "FrameBegin 2\n" + kCamera +
+           "WorldBegin\nLightSource \"spotlight\" 1 \"from\" [0 2 0] \"to\" [0 2 6] \"coneangle\" [0.7] \"intensity\" [15] "
+           "\"shadowname\" [\"" +
+           mapName + "\"]\n" + world + "FrameEnd\n";
+}
+
+void expectShadowOnThePlane(const RenderRun& r)
+{
+    EXPECT_LT(luminance(r.image, 16, 14), 10); // in the sphere's shadow
+    EXPECT_GT(luminance(r.image, 16, 29), 40); // lit, below the shadow
+    EXPECT_GT(luminance(r.image, 2, 14), 40);  // lit, beside it
+}
+
+// A first frame renders a blue square into pic.png, which is then made into a texture.
+const std::string kBluePicture = "FrameBegin 1\nFormat 8 8 1\nDisplay \"pic.png\" \"png\" \"rgb\"\nWorldBegin\n"
+                                 "Surface \"constant\"\nColor [0 0 1]\nPolygon \"P\" [-9 -9 1 9 -9 1 9 9 1 -9 9 1]\n"
+                                 "WorldEnd\nFrameEnd\n";
+
+// A half-unit sphere 5 units away moving from x = -1 to x = 1 over the times 0 to 1.
+const std::string kMovingSphere = "MotionBegin [0 1]\nTranslate -1 0 5\nTranslate 1 0 5\nMotionEnd\nSphere 0.5 -0.5 0.5 360\n";
+
+// A cubic NURBS curve from x = -1 to x = 1 through the centre, 5 units away, drawn over [0, end] of its knots.
+std::string nuCurve(float end)
+{
+    return "Surface \"constant\"\nNuCurves [4] [4] [0 0 0 0 1 1 1 1] [0] [" + std::to_string(end) +
+           "] \"P\" [-1 0 5 -0.3 0.3 5 0.3 -0.3 5 1 0 5] \"constantwidth\" [0.2]\n";
+}
+
+// The summed alpha of one column of the image.
+int columnCoverage(const QImage& image, int x)
+{
+    int sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        sum += qAlpha(image.pixel(x, y));
+    return sum;
 }
 
 const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
@@ -135,13 +190,105 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_GE(edgePixels(r.image), 8);
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
          }},
-        {"a solid difference says it is drawn as a union",
-         kCamera + "WorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSolidBegin \"difference\"\n"
-                   "SolidBegin \"primitive\"\nSphere 1 -1 1 360\nSolidEnd\nSolidBegin \"primitive\"\n"
-                   "Sphere 0.5 -0.5 0.5 360\nSolidEnd\nSolidEnd\nWorldEnd\n",
+        {"a solid difference cuts a hole where the other sphere holds the first one's depth",
+         kCamera + "WorldBegin\n" + twoSpheres("difference") + "WorldEnd\n",
          [](const RenderRun& r) {
-             EXPECT_EQ(r.err.count("union"), 1) << r.err.toStdString();
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 0);
+         }},
+        {"a solid union covers both spheres", kCamera + "WorldBegin\n" + twoSpheres("union") + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 255);
+         }},
+        {"a solid intersection keeps only the lens both spheres share",
+         kCamera + "WorldBegin\n" + twoSpheres("intersection") + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 0);
+         }},
+        {"a depth file made into a shadow map shadows the plane",
+         shadowScene("Display \"light.z\" \"zfile\" \"z\"\n", "MakeShadow \"light.z\" \"light.shd\"\n", "light.shd"),
+         expectShadowOnThePlane},
+        {"a shadow display writes a map the light reads",
+         shadowScene("Display \"light.shd\" \"shadow\" \"z\"\n", "", "light.shd"), expectShadowOnThePlane},
+        {"a made texture colours the sphere",
+         kBluePicture + "MakeTexture \"pic.png\" \"pic.tdl\" \"periodic\" \"periodic\" \"box\" 1 1\nFrameBegin 2\n" + kCamera +
+             "WorldBegin\nLightSource \"ambientlight\" 1 \"intensity\" [1]\n"
+             "Surface \"paintedplastic\" \"texturename\" \"pic.tdl\" \"Ka\" [1] \"Kd\" [0] \"Ks\" [0]\n"
+             "Translate 0 0 5\nSphere 1 -1 1 360\n"
+             "WorldEnd\nFrameEnd\n",
+         [](const RenderRun& r) {
+             const QRgb p = r.image.pixel(16, 16);
+             EXPECT_GT(qBlue(p), 200);
+             EXPECT_LT(qRed(p) + qGreen(p), 30);
+         }},
+        {"bump and environment textures are made as texture files",
+         kBluePicture +
+             "MakeBump \"pic.png\" \"bump.tdl\" \"clamp\" \"clamp\" \"box\" 1 1\n"
+             "MakeLatLongEnvironment \"pic.png\" \"env.tdl\" \"box\" 1 1\n" +
+             kCamera + "WorldBegin\nWorldEnd\n",
+         [](const RenderRun& r) {
+             for (const char* made : {"bump.tdl", "env.tdl"}) {
+                 const QImage texture(QDir(r.dir).filePath(made));
+                 ASSERT_FALSE(texture.isNull()) << made;
+                 EXPECT_GT(qBlue(texture.pixel(0, 0)), 200) << made;
+             }
+         }},
+        {"the background imager stretches its texture behind the empty frame",
+         kBluePicture + "FrameBegin 2\n" + kCamera +
+             "Imager \"background\" \"texturename\" \"pic.png\"\nWorldBegin\nWorldEnd\nFrameEnd\n",
+         [](const RenderRun& r) {
+             for (const QPoint& at : {QPoint(0, 0), QPoint(16, 16), QPoint(31, 31)}) {
+                 const QRgb p = r.image.pixel(at);
+                 EXPECT_GT(qBlue(p), 200);
+                 EXPECT_LT(qRed(p) + qGreen(p), 30);
+                 EXPECT_EQ(qAlpha(p), 255);
+             }
+         }},
+        {"a background texture that cannot be read falls back to the colour with a warning",
+         kCamera + "Imager \"background\" \"bgcolor\" [1 0 0] \"texturename\" \"missing.png\"\nWorldBegin\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_TRUE(r.err.contains("missing.png")) << r.err.toStdString();
+             EXPECT_GT(qRed(r.image.pixel(16, 16)), 200);
+         }},
+        {"a sphere moving across the open shutter leaves a streak",
+         kCamera + "Shutter 0 1\nPixelSamples 4 4\nWorldBegin\nSurface \"constant\"\n" + kMovingSphere + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(16, 16)), 60);
+             EXPECT_LT(qAlpha(r.image.pixel(16, 16)), 200);
+             EXPECT_GT(qAlpha(r.image.pixel(4, 16)), 0);
+             EXPECT_LT(qAlpha(r.image.pixel(4, 16)), 200);
+             EXPECT_GT(qAlpha(r.image.pixel(27, 16)), 0);
+         }},
+        {"a closed shutter shows the moving sphere sharp where it starts",
+         kCamera + "PixelSamples 4 4\nWorldBegin\nSurface \"constant\"\n" + kMovingSphere + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(4, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 0);
+         }},
+        {"a deforming square smears across the frame",
+         kCamera + "Shutter 0 1\nPixelSamples 4 4\nWorldBegin\nSurface \"constant\"\nMotionBegin [0 1]\n"
+                   "Polygon \"P\" [-2 -0.3 5 -1 -0.3 5 -1 0.3 5 -2 0.3 5]\nPolygon \"P\" [1 -0.3 5 2 -0.3 5 2 0.3 5 1 0.3 5]\n"
+                   "MotionEnd\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(16, 16)), 30);
+             EXPECT_LT(qAlpha(r.image.pixel(16, 16)), 160);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 4)), 0);
+         }},
+        {"a NURBS curve is drawn as a ribbon across the frame", kCamera + "WorldBegin\n" + nuCurve(1) + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(16, 16)), 200);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 4)), 0);
+             EXPECT_GT(columnCoverage(r.image, 26), 0);
+         }},
+        {"a NURBS curve drawn over half its range stops in the middle", kCamera + "WorldBegin\n" + nuCurve(0.5f) + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(14, 16)), 0);
+             EXPECT_EQ(columnCoverage(r.image, 26), 0);
          }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
@@ -161,12 +308,19 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
 {
     QTemporaryDir dir;
     // Line 4 names a light handle that was never declared, line 5 lacks Sphere's arguments,
-    // line 6 has its detail ranges out of order, line 7 an unknown solid operation, line 9 a zero f-stop.
-    const RenderRun run =
-        renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
-                       "Sphere 1 -1\nDetailRange [5 1 2 3]\nSolidBegin \"xor\"\nWorldEnd\nDepthOfField 0 1 1\n");
+    // line 6 has its detail ranges out of order, line 7 an unknown solid operation, line 9 a zero f-stop,
+    // line 10 a depth file that is not there, line 11 an unknown wrap mode, line 12 a zero filter width,
+    // line 13 a shutter closing before it opens, line 14 times that do not increase, line 19 one key for two times.
+    const RenderRun run = renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
+                                         "Sphere 1 -1\nDetailRange [5 1 2 3]\nSolidBegin \"xor\"\nWorldEnd\nDepthOfField 0 1 1\n"
+                                         "MakeShadow \"missing.z\" \"out.shd\"\n"
+                                         "MakeTexture \"a.png\" \"a.tdl\" \"sideways\" \"clamp\" \"box\" 1 1\n"
+                                         "MakeLatLongEnvironment \"a.png\" \"a.tdl\" \"box\" 0 1\n"
+                                         "Shutter 1 0\nMotionBegin [1 0]\nFrameBegin 1\nWorldBegin\n"
+                                         "MotionBegin [0 1]\nTranslate 1 0 0\nMotionEnd\nWorldEnd\nFrameEnd\n");
     EXPECT_EQ(run.exitCode, 1);
-    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:"})
+    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:", "scene.rib:10:",
+                              "scene.rib:11:", "scene.rib:12:", "scene.rib:13:", "scene.rib:14:", "scene.rib:19:"})
         EXPECT_TRUE(run.err.contains(where)) << where << " in " << run.err.toStdString();
 }
 

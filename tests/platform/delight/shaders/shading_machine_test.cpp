@@ -16,16 +16,16 @@ namespace {
 // One ambient and one distant light, a reddish texture and a grey background.
 class TestEnvironment : public DlShadingEnvironment {
 public:
-    void illuminance(const DlShadingPoint&, const std::function<void(const DlLightSample&)>& fn) const override
+    void illuminance(const DlShadingPoint&, std::vector<DlLightSample>& out) const override
     {
         DlLightSample ambient;
         ambient.ambient = true;
         ambient.Cl = {0.1f, 0.1f, 0.1f};
-        fn(ambient);
+        out.push_back(ambient);
         DlLightSample key;
         key.L = dlNormalize({0.3f, 0.4f, -1});
         key.Cl = {1, 0.9f, 0.8f};
-        fn(key);
+        out.push_back(key);
     }
     DlVec3 trace(const DlShadingPoint&, const DlVec3&) const override { return {0.5f, 0.5f, 0.5f}; }
     DlVec3 texture(const std::string&, float, float) const override { return {1, 0.5f, 0.25f}; }
