@@ -20,17 +20,17 @@ QList<OxPlugin*> OxPluginLoader::loadFolder(const QString& folder)
 
 OxPlugin* OxPluginLoader::loadFile(const QString& path)
 {
-    auto* library = new QLibrary(path);
+    // Deleting a QLibrary leaves its library loaded; only an explicit unload drops it.
+    QLibrary library(path);
     auto skip = [&](const QString& why) -> OxPlugin* {
         m_report(QStringLiteral("Plug-in %1 skipped: %2").arg(QDir::toNativeSeparators(path), why));
-        library->unload();
-        delete library;
+        library.unload();
         return nullptr;
     };
-    if (!library->load())
-        return skip(QStringLiteral("it could not be loaded (%1)").arg(library->errorString()));
-    auto version = reinterpret_cast<OxGetSDKVersionFunction>(library->resolve("getSDKVersion"));
-    auto definition = reinterpret_cast<OxGetPluginDefinitionFunction>(library->resolve("getPluginDefinition"));
+    if (!library.load())
+        return skip(QStringLiteral("it could not be loaded (%1)").arg(library.errorString()));
+    auto version = reinterpret_cast<OxGetSDKVersionFunction>(library.resolve("getSDKVersion"));
+    auto definition = reinterpret_cast<OxGetPluginDefinitionFunction>(library.resolve("getPluginDefinition"));
     if (!version || !definition)
         return skip(QStringLiteral("it exports no getSDKVersion or getPluginDefinition"));
     if (version() != OX_SDK_VERSION)
@@ -40,5 +40,5 @@ OxPlugin* OxPluginLoader::loadFile(const QString& path)
     OxPlugin* plugin = definition();
     if (!plugin)
         return skip(QStringLiteral("it gave no plug-in definition"));
-    return plugin; // the library stays loaded on purpose
+    return plugin;
 }

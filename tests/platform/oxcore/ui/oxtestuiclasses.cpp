@@ -35,22 +35,23 @@ namespace oxtest {
 
 void registerTestUiPlugin()
 {
-    static OxPlugin* plugin = [] {
-        auto* definition = new OxPlugin(QStringLiteral("TestUi"), QString(), QString(), 0);
-        definition->addClassFactory(
+    // Held like a plug-in library's own definition object, for the life of the process.
+    static OxPlugin definition(QStringLiteral("TestUi"), QString(), QString(), 0);
+    static const bool registered = [] {
+        definition.addClassFactory(
             new OxTClassFactory<OxTestPane>(OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A01"))));
-        definition->addClassFactory(
+        definition.addClassFactory(
             new OxTClassFactory<OxTestPaneAction>(OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A02"))));
-        definition->addClassFactory(
+        definition.addClassFactory(
             new OxTClassFactory<OxTestAction>(OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A03"))));
-        definition->addClassFactory(new OxTClassFactory<OxTestPaneOptionAction>(
+        definition.addClassFactory(new OxTClassFactory<OxTestPaneOptionAction>(
             OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A05"))));
-        definition->addClassFactory(
+        definition.addClassFactory(
             new OxTClassFactory<OxTestGizmoTool>(OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A04"))));
-        registerPlugin(definition);
-        return definition;
+        registerPlugin(&definition);
+        return true;
     }();
-    Q_UNUSED(plugin);
+    Q_UNUSED(registered);
 }
 
 } // namespace oxtest
