@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <vector>
 
 #include "oxquad.h"
@@ -20,12 +21,13 @@ struct OxObjPolygon {
     std::vector<OxObjEdgeIndices> corners;
 };
 
-// A named face group: indices into the triangle, quad and polygon lists.
+// A named face group: indices into the triangle, quad and polygon lists, in
+// the lists the mesh's face groups keep, so that they are handed over as read.
 struct OxObjFaceGroup {
     QString name;
-    std::vector<int> triangles;
-    std::vector<int> quads;
-    std::vector<int> polygons;
+    QVector<int> triangles;
+    QVector<int> quads;
+    QVector<int> polygons;
 };
 
 // A vertex as written in the file; the axis conversion belongs to the scene builder.

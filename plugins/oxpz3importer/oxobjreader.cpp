@@ -879,7 +879,7 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
         }
         groupMap[g] = {activateObjGroup(read.groups[g].name)};
     }
-    const auto offset = [](std::vector<int>& into, const std::vector<int>& facets, size_t base) {
+    const auto offset = [](QVector<int>& into, const QVector<int>& facets, size_t base) {
         for (int facet : facets)
             into.push_back(int(base) + facet);
     };

@@ -43,11 +43,6 @@ void addPolygons(OxPolyMesh& mesh, const std::vector<OxObjPolygon>& polygons, bo
     }
 }
 
-QVector<int> toQVector(const std::vector<int>& list)
-{
-    return QVector<int>(list.begin(), list.end());
-}
-
 QColor toColor(const OxMtlColor& color)
 {
     return QColor(color.red, color.green, color.blue, 255);
@@ -118,11 +113,11 @@ OxPolyShape* OxObjSceneBuilder::buildShape(OxObjGeometry&& geometry, const QStri
     mesh->takeFacets(std::move(geometry.triangles), std::move(geometry.quads));
     addPolygons(*mesh, geometry.polygons, hasUVs);
     // Every group exists, in file order, even one without facets.
-    for (const OxObjFaceGroup& group : geometry.groups) {
+    for (OxObjFaceGroup& group : geometry.groups) {
         mesh->activateFaceGroup(group.name);
         mesh->deactivateFaceGroup(group.name);
-        mesh->setFaceGroupFacets(mesh->findFaceGroup(group.name), toQVector(group.triangles), toQVector(group.quads),
-                                 toQVector(group.polygons));
+        mesh->setFaceGroupFacets(mesh->findFaceGroup(group.name), std::move(group.triangles), std::move(group.quads),
+                                 std::move(group.polygons));
     }
     mesh->finishEdit();
     return shape.release();

@@ -13,6 +13,7 @@
 
 #include "oxobjimporter.h"
 #include "oxobjimportkeys.h"
+#include "oxobjtestdata.h"
 
 extern "C" OxPlugin* getPluginDefinition();
 
@@ -39,13 +40,6 @@ QString dumpCorners(const char* kind, int material, const int* vertices, const i
     return text;
 }
 
-QString dumpIndices(const char* kind, const QVector<int>& indices)
-{
-    QStringList numbers;
-    for (int index : indices)
-        numbers << QString::number(index);
-    return indices.isEmpty() ? QString() : QStringLiteral(" %1%2").arg(QLatin1String(kind), numbers.join(','));
-}
 } // namespace
 
 QString oxDumpObjShape(const OxPolyShape& shape)
@@ -70,8 +64,8 @@ QString oxDumpObjShape(const OxPolyShape& shape)
     }
     for (int g = 0; g < mesh->getNumFaceGroups(); ++g) {
         const OxFaceGroup* group = mesh->getFaceGroup(g);
-        lines << QStringLiteral("g '%1'").arg(group->getName()) + dumpIndices("t", group->getTris()) +
-                     dumpIndices("q", group->getQuads()) + dumpIndices("p", group->getPolys());
+        lines << QStringLiteral("g '%1'").arg(group->getName()) + dumpFacetIndices("t", group->getTris()) +
+                     dumpFacetIndices("q", group->getQuads()) + dumpFacetIndices("p", group->getPolys());
     }
     QStringList materials;
     for (int m = 0; m < shape.getNumMaterials(); ++m)

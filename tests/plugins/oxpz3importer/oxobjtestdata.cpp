@@ -24,14 +24,15 @@ template <typename Facet> QString dumpFacet(const char* kind, const Facet& facet
     return dumpCorners(kind, facet.material, corners);
 }
 
-QString dumpIndices(const char* kind, const std::vector<int>& indices)
+} // namespace
+
+QString dumpFacetIndices(const char* kind, const QVector<int>& indices)
 {
     QStringList numbers;
     for (int index : indices)
         numbers << QString::number(index);
-    return indices.empty() ? QString() : QStringLiteral(" %1%2").arg(QLatin1String(kind), numbers.join(','));
+    return indices.isEmpty() ? QString() : QStringLiteral(" %1%2").arg(QLatin1String(kind), numbers.join(','));
 }
-} // namespace
 
 QString dumpObjGeometry(const OxObjGeometry& geometry)
 {
@@ -44,8 +45,8 @@ QString dumpObjGeometry(const OxObjGeometry& geometry)
     for (const OxObjPolygon& polygon : geometry.polygons)
         lines << dumpCorners("poly", polygon.material, polygon.corners);
     for (const OxObjFaceGroup& group : geometry.groups)
-        lines << QStringLiteral("g '%1'").arg(group.name) + dumpIndices("t", group.triangles) + dumpIndices("q", group.quads) +
-                     dumpIndices("p", group.polygons);
+        lines << QStringLiteral("g '%1'").arg(group.name) + dumpFacetIndices("t", group.triangles) +
+                     dumpFacetIndices("q", group.quads) + dumpFacetIndices("p", group.polygons);
     if (!geometry.materials.isEmpty())
         lines << QStringLiteral("mtl ") + geometry.materials.join(',');
     if (!geometry.materialLibrary.isEmpty())
