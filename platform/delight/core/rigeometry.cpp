@@ -3,6 +3,7 @@
 #include "ri.h"
 
 #include "dlapicall.h"
+#include "dlblobby.h"
 #include "dlnupatch.h"
 #include "dlpolygonmesh.h"
 #include "dlquadrics.h"
@@ -399,8 +400,14 @@ RtVoid RiBlobbyV(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt
     DlContext* c = enter("Blobby", DlContext::WorldScope, [&] {
         return DlRequest("Blobby").i(nleaf).ia(code, ncode).fa(flt, nflt).sa(str_, nstr).withParams(pl);
     });
-    if (renderer(c))
-        DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING, "RiBlobby: blobbies are not rendered");
+    if (c && ((ncode > 0 && !code) || (nflt > 0 && !flt) || ncode < 0 || nflt < 0)) {
+        reportBad("Blobby", "missing code or floats");
+        return;
+    }
+    addGeometry("Blobby", c, [&](DlRenderer*, std::string* error) {
+        DlBlobby blobby;
+        return blobby.compile(nleaf, code, ncode, flt, nflt, error) ? blobby.polygonise() : DlMesh();
+    });
 }
 
 RtVoid RiBlobby(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt[], RtInt nstr, RtToken str_[], ...)

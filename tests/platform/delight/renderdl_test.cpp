@@ -125,6 +125,13 @@ int columnCoverage(const QImage& image, int x)
     return sum;
 }
 
+// Two unit ellipsoids 5 units away, offset either side of the centre, combined by the given instruction.
+std::string twoBlobs(const std::string& combine, const std::string& offset)
+{
+    return "Surface \"constant\"\nBlobby 2 [1001 0 1001 16 " + combine + "]\n[1 0 0 0 0 1 0 0 0 0 1 0 -" + offset +
+           " 0 5 1 1 0 0 0 0 1 0 0 0 0 1 0 " + offset + " 0 5 1] [\"\"]\n";
+}
+
 const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
 
 struct SceneCase {
@@ -290,6 +297,19 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_GT(qAlpha(r.image.pixel(14, 16)), 0);
              EXPECT_EQ(columnCoverage(r.image, 26), 0);
          }},
+        {"added blobs blend into one body with a bridge between them",
+         kCamera + "WorldBegin\n" + twoBlobs("0 2 0 1", "0.5") + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 4)), 0);
+         }},
+        {"the maximum of two blobs leaves them apart", kCamera + "WorldBegin\n" + twoBlobs("2 2 0 1", "0.7") + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(8, 16)), 255);
+         }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
@@ -319,6 +339,15 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
                                          "Shutter 1 0\nMotionBegin [1 0]\nFrameBegin 1\nWorldBegin\n"
                                          "MotionBegin [0 1]\nTranslate 1 0 0\nMotionEnd\nWorldEnd\nFrameEnd\n");
     EXPECT_EQ(run.exitCode, 1);
+    // Blobbies reading floats past the end, with an unknown opcode, with a result named before it is computed
+    // and with fewer leaves than declared.
+    const RenderRun blobs = renderRib(dir, "Format 32 32 1\nWorldBegin\nBlobby 1 [1001 5] [1 0 0] [\"\"]\n"
+                                           "Blobby 1 [1001 0 77] [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1] [\"\"]\n"
+                                           "Blobby 1 [1001 0 0 2 0 3] [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1] [\"\"]\n"
+                                           "Blobby 2 [1001 0] [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1] [\"\"]\nWorldEnd\n");
+    EXPECT_EQ(blobs.exitCode, 1);
+    for (const char* where : {"scene.rib:3:", "scene.rib:4:", "scene.rib:5:", "scene.rib:6:"})
+        EXPECT_TRUE(blobs.err.contains(where)) << where << " in " << blobs.err.toStdString();
     for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:", "scene.rib:10:",
                               "scene.rib:11:", "scene.rib:12:", "scene.rib:13:", "scene.rib:14:", "scene.rib:19:"})
         EXPECT_TRUE(run.err.contains(where)) << where << " in " << run.err.toStdString();
