@@ -18,6 +18,7 @@
 #include <vector>
 
 class DlScene;
+class DlTrimLoops;
 class DlSurfaceShader;
 class DlDisplacementShader;
 class DlVolumeShader;
@@ -41,6 +42,7 @@ struct DlAttributes {
     DlBasis ubasis = bezierBasis(), vbasis = bezierBasis();
     float detailArea = -1; // raster area of the Detail bound; negative when none was given
     DlDetailRange detailRange;
+    std::shared_ptr<const DlTrimLoops> trimLoops; // cut NURBS patches; null when none
 
     static DlBasis bezierBasis();
 };

@@ -4,6 +4,7 @@
 
 #include "dlapicall.h"
 #include "dlrenderer.h"
+#include "dltrimloops.h"
 
 #include <cstdarg>
 #include <numeric>
@@ -271,21 +272,37 @@ RtVoid RiBasis(RtBasis ubasis, RtInt ustep, RtBasis vbasis, RtInt vstep)
 RtVoid RiTrimCurve(RtInt nloops, RtInt ncurves[], RtInt order[], RtFloat knot[], RtFloat min[], RtFloat max[], RtInt n[],
                    RtFloat u[], RtFloat v[], RtFloat w[])
 {
-    enter("TrimCurve", DlContext::AnyScope, [&] {
-        const int curves = sum(ncurves, nloops);
-        const int points = sum(n, curves);
-        int knots = 0;
-        for (int i = 0; i < curves; ++i)
-            knots += n[i] + order[i];
-        return DlRequest("TrimCurve")
-            .ia(ncurves, nloops)
-            .ia(order, curves)
-            .fa(knot, knots)
-            .fa(min, curves)
-            .fa(max, curves)
-            .ia(n, curves)
-            .fa(u, points)
-            .fa(v, points)
-            .fa(w, points);
-    });
+    const bool complete = nloops == 0 || (nloops > 0 && ncurves && order && knot && min && max && n && u && v && w);
+    DlContext* c = enter(
+        "TrimCurve", DlContext::AnyScope,
+        [&] {
+            const int curves = complete ? sum(ncurves, nloops) : 0;
+            const int points = complete ? sum(n, curves) : 0;
+            int knots = 0;
+            for (int i = 0; i < curves; ++i)
+                knots += n[i] + order[i];
+            return DlRequest("TrimCurve")
+                .ia(ncurves, nloops)
+                .ia(order, curves)
+                .fa(knot, knots)
+                .fa(min, curves)
+                .fa(max, curves)
+                .ia(n, curves)
+                .fa(u, points)
+                .fa(v, points)
+                .fa(w, points);
+        },
+        [&](DlContext*) {
+            if (!complete)
+                reportBad("TrimCurve", "missing loop counts, orders, knots, ranges or points");
+            return complete;
+        });
+    DlRenderer* r = renderer(c);
+    if (!r)
+        return;
+    std::string error;
+    auto loops = nloops > 0 ? DlTrimLoops::make(nloops, ncurves, order, knot, min, max, n, u, v, w, &error) : nullptr;
+    if (!error.empty())
+        reportBad("TrimCurve", error);
+    r->attributes().trimLoops = std::move(loops);
 }

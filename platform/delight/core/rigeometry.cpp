@@ -160,8 +160,9 @@ RtVoid RiNuPatchV(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat
             .f(vmax)
             .withParams(pl);
     });
-    addGeometry("NuPatch", c, [&](DlRenderer*, std::string* error) {
-        return dlCreateNuPatch(nu, uorder, uknot, umin, umax, nv, vorder, vknot, vmin, vmax, pl, error);
+    addGeometry("NuPatch", c, [&](DlRenderer* r, std::string* error) {
+        return dlCreateNuPatch(nu, uorder, uknot, umin, umax, nv, vorder, vknot, vmin, vmax, pl, r->attributes().trimLoops.get(),
+                               error);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "dlgrid.h"
 #include "dlnurbs.h"
+#include "dltrimloops.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,11 +10,13 @@
 namespace dlnupatch {
 
 constexpr int kDicePerSpan = 4;
+// Trimmed patches are diced finer so that the cut edges follow the loops.
+constexpr int kTrimmedDicePerSpan = 16;
 
 } // namespace dlnupatch
 
 DlMesh dlCreateNuPatch(int nu, int uorder, const float* uknot, float umin, float umax, int nv, int vorder, const float* vknot,
-                       float vmin, float vmax, const DlParamList& params, std::string* error)
+                       float vmin, float vmax, const DlParamList& params, const DlTrimLoops* trim, std::string* error)
 {
     if (nu < uorder || nv < vorder || uorder < 2 || vorder < 2 || !uknot || !vknot || !dlnurbs::knotsValid(nu, uorder, uknot) ||
         !dlnurbs::knotsValid(nv, vorder, vknot)) {
@@ -40,6 +43,21 @@ DlMesh dlCreateNuPatch(int nu, int uorder, const float* uknot, float umin, float
             }
         return w != 0 ? DlVec3(x / w, y / w, z / w) : DlVec3(x, y, z);
     };
-    return dlDiceGrid(surface, std::max(1, (nu - uorder + 1) * dlnupatch::kDicePerSpan),
-                      std::max(1, (nv - vorder + 1) * dlnupatch::kDicePerSpan), params);
+    const int dice = trim ? dlnupatch::kTrimmedDicePerSpan : dlnupatch::kDicePerSpan;
+    DlMesh mesh = dlDiceGrid(surface, std::max(1, (nu - uorder + 1) * dice), std::max(1, (nv - vorder + 1) * dice), params);
+    if (trim) {
+        // Triangles whose middle lies in the cut-away part go; the grid's st are its (u, v) over [0, 1].
+        std::vector<int> kept;
+        for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+            float s = 0, r = 0;
+            for (size_t k = 0; k < 3; ++k) {
+                s += mesh.st[2 * size_t(mesh.triangles[t + k])] / 3;
+                r += mesh.st[2 * size_t(mesh.triangles[t + k]) + 1] / 3;
+            }
+            if (!trim->cutsAway(umin + s * (umax - umin), vmin + r * (vmax - vmin)))
+                kept.insert(kept.end(), mesh.triangles.begin() + long(t), mesh.triangles.begin() + long(t) + 3);
+        }
+        mesh.triangles = std::move(kept);
+    }
+    return mesh;
 }

@@ -132,6 +132,9 @@ std::string twoBlobs(const std::string& combine, const std::string& offset)
            " 0 5 1 1 0 0 0 0 1 0 0 0 0 1 0 " + offset + " 0 5 1] [\"\"]\n";
 }
 
+// A bilinear NURBS patch covering [-1, 1] x [-1, 1], 5 units away.
+const std::string kSquarePatch = "NuPatch 2 2 [0 0 1 1] 0 1 2 2 [0 0 1 1] 0 1 \"P\" [-1 -1 5 1 -1 5 -1 1 5 1 1 5]\n";
+
 const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
 
 struct SceneCase {
@@ -310,6 +313,16 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 0);
              EXPECT_EQ(qAlpha(r.image.pixel(8, 16)), 255);
          }},
+        {"a trim loop cuts a hole in a NURBS patch and ends with its attribute block",
+         kCamera +
+             "WorldBegin\nSurface \"constant\"\nAttributeBegin\n"
+             "TrimCurve [1] [2] [0 0 1 2 3 4 4] [0] [4] [5] [0.3 0.7 0.7 0.3 0.3] [0.3 0.3 0.7 0.7 0.3] [1 1 1 1 1]\n" +
+             kSquarePatch + "AttributeEnd\nTranslate 0 0 -2\nScale 0.1 0.1 1\n" + kSquarePatch + "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(12, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); // the small patch in front is whole
+             EXPECT_EQ(qAlpha(r.image.pixel(24, 16)), 255);
+         }},
         {"a depth of field request without arguments is a pinhole camera",
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
@@ -340,13 +353,14 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
                                          "MotionBegin [0 1]\nTranslate 1 0 0\nMotionEnd\nWorldEnd\nFrameEnd\n");
     EXPECT_EQ(run.exitCode, 1);
     // Blobbies reading floats past the end, with an unknown opcode, with a result named before it is computed
-    // and with fewer leaves than declared.
+    // and with fewer leaves than declared; a trim curve of order one.
     const RenderRun blobs = renderRib(dir, "Format 32 32 1\nWorldBegin\nBlobby 1 [1001 5] [1 0 0] [\"\"]\n"
                                            "Blobby 1 [1001 0 77] [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1] [\"\"]\n"
                                            "Blobby 1 [1001 0 0 2 0 3] [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1] [\"\"]\n"
-                                           "Blobby 2 [1001 0] [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1] [\"\"]\nWorldEnd\n");
+                                           "Blobby 2 [1001 0] [1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1] [\"\"]\n"
+                                           "TrimCurve [1] [1] [0 1] [0] [1] [1] [0] [0] [1]\nWorldEnd\n");
     EXPECT_EQ(blobs.exitCode, 1);
-    for (const char* where : {"scene.rib:3:", "scene.rib:4:", "scene.rib:5:", "scene.rib:6:"})
+    for (const char* where : {"scene.rib:3:", "scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:"})
         EXPECT_TRUE(blobs.err.contains(where)) << where << " in " << blobs.err.toStdString();
     for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:", "scene.rib:10:",
                               "scene.rib:11:", "scene.rib:12:", "scene.rib:13:", "scene.rib:14:", "scene.rib:19:"})
