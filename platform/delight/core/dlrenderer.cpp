@@ -165,6 +165,8 @@ void DlRenderer::worldBegin()
     m_spaces["world"] = m_worldToCamera;
     m_transforms.back() = DlMatrix();
     m_motions.back() = DlMotion(); // a moving camera is seen where the shutter opens
+    m_motionOpen = false;          // a block left open by a refused frame does not swallow this world's geometry
+    m_motionShapes.clear();
     m_inWorld = true;
     DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
     m_programs.clear();
