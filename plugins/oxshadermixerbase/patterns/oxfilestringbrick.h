@@ -1,16 +1,43 @@
 #pragma once
 
+#include "oxenumproperty.h"
+#include "oxoutparam.h"
+#include "oxpropertyparam.h"
 #include "oxshaderbrick.h"
+#include "oxstringproperty.h"
 
-// The "File String" brick of the category "Constructed/Helpers": creatable by name; its parameters and code are
-// still to come.
+#include <QPointer>
+
+// The "File String" brick: hands a file name, chosen through a file property
+// whose dialog mode and filter the user sets, to a string output.
 class OxFileStringBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxFileStringBrick();
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+    enum FileStringSection : short { SectionMembers = 0x3000 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+protected Q_SLOTS:
+    void typeChanged();
+    void filterChanged();
+
+private:
+    void watchSelectors();
+
+    QPointer<OxPropertyParam> m_file;
+    QPointer<OxOutParam> m_fileOut;
+    QPointer<OxEnumProperty> m_type;
+    QPointer<OxStringProperty> m_filter;
 };

@@ -1,11 +1,9 @@
 #include "oximagebrick.h"
 
 #include "oxassertcast.h"
-#include "oxcolorproperty.h"
-#include "oxfloatproperty.h"
+#include "oximageparamtype.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
-#include "oxpropertysettings.h"
 #include "oxshaderfragments.h"
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
@@ -120,29 +118,8 @@ void OxImageBrick::watchType()
 // A chosen map and the property's settings survive the change of type.
 void OxImageBrick::typeChanged()
 {
-    auto* old = m_image ? qobject_cast<OxNumericProperty*>(m_image->getParamProperty()) : nullptr;
-    if (!old || !m_type)
+    if (!m_type || !OxImageParamType::exchange(this, m_image, m_type->getValue()))
         return;
-    OxUndoStackLock lock;
-    OxPropertySettings settings;
-    old->getAttributes(&settings);
-    OxNumericProperty* replacement = nullptr;
-    if (m_type->getValue() == 0)
-        replacement = new OxColorProperty(QStringLiteral("color"), false, true);
-    else
-        replacement = new OxFloatProperty(QStringLiteral("strength"), false, true, 0.0f);
-    replacement->setIsMappable(true);
-    replacement->setAttributes(&settings);
-    // The settings carry the old value, a colour's ARGB word or a strength:
-    // the new property starts at its own default instead.
-    if (auto* color = qobject_cast<OxColorProperty*>(replacement))
-        color->setColorValue(QColor(255, 255, 255, 255));
-    else
-        static_cast<OxFloatProperty*>(replacement)->setValue(1.0f);
-    replacement->setMap(old->getMapValue());
-    m_image->replaceParamProperty(0, replacement);
-    addProperty(replacement);
-    removeProperty(old);
     emit paramRemoved();
     emit paramAdded();
     emit invalidateFiles();

@@ -1,6 +1,74 @@
 #include "oximagestringbrick.h"
 
-OxImageStringBrick::OxImageStringBrick() = default;
+#include "oxassertcast.h"
+#include "oximageparamtype.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxImageStringBrick::OxImageStringBrick()
+{
+    OxUndoStackLock lock;
+    m_type = new OxEnumProperty(QStringLiteral("type"));
+    m_type->addItem(QStringLiteral("Color"));
+    m_type->addItem(QStringLiteral("Float"));
+    addProperty(m_type);
+    watchType();
+    m_stringOut = addOutParameter(OxBrickParam::String, QStringLiteral("imageString"), tr("Image String"), false);
+    m_valueOut = addOutParameter(OxBrickParam::Color, QStringLiteral("value"), tr("Value"), false);
+    m_image = addColorParameter(QStringLiteral(""), QStringLiteral("color"), tr("Image"), QStringLiteral("color"),
+                                QColor(255, 255, 255, 255), QStringLiteral("image"));
+    m_image->setVarying(false);
+}
+
+bool OxImageStringBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    while (file->readPointer() == 0) {
+    }
+    return true;
+}
+
+void OxImageStringBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m_image = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 1:
+        m_stringOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 2:
+        m_valueOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 3:
+        if (m_type)
+            disconnect(m_type, nullptr, this, nullptr);
+        m_type = OxAssertCast<OxEnumProperty>(object);
+        watchType();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxImageStringBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m_image, 0);
+    file->writePointer(m_stringOut, 1);
+    file->writePointer(m_valueOut, 2);
+    file->writePointer(m_type, 3);
+    file->endSection();
+}
 
 int OxImageStringBrick::type() const
 {
@@ -17,7 +85,32 @@ QString OxImageStringBrick::getDefaultCategory() const
     return QStringLiteral("Constructed/Helpers");
 }
 
-OxShaderString* OxImageStringBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxImageStringBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    OxScript script;
+    script.addLine(QStringLiteral("%1=%2;").arg(var("imageString"), var("image")), 0);
+    script.addLine(QStringLiteral("%1=%2;").arg(var("value"), var("color")), 0);
+    return new OxShaderString(script.getCode());
+}
+
+void OxImageStringBrick::watchType()
+{
+    if (m_type)
+        connect(m_type, &OxProperty::currentValueChanged, this, &OxImageStringBrick::typeChanged, Qt::UniqueConnection);
+}
+
+// The value output follows the image parameter: a float strength or a colour.
+void OxImageStringBrick::typeChanged()
+{
+    if (!m_type)
+        return;
+    const int type = m_type->getValue();
+    if (!OxImageParamType::exchange(this, m_image, type))
+        return;
+    if (m_valueOut)
+        m_valueOut->setType(type == 0 ? OxBrickParam::Color : OxBrickParam::Float);
+    emit paramRemoved();
+    emit paramAdded();
+    emit invalidateFiles();
 }

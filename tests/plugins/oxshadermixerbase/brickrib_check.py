@@ -4,6 +4,7 @@ material, and compiles the material's shader sources.
 
 usage: brickrib_check.py surface RIB SOURCE SHADERDL
        brickrib_check.py displacement RIB SURFACE_SOURCE DISPLACEMENT_SOURCE SHADERDL
+       brickrib_check.py image RIB SOURCE MAP_PATH SHADERDL
 
 surface: the material is a lone surface root with default values. Before its
 shader the root issues the object's colour and opacity (white), its ray
@@ -15,6 +16,11 @@ displacement: a standard displace (min -0.3, max 0.2, strength 0.5) feeds the
 displacement root's point, so the displacement bound is a sphere of 0.15 in
 shader space and ray-traced displacement is on; the shader that calls the
 normal map declares the tangent vectors dPds and dPdsM.
+
+image: an Image brick's map reaches the shader as the value of its "image"
+argument, the path unchanged: in the RIB's surface call when it is passed
+there, else as the argument's default in the source, where it is a quoted
+shading-language string.
 """
 import re
 import subprocess
@@ -95,11 +101,40 @@ def check_displacement(lines, displacement_source, problems):
             problems.append('the normal-map shader does not declare ' + declaration)
 
 
+def unquote(literal):
+    """The text of a shading-language string literal's body."""
+    return re.sub(r'\\(.)', r'\1', literal)
+
+
+def check_image(lines, source_path, map_path, problems):
+    block, parameters = brick_shader_block(lines, 'Surface')
+    if block is None:
+        problems.append('no Surface call names a brick shader (oxbricks_...)')
+        return
+    passed = re.findall(r'"(?:uniform )?string (\w+_map)" \["((?:[^"\\]|\\.)*)"\]', parameters)
+    if passed:
+        values = [unquote(value) for _, value in passed]
+        if map_path not in values:
+            problems.append('the surface call passes the map as %s, not %r' % (values, map_path))
+        return
+    with open(source_path, encoding='utf-8') as source:
+        text = source.read()
+    defaults = re.findall(r'string (\w+_map) = "((?:[^"\\]|\\.)*)"', text)
+    values = [unquote(value) for _, value in defaults]
+    if map_path not in values:
+        problems.append('the shader\'s map arguments default to %s, not %r' % (values, map_path))
+    if 'oxImageTexture(' not in text:
+        problems.append('the shader does not call the image lookup')
+
+
 def main():
     mode = sys.argv[1]
     problems = []
     if mode == 'surface':
         rib_path, source, shaderdl = sys.argv[2:5]
+        sources = [source]
+    elif mode == 'image':
+        rib_path, source, map_path, shaderdl = sys.argv[2:6]
         sources = [source]
     else:
         rib_path, source, displacement_source, shaderdl = sys.argv[2:6]
@@ -108,6 +143,8 @@ def main():
         lines = [line.strip() for line in rib]
     if mode == 'surface':
         check_surface(lines, problems)
+    elif mode == 'image':
+        check_image(lines, source, map_path, problems)
     else:
         check_displacement(lines, displacement_source, problems)
     for path in sources:

@@ -58,7 +58,8 @@ protected:
         auto* plain = new OxDefaultMaterial(QStringLiteral("plain"));
         QImage normals(4, 4, QImage::Format_RGB32);
         normals.fill(QColor(128, 128, 255));
-        const QString mapPath = folder.filePath(QStringLiteral("normals.png"));
+        // A name holding a quote, as users and files may give.
+        mapPath = folder.filePath(QStringLiteral("flat \"normals\".png"));
         ASSERT_TRUE(normals.save(mapPath));
         plain->setColorMap(OxImageMgr::sharedImage(mapPath));
         shape->addMaterial(plain);
@@ -126,6 +127,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QString mapPath;
     OxBrickMaterial* material = nullptr;
 };
 
@@ -183,5 +185,28 @@ TEST_F(BrickRib, aDefaultMaterialWithADisplacementChainRendersItsBound)
     ASSERT_FALSE(surface.isEmpty());
     ASSERT_FALSE(displacement.isEmpty());
     const oxtest::ProcessResult result = check({QStringLiteral("displacement"), path("scene.rib"), surface, displacement});
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString() << result.error.toStdString();
+}
+
+TEST_F(BrickRib, aTiledImageMapReachesTheShaderUnchanged)
+{
+    renderScript(QStringLiteral(
+        "function link(to, input, from, output) {\n"
+        "    if (!to.addConnection(to.findParameterIndexByArg(input), from, from.findParameterIndexByArg(output)))\n"
+        "        throw new Error('no link ' + output + ' -> ' + input);\n"
+        "}\n"
+        "var surface = new OxSimpleSurfaceBrick();\n"
+        "var image = new OxImageBrick();\n"
+        "var tiler = new OxTilerBrick();\n"
+        "[surface, image, tiler].forEach(function(brick) { material.addBrick(brick); });\n"
+        "image.getImageParam().getParamProperty().setMap(plain.getColorMap());\n"
+        "link(image, 's', tiler, 'sout');\n"
+        "link(image, 't', tiler, 'tout');\n"
+        "link(surface, 'c_in', image, 'outColor');\n"));
+    if (HasFatalFailure())
+        return;
+    const QString surface = writeSource(OxBrickMaterial::SurfaceSet, "imagemap");
+    ASSERT_FALSE(surface.isEmpty());
+    const oxtest::ProcessResult result = check({QStringLiteral("image"), path("scene.rib"), surface, mapPath});
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString() << result.error.toStdString();
 }

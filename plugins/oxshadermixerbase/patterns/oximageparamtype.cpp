@@ -1,0 +1,40 @@
+#include "oximageparamtype.h"
+
+#include "oxcolorproperty.h"
+#include "oxfloatproperty.h"
+#include "oxpropertyparam.h"
+#include "oxpropertysettings.h"
+#include "oxshaderbrick.h"
+#include "oxundostacklock.h"
+
+namespace OxImageParamType {
+
+bool exchange(OxShaderBrick* brick, OxPropertyParam* image, int type)
+{
+    auto* old = image ? qobject_cast<OxNumericProperty*>(image->getParamProperty()) : nullptr;
+    if (!brick || !old)
+        return false;
+    OxUndoStackLock lock;
+    OxPropertySettings settings;
+    old->getAttributes(&settings);
+    OxNumericProperty* replacement = nullptr;
+    if (type == 0)
+        replacement = new OxColorProperty(QStringLiteral("color"), false, true);
+    else
+        replacement = new OxFloatProperty(QStringLiteral("strength"), false, true, 0.0f);
+    replacement->setIsMappable(true);
+    replacement->setAttributes(&settings);
+    // The settings carry the old value, a colour's ARGB word or a strength:
+    // the new property starts at its own default instead.
+    if (auto* color = qobject_cast<OxColorProperty*>(replacement))
+        color->setColorValue(QColor(255, 255, 255, 255));
+    else
+        static_cast<OxFloatProperty*>(replacement)->setValue(1.0f);
+    replacement->setMap(old->getMapValue());
+    image->replaceParamProperty(0, replacement);
+    brick->addProperty(replacement);
+    brick->removeProperty(old);
+    return true;
+}
+
+} // namespace OxImageParamType
