@@ -1,12 +1,12 @@
 #pragma once
 
+#include "oxnode.h"
 #include "oxstrinderpanelink.h"
 
 #include <QList>
 #include <QPointer>
 #include <QTabWidget>
 
-class OxNode;
 class OxStrinderLayer;
 
 // The layers of one node as tabs of their views. Layers are listed in the
