@@ -231,6 +231,13 @@ TEST_F(BoneSelectorTest, PointsTieToTheFigureAndALaterMatchTakesThePointOver)
     EXPECT_TRUE(CBoneSelector::matchBoneName(QStringLiteral("lShldr"), bone("lShldr")));
     EXPECT_FALSE(CBoneSelector::matchBoneName(QStringLiteral("Figure"), skeleton)) << "the row Figure has no pattern";
 
+    EXPECT_FALSE(point("Hip").pinned) << "without a pose editor every point reads as not pinned";
+
+    selector->setPinnedQuery([this](OxNode* node) { return node == bone("hip"); });
+    selector->setFigure(skeleton);
+    EXPECT_TRUE(point("Hip").pinned);
+    EXPECT_FALSE(point("Chest").pinned);
+
     selector->setFigure(nullptr);
     for (const CSSelPointData& p : selector->bonePoints())
         EXPECT_EQ(p.bone, nullptr) << p.name.toStdString();
@@ -332,6 +339,25 @@ TEST_F(BoneSelectorTest, ClearingTheSceneDropsItsObjectsButKeepsThePoints)
     EXPECT_EQ(selector->bonePoints().size(), points);
     for (const CSSelPointData& p : selector->bonePoints())
         EXPECT_EQ(p.bone, nullptr);
+}
+
+// While a scene loads the selector keeps its figure; the end of the load ties
+// the points again and leaves no bone current.
+TEST_F(BoneSelectorTest, ASceneLoadBlocksNewFiguresAndReassignsAfter)
+{
+    selector->setFigure(skeleton);
+    selector->selectBone(bone("chest"));
+    emit oxScene->sceneLoadStarting();
+    selector->setFigure(nullptr);
+    EXPECT_EQ(selector->figure(), skeleton) << "blocked";
+    EXPECT_EQ(selector->currentBone(), bone("chest"));
+    bone("head")->setLabel(QStringLiteral("Skull"));
+    emit oxScene->sceneLoaded();
+    EXPECT_EQ(selector->currentBone(), nullptr);
+    EXPECT_EQ(point("Head").bone, nullptr) << "assigned again from the figure";
+    EXPECT_EQ(point("Chest").bone, bone("chest"));
+    selector->setFigure(nullptr);
+    EXPECT_EQ(selector->figure(), nullptr);
 }
 
 TEST_F(BoneSelectorTest, ABadTemplateKeepsThePoints)
