@@ -3,7 +3,8 @@
 // reference ray caster was built beside this benchmark it renders the same
 // scene on the same thread counts; prints times, primary rays per second, the
 // ratio to the reference and the speed-up of both from 1 to 8 threads; then
-// the compiled plastic shader against the built-in plastic model.
+// the compiled plastic shader against the built-in plastic model, with the
+// shading points each shades per second.
 //   bench_render [SIZE=1024]
 
 #include "ri.h"
@@ -36,11 +37,16 @@ struct Timing {
 
 std::atomic<bool> g_firstBucketSeen{false};
 Clock::time_point g_firstBucketAt;
+std::atomic<long long> g_alphaSum{0}; // of every pixel of the last render, 0..255 each
 
-bool recordBucket(int, int, int, int, const unsigned char*)
+bool recordBucket(int, int, int w, int h, const unsigned char* rgba)
 {
     if (!g_firstBucketSeen.exchange(true))
         g_firstBucketAt = Clock::now();
+    long long alpha = 0;
+    for (int i = 0; i < w * h; ++i)
+        alpha += rgba[4 * i + 3];
+    g_alphaSum += alpha;
     return true;
 }
 
@@ -81,6 +87,7 @@ Timing renderOurs(int size, int threads, const std::string& shaderPath = "")
 {
     const std::string driver = std::string(BENCH_DISPLAYS) + "/bitmap.dpy";
     g_firstBucketSeen = false;
+    g_alphaSum = 0;
     const auto start = Clock::now();
     RiBegin(nullptr);
     RtInt threadOption = threads;
@@ -208,9 +215,17 @@ int main(int argc, char** argv)
     const fs::path folder = fs::temp_directory_path() / ("bench_render_shaders_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     fs::copy_file(fs::path(BENCH_SHADERS) / "plastic.sdl", folder / "plastic.sdl", fs::copy_options::overwrite_existing);
-    const Timing compiled = renderOurs(size, kThreadCounts[0], folder.string());
+    Timing compiled;
+    for (int run = 0; run < kBestOf; ++run)
+        compiled = fastest(compiled, renderOurs(size, kThreadCounts[0], folder.string()));
     fs::remove_all(folder);
-    std::printf("compiled plastic on %d threads: %.3f s, ratio compiled / built-in plastic: %.2f\n", kThreadCounts[0],
-                compiled.total, compiled.total / ours[0].total);
+    // The samples that hit the scene are the points shaded: the covered share of the primary rays.
+    const double shadedPoints = double(g_alphaSum) / 255.0 * 16;
+    std::printf("plastic on %d threads, %.0f points shaded: built-in %.3f s (render %.3f s, %.0f points/s), "
+                "compiled %.3f s (render %.3f s, %.0f points/s)\n",
+                kThreadCounts[0], shadedPoints, ours[0].total, ours[0].render, shadedPoints / ours[0].render, compiled.total,
+                compiled.render, shadedPoints / compiled.render);
+    std::printf("ratio compiled / built-in plastic: %.2f (render only %.2f)\n", compiled.total / ours[0].total,
+                compiled.render / ours[0].render);
     return 0;
 }

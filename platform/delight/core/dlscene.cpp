@@ -35,6 +35,19 @@ bool acceptCameraHit(const void* user, int triangle, const DlRay& ray)
     return !m.cullBackfacing || dlDot(scene->Ng[triangle], ray.direction) < 0;
 }
 
+// The change of P per unit of s and of t over a triangle; zero when its texture
+// coordinates do not span it.
+void parameterise(const DlVec3* p, const float* s, const float* t, DlShadingPoint& sp)
+{
+    const DlVec3 e1 = p[1] - p[0], e2 = p[2] - p[0];
+    const float s1 = s[1] - s[0], s2 = s[2] - s[0], t1 = t[1] - t[0], t2 = t[2] - t[0];
+    const float det = s1 * t2 - s2 * t1;
+    if (std::fabs(det) < 1e-12f)
+        return;
+    sp.dPds = (e1 * t2 - e2 * t1) / det;
+    sp.dPdt = (e2 * s1 - e1 * s2) / det;
+}
+
 } // namespace dlscene
 
 void DlScene::addMesh(DlMesh&& mesh, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& attrCs,
@@ -226,6 +239,9 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
         sp.N = -sp.N;
     sp.s = st[2 * a] * w + st[2 * b] * hit.u + st[2 * c] * hit.v;
     sp.t = st[2 * a + 1] * w + st[2 * b + 1] * hit.u + st[2 * c + 1] * hit.v;
+    const DlVec3 corners[3] = {P[a], P[b], P[c]};
+    const float cornerS[3] = {st[2 * a], st[2 * b], st[2 * c]}, cornerT[3] = {st[2 * a + 1], st[2 * b + 1], st[2 * c + 1]};
+    dlscene::parameterise(corners, cornerS, cornerT, sp);
     sp.Cs = Cs[a] * w + Cs[b] * hit.u + Cs[c] * hit.v;
     sp.Os = Os[a] * w + Os[b] * hit.u + Os[c] * hit.v;
     sp.material = triangleMaterial[tri];
@@ -247,7 +263,7 @@ void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& 
         const DlLight& light = *lights[index];
         DlLightSample s;
         float distance = 0;
-        if (!light.illuminate(sp.P, s.L, distance, s.Cl))
+        if (!light.illuminate(sp.P, s, distance))
             continue;
         if (light.kind() == DlLight::Ambient) {
             s.ambient = true;
@@ -285,6 +301,18 @@ DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
         return {};
     DlVec3 Oi;
     return shadeHit(ray, hit, sp.depth + 1, Oi);
+}
+
+bool DlScene::visible(const DlVec3& from, const DlVec3& to) const
+{
+    const float distance = dlLength(to - from);
+    if (distance <= 0)
+        return true;
+    DlRay ray;
+    ray.direction = (to - from) / distance;
+    ray.origin = from + ray.direction * dlscene::offsetScale(from);
+    ray.tMax = distance * 0.9999f;
+    return !m_tracer.occluded(ray);
 }
 
 std::string DlScene::resolveTexture(const std::string& name) const

@@ -70,6 +70,7 @@ public:
     DlVec3 texture(const std::string& name, float s, float t) const override;
     // A texture file's path, looked up along the texture search path when relative.
     std::string resolveTexture(const std::string& name) const;
+    bool visible(const DlVec3& from, const DlVec3& to) const override;
 
 private:
     struct PendingMesh {

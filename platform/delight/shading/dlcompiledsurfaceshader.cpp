@@ -5,7 +5,8 @@
 
 DlCompiledSurfaceShader::DlCompiledSurfaceShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                                  std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_params(params), m_context(std::move(context))
+    : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
+      m_machines(std::make_shared<DlMachinePool>(*m_program))
 {
 }
 
@@ -20,13 +21,11 @@ std::shared_ptr<const SvmProgram> DlCompiledSurfaceShader::load(const std::strin
 DlVec3 DlCompiledSurfaceShader::shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const
 {
     const DlShaderServices services(*m_context, &env);
-    SvmMachine machine(*m_program, services);
-    machine.begin({sp});
-    m_context->bind(machine, *m_program, m_params);
-    if (!machine.run()) {
-        Oi = {};
-        return {};
-    }
-    Oi = machine.global("Oi", 0);
-    return machine.global("Ci", 0);
+    const DlMachinePool::Lease machine = m_machines->take(services);
+    machine->begin(m_grid.points(sp), m_grid.width(sp), 1);
+    m_context->bind(*machine, *m_program, m_params);
+    const bool finished = machine->run();
+    // A shader that never names Oi leaves the surface as opaque as Os says.
+    Oi = !finished ? DlVec3() : m_program->find("Oi", SvmRegister::Global) >= 0 ? machine->global("Oi", 0) : sp.Os;
+    return finished ? machine->global("Ci", 0) : DlVec3();
 }

@@ -5,15 +5,17 @@
 
 DlDisplacementShader::DlDisplacementShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                            std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_params(params), m_context(std::move(context))
+    : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
+      m_machines(std::make_shared<DlMachinePool>(*m_program))
 {
 }
 
 void DlDisplacementShader::displace(DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const
 {
     const DlShaderServices services(*m_context, &env);
-    SvmMachine machine(*m_program, services);
-    machine.begin({sp});
+    const DlMachinePool::Lease lease = m_machines->take(services);
+    SvmMachine& machine = *lease;
+    machine.begin(m_grid.points(sp), m_grid.width(sp), 1);
     m_context->bind(machine, *m_program, m_params);
     if (!machine.run())
         return;

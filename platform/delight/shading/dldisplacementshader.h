@@ -1,8 +1,10 @@
 #pragma once
 
+#include "dlmachinepool.h"
 #include "dlparamlist.h"
 #include "dlshader.h"
 #include "dlshadercontext.h"
+#include "dlshadinggrid.h"
 #include "svmprogram.h"
 
 #include <memory>
@@ -22,4 +24,6 @@ private:
     std::shared_ptr<const SvmProgram> m_program;
     DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
+    DlShadingGrid m_grid;
+    std::shared_ptr<DlMachinePool> m_machines;
 };

@@ -1,5 +1,6 @@
 #include "dllight.h"
 
+#include "dlmachinepool.h"
 #include "dlshadercontext.h"
 #include "dlshaderservices.h"
 #include "svmmachine.h"
@@ -28,6 +29,15 @@ DlVec3 paramPoint(const DlParamList& params, const char* name, const DlVec3& fal
     return params.getFloats(name, v, 3) ? DlVec3(v[0], v[1], v[2]) : fallback;
 }
 
+// The declared parameters as lightsource() hands them over.
+std::shared_ptr<const DlShaderValues> declaredValues(const DlParamList& params)
+{
+    auto values = std::make_shared<DlShaderValues>();
+    for (const DlParam& p : params.params)
+        (*values)[p.name] = {p.floats, p.strings};
+    return values;
+}
+
 } // namespace
 
 std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera,
@@ -52,6 +62,7 @@ std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamL
     light->m_cosInner = std::cos(std::max(0.0f, cone - delta));
     light->m_beam = params.getFloat("beamdistribution", 2.0f);
     light->setShadowName(params.getString("shadowname"));
+    light->m_parameters = declaredValues(params);
     return light;
 }
 
@@ -62,6 +73,7 @@ std::unique_ptr<DlLight> DlLight::createCompiled(std::shared_ptr<const SvmProgra
     light->m_program = std::move(program);
     light->m_params = params;
     light->m_context = std::move(context);
+    light->m_machines = std::make_shared<DlMachinePool>(*light->m_program);
     const SvmProgram& code = *light->m_program;
     light->m_kind = code.uses(SvmOps::Illuminate) ? Point : (code.uses(SvmOps::Solar) ? Distant : Ambient);
     // Traced shadows are the renderer's. A shader with a "shadowname" of its own
@@ -79,27 +91,32 @@ void DlLight::setShadowName(const std::string& name)
     m_rayTracedShadows = name == "raytrace";
 }
 
-bool DlLight::illuminateCompiled(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const
+bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance) const
 {
     const DlShaderServices services(*m_context, nullptr);
-    SvmMachine machine(*m_program, services);
+    const DlMachinePool::Lease lease = m_machines->take(services);
+    SvmMachine& machine = *lease;
     DlShadingPoint sp;
     sp.P = P;
     machine.begin({sp});
     m_context->bind(machine, *m_program, m_params);
     if (!machine.run() || (m_kind != Ambient && !machine.lit(0)))
         return false;
-    Cl = machine.global("Cl", 0);
+    sample.Cl = machine.global("Cl", 0);
+    sample.parameters = std::make_shared<const DlShaderValues>(machine.parameters(0));
     const DlVec3 toSurface = machine.lightVector(0);
     distance = m_kind == Point ? dlLength(toSurface) : std::numeric_limits<float>::infinity();
-    L = m_kind == Ambient ? DlVec3() : -dlNormalize(toSurface);
+    sample.L = m_kind == Ambient ? DlVec3() : -dlNormalize(toSurface);
     return m_kind == Ambient || dlLength(toSurface) > 0;
 }
 
-bool DlLight::illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const
+bool DlLight::illuminate(const DlVec3& P, DlLightSample& sample, float& distance) const
 {
     if (m_program)
-        return illuminateCompiled(P, L, distance, Cl);
+        return illuminateCompiled(P, sample, distance);
+    sample.parameters = m_parameters;
+    DlVec3& L = sample.L;
+    DlVec3& Cl = sample.Cl;
     const DlVec3 color = m_color * m_intensity;
     switch (m_kind) {
     case Ambient:

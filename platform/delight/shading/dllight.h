@@ -2,10 +2,12 @@
 
 #include "dlmath.h"
 #include "dlparamlist.h"
+#include "dlshader.h"
 
 #include <memory>
 #include <string>
 
+class DlMachinePool;
 class DlShaderContext;
 class DlShadowMap;
 struct SvmProgram;
@@ -32,9 +34,10 @@ public:
     void setShadowMap(std::shared_ptr<const DlShadowMap> map) { m_shadowMap = std::move(map); }
     const DlShadowMap* shadowMap() const { return m_shadowMap.get(); }
 
-    // Unshadowed light at P: unit direction L towards the light, distance to it
-    // (infinite for distant lights) and colour. False when P is not lit.
-    bool illuminate(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const;
+    // Unshadowed light at P: the sample's unit direction L towards the light, its
+    // colour and the light's parameters, and the distance to the light (infinite for
+    // distant lights). False when P is not lit.
+    bool illuminate(const DlVec3& P, DlLightSample& sample, float& distance) const;
 
 private:
     Kind m_kind = Distant;
@@ -48,7 +51,9 @@ private:
     std::shared_ptr<const SvmProgram> m_program;
     DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
+    std::shared_ptr<DlMachinePool> m_machines;
+    std::shared_ptr<const DlShaderValues> m_parameters; // the built-in light's, as declared
 
     void setShadowName(const std::string& name);
-    bool illuminateCompiled(const DlVec3& P, DlVec3& L, float& distance, DlVec3& Cl) const;
+    bool illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance) const;
 };

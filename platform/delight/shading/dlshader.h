@@ -2,8 +2,18 @@
 
 #include "dlmath.h"
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+// A shader parameter's value as message passing hands it over: floats for
+// numbers, points, colours and matrices (arrays flattened), strings for strings.
+struct DlShaderValue {
+    std::vector<float> floats;
+    std::vector<std::string> strings;
+};
+using DlShaderValues = std::map<std::string, DlShaderValue>;
 
 // What a shading model sees at one surface point; all in camera space.
 struct DlShadingPoint {
@@ -12,6 +22,7 @@ struct DlShadingPoint {
     DlVec3 Ng; // geometric normal, unit, facing the viewer
     DlVec3 I;  // unit direction from the eye to P
     float s = 0, t = 0;
+    DlVec3 dPds, dPdt; // the change of P per unit of s and of t; zero where unknown
     DlVec3 Cs{1, 1, 1};
     DlVec3 Os{1, 1, 1};
     int depth = 0;
@@ -24,6 +35,9 @@ struct DlLightSample {
     DlVec3 L;
     DlVec3 Cl;
     bool ambient = false;
+    // The light's parameters, "__category" among them, for lightsource() and the
+    // categories of illuminance; null when the light has none.
+    std::shared_ptr<const DlShaderValues> parameters;
 };
 
 // The services the scene offers shading models while they run.
@@ -36,6 +50,13 @@ public:
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     // Colour of a texture at (s, t), white when the file cannot be read.
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+    // Whether nothing lies between from and to (camera space).
+    virtual bool visible(const DlVec3& from, const DlVec3& to) const
+    {
+        (void)from;
+        (void)to;
+        return true;
+    }
 };
 
 // A built-in surface shading model chosen by shader name.

@@ -20,6 +20,11 @@ DlVec3 DlShaderServices::texture(const std::string& name, float s, float t) cons
     return m_env ? m_env->texture(name, s, t) : DlVec3(1, 1, 1);
 }
 
+bool DlShaderServices::visible(const DlVec3& from, const DlVec3& to) const
+{
+    return !m_env || m_env->visible(from, to);
+}
+
 float DlShaderServices::shadow(const std::string& name, const DlVec3& P) const
 {
     return m_context.shadow(name, P);

@@ -5,7 +5,8 @@
 
 DlVolumeShader::DlVolumeShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_params(params), m_context(std::move(context))
+    : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
+      m_machines(std::make_shared<DlMachinePool>(*m_program))
 {
 }
 
@@ -13,11 +14,14 @@ void DlVolumeShader::attenuate(const DlShadingPoint& sp, const DlVec3& I, const 
                                DlVec3& Oi) const
 {
     const DlShaderServices services(*m_context, &env);
-    SvmMachine machine(*m_program, services);
-    machine.begin({sp});
-    machine.setGlobal("I", 0, I);
-    machine.setGlobal("Ci", 0, Ci);
-    machine.setGlobal("Oi", 0, Oi);
+    const DlMachinePool::Lease lease = m_machines->take(services);
+    SvmMachine& machine = *lease;
+    machine.begin(m_grid.points(sp), m_grid.width(sp), 1);
+    for (int lane = 0; lane < machine.lanes(); ++lane) {
+        machine.setGlobal("I", lane, I);
+        machine.setGlobal("Ci", lane, Ci);
+        machine.setGlobal("Oi", lane, Oi);
+    }
     m_context->bind(machine, *m_program, m_params);
     if (!machine.run())
         return;

@@ -57,6 +57,8 @@ SvmType resultType(char code)
 // 0 no fit, 1 fits after promoting a float, 2 fits as it is.
 int fit(SvmType type, int length, char code)
 {
+    if (code == 'A')
+        return type == SvmType::Void ? 0 : 2;
     if (length > 0)
         return 0;
     const int w = svmWidth(type);
@@ -283,12 +285,15 @@ void SlCodeGenerator::loop(const SlNode& s)
 void SlCodeGenerator::lightLoop(const SlNode& s)
 {
     std::vector<int> args;
+    int category = -1;
     const size_t count = s.kids.size() - 1;
     for (size_t k = 0; k < count; ++k) {
         const Value v = expression(*s.kids[k]);
-        // illuminance may name a light category first; here every light is in every category.
-        if (k == 0 && s.text == "illuminance" && v.type == SvmType::String)
+        // illuminance may name a light category first; the machine takes it last.
+        if (k == 0 && s.text == "illuminance" && v.type == SvmType::String && v.length == 0) {
+            category = v.reg;
             continue;
+        }
         if (v.type == SvmType::String || v.type == SvmType::Matrix || v.length > 0)
             throw SlError(s.kids[k]->at, "bad argument to " + s.text);
         args.push_back(v.reg);
@@ -299,6 +304,8 @@ void SlCodeGenerator::lightLoop(const SlNode& s)
                       s.text + " takes " +
                           (expected ? "a position, and optionally an axis and an angle" : "an axis and an angle, or nothing"));
     if (s.text == "illuminance") {
+        if (category >= 0)
+            args.push_back(category);
         emitOp(SvmOps::Illuminance, {}, s.at);
         m_loopFrames.push_back(m_frames++);
         const int next = emitOp(SvmOps::IlluminanceNext, args, s.at);

@@ -591,6 +591,19 @@ void opTexture(M& m, const In& in)
     });
 }
 
+// environment(name, direction): a latitude-longitude map with +z up. Longitude (from +x
+// towards +y) runs along s, the angle from +z along t, so the top row looks up.
+void opEnvironment(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 d = dlNormalize(vec(m, in, 2, i));
+        const float s = float((std::atan2(d.y, d.x) + M_PI) / (2 * M_PI));
+        const float t = float(std::acos(std::clamp(d.z, -1.0f, 1.0f)) / M_PI);
+        const DlVec3 c = m.services().texture(m.text(in.args[1], i), s, t);
+        put(m, in, i, width(m, in, 0) == 1 ? DlVec3(c.x, c.x, c.x) : c);
+    });
+}
+
 void opShadow(M& m, const In& in)
 {
     lanes(m, [&](int i) {
@@ -605,6 +618,63 @@ void opTrace(M& m, const In& in)
         DlShadingPoint sp = m.point(i);
         sp.P = vec(m, in, 1, i);
         put(m, in, i, m.services().trace(sp, dlNormalize(vec(m, in, 2, i))));
+    });
+}
+
+// transmission(from, to): white where nothing blocks the way, black where something does;
+// surfaces count as opaque.
+void opTransmission(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const bool clear = m.services().visible(vec(m, in, 1, i), vec(m, in, 2, i));
+        put(m, in, i, clear ? DlVec3(1, 1, 1) : DlVec3());
+    });
+}
+
+// The k-th of n directions spread cosine-weighted over the hemisphere around unit n: a
+// fixed spiral over the disc beneath it, so that renders do not flicker.
+DlVec3 hemisphereDirection(const DlVec3& n, int k, int count)
+{
+    const DlVec3 helper = std::fabs(n.x) < 0.9f ? DlVec3(1, 0, 0) : DlVec3(0, 1, 0);
+    const DlVec3 a = dlNormalize(dlCross(n, helper)), b = dlCross(n, a);
+    const float r = std::sqrt((k + 0.5f) / count), angle = 2.39996323f * k;
+    const float x = r * std::cos(angle), y = r * std::sin(angle), z = std::sqrt(std::max(0.0f, 1 - r * r));
+    return a * x + b * y + n * z;
+}
+
+int sampleCount(M& m, const In& in, int lane)
+{
+    return std::clamp(int(*arg(m, in, 3, lane)), 1, 1024);
+}
+
+// occlusion(P, N, samples[, ...]): the share of rays over the hemisphere around N that
+// something blocks within kOcclusionDistance.
+void opOcclusion(M& m, const In& in)
+{
+    constexpr float kOcclusionDistance = 1e3f;
+    lanes(m, [&](int i) {
+        const DlVec3 p = vec(m, in, 1, i), n = dlNormalize(vec(m, in, 2, i));
+        const int samples = sampleCount(m, in, i);
+        int blocked = 0;
+        for (int k = 0; k < samples; ++k)
+            blocked += !m.services().visible(p, p + hemisphereDirection(n, k, samples) * kOcclusionDistance);
+        *arg(m, in, 0, i) = float(blocked) / float(samples);
+    });
+}
+
+// indirectdiffuse(P, N, samples[, ...]): the mean colour seen along rays over the
+// hemisphere around N, as deep as trace goes.
+void opIndirectDiffuse(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        DlShadingPoint sp = m.point(i);
+        sp.P = vec(m, in, 1, i);
+        const DlVec3 n = dlNormalize(vec(m, in, 2, i));
+        const int samples = sampleCount(m, in, i);
+        DlVec3 sum;
+        for (int k = 0; k < samples; ++k)
+            sum += m.services().trace(sp, hemisphereDirection(n, k, samples));
+        put(m, in, i, sum / float(samples));
     });
 }
 
@@ -649,7 +719,10 @@ void opFormat(M& m, const In& in)
 
 void opPrintf(M& m, const In& in)
 {
-    lanes(m, [&](int i) { m.services().print(formatText(m, in, 0, i)); });
+    lanes(m, [&](int i) {
+        if (i < m.shadedLanes())
+            m.services().print(formatText(m, in, 0, i));
+    });
 }
 
 void opConcat(M& m, const In& in)
@@ -681,6 +754,52 @@ void opMatch(M& m, const In& in)
 void opNotFound(M& m, const In& in)
 {
     lanes(m, [&](int i) { *arg(m, in, 0, i) = 0; });
+}
+
+// Copies a message's value into the variable named by argument 2 when its kind and size
+// fit; a single number also fills a triple.
+bool handOver(M& m, const In& in, int lane, const DlShaderValue& value)
+{
+    const SvmRegister& out = m.reg(in.args[2]);
+    if (out.type == SvmType::String) {
+        if (int(value.strings.size()) != out.count())
+            return false;
+        std::copy(value.strings.begin(), value.strings.end(), m.texts(in.args[2], lane));
+        return true;
+    }
+    float* d = arg(m, in, 2, lane);
+    if (value.floats.size() == 1 && out.length == 0 && svmIsTriple(out.type)) {
+        std::fill(d, d + 3, value.floats[0]);
+        return true;
+    }
+    if (int(value.floats.size()) != out.floats())
+        return false;
+    std::copy(value.floats.begin(), value.floats.end(), d);
+    return true;
+}
+
+// lightsource(name, variable) inside illuminance: a parameter of the light being visited.
+void opLightSource(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlLightSample* sample = m.currentLightSample(i);
+        bool found = false;
+        if (sample && sample->parameters) {
+            const auto it = sample->parameters->find(m.text(in.args[1], i));
+            found = it != sample->parameters->end() && handOver(m, in, i, it->second);
+        }
+        *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
+    });
+}
+
+void opRendererInfo(M& m, const In& in)
+{
+    const DlShaderValues info = {
+        {"renderer", {{}, {"nuvora"}}}, {"version", {{1, 0, 0, 0}, {}}}, {"versionstring", {{}, {"1.0.0"}}}};
+    lanes(m, [&](int i) {
+        const auto it = info.find(m.text(in.args[1], i));
+        *arg(m, in, 0, i) = it != info.end() && handOver(m, in, i, it->second) ? 1.0f : 0.0f;
+    });
 }
 
 void opRayInfo(M& m, const In& in)
@@ -969,9 +1088,19 @@ const std::vector<SvmOp> kOps = {
     // The four-corner form: lookups are at a point, so the first corner stands for the area.
     {"texture", "c", "sffffffff", opTexture},
     {"texture", "f", "sffffffff", opTexture},
+    {"environment", "c", "sv", opEnvironment},
+    {"environment", "c", "sva*", opEnvironment},
+    {"environment", "f", "sv", opEnvironment},
+    {"environment", "f", "sva*", opEnvironment},
     {"shadow", "f", "sp", opShadow},
     {"shadow", "f", "spa*", opShadow},
     {"trace", "c", "pv", opTrace},
+    {"transmission", "c", "pp", opTransmission},
+    {"transmission", "c", "ppa*", opTransmission},
+    {"occlusion", "f", "pnf", opOcclusion},
+    {"occlusion", "f", "pnfa*", opOcclusion},
+    {"indirectdiffuse", "c", "pnf", opIndirectDiffuse},
+    {"indirectdiffuse", "c", "pnfa*", opIndirectDiffuse},
     {"format", "s", "sa*", opFormat},
     {"format", "s", "s", opFormat},
     {"printf", "0", "sa*", opPrintf},
@@ -996,17 +1125,17 @@ const std::vector<SvmOp> kOps = {
     {"Deriv", "=", "xf", opDeriv},
     {"calculatenormal", "n", "p", opCalculateNormal},
     {"area", "f", "p", opArea},
-    {"option", "f", "sa", opNotFound},
-    {"attribute", "f", "sa", opNotFound},
-    {"rendererinfo", "f", "sa", opNotFound},
-    {"rayinfo", "f", "sa", opRayInfo},
-    {"textureinfo", "f", "ssa", opNotFound},
-    {"surface", "f", "sa", opNotFound},
-    {"displacement", "f", "sa", opNotFound},
-    {"lightsource", "f", "sa", opNotFound},
-    {"atmosphere", "f", "sa", opNotFound},
-    {"incident", "f", "sa", opNotFound},
-    {"opposite", "f", "sa", opNotFound},
+    {"option", "f", "sA", opNotFound},
+    {"attribute", "f", "sA", opNotFound},
+    {"rendererinfo", "f", "sA", opRendererInfo},
+    {"rayinfo", "f", "sA", opRayInfo},
+    {"textureinfo", "f", "ssA", opNotFound},
+    {"surface", "f", "sA", opNotFound},
+    {"displacement", "f", "sA", opNotFound},
+    {"lightsource", "f", "sA", opLightSource},
+    {"atmosphere", "f", "sA", opNotFound},
+    {"incident", "f", "sA", opNotFound},
+    {"opposite", "f", "sA", opNotFound},
     {"photonmap", "c", "spta*", opPhotonMap},
     {"random", "f", "", opRandom},
     {"random", "c", "", opRandom},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -13,19 +14,62 @@ const int kCancelCheckInterval = 64;
 // More open blocks than any compiled shader has means damaged code.
 const int kMaxFrames = 4096;
 
+// The globals a run starts from, taken from its shading points.
+struct GlobalSource {
+    const char* name;
+    DlVec3 (*value)(const DlShadingPoint& sp);
+};
+
+const GlobalSource kGlobalSources[] = {
+    {"P", [](const DlShadingPoint& sp) { return sp.P; }},
+    {"Ps", [](const DlShadingPoint& sp) { return sp.P; }},
+    {"N", [](const DlShadingPoint& sp) { return sp.N; }},
+    {"Ng", [](const DlShadingPoint& sp) { return sp.Ng; }},
+    {"I", [](const DlShadingPoint& sp) { return sp.I; }},
+    {"Cs", [](const DlShadingPoint& sp) { return sp.Cs; }},
+    {"Os", [](const DlShadingPoint& sp) { return sp.Os; }},
+    {"Oi", [](const DlShadingPoint& sp) { return sp.Os; }},
+    {"s", [](const DlShadingPoint& sp) { return DlVec3(sp.s, 0, 0); }},
+    {"t", [](const DlShadingPoint& sp) { return DlVec3(sp.t, 0, 0); }},
+    {"u", [](const DlShadingPoint& sp) { return DlVec3(sp.s, 0, 0); }},
+    {"v", [](const DlShadingPoint& sp) { return DlVec3(sp.t, 0, 0); }},
+    {"dPdu", [](const DlShadingPoint& sp) { return sp.dPds; }},
+    {"dPdv", [](const DlShadingPoint& sp) { return sp.dPdt; }},
+    {"ncomps", [](const DlShadingPoint&) { return DlVec3(3, 0, 0); }},
+};
+
 } // namespace
 
-SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) : m_program(program), m_services(services) {}
+SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) : m_program(program), m_services(&services)
+{
+    for (size_t k = 0; k < std::size(kGlobalSources); ++k) {
+        const int r = globalRegister(kGlobalSources[k].name);
+        if (r >= 0)
+            m_startGlobals.emplace_back(r, int(k));
+    }
+    m_du = globalRegister("du");
+    m_dv = globalRegister("dv");
+}
 
-void SvmMachine::begin(const std::vector<DlShadingPoint>& points, int gridWidth)
+void SvmMachine::setRegister(int r, int lane, const DlVec3& value)
+{
+    float* f = floats(r, lane);
+    const int width = svmWidth(reg(r).type);
+    for (int i = 0; i < width && i < 3; ++i)
+        f[i] = value[i];
+}
+
+void SvmMachine::begin(const std::vector<DlShadingPoint>& points, int gridWidth, int shaded)
 {
     m_points = points;
     m_gridWidth = gridWidth;
     m_lanes = int(points.size());
+    m_shadedLanes = shaded < 0 ? m_lanes : std::min(shaded, m_lanes);
     const size_t n = size_t(m_lanes);
     const size_t count = m_program.registers.size();
-    m_floats.assign(count, {});
-    m_strings.assign(count, {});
+    // Storage is kept from run to run: a machine kept for many points allocates once.
+    m_floats.resize(count);
+    m_strings.resize(count);
     m_parameterSet.assign(count, 0);
     for (size_t r = 0; r < count; ++r) {
         const SvmRegister& reg = m_program.registers[r];
@@ -40,23 +84,21 @@ void SvmMachine::begin(const std::vector<DlShadingPoint>& points, int gridWidth)
     }
     m_lit.assign(n, 0);
     m_lightVector.assign(n, DlVec3());
-    m_lightSamples.assign(n, {});
+    m_lightSamples.resize(n);
+    for (std::vector<DlLightSample>& samples : m_lightSamples)
+        samples.clear();
     m_lightsGathered.assign(n, 0);
     for (int lane = 0; lane < m_lanes; ++lane) {
         const DlShadingPoint& sp = m_points[lane];
-        setGlobal("P", lane, sp.P);
-        setGlobal("Ps", lane, sp.P);
-        setGlobal("N", lane, sp.N);
-        setGlobal("Ng", lane, sp.Ng);
-        setGlobal("I", lane, sp.I);
-        setGlobal("Cs", lane, sp.Cs);
-        setGlobal("Os", lane, sp.Os);
-        setGlobal("Oi", lane, sp.Os);
-        setGlobal("s", lane, {sp.s, 0, 0});
-        setGlobal("t", lane, {sp.t, 0, 0});
-        setGlobal("u", lane, {sp.s, 0, 0});
-        setGlobal("v", lane, {sp.t, 0, 0});
-        setGlobal("ncomps", lane, {3, 0, 0});
+        for (const auto& [r, source] : m_startGlobals)
+            setRegister(r, lane, kGlobalSources[source].value(sp));
+        for (int axis = 0; axis < 2; ++axis) {
+            const int r = axis == 0 ? m_du : m_dv;
+            float sign = 1;
+            const int other = neighbour(lane, axis, sign);
+            if (r >= 0 && other >= 0)
+                setRegister(r, lane, {std::fabs(axis == 0 ? m_points[other].s - sp.s : m_points[other].t - sp.t), 0, 0});
+        }
     }
 }
 
@@ -83,12 +125,8 @@ int SvmMachine::globalRegister(const char* name) const
 void SvmMachine::setGlobal(const std::string& name, int lane, const DlVec3& value)
 {
     const int r = m_program.find(name, SvmRegister::Global);
-    if (r < 0)
-        return;
-    float* f = floats(r, lane);
-    const int width = svmWidth(reg(r).type);
-    for (int i = 0; i < width && i < 3; ++i)
-        f[i] = value[i];
+    if (r >= 0)
+        setRegister(r, lane, value);
 }
 
 DlVec3 SvmMachine::global(const std::string& name, int lane) const
@@ -134,16 +172,46 @@ const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
             sp.P = global("P", lane);
         if (m_program.find("N", SvmRegister::Global) >= 0)
             sp.N = dlNormalize(global("N", lane));
-        m_services.lights(sp, m_lightSamples[lane]);
+        m_services->lights(sp, m_lightSamples[lane]);
         m_lightsGathered[lane] = 1;
     }
     return m_lightSamples[lane];
 }
 
+const DlLightSample* SvmMachine::currentLightSample(int lane) const
+{
+    for (auto frame = m_frames.rbegin(); frame != m_frames.rend(); ++frame)
+        if (frame->op == SvmOps::Illuminance) {
+            const int index = frame->index - 1;
+            const std::vector<DlLightSample>& samples = m_lightSamples[lane];
+            return index >= 0 && index < int(samples.size()) ? &samples[index] : nullptr;
+        }
+    return nullptr;
+}
+
+DlShaderValues SvmMachine::parameters(int lane) const
+{
+    DlShaderValues values;
+    for (size_t r = 0; r < m_program.registers.size(); ++r) {
+        const SvmRegister& p = m_program.registers[r];
+        if (p.role != SvmRegister::Parameter)
+            continue;
+        DlShaderValue& value = values[p.name];
+        if (p.type == SvmType::String) {
+            const std::string* first = &m_strings[r][size_t(lane) * p.count()];
+            value.strings.assign(first, first + p.count());
+        } else {
+            const float* first = &m_floats[r][size_t(lane) * p.floats()];
+            value.floats.assign(first, first + p.floats());
+        }
+    }
+    return values;
+}
+
 void SvmMachine::warn(const std::string& message) const
 {
     if (m_warned.insert(message).second)
-        m_services.warn(m_program.name + ": " + message);
+        m_services->warn(m_program.name + ": " + message);
 }
 
 bool SvmMachine::any() const
@@ -194,7 +262,7 @@ bool SvmMachine::run()
         }
         if (in.op == SvmOps::LoopEnd || in.op == SvmOps::IlluminanceEnd) {
             Frame& loop = m_frames.back();
-            if (++loop.iterations % kCancelCheckInterval == 0 && m_services.cancelled())
+            if (++loop.iterations % kCancelCheckInterval == 0 && m_services->cancelled())
                 return false;
         }
         control(in, pc);
@@ -344,7 +412,9 @@ void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
     const int depth = int(m_frames.size()) - 1;
     resume(2 * depth + 2);
     const int L = globalRegister("L"), Cl = globalRegister("Cl");
-    const bool cone = in.args.size() >= 3;
+    // A category, when named, comes last.
+    const bool named = !in.args.empty() && reg(in.args.back()).type == SvmType::String;
+    const bool cone = in.args.size() - (named ? 1 : 0) >= 3;
     bool more = false;
     for (;;) {
         const int index = frame.index++;
@@ -357,7 +427,7 @@ void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
                 continue;
             more = true;
             const DlLightSample& s = samples[index];
-            if (s.ambient)
+            if (s.ambient || (named && !inCategory(s, text(in.args.back(), i))))
                 continue;
             if (cone) {
                 const float* axis = floats(in.args[1], i);
@@ -382,6 +452,29 @@ void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
         m_frames.pop_back();
         pc = size_t(in.jump);
     }
+}
+
+// Whether a light belongs to a category: its "__category" lists categories separated by
+// commas; a category starting with "-" asks for the lights outside it, an empty one for all.
+bool SvmMachine::inCategory(const DlLightSample& sample, const std::string& category) const
+{
+    if (category.empty())
+        return true;
+    const bool outside = category[0] == '-';
+    const std::string wanted = outside ? category.substr(1) : category;
+    bool member = false;
+    if (sample.parameters) {
+        const auto it = sample.parameters->find("__category");
+        if (it != sample.parameters->end() && !it->second.strings.empty()) {
+            const std::string& list = it->second.strings[0];
+            for (size_t start = 0; start <= list.size() && !member;) {
+                const size_t end = std::min(list.find(',', start), list.size());
+                member = list.compare(start, end - start, wanted) == 0;
+                start = end + 1;
+            }
+        }
+    }
+    return member != outside;
 }
 
 // The light cone of illuminate(from[, axis, angle]) or solar([axis, angle]): L runs from

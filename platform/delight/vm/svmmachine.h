@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SvmServices;
@@ -18,7 +19,9 @@ public:
     // Starts a batch of points; globals the shader reads are filled from them. Points of a
     // grid come row by row, gridWidth to a row, so that derivatives can difference
     // neighbours; 0 for scattered points, whose derivatives are 0.
-    void begin(const std::vector<DlShadingPoint>& points, int gridWidth = 0);
+    // The first `shaded` points (all when negative) are shaded for their own sake; the
+    // others only lend derivatives their values, and print nothing.
+    void begin(const std::vector<DlShadingPoint>& points, int gridWidth = 0, int shaded = -1);
     // Overrides a parameter's default for all lanes; false when the shader has no such
     // parameter or the values do not fit it.
     bool setParameter(const std::string& name, const std::vector<float>& floats, const std::vector<std::string>& strings);
@@ -35,6 +38,7 @@ public:
 
     // For the library: lanes, registers and services.
     int lanes() const { return m_lanes; }
+    int shadedLanes() const { return m_shadedLanes; }
     bool on(int lane) const { return m_mask[lane] != 0; }
     // The lane next to lane along u (axis 0) or v (axis 1) and the sign of the step; -1 when
     // the batch is no grid or too small.
@@ -43,10 +47,17 @@ public:
     std::string& text(int reg, int lane) { return m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
     std::string* texts(int reg, int lane) { return &m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
     const SvmRegister& reg(int index) const { return m_program.registers[index]; }
-    const SvmServices& services() const { return m_services; }
+    const SvmServices& services() const { return *m_services; }
+    // The services of the next run: a machine kept for many runs serves each caller's.
+    void setServices(const SvmServices& services) { m_services = &services; }
     const DlShadingPoint& point(int lane) const { return m_points[lane]; }
     // Light samples at a lane's point, gathered once per run.
     const std::vector<DlLightSample>& lightSamples(int lane);
+    // The light sample the innermost running illuminance loop visits at a lane; null
+    // outside such a loop.
+    const DlLightSample* currentLightSample(int lane) const;
+    // The values of the shader's parameters at a lane, for message passing.
+    DlShaderValues parameters(int lane) const;
     // A warning that something gave a defined fallback result (one per kind and shader).
     void warn(const std::string& message) const;
 
@@ -67,13 +78,16 @@ private:
     bool any() const;
     void suspend(int value);
     void lightLoopNext(const SvmInstruction& in, size_t& pc);
+    bool inCategory(const DlLightSample& sample, const std::string& category) const;
     void lightDirection(const SvmInstruction& in, bool solar);
     int globalRegister(const char* name) const;
+    void setRegister(int r, int lane, const DlVec3& value);
 
     const SvmProgram& m_program;
-    const SvmServices& m_services;
+    const SvmServices* m_services;
     int m_lanes = 0;
     int m_gridWidth = 0;
+    int m_shadedLanes = 0;
     std::vector<DlShadingPoint> m_points;
     std::vector<std::vector<float>> m_floats;
     std::vector<std::vector<std::string>> m_strings;
@@ -86,4 +100,6 @@ private:
     std::vector<char> m_lightsGathered;
     std::vector<Frame> m_frames;
     mutable std::set<std::string> m_warned;
+    std::vector<std::pair<int, int>> m_startGlobals; // register, index of its source
+    int m_du = -1, m_dv = -1;
 };

@@ -9,7 +9,8 @@ struct SvmInstruction;
 using SvmFunction = void (*)(SvmMachine& machine, const SvmInstruction& instruction);
 
 // One operation of the shading machine. Signature codes: f float, c color, p point,
-// v vector, n normal, m matrix, s string, t any triple, x float or triple, a any value;
+// v vector, n normal, m matrix, s string, t any triple, x float or triple, a any value,
+// A any value or array;
 // a trailing '*' repeats the last code. The result code '=' is the first argument's
 // type and '>' the widest argument's.
 struct SvmOp {

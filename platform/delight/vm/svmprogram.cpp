@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 #include <zlib.h>
 
@@ -41,6 +42,7 @@ bool fitsCode(const SvmRegister& r, char code)
     case 'x':
         return (w == 1 || w == 3) && r.length == 0;
     case 'a':
+    case 'A':
         return true;
     default:
         return w == 3 && r.length == 0;
@@ -63,7 +65,7 @@ bool operandsFit(const SvmProgram& program, const SvmInstruction& in)
         if (in.op == SvmOps::Move)
             return in.args.size() == 2 && (program.registers[size_t(in.args[0])].type == SvmType::String) ==
                                               (program.registers[size_t(in.args[1])].type == SvmType::String);
-        const size_t n = in.args.size();
+        size_t n = in.args.size();
         switch (in.op) {
         case SvmOps::ParameterInit:
             return n == 1;
@@ -74,6 +76,11 @@ bool operandsFit(const SvmProgram& program, const SvmInstruction& in)
         case SvmOps::Illuminate:
         case SvmOps::Solar: {
             const size_t position = in.op == SvmOps::Solar ? 0 : 1;
+            // illuminance may name a light category last.
+            const bool named = in.op == SvmOps::IlluminanceNext && n > 0 &&
+                               program.registers[size_t(in.args.back())].type == SvmType::String &&
+                               program.registers[size_t(in.args.back())].length == 0;
+            n -= named ? 1 : 0;
             if (n != position && n != position + 2)
                 return false;
             for (size_t k = 0; k < n; ++k)
@@ -125,6 +132,15 @@ bool SvmProgram::uses(int op) const
 {
     for (const SvmInstruction& in : code)
         if (in.op == op)
+            return true;
+    return false;
+}
+
+bool SvmProgram::usesDerivatives() const
+{
+    static const std::set<std::string> differencing = {"Du", "Dv", "Deriv", "calculatenormal", "area"};
+    for (const SvmInstruction& in : code)
+        if (in.op >= SvmOps::ControlCount && differencing.count(SvmOps::op(in.op).name))
             return true;
     return false;
 }

@@ -35,7 +35,7 @@ struct SvmInstruction {
 // shader description in the compiled file. A file written by a different code version,
 // or whose checksum does not match, is refused.
 struct SvmProgram {
-    static constexpr int codeVersion = 1;
+    static constexpr int codeVersion = 2;
 
     std::string kind; // "surface", "light", ...
     std::string name;
@@ -46,6 +46,9 @@ struct SvmProgram {
     // The register of a global or parameter of that name; -1 when the shader does not use it.
     int find(const std::string& name, SvmRegister::Role role) const;
     bool uses(int op) const;
+    // Whether the code differences values between neighbouring points (Du, Dv, Deriv,
+    // calculatenormal, area).
+    bool usesDerivatives() const;
 
     std::string toText() const;
     // Reads the code section out of a whole compiled file; on failure returns false with the reason.

@@ -14,6 +14,14 @@ public:
     virtual void lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+    // Whether nothing lies between from and to (camera space); everything is visible
+    // where no scene is at hand.
+    virtual bool visible(const DlVec3& from, const DlVec3& to) const
+    {
+        (void)from;
+        (void)to;
+        return true;
+    }
     // The fraction of light blocked at P (camera space) according to a shadow map.
     virtual float shadow(const std::string& name, const DlVec3& P) const = 0;
     // Space-to-camera matrix of a named space ("shader", "world", a coordinate system).

@@ -6,21 +6,6 @@ const char* const kTypeNames[] = {"float", "color", "point", "vector", "normal",
 
 } // namespace
 
-int svmWidth(SvmType type)
-{
-    switch (type) {
-    case SvmType::Float:
-        return 1;
-    case SvmType::Matrix:
-        return 16;
-    case SvmType::String:
-    case SvmType::Void:
-        return 0;
-    default:
-        return 3;
-    }
-}
-
 bool svmIsTriple(SvmType type)
 {
     return svmWidth(type) == 3;

@@ -1,8 +1,10 @@
 #include "delightfixture.h"
 #include "sdlfile.h"
+#include "shaders/toolrunner.h"
 #include "slcompiler.h"
 
 #include <QFile>
+#include <QImage>
 
 #include <algorithm>
 #include <functional>
@@ -27,7 +29,8 @@ RtToken token(const char* text)
 // A sphere resting above a floor, lit by the given lights (and any other attributes the
 // callback declares), rendered into compiledImage. With shaderPath set, shaders are looked
 // up there first; without, the built-in models run.
-void renderScene(const std::string& shaderPath, const char* surface, const std::function<void()>& lights)
+void renderScene(const std::string& shaderPath, const char* surface, const std::function<void()>& lights,
+                 const char* textureName = nullptr)
 {
     compiledImage.reset(kWidth, kHeight);
     RiBegin(nullptr);
@@ -45,7 +48,10 @@ void renderScene(const std::string& shaderPath, const char* surface, const std::
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     RiWorldBegin();
     lights();
-    RiSurface(token(surface), RI_NULL);
+    if (textureName)
+        RiSurface(token(surface), token("texturename"), &textureName, RI_NULL);
+    else
+        RiSurface(token(surface), RI_NULL);
     RiAttributeBegin();
     RiTranslate(0, 0, 5);
     RiSphere(1, -1, 1, 360, RI_NULL);
@@ -261,4 +267,122 @@ TEST(CompiledShaders, DamagedFileIsRefusedByName)
     })) << (messages.empty() ? "no message" : messages[0]);
     // The built-in model stands in.
     EXPECT_GT(compiledImage.at(kWidth / 2, kHeight / 2)[0], 20);
+}
+
+TEST(CompiledShaders, PaintedPlasticShowsItsTexture)
+{
+    QTemporaryDir dir;
+    QImage blue(8, 8, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(dir.filePath("blue.png")));
+    const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), {dir.filePath("blue.png"), dir.filePath("blue.tdl")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const std::string texture = dir.filePath("blue.tdl").toStdString();
+    const std::string shaders = stageDir() + "/shaders";
+    renderScene(shaders, "paintedplastic", distantLight);
+    const std::vector<unsigned char> plain = compiledImage.rgba;
+    renderScene(shaders, "paintedplastic", distantLight, texture.c_str());
+    // Away from the white highlight the sphere turns blue: red gone, blue kept.
+    const int x = kWidth / 2 - 6, y = kHeight / 2 + 4;
+    const unsigned char* painted = compiledImage.at(x, y);
+    const unsigned char* white = &plain[4 * (size_t(y) * kWidth + x)];
+    EXPECT_GT(white[0], 40);
+    EXPECT_LT(painted[0], white[0] / 4);
+    EXPECT_NEAR(painted[2], white[2], 3);
+}
+
+// Small shaders, each using one group of the library, rendered over the sphere: the
+// value at the sphere's middle is known, and compared with a shader that gives it outright.
+// Those that leave Oi alone are as opaque as Os.
+TEST(CompiledShaders, LibraryGroupsRenderTheirExpectedValues)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        const char* source;
+        float expected; // Ci at the sphere's middle
+    };
+    const Case cases[] = {
+        // Derivatives: s and t run one to one with u and v; the normal from P's change
+        // along the surface is the surface's own.
+        {"slopes", "surface slopes() { Ci = Du(s) * 0.25 + Dv(t) * 0.125 + Du(t) + Dv(s); }", 0.375f},
+        {"rates", "surface rates() { Ci = Deriv(3 * s * s, s) / (24 * s); }", 0.25f},
+        {"facing", "surface facing() { Ci = abs(normalize(calculatenormal(P)) . normalize(N)) * 0.4; }", 0.4f},
+        {"patch", "surface patch() { Ci = (area(P) > 0 && area(P) < 0.01 && du > 0 && dv > 0) * 0.3; }", 0.3f},
+        // Lights by category, and what the light visited hands over.
+        {"key", "surface key() { Ci = 0; illuminance(\"key\", P) { float t = 0; if (lightsource(\"tag\", t) != 0) Ci += t; } }",
+         0.1f},
+        {"notkey", "surface notkey() { Ci = 0; illuminance(\"-key\", P) { float t; lightsource(\"tag\", t); Ci += t; } }", 0.2f},
+        {"every", "surface every() { Ci = 0; illuminance(P) { float t; lightsource(\"tag\", t); Ci += t; } }", 0.3f},
+        // Rays through the scene: towards the eye nothing blocks, through the sphere its
+        // far side does; every ray into the sphere is blocked.
+        {"clear", "surface clear() { Ci = transmission(P, P + vector(0, 0, -3)) * 0.3; }", 0.3f},
+        {"through", "surface through() { Ci = transmission(P, P + vector(0, 0, 3)) * 0.3 + 0.1; }", 0.1f},
+        {"inside", "surface inside() { Ci = occlusion(P, -N, 32) * 0.3; }", 0.3f},
+        // Rays into the sphere find its far side, which shows its own colour one ray deep.
+        {"bounce",
+         "surface bounce() { float d = 0; rayinfo(\"depth\", d); Ci = d == 0 ? indirectdiffuse(P, -N, 8) : color(0.35); }",
+         0.35f},
+        // Strings: what the shader prints reaches the log, once per point.
+        {"says",
+         "surface says() { float v[4]; string r; rendererinfo(\"version\", v); rendererinfo(\"renderer\", r); "
+         "printf(\"%s %.0f\\n\", r, v[0]); Ci = 0.2 + Du(s) * 0; }",
+         0.2f},
+    };
+    compileInto(dir, "tagged",
+                "light tagged(float tag = 0; string __category = \"\") { illuminate(point(0, 10, 0)) { Cl = 1; } }");
+    for (const Case& c : cases) {
+        compileInto(dir, c.name, c.source);
+        compileInto(dir, std::string(c.name) + "_expected",
+                    "surface " + std::string(c.name) + "_expected() { Oi = Os; Ci = " + std::to_string(c.expected) + "; }");
+    }
+    const auto lights = [] {
+        const char* categories[] = {"key", "fill"};
+        const RtFloat tags[] = {0.1f, 0.2f};
+        for (int k = 0; k < 2; ++k)
+            RiLightSource(token("tagged"), token("float tag"), &tags[k], token("string __category"), &categories[k], RI_NULL);
+    };
+    errorMessages.clear();
+    RiErrorHandler(keepError);
+    for (const Case& c : cases) {
+        renderScene(dir.path().toStdString(), (std::string(c.name) + "_expected").c_str(), lights);
+        const int expected = compiledImage.at(kWidth / 2, kHeight / 2)[0];
+        renderScene(dir.path().toStdString(), c.name, lights);
+        EXPECT_NEAR(compiledImage.at(kWidth / 2, kHeight / 2)[0], expected, 1) << c.source;
+    }
+    RiErrorHandler(RiErrorPrint);
+    const long printed = std::count_if(errorMessages.begin(), errorMessages.end(),
+                                       [](const std::string& m) { return m.find("nuvora 1") != std::string::npos; });
+    // About a line for each covered pixel (samples along bucket edges may shade twice),
+    // though derivatives run the shader over three neighbours of each point too.
+    long covered = 0;
+    for (size_t i = 0; i < compiledImage.rgba.size(); i += 4)
+        covered += compiledImage.rgba[i] > 0;
+    EXPECT_GT(covered, 10);
+    EXPECT_GE(printed, covered);
+    EXPECT_LT(printed, 2 * covered);
+}
+
+TEST(CompiledShaders, EnvironmentLooksUpByDirection)
+{
+    QTemporaryDir dir;
+    QImage sky(16, 8, QImage::Format_RGB32);
+    for (int y = 0; y < sky.height(); ++y)
+        for (int x = 0; x < sky.width(); ++x)
+            sky.setPixelColor(x, y, y < sky.height() / 2 ? QColor(200, 0, 0) : QColor(0, 200, 0));
+    ASSERT_TRUE(sky.save(dir.filePath("sky.png")));
+    const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), {"-envlatl", dir.filePath("sky.png"), dir.filePath("sky.tdl")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const std::string map = dir.filePath("sky.tdl").toStdString();
+    // Up is the map's top half, down its bottom half, whichever way round the longitude.
+    const std::pair<const char*, const char*> cases[] = {{"up", "vector(0.3, -0.2, 1)"}, {"down", "vector(-0.3, 0.2, -1)"}};
+    for (const auto& c : cases)
+        compileInto(dir, c.first,
+                    std::string("surface ") + c.first + "() { Oi = Os; Ci = environment(\"" + map + "\", " + c.second + "); }");
+    renderScene(dir.path().toStdString(), "up", [] {});
+    EXPECT_GT(compiledImage.at(kWidth / 2, kHeight / 2)[0], 150);
+    EXPECT_LT(compiledImage.at(kWidth / 2, kHeight / 2)[1], 10);
+    renderScene(dir.path().toStdString(), "down", [] {});
+    EXPECT_LT(compiledImage.at(kWidth / 2, kHeight / 2)[0], 10);
+    EXPECT_GT(compiledImage.at(kWidth / 2, kHeight / 2)[1], 150);
 }

@@ -25,6 +25,9 @@ public:
         DlLightSample key;
         key.L = dlNormalize({0.3f, 0.4f, -1});
         key.Cl = {1, 0.9f, 0.8f};
+        static const auto keyParameters = std::make_shared<const DlShaderValues>(
+            DlShaderValues{{"__category", {{}, {"specular,key"}}}, {"intensity", {{3}, {}}}, {"tint", {{1, 2, 4}, {}}}});
+        key.parameters = keyParameters;
         out.push_back(key);
     }
     DlVec3 trace(const DlShadingPoint&, const DlVec3&) const override { return {0.5f, 0.5f, 0.5f}; }
@@ -303,7 +306,7 @@ TEST(ShadingCompiler, CompiledCodeSurvivesTheFileAndRefusesDamage)
         {SdlFile::toText(description), "holds no shader code"},
         {text.substr(0, text.size() - 20), "cut short"},
         {flipped, "damaged"},
-        {std::string(text).replace(text.find("code 1"), 6, "code 0"), "version 0"},
+        {std::string(text).replace(text.find("code " + std::to_string(SvmProgram::codeVersion)), 6, "code 0"), "version 0"},
         {register99, "damaged"},
     };
     for (const Case& c : damaged) {
@@ -355,15 +358,15 @@ TEST(ShadingMachine, StandardLightsMatchTheBuiltInLights)
         // Spot lights are point lights with a cone to the machine.
         EXPECT_EQ(compiled->kind(), builtIn->kind() == DlLight::Spot ? DlLight::Point : builtIn->kind()) << c.name;
         for (const DlVec3& P : {DlVec3(0, 0, 5), DlVec3(0.3f, -1, 5.2f), DlVec3(3, -1, 2)}) {
-            DlVec3 L1, L2, Cl1, Cl2;
+            DlLightSample s1, s2;
             float d1 = 0, d2 = 0;
-            const bool lit1 = compiled->illuminate(P, L1, d1, Cl1), lit2 = builtIn->illuminate(P, L2, d2, Cl2);
+            const bool lit1 = compiled->illuminate(P, s1, d1), lit2 = builtIn->illuminate(P, s2, d2);
             ASSERT_EQ(lit1, lit2) << c.name;
             if (!lit1)
                 continue;
             for (int k = 0; k < 3; ++k) {
-                EXPECT_NEAR(L1[k], L2[k], 1e-4f) << c.name;
-                EXPECT_NEAR(Cl1[k], Cl2[k], 1e-3f * std::max(1.0f, Cl2[k])) << c.name;
+                EXPECT_NEAR(s1.L[k], s2.L[k], 1e-4f) << c.name;
+                EXPECT_NEAR(s1.Cl[k], s2.Cl[k], 1e-3f * std::max(1.0f, s2.Cl[k])) << c.name;
             }
         }
     }
@@ -384,6 +387,19 @@ TEST(ShadingMachine, IlluminanceVisitsTheLightsInItsCone)
         {"illuminance(P) { Ci += 1; }", 1},
         {"illuminance(P) { Ci += 1; break; }", 1},
         {"Ci = ambient();", 0.1f},
+        // Categories: a light belongs to each one its "__category" lists; "-" asks for the others.
+        {"illuminance(\"key\", P) { Ci += 1; }", 1},
+        {"illuminance(\"spec\", P) { Ci += 1; }", 0},
+        {"illuminance(\"-specular\", P) { Ci += 1; }", 0},
+        {"illuminance(\"-diffuse\", P, N, PI / 2) { Ci += 1; }", 1},
+        {"illuminance(\"\", P) { Ci += 1; }", 1},
+        // Messages from the light being visited, when the variable fits the value.
+        {"illuminance(P) { float k = 0; Ci += lightsource(\"intensity\", k) * k; }", 3},
+        {"illuminance(P) { color k = 0; Ci += lightsource(\"intensity\", k) * comp(k, 2); }", 3},
+        {"illuminance(P) { color k = 0; Ci += lightsource(\"tint\", k) * comp(k, 2); }", 4},
+        {"illuminance(P) { float k = 5; Ci += lightsource(\"tint\", k) + k; }", 5},
+        {"illuminance(P) { string c; Ci += lightsource(\"__category\", c) + (c == \"specular,key\"); }", 2},
+        {"float k = 5; Ci = lightsource(\"intensity\", k) + k;", 5},
     };
     const TestEnvironment env;
     for (const Case& c : cases) {
