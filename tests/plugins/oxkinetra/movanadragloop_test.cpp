@@ -37,7 +37,7 @@ protected:
     }
 
     QVector<OxBone*> bones;
-    std::unique_ptr<OxSkeleton> skeleton;
+    oxtest::MovanaFigure skeleton;
     MovanaModel model;
     MovanaDragLoop loop{model};
     OxVec3 target;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Solvers, MovanaDrag,
 TEST(MovanaDragSolvers, AnUnknownSolverDoesNotStep)
 {
     QVector<OxBone*> bones;
-    std::unique_ptr<OxSkeleton> skeleton(oxtest::buildMovanaFigure(oxtest::movanaChain(3), &bones));
+    oxtest::MovanaFigure skeleton(oxtest::buildMovanaFigure(oxtest::movanaChain(3), &bones));
     MovanaModel model;
     model.rebuildBodies(skeleton.get());
     model.setLastPickedBone(bones[2]);
@@ -90,7 +90,7 @@ TEST(MovanaDragSolvers, AnUnknownSolverDoesNotStep)
 TEST(MovanaDragSolvers, ANearTargetStopsTheRepeat)
 {
     QVector<OxBone*> bones;
-    std::unique_ptr<OxSkeleton> skeleton(oxtest::buildMovanaFigure(oxtest::movanaChain(3), &bones));
+    oxtest::MovanaFigure skeleton(oxtest::buildMovanaFigure(oxtest::movanaChain(3), &bones));
     MovanaModel model;
     model.rebuildBodies(skeleton.get());
     model.setLastPickedBone(bones[2]);

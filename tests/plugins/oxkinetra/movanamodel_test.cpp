@@ -36,7 +36,7 @@ struct ModelFixture {
     }
 
     QVector<OxBone*> nodes;
-    std::unique_ptr<OxSkeleton> skeleton;
+    oxtest::MovanaFigure skeleton;
     MovanaModel model;
 };
 

@@ -49,7 +49,7 @@ class MovanaRotationOrders : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(MovanaRotationOrders, ABodyReadsBackItsBonesRotation)
 {
     QVector<OxBone*> nodes;
-    std::unique_ptr<OxSkeleton> skeleton(oxtest::buildMovanaFigure(turnedPair(GetParam().order), &nodes));
+    oxtest::MovanaFigure skeleton(oxtest::buildMovanaFigure(turnedPair(GetParam().order), &nodes));
     MovanaModel model;
     model.rebuildBodies(skeleton.get());
     for (int i = 0; i < 2; ++i) {
@@ -62,7 +62,7 @@ TEST_P(MovanaRotationOrders, ABodyReadsBackItsBonesRotation)
 TEST_P(MovanaRotationOrders, JointAnglesAtDragStartAreTheNegatedChannels)
 {
     QVector<OxBone*> nodes;
-    std::unique_ptr<OxSkeleton> skeleton(oxtest::buildMovanaFigure(turnedPair(GetParam().order), &nodes));
+    oxtest::MovanaFigure skeleton(oxtest::buildMovanaFigure(turnedPair(GetParam().order), &nodes));
     MovanaModel model;
     model.rebuildBodies(skeleton.get());
     model.setLastPickedBone(nodes[1]);
@@ -91,7 +91,7 @@ TEST(MovanaConversions, AHingeTurnsWithTheNegatedChannel)
     bones[1].lock(0).lock(2).limit(1, -30, 60);
     bones[1].channels = OxVec3(0, 10, 0);
     QVector<OxBone*> nodes;
-    std::unique_ptr<OxSkeleton> skeleton(oxtest::buildMovanaFigure(bones, &nodes));
+    oxtest::MovanaFigure skeleton(oxtest::buildMovanaFigure(bones, &nodes));
     MovanaModel model;
     model.rebuildBodies(skeleton.get());
     model.setLastPickedBone(nodes[1]);

@@ -65,6 +65,14 @@ OxSkeleton* buildMovanaFigure(const QVector<MovanaTestBone>& bones, QVector<OxBo
     return skeleton;
 }
 
+void MovanaFigureDeleter::operator()(OxSkeleton* skeleton) const
+{
+    QList<OxNode*> bones;
+    skeleton->getNodeChildren(bones, true);
+    delete skeleton;
+    qDeleteAll(bones);
+}
+
 QVector<MovanaTestBone> movanaChain(int count)
 {
     QVector<MovanaTestBone> bones;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 #include "oxbox3.h"
 #include "oxquat.h"
 #include "oxrotationorder.h"
@@ -32,8 +34,15 @@ struct MovanaTestBone {
 };
 
 // A skeleton with the bones in list order (a parent before its children);
-// every bone has an object and the given local box. Owned by the caller.
+// every bone has an object and the given local box. Owned by the caller,
+// with its bones: a scene it is added to, or a MovanaFigure.
 OxSkeleton* buildMovanaFigure(const QVector<MovanaTestBone>& bones, QVector<OxBone*>* made = nullptr);
+
+// Deletes a figure outside a scene with its bones, which their parents do not own.
+struct MovanaFigureDeleter {
+    void operator()(OxSkeleton* skeleton) const;
+};
+using MovanaFigure = std::unique_ptr<OxSkeleton, MovanaFigureDeleter>;
 
 // A chain of `count` bones up the Y axis, 4 units apart, labelled "b0", "b1", ...
 QVector<MovanaTestBone> movanaChain(int count);
