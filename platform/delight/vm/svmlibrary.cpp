@@ -308,14 +308,52 @@ void opReflect(M& m, const In& in)
     });
 }
 
+DlVec3 refracted(const DlVec3& I, const DlVec3& n, float eta)
+{
+    const float idotn = dlDot(I, n);
+    const float k = 1 - eta * eta * (1 - idotn * idotn);
+    return k < 0 ? DlVec3() : I * eta - n * (eta * idotn + std::sqrt(k));
+}
+
 void opRefract(M& m, const In& in)
 {
+    lanes(m, [&](int i) { put(m, in, i, refracted(vec(m, in, 1, i), vec(m, in, 2, i), *arg(m, in, 3, i))); });
+}
+
+void putTriple(float* d, const DlVec3& v)
+{
+    d[0] = v.x;
+    d[1] = v.y;
+    d[2] = v.z;
+}
+
+// fresnel(I, N, eta, Kr, Kt[, R, T]): the unpolarised Fresnel reflectance Kr of a dielectric
+// and Kt = 1 - Kr, eta being the ratio of the index on I's side to the one entered; R and T
+// are the unit reflected and refracted directions (T is 0 past the critical angle, where
+// Kr is 1). N is turned to face I so that a ray leaving the inside works too.
+void opFresnel(M& m, const In& in)
+{
     lanes(m, [&](int i) {
-        const DlVec3 I = vec(m, in, 1, i), n = vec(m, in, 2, i);
-        const float eta = *arg(m, in, 3, i);
-        const float idotn = dlDot(I, n);
-        const float k = 1 - eta * eta * (1 - idotn * idotn);
-        put(m, in, i, k < 0 ? DlVec3() : I * eta - n * (eta * idotn + std::sqrt(k)));
+        const DlVec3 I = dlNormalize(vec(m, in, 0, i));
+        DlVec3 n = dlNormalize(vec(m, in, 1, i));
+        if (dlDot(I, n) > 0)
+            n = -n;
+        const float eta = *arg(m, in, 2, i);
+        const float cosI = -dlDot(I, n);
+        const float k = 1 - eta * eta * (1 - cosI * cosI);
+        float kr = 1;
+        if (k >= 0) {
+            const float cosT = std::sqrt(k);
+            const float rs = (eta * cosI - cosT) / (eta * cosI + cosT);
+            const float rp = (eta * cosT - cosI) / (eta * cosT + cosI);
+            kr = std::isfinite(rs) && std::isfinite(rp) ? 0.5f * (rs * rs + rp * rp) : 1.0f;
+        }
+        *arg(m, in, 3, i) = kr;
+        *arg(m, in, 4, i) = 1 - kr;
+        if (in.args.size() > 6) {
+            putTriple(arg(m, in, 5, i), I - n * (2 * dlDot(I, n)));
+            putTriple(arg(m, in, 6, i), k >= 0 ? dlNormalize(refracted(I, n, eta)) : DlVec3());
+        }
     });
 }
 
@@ -1062,6 +1100,8 @@ const std::vector<SvmOp> kOps = {
     {"faceforward", "=", "ttt", opFaceforward},
     {"reflect", "=", "tt", opReflect},
     {"refract", "=", "ttf", opRefract},
+    {"fresnel", "0", "vnfff", opFresnel},
+    {"fresnel", "0", "vnfffvv", opFresnel},
     {"transform", "p", "sp", opTransform<TransformKind::Point>},
     {"transform", "p", "ssp", opTransform<TransformKind::Point>},
     {"transform", "p", "mp", opTransform<TransformKind::Point>},
@@ -1079,6 +1119,8 @@ const std::vector<SvmOp> kOps = {
     {"ambient", "c", "", opAmbient},
     {"diffuse", "c", "n", opDiffuse},
     {"specular", "c", "nvf", opSpecular},
+    // The name shader libraries give the same highlight.
+    {"specularstd", "c", "nvf", opSpecular},
     {"specularbrdf", "c", "vnvf", opSpecularBrdf},
     {"phong", "c", "nvf", opPhong},
     {"texture", "c", "s", opTexture},

@@ -181,12 +181,11 @@ TEST(DefaultMaterialBrick, switchingModelsReplacesTheConditionalParameters)
     EXPECT_TRUE(emitted(brick).contains(QStringLiteral("normalize( dPdu )")));
 }
 
-// A model's block, feeding a surface root, compiles. Plastic, Metallic and
-// Skin call specularstd() and fresnel() with its direction outputs, which the
-// shading compiler does not offer yet, so they are left out here.
+// Every model's block, feeding a surface root, compiles with the shader
+// compiler, specularstd() and fresnel() with its direction outputs included.
 TEST(DefaultMaterialBrick, modelsCompileUnderASurfaceRoot)
 {
-    for (int model : {3, 4, 5}) {
+    for (int model = 0; model < 6; ++model) {
         SCOPED_TRACE(model);
         OxSimpleSurfaceBrick surface;
         OxDefaultMaterialBrick material;

@@ -372,6 +372,24 @@ TEST(ShadingMachine, StandardLightsMatchTheBuiltInLights)
     }
 }
 
+namespace {
+
+// The red channel of a surface shader with the given body, run under the test lights at a
+// point facing the camera head on.
+float shadeHeadOn(const std::string& body)
+{
+    auto program = std::make_shared<SvmProgram>(compile("surface test() { " + body + " }"));
+    const DlCompiledSurfaceShader shader(program, DlParamList(),
+                                         std::make_shared<DlShaderContext>(std::map<std::string, DlMatrix>(), nullptr));
+    DlShadingPoint sp;
+    sp.N = sp.Ng = {0, 0, -1};
+    sp.I = {0, 0, 1};
+    DlVec3 Oi;
+    return shader.shade(sp, TestEnvironment(), Oi).x;
+}
+
+} // namespace
+
 TEST(ShadingMachine, IlluminanceVisitsTheLightsInItsCone)
 {
     struct Case {
@@ -401,15 +419,43 @@ TEST(ShadingMachine, IlluminanceVisitsTheLightsInItsCone)
         {"illuminance(P) { string c; Ci += lightsource(\"__category\", c) + (c == \"specular,key\"); }", 2},
         {"float k = 5; Ci = lightsource(\"intensity\", k) + k;", 5},
     };
-    const TestEnvironment env;
-    for (const Case& c : cases) {
-        auto program = std::make_shared<SvmProgram>(compile(std::string("surface test() { Ci = 0; ") + c.body + " }"));
-        const DlCompiledSurfaceShader shader(program, DlParamList(),
-                                             std::make_shared<DlShaderContext>(std::map<std::string, DlMatrix>(), nullptr));
-        DlShadingPoint sp;
-        sp.N = sp.Ng = {0, 0, -1};
-        sp.I = {0, 0, 1};
-        DlVec3 Oi;
-        EXPECT_NEAR(shader.shade(sp, env, Oi).x, c.expected, 1e-5f) << c.body;
-    }
+    for (const Case& c : cases)
+        EXPECT_NEAR(shadeHeadOn(std::string("Ci = 0; ") + c.body), c.expected, 1e-5f) << c.body;
+}
+
+// fresnel() against Fresnel's equations for glass (index 1.5) and specularstd() against
+// the Blinn highlight of the key light, which specular() and an illuminance loop give too.
+TEST(ShadingMachine, FresnelAndSpecularstdFollowTheirModels)
+{
+    struct Case {
+        const char* body;
+        float expected;
+    };
+    const DlVec3 key = dlNormalize({0.3f, 0.4f, -1});
+    const float highlight = std::pow(dlNormalize(key + DlVec3(0, 0, -1)).z * -1, 1 / 0.2f);
+    const Case cases[] = {
+        // Into glass head on: Kr = ((1 - 1.5) / (1 + 1.5))^2, the rest goes through.
+        {"fresnel(I, N, 1 / 1.5, Kr, Kt); Ci = Kr;", 0.04f},
+        {"fresnel(I, N, 1 / 1.5, Kr, Kt); Ci = Kr + Kt;", 1},
+        {"fresnel(I, N, 1 / 1.5, Kr, Kt, R, T); Ci = Kr + zcomp(R) + zcomp(T);", 0.04f - 1 + 1},
+        // A normal facing away from I is turned round.
+        {"fresnel(I, -N, 1 / 1.5, Kr, Kt); Ci = Kr;", 0.04f},
+        // At 36.87 degrees: Snell's law bends T to sin 0.4, R mirrors I.
+        {"fresnel(vector(0.6, 0, 0.8), N, 1 / 1.5, Kr, Kt); Ci = Kr;", 0.0438947f},
+        {"fresnel(vector(3, 0, 4), N, 1 / 1.5, Kr, Kt, R, T); Ci = xcomp(T) + length(T);", 0.4f + 1},
+        {"fresnel(vector(3, 0, 4), N, 1 / 1.5, Kr, Kt, R, T); Ci = R . vector(0.6, 0, -0.8);", 1},
+        // Out of glass at 60 degrees, past the critical angle: all is reflected.
+        {"fresnel(vector(0.866, 0, 0.5), N, 1.5, Kr, Kt, R, T); Ci = Kr;", 1},
+        {"fresnel(vector(0.866, 0, 0.5), N, 1.5, Kr, Kt, R, T); Ci = Kt + length(T);", 0},
+        {"fresnel(vector(0.866, 0, 0.5), N, 1.5, Kr, Kt, R, T); Ci = zcomp(R);", -0.5f},
+        {"Ci = specularstd(N, -I, 0.2);", highlight},
+        {"Ci = specular(N, -I, 0.2);", highlight},
+        {"illuminance(P, N, PI / 2) { Ci += Cl * specularbrdf(normalize(L), N, -I, 0.2); }", highlight},
+        {"Ci = specularstd(-N, -I, 0.2);", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(shadeHeadOn(std::string("float Kr = -1, Kt = -1; vector R = 0, T = 0; Ci = 0; ") + c.body), c.expected, 1e-4f)
+            << c.body;
+    // The directions come in pairs or not at all.
+    EXPECT_THROW(compile("surface test() { float Kr, Kt; vector R; fresnel(I, N, 1.5, Kr, Kt, R); }"), SlError);
 }
