@@ -296,7 +296,10 @@ void SlCodeGenerator::lightLoop(const SlNode& s)
         }
         if (v.type == SvmType::String || v.type == SvmType::Matrix || v.length > 0)
             throw SlError(s.kids[k]->at, "bad argument to " + s.text);
-        args.push_back(v.reg);
+        // A position, an axis and an angle, in that order; solar has no position.
+        const size_t slot = args.size() + (s.text == "solar" ? 1 : 0);
+        const SvmType wanted = slot == 0 ? SvmType::Point : slot == 1 ? SvmType::Vector : SvmType::Float;
+        args.push_back(convert(v, wanted, s.kids[k]->at).reg);
     }
     const size_t expected = s.text == "solar" ? 0 : 1;
     if (args.size() != expected && args.size() != expected + 2)

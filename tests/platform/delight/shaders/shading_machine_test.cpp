@@ -279,6 +279,32 @@ TEST(ShadingCompiler, ReportsFaultsWithFileAndLine)
     }
 }
 
+TEST(ShadingCompiler, LightLoopsTakeFloatsForTheirPositionAndAxisAndReadBack)
+{
+    const char* sources[] = {
+        "light a() { illuminate(P, 8, 1) { Cl = 1; } }",
+        "light a() { illuminate(1, 0, 0.5) { Cl = 1; } }",
+        "light a() { solar(1, 0.5) { Cl = 1; } }",
+        "surface a() { illuminance(1, N, 1) { Ci += Cl; } }",
+        "surface a() { illuminance(\"key\", P, 2, PI) { Ci += Cl; } }",
+    };
+    for (const char* source : sources) {
+        SCOPED_TRACE(source);
+        SlCompiler compiler;
+        compiler.compileText(source, "loop.sl");
+        SvmProgram program;
+        std::string error;
+        EXPECT_TRUE(SvmProgram::fromText("end\n" + compiler.program().toText(), program, error)) << error;
+    }
+    SlCompiler compiler;
+    try {
+        compiler.compileText("light a() { illuminate(P, N, point(1)) { Cl = 1; } }", "loop.sl");
+        ADD_FAILURE() << "a point taken as the cone angle";
+    } catch (const SlError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot use a point as a float"), std::string::npos) << e.what();
+    }
+}
+
 TEST(ShadingCompiler, CompiledCodeSurvivesTheFileAndRefusesDamage)
 {
     SlCompiler compiler;
