@@ -37,10 +37,7 @@ namespace {
 const char* const COLLADA_NAMESPACE = "http://www.collada.org/2005/11/COLLADASchema";
 } // namespace
 
-FASExportDocument::FASExportDocument(FCDocument* document) : m_document(document)
-{
-    m_path.reserve(64);
-}
+FASExportDocument::FASExportDocument(FCDocument* document) : m_document(document), m_path(64) {}
 
 FASExportDocument::~FASExportDocument()
 {
@@ -57,50 +54,6 @@ FASExportDocument::~FASExportDocument()
         if (type->GetName().empty() && type->GetTechniqueCount() == 0)
             type->Release();
     }
-}
-
-void FASExportDocument::PushId(const std::string& id)
-{
-    m_path.emplace_back(id, false);
-}
-
-void FASExportDocument::PushSid(const std::string& sid)
-{
-    m_path.emplace_back(sid, true);
-}
-
-void FASExportDocument::PopId()
-{
-    PopEntry(false);
-}
-
-void FASExportDocument::PopSid()
-{
-    PopEntry(true);
-}
-
-void FASExportDocument::PopEntry(bool sid)
-{
-    FUAssert(!m_path.empty() && m_path.back().second == sid, return );
-    m_path.pop_back();
-}
-
-std::string FASExportDocument::GetTargetPath() const
-{
-    size_t first = m_path.size();
-    while (first > 0 && (m_path[first - 1].second || m_path[first - 1].first.empty()))
-        --first;
-    if (first > 0)
-        --first;
-    std::string path;
-    for (size_t i = first; i < m_path.size(); ++i) {
-        if (m_path[i].first.empty())
-            continue;
-        if (!path.empty())
-            path += '/';
-        path += m_path[i].first;
-    }
-    return path;
 }
 
 void FASExportDocument::RegisterAnimated(FCDParameterAnimatable* value, const char* sid)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OxaCollada_export.h"
+#include "fastargetpath.h"
 #include "faswobject.h"
 
 class FCDAnimated;
@@ -35,13 +36,13 @@ public:
 
     FCDocument* GetDocument() const { return m_document; }
 
-    void PushId(const std::string& id);
-    void PushSid(const std::string& sid);
-    void PopId();
-    void PopSid();
-    size_t GetTargetPathDepth() const { return m_path.size(); }
+    void PushId(const std::string& id) { m_path.PushId(id); }
+    void PushSid(const std::string& sid) { m_path.PushSid(sid); }
+    void PopId() { m_path.PopId(); }
+    void PopSid() { m_path.PopSid(); }
+    size_t GetTargetPathDepth() const { return m_path.Depth(); }
     // From the nearest non-empty id up to the top, non-empty entries joined by "/".
-    std::string GetTargetPath() const;
+    std::string GetTargetPath() const { return m_path.ToString(); }
 
     // Registers every channel that drives the value under the current path
     // (the sid, when given, is written on the open element and used for the
@@ -63,10 +64,9 @@ private:
     void WriteSilentPass();
     void WriteScene();
     void WriteEmitterExtra();
-    void PopEntry(bool sid);
 
     FCDocument* m_document;
-    std::vector<std::pair<std::string, bool>> m_path;
+    FASTargetPath m_path;
     std::map<const FCDAnimationChannel*, ChannelTarget> m_channels;
     std::vector<FCDENode*> m_temporaryNodes;
 };

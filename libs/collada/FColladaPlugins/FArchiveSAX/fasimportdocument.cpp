@@ -58,10 +58,9 @@ template <class E> using EntityLibrary = FASLibrary<E, FASEntity>;
 
 } // namespace
 
-FASImportDocument::FASImportDocument(FCDocument* document) : m_document(document)
+FASImportDocument::FASImportDocument(FCDocument* document) : m_document(document), m_path(128)
 {
     m_postProcess.reserve(128);
-    m_path.reserve(128);
     m_textBuffer.reserve(4096);
 }
 
@@ -70,7 +69,7 @@ FASImportDocument::~FASImportDocument()
     for (FASDocObject* handler : m_postProcess)
         delete handler;
     // A parse that stopped early leaves the entries of its open elements.
-    FUAssert(!m_rootEnded || m_path.empty(), );
+    FUAssert(!m_rootEnded || m_path.IsEmpty(), );
 }
 
 bool FASImportDocument::BeginElement(const char* name, const char** attributes)
@@ -157,50 +156,6 @@ bool FASImportDocument::EndElement()
     return result;
 }
 
-void FASImportDocument::PushId(const char* id)
-{
-    m_path.emplace_back(id != nullptr ? id : "", false);
-}
-
-void FASImportDocument::PushSid(const char* sid)
-{
-    m_path.emplace_back(sid != nullptr ? sid : "", true);
-}
-
-void FASImportDocument::PopId()
-{
-    PopEntry(false);
-}
-
-void FASImportDocument::PopSid()
-{
-    PopEntry(true);
-}
-
-void FASImportDocument::PopEntry(bool sid)
-{
-    FUAssert(!m_path.empty() && m_path.back().second == sid, return );
-    m_path.pop_back();
-}
-
-std::string FASImportDocument::GetTargetPath() const
-{
-    size_t first = m_path.size();
-    while (first > 0 && (m_path[first - 1].second || m_path[first - 1].first.empty()))
-        --first;
-    if (first > 0)
-        --first;
-    std::string path;
-    for (size_t i = first; i < m_path.size(); ++i) {
-        if (m_path[i].first.empty())
-            continue;
-        if (!path.empty())
-            path += '/';
-        path += m_path[i].first;
-    }
-    return path;
-}
-
 uint32_t FASImportDocument::GetTargetKey() const
 {
     const std::string path = GetTargetPath();
@@ -217,7 +172,7 @@ void FASImportDocument::SplitTarget(const std::string& target, std::string& poin
 
 void FASImportDocument::RegisterAnimated(FCDParameterAnimatable* value)
 {
-    if (m_path.empty() || !m_path.back().first.empty())
+    if (!m_path.InnermostIsUnnamed())
         m_animated.emplace_back(GetTargetKey(), value);
 }
 

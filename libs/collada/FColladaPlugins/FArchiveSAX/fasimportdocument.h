@@ -8,6 +8,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasobject.h"
+#include "fastargetpath.h"
 
 class FASDocObject;
 class FCDAnimationChannel;
@@ -37,12 +38,12 @@ public:
 
     FCDocument* GetDocument() const { return m_document; }
 
-    void PushId(const char* id);
-    void PushSid(const char* sid);
-    void PopId();
-    void PopSid();
+    void PushId(const char* id) { m_path.PushId(id != nullptr ? id : ""); }
+    void PushSid(const char* sid) { m_path.PushSid(sid != nullptr ? sid : ""); }
+    void PopId() { m_path.PopId(); }
+    void PopSid() { m_path.PopSid(); }
     // From the nearest non-empty id up to the top, non-empty entries joined by "/".
-    std::string GetTargetPath() const;
+    std::string GetTargetPath() const { return m_path.ToString(); }
     uint32_t GetTargetKey() const;
     // A target's pointer part (before the first "(", "[" or "." after its
     // last "/") and its qualifier (the rest).
@@ -67,11 +68,10 @@ private:
     void LinkAnimations();
     void LinkChannel(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel);
     void LinkDriver(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel);
-    void PopEntry(bool sid);
 
     FCDocument* m_document;
     std::vector<FASDocObject*> m_postProcess;
-    std::vector<std::pair<std::string, bool>> m_path;
+    FASTargetPath m_path;
     std::vector<std::pair<uint32_t, FCDParameterAnimatable*>> m_animated;
     std::map<uint32_t, TargetList> m_channels;
     std::map<uint32_t, TargetList> m_drivers;
