@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -79,14 +80,20 @@ TEST_F(MainWindowTest, OpensWithViewportAndSavesScreenshot)
     EXPECT_EQ(oxApp->getInterface(), window);
     Ox3DViewport* viewport = window->getViewportMgr()->getActiveViewport()->get3DViewport();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(viewport));
-    QTest::qWait(50);
-    const QImage screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+
+    // The viewport shows its background around the ground grid, once it has drawn:
+    // on a busy machine the first frame can come well after the window is exposed.
+    const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+    QImage screenshot, shown;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QTest::qWait(50);
+        screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        shown = screenshot.copy(area);
+    } while (oxtest::colourShare(shown, viewport->getBackground()) <= 0.3 && waited.elapsed() < 5000);
     oxtest::saveArtefact(screenshot, QStringLiteral("main-window.png"));
     ASSERT_FALSE(screenshot.isNull());
-
-    // The viewport shows its background around the ground grid.
-    const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
-    const QImage shown = screenshot.copy(area);
     EXPECT_GT(oxtest::colourShare(shown, viewport->getBackground()), 0.3);
     EXPECT_LT(oxtest::colourShare(shown, viewport->getBackground()), 0.99);
 }
