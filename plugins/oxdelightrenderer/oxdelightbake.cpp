@@ -395,7 +395,8 @@ bool OxDelightRenderer::saveTextures(const OxTextureConvertorOptions& options)
         tool.start(getTextureUtilityPath(), {QStringLiteral("-ushort"), QStringLiteral("-bakeres"), QString::number(resolution),
                                              QStringLiteral("-nomipmap"), bakeFile, intermediate});
         if (tool.waitForStarted()) {
-            while (!tool.waitForFinished(20)) {
+            // waitForFinished is false too once the events below have seen the tool end.
+            while (tool.state() != QProcess::NotRunning && !tool.waitForFinished(20)) {
                 if (oxApp->progressIsCancelled())
                     break;
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

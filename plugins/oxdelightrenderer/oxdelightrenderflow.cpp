@@ -467,7 +467,7 @@ void OxDelightRenderer::collectRibDependencies(const QString& ribFile)
         status(QStringLiteral("Failed to start ribdepends process."));
         return;
     }
-    while (!process.waitForFinished(20))
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(20))
         QCoreApplication::processEvents();
     // What the RIB names but the tool did not find joins the renderer's messages.
     const QList<QByteArray> problems = process.readAllStandardError().split('\n');
