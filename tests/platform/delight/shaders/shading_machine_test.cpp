@@ -433,7 +433,7 @@ TEST(ShadingMachine, IlluminanceVisitsTheLightsInItsCone)
         {"Ci = ambient();", 0.1f},
         // Categories: a light belongs to each one its "__category" lists; "-" asks for the others.
         {"illuminance(\"key\", P) { Ci += 1; }", 1},
-        {"illuminance(\"spec\", P) { Ci += 1; }", 0},
+        {"illuminance(\"ke\", P) { Ci += 1; }", 0},
         {"illuminance(\"-specular\", P) { Ci += 1; }", 0},
         {"illuminance(\"-diffuse\", P, N, PI / 2) { Ci += 1; }", 1},
         {"illuminance(\"\", P) { Ci += 1; }", 1},
