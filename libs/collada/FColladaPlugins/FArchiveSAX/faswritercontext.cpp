@@ -77,30 +77,31 @@ void FASWriterContext::AddAttribute(const char* name, const char* value)
     FlushIfFull();
 }
 
-void FASWriterContext::AddText(const char* text)
+bool FASWriterContext::StartText(const char* text)
 {
     if (m_suppressed || text == nullptr || *text == 0)
-        return;
+        return false;
     if (m_startTagOpen) {
         m_current += '>';
         m_startTagOpen = false;
     }
     if (!m_lineStarted)
         NewLine(m_elements.empty() ? 0 : m_elements.size() - 1);
+    return true;
+}
+
+void FASWriterContext::AddText(const char* text)
+{
+    if (!StartText(text))
+        return;
     WriteEscaped(text);
     FlushIfFull();
 }
 
 void FASWriterContext::AddRawText(const char* text)
 {
-    if (m_suppressed || text == nullptr || *text == 0)
+    if (!StartText(text))
         return;
-    if (m_startTagOpen) {
-        m_current += '>';
-        m_startTagOpen = false;
-    }
-    if (!m_lineStarted)
-        NewLine(m_elements.empty() ? 0 : m_elements.size() - 1);
     m_current += text;
     FlushIfFull();
 }

@@ -51,6 +51,8 @@ public:
     bool WriteFile(FASWObject& root, const std::string& path);
 
 private:
+    // Closes an open start tag and starts a line for text; false when there is nothing to write.
+    bool StartText(const char* text);
     void WriteEscaped(const char* text);
     void NewLine(size_t depth);
     void FlushIfFull();
