@@ -1,6 +1,5 @@
 #include "cboneselector.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,8 +10,8 @@
 
 #include "bonealiastable.h"
 #include "bonedynamicsfile.h"
+#include "kinetrastyle.h"
 #include "kinetratemplatefile.h"
-#include "oxapp.h"
 #include "oxbone.h"
 #include "oxdynamictooltips.h"
 #include "oxfloatproperty.h"
@@ -31,11 +30,6 @@ const CBoneSelector::PointImage kImages[] = {CBoneSelector::BonePoint, CBoneSele
 int imageIndex(CBoneSelector::PointImage image)
 {
     return int(std::find(std::begin(kImages), std::end(kImages), image) - std::begin(kImages));
-}
-
-QStyle* appStyle()
-{
-    return oxApp && oxApp->getStyle() ? oxApp->getStyle() : QApplication::style();
 }
 
 // The label of a rotation property, null when the bone lacks it.
@@ -77,9 +71,8 @@ CBoneSelector::CBoneSelector(const QString& templateFile, QWidget* parent, const
     on.state = QStyle::State_On;
     on.features = QStyleOptionButton::DefaultButton;
     for (PointImage image : kImages) {
-        const auto pixmap = QStyle::StandardPixmap(QStyle::SP_CustomBase + int(image));
-        m_images[imageIndex(image)][0] = appStyle()->standardPixmap(pixmap, nullptr, this);
-        m_images[imageIndex(image)][1] = appStyle()->standardPixmap(pixmap, &on, this);
+        m_images[imageIndex(image)][0] = KinetraStyle::customPixmap(int(image), nullptr, this);
+        m_images[imageIndex(image)][1] = KinetraStyle::customPixmap(int(image), &on, this);
     }
     m_pointSize = m_images[imageIndex(BonePoint)][0].size();
     m_halfWidth = m_pointSize.width() / 2;

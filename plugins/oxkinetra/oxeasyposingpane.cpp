@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "bonedynamicsfile.h"
+#include "kinetrastatescript.h"
 #include "movanaviewports.h"
 #include "ox3dviewport.h"
 #include "oxapp.h"
@@ -50,11 +51,6 @@ QWidget* makeRow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     parent->layout()->addWidget(row);
     return row;
-}
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 } // namespace
@@ -188,15 +184,16 @@ void OxEasyPosingPane::addHelp(QWidget* widget, const QString& title, const QStr
 
 void OxEasyPosingPane::saveState(OxScript& script)
 {
-    script.addLine(QStringLiteral("\n/") + QString(69, QLatin1Char('*')) + QStringLiteral("/"), 0);
-    script.addLine(QStringLiteral("// Movana Tool State:\n"), 0);
+    KinetraStateScript::addBanner(script, QStringLiteral("Movana Tool State"));
     script.addLine(QStringLiteral("var o_movanaTool = MainWindow.getViewportMgr().findTool( \"OxEasyPosingTool\" );"), 0);
     script.addLine(QStringLiteral("var o_movanaPane;"), 0);
     script.addLine(QStringLiteral("if( o_movanaTool != undefined )"), 0);
     script.addLine(QStringLiteral("\to_movanaPane = o_movanaTool.getPane();"), 0);
     script.addLine(QStringLiteral("if( o_movanaPane != undefined ) {"), 0);
     if (m_tool) {
-        script.addLine(QStringLiteral("\to_movanaPane.setAutoManipMode( %1 );").arg(boolText(m_tool->autoManipulation())), 0);
+        script.addLine(QStringLiteral("\to_movanaPane.setAutoManipMode( %1 );")
+                           .arg(KinetraStateScript::boolText(m_tool->autoManipulation())),
+                       0);
         script.addLine(QStringLiteral("\to_movanaPane.setDragPosition( %1 );").arg(m_tool->dragLoop().dragPosition()), 0);
         script.addLine(QStringLiteral("\to_movanaPane.setPinPosition( %1 );").arg(m_tool->model().pinPosition()), 0);
         script.addLine(QStringLiteral("\to_movanaPane.setGizmo( %1 );").arg(m_tool->getGizmo()), 0);

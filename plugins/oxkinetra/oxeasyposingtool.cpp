@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "bonedynamicsfile.h"
+#include "cposeeditor.h"
 #include "movanaviewports.h"
 #include "ox3dviewport.h"
 #include "oxapp.h"
@@ -25,6 +26,14 @@ using MovanaViewports::active3DViewport;
 using MovanaViewports::viewportMgr;
 
 OxEasyPosingTool* g_current = nullptr;
+
+// A pin changed here shows in the template posing pane's picture too.
+void setPoseDataPinned(OxNode* node, OxEasyPoseData* data, bool pinned)
+{
+    data->setPinned(pinned);
+    if (CPoseEditor* editor = CPoseEditor::current())
+        editor->setPinState(node, pinned);
+}
 
 constexpr int RepeatIntervalMs = 10;
 constexpr float StiffnessUnit = 25.0f;
@@ -384,7 +393,7 @@ void OxEasyPosingTool::toggleSelectedPins(Ox3DViewport* viewport)
 {
     forSelectedPoseData([](OxNode* node, OxEasyPoseData* data) {
         if (qobject_cast<OxBone*>(node))
-            data->setPinned(!data->isPinned());
+            setPoseDataPinned(node, data, !data->isPinned());
     });
     m_model.refreshPinnedFlags();
     redraw(viewport);
@@ -396,7 +405,7 @@ void OxEasyPosingTool::clearAllPins(Ox3DViewport* viewport)
         OxNode* node = it.next();
         OxEasyPoseData* data = OxEasyPoseData::of(node);
         if (data && qobject_cast<OxBone*>(node))
-            data->setPinned(false);
+            setPoseDataPinned(node, data, false);
     }
     m_model.refreshPinnedFlags();
     redraw(viewport);

@@ -1,3 +1,5 @@
+#include "kinetra.h"
+#include "kinetrapaneaction.h"
 #include "kinetrapinaction.h"
 #include "kinetraunpinaction.h"
 #include "oxapp.h"
@@ -11,15 +13,24 @@
 
 namespace {
 
-const char ProductPage[] = "https://www.oxa3d.com/nuvora/kinetra";
+// Safe inside a single-quoted attribute: folder names may hold any of these.
+QString attributeEscaped(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
+QString description()
+{
+    const QString documentation = oxApp ? oxApp->getDocumentationPath() : QString();
+    return QStringLiteral("<a href='%1'>Product Page</a><br><a href='%2/MovanaREADME.htm'>Product ReadMe</a>")
+        .arg(attributeEscaped(QStringLiteral(OXKINETRA_PRODUCT_PAGE)), attributeEscaped(documentation));
+}
 
 class OxKinetraPlugin : public OxPlugin {
 public:
     OxKinetraPlugin() : OxPlugin(QStringLiteral("Kinetra"), QString(), QString(), 0)
     {
-        const QString documentation = oxApp ? oxApp->getDocumentationPath() : QString();
-        setDescription(QStringLiteral("<a href='%1'>Product Page</a><br><a href='%2/MovanaREADME.htm'>Product ReadMe</a>")
-                           .arg(QLatin1String(ProductPage), documentation));
+        setDescription(description());
         setAuthor(QStringLiteral("Oxa 3D, Inc"));
         setVersion(0x02000820);
     }
@@ -34,6 +45,9 @@ public:
     explicit OxKinetraFactory(const OxGUID& guid) : OxTClassFactory<T>(guid) { g_kinetraPlugin.addClassFactory(this); }
 };
 
+const OxKinetraFactory<Kinetra> g_paneFactory(OxGUID::fromString(QStringLiteral("A88B36C5-EE72-4634-818B-B3CABF75308F")));
+const OxKinetraFactory<KinetraPaneAction>
+    g_paneActionFactory(OxGUID::fromString(QStringLiteral("A04487CA-560E-4fa7-94BC-E06A4CAEB722")));
 const OxKinetraFactory<KinetraPinAction>
     g_pinActionFactory(OxGUID::fromString(QStringLiteral("3AF0CAEA-65B8-415e-80D3-736C632D4DC9")));
 const OxKinetraFactory<KinetraUnPinAction>

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "oxpaneaction.h"
+
+// Shows and hides the template posing pane.
+class KinetraPaneAction : public OxPaneAction {
+    Q_OBJECT
+public:
+    KinetraPaneAction();
+};
