@@ -402,7 +402,9 @@ void CBoneSelector::mousePressEvent(QMouseEvent* event)
             recordPress(event->button());
             update(rect);
         } else if (point.hasJump()) {
-            emit selNewTab(point.jumpTab);
+            // The jump loads another template over the points: the label must outlive them.
+            const QString tab = point.jumpTab;
+            emit selNewTab(tab);
             recordPress(event->button());
             update();
         } else if (point.bone != m_currentBone) {
