@@ -10,6 +10,7 @@
 #include "bonedynamicsfile.h"
 #include "cboneselector.h"
 #include "kinetradragmap.h"
+#include "kinetratestfigure.h"
 #include "movanatestfigure.h"
 #include "oxbone.h"
 #include "oxmorph.h"
@@ -155,24 +156,15 @@ protected:
         qRegisterMetaType<OxNode*>();
         qRegisterMetaType<OxMorph*>();
         qRegisterMetaType<Qt::MouseButton>();
-        QVector<oxtest::MovanaTestBone> bones;
-        const auto add = [&bones](const char* label, int parent) {
-            oxtest::MovanaTestBone bone;
-            bone.label = QLatin1String(label);
-            bone.parent = parent;
-            bones << bone;
-            return bones.size() - 1;
-        };
-        const int hip = add("hip", -1);
-        const int chest = add("chest", add("abdomen", hip));
-        add("head", add("neck", chest));
-        const int forearm = add("lForeArm", add("lShldr", add("lCollar", chest)));
-        add("lHand", forearm);
-        add("Left Hand", forearm);
-        add("rForeArm", add("rShldr", add("rCollar", chest)));
-        skeleton = oxtest::buildMovanaFigure(bones, &made);
-        skeleton->setLabel(QStringLiteral("TestFigure"));
-        oxScene->addNode(skeleton);
+        oxtest::KinetraFigureBuilder figure;
+        const int hip = figure.add("hip", -1);
+        const int chest = figure.add("chest", figure.add("abdomen", hip));
+        figure.add("head", figure.add("neck", chest));
+        const int forearm = figure.add("lForeArm", figure.add("lShldr", figure.add("lCollar", chest)));
+        figure.add("lHand", forearm);
+        figure.add("Left Hand", forearm);
+        figure.add("rForeArm", figure.add("rShldr", figure.add("rCollar", chest)));
+        skeleton = figure.build(QStringLiteral("TestFigure"), &made);
         selector = std::make_unique<CBoneSelector>(QStringLiteral("BodyTemplate.kyx"));
         ASSERT_FALSE(selector->backgroundFile().isEmpty());
     }
@@ -181,36 +173,20 @@ protected:
         selector.reset();
         oxScene->clear();
     }
-    OxBone* bone(const char* label) const
-    {
-        for (OxBone* b : made)
-            if (b->getLabel() == QLatin1String(label))
-                return b;
-        return nullptr;
-    }
-    const CSSelPointData& point(const char* name) const
-    {
-        for (const CSSelPointData& p : selector->bonePoints())
-            if (p.name == QLatin1String(name))
-                return p;
-        static CSSelPointData none;
-        return none;
-    }
-    QPoint at(const char* name) const { return QPoint(point(name).x, point(name).y); }
+    OxBone* bone(const char* label) const { return oxtest::boneLabelled(made, label); }
+    const CSSelPointData& point(const char* name) const { return oxtest::pointNamed(*selector, name); }
+    QPoint at(const char* name) const { return oxtest::pointCentre(*selector, name); }
     void press(const QPoint& position, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton)
     {
-        QMouseEvent event(QEvent::MouseButtonPress, position, button, button, modifiers);
-        QCoreApplication::sendEvent(selector.get(), &event);
+        oxtest::sendMouse(selector.get(), QEvent::MouseButtonPress, position, button, modifiers);
     }
-    void move(const QPoint& position, Qt::MouseButtons buttons)
+    void move(const QPoint& position, Qt::MouseButton button)
     {
-        QMouseEvent event(QEvent::MouseMove, position, Qt::NoButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(selector.get(), &event);
+        oxtest::sendMouse(selector.get(), QEvent::MouseMove, position, button);
     }
     void release(const QPoint& position, Qt::MouseButton button = Qt::LeftButton)
     {
-        QMouseEvent event(QEvent::MouseButtonRelease, position, button, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(selector.get(), &event);
+        oxtest::sendMouse(selector.get(), QEvent::MouseButtonRelease, position, button);
     }
 
     OxSkeleton* skeleton = nullptr;

@@ -9,6 +9,7 @@
 
 #include "bonedynamicsfile.h"
 #include "cboneselector.h"
+#include "kinetratestfigure.h"
 #include "movanatestfigure.h"
 #include "oxbone.h"
 #include "oxscene.h"
@@ -41,19 +42,11 @@ class BoneSelectorPicture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QVector<oxtest::MovanaTestBone> bones;
-        const auto add = [&bones](const char* label, int parent) {
-            oxtest::MovanaTestBone bone;
-            bone.label = QLatin1String(label);
-            bone.parent = parent;
-            bones << bone;
-            return bones.size() - 1;
-        };
-        const int chest = add("chest", add("abdomen", add("hip", -1)));
-        add("head", add("neck", chest));
-        add("lHand", add("lForeArm", add("lShldr", add("lCollar", chest))));
-        skeleton = oxtest::buildMovanaFigure(bones, &made);
-        oxScene->addNode(skeleton);
+        oxtest::KinetraFigureBuilder figure;
+        const int chest = figure.add("chest", figure.add("abdomen", figure.add("hip", -1)));
+        figure.add("head", figure.add("neck", chest));
+        figure.add("lHand", figure.add("lForeArm", figure.add("lShldr", figure.add("lCollar", chest))));
+        skeleton = figure.build(QString(), &made);
         selector = std::make_unique<CBoneSelector>(QStringLiteral("BodyTemplate.kyx"));
         selector->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(selector.get()));
@@ -71,15 +64,8 @@ protected:
         oxtest::saveArtefact(image, artefact);
         return image;
     }
-    const CSSelPointData& point(const char* name) const
-    {
-        for (const CSSelPointData& p : selector->bonePoints())
-            if (p.name == QLatin1String(name))
-                return p;
-        static CSSelPointData none;
-        return none;
-    }
-    QPoint centre(const char* name) const { return QPoint(point(name).x, point(name).y); }
+    const CSSelPointData& point(const char* name) const { return oxtest::pointNamed(*selector, name); }
+    QPoint centre(const char* name) const { return oxtest::pointCentre(*selector, name); }
     QPoint corner(const char* name) const { return selector->pointRect(point(name).x, point(name).y).topLeft(); }
     bool shows(const QImage& image, const char* name, CBoneSelector::PointImage kind, bool on) const
     {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "kinetratestfigure.h"
 #include "ox3dviewport.h"
 #include "oxaction.h"
 #include "oxactionmgr.h"
@@ -31,8 +32,6 @@
 #include "oxviewcamera.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
-
-extern "C" OxPlugin* getPluginDefinition();
 
 namespace {
 
@@ -120,23 +119,11 @@ private:
     }
 };
 
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& position, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, position, widget->mapToGlobal(position), type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
-}
-
 class MovanaToolTest : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        static const bool registered = [] {
-            oxtest::registerPlugin(getPluginDefinition());
-            return true;
-        }();
-        Q_UNUSED(registered);
+        oxtest::registerKinetraPlugin();
         MainWindowTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -200,15 +187,15 @@ TEST_F(MovanaToolTest, DraggingAForearmTurnsTheChainWhileAPinnedHandHolds)
     const OxVec3 forearmCenter = figure->rightForearm->getWSBoundingBox().getCenter();
 
     const QPoint from = screenPoint(forearmCenter);
-    sendMouse(viewport, QEvent::MouseButtonPress, from);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, from);
     ASSERT_TRUE(tool->isRunning());
     ASSERT_EQ(oxScene->getPrimarySelection(), figure->rightForearm);
     const int steps = oxUndoStack->count();
     for (int dy = 10; dy <= 100; dy += 10)
-        sendMouse(viewport, QEvent::MouseMove, from - QPoint(0, dy));
+        oxtest::sendMouse(viewport, QEvent::MouseMove, from - QPoint(0, dy));
     for (int tick = 0; tick < 10; ++tick)
         QTest::qWait(12);
-    sendMouse(viewport, QEvent::MouseButtonRelease, from - QPoint(0, 100));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, from - QPoint(0, 100));
     EXPECT_FALSE(tool->isRunning());
 
     // The forearm rose toward the mouse; the pinned hand stayed.
@@ -228,18 +215,18 @@ TEST_F(MovanaToolTest, APressWithoutAMoveMakesNoStepAndARightPressCancels)
     activate();
     ASSERT_EQ(manager->getActiveTool(), tool);
     const QPoint on = screenPoint(figure->rightForearm->getWSBoundingBox().getCenter());
-    sendMouse(viewport, QEvent::MouseButtonPress, on);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, on);
     const int steps = oxUndoStack->count();
-    sendMouse(viewport, QEvent::MouseButtonRelease, on);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, on);
     EXPECT_EQ(oxUndoStack->count(), steps);
 
     const QVector<float> before = rotations();
-    sendMouse(viewport, QEvent::MouseButtonPress, on);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, on);
     for (int dx = 10; dx <= 60; dx += 10)
-        sendMouse(viewport, QEvent::MouseMove, on + QPoint(dx, -dx));
+        oxtest::sendMouse(viewport, QEvent::MouseMove, on + QPoint(dx, -dx));
     EXPECT_NE(rotations(), before);
-    sendMouse(viewport, QEvent::MouseButtonPress, on + QPoint(60, -60), Qt::RightButton);
-    sendMouse(viewport, QEvent::MouseButtonRelease, on + QPoint(60, -60));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, on + QPoint(60, -60), Qt::RightButton);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, on + QPoint(60, -60));
     EXPECT_EQ(oxUndoStack->count(), steps);
     const QVector<float> after = rotations();
     for (int i = 0; i < before.size(); ++i)
@@ -401,11 +388,11 @@ TEST_F(MovanaDrawingTest, PinsAndBoxesShowAtPinnedBonesAndTheDraggedOneIsGreen)
     const QPoint corner = screenPoint(OxVec3(box.getMin().x, box.getMax().y, box.getMax().z));
     EXPECT_TRUE(anyPixel(pinned, corner, 4, [](const QColor& c) { return isColor(c, 255, 64, 64); })) << "stippled box";
 
-    sendMouse(viewport, QEvent::MouseButtonPress, screenPoint(box.getCenter()));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, screenPoint(box.getCenter()));
     ASSERT_TRUE(tool->isRunning());
     const QImage dragged = shot(QStringLiteral("movana-dragged-pin.png"));
     EXPECT_TRUE(anyPixel(dragged, hand, 12, [](const QColor& c) { return isColor(c, 0, 204, 0); })) << "green pin";
-    sendMouse(viewport, QEvent::MouseButtonRelease, screenPoint(box.getCenter()));
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, screenPoint(box.getCenter()));
 }
 
 // During a drag the bones show the drag colours; the release clears them.
@@ -415,7 +402,7 @@ TEST_F(MovanaDrawingTest, BonesShowTheDragColoursUntilTheRelease)
     oxScene->selectOnly(figure->rightHand);
     tool->setBonePinned(figure->rightHand, true);
     const QPoint forearm = screenPoint(figure->rightForearm->getWSBoundingBox().getCenter());
-    sendMouse(viewport, QEvent::MouseButtonPress, forearm);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, forearm);
     ASSERT_TRUE(tool->isRunning());
     EXPECT_EQ(figure->rightForearm->getManipOverColor(), QColor(Qt::green).lighter(150));
     EXPECT_EQ(figure->rightHand->getManipOverColor(), QColor(Qt::red).lighter(150));
@@ -428,7 +415,7 @@ TEST_F(MovanaDrawingTest, BonesShowTheDragColoursUntilTheRelease)
         return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
     })) << "the dragged forearm is green";
 
-    sendMouse(viewport, QEvent::MouseButtonRelease, forearm);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, forearm);
     for (OxBone* bone : figure->bones)
         EXPECT_FALSE(bone->getManipOverColor().isValid()) << bone->getLabel().toStdString();
 }

@@ -1,0 +1,114 @@
+#include <QApplication>
+#include <QFile>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ox3dviewport.h"
+#include "oxapp.h"
+#include "oxclassfactory.h"
+#include "oxguid.h"
+#include "oxmainwindow.h"
+#include "oxmainwindowtest.h"
+#include "oxpanemgr.h"
+#include "oxplugin.h"
+#include "oxpluginentry.h"
+#include "oxtesthelpers.h"
+#include "oxviewport.h"
+#include "oxviewportmgr.h"
+
+namespace {
+
+// The staged module, loaded once per process through the core's loader from
+// a folder of its own; the test program links none of its code.
+class StagedKinetra : public oxtest::MainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (s_plugin)
+            return;
+        static QTemporaryDir folder;
+        s_path = folder.filePath(QStringLiteral("oxkinetra.so"));
+        if (!QFile::copy(oxtest::stageFolder() + QStringLiteral("/plugins/oxkinetra.so"), s_path))
+            return;
+        const int before = oxApp->getNumPlugins();
+        if (oxApp->loadPlugins(folder.path()) == 1)
+            s_plugin = oxApp->getPlugin(before);
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(s_plugin, nullptr) << "the staged module did not load";
+        MainWindowTest::SetUp();
+    }
+
+    static QString s_path;
+    static OxPlugin* s_plugin;
+};
+
+QString StagedKinetra::s_path;
+OxPlugin* StagedKinetra::s_plugin = nullptr;
+
+TEST_F(StagedKinetra, RegistersTheSevenClassesInOrderAndAnswersItsEntryPoints)
+{
+    QLibrary module(s_path);
+    ASSERT_TRUE(module.load()) << module.errorString().toStdString();
+    auto version = reinterpret_cast<OxGetSDKVersionFunction>(module.resolve("getSDKVersion"));
+    auto definition = reinterpret_cast<OxGetPluginDefinitionFunction>(module.resolve("getPluginDefinition"));
+    ASSERT_TRUE(version && definition);
+    EXPECT_EQ(version(), 0x0300013DU);
+    EXPECT_EQ(definition(), s_plugin);
+    EXPECT_EQ(definition(), definition());
+    EXPECT_EQ(s_plugin->getName(), QStringLiteral("Kinetra"));
+    EXPECT_EQ(s_plugin->getVersion(), 0x02000820UL);
+    EXPECT_FALSE(s_plugin->getAuthor().isEmpty());
+
+    const struct {
+        const char* className;
+        OxGUID guid;
+    } expected[] = {
+        {"Kinetra", OxGUID::fromString(QStringLiteral("A88B36C5-EE72-4634-818B-B3CABF75308F"))},
+        {"KinetraPaneAction", OxGUID::fromString(QStringLiteral("A04487CA-560E-4fa7-94BC-E06A4CAEB722"))},
+        {"KinetraPinAction", OxGUID::fromString(QStringLiteral("3AF0CAEA-65B8-415e-80D3-736C632D4DC9"))},
+        {"KinetraUnPinAction", OxGUID::fromString(QStringLiteral("38E6FE50-E5BE-44ce-A440-9033C3A0BC9B"))},
+        {"OxEasyPosingTool", OxGUID::fromString(QStringLiteral("75EA195C-8BB1-4b3d-86C5-E9279E293717"))},
+        {"OxEasyPosingToolAction", OxGUID::fromString(QStringLiteral("05273A13-438E-4f0b-A270-80ABF6EFBA25"))},
+        {"OxEasyPoseData", OxGUID::fromLegacyClassID(2837)},
+    };
+    ASSERT_EQ(s_plugin->getNumClassFactories(), 7);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(expected[i].className);
+        const OxClassFactory* factory = s_plugin->getClassFactory(i);
+        EXPECT_EQ(factory->className(), QLatin1String(expected[i].className));
+        EXPECT_EQ(factory->getGUID(), expected[i].guid);
+        EXPECT_EQ(oxApp->findClassFactory(QLatin1String(expected[i].className)), factory);
+    }
+}
+
+TEST_F(StagedKinetra, TheReadMeLinkPointsIntoTheDocumentationFolder)
+{
+    const QString description = s_plugin->getDescription();
+    const QString readMe = oxApp->getDocumentationPath().toHtmlEscaped() + QStringLiteral("/MovanaREADME.htm");
+    EXPECT_TRUE(description.contains(QStringLiteral("<br><a href='") + readMe + QStringLiteral("'>Product ReadMe</a>")))
+        << description.toStdString();
+    EXPECT_TRUE(description.startsWith(QStringLiteral("<a href='http"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("'>Product Page</a><br>")));
+}
+
+TEST_F(StagedKinetra, ThePaneIsMadeAndAltShiftPActivatesThePhysicsTool)
+{
+    EXPECT_NE(oxApp->getPaneMgr()->findPane(QStringLiteral("Kinetra")), nullptr);
+    OxViewportMgr* manager = oxApp->getViewportMgr();
+    OxViewTool* tool = manager->findTool(QStringLiteral("OxEasyPosingTool"));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_NE(manager->getActiveTool(), tool);
+    // Without a window manager the window becomes active only when told so; shortcuts need that.
+    QApplication::setActiveWindow(window);
+    Ox3DViewport* viewport = manager->getActiveViewport()->get3DViewport();
+    viewport->setFocus();
+    QTest::keyClick(viewport, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(manager->getActiveTool(), tool);
+}
+
+} // namespace
