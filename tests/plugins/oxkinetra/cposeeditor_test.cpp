@@ -1,3 +1,5 @@
+#include <QMetaMethod>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,6 +15,29 @@
 #include "oxskeleton.h"
 
 namespace {
+
+// The methods a class adds to its base's, in meta-object order, as scripts and connections name them.
+QStringList ownMethods(const QMetaObject& meta)
+{
+    QStringList methods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        methods << QString::fromLatin1(meta.method(i).methodSignature());
+    return methods;
+}
+
+TEST(PoseEditorInterface, SlotsAndSignalsAreInTheirScriptOrder)
+{
+    EXPECT_EQ(
+        ownMethods(CPoseEditor::staticMetaObject),
+        QStringList({"figrSelChanged(QString)", "primSelNode(OxNode*)", "mouseRotIsActive()", "mouseRotMoved(int,int,int)",
+                     "mouseRotStopped(int,int,int)", "sceneCleared()", "blockRefresh()", "unblockRefresh()",
+                     "changeTemplates(QString)", "pinBtnPressd()", "chgPinState(OxNode*,bool)", "horizMouseStr(QString,QString)",
+                     "vertMouseStr(QString,QString)", "resetCtrlValue()", "resetMCtrlValue()", "resetFigrPose()",
+                     "newSSelect(OxNode*)", "selNewTab(QString)", "newMSelect(OxMorph*)"}));
+    EXPECT_EQ(ownMethods(Kinetra::staticMetaObject),
+              QStringList({"changeTemplates(QString)", "refresh()", "createEditor()", "saveState(OxScript&)", "setUseMDS(bool)",
+                           "blockRefresh()", "unblockRefresh()"}));
+}
 
 // The pane and the physics posing tool without a main window, each made and
 // destroyed on its own; they reach each other only while both exist.
