@@ -6,6 +6,7 @@
 #include "oxfiledialog.h"
 #include "oxfilefilter.h"
 #include "oxmessagebox.h"
+#include "oxpane.h"
 #include "oxpanemgr.h"
 #include "oxprogresswgt.h"
 #include "oxscenefilemgr.h"
@@ -89,7 +90,10 @@ OxMainWindow::OxMainWindow(QWidget* parent)
       m_viewportMgr(new OxViewportMgr(this)), m_progress(new OxProgressWgt), m_sceneFiles(new OxSceneFileMgr(this, this))
 {
     setObjectName(QStringLiteral("OxMainWindow"));
+    // Saved-state scripts reach tools and panes through these.
     qRegisterMetaType<OxViewportMgr*>();
+    qRegisterMetaType<OxPaneMgr*>();
+    qRegisterMetaType<OxPane*>();
     updateTitle();
     connect(m_sceneFiles, &OxSceneFileMgr::titleChanged, this, &OxMainWindow::updateTitle);
     // Queued: the entry that opened a recent file must outlive its own signal.

@@ -24,7 +24,7 @@ public:
     explicit OxMainWindow(QWidget* parent = nullptr);
     ~OxMainWindow() override;
 
-    OxPaneMgr* getPaneMgr() const { return m_paneMgr; }
+    Q_INVOKABLE OxPaneMgr* getPaneMgr() const { return m_paneMgr; }
     OxActionMgr* getActionMgr() const { return m_actionMgr; }
     Q_INVOKABLE OxViewportMgr* getViewportMgr() const { return m_viewportMgr; }
     OxProgressWgt* getProgressWgt() const { return m_progress; }

@@ -22,7 +22,7 @@ public:
     // Creates the panes of registered classes not made yet and restores their
     // settings. Returns the new panes.
     QList<OxPane*> createPanes();
-    OxPane* findPane(const QString& className) const;
+    Q_INVOKABLE OxPane* findPane(const QString& className) const;
     QList<OxPane*> getPanes() const;
     void showPane(const QString& className);
     void hidePane(const QString& className);

@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QtMath>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -367,7 +368,8 @@ TEST_F(SceneRender, eachItemIssuesItsOwnCallStream)
         {"subdivision shape",
          [](SceneRender& t, const OxRenderSettings& s) {
              auto* shape = new OxSubDShape(QStringLiteral("Smooth"));
-             shape->setSubDMesh(OxSubDMesh::fromPolyMesh(*makeGround(1.0f)));
+             const std::unique_ptr<OxPolyMesh> ground(makeGround(1.0f));
+             shape->setSubDMesh(OxSubDMesh::fromPolyMesh(*ground));
              OxNode* node = makeNode(QStringLiteral("Smooth"), shape, {makeMaterial(QStringLiteral("S"), Qt::white)});
              oxScene->addNode(node);
              node->render(s);

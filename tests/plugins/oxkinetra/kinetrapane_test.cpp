@@ -318,22 +318,15 @@ TEST_F(KinetraPaneTest, TheSavedStateRestoresManipulationModeAndNeedsNoPane)
     emit oxApp->saveStateScript(appScript);
     EXPECT_TRUE(appScript.getCode().contains(expected)) << "the pane answers the application's request";
 
-    // A main window whose pane manager finds the pane by its class name, then one without the pane.
-    const auto run = [&script](QObject* found) {
-        QScriptEngine engine;
-        engine.globalObject().setProperty(QStringLiteral("kinetra"), found ? engine.newQObject(found) : engine.undefinedValue());
-        engine.evaluate(QStringLiteral("var MainWindow = { getPaneMgr: function() { return { findPane: function(name) {"
-                                       " return name == 'Kinetra' ? kinetra : undefined; } }; } };"));
-        return script.execute(&engine);
-    };
+    // The application's own engine finds the pane through the main window.
     pane->setUseMDS(true);
-    ASSERT_TRUE(run(pane)) << script.getError().toStdString();
+    ASSERT_TRUE(script.execute()) << script.getError().toStdString();
     EXPECT_FALSE(editor->useMDS());
 
     // Nothing reaches the gone editor.
     delete pane;
     EXPECT_EQ(CPoseEditor::current(), nullptr);
-    EXPECT_TRUE(run(nullptr)) << script.getError().toStdString();
+    EXPECT_TRUE(script.execute()) << script.getError().toStdString();
     oxScene->selectOnly(bone("lHand"));
     tool->toggleSelectedPins(nullptr);
     ASSERT_NE(OxEasyPoseData::of(bone("lHand")), nullptr);

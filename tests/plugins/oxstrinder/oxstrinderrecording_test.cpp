@@ -173,6 +173,7 @@ TEST_F(StrinderRecording, dragsRecordPreviewAndFillInTheirWays)
         {"the press starts the scene's audio where the scene time is, the release pauses it",
          [](StrinderRecording& t) {
              auto* clip = new OxAudioClip;
+             clip->setParent(oxScene);
              ASSERT_EQ(clip->importFile(writeWav(t.folder.path(), 2)), OxAudioClip::Ok);
              oxScene->setAudio(clip, 3);
              oxScene->setTime(320);

@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScriptEngine>
 #include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -105,6 +106,11 @@ TEST_F(MainWindowTest, PluginPanesAndActionsAppearInDocksAndMenus)
     auto* dock = qobject_cast<QDockWidget*>(pane->parentWidget());
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->objectName(), QStringLiteral("OxTestPane"));
+    // Saved-state scripts find panes through the application's own engine.
+    QScriptEngine* engine = oxApp->getScriptEngine();
+    EXPECT_EQ(engine->evaluate(QStringLiteral("MainWindow.getPaneMgr().findPane( \"OxTestPane\" )")).toQObject(), pane)
+        << qPrintable(engine->uncaughtException().toString());
+    EXPECT_TRUE(engine->evaluate(QStringLiteral("MainWindow.getPaneMgr().findPane( \"NoSuchPane\" )")).isNull());
 
     auto* command = qobject_cast<OxTestAction*>(window->getActionMgr()->findAction(QStringLiteral("OxTestAction")));
     ASSERT_NE(command, nullptr);
