@@ -417,24 +417,32 @@ TEST(ReflectionBricks, mapNamesWithQuotesStayOneStringLiteral)
 }
 
 // The trace brick finds its R input again after a load: the connected
-// expression while linked, the reflection once the link is gone.
+// expression while linked, the reflection once the link is gone. With the
+// connectors rearranged in the mixer, the loaded R input is a new object in
+// another place, which only the brick's own section leads back to.
 TEST(ReflectionBricks, aLoadedTraceBrickStillFollowsItsRInput)
 {
     QTemporaryDir folder;
-    auto* trace = new OxTraceBrick;
-    auto* feeder = new OxIndirectDiffuseBrick;
-    feed(*trace, "reflectVector", *feeder);
-    const QList<OxShaderBrick*> loaded =
-        oxtest::roundTrip(QList<OxShaderBrick*>{trace, feeder}, folder.filePath(QStringLiteral("trace.kys")));
-    ASSERT_EQ(loaded.size(), 2) << oxScene->getLastError().toStdString();
-    auto* loadedTrace = qobject_cast<OxTraceBrick*>(loaded[0]);
-    ASSERT_NE(loadedTrace, nullptr);
-    OxBrickParam* r = loadedTrace->findParameterByArg(QStringLiteral("reflectVector"));
-    ASSERT_EQ(r->getNumConnections(), 1);
-    EXPECT_TRUE(reflectionCall(*loadedTrace).contains(QStringLiteral("trace( v_p, v_reflectVector, v_hitdist,")));
-    r->removeAllConnections();
-    EXPECT_TRUE(reflectionCall(*loadedTrace).contains(QStringLiteral("trace( v_p,  reflect( In, Nf ), v_hitdist,")));
-    oxScene->clear();
+    for (const bool rFirst : {false, true}) {
+        SCOPED_TRACE(rFirst ? "R moved first" : "as built");
+        auto* trace = new OxTraceBrick;
+        auto* feeder = new OxIndirectDiffuseBrick;
+        feed(*trace, "reflectVector", *feeder);
+        if (rFirst)
+            ASSERT_TRUE(trace->changeParamIndex(trace->findParameterByArg(QStringLiteral("reflectVector")), 0));
+        const QList<OxShaderBrick*> loaded =
+            oxtest::roundTrip(QList<OxShaderBrick*>{trace, feeder}, folder.filePath(QStringLiteral("trace.kys")));
+        ASSERT_EQ(loaded.size(), 2) << oxScene->getLastError().toStdString();
+        auto* loadedTrace = qobject_cast<OxTraceBrick*>(loaded[0]);
+        ASSERT_NE(loadedTrace, nullptr);
+        OxBrickParam* r = loadedTrace->findParameterByArg(QStringLiteral("reflectVector"));
+        ASSERT_EQ(r->getNumConnections(), 1);
+        EXPECT_EQ(loadedTrace->findParameterIndex(r), rFirst ? 0 : 9);
+        EXPECT_TRUE(reflectionCall(*loadedTrace).contains(QStringLiteral("trace( v_p, v_reflectVector, v_hitdist,")));
+        r->removeAllConnections();
+        EXPECT_TRUE(reflectionCall(*loadedTrace).contains(QStringLiteral("trace( v_p,  reflect( In, Nf ), v_hitdist,")));
+        oxScene->clear();
+    }
 }
 
 } // namespace
