@@ -629,15 +629,21 @@ void opTexture(M& m, const In& in)
     });
 }
 
-// environment(name, direction): a latitude-longitude map with +z up. Longitude (from +x
-// towards +y) runs along s, the angle from +z along t, so the top row looks up.
+// A latitude-longitude map with +z up. Longitude (from +x towards +y) runs along s, the
+// angle from +z along t, so the top row looks up.
+DlVec3 environmentColor(M& m, const std::string& map, const DlVec3& direction)
+{
+    const DlVec3 d = dlNormalize(direction);
+    const float s = float((std::atan2(d.y, d.x) + M_PI) / (2 * M_PI));
+    const float t = float(std::acos(std::clamp(d.z, -1.0f, 1.0f)) / M_PI);
+    return m.services().texture(map, s, t);
+}
+
+// environment(name, direction)
 void opEnvironment(M& m, const In& in)
 {
     lanes(m, [&](int i) {
-        const DlVec3 d = dlNormalize(vec(m, in, 2, i));
-        const float s = float((std::atan2(d.y, d.x) + M_PI) / (2 * M_PI));
-        const float t = float(std::acos(std::clamp(d.z, -1.0f, 1.0f)) / M_PI);
-        const DlVec3 c = m.services().texture(m.text(in.args[1], i), s, t);
+        const DlVec3 c = environmentColor(m, m.text(in.args[1], i), vec(m, in, 2, i));
         put(m, in, i, width(m, in, 0) == 1 ? DlVec3(c.x, c.x, c.x) : c);
     });
 }
@@ -713,6 +719,21 @@ void opIndirectDiffuse(M& m, const In& in)
         for (int k = 0; k < samples; ++k)
             sum += m.services().trace(sp, hemisphereDirection(n, k, samples));
         put(m, in, i, sum / float(samples));
+    });
+}
+
+// indirectdiffuse(envmap, N): the mean of the environment map over the hemisphere
+// around N, the light it would give a diffuse surface facing N.
+void opIndirectDiffuseMap(M& m, const In& in)
+{
+    constexpr int kMapSamples = 32;
+    lanes(m, [&](int i) {
+        const std::string& map = m.text(in.args[1], i);
+        const DlVec3 n = dlNormalize(vec(m, in, 2, i));
+        DlVec3 sum;
+        for (int k = 0; k < kMapSamples; ++k)
+            sum += environmentColor(m, map, hemisphereDirection(n, k, kMapSamples));
+        put(m, in, i, sum / float(kMapSamples));
     });
 }
 
@@ -1137,12 +1158,15 @@ const std::vector<SvmOp> kOps = {
     {"shadow", "f", "sp", opShadow},
     {"shadow", "f", "spa*", opShadow},
     {"trace", "c", "pv", opTrace},
+    // Whatever follows the direction (a hit-distance variable, options) is taken and left alone.
+    {"trace", "c", "pva*", opTrace},
     {"transmission", "c", "pp", opTransmission},
     {"transmission", "c", "ppa*", opTransmission},
     {"occlusion", "f", "pnf", opOcclusion},
     {"occlusion", "f", "pnfa*", opOcclusion},
     {"indirectdiffuse", "c", "pnf", opIndirectDiffuse},
     {"indirectdiffuse", "c", "pnfa*", opIndirectDiffuse},
+    {"indirectdiffuse", "c", "sv", opIndirectDiffuseMap},
     {"format", "s", "sa*", opFormat},
     {"format", "s", "s", opFormat},
     {"printf", "0", "sa*", opPrintf},

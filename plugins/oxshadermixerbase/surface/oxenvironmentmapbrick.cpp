@@ -1,6 +1,18 @@
 #include "oxenvironmentmapbrick.h"
 
-OxEnvironmentMapBrick::OxEnvironmentMapBrick() = default;
+#include "oxenvironmentlookup.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+namespace {
+const char* const kEnvironmentTransform = "ox_env_map_transform";
+} // namespace
+
+OxEnvironmentMapBrick::OxEnvironmentMapBrick()
+{
+    OxUndoStackLock lock;
+    OxEnvironmentLookup::addMapFileParameters(*this, "envColor", tr("Color"));
+}
 
 int OxEnvironmentMapBrick::type() const
 {
@@ -17,7 +29,12 @@ QString OxEnvironmentMapBrick::getDefaultCategory() const
     return QStringLiteral("Lighting/");
 }
 
-OxShaderString* OxEnvironmentMapBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxEnvironmentMapBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return OxEnvironmentLookup::transformFunction(kEnvironmentTransform);
+}
+
+OxShaderString* OxEnvironmentMapBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return OxEnvironmentLookup::mapFileCode(*this, "envColor", "environment", kEnvironmentTransform, varCallNames, varArgNames);
 }

@@ -2,15 +2,18 @@
 
 #include "oxshaderbrick.h"
 
-// The "Environment Map" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+// The "Environment Map" brick: an environment map file looked up in a direction.
 class OxEnvironmentMapBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxEnvironmentMapBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
+    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -1,6 +1,18 @@
 #include "oxmappedindirectdiffusebrick.h"
 
-OxMappedIndirectDiffuseBrick::OxMappedIndirectDiffuseBrick() = default;
+#include "oxenvironmentlookup.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+namespace {
+const char* const kMappedIndirectTransform = "ox_indir_dif_transform";
+} // namespace
+
+OxMappedIndirectDiffuseBrick::OxMappedIndirectDiffuseBrick()
+{
+    OxUndoStackLock lock;
+    OxEnvironmentLookup::addMapFileParameters(*this, "indirectDiffuse", tr("Indirect Diffuse"));
+}
 
 int OxMappedIndirectDiffuseBrick::type() const
 {
@@ -17,7 +29,14 @@ QString OxMappedIndirectDiffuseBrick::getDefaultCategory() const
     return QStringLiteral("Lighting/");
 }
 
-OxShaderString* OxMappedIndirectDiffuseBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxMappedIndirectDiffuseBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return OxEnvironmentLookup::transformFunction(kMappedIndirectTransform);
+}
+
+OxShaderString* OxMappedIndirectDiffuseBrick::getShaderCodeCall(const QStringList& varCallNames,
+                                                                const QStringList& varArgNames) const
+{
+    return OxEnvironmentLookup::mapFileCode(*this, "indirectDiffuse", "indirectdiffuse", kMappedIndirectTransform, varCallNames,
+                                            varArgNames);
 }

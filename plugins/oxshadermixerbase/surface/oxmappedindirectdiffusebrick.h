@@ -2,15 +2,19 @@
 
 #include "oxshaderbrick.h"
 
-// The "Mapped Indirect Diffuse" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+// The "Mapped Indirect Diffuse" brick: diffuse light from the surroundings
+// as an environment map file gives it.
 class OxMappedIndirectDiffuseBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxMappedIndirectDiffuseBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
+    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

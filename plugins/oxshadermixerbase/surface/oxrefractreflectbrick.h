@@ -2,15 +2,20 @@
 
 #include "oxshaderbrick.h"
 
-// The "Reflect And Refract" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+// The "Reflect And Refract" brick: splits the light at the point by the
+// Fresnel equations and traces one ray bundle along the refracted and one
+// along the reflected direction, giving what each sees and passes.
 class OxRefractReflectBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxRefractReflectBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
+    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

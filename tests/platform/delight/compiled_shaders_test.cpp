@@ -385,4 +385,10 @@ TEST(CompiledShaders, EnvironmentLooksUpByDirection)
     renderScene(dir.path().toStdString(), "down", [] {});
     EXPECT_LT(compiledImage.at(kWidth / 2, kHeight / 2)[0], 10);
     EXPECT_GT(compiledImage.at(kWidth / 2, kHeight / 2)[1], 150);
+    // The map form of indirectdiffuse averages the half of the map a normal faces.
+    compileInto(dir, "litfromabove",
+                "surface litfromabove() { Oi = Os; Ci = indirectdiffuse(\"" + map + "\", vector(0, 0, 1)); }");
+    renderScene(dir.path().toStdString(), "litfromabove", [] {});
+    EXPECT_GT(compiledImage.at(kWidth / 2, kHeight / 2)[0], 150);
+    EXPECT_LT(compiledImage.at(kWidth / 2, kHeight / 2)[1], 10);
 }

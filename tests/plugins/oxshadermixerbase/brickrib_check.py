@@ -5,6 +5,7 @@ material, and compiles the material's shader sources.
 usage: brickrib_check.py surface RIB SOURCE SHADERDL
        brickrib_check.py displacement RIB SURFACE_SOURCE DISPLACEMENT_SOURCE SHADERDL
        brickrib_check.py image RIB SOURCE MAP_PATH SHADERDL
+       brickrib_check.py reflection RIB SOURCE FACES SHADERDL
 
 surface: the material is a lone surface root with default values. Before its
 shader the root issues the object's colour and opacity (white), its ray
@@ -21,6 +22,12 @@ image: an Image brick's map reaches the shader as the value of its "image"
 argument, the path unchanged: in the RIB's surface call when it is passed
 there, else as the argument's default in the source, where it is a quoted
 shading-language string.
+
+reflection: a default material whose reflection comes from a trace brick with
+nothing on its R input and whose refraction comes from a reflect-and-refract
+brick shades a sphere of FACES faces: the brick shader is bound right before
+that sphere's polygons, and its source traces along the mirror direction and
+calls the Fresnel-split function.
 """
 import re
 import subprocess
@@ -127,6 +134,26 @@ def check_image(lines, source_path, map_path, problems):
         problems.append('the shader does not call the image lookup')
 
 
+def check_reflection(lines, source_path, faces, problems):
+    block, _ = brick_shader_block(lines, 'Surface')
+    if block is None:
+        problems.append('no Surface call names a brick shader (oxbricks_...)')
+        return
+    surface = next(index for index, line in enumerate(lines) if re.match(r'^Surface "[^"]*oxbricks_', line))
+    rest = ' '.join(lines[surface + 1:])
+    polygons = re.search(r'PointsPolygons \[([0-9 ]*)\]', rest)
+    if not polygons or len(polygons.group(1).split()) != faces:
+        problems.append('the brick shader is not followed by the sphere\'s %d faces' % faces)
+    with open(source_path, encoding='utf-8') as source:
+        text = source.read()
+    if not re.search(r'\* trace\( P,  reflect\( In, Nf \), \w+,"bias", ', text):
+        problems.append('the shader does not trace along the mirror direction')
+    if 'radians(' not in text:
+        problems.append('the trace brick does not turn its sample cone into radians')
+    if not re.search(r'^oxRefractAndReflectFunc\((?:[^,;]+,){15}[^,;]+\);$', text, re.MULTILINE):
+        problems.append('the shader does not call oxRefractAndReflectFunc with sixteen arguments')
+
+
 def main():
     mode = sys.argv[1]
     problems = []
@@ -135,6 +162,9 @@ def main():
         sources = [source]
     elif mode == 'image':
         rib_path, source, map_path, shaderdl = sys.argv[2:6]
+        sources = [source]
+    elif mode == 'reflection':
+        rib_path, source, faces, shaderdl = sys.argv[2:6]
         sources = [source]
     else:
         rib_path, source, displacement_source, shaderdl = sys.argv[2:6]
@@ -145,6 +175,8 @@ def main():
         check_surface(lines, problems)
     elif mode == 'image':
         check_image(lines, source, map_path, problems)
+    elif mode == 'reflection':
+        check_reflection(lines, source, int(faces), problems)
     else:
         check_displacement(lines, displacement_source, problems)
     for path in sources:

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,16 +82,63 @@ protected:
 
     QString path(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
+    // Adds to the scene a node "sphere" of radius 0.5 resting on the plane,
+    // made of kSphereFaces quads and triangles, with a plain material.
+    void addSphere()
+    {
+        ASSERT_EQ(oxScene->loadScene(path("plane.kys")), OxScene::Ok) << oxScene->getLastError().toStdString();
+        auto* mesh = new OxPolyMesh;
+        const float pi = 3.14159265f;
+        mesh->addVertex(OxVec3(0.0f, 1.0f, 0.0f));
+        for (int ring = 1; ring < kSphereRings; ++ring)
+            for (int step = 0; step < kSphereSteps; ++step) {
+                const float polar = pi * ring / kSphereRings;
+                const float around = 2 * pi * step / kSphereSteps;
+                mesh->addVertex(OxVec3(0.5f * std::sin(polar) * std::cos(around), 0.5f + 0.5f * std::cos(polar),
+                                       0.5f * std::sin(polar) * std::sin(around)));
+            }
+        const int south = kSphereSteps * (kSphereRings - 1) + 1;
+        mesh->addVertex(OxVec3(0.0f, 0.0f, 0.0f));
+        const auto at = [](int ring, int step) { return 1 + (ring - 1) * kSphereSteps + step % kSphereSteps; };
+        mesh->beginEdit(true);
+        const auto face = [&](std::initializer_list<int> corners) {
+            mesh->startFace();
+            for (int corner : corners)
+                mesh->addFaceEdge(corner, -1, -1);
+            mesh->finishFace();
+        };
+        for (int step = 0; step < kSphereSteps; ++step) {
+            face({0, at(1, step + 1), at(1, step)});
+            for (int ring = 1; ring + 1 < kSphereRings; ++ring)
+                face({at(ring, step), at(ring, step + 1), at(ring + 1, step + 1), at(ring + 1, step)});
+            face({south, at(kSphereRings - 1, step), at(kSphereRings - 1, step + 1)});
+        }
+        mesh->finishEdit();
+        auto* shape = new OxPolyShape(QStringLiteral("sphere"));
+        shape->setPolyMesh(mesh);
+        shape->addMaterial(new OxDefaultMaterial(QStringLiteral("plain")));
+        auto* object = new OxObject(QStringLiteral("sphere"));
+        object->addShape(shape);
+        auto* sphere = new OxNode(QStringLiteral("sphere"));
+        sphere->setObject(object);
+        oxScene->addNode(sphere);
+        ASSERT_TRUE(oxScene->saveScene(path("plane.kys"))) << oxScene->getLastError().toStdString();
+        oxScene->clear();
+    }
+    static constexpr int kSphereRings = 8;
+    static constexpr int kSphereSteps = 12;
+    static constexpr int kSphereFaces = kSphereRings * kSphereSteps;
+
     // Runs `build` (which leaves the brick material in `material`) on the
-    // plane, renders to "scene.rib" and saves the scene it made.
-    void renderScript(const QString& build)
+    // node `subject`, renders to "scene.rib" and saves the scene it made.
+    void renderScript(const QString& build, const char* subject = "plane")
     {
         const QString script =
             QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
-                           "var shape = Scene.findNode('plane').getObject().getCurrentShape();\n"
+                           "var shape = Scene.findNode('%2').getObject().getCurrentShape();\n"
                            "var plain = shape.getMaterial(0);\n"
                            "var material = new OxBrickMaterial();\n")
-                .arg(path("plane.kys")) +
+                .arg(path("plane.kys"), QLatin1String(subject)) +
             build +
             QStringLiteral("if (!shape.replaceMaterial(plain, material)) throw new Error('the plane kept its material');\n"
                            "DelightOptions.setRIBFilename('%1');\n"
@@ -104,9 +152,9 @@ protected:
         ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
         ASSERT_TRUE(QFile::exists(path("scene.rib"))) << run.error.toStdString();
         ASSERT_EQ(oxScene->loadScene(path("made.kys")), OxScene::Ok) << oxScene->getLastError().toStdString();
-        OxNode* plane = oxScene->findNode(QStringLiteral("plane"));
-        ASSERT_NE(plane, nullptr);
-        material = qobject_cast<OxBrickMaterial*>(plane->getObject()->getCurrentShape()->getMaterial(0));
+        OxNode* node = oxScene->findNode(QLatin1String(subject));
+        ASSERT_NE(node, nullptr);
+        material = qobject_cast<OxBrickMaterial*>(node->getObject()->getCurrentShape()->getMaterial(0));
         ASSERT_NE(material, nullptr);
     }
 
@@ -208,5 +256,35 @@ TEST_F(BrickRib, aTiledImageMapReachesTheShaderUnchanged)
     const QString surface = writeSource(OxBrickMaterial::SurfaceSet, "imagemap");
     ASSERT_FALSE(surface.isEmpty());
     const oxtest::ProcessResult result = check({QStringLiteral("image"), path("scene.rib"), surface, mapPath});
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString() << result.error.toStdString();
+}
+
+TEST_F(BrickRib, aSphereReflectsAndRefractsThroughTheDefaultMaterial)
+{
+    addSphere();
+    if (HasFatalFailure())
+        return;
+    renderScript(QStringLiteral("function add(brick) {\n"
+                                "    if (material.addBrick(brick) < 0) throw new Error('the material took no ' + brick);\n"
+                                "    return brick;\n"
+                                "}\n"
+                                "function link(to, input, from, output) {\n"
+                                "    if (!to.addConnection(to.findParameterIndexByArg(input), from,\n"
+                                "                          from.findParameterIndexByArg(output)))\n"
+                                "        throw new Error('no link ' + output + ' -> ' + input);\n"
+                                "}\n"
+                                "var surface = add(new OxSimpleSurfaceBrick());\n"
+                                "var look = add(new OxDefaultMaterialBrick());\n"
+                                "link(surface, 'c_in', look, 'ColorOut');\n"
+                                "link(surface, 'o_in', look, 'OpacityOut');\n"
+                                "link(look, 'ReflectionColor', add(new OxTraceBrick()), 'raycolor');\n"
+                                "link(look, 'RefractionColor', add(new OxRefractReflectBrick()), 'refractColor');\n"),
+                 "sphere");
+    if (HasFatalFailure())
+        return;
+    const QString surface = writeSource(OxBrickMaterial::SurfaceSet, "reflections");
+    ASSERT_FALSE(surface.isEmpty());
+    const oxtest::ProcessResult result =
+        check({QStringLiteral("reflection"), path("scene.rib"), surface, QString::number(kSphereFaces)});
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString() << result.error.toStdString();
 }

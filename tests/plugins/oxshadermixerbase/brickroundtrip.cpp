@@ -13,12 +13,13 @@ extern "C" OxPlugin* getPluginDefinition();
 
 namespace oxtest {
 
-OxShaderBrick* roundTrip(OxShaderBrick* brick, const QString& path)
+QList<OxShaderBrick*> roundTrip(const QList<OxShaderBrick*>& bricks, const QString& path)
 {
     oxtest::registerPlugin(getPluginDefinition());
     oxScene->clear();
     auto* material = new OxBrickMaterial(QStringLiteral("bricks"));
-    material->addBrick(brick);
+    for (OxShaderBrick* brick : bricks)
+        material->addBrick(brick);
     auto* shape = new OxPolyShape(QStringLiteral("shape"));
     shape->addMaterial(material);
     auto* object = new OxObject(QStringLiteral("holder"));
@@ -27,13 +28,20 @@ OxShaderBrick* roundTrip(OxShaderBrick* brick, const QString& path)
     node->setObject(object);
     oxScene->addNode(node);
     if (!oxScene->saveScene(path))
-        return nullptr;
+        return {};
     oxScene->clear();
     if (oxScene->loadScene(path) != OxScene::Ok)
-        return nullptr;
+        return {};
     auto* loaded = qobject_cast<OxBrickMaterial*>(
         oxScene->findNode(QStringLiteral("holder"))->getObject()->getCurrentShape()->getMaterial(0));
-    return loaded && loaded->getBricks().size() == 1 ? loaded->getBricks().first() : nullptr;
+    // Bricks keep their ids, which follow the order they were added in.
+    return loaded && loaded->getBricks().size() == bricks.size() ? loaded->getBricks().values() : QList<OxShaderBrick*>();
+}
+
+OxShaderBrick* roundTrip(OxShaderBrick* brick, const QString& path)
+{
+    const QList<OxShaderBrick*> loaded = roundTrip(QList<OxShaderBrick*>{brick}, path);
+    return loaded.isEmpty() ? nullptr : loaded.first();
 }
 
 } // namespace oxtest
