@@ -32,8 +32,8 @@
 #include <QTemporaryDir>
 #include <QtMath>
 #include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
