@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "fcdobject.h"
 #include "fcollada_export.h"
@@ -12,7 +13,7 @@ class FCDExtra;
 class FCDImage;
 
 // A texture of a common-profile colour: the sampler it reads, the texture
-// coordinate set and an extra.
+// coordinate set (by number and by the semantic a material binds) and an extra.
 class FCOLLADA_EXPORT FCDTexture : public FCDObject {
     FU_DECLARE_OBJECT_TYPE(FCDTexture)
 public:
@@ -23,6 +24,9 @@ public:
     void SetSampler(FCDEffectParameterSampler* sampler);
     int32_t GetSet() const { return m_set; }
     void SetSet(int32_t set);
+    // The name a material binding gives the texture coordinate set.
+    const std::string& GetTexcoordSemantic() const { return m_texcoordSemantic; }
+    void SetTexcoordSemantic(const std::string& semantic);
     FCDExtra* GetExtra() const { return m_extra; }
 
     // The sampler of the image: in the profile, the surface parameter
@@ -35,5 +39,6 @@ private:
     FCDEffectProfile* m_profile;
     FUTrackedPtr<FCDEffectParameterSampler> m_sampler;
     int32_t m_set = -1;
+    std::string m_texcoordSemantic;
     FCDExtra* m_extra;
 };
