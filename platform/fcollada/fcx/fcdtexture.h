@@ -20,6 +20,8 @@ public:
     FCDTexture(FCDocument* document, FCDEffectProfile* profile);
     ~FCDTexture() override;
 
+    // The profile whose parameters the texture reads.
+    FCDEffectProfile* GetProfile() const { return m_profile; }
     FCDEffectParameterSampler* GetSampler() const { return m_sampler; }
     void SetSampler(FCDEffectParameterSampler* sampler);
     int32_t GetSet() const { return m_set; }
