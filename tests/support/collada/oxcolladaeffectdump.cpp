@@ -50,7 +50,7 @@ std::string ValueText(FCDEffectParameter* parameter)
     if (auto* p = dynamic_cast<FCDEffectParameterVector*>(parameter))
         return FUStringConversion::ToString(p->GetValue().Get());
     if (auto* p = dynamic_cast<FCDEffectParameterColor4*>(parameter))
-        return FUStringConversion::ToString(p->GetValue().Get()) + (p->GetValue().IsAnimated() ? " animated" : "");
+        return FUStringConversion::ToString(p->GetValue().Get());
     if (auto* p = dynamic_cast<FCDEffectParameterMatrix*>(parameter))
         return FUStringConversion::ToString(p->GetValue().Get());
     if (auto* sampler = dynamic_cast<FCDEffectParameterSampler*>(parameter)) {
