@@ -7,22 +7,20 @@ FU_IMPLEMENT_OBJECT_TYPE(FCDEffectPassState, FCDObject)
 
 namespace {
 
-using Kind = FCDEffectPassState::FieldKind;
-using Layout = std::vector<Kind>;
+using StateLayout = std::vector<FCDEffectPassState::FieldKind>;
 
-constexpr Kind I = FCDEffectPassState::INT32;
-constexpr Kind F = FCDEffectPassState::FLOAT;
-constexpr Kind B = FCDEffectPassState::BOOL8;
-constexpr Kind U8 = FCDEffectPassState::UINT8;
-constexpr Kind U16 = FCDEffectPassState::UINT16;
-constexpr Kind T = FCDEffectPassState::TEXT;
-
-std::vector<Layout> MakeLayouts()
+std::vector<StateLayout> MakeStateLayouts()
 {
-    const Layout oneInt = {I}, twoInts = {I, I}, fourInts = {I, I, I, I};
-    const Layout oneFloat = {F}, twoFloats = {F, F}, threeFloats = {F, F, F}, fourFloats = {F, F, F, F};
-    const Layout indexedBool = {U8, B}, indexedFloat = {U8, F}, indexedFourFloats = {U8, F, F, F, F};
-    std::vector<Layout> layouts(FCDEffectPassState::TYPE_COUNT, Layout{B});
+    const auto I = FCDEffectPassState::INT32;
+    const auto F = FCDEffectPassState::FLOAT;
+    const auto B = FCDEffectPassState::BOOL8;
+    const auto U8 = FCDEffectPassState::UINT8;
+    const auto U16 = FCDEffectPassState::UINT16;
+    const auto T = FCDEffectPassState::TEXT;
+    const StateLayout oneInt = {I}, twoInts = {I, I}, fourInts = {I, I, I, I};
+    const StateLayout oneFloat = {F}, twoFloats = {F, F}, threeFloats = {F, F, F}, fourFloats = {F, F, F, F};
+    const StateLayout indexedBool = {U8, B}, indexedFloat = {U8, F}, indexedFourFloats = {U8, F, F, F, F};
+    std::vector<StateLayout> layouts(FCDEffectPassState::TYPE_COUNT, StateLayout{B});
     layouts[0] = {I, F};
     layouts[1] = twoInts;
     layouts[2] = fourInts;
@@ -63,16 +61,16 @@ std::vector<Layout> MakeLayouts()
     for (uint32_t type : {52, 54, 74})
         layouts[type] = twoFloats;
     layouts[61] = {U16, U16};
-    layouts[68] = Layout(16, F);
-    layouts[75] = Layout(16, F);
+    layouts[68] = StateLayout(16, F);
+    layouts[75] = StateLayout(16, F);
     layouts[69] = threeFloats;
     return layouts;
 }
 
-size_t BlockSize(const Layout& layout)
+size_t StateBlockSize(const StateLayout& layout)
 {
     size_t size = 0;
-    for (Kind kind : layout)
+    for (FCDEffectPassState::FieldKind kind : layout)
         size += FCDEffectPassState::GetFieldSize(kind);
     return size;
 }
@@ -81,8 +79,8 @@ size_t BlockSize(const Layout& layout)
 
 const std::vector<FCDEffectPassState::FieldKind>& FCDEffectPassState::GetLayout(uint32_t type)
 {
-    static const std::vector<Layout> layouts = MakeLayouts();
-    static const Layout none;
+    static const std::vector<StateLayout> layouts = MakeStateLayouts();
+    static const StateLayout none;
     return type < layouts.size() ? layouts[type] : none;
 }
 
@@ -104,13 +102,13 @@ size_t FCDEffectPassState::GetFieldSize(FieldKind kind)
 }
 
 FCDEffectPassState::FCDEffectPassState(FCDocument* document, uint32_t type)
-    : FCDObject(document), m_type(type), m_data(BlockSize(GetLayout(type)), 0)
+    : FCDObject(document), m_type(type), m_data(StateBlockSize(GetLayout(type)), 0)
 {
 }
 
 bool FCDEffectPassState::FieldOffset(size_t field, size_t& offset) const
 {
-    const Layout& layout = GetLayout(m_type);
+    const StateLayout& layout = GetLayout(m_type);
     if (field >= layout.size())
         return false;
     offset = 0;

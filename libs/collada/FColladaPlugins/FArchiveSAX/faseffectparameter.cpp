@@ -19,13 +19,13 @@
 
 namespace {
 
-struct TypeName {
+struct ParameterTypeName {
     const char* name;
     int type;
     bool half;
 };
 
-const TypeName TYPE_NAMES[] = {
+const ParameterTypeName PARAMETER_TYPE_NAMES[] = {
     {"bool", FCDEffectParameter::BOOLEAN, false},        {"int", FCDEffectParameter::INTEGER, false},
     {"string", FCDEffectParameter::STRING, false},       {"float", FCDEffectParameter::FLOAT, false},
     {"float2", FCDEffectParameter::FLOAT2, false},       {"float3", FCDEffectParameter::FLOAT3, false},
@@ -37,17 +37,17 @@ const TypeName TYPE_NAMES[] = {
     {"samplerCUBE", FCDEffectParameter::SAMPLER, false}, {"surface", FCDEffectParameter::SURFACE, false},
 };
 
-const char* const SAMPLER_NAMES[] = {"sampler1D", "sampler2D", "sampler3D", "samplerCUBE"};
+const char* const SAMPLER_ELEMENT_NAMES[] = {"sampler1D", "sampler2D", "sampler3D", "samplerCUBE"};
 
 int SamplerTypeOf(const char* name)
 {
     for (int i = 0; i < 4; ++i)
-        if (std::strcmp(name, SAMPLER_NAMES[i]) == 0)
+        if (std::strcmp(name, SAMPLER_ELEMENT_NAMES[i]) == 0)
             return i;
     return FCDEffectParameterSampler::SAMPLER2D;
 }
 
-template <class P> FASDocObject* MakeAnimatableReader(FASImportDocument& document, FCDEffectParameter* parameter)
+template <class P> FASDocObject* MakeParameterValueReader(FASImportDocument& document, FCDEffectParameter* parameter)
 {
     return new FASPrimitiveAnimatable<typename P::ValueType, P::VALUE_KIND>(document, static_cast<P*>(parameter)->GetValue());
 }
@@ -56,7 +56,7 @@ template <class P> FASDocObject* MakeAnimatableReader(FASImportDocument& documen
 
 int FASEffectParameter::ParameterTypeOf(const char* name, bool* half)
 {
-    for (const TypeName& entry : TYPE_NAMES)
+    for (const ParameterTypeName& entry : PARAMETER_TYPE_NAMES)
         if (std::strcmp(name, entry.name) == 0) {
             if (half != nullptr)
                 *half = entry.half;
@@ -142,19 +142,19 @@ bool FASEffectParameter::ChildElement(const char* name, const char** attributes)
             document, static_cast<FCDEffectParameterString*>(m_parameter), &FCDEffectParameterString::SetValue);
         break;
     case FCDEffectParameter::FLOAT:
-        reader = MakeAnimatableReader<FCDEffectParameterFloat>(document, m_parameter);
+        reader = MakeParameterValueReader<FCDEffectParameterFloat>(document, m_parameter);
         break;
     case FCDEffectParameter::FLOAT2:
-        reader = MakeAnimatableReader<FCDEffectParameterFloat2>(document, m_parameter);
+        reader = MakeParameterValueReader<FCDEffectParameterFloat2>(document, m_parameter);
         break;
     case FCDEffectParameter::FLOAT3:
-        reader = MakeAnimatableReader<FCDEffectParameterFloat3>(document, m_parameter);
+        reader = MakeParameterValueReader<FCDEffectParameterFloat3>(document, m_parameter);
         break;
     case FCDEffectParameter::VECTOR:
-        reader = MakeAnimatableReader<FCDEffectParameterVector>(document, m_parameter);
+        reader = MakeParameterValueReader<FCDEffectParameterVector>(document, m_parameter);
         break;
     case FCDEffectParameter::MATRIX:
-        reader = MakeAnimatableReader<FCDEffectParameterMatrix>(document, m_parameter);
+        reader = MakeParameterValueReader<FCDEffectParameterMatrix>(document, m_parameter);
         break;
     case FCDEffectParameter::SAMPLER: {
         auto* sampler = static_cast<FCDEffectParameterSampler*>(m_parameter);

@@ -10,7 +10,7 @@
 
 namespace {
 
-bool ReadBoolean(const std::string& text)
+bool ReadStateBoolean(const std::string& text)
 {
     return !(text.empty() || text[0] == '0' || text[0] == 'F' || text[0] == 'f');
 }
@@ -58,7 +58,7 @@ void FASEffectPassState::SetFieldsFromText(size_t first, const std::string& text
         else if (kind == FCDEffectPassState::TEXT)
             m_state->SetText(first, text);
         else if (kind == FCDEffectPassState::BOOL8)
-            m_state->SetInt(first, ReadBoolean(text) ? 1 : 0);
+            m_state->SetInt(first, ReadStateBoolean(text) ? 1 : 0);
         else if (kind == FCDEffectPassState::FLOAT)
             m_state->SetFloat(first, FUStringConversion::ToFloat(text));
         else
@@ -74,7 +74,7 @@ void FASEffectPassState::SetFieldsFromText(size_t first, const std::string& text
         const size_t field = first + i;
         switch (m_state->GetFieldKind(field)) {
         case FCDEffectPassState::BOOL8:
-            m_state->SetInt(field, ReadBoolean(values[i]) ? 1 : 0);
+            m_state->SetInt(field, ReadStateBoolean(values[i]) ? 1 : 0);
             break;
         case FCDEffectPassState::FLOAT:
             m_state->SetFloat(field, FUStringConversion::ToFloat(values[i]));

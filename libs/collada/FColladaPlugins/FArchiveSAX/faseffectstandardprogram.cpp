@@ -14,7 +14,7 @@ namespace {
 
 using Standard = FCDEffectStandard;
 
-const FMVector4 WHITE(1, 1, 1, 1);
+const FMVector4 WHITE_COLOR(1, 1, 1, 1);
 
 } // namespace
 
@@ -22,7 +22,7 @@ bool FASEffectStandardProgram::ChildElement(const char* name, const char** attri
 {
     FASImportDocument& document = GetImportDocument();
     const auto color = [&](Standard::TextureChannel channel, FCDEffectParameterColor4* parameter) {
-        PushChild(new FASColorTextureParameter(document, m_profile, channel, parameter, "color", WHITE));
+        PushChild(new FASColorTextureParameter(document, m_profile, channel, parameter, "color", WHITE_COLOR));
     };
     const auto factor = [&](Standard::TextureChannel channel, FCDEffectParameterFloat* parameter) {
         PushChild(new FASFloatTextureParameter(document, m_profile, channel, parameter, "float", 1.0f));
@@ -93,7 +93,7 @@ bool FASEffectStandardProgram::EndElement()
     if (m_common) {
         const bool rgbZero = m_profile->GetTransparencyMode() == Standard::RGB_ZERO;
         if (!m_transparencySeen) {
-            m_profile->GetTranslucencyColorParam()->SetValue(rgbZero ? FMVector4(0, 0, 0, 0) : WHITE);
+            m_profile->GetTranslucencyColorParam()->SetValue(rgbZero ? FMVector4(0, 0, 0, 0) : WHITE_COLOR);
             m_profile->GetTranslucencyFactorParam()->SetValue(rgbZero ? 0.0f : 1.0f);
         }
         if (!m_reflectionSeen) {

@@ -6,11 +6,10 @@
 
 namespace {
 
-using Field = FASRenderState::Field;
-using namespace FASEffectNames;
-
-std::vector<FASRenderState> MakeStates()
+std::vector<FASRenderState> MakeRenderStates()
 {
+    using Field = FASRenderState::Field;
+    using namespace FASEffectNames;
     const auto value = [](const char* name, std::vector<Field> fields) {
         return FASRenderState{name, FASRenderState::VALUE, std::move(fields)};
     };
@@ -139,9 +138,9 @@ std::vector<FASRenderState> MakeStates()
     return states;
 }
 
-const std::vector<FASRenderState>& States()
+const std::vector<FASRenderState>& RenderStates()
 {
-    static const std::vector<FASRenderState> states = MakeStates();
+    static const std::vector<FASRenderState> states = MakeRenderStates();
     return states;
 }
 
@@ -149,12 +148,12 @@ const std::vector<FASRenderState>& States()
 
 const FASRenderState* FASRenderState::Get(uint32_t type)
 {
-    return type < States().size() ? &States()[type] : nullptr;
+    return type < RenderStates().size() ? &RenderStates()[type] : nullptr;
 }
 
 int32_t FASRenderState::TypeOf(const char* name)
 {
-    const std::vector<FASRenderState>& states = States();
+    const std::vector<FASRenderState>& states = RenderStates();
     for (size_t i = 0; i < states.size(); ++i)
         if (std::strcmp(states[i].name, name) == 0)
             return int32_t(i);

@@ -23,7 +23,7 @@ namespace {
 
 using Init = FCDEffectParameterSurfaceInit;
 
-Init* MakeInitialiser(Init::Kind kind)
+Init* MakeSurfaceInitialiser(Init::Kind kind)
 {
     switch (kind) {
     case Init::FROM:
@@ -53,7 +53,7 @@ Init* FASSurface::Initialiser(Init::Kind kind)
 {
     Init* current = m_surface->GetInitialization();
     if (current == nullptr) {
-        current = MakeInitialiser(kind);
+        current = MakeSurfaceInitialiser(kind);
         m_surface->SetInitialization(current);
     }
     if (current->GetKind() != kind) {

@@ -29,7 +29,7 @@ namespace {
 using Standard = FCDEffectStandard;
 constexpr int NO_TEXTURES = -1;
 
-std::string FieldText(const FCDEffectPassState* state, const FASRenderState& form, size_t field)
+std::string StateFieldText(const FCDEffectPassState* state, const FASRenderState& form, size_t field)
 {
     if (const FASNameTable* names = form.fields[field].names)
         return names->NameOf(state->GetInt(field));
@@ -46,11 +46,11 @@ std::string FieldText(const FCDEffectPassState* state, const FASRenderState& for
 }
 
 // The fields from the first one on, separated by spaces.
-std::string FieldsText(const FCDEffectPassState* state, const FASRenderState& form, size_t first)
+std::string StateFieldsText(const FCDEffectPassState* state, const FASRenderState& form, size_t first)
 {
     std::string text;
     for (size_t field = first; field < state->GetFieldCount(); ++field)
-        text += (field > first ? " " : "") + FieldText(state, form, field);
+        text += (field > first ? " " : "") + StateFieldText(state, form, field);
     return text;
 }
 
@@ -279,16 +279,16 @@ void FASWEffect::WriteRenderState(FCDEffectPassState* state)
     OpenElement(form->name);
     switch (form->form) {
     case FASRenderState::VALUE:
-        AddAttribute("value", FieldsText(state, *form, 0));
+        AddAttribute("value", StateFieldsText(state, *form, 0));
         break;
     case FASRenderState::INDEXED:
-        AddAttribute("index", FieldText(state, *form, 0));
-        AddAttribute("value", FieldsText(state, *form, 1));
+        AddAttribute("index", StateFieldText(state, *form, 0));
+        AddAttribute("value", StateFieldsText(state, *form, 1));
         break;
     case FASRenderState::CHILDREN:
         for (size_t field = 0; field < form->fields.size(); ++field) {
             OpenElement(form->fields[field].record);
-            AddAttribute("value", FieldText(state, *form, field));
+            AddAttribute("value", StateFieldText(state, *form, field));
             CloseElement();
         }
         break;

@@ -19,8 +19,8 @@
 
 namespace {
 
-const char* const FLOAT_NAMES[] = {"float", "float2", "float3", "float4", "float4x4"};
-const char* const HALF_NAMES[] = {"half", "half2", "half3", "half4", "half4x4"};
+const char* const FLOAT_VALUE_NAMES[] = {"float", "float2", "float3", "float4", "float4x4"};
+const char* const HALF_VALUE_NAMES[] = {"half", "half2", "half3", "half4", "half4x4"};
 
 // The animatable value of a float-kind parameter.
 template <class P> auto& ValueOf(FCDEffectParameter* parameter)
@@ -28,7 +28,7 @@ template <class P> auto& ValueOf(FCDEffectParameter* parameter)
     return static_cast<P*>(parameter)->GetValue();
 }
 
-std::string ImageIdAt(const std::vector<FCDImage*>& images, size_t index)
+std::string SurfaceImageIdAt(const std::vector<FCDImage*>& images, size_t index)
 {
     return index < images.size() ? images[index]->GetDaeId() : std::string();
 }
@@ -134,7 +134,7 @@ void FASWEffectParameter::WriteValueReference()
         return;
     AddAttribute("ref", m_parameter->GetReference());
     if (m_parameter->GetParamType() == FCDEffectParameter::ANIMATOR)
-        AddAttribute("type", FLOAT_NAMES[m_parameter->GetType() - FCDEffectParameter::FLOAT]);
+        AddAttribute("type", FLOAT_VALUE_NAMES[m_parameter->GetType() - FCDEffectParameter::FLOAT]);
 }
 
 void FASWEffectParameter::WriteFloatValue()
@@ -143,7 +143,7 @@ void FASWEffectParameter::WriteFloatValue()
         return;
     const FCDEffectParameter::Type type = m_parameter->GetType();
     const size_t index = size_t(type - FCDEffectParameter::FLOAT);
-    const char* name = m_parameter->IsHalf() ? HALF_NAMES[index] : FLOAT_NAMES[index];
+    const char* name = m_parameter->IsHalf() ? HALF_VALUE_NAMES[index] : FLOAT_VALUE_NAMES[index];
     std::string sid = m_parameter->GetReference();
     if (sid.empty())
         sid = m_parameter->GetSemantic();
@@ -228,7 +228,7 @@ void FASWEffectParameter::WriteSurfaceInitialiser(FCDEffectParameterSurface* sur
     const std::vector<FCDImage*> images = surface->GetImages();
     const auto writeReference = [this, &images](const char* element, size_t index) {
         OpenElement(element);
-        AddAttribute("ref", ImageIdAt(images, index));
+        AddAttribute("ref", SurfaceImageIdAt(images, index));
         CloseElement();
     };
     switch (init->GetKind()) {
