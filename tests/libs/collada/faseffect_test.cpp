@@ -157,6 +157,15 @@ TEST_F(FASEffectTest, TexturesFindTheirSamplerOrImage)
     EXPECT_EQ(Reports(), (std::vector<Entry>{{1, 55, 0}}));
 }
 
+TEST_F(FASEffectTest, SamplersLinkOnlyToSurfacesOfTheirOwnContainer)
+{
+    ASSERT_TRUE(Read("<effect id=\"fx\"><newparam sid=\"s\"><sampler2D><source>surface</source></sampler2D></newparam>"
+                     "<profile_COMMON><newparam sid=\"surface\"><surface type=\"2D\"><init_as_null/></surface></newparam>"
+                     "<technique sid=\"t\"><lambert/></technique></profile_COMMON></effect>"));
+    EXPECT_EQ(static_cast<FCDEffectParameterSampler*>(Effect()->GetParameters().Get(0))->GetSurface(), nullptr);
+    EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(FASEffectTest, ChannelsReferToParametersAndRegisterTheirValues)
 {
     ASSERT_TRUE(Read(CommonEffect("<lambert><diffuse><param ref=\"skinTone\"/></diffuse>"

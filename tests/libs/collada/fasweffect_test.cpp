@@ -224,13 +224,20 @@ TEST_F(FASWEffectTest, WhatEachShadingModelWrites)
     Standard* constant = AddCommon(document, "constantFx", Standard::CONSTANT);
     constant->SetIsEmissionFactor(true);
     constant->AddTexture(Standard::BUMP); // a texture without a sampler
+    Standard* lambert = AddCommon(document, "lambertFx", Standard::LAMBERT);
+    lambert->AddTexture(Standard::DIFFUSE);
     Standard* phong = AddCommon(document, "phongFx", Standard::PHONG);
     phong->AddTexture(Standard::SPECULAR_LEVEL);
     phong->AddTexture(Standard::SHININESS);
     ASSERT_TRUE(archive.ExportFile(Path("models.dae").c_str(), &document));
     const std::string text = Text("models.dae");
-    const size_t phongAt = text.find("phongFx");
-    const std::string constantText = text.substr(0, phongAt), phongText = text.substr(phongAt);
+    const size_t lambertAt = text.find("lambertFx"), phongAt = text.find("phongFx");
+    const std::string constantText = text.substr(0, lambertAt), phongText = text.substr(phongAt);
+    const std::string lambertText = text.substr(lambertAt, phongAt - lambertAt);
+    const size_t diffuseAt = lambertText.find("<diffuse>");
+    EXPECT_EQ(lambertText.find("<texture", diffuseAt), lambertText.find('<', diffuseAt + 1));
+    EXPECT_GT(lambertText.find("<color", diffuseAt), lambertText.find("</diffuse>"));
+    EXPECT_EQ(lambertText.find("<reflective>"), std::string::npos);
     for (const char* element : {"<ambient>", "<diffuse>", "<specular>", "<emission>", "<reflective>"})
         EXPECT_EQ(constantText.find(element), std::string::npos) << element;
     EXPECT_NE(constantText.find("<emission_level>"), std::string::npos);
