@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "farchivesax.h"
+#include "fasimportdocument.h"
+#include "fasparsercontext.h"
 #include "fasreportlog.h"
+#include "fcdanimated.h"
+#include "fcdanimation.h"
+#include "fcdanimationchannel.h"
 #include "fcdeffect.h"
 #include "fcdeffectcode.h"
 #include "fcdeffectparametersampler.h"
@@ -190,6 +195,53 @@ TEST_F(FASEffectTest, ExtraTechniquesOfTheCommonTechnique)
     ASSERT_NE(type->FindTechnique("OTHER"), nullptr);
     EXPECT_NE(type->FindTechnique("OTHER")->FindChildNode("x"), nullptr);
     EXPECT_EQ(Reports(), (std::vector<Entry>{{1, 153, 2}}));
+}
+
+// A root that lets animation channels target the values read.
+class TargetingRoot : public FASImportDocument {
+public:
+    TargetingRoot(FCDocument* document, std::vector<std::pair<FCDAnimationChannel*, std::string>> targets)
+        : FASImportDocument(document), m_targets(std::move(targets))
+    {
+    }
+    bool BeginElement(const char* name, const char** attributes) override
+    {
+        for (const auto& target : m_targets)
+            AddChannelTarget(target.first, target.second);
+        return FASImportDocument::BeginElement(name, attributes);
+    }
+
+private:
+    std::vector<std::pair<FCDAnimationChannel*, std::string>> m_targets;
+};
+
+TEST_F(FASEffectTest, AnimatedValuesAreFoundUnderEffectTechniqueAndSid)
+{
+    document = std::make_unique<FCDocument>();
+    FCDAnimation* animation = document->GetAnimationLibrary()->AddEntity();
+    FCDAnimationChannel* glow = animation->AddChannel();
+    glow->AddCurve();
+    FCDAnimationChannel* tint = animation->AddChannel();
+    tint->AddCurve();
+    FCDAnimationChannel* shine = animation->AddChannel();
+    shine->AddCurve();
+    TargetingRoot root(document.get(), {{glow, "fx/common/glow.R"}, {tint, "fx/common/tint.G"}, {shine, "cg/t/shine/value"}});
+    const std::string xml = "<COLLADA><library_effects>" +
+                            CommonEffect("<lambert><emission><color sid=\"glow\">1 1 1</color></emission>"
+                                         "<diffuse sid=\"tint\"><color>1 1 1 1</color></diffuse></lambert>") +
+                            "</library_effects><library_effects><effect id=\"cg\"><profile_CG><technique sid=\"t\">"
+                            "<newparam sid=\"shine\"><float sid=\"value\">1</float></newparam></technique></profile_CG></effect>"
+                            "</library_effects></COLLADA>";
+    FASParserContext context;
+    ASSERT_TRUE(context.ParseMemory(&root, xml.data(), xml.size()));
+    ASSERT_NE(Common()->GetEmissionColor().GetAnimated(), nullptr);
+    EXPECT_EQ(Common()->GetEmissionColor().GetAnimated()->GetCurve(0), glow->GetCurve(0));
+    ASSERT_NE(Common()->GetDiffuseColor().GetAnimated(), nullptr);
+    EXPECT_EQ(Common()->GetDiffuseColor().GetAnimated()->GetCurve(1), tint->GetCurve(0));
+    auto* fx = static_cast<FCDEffectProfileFX*>(Effect(1)->GetProfile(0));
+    auto* parameter = static_cast<FCDEffectParameterFloat*>(fx->GetTechnique(0)->GetParameters().Get(0));
+    ASSERT_NE(parameter->GetValue().GetAnimated(), nullptr);
+    EXPECT_EQ(parameter->GetValue().GetAnimated()->GetCurve(0), shine->GetCurve(0));
 }
 
 // A GLSL profile whose first pass holds the states given.
