@@ -20,9 +20,9 @@ void FCDEffectParameter::SetSemantic(const std::string& semantic)
     SetDirtyFlag();
 }
 
-void FCDEffectParameter::AddAnnotation(const std::string& name, const std::string& type, const std::string& value)
+void FCDEffectParameter::AddAnnotation(const FCDEffectParameterAnnotation& annotation)
 {
-    m_annotations.push_back({name, type, value});
+    m_annotations.push_back(annotation);
     SetDirtyFlag();
 }
 

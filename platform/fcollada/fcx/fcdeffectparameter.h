@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fcdeffectparameterannotation.h"
 #include "fcdobject.h"
 #include "fcollada_export.h"
 
@@ -12,16 +13,11 @@
 class FCOLLADA_EXPORT FCDEffectParameter : public FCDObject {
     FU_DECLARE_OBJECT_TYPE(FCDEffectParameter)
 public:
-    // The value types, as numbered by parameter containers.
-    enum Type { BOOLEAN = 0, INTEGER, FLOAT, FLOAT2, FLOAT3, VECTOR, MATRIX, STRING, SAMPLER, SURFACE };
+    // The value types, as numbered by parameter containers (and by annotations).
+    enum Type { SAMPLER = 0, INTEGER, BOOLEAN, FLOAT, FLOAT2, FLOAT3, VECTOR, MATRIX, STRING, SURFACE };
     // How the parameter was declared: newparam, setparam, an animator, a
     // reference to another parameter, or a plain constant.
     enum ParamType { GENERATOR = 0, MODIFIER, ANIMATOR, REFERENCER, CONSTANT };
-    struct Annotation {
-        std::string name;
-        std::string type;
-        std::string value;
-    };
 
     explicit FCDEffectParameter(FCDocument* document) : FCDObject(document) {}
 
@@ -33,8 +29,8 @@ public:
     void SetReference(const std::string& reference);
     const std::string& GetSemantic() const { return m_semantic; }
     void SetSemantic(const std::string& semantic);
-    const std::vector<Annotation>& GetAnnotations() const { return m_annotations; }
-    void AddAnnotation(const std::string& name, const std::string& type, const std::string& value);
+    const std::vector<FCDEffectParameterAnnotation>& GetAnnotations() const { return m_annotations; }
+    void AddAnnotation(const FCDEffectParameterAnnotation& annotation);
     bool IsHalf() const { return m_half; }
     void SetHalf(bool half);
 
@@ -42,6 +38,6 @@ private:
     ParamType m_paramType = CONSTANT;
     std::string m_reference;
     std::string m_semantic;
-    std::vector<Annotation> m_annotations;
+    std::vector<FCDEffectParameterAnnotation> m_annotations;
     bool m_half = false;
 };

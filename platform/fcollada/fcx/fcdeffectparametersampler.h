@@ -14,7 +14,7 @@ class FCOLLADA_EXPORT FCDEffectParameterSampler : public FCDEffectParameter {
     FU_DECLARE_OBJECT_TYPE(FCDEffectParameterSampler)
 public:
     enum SamplerType { SAMPLER1D = 0, SAMPLER2D, SAMPLER3D, SAMPLERCUBE };
-    enum Wrap { WRAP_NONE = 0, WRAP, MIRROR, CLAMP, BORDER };
+    enum Wrap { WRAP_NONE = 0, WRAP, MIRROR, CLAMP, BORDER, WRAP_UNKNOWN };
     enum Filter {
         FILTER_NONE = 0,
         NEAREST,
@@ -22,7 +22,8 @@ public:
         NEAREST_MIPMAP_NEAREST,
         LINEAR_MIPMAP_NEAREST,
         NEAREST_MIPMAP_LINEAR,
-        LINEAR_MIPMAP_LINEAR
+        LINEAR_MIPMAP_LINEAR,
+        FILTER_UNKNOWN
     };
 
     explicit FCDEffectParameterSampler(FCDocument* document) : FCDEffectParameter(document) {}

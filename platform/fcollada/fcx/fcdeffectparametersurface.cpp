@@ -27,9 +27,13 @@ void FCDEffectParameterSurface::AddImage(FCDImage* image)
     SetDirtyFlag();
 }
 
-void FCDEffectParameterSurface::SetInitializer(Initializer initializer)
+FCDEffectParameterSurface::FCDEffectParameterSurface(FCDocument* document) : FCDEffectParameter(document) {}
+
+FCDEffectParameterSurface::~FCDEffectParameterSurface() = default;
+
+void FCDEffectParameterSurface::SetInitialization(FCDEffectParameterSurfaceInit* initializer)
 {
-    m_initializer = initializer;
+    m_initializer.reset(initializer);
     SetDirtyFlag();
 }
 
@@ -39,10 +43,12 @@ void FCDEffectParameterSurface::SetFormat(const std::string& format)
     SetDirtyFlag();
 }
 
-void FCDEffectParameterSurface::SetFormatHint(const std::string& hint)
+FCDFormatHint* FCDEffectParameterSurface::AddFormatHint()
 {
-    m_formatHint = hint;
+    if (m_formatHint == nullptr)
+        m_formatHint = std::make_unique<FCDFormatHint>();
     SetDirtyFlag();
+    return m_formatHint.get();
 }
 
 void FCDEffectParameterSurface::SetSize(const FMVector3& size)
@@ -51,19 +57,19 @@ void FCDEffectParameterSurface::SetSize(const FMVector3& size)
     SetDirtyFlag();
 }
 
-void FCDEffectParameterSurface::SetViewportRatio(float ratio)
+void FCDEffectParameterSurface::SetViewportRatio(const float& ratio)
 {
     m_viewportRatio = ratio;
     SetDirtyFlag();
 }
 
-void FCDEffectParameterSurface::SetMipLevelCount(uint32_t levels)
+void FCDEffectParameterSurface::SetMipLevelCount(const uint32_t& levels)
 {
     m_mipLevels = levels;
     SetDirtyFlag();
 }
 
-void FCDEffectParameterSurface::SetGenerateMipMaps(bool generate)
+void FCDEffectParameterSurface::SetGenerateMipMaps(const bool& generate)
 {
     m_generateMipMaps = generate;
     SetDirtyFlag();

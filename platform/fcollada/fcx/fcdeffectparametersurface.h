@@ -2,10 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fcdeffectparameter.h"
+#include "fcdeffectparametersurfaceinit.h"
+#include "fcdformathint.h"
 #include "fcollada_export.h"
 #include "fmvector3.h"
 #include "futrackedptr.h"
@@ -13,14 +16,14 @@
 class FCDImage;
 
 // A surface parameter: the images it is made from, how it is initialised
-// and its format. A new surface is of type "2D" with no initialiser.
+// and its format. A new surface is of type "2D" with no initialiser; the
+// size, viewport ratio and mip levels are written only when they differ from
+// (0, 0, 0), 1 and 0.
 class FCOLLADA_EXPORT FCDEffectParameterSurface : public FCDEffectParameter {
     FU_DECLARE_OBJECT_TYPE(FCDEffectParameterSurface)
 public:
-    // The six initialisers COLLADA knows; NONE before one is chosen.
-    enum Initializer { NONE = -1, FROM = 0, AS_NULL, AS_TARGET, CUBE, VOLUME, PLANAR };
-
-    explicit FCDEffectParameterSurface(FCDocument* document) : FCDEffectParameter(document) {}
+    explicit FCDEffectParameterSurface(FCDocument* document);
+    ~FCDEffectParameterSurface() override;
 
     Type GetType() const override { return SURFACE; }
 
@@ -30,26 +33,29 @@ public:
     std::vector<FCDImage*> GetImages() const;
     void AddImage(FCDImage* image);
 
-    Initializer GetInitializer() const { return m_initializer; }
-    void SetInitializer(Initializer initializer);
+    // The initialiser, null before one is set; the surface owns it.
+    FCDEffectParameterSurfaceInit* GetInitialization() const { return m_initializer.get(); }
+    void SetInitialization(FCDEffectParameterSurfaceInit* initializer);
     const std::string& GetFormat() const { return m_format; }
     void SetFormat(const std::string& format);
-    const std::string& GetFormatHint() const { return m_formatHint; }
-    void SetFormatHint(const std::string& hint);
+    // Null until AddFormatHint makes it.
+    FCDFormatHint* GetFormatHint() const { return m_formatHint.get(); }
+    FCDFormatHint* AddFormatHint();
     const FMVector3& GetSize() const { return m_size; }
     void SetSize(const FMVector3& size);
     float GetViewportRatio() const { return m_viewportRatio; }
-    void SetViewportRatio(float ratio);
+    void SetViewportRatio(const float& ratio);
     uint32_t GetMipLevelCount() const { return m_mipLevels; }
-    void SetMipLevelCount(uint32_t levels);
+    void SetMipLevelCount(const uint32_t& levels);
     bool IsGenerateMipMaps() const { return m_generateMipMaps; }
-    void SetGenerateMipMaps(bool generate);
+    void SetGenerateMipMaps(const bool& generate);
 
 private:
     std::string m_surfaceType = "2D";
     std::vector<FUTrackedPtr<FCDImage>> m_images;
-    Initializer m_initializer = NONE;
-    std::string m_format, m_formatHint;
+    std::unique_ptr<FCDEffectParameterSurfaceInit> m_initializer;
+    std::string m_format;
+    std::unique_ptr<FCDFormatHint> m_formatHint;
     FMVector3 m_size;
     float m_viewportRatio = 1.0f;
     uint32_t m_mipLevels = 0;

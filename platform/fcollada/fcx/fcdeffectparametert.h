@@ -27,6 +27,9 @@ private:
 // colours) or a matrix.
 template <class T, int ValueKind, FCDEffectParameter::Type Kind> class FCDEffectParameterAnimatableT : public FCDEffectParameter {
 public:
+    using ValueType = T;
+    static constexpr int VALUE_KIND = ValueKind;
+
     explicit FCDEffectParameterAnimatableT(FCDocument* document) : FCDEffectParameter(document), m_value(this) {}
 
     Type GetType() const override { return Kind; }

@@ -1,9 +1,28 @@
 #include "fcdeffectprofilefx.h"
 
+#include "fcdeffecttechnique.h"
+
 FU_IMPLEMENT_OBJECT_TYPE(FCDEffectProfileFX, FCDEffectProfile)
+
+FCDEffectProfileFX::FCDEffectProfileFX(FCDocument* document, FCDEffect* parent, ProfileType type)
+    : FCDEffectProfile(document, parent), m_type(type), m_codes(document)
+{
+}
+
+// Techniques go first: their shaders track codes of this profile.
+FCDEffectProfileFX::~FCDEffectProfileFX()
+{
+    m_techniques.clear();
+}
 
 void FCDEffectProfileFX::SetPlatform(const std::string& platform)
 {
     m_platform = platform;
     SetDirtyFlag();
+}
+
+FCDEffectTechnique* FCDEffectProfileFX::AddTechnique()
+{
+    SetDirtyFlag();
+    return m_techniques.add(new FCDEffectTechnique(GetDocument(), this));
 }

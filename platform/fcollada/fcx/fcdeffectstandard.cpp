@@ -4,19 +4,29 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDEffectStandard, FCDEffectProfile)
 
-FCDEffectStandard::FCDEffectStandard(FCDocument* document, FCDEffect* parent)
-    : FCDEffectProfile(document, parent), m_emission(this, FMVector4(0, 0, 0, 1)), m_ambient(this, FMVector4(0, 0, 0, 1)),
-      m_diffuse(this, FMVector4(0.5f, 0.5f, 0.5f, 1)), m_specular(this, FMVector4(0, 0, 0, 1)),
-      m_reflectivity(this, FMVector4(0, 0, 0, 1)), m_translucency(this, FMVector4(1, 1, 1, 1)), m_emissionFactor(this, 1.0f),
-      m_shininess(this, 20.0f), m_reflectivityFactor(this, 0.0f), m_translucencyFactor(this, 1.0f),
-      m_indexOfRefraction(this, 1.0f), m_specularFactor(this, 1.0f)
+FCDEffectStandard::FCDEffectStandard(FCDocument* document, FCDEffect* parent) : FCDEffectProfile(document, parent)
 {
+    const FMVector4 black(0, 0, 0, 1);
+    const FMVector4 colors[] = {black, black, FMVector4(0.5f, 0.5f, 0.5f, 1), black, black, FMVector4(1, 1, 1, 1)};
+    for (size_t i = 0; i < 6; ++i) {
+        m_colors[i] = new FCDEffectParameterColor4(document);
+        m_colors[i]->SetValue(colors[i]);
+    }
+    const float floats[] = {1.0f, 20.0f, 0.0f, 1.0f, 1.0f, 1.0f};
+    for (size_t i = 0; i < 6; ++i) {
+        m_floats[i] = new FCDEffectParameterFloat(document);
+        m_floats[i]->SetValue(floats[i]);
+    }
 }
 
 FCDEffectStandard::~FCDEffectStandard()
 {
     for (auto& list : m_textures)
         list.clear();
+    for (FCDEffectParameterColor4* color : m_colors)
+        color->Release();
+    for (FCDEffectParameterFloat* factor : m_floats)
+        factor->Release();
 }
 
 void FCDEffectStandard::SetLightingType(LightingType type)
@@ -69,8 +79,8 @@ FCDTexture* FCDEffectStandard::AddTexture(TextureChannel channel)
 
 float FCDEffectStandard::GetOpacity() const
 {
-    const FMVector4& colour = m_translucency.Get();
-    const float factor = m_translucencyFactor.Get();
+    const FMVector4& colour = m_colors[TRANSLUCENCY_COLOR]->GetValue().Get();
+    const float factor = m_floats[TRANSLUCENCY_FACTOR]->GetValue().Get();
     if (m_transparencyMode == A_ONE)
         return colour.w * factor;
     return 1.0f - (colour.x + colour.y + colour.z) / 3.0f * factor;

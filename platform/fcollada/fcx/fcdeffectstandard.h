@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "fcdeffectparametert.h"
 #include "fcdeffectprofile.h"
 #include "fcdparameteranimatablet.h"
 #include "fcollada_export.h"
@@ -52,18 +53,33 @@ public:
     bool IsRefractive() const { return m_refractive; }
     void SetRefractive(bool on);
 
-    FCDParameterAnimatableColor4& GetEmissionColor() { return m_emission; }
-    FCDParameterAnimatableColor4& GetAmbientColor() { return m_ambient; }
-    FCDParameterAnimatableColor4& GetDiffuseColor() { return m_diffuse; }
-    FCDParameterAnimatableColor4& GetSpecularColor() { return m_specular; }
-    FCDParameterAnimatableColor4& GetReflectivityColor() { return m_reflectivity; }
-    FCDParameterAnimatableColor4& GetTranslucencyColor() { return m_translucency; }
-    FCDParameterAnimatableFloat& GetEmissionFactor() { return m_emissionFactor; }
-    FCDParameterAnimatableFloat& GetShininess() { return m_shininess; }
-    FCDParameterAnimatableFloat& GetReflectivityFactor() { return m_reflectivityFactor; }
-    FCDParameterAnimatableFloat& GetTranslucencyFactor() { return m_translucencyFactor; }
-    FCDParameterAnimatableFloat& GetIndexOfRefraction() { return m_indexOfRefraction; }
-    FCDParameterAnimatableFloat& GetSpecularFactor() { return m_specularFactor; }
+    // The channel values; each is a parameter of the profile (a constant,
+    // or a referencer of a parameter by name) that is in no container.
+    FCDEffectParameterColor4* GetEmissionColorParam() const { return m_colors[EMISSION_COLOR]; }
+    FCDEffectParameterColor4* GetAmbientColorParam() const { return m_colors[AMBIENT_COLOR]; }
+    FCDEffectParameterColor4* GetDiffuseColorParam() const { return m_colors[DIFFUSE_COLOR]; }
+    FCDEffectParameterColor4* GetSpecularColorParam() const { return m_colors[SPECULAR_COLOR]; }
+    FCDEffectParameterColor4* GetReflectivityColorParam() const { return m_colors[REFLECTIVITY_COLOR]; }
+    FCDEffectParameterColor4* GetTranslucencyColorParam() const { return m_colors[TRANSLUCENCY_COLOR]; }
+    FCDEffectParameterFloat* GetEmissionFactorParam() const { return m_floats[EMISSION_FACTOR]; }
+    FCDEffectParameterFloat* GetShininessParam() const { return m_floats[SHININESS_VALUE]; }
+    FCDEffectParameterFloat* GetReflectivityFactorParam() const { return m_floats[REFLECTIVITY_FACTOR]; }
+    FCDEffectParameterFloat* GetTranslucencyFactorParam() const { return m_floats[TRANSLUCENCY_FACTOR]; }
+    FCDEffectParameterFloat* GetIndexOfRefractionParam() const { return m_floats[INDEX_OF_REFRACTION]; }
+    FCDEffectParameterFloat* GetSpecularFactorParam() const { return m_floats[SPECULAR_FACTOR]; }
+
+    FCDParameterAnimatableColor4& GetEmissionColor() { return m_colors[EMISSION_COLOR]->GetValue(); }
+    FCDParameterAnimatableColor4& GetAmbientColor() { return m_colors[AMBIENT_COLOR]->GetValue(); }
+    FCDParameterAnimatableColor4& GetDiffuseColor() { return m_colors[DIFFUSE_COLOR]->GetValue(); }
+    FCDParameterAnimatableColor4& GetSpecularColor() { return m_colors[SPECULAR_COLOR]->GetValue(); }
+    FCDParameterAnimatableColor4& GetReflectivityColor() { return m_colors[REFLECTIVITY_COLOR]->GetValue(); }
+    FCDParameterAnimatableColor4& GetTranslucencyColor() { return m_colors[TRANSLUCENCY_COLOR]->GetValue(); }
+    FCDParameterAnimatableFloat& GetEmissionFactor() { return m_floats[EMISSION_FACTOR]->GetValue(); }
+    FCDParameterAnimatableFloat& GetShininess() { return m_floats[SHININESS_VALUE]->GetValue(); }
+    FCDParameterAnimatableFloat& GetReflectivityFactor() { return m_floats[REFLECTIVITY_FACTOR]->GetValue(); }
+    FCDParameterAnimatableFloat& GetTranslucencyFactor() { return m_floats[TRANSLUCENCY_FACTOR]->GetValue(); }
+    FCDParameterAnimatableFloat& GetIndexOfRefraction() { return m_floats[INDEX_OF_REFRACTION]->GetValue(); }
+    FCDParameterAnimatableFloat& GetSpecularFactor() { return m_floats[SPECULAR_FACTOR]->GetValue(); }
 
     size_t GetTextureCount(TextureChannel channel) const;
     FCDTexture* GetTexture(TextureChannel channel, size_t index) const;
@@ -77,8 +93,16 @@ private:
     LightingType m_lightingType = LAMBERT;
     TransparencyMode m_transparencyMode = A_ONE;
     bool m_emissionFactorFlag = false, m_reflective = false, m_refractive = false;
-    FCDParameterAnimatableColor4 m_emission, m_ambient, m_diffuse, m_specular, m_reflectivity, m_translucency;
-    FCDParameterAnimatableFloat m_emissionFactor, m_shininess, m_reflectivityFactor, m_translucencyFactor, m_indexOfRefraction,
-        m_specularFactor;
+    enum ColorSlot { EMISSION_COLOR = 0, AMBIENT_COLOR, DIFFUSE_COLOR, SPECULAR_COLOR, REFLECTIVITY_COLOR, TRANSLUCENCY_COLOR };
+    enum FloatSlot {
+        EMISSION_FACTOR = 0,
+        SHININESS_VALUE,
+        REFLECTIVITY_FACTOR,
+        TRANSLUCENCY_FACTOR,
+        INDEX_OF_REFRACTION,
+        SPECULAR_FACTOR
+    };
+    FCDEffectParameterColor4* m_colors[6];
+    FCDEffectParameterFloat* m_floats[6];
     FUObjectContainer<FCDTexture> m_textures[CHANNEL_COUNT];
 };

@@ -2,6 +2,7 @@
 
 #include "fcdeffectparametersampler.h"
 #include "fcdeffectparametersurface.h"
+#include "fcdeffectparametersurfaceinitfrom.h"
 #include "fcdeffectprofile.h"
 #include "fcdextra.h"
 #include "fcdimage.h"
@@ -30,6 +31,12 @@ void FCDTexture::SetSet(int32_t set)
     SetDirtyFlag();
 }
 
+void FCDTexture::SetTexcoordSemantic(const std::string& semantic)
+{
+    m_texcoordSemantic = semantic;
+    SetDirtyFlag();
+}
+
 void FCDTexture::SetImage(FCDImage* image)
 {
     if (image == nullptr || m_profile == nullptr) {
@@ -44,7 +51,7 @@ void FCDTexture::SetImage(FCDImage* image)
         surface = static_cast<FCDEffectParameterSurface*>(parameters.Add(FCDEffectParameter::SURFACE));
         surface->SetReference(id + "-surface");
         surface->SetParamType(FCDEffectParameter::GENERATOR);
-        surface->SetInitializer(FCDEffectParameterSurface::FROM);
+        surface->SetInitialization(new FCDEffectParameterSurfaceInitFrom());
         surface->AddImage(image);
     }
     auto* sampler =

@@ -201,6 +201,11 @@ std::string FUStringConversion::ToString(uint32_t value)
     return std::to_string(value);
 }
 
+std::string FUStringConversion::ToString(const FMVector2& value)
+{
+    return joinFloats(&value.x, 2);
+}
+
 std::string FUStringConversion::ToString(const FMVector3& value)
 {
     return joinFloats(&value.x, 3);

@@ -49,6 +49,7 @@ public:
     static std::string ToString(float value);
     static std::string ToString(int32_t value);
     static std::string ToString(uint32_t value);
+    static std::string ToString(const FMVector2& value);
     static std::string ToString(const FMVector3& value);
     static std::string ToString(const FMVector4& value);
     // Row by row, sixteen numbers separated by single spaces.

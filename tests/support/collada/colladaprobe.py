@@ -1,8 +1,9 @@
 """Reads a COLLADA file with Python's own readers and prints JSON.
 
   colladaprobe.py tree FILE     the element tree as xml.etree reads it
-  colladaprobe.py summary FILE  what pycollada reads: asset, library sizes and
-                                the errors it met (loading goes on past them)
+  colladaprobe.py summary FILE  what pycollada reads: asset, library sizes, each
+                                effect's shading and the errors it met (loading
+                                goes on past them)
 """
 import json
 import sys
@@ -19,6 +20,23 @@ def element_tree(element):
         "attributes": [[name, value] for name, value in element.attrib.items()],
         "text": element.text or "",
         "children": [element_tree(child) for child in element],
+    }
+
+
+def channel(value):
+    """A colour or float as written, or the id of the image a texture reads."""
+    if hasattr(value, "sampler"):
+        return {"image": value.sampler.surface.image.id}
+    if isinstance(value, tuple):
+        return [round(v, 6) for v in value]
+    return value if value is None else round(value, 6)
+
+
+def effect_summary(effect):
+    return {
+        "id": effect.id, "shadingtype": effect.shadingtype, "diffuse": channel(effect.diffuse),
+        "shininess": channel(effect.shininess), "transparency": channel(effect.transparency),
+        "transparent": channel(effect.transparent), "opaque_mode": effect.opaque_mode,
     }
 
 
@@ -40,6 +58,7 @@ def summary(path):
             "geometries": len(document.geometries), "images": len(document.images),
             "lights": len(document.lights), "materials": len(document.materials),
             "nodes": len(document.nodes), "scenes": len(document.scenes)},
+        "effects": [effect_summary(effect) for effect in document.effects],
         "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors),
     }
 

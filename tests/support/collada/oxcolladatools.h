@@ -19,7 +19,9 @@ public:
     // "assimp info"; it refuses documents without a scene.
     static Result assimpInfo(const QString& path);
     // pycollada's reading: contributors, title, unit_name, unit_meter,
-    // up_axis, counts and the sorted errors it met.
+    // up_axis, counts, each effect (shading type, diffuse colour or texture
+    // image, shininess, transparency, transparent colour and mode) and the
+    // sorted errors it met.
     static QJsonObject pyColladaSummary(const QString& path);
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static QJsonObject elementTree(const QString& path);

@@ -14,6 +14,26 @@ constexpr uint32_t WRITE_FAILED = 8;
 constexpr uint32_t SIZE_MISMATCH = 14;
 constexpr uint32_t UNKNOWN_ATTRIBUTE = 73;
 constexpr uint32_t UNKNOWN_ELEMENT = 165;
+// Effects.
+constexpr uint32_t MISSING_PROPERTY = 9;
+constexpr uint32_t UNKNOWN_PARAMETER_CHILD = 21;
+constexpr uint32_t UNKNOWN_CODE_TYPE = 46;
+constexpr uint32_t MISSING_PROGRAM = 54;
+constexpr uint32_t TEXTURE_SAMPLER_NOT_FOUND = 55;
+constexpr uint32_t UNKNOWN_TEXTURE_ELEMENT = 58;
+constexpr uint32_t MISSING_URI_TARGET = 70;
+constexpr uint32_t UNKNOWN_EFFECT_ELEMENT = 133;
+constexpr uint32_t UNKNOWN_PROFILE = 134;
+constexpr uint32_t CODE_WITHOUT_SID = 135;
+constexpr uint32_t UNSUPPORTED_ANNOTATION = 136;
+constexpr uint32_t GENERATOR_WITHOUT_REFERENCE = 137;
+constexpr uint32_t MODIFIER_WITHOUT_REFERENCE = 138;
+constexpr uint32_t EMPTY_SAMPLER_SOURCE = 140;
+constexpr uint32_t EMPTY_INIT_FROM = 141;
+constexpr uint32_t EMPTY_IMAGE_NAME = 142;
+constexpr uint32_t UNNAMED_SHADER = 145;
+constexpr uint32_t UNKNOWN_SHADER_STAGE = 146;
+constexpr uint32_t UNKNOWN_MATERIAL_PARAMETER = 153;
 constexpr uint32_t LOADED = 199;
 constexpr uint32_t WRITTEN = 200;
 } // namespace FASCode

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "faswasset.h"
+#include "fasweffect.h"
 #include "faswextra.h"
 #include "faswplainentity.h"
 #include "faswritercontext.h"
@@ -35,6 +36,17 @@
 
 namespace {
 const char* const COLLADA_NAMESPACE = "http://www.collada.org/2005/11/COLLADASchema";
+
+// The writer of an entity: the kind's own writer, or the plain one.
+template <class T> std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, T* entity, const char* element)
+{
+    return std::make_unique<FASWPlainEntity>(document, entity, element);
+}
+
+std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDEffect* effect, const char*)
+{
+    return std::make_unique<FASWEffect>(document, effect);
+}
 } // namespace
 
 FASExportDocument::FASExportDocument(FCDocument* document) : m_document(document), m_path(64) {}
@@ -152,7 +164,7 @@ template <class T> void FASExportDocument::WriteLibrary(FCDLibrary<T>* library, 
     if (FCDAsset* asset = library->GetAsset())
         WriteChild(std::make_unique<FASWAsset>(asset));
     for (size_t i = 0; i < library->GetEntityCount(); ++i)
-        WriteChild(std::make_unique<FASWPlainEntity>(*this, library->GetEntity(i), entityElement));
+        WriteChild(MakeEntityWriter(*this, library->GetEntity(i), entityElement));
     WriteChild(std::make_unique<FASWExtra>(*this, library->GetExtra()));
     CloseElement();
 }

@@ -7,6 +7,7 @@
 #include "fasattributes.h"
 #include "fascodes.h"
 #include "fasdocobject.h"
+#include "faseffect.h"
 #include "fasentity.h"
 #include "fasextra.h"
 #include "fasextralibraries.h"
@@ -112,7 +113,7 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_controllers") == 0)
         handler = new EntityLibrary<FCDController>(*this, d->GetControllerLibrary());
     else if (std::strcmp(name, "library_effects") == 0)
-        handler = new EntityLibrary<FCDEffect>(*this, d->GetEffectLibrary());
+        handler = new FASLibrary<FCDEffect, FASEffect>(*this, d->GetEffectLibrary());
     else if (std::strcmp(name, "library_emitters") == 0)
         handler = new EntityLibrary<FCDEmitter>(*this, d->GetEmitterLibrary());
     else if (std::strcmp(name, "library_force_fields") == 0)

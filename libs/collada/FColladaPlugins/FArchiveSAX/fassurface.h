@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "OxaCollada_export.h"
+#include "fasdocobject.h"
+#include "fcdeffectparametersurfaceinit.h"
+
+class FCDEffectParameterSurface;
+
+// Reads a "surface": its one initialiser, format, hint, size and mip
+// settings. The images its initialiser names are found after the whole
+// document, in the image library.
+class OXACOLLADA_EXPORT FASSurface : public FASDocObject {
+public:
+    FASSurface(FASImportDocument& importDocument, FCDEffectParameterSurface* surface);
+
+    bool DeleteOnPop() override { return false; }
+    bool ChildElement(const char* name, const char** attributes) override;
+    bool EndElement() override;
+    bool PostProcess() override;
+
+private:
+    // The surface's initialiser of the kind, made when it has none; null
+    // (after error 165) when it has one of another kind.
+    FCDEffectParameterSurfaceInit* Initialiser(FCDEffectParameterSurfaceInit::Kind kind);
+
+    FCDEffectParameterSurface* m_surface;
+    std::vector<std::string> m_imageIds;
+};
