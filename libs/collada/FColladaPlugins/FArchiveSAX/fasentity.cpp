@@ -48,6 +48,12 @@ bool FASEntity::EndElement()
     return true;
 }
 
+void FASEntity::CheckElementName(const char* name, const char* expected, uint32_t code) const
+{
+    if (std::strcmp(name, expected) != 0)
+        FUError::Error(FUError::ERROR_LEVEL, code, GetLineNumber());
+}
+
 void FASEntity::TakeNote()
 {
     FCDEType* type = m_entity->GetExtra()->FindType(std::string());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
 
@@ -18,6 +20,9 @@ public:
 
 protected:
     FCDEntity* GetEntity() const { return m_entity; }
+    // Reports the code as an error when the element is not of the entity's
+    // kind; the element is read as the entity all the same.
+    void CheckElementName(const char* name, const char* expected, uint32_t code) const;
 
 private:
     void TakeNote();
