@@ -52,3 +52,10 @@ namespace FASNote {
 constexpr const char* PROFILE = "FCOLLADA";
 constexpr const char* NODE = "user_properties";
 } // namespace FASNote
+
+// The kit's own extra technique, where entity values without a COLLADA
+// element travel.
+namespace FASKitExtra {
+constexpr const char* PROFILE = "FCOLLADA";
+constexpr const char* COMPRESSIBLE = "compressible";
+} // namespace FASKitExtra

@@ -17,10 +17,7 @@
 
 namespace {
 
-const char* const KIT_PROFILE = "FCOLLADA";
-const char* const COMPRESSIBLE_NODE = "compressible";
-
-uint32_t SizeAttribute(const char** attributes, const char* name, uint32_t current)
+uint32_t ImageSizeAttribute(const char** attributes, const char* name, uint32_t current)
 {
     const char* value = FindAttribute(attributes, name);
     return value != nullptr ? FUStringConversion::ToUInt32(value) : current;
@@ -33,9 +30,9 @@ FASImage::FASImage(FASImportDocument& importDocument, FCDImage* image) : FASEnti
 bool FASImage::BeginElement(const char* name, const char** attributes)
 {
     CheckElementName(name, "image", FASCode::UNKNOWN_IMAGE_ELEMENT);
-    m_image->SetSize(SizeAttribute(attributes, "width", m_image->GetWidth()),
-                     SizeAttribute(attributes, "height", m_image->GetHeight()),
-                     SizeAttribute(attributes, "depth", m_image->GetDepth()));
+    m_image->SetSize(ImageSizeAttribute(attributes, "width", m_image->GetWidth()),
+                     ImageSizeAttribute(attributes, "height", m_image->GetHeight()),
+                     ImageSizeAttribute(attributes, "depth", m_image->GetDepth()));
     return FASEntity::BeginElement(name, attributes);
 }
 
@@ -65,8 +62,8 @@ bool FASImage::EndElement()
 void FASImage::TakeCompressible()
 {
     FCDEType* type = m_image->GetExtra()->FindType(std::string());
-    FCDETechnique* technique = type != nullptr ? type->FindTechnique(KIT_PROFILE) : nullptr;
-    FCDENode* compressible = technique != nullptr ? technique->FindChildNode(COMPRESSIBLE_NODE) : nullptr;
+    FCDETechnique* technique = type != nullptr ? type->FindTechnique(FASKitExtra::PROFILE) : nullptr;
+    FCDENode* compressible = technique != nullptr ? technique->FindChildNode(FASKitExtra::COMPRESSIBLE) : nullptr;
     if (compressible == nullptr)
         return;
     m_image->SetCompressible(FUStringConversion::ToBoolean(compressible->GetContent().c_str()));

@@ -6,7 +6,7 @@
 namespace {
 
 // The digit's value; -1 for any other character.
-int HexDigit(char c)
+int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -17,7 +17,7 @@ int HexDigit(char c)
     return -1;
 }
 
-bool IsBlank(char c)
+bool IsBlankInData(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -30,11 +30,11 @@ bool FASImageData::CharacterData(const char* text, int length)
     uint32_t lineBreaks = 0;
     for (int i = 0; i < length && !m_ended; ++i) {
         const char c = text[i];
-        if (IsBlank(c)) {
+        if (IsBlankInData(c)) {
             lineBreaks += c == '\n' ? 1 : 0;
             continue;
         }
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) {
             FUError::Error(FUError::WARNING_LEVEL, FASCode::UNEXPECTED_DATA_TYPE, GetLineNumber() + lineBreaks);
             m_ended = true;

@@ -10,7 +10,7 @@
 #include "fuerror.h"
 
 namespace {
-std::string AttributeText(const char** attributes, const char* name)
+std::string HintAttribute(const char** attributes, const char* name)
 {
     const char* value = FindAttribute(attributes, name);
     return value != nullptr ? value : "";
@@ -43,7 +43,7 @@ void FASInstanceEffect::AddTechniqueHint(const char** attributes)
         FUError::Error(FUError::WARNING_LEVEL, FASCode::MISSING_PROPERTY, GetLineNumber());
         return;
     }
-    m_material->AddTechniqueHint({AttributeText(attributes, "platform"), AttributeText(attributes, "profile"), reference});
+    m_material->AddTechniqueHint({HintAttribute(attributes, "platform"), HintAttribute(attributes, "profile"), reference});
 }
 
 bool FASInstanceEffect::EndElement()

@@ -18,10 +18,10 @@
 
 namespace {
 
-const char* const PENUMBRA_NODE = "penumbra_angle";
+const char* const PENUMBRA_ANGLE_NODE = "penumbra_angle";
 
 // The light member an extra leaf of that name stands for, or null.
-FCDParameterAnimatableFloat* MemberForNode(FCDLight& light, const std::string& name)
+FCDParameterAnimatableFloat* LightMemberForNode(FCDLight& light, const std::string& name)
 {
     const std::pair<const char*, FCDParameterAnimatableFloat*> members[] = {
         {"falloff_exponent", &light.GetFallOffExponent()},
@@ -80,11 +80,11 @@ void FASLight::TakeExtraValues()
                 leaves.push_back(technique->GetChildNode(j));
     }
     for (FCDENode* leaf : leaves) {
-        if (leaf->GetName() == PENUMBRA_NODE) {
+        if (leaf->GetName() == PENUMBRA_ANGLE_NODE) {
             m_penumbra = leaf;
             continue;
         }
-        FCDParameterAnimatableFloat* member = MemberForNode(*m_light, leaf->GetName());
+        FCDParameterAnimatableFloat* member = LightMemberForNode(*m_light, leaf->GetName());
         if (member == nullptr)
             continue;
         member->Set(FUStringConversion::ToFloat(leaf->GetContent()));
