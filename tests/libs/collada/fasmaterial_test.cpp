@@ -7,6 +7,7 @@
 #include "farchivesax.h"
 #include "fasreportlog.h"
 #include "fcdeffect.h"
+#include "fcdeffectparametert.h"
 #include "fcdentityreference.h"
 #include "fcdmaterial.h"
 #include "fcdocument.h"
@@ -59,6 +60,27 @@ TEST(FASMaterialTest, EffectInstancesAndTechniqueHints)
         // The target path is balanced, or the import document asserts.
         EXPECT_TRUE(log.assertions.empty()) << c.what;
     }
+}
+
+TEST(FASMaterialTest, ParameterValuesForTheEffectAreKept)
+{
+    const std::string bytes = "<COLLADA><library_materials><material><instance_effect url=\"#fx\">"
+                              "<technique_hint platform=\"PC\" ref=\"fast\"/><setparam ref=\"shininess\"><float>20</float>"
+                              "</setparam><setparam ref=\"tint\"><float3>1 0.5 0</float3></setparam></instance_effect>"
+                              "</material></library_materials><library_effects><effect id=\"fx\"/></library_effects>"
+                              "</COLLADA>";
+    FASReportLog log;
+    FCDocument document;
+    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    FCDEffectParameterContainer& parameters = document.GetMaterialLibrary()->GetEntity(0)->GetParameters();
+    ASSERT_EQ(parameters.GetCount(), 2u);
+    auto* shininess = dynamic_cast<FCDEffectParameterFloat*>(parameters.Get(0));
+    ASSERT_NE(shininess, nullptr);
+    EXPECT_EQ(shininess->GetReference(), "shininess");
+    EXPECT_EQ(shininess->GetParamType(), FCDEffectParameter::MODIFIER);
+    EXPECT_EQ(shininess->GetValue().Get(), 20.0f);
+    EXPECT_EQ(parameters.Get(1)->GetType(), FCDEffectParameter::FLOAT3);
+    EXPECT_EQ(log.Entries(), (std::vector<Entry>{{0, 199, 0}}));
 }
 
 } // namespace

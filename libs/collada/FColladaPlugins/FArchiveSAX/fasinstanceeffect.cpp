@@ -4,6 +4,7 @@
 
 #include "fasattributes.h"
 #include "fascodes.h"
+#include "faseffectparameter.h"
 #include "fasimportdocument.h"
 #include "fcdentityreference.h"
 #include "fcdmaterial.h"
@@ -29,7 +30,9 @@ bool FASInstanceEffect::BeginElement(const char*, const char** attributes)
 
 bool FASInstanceEffect::ChildElement(const char* name, const char** attributes)
 {
-    if (std::strcmp(name, "technique_hint") == 0)
+    if (std::strcmp(name, "setparam") == 0)
+        PushChild(new FASEffectParameter(GetImportDocument(), &m_material->GetParameters()));
+    else if (std::strcmp(name, "technique_hint") == 0)
         AddTechniqueHint(attributes);
     else
         FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_ELEMENT, GetLineNumber());

@@ -1,5 +1,8 @@
 #include "faswcamera.h"
 
+#include <memory>
+
+#include "faswanimatablevalue.h"
 #include "fcdcamera.h"
 
 namespace {
@@ -36,16 +39,19 @@ void FASWCamera::Write()
     OpenElement("technique_common");
     const CameraProjectionNames names = ProjectionNamesOf(m_camera->GetProjection());
     OpenElement(names.element);
+    const auto writeFloat = [this](const char* element, FCDParameterAnimatableFloat& value, const char* sid) {
+        WriteChild(std::make_unique<FASWAnimatableFloat>(GetExportDocument(), element, value, sid));
+    };
     const bool horizontal = m_camera->HasHorizontalView();
     const bool vertical = m_camera->HasVerticalView();
     if (horizontal)
-        WriteAnimatable(names.horizontal, m_camera->GetViewX(), names.horizontal);
+        writeFloat(names.horizontal, m_camera->GetViewX(), names.horizontal);
     if (!horizontal || vertical)
-        WriteAnimatable(names.vertical, m_camera->GetViewY(), names.vertical);
+        writeFloat(names.vertical, m_camera->GetViewY(), names.vertical);
     if (!horizontal || !vertical)
-        WriteAnimatable("aspect_ratio", m_camera->GetAspectRatio(), "aspect_ratio");
-    WriteAnimatable("znear", m_camera->GetNearZ(), "near_clip");
-    WriteAnimatable("zfar", m_camera->GetFarZ(), "far_clip");
+        writeFloat("aspect_ratio", m_camera->GetAspectRatio(), "aspect_ratio");
+    writeFloat("znear", m_camera->GetNearZ(), "near_clip");
+    writeFloat("zfar", m_camera->GetFarZ(), "far_clip");
     CloseElement();
     CloseElement();
     CloseElement();

@@ -1,7 +1,10 @@
 #include "faswlight.h"
 
+#include <memory>
+
 #include "fascodes.h"
 #include "fasexportdocument.h"
+#include "faswanimatablevalue.h"
 #include "fcdanimated.h"
 #include "fcdenode.h"
 #include "fcdetechnique.h"
@@ -46,7 +49,7 @@ void FASWLight::Write()
     OpenElement(LightTypeName(type));
     // Forgets the technique should anything release it while the light is written.
     const FUTrackedPtr<FCDETechnique> technique = light.GetExtra()->GetDefaultType()->AddTechnique(FASKitExtra::PROFILE);
-    WriteAnimatable("color", light.GetColor(), "color");
+    WriteChild(std::make_unique<FASWAnimatableColor3>(GetExportDocument(), "color", light.GetColor(), "color"));
     if (attenuated || directional) {
         WriteValue("constant_attenuation", light.GetConstantAttenuationFactor(), attenuated, technique);
         WriteValue("linear_attenuation", light.GetLinearAttenuationFactor(), attenuated, technique);
@@ -70,7 +73,7 @@ void FASWLight::Write()
 void FASWLight::WriteValue(const char* name, FCDParameterAnimatableFloat& value, bool asElement, FCDETechnique* technique)
 {
     if (asElement)
-        WriteAnimatable(name, value, name);
+        WriteChild(std::make_unique<FASWAnimatableFloat>(GetExportDocument(), name, value, name));
     else
         AddTemporaryNode(name, value, technique);
 }

@@ -1,5 +1,8 @@
 #include "faswmaterial.h"
 
+#include <memory>
+
+#include "fasweffectparameter.h"
 #include "fcdentityreference.h"
 #include "fcdmaterial.h"
 #include "fcdocument.h"
@@ -22,6 +25,9 @@ void FASWMaterial::Write()
             AddAttribute("ref", hint.technique);
             CloseElement();
         }
+        FCDEffectParameterContainer& parameters = m_material->GetParameters();
+        for (size_t i = 0; i < parameters.GetCount(); ++i)
+            WriteChild(std::make_unique<FASWEffectParameter>(GetExportDocument(), parameters.Get(i)));
     } else {
         AddAttribute("url", "#");
     }

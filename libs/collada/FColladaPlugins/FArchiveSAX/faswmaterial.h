@@ -6,8 +6,8 @@
 class FCDMaterial;
 
 // Writes a material: its effect instance with the effect's URL relative to
-// the document and the technique hints, or the URL "#" alone when the
-// effect is missing.
+// the document, the technique hints and the parameter values for the
+// effect, or the URL "#" alone when the effect is missing.
 class OXACOLLADA_EXPORT FASWMaterial : public FASWEntity {
 public:
     FASWMaterial(FASExportDocument& exportDocument, FCDMaterial* material);
