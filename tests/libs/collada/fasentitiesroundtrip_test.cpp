@@ -65,6 +65,33 @@ std::string ExtraText(FCDExtra* extra)
     return text;
 }
 
+// The element at the path of child tags (each the first of its tag), or an empty object.
+QJsonObject Descend(QJsonObject element, const QStringList& tags)
+{
+    for (const QString& tag : tags) {
+        QJsonObject found;
+        for (const QJsonValue& child : element.value("children").toArray())
+            if (child.toObject().value("tag").toString() == tag) {
+                found = child.toObject();
+                break;
+            }
+        element = found;
+    }
+    return element;
+}
+
+// "tag" or "tag=text" for each child.
+QStringList Children(const QJsonObject& element)
+{
+    QStringList children;
+    for (const QJsonValue& child : element.value("children").toArray()) {
+        const QJsonObject object = child.toObject();
+        const QString text = object.value("text").toString().trimmed();
+        children << object.value("tag").toString() + (text.isEmpty() ? QString() : "=" + text);
+    }
+    return children;
+}
+
 class FASEntitiesRoundTripTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -330,6 +357,46 @@ TEST_F(FASEntitiesRoundTripTest, AnimatedValuesCarryTheirSids)
     EXPECT_EQ(sids, (QStringList{"znear=near_clip", "color=color", "intensity=intensity"}));
     // The node that carried the animation is gone again.
     EXPECT_EQ(ExtraText(point->GetExtra()), "");
+}
+
+TEST_F(FASEntitiesRoundTripTest, ValuesGoWhereTheLightTypeHasElementsForThem)
+{
+    document.GetLightLibrary()->GetEntity(0)->SetLightType(FCDLight::LightType(7));
+    document.GetCameraLibrary()->GetEntity(4)->SetProjection(FCDCamera::Projection(5));
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("scene.dae").c_str(), &document));
+    const QJsonObject root = OxColladaTools::elementTree(QString::fromStdString(Path("scene.dae")));
+
+    const auto light = [&root](int index) {
+        return root.value("children").toArray().at(2).toObject().value("children").toArray().at(index).toObject();
+    };
+    const auto kitNodes = [](const QJsonObject& light) { return Children(Descend(light, {"extra", "technique"})); };
+    EXPECT_EQ(Children(Descend(light(0), {"technique_common", "UNKNOWN"})), QStringList{"color=1 0.5 0.25"});
+    EXPECT_EQ(kitNodes(light(0)), QStringList{"intensity=2.5"});
+    EXPECT_EQ(Children(Descend(light(1), {"technique_common", "point"})),
+              (QStringList{"color=1 0.5 0.25", "constant_attenuation=1", "linear_attenuation=2", "quadratic_attenuation=INF"}));
+    EXPECT_EQ(kitNodes(light(1)), QStringList{"intensity=2.5"});
+    EXPECT_EQ(Children(Descend(light(2), {"technique_common", "spot"})),
+              (QStringList{"color=1 0.5 0.25", "constant_attenuation=1", "linear_attenuation=2", "quadratic_attenuation=INF",
+                           "falloff_angle=30", "falloff_exponent=2"}));
+    EXPECT_EQ(Children(Descend(light(2), {"extra"})), (QStringList{"technique", "technique"}));
+    EXPECT_EQ(Children(Descend(light(2), {"extra", "technique", "penumbra_angle"})), QStringList());
+    EXPECT_EQ(Children(Descend(light(3), {"technique_common", "directional"})), QStringList{"color=1 0.5 0.25"});
+    EXPECT_EQ(kitNodes(light(3)),
+              (QStringList{"kept=yes", "constant_attenuation=1", "linear_attenuation=0.5", "quadratic_attenuation=INF",
+                           "falloff_angle=30", "falloff_exponent=2", "intensity=2.5", "outer_cone=36"}));
+
+    const QJsonObject images = root.value("children").toArray().at(3).toObject();
+    EXPECT_EQ(Children(images), (QStringList{"image", "image"}));
+    EXPECT_EQ(Children(images.value("children").toArray().at(1).toObject()), (QStringList{"data=0AFF", "extra"}));
+    const QJsonObject missing = root.value("children").toArray().at(4).toObject().value("children").toArray().at(1).toObject();
+    EXPECT_EQ(Descend(missing, {"instance_effect"}).value("attributes").toArray(), (QJsonArray{QJsonArray{"url", "#"}}));
+    EXPECT_EQ(Children(Descend(missing, {"instance_effect"})), QStringList());
+
+    const QJsonObject cameras = root.value("children").toArray().at(1).toObject();
+    EXPECT_EQ(Children(Descend(cameras.value("children").toArray().at(4).toObject(), {"optics", "technique_common"})),
+              QStringList{"unknown"});
+    EXPECT_EQ(Children(Descend(cameras.value("children").toArray().at(4).toObject(), {"optics", "technique_common", "unknown"})),
+              (QStringList{"unknown=2", "aspect_ratio=1.5", "znear=0.5", "zfar=800"}));
 }
 
 } // namespace
