@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "farchivesax.h"
+#include "fasexportdocument.h"
 #include "fasreportlog.h"
 #include "fastestimport.h"
+#include "faswritercontext.h"
 #include "fcdanimated.h"
 #include "fcdanimationcurve.h"
 #include "fcdanimationkey.h"
@@ -151,6 +153,20 @@ TEST(FASLightTest, AnimationsOfExtraValuesDriveTheLight)
     EXPECT_EQ(light->GetOuterAngle().GetAnimated()->GetCurve(0), curve);
     EXPECT_EQ(curve->GetKey(1)->output, 30.0f);
     EXPECT_EQ(light->GetExtra()->FindType("")->FindTechnique("MAYA")->GetChildNodeCount(), 0u);
+}
+
+TEST(FASLightTest, AnImportedAttenuationIsWrittenAsTheKitKeepsIt)
+{
+    const std::string bytes = LightDocument("<light id=\"l\"><technique_common><point><linear_attenuation>0.5"
+                                            "</linear_attenuation></point></technique_common></light>");
+    FCDocument document;
+    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    FASExportDocument exporter(&document);
+    FASWriterContext context;
+    context.WriteObject(exporter);
+    const std::string& text = context.GetBufferedText();
+    EXPECT_NE(text.find("<linear_attenuation>2</linear_attenuation>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<quadratic_attenuation>INF</quadratic_attenuation>"), std::string::npos) << text;
 }
 
 } // namespace
