@@ -189,8 +189,14 @@ TEST_F(FASEntitiesRoundTripTest, OutsideReadersReadWhatWasWritten)
 {
     ASSERT_TRUE(FArchiveSAX().ExportFile(Path("scene.dae").c_str(), &document));
     const QString path = QString::fromStdString(Path("scene.dae"));
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
     const QJsonObject read = OxColladaTools::pyColladaEntities(path);
     ASSERT_FALSE(read.contains("probe_failure")) << read.value("probe_failure").toString().toStdString();
+    // pycollada reads images from files only, and no material without its effect.
+    EXPECT_EQ(read.value("errors").toArray(), (QJsonArray{"DaeBrokenRefError: DaeBrokenRefError: Effect not found: #",
+                                                          "DaeIncompleteError: DaeIncompleteError: Image has no file path"}));
     const QJsonObject cameras = read.value("cameras").toObject();
     EXPECT_EQ(cameras.value("xfov_only").toObject(), (QJsonObject{{"type", "PerspectiveCamera"},
                                                                   {"xfov", 45},
@@ -235,6 +241,7 @@ TEST_F(FASEntitiesRoundTripTest, OutsideReadersReadWhatWasWritten)
                                                             {"falloff_exp", 2}}));
 
     EXPECT_EQ(read.value("images").toObject(), (QJsonObject{{"file", "textures/skin.png"}}));
+    EXPECT_EQ(read.value("materials").toObject(), (QJsonObject{{"skin", "fx"}}));
 }
 
 TEST_F(FASEntitiesRoundTripTest, ReadBackEqualUnderTheReadingRules)
@@ -353,7 +360,8 @@ TEST_F(FASEntitiesRoundTripTest, AnimatedValuesCarryTheirSids)
         for (const QJsonValue& child : element.value("children").toArray())
             collect(child.toObject());
     };
-    collect(root);
+    collect(Descend(root, {"library_cameras"}));
+    collect(Descend(root, {"library_lights"}));
     EXPECT_EQ(sids, (QStringList{"znear=near_clip", "color=color", "intensity=intensity"}));
     // The node that carried the animation is gone again.
     EXPECT_EQ(ExtraText(point->GetExtra()), "");
