@@ -80,6 +80,7 @@ TEST(FASImageTest, EmbeddedDataKeepsWhatItCanRead)
         {"one lone digit", "a", {}, {}},
         {"markup in the text", "ff&amp;00<![CDATA[12]]>", {0xFF}, {{1, 10, 2}}},
         {"bytes past 127", "80fe", {0x80, 0xFE}, {}},
+        {"a second data element replaces the first", "0102</data><data>03", {0x03}, {}},
     };
     for (const DataCase& c : cases) {
         FASReportLog log;

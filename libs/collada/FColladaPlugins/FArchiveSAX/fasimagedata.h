@@ -12,10 +12,13 @@
 // bytes read before it are kept. A last lone digit is dropped.
 class OXACOLLADA_EXPORT FASImageData : public FASDocObject {
 public:
-    // hasText tells whether the element held any text at all.
+    // The bytes replace those of an earlier data element; hasText tells
+    // whether the element held any text at all.
     FASImageData(FASImportDocument& importDocument, std::vector<uint8_t>& bytes, bool& hasText)
         : FASDocObject(importDocument), m_bytes(bytes), m_hasText(hasText)
     {
+        m_bytes.clear();
+        m_hasText = false;
     }
 
     bool CharacterData(const char* text, int length) override;
