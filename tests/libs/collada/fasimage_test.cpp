@@ -113,4 +113,20 @@ TEST(FASImageTest, LongDataSpanningChunksIsReadWhole)
     EXPECT_EQ(image->GetImageData(), bytes);
 }
 
+TEST(FASImageTest, ImagesInsideEffectsJoinTheImageLibrary)
+{
+    const std::string bytes = "<COLLADA><library_effects><effect id=\"fx\"><image id=\"a\"><init_from>a.png</init_from>"
+                              "</image><profile_COMMON><image id=\"b\"><data>0102</data></image><technique sid=\"t\">"
+                              "<lambert/></technique></profile_COMMON>"
+                              "</effect></library_effects></COLLADA>";
+    FASReportLog log;
+    FCDocument document;
+    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("/models/scene.dae", &document, bytes.data(), bytes.size()));
+    FCDLibrary<FCDImage>* images = document.GetImageLibrary();
+    ASSERT_EQ(images->GetEntityCount(), 2u);
+    EXPECT_EQ(images->GetEntity(0)->GetUri().ToString(), "/models/a.png");
+    EXPECT_EQ(images->GetEntity(1)->GetImageData(), (Bytes{0x01, 0x02}));
+    EXPECT_EQ(log.Entries(), (std::vector<Entry>{{0, 199, 0}}));
+}
+
 } // namespace
