@@ -295,7 +295,7 @@ TEST_F(FASEntitiesRoundTripTest, ReadBackEqualUnderTheReadingRules)
                                            light->GetDropoff()};
         EXPECT_EQ(values, lightValues[i]) << written->GetDaeId();
     }
-    EXPECT_EQ(ExtraText(read.GetLightLibrary()->GetEntity(2)->GetExtra()), "type '': MAYA{} FCOLLADA{}");
+    EXPECT_EQ(ExtraText(read.GetLightLibrary()->GetEntity(2)->GetExtra()), "type '':");
     EXPECT_EQ(ExtraText(read.GetLightLibrary()->GetEntity(3)->GetExtra()), "type '': FCOLLADA{kept=yes;}");
 
     FCDImage* file = read.GetImageLibrary()->GetEntity(0);
@@ -306,6 +306,8 @@ TEST_F(FASEntitiesRoundTripTest, ReadBackEqualUnderTheReadingRules)
     FCDImage* embedded = read.GetImageLibrary()->GetEntity(1);
     EXPECT_EQ(embedded->GetImageData(), (std::vector<uint8_t>{0x0A, 0xFF}));
     EXPECT_TRUE(embedded->IsCompressible());
+    // The kit's technique goes with the value taken from it.
+    EXPECT_EQ(ExtraText(embedded->GetExtra()), "type '':");
 
     FCDMaterial* material = read.GetMaterialLibrary()->GetEntity(0);
     EXPECT_EQ(material->GetEffect(), read.GetEffectLibrary()->GetEntity(0));

@@ -152,7 +152,8 @@ TEST(FASLightTest, AnimationsOfExtraValuesDriveTheLight)
     ASSERT_TRUE(light->GetOuterAngle().IsAnimated());
     EXPECT_EQ(light->GetOuterAngle().GetAnimated()->GetCurve(0), curve);
     EXPECT_EQ(curve->GetKey(1)->output, 30.0f);
-    EXPECT_EQ(light->GetExtra()->FindType("")->FindTechnique("MAYA")->GetChildNodeCount(), 0u);
+    // The technique goes with its last node.
+    EXPECT_EQ(light->GetExtra()->FindType("")->FindTechnique("MAYA"), nullptr);
 }
 
 TEST(FASLightTest, AnImportedAttenuationIsWrittenAsTheKitKeepsIt)

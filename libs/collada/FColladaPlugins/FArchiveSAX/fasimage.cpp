@@ -67,5 +67,5 @@ void FASImage::TakeCompressible()
     if (compressible == nullptr)
         return;
     m_image->SetCompressible(FUStringConversion::ToBoolean(compressible->GetContent().c_str()));
-    compressible->Release();
+    ReleaseTakenNode(compressible);
 }

@@ -90,7 +90,7 @@ void FASLight::TakeExtraValues()
         member->Set(FUStringConversion::ToFloat(leaf->GetContent()));
         // An animation that targets the extra value drives the light member.
         GetImportDocument().ReplaceAnimated(&leaf->GetAnimated(), member);
-        leaf->Release();
+        ReleaseTakenNode(leaf);
     }
 }
 
@@ -102,7 +102,7 @@ bool FASLight::PostProcess()
     FCDAnimated* animated = penumbra->GetAnimated().GetAnimated();
     FCDLightTools::LoadPenumbra(m_light, FUStringConversion::ToFloat(penumbra->GetContent()),
                                 animated != nullptr ? animated->GetCurve(0) : nullptr);
-    penumbra->Release();
+    ReleaseTakenNode(penumbra);
     m_penumbra = nullptr;
     return true;
 }
