@@ -2,9 +2,9 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDImage, FCDEntity)
 
-void FCDImage::SetFilename(const std::string& filename)
+void FCDImage::SetUri(const FUUri& uri)
 {
-    m_filename = filename;
+    m_uri = uri;
     m_data.clear();
     SetDirtyFlag();
 }
@@ -12,7 +12,7 @@ void FCDImage::SetFilename(const std::string& filename)
 void FCDImage::SetImageData(const std::vector<uint8_t>& data)
 {
     m_data = data;
-    m_filename.clear();
+    m_uri = FUUri();
     SetDirtyFlag();
 }
 

@@ -6,9 +6,11 @@
 
 #include "fcdentity.h"
 #include "fcollada_export.h"
+#include "fuuri.h"
 
 // An image: a file reference or embedded bytes (setting one clears the
-// other), its size and whether it may be stored compressed.
+// other), its size and whether it may be stored compressed. An image with
+// no file reference is an embedded one, even without bytes.
 class FCOLLADA_EXPORT FCDImage : public FCDEntity {
     FU_DECLARE_OBJECT_TYPE(FCDImage)
 public:
@@ -16,8 +18,8 @@ public:
 
     Type GetType() const override { return IMAGE; }
 
-    const std::string& GetFilename() const { return m_filename; }
-    void SetFilename(const std::string& filename);
+    const FUUri& GetUri() const { return m_uri; }
+    void SetUri(const FUUri& uri);
     const std::vector<uint8_t>& GetImageData() const { return m_data; }
     void SetImageData(const std::vector<uint8_t>& data);
     bool HasImageData() const { return !m_data.empty(); }
@@ -30,7 +32,7 @@ public:
     void SetCompressible(bool compressible);
 
 private:
-    std::string m_filename;
+    FUUri m_uri;
     std::vector<uint8_t> m_data;
     uint32_t m_width = 0, m_height = 0, m_depth = 0;
     bool m_compressible = false;

@@ -26,8 +26,8 @@ void FCDMaterial::SetEffect(FCDEffect* effect)
     SetDirtyFlag();
 }
 
-void FCDMaterial::AddTechniqueHint(const std::string& platform, const std::string& technique)
+void FCDMaterial::AddTechniqueHint(const TechniqueHint& hint)
 {
-    m_hints.push_back({platform, technique});
+    m_hints.push_back(hint);
     SetDirtyFlag();
 }

@@ -17,7 +17,12 @@ class FCOLLADA_EXPORT FCDMaterial : public FCDEntity {
 public:
     struct TechniqueHint {
         std::string platform;
+        std::string profile;
         std::string technique;
+        bool operator==(const TechniqueHint& o) const
+        {
+            return platform == o.platform && profile == o.profile && technique == o.technique;
+        }
     };
 
     explicit FCDMaterial(FCDocument* document);
@@ -31,7 +36,7 @@ public:
 
     FCDEffectParameterContainer& GetParameters() { return m_parameters; }
     const std::vector<TechniqueHint>& GetTechniqueHints() const { return m_hints; }
-    void AddTechniqueHint(const std::string& platform, const std::string& technique);
+    void AddTechniqueHint(const TechniqueHint& hint);
 
 private:
     FCDEntityReference* m_effect;

@@ -131,7 +131,7 @@ TEST_F(FASEffectTest, TexturesFindTheirSamplerOrImage)
     const std::string sampler = "<newparam sid=\"skin-sampler\"><sampler2D><source>skin-surface</source></sampler2D></newparam>"
                                 "<newparam sid=\"skin-surface\"><surface type=\"2D\"><init_from>skin</init_from></surface>"
                                 "</newparam>";
-    const std::string image = "<image id=\"skin\"/>";
+    const std::string image = "<image id=\"skin\"><init_from>skin.png</init_from></image>";
     const std::string diffuse = "<lambert><diffuse><texture texture=\"skin-sampler\" texcoord=\"UV0\"/></diffuse></lambert>";
 
     // The profile's sampler.

@@ -74,7 +74,7 @@ protected:
         FCDImage* image = document.GetImageLibrary()->AddEntity();
         image->SetDaeId(id);
         image->SetName(id);
-        image->SetFilename(std::string(id) + ".png");
+        image->SetUri(FUUri(std::string(id) + ".png"));
         return image;
     }
 

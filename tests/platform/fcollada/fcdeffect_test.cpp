@@ -110,10 +110,10 @@ TEST_F(FCDEffectTest, ParameterContainersMakeParametersByTypeNumber)
 TEST_F(FCDEffectTest, ImagesAndMaterials)
 {
     FCDImage* image = document.GetImageLibrary()->AddEntity();
-    image->SetFilename("textures/skin.png");
+    image->SetUri(FUUri("textures/skin.png"));
     image->SetImageData({1, 2, 3});
-    EXPECT_TRUE(image->GetFilename().empty());
-    image->SetFilename("textures/skin.png");
+    EXPECT_TRUE(image->GetUri().IsEmpty());
+    image->SetUri(FUUri("textures/skin.png"));
     EXPECT_FALSE(image->HasImageData());
     image->SetSize(512, 256);
     EXPECT_EQ(image->GetHeight(), 256u);
@@ -122,7 +122,7 @@ TEST_F(FCDEffectTest, ImagesAndMaterials)
     EXPECT_EQ(material->GetEffect(), nullptr);
     material->SetEffect(effect);
     EXPECT_EQ(material->GetEffect(), effect);
-    material->AddTechniqueHint("PC-OGL", "fast");
+    material->AddTechniqueHint({"PC-OGL", "", "fast"});
     EXPECT_EQ(material->GetTechniqueHints().size(), 1u);
     effect->Release();
     EXPECT_EQ(material->GetEffect(), nullptr);

@@ -4,6 +4,8 @@
   colladaprobe.py summary FILE  what pycollada reads: asset, library sizes, each
                                 effect's shading and the errors it met (loading
                                 goes on past them)
+  colladaprobe.py entities FILE what pycollada reads of cameras, lights, images
+                                and materials, by id
 """
 import json
 import sys
@@ -63,10 +65,48 @@ def summary(path):
     }
 
 
+def number(value):
+    # JSON has no infinity; it travels as text.
+    if value is None or value != value or abs(value) == float("inf"):
+        return None if value is None else str(value)
+    return float(value)
+
+
+def entities(path):
+    import collada
+    errors = collada.common
+    document = collada.Collada(path, ignore=[errors.DaeError, errors.DaeIncompleteError, errors.DaeBrokenRefError,
+                                             errors.DaeMalformedError, errors.DaeUnsupportedError])
+    cameras = {}
+    for camera in document.cameras:
+        entry = {"type": type(camera).__name__}
+        for name in ("xfov", "yfov", "xmag", "ymag", "aspect_ratio", "znear", "zfar"):
+            if hasattr(camera, name):
+                entry[name] = number(getattr(camera, name))
+        cameras[camera.id] = entry
+    lights = {}
+    for light in document.lights:
+        entry = {"type": type(light).__name__, "color": [number(c) for c in light.color]}
+        for name in ("constant_att", "linear_att", "quad_att", "falloff_ang", "falloff_exp"):
+            if hasattr(light, name):
+                entry[name] = number(getattr(light, name))
+        lights[light.id] = entry
+    return {
+        "cameras": cameras,
+        "lights": lights,
+        "images": {image.id: image.path for image in document.images},
+        "materials": {material.id: material.effect.id if material.effect is not None else None
+                      for material in document.materials},
+        "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors),
+    }
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "tree":
         result = element_tree(ElementTree.parse(path).getroot())
+    elif mode == "entities":
+        result = entities(path)
     else:
         result = summary(path)
     json.dump(result, sys.stdout)

@@ -84,6 +84,11 @@ QJsonObject OxColladaTools::pyColladaSummary(const QString& path)
     return probe(QStringLiteral("summary"), path);
 }
 
+QJsonObject OxColladaTools::pyColladaEntities(const QString& path)
+{
+    return probe(QStringLiteral("entities"), path);
+}
+
 QJsonObject OxColladaTools::elementTree(const QString& path)
 {
     return probe(QStringLiteral("tree"), path);

@@ -23,6 +23,11 @@ public:
     // image, shininess, transparency, transparent colour and mode) and the
     // sorted errors it met.
     static QJsonObject pyColladaSummary(const QString& path);
+    // pycollada's reading of cameras (type and view parameters), lights
+    // (type, colour, attenuations, fall-off), image paths and materials'
+    // effect ids, each by id, and the sorted errors it met. Infinite numbers
+    // come as text.
+    static QJsonObject pyColladaEntities(const QString& path);
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static QJsonObject elementTree(const QString& path);
 

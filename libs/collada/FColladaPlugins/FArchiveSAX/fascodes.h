@@ -11,8 +11,17 @@ constexpr uint32_t MISSING_ELEMENT = 4;
 constexpr uint32_t UNKNOWN_ELEMENT_PARSING = 5;
 constexpr uint32_t INVALID_URI = 7;
 constexpr uint32_t WRITE_FAILED = 8;
+constexpr uint32_t UNEXPECTED_DATA_TYPE = 10;
 constexpr uint32_t SIZE_MISMATCH = 14;
+constexpr uint32_t INVALID_IMAGE_FILENAME = 57;
 constexpr uint32_t UNKNOWN_ATTRIBUTE = 73;
+constexpr uint32_t UNKNOWN_CAMERA_PROJECTION = 88;
+constexpr uint32_t UNKNOWN_CAMERA_PARAMETER = 89;
+constexpr uint32_t UNKNOWN_LIGHT_TYPE = 92;
+constexpr uint32_t UNKNOWN_LIGHT_PARAMETER = 93;
+constexpr uint32_t UNKNOWN_IMAGE_ELEMENT = 155;
+constexpr uint32_t UNKNOWN_MATERIAL_ELEMENT = 160;
+constexpr uint32_t MISSING_MATERIAL_EFFECT = 163;
 constexpr uint32_t UNKNOWN_ELEMENT = 165;
 // Effects.
 constexpr uint32_t MISSING_PROPERTY = 9;
@@ -43,3 +52,10 @@ namespace FASNote {
 constexpr const char* PROFILE = "FCOLLADA";
 constexpr const char* NODE = "user_properties";
 } // namespace FASNote
+
+// The kit's own extra technique, where entity values without a COLLADA
+// element travel.
+namespace FASKitExtra {
+constexpr const char* PROFILE = "FCOLLADA";
+constexpr const char* COMPRESSIBLE = "compressible";
+} // namespace FASKitExtra

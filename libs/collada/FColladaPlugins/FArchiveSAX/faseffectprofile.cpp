@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "faseffectparameter.h"
-#include "fasentity.h"
 #include "fasextra.h"
+#include "fasimage.h"
 #include "fasimportdocument.h"
 #include "fcdeffectprofile.h"
 #include "fcdimage.h"
@@ -13,7 +13,7 @@
 
 FASObject* FASEffectProfile::MakeImageReader(FASImportDocument& importDocument)
 {
-    return new FASEntity(importDocument, importDocument.GetDocument()->GetImageLibrary()->AddEntity());
+    return new FASImage(importDocument, importDocument.GetDocument()->GetImageLibrary()->AddEntity());
 }
 
 bool FASEffectProfile::ChildElement(const char* name, const char**)

@@ -48,6 +48,20 @@ bool FASEntity::EndElement()
     return true;
 }
 
+void FASEntity::CheckElementName(const char* name, const char* expected, uint32_t code) const
+{
+    if (std::strcmp(name, expected) != 0)
+        FUError::Error(FUError::ERROR_LEVEL, code, GetLineNumber());
+}
+
+void FASEntity::ReleaseTakenNode(FCDENode* node)
+{
+    auto* technique = dynamic_cast<FCDETechnique*>(node->GetParent());
+    node->Release();
+    if (technique != nullptr && technique->GetChildNodeCount() == 0)
+        technique->Release();
+}
+
 void FASEntity::TakeNote()
 {
     FCDEType* type = m_entity->GetExtra()->FindType(std::string());
@@ -59,9 +73,7 @@ void FASEntity::TakeNote()
         if (note == nullptr)
             continue;
         m_entity->SetNote(note->GetContent());
-        note->Release();
-        if (technique->GetChildNodeCount() == 0)
-            technique->Release();
+        ReleaseTakenNode(note);
         return;
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
 
+class FCDENode;
 class FCDEntity;
 
 // Reads what every library entity has: id, name, asset, extra and the note
@@ -18,6 +21,12 @@ public:
 
 protected:
     FCDEntity* GetEntity() const { return m_entity; }
+    // Reports the code as an error when the element is not of the entity's
+    // kind; the element is read as the entity all the same.
+    void CheckElementName(const char* name, const char* expected, uint32_t code) const;
+    // Releases a node of an extra technique whose value the entity took, and
+    // the technique with it when nothing else is left in it.
+    static void ReleaseTakenNode(FCDENode* node);
 
 private:
     void TakeNote();

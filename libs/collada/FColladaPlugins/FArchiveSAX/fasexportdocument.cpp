@@ -3,8 +3,12 @@
 #include <memory>
 
 #include "faswasset.h"
+#include "faswcamera.h"
 #include "fasweffect.h"
 #include "faswextra.h"
+#include "faswimage.h"
+#include "faswlight.h"
+#include "faswmaterial.h"
 #include "faswplainentity.h"
 #include "faswritercontext.h"
 #include "fcdanimated.h"
@@ -35,6 +39,7 @@
 #include "fustringconversion.h"
 
 namespace {
+
 const char* const COLLADA_NAMESPACE = "http://www.collada.org/2005/11/COLLADASchema";
 
 // The writer of an entity: the kind's own writer, or the plain one.
@@ -47,6 +52,23 @@ std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDEff
 {
     return std::make_unique<FASWEffect>(document, effect);
 }
+std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDCamera* camera, const char*)
+{
+    return std::make_unique<FASWCamera>(document, camera);
+}
+std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDLight* light, const char*)
+{
+    return std::make_unique<FASWLight>(document, light);
+}
+std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDImage* image, const char*)
+{
+    return std::make_unique<FASWImage>(document, image);
+}
+std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDMaterial* material, const char*)
+{
+    return std::make_unique<FASWMaterial>(document, material);
+}
+
 } // namespace
 
 FASExportDocument::FASExportDocument(FCDocument* document) : m_document(document), m_path(64) {}

@@ -5,13 +5,17 @@
 
 #include "fasasset.h"
 #include "fasattributes.h"
+#include "fascamera.h"
 #include "fascodes.h"
 #include "fasdocobject.h"
 #include "faseffect.h"
 #include "fasentity.h"
 #include "fasextra.h"
 #include "fasextralibraries.h"
+#include "fasimage.h"
 #include "faslibrary.h"
+#include "faslight.h"
+#include "fasmaterial.h"
 #include "fasscene.h"
 #include "fcdanimated.h"
 #include "fcdanimation.h"
@@ -109,7 +113,7 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_animations") == 0)
         handler = new EntityLibrary<FCDAnimation>(*this, d->GetAnimationLibrary());
     else if (std::strcmp(name, "library_cameras") == 0)
-        handler = new EntityLibrary<FCDCamera>(*this, d->GetCameraLibrary());
+        handler = new FASLibrary<FCDCamera, FASCamera>(*this, d->GetCameraLibrary());
     else if (std::strcmp(name, "library_controllers") == 0)
         handler = new EntityLibrary<FCDController>(*this, d->GetControllerLibrary());
     else if (std::strcmp(name, "library_effects") == 0)
@@ -121,11 +125,11 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_geometries") == 0)
         handler = new EntityLibrary<FCDGeometry>(*this, d->GetGeometryLibrary());
     else if (std::strcmp(name, "library_images") == 0)
-        handler = new EntityLibrary<FCDImage>(*this, d->GetImageLibrary());
+        handler = new FASLibrary<FCDImage, FASImage>(*this, d->GetImageLibrary());
     else if (std::strcmp(name, "library_lights") == 0)
-        handler = new EntityLibrary<FCDLight>(*this, d->GetLightLibrary());
+        handler = new FASLibrary<FCDLight, FASLight>(*this, d->GetLightLibrary());
     else if (std::strcmp(name, "library_materials") == 0)
-        handler = new EntityLibrary<FCDMaterial>(*this, d->GetMaterialLibrary());
+        handler = new FASLibrary<FCDMaterial, FASMaterial>(*this, d->GetMaterialLibrary());
     else if (std::strcmp(name, "library_nodes") == 0 || std::strcmp(name, "library_visual_scenes") == 0)
         handler = new EntityLibrary<FCDSceneNode>(*this, d->GetVisualSceneLibrary());
     else if (std::strcmp(name, "library_physics_materials") == 0)

@@ -9,13 +9,16 @@
 #include "fcdetype.h"
 #include "fcdextra.h"
 
-void FASWEntity::WriteEntityStart()
+void FASWEntity::WriteEntityAttributes()
 {
-    const std::string& id = m_entity->GetDaeId();
-    AddAttribute("id", id);
+    AddAttribute("id", m_entity->GetDaeId());
     if (!m_entity->GetName().empty())
         AddAttribute("name", m_entity->GetName());
-    GetExportDocument().PushId(id);
+}
+
+void FASWEntity::WriteEntityHead()
+{
+    GetExportDocument().PushId(m_entity->GetDaeId());
     if (FCDAsset* asset = m_entity->GetAsset())
         WriteChild(std::make_unique<FASWAsset>(asset));
 }

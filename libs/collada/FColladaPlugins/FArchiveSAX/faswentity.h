@@ -16,7 +16,14 @@ protected:
     FCDEntity* GetEntity() const { return m_entity; }
 
     // Id and name attributes, the id on the target path, the asset.
-    void WriteEntityStart();
+    void WriteEntityStart()
+    {
+        WriteEntityAttributes();
+        WriteEntityHead();
+    }
+    // The two steps of WriteEntityStart, for kinds with attributes of their own between them.
+    void WriteEntityAttributes();
+    void WriteEntityHead();
     // The note (as a temporary extra node), the extra, the id off the path.
     void WriteEntityEnd();
 
