@@ -89,22 +89,6 @@ protected:
             common->GetReflectivityFactor() = 0.0f;
         }
     }
-    // The written file with each image given its file, as the image
-    // library's writer (which comes separately) writes it: outside readers
-    // refuse images without one.
-    QString WithImageFiles(const char* name, const QStringList& imageIds) const
-    {
-        QString text = QString::fromStdString(Text(name));
-        for (const QString& id : imageIds)
-            text.replace(QString("<image id=\"%1\" name=\"%1\"/>").arg(id),
-                         QString("<image id=\"%1\" name=\"%1\"><init_from>%1.png</init_from></image>").arg(id));
-        const QString path = folder.filePath(QString("images-") + name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        return path;
-    }
-
     FArchiveSAX archive;
     QTemporaryDir folder;
     FASReportLog log;
@@ -159,11 +143,11 @@ TEST_F(FASWEffectTest, ShadingModelsAreReadBackByOthersAndByUs)
     SettleAsRead(blinn);
 
     const std::unique_ptr<FCDocument> read = RoundTrip(document, "models.dae");
-    const QString withImages = WithImageFiles("models.dae", {"skin", "wood"});
-    const OxColladaTools::Result schema = OxColladaTools::validateSchema(withImages);
+    const QString written = folder.filePath("models.dae");
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(written);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
 
-    const QJsonObject summary = OxColladaTools::pyColladaSummary(withImages);
+    const QJsonObject summary = OxColladaTools::pyColladaSummary(written);
     const QJsonArray effects = summary.value("effects").toArray();
     ASSERT_EQ(effects.size(), 4) << QJsonDocument(summary).toJson().toStdString();
     const auto effect = [&effects](int index) { return effects.at(index).toObject(); };
