@@ -1,6 +1,7 @@
 #include "fcdgeometry.h"
 
 #include "fcdgeometrymesh.h"
+#include "fcdgeometrypsurface.h"
 #include "fcdgeometryspline.h"
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDGeometry, FCDEntity)
@@ -44,6 +45,27 @@ FCDGeometrySpline* FCDGeometry::GetSpline(size_t level) const
 FCDGeometrySpline* FCDGeometry::CreateSpline(size_t level)
 {
     return static_cast<FCDGeometrySpline*>(SetContent(level, new FCDGeometrySpline(GetDocument(), this)));
+}
+
+FCDGeometryPSurface* FCDGeometry::GetPSurface(size_t level) const
+{
+    return FUDynamicCast<FCDGeometryPSurface>(m_levels.at(level));
+}
+
+FCDGeometryPSurface* FCDGeometry::CreatePSurface(size_t level)
+{
+    return static_cast<FCDGeometryPSurface*>(SetContent(level, new FCDGeometryPSurface(GetDocument(), this)));
+}
+
+FCDGeometryAnalytical* FCDGeometry::GetAnalytical(size_t level) const
+{
+    return FUDynamicCast<FCDGeometryAnalytical>(m_levels.at(level));
+}
+
+FCDGeometryAnalytical* FCDGeometry::CreateAnalytical(FCDGeometryAnalytical::Type type, size_t level)
+{
+    FCDGeometryAnalytical* shape = FCDGeometryAnalytical::Create(GetDocument(), type);
+    return shape != nullptr ? static_cast<FCDGeometryAnalytical*>(SetContent(level, shape)) : nullptr;
 }
 
 FCDObject* FCDGeometry::SetContent(size_t level, FCDObject* content)

@@ -6,12 +6,16 @@
 #include "fcollada_export.h"
 #include "fuobjectcontainer.h"
 
+#include "fcdgeometryanalytical.h"
+
 class FCDGeometryMesh;
+class FCDGeometryPSurface;
 class FCDGeometrySpline;
 
 // A geometry: a list of levels of detail (the first made on demand), each
-// with one content: a mesh or a spline container. A new content replaces
-// the level's old one.
+// with one content: a mesh, a spline container, a parametric-surface
+// container or an analytical shape. A new content replaces the level's old
+// one.
 class FCOLLADA_EXPORT FCDGeometry : public FCDEntity {
     FU_DECLARE_OBJECT_TYPE(FCDGeometry)
 public:
@@ -32,6 +36,13 @@ public:
     bool IsSpline(size_t level = 0) const { return GetSpline(level) != nullptr; }
     FCDGeometrySpline* GetSpline(size_t level = 0) const;
     FCDGeometrySpline* CreateSpline(size_t level = 0);
+    bool IsPSurface(size_t level = 0) const { return GetPSurface(level) != nullptr; }
+    FCDGeometryPSurface* GetPSurface(size_t level = 0) const;
+    FCDGeometryPSurface* CreatePSurface(size_t level = 0);
+    bool IsAnalytical(size_t level = 0) const { return GetAnalytical(level) != nullptr; }
+    FCDGeometryAnalytical* GetAnalytical(size_t level = 0) const;
+    // Null, and the level left as it was, for a kind outside the list.
+    FCDGeometryAnalytical* CreateAnalytical(FCDGeometryAnalytical::Type type, size_t level = 0);
 
 private:
     FCDObject* SetContent(size_t level, FCDObject* content);

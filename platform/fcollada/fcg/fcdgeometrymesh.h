@@ -49,11 +49,22 @@ public:
     void SetConvexHullOf(const std::string& id);
     bool IsConvex() const { return m_convex; }
     void SetConvex(bool convex);
-    // Whether the mesh is to be replaced by its convex hull when used.
+    // Whether the mesh is to be replaced by its convex hull at the next Recalculate.
     bool GetConvexify() const { return m_convexify; }
     void SetConvexify(bool convexify);
+    // Replaces the polygon sets by one triangle set over the convex hull of
+    // the positions, whose source then holds the hull's corners only; the
+    // other sources are released. False, and nothing changed, when the
+    // positions do not span a volume.
+    bool MakeConvex();
 
-    // Recalculates every polygon set.
+    // Makes this mesh a copy of the other: sources (with ids, names, types
+    // and data, not their extras), vertex sources, polygon sets with their
+    // inputs, indices, faces, holes and material symbols, and the convex
+    // fields.
+    void CopyFrom(const FCDGeometryMesh& other);
+
+    // Makes the mesh convex when it is marked so, then recalculates every polygon set.
     void Recalculate();
 
 private:

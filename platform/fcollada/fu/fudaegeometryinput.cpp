@@ -5,7 +5,7 @@
 namespace {
 const FUDaeNameTable<FUDaeGeometryInput::Semantic, 13> semanticNames = {{"POSITION", "VERTEX", "NORMAL", "TANGENT", "BINORMAL",
                                                                          "TEXCOORD", "TEXTANGENT", "TEXBINORMAL", "UV", "COLOR",
-                                                                         "EXTRA", "POINT_SIZE", "POINT_ROTATION"}};
+                                                                         "EXTRA", "POINT_SIZE", "POINT_ROT"}};
 }
 
 const char* FUDaeGeometryInput::ToString(Semantic value)

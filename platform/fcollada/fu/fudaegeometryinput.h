@@ -24,7 +24,7 @@ public:
 
     // The COLLADA names: "POSITION", "VERTEX", "NORMAL", "TANGENT", "BINORMAL",
     // "TEXCOORD", "TEXTANGENT", "TEXBINORMAL", "UV", "COLOR", "EXTRA",
-    // "POINT_SIZE", "POINT_ROTATION"; "UNKNOWN" otherwise.
+    // "POINT_SIZE", "POINT_ROT"; "UNKNOWN" otherwise.
     static const char* ToString(Semantic value);
     static Semantic FromString(const char* text);
 };

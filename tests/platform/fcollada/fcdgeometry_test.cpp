@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "fcdgeometrybox.h"
+#include "fcdgeometrycapsule.h"
 #include "fcdgeometrymesh.h"
+#include "fcdgeometrynurbssurface.h"
+#include "fcdgeometryplane.h"
 #include "fcdgeometrypolygons.h"
 #include "fcdgeometrypolygonsinput.h"
+#include "fcdgeometrypsurface.h"
 #include "fcdgeometrysource.h"
+#include "fcdgeometrysphere.h"
 #include "fcdgeometryspline.h"
+#include "fcdgeometrytaperedcapsule.h"
+#include "fcdgeometrytaperedcylinder.h"
 #include "fcdocument.h"
 #include "fcdspline.h"
 #include "futrackedptr.h"
@@ -144,6 +152,123 @@ TEST_F(FCDGeometryTest, ANurbsSegmentTakesDegreePlusVerticesPlusOneKnots)
     EXPECT_TRUE(spline->SetKnots({0, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(spline->GetSegments()[0].knots.size(), 8u);
     EXPECT_EQ(spline->GetSegments()[0].degree, 3u);
+}
+
+TEST_F(FCDGeometryTest, ParametricSurfacesAndShapesAreLevelContents)
+{
+    FCDGeometryPSurface* surfaces = geometry->CreatePSurface();
+    EXPECT_TRUE(geometry->IsPSurface());
+    FCDGeometryNURBSSurface* first = surfaces->AddSurface();
+    FCDGeometryNURBSSurface* second = surfaces->AddSurface();
+    EXPECT_EQ(second->GetIndex(), 1u);
+    EXPECT_EQ(second->GetTextureSurface(), nullptr);
+    FCDGeometryNURBSSurface* texture = second->GetOrCreateTextureSurface();
+    EXPECT_EQ(second->GetOrCreateTextureSurface(), texture); // made once
+    EXPECT_EQ(texture->GetIndex(), 1u);                      // its surface's place
+
+    EXPECT_EQ(first->AddTrim(0), nullptr); // no group yet
+    EXPECT_EQ(first->AddTrimGroup(), 0u);
+    EXPECT_EQ(first->AddTrimGroup(), 1u);
+    FCDSpline* trim = first->AddTrim(1);
+    ASSERT_NE(trim, nullptr);
+    EXPECT_EQ(first->GetTrimGroup(1)->GetSpline(0), trim);
+    EXPECT_EQ(first->GetTrimGroup(0)->GetSplineCount(), 0u);
+
+    FUTrackedPtr<FCDGeometryNURBSSurface> orphan = first;
+    using A = FCDGeometryAnalytical;
+    const std::vector<A::Type> kinds = {
+        A::BOX, A::PLANE, A::SPHERE, A::CYLINDER, A::CAPSULE, A::TAPERED_CYLINDER, A::TAPERED_CAPSULE};
+    for (A::Type kind : kinds) {
+        FCDGeometryAnalytical* shape = geometry->CreateAnalytical(kind);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->GetAnalyticalType(), kind);
+        EXPECT_EQ(geometry->GetAnalytical(), shape);
+    }
+    EXPECT_EQ(orphan, nullptr); // the surfaces went with their container
+    EXPECT_EQ(geometry->CreateAnalytical(A::Type(7)), nullptr);
+    EXPECT_TRUE(geometry->IsAnalytical());
+
+    auto* capsule = static_cast<FCDGeometryTaperedCapsule*>(geometry->GetAnalytical());
+    capsule->SetHeight(2.0f);
+    capsule->SetRadius({0.5f, 0.25f});
+    capsule->SetRadius2({0.125f, 0.0625f});
+    EXPECT_EQ(capsule->GetHeight(), 2.0f);
+    EXPECT_EQ(capsule->GetRadius().y, 0.25f);
+    EXPECT_EQ(capsule->GetRadius2().x, 0.125f);
+    EXPECT_EQ(FUDynamicCast<FCDGeometryCapsule>(capsule), capsule);
+}
+
+TEST_F(FCDGeometryTest, AMeshCopyHoldsItsOwnSourcesAndSharedOffsets)
+{
+    FCDGeometryMesh* original = geometry->CreateMesh();
+    FCDGeometrySource* positions = original->AddVertexSource(FUDaeGeometryInput::POSITION);
+    positions->SetDaeId("box-positions");
+    positions->SetData({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, 3);
+    FCDGeometrySource* normals = original->AddSource(FUDaeGeometryInput::NORMAL);
+    normals->SetData({0, 0, 1}, 3);
+    FCDGeometryPolygons* quads = original->AddPolygons();
+    quads->AddInput(normals, 1)->SetSet(2);
+    quads->GetInput(0)->SetIndices({0, 1, 2, 3});
+    quads->GetInput(1)->SetIndices({0, 0, 0, 0});
+    quads->GetFaceVertexCounts() = {4};
+    quads->SetMaterialSemantic("skin");
+
+    FCDGeometryMesh* copy = document.GetGeometryLibrary()->AddEntity()->CreateMesh();
+    copy->CopyFrom(*original);
+    ASSERT_EQ(copy->GetSourceCount(), 2u);
+    FCDGeometrySource* copiedPositions = copy->FindSourceByType(FUDaeGeometryInput::POSITION);
+    ASSERT_NE(copiedPositions, nullptr);
+    EXPECT_NE(copiedPositions->GetDaeId(), "box-positions"); // ids stay unique in the document
+    EXPECT_EQ(copiedPositions->GetData(), positions->GetData());
+    EXPECT_EQ(copy->GetVertexSources(), (std::vector<FCDGeometrySource*>{copiedPositions}));
+    FCDGeometryPolygons* copiedQuads = copy->GetPolygons(0);
+    ASSERT_EQ(copiedQuads->GetInputCount(), 2u);
+    EXPECT_EQ(copiedQuads->GetInput(0)->GetSource(), copiedPositions);
+    EXPECT_EQ(copiedQuads->GetInput(1)->GetSet(), 2);
+    EXPECT_EQ(copiedQuads->GetInput(1)->GetIndices(), (std::vector<uint32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(copiedQuads->GetMaterialSemantic(), "skin");
+    EXPECT_EQ(copiedQuads->GetFaceVertexCount(), 4u); // recalculated
+
+    positions->GetData()[0] = 9.0f; // the copy does not follow
+    EXPECT_EQ(copiedPositions->GetData()[0], 0.0f);
+}
+
+TEST_F(FCDGeometryTest, MakeConvexKeepsTheHullCornersOnly)
+{
+    FCDGeometryMesh* mesh = geometry->CreateMesh();
+    std::vector<float> cube;
+    for (int corner = 0; corner < 8; ++corner)
+        cube.insert(cube.end(), {float(corner & 1), float((corner >> 1) & 1), float((corner >> 2) & 1)});
+    cube.insert(cube.end(), {0.5f, 0.5f, 0.5f, 0.25f, 0.5f, 0.75f}); // inside
+    FCDGeometrySource* positions = mesh->AddVertexSource(FUDaeGeometryInput::POSITION);
+    positions->SetData(cube, 3);
+    mesh->AddSource(FUDaeGeometryInput::NORMAL);
+    mesh->AddPolygons()->GetFaceVertexCounts() = {3};
+    mesh->SetConvexify(true);
+    mesh->Recalculate();
+
+    EXPECT_TRUE(mesh->IsConvex());
+    EXPECT_FALSE(mesh->GetConvexify());
+    EXPECT_EQ(mesh->GetSourceCount(), 1u);
+    EXPECT_EQ(positions->GetValueCount(), 8u);
+    ASSERT_EQ(mesh->GetPolygonsCount(), 1u);
+    FCDGeometryPolygons* hull = mesh->GetPolygons(0);
+    EXPECT_EQ(hull->GetFaceCount(), 12u); // two triangles per side
+    // Every face turns outwards: the centre is behind each of them.
+    const std::vector<uint32_t>& indices = hull->GetInput(0)->GetIndices();
+    ASSERT_EQ(indices.size(), 36u);
+    const std::vector<float>& data = positions->GetData();
+    const auto point = [&](uint32_t i) { return FMVector3(data[3 * i], data[3 * i + 1], data[3 * i + 2]); };
+    for (size_t f = 0; f < 12; ++f) {
+        const FMVector3 a = point(indices[3 * f]), b = point(indices[3 * f + 1]), c = point(indices[3 * f + 2]);
+        EXPECT_LT((b - a).Cross(c - a).Dot(FMVector3(0.5f, 0.5f, 0.5f) - a), 0.0f) << f;
+    }
+
+    // A flat point set has no hull: the mesh stays as it was.
+    FCDGeometryMesh* flat = document.GetGeometryLibrary()->AddEntity()->CreateMesh();
+    flat->AddVertexSource(FUDaeGeometryInput::POSITION)->SetData({0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0}, 3);
+    EXPECT_FALSE(flat->MakeConvex());
+    EXPECT_FALSE(flat->IsConvex());
 }
 
 } // namespace
