@@ -68,11 +68,20 @@ bool FCDSpline::SetKnots(const std::vector<float>& knots)
 
 void FCDSpline::Finish()
 {
-    m_segments.clear();
+    std::vector<Segment> old;
+    old.swap(m_segments);
     for (size_t i = 0; i < m_vertices.size(); ++i) {
         if (m_segments.empty() || m_segments.back().interpolation != m_vertices[i].interpolation)
             m_segments.push_back(Segment{m_vertices[i].interpolation, i, 0, 0, {}});
         ++m_segments.back().vertexCount;
     }
+    // A segment that did not change keeps its degree and knots.
+    for (Segment& segment : m_segments)
+        for (const Segment& before : old)
+            if (before.interpolation == segment.interpolation && before.firstVertex == segment.firstVertex &&
+                before.vertexCount == segment.vertexCount) {
+                segment.degree = before.degree;
+                segment.knots = before.knots;
+            }
     SetDirtyFlag();
 }

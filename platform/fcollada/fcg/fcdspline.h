@@ -52,7 +52,8 @@ public:
     // All NURBS segments' knots in order; false (nothing changed) unless the
     // count is the sum of degree + vertices + 1 over the NURBS segments.
     bool SetKnots(const std::vector<float>& knots);
-    // Recomputes the segments from the control vertices (degrees and knots reset).
+    // Recomputes the segments from the control vertices; a segment that
+    // changed loses its degree and knots.
     void Finish();
 
 private:

@@ -43,6 +43,26 @@ constexpr uint32_t EMPTY_IMAGE_NAME = 142;
 constexpr uint32_t UNNAMED_SHADER = 145;
 constexpr uint32_t UNKNOWN_SHADER_STAGE = 146;
 constexpr uint32_t UNKNOWN_MATERIAL_PARAMETER = 153;
+// Geometry.
+constexpr uint32_t GENERIC = 0;
+constexpr uint32_t MISSING_INPUT = 6;
+constexpr uint32_t NO_SPLINE = 12;
+constexpr uint32_t UNKNOWN_CONVEX_HULL_OF = 22;
+constexpr uint32_t UNKNOWN_MESH_SOURCE = 23;
+constexpr uint32_t SETTING_DATA_FAILED = 30;
+constexpr uint32_t MISMATCHED_DATA_SIZE = 34;
+constexpr uint32_t NO_SPLINE_INTERPOLATION = 35;
+constexpr uint32_t UNKNOWN_PH_ELEMENT = 41;
+constexpr uint32_t FACE_COUNT_MISMATCH = 42;
+constexpr uint32_t SPLINE_INTERPOLATION_COUNT = 62;
+constexpr uint32_t SPLINE_INTERPOLATION_STRIDE = 63;
+constexpr uint32_t SPLINE_IN_TANGENT_SHAPE = 64;
+constexpr uint32_t SPLINE_OUT_TANGENT_SHAPE = 65;
+constexpr uint32_t SPLINE_WEIGHTS_SHAPE = 67;
+constexpr uint32_t SOURCE_WITHOUT_DATA = 119;
+constexpr uint32_t INCOMPATIBLE_STRIDE = 124;
+constexpr uint32_t UNSUPPORTED_SPLINE_INTERPOLATION = 132;
+constexpr uint32_t UNKNOWN_INPUT_SEMANTIC = 158;
 constexpr uint32_t LOADED = 199;
 constexpr uint32_t WRITTEN = 200;
 } // namespace FASCode

@@ -12,6 +12,7 @@
 #include "fasparsercontext.h"
 #include "fasprimitivedirect.h"
 #include "fasprimitivelistdirect.h"
+#include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"
 #include "fuerror.h"
@@ -22,6 +23,15 @@ void ReleaseExtra(FCDExtra* extra)
 {
     if (extra != nullptr)
         extra->Release();
+}
+
+void CopyNode(const FCDENode& from, FCDENode* to)
+{
+    to->SetContent(from.GetContent());
+    for (size_t i = 0; i < from.GetAttributeCount(); ++i)
+        to->AddAttribute(from.GetAttribute(i).name, from.GetAttribute(i).value);
+    for (size_t i = 0; i < from.GetChildNodeCount(); ++i)
+        CopyNode(*from.GetChildNode(i), to->AddChildNode(from.GetChildNode(i)->GetName()));
 }
 
 } // namespace
@@ -118,4 +128,15 @@ bool FASDataSource::EndElement()
         count = int32_t(values / size_t(stride));
     ResizeValues(size_t(count) * size_t(stride));
     return true;
+}
+
+void FASDataSource::CopyExtraInto(FCDExtra* target) const
+{
+    if (!extra || !extra->HasContent())
+        return;
+    FCDEType* from = extra->GetDefaultType();
+    for (size_t i = 0; i < from->GetTechniqueCount(); ++i) {
+        const FCDETechnique* technique = from->GetTechnique(i);
+        CopyNode(*technique, target->GetDefaultType()->AddTechnique(technique->GetProfile()));
+    }
 }

@@ -8,6 +8,7 @@
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
 
+class FCDENode;
 class FCDExtra;
 
 // Reads a COLLADA source element: its array, its accessor and its
@@ -24,6 +25,9 @@ public:
     bool BeginElement(const char* name, const char** attributes) override;
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;
+
+    // Adds copies of the techniques read to the target's default type.
+    void CopyExtraInto(FCDExtra* target) const;
 
     std::string id;
     std::string name;

@@ -4,8 +4,10 @@
 
 #include "faswasset.h"
 #include "faswcamera.h"
+#include "faswcontroller.h"
 #include "fasweffect.h"
 #include "faswextra.h"
+#include "faswgeometry.h"
 #include "faswimage.h"
 #include "faswlight.h"
 #include "faswmaterial.h"
@@ -69,6 +71,14 @@ std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDMat
     return std::make_unique<FASWMaterial>(document, material);
 }
 
+std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDGeometry* geometry, const char*)
+{
+    return std::make_unique<FASWGeometry>(document, geometry);
+}
+std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDController* controller, const char*)
+{
+    return std::make_unique<FASWController>(document, controller);
+}
 } // namespace
 
 FASExportDocument::FASExportDocument(FCDocument* document) : m_document(document), m_path(64) {}

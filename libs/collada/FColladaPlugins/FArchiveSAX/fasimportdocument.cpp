@@ -12,6 +12,7 @@
 #include "fasentity.h"
 #include "fasextra.h"
 #include "fasextralibraries.h"
+#include "fasgeometry.h"
 #include "fasimage.h"
 #include "faslibrary.h"
 #include "faslight.h"
@@ -123,7 +124,7 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_force_fields") == 0)
         handler = new EntityLibrary<FCDForceField>(*this, d->GetForceFieldLibrary());
     else if (std::strcmp(name, "library_geometries") == 0)
-        handler = new EntityLibrary<FCDGeometry>(*this, d->GetGeometryLibrary());
+        handler = new FASLibrary<FCDGeometry, FASGeometry>(*this, d->GetGeometryLibrary());
     else if (std::strcmp(name, "library_images") == 0)
         handler = new FASLibrary<FCDImage, FASImage>(*this, d->GetImageLibrary());
     else if (std::strcmp(name, "library_lights") == 0)

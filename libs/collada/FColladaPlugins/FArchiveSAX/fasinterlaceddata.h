@@ -5,6 +5,7 @@
 
 #include "fasobject.h"
 #include "fastextconversion.h"
+#include "fuerror.h"
 
 // Distributes the numbers of an element's text round-robin over N lists:
 // tuple k goes to position k of every list. A tuple cut by the end of a
@@ -27,6 +28,18 @@ public:
     }
 
     bool DeleteOnPop() override { return m_deleteOnPop; }
+
+    // Readies a reader kept for several elements for the next one: its tuple
+    // count goes to the result, counted from the lists' current length. A
+    // tuple the previous element left incomplete is dropped.
+    void Reset(int* result)
+    {
+        m_result = result;
+        FUAssert(m_nextList == 0, m_nextList = 0);
+        for (std::vector<T>* list : m_lists)
+            list->resize(m_tuples);
+        m_initialLength = m_tuples;
+    }
 
     bool CharacterData(const char* text, int length) override
     {

@@ -273,6 +273,21 @@ void FASWObject::WriteInterpolationSource(const std::string& id,
     WriteNameSource(id, names, "INTERPOLATION", "Name");
 }
 
+std::string FASWObject::NumberText(const std::vector<float>& values)
+{
+    return JoinNumbers(values);
+}
+
+std::string FASWObject::NumberText(const std::vector<int32_t>& values)
+{
+    return JoinNumbers(values);
+}
+
+std::string FASWObject::NumberText(const std::vector<uint32_t>& values)
+{
+    return JoinNumbers(values);
+}
+
 void FASWObject::WriteInput(const std::string& sourceId, const char* semantic, int32_t offset, int32_t set)
 {
     if (sourceId.empty() || semantic == nullptr || *semantic == 0)

@@ -80,6 +80,11 @@ protected:
     void WriteNameSource(const std::string& id, const NameList& names, const char* paramName, const char* type = nullptr);
     void WriteInterpolationSource(const std::string& id, const std::vector<FUDaeInterpolation::Interpolation>& interpolations);
 
+    // Numbers as list text: separated by single blanks.
+    static std::string NumberText(const std::vector<float>& values);
+    static std::string NumberText(const std::vector<int32_t>& values);
+    static std::string NumberText(const std::vector<uint32_t>& values);
+
     // Nothing for an empty source or semantic; offset and set only when not negative.
     void WriteInput(const std::string& sourceId, const char* semantic, int32_t offset = -1, int32_t set = -1);
 

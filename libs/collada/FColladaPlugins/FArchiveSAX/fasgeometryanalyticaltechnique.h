@@ -1,0 +1,21 @@
+#pragma once
+
+#include "OxaCollada_export.h"
+#include "fasdocobject.h"
+
+class FCDGeometry;
+
+// Reads the "analytical" extra of a geometry (and its "FCOLLADA"
+// technique). The shapes it may hold have no reader yet and are skipped.
+class OXACOLLADA_EXPORT FASGeometryAnalyticalTechnique : public FASDocObject {
+public:
+    FASGeometryAnalyticalTechnique(FASImportDocument& importDocument, FCDGeometry* geometry)
+        : FASDocObject(importDocument), m_geometry(geometry)
+    {
+    }
+
+    bool ChildElement(const char* name, const char** attributes) override;
+
+private:
+    FCDGeometry* m_geometry;
+};

@@ -1,0 +1,28 @@
+#include "fasgeometrylodstechnique.h"
+
+#include <cstring>
+
+#include "fasattributes.h"
+#include "fasgeometry.h"
+#include "fcdgeometry.h"
+#include "fustringconversion.h"
+
+bool FASGeometryLODSTechnique::ChildElement(const char* name, const char** attributes)
+{
+    if (std::strcmp(name, "technique") == 0) {
+        const char* profile = FindAttribute(attributes, "profile");
+        if (profile != nullptr && std::strcmp(profile, "FCOLLADA") == 0)
+            PushChild(new FASGeometryLODSTechnique(GetImportDocument(), m_geometry));
+        return true;
+    }
+    // The analytical shapes have no reader yet: their levels are skipped.
+    if (std::strstr(name, "_lod") == nullptr)
+        return true;
+    const char* level = FindAttribute(attributes, "level");
+    const size_t count = m_geometry->GetLevelCount();
+    const size_t asked = level != nullptr ? FUStringConversion::ToUInt32(level) : count;
+    const size_t at = m_geometry->InsertLevel(asked < count ? asked : count);
+    if (FASObject* content = FASGeometry::MakeContentHandler(GetImportDocument(), m_geometry, name, at))
+        PushChild(content);
+    return true;
+}
