@@ -248,9 +248,6 @@ void FCDGeometryMesh::CopyFrom(const FCDGeometryMesh& other)
                 inputCopy->SetIndices(input->GetIndices());
         }
     }
-    m_convexHullOf = other.m_convexHullOf;
-    m_convex = other.m_convex;
-    m_convexify = other.m_convexify;
     Recalculate();
     SetDirtyFlag();
 }

@@ -60,8 +60,8 @@ public:
 
     // Makes this mesh a copy of the other: sources (with ids, names, types
     // and data, not their extras), vertex sources, polygon sets with their
-    // inputs, indices, faces, holes and material symbols, and the convex
-    // fields.
+    // inputs, indices, faces, holes and material symbols. The convex fields
+    // stay this mesh's own.
     void CopyFrom(const FCDGeometryMesh& other);
 
     // Makes the mesh convex when it is marked so, then recalculates every polygon set.

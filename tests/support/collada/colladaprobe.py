@@ -6,9 +6,15 @@
                                 goes on past them)
   colladaprobe.py entities FILE what pycollada reads of cameras, lights, images
                                 and materials, by id
+  colladaprobe.py geometry FILE what pycollada reads of each geometry (float
+                                sources, primitive kinds and vertex indices)
+                                and of each skin (joints, inverse bind
+                                matrices, per-vertex joint and weight pairs)
 """
 import json
 import sys
+
+import numpy
 import xml.etree.ElementTree as ElementTree
 
 
@@ -101,12 +107,45 @@ def entities(path):
     }
 
 
+def flat(values):
+    return [float(v) for v in numpy.asarray(values).flatten()]
+
+
+def geometry(path):
+    import collada
+    document = collada.Collada(path, ignore=[collada.common.DaeError])
+    geometries = [{
+        "id": g.id,
+        "sources": {sid: flat(s.data) for sid, s in g.sourceById.items() if isinstance(s, collada.source.FloatSource)},
+        "primitives": [{
+            "kind": type(p).__name__, "count": len(p),
+            "vertex_index": [int(i) for i in numpy.asarray(p.vertex_index).flatten()]} for p in g.primitives],
+    } for g in document.geometries]
+    skins = []
+    for c in document.controllers:
+        if not isinstance(c, collada.controller.Skin):
+            continue
+        weights = flat(c.weights.data)
+        joints = [str(j) for j in c.weight_joints]
+        skins.append({
+            "id": c.id,
+            "joints": joints,
+            "inverse_bind_matrices": [flat(c.joint_matrices[j]) for j in joints],
+            "influences": [[[joints[int(j)], weights[int(w)]] for j, w in zip(ji, wi)]
+                           for ji, wi in zip(c.joint_index, c.weight_index)],
+        })
+    return {"geometries": geometries, "skins": skins,
+            "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors)}
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "tree":
         result = element_tree(ElementTree.parse(path).getroot())
     elif mode == "entities":
         result = entities(path)
+    elif mode == "geometry":
+        result = geometry(path)
     else:
         result = summary(path)
     json.dump(result, sys.stdout)

@@ -89,6 +89,11 @@ QJsonObject OxColladaTools::pyColladaEntities(const QString& path)
     return probe(QStringLiteral("entities"), path);
 }
 
+QJsonObject OxColladaTools::pyColladaGeometry(const QString& path)
+{
+    return probe(QStringLiteral("geometry"), path);
+}
+
 QJsonObject OxColladaTools::elementTree(const QString& path)
 {
     return probe(QStringLiteral("tree"), path);

@@ -28,6 +28,11 @@ public:
     // effect ids, each by id, and the sorted errors it met. Infinite numbers
     // come as text.
     static QJsonObject pyColladaEntities(const QString& path);
+    // pycollada's reading of geometries and skins: "geometries" (id, float
+    // "sources" by id, "primitives" with kind, count and vertex_index),
+    // "skins" (id, joints, inverse_bind_matrices, per-vertex influences of
+    // [joint, weight]) and "errors".
+    static QJsonObject pyColladaGeometry(const QString& path);
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static QJsonObject elementTree(const QString& path);
 
