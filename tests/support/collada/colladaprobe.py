@@ -113,7 +113,7 @@ def flat(values):
 
 def geometry(path):
     import collada
-    document = collada.Collada(path, ignore=[collada.common.DaeError])
+    document = collada.Collada(path, ignore=[collada.common.DaeError, collada.common.DaeUnsupportedError])
     geometries = [{
         "id": g.id,
         "sources": {sid: flat(s.data) for sid, s in g.sourceById.items() if isinstance(s, collada.source.FloatSource)},

@@ -89,6 +89,8 @@ bool FASSpline::ReadPoints(FASSplineControlVertices::Slot slot, std::vector<FMVe
         Warn(FASCode::SOURCE_WITHOUT_DATA);
         return false;
     }
+    if (source->count == 0)
+        return true;
     if (source->stride != 3) {
         Warn(FASCode::INCOMPATIBLE_STRIDE);
         return false;
@@ -106,6 +108,8 @@ bool FASSpline::ReadFloats(FASSplineControlVertices::Slot slot, std::vector<floa
         Warn(FASCode::SOURCE_WITHOUT_DATA);
         return false;
     }
+    if (source->count == 0)
+        return true;
     if (source->stride != 1) {
         Warn(FASCode::INCOMPATIBLE_STRIDE);
         return false;
