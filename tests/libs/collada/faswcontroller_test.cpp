@@ -1,0 +1,217 @@
+#include "faswcontroller.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "farchivesax.h"
+#include "fasreportlog.h"
+#include "fcdcontroller.h"
+#include "fcdgeometry.h"
+#include "fcdgeometrymesh.h"
+#include "fcdgeometrypolygons.h"
+#include "fcdgeometrypolygonsinput.h"
+#include "fcdgeometrysource.h"
+#include "fcdmorphcontroller.h"
+#include "fcdmorphtarget.h"
+#include "fcdocument.h"
+#include "fcdskincontroller.h"
+#include "fustringconversion.h"
+#include "oxcolladatools.h"
+
+namespace {
+
+constexpr size_t VERTICES = 100;
+const std::vector<std::string> JOINTS = {"hip", "knee", "foot"};
+
+// A geometry of that many points in a row, every three a triangle.
+FCDGeometry* AddStrip(FCDocument& document, const std::string& id, size_t points)
+{
+    FCDGeometry* geometry = document.GetGeometryLibrary()->AddEntity();
+    geometry->SetDaeId(id);
+    FCDGeometryMesh* mesh = geometry->CreateMesh();
+    FCDGeometrySource* positions = mesh->AddVertexSource(FUDaeGeometryInput::POSITION);
+    positions->SetDaeId(id + "-positions");
+    std::vector<float> values;
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i < points; ++i) {
+        values.insert(values.end(), {float(i), float(i % 2), 0});
+        indices.push_back(uint32_t(i));
+    }
+    positions->SetData(values, 3);
+    FCDGeometryPolygons* triangles = mesh->AddPolygons();
+    triangles->GetFaceVertexCounts().assign(points / 3, 3);
+    indices.resize(points / 3 * 3);
+    triangles->GetInput(0)->SetIndices(indices);
+    return geometry;
+}
+
+// Vertex v has 1 + v % 3 influences on joints v, v + 1 ... (modulo three).
+std::vector<FCDSkinController::Influence> InfluencesOf(size_t vertex)
+{
+    static const std::vector<std::vector<float>> weights = {{1.0f}, {0.25f, 0.75f}, {0.2f, 0.3f, 0.5f}};
+    std::vector<FCDSkinController::Influence> influences;
+    for (float weight : weights[vertex % 3])
+        influences.emplace_back(int32_t((vertex + influences.size()) % 3), weight);
+    return influences;
+}
+
+class FASWControllerTest : public ::testing::Test {
+protected:
+    QString Write(FCDocument& document, const char* name)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(archive.ExportFile(path.toStdString().c_str(), &document));
+        EXPECT_TRUE(log.assertions.empty());
+        return path;
+    }
+
+    FArchiveSAX archive;
+    QTemporaryDir folder;
+    FASReportLog log;
+};
+
+// The first descendant of that tag, depth first.
+QJsonObject Find(const QJsonObject& element, const QString& tag)
+{
+    for (const QJsonValue& child : element.value("children").toArray()) {
+        const QJsonObject found =
+            child.toObject().value("tag").toString() == tag ? child.toObject() : Find(child.toObject(), tag);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QString Attribute(const QJsonObject& element, const QString& name)
+{
+    for (const QJsonValue& attribute : element.value("attributes").toArray())
+        if (attribute.toArray().at(0).toString() == name)
+            return attribute.toArray().at(1).toString();
+    return {};
+}
+
+// The array of the child source of that id.
+QJsonObject SourceArray(const QJsonObject& parent, const QString& id)
+{
+    for (const QJsonValue& source : parent.value("children").toArray())
+        if (Attribute(source.toObject(), "id") == id)
+            return source.toObject().value("children").toArray().at(0).toObject();
+    return {};
+}
+
+TEST_F(FASWControllerTest, ASkinIsValidAndReadByOthers)
+{
+    FCDocument document;
+    FCDGeometry* body = AddStrip(document, "body", VERTICES);
+    FCDController* controller = document.GetControllerLibrary()->AddEntity();
+    controller->SetDaeId("body-skin");
+    FCDSkinController* skin = controller->CreateSkinController();
+    skin->SetTarget(body);
+    skin->SetBindShapeTransform(FMMatrix44::TranslationMatrix({0, 0, 1.5f}));
+    for (size_t j = 0; j < JOINTS.size(); ++j)
+        skin->AddJoint(JOINTS[j], FMMatrix44::TranslationMatrix({0, -float(j), 0.25f}));
+    skin->SetInfluenceCount(VERTICES);
+    for (size_t v = 0; v < VERTICES; ++v)
+        for (const FCDSkinController::Influence& influence : InfluencesOf(v))
+            skin->AddInfluence(v, influence.first, influence.second);
+    const QString path = Write(document, "skin.dae");
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    const QJsonObject read = OxColladaTools::pyColladaGeometry(path);
+    ASSERT_FALSE(read.contains("probe_failure")) << read.value("probe_failure").toString().toStdString();
+    EXPECT_EQ(read.value("errors").toArray(), QJsonArray());
+    ASSERT_EQ(read.value("skins").toArray().size(), 1);
+    const QJsonObject skinRead = read.value("skins").toArray().at(0).toObject();
+    EXPECT_EQ(skinRead.value("joints").toArray(), (QJsonArray{"hip", "knee", "foot"}));
+    const QJsonArray matrices = skinRead.value("inverse_bind_matrices").toArray();
+    ASSERT_EQ(matrices.size(), 3);
+    for (size_t j = 0; j < JOINTS.size(); ++j) {
+        const FMMatrix44& expected = skin->GetJoint(j).bindPoseInverse;
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                EXPECT_FLOAT_EQ(float(matrices.at(int(j)).toArray().at(row * 4 + column).toDouble()), expected[column][row]);
+    }
+    const QJsonArray influences = skinRead.value("influences").toArray();
+    ASSERT_EQ(influences.size(), int(VERTICES));
+    for (size_t v = 0; v < VERTICES; ++v) {
+        const std::vector<FCDSkinController::Influence> expected = InfluencesOf(v);
+        const QJsonArray pairs = influences.at(int(v)).toArray();
+        ASSERT_EQ(pairs.size(), int(expected.size())) << v;
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(pairs.at(int(k)).toArray().at(0).toString().toStdString(), JOINTS[size_t(expected[k].first)]) << v;
+            EXPECT_NEAR(pairs.at(int(k)).toArray().at(1).toDouble(), expected[k].second, 1e-6) << v;
+        }
+    }
+
+    // Unit weights all share the list's leading 1.
+    const QJsonObject tree = OxColladaTools::elementTree(path);
+    EXPECT_TRUE(SourceArray(Find(tree, "skin"), "body-skin-weights").value("text").toString().startsWith("1 0.25 0.75 0.2 "));
+    EXPECT_EQ(Attribute(Find(tree, "vertex_weights"), "count"), "100");
+    EXPECT_EQ(Attribute(Find(tree, "skin"), "source"), "#body");
+}
+
+TEST_F(FASWControllerTest, UnitWeightsWriteOnlyTheLeadingOne)
+{
+    FCDocument document;
+    FCDGeometry* body = AddStrip(document, "body", 3);
+    FCDController* controller = document.GetControllerLibrary()->AddEntity();
+    controller->SetDaeId("rigid");
+    FCDSkinController* skin = controller->CreateSkinController();
+    skin->SetTarget(body);
+    skin->AddJoint("hip", FMMatrix44());
+    skin->SetInfluenceCount(3);
+    for (size_t v = 0; v < 3; ++v)
+        skin->AddInfluence(v, 0, v == 1 ? 0.99995f : 1.0f);
+    const QJsonObject tree = OxColladaTools::elementTree(Write(document, "rigid.dae"));
+    EXPECT_EQ(SourceArray(Find(tree, "skin"), "rigid-weights").value("text").toString(), "1");
+    EXPECT_EQ(Find(tree, "vcount").value("text").toString(), "1 1 1");
+    EXPECT_EQ(Find(tree, "v").value("text").toString(), "0 0 0 0 0 0");
+}
+
+TEST_F(FASWControllerTest, AMorphNamesItsTargetsAndWeights)
+{
+    FCDocument document;
+    FCDGeometry* base = AddStrip(document, "face", 3);
+    FCDGeometry* smile = AddStrip(document, "smile", 3);
+    FCDController* controller = document.GetControllerLibrary()->AddEntity();
+    controller->SetDaeId("face-morph");
+    FCDMorphController* morph = controller->CreateMorphController();
+    morph->SetMethod(FCDMorphController::RELATIVE);
+    morph->SetBaseTarget(base);
+    FCDMorphTarget* first = morph->AddTarget();
+    first->SetGeometry(smile);
+    first->GetWeight() = 0.5f;
+    morph->AddTarget()->GetWeight() = 0.25f; // no geometry
+    const QString path = Write(document, "morph.dae");
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    const QJsonObject tree = OxColladaTools::elementTree(path);
+    const QJsonObject written = Find(tree, "morph");
+    EXPECT_EQ(Attribute(written, "method"), "RELATIVE");
+    EXPECT_EQ(Attribute(written, "source"), "#face");
+    QStringList sources;
+    for (const QJsonValue& child : written.value("children").toArray()) {
+        const QJsonObject element = child.toObject();
+        if (element.value("tag").toString() != "source")
+            continue;
+        const QJsonObject array = element.value("children").toArray().at(0).toObject();
+        sources << Attribute(element, "id") + ": " + array.value("tag").toString() + " " + array.value("text").toString() + " " +
+                       Attribute(Find(element, "param"), "name") + " " + Attribute(Find(element, "param"), "type");
+    }
+    EXPECT_EQ(sources, (QStringList{"face-morph-targets: Name_array smile UNKNOWN_IDREF MORPH_TARGET IDREF_array",
+                                    "face-morph-morph_weights: float_array 0.5 0.25 MORPH_WEIGHT float"}));
+    const QJsonArray inputs = Find(written, "targets").value("children").toArray();
+    ASSERT_EQ(inputs.size(), 2);
+    EXPECT_EQ(Attribute(inputs.at(0).toObject(), "semantic"), "MORPH_TARGET");
+    EXPECT_EQ(Attribute(inputs.at(1).toObject(), "source"), "#face-morph-morph_weights");
+}
+
+} // namespace
