@@ -1,5 +1,7 @@
 #include "fasgeometry.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -413,6 +415,31 @@ TEST_F(FASGeometryTest, SurfacesTakeTheirSourcesTrimsAndFlipFlag)
     EXPECT_EQ(surface->GetTrimGroup(0)->GetSpline(0)->GetControlVertices().size(), 1u);
     EXPECT_TRUE(surface->GetFlipNormals());
     EXPECT_FALSE(Geometry()->GetExtra()->HasContent()); // the flag left the extra
+}
+
+// The fuzz seeds of geometry, well-formed and hostile, read to an end.
+TEST_F(FASGeometryTest, TheGeometrySeedsReadWithoutAssertions)
+{
+    struct Case {
+        const char* file;
+        Codes reports;
+    };
+    const std::vector<Case> cases = {
+        {"geometry-meshes.dae", {}},
+        {"geometry-curves.dae", {{1, 14}}}, // the texture surface's 2D positions claim 3 values each
+        {"geometry-huge-counts.dae", {{2, 9}}},
+        {"geometry-misplaced.dae", {{2, 41}, {1, 42}}},
+        {"geometry-hull-cycles.dae", {{2, 22}, {2, 22}, {2, 22}, {2, 22}}},
+        {"geometry-bad-splines.dae", {{2, 62}, {1, 132}}},
+    };
+    for (const Case& c : cases) {
+        QFile file(QDir(COLLADA_SEED_FOLDER).filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+        FCDocument fresh;
+        EXPECT_TRUE(Import(fresh, file.readAll().toStdString())) << c.file;
+        EXPECT_EQ(Reports(), c.reports) << c.file;
+        EXPECT_TRUE(log.assertions.empty()) << c.file;
+    }
 }
 
 } // namespace
