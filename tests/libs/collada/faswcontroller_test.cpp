@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "farchivesax.h"
+#include "fasexportdocument.h"
 #include "fasreportlog.h"
+#include "faswritercontext.h"
+#include "fcdanimated.h"
+#include "fcdanimation.h"
+#include "fcdanimationchannel.h"
 #include "fcdcontroller.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
@@ -212,6 +217,16 @@ TEST_F(FASWControllerTest, AMorphNamesItsTargetsAndWeights)
     ASSERT_EQ(inputs.size(), 2);
     EXPECT_EQ(Attribute(inputs.at(0).toObject(), "semantic"), "MORPH_TARGET");
     EXPECT_EQ(Attribute(inputs.at(1).toObject(), "source"), "#face-morph-morph_weights");
+
+    // An animated weight is driven through its element of the weights source.
+    FCDAnimationChannel* channel = document.GetAnimationLibrary()->AddEntity()->AddChannel();
+    FCDParameterAnimatableFloat& animated = morph->GetTarget(1)->GetWeight();
+    animated.GetOrCreateAnimated()->AddCurve(0, channel->AddCurve());
+    FASExportDocument exporter(&document);
+    FASWriterContext context;
+    ASSERT_TRUE(context.WriteFile(exporter, folder.filePath("animated.dae").toStdString()));
+    ASSERT_NE(exporter.FindChannelTarget(channel), nullptr);
+    EXPECT_EQ(exporter.FindChannelTarget(channel)->target, "face-morph-morph_weights[1]");
 }
 
 } // namespace
