@@ -1,8 +1,8 @@
 // Generates the text of a COLLADA file of 1 M triangles (a grid with
 // positions, normals and texture coordinates, and a node instancing it),
 // reads it with our archive and with assimp's importer (no post-processing)
-// and prints both times and their ratio, then writes the document it read
-// and prints our write speed.
+// and prints both times and their ratio, then writes the document it read,
+// prints our write speed and checks that the written file reads back.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +16,7 @@
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
 #include "fcdgeometrypolygons.h"
+#include "fcdgeometrypolygonsinput.h"
 #include "fcdocument.h"
 
 namespace {
@@ -141,5 +142,13 @@ int main()
     const double writeSeconds = double(timer.nsecsElapsed()) / 1e9;
     const double megabytes = double(QFile(QString::fromStdString(written)).size()) / 1e6;
     std::printf("write: ours %.1f MB in %.3f s, %.1f MB/s\n", megabytes, writeSeconds, megabytes / writeSeconds);
+
+    FCDocument reread;
+    const FCDGeometryMesh* again =
+        archive.ImportFile(written.c_str(), &reread) ? reread.GetGeometryLibrary()->GetEntity(0)->GetMesh() : nullptr;
+    if (again == nullptr || again->GetPolygons(0)->GetInput(2)->GetIndices() != mesh->GetPolygons(0)->GetInput(2)->GetIndices()) {
+        std::fprintf(stderr, "the written grid does not read back as it was\n");
+        return 1;
+    }
     return 0;
 }

@@ -39,18 +39,13 @@ FASWObject::NameList ParamNames(Semantic semantic)
     }
 }
 
-void AppendNumber(std::string& text, uint32_t value)
-{
-    char digits[16];
-    const std::to_chars_result end = std::to_chars(digits, digits + sizeof(digits), value);
-    text.append(digits, end.ptr);
-    text += ' ';
-}
-
 // The set's index text of face entries [first, first + count): for each
-// vertex, the index of every offset (0 for an offset no input keeps).
+// vertex, the index of every offset (0 for an offset no input keeps). It
+// goes to the output in pieces, so a large set needs no text of its size.
 class IndexText {
 public:
+    static constexpr size_t PIECE_SIZE = 65536;
+
     explicit IndexText(const FCDGeometryPolygons* polygons) : m_faces(polygons->GetFaceVertexCounts())
     {
         uint32_t last = 0;
@@ -68,18 +63,28 @@ public:
         }
     }
 
-    std::string Entries(size_t first, size_t count) const
+    void Write(FASWriterContext* context, size_t first, size_t count) const
     {
         std::string text;
-        text.reserve(count * 3 * m_owners.size() * 6);
+        text.reserve(PIECE_SIZE + 16);
+        char digits[16];
+        bool started = false;
         for (size_t entry = first; entry < first + count; ++entry) {
-            for (uint32_t v = m_entryStart[entry]; v < m_entryStart[entry] + m_faces[entry]; ++v)
-                for (const std::vector<uint32_t>* indices : m_owners)
-                    AppendNumber(text, indices != nullptr && v < indices->size() ? (*indices)[v] : 0);
+            for (uint32_t v = m_entryStart[entry]; v < m_entryStart[entry] + m_faces[entry]; ++v) {
+                for (const std::vector<uint32_t>* indices : m_owners) {
+                    if (started)
+                        text += ' ';
+                    started = true;
+                    const uint32_t index = indices != nullptr && v < indices->size() ? (*indices)[v] : 0;
+                    text.append(digits, std::to_chars(digits, digits + sizeof(digits), index).ptr);
+                }
+                if (text.size() >= PIECE_SIZE) {
+                    context->AddRawText(text.c_str());
+                    text.clear();
+                }
+            }
         }
-        if (!text.empty())
-            text.pop_back();
-        return text;
+        context->AddRawText(text.c_str());
     }
 
 private:
@@ -164,13 +169,6 @@ void FASWGeometry::Write()
         CloseElement();
     }
     WriteEntityEnd();
-    CloseElement();
-}
-
-void FASWGeometry::WriteIndexElement(const char* element, const std::string& text)
-{
-    OpenElement(element);
-    GetWriterContext()->AddRawText(text.c_str());
     CloseElement();
 }
 
@@ -264,22 +262,30 @@ void FASWGeometry::WritePolygonSet(const FCDGeometryPolygons* polygons, const st
     }
 
     const IndexText indices(polygons);
-    if (layout.vcount)
-        WriteIndexElement("vcount", NumberText(faces));
+    const auto writeIndices = [this, &indices](const char* element, size_t first, size_t count) {
+        OpenElement(element);
+        indices.Write(GetWriterContext(), first, count);
+        CloseElement();
+    };
+    if (layout.vcount) {
+        OpenElement("vcount");
+        GetWriterContext()->AddRawText(NumberText(faces).c_str());
+        CloseElement();
+    }
     if (!layout.perPrimitive) {
-        WriteIndexElement("p", indices.Entries(0, faces.size()));
+        writeIndices("p", 0, faces.size());
     } else {
         for (size_t entry = 0; entry < faces.size();) {
             size_t holes = 0;
             while (entry + 1 + holes < faces.size() && IsHole(polygons, entry + 1 + holes))
                 ++holes;
             if (holes == 0) {
-                WriteIndexElement("p", indices.Entries(entry, 1));
+                writeIndices("p", entry, 1);
             } else {
                 OpenElement("ph");
-                WriteIndexElement("p", indices.Entries(entry, 1));
+                writeIndices("p", entry, 1);
                 for (size_t hole = 1; hole <= holes; ++hole)
-                    WriteIndexElement("h", indices.Entries(entry + hole, 1));
+                    writeIndices("h", entry + hole, 1);
                 CloseElement();
             }
             entry += 1 + holes;

@@ -33,8 +33,6 @@ private:
     void WriteSplineBody(const FCDSpline* spline, const std::string& base, const std::string& suffix);
     void WriteSurfaces(const FCDGeometryPSurface* surfaces, const char* element, const std::string& base);
     void WriteSurfaceBody(const FCDGeometryNURBSSurface* surface, const std::string& base);
-    // Raw number text as one element.
-    void WriteIndexElement(const char* element, const std::string& text);
 
     FCDGeometry* m_geometry;
 };
