@@ -23,30 +23,31 @@
 
 namespace {
 
-using Codes = std::vector<std::pair<int, uint32_t>>;
-using Indices = std::vector<std::vector<uint32_t>>;
+using ReportCodes = std::vector<std::pair<int, uint32_t>>;
+using IndexLists = std::vector<std::vector<uint32_t>>;
 
-std::string Source(const std::string& id, const std::string& values, int count, int stride, const char* array = "float_array")
+std::string SourceXml(const std::string& id, const std::string& values, int count, int stride, const char* array = "float_array")
 {
     return "<source id=\"" + id + "\"><" + array + ">" + values + "</" + array + "><technique_common><accessor count=\"" +
            std::to_string(count) + "\" stride=\"" + std::to_string(stride) + "\"/></technique_common></source>\n";
 }
 
-std::string Document(const std::string& geometries)
+std::string GeometriesXml(const std::string& geometries)
 {
     return "<COLLADA version=\"1.4.1\"><library_geometries>\n" + geometries + "</library_geometries></COLLADA>";
 }
 
 // Geometry "g": four positions "g-p" (the vertex source) and two normals "g-n".
-std::string MeshDocument(const std::string& sets)
+std::string MeshXml(const std::string& sets)
 {
-    return Document(
-        "<geometry id=\"g\"><mesh>\n" + Source("g-p", "0 0 0 1 0 0 1 1 0 0 1 0", 4, 3) + Source("g-n", "0 0 1 0 0 -1", 2, 3) +
-        "<vertices id=\"g-v\"><input semantic=\"POSITION\" source=\"#g-p\"/></vertices>\n" + sets + "</mesh></geometry>\n");
+    return GeometriesXml("<geometry id=\"g\"><mesh>\n" + SourceXml("g-p", "0 0 0 1 0 0 1 1 0 0 1 0", 4, 3) +
+                         SourceXml("g-n", "0 0 1 0 0 -1", 2, 3) +
+                         "<vertices id=\"g-v\"><input semantic=\"POSITION\" source=\"#g-p\"/></vertices>\n" + sets +
+                         "</mesh></geometry>\n");
 }
 
-const std::string VERTEX = "<input semantic=\"VERTEX\" source=\"#g-v\" offset=\"0\"/>";
-const std::string NORMAL_1 = "<input semantic=\"NORMAL\" source=\"#g-n\" offset=\"1\"/>";
+const std::string VERTEX_INPUT = "<input semantic=\"VERTEX\" source=\"#g-v\" offset=\"0\"/>";
+const std::string NORMAL_INPUT = "<input semantic=\"NORMAL\" source=\"#g-n\" offset=\"1\"/>";
 
 class FASGeometryTest : public ::testing::Test {
 protected:
@@ -57,9 +58,9 @@ protected:
         return archive.ImportFileFromMemory("in.dae", &target, bytes.data(), bytes.size());
     }
     // The reports but the import's own closing one.
-    Codes Reports() const
+    ReportCodes Reports() const
     {
-        Codes codes;
+        ReportCodes codes;
         for (const FUErrorReport& report : log.reports)
             if (report.code != 199)
                 codes.emplace_back(report.level, report.code);
@@ -80,13 +81,13 @@ TEST_F(FASGeometryTest, PolygonSetsOfEveryKind)
         FCDGeometryPolygons::PrimitiveType type;
         std::vector<uint32_t> faces;
         std::vector<uint32_t> holes;
-        Indices indices; // per input, in order
-        Codes reports;
+        IndexLists indices; // per input, in order
+        ReportCodes reports;
     };
     using P = FCDGeometryPolygons;
     const std::vector<Case> cases = {
         {"triangles over two offsets",
-         "<triangles count=\"2\">" + VERTEX + NORMAL_1 + "<p>0 0 1 0 2 0 0 1 2 1 3 1</p></triangles>",
+         "<triangles count=\"2\">" + VERTEX_INPUT + NORMAL_INPUT + "<p>0 0 1 0 2 0 0 1 2 1 3 1</p></triangles>",
          P::POLYGONS,
          {3, 3},
          {},
@@ -101,92 +102,92 @@ TEST_F(FASGeometryTest, PolygonSetsOfEveryKind)
          {{0, 1, 1}, {0, 1, 1}},
          {}},
         {"polylist",
-         "<polylist count=\"2\">" + VERTEX + "<vcount>3 4</vcount><p>0 1 2 0 1 2 3</p></polylist>",
+         "<polylist count=\"2\">" + VERTEX_INPUT + "<vcount>3 4</vcount><p>0 1 2 0 1 2 3</p></polylist>",
          P::POLYGONS,
          {3, 4},
          {},
          {{0, 1, 2, 0, 1, 2, 3}},
          {}},
         {"polylist with p before vcount",
-         "<polylist count=\"1\">" + VERTEX + "<p>0 1 2</p><vcount>3</vcount></polylist>",
+         "<polylist count=\"1\">" + VERTEX_INPUT + "<p>0 1 2</p><vcount>3</vcount></polylist>",
          P::POLYGONS,
          {},
          {},
          {{}},
          {}},
         {"polygons with more p than counted",
-         "<polygons count=\"1\">" + VERTEX + "<p>0 1 2</p><p>0 2 3</p></polygons>",
+         "<polygons count=\"1\">" + VERTEX_INPUT + "<p>0 1 2</p><p>0 2 3</p></polygons>",
          P::POLYGONS,
          {3},
          {},
          {{0, 1, 2, 0, 2, 3}},
          {{1, 42}}},
         {"polygons with a hole",
-         "<polygons count=\"1\">" + VERTEX + "<ph><p>0 1 2 3</p><h>0 1 2</h><h>1 2 3</h></ph></polygons>",
+         "<polygons count=\"1\">" + VERTEX_INPUT + "<ph><p>0 1 2 3</p><h>0 1 2</h><h>1 2 3</h></ph></polygons>",
          P::POLYGONS,
          {4, 3, 3},
          {1, 2},
          {{0, 1, 2, 3, 0, 1, 2, 1, 2, 3}},
          {}},
         {"a hole in triangles is read but not a face",
-         "<triangles count=\"1\">" + VERTEX + "<ph><p>0 1 2</p><h>1 2 3</h></ph></triangles>",
+         "<triangles count=\"1\">" + VERTEX_INPUT + "<ph><p>0 1 2</p><h>1 2 3</h></ph></triangles>",
          P::POLYGONS,
          {3},
          {},
          {{0, 1, 2, 1, 2, 3}},
          {}},
         {"lines are one entry",
-         "<lines count=\"3\">" + VERTEX + "<p>0 1 1 2 2 3</p></lines>",
+         "<lines count=\"3\">" + VERTEX_INPUT + "<p>0 1 1 2 2 3</p></lines>",
          P::LINES,
          {6},
          {},
          {{0, 1, 1, 2, 2, 3}},
          {}},
         {"an incomplete last tuple is not counted",
-         "<polygons count=\"1\">" + VERTEX + NORMAL_1 + "<p>0 0 1 0 2 1 3</p></polygons>",
+         "<polygons count=\"1\">" + VERTEX_INPUT + NORMAL_INPUT + "<p>0 0 1 0 2 1 3</p></polygons>",
          P::POLYGONS,
          {3},
          {},
          {{0, 1, 2, 3}, {0, 0, 1, 0}},
          {}},
         {"an empty p is no primitive",
-         "<polygons count=\"2\">" + VERTEX + "<p></p><p>0 1 2</p></polygons>",
+         "<polygons count=\"2\">" + VERTEX_INPUT + "<p></p><p>0 1 2</p></polygons>",
          P::POLYGONS,
          {3},
          {},
          {{0, 1, 2}},
          {}},
         {"fans, strips and points",
-         "<trifans count=\"1\">" + VERTEX + "<p>0 1 2 3</p></trifans>",
+         "<trifans count=\"1\">" + VERTEX_INPUT + "<p>0 1 2 3</p></trifans>",
          P::TRIANGLE_FANS,
          {4},
          {},
          {{0, 1, 2, 3}},
          {}},
         {"strips",
-         "<tristrips count=\"2\">" + VERTEX + "<p>0 1 2 3</p><p>3 2 1</p></tristrips>",
+         "<tristrips count=\"2\">" + VERTEX_INPUT + "<p>0 1 2 3</p><p>3 2 1</p></tristrips>",
          P::TRIANGLE_STRIPS,
          {4, 3},
          {},
          {{0, 1, 2, 3, 3, 2, 1}},
          {}},
         {"line strips",
-         "<linestrips count=\"1\">" + VERTEX + "<p>0 1 2</p></linestrips>",
+         "<linestrips count=\"1\">" + VERTEX_INPUT + "<p>0 1 2</p></linestrips>",
          P::LINE_STRIPS,
          {3},
          {},
          {{0, 1, 2}},
          {}},
-        {"points", "<points count=\"2\">" + VERTEX + "<p>0</p><p>3</p></points>", P::POINTS, {1, 1}, {}, {{0, 3}}, {}},
+        {"points", "<points count=\"2\">" + VERTEX_INPUT + "<p>0</p><p>3</p></points>", P::POINTS, {1, 1}, {}, {{0, 3}}, {}},
         {"vcount outside polylist",
-         "<triangles count=\"1\">" + VERTEX + "<vcount>3</vcount><p>0 1 2</p></triangles>",
+         "<triangles count=\"1\">" + VERTEX_INPUT + "<vcount>3</vcount><p>0 1 2</p></triangles>",
          P::POLYGONS,
          {3},
          {},
          {{0, 1, 2}},
          {{1, 5}}},
         {"bad inputs",
-         "<triangles count=\"1\">" + VERTEX +
+         "<triangles count=\"1\">" + VERTEX_INPUT +
              "<input semantic=\"NORMAL\" source=\"#g-n\"/><input semantic=\"NORMAL\" source=\"#g-n\" offset=\"-1\"/>"
              "<input semantic=\"SHININESS\" source=\"#g-n\" offset=\"1\"/><input semantic=\"NORMAL\" source=\"#nope\" "
              "offset=\"1\"/><input semantic=\"NORMAL\" source=\"#g-n\" offset=\"2000000000\"/><p>0 1 2</p><q/></triangles>",
@@ -197,21 +198,21 @@ TEST_F(FASGeometryTest, PolygonSetsOfEveryKind)
          {{2, 9}, {2, 9}, {2, 158}, {2, 23}, {2, 9}, {1, 165}}},
         // Claimed counts reserve only what the input can hold; faces the indices cannot supply go.
         {"a count of 4 000 000 000 triangles",
-         "<triangles count=\"4000000000\">" + VERTEX + "<p>0 1 2 0 2</p></triangles>",
+         "<triangles count=\"4000000000\">" + VERTEX_INPUT + "<p>0 1 2 0 2</p></triangles>",
          P::POLYGONS,
          {3},
          {},
          {{0, 1, 2, 0, 2}},
          {}},
         {"a vcount claiming more than there is",
-         "<polylist count=\"4000000000\">" + VERTEX + "<vcount>3 4000000000</vcount><p>0 1 2 3</p></polylist>",
+         "<polylist count=\"4000000000\">" + VERTEX_INPUT + "<vcount>3 4000000000</vcount><p>0 1 2 3</p></polylist>",
          P::POLYGONS,
          {3},
          {},
          {{0, 1, 2, 3}},
          {}},
         {"a second p in ph",
-         "<polygons count=\"1\">" + VERTEX + "<ph><p>0 1 2</p><p>1 2 3</p><h>0 1 2</h></ph></polygons>",
+         "<polygons count=\"1\">" + VERTEX_INPUT + "<ph><p>0 1 2</p><p>1 2 3</p><h>0 1 2</h></ph></polygons>",
          P::POLYGONS,
          {3, 3},
          {1},
@@ -220,7 +221,7 @@ TEST_F(FASGeometryTest, PolygonSetsOfEveryKind)
     };
     for (const Case& c : cases) {
         FCDocument fresh;
-        EXPECT_TRUE(Import(fresh, MeshDocument(c.set))) << c.what;
+        EXPECT_TRUE(Import(fresh, MeshXml(c.set))) << c.what;
         EXPECT_EQ(Reports(), c.reports) << c.what;
         EXPECT_TRUE(log.assertions.empty()) << c.what;
         FCDGeometryMesh* mesh = fresh.GetGeometryLibrary()->GetEntity(0)->GetMesh();
@@ -237,13 +238,13 @@ TEST_F(FASGeometryTest, PolygonSetsOfEveryKind)
 
 TEST_F(FASGeometryTest, MeshSourcesAndVertices)
 {
-    ASSERT_TRUE(Import(Document(
-        "<geometry id=\"g\"><mesh>\n" + Source("g-p", "0 0 0 1 0 0", 2, 3) + Source("g-i", "1 2", 2, 1, "int_array") +
-        Source("g-c", "1 0 0 1", 1, 4) +
+    ASSERT_TRUE(Import(GeometriesXml(
+        "<geometry id=\"g\"><mesh>\n" + SourceXml("g-p", "0 0 0 1 0 0", 2, 3) + SourceXml("g-i", "1 2", 2, 1, "int_array") +
+        SourceXml("g-c", "1 0 0 1", 1, 4) +
         "<vertices id=\"v\"><input semantic=\"POSITION\" source=\"#g-p\"/><input semantic=\"COLOR\" source=\"g-c\"/>"
         "<input semantic=\"NORMAL\" source=\"#g-i\"/><input semantic=\"VERTEX\" source=\"#g-c\"/><input source=\"#g-p\"/>"
         "<extra/><odd/></vertices>\n<triangles count=\"0\"/><extra/><odd/></mesh></geometry>\n")));
-    EXPECT_EQ(Reports(), (Codes{{1, 10}, {1, 23}, {2, 158}, {2, 9}, {1, 165}, {1, 165}}));
+    EXPECT_EQ(Reports(), (ReportCodes{{1, 10}, {1, 23}, {2, 158}, {2, 9}, {1, 165}, {1, 165}}));
     FCDGeometryMesh* mesh = Geometry()->GetMesh();
     ASSERT_EQ(mesh->GetSourceCount(), 2u); // the int source is dropped
     FCDGeometrySource* colours = mesh->FindSourceById("g-c");
@@ -257,12 +258,12 @@ TEST_F(FASGeometryTest, MeshSourcesAndVertices)
 TEST_F(FASGeometryTest, ConvexHullsAreFilledAfterTheFileAndCyclesAreRefused)
 {
     const std::string box = "<geometry id=\"box\"><mesh>\n" +
-                            Source("box-p", "0 0 0 1 0 0 0 1 0 1 1 0 0 0 1 1 0 1 0 1 1 1 1 1 0.5 0.5 0.5", 9, 3) +
+                            SourceXml("box-p", "0 0 0 1 0 0 0 1 0 1 1 0 0 0 1 1 0 1 0 1 1 1 1 1 0.5 0.5 0.5", 9, 3) +
                             "<vertices id=\"box-v\"><input semantic=\"POSITION\" source=\"#box-p\"/></vertices>"
                             "</mesh></geometry>\n";
-    ASSERT_TRUE(Import(Document("<geometry id=\"hull\"><convex_mesh convex_hull_of=\"#box\">" + Source("x", "1", 1, 1) +
-                                "</convex_mesh></geometry>\n" + box)));
-    EXPECT_EQ(Reports(), Codes());
+    ASSERT_TRUE(Import(GeometriesXml("<geometry id=\"hull\"><convex_mesh convex_hull_of=\"#box\">" + SourceXml("x", "1", 1, 1) +
+                                     "</convex_mesh></geometry>\n" + box)));
+    EXPECT_EQ(Reports(), ReportCodes());
     FCDGeometryMesh* hull = Geometry(0)->GetMesh();
     EXPECT_TRUE(hull->IsConvex());
     EXPECT_EQ(hull->GetConvexHullOf(), "box");
@@ -285,27 +286,27 @@ TEST_F(FASGeometryTest, ConvexHullsAreFilledAfterTheFileAndCyclesAreRefused)
     };
     for (const Case& c : cases) {
         FCDocument fresh;
-        EXPECT_TRUE(Import(fresh, Document(c.geometries))) << c.what;
-        EXPECT_EQ(Reports(), Codes(c.errors, {2, 22})) << c.what;
+        EXPECT_TRUE(Import(fresh, GeometriesXml(c.geometries))) << c.what;
+        EXPECT_EQ(Reports(), ReportCodes(c.errors, {2, 22})) << c.what;
         EXPECT_EQ(fresh.GetGeometryLibrary()->GetEntity(0)->GetMesh()->GetSourceCount(), 0u) << c.what;
     }
 }
 
 TEST_F(FASGeometryTest, LevelsOfDetailGoWhereTheirLevelSays)
 {
-    const std::string mesh = "<mesh>" + Source("m0", "0 0 0", 1, 3) + "</mesh>";
-    ASSERT_TRUE(Import(Document("<geometry id=\"g\">" + mesh +
-                                "<extra type=\"LODs\"><technique profile=\"FCOLLADA\">"
-                                "<mesh_lod>" +
-                                Source("m2", "2 2 2", 1, 3) +
-                                "</mesh_lod>"
-                                "<spline_lod level=\"1\" closed=\"true\">" +
-                                Source("cv", "0 0 0 1 1 1", 2, 3) + Source("in", "LINEAR LINEAR", 2, 1, "Name_array") +
-                                "<control_vertices><input semantic=\"POSITION\" source=\"#cv\"/>"
-                                "<input semantic=\"INTERPOLATION\" source=\"#in\"/></control_vertices></spline_lod>"
-                                "<capsule><height>1</height></capsule><psurface_lod level=\"99\"/>"
-                                "</technique><technique profile=\"OTHER\"><mesh_lod/></technique></extra></geometry>\n")));
-    EXPECT_EQ(Reports(), Codes());
+    const std::string mesh = "<mesh>" + SourceXml("m0", "0 0 0", 1, 3) + "</mesh>";
+    ASSERT_TRUE(Import(GeometriesXml("<geometry id=\"g\">" + mesh +
+                                     "<extra type=\"LODs\"><technique profile=\"FCOLLADA\">"
+                                     "<mesh_lod>" +
+                                     SourceXml("m2", "2 2 2", 1, 3) +
+                                     "</mesh_lod>"
+                                     "<spline_lod level=\"1\" closed=\"true\">" +
+                                     SourceXml("cv", "0 0 0 1 1 1", 2, 3) + SourceXml("in", "LINEAR LINEAR", 2, 1, "Name_array") +
+                                     "<control_vertices><input semantic=\"POSITION\" source=\"#cv\"/>"
+                                     "<input semantic=\"INTERPOLATION\" source=\"#in\"/></control_vertices></spline_lod>"
+                                     "<capsule><height>1</height></capsule><psurface_lod level=\"99\"/>"
+                                     "</technique><technique profile=\"OTHER\"><mesh_lod/></technique></extra></geometry>\n")));
+    EXPECT_EQ(Reports(), ReportCodes());
     FCDGeometry* geometry = Geometry();
     ASSERT_EQ(geometry->GetLevelCount(), 4u);
     EXPECT_EQ(geometry->GetMesh(0)->GetSource(0)->GetDaeId(), "m0");
@@ -319,14 +320,14 @@ TEST_F(FASGeometryTest, SplinesAreBuiltAtTheirEnd)
 {
     const auto spline = [](const std::string& interpolations, int names, const std::string& positions, int points,
                            const std::string& more = std::string(), const std::string& inputs = std::string()) {
-        return Document("<geometry id=\"s\"><spline>\n" + Source("cv", positions, points, 3) +
-                        Source("in", interpolations, names, 1, "Name_array") + more +
-                        "<control_vertices><input semantic=\"POSITION\" source=\"#cv\"/>"
-                        "<input semantic=\"INTERPOLATION\" source=\"#in\"/>" +
-                        inputs + "</control_vertices></spline></geometry>\n");
+        return GeometriesXml("<geometry id=\"s\"><spline>\n" + SourceXml("cv", positions, points, 3) +
+                             SourceXml("in", interpolations, names, 1, "Name_array") + more +
+                             "<control_vertices><input semantic=\"POSITION\" source=\"#cv\"/>"
+                             "<input semantic=\"INTERPOLATION\" source=\"#in\"/>" +
+                             inputs + "</control_vertices></spline></geometry>\n");
     };
     const std::string twelveCoordinates = "0 0 0 1 0 0 2 0 0 3 0 0";
-    const std::string nurbsSources = Source("w", "1 1 1 1", 4, 1) + Source("d", "3", 1, 1, "int_array");
+    const std::string nurbsSources = SourceXml("w", "1 1 1 1", 4, 1) + SourceXml("d", "3", 1, 1, "int_array");
     const std::string nurbsInputs = "<input semantic=\"WEIGHTS\" source=\"#w\"/><input semantic=\"KNOTS\" source=\"#k\"/>"
                                     "<input semantic=\"DEGREES\" source=\"#d\"/>";
     struct Case {
@@ -334,7 +335,7 @@ TEST_F(FASGeometryTest, SplinesAreBuiltAtTheirEnd)
         std::string bytes;
         size_t vertices;
         size_t knots;
-        Codes reports;
+        ReportCodes reports;
     };
     const std::vector<Case> cases = {
         {"two linear", spline("LINEAR LINEAR", 2, "0 0 0 1 1 1", 2), 2, 0, {}},
@@ -345,20 +346,20 @@ TEST_F(FASGeometryTest, SplinesAreBuiltAtTheirEnd)
          {{1, 14}, {1, 119}}},
         {"TCB is not supported", spline("TCB TCB", 2, "0 0 0 1 1 1", 2), 0, 0, {{1, 132}}},
         {"NURBS with 8 knots",
-         spline("NURBS NURBS NURBS NURBS", 4, twelveCoordinates, 4, nurbsSources + Source("k", "0 0 0 0 1 1 1 1", 8, 1),
+         spline("NURBS NURBS NURBS NURBS", 4, twelveCoordinates, 4, nurbsSources + SourceXml("k", "0 0 0 0 1 1 1 1", 8, 1),
                 nurbsInputs),
          4,
          8,
          {}},
         {"NURBS with 7 knots stops without a report",
-         spline("NURBS NURBS NURBS NURBS", 4, twelveCoordinates, 4, nurbsSources + Source("k", "0 0 0 0 1 1 1", 7, 1),
+         spline("NURBS NURBS NURBS NURBS", 4, twelveCoordinates, 4, nurbsSources + SourceXml("k", "0 0 0 0 1 1 1", 7, 1),
                 nurbsInputs),
          4,
          0,
          {}},
         {"more interpolations than positions", spline("LINEAR LINEAR LINEAR LINEAR", 4, "0 0 0 1 1 1", 2), 2, 0, {{2, 62}}},
         {"bezier tangents short of the positions",
-         spline("BEZIER BEZIER", 2, "0 0 0 1 1 1", 2, Source("t", "0 0 0", 1, 3),
+         spline("BEZIER BEZIER", 2, "0 0 0 1 1 1", 2, SourceXml("t", "0 0 0", 1, 3),
                 "<input semantic=\"IN_TANGENT\" source=\"#t\"/><input semantic=\"OUT_TANGENT\" source=\"#t\"/>"),
          0,
          0,
@@ -386,20 +387,20 @@ TEST_F(FASGeometryTest, SplinesAreBuiltAtTheirEnd)
 
 TEST_F(FASGeometryTest, SurfacesTakeTheirSourcesTrimsAndFlipFlag)
 {
-    ASSERT_TRUE(Import(Document(
-        "<geometry id=\"s\"><psurface udegree=\"2\" vdegree=\"1\" closed_u=\"1\">\n" + Source("cv", "1 2 3 4", 2, 2) +
-        Source("k", "0 0 1 1", 4, 1) +
+    ASSERT_TRUE(Import(GeometriesXml(
+        "<geometry id=\"s\"><psurface udegree=\"2\" vdegree=\"1\" closed_u=\"1\">\n" + SourceXml("cv", "1 2 3 4", 2, 2) +
+        SourceXml("k", "0 0 1 1", 4, 1) +
         "<control_vertices material=\"skin\"><input semantic=\"POSITION\" source=\"#cv\"/>"
         "<input semantic=\"UKNOTS\" source=\"#k\"/><input semantic=\"VKNOTS\" source=\"#none\"/>"
         "<input semantic=\"OTHER\" source=\"#k\"/></control_vertices>"
         "<texture_surface material=\"uv\" udegree=\"1\"/>"
         "<trim_group><spline>" +
-        Source("t", "0 0 0", 1, 3) + Source("ti", "LINEAR", 1, 1, "Name_array") +
+        SourceXml("t", "0 0 0", 1, 3) + SourceXml("ti", "LINEAR", 1, 1, "Name_array") +
         "<control_vertices><input semantic=\"POSITION\" source=\"#t\"/><input semantic=\"INTERPOLATION\" source=\"#ti\"/>"
         "</control_vertices></spline></trim_group>"
         "<extra><technique profile=\"MAX3D\"><flip_normals>1</flip_normals></technique></extra>"
         "</psurface></geometry>\n")));
-    EXPECT_EQ(Reports(), (Codes{{2, 6}, {2, 158}}));
+    EXPECT_EQ(Reports(), (ReportCodes{{2, 6}, {2, 158}}));
     FCDGeometryNURBSSurface* surface = Geometry()->GetPSurface()->GetSurface(0);
     EXPECT_EQ(surface->GetUDegree(), 2u);
     EXPECT_EQ(surface->GetVDegree(), 1u);
@@ -422,7 +423,7 @@ TEST_F(FASGeometryTest, TheGeometrySeedsReadWithoutAssertions)
 {
     struct Case {
         const char* file;
-        Codes reports;
+        ReportCodes reports;
     };
     const std::vector<Case> cases = {
         {"geometry-meshes.dae", {}},

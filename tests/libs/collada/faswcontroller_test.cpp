@@ -31,11 +31,11 @@
 
 namespace {
 
-constexpr size_t VERTICES = 100;
-const std::vector<std::string> JOINTS = {"hip", "knee", "foot"};
+constexpr size_t SKIN_VERTICES = 100;
+const std::vector<std::string> SKIN_JOINTS = {"hip", "knee", "foot"};
 
 // A geometry of that many points in a row, every three a triangle.
-FCDGeometry* AddStrip(FCDocument& document, const std::string& id, size_t points)
+FCDGeometry* AddPointRow(FCDocument& document, const std::string& id, size_t points)
 {
     FCDGeometry* geometry = document.GetGeometryLibrary()->AddEntity();
     geometry->SetDaeId(id);
@@ -82,18 +82,18 @@ protected:
 };
 
 // The first descendant of that tag, depth first.
-QJsonObject Find(const QJsonObject& element, const QString& tag)
+QJsonObject FindElement(const QJsonObject& element, const QString& tag)
 {
     for (const QJsonValue& child : element.value("children").toArray()) {
         const QJsonObject found =
-            child.toObject().value("tag").toString() == tag ? child.toObject() : Find(child.toObject(), tag);
+            child.toObject().value("tag").toString() == tag ? child.toObject() : FindElement(child.toObject(), tag);
         if (!found.isEmpty())
             return found;
     }
     return {};
 }
 
-QString Attribute(const QJsonObject& element, const QString& name)
+QString AttributeOf(const QJsonObject& element, const QString& name)
 {
     for (const QJsonValue& attribute : element.value("attributes").toArray())
         if (attribute.toArray().at(0).toString() == name)
@@ -102,10 +102,10 @@ QString Attribute(const QJsonObject& element, const QString& name)
 }
 
 // The array of the child source of that id.
-QJsonObject SourceArray(const QJsonObject& parent, const QString& id)
+QJsonObject SourceArrayOf(const QJsonObject& parent, const QString& id)
 {
     for (const QJsonValue& source : parent.value("children").toArray())
-        if (Attribute(source.toObject(), "id") == id)
+        if (AttributeOf(source.toObject(), "id") == id)
             return source.toObject().value("children").toArray().at(0).toObject();
     return {};
 }
@@ -113,16 +113,16 @@ QJsonObject SourceArray(const QJsonObject& parent, const QString& id)
 TEST_F(FASWControllerTest, ASkinIsValidAndReadByOthers)
 {
     FCDocument document;
-    FCDGeometry* body = AddStrip(document, "body", VERTICES);
+    FCDGeometry* body = AddPointRow(document, "body", SKIN_VERTICES);
     FCDController* controller = document.GetControllerLibrary()->AddEntity();
     controller->SetDaeId("body-skin");
     FCDSkinController* skin = controller->CreateSkinController();
     skin->SetTarget(body);
     skin->SetBindShapeTransform(FMMatrix44::TranslationMatrix({0, 0, 1.5f}));
-    for (size_t j = 0; j < JOINTS.size(); ++j)
-        skin->AddJoint(JOINTS[j], FMMatrix44::TranslationMatrix({0, -float(j), 0.25f}));
-    skin->SetInfluenceCount(VERTICES);
-    for (size_t v = 0; v < VERTICES; ++v)
+    for (size_t j = 0; j < SKIN_JOINTS.size(); ++j)
+        skin->AddJoint(SKIN_JOINTS[j], FMMatrix44::TranslationMatrix({0, -float(j), 0.25f}));
+    skin->SetInfluenceCount(SKIN_VERTICES);
+    for (size_t v = 0; v < SKIN_VERTICES; ++v)
         for (const FCDSkinController::Influence& influence : InfluencesOf(v))
             skin->AddInfluence(v, influence.first, influence.second);
     const QString path = Write(document, "skin.dae");
@@ -137,35 +137,36 @@ TEST_F(FASWControllerTest, ASkinIsValidAndReadByOthers)
     EXPECT_EQ(skinRead.value("joints").toArray(), (QJsonArray{"hip", "knee", "foot"}));
     const QJsonArray matrices = skinRead.value("inverse_bind_matrices").toArray();
     ASSERT_EQ(matrices.size(), 3);
-    for (size_t j = 0; j < JOINTS.size(); ++j) {
+    for (size_t j = 0; j < SKIN_JOINTS.size(); ++j) {
         const FMMatrix44& expected = skin->GetJoint(j).bindPoseInverse;
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 4; ++column)
                 EXPECT_FLOAT_EQ(float(matrices.at(int(j)).toArray().at(row * 4 + column).toDouble()), expected[column][row]);
     }
     const QJsonArray influences = skinRead.value("influences").toArray();
-    ASSERT_EQ(influences.size(), int(VERTICES));
-    for (size_t v = 0; v < VERTICES; ++v) {
+    ASSERT_EQ(influences.size(), int(SKIN_VERTICES));
+    for (size_t v = 0; v < SKIN_VERTICES; ++v) {
         const std::vector<FCDSkinController::Influence> expected = InfluencesOf(v);
         const QJsonArray pairs = influences.at(int(v)).toArray();
         ASSERT_EQ(pairs.size(), int(expected.size())) << v;
         for (size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_EQ(pairs.at(int(k)).toArray().at(0).toString().toStdString(), JOINTS[size_t(expected[k].first)]) << v;
+            EXPECT_EQ(pairs.at(int(k)).toArray().at(0).toString().toStdString(), SKIN_JOINTS[size_t(expected[k].first)]) << v;
             EXPECT_NEAR(pairs.at(int(k)).toArray().at(1).toDouble(), expected[k].second, 1e-6) << v;
         }
     }
 
     // Unit weights all share the list's leading 1.
     const QJsonObject tree = OxColladaTools::elementTree(path);
-    EXPECT_TRUE(SourceArray(Find(tree, "skin"), "body-skin-weights").value("text").toString().startsWith("1 0.25 0.75 0.2 "));
-    EXPECT_EQ(Attribute(Find(tree, "vertex_weights"), "count"), "100");
-    EXPECT_EQ(Attribute(Find(tree, "skin"), "source"), "#body");
+    EXPECT_TRUE(
+        SourceArrayOf(FindElement(tree, "skin"), "body-skin-weights").value("text").toString().startsWith("1 0.25 0.75 0.2 "));
+    EXPECT_EQ(AttributeOf(FindElement(tree, "vertex_weights"), "count"), "100");
+    EXPECT_EQ(AttributeOf(FindElement(tree, "skin"), "source"), "#body");
 }
 
 TEST_F(FASWControllerTest, UnitWeightsWriteOnlyTheLeadingOne)
 {
     FCDocument document;
-    FCDGeometry* body = AddStrip(document, "body", 3);
+    FCDGeometry* body = AddPointRow(document, "body", 3);
     FCDController* controller = document.GetControllerLibrary()->AddEntity();
     controller->SetDaeId("rigid");
     FCDSkinController* skin = controller->CreateSkinController();
@@ -175,16 +176,16 @@ TEST_F(FASWControllerTest, UnitWeightsWriteOnlyTheLeadingOne)
     for (size_t v = 0; v < 3; ++v)
         skin->AddInfluence(v, 0, v == 1 ? 0.99995f : 1.0f);
     const QJsonObject tree = OxColladaTools::elementTree(Write(document, "rigid.dae"));
-    EXPECT_EQ(SourceArray(Find(tree, "skin"), "rigid-weights").value("text").toString(), "1");
-    EXPECT_EQ(Find(tree, "vcount").value("text").toString(), "1 1 1");
-    EXPECT_EQ(Find(tree, "v").value("text").toString(), "0 0 0 0 0 0");
+    EXPECT_EQ(SourceArrayOf(FindElement(tree, "skin"), "rigid-weights").value("text").toString(), "1");
+    EXPECT_EQ(FindElement(tree, "vcount").value("text").toString(), "1 1 1");
+    EXPECT_EQ(FindElement(tree, "v").value("text").toString(), "0 0 0 0 0 0");
 }
 
 TEST_F(FASWControllerTest, AMorphNamesItsTargetsAndWeights)
 {
     FCDocument document;
-    FCDGeometry* base = AddStrip(document, "face", 3);
-    FCDGeometry* smile = AddStrip(document, "smile", 3);
+    FCDGeometry* base = AddPointRow(document, "face", 3);
+    FCDGeometry* smile = AddPointRow(document, "smile", 3);
     FCDController* controller = document.GetControllerLibrary()->AddEntity();
     controller->SetDaeId("face-morph");
     FCDMorphController* morph = controller->CreateMorphController();
@@ -199,24 +200,25 @@ TEST_F(FASWControllerTest, AMorphNamesItsTargetsAndWeights)
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
 
     const QJsonObject tree = OxColladaTools::elementTree(path);
-    const QJsonObject written = Find(tree, "morph");
-    EXPECT_EQ(Attribute(written, "method"), "RELATIVE");
-    EXPECT_EQ(Attribute(written, "source"), "#face");
+    const QJsonObject written = FindElement(tree, "morph");
+    EXPECT_EQ(AttributeOf(written, "method"), "RELATIVE");
+    EXPECT_EQ(AttributeOf(written, "source"), "#face");
     QStringList sources;
     for (const QJsonValue& child : written.value("children").toArray()) {
         const QJsonObject element = child.toObject();
         if (element.value("tag").toString() != "source")
             continue;
         const QJsonObject array = element.value("children").toArray().at(0).toObject();
-        sources << Attribute(element, "id") + ": " + array.value("tag").toString() + " " + array.value("text").toString() + " " +
-                       Attribute(Find(element, "param"), "name") + " " + Attribute(Find(element, "param"), "type");
+        sources << AttributeOf(element, "id") + ": " + array.value("tag").toString() + " " + array.value("text").toString() +
+                       " " + AttributeOf(FindElement(element, "param"), "name") + " " +
+                       AttributeOf(FindElement(element, "param"), "type");
     }
     EXPECT_EQ(sources, (QStringList{"face-morph-targets: Name_array smile UNKNOWN_IDREF MORPH_TARGET IDREF_array",
                                     "face-morph-morph_weights: float_array 0.5 0.25 MORPH_WEIGHT float"}));
-    const QJsonArray inputs = Find(written, "targets").value("children").toArray();
+    const QJsonArray inputs = FindElement(written, "targets").value("children").toArray();
     ASSERT_EQ(inputs.size(), 2);
-    EXPECT_EQ(Attribute(inputs.at(0).toObject(), "semantic"), "MORPH_TARGET");
-    EXPECT_EQ(Attribute(inputs.at(1).toObject(), "source"), "#face-morph-morph_weights");
+    EXPECT_EQ(AttributeOf(inputs.at(0).toObject(), "semantic"), "MORPH_TARGET");
+    EXPECT_EQ(AttributeOf(inputs.at(1).toObject(), "source"), "#face-morph-morph_weights");
 
     // An animated weight is driven through its element of the weights source.
     FCDAnimationChannel* channel = document.GetAnimationLibrary()->AddEntity()->AddChannel();

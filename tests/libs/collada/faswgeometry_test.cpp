@@ -27,8 +27,8 @@
 
 namespace {
 
-using P = FCDGeometryPolygons;
-using I = FUDaeInterpolation;
+using Set = FCDGeometryPolygons;
+using Interpolation = FUDaeInterpolation;
 
 FCDGeometry* AddGeometry(FCDocument& document, const std::string& id)
 {
@@ -60,10 +60,10 @@ FCDGeometryMesh* AddSquare(FCDGeometry* geometry, std::string prefix = std::stri
 
 // A set of the type over the square: positions at offset 0, normals at 1
 // and, when given, texture coordinates of set 0 at offset 2.
-P* AddSet(FCDGeometryMesh* mesh, P::PrimitiveType type, std::vector<uint32_t> faces, std::vector<uint32_t> positions,
-          bool withNormalsAndUvs = true, std::vector<uint32_t> holes = {})
+Set* AddSet(FCDGeometryMesh* mesh, Set::PrimitiveType type, std::vector<uint32_t> faces, std::vector<uint32_t> positions,
+            bool withNormalsAndUvs = true, std::vector<uint32_t> holes = {})
 {
-    P* set = mesh->AddPolygons();
+    Set* set = mesh->AddPolygons();
     set->SetPrimitiveType(type);
     set->SetMaterialSemantic("skin");
     set->GetFaceVertexCounts() = faces;
@@ -84,30 +84,30 @@ P* AddSet(FCDGeometryMesh* mesh, P::PrimitiveType type, std::vector<uint32_t> fa
 // Triangles only, and triangles with one quad: what every reader takes.
 void AddTrianglesAndQuad(FCDocument& document)
 {
-    AddSet(AddSquare(AddGeometry(document, "triangles")), P::POLYGONS, {3, 3}, {0, 1, 2, 0, 2, 3});
-    AddSet(AddSquare(AddGeometry(document, "quad")), P::POLYGONS, {3, 4}, {0, 1, 2, 0, 1, 2, 3});
+    AddSet(AddSquare(AddGeometry(document, "triangles")), Set::POLYGONS, {3, 3}, {0, 1, 2, 0, 2, 3});
+    AddSet(AddSquare(AddGeometry(document, "quad")), Set::POLYGONS, {3, 4}, {0, 1, 2, 0, 1, 2, 3});
 }
 
 void AddHolesAndLines(FCDocument& document)
 {
-    AddSet(AddSquare(AddGeometry(document, "holed")), P::POLYGONS, {4, 3, 3}, {0, 1, 2, 3, 0, 1, 2, 1, 2, 3}, true, {1});
-    AddSet(AddSquare(AddGeometry(document, "lines")), P::LINES, {4}, {0, 1, 2, 3});
-    AddSet(AddSquare(AddGeometry(document, "linestrips")), P::LINE_STRIPS, {3, 2}, {0, 1, 2, 2, 3});
-    AddSet(AddSquare(AddGeometry(document, "fans")), P::TRIANGLE_FANS, {4}, {0, 1, 2, 3});
-    AddSet(AddSquare(AddGeometry(document, "strips")), P::TRIANGLE_STRIPS, {4, 3}, {0, 1, 2, 3, 1, 2, 3});
+    AddSet(AddSquare(AddGeometry(document, "holed")), Set::POLYGONS, {4, 3, 3}, {0, 1, 2, 3, 0, 1, 2, 1, 2, 3}, true, {1});
+    AddSet(AddSquare(AddGeometry(document, "lines")), Set::LINES, {4}, {0, 1, 2, 3});
+    AddSet(AddSquare(AddGeometry(document, "linestrips")), Set::LINE_STRIPS, {3, 2}, {0, 1, 2, 2, 3});
+    AddSet(AddSquare(AddGeometry(document, "fans")), Set::TRIANGLE_FANS, {4}, {0, 1, 2, 3});
+    AddSet(AddSquare(AddGeometry(document, "strips")), Set::TRIANGLE_STRIPS, {4, 3}, {0, 1, 2, 3, 1, 2, 3});
 }
 
 // Points are the kit's own kind, outside the schema.
 void AddPoints(FCDocument& document)
 {
-    AddSet(AddSquare(AddGeometry(document, "points")), P::POINTS, {1, 1}, {0, 3});
+    AddSet(AddSquare(AddGeometry(document, "points")), Set::POINTS, {1, 1}, {0, 3});
 }
 
 void AddLevelsAndConvexMesh(FCDocument& document)
 {
     FCDGeometry* levels = AddGeometry(document, "levels");
     for (size_t level = 0; level < 3; ++level)
-        AddSet(AddSquare(levels, "level" + std::to_string(level), level), P::POLYGONS, {3}, {0, 1, 2});
+        AddSet(AddSquare(levels, "level" + std::to_string(level), level), Set::POLYGONS, {3}, {0, 1, 2});
     // Read back, the hull is made from the geometry it names, as here.
     FCDGeometryMesh* hull = AddGeometry(document, "hull")->CreateMesh();
     FCDGeometryMesh* box = AddGeometry(document, "box")->CreateMesh();
@@ -131,18 +131,18 @@ void AddSplines(FCDocument& document)
     FCDSpline* linear = AddGeometry(document, "linear")->CreateSpline()->AddSpline();
     linear->SetClosed(true);
     for (int i = 0; i < 3; ++i)
-        linear->AddControlVertex(I::LINEAR, {float(i), 0, 0});
+        linear->AddControlVertex(Interpolation::LINEAR, {float(i), 0, 0});
     FCDSpline* bezier = AddGeometry(document, "bezier")->CreateSpline()->AddSpline();
     for (int i = 0; i < 2; ++i) {
-        FCDSpline::ControlVertex& vertex = bezier->AddControlVertex(I::BEZIER, {0, float(i), 0});
+        FCDSpline::ControlVertex& vertex = bezier->AddControlVertex(Interpolation::BEZIER, {0, float(i), 0});
         vertex.inTangent = {-1, float(i), 0.5f};
         vertex.outTangent = {1, float(i), -0.5f};
     }
-    bezier->AddControlVertex(I::LINEAR, {0, 2, 0});
+    bezier->AddControlVertex(Interpolation::LINEAR, {0, 2, 0});
     FCDSpline* nurbs = AddGeometry(document, "nurbs")->CreateSpline()->AddSpline();
-    nurbs->AddControlVertex(I::LINEAR, {-1, 0, 0});
+    nurbs->AddControlVertex(Interpolation::LINEAR, {-1, 0, 0});
     for (int i = 0; i < 4; ++i)
-        nurbs->AddControlVertex(I::NURBS, {float(i), float(i * i), 0}).weight = 0.5f + float(i);
+        nurbs->AddControlVertex(Interpolation::NURBS, {float(i), float(i * i), 0}).weight = 0.5f + float(i);
     nurbs->SetDegrees({3});
     nurbs->SetKnots({0, 0, 0, 0, 1, 1, 1, 1});
 }
@@ -162,7 +162,7 @@ void AddSurface(FCDocument& document)
     FCDSpline* trim = surface->AddTrim(surface->AddTrimGroup());
     trim->SetClosed(true);
     for (int i = 0; i < 3; ++i)
-        trim->AddControlVertex(I::LINEAR, {0.25f * float(i), 0.5f, 0});
+        trim->AddControlVertex(Interpolation::LINEAR, {0.25f * float(i), 0.5f, 0});
     FCDGeometryNURBSSurface* texture = surface->GetOrCreateTextureSurface();
     texture->SetMaterial("uv");
     texture->SetDegrees(1, 1);
@@ -284,7 +284,7 @@ TEST_F(FASWGeometryTest, LevelsOfDetailGetIdsOfTheirOwn)
     FCDGeometry* linear = written.GetGeometryLibrary()->GetEntity(3);
     linear->InsertLevel(1);
     FCDGeometrySpline* levelSplines = linear->CreateSpline(1);
-    levelSplines->AddSpline()->AddControlVertex(I::LINEAR, {});
+    levelSplines->AddSpline()->AddControlVertex(Interpolation::LINEAR, {});
     const QString path = Write(written, "levels.dae");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
