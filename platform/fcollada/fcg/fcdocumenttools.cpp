@@ -8,10 +8,14 @@
 #include "fcdcontroller.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
+#include "fcdgeometrynurbssurface.h"
+#include "fcdgeometrypsurface.h"
 #include "fcdgeometrysource.h"
+#include "fcdgeometryspline.h"
 #include "fcdocument.h"
 #include "fcdscenenode.h"
 #include "fcdskincontroller.h"
+#include "fcdspline.h"
 #include "fcdtlookat.h"
 #include "fcdtmatrix.h"
 #include "fcdtquaternion.h"
@@ -144,6 +148,32 @@ void convertMesh(FCDGeometryMesh* mesh, const Conversion& c)
     }
 }
 
+// Control vertices and tangent handles are points in space; trim curves
+// and texture surfaces live in the surface's parameter space and stay.
+void convertCurves(FCDGeometry* geometry, size_t level, const Conversion& c)
+{
+    if (FCDGeometrySpline* splines = geometry->GetSpline(level)) {
+        for (size_t i = 0; i < splines->GetSplineCount(); ++i) {
+            FCDSpline* spline = splines->GetSpline(i);
+            for (size_t v = 0; v < spline->GetControlVertices().size(); ++v) {
+                FCDSpline::ControlVertex& vertex = spline->GetControlVertex(v);
+                vertex.position = c.Point(vertex.position);
+                vertex.inTangent = c.Point(vertex.inTangent);
+                vertex.outTangent = c.Point(vertex.outTangent);
+            }
+            spline->SetDirtyFlag();
+        }
+    }
+    if (FCDGeometryPSurface* surfaces = geometry->GetPSurface(level)) {
+        for (size_t i = 0; i < surfaces->GetSurfaceCount(); ++i) {
+            FCDGeometryNURBSSurface* surface = surfaces->GetSurface(i);
+            for (FMVector3& vertex : surface->GetControlVertices())
+                vertex = c.Point(vertex);
+            surface->SetDirtyFlag();
+        }
+    }
+}
+
 } // namespace
 
 void FCDocumentTools::StandardizeUpAxisAndLength(FCDocument* document, const FMVector3& upAxis, float metersPerUnit)
@@ -162,10 +192,14 @@ void FCDocumentTools::StandardizeUpAxisAndLength(FCDocument* document, const FMV
     for (size_t i = 0; i < scenes->GetEntityCount(); ++i)
         convertNode(scenes->GetEntity(i), c, done);
     FCDLibrary<FCDGeometry>* geometries = document->GetGeometryLibrary();
-    for (size_t i = 0; i < geometries->GetEntityCount(); ++i)
-        for (size_t level = 0; level < geometries->GetEntity(i)->GetLevelCount(); ++level)
-            if (FCDGeometryMesh* mesh = geometries->GetEntity(i)->GetMesh(level))
+    for (size_t i = 0; i < geometries->GetEntityCount(); ++i) {
+        FCDGeometry* geometry = geometries->GetEntity(i);
+        for (size_t level = 0; level < geometry->GetLevelCount(); ++level) {
+            if (FCDGeometryMesh* mesh = geometry->GetMesh(level))
                 convertMesh(mesh, c);
+            convertCurves(geometry, level, c);
+        }
+    }
     FCDLibrary<FCDController>* controllers = document->GetControllerLibrary();
     for (size_t i = 0; i < controllers->GetEntityCount(); ++i) {
         FCDSkinController* skin = controllers->GetEntity(i)->GetSkinController();

@@ -11,7 +11,9 @@ public:
     // Turns the document from its asset's up axis to the given one by the
     // shortest rotation R between them, so that every vertex's world position
     // is rotated by R: R is applied to the position, normal, tangent and
-    // binormal sources of every mesh, and R M R^-1 to every node transform
+    // binormal sources of every mesh, to the control vertices and tangent
+    // handles of every spline and NURBS surface (not to trim curves and
+    // texture surfaces, which are in parameter space), and R M R^-1 to every node transform
     // (translations, rotation axes, quaternions, matrices, look-at and skew
     // vectors; a scale gets its components swapped as R permutes the axes)
     // and to skin bind-shape and inverse bind matrices; the asset then names

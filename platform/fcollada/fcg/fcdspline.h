@@ -41,6 +41,8 @@ public:
     FCDExtra* GetExtra() const { return m_extra; }
 
     const std::vector<ControlVertex>& GetControlVertices() const { return m_vertices; }
+    // For moving a vertex; its interpolation changes only through a new spline.
+    ControlVertex& GetControlVertex(size_t index) { return m_vertices[index]; }
     ControlVertex& AddControlVertex(FUDaeInterpolation::Interpolation interpolation, const FMVector3& position);
 
     // The runs of one interpolation, in order (as of the last Finish or change).

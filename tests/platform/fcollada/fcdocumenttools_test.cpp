@@ -7,12 +7,16 @@
 #include "fcdcontroller.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
+#include "fcdgeometrynurbssurface.h"
+#include "fcdgeometrypsurface.h"
 #include "fcdgeometrysource.h"
+#include "fcdgeometryspline.h"
 #include "fcdmorphcontroller.h"
 #include "fcdmorphtarget.h"
 #include "fcdocument.h"
 #include "fcdscenenode.h"
 #include "fcdskincontroller.h"
+#include "fcdspline.h"
 #include "fcdtrotation.h"
 #include "fcdtscale.h"
 #include "fcdttranslation.h"
@@ -79,6 +83,31 @@ TEST(FCDocumentToolsTest, AZUpDocumentStandardisedToYUpKeepsWorldPositionsUpToTh
     EXPECT_EQ(FMVector3(normal[0], normal[1], normal[2]), FMVector3(0, 1, 0));
     EXPECT_EQ(document.GetAsset()->GetUpAxis(), FMVector3::YAxis());
     EXPECT_EQ(document.GetAsset()->GetUnitConversionFactor(), 1.0f); // lengths untouched
+}
+
+TEST(FCDocumentToolsTest, SplinesAndSurfacesTurnWithTheAxisButNotTheirParameterSpace)
+{
+    FCDocument document;
+    document.GetAsset()->SetUpAxis(FMVector3::ZAxis());
+    FCDGeometry* geometry = document.GetGeometryLibrary()->AddEntity();
+    FCDSpline* spline = geometry->CreateSpline()->AddSpline();
+    FCDSpline::ControlVertex& vertex = spline->AddControlVertex(FUDaeInterpolation::BEZIER, {1, 2, 3});
+    vertex.inTangent = {0, 0, 1};
+    vertex.outTangent = {0, 1, 0};
+    geometry->InsertLevel(1);
+    FCDGeometryNURBSSurface* surface = geometry->CreatePSurface(1)->AddSurface();
+    surface->GetControlVertices() = {{1, 2, 3}};
+    surface->GetOrCreateTextureSurface()->GetControlVertices() = {{0.5f, 0.25f, 0}};
+    surface->AddTrim(surface->AddTrimGroup())->AddControlVertex(FUDaeInterpolation::LINEAR, {0.5f, 0.5f, 0});
+
+    FCDocumentTools::StandardizeUpAxisAndLength(&document, FMVector3::YAxis());
+    const FCDSpline::ControlVertex& turned = spline->GetControlVertices()[0];
+    EXPECT_TRUE(turned.position.IsEquivalent({1, 3, -2}, 1e-6f));
+    EXPECT_TRUE(turned.inTangent.IsEquivalent({0, 1, 0}, 1e-6f));
+    EXPECT_TRUE(turned.outTangent.IsEquivalent({0, 0, -1}, 1e-6f));
+    EXPECT_TRUE(surface->GetControlVertices()[0].IsEquivalent({1, 3, -2}, 1e-6f));
+    EXPECT_EQ(surface->GetTextureSurface()->GetControlVertices()[0], FMVector3(0.5f, 0.25f, 0));
+    EXPECT_EQ(surface->GetTrimGroup(0)->GetSpline(0)->GetControlVertices()[0].position, FMVector3(0.5f, 0.5f, 0));
 }
 
 TEST(FCDocumentToolsTest, AYUpDocumentIsLeftAsItIs)
