@@ -298,4 +298,29 @@ TEST_F(FASWGeometryTest, LevelsOfDetailGetIdsOfTheirOwn)
     ExpectReadBackEqual(written, path);
 }
 
+TEST_F(FASWGeometryTest, OffsetsWithoutOwnersSetNumbersAndPlainConvexMeshes)
+{
+    FCDocument written;
+    FCDGeometryMesh* mesh = AddSquare(AddGeometry(written, "gap"));
+    mesh->SetConvex(true); // without a hull to be made of: a plain mesh
+    Set* set = mesh->AddPolygons();
+    set->GetFaceVertexCounts() = {3};
+    set->GetInput(0)->SetIndices({0, 1, 2});
+    set->GetInput(0)->SetSet(1);
+    set->AddInput(mesh->GetSource(1), 2)->SetIndices({1, 1, 0});
+    const QString path = Write(written, "gap.dae");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("<p>0 0 1 1 0 1 2 0 0</p>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<input semantic=\"VERTEX\" source=\"#gap-vertices\" offset=\"0\"/>"));
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        "<extra>\\s*<technique profile=\"FCOLLADA\">\\s*"
+        "<input semantic=\"POSITION\" source=\"#gap-positions\" set=\"1\"/>\\s*</technique>\\s*</extra>\\s*</vertices>")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("convex_mesh"));
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+}
+
 } // namespace

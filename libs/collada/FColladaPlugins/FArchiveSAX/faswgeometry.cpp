@@ -189,9 +189,8 @@ void FASWGeometry::WriteMesh(const FCDGeometryMesh* mesh, const char* element, c
     AddAttribute("id", base + "-vertices");
     for (const FCDGeometrySource* source : vertexSources)
         WriteInput(source->GetDaeId(), FUDaeGeometryInput::ToString(source->GetType()));
-    CloseElement();
-
-    // Set numbers of vertex sources have no place in "vertices".
+    // Set numbers of vertex sources have no place in the inputs; they go in
+    // an extra of "vertices", the one place before the sets the schema allows.
     if (mesh->GetPolygonsCount() > 0) {
         const FCDGeometryPolygons* first = mesh->GetPolygons(0);
         bool open = false;
@@ -211,6 +210,8 @@ void FASWGeometry::WriteMesh(const FCDGeometryMesh* mesh, const char* element, c
             CloseElement();
         }
     }
+    CloseElement();
+
     for (size_t i = 0; i < mesh->GetPolygonsCount(); ++i)
         WritePolygonSet(mesh->GetPolygons(i), base);
     CloseElement();
