@@ -393,7 +393,7 @@ TEST_F(FASGeometryTest, SurfacesTakeTheirSourcesTrimsAndFlipFlag)
         "<control_vertices material=\"skin\"><input semantic=\"POSITION\" source=\"#cv\"/>"
         "<input semantic=\"UKNOTS\" source=\"#k\"/><input semantic=\"VKNOTS\" source=\"#none\"/>"
         "<input semantic=\"OTHER\" source=\"#k\"/></control_vertices>"
-        "<texture_surface material=\"uv\" udegree=\"1\"/>"
+        "<texture_surface material=\"uv\" udegree=\"1\"><texture_surface/></texture_surface>"
         "<trim_group><spline>" +
         SourceXml("t", "0 0 0", 1, 3) + SourceXml("ti", "LINEAR", 1, 1, "Name_array") +
         "<control_vertices><input semantic=\"POSITION\" source=\"#t\"/><input semantic=\"INTERPOLATION\" source=\"#ti\"/>"
@@ -412,6 +412,7 @@ TEST_F(FASGeometryTest, SurfacesTakeTheirSourcesTrimsAndFlipFlag)
     EXPECT_EQ(surface->GetUKnots(), (std::vector<float>{0, 0, 1, 1}));
     ASSERT_NE(surface->GetTextureSurface(), nullptr);
     EXPECT_EQ(surface->GetTextureSurface()->GetMaterial(), "uv");
+    EXPECT_EQ(surface->GetTextureSurface()->GetTextureSurface(), nullptr); // they do not nest
     ASSERT_EQ(surface->GetTrimGroupCount(), 1u);
     EXPECT_EQ(surface->GetTrimGroup(0)->GetSpline(0)->GetControlVertices().size(), 1u);
     EXPECT_TRUE(surface->GetFlipNormals());

@@ -73,7 +73,9 @@ bool FASPSurface::ChildElement(const char* name, const char** attributes)
     } else if (std::strcmp(name, "extra") == 0) {
         if (FCDExtra* extra = GeometryExtraOf(m_surface))
             PushChild(new FASExtra(document, extra));
-    } else if (std::strcmp(name, "texture_surface") == 0) {
+    } else if (std::strcmp(name, "texture_surface") == 0 && m_container != nullptr) {
+        // Only a surface of the container has a texture surface, so a file
+        // cannot nest them without end.
         PushChild(new FASPSurface(document, m_surface->GetOrCreateTextureSurface()));
     } else if (std::strcmp(name, "trim_group") == 0) {
         PushChild(new FASPSurfaceTrimGroup(document, m_surface));
