@@ -178,6 +178,15 @@ void SlCodeGenerator::declare(const SlNode& d, SvmRegister::Role role)
     }
     if (m_scopes.back().count(d.text))
         throw SlError(d.at, "'" + d.text + "' is already declared");
+    if (d.isExtern && role == SvmRegister::Local) {
+        // No variable of its own: the name keeps meaning the enclosing one (P, L, Cl ... in a function).
+        if (!d.kids.empty())
+            throw SlError(d.at, "extern variable '" + d.text + "' cannot be given a value");
+        SlNode enclosing(SlNode::Name, d.at);
+        enclosing.text = d.text;
+        m_scopes.back()[d.text] = name(enclosing).reg;
+        return;
+    }
     const int reg = newRegister(type, length, role, d.text);
     m_program.registers[size_t(reg)].output = d.output;
     m_scopes.back()[d.text] = reg;
@@ -336,7 +345,8 @@ void SlCodeGenerator::jumpOut(const SlNode& s)
     if (s.kind == SlNode::Return) {
         if (m_inlines.empty())
             throw SlError(s.at, "return outside a function");
-        const Inline& f = m_inlines.back();
+        // A copy: the returned expression may call further functions, which grow m_inlines.
+        const Inline f = m_inlines.back();
         if (!s.kids.empty()) {
             if (f.result < 0)
                 throw SlError(s.at, "a void function returns no value");
