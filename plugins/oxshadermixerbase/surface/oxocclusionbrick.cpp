@@ -1,6 +1,35 @@
 #include "oxocclusionbrick.h"
 
-OxOcclusionBrick::OxOcclusionBrick() = default;
+#include "oxnamedplaceholders.h"
+#include "oxpropertyparam.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+#include <QVector3D>
+
+OxOcclusionBrick::OxOcclusionBrick()
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    addOutParameter(OxBrickParam::Float, QStringLiteral("occlusion"), tr("Occlusion"), false);
+    addOutParameter(OxBrickParam::Vector, QStringLiteral("environmentdir"), tr("Avg Environmental Direction"), false);
+    addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("occlusionVector"), tr("Occlusion Vector"), QStringLiteral("Nn"));
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
+    addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 1.0f,
+                      true);
+    // Sample counts, distances, angles and biases reach occlusion() as uniform values.
+    addFloatParameter(noPath, QStringLiteral("maxdist"), tr("Max Distance"), QStringLiteral("maxdist"), 1000000.0f, 1000000.0f)
+        ->setVarying(false);
+    addFloatParameter(noPath, QStringLiteral("coneangle"), tr("Cone Angle"), QStringLiteral("coneangle"), 90.0f, 90.0f, 0.0f,
+                      180.0f, true)
+        ->setVarying(false);
+    addVec3Parameter(QStringLiteral("/Axis"), OxBrickParam::Vector, QStringLiteral("axis"), tr("Axis"), QVector3D(0, 0, 0),
+                     QVector3D(0, 0, 0));
+    addIntParameter(noPath, QStringLiteral("samples"), tr("Samples"), QStringLiteral("samples"), 64, 64, 1, 512, true)
+        ->setVarying(false);
+    addFloatParameter(noPath, QStringLiteral("bias"), tr("Bias"), QStringLiteral("bias"), -1.0f, -1.0f)->setVarying(false);
+}
 
 int OxOcclusionBrick::type() const
 {
@@ -17,7 +46,27 @@ QString OxOcclusionBrick::getDefaultCategory() const
     return QStringLiteral("Lighting/");
 }
 
-OxShaderString* OxOcclusionBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+// Nothing is traced while the strength is 0: the outputs keep 0 and Nf.
+OxShaderString* OxOcclusionBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const OxNamedPlaceholders code(varCallNames, varArgNames);
+    OxScript script;
+    script.addLine(code.fill("%occ = 0;", {{"%occ", "occlusion"}}), 0);
+    script.addLine(code.fill("%dir = Nf;", {{"%dir", "environmentdir"}}), 0);
+    script.addLine(code.fill("if( %strength > 0 ){", {{"%strength", "strength"}}), 0);
+    script.addLine(code.fill("%occ = %strength * occlusion( %P, %R, %samples,\"bias\", %bias,\"maxdist\", %dist,\"coneangle\", "
+                             "radians(%blur),\"environmentdir\", %environmentdir,\"axis\", %axis );",
+                             {{"%occ", "occlusion"},
+                              {"%P", "p"},
+                              {"%R", "occlusionVector"},
+                              {"%strength", "strength"},
+                              {"%dist", "maxdist"},
+                              {"%bias", "bias"},
+                              {"%samples", "samples"},
+                              {"%blur", "coneangle"},
+                              {"%environmentdir", "environmentdir"},
+                              {"%axis", "axis"}}),
+                   0);
+    script.addLine(QStringLiteral("}"), 0);
+    return new OxShaderString(script.getCode());
 }

@@ -5,11 +5,16 @@
 #include "oxshadercheck.h"
 #include "oxshaderstring.h"
 
+#include <functional>
 #include <memory>
 
 namespace oxtest {
 
-QString emittedCall(const OxShaderBrick& brick)
+namespace {
+
+// Every parameter's expression is its argument name with "v_" in front.
+QString codeWithNamedExpressions(const OxShaderBrick& brick,
+                                 const std::function<OxShaderString*(const QStringList&, const QStringList&)>& produce)
 {
     QStringList callNames;
     QStringList argNames;
@@ -17,8 +22,24 @@ QString emittedCall(const OxShaderBrick& brick)
         argNames << brick.getParameter(i)->getArgName();
         callNames << QStringLiteral("v_") + argNames.last();
     }
-    std::unique_ptr<OxShaderString> code(brick.getShaderCodeCall(callNames, argNames));
+    std::unique_ptr<OxShaderString> code(produce(callNames, argNames));
     return code ? code->getString() : QString();
+}
+
+} // namespace
+
+QString emittedCall(const OxShaderBrick& brick)
+{
+    return codeWithNamedExpressions(brick, [&](const QStringList& callNames, const QStringList& argNames) {
+        return brick.getShaderCodeCall(callNames, argNames);
+    });
+}
+
+QString emittedScope(const OxShaderBrick& brick, int scope)
+{
+    return codeWithNamedExpressions(brick, [&](const QStringList& callNames, const QStringList& argNames) {
+        return brick.getScopedShaderCodeCall(callNames, argNames, scope);
+    });
 }
 
 bool link(OxShaderBrick& from, const char* output, OxShaderBrick& to, const char* input)
