@@ -1,7 +1,8 @@
 #include "oxambientocclusionbrick.h"
 
+#include "oxbrickparam.h"
 #include "oxnamedplaceholders.h"
-#include "oxpropertyparam.h"
+#include "oxocclusionparameters.h"
 #include "oxscript.h"
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
@@ -9,21 +10,11 @@
 OxAmbientOcclusionBrick::OxAmbientOcclusionBrick()
 {
     OxUndoStackLock lock;
-    const QString noPath = QStringLiteral("");
     addOutParameter(OxBrickParam::Color, QStringLiteral("occlusion"), tr("Occlusion"), false);
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("occlusionVector"), tr("Occlusion Vector"), QStringLiteral("Nn"));
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
-    addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 1.0f,
-                      true);
-    // Sample counts, distances, angles and biases reach transmission() as uniform values.
-    addFloatParameter(noPath, QStringLiteral("maxdist"), tr("Max Distance"), QStringLiteral("maxdist"), 1000.0f, 1000.0f)
-        ->setVarying(false);
-    addFloatParameter(noPath, QStringLiteral("coneangle"), tr("Cone Angle"), QStringLiteral("coneangle"), 65.0f, 65.0f, 0.0f,
-                      180.0f, true)
-        ->setVarying(false);
-    addIntParameter(noPath, QStringLiteral("samples"), tr("Samples"), QStringLiteral("samples"), 32, 32, 1, 512, true)
-        ->setVarying(false);
-    addFloatParameter(noPath, QStringLiteral("bias"), tr("Bias"), QStringLiteral("bias"), -1.0f, -1.0f)->setVarying(false);
+    OxOcclusionParameters::addStrengthDistanceAndCone(*this, 1000.0f, 65.0f);
+    OxOcclusionParameters::addSamplesAndBias(*this, 32);
 }
 
 int OxAmbientOcclusionBrick::type() const

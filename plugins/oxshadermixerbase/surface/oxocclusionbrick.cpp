@@ -1,7 +1,8 @@
 #include "oxocclusionbrick.h"
 
+#include "oxbrickparam.h"
 #include "oxnamedplaceholders.h"
-#include "oxpropertyparam.h"
+#include "oxocclusionparameters.h"
 #include "oxscript.h"
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
@@ -11,24 +12,14 @@
 OxOcclusionBrick::OxOcclusionBrick()
 {
     OxUndoStackLock lock;
-    const QString noPath = QStringLiteral("");
     addOutParameter(OxBrickParam::Float, QStringLiteral("occlusion"), tr("Occlusion"), false);
     addOutParameter(OxBrickParam::Vector, QStringLiteral("environmentdir"), tr("Avg Environmental Direction"), false);
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("occlusionVector"), tr("Occlusion Vector"), QStringLiteral("Nn"));
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
-    addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 1.0f,
-                      true);
-    // Sample counts, distances, angles and biases reach occlusion() as uniform values.
-    addFloatParameter(noPath, QStringLiteral("maxdist"), tr("Max Distance"), QStringLiteral("maxdist"), 1000000.0f, 1000000.0f)
-        ->setVarying(false);
-    addFloatParameter(noPath, QStringLiteral("coneangle"), tr("Cone Angle"), QStringLiteral("coneangle"), 90.0f, 90.0f, 0.0f,
-                      180.0f, true)
-        ->setVarying(false);
+    OxOcclusionParameters::addStrengthDistanceAndCone(*this, 1000000.0f, 90.0f);
     addVec3Parameter(QStringLiteral("/Axis"), OxBrickParam::Vector, QStringLiteral("axis"), tr("Axis"), QVector3D(0, 0, 0),
                      QVector3D(0, 0, 0));
-    addIntParameter(noPath, QStringLiteral("samples"), tr("Samples"), QStringLiteral("samples"), 64, 64, 1, 512, true)
-        ->setVarying(false);
-    addFloatParameter(noPath, QStringLiteral("bias"), tr("Bias"), QStringLiteral("bias"), -1.0f, -1.0f)->setVarying(false);
+    OxOcclusionParameters::addSamplesAndBias(*this, 64);
 }
 
 int OxOcclusionBrick::type() const

@@ -22,28 +22,28 @@ namespace {
 
 // Measured coefficients of one material: scattering and absorption (red,
 // green, blue) and the refraction index.
-struct Preset {
+struct SubsurfacePreset {
     float scattering[3];
     float absorption[3];
     float refractionIndex;
 };
 
 // One row for each material type after Custom, in selector order.
-const Preset kPresets[] = {{{2.29f, 2.39f, 1.97f}, {0.003f, 0.0034f, 0.046f}, 1.3f},   // Apple
-                           {{0.15f, 0.21f, 0.38f}, {0.015f, 0.077f, 0.19f}, 1.3f},     // Chicken A
-                           {{0.19f, 0.25f, 0.32f}, {0.018f, 0.088f, 0.2f}, 1.3f},      // Chicken B
-                           {{7.38f, 5.47f, 3.15f}, {0.0002f, 0.0028f, 0.0163f}, 1.3f}, // Cream
-                           {{0.18f, 0.07f, 0.03f}, {0.061f, 0.97f, 1.45f}, 1.3f},      // Ketchup
-                           {{2.19f, 2.62f, 3.0f}, {0.0021f, 0.0041f, 0.0071f}, 1.5f},  // Marble
-                           {{0.68f, 0.7f, 0.55f}, {0.0024f, 0.009f, 0.12f}, 1.3f},     // Potato
-                           {{0.7f, 1.22f, 1.9f}, {0.0014f, 0.0025f, 0.0142f}, 1.3f},   // Skimmilk
-                           {{0.74f, 0.88f, 1.01f}, {0.032f, 0.17f, 0.48f}, 1.3f},      // Skin A
-                           {{1.09f, 1.59f, 1.79f}, {0.013f, 0.07f, 0.145f}, 1.3f},     // Skin B
-                           {{11.6f, 20.4f, 14.9f}, {0.0f, 0.0f, 0.0f}, 1.3f},          // Spectralon
-                           {{2.55f, 3.21f, 3.77f}, {0.0011f, 0.0024f, 0.014f}, 1.3f}}; // Wholemilk
-static_assert(std::size(kPresets) == OxSubSurfaceBrick::NumMaterialTypes - 1, "one preset per material type");
+const SubsurfacePreset kSubsurfacePresets[] = {{{2.29f, 2.39f, 1.97f}, {0.003f, 0.0034f, 0.046f}, 1.3f},   // Apple
+                                               {{0.15f, 0.21f, 0.38f}, {0.015f, 0.077f, 0.19f}, 1.3f},     // Chicken A
+                                               {{0.19f, 0.25f, 0.32f}, {0.018f, 0.088f, 0.2f}, 1.3f},      // Chicken B
+                                               {{7.38f, 5.47f, 3.15f}, {0.0002f, 0.0028f, 0.0163f}, 1.3f}, // Cream
+                                               {{0.18f, 0.07f, 0.03f}, {0.061f, 0.97f, 1.45f}, 1.3f},      // Ketchup
+                                               {{2.19f, 2.62f, 3.0f}, {0.0021f, 0.0041f, 0.0071f}, 1.5f},  // Marble
+                                               {{0.68f, 0.7f, 0.55f}, {0.0024f, 0.009f, 0.12f}, 1.3f},     // Potato
+                                               {{0.7f, 1.22f, 1.9f}, {0.0014f, 0.0025f, 0.0142f}, 1.3f},   // Skimmilk
+                                               {{0.74f, 0.88f, 1.01f}, {0.032f, 0.17f, 0.48f}, 1.3f},      // Skin A
+                                               {{1.09f, 1.59f, 1.79f}, {0.013f, 0.07f, 0.145f}, 1.3f},     // Skin B
+                                               {{11.6f, 20.4f, 14.9f}, {0.0f, 0.0f, 0.0f}, 1.3f},          // Spectralon
+                                               {{2.55f, 3.21f, 3.77f}, {0.0011f, 0.0024f, 0.014f}, 1.3f}}; // Wholemilk
+static_assert(std::size(kSubsurfacePresets) == OxSubSurfaceBrick::NumMaterialTypes - 1, "one preset per material type");
 
-const char* const kMaterialTypeItems[] = {
+const char* const kSubsurfaceTypeItems[] = {
     QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Custom"),    QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Apple"),
     QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Chicken A"), QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Chicken B"),
     QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Cream"),     QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Ketchup"),
@@ -51,35 +51,35 @@ const char* const kMaterialTypeItems[] = {
     QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Skimmilk"),  QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Skin A"),
     QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Skin B"),    QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Spectralon"),
     QT_TRANSLATE_NOOP("OxSubSurfaceBrick", "Wholemilk")};
-static_assert(std::size(kMaterialTypeItems) == OxSubSurfaceBrick::NumMaterialTypes, "one item per material type");
+static_assert(std::size(kSubsurfaceTypeItems) == OxSubSurfaceBrick::NumMaterialTypes, "one item per material type");
 
-QVector3D vector(const float rgb[3])
+QVector3D presetVector(const float rgb[3])
 {
     return QVector3D(rgb[0], rgb[1], rgb[2]);
 }
 
 // The render settings read these; the shader code does not vary over them.
-template <class P> P* settingOnly(P* param)
+template <class P> P* subsurfaceSetting(P* param)
 {
     param->setVarying(false);
     param->setIsShaderVariable(false);
     return param;
 }
 
-void labelComponents(OxVec3Param* param, const char* const labels[3])
+void labelSubsurfaceComponents(OxVec3Param* param, const char* const labels[3])
 {
     for (int axis = 0; axis < 3; ++axis)
         param->getComponentProperty(axis)->setLabel(OxSubSurfaceBrick::tr(labels[axis]));
 }
 
-void setComponents(OxVec3Param* param, const float values[3])
+void setSubsurfaceComponents(OxVec3Param* param, const float values[3])
 {
     for (int axis = 0; axis < 3; ++axis)
         if (OxFloatProperty* component = param ? param->getComponentProperty(axis) : nullptr)
             component->setValue(values[axis]);
 }
 
-QVector3D components(const OxVec3Param* param)
+QVector3D subsurfaceComponents(const OxVec3Param* param)
 {
     QVector3D values;
     for (int axis = 0; axis < 3; ++axis)
@@ -88,7 +88,7 @@ QVector3D components(const OxVec3Param* param)
     return values;
 }
 
-OxIntProperty* intProperty(const OxPropertyParam* param)
+OxIntProperty* subsurfaceIntProperty(const OxPropertyParam* param)
 {
     return param ? qobject_cast<OxIntProperty*>(param->getParamProperty()) : nullptr;
 }
@@ -107,29 +107,31 @@ OxSubSurfaceBrick::OxSubSurfaceBrick()
     addOutParameter(OxBrickParam::Color, QStringLiteral("outcolor"), tr("Subsurface Color"), false)->setScope(1);
 
     QStringList items;
-    for (const char* item : kMaterialTypeItems)
+    for (const char* item : kSubsurfaceTypeItems)
         items << tr(item);
-    m_materialType = settingOnly(addEnumPropertyParameter(noPath, QStringLiteral("sssmaterial"), tr("SSS Material Type"),
-                                                          QStringLiteral("sssmaterial"), items, SkinA, SkinA));
+    m_materialType = subsurfaceSetting(addEnumPropertyParameter(noPath, QStringLiteral("sssmaterial"), tr("SSS Material Type"),
+                                                                QStringLiteral("sssmaterial"), items, SkinA, SkinA));
     // The coefficients start as the "Skin A" row, so that the type shown is the one rendered.
-    const Preset& start = kPresets[SkinA - 1];
-    m_scattering = settingOnly(addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("cScatter"), tr("Color Scattering"),
-                                                vector(start.scattering), vector(start.scattering)));
-    m_absorption = settingOnly(addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("cAbsorb"), tr("Color Absorption"),
-                                                vector(start.absorption), vector(start.absorption)));
-    m_refractionIndex = settingOnly(addFloatParameter(noPath, QStringLiteral("ior"), tr("Index of Refraction"),
-                                                      QStringLiteral("ior"), start.refractionIndex, start.refractionIndex));
-    m_scale =
-        settingOnly(addFloatParameter(noPath, QStringLiteral("scale"), tr("Shading Scale"), QStringLiteral("Scale"), 0.1f, 0.1f));
-    m_shadingRate = settingOnly(addFloatParameter(noPath, QStringLiteral("shdaingrate"), tr("Shading Rate"),
-                                                  QStringLiteral("shadingrate"), 1.0f, 1.0f, 0.001f, 128.0f, true));
-    m_groupId = settingOnly(
+    const SubsurfacePreset& start = kSubsurfacePresets[SkinA - 1];
+    m_scattering =
+        subsurfaceSetting(addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("cScatter"), tr("Color Scattering"),
+                                           presetVector(start.scattering), presetVector(start.scattering)));
+    m_absorption =
+        subsurfaceSetting(addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("cAbsorb"), tr("Color Absorption"),
+                                           presetVector(start.absorption), presetVector(start.absorption)));
+    m_refractionIndex = subsurfaceSetting(addFloatParameter(noPath, QStringLiteral("ior"), tr("Index of Refraction"),
+                                                            QStringLiteral("ior"), start.refractionIndex, start.refractionIndex));
+    m_scale = subsurfaceSetting(
+        addFloatParameter(noPath, QStringLiteral("scale"), tr("Shading Scale"), QStringLiteral("Scale"), 0.1f, 0.1f));
+    m_shadingRate = subsurfaceSetting(addFloatParameter(noPath, QStringLiteral("shdaingrate"), tr("Shading Rate"),
+                                                        QStringLiteral("shadingrate"), 1.0f, 1.0f, 0.001f, 128.0f, true));
+    m_groupId = subsurfaceSetting(
         addIntParameter(noPath, QStringLiteral("groupid"), tr("Group ID"), QStringLiteral("groupid"), 1, 1, -1000, 1000, false));
 
     const char* const scatterLabels[] = {QT_TR_NOOP("Scatter Red"), QT_TR_NOOP("Scatter Green"), QT_TR_NOOP("Scatter Blue")};
     const char* const absorbLabels[] = {QT_TR_NOOP("Absorb Red"), QT_TR_NOOP("Absorb Green"), QT_TR_NOOP("Absorb Blue")};
-    labelComponents(m_scattering, scatterLabels);
-    labelComponents(m_absorption, absorbLabels);
+    labelSubsurfaceComponents(m_scattering, scatterLabels);
+    labelSubsurfaceComponents(m_absorption, absorbLabels);
 
     watchMaterialType();
     watchForEdits(m_scattering);
@@ -249,13 +251,13 @@ void OxSubSurfaceBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* rend
     Q_UNUSED(renderer)
     if (!set)
         return;
-    const OxIntProperty* groupId = intProperty(m_groupId);
+    const OxIntProperty* groupId = subsurfaceIntProperty(m_groupId);
     set->setStringAttrib(QStringLiteral("visibility"), QStringLiteral("string subsurface"),
                          QStringLiteral("sssGroup_%1").arg(groupId ? groupId->getValue() : 0));
-    const QVector3D scattering = components(m_scattering);
+    const QVector3D scattering = subsurfaceComponents(m_scattering);
     set->setColorAttrib(QStringLiteral("subsurface"), QStringLiteral("color scattering"), scattering.x(), scattering.y(),
                         scattering.z());
-    const QVector3D absorption = components(m_absorption);
+    const QVector3D absorption = subsurfaceComponents(m_absorption);
     set->setColorAttrib(QStringLiteral("subsurface"), QStringLiteral("color absorption"), absorption.x(), absorption.y(),
                         absorption.z());
     using OxSurfaceRenderCalls::floatValue;
@@ -299,14 +301,14 @@ OxShaderString* OxSubSurfaceBrick::getScopedShaderCodeCall(const QStringList& va
 
 void OxSubSurfaceBrick::materialTypeChanged()
 {
-    const OxIntProperty* type = intProperty(m_materialType);
+    const OxIntProperty* type = subsurfaceIntProperty(m_materialType);
     const int value = type ? type->getValue() : Custom;
     if (value <= Custom || value >= NumMaterialTypes)
         return;
-    const Preset& preset = kPresets[value - 1];
+    const SubsurfacePreset& preset = kSubsurfacePresets[value - 1];
     const QScopedValueRollback<bool> applying(m_applyingPreset, true);
-    setComponents(m_scattering, preset.scattering);
-    setComponents(m_absorption, preset.absorption);
+    setSubsurfaceComponents(m_scattering, preset.scattering);
+    setSubsurfaceComponents(m_absorption, preset.absorption);
     if (auto* refractionIndex =
             m_refractionIndex ? qobject_cast<OxFloatProperty*>(m_refractionIndex->getParamProperty()) : nullptr)
         refractionIndex->setValue(preset.refractionIndex);
@@ -317,6 +319,6 @@ void OxSubSurfaceBrick::typeToCustom()
 {
     if (m_applyingPreset)
         return;
-    if (OxIntProperty* type = intProperty(m_materialType))
+    if (OxIntProperty* type = subsurfaceIntProperty(m_materialType))
         type->setValue(Custom);
 }
