@@ -14,6 +14,7 @@
 #include "oxscene.h"
 #include "oxshaderbrick.h"
 #include "oxtesthelpers.h"
+#include "ribrenderscript.h"
 #include "stagedshadermixer.h"
 
 #include <QDir>
@@ -140,13 +141,9 @@ protected:
                            "var material = new OxBrickMaterial();\n")
                 .arg(path("plane.kys"), QLatin1String(subject)) +
             build +
-            QStringLiteral("if (!shape.replaceMaterial(plain, material)) throw new Error('the plane kept its material');\n"
-                           "DelightOptions.setRIBFilename('%1');\n"
-                           "DelightOptions.setRenderToRIB(true);\n"
-                           "if (!DelightOptions.getRenderToRIB()) throw new Error('no RIB export');\n"
-                           "oxApp.getRenderMgr().renderToFile('%2', 64, 48);\n"
-                           "if (!Scene.saveScene('%3')) throw new Error(Scene.getLastError());\n")
-                .arg(path("scene.rib"), path("scene.png"), path("made.kys"));
+            QStringLiteral("if (!shape.replaceMaterial(plain, material)) throw new Error('the plane kept its material');\n") +
+            oxtest::ribRenderScript(path("scene.rib"), path("scene.png")) +
+            QStringLiteral("if (!Scene.saveScene('%1')) throw new Error(Scene.getLastError());\n").arg(path("made.kys"));
         ASSERT_TRUE(writeText(path("build.kya"), script));
         const oxtest::ProcessResult run = oxtest::runNuvora({QStringLiteral("--headless"), path("build.kya")}, path("appdata"));
         ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
