@@ -289,7 +289,8 @@ OxShaderString* OxSubSurfaceBrick::getScopedShaderCodeCall(const QStringList& va
         script.addLine(QStringLiteral("result=%1;").arg(var("matdif")), 0);
         script.addLine(QStringLiteral("} else {"), 0);
     } else if (scope == 1) {
-        script.addLine(QStringLiteral("result=%2 + subsurface(%3);").arg(var("fullmaterial")).arg(var("inp")), 0);
+        // One pass, so that an expression holding a marker is never filled again.
+        script.addLine(QStringLiteral("result=%2 + subsurface(%3);").arg(var("fullmaterial"), var("inp")), 0);
         script.addLine(QStringLiteral("}"), 0);
         script.addLine(QStringLiteral("%1 = result;").arg(var("outcolor")), 0);
         script.addLine(QStringLiteral("}"), 0);
