@@ -2,10 +2,12 @@
 
 #include "oxassertcast.h"
 #include "oxbrickset.h"
+#include "oxdefaultinparam.h"
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxintproperty.h"
 #include "oxoutfile.h"
+#include "oxoutparam.h"
 #include "oxpropertyparam.h"
 #include "oxscript.h"
 #include "oxshaderstring.h"
