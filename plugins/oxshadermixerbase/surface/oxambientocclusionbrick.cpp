@@ -1,7 +1,7 @@
 #include "oxambientocclusionbrick.h"
 
 #include "oxbrickparam.h"
-#include "oxnamedplaceholders.h"
+#include "oxnamedmarkers.h"
 #include "oxocclusionparameters.h"
 #include "oxscript.h"
 #include "oxshaderstring.h"
@@ -36,20 +36,21 @@ QString OxAmbientOcclusionBrick::getDefaultCategory() const
 // point's declaration and the assignment share one line.
 OxShaderString* OxAmbientOcclusionBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    const OxNamedPlaceholders code(varCallNames, varArgNames);
+    using OxNamedMarkers::fill;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
     OxScript script;
-    script.addLine(code.fill("%occ = 0;", {{"%occ", "occlusion"}}), 0);
-    script.addLine(code.fill("if( %strength > 0 ){", {{"%strength", "strength"}}), 0);
-    script.addLine(code.fill("point endPoint = %P + (normalize(%R) * %dist);%occ = %strength * (transmission( %P, endPoint, "
-                             "\"samples\",%samples,\"bias\", %bias,\"samplecone\", radians(%blur)));",
-                             {{"%occ", "occlusion"},
-                              {"%P", "p"},
-                              {"%R", "occlusionVector"},
-                              {"%strength", "strength"},
-                              {"%dist", "maxdist"},
-                              {"%bias", "bias"},
-                              {"%samples", "samples"},
-                              {"%blur", "coneangle"}}),
+    script.addLine(fill("%occ = 0;", {{"%occ", var("occlusion")}}), 0);
+    script.addLine(fill("if( %strength > 0 ){", {{"%strength", var("strength")}}), 0);
+    script.addLine(fill("point endPoint = %P + (normalize(%R) * %dist);%occ = %strength * (transmission( %P, endPoint, "
+                        "\"samples\",%samples,\"bias\", %bias,\"samplecone\", radians(%blur)));",
+                        {{"%occ", var("occlusion")},
+                         {"%P", var("p")},
+                         {"%R", var("occlusionVector")},
+                         {"%strength", var("strength")},
+                         {"%dist", var("maxdist")},
+                         {"%bias", var("bias")},
+                         {"%samples", var("samples")},
+                         {"%blur", var("coneangle")}}),
                    0);
     script.addLine(QStringLiteral("}"), 0);
     return new OxShaderString(script.getCode());

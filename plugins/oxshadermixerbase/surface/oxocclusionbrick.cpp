@@ -1,7 +1,7 @@
 #include "oxocclusionbrick.h"
 
 #include "oxbrickparam.h"
-#include "oxnamedplaceholders.h"
+#include "oxnamedmarkers.h"
 #include "oxocclusionparameters.h"
 #include "oxscript.h"
 #include "oxshaderstring.h"
@@ -40,23 +40,24 @@ QString OxOcclusionBrick::getDefaultCategory() const
 // Nothing is traced while the strength is 0: the outputs keep 0 and Nf.
 OxShaderString* OxOcclusionBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    const OxNamedPlaceholders code(varCallNames, varArgNames);
+    using OxNamedMarkers::fill;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
     OxScript script;
-    script.addLine(code.fill("%occ = 0;", {{"%occ", "occlusion"}}), 0);
-    script.addLine(code.fill("%dir = Nf;", {{"%dir", "environmentdir"}}), 0);
-    script.addLine(code.fill("if( %strength > 0 ){", {{"%strength", "strength"}}), 0);
-    script.addLine(code.fill("%occ = %strength * occlusion( %P, %R, %samples,\"bias\", %bias,\"maxdist\", %dist,\"coneangle\", "
-                             "radians(%blur),\"environmentdir\", %environmentdir,\"axis\", %axis );",
-                             {{"%occ", "occlusion"},
-                              {"%P", "p"},
-                              {"%R", "occlusionVector"},
-                              {"%strength", "strength"},
-                              {"%dist", "maxdist"},
-                              {"%bias", "bias"},
-                              {"%samples", "samples"},
-                              {"%blur", "coneangle"},
-                              {"%environmentdir", "environmentdir"},
-                              {"%axis", "axis"}}),
+    script.addLine(fill("%occ = 0;", {{"%occ", var("occlusion")}}), 0);
+    script.addLine(fill("%dir = Nf;", {{"%dir", var("environmentdir")}}), 0);
+    script.addLine(fill("if( %strength > 0 ){", {{"%strength", var("strength")}}), 0);
+    script.addLine(fill("%occ = %strength * occlusion( %P, %R, %samples,\"bias\", %bias,\"maxdist\", %dist,\"coneangle\", "
+                        "radians(%blur),\"environmentdir\", %environmentdir,\"axis\", %axis );",
+                        {{"%occ", var("occlusion")},
+                         {"%P", var("p")},
+                         {"%R", var("occlusionVector")},
+                         {"%strength", var("strength")},
+                         {"%dist", var("maxdist")},
+                         {"%bias", var("bias")},
+                         {"%samples", var("samples")},
+                         {"%blur", var("coneangle")},
+                         {"%environmentdir", var("environmentdir")},
+                         {"%axis", var("axis")}}),
                    0);
     script.addLine(QStringLiteral("}"), 0);
     return new OxShaderString(script.getCode());
