@@ -11,40 +11,17 @@
 #include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 #include "ribrenderscript.h"
+#include "spheremesh.h"
 #include "stagedshadermixer.h"
 
-#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A unit sphere of `rings` by `segments` quads (triangles at the poles).
-OxPolyMesh* makeSubsurfaceSphere(int rings, int segments)
-{
-    auto* mesh = new OxPolyMesh;
-    for (int r = 0; r <= rings; ++r)
-        for (int s = 0; s <= segments; ++s) {
-            const double phi = M_PI * r / rings, theta = 2 * M_PI * s / segments;
-            mesh->addVertex(OxVec3(float(qSin(phi) * qCos(theta)), float(qCos(phi)), float(qSin(phi) * qSin(theta))));
-        }
-    mesh->beginEdit(true);
-    for (int r = 0; r < rings; ++r)
-        for (int s = 0; s < segments; ++s) {
-            const int a = r * (segments + 1) + s, b = a + 1, c = a + segments + 2, d = a + segments + 1;
-            mesh->startFace();
-            for (int corner : {a, b, c, d})
-                if (!(r == 0 && corner == b) && !(r == rings - 1 && corner == d))
-                    mesh->addFaceEdge(corner);
-            mesh->finishFace();
-        }
-    mesh->finishEdit();
-    return mesh;
-}
-
 OxNode* makeSubsurfaceBall(const QString& name, float x)
 {
     auto* shape = new OxPolyShape(name);
-    shape->setPolyMesh(makeSubsurfaceSphere(8, 12));
+    shape->setPolyMesh(oxtest::makeSphereMesh(8, 12, 1.0f, OxVec3(0.0f, 0.0f, 0.0f)));
     shape->addMaterial(new OxDefaultMaterial(QStringLiteral("plain")));
     auto* object = new OxObject(name);
     object->addShape(shape);
