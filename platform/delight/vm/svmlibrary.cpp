@@ -890,6 +890,12 @@ void opPhotonMap(M& m, const In& in)
     lanes(m, [&](int i) { put(m, in, i, {}); });
 }
 
+// No subsurface pre-pass runs: subsurface gives no light.
+void opSubsurface(M& m, const In& in)
+{
+    lanes(m, [&](int i) { put(m, in, i, {}); });
+}
+
 // The change of argument k per unit of u (axis 0) or v (axis 1) between a lane and its
 // grid neighbour; zero without one. A neighbour outside the running mask holds an older
 // value: derivatives inside varying conditionals are undefined, as in the language.
@@ -1203,6 +1209,7 @@ const std::vector<SvmOp> kOps = {
     {"incident", "f", "sA", opNotFound},
     {"opposite", "f", "sA", opNotFound},
     {"photonmap", "c", "spta*", opPhotonMap},
+    {"subsurface", "c", "p", opSubsurface},
     {"random", "f", "", opRandom},
     {"random", "c", "", opRandom},
     {"random", "p", "", opRandom},

@@ -8,6 +8,7 @@
 #include "oxshaderbrick.h"
 
 #include <QFileInfo>
+#include <QVector3D>
 
 #include <functional>
 #include <vector>
@@ -142,6 +143,11 @@ void OxBrickSet::setColorAttrib(const QString& group, const QString& name, const
     set(m_attributes, group, QStringLiteral("color"), name, value);
 }
 
+void OxBrickSet::setColorAttrib(const QString& group, const QString& name, float red, float green, float blue)
+{
+    set(m_attributes, group, QStringLiteral("color"), name, QVariant::fromValue(QVector3D(red, green, blue)));
+}
+
 void OxBrickSet::setFloatToken(const QString& name, float value)
 {
     set(m_tokens, QString(), QStringLiteral("float"), name, value);
@@ -166,6 +172,9 @@ public:
         } else if (value.type() == QVariant::Color) {
             const QColor c = value.value<QColor>();
             v.numbers = {float(c.redF()), float(c.greenF()), float(c.blueF())};
+        } else if (value.type() == QVariant::Vector3D) {
+            const QVector3D c = value.value<QVector3D>();
+            v.numbers = {c.x(), c.y(), c.z()};
         } else if (value.type() == QVariant::Int) {
             v.integer = value.toInt();
             v.isInteger = true;

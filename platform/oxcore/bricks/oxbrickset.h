@@ -85,6 +85,8 @@ public:
     void setIntegerAttrib(const QString& group, const QString& name, int value);
     void setFloatAttrib(const QString& group, const QString& name, float value);
     void setColorAttrib(const QString& group, const QString& name, const QColor& value);
+    // A colour whose components may lie outside 0..1 (coefficients, intensities).
+    void setColorAttrib(const QString& group, const QString& name, float red, float green, float blue);
     void setFloatToken(const QString& name, float value);
     void setStringToken(const QString& name, const QString& value);
     void clearRenderSettings();

@@ -1,6 +1,21 @@
 #include "oxambientocclusionbrick.h"
 
-OxAmbientOcclusionBrick::OxAmbientOcclusionBrick() = default;
+#include "oxbrickparam.h"
+#include "oxnamedmarkers.h"
+#include "oxocclusionparameters.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxAmbientOcclusionBrick::OxAmbientOcclusionBrick()
+{
+    OxUndoStackLock lock;
+    addOutParameter(OxBrickParam::Color, QStringLiteral("occlusion"), tr("Occlusion"), false);
+    addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("occlusionVector"), tr("Occlusion Vector"), QStringLiteral("Nn"));
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
+    OxOcclusionParameters::addStrengthDistanceAndCone(*this, 1000.0f, 65.0f);
+    OxOcclusionParameters::addSamplesAndBias(*this, 32);
+}
 
 int OxAmbientOcclusionBrick::type() const
 {
@@ -17,7 +32,26 @@ QString OxAmbientOcclusionBrick::getDefaultCategory() const
     return QStringLiteral("Lighting/");
 }
 
-OxShaderString* OxAmbientOcclusionBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+// Nothing is traced while the strength is 0: the output stays black. The end
+// point's declaration and the assignment share one line.
+OxShaderString* OxAmbientOcclusionBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    using OxNamedMarkers::fill;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    OxScript script;
+    script.addLine(fill("%occ = 0;", {{"%occ", var("occlusion")}}), 0);
+    script.addLine(fill("if( %strength > 0 ){", {{"%strength", var("strength")}}), 0);
+    script.addLine(fill("point endPoint = %P + (normalize(%R) * %dist);%occ = %strength * (transmission( %P, endPoint, "
+                        "\"samples\",%samples,\"bias\", %bias,\"samplecone\", radians(%blur)));",
+                        {{"%occ", var("occlusion")},
+                         {"%P", var("p")},
+                         {"%R", var("occlusionVector")},
+                         {"%strength", var("strength")},
+                         {"%dist", var("maxdist")},
+                         {"%bias", var("bias")},
+                         {"%samples", var("samples")},
+                         {"%blur", var("coneangle")}}),
+                   0);
+    script.addLine(QStringLiteral("}"), 0);
+    return new OxShaderString(script.getCode());
 }

@@ -2,15 +2,19 @@
 
 #include "oxshaderbrick.h"
 
-// The "Occlusion" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+// The "Occlusion" brick: the share of the surroundings hidden from the
+// shading point within a cone around a normal, and the mean direction that is
+// not hidden, both traced by the renderer's occlusion().
 class OxOcclusionBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxOcclusionBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -14,13 +14,14 @@
 #include "oxscene.h"
 #include "oxshaderbrick.h"
 #include "oxtesthelpers.h"
+#include "ribrenderscript.h"
+#include "spheremesh.h"
 #include "stagedshadermixer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,33 +88,7 @@ protected:
     void addSphere()
     {
         ASSERT_EQ(oxScene->loadScene(path("plane.kys")), OxScene::Ok) << oxScene->getLastError().toStdString();
-        auto* mesh = new OxPolyMesh;
-        const float pi = 3.14159265f;
-        mesh->addVertex(OxVec3(0.0f, 1.0f, 0.0f));
-        for (int ring = 1; ring < kSphereRings; ++ring)
-            for (int step = 0; step < kSphereSteps; ++step) {
-                const float polar = pi * ring / kSphereRings;
-                const float around = 2 * pi * step / kSphereSteps;
-                mesh->addVertex(OxVec3(0.5f * std::sin(polar) * std::cos(around), 0.5f + 0.5f * std::cos(polar),
-                                       0.5f * std::sin(polar) * std::sin(around)));
-            }
-        const int south = kSphereSteps * (kSphereRings - 1) + 1;
-        mesh->addVertex(OxVec3(0.0f, 0.0f, 0.0f));
-        const auto at = [](int ring, int step) { return 1 + (ring - 1) * kSphereSteps + step % kSphereSteps; };
-        mesh->beginEdit(true);
-        const auto face = [&](std::initializer_list<int> corners) {
-            mesh->startFace();
-            for (int corner : corners)
-                mesh->addFaceEdge(corner, -1, -1);
-            mesh->finishFace();
-        };
-        for (int step = 0; step < kSphereSteps; ++step) {
-            face({0, at(1, step + 1), at(1, step)});
-            for (int ring = 1; ring + 1 < kSphereRings; ++ring)
-                face({at(ring, step), at(ring, step + 1), at(ring + 1, step + 1), at(ring + 1, step)});
-            face({south, at(kSphereRings - 1, step), at(kSphereRings - 1, step + 1)});
-        }
-        mesh->finishEdit();
+        OxPolyMesh* mesh = oxtest::makeSphereMesh(kSphereRings, kSphereSteps, 0.5f, OxVec3(0.0f, 0.5f, 0.0f));
         auto* shape = new OxPolyShape(QStringLiteral("sphere"));
         shape->setPolyMesh(mesh);
         shape->addMaterial(new OxDefaultMaterial(QStringLiteral("plain")));
@@ -140,13 +115,9 @@ protected:
                            "var material = new OxBrickMaterial();\n")
                 .arg(path("plane.kys"), QLatin1String(subject)) +
             build +
-            QStringLiteral("if (!shape.replaceMaterial(plain, material)) throw new Error('the plane kept its material');\n"
-                           "DelightOptions.setRIBFilename('%1');\n"
-                           "DelightOptions.setRenderToRIB(true);\n"
-                           "if (!DelightOptions.getRenderToRIB()) throw new Error('no RIB export');\n"
-                           "oxApp.getRenderMgr().renderToFile('%2', 64, 48);\n"
-                           "if (!Scene.saveScene('%3')) throw new Error(Scene.getLastError());\n")
-                .arg(path("scene.rib"), path("scene.png"), path("made.kys"));
+            QStringLiteral("if (!shape.replaceMaterial(plain, material)) throw new Error('the plane kept its material');\n") +
+            oxtest::ribRenderScript(path("scene.rib"), path("scene.png")) +
+            QStringLiteral("if (!Scene.saveScene('%1')) throw new Error(Scene.getLastError());\n").arg(path("made.kys"));
         ASSERT_TRUE(writeText(path("build.kya"), script));
         const oxtest::ProcessResult run = oxtest::runNuvora({QStringLiteral("--headless"), path("build.kya")}, path("appdata"));
         ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();

@@ -1,10 +1,10 @@
 // The default material brick: its emitted block per lighting model, the
 // conditional parameters the selector makes and removes, and scene files.
 #include "BasicBricks/oxareabrick.h"
+#include "brickcode.h"
 #include "brickroundtrip.h"
 #include "oxboolproperty.h"
 #include "oxbrickmaterial.h"
-#include "oxbrickset.h"
 #include "oxdefaultmaterial.h"
 #include "oxenumproperty.h"
 #include "oxnode.h"
@@ -14,7 +14,6 @@
 #include "oxpluginentry.h"
 #include "oxpolyshape.h"
 #include "oxscene.h"
-#include "oxshadercheck.h"
 #include "oxshaderfragments.h"
 #include "oxshaderstring.h"
 #include "oxtesthelpers.h"
@@ -31,19 +30,6 @@
 #include <memory>
 
 namespace {
-
-// Every parameter's expression is its argument name with "v_" in front.
-QString emitted(const OxDefaultMaterialBrick& brick)
-{
-    QStringList callNames;
-    QStringList argNames;
-    for (int i = 0; i < brick.getNumParameters(); ++i) {
-        argNames << brick.getParameter(i)->getArgName();
-        callNames << QStringLiteral("v_") + argNames.last();
-    }
-    std::unique_ptr<OxShaderString> code(brick.getShaderCodeCall(callNames, argNames));
-    return code ? code->getString() : QString();
-}
 
 QString block(std::initializer_list<const char*> texts)
 {
@@ -111,7 +97,7 @@ TEST(DefaultMaterialBrick, emitsTheWholeBlockOfEachLightingModel)
         // A file may hold a model this brick does not know.
         brick.getLightingModelControl()->setIsClamped(false);
         brick.getLightingModelControl()->setValue(c.model);
-        EXPECT_EQ(emitted(brick).toStdString(), (head + c.declarations + middle + c.lighting + tail).toStdString());
+        EXPECT_EQ(oxtest::emittedCall(brick).toStdString(), (head + c.declarations + middle + c.lighting + tail).toStdString());
     }
 }
 
@@ -143,8 +129,8 @@ TEST(DefaultMaterialBrick, aNewBrickHasTheFixedParametersAndEmitsPlastic)
     EXPECT_EQ(model->getNumItems(), 6);
     EXPECT_EQ(model->getItem(5), QStringLiteral("Glossy (Metallic)"));
     EXPECT_EQ(model->getValue(), 0);
-    EXPECT_TRUE(
-        emitted(brick).contains(QStringLiteral("specularstd( Nfin, Vin, 1 - GlossVal )) + ReflectionColor) + RefractionColor;")));
+    EXPECT_TRUE(oxtest::emittedCall(brick).contains(
+        QStringLiteral("specularstd( Nfin, Vin, 1 - GlossVal )) + ReflectionColor) + RefractionColor;")));
     std::unique_ptr<OxShaderString> classCode(brick.getBrickClassShaderCode());
     EXPECT_EQ(classCode->getString(), lookupShaderFragment("oxdefautlmaterial"));
 }
@@ -178,7 +164,7 @@ TEST(DefaultMaterialBrick, switchingModelsReplacesTheConditionalParameters)
     const auto* uRoughness = brick.getConditionalParam(OxDefaultMaterialBrick::URoughness);
     ASSERT_NE(uRoughness, nullptr);
     EXPECT_EQ(uRoughness->getParamProperty()->getName(), QStringLiteral("uRoughNess"));
-    EXPECT_TRUE(emitted(brick).contains(QStringLiteral("normalize( dPdu )")));
+    EXPECT_TRUE(oxtest::emittedCall(brick).contains(QStringLiteral("normalize( dPdu )")));
 }
 
 // Every model's block, feeding a surface root, compiles with the shader
@@ -190,13 +176,9 @@ TEST(DefaultMaterialBrick, modelsCompileUnderASurfaceRoot)
         OxSimpleSurfaceBrick surface;
         OxDefaultMaterialBrick material;
         material.getLightingModelControl()->setValue(model);
-        ASSERT_TRUE(surface.addConnection(0, &material, material.findParameterIndexByArg(QStringLiteral("ColorOut"))));
-        ASSERT_TRUE(surface.addConnection(1, &material, material.findParameterIndexByArg(QStringLiteral("OpacityOut"))));
-        OxBrickSet set(&surface);
-        const QString source = set.compile(QStringLiteral("oxamaterial"));
-        ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
-        const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("oxamaterial"));
-        EXPECT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
+        ASSERT_TRUE(oxtest::link(material, "ColorOut", surface, "c_in"));
+        ASSERT_TRUE(oxtest::link(material, "OpacityOut", surface, "o_in"));
+        EXPECT_EQ(oxtest::compileFailure(surface, QStringLiteral("oxamaterial")).toStdString(), "");
     }
 }
 

@@ -1,6 +1,7 @@
 // Render settings of the displacement chain and the default material brick,
 // read from the renderer library's call log.
 #include "BasicBricks/oxareabrick.h"
+#include "brickcode.h"
 #include "dlcalllog.h"
 #include "oxboolproperty.h"
 #include "oxbrickmaterial.h"
@@ -9,7 +10,6 @@
 #include "oxfloatproperty.h"
 #include "oximageproperty.h"
 #include "oxshadercheck.h"
-#include "oxshaderstring.h"
 #include "oxtexture.h"
 #include "surface/oxdefaultmaterialbrick.h"
 #include "surface/oxdisplacebrick.h"
@@ -22,7 +22,6 @@
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -38,12 +37,6 @@ void setColor(OxShaderBrick& brick, const char* argName, const QColor& value)
     auto* param = qobject_cast<OxPropertyParam*>(brick.findParameterByArg(QLatin1String(argName)));
     ASSERT_NE(param, nullptr) << argName;
     qobject_cast<OxColorProperty*>(param->getParamProperty())->setColorValue(value);
-}
-
-bool link(OxShaderBrick& from, const char* output, OxShaderBrick& to, const char* input)
-{
-    return to.addConnection(to.findParameterIndexByArg(QLatin1String(input)), &from,
-                            from.findParameterIndexByArg(QLatin1String(output)));
 }
 
 // One network in a brick material: the bricks, which become the material's
@@ -78,8 +71,8 @@ struct SettingsCase {
 // The default material feeding the surface root's colour and opacity.
 void feedRoot(Network& n)
 {
-    ASSERT_TRUE(link(*n.defaultMaterial, "ColorOut", *n.surface, "c_in"));
-    ASSERT_TRUE(link(*n.defaultMaterial, "OpacityOut", *n.surface, "o_in"));
+    ASSERT_TRUE(oxtest::link(*n.defaultMaterial, "ColorOut", *n.surface, "c_in"));
+    ASSERT_TRUE(oxtest::link(*n.defaultMaterial, "OpacityOut", *n.surface, "o_in"));
 }
 
 TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
@@ -101,14 +94,14 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
     const SettingsCase cases[] = {
         {"unconnected displacement root", [](Network&) {}, false, true, {}, {}},
         {"only p connected",
-         [](Network& n) { ASSERT_TRUE(link(*n.area, "outArea", *n.displacement, "p")); },
+         [](Network& n) { ASSERT_TRUE(oxtest::link(*n.area, "outArea", *n.displacement, "p")); },
          false,
          true,
          {},
          {}},
         {"n connected, Displace Max 0.25",
          [](Network& n) {
-             ASSERT_TRUE(link(*n.normalMap, "nout", *n.displacement, "n"));
+             ASSERT_TRUE(oxtest::link(*n.normalMap, "nout", *n.displacement, "n"));
              setFloat(*n.displacement, "radius", 0.25f);
          },
          false,
@@ -117,7 +110,7 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
          {traced}},
         {"standard displace feeding p: min -0.3, max 0.2, strength 0.5",
          [](Network& n) {
-             ASSERT_TRUE(link(*n.displace, "pout", *n.displacement, "p"));
+             ASSERT_TRUE(oxtest::link(*n.displace, "pout", *n.displacement, "p"));
              setFloat(*n.displace, "min", -0.3f);
              setFloat(*n.displace, "max", 0.2f);
              setFloat(*n.displace, "strength", 0.5f);
@@ -128,7 +121,7 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
          {}},
         {"standard displace with strength 0",
          [](Network& n) {
-             ASSERT_TRUE(link(*n.displace, "pout", *n.displacement, "p"));
+             ASSERT_TRUE(oxtest::link(*n.displace, "pout", *n.displacement, "p"));
              setFloat(*n.displace, "strength", 0.0f);
          },
          false,
@@ -137,15 +130,15 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
          {}},
         {"standard displace feeding another brick",
          [](Network& n) {
-             ASSERT_TRUE(link(*n.displace, "pout", *n.area, "inPoint"));
-             ASSERT_TRUE(link(*n.area, "outArea", *n.displacement, "p"));
+             ASSERT_TRUE(oxtest::link(*n.displace, "pout", *n.area, "inPoint"));
+             ASSERT_TRUE(oxtest::link(*n.area, "outArea", *n.displacement, "p"));
          },
          false,
          true,
          {},
          {}},
         {"normal map without an image",
-         [](Network& n) { ASSERT_TRUE(link(*n.normalMap, "nout", *n.displacement, "n")); },
+         [](Network& n) { ASSERT_TRUE(oxtest::link(*n.normalMap, "nout", *n.displacement, "n")); },
          false,
          true,
          {bound("1")},
@@ -153,7 +146,7 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
          false},
         {"normal map with an image",
          [](Network& n) {
-             ASSERT_TRUE(link(*n.normalMap, "nout", *n.displacement, "n"));
+             ASSERT_TRUE(oxtest::link(*n.normalMap, "nout", *n.displacement, "n"));
              qobject_cast<OxImageProperty*>(n.normalMap->getMapParam()->getParamProperty())
                  ->setValue(new OxTexture(QStringLiteral("/maps/normals.png")));
          },
@@ -190,7 +183,7 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
         {"material opacity colour linked",
          [](Network& n) {
              feedRoot(n);
-             ASSERT_TRUE(link(*n.area, "outArea", *n.defaultMaterial, "OpacityColor"));
+             ASSERT_TRUE(oxtest::link(*n.area, "outArea", *n.defaultMaterial, "OpacityColor"));
          },
          true,
          true,
@@ -199,7 +192,7 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
         {"material refraction colour linked",
          [](Network& n) {
              feedRoot(n);
-             ASSERT_TRUE(link(*n.area, "outArea", *n.defaultMaterial, "RefractionColor"));
+             ASSERT_TRUE(oxtest::link(*n.area, "outArea", *n.defaultMaterial, "RefractionColor"));
          },
          true,
          true,
@@ -219,8 +212,8 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
          [](Network& n) {
              auto* layer = new OxDefaultMaterialBrick;
              n.material.addBrick(layer);
-             ASSERT_TRUE(link(*n.defaultMaterial, "OpacityOut", *layer, "OpacityColor"));
-             ASSERT_TRUE(link(*layer, "ColorOut", *n.surface, "c_in"));
+             ASSERT_TRUE(oxtest::link(*n.defaultMaterial, "OpacityOut", *layer, "OpacityColor"));
+             ASSERT_TRUE(oxtest::link(*layer, "ColorOut", *n.surface, "c_in"));
          },
          true,
          true,
@@ -262,28 +255,12 @@ TEST(DisplacementChain, renderSettingsFollowTheLinksThatFeedTheRoots)
     }
 }
 
-} // namespace
-
-namespace {
-
-// Every parameter's expression is its argument name with "v_" in front.
-QString emittedCall(const OxShaderBrick& brick)
-{
-    QStringList callNames;
-    QStringList argNames;
-    for (int i = 0; i < brick.getNumParameters(); ++i) {
-        argNames << brick.getParameter(i)->getArgName();
-        callNames << QStringLiteral("v_") + argNames.last();
-    }
-    std::unique_ptr<OxShaderString> code(brick.getShaderCodeCall(callNames, argNames));
-    return code ? code->getString() : QString();
-}
-
 TEST(DisplacementChain, bricksEmitTheirStatements)
 {
-    EXPECT_EQ(emittedCall(OxDisplaceBrick()), QStringLiteral("N = v_n;\nP = v_p;\n"));
-    EXPECT_EQ(emittedCall(OxNormalMapBrick()), QStringLiteral("v_nout = oxNormalMap(v_normalmap,v_inn,dPdsM,dPds,v_s,v_t);"));
-    EXPECT_EQ(emittedCall(OxStandardDisplaceBrick()).toStdString(),
+    EXPECT_EQ(oxtest::emittedCall(OxDisplaceBrick()), QStringLiteral("N = v_n;\nP = v_p;\n"));
+    EXPECT_EQ(oxtest::emittedCall(OxNormalMapBrick()),
+              QStringLiteral("v_nout = oxNormalMap(v_normalmap,v_inn,dPdsM,dPds,v_s,v_t);"));
+    EXPECT_EQ(oxtest::emittedCall(OxStandardDisplaceBrick()).toStdString(),
               "{\n"
               "v_inn = normalize(v_inn);\n"
               "point Pbp = v_inp;\n"
@@ -311,13 +288,13 @@ TEST(DisplacementChain, displacementShadersCompileAndDeclareWhatTheyUse)
 
     Network network;
     OxBrickSet* set = network.material.getBrickSet(OxBrickMaterial::DisplacementSet);
-    ASSERT_TRUE(link(*network.displace, "pout", *network.displacement, "p"));
-    ASSERT_TRUE(link(*network.displace, "nout", *network.displacement, "n"));
+    ASSERT_TRUE(oxtest::link(*network.displace, "pout", *network.displacement, "p"));
+    ASSERT_TRUE(oxtest::link(*network.displace, "nout", *network.displacement, "n"));
     const QString displaced = set->compile(QStringLiteral("displaced"));
     const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(displaced, QStringLiteral("displaced"));
     EXPECT_TRUE(compiled.ok) << compiled.messages.toStdString() << displaced.toStdString();
 
-    ASSERT_TRUE(link(*network.normalMap, "nout", *network.displacement, "n"));
+    ASSERT_TRUE(oxtest::link(*network.normalMap, "nout", *network.displacement, "n"));
     const QString mapped = set->compile(QStringLiteral("mapped"));
     EXPECT_TRUE(mapped.contains(QStringLiteral("float dPdsM"))) << mapped.toStdString();
     EXPECT_TRUE(mapped.contains(QStringLiteral("vector dPds"))) << mapped.toStdString();

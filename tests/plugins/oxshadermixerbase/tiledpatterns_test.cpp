@@ -1,8 +1,7 @@
 // The tiler and the tiled pattern bricks: their parameters, calls and class code.
+#include "brickcode.h"
 #include "oxbrickparam.h"
-#include "oxbrickset.h"
 #include "oxpropertyparam.h"
-#include "oxshadercheck.h"
 #include "oxshaderfragments.h"
 #include "oxshaderstring.h"
 #include "patterns/oxbrickbrick.h"
@@ -17,19 +16,6 @@
 #include <memory>
 
 namespace {
-
-// Every parameter's expression is its argument name with "v_" in front.
-QString patternCall(const OxShaderBrick& brick)
-{
-    QStringList callNames;
-    QStringList argNames;
-    for (int i = 0; i < brick.getNumParameters(); ++i) {
-        argNames << brick.getParameter(i)->getArgName();
-        callNames << QStringLiteral("v_") + argNames.last();
-    }
-    std::unique_ptr<OxShaderString> code(brick.getShaderCodeCall(callNames, argNames));
-    return code ? code->getString() : QString();
-}
 
 struct PatternCase {
     std::function<OxShaderBrick*()> make;
@@ -74,7 +60,7 @@ TEST(TiledPatterns, eachBrickHasItsParametersCallAndClassCode)
         for (int i = 0; i < brick->getNumParameters(); ++i)
             names << brick->getParameter(i)->getArgName();
         EXPECT_EQ(names.join(QLatin1Char(' ')), QLatin1String(c.parameters));
-        EXPECT_EQ(patternCall(*brick), QLatin1String(c.call));
+        EXPECT_EQ(oxtest::emittedCall(*brick), QLatin1String(c.call));
         std::unique_ptr<OxShaderString> classCode(brick->getBrickClassShaderCode());
         if (c.fragment)
             EXPECT_EQ(classCode ? classCode->getString() : QString(), lookupShaderFragment(c.fragment));
@@ -83,12 +69,8 @@ TEST(TiledPatterns, eachBrickHasItsParametersCallAndClassCode)
 
         // Feeding a surface root, the network compiles.
         OxSimpleSurfaceBrick surface;
-        ASSERT_TRUE(surface.addConnection(0, brick.get(), brick->findParameterIndexByArg(QLatin1String(c.output))));
-        OxBrickSet set(&surface);
-        const QString source = set.compile(QStringLiteral("pattern"));
-        ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
-        const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("pattern"));
-        EXPECT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
+        ASSERT_TRUE(oxtest::link(*brick, c.output, surface, "c_in"));
+        EXPECT_EQ(oxtest::compileFailure(surface, QStringLiteral("pattern")).toStdString(), "");
     }
 }
 

@@ -236,6 +236,19 @@ TEST(ShadingMachine, MessagePassingAnswersOnlyWhatTheMachineKnows)
     }
 }
 
+// Without a subsurface pre-pass the subsurface light is black, and a ray type
+// asked for as a string keeps the value the shader gave it.
+TEST(ShadingMachine, SubsurfaceAddsNothingWithoutAPrePass)
+{
+    TestServices services;
+    const std::vector<float> ci = run("surface test() { uniform string raytype = \"unknown\"; rayinfo(\"type\", raytype); "
+                                      "Ci = 0.25 + subsurface(P); if (raytype == \"unknown\") Ci += 0.5; }",
+                                      2, services);
+    for (float v : ci)
+        EXPECT_EQ(v, 0.75f);
+    EXPECT_TRUE(services.warnings.empty());
+}
+
 TEST(ShadingMachine, EndlessLoopStopsWhenTheRenderIsCancelled)
 {
     TestServices services;

@@ -1,6 +1,6 @@
-// Runs the scene-file loader with the Strinder plug-in's classes on any bytes,
-// sealed again (OxFuzzSceneFile), so that mutations reach the Strinder
-// layers, pose dots and node data that scene files store.
+// Runs the scene-file loader with the classes of the plug-in the harness links
+// on any bytes, sealed again (OxFuzzSceneFile), so that mutations reach what
+// the plug-in's classes store in scene files.
 #include <cstddef>
 #include <cstdint>
 
