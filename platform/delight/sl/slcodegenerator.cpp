@@ -178,6 +178,15 @@ void SlCodeGenerator::declare(const SlNode& d, SvmRegister::Role role)
     }
     if (m_scopes.back().count(d.text))
         throw SlError(d.at, "'" + d.text + "' is already declared");
+    if (d.isExtern && role == SvmRegister::Local) {
+        // No variable of its own: the name keeps meaning the enclosing one (P, L, Cl ... in a function).
+        if (!d.kids.empty())
+            throw SlError(d.at, "extern variable '" + d.text + "' cannot be given a value");
+        SlNode enclosing(SlNode::Name, d.at);
+        enclosing.text = d.text;
+        m_scopes.back()[d.text] = name(enclosing).reg;
+        return;
+    }
     const int reg = newRegister(type, length, role, d.text);
     m_program.registers[size_t(reg)].output = d.output;
     m_scopes.back()[d.text] = reg;

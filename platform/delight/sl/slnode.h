@@ -42,6 +42,7 @@ struct SlNode {
     std::string typeName;
     int arraySize = -1; // -1 not an array, 0 open
     bool output = false;
+    bool isExtern = false; // a declaration naming a variable of an enclosing scope or a global
     std::vector<std::shared_ptr<SlNode>> kids;
 
     SlNode(Kind k, const SlToken& token) : kind(k), at(token) {}

@@ -186,8 +186,12 @@ SlNodePtr SlSyntaxParser::statement()
         return node(SlNode::Empty, at);
     if (atDeclaration()) {
         bool output = false;
-        while (oneOf(kQualifiers, peek().text))
-            output |= next().text == "output";
+        bool isExtern = false;
+        while (oneOf(kQualifiers, peek().text)) {
+            const std::string& qualifier = next().text;
+            output |= qualifier == "output";
+            isExtern |= qualifier == "extern";
+        }
         const SlToken& type = next();
         if (peek().kind == SlToken::Identifier && peek(1).is("(")) {
             // A local function definition.
@@ -202,6 +206,8 @@ SlNodePtr SlSyntaxParser::statement()
         }
         SlNodePtr group = declarators(type, type.text, output);
         expect(";");
+        for (const SlNodePtr& d : group->kids)
+            d->isExtern = isExtern;
         return group;
     }
     if (at.kind == SlToken::Identifier) {
