@@ -1,6 +1,12 @@
 #include "oxendbrick.h"
 
-OxEndBrick::OxEndBrick() = default;
+#include "oxbrickparam.h"
+#include "oxdefaultinparam.h"
+
+OxEndBrick::OxEndBrick()
+{
+    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("end"), tr("End"), QStringLiteral("0"))->setIsAdvanced(false);
+}
 
 int OxEndBrick::type() const
 {

@@ -1,4 +1,4 @@
-/* Outline: towards the silhouette the colour gives way to the outline colour. */
+/* Outline: towards the silhouette the colour fades to black; OutlineColor is taken but not used. */
 color oxtoonoutline(vector V; normal Nn; color InputColor, OutlineColor; float OutlineThresh)
 {
     float edgeMap = 1;
@@ -6,5 +6,5 @@ color oxtoonoutline(vector V; normal Nn; color InputColor, OutlineColor; float O
         float theta = normalize(V) . Nn;
         edgeMap = clamp(smoothstep(0, OutlineThresh * 0.1, theta), 0, 1);
     }
-    return mix(OutlineColor, InputColor, edgeMap);
+    return InputColor * edgeMap;
 }

@@ -1,6 +1,14 @@
 #include "oxambientbrick.h"
 
-OxAmbientBrick::OxAmbientBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxAmbientBrick::OxAmbientBrick()
+{
+    OxUndoStackLock lock;
+    addOutParameter(OxBrickParam::Color, QStringLiteral("ambColor"), tr("Ambient Color"), false);
+}
 
 int OxAmbientBrick::type() const
 {
@@ -17,7 +25,8 @@ QString OxAmbientBrick::getDefaultCategory() const
     return QStringLiteral("Lighting/");
 }
 
-OxShaderString* OxAmbientBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxAmbientBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    return new OxShaderString(
+        QStringLiteral("%1=ambient();").arg(getVarName(QStringLiteral("ambColor"), varCallNames, varArgNames)));
 }

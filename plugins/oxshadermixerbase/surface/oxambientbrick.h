@@ -2,15 +2,17 @@
 
 #include "oxshaderbrick.h"
 
-// The "Ambient" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+// The "Ambient" brick: the ambient light at the point; it has no inputs.
 class OxAmbientBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxAmbientBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -1,6 +1,24 @@
 #include "oxclaybrick.h"
 
-OxClayBrick::OxClayBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+#include "patterns/oxpatterncall.h"
+
+OxClayBrick::OxClayBrick()
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("n"), tr("N"), QStringLiteral("Nf"));
+    addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("v"), tr("V"), QStringLiteral("V"));
+    addFloatParameter(noPath, QStringLiteral("roughness"), tr("Roughness"), QStringLiteral("roughness"), 0.1f, 0.1f, 0.0f, 2.0f,
+                      true);
+    // Clay starts as a dark olive rather than white.
+    addColorParameter(noPath, QStringLiteral("colorIn"), tr("Color"), QStringLiteral("colorIn"), QColor(55, 55, 0, 255));
+    addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 100.0f);
+    addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Color Out"), false);
+}
 
 int OxClayBrick::type() const
 {
@@ -17,7 +35,13 @@ QString OxClayBrick::getDefaultCategory() const
     return QStringLiteral("Lighting/");
 }
 
-OxShaderString* OxClayBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxClayBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return new OxShaderString(lookupShaderFragment("clay"));
+}
+
+OxShaderString* OxClayBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return OxPatternCall::make(*this, "oxLocIllumClay", {"n", "v", "roughness", "colorIn", "strength", "colorOut"}, varCallNames,
+                               varArgNames);
 }

@@ -1,6 +1,17 @@
 #include "oxdiffusebrick.h"
 
-OxDiffuseBrick::OxDiffuseBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxDiffuseBrick::OxDiffuseBrick()
+{
+    OxUndoStackLock lock;
+    addColorParameter(QStringLiteral(""), QStringLiteral("color"), tr("Color"), QStringLiteral("color"),
+                      QColor(255, 255, 255, 255));
+    addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("vecNf"), tr("Nf"), QStringLiteral("Nf"));
+    addOutParameter(OxBrickParam::Color, QStringLiteral("diffColor"), tr("Diffuse Color"), false);
+}
 
 int OxDiffuseBrick::type() const
 {
@@ -17,7 +28,14 @@ QString OxDiffuseBrick::getDefaultCategory() const
     return QStringLiteral("Lighting/");
 }
 
-OxShaderString* OxDiffuseBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxDiffuseBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    return diffuseCall("%1=diffuse(%2)*%3;", varCallNames, varArgNames);
+}
+
+OxShaderString* OxDiffuseBrick::diffuseCall(const char* codeTemplate, const QStringList& varCallNames,
+                                            const QStringList& varArgNames) const
+{
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(QLatin1String(codeTemplate).arg(var("diffColor"), var("vecNf"), var("color")));
 }

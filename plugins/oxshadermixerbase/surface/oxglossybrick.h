@@ -2,15 +2,18 @@
 
 #include "oxshaderbrick.h"
 
-// The "Glossy" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+// The "Glossy" brick: a sharp-edged highlight, the Blinn term pushed through a smooth step.
 class OxGlossyBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxGlossyBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
+    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

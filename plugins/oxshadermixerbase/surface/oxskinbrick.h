@@ -2,15 +2,18 @@
 
 #include "oxshaderbrick.h"
 
-// The "Skin" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+// The "Skin" brick: an oily Fresnel sheen over light scattered once in three layers below the surface.
 class OxSkinBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxSkinBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
+    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

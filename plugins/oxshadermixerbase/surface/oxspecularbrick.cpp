@@ -1,6 +1,62 @@
 #include "oxspecularbrick.h"
 
-OxSpecularBrick::OxSpecularBrick() = default;
+#include "oxassertcast.h"
+#include "oxbrickparam.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxSpecularBrick::OxSpecularBrick()
+{
+    OxUndoStackLock lock;
+    m_specModel = new OxEnumProperty(QStringLiteral("specModelProperty"), false, false);
+    m_specModel->addItem(QStringLiteral("3Delight"));
+    m_specModel->addItem(QStringLiteral("Blinn"));
+    m_specModel->addItem(QStringLiteral("Phong"));
+    // Only the default: the current value stays the property's first one.
+    m_specModel->setDefaultValue(Blinn);
+    m_specModel->setLabel(tr("Specular Model"));
+    addProperty(m_specModel);
+    const QString noPath = QStringLiteral("");
+    addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("vecNf"), tr("Nf"), QStringLiteral("Nf"));
+    addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("vecIn"), tr("In"), QStringLiteral("In"));
+    addColorParameter(noPath, QStringLiteral("color"), tr("Color"), QStringLiteral("color"), QColor(255, 255, 255, 255));
+    addFloatParameter(noPath, QStringLiteral("roughness"), tr("Roughness"), QStringLiteral("roughness"), 0.1f, 0.1f);
+    watchModel();
+    addOutParameter(OxBrickParam::Color, QStringLiteral("specular"), tr("Specular Color"), false);
+}
+
+bool OxSpecularBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    file->readPointer();
+    return true;
+}
+
+void OxSpecularBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    if (index != 0)
+        return;
+    auto* model = OxAssertCast<OxEnumProperty>(object);
+    if (m_specModel && m_specModel != model)
+        disconnect(m_specModel, nullptr, this, nullptr);
+    m_specModel = model;
+    watchModel();
+}
+
+void OxSpecularBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m_specModel, 0);
+    file->endSection();
+}
 
 int OxSpecularBrick::type() const
 {
@@ -17,7 +73,30 @@ QString OxSpecularBrick::getDefaultCategory() const
     return QStringLiteral("Lighting/");
 }
 
-OxShaderString* OxSpecularBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxSpecularBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    QString function = QStringLiteral("specular");
+    QString codeTemplate = QStringLiteral("%1=%2(%3,-%4,%5) * %6 ;");
+    switch (m_specModel ? m_specModel->getValue() : int(RendererModel)) {
+    case Blinn:
+        function = QStringLiteral("specularstd");
+        break;
+    case Phong:
+        // The roughness becomes the Phong exponent.
+        function = QStringLiteral("phong");
+        codeTemplate = QStringLiteral("%1=%2(%3,-%4,1/%5) * %6 ;");
+        break;
+    default:
+        break;
+    }
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(
+        codeTemplate.arg(var("specular"), function, var("vecNf"), var("vecIn"), var("roughness"), var("color")));
+}
+
+// A change of model makes the mixer build the shader again.
+void OxSpecularBrick::watchModel()
+{
+    if (m_specModel)
+        connect(m_specModel, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
 }

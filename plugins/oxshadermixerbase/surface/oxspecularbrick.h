@@ -1,16 +1,34 @@
 #pragma once
 
+#include "oxenumproperty.h"
 #include "oxshaderbrick.h"
 
-// The "Specular" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+#include <QPointer>
+
+// The "Specular" brick: one call of a built-in highlight function, chosen by
+// the brick's "Specular Model" property: the renderer's own, Blinn or Phong.
 class OxSpecularBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxSpecularBrick();
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+    enum SpecularSection : short { SectionMembers = 768 };
+    enum Model { RendererModel = 0, Blinn = 1, Phong = 2 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+private:
+    void watchModel();
+
+    QPointer<OxEnumProperty> m_specModel;
 };

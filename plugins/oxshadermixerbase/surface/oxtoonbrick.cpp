@@ -1,6 +1,41 @@
 #include "oxtoonbrick.h"
 
-OxToonBrick::OxToonBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
+#include "oxtoonsection.h"
+#include "oxundostacklock.h"
+
+OxToonBrick::OxToonBrick()
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    addColorParameter(noPath, QStringLiteral("inputColor"), tr("Input Color"), QStringLiteral("inputColor"), QColor());
+    addFloatParameter(noPath, QStringLiteral("clamps"), tr("Clamps"), QStringLiteral("clamps"), 3.0f, 3.0f);
+    addFloatParameter(noPath, QStringLiteral("clampBlend"), tr("Clamp Blend"), QStringLiteral("clampBlend"), 0.2f, 0.2f, 0.0f,
+                      1.0f, true);
+    addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
+}
+
+bool OxToonBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != OxToonSection::kId)
+        return OxShaderBrick::loadSection(file, id);
+    OxToonSection::read(file);
+    return true;
+}
+
+void OxToonBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != OxToonSection::kId)
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxToonBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    OxToonSection::write(file);
+}
 
 int OxToonBrick::type() const
 {
@@ -17,7 +52,14 @@ QString OxToonBrick::getDefaultCategory() const
     return QStringLiteral("Toon/");
 }
 
-OxShaderString* OxToonBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxToonBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return new OxShaderString(lookupShaderFragment("toon"));
+}
+
+OxShaderString* OxToonBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(
+        QStringLiteral("%1 = oxtoon(%2,%3,%4);").arg(var("output"), var("inputColor"), var("clamps"), var("clampBlend")));
 }

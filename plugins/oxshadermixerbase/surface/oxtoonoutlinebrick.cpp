@@ -1,6 +1,44 @@
 #include "oxtoonoutlinebrick.h"
 
-OxToonOutlineBrick::OxToonOutlineBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
+#include "oxtoonsection.h"
+#include "oxundostacklock.h"
+
+OxToonOutlineBrick::OxToonOutlineBrick()
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("V"), tr("V"), QStringLiteral("V"));
+    addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nn"), tr("Nn"), QStringLiteral("Nn"));
+    addColorParameter(noPath, QStringLiteral("inputColor"), tr("Input Color"), QStringLiteral("inputColor"), QColor());
+    // Handed to the shading function, which draws the outline black whatever it holds.
+    addColorParameter(noPath, QStringLiteral("outlineColor"), tr("Outline Color"), QStringLiteral("outlineColor"), QColor());
+    addFloatParameter(noPath, QStringLiteral("outlineThreshold"), tr("Outline Threshold"), QStringLiteral("outlineThreshold"),
+                      3.0f, 3.0f, 0.0f, 10.0f, true);
+    addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
+}
+
+bool OxToonOutlineBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != OxToonSection::kId)
+        return OxShaderBrick::loadSection(file, id);
+    OxToonSection::read(file);
+    return true;
+}
+
+void OxToonOutlineBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != OxToonSection::kId)
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxToonOutlineBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    OxToonSection::write(file);
+}
 
 int OxToonOutlineBrick::type() const
 {
@@ -17,7 +55,15 @@ QString OxToonOutlineBrick::getDefaultCategory() const
     return QStringLiteral("Toon/");
 }
 
-OxShaderString* OxToonOutlineBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxToonOutlineBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return new OxShaderString(lookupShaderFragment("toonoutline"));
+}
+
+OxShaderString* OxToonOutlineBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(
+        QStringLiteral("%1 = oxtoonoutline(%2,%3,%4,%5,%6);")
+            .arg(var("output"), var("V"), var("Nn"), var("inputColor"), var("outlineColor"), var("outlineThreshold")));
 }
