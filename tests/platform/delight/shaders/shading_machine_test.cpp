@@ -449,6 +449,33 @@ TEST(ShadingMachine, IlluminanceVisitsTheLightsInItsCone)
         EXPECT_NEAR(shadeHeadOn(std::string("Ci = 0; ") + c.body), c.expected, 1e-5f) << c.body;
 }
 
+// Inside a function an extern declaration names the shader's variable, as the
+// lighting functions of shader libraries declare P, L and Cl.
+TEST(ShadingCompiler, ExternInAFunctionNamesTheEnclosingVariable)
+{
+    const float keyDotN = 1 / std::sqrt(1.25f);
+    const std::string lit = "color lit(normal n) { extern point P; extern vector L; extern color Cl; color c = 0; "
+                            "illuminance(P, n, PI / 2) { c += Cl * (normalize(L) . n); } return c; } ";
+    EXPECT_NEAR(shadeHeadOn(lit + "Ci = lit(N);"), keyDotN, 1e-5f);
+    EXPECT_NEAR(shadeHeadOn("float facing() { extern normal N; return -zcomp(N); } Ci = facing();"), 1, 1e-6f);
+    const struct {
+        const char* source;
+        const char* message;
+    } faults[] = {
+        {"surface a() { float f() { extern float nosuch; return nosuch; } Ci = f(); }", "unknown variable 'nosuch'"},
+        {"surface a() { float f() { extern color Cl = 1; return 0; } Ci = f(); }",
+         "extern variable 'Cl' cannot be given a value"},
+    };
+    for (const auto& c : faults) {
+        try {
+            compile(c.source);
+            ADD_FAILURE() << "compiled: " << c.source;
+        } catch (const SlError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
 // fresnel() against Fresnel's equations for glass (index 1.5) and specularstd() against
 // the Blinn highlight of the key light, which specular() and an illuminance loop give too.
 TEST(ShadingMachine, FresnelAndSpecularstdFollowTheirModels)
