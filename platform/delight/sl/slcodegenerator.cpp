@@ -345,7 +345,8 @@ void SlCodeGenerator::jumpOut(const SlNode& s)
     if (s.kind == SlNode::Return) {
         if (m_inlines.empty())
             throw SlError(s.at, "return outside a function");
-        const Inline& f = m_inlines.back();
+        // A copy: the returned expression may call further functions, which grow m_inlines.
+        const Inline f = m_inlines.back();
         if (!s.kids.empty()) {
             if (f.result < 0)
                 throw SlError(s.at, "a void function returns no value");

@@ -476,6 +476,20 @@ TEST(ShadingCompiler, ExternInAFunctionNamesTheEnclosingVariable)
     }
 }
 
+// A returned expression that calls functions which call functions again, in a
+// function with a light loop: every level returns to its caller.
+TEST(ShadingCompiler, ReturnsThatCallFunctionsLeaveOnlyTheirOwnFunction)
+{
+    const std::string functions = "float inner(float x) { return x * 2; } "
+                                  "float middle(float x) { return inner(x) + 1; } "
+                                  "float outer(float x) { return middle(x) + inner(x); } "
+                                  "color lit() { extern point P; extern color Cl; color c = 0; "
+                                  "illuminance(P) { float k = outer(1); c += Cl * k; } return c + 1; } ";
+    // The key light only: red 1 times outer(1) = 5, and the 1 added after the loop.
+    EXPECT_NEAR(shadeHeadOn(functions + "Ci = lit();"), 6, 1e-5f);
+    EXPECT_NEAR(shadeHeadOn(functions + "Ci = outer(2);"), 9, 1e-5f);
+}
+
 // fresnel() against Fresnel's equations for glass (index 1.5) and specularstd() against
 // the Blinn highlight of the key light, which specular() and an illuminance loop give too.
 TEST(ShadingMachine, FresnelAndSpecularstdFollowTheirModels)
