@@ -1,4 +1,4 @@
-// What the toon, clay and velvet bricks shade: a brick feeds a surface
+// What the toon, clay, velvet and skin bricks shade: a brick feeds a surface
 // root, the network is compiled and run by the renderer's shading machine at
 // one point under lights of the test's choosing.
 #include "dlcompiledsurfaceshader.h"
@@ -10,6 +10,7 @@
 #include "slcompiler.h"
 #include "surface/oxclaybrick.h"
 #include "surface/oxsimplesurfacebrick.h"
+#include "surface/oxskinbrick.h"
 #include "surface/oxtoonbrick.h"
 #include "surface/oxtoonoutlinebrick.h"
 #include "surface/oxvelvetbrick.h"
@@ -162,6 +163,33 @@ TEST(LightingShading, clayAndVelvetTakeTheNonDiffuseParameterDifferently)
     EXPECT_NEAR(shadeUnder(clay, "colorOut", 1), 0, 1e-6f);
     EXPECT_NEAR(shadeUnder(velvet, "velvet", 0.5f), velvetWhole, 1e-5f);
     EXPECT_NEAR(shadeUnder(velvet, "velvet", 1), 0, 1e-6f);
+}
+
+// Without thickness no light scatters below the surface: what is left is
+// the sheen, its 0.2 term also where the half vector turns away.
+TEST(LightingShading, skinWithoutThicknessKeepsOnlyItsSheen)
+{
+    OxSkinBrick skin;
+    setBrickColor(skin, "sheenColor", QColor(255, 0, 0));
+    setBrickFloat(skin, "thickness", 0);
+    TestLights lights;
+    lights.add({0.6f, 0, -0.8f});
+    const struct {
+        const char* name;
+        DlShadingPoint point;
+    } cases[] = {
+        {"seen from the front", pointSeen({0, 0, -1}, {0.2f, 0, 1})},
+        // Seen from behind, normalize(L + V) points away from the normal.
+        {"seen from behind", pointSeen({0, 0, -1}, {0, 0, -1})},
+    };
+    for (const auto& c : cases) {
+        const DlVec3 color = shadeWith(skin, "colorOut", c.point, lights);
+        EXPECT_GT(color[0], 0.0001f) << c.name;
+        EXPECT_NEAR(color[1], 0, 1e-6f) << c.name;
+        EXPECT_NEAR(color[2], 0, 1e-6f) << c.name;
+    }
+    setBrickFloat(skin, "thickness", 0.25f);
+    EXPECT_GT(shadeWith(skin, "colorOut", cases[0].point, lights)[1], 0.0001f) << "scattered light shows with thickness";
 }
 
 } // namespace
