@@ -3,8 +3,8 @@
 class OxInFile;
 class OxOutFile;
 
-// The toon bricks keep no members, yet their files carry an empty section of
-// their own, which older and newer files alike hold.
+// The toon bricks keep no members, yet write an empty section of their own
+// after the brick's data, and read past whatever such a section holds.
 namespace OxToonSection {
 
 constexpr short kId = 48;
