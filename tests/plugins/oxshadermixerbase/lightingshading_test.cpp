@@ -1,4 +1,4 @@
-// What the toon, clay, velvet and skin bricks shade: a brick feeds a surface
+// What the toon, glossy, clay, velvet and skin bricks shade: a brick feeds a surface
 // root, the network is compiled and run by the renderer's shading machine at
 // one point under lights of the test's choosing.
 #include "dlcompiledsurfaceshader.h"
@@ -9,6 +9,7 @@
 #include "oxpropertyparam.h"
 #include "slcompiler.h"
 #include "surface/oxclaybrick.h"
+#include "surface/oxglossybrick.h"
 #include "surface/oxsimplesurfacebrick.h"
 #include "surface/oxskinbrick.h"
 #include "surface/oxtoonbrick.h"
@@ -29,14 +30,14 @@ public:
     DlVec3 trace(const DlShadingPoint&, const DlVec3&) const override { return {}; }
     DlVec3 texture(const std::string&, float, float) const override { return {1, 1, 1}; }
 
-    // A white light from `towards`, with "__nondiffuse" when it is not negative.
-    void add(const DlVec3& towards, float nondiffuse = -1)
+    // A white light from `towards`; with a parameter name, the light answers it with `value`.
+    void add(const DlVec3& towards, const char* parameter = nullptr, float value = 0)
     {
         DlLightSample light;
         light.L = dlNormalize(towards);
         light.Cl = {1, 1, 1};
-        if (nondiffuse >= 0)
-            light.parameters = std::make_shared<const DlShaderValues>(DlShaderValues{{"__nondiffuse", {{nondiffuse}, {}}}});
+        if (parameter)
+            light.parameters = std::make_shared<const DlShaderValues>(DlShaderValues{{parameter, {{value}, {}}}});
         samples.push_back(light);
     }
 
@@ -148,7 +149,7 @@ TEST(LightingShading, clayAndVelvetTakeTheNonDiffuseParameterDifferently)
     const DlShadingPoint point = pointSeen({0, 0, -1}, {0.3f, 0, 1});
     const auto shadeUnder = [&](OxShaderBrick& brick, const char* output, float nondiffuse) {
         TestLights lights;
-        lights.add({-0.2f, 0.1f, -1}, nondiffuse);
+        lights.add({-0.2f, 0.1f, -1}, nondiffuse < 0 ? nullptr : "__nondiffuse", nondiffuse);
         return shadeWith(brick, output, point, lights)[0];
     };
     OxClayBrick clay;
@@ -190,6 +191,35 @@ TEST(LightingShading, skinWithoutThicknessKeepsOnlyItsSheen)
     }
     setBrickFloat(skin, "thickness", 0.25f);
     EXPECT_GT(shadeWith(skin, "colorOut", cases[0].point, lights)[1], 0.0001f) << "scattered light shows with thickness";
+}
+
+// The glossy highlight of a light straight along the mirror direction is
+// whole; "__nonspecular" takes its share away, and the strength scales it.
+TEST(LightingShading, glossyHighlightFollowsNonSpecularAndStrength)
+{
+    const struct {
+        const char* name;
+        float nonspecular; // negative: the light has no such parameter
+        float strength;
+        float expected;
+    } cases[] = {
+        {"plain light", -1, 1, 1},
+        {"half non-specular", 0.5f, 1, 0.5f},
+        {"non-specular light", 1, 1, 0},
+        {"strength 3", -1, 3, 3},
+    };
+    for (const auto& c : cases) {
+        OxGlossyBrick glossy;
+        setBrickFloat(glossy, "strength", c.strength);
+        TestLights lights;
+        lights.add({0, 0, -1}, c.nonspecular < 0 ? nullptr : "__nonspecular", c.nonspecular);
+        expectGrey(shadeWith(glossy, "colorOut", kFacing, lights), c.expected, c.name);
+    }
+    // Away from the mirror direction the sharp highlight is gone.
+    OxGlossyBrick glossy;
+    TestLights aside;
+    aside.add({0.3f, 0, -1});
+    expectGrey(shadeWith(glossy, "colorOut", kFacing, aside), 0, "light aside");
 }
 
 } // namespace
