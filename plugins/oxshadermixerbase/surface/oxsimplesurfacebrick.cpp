@@ -6,6 +6,7 @@
 #include "oxinfile.h"
 #include "oxnode.h"
 #include "oxoutfile.h"
+#include "oxproperty.h"
 #include "oxpropertyparam.h"
 #include "oxrenderer.h"
 #include "oxshaderstring.h"
