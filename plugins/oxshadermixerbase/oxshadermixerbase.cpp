@@ -123,7 +123,10 @@ void OxShaderMixerBase::copyMaterialProperty(const QString& name, OxNumericPrope
         } else {
             auto* image = addNewBrick<OxImageBrick>(brickMat);
             image->getTypeControl()->setValue(qobject_cast<OxColorProperty*>(source) ? 0 : 1);
-            param->addConnection(image->getColorOutParam());
+            // The image brick gives a colour, which a float input refuses.
+            if (!param->addConnection(image->getColorOutParam()))
+                qWarning("The image map of \"%s\" cannot feed its brick: %s", qPrintable(sourceName),
+                         qPrintable(param->connectionProblem(image->getColorOutParam())));
             qobject_cast<OxNumericProperty*>(image->getImageParam()->getParamProperty(0))->setMap(map);
             if (tiler) {
                 tiler->addConnection(tiler->findParameterIndexByArg(QStringLiteral("sout")), image,

@@ -87,12 +87,19 @@ void PrintTo(const ConversionCase& row, std::ostream* out)
     *out << row.name;
 }
 
-// The surface root and the material brick every conversion starts with.
-#define ROOT_AND_MATERIAL                                                                                                        \
+// A float input refuses the image brick's colour output, so the image bricks
+// of float properties stand unlinked (the conversion warns); colour
+// properties are linked.
+
+// The surface root and the material brick every conversion starts with; the
+// material brick's own lines follow.
+#define SURFACE_AND_MATERIAL                                                                                                     \
     "1 Surface\n"                                                                                                                \
     "  c_in <- 2 ColorOut\n"                                                                                                     \
     "  o_in <- 2 OpacityOut\n"                                                                                                   \
-    "2 Oxa Material\n"                                                                                                           \
+    "  hidden acceptShadows\n"                                                                                                   \
+    "2 Oxa Material\n"
+#define HIDDEN_REFLECTION_AND_REFRACTION                                                                                         \
     "  hidden ReflectionColor\n"                                                                                                 \
     "  hidden RefractionColor\n"
 
@@ -124,7 +131,7 @@ const ConversionCase kCases[] = {
          m.setDiffuseColor(QColor(10, 20, 30));
          m.getMultThroughOpacityControl()->setBoolValue(false);
      },
-     ROOT_AND_MATERIAL,
+     SURFACE_AND_MATERIAL HIDDEN_REFLECTION_AND_REFRACTION,
      [](const OxBrickMaterial& converted, const OxDefaultMaterial&) {
          const auto* brick = qobject_cast<OxDefaultMaterialBrick*>(converted.getBrick(2));
          EXPECT_EQ(brick->getLightingModelControl()->getValue(), 3);
@@ -156,14 +163,13 @@ const ConversionCase kCases[] = {
          m.getHorizontalTilesControl()->setValue(3.0f);
          m.getVerticalOffsetControl()->setValue(0.25f);
      },
-     ROOT_AND_MATERIAL "3 Tiler\n"
-                       "4 Displacement\n"
-                       "  n <- 5 nout\n"
-                       "  hidden radius\n"
-                       "5 Displace-Standard\n"
-                       "  displace <- 6 outColor\n"
-                       "  hidden strength\n"
-                       "6 Image Float\n",
+     SURFACE_AND_MATERIAL HIDDEN_REFLECTION_AND_REFRACTION "3 Tiler\n"
+                                                           "4 Displacement\n"
+                                                           "  n <- 5 nout\n"
+                                                           "  hidden radius\n"
+                                                           "5 Displace-Standard\n"
+                                                           "  hidden strength\n"
+                                                           "6 Image Float\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial& source) {
          // The tiler is made for the bump map although it tiles nothing.
          EXPECT_EQ(valueOf(converted, 3, "sFreq"), 3.0);
@@ -177,10 +183,10 @@ const ConversionCase kCases[] = {
      }},
     {"normalMapOnly",
      [](OxDefaultMaterial& m, OxBrickMaterial&) { m.getNormalValueMapControl()->setValue(texture("normals.png")); },
-     ROOT_AND_MATERIAL "3 Displacement\n"
-                       "  n <- 4 nout\n"
-                       "  hidden radius\n"
-                       "4 Normal Map\n",
+     SURFACE_AND_MATERIAL HIDDEN_REFLECTION_AND_REFRACTION "3 Displacement\n"
+                                                           "  n <- 4 nout\n"
+                                                           "  hidden radius\n"
+                                                           "4 Normal Map\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial& source) {
          const auto* param = qobject_cast<OxPropertyParam*>(converted.getBrick(4)->findParameterByArg("normalmap"));
          const auto* map = qobject_cast<OxImageProperty*>(param->getParamProperty(0));
@@ -193,21 +199,19 @@ const ConversionCase kCases[] = {
          m.getDisplacementControl()->setMap(texture("height.png"));
          m.getDisplacementMaxControl()->setValue(0.5f);
      },
-     ROOT_AND_MATERIAL "3 Tiler\n"
-                       "4 Displacement\n"
-                       "  n <- 5 nout\n"
-                       "  p <- 7 pout\n"
-                       "  hidden radius\n"
-                       "5 Displace-Standard\n"
-                       "  displace <- 6 outColor\n"
-                       "  hidden strength\n"
-                       "  inp <- 7 pout\n"
-                       "  inn <- 7 nout\n"
-                       "6 Image Float\n"
-                       "7 Displace-Standard\n"
-                       "  displace <- 8 outColor\n"
-                       "  hidden strength\n"
-                       "8 Image Float\n",
+     SURFACE_AND_MATERIAL HIDDEN_REFLECTION_AND_REFRACTION "3 Tiler\n"
+                                                           "4 Displacement\n"
+                                                           "  n <- 5 nout\n"
+                                                           "  p <- 7 pout\n"
+                                                           "  hidden radius\n"
+                                                           "5 Displace-Standard\n"
+                                                           "  hidden strength\n"
+                                                           "  inp <- 7 pout\n"
+                                                           "  inn <- 7 nout\n"
+                                                           "6 Image Float\n"
+                                                           "7 Displace-Standard\n"
+                                                           "  hidden strength\n"
+                                                           "8 Image Float\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial& source) {
          EXPECT_FLOAT_EQ(valueOf(converted, 7, "max"), 0.5);
          EXPECT_FLOAT_EQ(valueOf(converted, 7, "min"), -0.1);
@@ -218,9 +222,13 @@ const ConversionCase kCases[] = {
          m.getRefractionColorControl()->setMap(texture("glass.png"));
          m.setReflectionStrength(0.5f);
      },
-     ROOT_AND_MATERIAL "3 Tiler\n"
-                       "4 Default Environment Map\n"
-                       "5 Trace\n",
+     SURFACE_AND_MATERIAL "  ReflectionColor <- 5 raycolor\n"
+                          "  hidden ReflectionColor\n"
+                          "  RefractionColor <- 4 envColor\n"
+                          "  hidden RefractionColor\n"
+                          "3 Tiler\n"
+                          "4 Default Environment Map\n"
+                          "5 Trace\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial& source) {
          // The refraction strength, 0, does not keep the environment brick away.
          EXPECT_EQ(valueOf(converted, 4, "strength"), 0.0);
@@ -238,7 +246,11 @@ const ConversionCase kCases[] = {
          m.setReflectionStrength(0.2f);
          m.setIndexOfRefraction(1.45f);
      },
-     ROOT_AND_MATERIAL "3 Reflect And Refract\n",
+     SURFACE_AND_MATERIAL "  ReflectionColor <- 3 reflectColor\n"
+                          "  hidden ReflectionColor\n"
+                          "  RefractionColor <- 3 refractColor\n"
+                          "  hidden RefractionColor\n"
+                          "3 Reflect And Refract\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial&) {
          EXPECT_FLOAT_EQ(valueOf(converted, 3, "reflectStrength"), 0.2);
          EXPECT_FLOAT_EQ(valueOf(converted, 3, "refractStrength"), 0.3);
@@ -251,17 +263,23 @@ const ConversionCase kCases[] = {
      }},
     {"refractionWithoutReflection",
      [](OxDefaultMaterial& m, OxBrickMaterial&) { m.getRefractionStrengthControl()->setValue(0.3f); },
-     ROOT_AND_MATERIAL "3 Reflect And Refract\n",
+     SURFACE_AND_MATERIAL "  hidden ReflectionColor\n"
+                          "  RefractionColor <- 3 refractColor\n"
+                          "  hidden RefractionColor\n"
+                          "3 Reflect And Refract\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial&) {
          EXPECT_EQ(valueOf(converted, 3, "reflectStrength"), 0.0);
          EXPECT_EQ(converted.getBrick(2)->findParameterByArg("ReflectionColor")->getNumConnections(), 0);
          EXPECT_EQ(converted.getBrick(2)->findParameterByArg("RefractionColor")->getNumConnections(), 1);
      }},
-    {"opacityAboveOne", [](OxDefaultMaterial& m, OxBrickMaterial&) { setOpacity(m, 1.7); }, ROOT_AND_MATERIAL, greyIs(255)},
-    {"opacityBelowZero", [](OxDefaultMaterial& m, OxBrickMaterial&) { setOpacity(m, -0.2); }, ROOT_AND_MATERIAL, greyIs(0)},
-    {"opacityHalf", [](OxDefaultMaterial& m, OxBrickMaterial&) { setOpacity(m, 0.5); }, ROOT_AND_MATERIAL, greyIs(127)},
+    {"opacityAboveOne", [](OxDefaultMaterial& m, OxBrickMaterial&) { setOpacity(m, 1.7); },
+     SURFACE_AND_MATERIAL HIDDEN_REFLECTION_AND_REFRACTION, greyIs(255)},
+    {"opacityBelowZero", [](OxDefaultMaterial& m, OxBrickMaterial&) { setOpacity(m, -0.2); },
+     SURFACE_AND_MATERIAL HIDDEN_REFLECTION_AND_REFRACTION, greyIs(0)},
+    {"opacityHalf", [](OxDefaultMaterial& m, OxBrickMaterial&) { setOpacity(m, 0.5); },
+     SURFACE_AND_MATERIAL HIDDEN_REFLECTION_AND_REFRACTION, greyIs(127)},
     {"opacityNotANumber", [](OxDefaultMaterial& m, OxBrickMaterial&) { setOpacity(m, std::numeric_limits<double>::quiet_NaN()); },
-     ROOT_AND_MATERIAL, greyIs(255)},
+     SURFACE_AND_MATERIAL HIDDEN_REFLECTION_AND_REFRACTION, greyIs(255)},
     {"mappedDiffuseIntoImageBricks",
      [](OxDefaultMaterial& m, OxBrickMaterial& brickMat) {
          m.setColorMap(texture("skin.png"));
@@ -270,21 +288,13 @@ const ConversionCase kCases[] = {
          // source take another.
          brickMat.addProperty(new OxFloatProperty(QStringLiteral("Diffuse Color")));
      },
-     "1 Surface\n"
-     "  c_in <- 2 ColorOut\n"
-     "  o_in <- 2 OpacityOut\n"
-     "2 Oxa Material\n"
-     "  DiffuseColor <- 4 outColor\n"
-     "  DiffuseStrength <- 5 outColor\n"
-     "  hidden ReflectionColor\n"
-     "  hidden RefractionColor\n"
-     "3 Tiler\n"
-     "4 Image Color\n"
-     "  s <- 3 sout\n"
-     "  t <- 3 tout\n"
-     "5 Image Float\n"
-     "  s <- 3 sout\n"
-     "  t <- 3 tout\n",
+     SURFACE_AND_MATERIAL "  DiffuseColor <- 4 outColor\n" HIDDEN_REFLECTION_AND_REFRACTION "3 Tiler\n"
+                          "4 Image Color\n"
+                          "  s <- 3 sout\n"
+                          "  t <- 3 tout\n"
+                          "5 Image Float\n"
+                          "  s <- 3 sout\n"
+                          "  t <- 3 tout\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial& source) {
          EXPECT_EQ(mapOfImage(converted, 4), source.getColorMap());
          EXPECT_EQ(mapOfImage(converted, 5), source.getDiffuseStrengthControl()->getMapValue());
