@@ -72,3 +72,21 @@ TEST_F(DefaultMaterialConversionLoad, aHeadlessScriptPrintsTheConvertedNetwork)
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
     EXPECT_EQ(run.output, readText(QStringLiteral(CONVERSION_LISTING))) << run.output.toStdString();
 }
+
+// A script that passes no default material gets a type error, not a crash.
+TEST_F(DefaultMaterialConversionLoad, aScriptConvertingNoDefaultMaterialGetsATypeError)
+{
+    QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("wrong.kya"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[null, 3, new OxBrickMaterial()].forEach(function(wrong) {\n"
+               "    try { OxBrickMaterial.convertDefaultMaterial(wrong); print('converted'); }\n"
+               "    catch (error) { print(error.name); }\n"
+               "});\n");
+    file.close();
+    const oxtest::ProcessResult run =
+        oxtest::runNuvora({QStringLiteral("--headless"), script}, folder.filePath(QStringLiteral("appdata")));
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+    EXPECT_EQ(run.output, QStringLiteral("TypeError\nTypeError\nTypeError\n"));
+}
