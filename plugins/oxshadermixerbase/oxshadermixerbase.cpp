@@ -23,6 +23,8 @@
 #include "surface/oxtracebrick.h"
 
 #include <QtGlobal>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -77,28 +79,32 @@ int OxShaderMixerBase::buildDefaultMaterial(OxBrickMaterial* brickMat, OxDefault
         ->addConnection(materialBrick->findParameterByArg(QStringLiteral("OpacityOut")));
     materialBrick->getLightingModelControl()->copyValueFrom(defaultMaterial->getSurfaceTypeControl());
 
+    using Copies = std::initializer_list<std::pair<const char*, OxNumericProperty*>>;
+    const auto copyAll = [&](const Copies& copies, OxShaderBrick* brick, OxTilerBrick* tiler) {
+        for (const auto& [argName, source] : copies)
+            copyMaterialProperty(QLatin1String(argName), source, brick, brickMat, tiler);
+    };
     QList<OxTexture*> maps;
     defaultMaterial->getAllMaps(maps);
     OxTilerBrick* tiler = nullptr;
     if (!maps.isEmpty()) {
         tiler = addNewBrick<OxTilerBrick>(brickMat);
-        copyMaterialProperty(QStringLiteral("sFreq"), defaultMaterial->getHorizontalTilesControl(), tiler, brickMat, nullptr);
-        copyMaterialProperty(QStringLiteral("tFreq"), defaultMaterial->getVerticalTilesControl(), tiler, brickMat, nullptr);
-        copyMaterialProperty(QStringLiteral("sOffset"), defaultMaterial->getHorizontalOffsetControl(), tiler, brickMat, nullptr);
-        copyMaterialProperty(QStringLiteral("tOffset"), defaultMaterial->getVerticalOffsetControl(), tiler, brickMat, nullptr);
+        copyAll({{"sFreq", defaultMaterial->getHorizontalTilesControl()},
+                 {"tFreq", defaultMaterial->getVerticalTilesControl()},
+                 {"sOffset", defaultMaterial->getHorizontalOffsetControl()},
+                 {"tOffset", defaultMaterial->getVerticalOffsetControl()}},
+                tiler, nullptr);
     }
-    const std::pair<const char*, OxNumericProperty*> materialProperties[] = {
-        {"DiffuseColor", defaultMaterial->getDiffuseColorControl()},
-        {"DiffuseStrength", defaultMaterial->getDiffuseStrengthControl()},
-        {"AmbientColor", defaultMaterial->getAmbientColorControl()},
-        {"AmbientStrength", defaultMaterial->getAmbientStrengthControl()},
-        {"SpecularColor", defaultMaterial->getSpecularColorControl()},
-        {"SpecularStrength", defaultMaterial->getSpecularStrengthControl()},
-        {"Glossiness", defaultMaterial->getGlossinessControl()},
-        {"OpacityColor", defaultMaterial->getOpacityControl()},
-        {"SpecularThroughOpacity", defaultMaterial->getMultThroughOpacityControl()}};
-    for (const auto& [argName, source] : materialProperties)
-        copyMaterialProperty(QLatin1String(argName), source, materialBrick, brickMat, tiler);
+    copyAll({{"DiffuseColor", defaultMaterial->getDiffuseColorControl()},
+             {"DiffuseStrength", defaultMaterial->getDiffuseStrengthControl()},
+             {"AmbientColor", defaultMaterial->getAmbientColorControl()},
+             {"AmbientStrength", defaultMaterial->getAmbientStrengthControl()},
+             {"SpecularColor", defaultMaterial->getSpecularColorControl()},
+             {"SpecularStrength", defaultMaterial->getSpecularStrengthControl()},
+             {"Glossiness", defaultMaterial->getGlossinessControl()},
+             {"OpacityColor", defaultMaterial->getOpacityControl()},
+             {"SpecularThroughOpacity", defaultMaterial->getMultThroughOpacityControl()}},
+            materialBrick, tiler);
 
     buildDefaultDisplacement(brickMat, defaultMaterial);
     buildDefaultReflection(defaultMaterial, brickMat, materialBrick);
