@@ -178,7 +178,7 @@ const ConversionCase kCases[] = {
          EXPECT_FLOAT_EQ(valueOf(converted, 5, "min"), -0.02);
          EXPECT_FLOAT_EQ(valueOf(converted, 5, "max"), 0.03);
          EXPECT_EQ(mapOfImage(converted, 6), source.getBumpMap());
-         EXPECT_TRUE(targetOf(converted, 5, "displace")->isMappable() == false);
+         EXPECT_FALSE(targetOf(converted, 5, "displace")->isMappable());
          EXPECT_EQ(targetOf(converted, 5, "displace")->getName(), QStringLiteral("Bump Strength"));
      }},
     {"normalMapOnly",
