@@ -1,7 +1,10 @@
 #include "oxdefaultmaterial.h"
 
+#include "oxboolproperty.h"
 #include "oxcolorproperty.h"
+#include "oxenumproperty.h"
 #include "oxfloatproperty.h"
+#include "oximageproperty.h"
 #include "oxmaterialkeys.h"
 
 using namespace OxMaterialKeys;
@@ -22,6 +25,23 @@ OxDefaultMaterial::OxDefaultMaterial(const QString& name) : OxMaterial(name)
     m_bumpMax = addStrength(kBumpMaximum, 0.01f, -1e6f, 1e6f);
     m_ior = addStrength(kIndexOfRefraction, 1.0f, 0.0f, 1e6f);
     m_baseOpacity = addStrength(kBaseOpacity, 1.0f, 0.0f, 1.0f, true);
+    m_refractionColor = addColor(kRefractionColor, 0xFFFFFFFF);
+    m_refractionStrength = addStrength(kRefractionStrength, 0.0f, 0.0f, 1.0f);
+    m_displacement = addStrength(kDisplacementStrength, 0.0f, 0.0f, 1.0f, true);
+    m_displacementMin = addStrength(kDisplacementMinimum, -0.1f, -1e6f, 1e6f);
+    m_displacementMax = addStrength(kDisplacementMaximum, 0.1f, -1e6f, 1e6f);
+    m_normalMap = new OxImageProperty(kNormalMap);
+    addProperty(m_normalMap);
+    m_multThroughOpacity = new OxBoolProperty(kMultiplyThroughOpacity, false, false, true);
+    addProperty(m_multThroughOpacity);
+    m_surfaceType = new OxEnumProperty(kSurfaceType);
+    for (const char* model : {"Plastic", "Metallic", "Skin", "Glossy (Plastic)", "Matte", "Glossy (Metallic)"})
+        m_surfaceType->addItem(QLatin1String(model));
+    addProperty(m_surfaceType);
+    m_horizontalTiles = addStrength(kHorizontalTiles, 1.0f, -1e6f, 1e6f);
+    m_verticalTiles = addStrength(kVerticalTiles, 1.0f, -1e6f, 1e6f);
+    m_horizontalOffset = addStrength(kHorizontalOffset, 0.0f, 0.0f, 1.0f);
+    m_verticalOffset = addStrength(kVerticalOffset, 0.0f, 0.0f, 1.0f);
 }
 
 OxColorProperty* OxDefaultMaterial::addColor(const QString& name, QRgb value)

@@ -2,12 +2,17 @@
 
 #include "oxmaterial.h"
 
+class OxBoolProperty;
 class OxColorProperty;
+class OxEnumProperty;
 class OxFloatProperty;
+class OxImageProperty;
 
-// The standard material: diffuse, ambient, specular and reflection colours
-// with strengths, glossiness, bump, index of refraction and base opacity;
-// six of the channels take a texture map.
+// The standard material: diffuse, ambient, specular, reflection and
+// refraction colours with strengths, glossiness, lighting model, bump and
+// displacement, a normal map, index of refraction, base opacity and the
+// tiling of its maps; the colours, bump, displacement and opacity take a
+// texture map.
 class OXCORE_EXPORT OxDefaultMaterial : public OxMaterial {
     Q_OBJECT
 public:
@@ -57,7 +62,36 @@ public:
     Q_INVOKABLE void setSpecularMap(OxTexture* texture);
 
     Q_INVOKABLE OxColorProperty* getDiffuseColorControl() const { return m_diffuseColor; }
+    Q_INVOKABLE OxFloatProperty* getDiffuseStrengthControl() const { return m_diffuseStrength; }
+    Q_INVOKABLE OxColorProperty* getAmbientColorControl() const { return m_ambientColor; }
+    Q_INVOKABLE OxFloatProperty* getAmbientStrengthControl() const { return m_ambientStrength; }
+    Q_INVOKABLE OxColorProperty* getSpecularColorControl() const { return m_specularColor; }
+    Q_INVOKABLE OxFloatProperty* getSpecularStrengthControl() const { return m_specularStrength; }
+    Q_INVOKABLE OxFloatProperty* getGlossinessControl() const { return m_glossiness; }
+    Q_INVOKABLE OxColorProperty* getReflectionColorControl() const { return m_reflectionColor; }
+    Q_INVOKABLE OxFloatProperty* getReflectionStrengthControl() const { return m_reflectionStrength; }
+    Q_INVOKABLE OxColorProperty* getRefractionColorControl() const { return m_refractionColor; }
+    Q_INVOKABLE OxFloatProperty* getRefractionStrengthControl() const { return m_refractionStrength; }
+    Q_INVOKABLE OxFloatProperty* getIndexOfRefractionControl() const { return m_ior; }
+    Q_INVOKABLE OxFloatProperty* getBumpControl() const { return m_bumpStrength; }
+    Q_INVOKABLE OxFloatProperty* getBumpMinControl() const { return m_bumpMin; }
+    Q_INVOKABLE OxFloatProperty* getBumpMaxControl() const { return m_bumpMax; }
+    Q_INVOKABLE OxFloatProperty* getDisplacementControl() const { return m_displacement; }
+    Q_INVOKABLE OxFloatProperty* getDisplacementMinControl() const { return m_displacementMin; }
+    Q_INVOKABLE OxFloatProperty* getDisplacementMaxControl() const { return m_displacementMax; }
+    // A tangent-space normal map; no image, no normal mapping.
+    Q_INVOKABLE OxImageProperty* getNormalValueMapControl() const { return m_normalMap; }
     Q_INVOKABLE OxFloatProperty* getOpacityControl() const { return m_baseOpacity; }
+    // Whether the specular highlight fades with the opacity.
+    Q_INVOKABLE OxBoolProperty* getMultThroughOpacityControl() const { return m_multThroughOpacity; }
+    // The lighting model: "Plastic", "Metallic", "Skin", "Glossy (Plastic)",
+    // "Matte", "Glossy (Metallic)".
+    Q_INVOKABLE OxEnumProperty* getSurfaceTypeControl() const { return m_surfaceType; }
+    // How often the maps repeat across the surface, and their shift.
+    Q_INVOKABLE OxFloatProperty* getHorizontalTilesControl() const { return m_horizontalTiles; }
+    Q_INVOKABLE OxFloatProperty* getVerticalTilesControl() const { return m_verticalTiles; }
+    Q_INVOKABLE OxFloatProperty* getHorizontalOffsetControl() const { return m_horizontalOffset; }
+    Q_INVOKABLE OxFloatProperty* getVerticalOffsetControl() const { return m_verticalOffset; }
 
     // The renderer's "oxdefault" surface with this material's strengths and
     // colour map, and a "bumpy" displacement when the bump map is in use.
@@ -80,4 +114,16 @@ private:
     OxFloatProperty* m_bumpMax;
     OxFloatProperty* m_ior;
     OxFloatProperty* m_baseOpacity;
+    OxColorProperty* m_refractionColor;
+    OxFloatProperty* m_refractionStrength;
+    OxFloatProperty* m_displacement;
+    OxFloatProperty* m_displacementMin;
+    OxFloatProperty* m_displacementMax;
+    OxImageProperty* m_normalMap;
+    OxBoolProperty* m_multThroughOpacity;
+    OxEnumProperty* m_surfaceType;
+    OxFloatProperty* m_horizontalTiles;
+    OxFloatProperty* m_verticalTiles;
+    OxFloatProperty* m_horizontalOffset;
+    OxFloatProperty* m_verticalOffset;
 };

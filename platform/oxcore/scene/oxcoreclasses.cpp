@@ -63,6 +63,7 @@
 #include "oxwarpenzone.h"
 #include "oxweld.h"
 
+#include <QScriptContext>
 #include <QScriptEngine>
 #include <memory>
 #include <vector>
@@ -78,6 +79,18 @@ template <class T> std::unique_ptr<OxClassFactory> oxCoreFactory(unsigned int nu
 template <class T> void oxRegisterScriptPointer(QScriptEngine* engine)
 {
     qScriptRegisterMetaType<T*>(engine, &OxTCustomClassFactory<T>::toScriptValue, &OxTCustomClassFactory<T>::fromScriptValue);
+}
+
+// OxBrickMaterial.convertDefaultMaterial(material) in scripts: the new brick
+// material, or null when no plug-in converts.
+QScriptValue oxScriptConvertDefaultMaterial(QScriptContext* context, QScriptEngine* engine)
+{
+    auto* material = qobject_cast<OxDefaultMaterial*>(context->argument(0).toQObject());
+    if (!material)
+        return context->throwError(QScriptContext::TypeError,
+                                   QStringLiteral("OxBrickMaterial.convertDefaultMaterial needs an OxDefaultMaterial"));
+    OxBrickMaterial* converted = OxBrickMaterial::convertDefaultMaterial(material);
+    return converted ? engine->newQObject(converted) : QScriptValue(QScriptValue::NullValue);
 }
 
 std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
@@ -174,6 +187,9 @@ void oxRegisterCoreClasses(OxApp* app)
     // The shader mixer hands brick users and brick classes around in variants.
     qRegisterMetaType<IOxBrickUser*>("IOxBrickUser*");
     OxBrickFactory::registerMetaType();
+    engine->globalObject()
+        .property(QStringLiteral("OxBrickMaterial"))
+        .setProperty(QStringLiteral("convertDefaultMaterial"), engine->newFunction(oxScriptConvertDefaultMaterial, 1));
     if (oxScene)
         engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
 }
