@@ -129,7 +129,7 @@ void OxShaderMixerBase::copyMaterialProperty(const QString& name, OxNumericPrope
         } else {
             auto* image = addNewBrick<OxImageBrick>(brickMat);
             image->getTypeControl()->setValue(qobject_cast<OxColorProperty*>(source) ? 0 : 1);
-            // The image brick gives a colour, which a float input refuses.
+            // The image brick gives a colour; a float input takes the mean of its channels.
             if (!param->addConnection(image->getColorOutParam()))
                 qWarning("The image map of \"%s\" cannot feed its brick: %s", qPrintable(sourceName),
                          qPrintable(param->connectionProblem(image->getColorOutParam())));

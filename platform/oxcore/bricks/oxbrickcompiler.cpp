@@ -266,7 +266,11 @@ QString OxBrickCompiler::sourceExpression(const OxBrickParam* input) const
 {
     if (input->getNumConnections() == 0)
         return m_expressions.value(input);
-    return m_expressions.value(input->getConnectedParam(0));
+    const OxBrickParam* source = input->getConnectedParam(0);
+    const QString value = m_expressions.value(source);
+    if (source->getType() == OxBrickParam::Color && input->getType() == OxBrickParam::Float)
+        return QStringLiteral("((comp(%1, 0) + comp(%1, 1) + comp(%1, 2)) / 3)").arg(value);
+    return value;
 }
 
 QString OxBrickCompiler::shownColor()

@@ -16,13 +16,17 @@ bool isGeometric(int type)
     return type == OxBrickParam::Point || type == OxBrickParam::Vector || type == OxBrickParam::Normal;
 }
 
-// The implicit conversions of the shading language from an output to an input.
+// The implicit conversions of the shading language from an output to an
+// input, and a colour into a float, which the compiler turns into the mean of
+// the colour's channels (a grey map such as a bump map keeps its value).
 bool convertible(int from, int to)
 {
     if (from == to)
         return true;
     if (from == OxBrickParam::Float)
         return to >= OxBrickParam::Color && to <= OxBrickParam::Normal;
+    if (from == OxBrickParam::Color)
+        return to == OxBrickParam::Float;
     return isGeometric(from) && isGeometric(to);
 }
 

@@ -87,10 +87,6 @@ void PrintTo(const ConversionCase& row, std::ostream* out)
     *out << row.name;
 }
 
-// A float input refuses the image brick's colour output, so the image bricks
-// of float properties stand unlinked (the conversion warns); colour
-// properties are linked.
-
 // The surface root and the material brick every conversion starts with; the
 // material brick's own lines follow.
 #define SURFACE_AND_MATERIAL                                                                                                     \
@@ -168,6 +164,7 @@ const ConversionCase kCases[] = {
                                                            "  n <- 5 nout\n"
                                                            "  hidden radius\n"
                                                            "5 Displace-Standard\n"
+                                                           "  displace <- 6 outColor\n"
                                                            "  hidden strength\n"
                                                            "6 Image Float\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial& source) {
@@ -205,11 +202,13 @@ const ConversionCase kCases[] = {
                                                            "  p <- 7 pout\n"
                                                            "  hidden radius\n"
                                                            "5 Displace-Standard\n"
+                                                           "  displace <- 6 outColor\n"
                                                            "  hidden strength\n"
                                                            "  inp <- 7 pout\n"
                                                            "  inn <- 7 nout\n"
                                                            "6 Image Float\n"
                                                            "7 Displace-Standard\n"
+                                                           "  displace <- 8 outColor\n"
                                                            "  hidden strength\n"
                                                            "8 Image Float\n",
      [](const OxBrickMaterial& converted, const OxDefaultMaterial& source) {
@@ -288,7 +287,8 @@ const ConversionCase kCases[] = {
          // source take another.
          brickMat.addProperty(new OxFloatProperty(QStringLiteral("Diffuse Color")));
      },
-     SURFACE_AND_MATERIAL "  DiffuseColor <- 4 outColor\n" HIDDEN_REFLECTION_AND_REFRACTION "3 Tiler\n"
+     SURFACE_AND_MATERIAL "  DiffuseColor <- 4 outColor\n"
+                          "  DiffuseStrength <- 5 outColor\n" HIDDEN_REFLECTION_AND_REFRACTION "3 Tiler\n"
                           "4 Image Color\n"
                           "  s <- 3 sout\n"
                           "  t <- 3 tout\n"

@@ -17,6 +17,7 @@
 #include "shadercheck.h"
 #include "testbricks.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -188,7 +189,7 @@ TEST_F(BrickLinks, refusedLinksChangeNothing)
         OxBrickParam* from;
         OxBrickParam* to;
     } cases[] = {
-        {"color output into a float input", scoped.getParameter(0), a.getParameter(2)},
+        {"a float output into a string input", a.getParameter(0), surface.findParameterByArg(QStringLiteral("note"))},
         {"a brick into itself", a.getParameter(0), a.getParameter(2)},
         {"a cycle", b.getParameter(0), a.getParameter(2)},
         {"output to output", a.getParameter(0), b.getParameter(0)},
@@ -308,6 +309,21 @@ TEST_F(BrickCompile, assembledShaderPassesTheShaderCompiler)
         EXPECT_TRUE(source.contains(QStringLiteral("uniform point %1 = point(0,0,0)").arg(QLatin1String(corner))));
     EXPECT_LT(source.indexOf(QStringLiteral("normal Nf")), source.indexOf(QStringLiteral("= oxtestmultiply(")));
     EXPECT_TRUE(source.contains(QStringLiteral("texture(b4_color_map, s, t)"))) << "the map follows its colour";
+}
+
+TEST_F(BrickCompile, aColourFeedsAFloatAsTheMeanOfItsChannels)
+{
+    OxTestMultiplyBrick grey;
+    grey.setObjectName(QStringLiteral("grey"));
+    ASSERT_TRUE(grey.addConnection(2, &scoped, 0))
+        << grey.getParameter(2)->connectionProblem(scoped.getParameter(0)).toStdString();
+    ASSERT_TRUE(surface.addConnection(surface.findParameterIndex(surface.colorParam()), &grey, 0));
+    const QString source = set.compile(QStringLiteral("bricktest"));
+    ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
+    static const QRegularExpression mean(QStringLiteral(R"(\(\(comp\((\w+), 0\) \+ comp\(\1, 1\) \+ comp\(\1, 2\)\) / 3\))"));
+    EXPECT_TRUE(mean.match(source).hasMatch()) << source.toStdString();
+    const oxtest::ShaderCheck check = oxtest::compileShader(source);
+    EXPECT_TRUE(check.ok) << check.messages.toStdString() << "\n" << source.toStdString();
 }
 
 TEST_F(BrickCompile, scopedFeedersRunInsideTheirScopes)
