@@ -102,6 +102,7 @@ void OxClampBrick::connectOperationSelector()
 
 void OxClampBrick::startLoad(OxInFile* file)
 {
+    *m = Members();
     OxTypedInputs::deleteAllParams(*this);
     OxBase::startLoad(file);
 }
@@ -190,7 +191,7 @@ OxShaderString* OxClampBrick::getShaderCodeCall(const QStringList& varCallNames,
 void OxClampBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype())
+    if (!mayRetype() || !m->resultParam)
         return;
     const QList<OxBrickParam*> old{m->minParam, m->maxParam, m->valueParam};
     const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
@@ -203,7 +204,8 @@ void OxClampBrick::valueChanged()
 
 void OxClampBrick::opChanged()
 {
-    m->resultParam->setParamType(clampOps[m->operationIndex()].resultTypes[m->typeIndex()]);
+    if (m->resultParam)
+        m->resultParam->setParamType(clampOps[m->operationIndex()].resultTypes[m->typeIndex()]);
     emit invalidateFiles();
 }
 

@@ -51,6 +51,7 @@ void OxMixBrick::connectOpSelector()
 
 void OxMixBrick::startLoad(OxInFile* file)
 {
+    *m = Members();
     OxTypedInputs::deleteAllParams(*this);
     OxBase::startLoad(file);
 }
@@ -139,7 +140,7 @@ OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList& varCallNames, c
 void OxMixBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype())
+    if (!mayRetype() || !m->outParam)
         return;
     const QList<OxBrickParam*> old{m->baseParam, m->layerParam};
     const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);

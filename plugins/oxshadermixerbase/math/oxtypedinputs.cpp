@@ -68,10 +68,13 @@ OxBrickParam* addInput(OxShaderBrick& brick, int type, const QString& name, cons
 
 void replaceInputs(OxShaderBrick& brick, const QList<OxBrickParam*>& oldInputs, const QList<OxBrickParam*>& newInputs)
 {
+    // A brick read from a damaged file may lack some of its inputs.
     for (int i = 0; i < oldInputs.size(); ++i)
-        oldInputs[i]->moveConnectionsToParam(newInputs[i]);
+        if (oldInputs[i])
+            oldInputs[i]->moveConnectionsToParam(newInputs[i]);
     for (OxBrickParam* old : oldInputs)
-        brick.deleteParam(old);
+        if (old)
+            brick.deleteParam(old);
 }
 
 void deleteAllParams(OxShaderBrick& brick)

@@ -88,6 +88,7 @@ void OxUnaryOpBrick::connectOperationSelector()
 
 void OxUnaryOpBrick::startLoad(OxInFile* file)
 {
+    *m = Members();
     OxTypedInputs::deleteAllParams(*this);
     OxBase::startLoad(file);
 }
@@ -172,7 +173,7 @@ OxShaderString* OxUnaryOpBrick::getShaderCodeCall(const QStringList& varCallName
 void OxUnaryOpBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype())
+    if (!mayRetype() || !m->resultParam)
         return;
     OxBrickParam* old = m->valueParam;
     const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);

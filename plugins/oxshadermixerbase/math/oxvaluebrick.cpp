@@ -34,6 +34,7 @@ void OxValueBrick::connectTypeSelector()
 
 void OxValueBrick::startLoad(OxInFile* file)
 {
+    *m = Members();
     OxTypedInputs::deleteAllParams(*this);
     OxBase::startLoad(file);
 }
@@ -104,7 +105,7 @@ OxShaderString* OxValueBrick::getShaderCodeCall(const QStringList& varCallNames,
 void OxValueBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype())
+    if (!mayRetype() || !m->valueOut)
         return;
     OxUndoStackLock lock;
     OxBrickParam* old = m->valueInput;

@@ -72,6 +72,7 @@ void OxSplineBrick::connectTypeSelector()
 
 void OxSplineBrick::startLoad(OxInFile* file)
 {
+    *m = Members();
     OxTypedInputs::deleteAllParams(*this);
     OxBase::startLoad(file);
 }
@@ -163,7 +164,7 @@ OxShaderString* OxSplineBrick::getShaderCodeCall(const QStringList& varCallNames
 void OxSplineBrick::valueChanged()
 {
     using namespace OxTypedInputs;
-    if (!mayRetype())
+    if (!mayRetype() || !m->resultParam)
         return;
     const QList<OxBrickParam*> old{m->startParam, m->p1Param, m->p2Param, m->endParam};
     const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
