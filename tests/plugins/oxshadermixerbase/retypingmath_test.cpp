@@ -1,6 +1,7 @@
 // The bricks with a value-type selector (mix, math 1, clamp and step, value,
 // spline): the code of every operation and type, their inputs rebuilt for a
 // new type with the links kept, scene files, and networks that compile.
+#include "brickcode.h"
 #include "brickroundtrip.h"
 #include "math/oxclampbrick.h"
 #include "math/oxmixbrick.h"
@@ -34,19 +35,6 @@
 #include <random>
 
 namespace {
-
-// Every parameter's expression is its argument name with "v_" in front.
-QString typedMathCall(const OxShaderBrick& brick)
-{
-    QStringList callNames;
-    QStringList argNames;
-    for (int i = 0; i < brick.getNumParameters(); ++i) {
-        argNames << brick.getParameter(i)->getArgName();
-        callNames << QStringLiteral("v_") + argNames.last();
-    }
-    std::unique_ptr<OxShaderString> code(brick.getShaderCodeCall(callNames, argNames));
-    return code ? code->getString() : QString();
-}
 
 QStringList typedMathArgNames(const OxShaderBrick& brick)
 {
@@ -123,14 +111,14 @@ TEST(TypedMathCode, mixEmitsEachModeAlikeForEveryType)
     };
     const QStringList names{"Layer Mix", "Layer Add", "Layer Subtract", "Layer Multiply", "Layer Dissolve", "Layer Screen"};
     OxMixBrick brick;
-    EXPECT_EQ(typedMathCall(brick), QLatin1String(expected[0])) << "a new brick mixes";
+    EXPECT_EQ(oxtest::emittedCall(brick), QLatin1String(expected[0])) << "a new brick mixes";
     for (int type = 0; type < 5; ++type) {
         brick.getTypeSelectorProperty()->setValue(type);
         EXPECT_EQ(brick.getBase()->getType(), type + 1);
         for (int mode = 0; mode < 6; ++mode) {
             EXPECT_EQ(brick.getOpSelectorProperty()->getItem(mode), names[mode]);
             brick.getOpSelectorProperty()->setValue(mode);
-            EXPECT_EQ(typedMathCall(brick), QLatin1String(expected[mode])) << "type " << type << " mode " << mode;
+            EXPECT_EQ(oxtest::emittedCall(brick), QLatin1String(expected[mode])) << "type " << type << " mode " << mode;
         }
     }
 }
@@ -163,7 +151,7 @@ TEST(TypedMathCode, mathOneAppliesEachFunctionPerComponentAndDerivativesWhole)
         QStringLiteral("v_result = color( F( comp(v_value,0) ),F( comp(v_value,1) ),F( comp(v_value,2) ) );");
     const QString perAxis = QStringLiteral("v_result = T( F( xcomp(v_value) ),F( ycomp(v_value) ),F( zcomp(v_value) ) );");
     OxUnaryOpBrick brick;
-    EXPECT_EQ(typedMathCall(brick), QStringLiteral("v_result = sin(v_value);"));
+    EXPECT_EQ(oxtest::emittedCall(brick), QStringLiteral("v_result = sin(v_value);"));
     ASSERT_EQ(brick.getOperationSelectorProperty()->getNumItems(), 19);
     for (int type = 0; type < 5; ++type) {
         brick.getTypeSelectorProperty()->setValue(type);
@@ -174,7 +162,7 @@ TEST(TypedMathCode, mathOneAppliesEachFunctionPerComponentAndDerivativesWhole)
             const bool whole = type == 0 || function.startsWith(QLatin1Char('D'));
             QString expected = whole ? single : type == 1 ? perColour : perAxis;
             expected.replace(QLatin1Char('F'), function).replace(QLatin1Char('T'), typeKeyword(type));
-            EXPECT_EQ(typedMathCall(brick), expected) << "type " << type << " operation " << op;
+            EXPECT_EQ(oxtest::emittedCall(brick), expected) << "type " << type << " operation " << op;
         }
     }
 }
@@ -201,7 +189,7 @@ TEST(TypedMathCode, clampAndStepOrderTheirArgumentsPerOperation)
          "filterstep(zcomp(v_value),zcomp(v_min),zcomp(v_max)));"},
     };
     OxClampBrick brick;
-    EXPECT_EQ(typedMathCall(brick), QLatin1String(rows[0].whole));
+    EXPECT_EQ(oxtest::emittedCall(brick), QLatin1String(rows[0].whole));
     for (int type = 0; type < 5; ++type) {
         brick.getTypeSelectorProperty()->setValue(type);
         for (int op = 0; op < 3; ++op) {
@@ -209,7 +197,7 @@ TEST(TypedMathCode, clampAndStepOrderTheirArgumentsPerOperation)
             const Row& row = rows[op];
             QString expected = QLatin1String(type == 0 ? row.whole : type == 1 ? row.colour : row.axes);
             expected.replace(QLatin1String("T("), typeKeyword(type) + QLatin1Char('('));
-            EXPECT_EQ(typedMathCall(brick), expected) << "type " << type << " operation " << op;
+            EXPECT_EQ(oxtest::emittedCall(brick), expected) << "type " << type << " operation " << op;
         }
     }
 }
@@ -244,7 +232,7 @@ TEST(TypedMathCode, valueCopiesAConstantOfEachOfSevenTypes)
         EXPECT_EQ(input->getType(), row.type);
         EXPECT_STREQ(input->metaObject()->className(), row.paramClass);
         EXPECT_EQ(brick.getParameter(0)->getType(), row.type);
-        EXPECT_EQ(typedMathCall(brick), QStringLiteral("v_out = v_value;")) << value;
+        EXPECT_EQ(oxtest::emittedCall(brick), QStringLiteral("v_out = v_value;")) << value;
     }
     const auto* floatInput = qobject_cast<const OxPropertyParam*>(brick.getParameter(1));
     ASSERT_TRUE(floatInput);
@@ -260,7 +248,7 @@ TEST(TypedMathCode, splineNamesTheTypeOfItsResult)
     EXPECT_FALSE(basis->isVarying()) << "the basis is uniform";
     for (int type : {0, 1, 2, 3, 4, 0}) {
         brick.getTypeSelectorProperty()->setValue(type);
-        EXPECT_EQ(typedMathCall(brick),
+        EXPECT_EQ(oxtest::emittedCall(brick),
                   QStringLiteral("v_result=%1 spline(v_splinetype,v_value,v_start,v_p1,v_p2,v_end);").arg(typeKeyword(type)));
         for (const char* knot : {"start", "p1", "p2", "end"}) {
             const OxBrickParam* param = brick.findParameterByArg(QLatin1String(knot));
@@ -395,13 +383,13 @@ TEST(TypedMathSceneFile, bricksComeBackWithTheirStoredTypes)
     QStringList code;
     for (OxShaderBrick* brick : saved) {
         names << typedMathArgNames(*brick);
-        code << typedMathCall(*brick);
+        code << oxtest::emittedCall(*brick);
     }
     const QList<OxShaderBrick*> loaded = oxtest::roundTrip(saved, folder.filePath(QStringLiteral("typed.kys")));
     ASSERT_EQ(loaded.size(), 4) << oxScene->getLastError().toStdString();
     for (int i = 0; i < loaded.size(); ++i) {
         EXPECT_EQ(typedMathArgNames(*loaded[i]), names[i]) << "only the stored parameters, " << i;
-        EXPECT_EQ(typedMathCall(*loaded[i]), code[i]) << i;
+        EXPECT_EQ(oxtest::emittedCall(*loaded[i]), code[i]) << i;
     }
     auto* loadedSpline = qobject_cast<OxSplineBrick*>(loaded[0]);
     auto* loadedMath = qobject_cast<OxUnaryOpBrick*>(loaded[1]);
@@ -412,7 +400,7 @@ TEST(TypedMathSceneFile, bricksComeBackWithTheirStoredTypes)
     EXPECT_TRUE(loadedSpline->findParameterByArg(QStringLiteral("splinetype"))->isConnectedTo(loadedValue->getParameter(0)));
     EXPECT_EQ(loadedMath->getValue()->getType(), int(OxBrickParam::Vector));
     EXPECT_EQ(loadedValue->findParameterByArg(QStringLiteral("value"))->getType(), int(OxBrickParam::String));
-    EXPECT_EQ(typedMathCall(*loadedMix), QStringLiteral("v_out = 1-( (1-v_base) * ( 1-(v_layer * v_alpha) ) );"));
+    EXPECT_EQ(oxtest::emittedCall(*loadedMix), QStringLiteral("v_out = 1-( (1-v_base) * ( 1-(v_layer * v_alpha) ) );"));
     EXPECT_TRUE(loadedMix->getAlpha());
 
     // The members and selectors are bound again: selectors still act.
@@ -460,7 +448,7 @@ TEST(TypedMathSceneFile, selectorsOutOfRangeEmitTheFirstEntry)
                                     "v_result = sin(v_value);", "v_result= clamp(v_value,v_min,v_max);",
                                     "v_result= clamp(v_value,v_min,v_max);"};
     for (int i = 0; i < loaded.size(); ++i)
-        EXPECT_EQ(typedMathCall(*loaded[i]), QLatin1String(expected[i])) << i;
+        EXPECT_EQ(oxtest::emittedCall(*loaded[i]), QLatin1String(expected[i])) << i;
     QSignalSpy invalidated(loaded[4], &OxShaderBrick::invalidateFiles);
     operationOf(*loaded[4])->setValue(1);
     EXPECT_EQ(loaded[4]->getParameter(0)->getType(), int(OxBrickParam::Float));
