@@ -644,11 +644,15 @@ SlCodeGenerator::Value SlCodeGenerator::callLibrary(const SlNode& e, const std::
     if (o.result[0] == '=' || o.result[0] == '>') {
         result = args[0].type;
         if (o.result[0] == '>')
-            for (const Value& a : args)
+            for (const Value& a : args) {
+                // A leading name (a spline's basis) is no value to widen.
+                if (result == SvmType::String)
+                    result = a.type;
                 if (svmIsTriple(a.type)) {
                     result = a.type;
                     break;
                 }
+            }
     }
     for (size_t k = 0; k < args.size() && k < sig.size(); ++k)
         if (std::strchr("cpvnt", sig[k]) && args[k].type == SvmType::Float)

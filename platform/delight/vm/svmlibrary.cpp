@@ -214,6 +214,17 @@ void opSmoothstep(M& m, const In& in)
     });
 }
 
+// filterstep(edge, s1, s2): the share of the box from s1 to s2 that lies at or
+// above the edge; an empty box is a plain step.
+void opFilterstep(M& m, const In& in)
+{
+    componentwise(m, in, [](float edge, float s1, float s2, float) {
+        if (s2 <= s1)
+            return s1 < edge ? 0.0f : 1.0f;
+        return std::clamp((s2 - edge) / (s2 - s1), 0.0f, 1.0f);
+    });
+}
+
 // Comparisons of equal-width values; triples are equal when every component is.
 template <bool (*F)(float, float)> void compare(M& m, const In& in)
 {
@@ -1066,6 +1077,76 @@ void opSpline(M& m, const In& in)
     });
 }
 
+// A cubic basis as RiBasis gives it (rows for t^3, t^2, t, 1) and the knots
+// it advances by from one segment to the next.
+struct SplineBasis {
+    const char* name;
+    float matrix[4][4];
+    int step;
+};
+
+const SplineBasis kSplineBases[] = {
+    {"catmull-rom", {{-0.5f, 1.5f, -1.5f, 0.5f}, {1, -2.5f, 2, -0.5f}, {-0.5f, 0, 0.5f, 0}, {0, 1, 0, 0}}, 1},
+    {"bezier", {{-1, 3, -3, 1}, {3, -6, 3, 0}, {-3, 3, 0, 0}, {1, 0, 0, 0}}, 3},
+    {"bspline",
+     {{-1 / 6.0f, 0.5f, -0.5f, 1 / 6.0f}, {0.5f, -1, 0.5f, 0}, {-0.5f, 0, 0.5f, 0}, {1 / 6.0f, 2 / 3.0f, 1 / 6.0f, 0}},
+     1},
+    {"hermite", {{2, 1, -2, 1}, {-3, -2, 3, -1}, {0, 1, 0, 0}, {1, 0, 0, 0}}, 2},
+    {"linear", {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, -1, 1, 0}, {0, 1, 0, 0}}, 1},
+};
+
+// The spline of `knots` (from argument `first` on) in basis `b` at x in [0, 1].
+DlVec3 splineAt(M& m, const In& in, int lane, const SplineBasis& b, int first, int knots, float x)
+{
+    const int segments = std::max(1, (knots - 4) / b.step + 1);
+    const float u = std::clamp(x, 0.0f, 1.0f) * float(segments);
+    const int s = std::min(int(u), segments - 1);
+    const float t = u - float(s);
+    const float powers[4] = {t * t * t, t * t, t, 1};
+    DlVec3 v(0, 0, 0);
+    for (int k = 0; k < 4; ++k) {
+        float w = 0;
+        for (int row = 0; row < 4; ++row)
+            w += powers[row] * b.matrix[row][k];
+        v = v + vec(m, in, first + s * b.step + k, lane) * w;
+    }
+    return v;
+}
+
+// spline(basis, x, v0, ..., vn) with a basis of kSplineBases; "solve" in front
+// of a basis name gives instead the position at which the float spline,
+// taken as monotonic, reaches x.
+void opSplineBasis(M& m, const In& in)
+{
+    const int knots = int(in.args.size()) - 3;
+    if (knots < 4) {
+        m.warn("spline needs at least 4 values");
+        return;
+    }
+    lanes(m, [&](int i) {
+        std::string name = m.text(in.args[1], i);
+        const bool solve = name.rfind("solve", 0) == 0;
+        if (solve)
+            name.erase(0, 5);
+        const SplineBasis* basis = &kSplineBases[0];
+        for (const SplineBasis& b : kSplineBases)
+            if (name == b.name)
+                basis = &b;
+        const float x = *arg(m, in, 2, i);
+        if (!solve) {
+            put(m, in, i, splineAt(m, in, i, *basis, 3, knots, x));
+            return;
+        }
+        float lo = 0, hi = 1;
+        const bool rising = splineAt(m, in, i, *basis, 3, knots, 1).x >= splineAt(m, in, i, *basis, 3, knots, 0).x;
+        for (int step = 0; step < 32; ++step) {
+            const float mid = 0.5f * (lo + hi);
+            ((splineAt(m, in, i, *basis, 3, knots, mid).x < x) == rising ? lo : hi) = mid;
+        }
+        put(m, in, i, DlVec3(1, 1, 1) * (0.5f * (lo + hi)));
+    });
+}
+
 const std::vector<SvmOp> kOps = {
     {"+", ">", "xx", opAdd},
     {"-", ">", "xx", opSub},
@@ -1120,6 +1201,7 @@ const std::vector<SvmOp> kOps = {
     {"mix", ">", "xxx", opMix},
     {"step", ">", "xx", opStep},
     {"smoothstep", ">", "xxx", opSmoothstep},
+    {"filterstep", "f", "fff", opFilterstep},
     {"length", "f", "t", opLength},
     {"distance", "f", "tt", opDistance},
     {"normalize", "=", "t", opNormalize},
@@ -1192,6 +1274,7 @@ const std::vector<SvmOp> kOps = {
     {"cellnoise", "c", "x", opCellNoise},
     {"cellnoise", "c", "xx", opCellNoise},
     {"spline", ">", "fxx*", opSpline},
+    {"spline", ">", "sfxx*", opSplineBasis},
     {"Du", "=", "x", opDu},
     {"Dv", "=", "x", opDv},
     {"Deriv", "=", "xf", opDeriv},

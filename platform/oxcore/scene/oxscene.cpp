@@ -466,11 +466,15 @@ bool OxScene::saveScene(const QString& path)
 int OxScene::loadScene(const QString& path, int method)
 {
     OxScene loaded;
+    // Objects being read ask this scene, not the one they are read into,
+    // whether a load is under way: they must not rebuild what they read.
+    m_loading = true;
     {
         OxUndoStackLock lock;
         loaded.m_loading = true;
         OxInFile file(path);
         if (!file.load(&loaded)) {
+            m_loading = false;
             m_lastError = file.getError();
             if (oxApp)
                 oxApp->log(m_lastError);
@@ -478,7 +482,6 @@ int OxScene::loadScene(const QString& path, int method)
         }
     }
     m_lastError.clear();
-    m_loading = true;
     emit sceneLoadStarting();
     if (method == OxReplaceScene)
         clear();

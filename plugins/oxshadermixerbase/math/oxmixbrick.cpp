@@ -1,6 +1,113 @@
 #include "oxmixbrick.h"
 
-OxMixBrick::OxMixBrick() = default;
+#include "oxassertcast.h"
+#include "oxenumproperty.h"
+#include "oxfloatproperty.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxpropertyparam.h"
+#include "oxshaderstring.h"
+#include "oxtypedinputs.h"
+#include "oxundostacklock.h"
+#include "surface/oxnamedmarkers.h"
+
+struct OxMixBrick::Members {
+    OxEnumProperty* typeSelector = nullptr;
+    OxBrickParam* baseParam = nullptr;
+    OxBrickParam* layerParam = nullptr;
+    OxPropertyParam* alphaParam = nullptr;
+    OxOutParam* outParam = nullptr;
+    OxEnumProperty* opSelector = nullptr;
+};
+
+OxMixBrick::OxMixBrick() : m(std::make_unique<Members>())
+{
+    using namespace OxTypedInputs;
+    OxUndoStackLock lock;
+    m->outParam = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
+    m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
+    m->alphaParam = static_cast<OxPropertyParam*>(addInput(*this, OxBrickParam::Float, QStringLiteral("alpha"), tr("Alpha")));
+    m->baseParam = addInput(*this, OxBrickParam::Float, QStringLiteral("base"), tr("Base"));
+    m->layerParam = addInput(*this, OxBrickParam::Float, QStringLiteral("layer"), tr("Layer"));
+    QStringList modes;
+    for (const OxMixBlendMode& mode : s_blendModes)
+        modes << mode.name;
+    m->opSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), modes);
+    connectOpSelector();
+    connectTypeSelector();
+}
+
+OxMixBrick::~OxMixBrick() = default;
+
+void OxMixBrick::connectTypeSelector()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxMixBrick::valueChanged, Qt::UniqueConnection);
+}
+
+void OxMixBrick::connectOpSelector()
+{
+    connect(m->opSelector, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
+}
+
+void OxMixBrick::startLoad(OxInFile* file)
+{
+    *m = Members();
+    OxTypedInputs::deleteAllParams(*this);
+    OxBase::startLoad(file);
+}
+
+bool OxMixBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxTypedInputs::readMemberPointers(file);
+    return true;
+}
+
+void OxMixBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m->baseParam = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 1:
+        m->layerParam = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 2:
+        m->alphaParam = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 3:
+        m->outParam = OxAssertCast<OxOutParam>(object);
+        break;
+    case 4:
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        connectTypeSelector();
+        break;
+    case 5:
+        m->opSelector = OxAssertCast<OxEnumProperty>(object);
+        connectOpSelector();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxMixBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->baseParam, 0);
+    file->writePointer(m->layerParam, 1);
+    file->writePointer(m->alphaParam, 2);
+    file->writePointer(m->outParam, 3);
+    file->writePointer(m->typeSelector, 4);
+    file->writePointer(m->opSelector, 5);
+    file->endSection();
+}
 
 int OxMixBrick::type() const
 {
@@ -17,7 +124,53 @@ QString OxMixBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    const QString base = var("base");
+    const QString layer = var("layer");
+    const QString alpha = var("alpha");
+    const QString out = var("out");
+    const int mode = OxTypedInputs::tableIndex(m->opSelector ? m->opSelector->getValue() : 0, s_blendModes.size(),
+                                               QStringLiteral("Mix operation"));
+    return new OxShaderString(OxNamedMarkers::fill(s_blendModes[mode].codeTemplate,
+                                                   {{"%base", base}, {"%layer", layer}, {"%alpha", alpha}, {"%out", out}}));
+}
+
+void OxMixBrick::valueChanged()
+{
+    using namespace OxTypedInputs;
+    if (!mayRetype() || !m->outParam)
+        return;
+    const QList<OxBrickParam*> old{m->baseParam, m->layerParam};
+    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
+    m->baseParam = addInput(*this, type, QStringLiteral("base"), tr("Base"));
+    m->layerParam = addInput(*this, type, QStringLiteral("layer"), tr("Layer"));
+    m->outParam->setParamType(type);
+    replaceInputs(*this, old, {m->baseParam, m->layerParam});
+}
+
+OxEnumProperty* OxMixBrick::getTypeSelectorProperty()
+{
+    return m->typeSelector;
+}
+
+OxEnumProperty* OxMixBrick::getOpSelectorProperty()
+{
+    return m->opSelector;
+}
+
+OxBrickParam* OxMixBrick::getBase()
+{
+    return m->baseParam;
+}
+
+OxBrickParam* OxMixBrick::getLayer()
+{
+    return m->layerParam;
+}
+
+OxFloatProperty* OxMixBrick::getAlpha()
+{
+    return m->alphaParam ? qobject_cast<OxFloatProperty*>(m->alphaParam->getParamProperty()) : nullptr;
 }

@@ -4,20 +4,47 @@
 #include "oxshaderbrick.h"
 
 #include <QVector>
+#include <memory>
 
-// The "Mix" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
+class OxEnumProperty;
+class OxFloatProperty;
+class OxOutParam;
+
+// The "Mix" brick: blends a layer over a base by a weight in one of six blend
+// modes; a type selector makes base, layer and result floats, colours or triples.
 class OxMixBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxMixBrick();
+    ~OxMixBrick() override;
 
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    void startLoad(OxInFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+    enum MixSection : short { SectionMembers = 1792 };
 
     // The blend modes, indexed by the operation selector's value; built when
     // the library loads, after the class factories, and destroyed before them.
     static const QVector<OxMixBlendMode> s_blendModes;
+
+public Q_SLOTS:
+    int type() const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+    virtual void valueChanged();
+    virtual OxEnumProperty* getTypeSelectorProperty();
+    virtual OxEnumProperty* getOpSelectorProperty();
+    virtual OxBrickParam* getBase();
+    virtual OxBrickParam* getLayer();
+    virtual OxFloatProperty* getAlpha();
+
+private:
+    struct Members;
+    void connectTypeSelector();
+    void connectOpSelector();
+    std::unique_ptr<Members> m;
 };

@@ -1,10 +1,141 @@
 #include "oxunaryopbrick.h"
 
-OxUnaryOpBrick::OxUnaryOpBrick() = default;
+#include "oxassertcast.h"
+#include "oxenumproperty.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxshaderstring.h"
+#include "oxtypedinputs.h"
+#include "oxundostacklock.h"
+#include "surface/oxnamedmarkers.h"
 
-int OxUnaryOpBrick::type() const
+#include <iterator>
+
+namespace {
+
+struct UnaryOp {
+    const char* name;
+    const char* function;
+};
+
+// Indexed by the operation selector's value.
+const UnaryOp unaryOps[] = {
+    {"Sine", "sin"},
+    {"ArcSin", "asin"},
+    {"Cosine", "cos"},
+    {"ArcCosine", "acos"},
+    {"Tangent", "tan"},
+    {"ArcTangent", "atan"},
+    {"Square Root", "sqrt"},
+    {"Inverse Square", "inversesqrt"},
+    {"Exp", "exp"},
+    {"Natural Log", "log"},
+    {"Sign", "sign"},
+    {"Absolute", "abs"},
+    {"Floor", "floor"},
+    {"Ceiling", "ceil"},
+    {"Round", "round"},
+    {"To Radians", "radians"},
+    {"To Degrees", "degrees"},
+    {"Du", "Du"},
+    {"Dv", "Dv"},
+};
+
+// Indexed by the type selector's value: float, colour, then the three triples.
+const char* const unaryTemplates[] = {
+    "%1 = %fun(%2);",
+    "%1 = color( %fun( comp(%2,0) ),%fun( comp(%2,1) ),%fun( comp(%2,2) ) );",
+    "%1 = %type( %fun( xcomp(%2) ),%fun( ycomp(%2) ),%fun( zcomp(%2) ) );",
+    "%1 = %type( %fun( xcomp(%2) ),%fun( ycomp(%2) ),%fun( zcomp(%2) ) );",
+    "%1 = %type( %fun( xcomp(%2) ),%fun( ycomp(%2) ),%fun( zcomp(%2) ) );",
+};
+
+} // namespace
+
+struct OxUnaryOpBrick::Members {
+    OxEnumProperty* typeSelector = nullptr;
+    OxEnumProperty* operationSelector = nullptr;
+    OxBrickParam* valueParam = nullptr;
+    OxOutParam* resultParam = nullptr;
+};
+
+OxUnaryOpBrick::OxUnaryOpBrick() : m(std::make_unique<Members>())
 {
-    return 0;
+    using namespace OxTypedInputs;
+    OxUndoStackLock lock;
+    m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
+    m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
+    QStringList names;
+    for (const UnaryOp& op : unaryOps)
+        names << QLatin1String(op.name);
+    m->operationSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), names);
+    m->valueParam = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
+    connectOperationSelector();
+    connectTypeSelector();
+}
+
+OxUnaryOpBrick::~OxUnaryOpBrick() = default;
+
+void OxUnaryOpBrick::connectTypeSelector()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxUnaryOpBrick::valueChanged, Qt::UniqueConnection);
+}
+
+void OxUnaryOpBrick::connectOperationSelector()
+{
+    connect(m->operationSelector, &OxProperty::currentValueChanged, this, &OxUnaryOpBrick::opChanged, Qt::UniqueConnection);
+}
+
+void OxUnaryOpBrick::startLoad(OxInFile* file)
+{
+    *m = Members();
+    OxTypedInputs::deleteAllParams(*this);
+    OxBase::startLoad(file);
+}
+
+bool OxUnaryOpBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxTypedInputs::readMemberPointers(file);
+    return true;
+}
+
+void OxUnaryOpBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m->valueParam = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 1:
+        m->resultParam = OxAssertCast<OxOutParam>(object);
+        break;
+    case 2:
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        connectTypeSelector();
+        break;
+    case 3:
+        m->operationSelector = OxAssertCast<OxEnumProperty>(object);
+        connectOperationSelector();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxUnaryOpBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->valueParam, 0);
+    file->writePointer(m->resultParam, 1);
+    file->writePointer(m->typeSelector, 2);
+    file->writePointer(m->operationSelector, 3);
+    file->endSection();
 }
 
 QString OxUnaryOpBrick::getPreferredName() const
@@ -17,7 +148,56 @@ QString OxUnaryOpBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxUnaryOpBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+int OxUnaryOpBrick::type() const
 {
-    return nullptr;
+    return 0;
+}
+
+// The derivatives take the whole value whatever its type.
+OxShaderString* OxUnaryOpBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    using OxTypedInputs::tableIndex;
+    const QString value = getVarName(QStringLiteral("value"), varCallNames, varArgNames);
+    const QString result = getVarName(QStringLiteral("result"), varCallNames, varArgNames);
+    const int t = tableIndex(m->typeSelector ? m->typeSelector->getValue() : 0, int(std::size(unaryTemplates)),
+                             QStringLiteral("Math 1 type"));
+    const int o = tableIndex(m->operationSelector ? m->operationSelector->getValue() : 0, int(std::size(unaryOps)),
+                             QStringLiteral("Math 1 operation"));
+    const QString function = QLatin1String(unaryOps[o].function);
+    const bool derivative = function == QLatin1String("Du") || function == QLatin1String("Dv");
+    const QString code = QLatin1String(unaryTemplates[derivative ? 0 : t]).arg(result);
+    const QString type = m->valueParam ? OxBrickParam::typeToString(m->valueParam->getType()) : QString();
+    return new OxShaderString(OxNamedMarkers::fill(code, {{"%2", value}, {"%fun", function}, {"%type", type}}));
+}
+
+void OxUnaryOpBrick::valueChanged()
+{
+    using namespace OxTypedInputs;
+    if (!mayRetype() || !m->resultParam)
+        return;
+    OxBrickParam* old = m->valueParam;
+    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
+    m->valueParam = addInput(*this, type, QStringLiteral("value"), tr("Value"));
+    m->resultParam->setParamType(type);
+    replaceInputs(*this, {old}, {m->valueParam});
+}
+
+void OxUnaryOpBrick::opChanged()
+{
+    emit invalidateFiles();
+}
+
+OxEnumProperty* OxUnaryOpBrick::getTypeSelectorProperty()
+{
+    return m->typeSelector;
+}
+
+OxEnumProperty* OxUnaryOpBrick::getOperationSelectorProperty()
+{
+    return m->operationSelector;
+}
+
+OxBrickParam* OxUnaryOpBrick::getValue()
+{
+    return m->valueParam;
 }

@@ -1,6 +1,84 @@
 #include "oxvaluebrick.h"
 
-OxValueBrick::OxValueBrick() = default;
+#include "oxassertcast.h"
+#include "oxenumproperty.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxshaderstring.h"
+#include "oxtypedinputs.h"
+#include "oxundostacklock.h"
+
+struct OxValueBrick::Members {
+    OxEnumProperty* typeSelector = nullptr;
+    OxBrickParam* valueInput = nullptr;
+    OxOutParam* valueOut = nullptr;
+};
+
+OxValueBrick::OxValueBrick() : m(std::make_unique<Members>())
+{
+    using namespace OxTypedInputs;
+    OxUndoStackLock lock;
+    m->valueOut = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
+    m->typeSelector = addTypeSelector(*this, OxBrickParam::String);
+    m->valueInput = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
+    connectTypeSelector();
+}
+
+OxValueBrick::~OxValueBrick() = default;
+
+void OxValueBrick::connectTypeSelector()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxValueBrick::valueChanged, Qt::UniqueConnection);
+}
+
+void OxValueBrick::startLoad(OxInFile* file)
+{
+    *m = Members();
+    OxTypedInputs::deleteAllParams(*this);
+    OxBase::startLoad(file);
+}
+
+bool OxValueBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    for (int i = 0; i < 3; ++i)
+        file->readPointer();
+    return true;
+}
+
+void OxValueBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m->valueInput = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 1:
+        m->valueOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 2:
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        connectTypeSelector();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxValueBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->valueInput, 0);
+    file->writePointer(m->valueOut, 1);
+    file->writePointer(m->typeSelector, 2);
+    file->endSection();
+}
 
 int OxValueBrick::type() const
 {
@@ -17,7 +95,27 @@ QString OxValueBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxValueBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxValueBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    return new OxShaderString(QStringLiteral("%2 = %1;")
+                                  .arg(getVarName(QStringLiteral("value"), varCallNames, varArgNames))
+                                  .arg(getVarName(QStringLiteral("out"), varCallNames, varArgNames)));
+}
+
+void OxValueBrick::valueChanged()
+{
+    using namespace OxTypedInputs;
+    if (!mayRetype() || !m->valueOut)
+        return;
+    OxUndoStackLock lock;
+    OxBrickParam* old = m->valueInput;
+    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::String);
+    m->valueInput = addInput(*this, type, QStringLiteral("value"), tr("Value"));
+    m->valueOut->setParamType(type);
+    replaceInputs(*this, {old}, {m->valueInput});
+}
+
+OxEnumProperty* OxValueBrick::getTypeSelectorProperty()
+{
+    return m->typeSelector;
 }

@@ -1,10 +1,140 @@
 #include "oxsplinebrick.h"
 
-OxSplineBrick::OxSplineBrick() = default;
+#include "math/oxtypedinputs.h"
+#include "oxassertcast.h"
+#include "oxenumparam.h"
+#include "oxenumproperty.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxpropertyparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+#include "surface/oxnamedmarkers.h"
 
-int OxSplineBrick::type() const
+struct OxSplineBrick::Members {
+    OxOutParam* resultParam = nullptr;
+    OxEnumProperty* typeSelector = nullptr;
+    OxEnumParam* splineType = nullptr;
+    OxPropertyParam* valueParam = nullptr;
+    OxBrickParam* startParam = nullptr;
+    OxBrickParam* p1Param = nullptr;
+    OxBrickParam* p2Param = nullptr;
+    OxBrickParam* endParam = nullptr;
+};
+
+namespace {
+
+// The inner knots are those the curve passes through.
+void markInnerKnot(OxBrickParam* knot)
 {
-    return 0;
+    knot->setIsSplineKnot(true);
+    knot->setIsSplinePosition(true);
+}
+
+} // namespace
+
+OxSplineBrick::OxSplineBrick() : m(std::make_unique<Members>())
+{
+    using namespace OxTypedInputs;
+    OxUndoStackLock lock;
+    m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
+    m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
+    const QStringList bases{QStringLiteral("catmull-rom"), QStringLiteral("solvecatmull-rom"), QStringLiteral("bezier"),
+                            QStringLiteral("solvebezier"), QStringLiteral("bspline"),          QStringLiteral("solvebspline"),
+                            QStringLiteral("hermite"),     QStringLiteral("solvehermite"),     QStringLiteral("linear"),
+                            QStringLiteral("solvelinear")};
+    // The basis is a mode string, which the language wants uniform.
+    m->splineType = addEnumParameter(QStringLiteral(""), QStringLiteral("splinetype"), tr("Function"), bases, bases,
+                                     OxBrickParam::String, 0, 0);
+    m->splineType->setVarying(false);
+    m->valueParam = static_cast<OxPropertyParam*>(addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value")));
+    addKnots(OxBrickParam::Float);
+    connectTypeSelector();
+}
+
+OxSplineBrick::~OxSplineBrick() = default;
+
+void OxSplineBrick::addKnots(int type)
+{
+    using OxTypedInputs::addInput;
+    m->startParam = addInput(*this, type, QStringLiteral("start"), tr("Begin"));
+    m->p1Param = addInput(*this, type, QStringLiteral("p1"), tr("P1"));
+    markInnerKnot(m->p1Param);
+    m->p2Param = addInput(*this, type, QStringLiteral("p2"), tr("P2"));
+    markInnerKnot(m->p2Param);
+    m->endParam = addInput(*this, type, QStringLiteral("end"), tr("End"));
+}
+
+void OxSplineBrick::connectTypeSelector()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxSplineBrick::valueChanged, Qt::UniqueConnection);
+}
+
+void OxSplineBrick::startLoad(OxInFile* file)
+{
+    *m = Members();
+    OxTypedInputs::deleteAllParams(*this);
+    OxBase::startLoad(file);
+}
+
+bool OxSplineBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxTypedInputs::readMemberPointers(file);
+    return true;
+}
+
+void OxSplineBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m->resultParam = OxAssertCast<OxOutParam>(object);
+        break;
+    case 1:
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        connectTypeSelector();
+        break;
+    case 2:
+        m->splineType = OxAssertCast<OxEnumParam>(object);
+        break;
+    case 3:
+        m->valueParam = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 4:
+        m->startParam = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 5:
+        m->p1Param = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 6:
+        m->p2Param = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 7:
+        m->endParam = OxAssertCast<OxBrickParam>(object);
+        break;
+    default:
+        break;
+    }
+}
+
+void OxSplineBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->resultParam, 0);
+    file->writePointer(m->typeSelector, 1);
+    file->writePointer(m->splineType, 2);
+    file->writePointer(m->valueParam, 3);
+    file->writePointer(m->startParam, 4);
+    file->writePointer(m->p1Param, 5);
+    file->writePointer(m->p2Param, 6);
+    file->writePointer(m->endParam, 7);
+    file->endSection();
 }
 
 QString OxSplineBrick::getPreferredName() const
@@ -12,12 +142,43 @@ QString OxSplineBrick::getPreferredName() const
     return QStringLiteral("Spline");
 }
 
+int OxSplineBrick::type() const
+{
+    return 0;
+}
+
 QString OxSplineBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxSplineBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxSplineBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    QString code = QStringLiteral("%1=%type spline(%2,%3,%4,%5,%6,%7);");
+    for (const char* name : {"result", "splinetype", "value", "start", "p1", "p2", "end"})
+        code = code.arg(getVarName(QLatin1String(name), varCallNames, varArgNames));
+    const QString type = m->resultParam ? OxBrickParam::typeToString(m->resultParam->getType()) : QString();
+    return new OxShaderString(OxNamedMarkers::fill(code, {{"%type", type}}));
+}
+
+void OxSplineBrick::valueChanged()
+{
+    using namespace OxTypedInputs;
+    if (!mayRetype() || !m->resultParam)
+        return;
+    const QList<OxBrickParam*> old{m->startParam, m->p1Param, m->p2Param, m->endParam};
+    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
+    m->resultParam->setParamType(type);
+    addKnots(type);
+    replaceInputs(*this, old, {m->startParam, m->p1Param, m->p2Param, m->endParam});
+}
+
+OxEnumProperty* OxSplineBrick::getTypeSelectorProperty()
+{
+    return m->typeSelector;
+}
+
+OxBrickParam* OxSplineBrick::getValue()
+{
+    return m->valueParam;
 }

@@ -160,6 +160,15 @@ TEST(ShadingMachine, RunsControlFlowPerLane)
         {"Ci = match(\"^pl.*c$\", \"plastic\") + (concat(\"a\", \"b\") == \"ab\");", {2, 2, 2}},
         {"Ci = spline(s, 0, 0, 10, 20, 20);", {0, 10, 20}},
         {"color c = spline(s, color(0), color(1), color(2), color(3)); Ci = comp(c, 2);", {1, 1.5f, 2}},
+        // Named bases: the knots the curve passes through, and the position found back.
+        {"Ci = spline(\"catmull-rom\", s, 0, 10, 20, 30);", {10, 15, 20}},
+        {"Ci = spline(\"bezier\", s, 0, 10, 20, 40);", {0, 16.25f, 40}},
+        {"Ci = spline(\"linear\", s, 0, 10, 20, 30);", {10, 15, 20}},
+        {"Ci = spline(\"bspline\", s, 0, 6, 12, 18);", {6, 9, 12}},
+        {"Ci = spline(\"hermite\", s, 0, 0, 10, 0);", {0, 5, 10}},
+        {"color c = spline(\"linear\", s, color(0), color(2), color(4), color(6)); Ci = comp(c, 1);", {2, 3, 4}},
+        {"Ci = spline(\"solvelinear\", 10 + s * 10, 0, 10, 20, 30);", {0, 0.5f, 1}},
+        {"Ci = filterstep(0.5, s - 0.5, s + 0.5) + filterstep(s, 0.25, 0.25);", {1, 0.5f, 1}},
         // Noise: deterministic, in [0, 1], periodic when asked, constant over a cell.
         {"float a = noise(s * 7.3), b = noise(s * 7.3); Ci = (a == b && a >= 0 && a <= 1);", {1, 1, 1}},
         {"Ci = abs(pnoise(s * 3 + 0.25, 4) - pnoise(s * 3 + 4.25, 4)) < 1e-6;", {1, 1, 1}},

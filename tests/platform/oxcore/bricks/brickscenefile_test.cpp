@@ -143,6 +143,23 @@ TEST_F(BrickSceneFile, aNetworkLoadsBackEqual)
     EXPECT_EQ(surface->colorParam()->getParamProperty(), surface->findProperty(QStringLiteral("color")));
 }
 
+// Bricks must not rebuild what they read, so the open scene says it is
+// loading while they are read, and says so no more once the load ends,
+// whether it succeeded or failed.
+TEST_F(BrickSceneFile, bricksBeingReadSeeTheSceneLoading)
+{
+    OxTestSurfaceBrick::s_saveWrongMember = true;
+    savedBytes();
+    OxTestSurfaceBrick::s_loadingSeen.clear();
+    EXPECT_EQ(oxScene->loadScene(m_path), OxScene::Failed);
+    EXPECT_FALSE(oxScene->isLoading());
+    OxTestSurfaceBrick::s_saveWrongMember = false;
+    savedBytes();
+    EXPECT_EQ(oxScene->loadScene(m_path), OxScene::Ok) << oxScene->getLastError().toStdString();
+    EXPECT_FALSE(oxScene->isLoading());
+    EXPECT_EQ(OxTestSurfaceBrick::s_loadingSeen, QList<bool>({true, true, true, true}));
+}
+
 TEST_F(BrickSceneFile, aMemberOfTheWrongClassFailsTheLoadAndKeepsTheScene)
 {
     OxTestSurfaceBrick::s_saveWrongMember = true;

@@ -11,11 +11,13 @@
 #include "oxproperty.h"
 #include "oxpropertyparam.h"
 #include "oxreaderror.h"
+#include "oxscene.h"
 #include "oxshaderstring.h"
 #include "oxtclassfactory.h"
 #include "oxundostacklock.h"
 
 bool OxTestSurfaceBrick::s_saveWrongMember = false;
+QList<bool> OxTestSurfaceBrick::s_loadingSeen;
 
 OxTestSurfaceBrick::OxTestSurfaceBrick()
 {
@@ -53,6 +55,7 @@ bool OxTestSurfaceBrick::loadSection(OxInFile* file, short id)
 {
     if (id != SectionMembers)
         return OxShaderBrick::loadSection(file, id);
+    s_loadingSeen << (oxScene && oxScene->isLoading());
     while (file->readPointer() == 0) {
     }
     return true;
@@ -64,6 +67,7 @@ void OxTestSurfaceBrick::setPointer(const OxInFile* file, short id, short index,
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
+    s_loadingSeen << (oxScene && oxScene->isLoading());
     if (index == 0)
         m_color = OxAssertCast<OxPropertyParam>(object);
 }

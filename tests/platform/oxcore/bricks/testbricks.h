@@ -15,6 +15,8 @@ public:
     OxPropertyParam* colorParam() const { return m_color; }
     // Makes save() store the wrong object for the member, as a damaged file would.
     static bool s_saveWrongMember;
+    // What `oxScene->isLoading()` said each time the brick's own section was read.
+    static QList<bool> s_loadingSeen;
 
     int type() const override { return 1; }
     QString getPreferredName() const override { return QStringLiteral("Test Surface"); }

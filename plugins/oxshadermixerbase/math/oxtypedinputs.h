@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class OxBrickParam;
+class OxEnumProperty;
+class OxInFile;
+class OxShaderBrick;
+
+// What the bricks with a value-type selector share: the selector, inputs made
+// for the selected type, the hand-over of links from old inputs to new ones,
+// and the checks of values read back from scene files.
+namespace OxTypedInputs {
+
+// Whether a selector may rebuild inputs now: a scene is open and is not being
+// loaded (a loaded brick keeps the inputs it stored).
+bool mayRetype();
+
+// The parameter type that selector value `value` stands for (value + 1), up to
+// `lastType`; any other value stands for a float.
+int paramTypeOf(int value, int lastType);
+
+// Appends an `OxEnumProperty` to the brick's element, labelled, with `items`
+// and the value 0.
+OxEnumProperty* addSelector(OxShaderBrick& brick, const QString& name, const QString& label, const QStringList& items);
+
+// The selector "ValueType" listing the parameter types from float to `lastType`.
+OxEnumProperty* addTypeSelector(OxShaderBrick& brick, int lastType);
+
+// Appends an input of parameter type `type` named `name`, with a neutral
+// value: 0 for numbers and triples, an invalid colour, an empty string.
+OxBrickParam* addInput(OxShaderBrick& brick, int type, const QString& name, const QString& label);
+
+// Moves the links of each old input to the new input of the same place, then
+// deletes the old inputs in order.
+void replaceInputs(OxShaderBrick& brick, const QList<OxBrickParam*>& oldInputs, const QList<OxBrickParam*>& newInputs);
+
+// Deletes every parameter, last first, so that those of a file take their place.
+void deleteAllParams(OxShaderBrick& brick);
+
+// Reads the pointers of a brick's member section up to its end.
+void readMemberPointers(OxInFile* file);
+
+// `value` when it indexes a table of `count` entries, else 0; a bad value (a
+// damaged file) is logged once per table and value.
+int tableIndex(int value, int count, const QString& table);
+
+} // namespace OxTypedInputs
