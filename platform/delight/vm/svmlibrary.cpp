@@ -1280,6 +1280,8 @@ const std::vector<SvmOp> kOps = {
     {"Deriv", "=", "xf", opDeriv},
     {"calculatenormal", "n", "p", opCalculateNormal},
     {"area", "f", "p", opArea},
+    // The strategy ("shading" or "dicing") picks how the renderer measures; ours has one way.
+    {"area", "f", "ps", opArea},
     {"option", "f", "sA", opNotFound},
     {"attribute", "f", "sA", opNotFound},
     {"rendererinfo", "f", "sA", opRendererInfo},

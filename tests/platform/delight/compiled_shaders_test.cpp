@@ -309,6 +309,7 @@ TEST(CompiledShaders, LibraryGroupsRenderTheirExpectedValues)
         {"rates", "surface rates() { Ci = Deriv(3 * s * s, s) / (24 * s); }", 0.25f},
         {"facing", "surface facing() { Ci = abs(normalize(calculatenormal(P)) . normalize(N)) * 0.4; }", 0.4f},
         {"patch", "surface patch() { Ci = (area(P) > 0 && area(P) < 0.01 && du > 0 && dv > 0) * 0.3; }", 0.3f},
+        {"strategy", "surface strategy() { Ci = (area(P, \"dicing\") == area(P)) * 0.2; }", 0.2f},
         // Lights by category, and what the light visited hands over.
         {"key", "surface key() { Ci = 0; illuminance(\"key\", P) { float t = 0; if (lightsource(\"tag\", t) != 0) Ci += t; } }",
          0.1f},

@@ -4,6 +4,7 @@
 #include "BasicBricks/oxareabrick.h"
 #include "BasicBricks/oxendbrick.h"
 #include "BasicBricks/oxtranslucencebrick.h"
+#include "brickcode.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxclassfactory.h"
@@ -250,6 +251,7 @@ TEST(LightingBricks, translucenceAndDeadEndBesideTheDiffuseBrick)
     ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
     EXPECT_TRUE(source.contains(QStringLiteral("area("))) << source.toStdString();
     EXPECT_FALSE(source.contains(QStringLiteral("_end"))) << source.toStdString();
+    EXPECT_EQ(oxtest::compileFailure(end, QStringLiteral("deadend")), QString());
 }
 
 TEST(LightingBricks, scriptsSeeATranslucenceBrickAsADiffuseBrick)
