@@ -1,16 +1,21 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxselectorbrick.h"
 
-// The "Color Transform" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
-class OxColorTransformBrick : public OxShaderBrick {
+// The "Color Transform" brick: a colour from three components in the chosen
+// colour space, converted into RGB.
+class OxColorTransformBrick : public OxSelectorBrick {
     Q_OBJECT
 public:
     OxColorTransformBrick();
 
+    enum ColorTransformSection : short { SectionMembers = 768 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -1,6 +1,18 @@
 #include "oxraydepthbrick.h"
 
-OxRayDepthBrick::OxRayDepthBrick() = default;
+#include "oxbrickparam.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxRayDepthBrick::OxRayDepthBrick()
+    : OxSelectorBrick(SectionMembers, {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
+                                       QStringLiteral("shadowdepth")})
+{
+    OxUndoStackLock lock;
+    addSelector(QStringLiteral("Ray Type"), QString());
+    addOutParameter(OxBrickParam::Float, QStringLiteral("rayDepth"), tr("Ray Depth"), false);
+}
 
 int OxRayDepthBrick::type() const
 {
@@ -17,7 +29,14 @@ QString OxRayDepthBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxRayDepthBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+// A block of its own, so that several bricks may each declare the variable.
+OxShaderString* OxRayDepthBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    OxScript script(QStringLiteral(""));
+    script.addLine(QStringLiteral("{"), 0);
+    script.addLine(QStringLiteral("uniform float ray_depth = 0;"), 0);
+    script.addLine(QStringLiteral("rayinfo( \"%1\", ray_depth );").arg(selectedItem()), 0);
+    script.addLine(QStringLiteral("%1 = ray_depth;").arg(getVarName(QStringLiteral("rayDepth"), varCallNames, varArgNames)), 0);
+    script.addLine(QStringLiteral("}"), 0);
+    return new OxShaderString(script.getCode());
 }

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxselectorbrick.h"
 
-// The "Ray Is" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
-class OxRayTypeBrick : public OxShaderBrick {
+// The "Ray Is" brick: 1 when the ray being shaded is of the chosen type, else 0.
+class OxRayTypeBrick : public OxSelectorBrick {
     Q_OBJECT
 public:
     OxRayTypeBrick();
 
+    enum RayTypeSection : short { SectionMembers = 48 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };
