@@ -32,7 +32,7 @@ QString OxRayDepthBrick::getDefaultCategory() const
 // A block of its own, so that several bricks may each declare the variable.
 OxShaderString* OxRayDepthBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    OxScript script(QStringLiteral(""));
+    OxScript script;
     script.addLine(QStringLiteral("{"), 0);
     script.addLine(QStringLiteral("uniform float ray_depth = 0;"), 0);
     script.addLine(QStringLiteral("rayinfo( \"%1\", ray_depth );").arg(selectedItem()), 0);

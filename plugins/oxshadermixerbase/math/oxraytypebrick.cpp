@@ -32,7 +32,7 @@ QString OxRayTypeBrick::getDefaultCategory() const
 // A block of its own, so that several bricks may each declare the variable.
 OxShaderString* OxRayTypeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    OxScript script(QStringLiteral(""));
+    OxScript script;
     script.addLine(QStringLiteral("{"), 0);
     script.addLine(QStringLiteral("uniform string ray_type = \"unknown\";"), 0);
     script.addLine(QStringLiteral("rayinfo( \"type\", ray_type );"), 0);
