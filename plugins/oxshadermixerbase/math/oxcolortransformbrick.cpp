@@ -5,8 +5,9 @@
 #include "oxundostacklock.h"
 
 OxColorTransformBrick::OxColorTransformBrick()
-    : OxSelectorBrick(SectionMembers, {QStringLiteral("RGB"), QStringLiteral("HSV"), QStringLiteral("HSL"), QStringLiteral("YIQ"),
-                                       QStringLiteral("XYZ")})
+    : m_selector(
+          this, SectionMembers,
+          {QStringLiteral("RGB"), QStringLiteral("HSV"), QStringLiteral("HSL"), QStringLiteral("YIQ"), QStringLiteral("XYZ")})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -14,8 +15,30 @@ OxColorTransformBrick::OxColorTransformBrick()
          {std::pair{"comp1", "First Component"}, {"comp2", "Second Component"}, {"comp3", "Third Component"}})
         addFloatParameter(noPath, QLatin1String(name), tr(label), QLatin1String(name), 0.0f, 0.0f, -kUnbounded, kUnbounded,
                           false);
-    addSelector(QStringLiteral("ColorSpaceProperty"), tr("From Color Space"));
+    m_selector.add(QStringLiteral("ColorSpaceProperty"), tr("From Color Space"));
     addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Output Color"), false);
+}
+
+bool OxColorTransformBrick::loadSection(OxInFile* file, short id)
+{
+    if (!m_selector.ownsSection(id))
+        return OxShaderBrick::loadSection(file, id);
+    m_selector.load(file);
+    return true;
+}
+
+void OxColorTransformBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (m_selector.ownsSection(id))
+        m_selector.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxColorTransformBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_selector.save(file);
 }
 
 int OxColorTransformBrick::type() const
@@ -36,6 +59,7 @@ QString OxColorTransformBrick::getDefaultCategory() const
 OxShaderString* OxColorTransformBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
     const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
-    return new OxShaderString(QStringLiteral("%1=ctransform(\"%2\", \"rgb\", color \"%2\"(%3,%4,%5));")
-                                  .arg(var("outColor"), selectedItem().toLower(), var("comp1"), var("comp2"), var("comp3")));
+    return new OxShaderString(
+        QStringLiteral("%1=ctransform(\"%2\", \"rgb\", color \"%2\"(%3,%4,%5));")
+            .arg(var("outColor"), m_selector.selectedItem().toLower(), var("comp1"), var("comp2"), var("comp3")));
 }

@@ -6,12 +6,35 @@
 #include "oxundostacklock.h"
 
 OxRayDepthBrick::OxRayDepthBrick()
-    : OxSelectorBrick(SectionMembers, {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
-                                       QStringLiteral("shadowdepth")})
+    : m_selector(this, SectionMembers,
+                 {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
+                  QStringLiteral("shadowdepth")})
 {
     OxUndoStackLock lock;
-    addSelector(QStringLiteral("Ray Type"), QString());
+    m_selector.add(QStringLiteral("Ray Type"), QString());
     addOutParameter(OxBrickParam::Float, QStringLiteral("rayDepth"), tr("Ray Depth"), false);
+}
+
+bool OxRayDepthBrick::loadSection(OxInFile* file, short id)
+{
+    if (!m_selector.ownsSection(id))
+        return OxShaderBrick::loadSection(file, id);
+    m_selector.load(file);
+    return true;
+}
+
+void OxRayDepthBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (m_selector.ownsSection(id))
+        m_selector.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxRayDepthBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_selector.save(file);
 }
 
 int OxRayDepthBrick::type() const
@@ -35,7 +58,7 @@ OxShaderString* OxRayDepthBrick::getShaderCodeCall(const QStringList& varCallNam
     OxScript script;
     script.addLine(QStringLiteral("{"), 0);
     script.addLine(QStringLiteral("uniform float ray_depth = 0;"), 0);
-    script.addLine(QStringLiteral("rayinfo( \"%1\", ray_depth );").arg(selectedItem()), 0);
+    script.addLine(QStringLiteral("rayinfo( \"%1\", ray_depth );").arg(m_selector.selectedItem()), 0);
     script.addLine(QStringLiteral("%1 = ray_depth;").arg(getVarName(QStringLiteral("rayDepth"), varCallNames, varArgNames)), 0);
     script.addLine(QStringLiteral("}"), 0);
     return new OxShaderString(script.getCode());

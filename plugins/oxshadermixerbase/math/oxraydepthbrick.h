@@ -1,12 +1,18 @@
 #pragma once
 
-#include "oxselectorbrick.h"
+#include "oxbrickselector.h"
+#include "oxshaderbrick.h"
 
 // The "Ray Depth" brick: the renderer's ray-depth counter chosen in the list.
-class OxRayDepthBrick : public OxSelectorBrick {
+class OxRayDepthBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxRayDepthBrick();
+
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+    OxEnumProperty* getSelector() const { return m_selector.property(); }
 
     enum RayDepthSection : short { SectionMembers = 48 };
 
@@ -17,4 +23,7 @@ public Q_SLOTS:
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+private:
+    OxBrickSelector m_selector;
 };

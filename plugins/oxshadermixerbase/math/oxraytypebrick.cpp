@@ -6,12 +6,35 @@
 #include "oxundostacklock.h"
 
 OxRayTypeBrick::OxRayTypeBrick()
-    : OxSelectorBrick(SectionMembers, {QStringLiteral("camera"), QStringLiteral("specular"), QStringLiteral("diffuse"),
-                                       QStringLiteral("subsurface"), QStringLiteral("transmission"), QStringLiteral("light")})
+    : m_selector(this, SectionMembers,
+                 {QStringLiteral("camera"), QStringLiteral("specular"), QStringLiteral("diffuse"), QStringLiteral("subsurface"),
+                  QStringLiteral("transmission"), QStringLiteral("light")})
 {
     OxUndoStackLock lock;
-    addSelector(QStringLiteral("Ray Type"), QString());
+    m_selector.add(QStringLiteral("Ray Type"), QString());
     addOutParameter(OxBrickParam::Float, QStringLiteral("rayIs"), tr("Ray Is Type"), false);
+}
+
+bool OxRayTypeBrick::loadSection(OxInFile* file, short id)
+{
+    if (!m_selector.ownsSection(id))
+        return OxShaderBrick::loadSection(file, id);
+    m_selector.load(file);
+    return true;
+}
+
+void OxRayTypeBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (m_selector.ownsSection(id))
+        m_selector.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxRayTypeBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_selector.save(file);
 }
 
 int OxRayTypeBrick::type() const
@@ -38,7 +61,7 @@ OxShaderString* OxRayTypeBrick::getShaderCodeCall(const QStringList& varCallName
     script.addLine(QStringLiteral("rayinfo( \"type\", ray_type );"), 0);
     script.addLine(QStringLiteral("if(ray_type==\"%2\"){%1 = 1;}else{%1 = 0;}")
                        .replace(QStringLiteral("%1"), getVarName(QStringLiteral("rayIs"), varCallNames, varArgNames))
-                       .arg(selectedItem()),
+                       .arg(m_selector.selectedItem()),
                    0);
     script.addLine(QStringLiteral("}"), 0);
     return new OxShaderString(script.getCode());

@@ -47,7 +47,11 @@ OxEnumProperty* smallMathSelector(OxShaderBrick& brick)
 {
     if (auto* compare = qobject_cast<OxCompareBrick*>(&brick))
         return compare->getOperationSelectorProperty();
-    return qobject_cast<OxSelectorBrick*>(&brick)->getSelector();
+    if (auto* colour = qobject_cast<OxColorTransformBrick*>(&brick))
+        return colour->getSelector();
+    if (auto* rayType = qobject_cast<OxRayTypeBrick*>(&brick))
+        return rayType->getSelector();
+    return qobject_cast<OxRayDepthBrick*>(&brick)->getSelector();
 }
 
 // A brick whose selector, when it has one, is set to `choice`.
