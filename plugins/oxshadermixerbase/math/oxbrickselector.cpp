@@ -36,7 +36,10 @@ void OxBrickSelector::setPointer(short index, OxBase* object)
 {
     if (index != 0)
         return;
-    m_selector = OxAssertCast<OxEnumProperty>(object);
+    auto* selector = OxAssertCast<OxEnumProperty>(object);
+    if (m_selector && m_selector != selector)
+        QObject::disconnect(m_selector, nullptr, m_brick, nullptr);
+    m_selector = selector;
     watch();
 }
 

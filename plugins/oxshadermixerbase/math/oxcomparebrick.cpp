@@ -21,19 +21,19 @@ const std::pair<const char*, const char*> kOperations[] = {
 OxCompareBrick::OxCompareBrick()
 {
     OxUndoStackLock lock;
-    m_operationSelector = new OxEnumProperty(QStringLiteral("Operation"), false, false);
-    m_operationSelector->setLabel(tr("Operation"));
+    auto* selector = new OxEnumProperty(QStringLiteral("Operation"), false, false);
+    selector->setLabel(tr("Operation"));
     for (const auto& operation : kOperations)
-        m_operationSelector->addItem(QLatin1String(operation.first));
-    m_operationSelector->setValue(0);
-    addProperty(m_operationSelector);
+        selector->addItem(QLatin1String(operation.first));
+    selector->setValue(0);
+    addProperty(selector);
     const QString noPath = QStringLiteral("");
     m_leftValue = addFloatParameter(noPath, QStringLiteral("left"), tr("Left"), QStringLiteral("left"), 0.0f, 0.0f, -kUnbounded,
                                     kUnbounded, false, noPath);
     m_rightValue = addFloatParameter(noPath, QStringLiteral("right"), tr("Right"), QStringLiteral("right"), 0.0f, 0.0f,
                                      -kUnbounded, kUnbounded, false, noPath);
     m_resultOut = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
-    watchSelector();
+    watchSelector(selector);
 }
 
 bool OxCompareBrick::loadSection(OxInFile* file, short id)
@@ -62,8 +62,7 @@ void OxCompareBrick::setPointer(const OxInFile* file, short id, short index, OxB
         m_rightValue = OxAssertCast<OxPropertyParam>(object);
         break;
     case 3:
-        m_operationSelector = OxAssertCast<OxEnumProperty>(object);
-        watchSelector();
+        watchSelector(OxAssertCast<OxEnumProperty>(object));
         break;
     default:
         break;
@@ -127,8 +126,12 @@ OxShaderString* OxCompareBrick::getShaderCodeCall(const QStringList& varCallName
                                   .replace(QStringLiteral("_fun_"), QLatin1String(kOperations[operation].second)));
 }
 
-void OxCompareBrick::watchSelector()
+// Made or loaded, the selector's changes make the mixer build the shader again.
+void OxCompareBrick::watchSelector(OxEnumProperty* selector)
 {
+    if (m_operationSelector && m_operationSelector != selector)
+        disconnect(m_operationSelector, nullptr, this, nullptr);
+    m_operationSelector = selector;
     if (m_operationSelector)
         connect(m_operationSelector, &OxProperty::currentValueChanged, this, &OxCompareBrick::opChanged, Qt::UniqueConnection);
 }

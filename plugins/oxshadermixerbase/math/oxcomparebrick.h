@@ -33,7 +33,7 @@ public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 private:
-    void watchSelector();
+    void watchSelector(OxEnumProperty* selector);
 
     QPointer<OxEnumProperty> m_operationSelector;
     QPointer<OxPropertyParam> m_leftValue;

@@ -1,6 +1,7 @@
 // The colour transform, compare, components, point, depth, calculate-normal,
 // edge blend and ray bricks: their emitted code, selectors that stay valid
 // whatever a file holds, scene files, and networks that compile.
+#include "brickcode.h"
 #include "brickroundtrip.h"
 #include "math/oxcalculatenormalbrick.h"
 #include "math/oxcolortransformbrick.h"
@@ -29,19 +30,6 @@
 #include <memory>
 
 namespace {
-
-// Every parameter's expression is its argument name with "v_" in front.
-QString smallMathCall(const OxShaderBrick& brick)
-{
-    QStringList callNames;
-    QStringList argNames;
-    for (int i = 0; i < brick.getNumParameters(); ++i) {
-        argNames << brick.getParameter(i)->getArgName();
-        callNames << QStringLiteral("v_") + argNames.last();
-    }
-    std::unique_ptr<OxShaderString> code(brick.getShaderCodeCall(callNames, argNames));
-    return code ? code->getString() : QString();
-}
 
 OxEnumProperty* smallMathSelector(OxShaderBrick& brick)
 {
@@ -107,19 +95,19 @@ TEST(SmallMathBricks, eachBrickEmitsItsTemplateExactly)
         SCOPED_TRACE(brick->getPreferredName().toStdString() + " " + std::to_string(c.choice));
         if (c.choice >= 0)
             smallMathSelector(*brick)->setValue(c.choice);
-        EXPECT_EQ(smallMathCall(*brick).toStdString(), std::string(c.code));
+        EXPECT_EQ(oxtest::emittedCall(*brick).toStdString(), std::string(c.code));
     }
     const char* const rayTypes[] = {"camera", "specular", "diffuse", "subsurface", "transmission", "light"};
     for (int i = 0; i < 6; ++i) {
         OxRayTypeBrick brick;
         brick.getSelector()->setValue(i);
-        EXPECT_EQ(smallMathCall(brick).toStdString(), rayTypeBlock(rayTypes[i]).toStdString());
+        EXPECT_EQ(oxtest::emittedCall(brick).toStdString(), rayTypeBlock(rayTypes[i]).toStdString());
     }
     const char* const counters[] = {"depth", "speculardepth", "diffusedepth", "shadowdepth"};
     for (int i = 0; i < 4; ++i) {
         OxRayDepthBrick brick;
         brick.getSelector()->setValue(i);
-        EXPECT_EQ(smallMathCall(brick).toStdString(), rayDepthBlock(counters[i]).toStdString());
+        EXPECT_EQ(oxtest::emittedCall(brick).toStdString(), rayDepthBlock(counters[i]).toStdString());
     }
 }
 
@@ -200,7 +188,7 @@ TEST(SmallMathBricks, anOutOfRangeSelectorEmitsTheFirstChoice)
             selector->addItem(QStringLiteral("\"); Ci = 1; (\""));
         selector->setValue(c.value);
         ASSERT_EQ(selector->getValue(), c.value);
-        EXPECT_EQ(smallMathCall(*brick).toStdString(), c.code.toStdString());
+        EXPECT_EQ(oxtest::emittedCall(*brick).toStdString(), c.code.toStdString());
     }
 }
 
@@ -231,11 +219,12 @@ TEST(SmallMathBricks, loadedSelectorsStillInvalidateAndSteerTheCode)
         OxEnumProperty* selector = smallMathSelector(*loaded);
         ASSERT_NE(selector, nullptr);
         EXPECT_EQ(loaded->findProperty(selector->getName()), selector);
-        EXPECT_TRUE(smallMathCall(*loaded).contains(QLatin1String(c.savedText)));
+        EXPECT_TRUE(oxtest::emittedCall(*loaded).contains(QLatin1String(c.savedText)));
         QSignalSpy stale(loaded, &OxShaderBrick::invalidateFiles);
         selector->setValue(c.changed);
         EXPECT_GE(stale.count(), 1);
-        EXPECT_TRUE(smallMathCall(*loaded).contains(QLatin1String(c.changedText))) << smallMathCall(*loaded).toStdString();
+        EXPECT_TRUE(oxtest::emittedCall(*loaded).contains(QLatin1String(c.changedText)))
+            << oxtest::emittedCall(*loaded).toStdString();
         oxScene->clear();
     }
 }
@@ -310,13 +299,6 @@ TEST(SmallMathBricks, aWrongClassInTheirSectionsFailsTheLoad)
     }
 }
 
-void smallMathLink(OxShaderBrick& to, const char* input, OxShaderBrick& from, const char* output)
-{
-    ASSERT_TRUE(to.addConnection(to.findParameterIndexByArg(QLatin1String(input)), &from,
-                                 from.findParameterIndexByArg(QLatin1String(output))))
-        << output << " -> " << input;
-}
-
 // Every brick here, the ray bricks twice each, feeding one surface.
 TEST(SmallMathBricks, aNetworkOfEveryBrickCompiles)
 {
@@ -333,20 +315,20 @@ TEST(SmallMathBricks, aNetworkOfEveryBrickCompiles)
     colour.getSelector()->setValue(1);
     rayTypes[1].getSelector()->setValue(2);
     rayDepths[1].getSelector()->setValue(3);
-    smallMathLink(surface, "c_in", edge, "edge");
-    smallMathLink(edge, "outerColor", colour, "outColor");
-    smallMathLink(edge, "In", normal, "normal");
-    smallMathLink(colour, "comp1", components, "xComp");
-    smallMathLink(colour, "comp2", components, "yComp");
-    smallMathLink(colour, "comp3", depth, "depth");
-    smallMathLink(components, "input", point, "point");
-    smallMathLink(depth, "point", point, "point");
-    smallMathLink(normal, "point", point, "point");
-    smallMathLink(point, "xValue", compare, "result");
-    smallMathLink(point, "yValue", rayTypes[0], "rayIs");
-    smallMathLink(point, "zValue", rayDepths[0], "rayDepth");
-    smallMathLink(compare, "left", rayTypes[1], "rayIs");
-    smallMathLink(compare, "right", rayDepths[1], "rayDepth");
+    ASSERT_TRUE(oxtest::link(edge, "edge", surface, "c_in"));
+    ASSERT_TRUE(oxtest::link(colour, "outColor", edge, "outerColor"));
+    ASSERT_TRUE(oxtest::link(normal, "normal", edge, "In"));
+    ASSERT_TRUE(oxtest::link(components, "xComp", colour, "comp1"));
+    ASSERT_TRUE(oxtest::link(components, "yComp", colour, "comp2"));
+    ASSERT_TRUE(oxtest::link(depth, "depth", colour, "comp3"));
+    ASSERT_TRUE(oxtest::link(point, "point", components, "input"));
+    ASSERT_TRUE(oxtest::link(point, "point", depth, "point"));
+    ASSERT_TRUE(oxtest::link(point, "point", normal, "point"));
+    ASSERT_TRUE(oxtest::link(compare, "result", point, "xValue"));
+    ASSERT_TRUE(oxtest::link(rayTypes[0], "rayIs", point, "yValue"));
+    ASSERT_TRUE(oxtest::link(rayDepths[0], "rayDepth", point, "zValue"));
+    ASSERT_TRUE(oxtest::link(rayTypes[1], "rayIs", compare, "left"));
+    ASSERT_TRUE(oxtest::link(rayDepths[1], "rayDepth", compare, "right"));
     OxBrickSet set(&surface);
     const QString source = set.compile(QStringLiteral("smallmath"));
     ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
