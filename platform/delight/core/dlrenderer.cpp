@@ -390,7 +390,7 @@ std::shared_ptr<const DlShaderContext> DlRenderer::shaderContext(const DlMatrix&
 {
     std::map<std::string, DlMatrix> spaces = m_spaces;
     spaces["shader"] = shaderToCamera;
-    return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper);
+    return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper, m_options.nearClip, m_options.farClip);
 }
 
 void DlRenderer::surface(const std::string& name, const DlParamList& params)

@@ -6,9 +6,15 @@
 #include "ri.h"
 #include "svmmachine.h"
 
-DlShaderContext::DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)())
-    : m_spaces(std::move(spaces)), m_stopper(stopper)
+DlShaderContext::DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip, float farClip)
+    : m_spaces(std::move(spaces)), m_stopper(stopper), m_nearClip(nearClip), m_farClip(farClip)
 {
+}
+
+float DlShaderContext::depth(const DlVec3& P) const
+{
+    const float range = m_farClip - m_nearClip;
+    return range > 0.0f ? (P.z - m_nearClip) / range : 0.0f;
 }
 
 bool DlShaderContext::spaceToCamera(const std::string& space, DlMatrix& out) const

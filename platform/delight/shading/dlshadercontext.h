@@ -17,8 +17,9 @@ struct SvmProgram;
 // spaces, the stopper, the warnings already shown and the shadow maps already read.
 class DlShaderContext {
 public:
-    // spaces: space-to-camera matrices by name, "shader" included.
-    DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)());
+    // spaces: space-to-camera matrices by name, "shader" included; the clipping planes
+    // are distances along the view.
+    DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip = 0.0f, float farClip = 1.0f);
 
     bool spaceToCamera(const std::string& space, DlMatrix& out) const;
     // Gives the machine the parameters of the shader call; points, vectors and normals are
@@ -30,10 +31,14 @@ public:
     // The fraction of light a shadow map blocks at P (camera space); 0 for a map that
     // cannot be read (reported once) and for "raytrace", which the renderer traces itself.
     float shadow(const std::string& name, const DlVec3& P) const;
+    // P's depth (camera space) from 0 at the near clipping plane to 1 at the far one.
+    float depth(const DlVec3& P) const;
 
 private:
     std::map<std::string, DlMatrix> m_spaces;
     int (*m_stopper)();
+    float m_nearClip;
+    float m_farClip;
     mutable std::mutex m_lock;
     mutable std::set<std::string> m_warned;
     mutable std::map<std::string, std::shared_ptr<const DlShadowMap>> m_maps;

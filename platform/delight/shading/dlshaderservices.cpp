@@ -30,6 +30,11 @@ float DlShaderServices::shadow(const std::string& name, const DlVec3& P) const
     return m_context.shadow(name, P);
 }
 
+float DlShaderServices::depth(const DlVec3& P) const
+{
+    return m_context.depth(P);
+}
+
 bool DlShaderServices::spaceToCamera(const std::string& space, DlMatrix& out) const
 {
     return m_context.spaceToCamera(space, out);

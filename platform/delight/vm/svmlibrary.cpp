@@ -297,6 +297,11 @@ void opDistance(M& m, const In& in)
     lanes(m, [&](int i) { *arg(m, in, 0, i) = dlLength(vec(m, in, 1, i) - vec(m, in, 2, i)); });
 }
 
+void opDepth(M& m, const In& in)
+{
+    lanes(m, [&](int i) { *arg(m, in, 0, i) = m.services().depth(vec(m, in, 1, i)); });
+}
+
 void opNormalize(M& m, const In& in)
 {
     lanes(m, [&](int i) { put(m, in, i, dlNormalize(vec(m, in, 1, i))); });
@@ -1204,6 +1209,7 @@ const std::vector<SvmOp> kOps = {
     {"filterstep", "f", "fff", opFilterstep},
     {"length", "f", "t", opLength},
     {"distance", "f", "tt", opDistance},
+    {"depth", "f", "p", opDepth},
     {"normalize", "=", "t", opNormalize},
     {"faceforward", "=", "tt", opFaceforward},
     {"faceforward", "=", "ttt", opFaceforward},

@@ -24,6 +24,9 @@ public:
     }
     // The fraction of light blocked at P (camera space) according to a shadow map.
     virtual float shadow(const std::string& name, const DlVec3& P) const = 0;
+    // The depth of P (camera space) between the clipping planes, 0 at the near plane and 1
+    // at the far one; the distance along the view where no clipping range is at hand.
+    virtual float depth(const DlVec3& P) const { return P.z; }
     // Space-to-camera matrix of a named space ("shader", "world", a coordinate system).
     virtual bool spaceToCamera(const std::string& space, DlMatrix& out) const = 0;
     // True when the render has been stopped: running shaders give up.

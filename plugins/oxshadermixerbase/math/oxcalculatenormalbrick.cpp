@@ -1,6 +1,15 @@
 #include "oxcalculatenormalbrick.h"
 
-OxCalculateNormalBrick::OxCalculateNormalBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxCalculateNormalBrick::OxCalculateNormalBrick()
+{
+    OxUndoStackLock lock;
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"));
+    addOutParameter(OxBrickParam::Vector, QStringLiteral("normal"), tr("Normal"), false);
+}
 
 int OxCalculateNormalBrick::type() const
 {
@@ -17,7 +26,9 @@ QString OxCalculateNormalBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxCalculateNormalBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxCalculateNormalBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    return new OxShaderString(QStringLiteral("%1=calculatenormal(%2);")
+                                  .arg(getVarName(QStringLiteral("normal"), varCallNames, varArgNames),
+                                       getVarName(QStringLiteral("point"), varCallNames, varArgNames)));
 }

@@ -1,6 +1,45 @@
 #include "oxcolortransformbrick.h"
 
-OxColorTransformBrick::OxColorTransformBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxColorTransformBrick::OxColorTransformBrick()
+    : m_selector(
+          this, SectionMembers,
+          {QStringLiteral("RGB"), QStringLiteral("HSV"), QStringLiteral("HSL"), QStringLiteral("YIQ"), QStringLiteral("XYZ")})
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    for (const auto& [name, label] :
+         {std::pair{"comp1", "First Component"}, {"comp2", "Second Component"}, {"comp3", "Third Component"}})
+        addFloatParameter(noPath, QLatin1String(name), tr(label), QLatin1String(name), 0.0f, 0.0f, -kUnbounded, kUnbounded,
+                          false);
+    m_selector.add(QStringLiteral("ColorSpaceProperty"), tr("From Color Space"));
+    addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Output Color"), false);
+}
+
+bool OxColorTransformBrick::loadSection(OxInFile* file, short id)
+{
+    if (!m_selector.ownsSection(id))
+        return OxShaderBrick::loadSection(file, id);
+    m_selector.load(file);
+    return true;
+}
+
+void OxColorTransformBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (m_selector.ownsSection(id))
+        m_selector.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxColorTransformBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_selector.save(file);
+}
 
 int OxColorTransformBrick::type() const
 {
@@ -17,7 +56,10 @@ QString OxColorTransformBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxColorTransformBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxColorTransformBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(
+        QStringLiteral("%1=ctransform(\"%2\", \"rgb\", color \"%2\"(%3,%4,%5));")
+            .arg(var("outColor"), m_selector.selectedItem().toLower(), var("comp1"), var("comp2"), var("comp3")));
 }

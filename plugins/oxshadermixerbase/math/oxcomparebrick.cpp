@@ -1,10 +1,83 @@
 #include "oxcomparebrick.h"
 
-OxCompareBrick::OxCompareBrick() = default;
+#include "oxassertcast.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxselectorindex.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
 
-int OxCompareBrick::type() const
+#include <iterator>
+#include <utility>
+
+namespace {
+// The selector's items by value, each with the operator the code uses.
+const std::pair<const char*, const char*> kOperations[] = {
+    {"Greater Than", ">"}, {"Greater Than Or Equal", ">="}, {"Less Than", "<"}, {"Less Than or Equal", "<="}, {"Equal", "=="},
+    {"Not Equal", "!="},
+};
+} // namespace
+
+OxCompareBrick::OxCompareBrick()
 {
-    return 0;
+    OxUndoStackLock lock;
+    auto* selector = new OxEnumProperty(QStringLiteral("Operation"), false, false);
+    selector->setLabel(tr("Operation"));
+    for (const auto& operation : kOperations)
+        selector->addItem(QLatin1String(operation.first));
+    selector->setValue(0);
+    addProperty(selector);
+    const QString noPath = QStringLiteral("");
+    m_leftValue = addFloatParameter(noPath, QStringLiteral("left"), tr("Left"), QStringLiteral("left"), 0.0f, 0.0f, -kUnbounded,
+                                    kUnbounded, false, noPath);
+    m_rightValue = addFloatParameter(noPath, QStringLiteral("right"), tr("Right"), QStringLiteral("right"), 0.0f, 0.0f,
+                                     -kUnbounded, kUnbounded, false, noPath);
+    m_resultOut = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
+    watchSelector(selector);
+}
+
+bool OxCompareBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    while (file->readPointer() == 0) {
+    }
+    return true;
+}
+
+void OxCompareBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m_leftValue = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 1:
+        m_resultOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 2:
+        m_rightValue = OxAssertCast<OxPropertyParam>(object);
+        break;
+    case 3:
+        watchSelector(OxAssertCast<OxEnumProperty>(object));
+        break;
+    default:
+        break;
+    }
+}
+
+void OxCompareBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m_leftValue, 0);
+    file->writePointer(m_resultOut, 1);
+    file->writePointer(m_rightValue, 2);
+    file->writePointer(m_operationSelector, 3);
+    file->endSection();
 }
 
 QString OxCompareBrick::getPreferredName() const
@@ -12,12 +85,53 @@ QString OxCompareBrick::getPreferredName() const
     return QStringLiteral("Compare");
 }
 
+int OxCompareBrick::type() const
+{
+    return 0;
+}
+
 QString OxCompareBrick::getDefaultCategory() const
 {
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxCompareBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+void OxCompareBrick::opChanged()
 {
-    return nullptr;
+    Q_EMIT invalidateFiles();
+}
+
+OxEnumProperty* OxCompareBrick::getOperationSelectorProperty() const
+{
+    return m_operationSelector;
+}
+
+OxBrickParam* OxCompareBrick::getLeftValue() const
+{
+    return m_leftValue;
+}
+
+OxBrickParam* OxCompareBrick::getRightValue() const
+{
+    return m_rightValue;
+}
+
+OxShaderString* OxCompareBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    const int operation = OxSelectorIndex::checked(m_operationSelector, int(std::size(kOperations)), getPreferredName());
+    return new OxShaderString(QStringLiteral("%1 = (%2 _fun_ %3) ? 1 : 0;")
+                                  .arg(var("result"))
+                                  .replace(QStringLiteral("%2"), var("left"))
+                                  .arg(var("right"))
+                                  .replace(QStringLiteral("_fun_"), QLatin1String(kOperations[operation].second)));
+}
+
+// Made or loaded, the selector's changes make the mixer build the shader again.
+void OxCompareBrick::watchSelector(OxEnumProperty* selector)
+{
+    if (m_operationSelector && m_operationSelector != selector)
+        disconnect(m_operationSelector, nullptr, this, nullptr);
+    m_operationSelector = selector;
+    if (m_operationSelector)
+        connect(m_operationSelector, &OxProperty::currentValueChanged, this, &OxCompareBrick::opChanged, Qt::UniqueConnection);
 }

@@ -1,16 +1,42 @@
 #pragma once
 
+#include "oxenumproperty.h"
+#include "oxoutparam.h"
+#include "oxpropertyparam.h"
 #include "oxshaderbrick.h"
 
-// The "Compare" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
+#include <QPointer>
+
+// The "Compare" brick: 1 when the chosen relation holds between its two
+// floats, else 0.
 class OxCompareBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxCompareBrick();
 
-    int type() const override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+    enum CompareSection : short { SectionMembers = 768 };
+
+public Q_SLOTS:
     QString getPreferredName() const override;
+    int type() const override;
     QString getDefaultCategory() const override;
+    virtual void opChanged();
+    virtual OxEnumProperty* getOperationSelectorProperty() const;
+    virtual OxBrickParam* getLeftValue() const;
+    virtual OxBrickParam* getRightValue() const;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+private:
+    void watchSelector(OxEnumProperty* selector);
+
+    QPointer<OxEnumProperty> m_operationSelector;
+    QPointer<OxPropertyParam> m_leftValue;
+    QPointer<OxPropertyParam> m_rightValue;
+    QPointer<OxOutParam> m_resultOut;
 };

@@ -1,6 +1,24 @@
 #include "oxcomponentbrick.h"
 
-OxComponentBrick::OxComponentBrick() = default;
+#include "oxdefaultinparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+#include <utility>
+
+namespace {
+// Each output with the shading-language function that gives it.
+const std::pair<const char*, const char*> kComponents[] = {{"xComp", "xcomp"}, {"yComp", "ycomp"}, {"zComp", "zcomp"}};
+} // namespace
+
+OxComponentBrick::OxComponentBrick()
+{
+    OxUndoStackLock lock;
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("input"), tr("Input"), QStringLiteral("P"))->setIsAdvanced(false);
+    addOutParameter(OxBrickParam::Float, QStringLiteral("xComp"), tr("X Component"), false);
+    addOutParameter(OxBrickParam::Float, QStringLiteral("yComp"), tr("Y Component"), false);
+    addOutParameter(OxBrickParam::Float, QStringLiteral("zComp"), tr("Z Component"), false);
+}
 
 int OxComponentBrick::type() const
 {
@@ -17,7 +35,12 @@ QString OxComponentBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxComponentBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxComponentBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const QString input = getVarName(QStringLiteral("input"), varCallNames, varArgNames);
+    QString code;
+    for (const auto& [output, function] : kComponents)
+        code += QStringLiteral("%1=%2(%3);\n")
+                    .arg(getVarName(QLatin1String(output), varCallNames, varArgNames), QLatin1String(function), input);
+    return new OxShaderString(code);
 }

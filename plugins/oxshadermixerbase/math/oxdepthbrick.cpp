@@ -1,6 +1,15 @@
 #include "oxdepthbrick.h"
 
-OxDepthBrick::OxDepthBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxDepthBrick::OxDepthBrick()
+{
+    OxUndoStackLock lock;
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"));
+    addOutParameter(OxBrickParam::Float, QStringLiteral("depth"), tr("Depth"), false);
+}
 
 int OxDepthBrick::type() const
 {
@@ -17,7 +26,9 @@ QString OxDepthBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxDepthBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxDepthBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    return new OxShaderString(QStringLiteral("%1=depth(%2);")
+                                  .arg(getVarName(QStringLiteral("depth"), varCallNames, varArgNames),
+                                       getVarName(QStringLiteral("point"), varCallNames, varArgNames)));
 }

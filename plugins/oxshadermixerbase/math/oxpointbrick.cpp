@@ -1,6 +1,18 @@
 #include "oxpointbrick.h"
 
-OxPointBrick::OxPointBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxPointBrick::OxPointBrick()
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    for (const auto& [name, label] : {std::pair{"xValue", "X Value"}, {"yValue", "Y Value"}, {"zValue", "Z Value"}})
+        addFloatParameter(noPath, QLatin1String(name), tr(label), QLatin1String(name), 0.0f, 0.0f, -kUnbounded, kUnbounded, false,
+                          noPath);
+    addOutParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), false);
+}
 
 int OxPointBrick::type() const
 {
@@ -17,7 +29,9 @@ QString OxPointBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxPointBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxPointBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(
+        QStringLiteral("%1 = point(%2,%3,%4);").arg(var("point"), var("xValue"), var("yValue"), var("zValue")));
 }

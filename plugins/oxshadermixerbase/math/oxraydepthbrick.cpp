@@ -1,6 +1,41 @@
 #include "oxraydepthbrick.h"
 
-OxRayDepthBrick::OxRayDepthBrick() = default;
+#include "oxbrickparam.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxRayDepthBrick::OxRayDepthBrick()
+    : m_selector(this, SectionMembers,
+                 {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
+                  QStringLiteral("shadowdepth")})
+{
+    OxUndoStackLock lock;
+    m_selector.add(QStringLiteral("Ray Type"), QString());
+    addOutParameter(OxBrickParam::Float, QStringLiteral("rayDepth"), tr("Ray Depth"), false);
+}
+
+bool OxRayDepthBrick::loadSection(OxInFile* file, short id)
+{
+    if (!m_selector.ownsSection(id))
+        return OxShaderBrick::loadSection(file, id);
+    m_selector.load(file);
+    return true;
+}
+
+void OxRayDepthBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (m_selector.ownsSection(id))
+        m_selector.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxRayDepthBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_selector.save(file);
+}
 
 int OxRayDepthBrick::type() const
 {
@@ -17,7 +52,14 @@ QString OxRayDepthBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxRayDepthBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+// A block of its own, so that several bricks may each declare the variable.
+OxShaderString* OxRayDepthBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    OxScript script;
+    script.addLine(QStringLiteral("{"), 0);
+    script.addLine(QStringLiteral("uniform float ray_depth = 0;"), 0);
+    script.addLine(QStringLiteral("rayinfo( \"%1\", ray_depth );").arg(m_selector.selectedItem()), 0);
+    script.addLine(QStringLiteral("%1 = ray_depth;").arg(getVarName(QStringLiteral("rayDepth"), varCallNames, varArgNames)), 0);
+    script.addLine(QStringLiteral("}"), 0);
+    return new OxShaderString(script.getCode());
 }

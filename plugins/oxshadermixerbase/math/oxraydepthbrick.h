@@ -1,16 +1,29 @@
 #pragma once
 
+#include "oxbrickselector.h"
 #include "oxshaderbrick.h"
 
-// The "Ray Depth" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
+// The "Ray Depth" brick: the renderer's ray-depth counter chosen in the list.
 class OxRayDepthBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxRayDepthBrick();
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+    OxEnumProperty* getSelector() const { return m_selector.property(); }
+
+    enum RayDepthSection : short { SectionMembers = 48 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+private:
+    OxBrickSelector m_selector;
 };

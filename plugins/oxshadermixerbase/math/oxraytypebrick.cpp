@@ -1,6 +1,41 @@
 #include "oxraytypebrick.h"
 
-OxRayTypeBrick::OxRayTypeBrick() = default;
+#include "oxbrickparam.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxRayTypeBrick::OxRayTypeBrick()
+    : m_selector(this, SectionMembers,
+                 {QStringLiteral("camera"), QStringLiteral("specular"), QStringLiteral("diffuse"), QStringLiteral("subsurface"),
+                  QStringLiteral("transmission"), QStringLiteral("light")})
+{
+    OxUndoStackLock lock;
+    m_selector.add(QStringLiteral("Ray Type"), QString());
+    addOutParameter(OxBrickParam::Float, QStringLiteral("rayIs"), tr("Ray Is Type"), false);
+}
+
+bool OxRayTypeBrick::loadSection(OxInFile* file, short id)
+{
+    if (!m_selector.ownsSection(id))
+        return OxShaderBrick::loadSection(file, id);
+    m_selector.load(file);
+    return true;
+}
+
+void OxRayTypeBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (m_selector.ownsSection(id))
+        m_selector.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxRayTypeBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_selector.save(file);
+}
 
 int OxRayTypeBrick::type() const
 {
@@ -17,7 +52,17 @@ QString OxRayTypeBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxRayTypeBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+// A block of its own, so that several bricks may each declare the variable.
+OxShaderString* OxRayTypeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    OxScript script;
+    script.addLine(QStringLiteral("{"), 0);
+    script.addLine(QStringLiteral("uniform string ray_type = \"unknown\";"), 0);
+    script.addLine(QStringLiteral("rayinfo( \"type\", ray_type );"), 0);
+    script.addLine(QStringLiteral("if(ray_type==\"%2\"){%1 = 1;}else{%1 = 0;}")
+                       .replace(QStringLiteral("%1"), getVarName(QStringLiteral("rayIs"), varCallNames, varArgNames))
+                       .arg(m_selector.selectedItem()),
+                   0);
+    script.addLine(QStringLiteral("}"), 0);
+    return new OxShaderString(script.getCode());
 }

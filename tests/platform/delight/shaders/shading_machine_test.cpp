@@ -1,5 +1,7 @@
 #include "dlcompiledsurfaceshader.h"
 #include "dllight.h"
+#include "dlshadercontext.h"
+#include "dlshaderservices.h"
 #include "dlsurfaceshaders.h"
 #include "sdlfile.h"
 #include "slcompiler.h"
@@ -547,4 +549,18 @@ TEST(ShadingMachine, FresnelAndSpecularstdFollowTheirModels)
             << c.body;
     // The directions come in pairs or not at all.
     EXPECT_THROW(compile("surface test() { float Kr, Kt; vector R; fresnel(I, N, 1.5, Kr, Kt, R); }"), SlError);
+}
+
+// depth() places a camera-space point between the clipping planes of the frame.
+TEST(ShadingMachine, DepthRunsFromTheNearToTheFarClippingPlane)
+{
+    const DlShaderContext context({}, nullptr, 1, 11);
+    const DlShaderServices services(context, nullptr);
+    const SvmProgram program = compile("surface test() { Ci = depth(P); Oi = depth(point(0, 0, 11)); }");
+    SvmMachine machine(program, services);
+    machine.begin(points(1));
+    ASSERT_TRUE(machine.run());
+    EXPECT_NEAR(machine.global("Ci", 0).x, 0.4f, 1e-6f);
+    EXPECT_NEAR(machine.global("Oi", 0).x, 1, 1e-6f);
+    EXPECT_EQ(DlShaderContext({}, nullptr, 2, 2).depth({0, 0, 5}), 0) << "an empty range gives the near plane";
 }

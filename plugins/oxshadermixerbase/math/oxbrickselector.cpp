@@ -1,0 +1,58 @@
+#include "oxbrickselector.h"
+
+#include "oxassertcast.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxselectorindex.h"
+#include "oxshaderbrick.h"
+
+OxBrickSelector::OxBrickSelector(OxShaderBrick* brick, short sectionId, const QStringList& items)
+    : m_brick(brick), m_sectionId(sectionId), m_items(items)
+{
+}
+
+void OxBrickSelector::add(const QString& name, const QString& label)
+{
+    m_selector = new OxEnumProperty(name, false, false);
+    for (const QString& item : m_items)
+        m_selector->addItem(item);
+    if (!label.isEmpty())
+        m_selector->setLabel(label);
+    m_brick->addProperty(m_selector);
+    watch();
+}
+
+QString OxBrickSelector::selectedItem() const
+{
+    return m_items.value(OxSelectorIndex::checked(m_selector, m_items.size(), m_brick->getPreferredName()));
+}
+
+void OxBrickSelector::load(OxInFile* file)
+{
+    file->readPointer();
+}
+
+void OxBrickSelector::setPointer(short index, OxBase* object)
+{
+    if (index != 0)
+        return;
+    auto* selector = OxAssertCast<OxEnumProperty>(object);
+    if (m_selector && m_selector != selector)
+        QObject::disconnect(m_selector, nullptr, m_brick, nullptr);
+    m_selector = selector;
+    watch();
+}
+
+void OxBrickSelector::save(OxOutFile* file) const
+{
+    file->startSection(m_sectionId);
+    file->writePointer(m_selector, 0);
+    file->endSection();
+}
+
+void OxBrickSelector::watch()
+{
+    if (m_selector)
+        QObject::connect(m_selector, &OxProperty::currentValueChanged, m_brick, &OxShaderBrick::invalidateFiles,
+                         Qt::UniqueConnection);
+}

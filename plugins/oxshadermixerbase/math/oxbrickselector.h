@@ -1,0 +1,38 @@
+#pragma once
+
+#include "oxenumproperty.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class OxBase;
+class OxInFile;
+class OxOutFile;
+class OxShaderBrick;
+
+// The one selector of a brick whose code names the chosen item. It is stored
+// as the only pointer of the brick's section `sectionId` and, made or loaded,
+// invalidates the brick's generated files when it changes.
+class OxBrickSelector {
+public:
+    OxBrickSelector(OxShaderBrick* brick, short sectionId, const QStringList& items);
+
+    // Makes the selector with the items, at item 0; an empty label sets none.
+    void add(const QString& name, const QString& label);
+    OxEnumProperty* property() const { return m_selector; }
+    // The chosen item from the brick's own list, the first when the value is out of range.
+    QString selectedItem() const;
+
+    bool ownsSection(short id) const { return id == m_sectionId; }
+    void load(OxInFile* file);
+    void setPointer(short index, OxBase* object);
+    void save(OxOutFile* file) const;
+
+private:
+    void watch();
+
+    OxShaderBrick* const m_brick;
+    const short m_sectionId;
+    const QStringList m_items;
+    QPointer<OxEnumProperty> m_selector;
+};
