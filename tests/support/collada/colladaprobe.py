@@ -6,6 +6,8 @@
                                 goes on past them)
   colladaprobe.py entities FILE what pycollada reads of cameras, lights, images
                                 and materials, by id
+  colladaprobe.py nodes FILE    what pycollada reads of each visual scene's
+                                node tree
   colladaprobe.py geometry FILE what pycollada reads of each geometry (float
                                 sources, primitive kinds and vertex indices)
                                 and of each skin (joints, inverse bind
@@ -138,6 +140,28 @@ def geometry(path):
             "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors)}
 
 
+def node_tree(node):
+    entry = {"kind": type(node).__name__}
+    if type(node).__name__ == "Node":
+        entry["id"] = node.id
+        entry["transforms"] = [type(t).__name__ for t in node.transforms]
+        entry["children"] = [node_tree(child) for child in node.children]
+    elif type(node).__name__ == "NodeNode":
+        entry["id"] = node.node.id if node.node is not None else None
+    return entry
+
+
+def nodes(path):
+    import collada
+    errors = collada.common
+    document = collada.Collada(path, ignore=[errors.DaeError, errors.DaeIncompleteError, errors.DaeBrokenRefError,
+                                             errors.DaeMalformedError, errors.DaeUnsupportedError])
+    return {
+        "scenes": {scene.id: [node_tree(node) for node in scene.nodes] for scene in document.scenes},
+        "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors),
+    }
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "tree":
@@ -146,6 +170,8 @@ def main():
         result = entities(path)
     elif mode == "geometry":
         result = geometry(path)
+    elif mode == "nodes":
+        result = nodes(path)
     else:
         result = summary(path)
     json.dump(result, sys.stdout)

@@ -94,6 +94,11 @@ QJsonObject OxColladaTools::pyColladaGeometry(const QString& path)
     return probe(QStringLiteral("geometry"), path);
 }
 
+QJsonObject OxColladaTools::pyColladaNodes(const QString& path)
+{
+    return probe(QStringLiteral("nodes"), path);
+}
+
 QJsonObject OxColladaTools::elementTree(const QString& path)
 {
     return probe(QStringLiteral("tree"), path);

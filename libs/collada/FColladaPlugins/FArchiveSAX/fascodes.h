@@ -23,6 +23,8 @@ constexpr uint32_t UNKNOWN_IMAGE_ELEMENT = 155;
 constexpr uint32_t UNKNOWN_MATERIAL_ELEMENT = 160;
 constexpr uint32_t MISSING_MATERIAL_EFFECT = 163;
 constexpr uint32_t UNKNOWN_ELEMENT = 165;
+// Scene nodes.
+constexpr uint32_t MISSING_TARGET_NODE = 195;
 // Effects.
 constexpr uint32_t MISSING_PROPERTY = 9;
 constexpr uint32_t UNKNOWN_PARAMETER_CHILD = 21;

@@ -13,6 +13,7 @@
 #include "faswmaterial.h"
 #include "faswplainentity.h"
 #include "faswritercontext.h"
+#include "faswscenenode.h"
 #include "fcdanimated.h"
 #include "fcdanimation.h"
 #include "fcdanimationchannel.h"
@@ -69,6 +70,10 @@ std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDIma
 std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDMaterial* material, const char*)
 {
     return std::make_unique<FASWMaterial>(document, material);
+}
+std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDSceneNode* node, const char*)
+{
+    return std::make_unique<FASWSceneNode>(document, node, false);
 }
 
 std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDGeometry* geometry, const char*)

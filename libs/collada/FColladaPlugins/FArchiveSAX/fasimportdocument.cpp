@@ -18,6 +18,7 @@
 #include "faslight.h"
 #include "fasmaterial.h"
 #include "fasscene.h"
+#include "fasscenenode.h"
 #include "fcdanimated.h"
 #include "fcdanimation.h"
 #include "fcdanimationchannel.h"
@@ -132,7 +133,7 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_materials") == 0)
         handler = new FASLibrary<FCDMaterial, FASMaterial>(*this, d->GetMaterialLibrary());
     else if (std::strcmp(name, "library_nodes") == 0 || std::strcmp(name, "library_visual_scenes") == 0)
-        handler = new EntityLibrary<FCDSceneNode>(*this, d->GetVisualSceneLibrary());
+        handler = new FASLibrary<FCDSceneNode, FASSceneNode>(*this, d->GetVisualSceneLibrary());
     else if (std::strcmp(name, "library_physics_materials") == 0)
         handler = new EntityLibrary<FCDPhysicsMaterial>(*this, d->GetPhysicsMaterialLibrary());
     else if (std::strcmp(name, "library_physics_models") == 0)

@@ -4,6 +4,8 @@
 #include "fasexportdocument.h"
 #include "faswasset.h"
 #include "faswextra.h"
+#include "fcdanimated.h"
+#include "fcdenode.h"
 #include "fcdentity.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
@@ -33,4 +35,16 @@ void FASWEntity::WriteEntityEnd()
     if (extra->HasContent())
         WriteChild(std::make_unique<FASWExtra>(GetExportDocument(), extra));
     GetExportDocument().PopId();
+}
+
+FCDENode* FASWEntity::AddAnimatedTemporaryNode(FCDETechnique* technique, const char* name, const std::string& content,
+                                               FCDParameterAnimatableFloat& value)
+{
+    FCDENode* node = technique->AddParameter(name, content);
+    node->GetAnimated().Set(value.Get());
+    if (const FCDAnimated* animated = value.GetAnimated())
+        for (FCDAnimationCurve* curve : animated->GetCurves(0))
+            node->GetAnimated().GetOrCreateAnimated()->AddCurve(0, curve);
+    GetExportDocument().AddTemporaryNode(node);
+    return node;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "OxaCollada_export.h"
-#include "faswdocobject.h"
+#include <string>
 
+#include "faswdocobject.h"
+#include "fcdparameteranimatablet.h"
+
+class FCDENode;
+class FCDETechnique;
 class FCDEntity;
 
 // The writer of a library entity. Each kind's writer opens its element,
@@ -26,6 +31,11 @@ protected:
     void WriteEntityHead();
     // The note (as a temporary extra node), the extra, the id off the path.
     void WriteEntityEnd();
+    // A parameter of the technique holding the content, carrying the
+    // value's animation so it is written animated; removed again when the
+    // export ends.
+    FCDENode* AddAnimatedTemporaryNode(FCDETechnique* technique, const char* name, const std::string& content,
+                                       FCDParameterAnimatableFloat& value);
 
 private:
     FCDEntity* m_entity;

@@ -80,13 +80,6 @@ void FASWLight::WriteValue(const char* name, FCDParameterAnimatableFloat& value,
 
 void FASWLight::AddTemporaryNode(const char* name, FCDParameterAnimatableFloat& value, FCDETechnique* technique)
 {
-    if (technique == nullptr)
-        return;
-    FCDENode* node = technique->AddParameter(name, FUStringConversion::ToString(value.Get()));
-    node->GetAnimated().Set(value.Get());
-    // The node's animation is the light value's, so the extra value is written animated.
-    if (const FCDAnimated* animated = value.GetAnimated())
-        for (FCDAnimationCurve* curve : animated->GetCurves(0))
-            node->GetAnimated().GetOrCreateAnimated()->AddCurve(0, curve);
-    GetExportDocument().AddTemporaryNode(node);
+    if (technique != nullptr)
+        AddAnimatedTemporaryNode(technique, name, FUStringConversion::ToString(value.Get()), value);
 }

@@ -148,6 +148,16 @@ void FASWObject::WriteFloatArray(const std::string& id, const std::vector<float>
     WriteArray(id, "float_array", JoinNumbers(values), values.size());
 }
 
+std::string FASWObject::JoinFloats(const std::vector<float>& values)
+{
+    return JoinNumbers(values);
+}
+
+std::string FASWObject::JoinStrings(const NameList& names)
+{
+    return JoinNames(names);
+}
+
 void FASWObject::WriteNameArray(const std::string& id, const char* element, const NameList& names)
 {
     WriteArray(id, element, JoinNames(names), names.size(), ArrayText::Names);

@@ -60,6 +60,9 @@ protected:
     void WriteUIntArray(const std::string& id, const std::vector<uint32_t>& values);
     void WriteFloatArray(const std::string& id, const std::vector<float>& values);
     void WriteNameArray(const std::string& id, const char* element, const NameList& names);
+    // The values separated by single spaces.
+    static std::string JoinFloats(const std::vector<float>& values);
+    static std::string JoinStrings(const NameList& names);
 
     // Stride 16 is one "TRANSFORM", stride 32 one "X_Y" (both float4x4);
     // otherwise one param per stride slot, named from the list in turn.
