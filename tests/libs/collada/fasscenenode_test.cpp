@@ -1,0 +1,347 @@
+// Node trees of visual scenes: what the reader makes of node elements and
+// the kit's node extras, and what the writer puts back.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "farchivesax.h"
+#include "fasreportlog.h"
+#include "fastestimport.h"
+#include "fastransform.h"
+#include "fcdanimated.h"
+#include "fcdenode.h"
+#include "fcdentityreference.h"
+#include "fcdetechnique.h"
+#include "fcdetype.h"
+#include "fcdextra.h"
+#include "fcdlayer.h"
+#include "fcdocument.h"
+#include "fcdscenenodelod.h"
+#include "fcdtaim.h"
+#include "fcdtpath.h"
+#include "fcdtquaternion.h"
+#include "fcdtransform.h"
+#include "fcdtrotation.h"
+#include "fcdtscale.h"
+#include "fcdttranslation.h"
+#include "oxcolladatools.h"
+
+namespace {
+
+using Entry = FASReportLog::Entry;
+
+const std::string BOUNDING_BOX = "0 0 0 1 1 0 0 1 0 1 0 1 1 1 0 1 0 0 1 1 1 0 1 1 0 1 1 1 1 1 1 1";
+
+std::string SceneDocument(const std::string& nodes, const std::string& sceneExtra = std::string())
+{
+    return "<COLLADA><library_visual_scenes><visual_scene id=\"vs\">" + nodes + sceneExtra +
+           "</visual_scene></library_visual_scenes><scene><instance_visual_scene url=\"#vs\"/></scene></COLLADA>";
+}
+
+bool Import(FCDocument& document, const std::string& text)
+{
+    return FArchiveSAX().ImportFileFromMemory("in.dae", &document, text.data(), text.size());
+}
+
+FCDSceneNode* Scene(FCDocument& document)
+{
+    return document.GetVisualSceneLibrary()->GetEntity(0);
+}
+
+std::vector<int> TransformTypes(const FCDSceneNode* node)
+{
+    std::vector<int> types;
+    for (size_t i = 0; i < node->GetTransformCount(); ++i)
+        types.push_back(node->GetTransform(i)->GetType());
+    return types;
+}
+
+// Names of the nodes left in the techniques of the extra's default type.
+std::vector<std::string> DefaultExtraNodes(FCDExtra* extra)
+{
+    std::vector<std::string> names;
+    if (FCDEType* type = extra->FindType(std::string()))
+        for (size_t t = 0; t < type->GetTechniqueCount(); ++t)
+            for (size_t i = 0; i < type->GetTechnique(t)->GetChildNodeCount(); ++i)
+                names.push_back(type->GetTechnique(t)->GetChildNode(i)->GetName());
+    return names;
+}
+
+struct TransformCase {
+    const char* element;
+    const char* text;
+    int type;
+    std::vector<float> values;
+};
+
+TEST(FASSceneNodeTest, TransformValuesArePaddedWithZerosAndExtraValuesIgnored)
+{
+    const std::vector<TransformCase> cases = {
+        {"translate", "1 2 3", FCDTransform::TRANSLATION, {1, 2, 3}},
+        {"translate", "1", FCDTransform::TRANSLATION, {1, 0, 0}},
+        {"scale", "2 3 4 5 6", FCDTransform::SCALE, {2, 3, 4}},
+        {"rotate", "0 1 0", FCDTransform::ROTATION, {0, 1, 0, 0}},
+        {"rotate", "0 0 1 90", FCDTransform::ROTATION, {0, 0, 1, 90}},
+        {"quaternion", "0.5 0.5 0.5 0.5", FCDTransform::QUATERNION, {0.5f, 0.5f, 0.5f, 0.5f}},
+        {"matrix", "1 2 3 4 5 6 7 8 9 10 11 12", FCDTransform::MATRIX, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0, 0, 0}},
+        {"lookat", "1 2 3 4 5 6 0 1 0", FCDTransform::LOOKAT, {1, 2, 3, 4, 5, 6, 0, 1, 0}},
+        {"skew", "30 1 0 0 0 1 0", FCDTransform::SKEW, {30, 1, 0, 0, 0, 1, 0}},
+        {"skew", "", FCDTransform::SKEW, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const TransformCase& c : cases) {
+        const std::string what = std::string(c.element) + " '" + c.text + "'";
+        FCDocument document;
+        const std::string node =
+            "<node id=\"n\"><" + std::string(c.element) + " sid=\"t\">" + c.text + "</" + c.element + "></node>";
+        ASSERT_TRUE(Import(document, SceneDocument(node))) << what;
+        FCDSceneNode* read = Scene(document)->GetChild(0);
+        ASSERT_EQ(read->GetTransformCount(), 1u) << what;
+        EXPECT_EQ(read->GetTransform(0)->GetType(), c.type) << what;
+        EXPECT_EQ(read->GetTransform(0)->GetSubId(), "t") << what;
+        EXPECT_EQ(FASTransform::GetValues(read->GetTransform(0)), c.values) << what;
+    }
+}
+
+TEST(FASSceneNodeTest, TransformsAreTargetsUnderTheNodeIdAndTheirSid)
+{
+    FCDocument document;
+    FCDAnimationCurve* curve = ImportWithAnimation(
+        document, SceneDocument("<node id=\"n\" sid=\"ns\"><translate sid=\"move\">1 2 3</translate></node>"), "n/move.Y");
+    FCDTransform* transform = Scene(document)->GetChild(0)->GetTransform(0);
+    ASSERT_TRUE(transform->IsAnimated());
+    EXPECT_EQ(transform->GetAnimated()->GetCurves(1).size(), 1u);
+    EXPECT_EQ(transform->GetAnimated()->GetCurves(1)[0], curve);
+}
+
+TEST(FASSceneNodeTest, NodeKindsAndKitExtrasAreRead)
+{
+    const std::string nodes =
+        "<node id=\"joint\" sid=\"j\" type=\"JOINT\"><node id=\"plainnode\" type=\"NODE\"/></node>"
+        "<node id=\"lod\" type=\"LOD\"><extra type=\"lod_info\"><technique profile=\"OTHER\"><x/></technique>"
+        "<technique profile=\"FCOLLADA\"><min_lod_pixels>10</min_lod_pixels><max_lod_pixels>200</max_lod_pixels>"
+        "<lod_bounding_box>" +
+        BOUNDING_BOX +
+        "</lod_bounding_box></technique></extra></node>"
+        "<node id=\"notlod\"><extra type=\"lod_info\"><technique profile=\"FCOLLADA\"><min_lod_pixels>3</min_lod_pixels>"
+        "</technique></extra></node>"
+        "<node id=\"hidden\"><extra><technique profile=\"FCOLLADA\"><visibility>0</visibility><kept>1</kept>"
+        "</technique></extra></node>"
+        "<node id=\"ordered\"><translate>1 0 0</translate><rotate>0 1 0 90</rotate><scale>2 2 2</scale>"
+        "<extra type=\"transforms\"><technique profile=\"FCOLLADA\"><quaternion transform_insert=\"1\">0 0 0 1</quaternion>"
+        "<aim_constraint transform_insert=\"1\"><target>#joint</target><roll>15</roll></aim_constraint>"
+        "<path_constraint transform_insert=\"99\"><target weight=\"0.25\">#lod</target><target>#hidden</target>"
+        "<percent_along>0.5</percent_along></path_constraint></technique></extra></node>";
+    const std::string sceneExtra = "<extra><technique profile=\"FCOLLADA\"><start_time>1.5</start_time><end_time>4</end_time>"
+                                   "</technique><technique profile=\"MAYA\"><layer name=\"Body\">joint lod</layer>"
+                                   "<x type=\"layer\" name=\"Props\"/><layer>unnamed</layer></technique></extra>";
+    FASReportLog log;
+    FCDocument document;
+    ASSERT_TRUE(Import(document, SceneDocument(nodes, sceneExtra)));
+    EXPECT_EQ(log.Entries(), (std::vector<Entry>{{0, 199, 0}}));
+    FCDSceneNode* scene = Scene(document);
+    ASSERT_EQ(scene->GetChildrenCount(), 5u);
+
+    FCDSceneNode* joint = scene->GetChild(0);
+    EXPECT_TRUE(joint->GetJointFlag());
+    EXPECT_EQ(joint->GetSubId(), "j");
+    EXPECT_FALSE(joint->GetChild(0)->GetJointFlag());
+
+    ASSERT_EQ(scene->GetChild(1)->GetType(), FCDEntity::SCENE_NODE_LOD);
+    auto* lod = static_cast<FCDSceneNodeLOD*>(scene->GetChild(1));
+    EXPECT_FLOAT_EQ(lod->GetMinPixels(), 10);
+    EXPECT_FLOAT_EQ(lod->GetMaxPixels(), 200);
+    EXPECT_EQ(lod->GetBoundingBox(), BOUNDING_BOX);
+    EXPECT_EQ(scene->GetChild(2)->GetType(), FCDEntity::SCENE_NODE);
+    EXPECT_NE(scene->GetChild(2)->GetExtra()->FindType("lod_info"), nullptr) << "kept as a plain extra";
+
+    FCDSceneNode* hidden = scene->GetChild(3);
+    EXPECT_FLOAT_EQ(hidden->GetVisibility().Get(), 0);
+    EXPECT_EQ(DefaultExtraNodes(hidden->GetExtra()), (std::vector<std::string>{"kept"}));
+
+    FCDSceneNode* ordered = scene->GetChild(4);
+    EXPECT_EQ(TransformTypes(ordered), (std::vector<int>{FCDTransform::TRANSLATION, FCDTransform::QUATERNION, FCDTransform::AIM,
+                                                         FCDTransform::ROTATION, FCDTransform::SCALE, FCDTransform::PATH}));
+    auto* aim = static_cast<FCDTAim*>(ordered->GetTransform(2));
+    EXPECT_EQ(aim->GetTargetNode(), joint);
+    EXPECT_FLOAT_EQ(aim->GetRoll().Get(), 15);
+    auto* path = static_cast<FCDTPath*>(ordered->GetTransform(5));
+    ASSERT_EQ(path->GetTargetCount(), 2u);
+    EXPECT_EQ(path->GetTargetNode(0), lod);
+    EXPECT_FLOAT_EQ(path->GetWeight(0), 0.25f);
+    EXPECT_EQ(path->GetTargetNode(1), hidden);
+    EXPECT_FLOAT_EQ(path->GetWeight(1), 1);
+    EXPECT_FLOAT_EQ(path->GetPercentAlong().Get(), 0.5f);
+
+    EXPECT_TRUE(document.HasStartTime());
+    EXPECT_FLOAT_EQ(document.GetStartTime(), 1.5f);
+    EXPECT_FLOAT_EQ(document.GetEndTime(), 4);
+    ASSERT_EQ(document.GetLayerCount(), 2u);
+    EXPECT_EQ(document.GetLayer(0)->name, "Body");
+    EXPECT_EQ(document.GetLayer(0)->objects, (std::vector<std::string>{"joint", "lod"}));
+    EXPECT_EQ(document.GetLayer(1)->name, "Props");
+    EXPECT_EQ(DefaultExtraNodes(scene->GetExtra()), (std::vector<std::string>{"layer"})) << "a layer without name stays";
+}
+
+struct ReportCase {
+    const char* what;
+    std::string text;
+    bool result;
+    std::vector<Entry> reports;
+};
+
+TEST(FASSceneNodeTest, BadTargetsAndElementsAreReported)
+{
+    const std::vector<ReportCase> cases = {
+        {"aim at a missing node",
+         SceneDocument("<node id=\"a\"><extra type=\"transforms\"><technique profile=\"FCOLLADA\"><aim_constraint>"
+                       "<target>#missing</target></aim_constraint></technique></extra></node>"),
+         true,
+         {{1, 195, 0}, {0, 199, 0}}},
+        {"path with a missing and an empty target",
+         SceneDocument("<node id=\"a\"><extra type=\"transforms\"><technique profile=\"FCOLLADA\"><path_constraint>"
+                       "<target>#missing</target><target/></path_constraint></technique></extra></node>"),
+         true,
+         {{1, 195, 0}, {0, 199, 0}}},
+        {"unknown node child", SceneDocument("<node id=\"a\">\n<bogus/></node>"), true, {{1, 165, 2}, {0, 199, 0}}},
+        {"not a node in the visual scene library",
+         "<COLLADA><library_visual_scenes>\n<camera id=\"c\"/></library_visual_scenes></COLLADA>",
+         false,
+         {{2, 3, 2}}},
+    };
+    for (const ReportCase& c : cases) {
+        FASReportLog log;
+        FCDocument document;
+        EXPECT_EQ(Import(document, c.text), c.result) << c.what;
+        std::vector<Entry> entries = log.Entries();
+        // The failed import's closing report is not part of the table.
+        if (!c.result && !entries.empty())
+            entries.pop_back();
+        EXPECT_EQ(entries, c.reports) << c.what;
+    }
+    FCDocument document;
+    ASSERT_TRUE(Import(document, cases[0].text));
+    EXPECT_EQ(static_cast<FCDTAim*>(Scene(document)->GetChild(0)->GetTransform(0))->GetTargetNode(), nullptr);
+}
+
+class FASSceneNodeRoundTripTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        document.SetFileUrl(Path("scene.dae"));
+        FCDSceneNode* scene = document.GetVisualSceneLibrary()->AddEntity();
+        scene->SetDaeId("vs");
+        document.GetVisualSceneRootReference()->SetEntity(scene);
+        root = scene->AddChildNode();
+        root->SetDaeId("root");
+        static_cast<FCDTTranslation*>(root->AddTransform(FCDTransform::TRANSLATION))->SetTranslation(FMVector3(1, 2, 3));
+        static_cast<FCDTQuaternion*>(root->AddTransform(FCDTransform::QUATERNION))->SetQuaternion(FMVector4(0, 0, 0.6f, 0.8f));
+        static_cast<FCDTRotation*>(root->AddTransform(FCDTransform::ROTATION))->SetAngleAxis(FMAngleAxis(FMVector3(0, 1, 0), 30));
+        static_cast<FCDTScale*>(root->AddTransform(FCDTransform::SCALE))->SetScale(FMVector3(2, 2, 2));
+        FCDSceneNode* parent = root;
+        for (const char* name : {"hip", "spine", "neck", "head", "eye"}) {
+            parent = parent->AddChildNode();
+            parent->SetDaeId(name);
+            parent->SetSubId(std::string(name) + "_sid");
+            parent->SetJointFlag(true);
+            parent->AddTransform(FCDTransform::TRANSLATION);
+        }
+        hidden = root->AddChildNode();
+        hidden->SetDaeId("hidden");
+        hidden->GetVisibility().Set(0);
+        shared = scene->AddChildNode();
+        shared->SetDaeId("shared");
+        root->AddChildNode(shared);
+        FCDLayer* layer = document.AddLayer();
+        layer->name = "Body";
+        layer->objects = {"root", "hip"};
+        document.SetStartTime(0.5f);
+        document.SetEndTime(2);
+    }
+
+    std::string Path(const char* name) const { return directory.filePath(name).toStdString(); }
+
+    QTemporaryDir directory;
+    FCDocument document;
+    FCDSceneNode* root = nullptr;
+    FCDSceneNode* hidden = nullptr;
+    FCDSceneNode* shared = nullptr;
+};
+
+TEST_F(FASSceneNodeRoundTripTest, OutsideReadersReadTheNodeTree)
+{
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("scene.dae").c_str(), &document));
+    const QString path = QString::fromStdString(Path("scene.dae"));
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    const QJsonObject nodes = OxColladaTools::pyColladaNodes(path);
+    EXPECT_TRUE(nodes.value("errors").toArray().isEmpty()) << QJsonDocument(nodes).toJson().toStdString();
+    const QJsonArray scene = nodes.value("scenes").toObject().value("vs").toArray();
+    QStringList top;
+    QJsonObject readRoot;
+    for (const QJsonValue& node : scene) {
+        top << node.toObject().value("id").toString();
+        if (top.back() == "root")
+            readRoot = node.toObject();
+    }
+    top.sort();
+    EXPECT_EQ(top, (QStringList{"root", "shared"})) << QJsonDocument(nodes).toJson().toStdString();
+    EXPECT_EQ(readRoot.value("transforms").toArray(), (QJsonArray{"TranslateTransform", "RotateTransform", "ScaleTransform"}));
+    QStringList children;
+    for (const QJsonValue& child : readRoot.value("children").toArray())
+        children << child.toObject().value("kind").toString() + ":" + child.toObject().value("id").toString();
+    EXPECT_EQ(children, (QStringList{"NodeNode:shared", "Node:hip", "Node:hidden", "ExtraNode:"}));
+}
+
+TEST_F(FASSceneNodeRoundTripTest, ReadBackEqualsWhatWasWritten)
+{
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("scene.dae").c_str(), &document));
+    FCDocument read;
+    ASSERT_TRUE(FArchiveSAX().ImportFile(Path("scene.dae").c_str(), &read));
+    FCDSceneNode* readRoot = read.FindSceneNode("root");
+    ASSERT_NE(readRoot, nullptr);
+    EXPECT_EQ(TransformTypes(readRoot), TransformTypes(root));
+    for (size_t i = 0; i < root->GetTransformCount(); ++i)
+        EXPECT_EQ(FASTransform::GetValues(readRoot->GetTransform(i)), FASTransform::GetValues(root->GetTransform(i))) << i;
+    FCDSceneNode* joint = read.FindSceneNode("eye");
+    ASSERT_NE(joint, nullptr);
+    EXPECT_TRUE(joint->GetJointFlag());
+    EXPECT_EQ(joint->GetSubId(), "eye_sid");
+    EXPECT_EQ(joint->GetParent()->GetDaeId(), "head");
+    FCDSceneNode* readHidden = read.FindSceneNode("hidden");
+    ASSERT_NE(readHidden, nullptr);
+    EXPECT_FLOAT_EQ(readHidden->GetVisibility().Get(), 0);
+    EXPECT_FALSE(readHidden->GetExtra()->HasContent());
+    EXPECT_FLOAT_EQ(read.GetStartTime(), 0.5f);
+    EXPECT_FLOAT_EQ(read.GetEndTime(), 2);
+    ASSERT_EQ(read.GetLayerCount(), 1u);
+    EXPECT_EQ(read.GetLayer(0)->objects, (std::vector<std::string>{"root", "hip"}));
+}
+
+TEST_F(FASSceneNodeRoundTripTest, SavingLeavesTheExtrasAsTheyWere)
+{
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("first.dae").c_str(), &document));
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("second.dae").c_str(), &document));
+    EXPECT_FALSE(document.GetVisualSceneLibrary()->GetEntity(0)->GetExtra()->HasContent());
+    EXPECT_FALSE(hidden->GetExtra()->HasContent());
+    FCDocument read;
+    ASSERT_TRUE(FArchiveSAX().ImportFile(Path("second.dae").c_str(), &read));
+    EXPECT_EQ(read.GetLayerCount(), 1u);
+    EXPECT_EQ(DefaultExtraNodes(read.GetVisualSceneLibrary()->GetEntity(0)->GetExtra()), std::vector<std::string>());
+}
+
+TEST_F(FASSceneNodeRoundTripTest, KeptTransformsGoInTheKitExtraWithTheirInsertIndex)
+{
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("scene.dae").c_str(), &document));
+    const QJsonObject tree = OxColladaTools::elementTree(QString::fromStdString(Path("scene.dae")));
+    const QByteArray text = QJsonDocument(tree).toJson(QJsonDocument::Compact);
+    EXPECT_TRUE(
+        text.contains(R"({"attributes":[["transform_insert","1"]],"children":[],"tag":"quaternion","text":"0 0 0.6 0.8"})"))
+        << text.toStdString();
+}
+
+} // namespace
