@@ -13,11 +13,14 @@
 #include "fastestimport.h"
 #include "fastransform.h"
 #include "fcdanimated.h"
+#include "fcdcamera.h"
 #include "fcdenode.h"
+#include "fcdentityinstance.h"
 #include "fcdentityreference.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"
+#include "fcdforcefield.h"
 #include "fcdlayer.h"
 #include "fcdocument.h"
 #include "fcdscenenodelod.h"
@@ -227,6 +230,48 @@ TEST(FASSceneNodeTest, BadTargetsAndElementsAreReported)
     EXPECT_EQ(static_cast<FCDTAim*>(Scene(document)->GetChild(0)->GetTransform(0))->GetTargetNode(), nullptr);
 }
 
+struct AimCase {
+    const char* what;
+    const char* target;
+    const char* aimedAt;
+    std::vector<Entry> reports;
+};
+
+TEST(FASSceneNodeTest, EveryNodeInstancingAnEntityWithATargetAimsAtIt)
+{
+    const std::vector<AimCase> cases = {
+        {"a node of the document", "#goal", "goal", {{0, 199, 0}}},
+        {"a missing node", "#nowhere", nullptr, {{1, 195, 0}, {1, 195, 0}, {0, 199, 0}}},
+        {"another file", "other.dae#goal", nullptr, {{1, 192, 0}, {1, 192, 0}, {0, 199, 0}}},
+    };
+    for (const AimCase& c : cases) {
+        const std::string text =
+            "<COLLADA><library_cameras><camera id=\"cam\"><extra><technique profile=\"FCOLLADA\"><target>" +
+            std::string(c.target) +
+            "</target></technique></extra></camera></library_cameras><library_visual_scenes><visual_scene id=\"vs\">"
+            "<node id=\"a\"><instance_camera url=\"#cam\" sid=\"view\" name=\"View\"/></node>"
+            "<node id=\"b\"><translate/><instance_camera url=\"#cam\"/></node><node id=\"goal\"/>"
+            "</visual_scene></library_visual_scenes></COLLADA>";
+        FASReportLog log;
+        FCDocument document;
+        ASSERT_TRUE(Import(document, text)) << c.what;
+        EXPECT_EQ(log.Entries(), c.reports) << c.what;
+        for (const char* id : {"a", "b"}) {
+            FCDSceneNode* node = document.FindSceneNode(id);
+            ASSERT_EQ(node->GetInstanceCount(), 1u) << c.what << " " << id;
+            EXPECT_EQ(node->GetInstance(0)->GetEntity(), document.GetCameraLibrary()->GetEntity(0)) << c.what;
+            FCDTransform* last = node->GetTransform(node->GetTransformCount() - 1);
+            ASSERT_EQ(last->GetType(), FCDTransform::AIM) << c.what << " " << id;
+            EXPECT_EQ(static_cast<FCDTAim*>(last)->GetTargetNode(), c.aimedAt ? document.FindSceneNode(c.aimedAt) : nullptr)
+                << c.what << " " << id;
+        }
+        FCDEntityInstance* named = document.FindSceneNode("a")->GetInstance(0);
+        EXPECT_EQ(named->GetWantedSubId(), "view");
+        EXPECT_EQ(named->GetName(), "View");
+        EXPECT_FALSE(document.GetCameraLibrary()->GetEntity(0)->GetExtra()->HasContent()) << c.what;
+    }
+}
+
 class FASSceneNodeRoundTripTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -255,6 +300,11 @@ protected:
         shared = scene->AddChildNode();
         shared->SetDaeId("shared");
         root->AddChildNode(shared);
+        FCDCamera* camera = document.GetCameraLibrary()->AddEntity();
+        camera->SetDaeId("cam");
+        camera->GetExtra()->GetDefaultType()->AddTechnique("FCOLLADA")->AddParameter("target", "#eye");
+        root->AddInstance(camera)->SetWantedSubId("view");
+        shared->AddInstance(camera);
         FCDLayer* layer = document.AddLayer();
         layer->name = "Body";
         layer->objects = {"root", "hip"};
@@ -294,7 +344,7 @@ TEST_F(FASSceneNodeRoundTripTest, OutsideReadersReadTheNodeTree)
     QStringList children;
     for (const QJsonValue& child : readRoot.value("children").toArray())
         children << child.toObject().value("kind").toString() + ":" + child.toObject().value("id").toString();
-    EXPECT_EQ(children, (QStringList{"NodeNode:shared", "Node:hip", "Node:hidden", "ExtraNode:"}));
+    EXPECT_EQ(children, (QStringList{"CameraNode:", "NodeNode:shared", "Node:hip", "Node:hidden", "ExtraNode:"}));
 }
 
 TEST_F(FASSceneNodeRoundTripTest, ReadBackEqualsWhatWasWritten)
@@ -304,7 +354,9 @@ TEST_F(FASSceneNodeRoundTripTest, ReadBackEqualsWhatWasWritten)
     ASSERT_TRUE(FArchiveSAX().ImportFile(Path("scene.dae").c_str(), &read));
     FCDSceneNode* readRoot = read.FindSceneNode("root");
     ASSERT_NE(readRoot, nullptr);
-    EXPECT_EQ(TransformTypes(readRoot), TransformTypes(root));
+    std::vector<int> types = TransformTypes(root);
+    types.push_back(FCDTransform::AIM);
+    EXPECT_EQ(TransformTypes(readRoot), types);
     for (size_t i = 0; i < root->GetTransformCount(); ++i)
         EXPECT_EQ(FASTransform::GetValues(readRoot->GetTransform(i)), FASTransform::GetValues(root->GetTransform(i))) << i;
     FCDSceneNode* joint = read.FindSceneNode("eye");
@@ -312,10 +364,22 @@ TEST_F(FASSceneNodeRoundTripTest, ReadBackEqualsWhatWasWritten)
     EXPECT_TRUE(joint->GetJointFlag());
     EXPECT_EQ(joint->GetSubId(), "eye_sid");
     EXPECT_EQ(joint->GetParent()->GetDaeId(), "head");
+    FCDSceneNode* readShared = read.FindSceneNode("shared");
+    ASSERT_NE(readShared, nullptr);
+    ASSERT_EQ(readRoot->GetInstanceCount(), 2u);
+    EXPECT_EQ(readRoot->GetInstance(0)->GetWantedSubId(), "view");
+    EXPECT_EQ(readRoot->GetInstance(1)->GetEntity(), readShared) << "the shared node is instanced";
+    for (FCDSceneNode* instancing : {readRoot, readShared}) {
+        ASSERT_EQ(instancing->GetInstance(0)->GetEntity(), read.GetCameraLibrary()->GetEntity(0));
+        FCDTransform* last = instancing->GetTransform(instancing->GetTransformCount() - 1);
+        ASSERT_EQ(last->GetType(), FCDTransform::AIM);
+        EXPECT_EQ(static_cast<FCDTAim*>(last)->GetTargetNode(), read.FindSceneNode("eye"));
+    }
     FCDSceneNode* readHidden = read.FindSceneNode("hidden");
     ASSERT_NE(readHidden, nullptr);
     EXPECT_FLOAT_EQ(readHidden->GetVisibility().Get(), 0);
     EXPECT_FALSE(readHidden->GetExtra()->HasContent());
+
     EXPECT_FLOAT_EQ(read.GetStartTime(), 0.5f);
     EXPECT_FLOAT_EQ(read.GetEndTime(), 2);
     ASSERT_EQ(read.GetLayerCount(), 1u);
@@ -332,6 +396,23 @@ TEST_F(FASSceneNodeRoundTripTest, SavingLeavesTheExtrasAsTheyWere)
     ASSERT_TRUE(FArchiveSAX().ImportFile(Path("second.dae").c_str(), &read));
     EXPECT_EQ(read.GetLayerCount(), 1u);
     EXPECT_EQ(DefaultExtraNodes(read.GetVisualSceneLibrary()->GetEntity(0)->GetExtra()), std::vector<std::string>());
+}
+
+// Force fields are written without the technique the schema asks for, so
+// this file is only read back.
+TEST_F(FASSceneNodeRoundTripTest, ForceFieldInstancesTravelInTheKitExtra)
+{
+    FCDForceField* wind = document.GetForceFieldLibrary()->AddEntity();
+    wind->SetDaeId("wind");
+    hidden->AddInstance(wind)->SetName("Gust");
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("scene.dae").c_str(), &document));
+    FCDocument read;
+    ASSERT_TRUE(FArchiveSAX().ImportFile(Path("scene.dae").c_str(), &read));
+    FCDSceneNode* readHidden = read.FindSceneNode("hidden");
+    ASSERT_EQ(readHidden->GetInstanceCount(), 1u);
+    EXPECT_EQ(readHidden->GetInstance(0)->GetEntity(), read.GetForceFieldLibrary()->GetEntity(0));
+    EXPECT_EQ(readHidden->GetInstance(0)->GetName(), "Gust");
+    EXPECT_FALSE(readHidden->GetExtra()->HasContent());
 }
 
 TEST_F(FASSceneNodeRoundTripTest, KeptTransformsGoInTheKitExtraWithTheirInsertIndex)

@@ -25,6 +25,7 @@ constexpr uint32_t MISSING_MATERIAL_EFFECT = 163;
 constexpr uint32_t UNKNOWN_ELEMENT = 165;
 // Scene nodes.
 constexpr uint32_t MISSING_TARGET_NODE = 195;
+constexpr uint32_t EXTERNAL_REFERENCE_UNSUPPORTED = 192;
 // Effects.
 constexpr uint32_t MISSING_PROPERTY = 9;
 constexpr uint32_t UNKNOWN_PARAMETER_CHILD = 21;

@@ -19,14 +19,15 @@ public:
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;
 
+    // Releases a node of an extra technique whose value was taken, and the
+    // technique with it when nothing else is left in it.
+    static void ReleaseTakenNode(FCDENode* node);
+
 protected:
     FCDEntity* GetEntity() const { return m_entity; }
     // Reports the code as an error when the element is not of the entity's
     // kind; the element is read as the entity all the same.
     void CheckElementName(const char* name, const char* expected, uint32_t code) const;
-    // Releases a node of an extra technique whose value the entity took, and
-    // the technique with it when nothing else is left in it.
-    static void ReleaseTakenNode(FCDENode* node);
 
 private:
     void TakeNote();

@@ -28,6 +28,7 @@
 #include "fcdcontroller.h"
 #include "fcdeffect.h"
 #include "fcdemitter.h"
+#include "fcdenode.h"
 #include "fcdforcefield.h"
 #include "fcdgeometry.h"
 #include "fcdimage.h"
@@ -160,7 +161,19 @@ bool FASImportDocument::EndElement()
         result &= handler->PostProcess();
     }
     m_postProcess.clear();
+    for (FUTrackedPtr<FCDENode>& node : m_takenNodes)
+        if (node != nullptr)
+            FASEntity::ReleaseTakenNode(node.get());
+    m_takenNodes.clear();
     return result;
+}
+
+void FASImportDocument::ReleaseAfterPostProcess(FCDENode* node)
+{
+    for (const FUTrackedPtr<FCDENode>& taken : m_takenNodes)
+        if (taken.get() == node)
+            return;
+    m_takenNodes.emplace_back(node);
 }
 
 uint32_t FASImportDocument::GetTargetKey() const

@@ -9,9 +9,11 @@
 #include "OxaCollada_export.h"
 #include "fasobject.h"
 #include "fastargetpath.h"
+#include "futrackedptr.h"
 
 class FASDocObject;
 class FCDAnimationChannel;
+class FCDENode;
 class FCDocument;
 class FCDParameterAnimatable;
 
@@ -61,6 +63,9 @@ public:
 
     // The handler's PostProcess runs after the root element; then it is deleted.
     void AddPostProcess(FASDocObject* handler) { m_postProcess.push_back(handler); }
+    // An extra node that post-processing took: it goes once every handler
+    // has run, as several handlers may take the same node.
+    void ReleaseAfterPostProcess(FCDENode* node);
     // The text of the primitive element being read.
     std::string& GetTextBuffer() { return m_textBuffer; }
 
@@ -76,5 +81,6 @@ private:
     std::map<uint32_t, TargetList> m_channels;
     std::map<uint32_t, TargetList> m_drivers;
     std::string m_textBuffer;
+    std::vector<FUTrackedPtr<FCDENode>> m_takenNodes;
     bool m_rootEnded = false;
 };

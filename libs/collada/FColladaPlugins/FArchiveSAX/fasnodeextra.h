@@ -8,8 +8,8 @@
 
 class FCDSceneNode;
 
-// Reads a node extra of one of the kit's own types ("transforms",
-// "lod_info"): only its kit technique, read by a handler of class T; other
+// Reads a node extra of one of the kit's own types ("instances",
+// "transforms", "lod_info"): only its kit technique, read by a handler of class T; other
 // techniques are skipped without a message.
 template <class T> class FASNodeExtra : public FASDocObject {
 public:

@@ -5,8 +5,10 @@
 
 #include "fasattributes.h"
 #include "fascodes.h"
+#include "fasentityinstance.h"
 #include "fasimportdocument.h"
 #include "fasnodeextra.h"
+#include "fasnodetechniqueinstances.h"
 #include "fasnodetechniquelodinfo.h"
 #include "fasnodetechniquetransforms.h"
 #include "fastransform.h"
@@ -32,6 +34,18 @@ const TransformElement TRANSFORM_ELEMENTS[] = {
     {"translate", FCDTransform::TRANSLATION}, {"rotate", FCDTransform::ROTATION}, {"scale", FCDTransform::SCALE},
     {"matrix", FCDTransform::MATRIX},         {"lookat", FCDTransform::LOOKAT},   {"skew", FCDTransform::SKEW},
     {"quaternion", FCDTransform::QUATERNION},
+};
+
+struct InstanceElement {
+    const char* name;
+    FCDEntity::Type type;
+};
+
+const InstanceElement INSTANCE_ELEMENTS[] = {
+    {"instance_camera", FCDEntity::CAMERA},
+    {"instance_light", FCDEntity::LIGHT},
+    {"instance_node", FCDEntity::SCENE_NODE},
+    {"instance_lod_node", FCDEntity::SCENE_NODE_LOD},
 };
 
 bool IsLayerNode(const FCDENode* node)
@@ -74,6 +88,12 @@ bool FASSceneNode::ChildElement(const char* name, const char** attributes)
         PushChild(new FASSceneNode(document, child));
         return true;
     }
+    for (const InstanceElement& element : INSTANCE_ELEMENTS) {
+        if (std::strcmp(name, element.name) == 0) {
+            PushChild(new FASEntityInstance(document, m_node->AddInstance(element.type)));
+            return true;
+        }
+    }
     for (const TransformElement& element : TRANSFORM_ELEMENTS) {
         if (std::strcmp(name, element.name) == 0) {
             PushChild(new FASTransform(document, m_node->AddTransform(element.type)));
@@ -81,6 +101,10 @@ bool FASSceneNode::ChildElement(const char* name, const char** attributes)
         }
     }
     const char* extraType = std::strcmp(name, "extra") == 0 ? FindAttribute(attributes, "type") : nullptr;
+    if (extraType != nullptr && std::strcmp(extraType, "instances") == 0) {
+        PushChild(new FASNodeExtra<FASNodeTechniqueInstances>(document, m_node));
+        return true;
+    }
     if (extraType != nullptr && std::strcmp(extraType, "transforms") == 0) {
         PushChild(new FASNodeExtra<FASNodeTechniqueTransforms>(document, m_node));
         return true;

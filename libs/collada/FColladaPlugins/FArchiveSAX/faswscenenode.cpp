@@ -5,6 +5,7 @@
 
 #include "fascodes.h"
 #include "fasexportdocument.h"
+#include "faswentityinstance.h"
 #include "faswtransform.h"
 #include "fcdentityinstance.h"
 #include "fcdetechnique.h"
@@ -23,6 +24,13 @@ bool IsKeptInExtra(const FCDTransform* transform)
 {
     const FCDTransform::Type type = transform->GetType();
     return type == FCDTransform::QUATERNION || type == FCDTransform::AIM || type == FCDTransform::PATH;
+}
+
+// Kinds COLLADA has no instance element for.
+bool IsKeptInExtra(const FCDEntityInstance* instance)
+{
+    const FCDEntity::Type type = instance->GetEntityType();
+    return type == FCDEntity::FORCE_FIELD || type == FCDEntity::EMITTER;
 }
 
 bool IsInstancedBy(const FCDSceneNode* node, const FCDSceneNode* child)
@@ -58,6 +66,14 @@ void FASWSceneNode::Write()
         else
             WriteChild(std::make_unique<FASWTransform>(GetExportDocument(), transform));
     }
+    bool keptInstances = false;
+    for (size_t i = 0; i < m_node->GetInstanceCount(); ++i) {
+        FCDEntityInstance* instance = m_node->GetInstance(i);
+        if (IsKeptInExtra(instance))
+            keptInstances = true;
+        else
+            WriteChild(std::make_unique<FASWEntityInstance>(GetExportDocument(), instance));
+    }
     WriteSharedChildren();
     for (size_t i = 0; i < m_node->GetChildrenCount(); ++i) {
         FCDSceneNode* child = m_node->GetChild(i);
@@ -68,6 +84,8 @@ void FASWSceneNode::Write()
         WriteLODInfo();
     if (!kept.empty())
         WriteKeptTransforms(kept);
+    if (keptInstances)
+        WriteKeptInstances();
     if (!m_childNode && m_node == GetExportDocument().GetDocument()->GetVisualSceneInstance())
         AddDocumentValues();
     WriteEntityEnd();
@@ -98,9 +116,9 @@ void FASWSceneNode::WriteSharedChildren()
         FCDSceneNode* child = m_node->GetChild(i);
         if (child->GetParent() == m_node || IsInstancedBy(m_node, child))
             continue;
-        OpenElement("instance_node");
-        AddAttribute("url", "#" + child->GetDaeId());
-        CloseElement();
+        auto instance = std::make_unique<FCDEntityInstance>(child->GetDocument(), m_node, FCDEntity::SCENE_NODE);
+        instance->SetEntity(child);
+        WriteChild(std::make_unique<FASWEntityInstance>(GetExportDocument(), instance.get()));
     }
 }
 
@@ -131,6 +149,18 @@ void FASWSceneNode::WriteKeptTransforms(const std::vector<FCDTransform*>& kept)
         WriteChild(std::make_unique<FASWTransform>(GetExportDocument(), transform, int(i - written)));
         ++written;
     }
+    CloseElement();
+    CloseElement();
+}
+
+void FASWSceneNode::WriteKeptInstances()
+{
+    OpenElement("extra");
+    AddAttribute("type", "instances");
+    OpenTechnique(FASKitExtra::PROFILE);
+    for (size_t i = 0; i < m_node->GetInstanceCount(); ++i)
+        if (IsKeptInExtra(m_node->GetInstance(i)))
+            WriteChild(std::make_unique<FASWEntityInstance>(GetExportDocument(), m_node->GetInstance(i)));
     CloseElement();
     CloseElement();
 }

@@ -26,6 +26,7 @@ private:
     void WriteSharedChildren();
     void WriteLODInfo();
     void WriteKeptTransforms(const std::vector<FCDTransform*>& kept);
+    void WriteKeptInstances();
     void AddDocumentValues();
     FCDETechnique* GetDefaultTechnique(const char* profile);
 

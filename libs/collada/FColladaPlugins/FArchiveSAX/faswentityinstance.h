@@ -1,0 +1,18 @@
+#pragma once
+
+#include "OxaCollada_export.h"
+#include "faswdocobject.h"
+
+class FCDEntityInstance;
+
+// Writes an instance element named after its entity's kind: sid, name,
+// url and extra.
+class OXACOLLADA_EXPORT FASWEntityInstance : public FASWDocObject {
+public:
+    FASWEntityInstance(FASExportDocument& exportDocument, FCDEntityInstance* instance);
+
+    void Write() override;
+
+private:
+    FCDEntityInstance* m_instance;
+};
