@@ -21,7 +21,9 @@
 #include "fcdetype.h"
 #include "fcdextra.h"
 #include "fcdforcefield.h"
+#include "fcdgeometryinstance.h"
 #include "fcdlayer.h"
+#include "fcdmaterialinstance.h"
 #include "fcdocument.h"
 #include "fcdscenenodelod.h"
 #include "fcdtaim.h"
@@ -270,6 +272,61 @@ TEST(FASSceneNodeTest, EveryNodeInstancingAnEntityWithATargetAimsAtIt)
         EXPECT_EQ(named->GetName(), "View");
         EXPECT_FALSE(document.GetCameraLibrary()->GetEntity(0)->GetExtra()->HasContent()) << c.what;
     }
+}
+
+std::string MaterialBindingText(FCDGeometryInstance* instance)
+{
+    std::string text = "params " + std::to_string(instance->GetEffectParameters().GetCount()) + ";";
+    for (size_t i = 0; i < instance->GetMaterialInstanceCount(); ++i) {
+        FCDMaterialInstance* material = instance->GetMaterialInstance(i);
+        text += " " + material->GetSemantic() + "->" + material->GetEntityUri().GetFragment() + " [" +
+                material->GetWantedSubId() + "]";
+        for (const auto& binding : material->GetBindings())
+            text += " bind " + binding.semantic + "=" + binding.target;
+        for (const auto& binding : material->GetVertexInputBindings())
+            text += " input " + binding.semantic + "=" + FUDaeGeometryInput::ToString(binding.inputSemantic) + "/" +
+                    std::to_string(binding.inputSet);
+        for (const auto& binding : material->GetTextureSurfaceBindings())
+            text +=
+                " surface " + binding.semantic + "=" + std::to_string(binding.surface) + "/" + std::to_string(binding.texture);
+    }
+    return text;
+}
+
+TEST(FASSceneNodeTest, MaterialBindingsOfGeometryInstancesTravel)
+{
+    const std::string text = SceneDocument(
+        "<node id=\"n\"><instance_geometry url=\"#mesh\"><bind_material><param sid=\"p\"><float>1</float></param>"
+        "<technique_common><instance_material symbol=\"skin\" target=\"#mat\" sid=\"dropped\">"
+        "<bind semantic=\"tint\" target=\"n/colour\"/><bind_vertex_input semantic=\"uv0\" input_semantic=\"TEXCOORD\"/>"
+        "<bind_vertex_input semantic=\"uv1\" input_semantic=\"TEXCOORD\" input_set=\"1\"/>"
+        "<bind_texture_surface semantic=\"s\" surface=\"2\"/></instance_material>"
+        "<instance_material symbol=\"eyes\" url=\"#mat2\"/></technique_common></bind_material></instance_geometry>"
+        "<instance_geometry url=\"#mesh\"><bind_material><param sid=\"q\"><float>1</float></param></bind_material>"
+        "</instance_geometry></node>");
+    FCDocument document;
+    ASSERT_TRUE(Import(document, text));
+    FCDSceneNode* node = Scene(document)->GetChild(0);
+    ASSERT_EQ(node->GetInstanceCount(), 2u);
+    auto* bound = static_cast<FCDGeometryInstance*>(node->GetInstance(0));
+    const std::string expected =
+        "params 1; skin->mat [dropped] bind tint=n/colour input uv0=TEXCOORD/0 input uv1=TEXCOORD/1 surface s=2/0 eyes->mat2 []";
+    EXPECT_EQ(MaterialBindingText(bound), expected);
+    EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(node->GetInstance(1))), "params 1;");
+
+    QTemporaryDir directory;
+    const std::string path = directory.filePath("bound.dae").toStdString();
+    document.SetFileUrl(path);
+    ASSERT_TRUE(FArchiveSAX().ExportFile(path.c_str(), &document));
+    FCDocument read;
+    ASSERT_TRUE(FArchiveSAX().ImportFile(path.c_str(), &read));
+    FCDSceneNode* readNode = Scene(read)->GetChild(0);
+    ASSERT_EQ(readNode->GetInstanceCount(), 2u);
+    EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(readNode->GetInstance(0))),
+              "params 1; skin->mat [] bind tint=n/colour input uv0=TEXCOORD/0 input uv1=TEXCOORD/1 surface s=2/0 eyes->mat2 []")
+        << "material instance sids are not written";
+    EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(readNode->GetInstance(1))), "params 0;")
+        << "a bind_material without materials is not written";
 }
 
 class FASSceneNodeRoundTripTest : public ::testing::Test {

@@ -20,6 +20,9 @@ public:
     // aim at that node.
     bool PostProcess() override;
 
+protected:
+    FCDEntityInstance* GetInstance() const { return m_instance; }
+
 private:
     FCDEntityInstance* m_instance;
 };

@@ -6,6 +6,7 @@
 #include "fasattributes.h"
 #include "fascodes.h"
 #include "fasentityinstance.h"
+#include "fasgeometryinstance.h"
 #include "fasimportdocument.h"
 #include "fasnodeextra.h"
 #include "fasnodetechniqueinstances.h"
@@ -16,6 +17,7 @@
 #include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"
+#include "fcdgeometryinstance.h"
 #include "fcdlayer.h"
 #include "fcdocument.h"
 #include "fcdscenenodelod.h"
@@ -93,6 +95,11 @@ bool FASSceneNode::ChildElement(const char* name, const char** attributes)
             PushChild(new FASEntityInstance(document, m_node->AddInstance(element.type)));
             return true;
         }
+    }
+    if (std::strcmp(name, "instance_geometry") == 0) {
+        auto* instance = static_cast<FCDGeometryInstance*>(m_node->AddInstance(FCDEntity::GEOMETRY));
+        PushChild(new FASGeometryInstance(document, instance));
+        return true;
     }
     for (const TransformElement& element : TRANSFORM_ELEMENTS) {
         if (std::strcmp(name, element.name) == 0) {

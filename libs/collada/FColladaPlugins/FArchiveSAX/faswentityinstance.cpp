@@ -17,6 +17,12 @@ FASWEntityInstance::FASWEntityInstance(FASExportDocument& exportDocument, FCDEnt
 
 void FASWEntityInstance::Write()
 {
+    WriteInstanceStart();
+    WriteInstanceEnd();
+}
+
+void FASWEntityInstance::WriteInstanceStart()
+{
     FASExportDocument& document = GetExportDocument();
     OpenElement(FCDEntityInstance::GetElementName(m_instance->GetEntityType()));
     const std::string& sid = m_instance->GetWantedSubId();
@@ -29,9 +35,14 @@ void FASWEntityInstance::Write()
     const FUUri uri = m_instance->GetEntityUri();
     if (!uri.GetFragment().empty())
         AddAttribute("url", uri.ToRelativeString(document.GetDocument()->GetFileUrl()));
+}
+
+void FASWEntityInstance::WriteInstanceEnd()
+{
+    FASExportDocument& document = GetExportDocument();
     if (m_instance->GetExtra()->HasContent())
         WriteChild(std::make_unique<FASWExtra>(document, m_instance->GetExtra()));
-    if (!sid.empty())
+    if (!m_instance->GetWantedSubId().empty())
         document.PopSid();
     CloseElement();
 }

@@ -13,6 +13,13 @@ public:
 
     void Write() override;
 
+protected:
+    // Opens the element named after the entity's kind and writes sid, name
+    // and url.
+    void WriteInstanceStart();
+    // The extra, then the element closed.
+    void WriteInstanceEnd();
+
 private:
     FCDEntityInstance* m_instance;
 };

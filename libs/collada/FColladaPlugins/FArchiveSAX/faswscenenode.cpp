@@ -6,11 +6,13 @@
 #include "fascodes.h"
 #include "fasexportdocument.h"
 #include "faswentityinstance.h"
+#include "faswgeometryinstance.h"
 #include "faswtransform.h"
 #include "fcdentityinstance.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"
+#include "fcdgeometryinstance.h"
 #include "fcdlayer.h"
 #include "fcdocument.h"
 #include "fcdscenenodelod.h"
@@ -71,6 +73,8 @@ void FASWSceneNode::Write()
         FCDEntityInstance* instance = m_node->GetInstance(i);
         if (IsKeptInExtra(instance))
             keptInstances = true;
+        else if (instance->GetEntityType() == FCDEntity::GEOMETRY)
+            WriteChild(std::make_unique<FASWGeometryInstance>(GetExportDocument(), static_cast<FCDGeometryInstance*>(instance)));
         else
             WriteChild(std::make_unique<FASWEntityInstance>(GetExportDocument(), instance));
     }

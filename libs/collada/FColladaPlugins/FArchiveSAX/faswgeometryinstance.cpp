@@ -1,0 +1,18 @@
+#include "faswgeometryinstance.h"
+
+#include <memory>
+
+#include "faswgeometryinstancebindmaterial.h"
+#include "fcdgeometryinstance.h"
+
+FASWGeometryInstance::FASWGeometryInstance(FASExportDocument& exportDocument, FCDGeometryInstance* instance)
+    : FASWEntityInstance(exportDocument, instance), m_geometryInstance(instance)
+{
+}
+
+void FASWGeometryInstance::Write()
+{
+    WriteInstanceStart();
+    WriteChild(std::make_unique<FASWGeometryInstanceBindMaterial>(GetExportDocument(), m_geometryInstance));
+    WriteInstanceEnd();
+}
