@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
 
