@@ -148,12 +148,7 @@ void FASWObject::WriteFloatArray(const std::string& id, const std::vector<float>
     WriteArray(id, "float_array", JoinNumbers(values), values.size());
 }
 
-std::string FASWObject::JoinFloats(const std::vector<float>& values)
-{
-    return JoinNumbers(values);
-}
-
-std::string FASWObject::JoinStrings(const NameList& names)
+std::string FASWObject::NameText(const NameList& names)
 {
     return JoinNames(names);
 }

@@ -60,9 +60,6 @@ protected:
     void WriteUIntArray(const std::string& id, const std::vector<uint32_t>& values);
     void WriteFloatArray(const std::string& id, const std::vector<float>& values);
     void WriteNameArray(const std::string& id, const char* element, const NameList& names);
-    // The values separated by single spaces.
-    static std::string JoinFloats(const std::vector<float>& values);
-    static std::string JoinStrings(const NameList& names);
 
     // Stride 16 is one "TRANSFORM", stride 32 one "X_Y" (both float4x4);
     // otherwise one param per stride slot, named from the list in turn.
@@ -87,6 +84,8 @@ protected:
     static std::string NumberText(const std::vector<float>& values);
     static std::string NumberText(const std::vector<int32_t>& values);
     static std::string NumberText(const std::vector<uint32_t>& values);
+    // Names as list text, unescaped.
+    static std::string NameText(const NameList& names);
 
     // Nothing for an empty source or semantic; offset and set only when not negative.
     void WriteInput(const std::string& sourceId, const char* semantic, int32_t offset = -1, int32_t set = -1);

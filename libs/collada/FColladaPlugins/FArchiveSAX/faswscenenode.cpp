@@ -180,7 +180,7 @@ void FASWSceneNode::AddDocumentValues()
             FCDENode* node = technique->AddChildNode("layer");
             if (!layer->name.empty())
                 node->AddAttribute("name", layer->name);
-            node->SetContent(JoinStrings(layer->objects));
+            node->SetContent(NameText(layer->objects));
             exportDocument.AddTemporaryNode(node);
         }
     }
