@@ -329,6 +329,30 @@ TEST(FASSceneNodeTest, MaterialBindingsOfGeometryInstancesTravel)
         << "a bind_material without materials is not written";
 }
 
+TEST(FASSceneNodeTest, PolygonGroupsAreBoundToTheMaterialTheirSymbolNames)
+{
+    const std::string triangles = "<input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2</p></triangles>";
+    const std::string text =
+        "<COLLADA><library_materials><material id=\"skin_mat\"/><material id=\"cloth\"/></library_materials>"
+        "<library_geometries><geometry id=\"mesh\"><mesh><source id=\"p\"><float_array id=\"pa\" count=\"9\">"
+        "0 0 0 1 0 0 0 1 0</float_array><technique_common><accessor source=\"#pa\" count=\"3\" stride=\"3\">"
+        "<param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/>"
+        "</accessor></technique_common></source><vertices id=\"v\"><input semantic=\"POSITION\" source=\"#p\"/>"
+        "</vertices><triangles material=\"skin mat\" count=\"1\">" +
+        triangles + "<triangles material=\"nothing\" count=\"1\">" + triangles +
+        "</mesh></geometry></library_geometries><library_visual_scenes><visual_scene id=\"vs\"><node id=\"n\">"
+        "<instance_geometry url=\"#mesh\"/><instance_geometry url=\"#mesh\"><bind_material><technique_common>"
+        "<instance_material symbol=\"nothing\" target=\"#cloth\"/></technique_common></bind_material>"
+        "</instance_geometry><instance_geometry url=\"#elsewhere\"/></node></visual_scene></library_visual_scenes></COLLADA>";
+    FCDocument document;
+    ASSERT_TRUE(Import(document, text));
+    FCDSceneNode* node = Scene(document)->GetChild(0);
+    ASSERT_EQ(node->GetInstanceCount(), 3u);
+    EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(node->GetInstance(0))), "params 0; skin mat->skin_mat []");
+    EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(node->GetInstance(1))), "params 0; nothing->cloth []");
+    EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(node->GetInstance(2))), "params 0;");
+}
+
 class FASSceneNodeRoundTripTest : public ::testing::Test {
 protected:
     void SetUp() override
