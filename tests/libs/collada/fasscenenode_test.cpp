@@ -14,6 +14,7 @@
 #include "fastransform.h"
 #include "fcdanimated.h"
 #include "fcdcamera.h"
+#include "fcdcontrollerinstance.h"
 #include "fcdenode.h"
 #include "fcdentityinstance.h"
 #include "fcdentityreference.h"
@@ -351,6 +352,32 @@ TEST(FASSceneNodeTest, PolygonGroupsAreBoundToTheMaterialTheirSymbolNames)
     EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(node->GetInstance(0))), "params 0; skin mat->skin_mat []");
     EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(node->GetInstance(1))), "params 0; nothing->cloth []");
     EXPECT_EQ(MaterialBindingText(static_cast<FCDGeometryInstance*>(node->GetInstance(2))), "params 0;");
+}
+
+TEST(FASSceneNodeTest, ControllerInstancesKeepTheirSkeletonsByFragment)
+{
+    const std::string text =
+        SceneDocument("<node id=\"hip\"/><node id=\"n\"><instance_controller url=\"#skin\"><skeleton>#hip</skeleton>"
+                      "<skeleton>other.dae#root</skeleton><bind_material><technique_common><instance_material symbol=\"s\" "
+                      "target=\"#mat\"/></technique_common></bind_material></instance_controller></node>");
+    FCDocument document;
+    ASSERT_TRUE(Import(document, text));
+    auto* instance = static_cast<FCDControllerInstance*>(document.FindSceneNode("n")->GetInstance(0));
+    ASSERT_EQ(instance->GetSkeletonRoots().size(), 2u);
+    EXPECT_EQ(instance->GetSkeletonRoots()[0].GetFragment(), "hip");
+    EXPECT_EQ(instance->GetSkeletonRoots()[1].GetPath(), "other.dae");
+    EXPECT_EQ(MaterialBindingText(instance), "params 0; s->mat []");
+
+    QTemporaryDir directory;
+    const std::string path = directory.filePath("skinned.dae").toStdString();
+    document.SetFileUrl(path);
+    ASSERT_TRUE(FArchiveSAX().ExportFile(path.c_str(), &document));
+    FCDocument read;
+    ASSERT_TRUE(FArchiveSAX().ImportFile(path.c_str(), &read));
+    auto* readInstance = static_cast<FCDControllerInstance*>(read.FindSceneNode("n")->GetInstance(0));
+    ASSERT_EQ(readInstance->GetSkeletonRoots().size(), 2u);
+    EXPECT_EQ(readInstance->GetSkeletonRoots()[1].ToString(), "#root") << "only the fragment is written";
+    EXPECT_EQ(MaterialBindingText(readInstance), "params 0; s->mat []");
 }
 
 class FASSceneNodeRoundTripTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include "fasattributes.h"
 #include "fascodes.h"
+#include "fascontrollerinstance.h"
 #include "fasentityinstance.h"
 #include "fasgeometryinstance.h"
 #include "fasimportdocument.h"
@@ -13,6 +14,7 @@
 #include "fasnodetechniquelodinfo.h"
 #include "fasnodetechniquetransforms.h"
 #include "fastransform.h"
+#include "fcdcontrollerinstance.h"
 #include "fcdenode.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
@@ -99,6 +101,11 @@ bool FASSceneNode::ChildElement(const char* name, const char** attributes)
     if (std::strcmp(name, "instance_geometry") == 0) {
         auto* instance = static_cast<FCDGeometryInstance*>(m_node->AddInstance(FCDEntity::GEOMETRY));
         PushChild(new FASGeometryInstance(document, instance));
+        return true;
+    }
+    if (std::strcmp(name, "instance_controller") == 0) {
+        auto* instance = static_cast<FCDControllerInstance*>(m_node->AddInstance(FCDEntity::CONTROLLER));
+        PushChild(new FASControllerInstance(document, instance));
         return true;
     }
     for (const TransformElement& element : TRANSFORM_ELEMENTS) {

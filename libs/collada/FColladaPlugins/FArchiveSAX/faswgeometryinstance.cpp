@@ -13,6 +13,11 @@ FASWGeometryInstance::FASWGeometryInstance(FASExportDocument& exportDocument, FC
 void FASWGeometryInstance::Write()
 {
     WriteInstanceStart();
-    WriteChild(std::make_unique<FASWGeometryInstanceBindMaterial>(GetExportDocument(), m_geometryInstance));
+    WriteMaterialBinding();
     WriteInstanceEnd();
+}
+
+void FASWGeometryInstance::WriteMaterialBinding()
+{
+    WriteChild(std::make_unique<FASWGeometryInstanceBindMaterial>(GetExportDocument(), m_geometryInstance));
 }

@@ -12,6 +12,9 @@ public:
 
     void Write() override;
 
+protected:
+    void WriteMaterialBinding();
+
 private:
     FCDGeometryInstance* m_geometryInstance;
 };

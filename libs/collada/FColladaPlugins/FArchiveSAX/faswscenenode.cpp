@@ -5,9 +5,11 @@
 
 #include "fascodes.h"
 #include "fasexportdocument.h"
+#include "faswcontrollerinstance.h"
 #include "faswentityinstance.h"
 #include "faswgeometryinstance.h"
 #include "faswtransform.h"
+#include "fcdcontrollerinstance.h"
 #include "fcdentityinstance.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
@@ -73,6 +75,9 @@ void FASWSceneNode::Write()
         FCDEntityInstance* instance = m_node->GetInstance(i);
         if (IsKeptInExtra(instance))
             keptInstances = true;
+        else if (instance->GetEntityType() == FCDEntity::CONTROLLER)
+            WriteChild(
+                std::make_unique<FASWControllerInstance>(GetExportDocument(), static_cast<FCDControllerInstance*>(instance)));
         else if (instance->GetEntityType() == FCDEntity::GEOMETRY)
             WriteChild(std::make_unique<FASWGeometryInstance>(GetExportDocument(), static_cast<FCDGeometryInstance*>(instance)));
         else
