@@ -32,14 +32,14 @@ namespace {
 using Entry = FASReportLog::Entry;
 const float INFINITE = std::numeric_limits<float>::infinity();
 
-struct CameraSpec {
+struct RoundTripCamera {
     const char* id;
     FCDCamera::Projection projection;
     bool horizontal, vertical;
     float viewX, viewY, aspect;
 };
 
-const std::vector<CameraSpec> CAMERAS = {
+const std::vector<RoundTripCamera> CAMERAS = {
     {"xfov_only", FCDCamera::PERSPECTIVE, true, false, 45, 60, 1.25f},
     {"yfov_aspect", FCDCamera::PERSPECTIVE, false, true, 60, 30, 1.5f},
     {"both_views", FCDCamera::PERSPECTIVE, true, true, 40, 30, 1},
@@ -110,15 +110,15 @@ protected:
 
     void AddCameras()
     {
-        for (const CameraSpec& spec : CAMERAS) {
+        for (const RoundTripCamera& row : CAMERAS) {
             FCDCamera* camera = document.GetCameraLibrary()->AddEntity();
-            camera->SetDaeId(spec.id);
-            camera->SetProjection(spec.projection);
-            camera->SetFlag(FCDCamera::HAS_HORIZONTAL_VIEW, spec.horizontal);
-            camera->SetFlag(FCDCamera::HAS_VERTICAL_VIEW, spec.vertical);
-            camera->GetViewX() = spec.viewX;
-            camera->GetViewY() = spec.viewY;
-            camera->GetAspectRatio() = spec.aspect;
+            camera->SetDaeId(row.id);
+            camera->SetProjection(row.projection);
+            camera->SetFlag(FCDCamera::HAS_HORIZONTAL_VIEW, row.horizontal);
+            camera->SetFlag(FCDCamera::HAS_VERTICAL_VIEW, row.vertical);
+            camera->GetViewX() = row.viewX;
+            camera->GetViewY() = row.viewY;
+            camera->GetAspectRatio() = row.aspect;
             camera->GetNearZ() = 0.5f;
             camera->GetFarZ() = 800.0f;
         }
@@ -259,17 +259,17 @@ TEST_F(FASEntitiesRoundTripTest, ReadBackEqualUnderTheReadingRules)
     ASSERT_EQ(read.GetCameraLibrary()->GetEntityCount(), CAMERAS.size());
     for (size_t i = 0; i < CAMERAS.size(); ++i) {
         FCDCamera* camera = read.GetCameraLibrary()->GetEntity(i);
-        const CameraSpec& spec = CAMERAS[i];
-        EXPECT_EQ(camera->GetDaeId(), spec.id);
-        EXPECT_EQ(camera->GetProjection(), spec.projection) << spec.id;
+        const RoundTripCamera& row = CAMERAS[i];
+        EXPECT_EQ(camera->GetDaeId(), row.id);
+        EXPECT_EQ(camera->GetProjection(), row.projection) << row.id;
         // A camera given neither view is read back with the vertical one.
-        EXPECT_EQ(camera->HasHorizontalView(), spec.horizontal) << spec.id;
-        EXPECT_EQ(camera->HasVerticalView(), spec.vertical || !spec.horizontal) << spec.id;
-        EXPECT_EQ(camera->GetViewX().Get(), spec.horizontal ? spec.viewX : 60.0f) << spec.id;
-        EXPECT_EQ(camera->GetViewY().Get(), spec.vertical || !spec.horizontal ? spec.viewY : 60.0f) << spec.id;
-        EXPECT_EQ(camera->GetAspectRatio().Get(), spec.horizontal && spec.vertical ? 1.0f : spec.aspect) << spec.id;
-        EXPECT_EQ(camera->GetNearZ().Get(), 0.5f) << spec.id;
-        EXPECT_EQ(camera->GetFarZ().Get(), 800.0f) << spec.id;
+        EXPECT_EQ(camera->HasHorizontalView(), row.horizontal) << row.id;
+        EXPECT_EQ(camera->HasVerticalView(), row.vertical || !row.horizontal) << row.id;
+        EXPECT_EQ(camera->GetViewX().Get(), row.horizontal ? row.viewX : 60.0f) << row.id;
+        EXPECT_EQ(camera->GetViewY().Get(), row.vertical || !row.horizontal ? row.viewY : 60.0f) << row.id;
+        EXPECT_EQ(camera->GetAspectRatio().Get(), row.horizontal && row.vertical ? 1.0f : row.aspect) << row.id;
+        EXPECT_EQ(camera->GetNearZ().Get(), 0.5f) << row.id;
+        EXPECT_EQ(camera->GetFarZ().Get(), 800.0f) << row.id;
     }
 
     // constant, linear, quadratic, fall-off angle, fall-off exponent, intensity, outer angle, dropoff
