@@ -1,6 +1,114 @@
 #include "oxaltitudebrick.h"
 
-OxAltitudeBrick::OxAltitudeBrick() = default;
+#include "math/oxtypedinputs.h"
+#include "oxassertcast.h"
+#include "oxboolproperty.h"
+#include "oxdefaultinparam.h"
+#include "oxenumproperty.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+struct OxAltitudeBrick::Members {
+    OxEnumProperty* typeSelector = nullptr;
+    OxOutParam* altitudeOut = nullptr;
+    OxDefaultInParam* minIn = nullptr;
+    OxDefaultInParam* maxIn = nullptr;
+    OxDefaultInParam* pointIn = nullptr;
+    OxBoolProperty* squared = nullptr;
+};
+
+namespace {
+
+const int ObjectSpace = 1;
+
+// (y(point) - y(min)) / (y(max) - y(min)), all in world space; the markers
+// from %2 on are filled with point, min, max, min.
+const char* const AltitudeFraction = "(ycomp(transform(\"world\",%2)) - ycomp(transform(\"world\",%3)))"
+                                     "/(ycomp(transform(\"world\",%4)) - ycomp(transform(\"world\",%5)))";
+
+} // namespace
+
+OxAltitudeBrick::OxAltitudeBrick() : m(std::make_unique<Members>())
+{
+    OxUndoStackLock lock;
+    m->altitudeOut = addOutParameter(OxBrickParam::Float, QStringLiteral("altitude"), tr("Altitude"), false);
+    m->typeSelector = OxTypedInputs::addSelector(*this, QStringLiteral("SpaceType"), tr("Space"), {tr("Scene"), tr("Object")});
+    connectTypeSelector();
+    m->squared = new OxBoolProperty(QStringLiteral("Squared"), false, true, false);
+    connectSquared();
+    addProperty(m->squared);
+    m->minIn = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("min"), tr("Min"), QStringLiteral("SceneMin"));
+    m->maxIn = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("max"), tr("Max"), QStringLiteral("SceneMax"));
+    m->pointIn = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("P"), QStringLiteral("P"));
+}
+
+OxAltitudeBrick::~OxAltitudeBrick() = default;
+
+void OxAltitudeBrick::connectTypeSelector()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxAltitudeBrick::valueChanged, Qt::UniqueConnection);
+}
+
+void OxAltitudeBrick::connectSquared()
+{
+    connect(m->squared, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
+}
+
+bool OxAltitudeBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxTypedInputs::readMemberPointers(file);
+    return true;
+}
+
+void OxAltitudeBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m->pointIn = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    case 1:
+        m->minIn = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    case 2:
+        m->maxIn = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    case 3:
+        m->altitudeOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 4:
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        connectTypeSelector();
+        break;
+    case 5:
+        m->squared = OxAssertCast<OxBoolProperty>(object);
+        connectSquared();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxAltitudeBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->pointIn, 0);
+    file->writePointer(m->minIn, 1);
+    file->writePointer(m->maxIn, 2);
+    file->writePointer(m->altitudeOut, 3);
+    file->writePointer(m->typeSelector, 4);
+    file->writePointer(m->squared, 5);
+    file->endSection();
+}
 
 int OxAltitudeBrick::type() const
 {
@@ -17,7 +125,40 @@ QString OxAltitudeBrick::getDefaultCategory() const
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxAltitudeBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxAltitudeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    const QString altitude = var("altitude");
+    const QString minimum = var("min");
+    const QString maximum = var("max");
+    const QString point = var("point");
+    const QString fraction = QLatin1String(AltitudeFraction);
+    if (!m->squared || !m->squared->getBoolValue())
+        return new OxShaderString(
+            QStringLiteral("%1 = %2;").arg(altitude, fraction).arg(point).arg(minimum).arg(maximum).arg(minimum));
+    return new OxShaderString(QStringLiteral("{\n") +
+                              QStringLiteral("float alt = %1;").arg(fraction).arg(point).arg(minimum).arg(maximum).arg(minimum) +
+                              QStringLiteral("\n%1=alt*alt;\n").arg(altitude) + QStringLiteral("}\n"));
+}
+
+void OxAltitudeBrick::valueChanged()
+{
+    if (!OxTypedInputs::mayRetype())
+        return;
+    const bool objectSpace = m->typeSelector && m->typeSelector->getValue() == ObjectSpace;
+    if (m->minIn)
+        m->minIn->setDefaultExpression(objectSpace ? QStringLiteral("Min") : QStringLiteral("SceneMin"));
+    if (m->maxIn)
+        m->maxIn->setDefaultExpression(objectSpace ? QStringLiteral("Max") : QStringLiteral("SceneMax"));
+    invalidateFiles();
+}
+
+OxBoolProperty* OxAltitudeBrick::getIsSquaredProperty()
+{
+    return m->squared;
+}
+
+OxEnumProperty* OxAltitudeBrick::getTypeSelectorProperty()
+{
+    return m->typeSelector;
 }

@@ -1,6 +1,70 @@
 #include "oxrandombrick.h"
 
-OxRandomBrick::OxRandomBrick() = default;
+#include "math/oxtypedinputs.h"
+#include "oxassertcast.h"
+#include "oxenumproperty.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+struct OxRandomBrick::Members {
+    OxEnumProperty* typeSelector = nullptr;
+    OxOutParam* valueOut = nullptr;
+};
+
+OxRandomBrick::OxRandomBrick() : m(std::make_unique<Members>())
+{
+    OxUndoStackLock lock;
+    m->valueOut = addOutParameter(OxBrickParam::Float, QStringLiteral("val"), tr("Value"), false);
+    m->typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Point);
+    connectTypeSelector();
+}
+
+OxRandomBrick::~OxRandomBrick() = default;
+
+void OxRandomBrick::connectTypeSelector()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxRandomBrick::valueChanged, Qt::UniqueConnection);
+}
+
+bool OxRandomBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    file->readPointer();
+    file->readPointer();
+    return true;
+}
+
+void OxRandomBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m->valueOut = OxAssertCast<OxOutParam>(object);
+        break;
+    case 1:
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        connectTypeSelector();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxRandomBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->valueOut, 0);
+    file->writePointer(m->typeSelector, 1);
+    file->endSection();
+}
 
 int OxRandomBrick::type() const
 {
@@ -17,7 +81,23 @@ QString OxRandomBrick::getDefaultCategory() const
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxRandomBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxRandomBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const int outType = m->valueOut ? m->valueOut->getType() : int(OxBrickParam::Float);
+    return new OxShaderString(QStringLiteral("%1 = %2 random();")
+                                  .arg(getVarName(QStringLiteral("val"), varCallNames, varArgNames))
+                                  .arg(OxBrickParam::typeToString(outType)));
+}
+
+void OxRandomBrick::valueChanged()
+{
+    if (!OxTypedInputs::mayRetype() || !m->valueOut || !m->typeSelector)
+        return;
+    m->valueOut->setParamType(OxTypedInputs::paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Point));
+    invalidateFiles();
+}
+
+OxEnumProperty* OxRandomBrick::getTypeSelectorProperty()
+{
+    return m->typeSelector;
 }

@@ -1,6 +1,26 @@
 #include "oxwave3dbrick.h"
 
-OxWave3DBrick::OxWave3DBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+#include <QVector3D>
+
+OxWave3DBrick::OxWave3DBrick()
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    addOutParameter(OxBrickParam::Float, QStringLiteral("wave3d"), tr("Wave 3D"), false);
+    addFloatParameter(noPath, QStringLiteral("xCenter"), tr("X Center"), QStringLiteral("xCenter"), 1.0f, 1.0f);
+    addFloatParameter(noPath, QStringLiteral("yCenter"), tr("Y Center"), QStringLiteral("yCenter"), 1.0f, 1.0f);
+    // Stored files know the z centre's property as "height"; the code names it "zCenter".
+    addFloatParameter(noPath, QStringLiteral("zCenter"), tr("Z Center"), QStringLiteral("height"), 1.0f, 1.0f);
+    addFloatParameter(noPath, QStringLiteral("freq"), tr("Frequency"), QStringLiteral("freq"), 30.0f, 30.0f);
+    addFloatParameter(noPath, QStringLiteral("phase"), tr("Phase"), QStringLiteral("phase"), 0.0f, 0.0f);
+    const QVector3D scale(0.01f, 0.01f, 0.01f);
+    addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("P"), QStringLiteral("P"));
+}
 
 int OxWave3DBrick::type() const
 {
@@ -17,7 +37,21 @@ QString OxWave3DBrick::getDefaultCategory() const
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxWave3DBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxWave3DBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    QString point = var("p");
+    // The shaded point is taken into object space so that the waves move with the object.
+    const OxBrickParam* pointIn = findParameterByArg(QStringLiteral("p"));
+    if (pointIn && pointIn->getNumConnections() < 1)
+        point = QStringLiteral("transform(\"object\",%1)").arg(point);
+    return new OxShaderString(QStringLiteral("%1 = sin(distance(point(%2,%3,%4),%5*%6) * %7 + %8);")
+                                  .arg(var("wave3d"))
+                                  .arg(var("xCenter"))
+                                  .arg(var("yCenter"))
+                                  .arg(var("zCenter"))
+                                  .arg(var("scale"))
+                                  .arg(point)
+                                  .arg(var("freq"))
+                                  .arg(var("phase")));
 }

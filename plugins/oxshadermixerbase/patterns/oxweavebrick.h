@@ -2,15 +2,26 @@
 
 #include "oxshaderbrick.h"
 
-// The "Weave" brick of the category "Patterns/": creatable by name; its parameters and code are
-// still to come.
+// The "Weave" brick: the float density of woven cloth over texture space,
+// one call of the fragment's ox_weave.
 class OxWeaveBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxWeaveBrick();
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
+    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+    // Written empty; kept so that files of every version read alike.
+    enum WeaveSection : short { SectionEmpty = 48 };
 };
