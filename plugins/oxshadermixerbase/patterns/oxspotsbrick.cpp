@@ -39,7 +39,7 @@ OxShaderString* OxSpotsBrick::getShaderCodeCall(const QStringList& varCallNames,
     const QString threshold = var("threshold");
     const QString blending = var("blending");
     const QString point = var("p");
-    OxScript script{QString()};
+    OxScript script;
     script.addLine(QStringLiteral("{"), 0);
     script.addLine(QStringLiteral("%1 =  %2 * float noise(0.1 * %3 * %4);").arg(spots).arg(intensity).arg(blending).arg(point),
                    0);
