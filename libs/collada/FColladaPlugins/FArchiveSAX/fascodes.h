@@ -67,6 +67,14 @@ constexpr uint32_t INCOMPATIBLE_STRIDE = 124;
 constexpr uint32_t UNSUPPORTED_SPLINE_INTERPOLATION = 132;
 constexpr uint32_t UNKNOWN_INPUT_SEMANTIC = 158;
 constexpr uint32_t LOADED = 199;
+// Controllers.
+constexpr uint32_t NO_VERTEX_COUNTS = 16;
+constexpr uint32_t JOINT_BIND_POSE_MISMATCH = 18;
+constexpr uint32_t MISSING_MORPH_BASE = 98;
+constexpr uint32_t UNKNOWN_MORPH_INPUT = 99;
+constexpr uint32_t MISSING_MORPH_TARGET = 100;
+constexpr uint32_t JOINT_INDEX_OUT_OF_BOUNDS = 104;
+constexpr uint32_t WEIGHT_INDEX_OUT_OF_BOUNDS = 105;
 constexpr uint32_t WRITTEN = 200;
 } // namespace FASCode
 

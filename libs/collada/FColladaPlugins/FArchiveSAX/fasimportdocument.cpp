@@ -7,6 +7,7 @@
 #include "fasattributes.h"
 #include "fascamera.h"
 #include "fascodes.h"
+#include "fascontroller.h"
 #include "fasdocobject.h"
 #include "faseffect.h"
 #include "fasentity.h"
@@ -118,7 +119,7 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_cameras") == 0)
         handler = new FASLibrary<FCDCamera, FASCamera>(*this, d->GetCameraLibrary());
     else if (std::strcmp(name, "library_controllers") == 0)
-        handler = new EntityLibrary<FCDController>(*this, d->GetControllerLibrary());
+        handler = new FASLibrary<FCDController, FASController>(*this, d->GetControllerLibrary());
     else if (std::strcmp(name, "library_effects") == 0)
         handler = new FASLibrary<FCDEffect, FASEffect>(*this, d->GetEffectLibrary());
     else if (std::strcmp(name, "library_emitters") == 0)

@@ -16,6 +16,7 @@ class FCDAnimationChannel;
 class FCDENode;
 class FCDocument;
 class FCDParameterAnimatable;
+class FCDSkinController;
 
 // The root import handler: it stands for the COLLADA element, hands the
 // libraries, the scene, the asset and the extras to their handlers, and
@@ -66,6 +67,13 @@ public:
     // An extra node that post-processing took: it goes once every handler
     // has run, as several handlers may take the same node.
     void ReleaseAfterPostProcess(FCDENode* node);
+    // Whether a skin's joints name node sub-ids (they came as names) rather than ids.
+    void SetSkinJointsBySubId(const FCDSkinController* skin, bool bySubId) { m_skinJointsBySubId[skin] = bySubId; }
+    bool AreSkinJointsBySubId(const FCDSkinController* skin) const
+    {
+        const auto found = m_skinJointsBySubId.find(skin);
+        return found != m_skinJointsBySubId.end() && found->second;
+    }
     // The text of the primitive element being read.
     std::string& GetTextBuffer() { return m_textBuffer; }
 
@@ -80,6 +88,7 @@ private:
     std::vector<std::pair<uint32_t, FCDParameterAnimatable*>> m_animated;
     std::map<uint32_t, TargetList> m_channels;
     std::map<uint32_t, TargetList> m_drivers;
+    std::map<const FCDSkinController*, bool> m_skinJointsBySubId;
     std::string m_textBuffer;
     std::vector<FUTrackedPtr<FCDENode>> m_takenNodes;
     bool m_rootEnded = false;
