@@ -23,8 +23,7 @@ FASMorpher::~FASMorpher() = default;
 bool FASMorpher::BeginElement(const char*, const char** attributes)
 {
     if (const char* method = FindAttribute(attributes, "method"))
-        m_morph->SetMethod(std::strcmp(method, "RELATIVE") == 0 ? FCDMorphController::RELATIVE
-                                                                 : FCDMorphController::NORMALIZED);
+        m_morph->SetMethod(std::strcmp(method, "RELATIVE") == 0 ? FCDMorphController::RELATIVE : FCDMorphController::NORMALIZED);
     const char* base = FindAttribute(attributes, "source");
     if (base == nullptr || *base == '\0')
         FUError::Error(FUError::WARNING_LEVEL, FASCode::MISSING_MORPH_BASE, GetLineNumber());

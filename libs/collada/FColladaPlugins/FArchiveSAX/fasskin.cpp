@@ -52,8 +52,8 @@ bool FASSkin::ChildElement(const char* name, const char**)
 {
     FASImportDocument& document = GetImportDocument();
     if (std::strcmp(name, "bind_shape_matrix") == 0) {
-        PushChild(new FASPrimitiveMutator<FCDSkinController, FMMatrix44>(document, m_skin,
-                                                                         &FCDSkinController::SetBindShapeTransform));
+        PushChild(
+            new FASPrimitiveMutator<FCDSkinController, FMMatrix44>(document, m_skin, &FCDSkinController::SetBindShapeTransform));
     } else if (std::strcmp(name, "source") == 0) {
         m_sources.push_back(std::make_unique<FASDataSource>(document));
         PushChild(m_sources.back().get());

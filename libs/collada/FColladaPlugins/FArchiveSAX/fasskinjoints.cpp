@@ -6,8 +6,7 @@
 #include "fascodes.h"
 #include "fuerror.h"
 
-bool FASSkinJoints::ReadInput(const char** attributes, const char*& semantic, const char*& source, int32_t* offset,
-                              uint32_t line)
+bool FASSkinJoints::ReadInput(const char** attributes, const char*& semantic, const char*& source, int32_t* offset, uint32_t line)
 {
     semantic = nullptr;
     source = nullptr;

@@ -19,8 +19,7 @@ public:
 
     // The input's semantic, its source without the leading "#" and, when
     // asked for, its offset; error 9 and false when one is missing.
-    static bool ReadInput(const char** attributes, const char*& semantic, const char*& source, int32_t* offset,
-                          uint32_t line);
+    static bool ReadInput(const char** attributes, const char*& semantic, const char*& source, int32_t* offset, uint32_t line);
 
 private:
     std::string& m_jointSourceId;
