@@ -13,6 +13,7 @@
 #include "fasreportlog.h"
 #include "fastestimport.h"
 #include "fcdanimated.h"
+#include "fcdanimationcurve.h"
 #include "fcdcontroller.h"
 #include "fcdgeometry.h"
 #include "fcdmorphcontroller.h"
@@ -216,6 +217,113 @@ TEST_F(FASControllerTest, VertexWeightsEdgeCasesAndMalformedInput)
         EXPECT_EQ(InfluencesText(fresh.GetControllerLibrary()->GetEntity(0)->GetSkinController()), c.influences) << c.what;
         EXPECT_TRUE(log.assertions.empty()) << c.what;
     }
+}
+
+// Morph "m" of that method attribute and base over targets "m-targets"
+// (IDREF_array) and weights "m-weights" joined by the inputs given.
+std::string MorphXml(const std::string& morphAttributes, const std::string& targets, const std::string& weights,
+                     const std::string& inputs)
+{
+    const int count = int(std::count(targets.begin(), targets.end(), ' ')) + 1;
+    return ControllerDocumentXml(
+        "<controller id=\"m\"><morph " + morphAttributes + ">" +
+        ControllerSourceXml("m-targets", targets, count, 1, "IDREF_array") +
+        ControllerSourceXml("m-weights", weights, int(std::count(weights.begin(), weights.end(), ' ')) + 1, 1) + "<targets>" +
+        inputs + "</targets></morph></controller>\n");
+}
+
+const std::string MORPH_INPUTS = "<input semantic=\"MORPH_TARGET\" source=\"#m-targets\"/>"
+                                 "<input semantic=\"MORPH_WEIGHT\" source=\"#m-weights\"/>";
+
+TEST_F(FASControllerTest, AMorphGetsWeightedTargetsAndItsBase)
+{
+    const std::string text = MorphXml("method=\"RELATIVE\" source=\"#body\"", "smile frown nothing", "0.1 0.2 0.3", MORPH_INPUTS);
+    ASSERT_TRUE(Import(text));
+    // The third target names no geometry.
+    EXPECT_EQ(Reports(), (ReportCodes{{CONTROLLER_WARNING, 100}}));
+    const FCDMorphController* morph = Controller()->GetMorphController();
+    ASSERT_NE(morph, nullptr);
+    EXPECT_EQ(morph->GetMethod(), FCDMorphController::RELATIVE);
+    EXPECT_EQ(morph->GetBaseTarget(), document.FindGeometry("body"));
+    ASSERT_EQ(morph->GetTargetCount(), 3u);
+    EXPECT_EQ(morph->GetTarget(0)->GetGeometry(), document.FindGeometry("smile"));
+    EXPECT_EQ(morph->GetTarget(1)->GetGeometry(), document.FindGeometry("frown"));
+    EXPECT_EQ(morph->GetTarget(2)->GetGeometry(), nullptr);
+    EXPECT_FLOAT_EQ(morph->GetTarget(1)->GetWeight(), 0.2f);
+
+    // A channel on element 1 of the weights source drives the second target.
+    FCDocument animated;
+    FCDAnimationCurve* curve = ImportWithAnimation(animated, text, "m-weights[1]");
+    const FCDMorphController* animatedMorph = animated.GetControllerLibrary()->GetEntity(0)->GetMorphController();
+    ASSERT_TRUE(animatedMorph->GetTarget(1)->GetWeight().IsAnimated());
+    EXPECT_EQ(animatedMorph->GetTarget(1)->GetWeight().GetAnimated()->GetCurve(0), curve);
+    EXPECT_FALSE(animatedMorph->GetTarget(0)->GetWeight().IsAnimated());
+}
+
+TEST_F(FASControllerTest, MorphMethodsAndFaults)
+{
+    struct Case {
+        const char* what;
+        std::string attributes;
+        std::string targets;
+        std::string inputs;
+        ReportCodes reports;
+        FCDMorphController::Method method;
+        size_t targetCount;
+    };
+    const std::string source = "source=\"#body\" ";
+    const std::vector<Case> cases = {
+        {"other method", source + "method=\"SOMETHING\"", "smile", MORPH_INPUTS, {}, FCDMorphController::NORMALIZED, 1},
+        {"no base", "method=\"RELATIVE\"", "smile", MORPH_INPUTS, {{CONTROLLER_WARNING, 98}}, FCDMorphController::RELATIVE, 1},
+        {"no inputs", source, "smile", "", {{CONTROLLER_ERROR, 6}}, FCDMorphController::NORMALIZED, 0},
+        {"weights source missing",
+         source,
+         "smile",
+         "<input semantic=\"TARGET\" source=\"#m-targets\"/><input semantic=\"WEIGHT\" source=\"#elsewhere\"/>",
+         {{CONTROLLER_ERROR, 6}},
+         FCDMorphController::NORMALIZED,
+         0},
+        {"unknown semantic",
+         source,
+         "smile",
+         MORPH_INPUTS + "<input semantic=\"OTHER\" source=\"#m-targets\"/><input semantic=\"MORPH_TARGET\"/>",
+         {{CONTROLLER_WARNING, 99}, {CONTROLLER_ERROR, 9}},
+         FCDMorphController::NORMALIZED,
+         1},
+        {"sizes differ", source, "smile frown", MORPH_INPUTS, {{CONTROLLER_ERROR, 14}}, FCDMorphController::NORMALIZED, 0},
+        {"sources of the wrong kinds",
+         source,
+         "smile",
+         "<input semantic=\"MORPH_TARGET\" source=\"#m-weights\"/><input semantic=\"MORPH_WEIGHT\" source=\"#m-targets\"/>",
+         {{CONTROLLER_ERROR, 10}},
+         FCDMorphController::NORMALIZED,
+         0},
+        {"one source for both",
+         source,
+         "smile",
+         "<input semantic=\"MORPH_TARGET\" source=\"#m-weights\"/><input semantic=\"MORPH_WEIGHT\" source=\"#m-weights\"/>",
+         {{CONTROLLER_ERROR, 6}},
+         FCDMorphController::NORMALIZED,
+         0},
+    };
+    for (const Case& c : cases) {
+        FCDocument fresh;
+        log.Clear();
+        const std::string text = MorphXml(c.attributes, c.targets, "0.5", c.inputs);
+        EXPECT_TRUE(archive.ImportFileFromMemory("in.dae", &fresh, text.data(), text.size())) << c.what;
+        EXPECT_EQ(Reports(), c.reports) << c.what;
+        const FCDMorphController* morph = fresh.GetControllerLibrary()->GetEntity(0)->GetMorphController();
+        EXPECT_EQ(morph->GetMethod(), c.method) << c.what;
+        EXPECT_EQ(morph->GetTargetCount(), c.targetCount) << c.what;
+    }
+}
+
+TEST_F(FASControllerTest, AnElementOtherThanControllerFailsTheImport)
+{
+    const std::string text = "<COLLADA version=\"1.4.1\"><library_controllers><skin/></library_controllers></COLLADA>";
+    EXPECT_FALSE(Import(text));
+    // Then the failed import's own report.
+    EXPECT_EQ(Reports(), (ReportCodes{{CONTROLLER_ERROR, 3}, {CONTROLLER_ERROR, 1}}));
 }
 
 } // namespace
