@@ -231,4 +231,58 @@ TEST_F(FASWControllerTest, AMorphNamesItsTargetsAndWeights)
     EXPECT_EQ(exporter.FindChannelTarget(channel)->target, "face-morph-morph_weights[1]");
 }
 
+TEST_F(FASWControllerTest, AWrittenSkinAndMorphReadBackEqual)
+{
+    FCDocument document;
+    FCDGeometry* body = AddPointRow(document, "body", SKIN_VERTICES);
+    FCDGeometry* smile = AddPointRow(document, "smile", SKIN_VERTICES);
+    FCDController* skinned = document.GetControllerLibrary()->AddEntity();
+    skinned->SetDaeId("body-skin");
+    FCDSkinController* skin = skinned->CreateSkinController();
+    skin->SetTarget(body);
+    skin->SetBindShapeTransform(FMMatrix44::TranslationMatrix({0, 0, 1.5f}));
+    for (size_t j = 0; j < SKIN_JOINTS.size(); ++j)
+        skin->AddJoint(SKIN_JOINTS[j], FMMatrix44::TranslationMatrix({0, -float(j), 0.25f}));
+    skin->SetInfluenceCount(SKIN_VERTICES);
+    for (size_t v = 0; v < SKIN_VERTICES; ++v)
+        for (const FCDSkinController::Influence& influence : InfluencesOf(v))
+            skin->AddInfluence(v, influence.first, influence.second);
+    FCDController* morphed = document.GetControllerLibrary()->AddEntity();
+    morphed->SetDaeId("body-morph");
+    FCDMorphController* morph = morphed->CreateMorphController();
+    morph->SetMethod(FCDMorphController::RELATIVE);
+    morph->SetBaseTarget(body);
+    morph->AddTarget()->SetGeometry(smile);
+    morph->GetTarget(0)->GetWeight() = 0.75f;
+
+    FCDocument read;
+    ASSERT_TRUE(archive.ImportFile(Write(document, "controllers.dae").toStdString().c_str(), &read));
+    ASSERT_EQ(read.GetControllerLibrary()->GetEntityCount(), 2u);
+    const FCDSkinController* readSkin = read.FindController("body-skin")->GetSkinController();
+    ASSERT_NE(readSkin, nullptr);
+    EXPECT_EQ(readSkin->GetTarget(), read.FindGeometry("body"));
+    EXPECT_EQ(readSkin->GetBindShapeTransform(), skin->GetBindShapeTransform());
+    ASSERT_EQ(readSkin->GetJointCount(), SKIN_JOINTS.size());
+    for (size_t j = 0; j < SKIN_JOINTS.size(); ++j) {
+        EXPECT_EQ(readSkin->GetJoint(j).id, SKIN_JOINTS[j]);
+        EXPECT_EQ(readSkin->GetJoint(j).bindPoseInverse, skin->GetJoint(j).bindPoseInverse);
+    }
+    ASSERT_EQ(readSkin->GetInfluenceCount(), SKIN_VERTICES);
+    for (size_t v = 0; v < SKIN_VERTICES; ++v) {
+        const std::vector<FCDSkinController::Influence>& influences = readSkin->GetVertexInfluence(v);
+        ASSERT_EQ(influences.size(), skin->GetVertexInfluence(v).size()) << v;
+        for (size_t k = 0; k < influences.size(); ++k) {
+            EXPECT_EQ(influences[k].first, skin->GetVertexInfluence(v)[k].first) << v;
+            EXPECT_NEAR(influences[k].second, skin->GetVertexInfluence(v)[k].second, 1e-6) << v;
+        }
+    }
+    const FCDMorphController* readMorph = read.FindController("body-morph")->GetMorphController();
+    ASSERT_NE(readMorph, nullptr);
+    EXPECT_EQ(readMorph->GetMethod(), FCDMorphController::RELATIVE);
+    EXPECT_EQ(readMorph->GetBaseTarget(), read.FindGeometry("body"));
+    ASSERT_EQ(readMorph->GetTargetCount(), 1u);
+    EXPECT_EQ(readMorph->GetTarget(0)->GetGeometry(), read.FindGeometry("smile"));
+    EXPECT_FLOAT_EQ(readMorph->GetTarget(0)->GetWeight(), 0.75f);
+}
+
 } // namespace
