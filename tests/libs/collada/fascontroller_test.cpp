@@ -326,4 +326,14 @@ TEST_F(FASControllerTest, AnElementOtherThanControllerFailsTheImport)
     EXPECT_EQ(Reports(), (ReportCodes{{CONTROLLER_ERROR, 3}, {CONTROLLER_ERROR, 1}}));
 }
 
+TEST_F(FASControllerTest, ALaterPartReplacesTheEarlierOne)
+{
+    // The skin, released by the morph, is left alone in post-processing.
+    ASSERT_TRUE(Import(ControllerDocumentXml("<controller id=\"c\"><skin source=\"#body\"/>"
+                                             "<morph source=\"#body\"/></controller>")));
+    EXPECT_EQ(Controller()->GetSkinController(), nullptr);
+    ASSERT_NE(Controller()->GetMorphController(), nullptr);
+    EXPECT_EQ(Controller()->GetMorphController()->GetBaseTarget(), document.FindGeometry("body"));
+}
+
 } // namespace

@@ -87,6 +87,8 @@ bool FASMorpher::EndElement()
 
 bool FASMorpher::PostProcess()
 {
+    if (m_morph == nullptr)
+        return true;
     FCDocument* document = GetDocument();
     for (size_t i = 0; m_targetsSource != nullptr && i < m_morph->GetTargetCount(); ++i) {
         const std::vector<std::string>& ids = m_targetsSource->stringValues;

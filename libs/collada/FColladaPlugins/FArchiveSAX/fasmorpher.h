@@ -6,9 +6,10 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "futrackedptr.h"
 
 class FASDataSource;
-class FCDMorphController;
+#include "fcdmorphcontroller.h"
 
 // Reads a controller's "morph": its method, base target and weighted
 // targets. The targets get their weights when the element ends; their
@@ -26,7 +27,8 @@ public:
     bool PostProcess() override;
 
 private:
-    FCDMorphController* m_morph;
+    // A later skin or morph of the same controller releases this one.
+    FUTrackedPtr<FCDMorphController> m_morph;
     std::vector<std::unique_ptr<FASDataSource>> m_sources;
     std::string m_baseTarget;
     std::string m_weightsSourceId;

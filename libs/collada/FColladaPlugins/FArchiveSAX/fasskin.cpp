@@ -145,6 +145,8 @@ void FASSkin::BuildInfluences(const FASDataSource& joints, const FASDataSource& 
 
 bool FASSkin::PostProcess()
 {
+    if (m_skin == nullptr)
+        return true;
     m_skin->SetTargetUri(FUUri(m_target));
     return true;
 }

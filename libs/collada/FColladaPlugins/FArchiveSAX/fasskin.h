@@ -7,9 +7,10 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "futrackedptr.h"
 
 class FASDataSource;
-class FCDSkinController;
+#include "fcdskincontroller.h"
 
 // Reads a controller's "skin": bind-shape matrix, joints with their inverse
 // bind matrices and per-vertex influences, built when the element ends. The
@@ -30,7 +31,8 @@ private:
     const FASDataSource* FindSource(const std::string& id) const;
     void BuildInfluences(const FASDataSource& joints, const FASDataSource& weights);
 
-    FCDSkinController* m_skin;
+    // A later skin or morph of the same controller releases this one.
+    FUTrackedPtr<FCDSkinController> m_skin;
     std::string m_target;
     std::vector<std::unique_ptr<FASDataSource>> m_sources;
     std::string m_jointSourceId;
