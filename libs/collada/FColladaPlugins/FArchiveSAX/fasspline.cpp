@@ -82,20 +82,31 @@ bool FASSpline::EndElement()
     return true;
 }
 
-bool FASSpline::ReadPoints(FASSplineControlVertices::Slot slot, std::vector<FMVector3>& points) const
+bool FASSpline::ReadableSource(FASSplineControlVertices::Slot slot, int32_t stride, const FASDataSource*& source,
+                               size_t& values) const
 {
-    const FASDataSource* source = m_controlVertices ? m_controlVertices->Get(slot) : nullptr;
+    source = m_controlVertices ? m_controlVertices->Get(slot) : nullptr;
+    values = 0;
     if (source == nullptr || (source->count > 0 && source->floatValues.empty())) {
         Warn(FASCode::SOURCE_WITHOUT_DATA);
         return false;
     }
     if (source->count == 0)
         return true;
-    if (source->stride != 3) {
+    if (source->stride != stride) {
         Warn(FASCode::INCOMPATIBLE_STRIDE);
         return false;
     }
-    const size_t values = ReadableValues(*source, source->floatValues.size()) / 3 * 3;
+    values = ReadableValues(*source, source->floatValues.size()) / size_t(stride) * size_t(stride);
+    return true;
+}
+
+bool FASSpline::ReadPoints(FASSplineControlVertices::Slot slot, std::vector<FMVector3>& points) const
+{
+    const FASDataSource* source = nullptr;
+    size_t values = 0;
+    if (!ReadableSource(slot, 3, source, values))
+        return false;
     for (size_t i = 0; i < values; i += 3)
         points.emplace_back(source->floatValues[i], source->floatValues[i + 1], source->floatValues[i + 2]);
     return true;
@@ -103,19 +114,12 @@ bool FASSpline::ReadPoints(FASSplineControlVertices::Slot slot, std::vector<FMVe
 
 bool FASSpline::ReadFloats(FASSplineControlVertices::Slot slot, std::vector<float>& values) const
 {
-    const FASDataSource* source = m_controlVertices ? m_controlVertices->Get(slot) : nullptr;
-    if (source == nullptr || (source->count > 0 && source->floatValues.empty())) {
-        Warn(FASCode::SOURCE_WITHOUT_DATA);
+    const FASDataSource* source = nullptr;
+    size_t count = 0;
+    if (!ReadableSource(slot, 1, source, count))
         return false;
-    }
-    if (source->count == 0)
-        return true;
-    if (source->stride != 1) {
-        Warn(FASCode::INCOMPATIBLE_STRIDE);
-        return false;
-    }
-    const size_t count = ReadableValues(*source, source->floatValues.size());
-    values.assign(source->floatValues.begin(), source->floatValues.begin() + long(count));
+    if (count > 0)
+        values.assign(source->floatValues.begin(), source->floatValues.begin() + long(count));
     return true;
 }
 

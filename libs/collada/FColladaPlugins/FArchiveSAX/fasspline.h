@@ -31,6 +31,9 @@ private:
     // The values read by the spline's rules; false (reported) when the read fails.
     bool ReadPoints(FASSplineControlVertices::Slot slot, std::vector<FMVector3>& points) const;
     bool ReadFloats(FASSplineControlVertices::Slot slot, std::vector<float>& values) const;
+    // Checks the slot's source holds data of the given stride (warning when it
+    // does not); `values` is how many of its values may be read.
+    bool ReadableSource(FASSplineControlVertices::Slot slot, int32_t stride, const FASDataSource*& source, size_t& values) const;
 
     FCDGeometrySpline* m_container;
     FCDSpline* m_spline;
