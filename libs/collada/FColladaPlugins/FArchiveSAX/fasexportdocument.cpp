@@ -1,6 +1,7 @@
 #include "fasexportdocument.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "faswasset.h"
 #include "faswcamera.h"
@@ -45,44 +46,43 @@ namespace {
 
 const char* const COLLADA_NAMESPACE = "http://www.collada.org/2005/11/COLLADASchema";
 
-// The writer of an entity: the kind's own writer, or the plain one.
+// The kinds of entity with a writer of their own.
+template <class T> struct OwnWriter {
+    using Type = void;
+};
+template <> struct OwnWriter<FCDEffect> {
+    using Type = FASWEffect;
+};
+template <> struct OwnWriter<FCDCamera> {
+    using Type = FASWCamera;
+};
+template <> struct OwnWriter<FCDLight> {
+    using Type = FASWLight;
+};
+template <> struct OwnWriter<FCDImage> {
+    using Type = FASWImage;
+};
+template <> struct OwnWriter<FCDMaterial> {
+    using Type = FASWMaterial;
+};
+template <> struct OwnWriter<FCDGeometry> {
+    using Type = FASWGeometry;
+};
+template <> struct OwnWriter<FCDController> {
+    using Type = FASWController;
+};
+
+// The writer of an entity: the kind's own writer, or the plain one. A
+// library's scene nodes are the roots of their trees.
 template <class T> std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, T* entity, const char* element)
 {
-    return std::make_unique<FASWPlainEntity>(document, entity, element);
-}
-
-std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDEffect* effect, const char*)
-{
-    return std::make_unique<FASWEffect>(document, effect);
-}
-std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDCamera* camera, const char*)
-{
-    return std::make_unique<FASWCamera>(document, camera);
-}
-std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDLight* light, const char*)
-{
-    return std::make_unique<FASWLight>(document, light);
-}
-std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDImage* image, const char*)
-{
-    return std::make_unique<FASWImage>(document, image);
-}
-std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDMaterial* material, const char*)
-{
-    return std::make_unique<FASWMaterial>(document, material);
-}
-std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDSceneNode* node, const char*)
-{
-    return std::make_unique<FASWSceneNode>(document, node, false);
-}
-
-std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDGeometry* geometry, const char*)
-{
-    return std::make_unique<FASWGeometry>(document, geometry);
-}
-std::unique_ptr<FASWObject> MakeEntityWriter(FASExportDocument& document, FCDController* controller, const char*)
-{
-    return std::make_unique<FASWController>(document, controller);
+    using Writer = typename OwnWriter<T>::Type;
+    if constexpr (std::is_same_v<T, FCDSceneNode>)
+        return std::make_unique<FASWSceneNode>(document, entity, false);
+    else if constexpr (std::is_void_v<Writer>)
+        return std::make_unique<FASWPlainEntity>(document, entity, element);
+    else
+        return std::make_unique<Writer>(document, entity);
 }
 } // namespace
 
