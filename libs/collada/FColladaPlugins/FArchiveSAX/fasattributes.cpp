@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "fascodes.h"
+#include "fuerror.h"
 #include "fustringconversion.h"
 
 const char* FindAttribute(const char** attributes, const char* name)
@@ -30,4 +32,15 @@ void ReadInputAttributes(const char** attributes, const char** semantic, const c
         else if (set != nullptr && std::strcmp(attribute[0], "set") == 0)
             *set = FUStringConversion::ToInt32(attribute[1]);
     }
+}
+
+bool ReadSemanticAndSource(const char** attributes, const char** semantic, const char** source, uint32_t line)
+{
+    *semantic = nullptr;
+    *source = nullptr;
+    ReadInputAttributes(attributes, semantic, source, nullptr, nullptr);
+    if (*semantic != nullptr && *source != nullptr)
+        return true;
+    FUError::Error(FUError::ERROR_LEVEL, FASCode::MISSING_PROPERTY, line);
+    return false;
 }

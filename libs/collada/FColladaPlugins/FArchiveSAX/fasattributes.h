@@ -15,3 +15,6 @@ OXACOLLADA_EXPORT uint32_t ReadCountAttribute(const char** attributes);
 // asked for. Absent attributes leave their results untouched.
 OXACOLLADA_EXPORT void ReadInputAttributes(const char** attributes, const char** semantic, const char** source, int32_t* offset,
                                            int32_t* set);
+// "semantic" and "source" of an input that needs both; false, reported as an
+// error at `line`, when either is absent.
+OXACOLLADA_EXPORT bool ReadSemanticAndSource(const char** attributes, const char** semantic, const char** source, uint32_t line);

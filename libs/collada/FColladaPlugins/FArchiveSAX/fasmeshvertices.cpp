@@ -18,11 +18,8 @@ bool FASMeshVertices::ChildElement(const char* name, const char** attributes)
     }
     const char* semantic = nullptr;
     const char* sourceId = nullptr;
-    ReadInputAttributes(attributes, &semantic, &sourceId, nullptr, nullptr);
-    if (semantic == nullptr || sourceId == nullptr) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::MISSING_PROPERTY, GetLineNumber());
+    if (!ReadSemanticAndSource(attributes, &semantic, &sourceId, GetLineNumber()))
         return true;
-    }
     FCDGeometrySource* source = m_mesh->FindSourceById(sourceId);
     if (source == nullptr) {
         FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_MESH_SOURCE, GetLineNumber());

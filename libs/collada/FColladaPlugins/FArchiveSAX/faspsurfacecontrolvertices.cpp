@@ -14,11 +14,8 @@ bool FASPSurfaceControlVertices::ChildElement(const char* name, const char** att
         return true;
     const char* semantic = nullptr;
     const char* sourceId = nullptr;
-    ReadInputAttributes(attributes, &semantic, &sourceId, nullptr, nullptr);
-    if (semantic == nullptr || sourceId == nullptr) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::MISSING_PROPERTY, GetLineNumber());
+    if (!ReadSemanticAndSource(attributes, &semantic, &sourceId, GetLineNumber()))
         return true;
-    }
     const char* id = sourceId[0] == '#' ? sourceId + 1 : sourceId;
     const FASDataSource* source = nullptr;
     for (const std::unique_ptr<FASDataSource>& candidate : m_sources)

@@ -35,11 +35,8 @@ bool FASSplineControlVertices::ChildElement(const char* name, const char** attri
     }
     const char* semantic = nullptr;
     const char* sourceId = nullptr;
-    ReadInputAttributes(attributes, &semantic, &sourceId, nullptr, nullptr);
-    if (semantic == nullptr || sourceId == nullptr) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::MISSING_PROPERTY, GetLineNumber());
+    if (!ReadSemanticAndSource(attributes, &semantic, &sourceId, GetLineNumber()))
         return true;
-    }
     const SlotSemantic* match = nullptr;
     for (const SlotSemantic& entry : SLOT_SEMANTICS)
         if (std::strcmp(semantic, entry.semantic) == 0)
