@@ -40,18 +40,11 @@ OxShaderString* OxAmbientOcclusionBrick::getShaderCodeCall(const QStringList& va
     const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
     OxScript script;
     script.addLine(fill("%occ = 0;", {{"%occ", var("occlusion")}}), 0);
-    script.addLine(fill("if( %strength > 0 ){", {{"%strength", var("strength")}}), 0);
-    script.addLine(fill("point endPoint = %P + (normalize(%R) * %dist);%occ = %strength * (transmission( %P, endPoint, "
-                        "\"samples\",%samples,\"bias\", %bias,\"samplecone\", radians(%blur)));",
-                        {{"%occ", var("occlusion")},
-                         {"%P", var("p")},
-                         {"%R", var("occlusionVector")},
-                         {"%strength", var("strength")},
-                         {"%dist", var("maxdist")},
-                         {"%bias", var("bias")},
-                         {"%samples", var("samples")},
-                         {"%blur", var("coneangle")}}),
-                   0);
-    script.addLine(QStringLiteral("}"), 0);
+    OxOcclusionParameters::addTracedCall(
+        script,
+        fill("point endPoint = %P + (normalize(%R) * %dist);%occ = %strength * (transmission( "
+             "%P, endPoint, \"samples\",%samples,\"bias\", %bias,\"samplecone\", radians(%blur)));",
+             {{"%occ", var("occlusion")}}),
+        "occlusionVector", varCallNames, varArgNames);
     return new OxShaderString(script.getCode());
 }

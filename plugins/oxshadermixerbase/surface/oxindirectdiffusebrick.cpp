@@ -2,6 +2,7 @@
 
 #include "oxdefaultinparam.h"
 #include "oxnamedmarkers.h"
+#include "oxocclusionparameters.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
 #include "oxscript.h"
@@ -57,22 +58,15 @@ OxShaderString* OxIndirectDiffuseBrick::getShaderCodeCall(const QStringList& var
     script.addLine(fill(QStringLiteral("%indir = 0;"), {{"%indir", var("indirectDiffuse")}}), 0);
     script.addLine(fill(QStringLiteral("%occ = 0;"), {{"%occ", var("occlusion")}}), 0);
     script.addLine(fill(QStringLiteral("%dir = Nf;"), {{"%dir", var("environmentdir")}}), 0);
-    script.addLine(fill(QStringLiteral("if( %strength > 0 ){"), {{"%strength", var("strength")}}), 0);
-    script.addLine(fill(QStringLiteral("%indir = %strength * indirectdiffuse( %P, %R, %samples,\"bias\", %bias,\"maxdist\", "
-                                       "%dist,\"coneangle\", radians(%blur),\"environmentdir\", %environmentdir,\"occlusion\", "
-                                       "%occ,\"axis\", %axis,\"hitmode\",\"shader\");"),
-                        {{"%indir", var("indirectDiffuse")},
-                         {"%P", var("p")},
-                         {"%R", var("indirVector")},
-                         {"%strength", var("strength")},
-                         {"%dist", var("maxdist")},
-                         {"%bias", var("bias")},
-                         {"%samples", var("samples")},
-                         {"%blur", var("coneangle")},
-                         {"%environmentdir", var("environmentdir")},
-                         {"%axis", var("axis")},
-                         {"%occ", var("occlusion")}}),
-                   0);
-    script.addLine(QStringLiteral("}"), 0);
+    OxOcclusionParameters::addTracedCall(
+        script,
+        fill(QStringLiteral("%indir = %strength * indirectdiffuse( %P, %R, %samples,\"bias\", %bias,\"maxdist\", "
+                            "%dist,\"coneangle\", radians(%blur),\"environmentdir\", %environmentdir,\"occlusion\", "
+                            "%occ,\"axis\", %axis,\"hitmode\",\"shader\");"),
+             {{"%indir", var("indirectDiffuse")},
+              {"%environmentdir", var("environmentdir")},
+              {"%axis", var("axis")},
+              {"%occ", var("occlusion")}}),
+        "indirVector", varCallNames, varArgNames);
     return new OxShaderString(script.getCode());
 }

@@ -45,20 +45,11 @@ OxShaderString* OxOcclusionBrick::getShaderCodeCall(const QStringList& varCallNa
     OxScript script;
     script.addLine(fill("%occ = 0;", {{"%occ", var("occlusion")}}), 0);
     script.addLine(fill("%dir = Nf;", {{"%dir", var("environmentdir")}}), 0);
-    script.addLine(fill("if( %strength > 0 ){", {{"%strength", var("strength")}}), 0);
-    script.addLine(fill("%occ = %strength * occlusion( %P, %R, %samples,\"bias\", %bias,\"maxdist\", %dist,\"coneangle\", "
-                        "radians(%blur),\"environmentdir\", %environmentdir,\"axis\", %axis );",
-                        {{"%occ", var("occlusion")},
-                         {"%P", var("p")},
-                         {"%R", var("occlusionVector")},
-                         {"%strength", var("strength")},
-                         {"%dist", var("maxdist")},
-                         {"%bias", var("bias")},
-                         {"%samples", var("samples")},
-                         {"%blur", var("coneangle")},
-                         {"%environmentdir", var("environmentdir")},
-                         {"%axis", var("axis")}}),
-                   0);
-    script.addLine(QStringLiteral("}"), 0);
+    OxOcclusionParameters::addTracedCall(
+        script,
+        fill("%occ = %strength * occlusion( %P, %R, %samples,\"bias\", %bias,\"maxdist\", %dist,\"coneangle\", "
+             "radians(%blur),\"environmentdir\", %environmentdir,\"axis\", %axis );",
+             {{"%occ", var("occlusion")}, {"%environmentdir", var("environmentdir")}, {"%axis", var("axis")}}),
+        "occlusionVector", varCallNames, varArgNames);
     return new OxShaderString(script.getCode());
 }

@@ -1,6 +1,8 @@
 #include "oxocclusionparameters.h"
 
+#include "oxnamedmarkers.h"
 #include "oxpropertyparam.h"
+#include "oxscript.h"
 #include "oxshaderbrick.h"
 #include "oxundostacklock.h"
 
@@ -32,6 +34,23 @@ void addSamplesAndBias(OxShaderBrick& brick, int samples)
         ->setVarying(false);
     brick.addFloatParameter(noPath, QStringLiteral("bias"), OxShaderBrick::tr("Bias"), QStringLiteral("bias"), -1.0f, -1.0f)
         ->setVarying(false);
+}
+
+void addTracedCall(OxScript& script, const QString& call, const char* vectorInput, const QStringList& varCallNames,
+                   const QStringList& varArgNames)
+{
+    using OxNamedMarkers::fill;
+    const auto var = [&](const char* name) { return OxShaderBrick::getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    script.addLine(fill(QStringLiteral("if( %strength > 0 ){"), {{"%strength", var("strength")}}), 0);
+    script.addLine(fill(call, {{"%P", var("p")},
+                               {"%R", var(vectorInput)},
+                               {"%strength", var("strength")},
+                               {"%dist", var("maxdist")},
+                               {"%bias", var("bias")},
+                               {"%samples", var("samples")},
+                               {"%blur", var("coneangle")}}),
+                   0);
+    script.addLine(QStringLiteral("}"), 0);
 }
 
 } // namespace OxOcclusionParameters
