@@ -5,6 +5,7 @@
 #include "oxoutfile.h"
 #include "oxselectorindex.h"
 #include "oxshaderbrick.h"
+#include "oxtypedinputs.h"
 
 OxBrickSelector::OxBrickSelector(OxShaderBrick* brick, short sectionId, const QStringList& items)
     : m_brick(brick), m_sectionId(sectionId), m_items(items)
@@ -13,12 +14,7 @@ OxBrickSelector::OxBrickSelector(OxShaderBrick* brick, short sectionId, const QS
 
 void OxBrickSelector::add(const QString& name, const QString& label)
 {
-    m_selector = new OxEnumProperty(name, false, false);
-    for (const QString& item : m_items)
-        m_selector->addItem(item);
-    if (!label.isEmpty())
-        m_selector->setLabel(label);
-    m_brick->addProperty(m_selector);
+    m_selector = OxTypedInputs::addSelector(*m_brick, name, label, m_items);
     watch();
 }
 

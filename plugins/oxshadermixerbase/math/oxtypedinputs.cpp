@@ -30,10 +30,10 @@ int paramTypeOf(int value, int lastType)
 OxEnumProperty* addSelector(OxShaderBrick& brick, const QString& name, const QString& label, const QStringList& items)
 {
     auto* selector = new OxEnumProperty(name, false, false);
-    selector->setLabel(label);
     for (const QString& item : items)
         selector->addItem(item);
-    selector->setValue(0);
+    if (!label.isEmpty())
+        selector->setLabel(label);
     brick.addProperty(selector);
     return selector;
 }

@@ -22,8 +22,8 @@ bool mayRetype();
 // `lastType`; any other value stands for a float.
 int paramTypeOf(int value, int lastType);
 
-// Appends an `OxEnumProperty` to the brick's element, labelled, with `items`
-// and the value 0.
+// Appends an `OxEnumProperty` to the brick's element with `items`, at item 0;
+// an empty label sets none.
 OxEnumProperty* addSelector(OxShaderBrick& brick, const QString& name, const QString& label, const QStringList& items);
 
 // The selector "ValueType" listing the parameter types from float to `lastType`.
