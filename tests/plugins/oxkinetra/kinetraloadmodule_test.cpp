@@ -1,7 +1,5 @@
 #include <QApplication>
-#include <QFile>
 #include <QLibrary>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -14,6 +12,7 @@
 #include "oxpanemgr.h"
 #include "oxplugin.h"
 #include "oxpluginentry.h"
+#include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
@@ -26,15 +25,8 @@ class StagedKinetra : public oxtest::MainWindowTest {
 protected:
     static void SetUpTestSuite()
     {
-        if (s_plugin)
-            return;
-        static QTemporaryDir folder;
-        s_path = folder.filePath(QStringLiteral("oxkinetra.so"));
-        if (!QFile::copy(oxtest::stageFolder() + QStringLiteral("/plugins/oxkinetra.so"), s_path))
-            return;
-        const int before = oxApp->getNumPlugins();
-        if (oxApp->loadPlugins(folder.path()) == 1)
-            s_plugin = oxApp->getPlugin(before);
+        if (!s_plugin)
+            s_plugin = oxtest::loadStagedPlugin(QStringLiteral("oxkinetra.so"), &s_path);
     }
     void SetUp() override
     {

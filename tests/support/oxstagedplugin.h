@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class OxPlugin;
+
+namespace oxtest {
+
+// Loads the staged plug-in module `fileName` once through the core's loader,
+// from a folder of its own, so that the test program links none of its code.
+// The plug-in, or null when the module did not load; `path` gets the path of
+// the copy that was loaded.
+OxPlugin* loadStagedPlugin(const QString& fileName, QString* path);
+
+} // namespace oxtest
