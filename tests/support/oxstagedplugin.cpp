@@ -1,10 +1,13 @@
 #include "oxstagedplugin.h"
 
 #include "oxapp.h"
+#include "oxpluginentry.h"
 #include "oxtesthelpers.h"
 
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <list>
 
@@ -22,6 +25,18 @@ OxPlugin* loadStagedPlugin(const QString& fileName, QString* path)
     if (oxApp->loadPlugins(folder.path()) != 1)
         return nullptr;
     return oxApp->getPlugin(before);
+}
+
+void expectEntryPoints(const QString& path, OxPlugin* plugin)
+{
+    QLibrary module(path);
+    ASSERT_TRUE(module.load()) << module.errorString().toStdString();
+    auto version = reinterpret_cast<OxGetSDKVersionFunction>(module.resolve("getSDKVersion"));
+    auto definition = reinterpret_cast<OxGetPluginDefinitionFunction>(module.resolve("getPluginDefinition"));
+    ASSERT_TRUE(version && definition);
+    EXPECT_EQ(version(), 0x0300013DU);
+    EXPECT_EQ(definition(), plugin);
+    EXPECT_EQ(definition(), definition());
 }
 
 } // namespace oxtest

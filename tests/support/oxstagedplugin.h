@@ -11,5 +11,8 @@ namespace oxtest {
 // The plug-in, or null when the module did not load; `path` gets the path of
 // the copy that was loaded.
 OxPlugin* loadStagedPlugin(const QString& fileName, QString* path);
+// Checks the module at `path` answers its entry points: the SDK version it was
+// built for and, at every call, `plugin`.
+void expectEntryPoints(const QString& path, OxPlugin* plugin);
 
 } // namespace oxtest

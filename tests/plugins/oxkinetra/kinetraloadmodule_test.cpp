@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLibrary>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -11,7 +10,6 @@
 #include "oxmainwindowtest.h"
 #include "oxpanemgr.h"
 #include "oxplugin.h"
-#include "oxpluginentry.h"
 #include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "oxviewport.h"
@@ -43,14 +41,7 @@ OxPlugin* StagedKinetra::s_plugin = nullptr;
 
 TEST_F(StagedKinetra, RegistersTheSevenClassesInOrderAndAnswersItsEntryPoints)
 {
-    QLibrary module(s_path);
-    ASSERT_TRUE(module.load()) << module.errorString().toStdString();
-    auto version = reinterpret_cast<OxGetSDKVersionFunction>(module.resolve("getSDKVersion"));
-    auto definition = reinterpret_cast<OxGetPluginDefinitionFunction>(module.resolve("getPluginDefinition"));
-    ASSERT_TRUE(version && definition);
-    EXPECT_EQ(version(), 0x0300013DU);
-    EXPECT_EQ(definition(), s_plugin);
-    EXPECT_EQ(definition(), definition());
+    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(s_path, s_plugin));
     EXPECT_EQ(s_plugin->getName(), QStringLiteral("Kinetra"));
     EXPECT_EQ(s_plugin->getVersion(), 0x02000820UL);
     EXPECT_FALSE(s_plugin->getAuthor().isEmpty());

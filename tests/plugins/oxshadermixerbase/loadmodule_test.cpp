@@ -1,30 +1,22 @@
 #include "oxapp.h"
 #include "oxclassfactory.h"
 #include "oxplugin.h"
-#include "oxpluginentry.h"
 #include "oxscene.h"
 #include "oxshaderbrick.h"
+#include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "registrationtable.h"
 #include "stagedshadermixer.h"
 #include "testbricks.h"
 
 #include <QFile>
-#include <QLibrary>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 TEST_F(StagedShaderMixer, registersTheTableInOrderAndAnswersItsEntryPoints)
 {
-    QLibrary module(s_path);
-    ASSERT_TRUE(module.load()) << module.errorString().toStdString();
-    auto version = reinterpret_cast<OxGetSDKVersionFunction>(module.resolve("getSDKVersion"));
-    auto definition = reinterpret_cast<OxGetPluginDefinitionFunction>(module.resolve("getPluginDefinition"));
-    ASSERT_TRUE(version && definition);
-    EXPECT_EQ(version(), 0x0300013DU);
-    EXPECT_EQ(definition(), s_plugin);
-    EXPECT_EQ(definition(), definition());
+    ASSERT_NO_FATAL_FAILURE(oxtest::expectEntryPoints(s_path, s_plugin));
     EXPECT_EQ(s_plugin->getName(), QStringLiteral("ShaderMixer Base"));
 
     const QVector<oxtest::RegisteredClass> table = oxtest::registrationTable();
