@@ -1,6 +1,3 @@
 #include "oxaddinputtosummingaction.h"
 
-OxAddInputToSummingAction::OxAddInputToSummingAction()
-{
-    setText(QStringLiteral("Add input..."));
-}
+OxAddInputToSummingAction::OxAddInputToSummingAction() : OxAddInputAction("OxSummingBrick") {}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "oxaddinputaction.h"
 
-// The brick action "Add input..."; what it does to its brick is still to come.
-class OxAddInputToSummingAction : public OxBrickAction {
+// The add-input entry of a summing brick's menu.
+class OxAddInputToSummingAction : public OxAddInputAction {
     Q_OBJECT
 public:
     OxAddInputToSummingAction();

@@ -1,6 +1,3 @@
 #include "oxremoveinputtosummingaction.h"
 
-OxRemoveInputToSummingAction::OxRemoveInputToSummingAction()
-{
-    setText(QStringLiteral("Remove Input..."));
-}
+OxRemoveInputToSummingAction::OxRemoveInputToSummingAction() : OxRemoveInputAction("OxSummingBrick") {}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "oxremoveinputaction.h"
 
-// The brick action "Remove Input..."; what it does to its brick is still to come.
-class OxRemoveInputToSummingAction : public OxBrickAction {
+// The remove-input entry of a summing brick's menu.
+class OxRemoveInputToSummingAction : public OxRemoveInputAction {
     Q_OBJECT
 public:
     OxRemoveInputToSummingAction();

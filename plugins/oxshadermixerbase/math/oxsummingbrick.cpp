@@ -1,6 +1,82 @@
 #include "oxsummingbrick.h"
 
-OxSummingBrick::OxSummingBrick() = default;
+#include "oxbrickparam.h"
+#include "oxinputlabels.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+#include <QColor>
+
+namespace {
+const QString kInputsGroup = QStringLiteral("SumBrickInputs");
+}
+
+OxSummingBrick::OxSummingBrick() : m_operation(this, SectionMembers, {QStringLiteral("Add"), QStringLiteral("Multiply")})
+{
+    OxUndoStackLock lock;
+    addOutParameter(OxBrickParam::Color, QStringLiteral("total"), tr("Total"), false);
+    m_operation.add(QStringLiteral("operation"), QString());
+    addInput(tr("Diffuse"));
+    addInput(tr("Ambient"));
+    addInput(tr("Specular"));
+}
+
+bool OxSummingBrick::loadSection(OxInFile* file, short id)
+{
+    if (!m_operation.ownsSection(id))
+        return OxShaderBrick::loadSection(file, id);
+    m_operation.load(file);
+    return true;
+}
+
+void OxSummingBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (m_operation.ownsSection(id))
+        m_operation.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxSummingBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_operation.save(file);
+}
+
+OxElement* OxSummingBrick::setAttributes(const OxSettings* settings)
+{
+    QStringList labels;
+    if (OxInputLabels::read(settings, kInputsGroup, labels)) {
+        while (getNumParameters() > 1)
+            removeLastInput();
+        for (const QString& label : labels)
+            addInput(label);
+    }
+    return OxShaderBrick::setAttributes(settings);
+}
+
+void OxSummingBrick::getAttributes(OxSettings* settings)
+{
+    QStringList labels;
+    for (int i = 1; i < getNumParameters(); ++i)
+        labels.append(getParameter(i)->getLabel());
+    OxInputLabels::write(settings, kInputsGroup, labels, 1);
+    OxShaderBrick::getAttributes(settings);
+}
+
+bool OxSummingBrick::writeConnectionsAsIndexes() const
+{
+    return true;
+}
+
+QStringList OxSummingBrick::getBrickActionList() const
+{
+    QStringList actions = OxShaderBrick::getBrickActionList();
+    actions.prepend(QStringLiteral("OxAddInputToSummingAction"));
+    actions.prepend(QStringLiteral("OxRemoveInputToSummingAction"));
+    actions.prepend(QString());
+    return actions;
+}
 
 int OxSummingBrick::type() const
 {
@@ -17,7 +93,28 @@ QString OxSummingBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxSummingBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+void OxSummingBrick::addInput(const QString& label)
 {
-    return nullptr;
+    const QString name = QStringLiteral("param_%1").arg(getNumParameters());
+    OxUndoStackLock lock;
+    addColorParameter(QString(), name, label, name, QColor());
+}
+
+void OxSummingBrick::removeLastInput()
+{
+    const int last = getNumParameters() - 1;
+    if (last > 0)
+        deleteParam(last);
+}
+
+// Without inputs the result is the operation's neutral colour, so that the
+// statement stays valid.
+OxShaderString* OxSummingBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const bool multiply = getOperationSelector() && getOperationSelector()->getValue() == Multiply;
+    QString terms = varCallNames.mid(1).join(multiply ? QLatin1Char('*') : QLatin1Char('+'));
+    if (terms.isEmpty())
+        terms = multiply ? QStringLiteral("color(1)") : QStringLiteral("color(0)");
+    return new OxShaderString(
+        QStringLiteral("%1=%2;").arg(getVarName(QStringLiteral("total"), varCallNames, varArgNames), terms));
 }

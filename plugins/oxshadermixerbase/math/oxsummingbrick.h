@@ -1,16 +1,36 @@
 #pragma once
 
+#include "oxbrickselector.h"
 #include "oxshaderbrick.h"
 
-// The "Summing Brick" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
+// The "Summing Brick": adds or multiplies any number of colour inputs. The
+// output is parameter 0; every further parameter is an input.
 class OxSummingBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxSummingBrick();
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+    OxEnumProperty* getOperationSelector() const { return m_operation.property(); }
+
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+    enum SummingSection : short { SectionMembers = 0x3000 };
+    enum Operation { Add = 0, Multiply = 1 };
+
+public Q_SLOTS:
+    OxElement* setAttributes(const OxSettings* settings) override;
+    void getAttributes(OxSettings* settings) override;
+    bool writeConnectionsAsIndexes() const override;
+    QStringList getBrickActionList() const override;
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
-    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+    virtual void addInput(const QString& label);
+    virtual void removeLastInput();
+
+private:
+    OxBrickSelector m_operation;
 };
