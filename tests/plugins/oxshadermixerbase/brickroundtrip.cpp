@@ -6,8 +6,13 @@
 #include "oxplugin.h"
 #include "oxpolyshape.h"
 #include "oxscene.h"
+#include "oxscenefileformat.h"
+#include "oxscenefileseal.h"
 #include "oxshaderbrick.h"
 #include "oxtesthelpers.h"
+
+#include <QFile>
+#include <random>
 
 extern "C" OxPlugin* getPluginDefinition();
 
@@ -42,6 +47,42 @@ OxShaderBrick* roundTrip(OxShaderBrick* brick, const QString& path)
 {
     const QList<OxShaderBrick*> loaded = roundTrip(QList<OxShaderBrick*>{brick}, path);
     return loaded.isEmpty() ? nullptr : loaded.first();
+}
+
+int loadDamagedCopies(const QString& path, int rounds, const std::function<void(OxBrickMaterial&)>& check)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    std::mt19937 random(55);
+    std::uniform_int_distribution<int> position(OxSceneFileFormat::kHeaderSize, bytes.size() - 1);
+    std::uniform_int_distribution<int> value(0, 255);
+    const QString damagedPath = path + QStringLiteral(".damaged");
+    int failed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QByteArray damaged = bytes;
+        for (int i = 0; i <= round % 4; ++i)
+            damaged[position(random)] = char(value(random));
+        QFile out(damagedPath);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return failed;
+        out.write(resealedSceneFile(damaged));
+        out.close();
+        oxScene->clear();
+        if (oxScene->loadScene(damagedPath) != OxScene::Ok) {
+            ++failed;
+            continue;
+        }
+        OxNode* holder = oxScene->findNode(QStringLiteral("holder"));
+        auto* material = holder && holder->getObject() && holder->getObject()->getCurrentShape()
+                             ? qobject_cast<OxBrickMaterial*>(holder->getObject()->getCurrentShape()->getMaterial(0))
+                             : nullptr;
+        if (material)
+            check(*material);
+    }
+    oxScene->clear();
+    return failed;
 }
 
 } // namespace oxtest

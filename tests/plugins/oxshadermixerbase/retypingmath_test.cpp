@@ -11,28 +11,21 @@
 #include "oxbrickset.h"
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
-#include "oxnode.h"
-#include "oxobject.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
 #include "oxscene.h"
-#include "oxscenefileformat.h"
-#include "oxscenefileseal.h"
 #include "oxshadercheck.h"
 #include "oxshaderstring.h"
-#include "oxshape.h"
 #include "patterns/oxsplinebrick.h"
 #include "surface/oxsimplesurfacebrick.h"
 #include "surface/oxtracebrick.h"
 
-#include <QFile>
 #include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -554,40 +547,14 @@ TEST(TypedMathSceneFile, damagedFilesNeverCrashTheLoader)
     const QString path = folder.filePath(QStringLiteral("network.kys"));
     TypedMathNetwork network;
     ASSERT_EQ(oxtest::roundTrip(network.bricks, path).size(), network.bricks.size());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    std::mt19937 random(55);
-    std::uniform_int_distribution<int> position(OxSceneFileFormat::kHeaderSize, bytes.size() - 1);
-    std::uniform_int_distribution<int> value(0, 255);
-    const QString damagedPath = folder.filePath(QStringLiteral("damaged.kys"));
-    int failed = 0;
-    for (int round = 0; round < 200; ++round) {
-        QByteArray damaged = bytes;
-        for (int i = 0; i <= round % 4; ++i)
-            damaged[position(random)] = char(value(random));
-        QFile out(damagedPath);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(oxtest::resealedSceneFile(damaged));
-        out.close();
-        oxScene->clear();
-        if (oxScene->loadScene(damagedPath) != OxScene::Ok) {
-            ++failed;
-            continue;
-        }
-        OxNode* holder = oxScene->findNode(QStringLiteral("holder"));
-        auto* material = holder && holder->getObject() && holder->getObject()->getCurrentShape()
-                             ? qobject_cast<OxBrickMaterial*>(holder->getObject()->getCurrentShape()->getMaterial(0))
-                             : nullptr;
-        if (!material)
-            continue;
-        for (OxShaderBrick* brick : material->getBricks())
+    const int failed = oxtest::loadDamagedCopies(path, 200, [](OxBrickMaterial& material) {
+        for (OxShaderBrick* brick : material.getBricks())
             if (auto* surface = qobject_cast<OxSimpleSurfaceBrick*>(brick)) {
                 OxBrickSet set(surface);
                 const QString source = set.compile(QStringLiteral("damaged"));
                 EXPECT_TRUE(!source.isEmpty() || !set.getError().isEmpty());
             }
-    }
+    });
     EXPECT_GT(failed, 0);
     oxScene->clear();
 }

@@ -7,8 +7,10 @@
 #include "math/oxremoveinputtosummingaction.h"
 #include "math/oxsummingbrick.h"
 #include "math/oxvaluebrick.h"
+#include "oxbrickmaterial.h"
 #include "oxbrickoptionsframe.h"
 #include "oxbrickparam.h"
+#include "oxbrickset.h"
 #include "oxenumproperty.h"
 #include "oxmainwindowtest.h"
 #include "oxquestions.h"
@@ -149,6 +151,31 @@ TEST(SummingBrickSceneFile, inputsAndOperationComeBack)
     QSignalSpy invalidated(loaded, &OxShaderBrick::invalidateFiles);
     loaded->getOperationSelector()->setValue(OxSummingBrick::Add);
     EXPECT_EQ(invalidated.count(), 1);
+}
+
+// Damaged files of a scene holding summing bricks load whole or not at all;
+// what loads compiles or says why not.
+TEST(SummingBrickSceneFile, damagedFilesNeverCrashTheLoader)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sums.kys"));
+    auto* surface = new OxSimpleSurfaceBrick;
+    auto* sum = new OxSummingBrick;
+    auto* product = new OxSummingBrick;
+    product->getOperationSelector()->setValue(OxSummingBrick::Multiply);
+    keepInputs(*product, 1);
+    ASSERT_TRUE(oxtest::link(*sum, "total", *surface, "c_in"));
+    ASSERT_TRUE(oxtest::link(*product, "total", *sum, "param_2"));
+    ASSERT_EQ(oxtest::roundTrip({surface, sum, product}, path).size(), 3);
+    const int failed = oxtest::loadDamagedCopies(path, 200, [](OxBrickMaterial& material) {
+        for (OxShaderBrick* brick : material.getBricks())
+            if (auto* root = qobject_cast<OxSimpleSurfaceBrick*>(brick)) {
+                OxBrickSet set(root);
+                const QString source = set.compile(QStringLiteral("damagedsum"));
+                EXPECT_TRUE(!source.isEmpty() || !set.getError().isEmpty());
+            }
+    });
+    EXPECT_GT(failed, 0);
 }
 
 namespace {
