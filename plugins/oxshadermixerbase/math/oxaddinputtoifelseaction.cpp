@@ -1,6 +1,3 @@
 #include "oxaddinputtoifelseaction.h"
 
-OxAddInputToIfElseAction::OxAddInputToIfElseAction()
-{
-    setText(QStringLiteral("Add input..."));
-}
+OxAddInputToIfElseAction::OxAddInputToIfElseAction() : OxAddInputAction("OxIfElseBrick") {}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "oxaddinputaction.h"
 
-// The brick action "Add input..."; what it does to its brick is still to come.
-class OxAddInputToIfElseAction : public OxBrickAction {
+// The add-input entry of an if-then-else brick's menu.
+class OxAddInputToIfElseAction : public OxAddInputAction {
     Q_OBJECT
 public:
     OxAddInputToIfElseAction();

@@ -1,6 +1,217 @@
 #include "oxifelsebrick.h"
 
-OxIfElseBrick::OxIfElseBrick() = default;
+#include "oxassertcast.h"
+#include "oxenumproperty.h"
+#include "oxinfile.h"
+#include "oxinputlabels.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxreaderror.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxtypedinputs.h"
+#include "oxundostacklock.h"
+
+namespace {
+const QString kInputsGroup = QStringLiteral("IfElseBrickInputs");
+const int kPointersPerInput = 3;
+} // namespace
+
+struct OxIfElseBrick::Members {
+    struct Input {
+        OxOutParam* output = nullptr;
+        OxBrickParam* thenInput = nullptr;
+        OxBrickParam* elseInput = nullptr;
+    };
+    QList<Input> inputs;
+    OxEnumProperty* valueType = nullptr;
+};
+
+OxIfElseBrick::OxIfElseBrick() : m(std::make_unique<Members>())
+{
+    OxUndoStackLock lock;
+    m->valueType = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
+    m->valueType->setLabel(tr("Type"));
+    connectTypeSelector();
+    addFloatParameter(QString(), QStringLiteral("if"), tr("If"), QStringLiteral("if"), 1.0f, 1.0f, 0.0f, 1.0f, true);
+    addInput(tr("Value"));
+}
+
+OxIfElseBrick::~OxIfElseBrick() = default;
+
+void OxIfElseBrick::connectTypeSelector()
+{
+    connect(m->valueType, &OxProperty::currentValueChanged, this, &OxIfElseBrick::valueChanged, Qt::UniqueConnection);
+}
+
+int OxIfElseBrick::getNumInputs() const
+{
+    return m->inputs.size();
+}
+
+OxEnumProperty* OxIfElseBrick::getTypeSelector() const
+{
+    return m->valueType;
+}
+
+OxBrickParam* OxIfElseBrick::addBranchInput(const QString& name, const QString& label, int scope)
+{
+    const int type = OxTypedInputs::paramTypeOf(m->valueType ? m->valueType->getValue() : 0, OxBrickParam::Normal);
+    OxBrickParam* input = OxTypedInputs::addInput(*this, type, name, label);
+    input->setScope(scope);
+    return input;
+}
+
+void OxIfElseBrick::addInput(const QString& label)
+{
+    OxUndoStackLock lock;
+    const QString name = QStringLiteral("arg_%1").arg(m->inputs.size());
+    Members::Input input;
+    input.output =
+        addOutParameter(OxTypedInputs::paramTypeOf(m->valueType->getValue(), OxBrickParam::Normal), name, label, false);
+    input.thenInput = addBranchInput(name + QStringLiteral("_then"), tr("Then ") + label, 0);
+    input.elseInput = addBranchInput(name + QStringLiteral("_else"), tr("Else ") + label, 1);
+    m->inputs.append(input);
+}
+
+void OxIfElseBrick::removeLastInput()
+{
+    if (m->inputs.isEmpty())
+        return;
+    const Members::Input input = m->inputs.takeLast();
+    for (OxBrickParam* param : {static_cast<OxBrickParam*>(input.output), input.thenInput, input.elseInput})
+        if (param)
+            deleteParam(param);
+}
+
+// Retypes every value: outputs in place, branch inputs rebuilt at the end of
+// the list with their links; never while a scene loads.
+void OxIfElseBrick::valueChanged()
+{
+    using namespace OxTypedInputs;
+    if (!mayRetype())
+        return;
+    OxUndoStackLock lock;
+    const int type = paramTypeOf(m->valueType->getValue(), OxBrickParam::Normal);
+    QList<OxBrickParam*> oldInputs;
+    QList<OxBrickParam*> newInputs;
+    for (Members::Input& input : m->inputs) {
+        input.output->setParamType(type);
+        oldInputs << input.elseInput << input.thenInput;
+        OxBrickParam* newThen = addBranchInput(input.thenInput->getParamName(false), input.thenInput->getLabel(), 0);
+        OxBrickParam* newElse = addBranchInput(input.elseInput->getParamName(false), input.elseInput->getLabel(), 1);
+        newInputs << newElse << newThen;
+        input.thenInput = newThen;
+        input.elseInput = newElse;
+    }
+    replaceInputs(*this, oldInputs, newInputs);
+}
+
+void OxIfElseBrick::startLoad(OxInFile* file)
+{
+    *m = Members();
+    OxTypedInputs::deleteAllParams(*this);
+    OxBase::startLoad(file);
+}
+
+bool OxIfElseBrick::loadSection(OxInFile* file, short id)
+{
+    if (id == SectionMembers) {
+        OxTypedInputs::readMemberPointers(file);
+        return true;
+    }
+    if (id != SectionInputs)
+        return OxShaderBrick::loadSection(file, id);
+    const int count = file->readInt();
+    // Three parameters per record at most, so that a damaged count reserves nothing.
+    if (count < 0 || count > getNumParameters() / kPointersPerInput)
+        throw OxReadError(
+            QStringLiteral("The if-then-else brick stores %1 value inputs for %2 parameters").arg(count).arg(getNumParameters()));
+    m->inputs = QList<Members::Input>();
+    m->inputs.reserve(count);
+    for (int i = 0; i < count; ++i)
+        m->inputs.append(Members::Input());
+    OxTypedInputs::readMemberPointers(file);
+    return true;
+}
+
+void OxIfElseBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionMembers) {
+        if (index == 0) {
+            m->valueType = OxAssertCast<OxEnumProperty>(object);
+            connectTypeSelector();
+        }
+        return;
+    }
+    if (id != SectionInputs) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    const int record = index / kPointersPerInput;
+    if (index < 0 || record >= m->inputs.size())
+        return;
+    Members::Input& input = m->inputs[record];
+    if (index % kPointersPerInput == 0) {
+        input.output = OxAssertCast<OxOutParam>(object);
+        return;
+    }
+    // Which branch an input belongs to is told by its name, not its place.
+    auto* param = OxAssertCast<OxBrickParam>(object);
+    if (param && param->getParamName(false).endsWith(QStringLiteral("_else")))
+        input.elseInput = param;
+    else
+        input.thenInput = param;
+}
+
+// Records a damaged file left incomplete are dropped.
+void OxIfElseBrick::postLoadFile(OxInFile* file)
+{
+    OxShaderBrick::postLoadFile(file);
+    for (int i = m->inputs.size() - 1; i >= 0; --i) {
+        const Members::Input& input = m->inputs.at(i);
+        if (!input.output || !input.thenInput || !input.elseInput)
+            m->inputs.removeAt(i);
+    }
+}
+
+void OxIfElseBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->valueType, 0);
+    file->endSection();
+    file->startSection(SectionInputs);
+    file->writeInt(m->inputs.size());
+    short index = 0;
+    for (const Members::Input& input : m->inputs) {
+        file->writePointer(input.output, index++);
+        file->writePointer(input.thenInput, index++);
+        file->writePointer(input.elseInput, index++);
+    }
+    file->endSection();
+}
+
+OxElement* OxIfElseBrick::setAttributes(const OxSettings* settings)
+{
+    QStringList labels;
+    if (OxInputLabels::read(settings, kInputsGroup, labels)) {
+        while (!m->inputs.isEmpty())
+            removeLastInput();
+        for (const QString& label : labels)
+            addInput(label);
+    }
+    return OxShaderBrick::setAttributes(settings);
+}
+
+void OxIfElseBrick::getAttributes(OxSettings* settings)
+{
+    QStringList labels;
+    for (const Members::Input& input : m->inputs)
+        labels << input.output->getLabel();
+    OxInputLabels::write(settings, kInputsGroup, labels, 0);
+    OxShaderBrick::getAttributes(settings);
+}
 
 int OxIfElseBrick::type() const
 {
@@ -17,7 +228,49 @@ QString OxIfElseBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxIfElseBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+QStringList OxIfElseBrick::getBrickActionList() const
 {
-    return nullptr;
+    QStringList actions = OxShaderBrick::getBrickActionList();
+    actions.prepend(QStringLiteral("OxAddInputToIfElseAction"));
+    actions.prepend(QStringLiteral("OxRemoveInputToIfElseAction"));
+    actions.prepend(QString());
+    return actions;
+}
+
+bool OxIfElseBrick::writeConnectionsAsIndexes() const
+{
+    return true;
+}
+
+bool OxIfElseBrick::isScopedBrick() const
+{
+    return true;
+}
+
+int OxIfElseBrick::getNumScopesNeeded() const
+{
+    return 2;
+}
+
+OxShaderString* OxIfElseBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return new OxShaderString(QStringLiteral("\nif(%1!=0){").arg(getVarName(QStringLiteral("if"), varCallNames, varArgNames)));
+}
+
+// Scope 0 always ends with "else{", so that the text stays balanced even
+// without value inputs.
+OxShaderString* OxIfElseBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
+                                                       int scope) const
+{
+    OxScript script{QString()};
+    for (const Members::Input& input : m->inputs) {
+        const OxBrickParam* source = scope == 0 ? input.thenInput : scope == 1 ? input.elseInput : nullptr;
+        if (source)
+            script.addLine(QStringLiteral("%1=%2;").arg(getVarName(input.output->getParamName(false), varCallNames, varArgNames),
+                                                        getVarName(source->getParamName(false), varCallNames, varArgNames)),
+                           0);
+    }
+    script.addLine(QStringLiteral("}"), 0);
+    script.addLine(scope == 0 ? QStringLiteral("else{") : QString(), 0);
+    return new OxShaderString(script.getCode());
 }

@@ -1,6 +1,3 @@
 #include "oxremoveinputtoifelseaction.h"
 
-OxRemoveInputToIfElseAction::OxRemoveInputToIfElseAction()
-{
-    setText(QStringLiteral("Remove Input..."));
-}
+OxRemoveInputToIfElseAction::OxRemoveInputToIfElseAction() : OxRemoveInputAction("OxIfElseBrick") {}

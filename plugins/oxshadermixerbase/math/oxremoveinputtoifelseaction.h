@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "oxremoveinputaction.h"
 
-// The brick action "Remove Input..."; what it does to its brick is still to come.
-class OxRemoveInputToIfElseAction : public OxBrickAction {
+// The remove-input entry of an if-then-else brick's menu.
+class OxRemoveInputToIfElseAction : public OxRemoveInputAction {
     Q_OBJECT
 public:
     OxRemoveInputToIfElseAction();
