@@ -54,10 +54,15 @@ OxEnumProperty* OxIfElseBrick::getTypeSelector() const
     return m->valueType;
 }
 
+// A brick from a damaged file may lack its selector; its values are floats.
+int OxIfElseBrick::valueParamType() const
+{
+    return OxTypedInputs::paramTypeOf(m->valueType ? m->valueType->getValue() : 0, OxBrickParam::Normal);
+}
+
 OxBrickParam* OxIfElseBrick::addBranchInput(const QString& name, const QString& label, int scope)
 {
-    const int type = OxTypedInputs::paramTypeOf(m->valueType ? m->valueType->getValue() : 0, OxBrickParam::Normal);
-    OxBrickParam* input = OxTypedInputs::addInput(*this, type, name, label);
+    OxBrickParam* input = OxTypedInputs::addInput(*this, valueParamType(), name, label);
     input->setScope(scope);
     return input;
 }
@@ -67,8 +72,7 @@ void OxIfElseBrick::addInput(const QString& label)
     OxUndoStackLock lock;
     const QString name = QStringLiteral("arg_%1").arg(m->inputs.size());
     Members::Input input;
-    input.output =
-        addOutParameter(OxTypedInputs::paramTypeOf(m->valueType->getValue(), OxBrickParam::Normal), name, label, false);
+    input.output = addOutParameter(valueParamType(), name, label, false);
     input.thenInput = addBranchInput(name + QStringLiteral("_then"), tr("Then ") + label, 0);
     input.elseInput = addBranchInput(name + QStringLiteral("_else"), tr("Else ") + label, 1);
     m->inputs.append(input);
@@ -92,7 +96,7 @@ void OxIfElseBrick::valueChanged()
     if (!mayRetype())
         return;
     OxUndoStackLock lock;
-    const int type = paramTypeOf(m->valueType->getValue(), OxBrickParam::Normal);
+    const int type = valueParamType();
     QList<OxBrickParam*> oldInputs;
     QList<OxBrickParam*> newInputs;
     for (Members::Input& input : m->inputs) {

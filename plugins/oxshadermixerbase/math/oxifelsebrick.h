@@ -46,6 +46,7 @@ protected Q_SLOTS:
 
 private:
     struct Members;
+    int valueParamType() const;
     OxBrickParam* addBranchInput(const QString& name, const QString& label, int scope);
     void connectTypeSelector();
     std::unique_ptr<Members> m;

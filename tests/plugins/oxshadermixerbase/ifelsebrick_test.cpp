@@ -194,8 +194,12 @@ TEST(IfElseBrickSceneFile, threeValuesComeBackAndDamageNeverCrashes)
                 const QString source = set.compile(QStringLiteral("damagedif"));
                 EXPECT_TRUE(!source.isEmpty() || !set.getError().isEmpty());
             }
-            if (auto* ifElse = qobject_cast<OxIfElseBrick*>(each))
+            if (auto* ifElse = qobject_cast<OxIfElseBrick*>(each)) {
                 EXPECT_LE(ifElse->getNumInputs() * 3 + 1, ifElse->getNumParameters());
+                // Editing a damaged brick works on what it kept.
+                ifElse->addInput(QStringLiteral("Extra"));
+                ifElse->removeLastInput();
+            }
         }
     });
     EXPECT_GT(failed, 0);
