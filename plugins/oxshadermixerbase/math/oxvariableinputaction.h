@@ -1,10 +1,9 @@
 #pragma once
 
 #include "oxbrickaction.h"
+#include "oxshaderbrick.h"
 
 #include <QPointer>
-
-class OxShaderBrick;
 
 // A menu entry of a brick with a variable number of inputs. It keeps the
 // shown brick as its target only when the brick is of `brickClass`, and
