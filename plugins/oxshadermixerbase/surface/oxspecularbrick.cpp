@@ -10,14 +10,14 @@
 OxSpecularBrick::OxSpecularBrick()
 {
     OxUndoStackLock lock;
-    m_specModel = new OxEnumProperty(QStringLiteral("specModelProperty"), false, false);
-    m_specModel->addItem(QStringLiteral("3Delight"));
-    m_specModel->addItem(QStringLiteral("Blinn"));
-    m_specModel->addItem(QStringLiteral("Phong"));
+    m_modelSelector = new OxEnumProperty(QStringLiteral("specModelProperty"), false, false);
+    m_modelSelector->addItem(QStringLiteral("3Delight"));
+    m_modelSelector->addItem(QStringLiteral("Blinn"));
+    m_modelSelector->addItem(QStringLiteral("Phong"));
     // Only the default: the current value stays the property's first one.
-    m_specModel->setDefaultValue(Blinn);
-    m_specModel->setLabel(tr("Specular Model"));
-    addProperty(m_specModel);
+    m_modelSelector->setDefaultValue(Blinn);
+    m_modelSelector->setLabel(tr("Specular Model"));
+    addProperty(m_modelSelector);
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("vecNf"), tr("Nf"), QStringLiteral("Nf"));
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("vecIn"), tr("In"), QStringLiteral("In"));
@@ -44,9 +44,9 @@ void OxSpecularBrick::setPointer(const OxInFile* file, short id, short index, Ox
     if (index != 0)
         return;
     auto* model = OxAssertCast<OxEnumProperty>(object);
-    if (m_specModel && m_specModel != model)
-        disconnect(m_specModel, nullptr, this, nullptr);
-    m_specModel = model;
+    if (m_modelSelector && m_modelSelector != model)
+        disconnect(m_modelSelector, nullptr, this, nullptr);
+    m_modelSelector = model;
     watchModel();
 }
 
@@ -54,7 +54,7 @@ void OxSpecularBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     file->startSection(SectionMembers);
-    file->writePointer(m_specModel, 0);
+    file->writePointer(m_modelSelector, 0);
     file->endSection();
 }
 
@@ -77,7 +77,7 @@ OxShaderString* OxSpecularBrick::getShaderCodeCall(const QStringList& varCallNam
 {
     QString function = QStringLiteral("specular");
     QString codeTemplate = QStringLiteral("%1=%2(%3,-%4,%5) * %6 ;");
-    switch (m_specModel ? m_specModel->getValue() : int(RendererModel)) {
+    switch (m_modelSelector ? m_modelSelector->getValue() : int(RendererModel)) {
     case Blinn:
         function = QStringLiteral("specularstd");
         break;
@@ -97,6 +97,6 @@ OxShaderString* OxSpecularBrick::getShaderCodeCall(const QStringList& varCallNam
 // A change of model makes the mixer build the shader again.
 void OxSpecularBrick::watchModel()
 {
-    if (m_specModel)
-        connect(m_specModel, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
+    if (m_modelSelector)
+        connect(m_modelSelector, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
 }

@@ -26,9 +26,11 @@ public Q_SLOTS:
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+    // The "Specular Model" selector, stored in scene files under its own key.
+    OxEnumProperty* getModelSelector() const { return m_modelSelector; }
 
 private:
     void watchModel();
 
-    QPointer<OxEnumProperty> m_specModel;
+    QPointer<OxEnumProperty> m_modelSelector;
 };

@@ -94,7 +94,8 @@ QStringList ownPublishedSlots(const OxShaderBrick& brick)
 OxShaderBrick* specularWithModel(int model)
 {
     auto* brick = new OxSpecularBrick;
-    auto* selector = qobject_cast<OxEnumProperty*>(brick->findProperty(QStringLiteral("specModelProperty")));
+    OxEnumProperty* selector = brick->getModelSelector();
+    EXPECT_EQ(brick->findProperty(QStringLiteral("specModelProperty")), selector) << "the key scene files store";
     // A value beyond the items can only come from a stored scene.
     selector->setIsClamped(false);
     selector->setValue(model);

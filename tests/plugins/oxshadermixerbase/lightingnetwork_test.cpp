@@ -63,10 +63,8 @@ TEST_F(LightingNetwork, twoOfEachClassChainedIntoTheRootCompile)
     const ChainLink firstSpecular = add<OxSpecularBrick>("color", "specular");
     const ChainLink secondSpecular = add<OxSpecularBrick>("color", "specular");
     // Between them the two specular bricks use every model's function.
-    qobject_cast<OxEnumProperty*>(firstSpecular.brick->findProperty(QStringLiteral("specModelProperty")))
-        ->setValue(OxSpecularBrick::Phong);
-    qobject_cast<OxEnumProperty*>(secondSpecular.brick->findProperty(QStringLiteral("specModelProperty")))
-        ->setValue(OxSpecularBrick::Blinn);
+    qobject_cast<OxSpecularBrick*>(firstSpecular.brick)->getModelSelector()->setValue(OxSpecularBrick::Phong);
+    qobject_cast<OxSpecularBrick*>(secondSpecular.brick)->getModelSelector()->setValue(OxSpecularBrick::Blinn);
     const ChainLink thirdSpecular = add<OxSpecularBrick>("color", "specular");
     chain({add<OxAmbientBrick>(nullptr, "ambColor"), add<OxDiffuseBrick>("color", "diffColor"),
            add<OxDiffuseBrick>("color", "diffColor"), add<OxTranslucenceBrick>("color", "diffColor"),

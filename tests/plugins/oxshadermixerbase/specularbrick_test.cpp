@@ -1,5 +1,5 @@
-// The specular brick's model modelSelector: the model a fresh brick emits, the
-// modelSelector after a scene file, and a damaged reference to it.
+// The specular brick's model selector: the model a fresh brick emits, the
+// selector after a scene file, and a damaged reference to it.
 #include "brickroundtrip.h"
 #include "oxenumproperty.h"
 #include "oxnode.h"
@@ -19,7 +19,8 @@ namespace {
 
 OxEnumProperty* modelSelector(const OxShaderBrick& brick)
 {
-    return qobject_cast<OxEnumProperty*>(brick.findProperty(QStringLiteral("specModelProperty")));
+    const auto* specular = qobject_cast<const OxSpecularBrick*>(&brick);
+    return specular ? specular->getModelSelector() : nullptr;
 }
 
 QString specularStatement(const OxShaderBrick& brick)
