@@ -66,6 +66,24 @@ std::vector<FCDSkinController::Influence> InfluencesOf(size_t vertex)
     return influences;
 }
 
+// A controller "body-skin" binding `body` to the three joints, every vertex
+// with the influences above.
+FCDSkinController* AddSkin(FCDocument& document, FCDGeometry* body)
+{
+    FCDController* controller = document.GetControllerLibrary()->AddEntity();
+    controller->SetDaeId("body-skin");
+    FCDSkinController* skin = controller->CreateSkinController();
+    skin->SetTarget(body);
+    skin->SetBindShapeTransform(FMMatrix44::TranslationMatrix({0, 0, 1.5f}));
+    for (size_t j = 0; j < SKIN_JOINTS.size(); ++j)
+        skin->AddJoint(SKIN_JOINTS[j], FMMatrix44::TranslationMatrix({0, -float(j), 0.25f}));
+    skin->SetInfluenceCount(SKIN_VERTICES);
+    for (size_t v = 0; v < SKIN_VERTICES; ++v)
+        for (const FCDSkinController::Influence& influence : InfluencesOf(v))
+            skin->AddInfluence(v, influence.first, influence.second);
+    return skin;
+}
+
 class FASWControllerTest : public ::testing::Test {
 protected:
     QString Write(FCDocument& document, const char* name)
@@ -114,17 +132,7 @@ TEST_F(FASWControllerTest, ASkinIsValidAndReadByOthers)
 {
     FCDocument document;
     FCDGeometry* body = AddPointRow(document, "body", SKIN_VERTICES);
-    FCDController* controller = document.GetControllerLibrary()->AddEntity();
-    controller->SetDaeId("body-skin");
-    FCDSkinController* skin = controller->CreateSkinController();
-    skin->SetTarget(body);
-    skin->SetBindShapeTransform(FMMatrix44::TranslationMatrix({0, 0, 1.5f}));
-    for (size_t j = 0; j < SKIN_JOINTS.size(); ++j)
-        skin->AddJoint(SKIN_JOINTS[j], FMMatrix44::TranslationMatrix({0, -float(j), 0.25f}));
-    skin->SetInfluenceCount(SKIN_VERTICES);
-    for (size_t v = 0; v < SKIN_VERTICES; ++v)
-        for (const FCDSkinController::Influence& influence : InfluencesOf(v))
-            skin->AddInfluence(v, influence.first, influence.second);
+    FCDSkinController* skin = AddSkin(document, body);
     const QString path = Write(document, "skin.dae");
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
@@ -236,17 +244,7 @@ TEST_F(FASWControllerTest, AWrittenSkinAndMorphReadBackEqual)
     FCDocument document;
     FCDGeometry* body = AddPointRow(document, "body", SKIN_VERTICES);
     FCDGeometry* smile = AddPointRow(document, "smile", SKIN_VERTICES);
-    FCDController* skinned = document.GetControllerLibrary()->AddEntity();
-    skinned->SetDaeId("body-skin");
-    FCDSkinController* skin = skinned->CreateSkinController();
-    skin->SetTarget(body);
-    skin->SetBindShapeTransform(FMMatrix44::TranslationMatrix({0, 0, 1.5f}));
-    for (size_t j = 0; j < SKIN_JOINTS.size(); ++j)
-        skin->AddJoint(SKIN_JOINTS[j], FMMatrix44::TranslationMatrix({0, -float(j), 0.25f}));
-    skin->SetInfluenceCount(SKIN_VERTICES);
-    for (size_t v = 0; v < SKIN_VERTICES; ++v)
-        for (const FCDSkinController::Influence& influence : InfluencesOf(v))
-            skin->AddInfluence(v, influence.first, influence.second);
+    FCDSkinController* skin = AddSkin(document, body);
     FCDController* morphed = document.GetControllerLibrary()->AddEntity();
     morphed->SetDaeId("body-morph");
     FCDMorphController* morph = morphed->CreateMorphController();

@@ -3,6 +3,7 @@
 // scene files, damaged ones included.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "inputactionstest.h"
 #include "math/oxaddinputtoifelseaction.h"
 #include "math/oxifelsebrick.h"
 #include "math/oxremoveinputtoifelseaction.h"
@@ -258,32 +259,7 @@ TEST(IfElseBrickSceneFile, handMadeCountsFailOrAreIgnored)
     oxScene->clear();
 }
 
-namespace {
-
-class IfElseActions : public oxtest::MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        oxtest::MainWindowTest::SetUp();
-        OxQuestions::reset();
-        frame.setBrick(&brick);
-        add.setBrickOptionsFrame(&frame);
-        remove.setBrickOptionsFrame(&frame);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
-        OxQuestions::reset();
-        oxtest::MainWindowTest::TearDown();
-    }
-
-    OxIfElseBrick brick;
-    OxBrickOptionsFrame frame;
-    OxAddInputToIfElseAction add;
-    OxRemoveInputToIfElseAction remove;
-};
-
-} // namespace
+using IfElseActions = oxtest::InputActionsTest<OxIfElseBrick, OxAddInputToIfElseAction, OxRemoveInputToIfElseAction>;
 
 TEST_F(IfElseActions, menuEntriesAddAndRemoveValues)
 {

@@ -3,6 +3,7 @@
 // files.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "inputactionstest.h"
 #include "math/oxaddinputtosummingaction.h"
 #include "math/oxremoveinputtosummingaction.h"
 #include "math/oxsummingbrick.h"
@@ -178,32 +179,7 @@ TEST(SummingBrickSceneFile, damagedFilesNeverCrashTheLoader)
     EXPECT_GT(failed, 0);
 }
 
-namespace {
-
-class SummingActions : public oxtest::MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        oxtest::MainWindowTest::SetUp();
-        OxQuestions::reset();
-        frame.setBrick(&brick);
-        add.setBrickOptionsFrame(&frame);
-        remove.setBrickOptionsFrame(&frame);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
-        OxQuestions::reset();
-        oxtest::MainWindowTest::TearDown();
-    }
-
-    OxSummingBrick brick;
-    OxBrickOptionsFrame frame;
-    OxAddInputToSummingAction add;
-    OxRemoveInputToSummingAction remove;
-};
-
-} // namespace
+using SummingActions = oxtest::InputActionsTest<OxSummingBrick, OxAddInputToSummingAction, OxRemoveInputToSummingAction>;
 
 TEST_F(SummingActions, menuEntriesComeFirstAndAskThroughTheDialogs)
 {

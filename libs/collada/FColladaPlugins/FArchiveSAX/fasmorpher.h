@@ -6,10 +6,10 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "fcdmorphcontroller.h"
 #include "futrackedptr.h"
 
 class FASDataSource;
-#include "fcdmorphcontroller.h"
 
 // Reads a controller's "morph": its method, base target and weighted
 // targets. The targets get their weights when the element ends; their
