@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include "fasanimation.h"
+#include "fasanimationclip.h"
 #include "fasasset.h"
 #include "fasattributes.h"
 #include "fascamera.h"
@@ -113,9 +115,9 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     FCDocument* d = m_document;
     FASObject* handler = nullptr;
     if (std::strcmp(name, "library_animation_clips") == 0)
-        handler = new EntityLibrary<FCDAnimationClip>(*this, d->GetAnimationClipLibrary());
+        handler = new FASLibrary<FCDAnimationClip, FASAnimationClip>(*this, d->GetAnimationClipLibrary());
     else if (std::strcmp(name, "library_animations") == 0)
-        handler = new EntityLibrary<FCDAnimation>(*this, d->GetAnimationLibrary());
+        handler = new FASLibrary<FCDAnimation, FASAnimation>(*this, d->GetAnimationLibrary());
     else if (std::strcmp(name, "library_cameras") == 0)
         handler = new FASLibrary<FCDCamera, FASCamera>(*this, d->GetCameraLibrary());
     else if (std::strcmp(name, "library_controllers") == 0)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "OxaCollada_export.h"
+#include "fasentity.h"
+
+class FCDAnimationClip;
+
+// Reads an "animation_clip": its time span and the animations it plays.
+// Once the whole file was read, every curve of those animations and of the
+// animations nested in them joins the clip.
+class OXACOLLADA_EXPORT FASAnimationClip : public FASEntity {
+public:
+    FASAnimationClip(FASImportDocument& importDocument, FCDAnimationClip* clip);
+
+    bool DeleteOnPop() override { return false; }
+    bool BeginElement(const char* name, const char** attributes) override;
+    bool ChildElement(const char* name, const char** attributes) override;
+    bool PostProcess() override;
+
+private:
+    FCDAnimationClip* m_clip;
+};
