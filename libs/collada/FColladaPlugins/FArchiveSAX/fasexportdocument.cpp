@@ -3,6 +3,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "faswanimation.h"
+#include "faswanimationclip.h"
 #include "faswasset.h"
 #include "faswcamera.h"
 #include "faswcontroller.h"
@@ -49,6 +51,12 @@ const char* const COLLADA_NAMESPACE = "http://www.collada.org/2005/11/COLLADASch
 // The kinds of entity with a writer of their own.
 template <class T> struct OwnWriter {
     using Type = void;
+};
+template <> struct OwnWriter<FCDAnimation> {
+    using Type = FASWAnimation;
+};
+template <> struct OwnWriter<FCDAnimationClip> {
+    using Type = FASWAnimationClip;
 };
 template <> struct OwnWriter<FCDEffect> {
     using Type = FASWEffect;
