@@ -1,0 +1,266 @@
+#include "faswanimation.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "farchivesax.h"
+#include "fasreportlog.h"
+#include "fcdanimated.h"
+#include "fcdanimation.h"
+#include "fcdanimationchannel.h"
+#include "fcdanimationclip.h"
+#include "fcdanimationcurve.h"
+#include "fcdcontroller.h"
+#include "fcdenode.h"
+#include "fcdentityreference.h"
+#include "fcdetechnique.h"
+#include "fcdetype.h"
+#include "fcdextra.h"
+#include "fcdgeometry.h"
+#include "fcdgeometrymesh.h"
+#include "fcdgeometrypolygons.h"
+#include "fcdgeometrypolygonsinput.h"
+#include "fcdgeometrysource.h"
+#include "fcdlight.h"
+#include "fcdmorphcontroller.h"
+#include "fcdmorphtarget.h"
+#include "fcdocument.h"
+#include "fcdscenenode.h"
+#include "fcdtransform.h"
+#include "oxcolladatools.h"
+
+namespace {
+
+struct AnimationTestKey {
+    float input, output;
+    FUDaeInterpolation::Interpolation interpolation;
+};
+
+// A new channel of its own animation (one channel per animation keeps the
+// file valid: COLLADA wants an animation's sources before its samplers).
+FCDAnimationChannel* AddAnimationChannel(FCDocument& document, const std::string& id)
+{
+    FCDAnimation* animation = document.GetAnimationLibrary()->AddEntity();
+    animation->SetDaeId(id);
+    return animation->AddChannel();
+}
+
+// A curve of those keys; Bezier keys get tangents that bend the curve.
+FCDAnimationCurve* AddTestCurve(FCDAnimationChannel* channel, const std::vector<AnimationTestKey>& keys)
+{
+    FCDAnimationCurve* curve = channel->AddCurve();
+    for (const AnimationTestKey& k : keys) {
+        FCDAnimationKey* key = curve->AddKey(k.interpolation);
+        key->input = k.input;
+        key->output = k.output;
+        key->inTangent = FMVector2(k.input - 0.2f, k.output - 1.0f);
+        key->outTangent = FMVector2(k.input + 0.3f, k.output + 1.5f);
+        key->tension = 0.2f;
+        key->continuity = -0.1f;
+        key->bias = 0.3f;
+    }
+    return curve;
+}
+
+FCDAnimationCurve* DriveComponent(FCDParameterAnimatable& value, size_t component, FCDAnimationCurve* curve)
+{
+    value.GetOrCreateAnimated()->AddCurve(component, curve);
+    return curve;
+}
+
+// A triangle geometry with positions only.
+FCDGeometry* AddAnimationTestTriangle(FCDocument& document, const std::string& id)
+{
+    FCDGeometry* geometry = document.GetGeometryLibrary()->AddEntity();
+    geometry->SetDaeId(id);
+    FCDGeometryMesh* mesh = geometry->CreateMesh();
+    FCDGeometrySource* positions = mesh->AddVertexSource(FUDaeGeometryInput::POSITION);
+    positions->SetDaeId(id + "-positions");
+    positions->SetData({0, 0, 0, 1, 0, 0, 0, 1, 0}, 3);
+    FCDGeometryPolygons* triangles = mesh->AddPolygons();
+    triangles->GetFaceVertexCounts().assign(1, 3);
+    triangles->GetInput(0)->SetIndices({0, 1, 2});
+    return geometry;
+}
+
+const FUDaeInterpolation::Interpolation BEZIER = FUDaeInterpolation::BEZIER;
+const FUDaeInterpolation::Interpolation LINEAR = FUDaeInterpolation::LINEAR;
+const FUDaeInterpolation::Interpolation STEP = FUDaeInterpolation::STEP;
+const FUDaeInterpolation::Interpolation TCB = FUDaeInterpolation::TCB;
+
+// Every element of that tag, depth first.
+void CollectAnimationElements(const QJsonObject& element, const QString& tag, QJsonArray& found)
+{
+    for (const QJsonValue& child : element.value("children").toArray()) {
+        if (child.toObject().value("tag").toString() == tag)
+            found.append(child);
+        CollectAnimationElements(child.toObject(), tag, found);
+    }
+}
+
+QString AnimationAttribute(const QJsonValue& element, const QString& name)
+{
+    for (const QJsonValue& attribute : element.toObject().value("attributes").toArray())
+        if (attribute.toArray().at(0).toString() == name)
+            return attribute.toArray().at(1).toString();
+    return {};
+}
+
+// "attribute" of every element of that tag.
+QStringList AnimationAttributes(const QJsonObject& tree, const QString& tag, const QString& attribute)
+{
+    QJsonArray elements;
+    CollectAnimationElements(tree, tag, elements);
+    QStringList values;
+    for (const QJsonValue& element : elements)
+        values << AnimationAttribute(element, attribute);
+    return values;
+}
+
+// The text of the array of the source of that id.
+QString AnimationSourceText(const QJsonObject& tree, const QString& id)
+{
+    QJsonArray sources;
+    CollectAnimationElements(tree, "source", sources);
+    for (const QJsonValue& source : sources)
+        if (AnimationAttribute(source, "id") == id)
+            return source.toObject().value("children").toArray().at(0).toObject().value("text").toString();
+    return {};
+}
+
+class FASWAnimationTest : public ::testing::Test {
+protected:
+    QString Write(FCDocument& written, const char* name)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(archive.ExportFile(path.toStdString().c_str(), &written));
+        EXPECT_TRUE(log.assertions.empty());
+        return path;
+    }
+    // The read curve evaluates like the written one, before, between and after the keys.
+    static void ExpectSameCurve(const FCDAnimationCurve* read, const FCDAnimationCurve* written, const char* what)
+    {
+        ASSERT_NE(read, nullptr) << what;
+        for (int i = 0; i < 200; ++i) {
+            const float time = -2.0f + 8.0f * float(i) / 199.0f;
+            EXPECT_NEAR(read->Evaluate(time), written->Evaluate(time), 1e-5) << what << " at " << time;
+        }
+    }
+
+    FArchiveSAX archive;
+    QTemporaryDir folder;
+    FASReportLog log;
+};
+
+TEST_F(FASWAnimationTest, AnimatedValuesOfEveryKindAreValidAndReadBackLinkedAsWritten)
+{
+    FCDocument document;
+    FCDSceneNode* scene = document.GetVisualSceneLibrary()->AddEntity();
+    scene->SetDaeId("vs");
+    document.GetVisualSceneRootReference()->SetEntity(scene);
+    FCDSceneNode* box = scene->AddChildNode();
+    box->SetDaeId("box");
+    FCDTransform* translate = box->AddTransform(FCDTransform::TRANSLATION);
+    FCDTransform* rotate = box->AddTransform(FCDTransform::ROTATION);
+
+    FCDAnimationChannel* moving = AddAnimationChannel(document, "move");
+    std::vector<FCDAnimationCurve*> moves;
+    for (size_t k = 0; k < 3; ++k)
+        moves.push_back(DriveComponent(translate->GetAnimatedParameter(), k,
+                                       AddTestCurve(moving, {{0, float(k), BEZIER}, {1, 2, LINEAR}, {3, -float(k), BEZIER}})));
+    FCDAnimationCurve* turn = DriveComponent(
+        rotate->GetAnimatedParameter(), 3,
+        AddTestCurve(AddAnimationChannel(document, "turn"), {{0, 0, LINEAR}, {1, 90, STEP}, {2, 45, BEZIER}, {4, 180, BEZIER}}));
+
+    FCDLight* lamp = document.GetLightLibrary()->AddEntity();
+    lamp->SetDaeId("lamp");
+    FCDAnimationChannel* glowing = AddAnimationChannel(document, "glow");
+    std::vector<FCDAnimationCurve*> glows = {
+        DriveComponent(lamp->GetColor(), 0, AddTestCurve(glowing, {{0, 0, TCB}, {1, 1, TCB}, {2, 0.5f, TCB}, {3, 1, TCB}})),
+        DriveComponent(lamp->GetColor(), 1, AddTestCurve(glowing, {{0, 0.2f, LINEAR}, {2, 0.8f, LINEAR}})),
+        DriveComponent(lamp->GetColor(), 2, AddTestCurve(glowing, {{0, 1, BEZIER}, {1, 0, BEZIER}, {2, 1, BEZIER}}))};
+
+    FCDController* controller = document.GetControllerLibrary()->AddEntity();
+    controller->SetDaeId("face-morph");
+    FCDMorphController* morph = controller->CreateMorphController();
+    FCDGeometry* face = AddAnimationTestTriangle(document, "face");
+    morph->SetBaseTarget(face);
+    // A mesh in the scene, so other readers take the file.
+    box->AddInstance(face);
+    morph->AddTarget()->SetGeometry(AddAnimationTestTriangle(document, "smile"));
+    morph->AddTarget()->SetGeometry(AddAnimationTestTriangle(document, "frown"));
+    FCDAnimationCurve* frowning =
+        DriveComponent(morph->GetTarget(1)->GetWeight(), 0,
+                       AddTestCurve(AddAnimationChannel(document, "frowning"), {{0, 0, BEZIER}, {2, 1, BEZIER}}));
+
+    FCDENode* wobble = document.GetExtra()->GetDefaultType()->AddTechnique("OXA")->AddChildNode("wobble");
+    wobble->SetContent("0.5");
+    FCDAnimationCurve* wobbling = DriveComponent(
+        wobble->GetAnimated(), 0, AddTestCurve(AddAnimationChannel(document, "wobbling"), {{0, 0, LINEAR}, {1, 1, LINEAR}}));
+    wobbling->SetPreInfinity(FUDaeInfinity::CYCLE);
+    wobbling->SetPostInfinity(FUDaeInfinity::OSCILLATE);
+
+    FCDAnimationClip* clip = document.GetAnimationClipLibrary()->AddEntity();
+    clip->SetDaeId("dance");
+    clip->SetStart(0.5f);
+    clip->SetEnd(3.0f);
+    for (FCDAnimationCurve* curve : {moves[0], moves[1], moves[2], turn})
+        clip->AddClipCurve(curve);
+
+    const QString path = Write(document, "animated.dae");
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    // The translate's three curves share one sampler of stride 3.
+    const QJsonObject tree = OxColladaTools::elementTree(path);
+    EXPECT_EQ(AnimationAttributes(tree, "channel", "target"),
+              (QStringList{"box/translation", "box/rotation.ANGLE", "lamp/color.R", "lamp/color.G", "lamp/color.B",
+                           "face-morph-morph_weights[1]", "wobble"}));
+    EXPECT_EQ(AnimationAttributes(tree, "instance_animation", "url"), (QStringList{"#move", "#turn"}));
+
+    FCDocument read;
+    ASSERT_TRUE(archive.ImportFile(path.toStdString().c_str(), &read));
+    const FCDSceneNode* readBox = read.FindSceneNode("box");
+    ASSERT_NE(readBox, nullptr);
+    const FCDAnimated* readTranslate = readBox->GetTransform(0)->GetAnimatedParameter().GetAnimated();
+    const FCDAnimated* readRotate = readBox->GetTransform(1)->GetAnimatedParameter().GetAnimated();
+    const FCDAnimated* readColor = read.FindLight("lamp")->GetColor().GetAnimated();
+    ASSERT_TRUE(readTranslate != nullptr && readRotate != nullptr && readColor != nullptr);
+    for (size_t k = 0; k < 3; ++k) {
+        ExpectSameCurve(readTranslate->GetCurve(k), moves[k], "translate");
+        ExpectSameCurve(readColor->GetCurve(k), glows[k], "colour");
+    }
+    ExpectSameCurve(readRotate->GetCurve(3), turn, "angle");
+    EXPECT_EQ(readRotate->GetCurve(0), nullptr);
+    const FCDMorphController* readMorph = read.FindController("face-morph")->GetMorphController();
+    ASSERT_NE(readMorph->GetTarget(1)->GetWeight().GetAnimated(), nullptr);
+    ExpectSameCurve(readMorph->GetTarget(1)->GetWeight().GetAnimated()->GetCurve(0), frowning, "weight");
+    EXPECT_FALSE(readMorph->GetTarget(0)->GetWeight().IsAnimated());
+    FCDENode* readWobble = read.GetExtra()->GetDefaultType()->FindTechnique("OXA")->FindChildNode("wobble");
+    ASSERT_NE(readWobble, nullptr);
+    ASSERT_NE(readWobble->GetAnimated().GetAnimated(), nullptr);
+    ExpectSameCurve(readWobble->GetAnimated().GetAnimated()->GetCurve(0), wobbling, "extra");
+
+    const FCDAnimationClip* readClip = read.GetAnimationClipLibrary()->GetEntity(0);
+    EXPECT_FLOAT_EQ(readClip->GetStart(), 0.5f);
+    EXPECT_FLOAT_EQ(readClip->GetEnd(), 3.0f);
+    const std::vector<FCDAnimationCurve*> clipCurves = {readTranslate->GetCurve(0), readTranslate->GetCurve(1),
+                                                        readTranslate->GetCurve(2), readRotate->GetCurve(3)};
+    EXPECT_EQ(readClip->GetClipCurves(), clipCurves);
+    EXPECT_TRUE(log.assertions.empty());
+
+    // Another reader finds the box's translate and rotate animated; it cannot
+    // resolve a morph's base geometry, so it gets the file without controllers.
+    document.GetControllerLibrary()->SetTransientFlag();
+    const OxColladaTools::Result info = OxColladaTools::assimpInfo(Write(document, "nodes.dae"));
+    EXPECT_TRUE(info.ok()) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains(QRegularExpression("Animation Channels:\\s+2\\b"))) << info.output.toStdString();
+}
+
+} // namespace
