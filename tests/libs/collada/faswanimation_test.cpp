@@ -263,4 +263,99 @@ TEST_F(FASWAnimationTest, AnimatedValuesOfEveryKindAreValidAndReadBackLinkedAsWr
     EXPECT_TRUE(info.output.contains(QRegularExpression("Animation Channels:\\s+2\\b"))) << info.output.toStdString();
 }
 
+// A node "box" whose translate is driven on X, Y and Z by curves of one
+// channel of animation "move", with keys at 0, 1 and 2.
+struct TranslateChannelDocument {
+    TranslateChannelDocument()
+    {
+        FCDSceneNode* scene = document.GetVisualSceneLibrary()->AddEntity();
+        scene->SetDaeId("vs");
+        FCDSceneNode* box = scene->AddChildNode();
+        box->SetDaeId("box");
+        FCDTransform* translate = box->AddTransform(FCDTransform::TRANSLATION);
+        FCDAnimationChannel* channel = AddAnimationChannel(document, "move");
+        for (size_t k = 0; k < 3; ++k)
+            curves.push_back(DriveComponent(translate->GetAnimatedParameter(), k,
+                                            AddTestCurve(channel, {{0, 1, BEZIER}, {1, 2, LINEAR}, {2, 3, BEZIER}})));
+        animated = translate->GetAnimatedParameter().GetAnimated();
+    }
+    FCDocument document;
+    std::vector<FCDAnimationCurve*> curves;
+    FCDAnimated* animated = nullptr;
+};
+
+TEST_F(FASWAnimationTest, CurvesAreWrittenAsOneSamplerOnlyWhenTheirKeysAgree)
+{
+    const QStringList merged = {"box/translation"};
+    const QStringList apart = {"box/translation.X", "box/translation.Y", "box/translation.Z"};
+    struct Case {
+        const char* name;
+        void (*change)(TranslateChannelDocument&);
+        QStringList targets;
+    };
+    const Case cases[] = {
+        {"agreeing", [](TranslateChannelDocument&) {}, merged},
+        {"inputs nearly equal", [](TranslateChannelDocument& d) { d.curves[1]->GetKey(1)->input += 0.00005f; }, merged},
+        {"an extra key", [](TranslateChannelDocument& d) { d.curves[2]->AddKey(LINEAR)->input = 3; }, apart},
+        {"inputs apart", [](TranslateChannelDocument& d) { d.curves[1]->GetKey(1)->input += 0.0002f; }, apart},
+        {"a TCB key",
+         [](TranslateChannelDocument& d) {
+             for (FCDAnimationCurve* curve : d.curves)
+                 curve->GetKey(0)->interpolation = TCB;
+         },
+         apart},
+        {"other kinds", [](TranslateChannelDocument& d) { d.curves[0]->GetKey(1)->interpolation = STEP; }, apart},
+        {"other infinity", [](TranslateChannelDocument& d) { d.curves[2]->SetPostInfinity(FUDaeInfinity::CYCLE); }, apart},
+        {"a driver", [](TranslateChannelDocument& d) { d.curves[0]->SetDriver(d.animated, 1); }, apart},
+    };
+    for (const Case& c : cases) {
+        TranslateChannelDocument written;
+        c.change(written);
+        const QJsonObject tree = OxColladaTools::elementTree(Write(written.document, "channels.dae"));
+        EXPECT_EQ(AnimationAttributes(tree, "channel", "target"), c.targets) << c.name;
+        EXPECT_EQ(AnimationAttributes(tree, "sampler", "id").size(), c.targets.size()) << c.name;
+        if (c.targets != merged)
+            continue;
+        EXPECT_EQ(AnimationAttributes(tree, "channel", "source"), QStringList{"#move_box_translation-sampler"}) << c.name;
+        EXPECT_EQ(AnimationAttributes(tree, "param", "name").mid(1, 3), (QStringList{"X", "Y", "Z"})) << c.name;
+        EXPECT_EQ(AnimationSourceText(tree, "move_box_translation-output"), "1 1 1 2 2 2 3 3 3") << c.name;
+    }
+}
+
+TEST_F(FASWAnimationTest, KeysOfOtherKindsGetTangentsCloseAroundThem)
+{
+    FCDocument document;
+    FCDAnimationCurve* curve = AddTestCurve(AddAnimationChannel(document, "alone"), {{0, 1, BEZIER}, {2, 5, LINEAR}});
+    const QJsonObject tree = OxColladaTools::elementTree(Write(document, "tangents.dae"));
+    // Not driving any written value: no target, and the curve named by its place.
+    EXPECT_EQ(AnimationAttributes(tree, "channel", "target"), QStringList{""});
+    EXPECT_EQ(AnimationAttributes(tree, "channel", "source"), QStringList{"#alone__0-sampler"});
+    EXPECT_EQ(AnimationSourceText(tree, "alone__0-intangents"), "-0.2 0 1.9999 5");
+    EXPECT_EQ(AnimationSourceText(tree, "alone__0-outtangents"), "0.3 2.5 2.0001 5");
+    EXPECT_EQ(AnimationSourceText(tree, "alone__0-interpolations"), "BEZIER LINEAR");
+    EXPECT_EQ(AnimationAttributes(tree, "input", "semantic"),
+              (QStringList{"INPUT", "OUTPUT", "INTERPOLATION", "IN_TANGENT", "OUT_TANGENT"}));
+    EXPECT_EQ(curve->GetKeyCount(), 2u);
+}
+
+TEST_F(FASWAnimationTest, AClipNamesEachAnimationOfItsCurvesOnceAndKeepsItsSpanBesideItsAsset)
+{
+    TranslateChannelDocument written;
+    FCDAnimationCurve* other = AddTestCurve(AddAnimationChannel(written.document, "other"), {{0, 0, LINEAR}});
+    FCDAnimationClip* clip = written.document.GetAnimationClipLibrary()->AddEntity();
+    clip->SetDaeId("walk");
+    clip->GetOrCreateAsset();
+    clip->SetStart(1.5f);
+    clip->SetEnd(4);
+    for (FCDAnimationCurve* curve : {written.curves[0], other, written.curves[2]})
+        clip->AddClipCurve(curve);
+    const QString path = Write(written.document, "clip.dae");
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const QJsonObject tree = OxColladaTools::elementTree(path);
+    EXPECT_EQ(AnimationAttributes(tree, "instance_animation", "url"), (QStringList{"#move", "#other"}));
+    EXPECT_EQ(AnimationAttributes(tree, "animation_clip", "start"), QStringList{"1.5"});
+    EXPECT_EQ(AnimationAttributes(tree, "animation_clip", "end"), QStringList{"4"});
+}
+
 } // namespace
