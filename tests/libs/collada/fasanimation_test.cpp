@@ -296,6 +296,18 @@ TEST_F(FASAnimationTest, MalformedSamplersAreReportedAndGiveCurvesWithoutKeys)
     }
 }
 
+TEST_F(FASAnimationTest, AnOutputWiderThanTheFileCouldHoldGivesNoCurves)
+{
+    const std::string animation = "<animation>" + AnimationSourceXml("in", "0 1", 2, 1) +
+                                  AnimationSourceXml("out", "1", 1, 2000000000) +
+                                  SamplerXml("s", {{"INPUT", "in"}, {"OUTPUT", "out"}}) + ChannelXml("s", "n/t") + "</animation>";
+    ASSERT_TRUE(Import(AnimationDocumentXml(animation)));
+    // The source's own size warning, then the channel's refusal.
+    EXPECT_EQ(Reports(), (AnimationReports{{ANIMATION_WARNING, 14}, {ANIMATION_ERROR, 14}}));
+    ASSERT_EQ(Animation()->GetChannelCount(), 1u);
+    EXPECT_EQ(Animation()->GetChannel(0)->GetCurveCount(), 0u);
+}
+
 TEST_F(FASAnimationTest, AnUnknownSourceIsReportedAtItsLine)
 {
     const std::string animation = "<animation>" + AnimationSourceXml("out", "0 1", 2, 1) +

@@ -135,8 +135,6 @@ void FASWAnimation::Write()
 
 void FASWAnimation::WriteAnimationChannel(const FCDAnimationChannel* channel)
 {
-    if (channel->GetCurveCount() == 0)
-        return;
     const FASExportDocument::ChannelTarget* registered = GetExportDocument().FindChannelTarget(channel);
     const std::string target = registered != nullptr ? registered->target : std::string();
     const FCDAnimated* animated = registered != nullptr ? registered->animated : nullptr;
