@@ -307,6 +307,12 @@ TEST_F(FASWAnimationTest, CurvesAreWrittenAsOneSamplerOnlyWhenTheirKeysAgree)
         {"other kinds", [](TranslateChannelDocument& d) { d.curves[0]->GetKey(1)->interpolation = STEP; }, apart},
         {"other infinity", [](TranslateChannelDocument& d) { d.curves[2]->SetPostInfinity(FUDaeInfinity::CYCLE); }, apart},
         {"a driver", [](TranslateChannelDocument& d) { d.curves[0]->SetDriver(d.animated, 1); }, apart},
+        {"two curves on X",
+         [](TranslateChannelDocument& d) {
+             d.animated->SetCurve(1, nullptr);
+             d.animated->AddCurve(0, d.curves[1]);
+         },
+         {"box/translation.X", "box/translation.X", "box/translation.Z"}},
     };
     for (const Case& c : cases) {
         TranslateChannelDocument written;

@@ -85,15 +85,16 @@ std::vector<int> MatchComponents(const FCDAnimationChannel& channel, const FCDAn
     return components;
 }
 
-// Curves are written as one when each drives a component, none is driven,
-// and their keys agree in count, inputs and kind (never TCB), as do their
-// infinities.
+// Curves are written as one when each drives a component of its own, none
+// is driven, and their keys agree in count, inputs and kind (never TCB), as
+// do their infinities.
 bool CanMergeCurves(const FCDAnimationChannel& channel, const std::vector<int>& components)
 {
     const FCDAnimationCurve* first = channel.GetCurve(0);
     for (size_t c = 0; c < channel.GetCurveCount(); ++c) {
         const FCDAnimationCurve* curve = channel.GetCurve(c);
-        if (components[c] < 0 || curve->HasDriver() || curve->GetKeyCount() != first->GetKeyCount() ||
+        const bool sharedComponent = std::count(components.begin(), components.end(), components[c]) > 1;
+        if (components[c] < 0 || sharedComponent || curve->HasDriver() || curve->GetKeyCount() != first->GetKeyCount() ||
             curve->GetPreInfinity() != first->GetPreInfinity() || curve->GetPostInfinity() != first->GetPostInfinity())
             return false;
         for (size_t i = 0; i < curve->GetKeyCount(); ++i) {
