@@ -1,6 +1,3 @@
 #include "oxaddinputtoarrayaction.h"
 
-OxAddInputToArrayAction::OxAddInputToArrayAction()
-{
-    setText(QStringLiteral("Add input..."));
-}
+OxAddInputToArrayAction::OxAddInputToArrayAction() : OxAddInputAction("OxArrayBrick") {}

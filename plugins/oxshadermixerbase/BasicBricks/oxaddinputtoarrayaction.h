@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "math/oxaddinputaction.h"
 
-// The brick action "Add input..."; what it does to its brick is still to come.
-class OxAddInputToArrayAction : public OxBrickAction {
+// The add-input entry of an array brick's menu.
+class OxAddInputToArrayAction : public OxAddInputAction {
     Q_OBJECT
 public:
     OxAddInputToArrayAction();

@@ -1,6 +1,166 @@
 #include "oxarraybrick.h"
 
-OxArrayBrick::OxArrayBrick() = default;
+#include "math/oxinputlabels.h"
+#include "math/oxtypedinputs.h"
+#include "oxassertcast.h"
+#include "oxenumproperty.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+namespace {
+const QString kArrayInputsGroup = QStringLiteral("ArrayBrickInputs");
+}
+
+struct OxArrayBrick::Members {
+    OxEnumProperty* typeSelector = nullptr;
+    OxOutParam* array = nullptr;
+};
+
+OxArrayBrick::OxArrayBrick() : m(std::make_unique<Members>())
+{
+    OxUndoStackLock lock;
+    m->typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
+    connectTypeSelector();
+    m->array = addOutParameter(OxBrickParam::Float, QStringLiteral("array"), tr("Array"), false);
+    m->array->setIsArray(true);
+    m->array->setArraySize(1);
+    addInput(tr("Value"));
+}
+
+OxArrayBrick::~OxArrayBrick() = default;
+
+void OxArrayBrick::connectTypeSelector()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxArrayBrick::valueChanged, Qt::UniqueConnection);
+}
+
+OxEnumProperty* OxArrayBrick::getTypeSelector() const
+{
+    return m->typeSelector;
+}
+
+OxOutParam* OxArrayBrick::getArray() const
+{
+    return m->array;
+}
+
+// An array holds at least one element, even without inputs.
+void OxArrayBrick::updateArraySize()
+{
+    if (m->array)
+        m->array->setArraySize(qMax(getNumParameters() - 1, 1));
+}
+
+OxBrickParam* OxArrayBrick::createNewParam(const QString& name, const QString& label)
+{
+    const int type = OxTypedInputs::paramTypeOf(m->typeSelector ? m->typeSelector->getValue() : 0, OxBrickParam::Normal);
+    return OxTypedInputs::addInput(*this, type, name, label);
+}
+
+void OxArrayBrick::addInput(const QString& label)
+{
+    OxUndoStackLock lock;
+    createNewParam(QStringLiteral("param_%1").arg(getNumParameters()), label);
+    updateArraySize();
+}
+
+void OxArrayBrick::removeLastInput()
+{
+    const int last = getNumParameters() - 1;
+    if (last > 0)
+        deleteParam(last);
+    updateArraySize();
+}
+
+// Every input is rebuilt for the new type in place, with its name, label and
+// links; never while a scene loads.
+void OxArrayBrick::valueChanged()
+{
+    using namespace OxTypedInputs;
+    if (!mayRetype() || !m->typeSelector)
+        return;
+    OxUndoStackLock lock;
+    if (m->array)
+        m->array->setType(paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal));
+    QList<OxBrickParam*> oldInputs;
+    QList<OxBrickParam*> newInputs;
+    const int count = getNumParameters();
+    for (int i = 1; i < count; ++i) {
+        OxBrickParam* old = getParameter(i);
+        oldInputs << old;
+        newInputs << createNewParam(old->getArgName(0), old->getLabel());
+    }
+    replaceInputs(*this, oldInputs, newInputs);
+}
+
+bool OxArrayBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxTypedInputs::readMemberPointers(file);
+    return true;
+}
+
+void OxArrayBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    if (index == 0) {
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        connectTypeSelector();
+    } else if (index == 1) {
+        m->array = OxAssertCast<OxOutParam>(object);
+    }
+}
+
+void OxArrayBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->typeSelector, 0);
+    file->writePointer(m->array, 1);
+    file->endSection();
+}
+
+OxElement* OxArrayBrick::setAttributes(const OxSettings* settings)
+{
+    QStringList labels;
+    if (OxInputLabels::read(settings, kArrayInputsGroup, labels)) {
+        while (getNumParameters() > 1)
+            removeLastInput();
+        for (const QString& label : labels)
+            addInput(label);
+    }
+    return OxShaderBrick::setAttributes(settings);
+}
+
+void OxArrayBrick::getAttributes(OxSettings* settings)
+{
+    QStringList labels;
+    for (int i = 1; i < getNumParameters(); ++i)
+        labels << getParameter(i)->getLabel();
+    OxInputLabels::write(settings, kArrayInputsGroup, labels, 1);
+    OxShaderBrick::getAttributes(settings);
+}
+
+bool OxArrayBrick::writeConnectionsAsIndexes() const
+{
+    return true;
+}
+
+QStringList OxArrayBrick::getBrickActionList() const
+{
+    QStringList actions = OxShaderBrick::getBrickActionList();
+    actions.prepend(QStringLiteral("OxAddInputToArrayAction"));
+    actions.prepend(QStringLiteral("OxRemoveInputToArrayAction"));
+    actions.prepend(QString());
+    return actions;
+}
 
 int OxArrayBrick::type() const
 {
@@ -17,7 +177,21 @@ QString OxArrayBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxArrayBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+// Without inputs element 0 still gets a neutral value, so that the array is
+// never read unset.
+OxShaderString* OxArrayBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const QString array = getVarName(QStringLiteral("array"), varCallNames, varArgNames);
+    if (getNumParameters() <= 1) {
+        const bool isString = m->array && m->array->getType() == OxBrickParam::String;
+        return new OxShaderString(
+            QStringLiteral("%1[0] = %2;").arg(array, isString ? QStringLiteral("\"\"") : QStringLiteral("0")));
+    }
+    OxScript script;
+    for (int i = 1; i < getNumParameters(); ++i)
+        script.addLine(
+            QStringLiteral("%1[%2]=%3;")
+                .arg(array, QString::number(i - 1), getVarName(getParameter(i)->getArgName(0), varCallNames, varArgNames)),
+            0);
+    return new OxShaderString(script.getCode());
 }

@@ -2,15 +2,48 @@
 
 #include "oxshaderbrick.h"
 
-// The "Array" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
+#include <memory>
+
+class OxEnumProperty;
+class OxOutParam;
+
+// The "Array" brick: gathers any number of inputs of one selectable value
+// type into one array output, input i going to element i - 1. The output is
+// parameter 0; the inputs follow, named "param_%1" after their position.
 class OxArrayBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxArrayBrick();
+    ~OxArrayBrick() override;
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+    OxEnumProperty* getTypeSelector() const;
+    OxOutParam* getArray() const;
+
+    enum ArraySection : short { SectionMembers = 12288 };
+
+public Q_SLOTS:
+    OxElement* setAttributes(const OxSettings* settings) override;
+    void getAttributes(OxSettings* settings) override;
+    bool writeConnectionsAsIndexes() const override;
+    QStringList getBrickActionList() const override;
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
-    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+    virtual void addInput(const QString& label);
+    virtual void removeLastInput();
+
+protected Q_SLOTS:
+    void valueChanged();
+    OxBrickParam* createNewParam(const QString& name, const QString& label);
+
+private:
+    struct Members;
+    void connectTypeSelector();
+    void updateArraySize();
+    std::unique_ptr<Members> m;
 };

@@ -1,10 +1,142 @@
 #include "oxbinaryopbrick.h"
 
-OxBinaryOpBrick::OxBinaryOpBrick() = default;
+#include "math/oxtypedinputs.h"
+#include "oxapp.h"
+#include "oxassertcast.h"
+#include "oxbinaryoptable.h"
+#include "oxenumproperty.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxscript.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+#include "surface/oxnamedmarkers.h"
 
-int OxBinaryOpBrick::type() const
+#include <QtGlobal>
+
+struct OxBinaryOpBrick::Members {
+    OxEnumProperty* typeSelector = nullptr;
+    OxEnumProperty* operationSelector = nullptr;
+    OxBrickParam* value = nullptr;
+    OxBrickParam* value2 = nullptr;
+    OxOutParam* result = nullptr;
+    // A selector out of the table's range (a damaged file) is reported once.
+    bool reportedOutOfRange = false;
+};
+
+OxBinaryOpBrick::OxBinaryOpBrick() : m(std::make_unique<Members>())
 {
-    return 0;
+    using namespace OxTypedInputs;
+    OxUndoStackLock lock;
+    m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
+    QStringList names;
+    for (const OxBinaryOpTable::Operation& operation : OxBinaryOpTable::operations)
+        names << QLatin1String(operation.name);
+    m->operationSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), names);
+    m->result = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
+    m->value = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
+    m->value2 = addInput(*this, OxBrickParam::Float, QStringLiteral("value2"), tr("Value 2"));
+    connectOperationSelector();
+    connectTypeSelector();
+}
+
+OxBinaryOpBrick::~OxBinaryOpBrick() = default;
+
+void OxBinaryOpBrick::connectTypeSelector()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxBinaryOpBrick::valueChanged, Qt::UniqueConnection);
+}
+
+void OxBinaryOpBrick::connectOperationSelector()
+{
+    connect(m->operationSelector, &OxProperty::currentValueChanged, this, &OxBinaryOpBrick::opChanged, Qt::UniqueConnection);
+}
+
+// The selectors offer only the table's cells, but a damaged or hand-edited
+// file may hold any value: it is clamped to the table, and said once.
+OxBinaryOpBrick::TableCell OxBinaryOpBrick::tableCell() const
+{
+    using namespace OxBinaryOpTable;
+    const int operation = m->operationSelector ? m->operationSelector->getValue() : 0;
+    const int valueType = m->typeSelector ? m->typeSelector->getValue() : 0;
+    const TableCell cell{qBound(0, operation, kOperationCount - 1), qBound(0, valueType, kValueTypeCount - 1)};
+    if ((cell.operation != operation || cell.valueType != valueType) && !m->reportedOutOfRange) {
+        m->reportedOutOfRange = true;
+        if (oxApp)
+            oxApp->warning(QStringLiteral("A Math 2 brick holds operation %1 and value type %2, outside its table; "
+                                          "operation %3 and value type %4 are used.")
+                               .arg(operation)
+                               .arg(valueType)
+                               .arg(cell.operation)
+                               .arg(cell.valueType));
+    }
+    return cell;
+}
+
+// The variable is declared with the result's parameter type; the result type
+// records the choice for the brick.
+void OxBinaryOpBrick::setResultType(int type)
+{
+    if (!m->result)
+        return;
+    m->result->setResultType(type);
+    m->result->setType(type);
+}
+
+void OxBinaryOpBrick::startLoad(OxInFile* file)
+{
+    *m = Members();
+    OxTypedInputs::deleteAllParams(*this);
+    OxShaderBrick::startLoad(file);
+}
+
+bool OxBinaryOpBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxTypedInputs::readMemberPointers(file);
+    return true;
+}
+
+void OxBinaryOpBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m->value = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 1:
+        m->value2 = OxAssertCast<OxBrickParam>(object);
+        break;
+    case 2:
+        m->result = OxAssertCast<OxOutParam>(object);
+        break;
+    case 3:
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        connectTypeSelector();
+        break;
+    case 4:
+        m->operationSelector = OxAssertCast<OxEnumProperty>(object);
+        connectOperationSelector();
+        break;
+    default:
+        break;
+    }
+}
+
+void OxBinaryOpBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->value, 0);
+    file->writePointer(m->value2, 1);
+    file->writePointer(m->result, 2);
+    file->writePointer(m->typeSelector, 3);
+    file->writePointer(m->operationSelector, 4);
+    file->endSection();
 }
 
 QString OxBinaryOpBrick::getPreferredName() const
@@ -12,12 +144,83 @@ QString OxBinaryOpBrick::getPreferredName() const
     return QStringLiteral("Math 2");
 }
 
+int OxBinaryOpBrick::type() const
+{
+    return 0;
+}
+
 QString OxBinaryOpBrick::getDefaultCategory() const
 {
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxBinaryOpBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxBinaryOpBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    OxScript script;
+    script.addLine(QStringLiteral("float oxBinaryOpBias(varying float val,bias)"), 0);
+    script.addLine(QStringLiteral("{"), 0);
+    script.addLine(QStringLiteral("return (bias>0) ? pow(val,log(bias,0.5)) : 0;"), 1);
+    script.addLine(QStringLiteral("}"), 0);
+    script.addLine(QString(), 0);
+    script.addLine(QStringLiteral("float oxBinaryOpGain(float val,gain)"), 0);
+    script.addLine(QStringLiteral("{"), 0);
+    script.addLine(QStringLiteral("return 0.5 * ((val<0.5) ? oxBinaryOpBias( 2*val,1-gain) : ( 2 - "
+                                  "oxBinaryOpBias(2 - (2*val),1-gain)));"),
+                   1);
+    script.addLine(QStringLiteral("}"), 0);
+    script.addLine(QString(), 0);
+    return new OxShaderString(script.getCode());
+}
+
+OxShaderString* OxBinaryOpBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const QString p = getVarName(QStringLiteral("value"), varCallNames, varArgNames);
+    const QString q = getVarName(QStringLiteral("value2"), varCallNames, varArgNames);
+    const QString r = getVarName(QStringLiteral("result"), varCallNames, varArgNames);
+    const TableCell cell = tableCell();
+    const QString code = QLatin1String(OxBinaryOpTable::codeTemplate(cell.operation, cell.valueType)).arg(r);
+    const QString type = m->value ? OxBrickParam::typeToString(m->value->getType()) : QString();
+    return new OxShaderString(OxNamedMarkers::fill(code, {{"%2", p}, {"%3", q}, {"%type", type}}));
+}
+
+// The result takes the value type itself, not the table's type for the
+// operation, until the operation next changes.
+void OxBinaryOpBrick::valueChanged()
+{
+    using namespace OxTypedInputs;
+    if (!mayRetype() || !m->typeSelector)
+        return;
+    const int type = paramTypeOf(m->typeSelector->getValue(), OxBrickParam::Normal);
+    const QList<OxBrickParam*> oldInputs{m->value, m->value2};
+    m->value = addInput(*this, type, QStringLiteral("value"), tr("Value"));
+    m->value2 = addInput(*this, type, QStringLiteral("value2"), tr("Value 2"));
+    setResultType(type);
+    replaceInputs(*this, oldInputs, {m->value, m->value2});
+}
+
+void OxBinaryOpBrick::opChanged()
+{
+    const TableCell cell = tableCell();
+    setResultType(OxBinaryOpTable::operations[cell.operation].resultTypes[cell.valueType]);
+    emit invalidateFiles();
+}
+
+OxEnumProperty* OxBinaryOpBrick::getTypeSelectorProperty()
+{
+    return m->typeSelector;
+}
+
+OxEnumProperty* OxBinaryOpBrick::getOperationSelectorProperty()
+{
+    return m->operationSelector;
+}
+
+OxBrickParam* OxBinaryOpBrick::getValue()
+{
+    return m->value;
+}
+
+OxBrickParam* OxBinaryOpBrick::getValue2()
+{
+    return m->value2;
 }

@@ -1,6 +1,4 @@
 #include "oxremoveinputtoarrayaction.h"
 
-OxRemoveInputToArrayAction::OxRemoveInputToArrayAction()
-{
-    setText(QStringLiteral("Remove Input..."));
-}
+// Enter keeps the input: removing is the choice to make on purpose.
+OxRemoveInputToArrayAction::OxRemoveInputToArrayAction() : OxRemoveInputAction("OxArrayBrick", QMessageBox::Cancel) {}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "math/oxremoveinputaction.h"
 
-// The brick action "Remove Input..."; what it does to its brick is still to come.
-class OxRemoveInputToArrayAction : public OxBrickAction {
+// The remove-input entry of an array brick's menu.
+class OxRemoveInputToArrayAction : public OxRemoveInputAction {
     Q_OBJECT
 public:
     OxRemoveInputToArrayAction();

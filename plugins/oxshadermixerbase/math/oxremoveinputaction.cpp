@@ -3,8 +3,8 @@
 #include "oxmessagebox.h"
 #include "oxshaderbrick.h"
 
-OxRemoveInputAction::OxRemoveInputAction(const char* brickClass)
-    : OxVariableInputAction(QStringLiteral("Remove Input..."), brickClass)
+OxRemoveInputAction::OxRemoveInputAction(const char* brickClass, QMessageBox::StandardButton defaultButton)
+    : OxVariableInputAction(QStringLiteral("Remove Input..."), brickClass), m_defaultButton(defaultButton)
 {
 }
 
@@ -14,6 +14,6 @@ void OxRemoveInputAction::doTrigger()
     if (!parent)
         return;
     if (OxMessageBox::question(parent, QStringLiteral("Remove input..."), QStringLiteral("Remove last input?"),
-                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+                               QMessageBox::Ok | QMessageBox::Cancel, m_defaultButton) == QMessageBox::Ok)
         QMetaObject::invokeMethod(getTarget(), "removeLastInput");
 }

@@ -2,6 +2,8 @@
 
 #include "oxvariableinputaction.h"
 
+#include <QMessageBox>
+
 // "Remove Input...": after confirmation removes the brick's last input (its
 // slot removeLastInput()).
 class OxRemoveInputAction : public OxVariableInputAction {
@@ -10,5 +12,9 @@ public Q_SLOTS:
     void doTrigger() override;
 
 protected:
-    explicit OxRemoveInputAction(const char* brickClass);
+    // `defaultButton` is the button Enter chooses; none lets the dialog pick.
+    explicit OxRemoveInputAction(const char* brickClass, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+private:
+    const QMessageBox::StandardButton m_defaultButton;
 };
