@@ -19,6 +19,7 @@
 #include "oxundostack.h"
 #include "oxundostackhold.h"
 
+#include <QMetaMethod>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <functional>
@@ -315,4 +316,58 @@ TEST(ArrayAndMathTwoRetype, constructionAndArrayRetypingRecordNoUndo)
     }
     EXPECT_EQ(array.getParameter(1)->getType(), int(OxBrickParam::Point));
     EXPECT_EQ(oxUndoStack->count(), steps);
+}
+
+// A loaded brick keeps the inputs it stored, and with no scene there is
+// nothing to rebuild for.
+TEST(ArrayAndMathTwoRetype, noSceneOrALoadingSceneChangesNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.kys"));
+    oxScene->clear();
+    ASSERT_TRUE(oxScene->saveScene(path));
+    for (const ArrayRetypeKind& kind : arrayRetypeKinds) {
+        std::unique_ptr<OxShaderBrick> brick(kind.make());
+        QList<OxBrickParam*> before;
+        for (int i = 0; i < brick->getNumParameters(); ++i)
+            before << brick->getParameter(i);
+        const auto unchanged = [&] {
+            QList<OxBrickParam*> now;
+            for (int i = 0; i < brick->getNumParameters(); ++i)
+                now << brick->getParameter(i);
+            return now == before && brick->getParameter(1)->getType() == OxBrickParam::Float;
+        };
+        OxScene* scene = oxScene;
+        oxScene = nullptr;
+        kind.selector(*brick)->setValue(1);
+        oxScene = scene;
+        EXPECT_TRUE(unchanged()) << kind.name << " without a scene";
+
+        bool loading = false;
+        const QMetaObject::Connection during = QObject::connect(oxScene, &OxScene::sceneLoadStarting, [&] {
+            loading = oxScene->isLoading();
+            kind.selector(*brick)->setValue(3);
+        });
+        EXPECT_EQ(oxScene->loadScene(path), OxScene::Ok);
+        QObject::disconnect(during);
+        EXPECT_TRUE(loading);
+        EXPECT_TRUE(unchanged()) << kind.name << " while a scene loads";
+    }
+}
+
+// Scripts and the mixer reach the brick through these slots, in this order.
+TEST(ArrayBrick, slotsComeInTheirOrder)
+{
+    const QMetaObject& meta = OxArrayBrick::staticMetaObject;
+    QStringList publicSlots;
+    QStringList protectedSlots;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() != QMetaMethod::Slot)
+            continue;
+        (method.access() == QMetaMethod::Public ? publicSlots : protectedSlots) << QString::fromLatin1(method.name());
+    }
+    EXPECT_EQ(publicSlots, QStringList({"setAttributes", "getAttributes", "writeConnectionsAsIndexes", "getBrickActionList",
+                                        "type", "getPreferredName", "getDefaultCategory", "addInput", "removeLastInput"}));
+    EXPECT_EQ(protectedSlots, QStringList({"valueChanged", "createNewParam"}));
 }
