@@ -495,7 +495,12 @@ SlCodeGenerator::Value SlCodeGenerator::conditional(const SlNode& e, SvmType hin
     emitOp(SvmOps::Move, {result, a.reg}, e.at);
     patch(branch, here());
     const int otherwise = emitOp(SvmOps::Else, {}, e.at);
-    const Value b = convert(expression(*e.kids[2], a.type), a.type, e.at);
+    Value b = expression(*e.kids[2], a.type);
+    // A float beside a triple is promoted, whichever side it stands on: widen
+    // the result, which the first branch's move then fills component-wise.
+    if (a.type == SvmType::Float && a.length == 0 && svmIsTriple(b.type) && b.length == 0)
+        m_program.registers[size_t(result)].type = b.type;
+    b = convert(b, m_program.registers[size_t(result)].type, e.at);
     emitOp(SvmOps::Move, {result, b.reg}, e.at);
     patch(otherwise, here());
     emitOp(SvmOps::EndIf, {}, e.at);

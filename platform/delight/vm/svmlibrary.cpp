@@ -216,13 +216,16 @@ void opSmoothstep(M& m, const In& in)
 
 // filterstep(edge, s1, s2): the share of the box from s1 to s2 that lies at or
 // above the edge; an empty box is a plain step.
+float filteredStep(float edge, float s1, float s2)
+{
+    if (s2 <= s1)
+        return s1 < edge ? 0.0f : 1.0f;
+    return std::clamp((s2 - edge) / (s2 - s1), 0.0f, 1.0f);
+}
+
 void opFilterstep(M& m, const In& in)
 {
-    componentwise(m, in, [](float edge, float s1, float s2, float) {
-        if (s2 <= s1)
-            return s1 < edge ? 0.0f : 1.0f;
-        return std::clamp((s2 - edge) / (s2 - s1), 0.0f, 1.0f);
-    });
+    componentwise(m, in, [](float edge, float s1, float s2, float) { return filteredStep(edge, s1, s2); });
 }
 
 // Comparisons of equal-width values; triples are equal when every component is.
@@ -962,14 +965,32 @@ void opCalculateNormal(M& m, const In& in)
     });
 }
 
+// The distance in u (axis 0) or v (axis 1) from a lane to its grid neighbour; zero without one.
+float parameterStep(M& m, int lane, int axis)
+{
+    float sign = 1;
+    const int other = m.neighbour(lane, axis, sign);
+    if (other < 0)
+        return 0;
+    return axis == 0 ? std::fabs(m.point(other).s - m.point(lane).s) : std::fabs(m.point(other).t - m.point(lane).t);
+}
+
 void opArea(M& m, const In& in)
 {
     lanes(m, [&](int i) {
-        float su = 0, sv = 0;
-        const int u = m.neighbour(i, 0, su), v = m.neighbour(i, 1, sv);
-        const float du = u < 0 ? 0 : std::fabs(m.point(u).s - m.point(i).s);
-        const float dv = v < 0 ? 0 : std::fabs(m.point(v).t - m.point(i).t);
+        const float du = parameterStep(m, i, 0), dv = parameterStep(m, i, 1);
         *arg(m, in, 0, i) = dlLength(dlCross(derivative(m, in, 1, i, 0) * du, derivative(m, in, 1, i, 1) * dv));
+    });
+}
+
+// filterstep(edge, s1): the box is as wide as s1 changes across the shading point.
+void opFilterstepAcrossPoint(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const float width = std::fabs(derivative(m, in, 2, i, 0).x * parameterStep(m, i, 0)) +
+                            std::fabs(derivative(m, in, 2, i, 1).x * parameterStep(m, i, 1));
+        const float s1 = *arg(m, in, 2, i);
+        *arg(m, in, 0, i) = filteredStep(*arg(m, in, 1, i), s1 - width / 2, s1 + width / 2);
     });
 }
 
@@ -1206,6 +1227,7 @@ const std::vector<SvmOp> kOps = {
     {"mix", ">", "xxx", opMix},
     {"step", ">", "xx", opStep},
     {"smoothstep", ">", "xxx", opSmoothstep},
+    {"filterstep", "f", "ff", opFilterstepAcrossPoint},
     {"filterstep", "f", "fff", opFilterstep},
     {"length", "f", "t", opLength},
     {"distance", "f", "tt", opDistance},

@@ -138,7 +138,7 @@ bool SvmProgram::uses(int op) const
 
 bool SvmProgram::usesDerivatives() const
 {
-    static const std::set<std::string> differencing = {"Du", "Dv", "Deriv", "calculatenormal", "area"};
+    static const std::set<std::string> differencing = {"Du", "Dv", "Deriv", "calculatenormal", "area", "filterstep"};
     for (const SvmInstruction& in : code)
         if (in.op >= SvmOps::ControlCount && differencing.count(SvmOps::op(in.op).name))
             return true;

@@ -137,6 +137,26 @@ TEST(MathTwoCode, twoBricksShareOneCopyOfTheClassCodeAndCompile)
     EXPECT_EQ(oxtest::compileFailure(surface, QStringLiteral("mathtwo")).toStdString(), "");
 }
 
+// Every operation on floats and on colours, unlinked inputs included, is code
+// the shader compiler accepts (division guards a zero with a float beside a
+// colour; filter step takes no second bound).
+TEST(MathTwoCode, everyOperationOnFloatsAndColoursCompiles)
+{
+    for (int type : {0, 1})
+        for (int operation = 0; operation < 16; ++operation) {
+            OxSimpleSurfaceBrick surface;
+            OxBinaryOpBrick brick;
+            brick.getTypeSelectorProperty()->setValue(type);
+            chooseMathTwoOperation(brick, operation);
+            // A float result takes the root's float input, a colour one its colour;
+            // a vector result (a cross product) cannot reach the root unconverted.
+            if (!oxtest::link(brick, "result", surface, "c_in") && !oxtest::link(brick, "result", surface, "rootSettings"))
+                continue;
+            EXPECT_EQ(oxtest::compileFailure(surface, QStringLiteral("mathtwoall")).toStdString(), "")
+                << "type " << type << ", operation " << operation;
+        }
+}
+
 TEST(MathTwoCode, publicSlotsComeInTheirOrder)
 {
     const QMetaObject& meta = OxBinaryOpBrick::staticMetaObject;

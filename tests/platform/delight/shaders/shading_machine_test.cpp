@@ -76,11 +76,11 @@ std::vector<DlShadingPoint> points(int n)
 }
 
 // Runs a surface shader over n points whose s goes from 0 to 1; returns Ci's red channel.
-std::vector<float> run(const std::string& text, int n, TestServices& services, bool* finished = nullptr)
+std::vector<float> run(const std::string& text, int n, TestServices& services, bool* finished = nullptr, int gridWidth = 0)
 {
     const SvmProgram program = compile(text);
     SvmMachine machine(program, services);
-    machine.begin(points(n));
+    machine.begin(points(n), gridWidth);
     const bool done = machine.run();
     if (finished)
         *finished = done;
@@ -171,6 +171,9 @@ TEST(ShadingMachine, RunsControlFlowPerLane)
         {"color c = spline(\"linear\", s, color(0), color(2), color(4), color(6)); Ci = comp(c, 1);", {2, 3, 4}},
         {"Ci = spline(\"solvelinear\", 10 + s * 10, 0, 10, 20, 30);", {0, 0.5f, 1}},
         {"Ci = filterstep(0.5, s - 0.5, s + 0.5) + filterstep(s, 0.25, 0.25);", {1, 0.5f, 1}},
+        // A float beside a triple in a conditional is promoted on either side.
+        {"color q = color(s * 2); Ci = comp(color(4) / ((q == 0) ? 0.0001 : q), 1) / 10000;", {4, 0.0004f, 0.0002f}},
+        {"color c = s > 0.25 ? 0.5 : color(1, 2, 3); Ci = comp(c, 2);", {3, 0.5f, 0.5f}},
         // Noise: deterministic, in [0, 1], periodic when asked, constant over a cell.
         {"float a = noise(s * 7.3), b = noise(s * 7.3); Ci = (a == b && a >= 0 && a <= 1);", {1, 1, 1}},
         {"Ci = abs(pnoise(s * 3 + 0.25, 4) - pnoise(s * 3 + 4.25, 4)) < 1e-6;", {1, 1, 1}},
@@ -188,6 +191,19 @@ TEST(ShadingMachine, RunsControlFlowPerLane)
             EXPECT_NEAR(ci[i], c.expected[i], 1e-5f) << c.body << " at lane " << i;
         EXPECT_TRUE(services.warnings.empty()) << c.body;
     }
+}
+
+TEST(ShadingMachine, FilterstepWithoutASecondBoundFiltersOverTheChangeToTheNextPoint)
+{
+    // s steps by 0.5 along the row, so the box around each point is 0.5 wide.
+    TestServices services;
+    const std::vector<float> ci =
+        run("surface test() { Ci = filterstep(0.5, s) + 2 * filterstep(0.6, s); }", 3, services, nullptr, 3);
+    const std::vector<float> expected = {0, 0.5f + 2 * 0.3f, 3};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(ci[i], expected[i], 1e-5f) << "at lane " << i;
+    // Scattered points have no neighbour: a plain step.
+    EXPECT_EQ(run("surface test() { Ci = filterstep(0.5, s); }", 3, services), (std::vector<float>{0, 1, 1}));
 }
 
 TEST(ShadingMachine, FaultsGiveDefinedResultsWithOneWarningEach)
