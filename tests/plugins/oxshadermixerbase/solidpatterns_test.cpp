@@ -5,6 +5,7 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "math/oxpointbrick.h"
+#include "oxbrickmaterial.h"
 #include "oxbrickparam.h"
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
@@ -197,6 +198,11 @@ TEST(SolidPatterns, parametersComeInConnectorOrderWithTheirOwnValuesAndDefaults)
 
 TEST(SolidPatterns, theFractalSumTypeRetypesTheSumAndEveryChangeInvalidates)
 {
+    for (int mode = 0; mode < 3; ++mode) {
+        std::unique_ptr<OxFractalSumBrick> typed(fractalSumOf(mode, 1));
+        EXPECT_EQ(typed->getParameter(0)->getType(), int(OxBrickParam::Point)) << "mode " << mode;
+    }
+
     OxFractalSumBrick brick;
     QSignalSpy invalidated(&brick, &OxShaderBrick::invalidateFiles);
     EXPECT_EQ(brick.getParameter(0)->getType(), int(OxBrickParam::Float));
@@ -299,5 +305,36 @@ TEST(SolidPatterns, selectorsAndPointInputsComeBackFromAScene)
     ASSERT_TRUE(oxtest::link(point, "point", *loadedSum, "point"));
     EXPECT_EQ(oxtest::emittedCall(*loadedSum),
               QStringLiteral("v_out = ox_turbulence(v_point* v_scale * 0.01,v_octaves,v_bias,v_gain);"));
+    oxScene->clear();
+}
+
+// Damaged copies of a scene with these bricks load whole or not at all, and
+// what loads still gives code.
+TEST(SolidPatterns, damagedScenesNeverCrashTheLoader)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("solidnetwork.kys"));
+    auto* noise = new OxNoiseBrick;
+    noise->typeSelector()->setValue(2);
+    noise->dimensionSelector()->setValue(3);
+    noise->methodSelector()->setValue(1);
+    auto* sum = fractalSumOf(1, 1);
+    auto* pelmont = pelmontMarbleTowards(2);
+    auto* granite = new OxGraniteBrick;
+    auto* surface = new OxSimpleSurfaceBrick;
+    ASSERT_TRUE(oxtest::link(*noise, "output", *sum, "point"));
+    ASSERT_TRUE(oxtest::link(*sum, "out", *granite, "incident"));
+    ASSERT_TRUE(oxtest::link(*granite, "Output", *surface, "c_in"));
+    const QList<OxShaderBrick*> bricks{noise, sum, pelmont, granite, surface};
+    ASSERT_EQ(oxtest::roundTrip(bricks, path).size(), bricks.size()) << oxScene->getLastError().toStdString();
+    const int failed = oxtest::loadDamagedCopies(path, 200, [](OxBrickMaterial& material) {
+        for (OxShaderBrick* brick : material.getBricks()) {
+            oxtest::emittedCall(*brick);
+            if (auto* loadedNoise = qobject_cast<OxNoiseBrick*>(brick))
+                if (loadedNoise->methodSelector())
+                    loadedNoise->methodSelector()->setValue(0);
+        }
+    });
+    EXPECT_GT(failed, 0);
     oxScene->clear();
 }
