@@ -172,28 +172,29 @@ void SlPreprocessor::processText(const std::string& text, const std::string& pat
             directive(token, path, depth);
         } else if (active()) {
             std::set<std::string> expanding;
-            appendToken(token, token, expanding);
+            appendToken(token, token, expanding, m_output);
         }
     }
     if (m_conditionals.size() > openConditionals)
         throw SlError(m_conditionals.back().where, "#if without #endif");
 }
 
-void SlPreprocessor::appendToken(const SlToken& token, const SlToken& at, std::set<std::string>& expanding)
+void SlPreprocessor::appendToken(const SlToken& token, const SlToken& at, std::set<std::string>& expanding,
+                                 std::vector<SlToken>& out) const
 {
     auto macro = token.kind == SlToken::Identifier ? m_macros.find(token.text) : m_macros.end();
     if (macro == m_macros.end() || expanding.count(token.text)) {
         SlToken placed = token;
         placed.file = at.file;
         placed.line = at.line;
-        m_output.push_back(placed);
+        out.push_back(placed);
         return;
     }
     if (expanding.size() >= slpreprocessor::maxMacroNesting)
         throw SlError(at, "macro expansion nested too deeply");
     expanding.insert(token.text);
     for (const SlToken& replacement : macro->second)
-        appendToken(replacement, at, expanding);
+        appendToken(replacement, at, expanding, out);
     expanding.erase(token.text);
 }
 
@@ -317,6 +318,29 @@ void SlPreprocessor::include(const std::vector<SlToken>& args, const SlToken& to
     throw SlError(token, "cannot open include file \"" + name + "\"");
 }
 
+// Function-like bodies are expanded after the rest of the text, so the object-like
+// macros they use (a constant such as a minimum width) are put in as the body is defined.
+std::vector<SlToken> SlPreprocessor::withConstantsExpanded(const std::vector<SlToken>& args) const
+{
+    const auto close = std::find_if(args.begin(), args.end(), [](const SlToken& t) { return t.is(")"); });
+    if (close == args.end())
+        return args;
+    std::set<std::string> params;
+    for (auto t = args.begin(); t != close; ++t)
+        if (t->kind == SlToken::Identifier)
+            params.insert(t->text);
+    std::vector<SlToken> expanded(args.begin(), close + 1);
+    for (auto t = close + 1; t != args.end(); ++t) {
+        if (params.count(t->text)) {
+            expanded.push_back(*t);
+            continue;
+        }
+        std::set<std::string> expanding;
+        appendToken(*t, *t, expanding, expanded);
+    }
+    return expanded;
+}
+
 void SlPreprocessor::define(const std::string& raw, const std::vector<SlToken>& args, const SlToken& token)
 {
     if (args.empty() || args[0].kind != SlToken::Identifier)
@@ -326,7 +350,7 @@ void SlPreprocessor::define(const std::string& raw, const std::vector<SlToken>& 
     size_t afterName = raw.find(name, raw.find("define") + 6) + name.size();
     if (afterName < raw.size() && raw[afterName] == '(') {
         m_functionMacros.insert(name);
-        m_functionBodies.define(args, token);
+        m_functionBodies.define(withConstantsExpanded(args), token);
         m_macros.erase(name);
         return;
     }

@@ -39,7 +39,8 @@ private:
     void define(const std::string& raw, const std::vector<SlToken>& args, const SlToken& token);
     bool evaluate(const std::vector<SlToken>& args, const SlToken& token) const;
     bool active() const;
-    void appendToken(const SlToken& token, const SlToken& at, std::set<std::string>& expanding);
+    void appendToken(const SlToken& token, const SlToken& at, std::set<std::string>& expanding, std::vector<SlToken>& out) const;
+    std::vector<SlToken> withConstantsExpanded(const std::vector<SlToken>& args) const;
     std::vector<SlToken> finish();
 
     std::vector<std::string> m_includeDirs;

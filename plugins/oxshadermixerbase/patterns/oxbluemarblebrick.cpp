@@ -1,10 +1,19 @@
 #include "oxbluemarblebrick.h"
 
-OxBlueMarbleBrick::OxBlueMarbleBrick() = default;
+#include "oxbrickparam.h"
+#include "oxdefaultinparam.h"
+#include "oxundostacklock.h"
 
-int OxBlueMarbleBrick::type() const
+#include <QVector3D>
+
+OxBlueMarbleBrick::OxBlueMarbleBrick() : m_pattern("bluemarble", "oxblue_marble", "p", {"output"})
 {
-    return 0;
+    OxUndoStackLock lock;
+    // The point is always shown.
+    m_pattern.addPointInput(*this, tr("P"), QStringLiteral("P"))->setIsAdvanced(false);
+    const QVector3D scale(0.1f, 0.1f, 0.1f);
+    addVec3Parameter(QStringLiteral(""), OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
+    addOutParameter(OxBrickParam::Float, QStringLiteral("output"), tr("Output"), false);
 }
 
 QString OxBlueMarbleBrick::getPreferredName() const
@@ -12,12 +21,39 @@ QString OxBlueMarbleBrick::getPreferredName() const
     return QStringLiteral("Marble");
 }
 
+bool OxBlueMarbleBrick::loadSection(OxInFile* file, short id)
+{
+    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
+}
+
+void OxBlueMarbleBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (!m_pattern.setPointer(id, index, object))
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxBlueMarbleBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_pattern.save(file);
+}
+
+int OxBlueMarbleBrick::type() const
+{
+    return 0;
+}
+
 QString OxBlueMarbleBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxBlueMarbleBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxBlueMarbleBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return m_pattern.classCode();
+}
+
+OxShaderString* OxBlueMarbleBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return m_pattern.call(*this, varCallNames, varArgNames);
 }

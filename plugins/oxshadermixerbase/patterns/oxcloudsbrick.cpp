@@ -1,10 +1,28 @@
 #include "oxcloudsbrick.h"
 
-OxCloudsBrick::OxCloudsBrick() = default;
+#include "oxbrickparam.h"
+#include "oxpropertyparam.h"
+#include "oxundostacklock.h"
 
-int OxCloudsBrick::type() const
+#include <QVector3D>
+
+OxCloudsBrick::OxCloudsBrick() : m_pattern("clouds", "ox_puffyclouds", "point", {"octaves", "gain", "lacunarity", "Output"})
 {
-    return 0;
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    m_pattern.addPointInput(*this, tr("Point"), QStringLiteral("P"));
+    // The fragment loops over these, so they must be uniform.
+    addFloatParameter(noPath, QStringLiteral("octaves"), tr("Octaves"), QStringLiteral("octaves"), 8.0f, 8.0f, 0.0f, 100.0f, true)
+        ->setVarying(false);
+    addFloatParameter(noPath, QStringLiteral("gain"), tr("Gain"), QStringLiteral("gain"), 0.5f, 0.5f, 0.0f, 1.0f, true)
+        ->setVarying(false);
+    addFloatParameter(noPath, QStringLiteral("lacunarity"), tr("Lacunarity"), QStringLiteral("lacunarity"), 2.0f, 2.0f, 0.0f,
+                      100.0f, true)
+        ->setVarying(false);
+    // A new brick starts finer than its default.
+    addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), QVector3D(0.01f, 0.01f, 0.01f),
+                     QVector3D(0.1f, 0.1f, 0.1f));
+    addOutParameter(OxBrickParam::Float, QStringLiteral("Output"), tr("Output"), false);
 }
 
 QString OxCloudsBrick::getPreferredName() const
@@ -12,12 +30,39 @@ QString OxCloudsBrick::getPreferredName() const
     return QStringLiteral("Clouds");
 }
 
+bool OxCloudsBrick::loadSection(OxInFile* file, short id)
+{
+    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
+}
+
+void OxCloudsBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (!m_pattern.setPointer(id, index, object))
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxCloudsBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_pattern.save(file);
+}
+
+int OxCloudsBrick::type() const
+{
+    return 0;
+}
+
 QString OxCloudsBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxCloudsBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxCloudsBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return m_pattern.classCode();
+}
+
+OxShaderString* OxCloudsBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return m_pattern.call(*this, varCallNames, varArgNames);
 }

@@ -1,6 +1,146 @@
 #include "oxfractalsumbrick.h"
 
-OxFractalSumBrick::OxFractalSumBrick() = default;
+#include "math/oxtypedinputs.h"
+#include "oxassertcast.h"
+#include "oxbrickparam.h"
+#include "oxdefaultinparam.h"
+#include "oxenumproperty.h"
+#include "oxobjectspace.h"
+#include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxpropertyparam.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+#include <QVector3D>
+
+#include <iterator>
+
+namespace {
+
+// The head of the call per mode, for a float and for a point result.
+struct FractalSumMode {
+    const char* name;
+    const char* floatHead;
+    const char* pointHead;
+};
+
+const FractalSumMode fractalSumModes[] = {
+    {"Fractal Sum", "%1 = ox_fractalSum(", "%1 = ox_vfractalSum("},
+    {"Fractional Brownian Motion", "%1 = ox_fBm(", "%1 = ox_vfBm("},
+    {"Turbulence", "%1 = ox_turbulence(", "%1 = ox_vturbulence("},
+};
+
+} // namespace
+
+struct OxFractalSumBrick::Members {
+    OxEnumProperty* modeSelector = nullptr;
+    OxEnumProperty* typeSelector = nullptr;
+    OxOutParam* output = nullptr;
+    OxDefaultInParam* pointInput = nullptr;
+
+    bool pointResult() const { return typeSelector && typeSelector->getValue() != 0; }
+    // A mode out of range (a damaged file) would leave the statement without
+    // its head; the plain sum stands in for it.
+    const FractalSumMode& mode() const
+    {
+        return fractalSumModes[OxTypedInputs::tableIndex(modeSelector ? modeSelector->getValue() : 0,
+                                                         int(std::size(fractalSumModes)), QStringLiteral("Fractal Sum mode"))];
+    }
+};
+
+OxFractalSumBrick::OxFractalSumBrick() : m(std::make_unique<Members>())
+{
+    using namespace OxTypedInputs;
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    QStringList modes;
+    for (const FractalSumMode& mode : fractalSumModes)
+        modes << QLatin1String(mode.name);
+    m->modeSelector = addSelector(*this, QStringLiteral("mode"), tr("Mode"), modes);
+    watchMode();
+    m->typeSelector = addSelector(*this, QStringLiteral("type"), tr("Type"), {QStringLiteral("Float"), QStringLiteral("Point")});
+    watchType();
+    m->output = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Sum"), false);
+    // One octave to start with, two on a reset; the fragment loops over them, so they are uniform.
+    addIntParameter(noPath, QStringLiteral("octaves"), tr("Octaves"), QStringLiteral("octaves"), 1, 2, 1, 12, true)
+        ->setVarying(false);
+    addFloatParameter(noPath, QStringLiteral("bias"), tr("Bias"), QStringLiteral("bias"), 2.0f, 2.0f);
+    addFloatParameter(noPath, QStringLiteral("gain"), tr("Gain"), QStringLiteral("gain"), 0.5f, 0.5f);
+    const QVector3D scale(0.8f, 0.8f, 0.8f);
+    addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
+    m->pointInput = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"));
+}
+
+OxFractalSumBrick::~OxFractalSumBrick() = default;
+
+void OxFractalSumBrick::watchMode()
+{
+    connect(m->modeSelector, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
+}
+
+void OxFractalSumBrick::watchType()
+{
+    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxFractalSumBrick::valueChanged, Qt::UniqueConnection);
+}
+
+bool OxFractalSumBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxTypedInputs::readMemberPointers(file);
+    return true;
+}
+
+void OxFractalSumBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id != SectionMembers) {
+        OxShaderBrick::setPointer(file, id, index, object);
+        return;
+    }
+    switch (index) {
+    case 0:
+        m->modeSelector = OxAssertCast<OxEnumProperty>(object);
+        if (m->modeSelector)
+            watchMode();
+        break;
+    case 1:
+        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+        if (m->typeSelector)
+            watchType();
+        break;
+    case 2:
+        m->output = OxAssertCast<OxOutParam>(object);
+        break;
+    case 3:
+        m->pointInput = OxAssertCast<OxDefaultInParam>(object);
+        break;
+    default:
+        break;
+    }
+}
+
+void OxFractalSumBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMembers);
+    file->writePointer(m->modeSelector, 0);
+    file->writePointer(m->typeSelector, 1);
+    file->writePointer(m->output, 2);
+    file->writePointer(m->pointInput, 3);
+    file->endSection();
+}
+
+OxEnumProperty* OxFractalSumBrick::modeSelector() const
+{
+    return m->modeSelector;
+}
+
+OxEnumProperty* OxFractalSumBrick::typeSelector() const
+{
+    return m->typeSelector;
+}
 
 int OxFractalSumBrick::type() const
 {
@@ -17,7 +157,24 @@ QString OxFractalSumBrick::getDefaultCategory() const
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxFractalSumBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+void OxFractalSumBrick::valueChanged()
 {
-    return nullptr;
+    if (m->output)
+        m->output->setParamType(m->pointResult() ? OxBrickParam::Point : OxBrickParam::Float);
+    emit invalidateFiles();
+}
+
+OxShaderString* OxFractalSumBrick::getBrickClassShaderCode() const
+{
+    return new OxShaderString(lookupShaderFragment("fractalsum"));
+}
+
+OxShaderString* OxFractalSumBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    const FractalSumMode& mode = m->mode();
+    const QString head = QLatin1String(m->pointResult() ? mode.pointHead : mode.floatHead).arg(var("out"));
+    return new OxShaderString(head + OxObjectSpace::point(m->pointInput, var("point")) +
+                              QStringLiteral("* %1 * 0.01").arg(var("scale")) +
+                              QStringLiteral(",%1,%2,%3);").arg(var("octaves"), var("bias"), var("gain")));
 }

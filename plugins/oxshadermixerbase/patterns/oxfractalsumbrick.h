@@ -2,15 +2,40 @@
 
 #include "oxshaderbrick.h"
 
-// The "Fractal Sum" brick of the category "Patterns/": creatable by name; its parameters and code are
-// still to come.
+#include <memory>
+
+class OxEnumProperty;
+
+// The "Fractal Sum" brick: octaves of filtered noise summed at a point, as a
+// plain sum, fractional Brownian motion or turbulence, of float or point type.
 class OxFractalSumBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxFractalSumBrick();
+    ~OxFractalSumBrick() override;
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+    OxShaderString* getBrickClassShaderCode() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+    OxEnumProperty* modeSelector() const;
+    OxEnumProperty* typeSelector() const;
+
+    enum FractalSumSection : short { SectionMembers = 48 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
-    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+    // Retypes the output for the selected type and invalidates the shader.
+    virtual void valueChanged();
+
+private:
+    struct Members;
+    void watchMode();
+    void watchType();
+    std::unique_ptr<Members> m;
 };

@@ -1,10 +1,24 @@
 #include "oxgranitebrick.h"
 
-OxGraniteBrick::OxGraniteBrick() = default;
+#include "oxbrickparam.h"
+#include "oxundostacklock.h"
 
-int OxGraniteBrick::type() const
+#include <QVector3D>
+
+OxGraniteBrick::OxGraniteBrick()
+    : m_pattern("oxgranite", "oxgranitetexture", "incident", {"frequency", "density", "freqScale", "Output"})
 {
-    return 0;
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    m_pattern.addPointInput(*this, tr("Incident"), QStringLiteral("I"));
+    addFloatParameter(noPath, QStringLiteral("frequency"), tr("Frequency"), QStringLiteral("frequency"), 1.0f, 1.0f, 0.001f,
+                      100.0f, true);
+    addIntParameter(noPath, QStringLiteral("density"), tr("Density"), QStringLiteral("density"), 4, 4, -1000, 1000, false);
+    addIntParameter(noPath, QStringLiteral("freqScale"), tr("Frequency Scale"), QStringLiteral("freqScale"), 2, 2, -1000, 1000,
+                    false);
+    const QVector3D scale(0.1f, 0.1f, 0.1f);
+    addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
+    addOutParameter(OxBrickParam::Float, QStringLiteral("Output"), tr("Output"), false);
 }
 
 QString OxGraniteBrick::getPreferredName() const
@@ -12,12 +26,39 @@ QString OxGraniteBrick::getPreferredName() const
     return QStringLiteral("Granite");
 }
 
+bool OxGraniteBrick::loadSection(OxInFile* file, short id)
+{
+    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
+}
+
+void OxGraniteBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (!m_pattern.setPointer(id, index, object))
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxGraniteBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_pattern.save(file);
+}
+
+int OxGraniteBrick::type() const
+{
+    return 0;
+}
+
 QString OxGraniteBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxGraniteBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxGraniteBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return m_pattern.classCode();
+}
+
+OxShaderString* OxGraniteBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return m_pattern.call(*this, varCallNames, varArgNames);
 }

@@ -2,15 +2,37 @@
 
 #include "oxshaderbrick.h"
 
-// The "Pelmont Marble" brick of the category "Patterns/": creatable by name; its parameters and code are
-// still to come.
+#include <memory>
+
+class OxEnumProperty;
+
+// The "Pelmont Marble" brick: parallel veins across a main direction, bent by
+// turbulence. Its selector and point input are pointers 0 and 1 of section 48.
 class OxMarbleBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxMarbleBrick();
+    ~OxMarbleBrick() override;
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+    OxShaderString* getBrickClassShaderCode() const override;
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+    OxEnumProperty* directionSelector() const;
+
+    enum MarbleSection : short { SectionMembers = 48 };
+    enum Direction { None = 0, X = 1, Y = 2, Z = 3, Total = 4 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
-    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+private:
+    struct Members;
+    void watchDirection();
+    std::unique_ptr<Members> m;
 };

@@ -2,15 +2,45 @@
 
 #include "oxshaderbrick.h"
 
-// The "Noise" brick of the category "Patterns/": creatable by name; its parameters and code are
-// still to come.
+#include <memory>
+
+class OxEnumProperty;
+
+// The "Noise" brick: the language's plain, periodic or cell noise of one to
+// four dimensions, of colour, float, point or vector type. Its inputs follow
+// the dimension and the function; links stay with the input of the same place.
 class OxNoiseBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxNoiseBrick();
+    ~OxNoiseBrick() override;
 
+    void startLoad(OxInFile* file) override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+    bool shouldSeperateLocalProperties() const override;
+
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+    OxEnumProperty* typeSelector() const;
+    OxEnumProperty* dimensionSelector() const;
+    OxEnumProperty* methodSelector() const;
+
+    enum NoiseSection : short { SectionMembers = 0x3000 };
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
-    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+private Q_SLOTS:
+    void updateOutput();
+    void updateInputs();
+    QString getMethodFunction(QString method) const;
+
+private:
+    struct Members;
+    void watchSelectors();
+    std::unique_ptr<Members> m;
 };

@@ -1,10 +1,56 @@
 #include "oxwoodbrick.h"
 
-OxWoodBrick::OxWoodBrick() = default;
+#include "oxbrickparam.h"
+#include "oxundostacklock.h"
 
-int OxWoodBrick::type() const
+#include <QVector3D>
+
+namespace {
+
+// The shape values in the order the fragment takes them, with their value
+// (also the default). "ringuneveness" is the name stored files know.
+struct WoodShape {
+    const char* name;
+    const char* label;
+    float value;
+};
+
+const WoodShape woodShapes[] = {
+    {"ringfreq", "Ring Frequency", 8.0f},
+    {"ringuneveness", "Ring Unevenness", 0.5f},
+    {"grainfreq", "Grain Frequency", 0.025f},
+    {"ringnoise", "Ring Noise", 0.02f},
+    {"ringnoisefreq", "Ring Noise Frequency", 1.0f},
+    {"trunkwobble", "Trunk Wobble", 0.15f},
+    {"trunkwobblefreq", "Trunk Wobble Frequency", 0.025f},
+    {"angularwobble", "Angular Wobble", 1.0f},
+    {"angularwobblefreq", "Angular Wobble Frequency", 1.5f},
+    {"ringy", "Ring Factor", 1.0f},
+    {"grainy", "Grain Factor", 1.0f},
+};
+
+QStringList woodArguments()
 {
-    return 0;
+    QStringList names;
+    for (const WoodShape& shape : woodShapes)
+        names << QLatin1String(shape.name);
+    return names << QStringLiteral("Output");
+}
+
+} // namespace
+
+OxWoodBrick::OxWoodBrick() : m_pattern("oxwood", "oxoaktexture", "point", woodArguments())
+{
+    OxUndoStackLock lock;
+    const QString noPath = QStringLiteral("");
+    m_pattern.addPointInput(*this, tr("Point"), QStringLiteral("P"));
+    for (const WoodShape& shape : woodShapes) {
+        const QString name = QLatin1String(shape.name);
+        addFloatParameter(noPath, name, tr(shape.label), name, shape.value, shape.value, 0.0f, kUnbounded, false);
+    }
+    const QVector3D scale(0.1f, 0.1f, 0.1f);
+    addVec3Parameter(noPath, OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
+    addOutParameter(OxBrickParam::Float, QStringLiteral("Output"), tr("Output"), false);
 }
 
 QString OxWoodBrick::getPreferredName() const
@@ -12,12 +58,39 @@ QString OxWoodBrick::getPreferredName() const
     return QStringLiteral("Wood");
 }
 
+bool OxWoodBrick::loadSection(OxInFile* file, short id)
+{
+    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
+}
+
+void OxWoodBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (!m_pattern.setPointer(id, index, object))
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxWoodBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_pattern.save(file);
+}
+
+int OxWoodBrick::type() const
+{
+    return 0;
+}
+
 QString OxWoodBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
 }
 
-OxShaderString* OxWoodBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxWoodBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return m_pattern.classCode();
+}
+
+OxShaderString* OxWoodBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return m_pattern.call(*this, varCallNames, varArgNames);
 }

@@ -121,6 +121,20 @@ this is not parsed
     EXPECT_EQ(param(d, "f").arrayLength, 2);
 }
 
+// A function-like macro may use constants defined before it; its own
+// parameters are never taken for them.
+TEST(ShaderdlParser, FunctionMacroBodiesUseEarlierConstants)
+{
+    ShaderDescription d;
+    EXPECT_NO_THROW(d = compile(R"(
+#define MINWIDTH 1.0e-6
+#define x 2
+#define filterwidthp(x) max(sqrt(area(x)), MINWIDTH)
+surface widths(float w = MINWIDTH;) { float fw = filterwidthp(P); Ci = fw; }
+)"));
+    EXPECT_EQ(d.name, "widths");
+}
+
 TEST(ShaderdlParser, NonConstantDefaultWarnsAndUsesZero)
 {
     SlCompiler compiler;
