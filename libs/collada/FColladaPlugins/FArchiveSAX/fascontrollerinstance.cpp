@@ -1,10 +1,56 @@
 #include "fascontrollerinstance.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "fascodes.h"
+#include "fasimportdocument.h"
 #include "fasprimitivedirect.h"
+#include "fcdcontroller.h"
 #include "fcdcontrollerinstance.h"
+#include "fcdocument.h"
+#include "fcdscenenode.h"
+#include "fcdskincontroller.h"
+#include "fuerror.h"
 #include "fuuri.h"
+
+namespace {
+
+// The skin of a controller, or of the first skinned controller its base
+// targets lead to (a morph over a skin). A file may make morphs target each
+// other in a ring: a controller met twice ends the walk.
+FCDSkinController* FindSkin(FCDEntity* entity)
+{
+    std::vector<const FCDEntity*> visited;
+    while (entity != nullptr && entity->GetType() == FCDEntity::CONTROLLER &&
+           std::find(visited.begin(), visited.end(), entity) == visited.end()) {
+        auto* controller = static_cast<FCDController*>(entity);
+        if (FCDSkinController* skin = controller->GetSkinController())
+            return skin;
+        visited.push_back(entity);
+        entity = controller->GetBaseTarget();
+    }
+    return nullptr;
+}
+
+// The first node at or below the root, a node before its children, whose
+// sub-id (or id) is the name. Walked without recursion, as files may nest
+// nodes deeply.
+FCDSceneNode* FindJointNode(FCDSceneNode* root, const std::string& name, bool bySubId)
+{
+    std::vector<FCDSceneNode*> pending{root};
+    while (!pending.empty()) {
+        FCDSceneNode* node = pending.back();
+        pending.pop_back();
+        if ((bySubId ? node->GetSubId() : node->GetDaeId()) == name)
+            return node;
+        for (size_t i = node->GetChildrenCount(); i > 0; --i)
+            pending.push_back(node->GetChild(i - 1));
+    }
+    return nullptr;
+}
+
+} // namespace
 
 FASControllerInstance::FASControllerInstance(FASImportDocument& importDocument, FCDControllerInstance* instance)
     : FASGeometryInstance(importDocument, instance), m_controllerInstance(instance)
@@ -29,4 +75,40 @@ bool FASControllerInstance::EndElement()
         roots.emplace_back(skeleton);
     m_controllerInstance->SetSkeletonRoots(roots);
     return FASGeometryInstance::EndElement();
+}
+
+bool FASControllerInstance::PostProcess()
+{
+    if (!FASGeometryInstance::PostProcess())
+        return false;
+    const FCDSkinController* skin = FindSkin(m_controllerInstance->GetEntity());
+    if (skin == nullptr)
+        return true;
+    const bool bySubId = GetImportDocument().AreSkinJointsBySubId(skin);
+    const std::vector<FCDSceneNode*> roots = FindSkeletonRoots();
+    for (size_t j = 0; j < skin->GetJointCount(); ++j) {
+        FCDSceneNode* joint = nullptr;
+        for (size_t r = 0; r < roots.size() && joint == nullptr; ++r)
+            joint = FindJointNode(roots[r], skin->GetJoint(j).id, bySubId);
+        if (joint != nullptr)
+            m_controllerInstance->AddJoint(joint);
+        else
+            FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_JOINT, 0);
+    }
+    return true;
+}
+
+std::vector<FCDSceneNode*> FASControllerInstance::FindSkeletonRoots() const
+{
+    std::vector<FCDSceneNode*> roots;
+    for (const FUUri& uri : m_controllerInstance->GetSkeletonRoots()) {
+        if (FCDSceneNode* root = GetDocument()->FindSceneNode(uri.GetFragment()))
+            roots.push_back(root);
+        else
+            FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_JOINT, 0);
+    }
+    if (roots.empty())
+        if (FCDSceneNode* scene = GetDocument()->GetVisualSceneInstance())
+            roots.push_back(scene);
+    return roots;
 }
