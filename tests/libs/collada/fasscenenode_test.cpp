@@ -549,6 +549,30 @@ TEST_F(FASSceneNodeRoundTripTest, KeptTransformsGoInTheKitExtraWithTheirInsertIn
         << text.toStdString();
 }
 
+// "LOD" nodes are outside the 1.4.1 schema, so this document is only read back.
+TEST_F(FASSceneNodeRoundTripTest, LevelOfDetailNodesComeBackWithTheirPixels)
+{
+    FCDSceneNodeLOD* lod = root->AddChildNodeLOD();
+    lod->SetDaeId("detail");
+    lod->SetMinPixels(10);
+    lod->SetMaxPixels(250);
+    ASSERT_TRUE(lod->SetBoundingBox(BOUNDING_BOX));
+    lod->AddInstance(shared);
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("lod.dae").c_str(), &document));
+    FCDocument read;
+    ASSERT_TRUE(FArchiveSAX().ImportFile(Path("lod.dae").c_str(), &read));
+    FCDSceneNode* readLod = read.FindSceneNode("detail");
+    ASSERT_NE(readLod, nullptr);
+    ASSERT_EQ(readLod->GetType(), FCDEntity::SCENE_NODE_LOD);
+    EXPECT_EQ(readLod->GetParent(), read.FindSceneNode("root"));
+    EXPECT_FLOAT_EQ(static_cast<FCDSceneNodeLOD*>(readLod)->GetMinPixels(), 10);
+    EXPECT_FLOAT_EQ(static_cast<FCDSceneNodeLOD*>(readLod)->GetMaxPixels(), 250);
+    EXPECT_EQ(static_cast<FCDSceneNodeLOD*>(readLod)->GetBoundingBox(), lod->GetBoundingBox());
+    EXPECT_FALSE(readLod->GetExtra()->HasContent()) << "the level-of-detail extra is taken";
+    ASSERT_EQ(readLod->GetInstanceCount(), 1u);
+    EXPECT_EQ(readLod->GetInstance(0)->GetEntity(), read.FindSceneNode("shared"));
+}
+
 const std::vector<std::string> FIGURE_JOINTS = {"hip", "spine", "neck", "head", "eye"};
 
 // Six points in two columns, four triangles between them, all of material
