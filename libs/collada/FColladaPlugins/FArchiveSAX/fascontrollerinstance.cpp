@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "fascodes.h"
 #include "fasimportdocument.h"
@@ -33,21 +35,27 @@ FCDSkinController* FindSkin(FCDEntity* entity)
     return nullptr;
 }
 
-// The first node at or below the root, a node before its children, whose
-// sub-id (or id) is the name. Walked without recursion, as files may nest
-// nodes deeply.
-FCDSceneNode* FindJointNode(FCDSceneNode* root, const std::string& name, bool bySubId)
+// The nodes at or below the roots by sub-id (or id): for each name the
+// first met, trying the roots in order and a node before its children. One
+// walk per instance, without recursion, as files may nest nodes deeply and
+// hold many joints; a node under several parents is walked once.
+std::unordered_map<std::string, FCDSceneNode*> IndexJointNodes(const std::vector<FCDSceneNode*>& roots, bool bySubId)
 {
-    std::vector<FCDSceneNode*> pending{root};
-    while (!pending.empty()) {
-        FCDSceneNode* node = pending.back();
-        pending.pop_back();
-        if ((bySubId ? node->GetSubId() : node->GetDaeId()) == name)
-            return node;
-        for (size_t i = node->GetChildrenCount(); i > 0; --i)
-            pending.push_back(node->GetChild(i - 1));
+    std::unordered_map<std::string, FCDSceneNode*> index;
+    std::unordered_set<const FCDSceneNode*> visited;
+    for (FCDSceneNode* root : roots) {
+        std::vector<FCDSceneNode*> pending{root};
+        while (!pending.empty()) {
+            FCDSceneNode* node = pending.back();
+            pending.pop_back();
+            if (!visited.insert(node).second)
+                continue;
+            index.emplace(bySubId ? node->GetSubId() : node->GetDaeId(), node);
+            for (size_t i = node->GetChildrenCount(); i > 0; --i)
+                pending.push_back(node->GetChild(i - 1));
+        }
     }
-    return nullptr;
+    return index;
 }
 
 } // namespace
@@ -84,14 +92,15 @@ bool FASControllerInstance::PostProcess()
     const FCDSkinController* skin = FindSkin(m_controllerInstance->GetEntity());
     if (skin == nullptr)
         return true;
-    const bool bySubId = GetImportDocument().AreSkinJointsBySubId(skin);
     const std::vector<FCDSceneNode*> roots = FindSkeletonRoots();
+    if (skin->GetJointCount() == 0)
+        return true;
+    const std::unordered_map<std::string, FCDSceneNode*> nodes =
+        IndexJointNodes(roots, GetImportDocument().AreSkinJointsBySubId(skin));
     for (size_t j = 0; j < skin->GetJointCount(); ++j) {
-        FCDSceneNode* joint = nullptr;
-        for (size_t r = 0; r < roots.size() && joint == nullptr; ++r)
-            joint = FindJointNode(roots[r], skin->GetJoint(j).id, bySubId);
-        if (joint != nullptr)
-            m_controllerInstance->AddJoint(joint);
+        const auto found = nodes.find(skin->GetJoint(j).id);
+        if (found != nodes.end())
+            m_controllerInstance->AddJoint(found->second);
         else
             FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_JOINT, 0);
     }
