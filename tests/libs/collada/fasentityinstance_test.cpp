@@ -7,6 +7,7 @@
 #include "farchivesax.h"
 #include "fasimportdocument.h"
 #include "fasreportlog.h"
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "fcdcontroller.h"
@@ -234,6 +235,11 @@ TEST(FASEntityInstanceTest, EmitterInstancesTravelWithTheirBindingsAndFlakes)
     const std::string path = directory.filePath("emitters.dae").toStdString();
     document.SetFileUrl(path);
     ASSERT_TRUE(FArchiveSAX().ExportFile(path.c_str(), &document));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(written.contains(R"(<bind_force_field url="#fields/wind"/>)")) << written.toStdString();
+    EXPECT_TRUE(written.contains("<sprite>")) << written.toStdString();
     FCDocument read;
     FASReportLog log;
     ASSERT_TRUE(FArchiveSAX().ImportFile(path.c_str(), &read));
