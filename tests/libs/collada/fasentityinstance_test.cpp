@@ -1,5 +1,7 @@
 // What instances settle once a file is read: the joints a controller
 // instance binds, the force fields an emitter instance is bound to.
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -7,9 +9,6 @@
 #include "farchivesax.h"
 #include "fasimportdocument.h"
 #include "fasreportlog.h"
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "fcdcontroller.h"
 #include "fcdcontrollerinstance.h"
 #include "fcdemitter.h"
