@@ -1,8 +1,10 @@
 // Node trees of visual scenes: what the reader makes of node elements and
 // the kit's node extras, and what the writer puts back.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -14,7 +16,10 @@
 #include "fastransform.h"
 #include "fcdanimated.h"
 #include "fcdcamera.h"
+#include "fcdcontroller.h"
 #include "fcdcontrollerinstance.h"
+#include "fcdeffect.h"
+#include "fcdeffectstandard.h"
 #include "fcdenode.h"
 #include "fcdentityinstance.h"
 #include "fcdentityreference.h"
@@ -22,12 +27,23 @@
 #include "fcdetype.h"
 #include "fcdextra.h"
 #include "fcdforcefield.h"
+#include "fcdgeometry.h"
 #include "fcdgeometryinstance.h"
+#include "fcdgeometrymesh.h"
+#include "fcdgeometrypolygons.h"
+#include "fcdgeometrypolygonsinput.h"
+#include "fcdgeometrysource.h"
+#include "fcdimage.h"
 #include "fcdlayer.h"
+#include "fcdmaterial.h"
 #include "fcdmaterialinstance.h"
+#include "fcdmorphcontroller.h"
+#include "fcdmorphtarget.h"
 #include "fcdocument.h"
 #include "fcdscenenodelod.h"
+#include "fcdskincontroller.h"
 #include "fcdtaim.h"
+#include "fcdtexture.h"
 #include "fcdtpath.h"
 #include "fcdtquaternion.h"
 #include "fcdtransform.h"
@@ -531,6 +547,196 @@ TEST_F(FASSceneNodeRoundTripTest, KeptTransformsGoInTheKitExtraWithTheirInsertIn
     EXPECT_TRUE(
         text.contains(R"({"attributes":[["transform_insert","1"]],"children":[],"tag":"quaternion","text":"0 0 0.6 0.8"})"))
         << text.toStdString();
+}
+
+// "LOD" nodes are outside the 1.4.1 schema, so this document is only read back.
+TEST_F(FASSceneNodeRoundTripTest, LevelOfDetailNodesComeBackWithTheirPixels)
+{
+    FCDSceneNodeLOD* lod = root->AddChildNodeLOD();
+    lod->SetDaeId("detail");
+    lod->SetMinPixels(10);
+    lod->SetMaxPixels(250);
+    ASSERT_TRUE(lod->SetBoundingBox(BOUNDING_BOX));
+    lod->AddInstance(shared);
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("lod.dae").c_str(), &document));
+    FCDocument read;
+    ASSERT_TRUE(FArchiveSAX().ImportFile(Path("lod.dae").c_str(), &read));
+    FCDSceneNode* readLod = read.FindSceneNode("detail");
+    ASSERT_NE(readLod, nullptr);
+    ASSERT_EQ(readLod->GetType(), FCDEntity::SCENE_NODE_LOD);
+    EXPECT_EQ(readLod->GetParent(), read.FindSceneNode("root"));
+    EXPECT_FLOAT_EQ(static_cast<FCDSceneNodeLOD*>(readLod)->GetMinPixels(), 10);
+    EXPECT_FLOAT_EQ(static_cast<FCDSceneNodeLOD*>(readLod)->GetMaxPixels(), 250);
+    EXPECT_EQ(static_cast<FCDSceneNodeLOD*>(readLod)->GetBoundingBox(), lod->GetBoundingBox());
+    EXPECT_FALSE(readLod->GetExtra()->HasContent()) << "the level-of-detail extra is taken";
+    ASSERT_EQ(readLod->GetInstanceCount(), 1u);
+    EXPECT_EQ(readLod->GetInstance(0)->GetEntity(), read.FindSceneNode("shared"));
+}
+
+const std::vector<std::string> FIGURE_JOINTS = {"hip", "spine", "neck", "head", "eye"};
+
+// Six points in two columns, four triangles between them, all of material
+// symbol "skin_mat".
+FCDGeometry* AddFigureMesh(FCDocument& document, const std::string& id, float depth)
+{
+    FCDGeometry* geometry = document.GetGeometryLibrary()->AddEntity();
+    geometry->SetDaeId(id);
+    FCDGeometryMesh* mesh = geometry->CreateMesh();
+    FCDGeometrySource* positions = mesh->AddVertexSource(FUDaeGeometryInput::POSITION);
+    positions->SetDaeId(id + "-positions");
+    positions->SetData({0, 0, depth, 1, 0, depth, 0, 1, depth, 1, 1, depth, 0, 2, depth, 1, 2, depth}, 3);
+    FCDGeometryPolygons* triangles = mesh->AddPolygons();
+    triangles->SetMaterialSemantic("skin_mat");
+    triangles->GetFaceVertexCounts().assign(4, 3);
+    triangles->GetInput(0)->SetIndices({0, 1, 2, 1, 3, 2, 2, 3, 4, 3, 5, 4});
+    return geometry;
+}
+
+// The node fixture made a figure: node "body" instances a skin of the mesh
+// over the five joints (named by their sids) with skeleton "#hip" and the
+// textured material "skin"; node "face" instances a morph of the same mesh.
+class FASFigureRoundTripTest : public FASSceneNodeRoundTripTest {
+protected:
+    void SetUp() override
+    {
+        FASSceneNodeRoundTripTest::SetUp();
+        FCDGeometry* mesh = AddFigureMesh(document, "figure", 0);
+        FCDController* skinned = document.GetControllerLibrary()->AddEntity();
+        skinned->SetDaeId("figure-skin");
+        skin = skinned->CreateSkinController();
+        skin->SetTarget(mesh);
+        for (const std::string& joint : FIGURE_JOINTS)
+            skin->AddJoint(joint + "_sid", FMMatrix44::TranslationMatrix({0, -float(skin->GetJointCount()), 0}));
+        skin->SetInfluenceCount(6);
+        for (size_t v = 0; v < 6; ++v) {
+            skin->AddInfluence(v, int32_t(v % 5), 0.75f);
+            skin->AddInfluence(v, int32_t((v + 1) % 5), 0.25f);
+        }
+        FCDSceneNode* scene = document.GetVisualSceneLibrary()->GetEntity(0);
+        FCDSceneNode* body = scene->AddChildNode();
+        body->SetDaeId("body");
+        auto* instance = static_cast<FCDControllerInstance*>(body->AddInstance(skinned));
+        instance->SetSkeletonRoots({FUUri("#hip")});
+        instance->AddMaterialInstance(AddTexturedMaterial(), "skin_mat");
+
+        FCDController* morphed = document.GetControllerLibrary()->AddEntity();
+        morphed->SetDaeId("figure-morph");
+        FCDMorphController* morph = morphed->CreateMorphController();
+        morph->SetBaseTarget(mesh);
+        morph->AddTarget()->SetGeometry(AddFigureMesh(document, "figure-smile", 0.5f));
+        FCDSceneNode* face = scene->AddChildNode();
+        face->SetDaeId("face");
+        face->AddInstance(morphed);
+    }
+
+    FCDMaterial* AddTexturedMaterial()
+    {
+        FCDImage* image = document.GetImageLibrary()->AddEntity();
+        image->SetDaeId("skin-image");
+        image->SetUri(FUUri(Path("skin.png")));
+        FCDEffect* effect = document.GetEffectLibrary()->AddEntity();
+        effect->SetDaeId("skin-fx");
+        auto* common = static_cast<FCDEffectStandard*>(effect->AddProfile(FCDEffectProfile::COMMON));
+        common->SetLightingType(FCDEffectStandard::LAMBERT);
+        FCDTexture* texture = common->AddTexture(FCDEffectStandard::DIFFUSE);
+        texture->SetImage(image);
+        texture->SetTexcoordSemantic("UV0");
+        FCDMaterial* material = document.GetMaterialLibrary()->AddEntity();
+        material->SetDaeId("skin");
+        material->SetEffect(effect);
+        return material;
+    }
+
+    // The nodes the controller instance of node "body" bound as joints.
+    static std::vector<std::string> BodyJoints(FCDocument& read)
+    {
+        std::vector<std::string> ids;
+        FCDSceneNode* body = read.FindSceneNode("body");
+        if (body == nullptr || body->GetInstanceCount() != 1)
+            return ids;
+        for (const FCDSceneNode* joint : static_cast<FCDControllerInstance*>(body->GetInstance(0))->GetJoints())
+            ids.push_back(joint->GetDaeId());
+        return ids;
+    }
+
+    FCDSkinController* skin = nullptr;
+};
+
+TEST_F(FASFigureRoundTripTest, OutsideReadersReadTheFigure)
+{
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("figure.dae").c_str(), &document));
+    const QString path = QString::fromStdString(Path("figure.dae"));
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    // pycollada reads no morph, so it leaves the face without its instance.
+    const QJsonArray morphIgnored{"DaeBrokenRefError: DaeBrokenRefError: Controller #figure-morph not found in library",
+                                  "DaeIncompleteError: DaeIncompleteError: Not enough inputs in targets of morph"};
+    const QJsonObject nodes = OxColladaTools::pyColladaNodes(path);
+    EXPECT_EQ(nodes.value("errors").toArray(), morphIgnored) << QJsonDocument(nodes).toJson().toStdString();
+    QStringList kinds;
+    for (const QJsonValue& node : nodes.value("scenes").toObject().value("vs").toArray()) {
+        const QJsonObject entry = node.toObject();
+        for (const QJsonValue& child : entry.value("children").toArray())
+            if (entry.value("id") == "body" || entry.value("id") == "face")
+                kinds << entry.value("id").toString() + ":" + child.toObject().value("kind").toString();
+    }
+    EXPECT_EQ(kinds, (QStringList{"body:ControllerNode"})) << QJsonDocument(nodes).toJson().toStdString();
+
+    const QJsonObject geometry = OxColladaTools::pyColladaGeometry(path);
+    EXPECT_EQ(geometry.value("errors").toArray(), morphIgnored) << QJsonDocument(geometry).toJson().toStdString();
+    ASSERT_EQ(geometry.value("skins").toArray().size(), 1) << QJsonDocument(geometry).toJson().toStdString();
+    const QJsonArray influences = geometry.value("skins").toArray().at(0).toObject().value("influences").toArray();
+    ASSERT_EQ(influences.size(), 6);
+    for (int v = 0; v < 6; ++v)
+        EXPECT_EQ(influences.at(v).toArray(),
+                  (QJsonArray{QJsonArray{QString::fromStdString(FIGURE_JOINTS[size_t(v % 5)] + "_sid"), 0.75},
+                              QJsonArray{QString::fromStdString(FIGURE_JOINTS[size_t((v + 1) % 5)] + "_sid"), 0.25}}))
+            << v;
+}
+
+// assimp's reader keeps the "#" of a morph's source, and its checks refuse
+// one camera instanced by two nodes: it reads the figure without those.
+TEST_F(FASFigureRoundTripTest, AssimpReadsTheSkinnedMesh)
+{
+    document.FindSceneNode("face")->GetInstance(0)->Release();
+    document.FindController("figure-morph")->Release();
+    shared->GetInstance(0)->Release();
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("figure.dae").c_str(), &document));
+    const OxColladaTools::Result info = OxColladaTools::assimpInfo(QString::fromStdString(Path("figure.dae")));
+    ASSERT_TRUE(info.ok()) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains(QRegularExpression("Faces:\\s+4\\b"))) << info.output.toStdString();
+    EXPECT_TRUE(info.output.contains(QRegularExpression("Bones:\\s+5\\b"))) << info.output.toStdString();
+}
+
+TEST_F(FASFigureRoundTripTest, JointsAreBoundBySubIdOrById)
+{
+    ASSERT_TRUE(FArchiveSAX().ExportFile(Path("figure.dae").c_str(), &document));
+    FCDocument read;
+    ASSERT_TRUE(FArchiveSAX().ImportFile(Path("figure.dae").c_str(), &read));
+    EXPECT_EQ(BodyJoints(read), FIGURE_JOINTS);
+    auto* instance = static_cast<FCDControllerInstance*>(read.FindSceneNode("body")->GetInstance(0));
+    EXPECT_EQ(MaterialBindingText(instance), "params 0; skin_mat->skin []");
+    ASSERT_EQ(read.FindSceneNode("face")->GetInstanceCount(), 1u);
+    EXPECT_EQ(read.FindSceneNode("face")->GetInstance(0)->GetEntity(), read.FindController("figure-morph"));
+    EXPECT_EQ(read.FindController("figure-morph")->GetMorphController()->GetBaseTarget(), read.FindGeometry("figure"));
+
+    // The same file with the joints named by node ids.
+    QFile file(QString::fromStdString(Path("figure.dae")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::string text = file.readAll().toStdString();
+    const std::string sids = "hip_sid spine_sid neck_sid head_sid eye_sid";
+    const size_t names = text.find(sids);
+    ASSERT_NE(names, std::string::npos);
+    text.replace(names, sids.size(), "hip spine neck head eye");
+    const size_t open = text.rfind("<Name_array", names);
+    const size_t close = text.find("</Name_array>", names);
+    ASSERT_TRUE(open != std::string::npos && close != std::string::npos);
+    text.replace(close, 13, "</IDREF_array>");
+    text.replace(open, 11, "<IDREF_array");
+    FCDocument byId;
+    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("figure.dae", &byId, text.data(), text.size()));
+    EXPECT_EQ(BodyJoints(byId), FIGURE_JOINTS);
 }
 
 } // namespace

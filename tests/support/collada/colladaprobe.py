@@ -82,9 +82,7 @@ def number(value):
 
 def entities(path):
     import collada
-    errors = collada.common
-    document = collada.Collada(path, ignore=[errors.DaeError, errors.DaeIncompleteError, errors.DaeBrokenRefError,
-                                             errors.DaeMalformedError, errors.DaeUnsupportedError])
+    document = collada.Collada(path, ignore=errors_to_list(collada))
     cameras = {}
     for camera in document.cameras:
         entry = {"type": type(camera).__name__}
@@ -113,9 +111,16 @@ def flat(values):
     return [float(v) for v in numpy.asarray(values).flatten()]
 
 
+def errors_to_list(collada):
+    """The errors pycollada should list and read on past (a morph it refuses, a node instancing it)."""
+    errors = collada.common
+    return [errors.DaeError, errors.DaeIncompleteError, errors.DaeBrokenRefError, errors.DaeMalformedError,
+            errors.DaeUnsupportedError]
+
+
 def geometry(path):
     import collada
-    document = collada.Collada(path, ignore=[collada.common.DaeError, collada.common.DaeUnsupportedError])
+    document = collada.Collada(path, ignore=errors_to_list(collada))
     geometries = [{
         "id": g.id,
         "sources": {sid: flat(s.data) for sid, s in g.sourceById.items() if isinstance(s, collada.source.FloatSource)},
@@ -153,9 +158,7 @@ def node_tree(node):
 
 def nodes(path):
     import collada
-    errors = collada.common
-    document = collada.Collada(path, ignore=[errors.DaeError, errors.DaeIncompleteError, errors.DaeBrokenRefError,
-                                             errors.DaeMalformedError, errors.DaeUnsupportedError])
+    document = collada.Collada(path, ignore=errors_to_list(collada))
     return {
         "scenes": {scene.id: [node_tree(node) for node in scene.nodes] for scene in document.scenes},
         "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors),

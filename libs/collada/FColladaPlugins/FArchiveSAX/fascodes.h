@@ -75,6 +75,7 @@ constexpr uint32_t UNKNOWN_MORPH_INPUT = 99;
 constexpr uint32_t MISSING_MORPH_TARGET = 100;
 constexpr uint32_t JOINT_INDEX_OUT_OF_BOUNDS = 104;
 constexpr uint32_t WEIGHT_INDEX_OUT_OF_BOUNDS = 105;
+constexpr uint32_t UNKNOWN_JOINT = 106;
 constexpr uint32_t WRITTEN = 200;
 // Animations.
 constexpr uint32_t SAMPLER_NOT_FOUND = 139;

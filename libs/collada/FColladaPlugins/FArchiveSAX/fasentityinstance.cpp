@@ -72,11 +72,13 @@ bool FASEntityInstance::PostProcess()
 {
     if (m_instance->IsExternalReference())
         return true;
+    // Material and emitted instances belong to no node that could aim.
+    FCDSceneNode* node = m_instance->GetParent();
     FCDEntity* entity = m_instance->GetEntity();
-    FCDENode* target = entity != nullptr ? FindTargetNode(entity) : nullptr;
+    FCDENode* target = entity != nullptr && node != nullptr ? FindTargetNode(entity) : nullptr;
     if (target == nullptr)
         return true;
-    auto* aim = static_cast<FCDTAim*>(m_instance->GetParent()->AddTransform(FCDTransform::AIM));
+    auto* aim = static_cast<FCDTAim*>(node->AddTransform(FCDTransform::AIM));
     const FUUri uri(target->GetContent());
     if (uri.IsLocalReference() && !uri.GetFragment().empty())
         aim->SetTargetNode(FASTransformAim::FindTargetNode(GetDocument(), "#" + uri.GetFragment()));

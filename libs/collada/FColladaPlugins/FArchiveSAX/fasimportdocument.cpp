@@ -1,5 +1,6 @@
 #include "fasimportdocument.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -43,6 +44,7 @@
 #include "fcdphysicsmodel.h"
 #include "fcdphysicsscene.h"
 #include "fcdscenenode.h"
+#include "fcdskincontroller.h"
 #include "fucrc32.h"
 #include "fuerror.h"
 #include "fustringconversion.h"
@@ -177,6 +179,21 @@ void FASImportDocument::ReleaseAfterPostProcess(FCDENode* node)
         if (taken.get() == node)
             return;
     m_takenNodes.emplace_back(node);
+}
+
+void FASImportDocument::SetSkinJointsBySubId(FCDSkinController* skin, bool bySubId)
+{
+    const bool recorded = AreSkinJointsBySubId(skin);
+    if (bySubId && !recorded)
+        m_skinsWithJointsBySubId.emplace_back(skin);
+    else if (!bySubId && recorded)
+        m_skinsWithJointsBySubId.erase(std::find(m_skinsWithJointsBySubId.begin(), m_skinsWithJointsBySubId.end(), skin));
+}
+
+bool FASImportDocument::AreSkinJointsBySubId(const FCDSkinController* skin) const
+{
+    return skin != nullptr &&
+           std::find(m_skinsWithJointsBySubId.begin(), m_skinsWithJointsBySubId.end(), skin) != m_skinsWithJointsBySubId.end();
 }
 
 uint32_t FASImportDocument::GetTargetKey() const

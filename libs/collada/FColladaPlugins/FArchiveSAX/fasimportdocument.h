@@ -68,12 +68,10 @@ public:
     // has run, as several handlers may take the same node.
     void ReleaseAfterPostProcess(FCDENode* node);
     // Whether a skin's joints name node sub-ids (they came as names) rather than ids.
-    void SetSkinJointsBySubId(const FCDSkinController* skin, bool bySubId) { m_skinJointsBySubId[skin] = bySubId; }
-    bool AreSkinJointsBySubId(const FCDSkinController* skin) const
-    {
-        const auto found = m_skinJointsBySubId.find(skin);
-        return found != m_skinJointsBySubId.end() && found->second;
-    }
+    // A released skin drops out of the record, so a later skin made at its
+    // address does not inherit its naming.
+    void SetSkinJointsBySubId(FCDSkinController* skin, bool bySubId);
+    bool AreSkinJointsBySubId(const FCDSkinController* skin) const;
     // The text of the primitive element being read.
     std::string& GetTextBuffer() { return m_textBuffer; }
 
@@ -88,7 +86,7 @@ private:
     std::vector<std::pair<uint32_t, FCDParameterAnimatable*>> m_animated;
     std::map<uint32_t, TargetList> m_channels;
     std::map<uint32_t, TargetList> m_drivers;
-    std::map<const FCDSkinController*, bool> m_skinJointsBySubId;
+    std::vector<FUTrackedPtr<FCDSkinController>> m_skinsWithJointsBySubId;
     std::string m_textBuffer;
     std::vector<FUTrackedPtr<FCDENode>> m_takenNodes;
     bool m_rootEnded = false;

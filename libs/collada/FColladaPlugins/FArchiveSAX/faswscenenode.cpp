@@ -6,10 +6,12 @@
 #include "fascodes.h"
 #include "fasexportdocument.h"
 #include "faswcontrollerinstance.h"
+#include "faswemitterinstance.h"
 #include "faswentityinstance.h"
 #include "faswgeometryinstance.h"
 #include "faswtransform.h"
 #include "fcdcontrollerinstance.h"
+#include "fcdemitterinstance.h"
 #include "fcdentityinstance.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
@@ -167,9 +169,13 @@ void FASWSceneNode::WriteKeptInstances()
     OpenElement("extra");
     AddAttribute("type", "instances");
     OpenTechnique(FASKitExtra::PROFILE);
-    for (size_t i = 0; i < m_node->GetInstanceCount(); ++i)
-        if (IsKeptInExtra(m_node->GetInstance(i)))
-            WriteChild(std::make_unique<FASWEntityInstance>(GetExportDocument(), m_node->GetInstance(i)));
+    for (size_t i = 0; i < m_node->GetInstanceCount(); ++i) {
+        FCDEntityInstance* instance = m_node->GetInstance(i);
+        if (instance->GetEntityType() == FCDEntity::EMITTER)
+            WriteChild(std::make_unique<FASWEmitterInstance>(GetExportDocument(), static_cast<FCDEmitterInstance*>(instance)));
+        else if (IsKeptInExtra(instance))
+            WriteChild(std::make_unique<FASWEntityInstance>(GetExportDocument(), instance));
+    }
     CloseElement();
     CloseElement();
 }
