@@ -1,10 +1,80 @@
 #include "oxarealightbrick.h"
 
-OxAreaLightBrick::OxAreaLightBrick() = default;
+#include "oxbrickset.h"
+#include "oxdefaultinparam.h"
+#include "oxintproperty.h"
+#include "oxlightroot.h"
+#include "oxpropertyparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+namespace {
+const QString kAreaPosition = QStringLiteral("p");
+const QString kAreaNormal = QStringLiteral("n");
+const QString kAreaConeAngle = QStringLiteral("piHalfs");
+} // namespace
+
+OxAreaLightBrick::OxAreaLightBrick()
+{
+    OxUndoStackLock lock;
+    m_members.set(Position, addDefaultInParameter(OxBrickParam::Point, kAreaPosition, tr("P"), QStringLiteral("P")),
+                  OxParamRecords::DefaultInKind);
+    m_members.set(Normal, addDefaultInParameter(OxBrickParam::Normal, kAreaNormal, tr("Nn"), QStringLiteral("Nn")),
+                  OxParamRecords::DefaultInKind);
+    m_members.set(ConeAngle, addDefaultInParameter(OxBrickParam::Float, kAreaConeAngle, tr("Cone(PI/2)"), QStringLiteral("PI/2")),
+                  OxParamRecords::DefaultInKind);
+    OxLightRoot::addTint(this);
+    m_members.set(Shadow, OxLightRoot::addShadow(this), OxParamRecords::PropertyKind);
+    m_members.set(Intensity, OxLightRoot::addIntensity(this, 10), OxParamRecords::PropertyKind);
+    OxPropertyParam* decay = addFloatParameter(QString(), OxLightRoot::kDecay, tr("Decay"), OxLightRoot::kDecay, 1, 1);
+    decay->setScope(1);
+    m_members.set(Decay, decay, OxParamRecords::PropertyKind);
+    m_members.set(Color, OxLightRoot::addColor(this), OxParamRecords::PropertyKind);
+    OxPropertyParam* samples =
+        addIntParameter(QString(), QStringLiteral("samples"), tr("Samples"), QStringLiteral("samples"), 64, 64, 1, 512, true);
+    OxLightRoot::makeRenderOnly(samples);
+    m_members.set(Samples, samples, OxParamRecords::PropertyKind);
+    m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
+    m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
+    OxLightRoot::addLightVectors(this);
+    m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
+}
+
+bool OxAreaLightBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxParamRecords::read(file);
+    return true;
+}
+
+void OxAreaLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionMembers)
+        m_members.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxAreaLightBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_members.write(file, SectionMembers);
+}
 
 int OxAreaLightBrick::type() const
 {
-    return 0;
+    return OxBrickSet::AreaLight;
+}
+
+bool OxAreaLightBrick::isScopedBrick() const
+{
+    return true;
+}
+
+bool OxAreaLightBrick::isActiveInShadowPass() const
+{
+    return false;
 }
 
 QString OxAreaLightBrick::getPreferredName() const
@@ -17,7 +87,43 @@ QString OxAreaLightBrick::getDefaultCategory() const
     return QStringLiteral("Lights/");
 }
 
-OxShaderString* OxAreaLightBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+void OxAreaLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
-    return nullptr;
+    OxShaderBrick::setBrickRenderSettings(set, renderer);
+    if (const auto* count = OxLightRoot::propertyBehind<OxIntProperty>(m_members.get(Samples)))
+        set->setIntegerAttrib(QStringLiteral("light"), QStringLiteral("integer samples"), count->getValue());
+    OxLightRoot::setEmitPhotons(set, true);
+    OxLightRoot::setSamplingStrategy(m_members.get(SampleMode), set);
+    OxLightRoot::setIlluminationTokens(m_members.get(Illumination), set);
+}
+
+OxShaderString* OxAreaLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const QString call =
+        QStringLiteral("illuminate ( %1, %2, %3 )")
+            .arg(getVarName(kAreaPosition, varCallNames, varArgNames), getVarName(kAreaNormal, varCallNames, varArgNames),
+                 getVarName(kAreaConeAngle, varCallNames, varArgNames));
+    return new OxShaderString(OxLightRoot::tintLine(getVarName(OxLightRoot::kTint, varCallNames, varArgNames)) +
+                              OxLightRoot::lightTop(call));
+}
+
+OxShaderString* OxAreaLightBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
+                                                          int scope) const
+{
+    switch (scope) {
+    case 0:
+        return new OxShaderString(OxLightRoot::shadowScopeEnd(getVarName(OxLightRoot::kShadow, varCallNames, varArgNames)));
+    case 1:
+        return new OxShaderString(
+            OxLightRoot::decayedLightScopeEnd(getVarName(OxLightRoot::kIntensity, varCallNames, varArgNames),
+                                              getVarName(OxLightRoot::kColor, varCallNames, varArgNames),
+                                              getVarName(OxLightRoot::kDecay, varCallNames, varArgNames)));
+    default:
+        return new OxShaderString;
+    }
+}
+
+int OxAreaLightBrick::getNumScopesNeeded() const
+{
+    return 2;
 }

@@ -1,10 +1,59 @@
 #include "oxcausticbrick.h"
 
-OxCausticBrick::OxCausticBrick() = default;
+#include "oxbrickset.h"
+#include "oxlightroot.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+namespace {
+const QString kCausticSamples = QStringLiteral("samples");
+} // namespace
+
+OxCausticBrick::OxCausticBrick()
+{
+    OxUndoStackLock lock;
+    m_members.set(Intensity,
+                  addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
+                  OxParamRecords::PropertyKind);
+    m_members.set(
+        Color,
+        addColorParameter(QString(), OxLightRoot::kColor, tr("Caustics Color"), OxLightRoot::kColor, QColor(255, 255, 255, 255)),
+        OxParamRecords::PropertyKind);
+    OxPropertyParam* samples =
+        addIntParameter(QString(), kCausticSamples, tr("Samples"), kCausticSamples, 100, 100, 1, 2048, true);
+    samples->setConnectable(false);
+    m_members.set(Samples, samples, OxParamRecords::PropertyKind);
+    m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
+    m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
+    m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
+}
+
+bool OxCausticBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxParamRecords::read(file);
+    return true;
+}
+
+void OxCausticBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionMembers)
+        m_members.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxCausticBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_members.write(file, SectionMembers);
+}
 
 int OxCausticBrick::type() const
 {
-    return 0;
+    return OxBrickSet::Light;
 }
 
 QString OxCausticBrick::getPreferredName() const
@@ -12,12 +61,18 @@ QString OxCausticBrick::getPreferredName() const
     return QStringLiteral("Caustic Light(Camera)");
 }
 
-QString OxCausticBrick::getDefaultCategory() const
+void OxCausticBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
-    return QString();
+    OxShaderBrick::setBrickRenderSettings(set, renderer);
+    if (set)
+        OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
 }
 
-OxShaderString* OxCausticBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxCausticBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    QString code = lookupShaderFragment("causticlight");
+    code.replace(QStringLiteral("%caustic_color"), getVarName(OxLightRoot::kColor, varCallNames, varArgNames));
+    code.replace(QStringLiteral("%intensity"), getVarName(OxLightRoot::kIntensity, varCallNames, varArgNames));
+    code.replace(QStringLiteral("%estimator"), getVarName(kCausticSamples, varCallNames, varArgNames));
+    return new OxShaderString(code);
 }

@@ -1,10 +1,63 @@
 #include "oxcausticsurfacebrick.h"
 
-OxCausticSurfaceBrick::OxCausticSurfaceBrick() = default;
+#include "oxbrickset.h"
+#include "oxenumproperty.h"
+#include "oxintproperty.h"
+#include "oxlightroot.h"
+#include "oxoutparam.h"
+#include "oxundostacklock.h"
+
+namespace {
+// Index 2 is not used.
+} // namespace
+
+OxCausticSurfaceBrick::OxCausticSurfaceBrick()
+{
+    OxUndoStackLock lock;
+    addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("To Root Settings"), false);
+    OxPropertyParam* material =
+        addEnumPropertyParameter(QString(), QStringLiteral("matType"), tr("Photon Material"), QStringLiteral("matType"),
+                                 {QStringLiteral("matte"), QStringLiteral("chrome"), QStringLiteral("water"),
+                                  QStringLiteral("glass"), QStringLiteral("transparent")},
+                                 0, 0);
+    OxLightRoot::makeRenderOnly(material);
+    OxPropertyParam* reflectance = addColorParameter(QString(), QStringLiteral("reflectance"), tr("Photon Reflectance"),
+                                                     QStringLiteral("reflectance"), QColor(255, 255, 255, 255));
+    OxLightRoot::makeRenderOnly(reflectance);
+    OxPropertyParam* samples =
+        addIntParameter(QString(), QStringLiteral("samples"), tr("Samples"), QStringLiteral("samples"), 50, 50, 1, 512, true);
+    OxLightRoot::makeRenderOnly(samples);
+    OxLightRoot::addRootSettings(this, QStringLiteral("ncomps"));
+    m_members.set(Material, material, OxParamRecords::PropertyKind);
+    m_members.set(Reflectance, reflectance, OxParamRecords::PropertyKind);
+    m_members.set(Samples, samples, OxParamRecords::PropertyKind);
+}
+
+bool OxCausticSurfaceBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxParamRecords::read(file);
+    return true;
+}
+
+void OxCausticSurfaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionMembers)
+        m_members.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxCausticSurfaceBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_members.write(file, SectionMembers);
+}
 
 int OxCausticSurfaceBrick::type() const
 {
-    return 0;
+    return OxBrickSet::AnyShader;
 }
 
 QString OxCausticSurfaceBrick::getPreferredName() const
@@ -15,6 +68,19 @@ QString OxCausticSurfaceBrick::getPreferredName() const
 QString OxCausticSurfaceBrick::getDefaultCategory() const
 {
     return QStringLiteral("Settings/");
+}
+
+// The framework's own step is left out: the surface root gives those settings.
+void OxCausticSurfaceBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
+{
+    if (!set)
+        return;
+    if (const auto* material = OxLightRoot::propertyBehind<OxEnumProperty>(m_members.get(Material)))
+        set->setStringAttrib(QStringLiteral("photon"), QStringLiteral("string shadingmodel"), material->getStringValue());
+    const auto* samples = OxLightRoot::propertyBehind<OxIntProperty>(m_members.get(Samples));
+    const int estimator = samples && samples->getValue() > 0 ? samples->getValue() : 1;
+    set->setIntegerAttrib(QStringLiteral("photon"), QStringLiteral("int estimator"), estimator);
+    OxLightRoot::makeVisibleToPhotons(renderer);
 }
 
 OxShaderString* OxCausticSurfaceBrick::getShaderCodeCall(const QStringList&, const QStringList&) const

@@ -1,10 +1,82 @@
 #include "oxdistancelightbrick.h"
 
-OxDistanceLightBrick::OxDistanceLightBrick() = default;
+#include "oxbrickset.h"
+#include "oxfloatproperty.h"
+#include "oxlightroot.h"
+#include "oxpropertyparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxDistanceLightBrick::OxDistanceLightBrick()
+{
+    OxUndoStackLock lock;
+    OxLightRoot::addTint(this);
+    m_members.set(Shadow, OxLightRoot::addShadow(this), OxParamRecords::PropertyKind);
+    m_members.set(Intensity, OxLightRoot::addIntensity(this, 1), OxParamRecords::PropertyKind);
+    m_members.set(Color, OxLightRoot::addColor(this), OxParamRecords::PropertyKind);
+    m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
+    m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
+    addScopedParam(OxBrickParam::Point, QStringLiteral("from"), -1);
+    addScopedParam(OxBrickParam::Point, QStringLiteral("to"), -1);
+    OxLightRoot::addLightVectors(this);
+    m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
+}
+
+bool OxDistanceLightBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxParamRecords::read(file);
+    return true;
+}
+
+void OxDistanceLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionMembers)
+        m_members.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxDistanceLightBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_members.write(file, SectionMembers);
+}
 
 int OxDistanceLightBrick::type() const
 {
-    return 0;
+    return OxBrickSet::Light;
+}
+
+int OxDistanceLightBrick::lightType() const
+{
+    return OxBrickSet::DistantLight;
+}
+
+bool OxDistanceLightBrick::isScopedBrick() const
+{
+    return true;
+}
+
+int OxDistanceLightBrick::getNumOfClassTokens() const
+{
+    return 2;
+}
+
+QString OxDistanceLightBrick::getClassTokenName(int index) const
+{
+    return OxLightRoot::tokenName(index);
+}
+
+int OxDistanceLightBrick::getClassTokenType(int) const
+{
+    return OxLightRoot::tokenType();
+}
+
+QString OxDistanceLightBrick::getClassTokenDefaultValue(int index) const
+{
+    return OxLightRoot::tokenDefaultValue(index);
 }
 
 QString OxDistanceLightBrick::getPreferredName() const
@@ -17,7 +89,40 @@ QString OxDistanceLightBrick::getDefaultCategory() const
     return QStringLiteral("Lights/");
 }
 
-OxShaderString* OxDistanceLightBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxFloatProperty* OxDistanceLightBrick::getIntensityControl() const
 {
-    return nullptr;
+    const auto* intensity = qobject_cast<const OxPropertyParam*>(m_members.get(Intensity));
+    return intensity ? qobject_cast<OxFloatProperty*>(intensity->getParamProperty()) : nullptr;
+}
+
+void OxDistanceLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
+{
+    OxShaderBrick::setBrickRenderSettings(set, renderer);
+    OxLightRoot::setLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set);
+}
+
+OxShaderString* OxDistanceLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    return new OxShaderString(OxLightRoot::tintLine(getVarName(OxLightRoot::kTint, varCallNames, varArgNames)) +
+                              OxLightRoot::lightTop(QStringLiteral("solar( to - from, 0.0 )")));
+}
+
+OxShaderString* OxDistanceLightBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
+                                                              int scope) const
+{
+    switch (scope) {
+    case 0:
+        return new OxShaderString(OxLightRoot::shadowScopeEnd(getVarName(OxLightRoot::kShadow, varCallNames, varArgNames)));
+    case 1:
+        return new OxShaderString(QStringLiteral("Cl = tint * shad * %1 * %2;\n}\n")
+                                      .arg(getVarName(OxLightRoot::kIntensity, varCallNames, varArgNames),
+                                           getVarName(OxLightRoot::kColor, varCallNames, varArgNames)));
+    default:
+        return new OxShaderString;
+    }
+}
+
+int OxDistanceLightBrick::getNumScopesNeeded() const
+{
+    return 2;
 }

@@ -1,10 +1,69 @@
 #include "oxindirectlightbrick.h"
 
-OxIndirectLightBrick::OxIndirectLightBrick() = default;
+#include "oxbrickset.h"
+#include "oxlightroot.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+namespace {
+const QString kIndirectSamples = QStringLiteral("samples");
+const QString kIndirectFinalGather = QStringLiteral("finalgather");
+const QString kIndirectMaxDistance = QStringLiteral("maxdist");
+const QString kIndirectMinDepth = QStringLiteral("mindepth");
+} // namespace
+
+OxIndirectLightBrick::OxIndirectLightBrick()
+{
+    OxUndoStackLock lock;
+    m_members.set(Intensity,
+                  addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
+                  OxParamRecords::PropertyKind);
+    m_members.set(
+        Tint,
+        addColorParameter(QString(), OxLightRoot::kTint, tr("Indirect Tint"), OxLightRoot::kTint, QColor(255, 255, 255, 255)),
+        OxParamRecords::PropertyKind);
+    OxPropertyParam* samples =
+        addIntParameter(QString(), kIndirectSamples, tr("Samples"), kIndirectSamples, 64, 64, 1, 2048, true);
+    m_members.set(Samples, samples, OxParamRecords::PropertyKind);
+    OxPropertyParam* finalGather =
+        addBoolParameter(QString(), kIndirectFinalGather, tr("Do Final Gather"), kIndirectFinalGather, true, true);
+    OxPropertyParam* maxDistance =
+        addFloatParameter(QString(), kIndirectMaxDistance, tr("Max Distance"), kIndirectMaxDistance, 1000000, 1000000);
+    OxPropertyParam* minDepth =
+        addIntParameter(QString(), kIndirectMinDepth, tr("Min Depth"), kIndirectMinDepth, 1, 1, 0, 32, true);
+    for (OxPropertyParam* fixed : {samples, finalGather, maxDistance, minDepth})
+        fixed->setConnectable(false);
+    m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
+    m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
+    m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
+}
+
+bool OxIndirectLightBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMembers)
+        return OxShaderBrick::loadSection(file, id);
+    OxParamRecords::read(file);
+    return true;
+}
+
+void OxIndirectLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionMembers)
+        m_members.setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxIndirectLightBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    m_members.write(file, SectionMembers);
+}
 
 int OxIndirectLightBrick::type() const
 {
-    return 0;
+    return OxBrickSet::Light;
 }
 
 QString OxIndirectLightBrick::getPreferredName() const
@@ -12,12 +71,23 @@ QString OxIndirectLightBrick::getPreferredName() const
     return QStringLiteral("Indirect Light(Camera)");
 }
 
-QString OxIndirectLightBrick::getDefaultCategory() const
+void OxIndirectLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
-    return QString();
+    OxShaderBrick::setBrickRenderSettings(set, renderer);
+    if (set)
+        OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
 }
 
-OxShaderString* OxIndirectLightBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxIndirectLightBrick::getBrickClassShaderCode() const
 {
-    return nullptr;
+    return new OxShaderString(lookupShaderFragment("light_indirectlight"));
+}
+
+OxShaderString* OxIndirectLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
+{
+    const auto var = [&](const QString& arg) { return getVarName(arg, varCallNames, varArgNames); };
+    return new OxShaderString(QStringLiteral("Cl = %1 *  ox_indirectlight(").arg(var(OxLightRoot::kTint)) +
+                              var(OxLightRoot::kIntensity) + QLatin1Char(',') + var(kIndirectFinalGather) + QLatin1Char(',') +
+                              var(kIndirectSamples) + QLatin1Char(',') + var(kIndirectMaxDistance) + QLatin1Char(',') +
+                              var(kIndirectMinDepth) + QStringLiteral(");"));
 }

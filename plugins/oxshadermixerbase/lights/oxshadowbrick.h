@@ -1,16 +1,39 @@
 #pragma once
 
+#include "oxparamrecords.h"
 #include "oxshaderbrick.h"
 
-// The "Shadows - Standard" brick of the category "Lighting/": creatable by name; its parameters and code are
-// still to come.
+// "Shadows - Standard": computes a light's shadow from its shadow map or by
+// ray tracing, in the shadow scope of the light root its "shadow" output
+// feeds, and publishes how much the point is in shadow as the light's output
+// variable __inShadow.
 class OxShadowBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxShadowBrick();
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+    enum ShadowSection : short { SectionMembers = 0x3000 };
+
+public Q_SLOTS:
     int type() const override;
+    int getNumOfClassTokens() const override;
+    QString getClassTokenName(int index) const override;
+    int getClassTokenType(int index) const override;
+    QString getClassTokenDefaultValue(int index) const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
+    // The token "oxshadowmap": the owning light's shadow map, "" for a light
+    // without shadows, else "raytrace".
+    void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+private:
+    enum Member : short { Shadow = 0, ShadowIntensity, ShadowColor, Samples, Blur, Bias, LightColor };
+    OxParamRecords m_members;
 };

@@ -2,12 +2,30 @@
 
 #include "oxdistancelightbrick.h"
 
-// The "Spot Light" brick, a variant of the DistanceLightBrick; its own parameters and
-// code are still to come.
+// "Spot Light": the distant light narrowed to a cone about the axis from
+// "from" to "to", its edge softened between the inner and the spread angle,
+// its light falling off with "decay".
 class OxSpotLightBrick : public OxDistanceLightBrick {
     Q_OBJECT
 public:
     OxSpotLightBrick();
 
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+    enum SpotLightSection : short { SectionSpotMembers = 49 };
+
+public Q_SLOTS:
+    int lightType() const override;
     QString getPreferredName() const override;
+
+public:
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+    OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
+                                            int scope) const override;
+
+private:
+    enum Member : short { Decay = 0, ConeOutside, ConeInside, BeamDistribution };
+    OxParamRecords m_spotMembers;
 };
