@@ -114,4 +114,192 @@ TEST(LightRootBricks, generateTheGoldenShaderAloneAndWithShadowAndDecay)
     }
 }
 
+
+// Numbers to six digits, so a float 0.1 reads "0.1".
+QString lightSettingValue(const QVariant& value)
+{
+    return value.type() == QVariant::String ? value.toString() : QString::number(value.toDouble(), 'g', 6);
+}
+
+// The renderer calls, brick-set attributes and tokens a network rooted at
+// `root` gives in a beauty pass.
+QStringList lightRenderSettings(OxShaderBrick& root)
+{
+    OxBrickSet set(&root);
+    oxtest::OxTestBrickRenderer renderer;
+    DlCallLog::clear();
+    DlCallLog::enable();
+    renderer.begin();
+    set.prepareRender(&renderer, false);
+    renderer.end();
+    DlCallLog::disable();
+    QStringList lines;
+    for (const DlRequest& request : DlCallLog::entries())
+        if (request.name != "Begin" && request.name != "End")
+            lines << QString::fromStdString(request.toRib());
+    for (const OxBrickSet::Setting& attribute : set.getAttributes())
+        lines << QStringLiteral("attribute %1 %2 %3").arg(attribute.group, attribute.name, lightSettingValue(attribute.value));
+    for (const OxBrickSet::Setting& token : set.getTokens())
+        lines << QStringLiteral("token %1 %2").arg(token.name, lightSettingValue(token.value));
+    return lines;
+}
+
+template <class P> P* lightPropertyOf(OxShaderBrick& brick, const char* argName)
+{
+    auto* param = qobject_cast<OxPropertyParam*>(brick.findParameterByArg(QLatin1String(argName)));
+    return param ? qobject_cast<P*>(param->getParamProperty()) : nullptr;
+}
+
+void setLightInt(OxShaderBrick& brick, const char* argName, int value)
+{
+    auto* property = lightPropertyOf<OxIntProperty>(brick, argName);
+    ASSERT_NE(property, nullptr) << argName;
+    property->setValue(value);
+}
+
+void setLightFloat(OxShaderBrick& brick, const char* argName, float value)
+{
+    auto* property = lightPropertyOf<OxFloatProperty>(brick, argName);
+    ASSERT_NE(property, nullptr) << argName;
+    property->setValue(value);
+}
+
+const QString kLightOn = QStringLiteral("attribute light string emitphotons on");
+const QString kLightSourceSampling = QStringLiteral("attribute light string samplingstrategy lightsource");
+const QString kFullIllumination[] = {QStringLiteral("token float __nonspecular 0"), QStringLiteral("token float __nondiffuse 0")};
+const QString kVisibleToPhotons = QStringLiteral("Attribute \"visibility\" \"integer photon\" [1]");
+
+struct LightSettingsCase {
+    const char* name;
+    std::function<OxShaderBrick*()> make;
+    // Changes the network before the settings are taken; may add bricks it keeps.
+    std::function<void(OxShaderBrick&, std::vector<std::unique_ptr<OxShaderBrick>>&)> change;
+    QStringList expected;
+};
+
+// A photon-map generator on the base light's "rootSettings", changed by `change`.
+std::function<void(OxShaderBrick&, std::vector<std::unique_ptr<OxShaderBrick>>&)>
+withPhotonMapper(const std::function<void(OxShaderBrick&)>& change)
+{
+    return [change](OxShaderBrick& root, std::vector<std::unique_ptr<OxShaderBrick>>& kept) {
+        kept.emplace_back(new OxPhotonMapGenerator);
+        change(*kept.back());
+        EXPECT_TRUE(oxtest::link(*kept.back(), "root", root, "rootSettings"));
+    };
+}
+
+QStringList illuminationTokens(int nonspecular, int nondiffuse)
+{
+    return {QStringLiteral("token float __nonspecular %1").arg(nonspecular),
+            QStringLiteral("token float __nondiffuse %1").arg(nondiffuse)};
+}
+
+TEST(LightRenderSettings, followTheParametersAndFallBackOnBadValues)
+{
+    const auto point = [] { return new OxPointLightBrick; };
+    const auto base = [] { return new OxBaseLightBrick; };
+    const auto illumination = [](int value) {
+        return [value](OxShaderBrick& root, std::vector<std::unique_ptr<OxShaderBrick>>&) {
+            setLightInt(root, "Illumination", value);
+        };
+    };
+    const auto sampleMode = [](int value) {
+        return [value](OxShaderBrick& root, std::vector<std::unique_ptr<OxShaderBrick>>&) {
+            setLightInt(root, "sampleMode", value);
+        };
+    };
+    const auto unchanged = [](OxShaderBrick&, std::vector<std::unique_ptr<OxShaderBrick>>&) {};
+    const QStringList photonPass = {QStringLiteral("Option \"photon\" \"integer emit\" [500000]"),
+                                    QStringLiteral("Option \"user\" \"float photon_pass\" [1]"), kVisibleToPhotons,
+                                    QStringLiteral("attribute photon string globalmap oxglobalmap"),
+                                    QStringLiteral("attribute photon string causticmap oxcausticmap")};
+    const auto irradiance = [](const char* rate, const char* error) {
+        return QStringList{QStringLiteral("attribute irradiance float shadingrate %1").arg(rate),
+                           QStringLiteral("attribute irradiance float maxerror %1").arg(error), kLightOn};
+    };
+    const LightSettingsCase cases[] = {
+        {"illumination off", point, illumination(0), QStringList{kLightSourceSampling, kLightOn} + illuminationTokens(1, 1)},
+        {"diffuse only", point, illumination(1), QStringList{kLightSourceSampling, kLightOn} + illuminationTokens(1, 0)},
+        {"specular only", point, illumination(2), QStringList{kLightSourceSampling, kLightOn} + illuminationTokens(0, 1)},
+        {"illumination on", point, illumination(3), QStringList{kLightSourceSampling, kLightOn} + illuminationTokens(0, 0)},
+        {"illuminance sampling", point, sampleMode(1),
+         QStringList{QStringLiteral("attribute light string samplingstrategy illuminance"), kLightOn} + illuminationTokens(0, 0)},
+        {"unknown sampling", point,
+         [](OxShaderBrick& root, std::vector<std::unique_ptr<OxShaderBrick>>&) {
+             lightPropertyOf<OxEnumProperty>(root, "sampleMode")->addItem(QStringLiteral("Other"));
+             setLightInt(root, "sampleMode", 2);
+         }, QStringList{kLightOn} + illuminationTokens(0, 0)},
+        {"base light", base, unchanged, {kLightOn}},
+        {"area light", [] { return new OxAreaLightBrick; }, unchanged,
+         QStringList{QStringLiteral("attribute light integer samples 64"), kLightOn, kLightSourceSampling} +
+             illuminationTokens(0, 0)},
+        {"photon pass", base, withPhotonMapper([](OxShaderBrick&) {}), photonPass + irradiance("4", "0.1")},
+        {"no photons", base, withPhotonMapper([](OxShaderBrick& mapper) { setLightInt(mapper, "photons", 0); }),
+         QStringList{kVisibleToPhotons} + irradiance("4", "0.1")},
+        {"negative photons", base, withPhotonMapper([](OxShaderBrick& mapper) { setLightInt(mapper, "photons", -5); }),
+         QStringList{kVisibleToPhotons} + irradiance("4", "0.1")},
+        {"shading rate 0, max error 0", base, withPhotonMapper([](OxShaderBrick& mapper) {
+             setLightInt(mapper, "photons", 0);
+             setLightFloat(mapper, "shadingrate", 0);
+             setLightFloat(mapper, "maxerror", 0);
+         }),
+         QStringList{kVisibleToPhotons} + irradiance("1", "0")},
+        {"negative max error", base, withPhotonMapper([](OxShaderBrick& mapper) {
+             setLightInt(mapper, "photons", 0);
+             // The property clamps to 0 … 1; a script may widen its range.
+             lightPropertyOf<OxFloatProperty>(mapper, "maxerror")->setMinMax(-1, 1);
+             setLightFloat(mapper, "maxerror", -0.5f);
+         }),
+         QStringList{kVisibleToPhotons} + irradiance("4", "0.1")},
+        {"caustic light", [] { return new OxCausticBrick; }, sampleMode(1),
+         QStringList{kVisibleToPhotons, QStringLiteral("attribute light string emitphotons off"),
+                     QStringLiteral("attribute light string samplingstrategy illuminance")} +
+             illuminationTokens(0, 0)},
+        {"indirect light", [] { return new OxIndirectLightBrick; }, illumination(1),
+         QStringList{kVisibleToPhotons, QStringLiteral("attribute light string emitphotons off"), kLightSourceSampling} +
+             illuminationTokens(1, 0)},
+    };
+    for (const LightSettingsCase& settingsCase : cases) {
+        SCOPED_TRACE(settingsCase.name);
+        std::unique_ptr<OxShaderBrick> root(settingsCase.make());
+        std::vector<std::unique_ptr<OxShaderBrick>> kept;
+        settingsCase.change(*root, kept);
+        EXPECT_EQ(lightRenderSettings(*root).join(QLatin1Char('\n')).toStdString(),
+                  settingsCase.expected.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+// The caustic surface is a function brick: it sits under a surface root's "rootSettings".
+TEST(LightRenderSettings, causticSurfaceSendsItsMaterialAndEstimator)
+{
+    struct Case {
+        int material;
+        int samples;
+        const char* expectedModel;
+        int expectedEstimator;
+    };
+    const Case cases[] = {{0, 50, "matte", 50}, {3, 0, "glass", 1}, {4, 512, "transparent", 512}};
+    for (const Case& surfaceCase : cases) {
+        SCOPED_TRACE(surfaceCase.expectedModel);
+        OxCausticSurfaceBrick caustics;
+        setLightInt(caustics, "matType", surfaceCase.material);
+        setLightInt(caustics, "samples", surfaceCase.samples);
+        OxBrickSet set;
+        oxtest::OxTestBrickRenderer renderer;
+        DlCallLog::clear();
+        DlCallLog::enable();
+        renderer.begin();
+        caustics.setBrickRenderSettings(&set, &renderer);
+        renderer.end();
+        DlCallLog::disable();
+        ASSERT_EQ(DlCallLog::entries().size(), 3u);
+        EXPECT_EQ(QString::fromStdString(DlCallLog::entries()[1].toRib()), kVisibleToPhotons);
+        ASSERT_EQ(set.getAttributes().size(), 2);
+        EXPECT_EQ(set.getAttributes()[0].name, QStringLiteral("string shadingmodel"));
+        EXPECT_EQ(set.getAttributes()[0].value.toString(), QLatin1String(surfaceCase.expectedModel));
+        EXPECT_EQ(set.getAttributes()[1].name, QStringLiteral("int estimator"));
+        EXPECT_EQ(set.getAttributes()[1].value.toInt(), surfaceCase.expectedEstimator);
+    }
+}
+
 } // namespace
