@@ -302,4 +302,124 @@ TEST(LightRenderSettings, causticSurfaceSendsItsMaterialAndEstimator)
     }
 }
 
+
+// The "oxshadowmap" token a shadow brick gives inside the light `root` heads,
+// when the light is issued with `mapPath` and has `shadowType`.
+QString lightShadowToken(OxShaderBrick* root, int shadowType, const QString& mapPath)
+{
+    QTemporaryDir folder;
+    OxBrickLight light(QStringLiteral("key"));
+    auto* shadow = new OxShadowBrick;
+    EXPECT_GT(light.addBrick(root), 0);
+    EXPECT_GT(light.addBrick(shadow), 0);
+    EXPECT_TRUE(oxtest::link(*shadow, "shadow", *root, "shad"));
+    light.setShadowType(shadowType);
+    // A compiled shader on disk that matches the network, so issuing it compiles nothing.
+    OxBrickSet* set = light.getBrickSet(0);
+    const QString shaderFile = folder.filePath(QStringLiteral("shadowed.sdl"));
+    QFile file(shaderFile);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    set->setCompiledShader(shaderFile, set->compile(QStringLiteral("shadowed")));
+    oxtest::OxTestBrickRenderer renderer;
+    OxRenderSettings settings(&renderer, nullptr);
+    renderer.begin();
+    light.create(settings, mapPath);
+    renderer.end();
+    for (const OxBrickSet::Setting& token : set->getTokens())
+        if (token.name.endsWith(QStringLiteral("oxshadowmap")))
+            return token.name + QLatin1Char('=') + token.value.toString();
+    return QStringLiteral("<none>");
+}
+
+TEST(ShadowBrick, takesTheShadowMapOfItsLightOnlyWhereOneApplies)
+{
+    struct Case {
+        const char* name;
+        std::function<OxShaderBrick*()> root;
+        int shadowType;
+        const char* mapPath;
+        const char* expected;
+    };
+    const auto spot = [] { return new OxSpotLightBrick; };
+    const auto point = [] { return new OxPointLightBrick; };
+    const Case cases[] = {
+        {"spot with a map", spot, OxLight::ShadowMap, "key.shd", "string oxshadowmap=key.shd"},
+        {"spot without a map path", spot, OxLight::ShadowMap, "", "string oxshadowmap=raytrace"},
+        {"point light with a map", point, OxLight::ShadowMap, "key.shd", "string oxshadowmap=raytrace"},
+        {"no shadows", spot, OxLight::None, "key.shd", "string oxshadowmap="},
+        {"ray-traced", spot, OxLight::Raytraced, "key.shd", "string oxshadowmap=raytrace"},
+    };
+    for (const Case& shadowCase : cases) {
+        SCOPED_TRACE(shadowCase.name);
+        EXPECT_EQ(lightShadowToken(shadowCase.root(), shadowCase.shadowType, QLatin1String(shadowCase.mapPath)).toStdString(),
+                  shadowCase.expected);
+    }
+    // Outside a light the shadow is ray traced.
+    OxPointLightBrick root;
+    OxShadowBrick shadow;
+    ASSERT_TRUE(oxtest::link(shadow, "shadow", root, "shad"));
+    EXPECT_TRUE(lightRenderSettings(root).contains(QStringLiteral("token string oxshadowmap raytrace")));
+}
+
+TEST(ShadowBrick, declaresItsMapTokenAndPassesTheBiasOnlyWhenSet)
+{
+    OxShadowBrick shadow;
+    EXPECT_EQ(shadow.getNumOfClassTokens(), 1);
+    EXPECT_EQ(shadow.getClassTokenName(0), QStringLiteral("oxshadowmap"));
+    EXPECT_EQ(shadow.getClassTokenType(0), OxBrickParam::String);
+    EXPECT_EQ(shadow.getClassTokenDefaultValue(0), QStringLiteral("\"\""));
+    EXPECT_EQ(lightPropertyOf<OxFloatProperty>(shadow, "bias")->getValue(), -1.0f);
+    const QString code = oxtest::emittedCall(shadow);
+    EXPECT_TRUE(code.contains(QStringLiteral("float bias = v_bias;\n")));
+    EXPECT_TRUE(code.contains(QStringLiteral("if ( bias != -1 ) {\nresult = shadow( oxshadowmap, Ps, \"samples\", samples, "
+                                             "\"blur\", radians(blur), \"bias\", bias );\n}\nelse {\n")));
+    EXPECT_TRUE(code.endsWith(QStringLiteral("v_shadow = result;\n}\n")));
+}
+
+TEST(LightRootBricks, answerTheirClassTokensScopesAndIntensities)
+{
+    OxPointLightBrick point;
+    OxDistanceLightBrick distant;
+    OxBaseLightBrick base;
+    for (int index : {0, 1, 5}) {
+        EXPECT_EQ(point.getClassTokenName(index), QStringLiteral("from"));
+        EXPECT_EQ(point.getClassTokenDefaultValue(index), QStringLiteral("point \"shader\" ( 0, 0, 0 )"));
+    }
+    EXPECT_EQ(distant.getClassTokenName(0), QStringLiteral("to"));
+    EXPECT_EQ(distant.getClassTokenDefaultValue(0), QStringLiteral("point \"shader\" ( 0, 0, -1 )"));
+    EXPECT_EQ(base.getClassTokenName(1), QStringLiteral("from"));
+    EXPECT_EQ(base.getClassTokenType(1), OxBrickParam::Point);
+    EXPECT_TRUE(distant.getClassTokenName(2).isEmpty());
+    EXPECT_TRUE(distant.getClassTokenDefaultValue(2).isEmpty());
+    for (const LightRootCase& lightCase : kLightRootCases) {
+        SCOPED_TRACE(lightCase.name);
+        std::unique_ptr<OxShaderBrick> root(lightCase.make());
+        EXPECT_TRUE(root->isScopedBrick());
+        EXPECT_EQ(root->getNumScopesNeeded(), 2);
+        std::unique_ptr<OxShaderString> beyond(root->getScopedShaderCodeCall({}, {}, 2));
+        ASSERT_NE(beyond, nullptr);
+        EXPECT_TRUE(beyond->isEmpty());
+    }
+    OxSpotLightBrick spot;
+    EXPECT_EQ(spot.getIntensityControl()->getValue(), 100000.0f);
+    EXPECT_EQ(spot.getIntensityControl()->getDefaultValue(), 100000.0f);
+    QStringList order;
+    for (int i = 0; i < spot.getNumParameters(); ++i)
+        order << spot.getParameter(i)->getArgName();
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(), "tint coneoutside shad coneinside beamdistribution decay intensity "
+                                                          "color sampleMode Illumination rootSettings");
+    OxGelLightBrick gel;
+    EXPECT_EQ(gel.getIntensityControl()->getValue(), 1.0f);
+    EXPECT_EQ(gel.getIntensityControl()->getDefaultValue(), 100000.0f);
+    order.clear();
+    for (int i = 0; i < gel.getNumParameters(); ++i)
+        order << gel.getParameter(i)->getArgName();
+    EXPECT_EQ(order.join(QLatin1Char(' ')).toStdString(),
+              "tint fieldofview shad intensity color decay sampleMode Illumination rootSettings xScale yScale");
+    OxAreaLightBrick area;
+    EXPECT_FALSE(area.isActiveInShadowPass());
+    EXPECT_EQ(area.type(), OxBrickSet::AreaLight);
+}
+
 } // namespace
