@@ -24,6 +24,7 @@
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
+#include "oxoutfile.h"
 #include "oxplugin.h"
 #include "oxpropertyparam.h"
 #include "oxrendersettings.h"
@@ -420,6 +421,161 @@ TEST(LightRootBricks, answerTheirClassTokensScopesAndIntensities)
     OxAreaLightBrick area;
     EXPECT_FALSE(area.isActiveInShadowPass());
     EXPECT_EQ(area.type(), OxBrickSet::AreaLight);
+}
+
+
+// Saves a scene whose one brick light holds `bricks` and loads it again; the
+// loaded bricks in the same order, or an empty list.
+QList<OxShaderBrick*> lightRoundTrip(const QList<OxShaderBrick*>& bricks, const QString& path)
+{
+    oxtest::registerPlugin(getPluginDefinition());
+    oxScene->clear();
+    auto* light = new OxBrickLight(QStringLiteral("key"));
+    for (OxShaderBrick* brick : bricks)
+        EXPECT_GT(light->addBrick(brick), 0) << brick->getPreferredName().toStdString();
+    oxScene->addNode(light);
+    if (!oxScene->saveScene(path))
+        return {};
+    oxScene->clear();
+    if (oxScene->loadScene(path) != OxScene::Ok)
+        return {};
+    for (OxNode* node : oxScene->getNodeList())
+        if (auto* loaded = qobject_cast<OxBrickLight*>(node))
+            return loaded->getBricks().size() == bricks.size() ? loaded->getBricks().values() : QList<OxShaderBrick*>();
+    return {};
+}
+
+struct LightRoundTripCase {
+    const char* name;
+    std::function<OxShaderBrick*()> make;
+    // Changes the loaded brick through what it remembers, and the line of
+    // its render settings that shows the change.
+    std::function<void(OxShaderBrick&)> change;
+    const char* shows;
+};
+
+TEST(LightBrickScenes, everyBrickComesBackWithItsRememberedParameters)
+{
+    const auto setInt = [](const char* argName, int value) {
+        return [=](OxShaderBrick& brick) { setLightInt(brick, argName, value); };
+    };
+    const LightRoundTripCase cases[] = {
+        {"base", [] { return new OxBaseLightBrick; },
+         [](OxShaderBrick& brick) {
+             auto* color = qobject_cast<OxColorProperty*>(
+                 static_cast<OxBaseLightBrick&>(brick).getLightColorParam()->getParamProperty());
+             color->setColorValue(QColor(255, 0, 0));
+         },
+         "varying color b0_lightColor = color(1,0,0)"},
+        {"point", [] { return new OxPointLightBrick; }, setInt("Illumination", 1), "token float __nonspecular 1"},
+        {"distant", [] { return new OxDistanceLightBrick; },
+         [](OxShaderBrick& brick) { static_cast<OxDistanceLightBrick&>(brick).getIntensityControl()->setValue(7); },
+         "varying float b0_intensity = 7"},
+        {"spot", [] { return new OxSpotLightBrick; }, setInt("sampleMode", 1),
+         "attribute light string samplingstrategy illuminance"},
+        {"gel", [] { return new OxGelLightBrick; },
+         [](OxShaderBrick& brick) { static_cast<OxGelLightBrick&>(brick).getIntensityControl()->setValue(3); },
+         "varying float b0_intensity = 3"},
+        {"area", [] { return new OxAreaLightBrick; }, setInt("samples", 9), "attribute light integer samples 9"},
+        {"caustic", [] { return new OxCausticBrick; }, setInt("Illumination", 2), "token float __nondiffuse 1"},
+        {"indirect", [] { return new OxIndirectLightBrick; }, setInt("sampleMode", 1),
+         "attribute light string samplingstrategy illuminance"},
+    };
+    QTemporaryDir folder;
+    for (const LightRoundTripCase& sceneCase : cases) {
+        SCOPED_TRACE(sceneCase.name);
+        OxShaderBrick* made = sceneCase.make();
+        const QString call = oxtest::emittedCall(*made);
+        const QString name = made->getPreferredName();
+        const QList<OxShaderBrick*> loaded = lightRoundTrip({made}, folder.filePath(QStringLiteral("light.kys")));
+        ASSERT_EQ(loaded.size(), 1) << oxScene->getLastError().toStdString();
+        OxShaderBrick& brick = *loaded.first();
+        EXPECT_EQ(brick.getPreferredName(), name);
+        EXPECT_EQ(oxtest::emittedCall(brick), call);
+        sceneCase.change(brick);
+        const QString shown = QLatin1String(sceneCase.shows);
+        const QStringList settings = lightRenderSettings(brick);
+        EXPECT_TRUE(settings.contains(shown) || lightShaderSource(brick).contains(shown)) << settings.join('\n').toStdString();
+    }
+}
+
+TEST(LightBrickScenes, settingsShadowAndDecayBricksComeBackWithTheirValues)
+{
+    QTemporaryDir folder;
+    auto* mapper = new OxPhotonMapGenerator;
+    auto* caustics = new OxCausticSurfaceBrick;
+    auto* shadow = new OxShadowBrick;
+    auto* catcher = new OxShadowCatcherBrick;
+    auto* decay = new OxLightDecayBrick;
+    setLightInt(*mapper, "photons", 700);
+    setLightInt(*caustics, "matType", 2);
+    setLightFloat(*shadow, "bias", 0.25f);
+    setLightInt(*decay, "decayPower", 3);
+    const QList<OxShaderBrick*> loaded =
+        lightRoundTrip({mapper, caustics, shadow, catcher, decay}, folder.filePath(QStringLiteral("settings.kys")));
+    ASSERT_EQ(loaded.size(), 5) << oxScene->getLastError().toStdString();
+    EXPECT_TRUE(lightRenderSettings(*loaded[0]).contains(QStringLiteral("Option \"photon\" \"integer emit\" [700]")));
+    OxBrickSet set;
+    loaded[1]->setBrickRenderSettings(&set, nullptr);
+    ASSERT_FALSE(set.getAttributes().isEmpty());
+    EXPECT_EQ(set.getAttributes().first().value.toString(), QStringLiteral("water"));
+    EXPECT_EQ(lightPropertyOf<OxFloatProperty>(*loaded[2], "bias")->getValue(), 0.25f);
+    EXPECT_EQ(oxtest::emittedCall(*loaded[3]), oxtest::emittedCall(OxShadowCatcherBrick()));
+    EXPECT_EQ(lightPropertyOf<OxIntProperty>(*loaded[4], "decayPower")->getValue(), 3);
+}
+
+// Saved as the point light it derives from, with its shadow record pointing
+// at a default-in parameter.
+class LightWrongRecordBrick : public OxPointLightBrick {
+public:
+    void save(OxOutFile* file) override
+    {
+        OxShaderBrick::save(file);
+        file->startSection(SectionMembers);
+        file->writePointer(findParameterByArg(QStringLiteral("rootSettings")), 0);
+        file->endSection();
+    }
+};
+
+// Saved as the caustic surface with an extra record at the unused index 2.
+class LightIndexTwoCausticSurface : public OxCausticSurfaceBrick {
+public:
+    void save(OxOutFile* file) override
+    {
+        OxShaderBrick::save(file);
+        file->startSection(SectionMembers);
+        file->writePointer(findParameterByArg(QStringLiteral("matType")), 0);
+        file->writePointer(findParameterByArg(QStringLiteral("rootSettings")), 2);
+        file->writePointer(findParameterByArg(QStringLiteral("samples")), 3);
+        file->endSection();
+    }
+};
+
+TEST(LightBrickScenes, aRecordOfTheWrongKindFailsTheLoadAndKeepsTheScene)
+{
+    QTemporaryDir folder;
+    const QString wrongPath = folder.filePath(QStringLiteral("wrong.kys"));
+    ASSERT_TRUE(lightRoundTrip({new LightWrongRecordBrick}, wrongPath).isEmpty());
+    oxScene->clear();
+    auto* kept = new OxBrickLight(QStringLiteral("kept"));
+    oxScene->addNode(kept);
+    EXPECT_NE(oxScene->loadScene(wrongPath), int(OxScene::Ok));
+    EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("Failure to cast OxAssertCast")))
+        << oxScene->getLastError().toStdString();
+    ASSERT_EQ(oxScene->getNodeList().size(), 1);
+    EXPECT_EQ(oxScene->getNodeList().first(), kept);
+
+    auto* surface = new LightIndexTwoCausticSurface;
+    setLightInt(*surface, "samples", 0);
+    const QList<OxShaderBrick*> loaded = lightRoundTrip({surface}, folder.filePath(QStringLiteral("index2.kys")));
+    ASSERT_EQ(loaded.size(), 1) << oxScene->getLastError().toStdString();
+    setLightInt(*loaded.first(), "matType", 3);
+    OxBrickSet set;
+    loaded.first()->setBrickRenderSettings(&set, nullptr);
+    ASSERT_EQ(set.getAttributes().size(), 2);
+    EXPECT_EQ(set.getAttributes()[0].value.toString(), QStringLiteral("glass"));
+    EXPECT_EQ(set.getAttributes()[1].value.toInt(), 1);
+    oxScene->clear();
 }
 
 } // namespace
