@@ -36,6 +36,7 @@
 #include "testbrickrenderer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -576,6 +577,53 @@ TEST(LightBrickScenes, aRecordOfTheWrongKindFailsTheLoadAndKeepsTheScene)
     EXPECT_EQ(set.getAttributes()[0].value.toString(), QStringLiteral("glass"));
     EXPECT_EQ(set.getAttributes()[1].value.toInt(), 1);
     oxScene->clear();
+}
+
+
+// The spot light with a shadow and a decay brick compiles; its description
+// is a light shader with the class tokens as parameters and __inShadow as an output.
+TEST(LightRootBricks, shadowedSpotCompilesToALightWithItsTokensAndShadowOutput)
+{
+    ShadowedLight spot(new OxSpotLightBrick, true);
+    OxBrickSet set(spot.root.get());
+    const QString source = set.compile(QStringLiteral("shadowedspot"));
+    ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
+    const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("shadowedspot"));
+    ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
+    const QFileInfo description(compiled.descriptionPath);
+    ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
+    ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+    EXPECT_EQ(Slo_GetType(), SLO_KIND_LIGHT);
+    struct Expected {
+        const char* name;
+        SLO_TYPE type;
+        SLO_STORAGE storage;
+    };
+    const Expected expected[] = {{"from", SLO_TYPE_POINT, SLO_STOR_PARAMETER},
+                                 {"to", SLO_TYPE_POINT, SLO_STOR_PARAMETER},
+                                 {"oxshadowmap", SLO_TYPE_STRING, SLO_STOR_PARAMETER},
+                                 {"__inShadow", SLO_TYPE_COLOR, SLO_STOR_OUTPUTPARAMETER}};
+    for (const Expected& argument : expected) {
+        SCOPED_TRACE(argument.name);
+        const slovissymdef* symbol = Slo_GetArgByName(argument.name);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->type, argument.type);
+        EXPECT_EQ(symbol->storage, argument.storage);
+    }
+    Slo_EndShader();
+    Slo_SetPath("");
+}
+
+
+TEST(LightRootBricks, everyRootShaderCompiles)
+{
+    for (const LightRootCase& lightCase : kLightRootCases) {
+        SCOPED_TRACE(lightCase.name);
+        ShadowedLight shadowed(lightCase.make(), lightCase.hasDecay);
+        EXPECT_EQ(oxtest::compileFailure(*shadowed.root, QStringLiteral("shadowed")).toStdString(), "");
+    }
+    OxBaseLightBrick base;
+    EXPECT_EQ(oxtest::compileFailure(base, QStringLiteral("plain")).toStdString(), "");
 }
 
 } // namespace
