@@ -19,6 +19,7 @@
 #include "lights/oxshadowcatcherbrick.h"
 #include "lights/oxspotlightbrick.h"
 #include "oxbricklight.h"
+#include "oxbrickmaterial.h"
 #include "oxbrickset.h"
 #include "oxcolorproperty.h"
 #include "oxenumproperty.h"
@@ -55,10 +56,8 @@ struct LightRootCase {
 };
 
 const LightRootCase kLightRootCases[] = {
-    {"point", [] { return new OxPointLightBrick; }, true},
-    {"distant", [] { return new OxDistanceLightBrick; }, false},
-    {"spot", [] { return new OxSpotLightBrick; }, true},
-    {"gel", [] { return new OxGelLightBrick; }, true},
+    {"point", [] { return new OxPointLightBrick; }, true}, {"distant", [] { return new OxDistanceLightBrick; }, false},
+    {"spot", [] { return new OxSpotLightBrick; }, true},   {"gel", [] { return new OxGelLightBrick; }, true},
     {"area", [] { return new OxAreaLightBrick; }, true},
 };
 
@@ -115,7 +114,6 @@ TEST(LightRootBricks, generateTheGoldenShaderAloneAndWithShadowAndDecay)
         EXPECT_EQ(lightShaderSource(*shadowed.root), golden.value(QLatin1String(lightCase.name) + QStringLiteral(" shadowed")));
     }
 }
-
 
 // Numbers to six digits, so a float 0.1 reads "0.1".
 QString lightSettingValue(const QVariant& value)
@@ -230,7 +228,8 @@ TEST(LightRenderSettings, followTheParametersAndFallBackOnBadValues)
          [](OxShaderBrick& root, std::vector<std::unique_ptr<OxShaderBrick>>&) {
              lightPropertyOf<OxEnumProperty>(root, "sampleMode")->addItem(QStringLiteral("Other"));
              setLightInt(root, "sampleMode", 2);
-         }, QStringList{kLightOn} + illuminationTokens(0, 0)},
+         },
+         QStringList{kLightOn} + illuminationTokens(0, 0)},
         {"base light", base, unchanged, {kLightOn}},
         {"area light", [] { return new OxAreaLightBrick; }, unchanged,
          QStringList{QStringLiteral("attribute light integer samples 64"), kLightOn, kLightSourceSampling} +
@@ -303,7 +302,6 @@ TEST(LightRenderSettings, causticSurfaceSendsItsMaterialAndEstimator)
         EXPECT_EQ(set.getAttributes()[1].value.toInt(), surfaceCase.expectedEstimator);
     }
 }
-
 
 // The "oxshadowmap" token a shadow brick gives inside the light `root` heads,
 // when the light is issued with `mapPath` and has `shadowType`.
@@ -424,7 +422,6 @@ TEST(LightRootBricks, answerTheirClassTokensScopesAndIntensities)
     EXPECT_EQ(area.type(), OxBrickSet::AreaLight);
 }
 
-
 // Saves a scene whose one brick light holds `bricks` and loads it again; the
 // loaded bricks in the same order, or an empty list.
 QList<OxShaderBrick*> lightRoundTrip(const QList<OxShaderBrick*>& bricks, const QString& path)
@@ -463,8 +460,8 @@ TEST(LightBrickScenes, everyBrickComesBackWithItsRememberedParameters)
     const LightRoundTripCase cases[] = {
         {"base", [] { return new OxBaseLightBrick; },
          [](OxShaderBrick& brick) {
-             auto* color = qobject_cast<OxColorProperty*>(
-                 static_cast<OxBaseLightBrick&>(brick).getLightColorParam()->getParamProperty());
+             auto* color =
+                 qobject_cast<OxColorProperty*>(static_cast<OxBaseLightBrick&>(brick).getLightColorParam()->getParamProperty());
              color->setColorValue(QColor(255, 0, 0));
          },
          "varying color b0_lightColor = color(1,0,0)"},
@@ -579,7 +576,6 @@ TEST(LightBrickScenes, aRecordOfTheWrongKindFailsTheLoadAndKeepsTheScene)
     oxScene->clear();
 }
 
-
 // The spot light with a shadow and a decay brick compiles; its description
 // is a light shader with the class tokens as parameters and __inShadow as an output.
 TEST(LightRootBricks, shadowedSpotCompilesToALightWithItsTokensAndShadowOutput)
@@ -614,7 +610,6 @@ TEST(LightRootBricks, shadowedSpotCompilesToALightWithItsTokensAndShadowOutput)
     Slo_SetPath("");
 }
 
-
 TEST(LightRootBricks, everyRootShaderCompiles)
 {
     for (const LightRootCase& lightCase : kLightRootCases) {
@@ -624,6 +619,25 @@ TEST(LightRootBricks, everyRootShaderCompiles)
     }
     OxBaseLightBrick base;
     EXPECT_EQ(oxtest::compileFailure(base, QStringLiteral("plain")).toStdString(), "");
+}
+
+// Damaged copies of a scene with the settings, shadow and decay bricks either
+// fail to load or give bricks whose code and settings can still be asked for.
+TEST(LightBrickScenes, damagedScenesFailOrLoadUsableBricks)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("damaged.kys"));
+    const QList<OxShaderBrick*> bricks{new OxPhotonMapGenerator, new OxCausticSurfaceBrick, new OxShadowBrick,
+                                       new OxShadowCatcherBrick, new OxLightDecayBrick};
+    ASSERT_EQ(oxtest::roundTrip(bricks, path).size(), bricks.size()) << oxScene->getLastError().toStdString();
+    const int failed = oxtest::loadDamagedCopies(path, 200, [](OxBrickMaterial& material) {
+        for (OxShaderBrick* brick : material.getBricks()) {
+            oxtest::emittedCall(*brick);
+            lightRenderSettings(*brick);
+        }
+    });
+    EXPECT_GT(failed, 0);
+    oxScene->clear();
 }
 
 } // namespace
