@@ -25,6 +25,7 @@
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
+#include "oxnumericproperty.h"
 #include "oxoutfile.h"
 #include "oxplugin.h"
 #include "oxpropertyparam.h"
@@ -638,6 +639,85 @@ TEST(LightBrickScenes, damagedScenesFailOrLoadUsableBricks)
     });
     EXPECT_GT(failed, 0);
     oxScene->clear();
+}
+
+// One line per parameter: argument name, label, type, direction, scope and
+// the switches that differ from a new parameter's, then the expression or
+// the property with its value, default, range and clamping.
+QString lightParamLine(const OxBrickParam* param)
+{
+    QString line = QStringLiteral("  %1 \"%2\" %3 %4 scope=%5")
+                       .arg(param->getArgName(), param->getLabel(), param->getTypeText())
+                       .arg(param->getDirection())
+                       .arg(param->getScope());
+    if (!param->isConnectable())
+        line += QStringLiteral(" fixed");
+    if (!param->isShaderParameter())
+        line += QStringLiteral(" render-only");
+    if (!param->isPublished())
+        line += QStringLiteral(" unpublished");
+    if (!param->getIsAdvanced())
+        line += QStringLiteral(" not-advanced");
+    const auto* valued = qobject_cast<const OxPropertyParam*>(param);
+    if (!valued)
+        return line + QStringLiteral(" expr=") + param->getDefaultExpression();
+    const OxProperty* property = valued->getParamProperty();
+    line += QStringLiteral(" property=\"%1\"").arg(property->getName());
+    if (const auto* color = qobject_cast<const OxColorProperty*>(property))
+        return line + QStringLiteral(" %1").arg(color->getColorValue().name(QColor::HexArgb));
+    if (const auto* list = qobject_cast<const OxEnumProperty*>(property)) {
+        QStringList items;
+        for (int i = 0; i < list->getNumItems(); ++i)
+            items << list->getItem(i);
+        return line + QStringLiteral(" list(%1)=%2 default %3")
+                          .arg(items.join(QLatin1Char(',')))
+                          .arg(list->getValue())
+                          .arg(list->getDefaultValue());
+    }
+    if (const auto* number = qobject_cast<const OxNumericProperty*>(property))
+        line += QStringLiteral(" %1 default %2 [%3,%4]%5")
+                    .arg(number->getDoubleValue())
+                    .arg(number->getDefaultDoubleValue())
+                    .arg(number->getMinDouble())
+                    .arg(number->getMaxDouble())
+                    .arg(number->isClamped() ? QStringLiteral(" clamped") : QString());
+    return line + QLatin1Char(' ') + QString::fromLatin1(property->metaObject()->className());
+}
+
+QString lightBrickListing(const OxShaderBrick& brick)
+{
+    QString text =
+        QStringLiteral("%1 \"%2\" category=\"%3\" type=%4 light=%5 scoped=%6\n")
+            .arg(QString::fromLatin1(brick.metaObject()->className()), brick.getPreferredName(), brick.getDefaultCategory())
+            .arg(brick.type())
+            .arg(brick.lightType())
+            .arg(brick.isScopedBrick());
+    for (int i = 0; i < brick.getNumParameters(); ++i)
+        text += lightParamLine(brick.getParameter(i)) + QLatin1Char('\n');
+    for (const OxBrickParam* scoped : brick.getScopedParams())
+        text +=
+            QStringLiteral("  scoped %1 %2 scope=%3\n").arg(scoped->getArgName(), scoped->getTypeText()).arg(scoped->getScope());
+    return text;
+}
+
+TEST(LightBrickParameters, everyBrickMakesItsParametersInOrder)
+{
+    QFile file(QStringLiteral(LIGHT_PARAMS_GOLDEN));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<std::function<OxShaderBrick*()>> makers = {
+        [] { return new OxBaseLightBrick; },     [] { return new OxPointLightBrick; },
+        [] { return new OxDistanceLightBrick; }, [] { return new OxSpotLightBrick; },
+        [] { return new OxGelLightBrick; },      [] { return new OxAreaLightBrick; },
+        [] { return new OxPhotonMapGenerator; }, [] { return new OxCausticSurfaceBrick; },
+        [] { return new OxCausticBrick; },       [] { return new OxIndirectLightBrick; },
+        [] { return new OxShadowBrick; },        [] { return new OxShadowCatcherBrick; },
+        [] { return new OxLightDecayBrick; }};
+    QString listing;
+    for (const auto& make : makers) {
+        std::unique_ptr<OxShaderBrick> brick(make());
+        listing += lightBrickListing(*brick);
+    }
+    EXPECT_EQ(listing.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
 }
 
 } // namespace
