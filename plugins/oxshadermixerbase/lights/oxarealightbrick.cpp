@@ -90,7 +90,8 @@ QString OxAreaLightBrick::getDefaultCategory() const
 void OxAreaLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
     OxShaderBrick::setBrickRenderSettings(set, renderer);
-    if (const auto* count = OxLightRoot::propertyBehind<OxIntProperty>(m_members.get(Samples)))
+    const auto* count = OxLightRoot::propertyBehind<OxIntProperty>(m_members.get(Samples));
+    if (count && set)
         set->setIntegerAttrib(QStringLiteral("light"), QStringLiteral("integer samples"), count->getValue());
     OxLightRoot::setEmitPhotons(set, true);
     OxLightRoot::setSamplingStrategy(m_members.get(SampleMode), set);

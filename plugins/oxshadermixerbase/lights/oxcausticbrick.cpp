@@ -64,8 +64,7 @@ QString OxCausticBrick::getPreferredName() const
 void OxCausticBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
     OxShaderBrick::setBrickRenderSettings(set, renderer);
-    if (set)
-        OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
+    OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
 }
 
 OxShaderString* OxCausticBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

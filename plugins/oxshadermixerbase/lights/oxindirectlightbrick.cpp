@@ -74,8 +74,7 @@ QString OxIndirectLightBrick::getPreferredName() const
 void OxIndirectLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
     OxShaderBrick::setBrickRenderSettings(set, renderer);
-    if (set)
-        OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
+    OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
 }
 
 OxShaderString* OxIndirectLightBrick::getBrickClassShaderCode() const

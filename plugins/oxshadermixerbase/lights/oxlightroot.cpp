@@ -166,7 +166,7 @@ int tokenType()
 void setSamplingStrategy(const OxBrickParam* sampleMode, OxBrickSet* set)
 {
     const OxEnumProperty* list = propertyBehind<OxEnumProperty>(sampleMode);
-    if (!list)
+    if (!list || !set)
         return;
     switch (list->getValue()) {
     case 0:
@@ -182,6 +182,8 @@ void setSamplingStrategy(const OxBrickParam* sampleMode, OxBrickSet* set)
 
 void setIlluminationTokens(const OxBrickParam* illumination, OxBrickSet* set)
 {
+    if (!set)
+        return;
     const OxEnumProperty* list = propertyBehind<OxEnumProperty>(illumination);
     const int value = list ? list->getValue() : 3;
     // 0 "Off", 1 "Diffuse Only", 2 "Specular Only", 3 "On".
@@ -193,8 +195,9 @@ void setIlluminationTokens(const OxBrickParam* illumination, OxBrickSet* set)
 
 void setEmitPhotons(OxBrickSet* set, bool on)
 {
-    set->setStringAttrib(QStringLiteral("light"), QStringLiteral("emitphotons"),
-                         on ? QStringLiteral("on") : QStringLiteral("off"));
+    if (set)
+        set->setStringAttrib(QStringLiteral("light"), QStringLiteral("emitphotons"),
+                             on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
 void setLightSettings(const OxBrickParam* sampleMode, const OxBrickParam* illumination, OxBrickSet* set)

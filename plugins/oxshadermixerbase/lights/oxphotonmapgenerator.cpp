@@ -87,6 +87,8 @@ void OxPhotonMapGenerator::setGlobalBrickRenderSettings(OxBrickSet* set, OxRende
 void OxPhotonMapGenerator::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
 {
     OxShaderBrick::setBrickRenderSettings(set, renderer);
+    if (!set)
+        return;
     const auto* rate = OxLightRoot::propertyBehind<OxFloatProperty>(m_members.get(ShadingRate));
     const auto* error = OxLightRoot::propertyBehind<OxFloatProperty>(m_members.get(MaxError));
     const float shadingRate = rate && rate->getValue() > 0 ? rate->getValue() : kPhotonFallbackShadingRate;

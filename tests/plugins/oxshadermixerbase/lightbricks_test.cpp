@@ -716,6 +716,9 @@ TEST(LightBrickParameters, everyBrickMakesItsParametersInOrder)
     for (const auto& make : makers) {
         std::unique_ptr<OxShaderBrick> brick(make());
         listing += lightBrickListing(*brick);
+        // Without a set or a renderer there is nothing to set.
+        brick->setGlobalBrickRenderSettings(nullptr, nullptr);
+        brick->setBrickRenderSettings(nullptr, nullptr);
     }
     EXPECT_EQ(listing.toStdString(), QString::fromUtf8(file.readAll()).toStdString());
 }
