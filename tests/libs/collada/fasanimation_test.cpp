@@ -1,5 +1,6 @@
 #include "fasanimation.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -53,15 +54,16 @@ std::string AnimationDocumentXml(const std::string& animations, const std::strin
            "</library_visual_scenes></COLLADA>";
 }
 
-// Inputs 0 1 2 and the given outputs and sampler inputs beyond INPUT and OUTPUT.
+// Inputs 0 1 2 and the given outputs and sampler inputs beyond INPUT and OUTPUT,
+// the channel driving the translate as a whole.
 std::string OneSamplerAnimation(const std::string& outputs, int outputCount, int stride, const std::string& extraSources = {},
                                 const std::vector<std::pair<std::string, std::string>>& extraInputs = {})
 {
     std::vector<std::pair<std::string, std::string>> inputs = {{"INPUT", "in"}, {"OUTPUT", "out"}};
     inputs.insert(inputs.end(), extraInputs.begin(), extraInputs.end());
     return "<animation id=\"a\">" + AnimationSourceXml("in", "0 1 2", 3, 1) +
-           AnimationSourceXml("out", outputs, outputCount, stride) + extraSources + SamplerXml("s", inputs) + ChannelXml("s") +
-           "</animation>\n";
+           AnimationSourceXml("out", outputs, outputCount, stride) + extraSources + SamplerXml("s", inputs) +
+           ChannelXml("s", "n/t") + "</animation>\n";
 }
 
 class FASAnimationTest : public ::testing::Test {
@@ -90,6 +92,59 @@ protected:
     FCDocument document;
     FASReportLog log;
 };
+
+TEST_F(FASAnimationTest, AQualifiedTargetTakesTheFirstOfAWiderSamplersCurvesWithAWarning)
+{
+    struct Case {
+        const char* target;
+        int stride;
+        size_t transform; // 0 the translate, 1 the rotate
+        std::vector<size_t> curvesPerComponent;
+        AnimationReports reports;
+    };
+    const AnimationReports wider = {{ANIMATION_WARNING, 124}};
+    const std::vector<Case> cases = {
+        {"n/t.X", 1, 0, {1, 0, 0}, {}},
+        {"n/t.Y", 3, 0, {0, 1, 0}, wider},
+        {"n/t(2)", 2, 0, {0, 0, 1}, wider},
+        {"n/t", 3, 0, {1, 1, 1}, {}},
+        {"n/t", 2, 0, {1, 1, 0}, {}},
+        {"n/r.ANGLE", 4, 1, {0, 0, 0, 1}, wider},
+        {"n/t.Q", 3, 0, {0, 0, 0}, {{ANIMATION_WARNING, 124}, {ANIMATION_ERROR, FUError::CUSTOM_MESSAGE}}},
+    };
+    for (const Case& c : cases) {
+        std::string outputs = "1";
+        for (int i = 2; i <= 2 * c.stride; ++i)
+            outputs += " " + std::to_string(i);
+        const std::string before = "<animation id=\"a\">" + AnimationSourceXml("in", "0 1", 2, 1) +
+                                   AnimationSourceXml("out", outputs, 2, c.stride) +
+                                   SamplerXml("s", {{"INPUT", "in"}, {"OUTPUT", "out"}});
+        const std::string text = AnimationDocumentXml(before + ChannelXml("s", c.target) + "</animation>\n");
+        FCDocument read;
+        ASSERT_TRUE(Import(text, &read)) << c.target;
+        EXPECT_EQ(Reports(), c.reports) << c.target;
+        EXPECT_TRUE(log.assertions.empty()) << c.target;
+        // The warning points at the channel.
+        const uint32_t channelLine = uint32_t(std::count(text.begin(), text.begin() + text.find("<channel"), '\n') + 1);
+        for (const FUErrorReport& report : log.reports) {
+            if (report.code == 124) {
+                EXPECT_EQ(report.line, channelLine) << c.target;
+            }
+        }
+        const FCDAnimated* animated = read.FindSceneNode("n")->GetTransform(c.transform)->GetAnimatedParameter().GetAnimated();
+        std::vector<size_t> curves;
+        for (size_t i = 0; i < c.curvesPerComponent.size(); ++i)
+            curves.push_back(animated != nullptr ? animated->GetCurves(i).size() : 0);
+        EXPECT_EQ(curves, c.curvesPerComponent) << c.target;
+        // Only the channel's first curve is linked past a qualifier.
+        if (animated != nullptr && !c.reports.empty()) {
+            for (size_t i = 0; i < c.curvesPerComponent.size(); ++i) {
+                for (const FCDAnimationCurve* curve : animated->GetCurves(i))
+                    EXPECT_EQ(curve, Curve(0, &read)) << c.target;
+            }
+        }
+    }
+}
 
 TEST_F(FASAnimationTest, ThreeCurvesOfBezierKeysGetTangentsAThirdOfTheWayToTheirNeighbours)
 {
@@ -186,7 +241,8 @@ TEST_F(FASAnimationTest, TheInputSourcesMayaTechniqueSetsTheInfinities)
         FCDocument read;
         const std::string animation = "<animation>" + AnimationSourceXml("in", "0 1", 2, 1, "float_array", c.first) +
                                       AnimationSourceXml("out", "0 1 0 1", 2, 2) +
-                                      SamplerXml("s", {{"INPUT", "in"}, {"OUTPUT", "out"}}) + ChannelXml("s") + "</animation>";
+                                      SamplerXml("s", {{"INPUT", "in"}, {"OUTPUT", "out"}}) + ChannelXml("s", "n/t") +
+                                      "</animation>";
         ASSERT_TRUE(Import(AnimationDocumentXml(animation), &read));
         EXPECT_EQ(Reports(), AnimationReports()) << c.first;
         for (size_t k = 0; k < 2; ++k) {

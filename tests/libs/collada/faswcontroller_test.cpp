@@ -17,6 +17,7 @@
 #include "fcdanimation.h"
 #include "fcdanimationchannel.h"
 #include "fcdcontroller.h"
+#include "fcdentityreference.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
 #include "fcdgeometrypolygons.h"
@@ -25,6 +26,7 @@
 #include "fcdmorphcontroller.h"
 #include "fcdmorphtarget.h"
 #include "fcdocument.h"
+#include "fcdscenenode.h"
 #include "fcdskincontroller.h"
 #include "fustringconversion.h"
 #include "oxcolladatools.h"
@@ -281,6 +283,59 @@ TEST_F(FASWControllerTest, AWrittenSkinAndMorphReadBackEqual)
     ASSERT_EQ(readMorph->GetTargetCount(), 1u);
     EXPECT_EQ(readMorph->GetTarget(0)->GetGeometry(), read.FindGeometry("smile"));
     EXPECT_FLOAT_EQ(readMorph->GetTarget(0)->GetWeight(), 0.75f);
+}
+
+// The ids of a written document and the ids it refers to: "#id" references
+// and the names of a morph's targets (a skin's joint names are sids).
+void CollectControllerTestReferences(const QJsonObject& element, QStringList& ids, QStringList& references, bool inMorph = false)
+{
+    const QString tag = element.value("tag").toString();
+    inMorph = inMorph || tag == "morph";
+    for (const QJsonValue& attribute : element.value("attributes").toArray()) {
+        const QString name = attribute.toArray().at(0).toString();
+        const QString value = attribute.toArray().at(1).toString();
+        if (name == "id")
+            ids << value;
+        else if ((name == "url" || name == "source") && value.startsWith('#'))
+            references << value.mid(1);
+    }
+    if (inMorph && tag == "Name_array" && element.value("text").toString() != QString())
+        references << element.value("text").toString().split(' ');
+    for (const QJsonValue& child : element.value("children").toArray())
+        CollectControllerTestReferences(child.toObject(), ids, references, inMorph);
+}
+
+// A morph names its base as a skin does ("#id", as the schema's URI form
+// asks); assimp 5.2 looks a morph's base up with the "#" kept and refuses
+// such files, which is its own limit.
+TEST_F(FASWControllerTest, EveryReferenceOfAWrittenSceneWithSkinAndMorphResolves)
+{
+    FCDocument document;
+    FCDGeometry* body = AddPointRow(document, "body", 6);
+    AddSkin(document, body)->SetInfluenceCount(6);
+    FCDController* morphed = document.GetControllerLibrary()->AddEntity();
+    morphed->SetDaeId("body-morph");
+    FCDMorphController* morph = morphed->CreateMorphController();
+    morph->SetBaseTarget(body);
+    morph->AddTarget()->SetGeometry(AddPointRow(document, "smile", 6));
+    FCDSceneNode* scene = document.GetVisualSceneLibrary()->AddEntity();
+    scene->SetDaeId("scene");
+    document.GetVisualSceneRootReference()->SetEntity(scene);
+    FCDSceneNode* node = scene->AddChildNode();
+    node->SetDaeId("figure");
+    node->AddInstance(morphed);
+    node->AddInstance(document.FindController("body-skin"));
+    const QString path = Write(document, "scene.dae");
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    QStringList ids, references;
+    CollectControllerTestReferences(OxColladaTools::elementTree(path), ids, references);
+    EXPECT_TRUE(references.contains("scene")) << references.join(' ').toStdString();
+    EXPECT_TRUE(references.contains("body-morph")) << references.join(' ').toStdString();
+    EXPECT_TRUE(references.contains("smile")) << references.join(' ').toStdString();
+    for (const QString& reference : references)
+        EXPECT_TRUE(ids.contains(reference)) << reference.toStdString();
 }
 
 } // namespace

@@ -227,14 +227,14 @@ void FASImportDocument::AddChannelTarget(FCDAnimationChannel* channel, const std
 {
     std::string pointer, qualifier;
     SplitTarget(target, pointer, qualifier);
-    m_channels[FUCrc32::CRC32(pointer.data(), pointer.size())].emplace_back(qualifier, channel);
+    m_channels[FUCrc32::CRC32(pointer.data(), pointer.size())].push_back({qualifier, channel, GetLineNumber()});
 }
 
 void FASImportDocument::AddDriverTarget(FCDAnimationChannel* channel, const std::string& target)
 {
     std::string pointer, qualifier;
     SplitTarget(target, pointer, qualifier);
-    m_drivers[FUCrc32::CRC32(pointer.data(), pointer.size())].emplace_back(qualifier, channel);
+    m_drivers[FUCrc32::CRC32(pointer.data(), pointer.size())].push_back({qualifier, channel, GetLineNumber()});
 }
 
 void FASImportDocument::LinkAnimations()
@@ -243,16 +243,18 @@ void FASImportDocument::LinkAnimations()
         const auto channels = m_channels.find(entry.first);
         if (channels != m_channels.end())
             for (const auto& target : channels->second)
-                LinkChannel(entry.second, target.first, target.second);
+                LinkChannel(entry.second, target);
         const auto drivers = m_drivers.find(entry.first);
         if (drivers != m_drivers.end())
             for (const auto& target : drivers->second)
-                LinkDriver(entry.second, target.first, target.second);
+                LinkDriver(entry.second, target.qualifier, target.channel);
     }
 }
 
-void FASImportDocument::LinkChannel(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel)
+void FASImportDocument::LinkChannel(FCDParameterAnimatable* value, const ChannelTarget& target)
 {
+    const std::string& qualifier = target.qualifier;
+    FCDAnimationChannel* channel = target.channel;
     if (auto* list = dynamic_cast<FCDParameterAnimatableFloatList*>(value)) {
         const size_t index = size_t(std::max(ArrayIndexOf(qualifier), 0));
         list->EnsureSize(index + 1);
@@ -269,7 +271,10 @@ void FASImportDocument::LinkChannel(FCDParameterAnimatable* value, const std::st
             animated->AddCurve(i, channel->GetCurve(i));
         return;
     }
-    FUAssert(channel->GetCurveCount() == 1, );
+    // A qualifier names one component: of a wider sampler's curves only the
+    // first can drive it.
+    if (channel->GetCurveCount() > 1)
+        FUError::Error(FUError::WARNING_LEVEL, FASCode::INCOMPATIBLE_STRIDE, target.line);
     FCDAnimationCurve* curve = channel->GetCurve(0);
     if (value->GetArrayElement() != -1) {
         if (ArrayIndexOf(qualifier) == value->GetArrayElement())

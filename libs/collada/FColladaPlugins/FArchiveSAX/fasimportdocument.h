@@ -27,7 +27,14 @@ class FCDSkinController;
 // list.
 class OXACOLLADA_EXPORT FASImportDocument : public FASObject {
 public:
-    using TargetList = std::vector<std::pair<std::string, FCDAnimationChannel*>>;
+    // A channel or driver target: its qualifier, the channel and the line
+    // it was read at (for reports made when the channels are linked).
+    struct ChannelTarget {
+        std::string qualifier;
+        FCDAnimationChannel* channel;
+        uint32_t line;
+    };
+    using TargetList = std::vector<ChannelTarget>;
 
     explicit FASImportDocument(FCDocument* document);
     // Handlers still waiting for their post-processing (the parse stopped
@@ -77,7 +84,7 @@ public:
 
 private:
     void LinkAnimations();
-    void LinkChannel(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel);
+    void LinkChannel(FCDParameterAnimatable* value, const ChannelTarget& target);
     void LinkDriver(FCDParameterAnimatable* value, const std::string& qualifier, FCDAnimationChannel* channel);
 
     FCDocument* m_document;
