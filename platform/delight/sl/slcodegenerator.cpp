@@ -14,11 +14,12 @@ struct GlobalVariable {
 };
 
 const GlobalVariable kGlobals[] = {
-    {"P", SvmType::Point},  {"N", SvmType::Normal},    {"Ng", SvmType::Normal},    {"I", SvmType::Vector}, {"E", SvmType::Point},
-    {"s", SvmType::Float},  {"t", SvmType::Float},     {"u", SvmType::Float},      {"v", SvmType::Float},  {"du", SvmType::Float},
-    {"dv", SvmType::Float}, {"dPdu", SvmType::Vector}, {"dPdv", SvmType::Vector},  {"Cs", SvmType::Color}, {"Os", SvmType::Color},
-    {"Ci", SvmType::Color}, {"Oi", SvmType::Color},    {"L", SvmType::Vector},     {"Cl", SvmType::Color}, {"Ol", SvmType::Color},
-    {"Ps", SvmType::Point}, {"time", SvmType::Float},  {"ncomps", SvmType::Float},
+    {"P", SvmType::Point},     {"N", SvmType::Normal},  {"Ng", SvmType::Normal},  {"I", SvmType::Vector},
+    {"E", SvmType::Point},     {"s", SvmType::Float},   {"t", SvmType::Float},    {"u", SvmType::Float},
+    {"v", SvmType::Float},     {"du", SvmType::Float},  {"dv", SvmType::Float},   {"dPdu", SvmType::Vector},
+    {"dPdv", SvmType::Vector}, {"Cs", SvmType::Color},  {"Os", SvmType::Color},   {"Ci", SvmType::Color},
+    {"Oi", SvmType::Color},    {"L", SvmType::Vector},  {"Cl", SvmType::Color},   {"Ol", SvmType::Color},
+    {"Ps", SvmType::Point},    {"Ns", SvmType::Normal}, {"time", SvmType::Float}, {"ncomps", SvmType::Float},
 };
 
 const float kPi = 3.14159265358979f;

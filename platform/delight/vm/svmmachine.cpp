@@ -23,6 +23,7 @@ struct GlobalSource {
 const GlobalSource kGlobalSources[] = {
     {"P", [](const DlShadingPoint& sp) { return sp.P; }},
     {"Ps", [](const DlShadingPoint& sp) { return sp.P; }},
+    {"Ns", [](const DlShadingPoint& sp) { return sp.N; }},
     {"N", [](const DlShadingPoint& sp) { return sp.N; }},
     {"Ng", [](const DlShadingPoint& sp) { return sp.Ng; }},
     {"I", [](const DlShadingPoint& sp) { return sp.I; }},

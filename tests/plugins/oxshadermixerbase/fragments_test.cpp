@@ -221,7 +221,7 @@ TEST(ShaderFragments, everyFragmentCompilesInTheShaderItIsMadeFor)
         QString prefix;
         QString suffix;
     } special[] = {
-        {"causticlight", QStringLiteral("light fragmentcheck(normal Ns = normal(0, 0, 1)) {\n"), QStringLiteral("\n}\n")},
+        {"causticlight", QStringLiteral("light fragmentcheck() {\n"), QStringLiteral("\n}\n")},
         {"oxdefautlmaterialtop",
          QStringLiteral(
              "surface fragmentcheck(color DiffuseColor = 1; float DiffuseStrength = 1; float GlossinessStrength = 0.5;\n"

@@ -620,6 +620,11 @@ TEST(LightRootBricks, everyRootShaderCompiles)
     }
     OxBaseLightBrick base;
     EXPECT_EQ(oxtest::compileFailure(base, QStringLiteral("plain")).toStdString(), "");
+    // These two read the normal of the surface being lit.
+    OxCausticBrick caustic;
+    EXPECT_EQ(oxtest::compileFailure(caustic, QStringLiteral("caustic")).toStdString(), "");
+    OxIndirectLightBrick indirect;
+    EXPECT_EQ(oxtest::compileFailure(indirect, QStringLiteral("indirect")).toStdString(), "");
 }
 
 // Damaged copies of a scene with the settings, shadow and decay bricks either
