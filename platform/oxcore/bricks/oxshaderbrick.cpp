@@ -27,6 +27,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QSet>
+#include <utility>
 
 OxShaderBrick::OxShaderBrick(const QString& name, QObject* parent) : OxElement(name, parent) {}
 
@@ -340,9 +341,11 @@ void OxShaderBrick::getBrickList(bool recursive, bool includeSelf, bool upstream
     }
 }
 
-void OxShaderBrick::getFullScopedVariableLists(int scope, QStringList& names, QList<int>& types) const
+namespace {
+
+void appendScopedVariables(const OxShaderBrick& brick, int scope, QStringList& names, QList<int>& types)
 {
-    for (const OxBrickParam* param : m_scopedParams) {
+    for (const OxBrickParam* param : brick.getScopedParams()) {
         if (param->getScope() == scope || param->getScope() < 0) {
             names << param->getArgName();
             types << param->getType();
@@ -350,13 +353,58 @@ void OxShaderBrick::getFullScopedVariableLists(int scope, QStringList& names, QL
     }
 }
 
-QList<OxBrickParam*> OxShaderBrick::getAllDefaultScopedParams() const
+// The variables that the scoped bricks downstream of `brick` offer to the
+// scopes the network enters them by; each brick is walked once.
+void appendEnclosingVariables(const OxShaderBrick& brick, QSet<const OxShaderBrick*>& walked, QStringList& names,
+                              QList<int>& types)
 {
-    QList<OxBrickParam*> result;
-    for (OxBrickParam* param : m_scopedParams)
-        if (param->getScope() < 0)
-            result << param;
-    return result;
+    for (int i = 0; i < brick.getNumParameters(); ++i) {
+        const OxBrickParam* output = brick.getParameter(i);
+        if (!output->isOutput())
+            continue;
+        for (int c = 0; c < output->getNumConnections(); ++c) {
+            const OxBrickParam* input = output->getConnectedParam(c);
+            const OxShaderBrick* consumer = input->getOwnerBrick();
+            if (!consumer)
+                continue;
+            if (consumer->isScopedBrick() && input->getScope() >= 0)
+                appendScopedVariables(*consumer, input->getScope(), names, types);
+            if (!walked.contains(consumer)) {
+                walked.insert(consumer);
+                appendEnclosingVariables(*consumer, walked, names, types);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void OxShaderBrick::getFullScopedVariableLists(QStringList& names, QList<int>& types, int scope) const
+{
+    getAllDefaultScopedParams(names, types);
+    // Declared by the compiler when a brick of the network asks for them.
+    names << QStringLiteral("dPds") << QStringLiteral("dPdsM");
+    types << OxBrickParam::Vector << OxBrickParam::Float;
+    QSet<const OxShaderBrick*> walked = {this};
+    appendEnclosingVariables(*this, walked, names, types);
+    appendScopedVariables(*this, scope, names, types);
+}
+
+void OxShaderBrick::getAllDefaultScopedParams(QStringList& names, QList<int>& types)
+{
+    static const std::pair<const char*, int> variables[] = {
+        {"P", OxBrickParam::Point},     {"N", OxBrickParam::Normal},   {"Ng", OxBrickParam::Normal},
+        {"Nn", OxBrickParam::Normal},   {"Nf", OxBrickParam::Normal},  {"I", OxBrickParam::Vector},
+        {"In", OxBrickParam::Vector},   {"V", OxBrickParam::Vector},   {"E", OxBrickParam::Point},
+        {"Cs", OxBrickParam::Color},    {"Os", OxBrickParam::Color},   {"s", OxBrickParam::Float},
+        {"t", OxBrickParam::Float},     {"u", OxBrickParam::Float},    {"v", OxBrickParam::Float},
+        {"du", OxBrickParam::Float},    {"dv", OxBrickParam::Float},   {"dPdu", OxBrickParam::Vector},
+        {"dPdv", OxBrickParam::Vector}, {"time", OxBrickParam::Float},
+    };
+    for (const auto& [name, type] : variables) {
+        names << QLatin1String(name);
+        types << type;
+    }
 }
 
 QString OxShaderBrick::getVarName(const QString& argName, const QStringList& varCallNames, const QStringList& varArgNames)

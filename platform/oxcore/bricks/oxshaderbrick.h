@@ -137,11 +137,13 @@ public:
     void getBrickList(bool recursive, bool includeSelf, bool upstream, QList<OxShaderBrick*>& list);
 
     const QList<OxBrickParam*>& getScopedParams() const { return m_scopedParams; }
-    // Names and types of the variables offered to scope `scope`, those of the
-    // whole brick included.
-    void getFullScopedVariableLists(int scope, QStringList& names, QList<int>& types) const;
-    // The variables offered to the whole brick.
-    QList<OxBrickParam*> getAllDefaultScopedParams() const;
+    // Names and index-aligned types of the variables visible at this brick:
+    // the default shader variables, the tangent-space ones, those the scoped
+    // bricks it feeds (directly or not) offer to the scope it enters them
+    // by, and its own offered to `scope` (-1: those of the whole brick).
+    void getFullScopedVariableLists(QStringList& names, QList<int>& types, int scope) const;
+    // The shader variables every shader of a network may read.
+    static void getAllDefaultScopedParams(QStringList& names, QList<int>& types);
 
     // The expression for the parameter named `argName` in the lists the
     // compiler hands to the code operations; empty when it has none.

@@ -2,12 +2,15 @@
 
 #include "oxundostack.h"
 
-OxUndoStackLock::OxUndoStackLock()
+// The stack is kept so that the lock is released on the stack it was taken on.
+OxUndoStackLock::OxUndoStackLock() : m_stack(oxUndoStack)
 {
-    oxUndoStack->lock();
+    if (m_stack)
+        m_stack->lock();
 }
 
 OxUndoStackLock::~OxUndoStackLock()
 {
-    oxUndoStack->unlock();
+    if (m_stack)
+        m_stack->unlock();
 }

@@ -7,8 +7,8 @@
 #include "oxshaderbrick.h"
 #include "oxtypedinputs.h"
 
-OxBrickSelector::OxBrickSelector(OxShaderBrick* brick, short sectionId, const QStringList& items)
-    : m_brick(brick), m_sectionId(sectionId), m_items(items)
+OxBrickSelector::OxBrickSelector(OxShaderBrick* brick, short sectionId, const QStringList& items, short pointerIndex)
+    : m_brick(brick), m_sectionId(sectionId), m_pointerIndex(pointerIndex), m_items(items)
 {
 }
 
@@ -30,7 +30,7 @@ void OxBrickSelector::load(OxInFile* file)
 
 void OxBrickSelector::setPointer(short index, OxBase* object)
 {
-    if (index != 0)
+    if (index != m_pointerIndex)
         return;
     auto* selector = OxAssertCast<OxEnumProperty>(object);
     if (m_selector && m_selector != selector)
@@ -42,8 +42,13 @@ void OxBrickSelector::setPointer(short index, OxBase* object)
 void OxBrickSelector::save(OxOutFile* file) const
 {
     file->startSection(m_sectionId);
-    file->writePointer(m_selector, 0);
+    writePointer(file);
     file->endSection();
+}
+
+void OxBrickSelector::writePointer(OxOutFile* file) const
+{
+    file->writePointer(m_selector, m_pointerIndex);
 }
 
 void OxBrickSelector::watch()

@@ -10,12 +10,13 @@ class OxInFile;
 class OxOutFile;
 class OxShaderBrick;
 
-// The one selector of a brick whose code names the chosen item. It is stored
-// as the only pointer of the brick's section `sectionId` and, made or loaded,
+// A selector of a brick whose code names the chosen item. It is stored as
+// pointer `pointerIndex` of the brick's section `sectionId` (the only one
+// unless the brick writes that section itself) and, made or loaded,
 // invalidates the brick's generated files when it changes.
 class OxBrickSelector {
 public:
-    OxBrickSelector(OxShaderBrick* brick, short sectionId, const QStringList& items);
+    OxBrickSelector(OxShaderBrick* brick, short sectionId, const QStringList& items, short pointerIndex = 0);
 
     // Makes the selector with the items, at item 0; an empty label sets none.
     void add(const QString& name, const QString& label);
@@ -27,12 +28,15 @@ public:
     void load(OxInFile* file);
     void setPointer(short index, OxBase* object);
     void save(OxOutFile* file) const;
+    // The selector's pointer alone, for a section that holds several.
+    void writePointer(OxOutFile* file) const;
 
 private:
     void watch();
 
     OxShaderBrick* const m_brick;
     const short m_sectionId;
+    const short m_pointerIndex;
     const QStringList m_items;
     QPointer<OxEnumProperty> m_selector;
 };

@@ -2,15 +2,17 @@
 
 #include "oxshaderbrick.h"
 
-// The "Distance" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
+// The "Distance" brick: the distance between two points, both the origin unless fed.
 class OxDistanceBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxDistanceBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -1,6 +1,17 @@
 #include "oxfaceforwardbrick.h"
 
-OxFaceForwardBrick::OxFaceForwardBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxFaceForwardBrick::OxFaceForwardBrick()
+{
+    OxUndoStackLock lock;
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("vecN"), tr("N"), QStringLiteral("N"));
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("vecI"), tr("I"), QStringLiteral("I"));
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("vecNg"), tr("Ng"), QStringLiteral("Ng"));
+    addOutParameter(OxBrickParam::Vector, QStringLiteral("outVector"), tr("Output Vector"), false);
+}
 
 int OxFaceForwardBrick::type() const
 {
@@ -17,7 +28,9 @@ QString OxFaceForwardBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxFaceForwardBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxFaceForwardBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(
+        QStringLiteral("%1=faceforward(%2,%3,%4);").arg(var("outVector"), var("vecN"), var("vecI"), var("vecNg")));
 }

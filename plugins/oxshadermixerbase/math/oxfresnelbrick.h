@@ -2,15 +2,17 @@
 
 #include "oxshaderbrick.h"
 
-// The "Fresnel" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
+// The "Fresnel" brick: the reflected and refracted parts of light at a surface of index ratio eta, with both directions.
 class OxFresnelBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxFresnelBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

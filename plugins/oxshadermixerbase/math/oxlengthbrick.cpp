@@ -1,6 +1,15 @@
 #include "oxlengthbrick.h"
 
-OxLengthBrick::OxLengthBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+OxLengthBrick::OxLengthBrick()
+{
+    OxUndoStackLock lock;
+    addVec3Parameter(QStringLiteral(""), OxBrickParam::Vector, QStringLiteral("vector"), tr("Vector"), QVector3D(), QVector3D());
+    addOutParameter(OxBrickParam::Float, QStringLiteral("length"), tr("Length"), false);
+}
 
 int OxLengthBrick::type() const
 {
@@ -17,7 +26,8 @@ QString OxLengthBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxLengthBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxLengthBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(QStringLiteral("%1=length(%2);").arg(var("length"), var("vector")));
 }

@@ -2,15 +2,17 @@
 
 #include "oxshaderbrick.h"
 
-// The "Length" brick of the category "Math/": creatable by name; its parameters and code are
-// still to come.
+// The "Length" brick: the length of a vector.
 class OxLengthBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxLengthBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

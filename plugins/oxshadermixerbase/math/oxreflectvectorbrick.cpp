@@ -1,6 +1,16 @@
 #include "oxreflectvectorbrick.h"
 
-OxReflectVectorBrick::OxReflectVectorBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+#include "oxvectorinputs.h"
+
+OxReflectVectorBrick::OxReflectVectorBrick()
+{
+    OxUndoStackLock lock;
+    OxVectorInputs::addIncidentAndNormal(*this);
+    addOutParameter(OxBrickParam::Vector, QStringLiteral("outVector"), tr("Output Vector"), false);
+}
 
 int OxReflectVectorBrick::type() const
 {
@@ -17,7 +27,8 @@ QString OxReflectVectorBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxReflectVectorBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxReflectVectorBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(QStringLiteral("%1=reflect(%2,%3);").arg(var("outVector"), var("vecI"), var("vecNf")));
 }

@@ -1,6 +1,17 @@
 #include "oxrefractvectorbrick.h"
 
-OxRefractVectorBrick::OxRefractVectorBrick() = default;
+#include "oxbrickparam.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+#include "oxvectorinputs.h"
+
+OxRefractVectorBrick::OxRefractVectorBrick()
+{
+    OxUndoStackLock lock;
+    OxVectorInputs::addIncidentAndNormal(*this);
+    OxVectorInputs::addEta(*this);
+    addOutParameter(OxBrickParam::Vector, QStringLiteral("outVector"), tr("Output Vector"), false);
+}
 
 int OxRefractVectorBrick::type() const
 {
@@ -17,7 +28,9 @@ QString OxRefractVectorBrick::getDefaultCategory() const
     return QStringLiteral("Math/");
 }
 
-OxShaderString* OxRefractVectorBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
+OxShaderString* OxRefractVectorBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return nullptr;
+    const auto var = [&](const char* name) { return getVarName(QLatin1String(name), varCallNames, varArgNames); };
+    return new OxShaderString(
+        QStringLiteral("%1=refract(%2,%3,%4);").arg(var("outVector"), var("vecI"), var("vecNf"), var("eta")));
 }
