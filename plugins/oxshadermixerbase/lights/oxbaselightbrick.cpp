@@ -1,6 +1,7 @@
 #include "oxbaselightbrick.h"
 
 #include "oxbrickset.h"
+#include "oxdefaultinparam.h"
 #include "oxlightroot.h"
 #include "oxpropertyparam.h"
 #include "oxshaderstring.h"

@@ -1,6 +1,7 @@
 #include "oxcausticsurfacebrick.h"
 
 #include "oxbrickset.h"
+#include "oxdefaultinparam.h"
 #include "oxenumproperty.h"
 #include "oxintproperty.h"
 #include "oxlightroot.h"

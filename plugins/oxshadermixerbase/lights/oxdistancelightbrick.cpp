@@ -1,6 +1,7 @@
 #include "oxdistancelightbrick.h"
 
 #include "oxbrickset.h"
+#include "oxdefaultinparam.h"
 #include "oxfloatproperty.h"
 #include "oxlightroot.h"
 #include "oxpropertyparam.h"

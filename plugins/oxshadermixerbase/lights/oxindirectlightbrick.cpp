@@ -1,6 +1,7 @@
 #include "oxindirectlightbrick.h"
 
 #include "oxbrickset.h"
+#include "oxdefaultinparam.h"
 #include "oxlightroot.h"
 #include "oxshaderfragments.h"
 #include "oxshaderstring.h"

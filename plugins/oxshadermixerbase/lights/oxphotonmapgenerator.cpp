@@ -1,6 +1,7 @@
 #include "oxphotonmapgenerator.h"
 
 #include "oxbrickset.h"
+#include "oxdefaultinparam.h"
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
 #include "oxlightroot.h"

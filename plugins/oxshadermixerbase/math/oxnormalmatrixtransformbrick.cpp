@@ -17,7 +17,5 @@ QString OxNormalMatrixTransformBrick::getPreferredName() const
 OxShaderString* OxNormalMatrixTransformBrick::getShaderCodeCall(const QStringList& varCallNames,
                                                                 const QStringList& varArgNames) const
 {
-    // The language has no normal transform by space name and matrix at once:
-    // the normal is carried into current space first, then by the matrix.
-    return transformCall(QStringLiteral("%1=ntransform(%3,ntransform(\"%2\",\"current\",%4));"), varCallNames, varArgNames);
+    return transformCall(QStringLiteral("%1=ntransform(\"%2\",%3,%4);"), varCallNames, varArgNames);
 }

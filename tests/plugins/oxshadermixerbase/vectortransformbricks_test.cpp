@@ -66,12 +66,8 @@ TEST(VectorTransformBricks, eachBrickEmitsItsTemplateExactly)
         {vectorBrickMaker<OxNormalTransformBrick>(), {5, 6}, "v_outPoint=ntransform(\"screen\",\"raster\",v_inPoint);"},
         {vectorBrickMaker<OxMatrixTransformBrick>(), {}, "v_outPoint=transform(\"current\",v_transformMat,v_point);"},
         {vectorBrickMaker<OxMatrixTransformBrick>(), {1}, "v_outPoint=transform(\"object\",v_transformMat,v_point);"},
-        {vectorBrickMaker<OxNormalMatrixTransformBrick>(),
-         {},
-         "v_outPoint=ntransform(v_transformMat,ntransform(\"current\",\"current\",v_point));"},
-        {vectorBrickMaker<OxNormalMatrixTransformBrick>(),
-         {3},
-         "v_outPoint=ntransform(v_transformMat,ntransform(\"world\",\"current\",v_point));"},
+        {vectorBrickMaker<OxNormalMatrixTransformBrick>(), {}, "v_outPoint=ntransform(\"current\",v_transformMat,v_point);"},
+        {vectorBrickMaker<OxNormalMatrixTransformBrick>(), {3}, "v_outPoint=ntransform(\"world\",v_transformMat,v_point);"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<OxShaderBrick> brick(c.make());
@@ -211,7 +207,7 @@ TEST(VectorTransformBricksSceneFile, loadedSpacesStillInvalidateAndSteerTheCode)
         "v_outPoint=transform(\"world\",\"NDC\",v_inPoint);",
         "v_outPoint=ntransform(\"shader\",\"object\",v_inPoint);",
         "v_outPoint=transform(\"camera\",v_transformMat,v_point);",
-        "v_outPoint=ntransform(v_transformMat,ntransform(\"raster\",\"current\",v_point));",
+        "v_outPoint=ntransform(\"raster\",v_transformMat,v_point);",
     };
     for (int b = 0; b < loaded.size(); ++b) {
         OxShaderBrick* brick = loaded[b];

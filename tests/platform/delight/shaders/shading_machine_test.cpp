@@ -159,6 +159,10 @@ TEST(ShadingMachine, RunsControlFlowPerLane)
         {"color c = color(1, 2, 3); Ci = c[2] + comp(c, 1) + xcomp(point(4, 5, 6));", {9, 9, 9}},
         {"point p = transform(\"world\", point(0, 0, 5)); Ci = zcomp(p);", {0, 0, 0}},
         {"Ci = color \"hsv\" (0, 1, 1);", {1, 1, 1}},
+        // From a named space by a matrix: vectors scale with it, normals against it.
+        {"matrix m = 2; Ci = zcomp(vtransform(\"current\", m, vector(0, 0, 1))) + zcomp(ntransform(\"current\", m, normal(0, 0, "
+         "1)));",
+         {2.5f, 2.5f, 2.5f}},
         {"Ci = match(\"^pl.*c$\", \"plastic\") + (concat(\"a\", \"b\") == \"ab\");", {2, 2, 2}},
         {"Ci = spline(s, 0, 0, 10, 20, 20);", {0, 10, 20}},
         {"color c = spline(s, color(0), color(1), color(2), color(3)); Ci = comp(c, 2);", {1, 1.5f, 2}},
