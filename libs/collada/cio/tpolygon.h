@@ -1,0 +1,38 @@
+#pragma once
+
+#include "icio.h"
+#include "trefcounteditem.h"
+
+#include <memory>
+
+// One polygon of a mesh: per corner a position, normal and UV index, one
+// material index and the set of facet groups it belongs to.
+class TPolygon : public ICioPolygon, public TRefCountedItem {
+public:
+    TPolygon();
+    ~TPolygon() override;
+
+    void* QueryInterface(const char* name, void** out) override;
+    void AddRef() override;
+    int Release() override;
+
+    unsigned long SetMaterial(int material) override;
+    unsigned long AddFacetGroup(int group) override;
+    int AddCorner(int position, int normal, int uv) override;
+    unsigned long SetCorner(int corner, int position, int normal, int uv) override;
+    void Clear() override;
+    // Cuts the triangle (first, second-to-last, last corner) off the end, so
+    // that repeated calls make a fan around the first corner.
+    bool SplitTriangle(ICioPolygon** triangle) override;
+    int GetMaterial() override;
+    int GetFacetGroupCount() override;
+    int GetFacetGroup(int i) override;
+    int GetCornerCount() override;
+    unsigned long GetCorner(int corner, int* position, int* normal, int* uv) override;
+    const int* GetCornerData() override;
+    const int* GetFacetGroupData() override;
+
+private:
+    struct Record;
+    std::unique_ptr<Record> m_record;
+};
