@@ -3,6 +3,7 @@
 #include "icio.h"
 #include "trefcounteditem.h"
 
+#include <initializer_list>
 #include <memory>
 
 // The export side's workbench for one mesh: positions, normals, UVs,
