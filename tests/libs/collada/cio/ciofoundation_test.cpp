@@ -1,6 +1,7 @@
 // Reference counting, interface queries, the holder and the array of the
 // COLLADA document interfaces, reached only through icio.h and the factories.
 
+#include "ciorecordinggeometry.h"
 #include "icio.h"
 
 #include <gtest/gtest.h>
@@ -221,4 +222,15 @@ TEST(CioFoundation, NearlyEqualFollowsMagnitudeAndExponent)
     EXPECT_TRUE(CioMatricesNearlyEqual(identity, moved));
     moved[12] = 0.5f;
     EXPECT_FALSE(CioMatricesNearlyEqual(identity, moved));
+}
+
+TEST(CioFoundation, ObjectComparisonIsNullSafeAndResolveDefaultsToSuccess)
+{
+    CioRecordingGeometry first;
+    CioRecordingGeometry second;
+    EXPECT_TRUE(CioObjectsEqual<ICioDom>(nullptr, nullptr));
+    EXPECT_FALSE(CioObjectsEqual<ICioDom>(&first, nullptr));
+    EXPECT_FALSE(CioObjectsEqual<ICioDom>(nullptr, &second));
+    EXPECT_FALSE(CioObjectsEqual<ICioDom>(&first, &second)); // the recording geometry's IsEqual says false
+    EXPECT_EQ(static_cast<ICioDom&>(first).Resolve(), CIO_OK);
 }
