@@ -46,13 +46,13 @@ public:
     unsigned long SetData(int count, const float* values) override
     {
         this->m_log.push_back(std::string("SetData ") + m_name + " " + std::to_string(count));
-        values_.assign(values, values + (values ? m_stride * count : 0));
+        recorded.assign(values, values + (values ? m_stride * count : 0));
         return CIO_OK;
     }
-    int GetCount() override { return int(values_.size()) / m_stride; }
-    const float* GetData() override { return values_.data(); }
+    int GetCount() override { return int(recorded.size()) / m_stride; }
+    const float* GetData() override { return recorded.data(); }
 
-    std::vector<float> values_;
+    std::vector<float> recorded;
 
 private:
     const char* m_name;

@@ -230,7 +230,7 @@ TEST(CioGeometryAccumulator, WriteToWithoutPolygonsOrSetsKeepsTheRightMaterials)
     CioRecordingGeometry geometry;
     EXPECT_TRUE(empty->WriteTo(&geometry));
     EXPECT_EQ(geometry.log, (CioCallLog{"SetData positions 1", "SetData normals 0", "SetData uvs 0"}));
-    EXPECT_EQ(geometry.positions.values_, (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(geometry.positions.recorded, (std::vector<float>{1, 2, 3}));
     EXPECT_EQ(empty->GetMaterialCount(), 0);
 
     // A refused set ends the writing and leaves the material list whole.
