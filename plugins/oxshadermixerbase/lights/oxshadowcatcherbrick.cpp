@@ -1,5 +1,6 @@
 #include "oxshadowcatcherbrick.h"
 
+#include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxscript.h"
 #include "oxshaderstring.h"
