@@ -80,3 +80,12 @@ std::string FCDObjectWithId::CleanSubId(const std::string& subId)
 {
     return clean(subId, false);
 }
+
+std::string FCDObjectWithId::UniqueSubId(const std::string& subId, std::set<std::string>& used)
+{
+    std::string result = subId;
+    for (unsigned n = 1; used.count(result) > 0; ++n)
+        result = subId + "_" + std::to_string(n);
+    used.insert(result);
+    return result;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 
 #include "fcdobject.h"
@@ -33,6 +34,9 @@ public:
     static std::string CleanId(const std::string& id);
     // As CleanId, but "." also becomes "_" (it separates target qualifiers).
     static std::string CleanSubId(const std::string& subId);
+    // The sid, or when the set holds it already the sid with "_<n>" for the
+    // smallest free n from 1; the result joins the set.
+    static std::string UniqueSubId(const std::string& subId, std::set<std::string>& used);
 
 private:
     std::string m_daeId;

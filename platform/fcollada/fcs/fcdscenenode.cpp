@@ -9,19 +9,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDSceneNode, FCDEntity)
 
-namespace {
-
-std::string uniqueSid(const std::string& sid, std::set<std::string>& used)
-{
-    std::string result = sid;
-    for (unsigned n = 1; used.count(result) > 0; ++n)
-        result = sid + "_" + std::to_string(n);
-    used.insert(result);
-    return result;
-}
-
-} // namespace
-
 FCDSceneNode::FCDSceneNode(FCDocument* document) : FCDEntity(document), m_visibility(this, 1.0f) {}
 
 FCDSceneNode::~FCDSceneNode()
@@ -159,11 +146,11 @@ void FCDSceneNode::CleanSubIds()
         if (!visited.insert(node).second)
             continue;
         if (!node->m_subId.empty())
-            node->m_subId = uniqueSid(node->m_subId, nodeSids);
+            node->m_subId = FCDObjectWithId::UniqueSubId(node->m_subId, nodeSids);
         std::set<std::string> transformSids;
         for (FCDTransform* transform : node->m_transforms)
             if (!transform->GetSubId().empty())
-                transform->SetSubId(uniqueSid(transform->GetSubId(), transformSids));
+                transform->SetSubId(FCDObjectWithId::UniqueSubId(transform->GetSubId(), transformSids));
         for (auto it = node->m_children.rbegin(); it != node->m_children.rend(); ++it)
             pending.push_back(*it);
     }

@@ -1,0 +1,14 @@
+#include "fcdcolourtintmodifier.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDColourTintModifier, FCDParticleModifier)
+
+FCDColourTintModifier::FCDColourTintModifier(FCDocument* document)
+    : FCDParticleModifier(document), m_color(this, FMVector4(1, 1, 1, 1))
+{
+}
+
+void FCDColourTintModifier::SetBlendMode(int mode)
+{
+    m_blendMode = mode;
+    SetDirtyFlag();
+}

@@ -1,0 +1,17 @@
+#include "fcdmeshposition.h"
+
+FU_IMPLEMENT_OBJECT_TYPE(FCDMeshPosition, FCDPositionObject)
+
+FCDMeshPosition::FCDMeshPosition(FCDocument* document) : FCDPositionObject(document) {}
+
+void FCDMeshPosition::SetGeometry(const FUUri& geometry)
+{
+    m_geometry = geometry;
+    SetDirtyFlag();
+}
+
+void FCDMeshPosition::SetRegular(bool regular)
+{
+    SetFlag(FLAG_REGULAR, regular);
+    SetDirtyFlag();
+}
