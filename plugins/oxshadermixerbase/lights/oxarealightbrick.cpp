@@ -111,17 +111,7 @@ OxShaderString* OxAreaLightBrick::getShaderCodeCall(const QStringList& varCallNa
 OxShaderString* OxAreaLightBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
                                                           int scope) const
 {
-    switch (scope) {
-    case 0:
-        return new OxShaderString(OxLightRoot::shadowScopeEnd(getVarName(OxLightRoot::kShadow, varCallNames, varArgNames)));
-    case 1:
-        return new OxShaderString(
-            OxLightRoot::decayedLightScopeEnd(getVarName(OxLightRoot::kIntensity, varCallNames, varArgNames),
-                                              getVarName(OxLightRoot::kColor, varCallNames, varArgNames),
-                                              getVarName(OxLightRoot::kDecay, varCallNames, varArgNames)));
-    default:
-        return new OxShaderString;
-    }
+    return OxLightRoot::decayedLightScopeCode(varCallNames, varArgNames, scope);
 }
 
 int OxAreaLightBrick::getNumScopesNeeded() const

@@ -7,6 +7,7 @@
 #include "oxrenderer.h"
 #include "oxshaderbrick.h"
 #include "oxshaderfragments.h"
+#include "oxshaderstring.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -129,9 +130,18 @@ QString shadowScopeEnd(const QString& shadow)
     return QStringLiteral("shad = %1;\n}\n").arg(shadow);
 }
 
-QString decayedLightScopeEnd(const QString& intensity, const QString& color, const QString& decay)
+OxShaderString* decayedLightScopeCode(const QStringList& varCallNames, const QStringList& varArgNames, int scope)
 {
-    return QStringLiteral("Cl = tint * shad * %1 * %2 * %3;\n}\n").arg(intensity, color, decay);
+    const auto var = [&](const QString& name) { return OxShaderBrick::getVarName(name, varCallNames, varArgNames); };
+    switch (scope) {
+    case 0:
+        return new OxShaderString(shadowScopeEnd(var(kShadow)));
+    case 1:
+        return new OxShaderString(
+            QStringLiteral("Cl = tint * shad * %1 * %2 * %3;\n}\n").arg(var(kIntensity), var(kColor), var(kDecay)));
+    default:
+        return new OxShaderString;
+    }
 }
 
 QString tokenName(int index)

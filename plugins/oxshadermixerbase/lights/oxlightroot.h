@@ -3,11 +3,13 @@
 #include "oxpropertyparam.h"
 
 #include <QString>
+#include <QStringList>
 
 class OxBrickSet;
 class OxDefaultInParam;
 class OxRenderer;
 class OxShaderBrick;
+class OxShaderString;
 
 // What the light roots share: their common parameters, the emission block
 // they open with the "lighttop" fragment, their class tokens and the
@@ -55,8 +57,9 @@ QString tintLine(const QString& tint);
 QString lightTop(const QString& emissionCall, const QString& gelBlock = QString());
 // The code closing the shadow scope.
 QString shadowScopeEnd(const QString& shadow);
-// The code closing the light scope of the point and the area light.
-QString decayedLightScopeEnd(const QString& intensity, const QString& color, const QString& decay);
+// The code closing the shadow scope (0) or the decayed light scope (1) of the
+// point and the area light; empty for any other scope.
+OxShaderString* decayedLightScopeCode(const QStringList& varCallNames, const QStringList& varArgNames, int scope);
 
 // The class tokens "to" (index 0) and "from" (index 1); empty beyond them.
 QString tokenName(int index);

@@ -105,17 +105,7 @@ OxShaderString* OxPointLightBrick::getShaderCodeCall(const QStringList& varCallN
 OxShaderString* OxPointLightBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
                                                            int scope) const
 {
-    switch (scope) {
-    case 0:
-        return new OxShaderString(OxLightRoot::shadowScopeEnd(getVarName(OxLightRoot::kShadow, varCallNames, varArgNames)));
-    case 1:
-        return new OxShaderString(
-            OxLightRoot::decayedLightScopeEnd(getVarName(OxLightRoot::kIntensity, varCallNames, varArgNames),
-                                              getVarName(OxLightRoot::kColor, varCallNames, varArgNames),
-                                              getVarName(OxLightRoot::kDecay, varCallNames, varArgNames)));
-    default:
-        return new OxShaderString;
-    }
+    return OxLightRoot::decayedLightScopeCode(varCallNames, varArgNames, scope);
 }
 
 int OxPointLightBrick::getNumScopesNeeded() const
