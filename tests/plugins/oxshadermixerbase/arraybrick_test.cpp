@@ -28,15 +28,6 @@
 
 namespace {
 
-// "name:label" of every parameter, in order.
-QStringList arrayParams(const OxShaderBrick& brick)
-{
-    QStringList params;
-    for (int i = 0; i < brick.getNumParameters(); ++i)
-        params << brick.getParameter(i)->getArgName() + QLatin1Char(':') + brick.getParameter(i)->getLabel();
-    return params;
-}
-
 QString arrayStatement(const OxArrayBrick& brick, const QStringList& callNames)
 {
     QStringList argNames;
@@ -51,7 +42,7 @@ QString arrayStatement(const OxArrayBrick& brick, const QStringList& callNames)
 TEST(ArrayBrick, aNewBrickHoldsOneFloatValue)
 {
     OxArrayBrick brick;
-    EXPECT_EQ(arrayParams(brick), QStringList({"array:Array", "param_1:Value"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"array:Array", "param_1:Value"}));
     EXPECT_EQ(brick.getParameter(1)->getType(), int(OxBrickParam::Float));
     EXPECT_EQ(brick.getArray(), brick.getParameter(0));
     EXPECT_TRUE(brick.getArray()->isArray());
@@ -90,7 +81,7 @@ TEST(ArrayBrick, inputsAndLengthFollowAddsAndRemoves)
                 brick.addInput(QString(QLatin1Char(label++)));
             else
                 brick.removeLastInput();
-        EXPECT_EQ(arrayParams(brick).join(QLatin1Char(' ')), QLatin1String(c.params));
+        EXPECT_EQ(oxtest::paramNamesAndLabels(brick).join(QLatin1Char(' ')), QLatin1String(c.params));
         EXPECT_EQ(brick.getArray()->getArraySize(), c.length);
         EXPECT_EQ(arrayStatement(brick, {"a", "x", "y", "z"}), QLatin1String(c.code));
     }
@@ -115,7 +106,7 @@ TEST(ArrayBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
     OxArrayBrick brick;
     brick.addInput(QStringLiteral("Gone"));
     EXPECT_EQ(brick.setAttributes(&tree), &brick);
-    EXPECT_EQ(arrayParams(brick), QStringList({"array:Array", "param_1:Near", "param_2:Far"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"array:Array", "param_1:Near", "param_2:Far"}));
     EXPECT_EQ(brick.getArray()->getArraySize(), 2);
 
     // Copy and paste.
@@ -126,12 +117,12 @@ TEST(ArrayBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
     EXPECT_EQ(inputs->getStringValue(QStringLiteral("param_2")), QStringLiteral("Far"));
     OxArrayBrick pasted;
     pasted.setAttributes(&copied);
-    EXPECT_EQ(arrayParams(pasted), arrayParams(brick));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(pasted), oxtest::paramNamesAndLabels(brick));
 
     // Without the group the inputs stay.
     OxArrayBrick untouched;
     untouched.setAttributes(&labels);
-    EXPECT_EQ(arrayParams(untouched), QStringList({"array:Array", "param_1:Value"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(untouched), QStringList({"array:Array", "param_1:Value"}));
 }
 
 TEST(ArrayBrickSceneFile, inputsTypeAndLinksComeBack)
@@ -144,13 +135,13 @@ TEST(ArrayBrickSceneFile, inputsTypeAndLinksComeBack)
     brick->addInput(QStringLiteral("Rim"));
     brick->addInput(QStringLiteral("Glow"));
     ASSERT_TRUE(oxtest::link(*colour, "out", *brick, "param_2"));
-    const QStringList saved = arrayParams(*brick);
+    const QStringList saved = oxtest::paramNamesAndLabels(*brick);
     const QString code = oxtest::emittedCall(*brick);
     const QList<OxShaderBrick*> loaded = oxtest::roundTrip({colour, brick}, folder.filePath(QStringLiteral("array.kys")));
     ASSERT_EQ(loaded.size(), 2) << oxScene->getLastError().toStdString();
     auto* array = qobject_cast<OxArrayBrick*>(loaded[1]);
     ASSERT_TRUE(array);
-    EXPECT_EQ(arrayParams(*array), saved);
+    EXPECT_EQ(oxtest::paramNamesAndLabels(*array), saved);
     EXPECT_EQ(oxtest::emittedCall(*array), code);
     ASSERT_TRUE(array->getArray() && array->getTypeSelector());
     EXPECT_EQ(array->getArray(), array->getParameter(0));
@@ -202,7 +193,7 @@ TEST_F(ArrayActions, menuEntriesComeFirstAndAskThroughTheDialogs)
     EXPECT_EQ(add.suggestedLabel(), QStringLiteral("param 4"));
     OxQuestions::queueText(QStringLiteral("Rim"));
     add.trigger();
-    EXPECT_EQ(arrayParams(brick).last(), QStringLiteral("param_4:Rim"));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick).last(), QStringLiteral("param_4:Rim"));
     EXPECT_EQ(brick.getArray()->getArraySize(), 4);
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({"Add input...: Input Name"}));
     OxQuestions::queueCancel();
@@ -223,7 +214,7 @@ TEST_F(ArrayActions, removingWithNoInputAsksAndChangesNothing)
     OxQuestions::queueButton(QMessageBox::Ok);
     remove.trigger();
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({"Remove input...: Remove last input?"}));
-    EXPECT_EQ(arrayParams(brick), QStringList({"array:Array"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"array:Array"}));
     EXPECT_EQ(brick.getArray()->getArraySize(), 1);
 }
 
@@ -277,10 +268,10 @@ TEST(ArrayAndMathTwoRetype, inputsKeepTheirPlacesAndLinks)
             OxValueBrick feeder;
             for (int i = 1; i < brick->getNumParameters(); ++i)
                 ASSERT_TRUE(brick->addConnection(i, &feeder, 0)) << row;
-            const QStringList before = arrayParams(*brick);
+            const QStringList before = oxtest::paramNamesAndLabels(*brick);
             OxBrickParam* output = brick->getParameter(0);
             kind.selector(*brick)->setValue(value);
-            EXPECT_EQ(arrayParams(*brick), before) << row;
+            EXPECT_EQ(oxtest::paramNamesAndLabels(*brick), before) << row;
             EXPECT_EQ(brick->getParameter(0), output) << row;
             EXPECT_EQ(output->getType(), value + 1) << row;
             for (int i = 1; i < brick->getNumParameters(); ++i) {

@@ -42,6 +42,14 @@ QString emittedScope(const OxShaderBrick& brick, int scope)
     });
 }
 
+QStringList paramNamesAndLabels(const OxShaderBrick& brick)
+{
+    QStringList params;
+    for (int i = 0; i < brick.getNumParameters(); ++i)
+        params << brick.getParameter(i)->getArgName() + QLatin1Char(':') + brick.getParameter(i)->getLabel();
+    return params;
+}
+
 bool link(OxShaderBrick& from, const char* output, OxShaderBrick& to, const char* input)
 {
     return to.addConnection(to.findParameterIndexByArg(QLatin1String(input)), &from,

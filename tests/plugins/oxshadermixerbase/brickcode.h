@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class OxShaderBrick;
 
@@ -11,6 +12,9 @@ namespace oxtest {
 QString emittedCall(const OxShaderBrick& brick);
 // The same for a scoped brick's code of scope `scope`.
 QString emittedScope(const OxShaderBrick& brick, int scope);
+
+// "name:label" of every parameter, in order.
+QStringList paramNamesAndLabels(const OxShaderBrick& brick);
 
 // Links `output` of `from` to `input` of `to`, both by argument name.
 bool link(OxShaderBrick& from, const char* output, OxShaderBrick& to, const char* input);

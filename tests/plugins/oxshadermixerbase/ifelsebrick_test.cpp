@@ -29,15 +29,6 @@
 
 namespace {
 
-// "name:label" of every parameter, in order.
-QStringList ifElseParams(const OxShaderBrick& brick)
-{
-    QStringList params;
-    for (int i = 0; i < brick.getNumParameters(); ++i)
-        params << brick.getParameter(i)->getArgName() + QLatin1Char(':') + brick.getParameter(i)->getLabel();
-    return params;
-}
-
 // The brick's whole text as the framework strings it together.
 QString ifElseText(const OxIfElseBrick& brick)
 {
@@ -61,7 +52,8 @@ OxIfElseBrick* ifElseWithInputs(int inputs, bool colour)
 TEST(IfElseBrick, aNewBrickHasOneFloatValue)
 {
     OxIfElseBrick brick;
-    EXPECT_EQ(ifElseParams(brick), QStringList({"if:If", "arg_0:Value", "arg_0_then:Then Value", "arg_0_else:Else Value"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick),
+              QStringList({"if:If", "arg_0:Value", "arg_0_then:Then Value", "arg_0_else:Else Value"}));
     EXPECT_EQ(brick.getPreferredName(), QStringLiteral("If Then Else"));
     EXPECT_EQ(brick.getDefaultCategory(), QStringLiteral("Math/"));
     EXPECT_TRUE(brick.isScopedBrick());
@@ -71,7 +63,8 @@ TEST(IfElseBrick, aNewBrickHasOneFloatValue)
     brick.addInput(QStringLiteral("Mask"));
     brick.removeLastInput();
     brick.addInput(QStringLiteral("Mask"));
-    EXPECT_EQ(ifElseParams(brick).mid(4), QStringList({"arg_1:Mask", "arg_1_then:Then Mask", "arg_1_else:Else Mask"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick).mid(4),
+              QStringList({"arg_1:Mask", "arg_1_then:Then Mask", "arg_1_else:Else Mask"}));
 }
 
 TEST(IfElseBrick, branchTextsStayBalancedForAnyNumberOfValues)
@@ -159,13 +152,13 @@ TEST(IfElseBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
     tree.setSettingsValue(QStringLiteral("IfElseBrickInputs"), labels);
     OxIfElseBrick brick;
     EXPECT_EQ(brick.setAttributes(&tree), &brick);
-    EXPECT_EQ(ifElseParams(brick), QStringList({"if:If", "arg_0:A", "arg_0_then:Then A", "arg_0_else:Else A", "arg_1:B",
-                                                "arg_1_then:Then B", "arg_1_else:Else B"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"if:If", "arg_0:A", "arg_0_then:Then A", "arg_0_else:Else A",
+                                                               "arg_1:B", "arg_1_then:Then B", "arg_1_else:Else B"}));
     OxSettings copied;
     brick.getAttributes(&copied);
     OxIfElseBrick pasted;
     pasted.setAttributes(&copied);
-    EXPECT_EQ(ifElseParams(pasted), ifElseParams(brick));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(pasted), oxtest::paramNamesAndLabels(brick));
 }
 
 TEST(IfElseBrickSceneFile, threeValuesComeBackAndDamageNeverCrashes)
@@ -176,12 +169,12 @@ TEST(IfElseBrickSceneFile, threeValuesComeBackAndDamageNeverCrashes)
     auto* surface = new OxSimpleSurfaceBrick;
     auto* brick = ifElseWithInputs(3, true);
     ASSERT_TRUE(oxtest::link(*brick, "arg_2", *surface, "c_in"));
-    const QStringList saved = ifElseParams(*brick);
+    const QStringList saved = oxtest::paramNamesAndLabels(*brick);
     const QList<OxShaderBrick*> loaded = oxtest::roundTrip({surface, brick}, path);
     ASSERT_EQ(loaded.size(), 2);
     auto* back = qobject_cast<OxIfElseBrick*>(loaded[1]);
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(ifElseParams(*back), saved);
+    EXPECT_EQ(oxtest::paramNamesAndLabels(*back), saved);
     EXPECT_EQ(back->getNumInputs(), 3);
     EXPECT_EQ(oxtest::emittedScope(*back, 1).toStdString(),
               "\nv_arg_0=v_arg_0_else;\nv_arg_1=v_arg_1_else;\nv_arg_2=v_arg_2_else;\n}\n\n");
@@ -275,7 +268,7 @@ TEST_F(IfElseActions, menuEntriesAddAndRemoveValues)
         OxQuestions::queueButton(QMessageBox::Ok);
         remove.trigger();
     }
-    EXPECT_EQ(ifElseParams(brick), QStringList({"if:If"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"if:If"}));
 
     OxValueBrick other;
     OxBrickOptionsFrame otherFrame;

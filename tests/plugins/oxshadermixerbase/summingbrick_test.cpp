@@ -25,15 +25,6 @@
 
 namespace {
 
-// "name:label" of every parameter, in order.
-QStringList summingParams(const OxShaderBrick& brick)
-{
-    QStringList params;
-    for (int i = 0; i < brick.getNumParameters(); ++i)
-        params << brick.getParameter(i)->getArgName() + QLatin1Char(':') + brick.getParameter(i)->getLabel();
-    return params;
-}
-
 void keepInputs(OxSummingBrick& brick, int count)
 {
     while (brick.getNumParameters() > count + 1)
@@ -45,7 +36,8 @@ void keepInputs(OxSummingBrick& brick, int count)
 TEST(SummingBrick, aNewBrickSumsThreeLightingParts)
 {
     OxSummingBrick brick;
-    EXPECT_EQ(summingParams(brick), QStringList({"total:Total", "param_1:Diffuse", "param_2:Ambient", "param_3:Specular"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick),
+              QStringList({"total:Total", "param_1:Diffuse", "param_2:Ambient", "param_3:Specular"}));
     EXPECT_EQ(brick.getPreferredName(), QStringLiteral("Summing Brick"));
     EXPECT_EQ(brick.getDefaultCategory(), QStringLiteral("Math/"));
     EXPECT_EQ(brick.type(), 0);
@@ -55,11 +47,11 @@ TEST(SummingBrick, aNewBrickSumsThreeLightingParts)
     // The names follow the count: a removed name is given out again.
     brick.removeLastInput();
     brick.addInput(QStringLiteral("Rim"));
-    EXPECT_EQ(summingParams(brick).last(), QStringLiteral("param_3:Rim"));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick).last(), QStringLiteral("param_3:Rim"));
     // The output is never removed.
     keepInputs(brick, 0);
     brick.removeLastInput();
-    EXPECT_EQ(summingParams(brick), QStringList({"total:Total"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"total:Total"}));
 }
 
 TEST(SummingBrick, statementJoinsTheInputsOrGivesTheNeutralColour)
@@ -116,7 +108,7 @@ TEST(SummingBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
     tree.setSettingsValue(QStringLiteral("SumBrickInputs"), labels);
     OxSummingBrick brick;
     EXPECT_EQ(brick.setAttributes(&tree), &brick);
-    EXPECT_EQ(summingParams(brick), QStringList({"total:Total", "param_1:A", "param_2:B"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"total:Total", "param_1:A", "param_2:B"}));
 
     // Copy and paste.
     brick.addInput(QStringLiteral("C"));
@@ -127,7 +119,7 @@ TEST(SummingBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
               QStringLiteral("A"));
     OxSummingBrick pasted;
     pasted.setAttributes(&copied);
-    EXPECT_EQ(summingParams(pasted), summingParams(brick));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(pasted), oxtest::paramNamesAndLabels(brick));
 
     // Without the group the inputs stay.
     OxSummingBrick untouched;
@@ -143,10 +135,10 @@ TEST(SummingBrickSceneFile, inputsAndOperationComeBack)
     brick->removeLastInput();
     brick->addInput(QStringLiteral("Rim"));
     brick->addInput(QStringLiteral("Glow"));
-    const QStringList saved = summingParams(*brick);
+    const QStringList saved = oxtest::paramNamesAndLabels(*brick);
     auto* loaded = qobject_cast<OxSummingBrick*>(oxtest::roundTrip(brick, folder.filePath(QStringLiteral("sum.kys"))));
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(summingParams(*loaded), saved);
+    EXPECT_EQ(oxtest::paramNamesAndLabels(*loaded), saved);
     ASSERT_NE(loaded->getOperationSelector(), nullptr);
     EXPECT_EQ(loaded->getOperationSelector()->getValue(), int(OxSummingBrick::Multiply));
     QSignalSpy invalidated(loaded, &OxShaderBrick::invalidateFiles);
@@ -193,7 +185,7 @@ TEST_F(SummingActions, menuEntriesComeFirstAndAskThroughTheDialogs)
 
     OxQuestions::queueText(QStringLiteral("Rim"));
     add.trigger();
-    EXPECT_EQ(summingParams(brick).last(), QStringLiteral("param_4:Rim"));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick).last(), QStringLiteral("param_4:Rim"));
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({"Add input...: Input Name"}));
 
     // An empty or cancelled dialog adds nothing.
@@ -213,7 +205,7 @@ TEST_F(SummingActions, menuEntriesComeFirstAndAskThroughTheDialogs)
         OxQuestions::queueButton(QMessageBox::Ok);
         remove.trigger();
     }
-    EXPECT_EQ(summingParams(brick), QStringList({"total:Total"}));
+    EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"total:Total"}));
 }
 
 TEST_F(SummingActions, anotherBrickClassIsNoTarget)
