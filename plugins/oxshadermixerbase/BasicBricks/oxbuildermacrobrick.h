@@ -2,15 +2,36 @@
 
 #include "oxshaderbrick.h"
 
-// The "Macro" brick of the category "Constructed/": creatable by name; its parameters and code are
-// still to come.
+#include <QDomElement>
+
+class OxCustomBlockReader;
+
+// A user block of the shader builder as a brick of the "Constructed/"
+// category: one parameter per port of the block, and the block's code emitted
+// as a call of the function it defines or inline as a macro.
 class OxBuilderMacroBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxBuilderMacroBrick();
 
+    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+
+    const QString& getCode() const { return m_code; }
+    bool isFunction() const { return m_isFunction; }
+
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
-    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+    // Read a custom-block file (".kyx") or its "CustomBlock" element; false leaves the brick as it was.
+    bool setMacro(QString fileName);
+    bool setMacro(QDomElement customBlockRoot);
+
+private:
+    bool applyMacro(const OxCustomBlockReader& reader);
+    OxCustomBlockReader makeReader() const;
+    void clearMacro();
+
+    QString m_code;
+    bool m_isFunction = false;
 };
