@@ -4,9 +4,13 @@
 #include "oxbrickparam.h"
 #include "oxcustomblockreader.h"
 #include "oxfloatcolor.h"
+#include "oxinfile.h"
+#include "oxlocalcrypt.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
+#include "oxoutfile.h"
 #include "oxscript.h"
+#include "oxsettings.h"
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
@@ -14,6 +18,24 @@ namespace {
 
 const char* const kMacroId = "macroID";
 const char* const kMacroVariable = "macroVariable";
+const QString kMacroTree = QStringLiteral("MacroBrick");
+const QString kParametersTree = QStringLiteral("Parameters");
+const QString kCodeKey = QStringLiteral("Code");
+const QString kScriptKey = QStringLiteral("RenderTimeScript");
+const QString kFunctionKey = QStringLiteral("IsFunction");
+
+// The code's UTF-8 bytes and a closing zero byte, scrambled, in Base64.
+QString encodeMacroCode(const QString& code)
+{
+    return QString::fromLatin1(oxLocalEncrypt(code.toUtf8() + '\0').toBase64());
+}
+
+QString decodeMacroCode(const QString& text)
+{
+    const QByteArray bytes = oxLocalDecrypt(QByteArray::fromBase64(text.toLatin1()));
+    const int end = bytes.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
 
 void reportMissingBlock(const QString& path)
 {
@@ -139,4 +161,110 @@ OxShaderString* OxBuilderMacroBrick::getShaderCodeCall(const QStringList& varCal
     }
     script.addLine(QStringLiteral("}"), 0);
     return new OxShaderString(script.getCode());
+}
+
+QStringList OxBuilderMacroBrick::getBrickActionList() const
+{
+    return QStringList{QString(), QStringLiteral("OxSetMacroAction"), QStringLiteral("OxSetRenderTimeAction")} +
+           OxShaderBrick::getBrickActionList();
+}
+
+void OxBuilderMacroBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    file->startSection(SectionMacro);
+    file->writeString(m_code);
+    file->writeBool(m_isFunction);
+    file->writeString(m_renderTimeFile);
+    file->endSection();
+}
+
+bool OxBuilderMacroBrick::loadSection(OxInFile* file, short id)
+{
+    if (id != SectionMacro)
+        return OxShaderBrick::loadSection(file, id);
+    m_code = file->readString();
+    m_isFunction = file->readBool();
+    m_renderTimeFile = file->readString();
+    return true;
+}
+
+void OxBuilderMacroBrick::getAttributes(OxSettings* settings)
+{
+    if (!settings)
+        return;
+    OxSettings parameters;
+    int index = 0;
+    for (QListIterator<OxBrickParam*> it = getParameterIterator(); it.hasNext(); ++index) {
+        const OxBrickParam* param = it.next();
+        OxSettings entry;
+        entry.setStringValue(QStringLiteral("Label"), param->getLabel());
+        entry.setStringValue(QStringLiteral("Name"), param->getArgName());
+        entry.setIntValue(QStringLiteral("Direction"), param->getDirection());
+        entry.setStringValue(QStringLiteral("Type"), param->getTypeText());
+        parameters.setSettingsValue(QStringLiteral("param_%1").arg(index), entry);
+    }
+    OxSettings macro;
+    macro.setSettingsValue(kParametersTree, parameters);
+    if (!m_code.isEmpty())
+        macro.setStringValue(kCodeKey, encodeMacroCode(m_code));
+    macro.setStringValue(kScriptKey, m_renderTimeFile);
+    macro.setBoolValue(kFunctionKey, m_isFunction);
+    settings->setSettingsValue(kMacroTree, macro);
+    OxShaderBrick::getAttributes(settings);
+}
+
+OxElement* OxBuilderMacroBrick::setAttributes(const OxSettings* settings)
+{
+    if (const OxSettings* macro = settings ? settings->getSettingsValue(kMacroTree) : nullptr) {
+        clearMacro();
+        if (const OxSettings* parameters = macro->getSettingsValue(kParametersTree))
+            readParamsFromSet(parameters);
+        // Stored code is already finished: no ids or local names are replaced again.
+        m_code = decodeMacroCode(macro->getStringValue(kCodeKey));
+        m_isFunction = macro->getBoolValue(kFunctionKey, false);
+        m_renderTimeFile = macro->getStringValue(kScriptKey);
+    }
+    return OxShaderBrick::setAttributes(settings);
+}
+
+void OxBuilderMacroBrick::readParamsFromSet(const OxSettings* set)
+{
+    if (!set)
+        return;
+    OxUndoStackLock lock;
+    for (int i = 0; i < set->getNumValues(); ++i) {
+        if (set->getValueType(i) != OxSettings::SettingsValue)
+            continue;
+        const OxSettings* entry = set->getSettingsValue(set->getKey(i));
+        const QString fallbackName = QStringLiteral("arg_%1").arg(i);
+        const int type = OxBrickParam::stringToType(entry->getStringValue(QStringLiteral("Type"), QStringLiteral("unknown")));
+        const QString label = entry->getStringValue(QStringLiteral("Label"), fallbackName);
+        const QString name = entry->getStringValue(QStringLiteral("Name"), fallbackName);
+        if (entry->getIntValue(QStringLiteral("Direction"), 1) == OxBrickParam::LocalOutput) {
+            addOutParameter(type, name, label, false);
+            continue;
+        }
+        switch (type) {
+        case OxBrickParam::Float:
+            addFloatParameter(QString(), name, label, name, 0, 0, -kUnbounded, kUnbounded, false, QString());
+            break;
+        case OxBrickParam::Color:
+            addColorParameter(QString(), name, label, name, QColor(), QString());
+            break;
+        case OxBrickParam::Point:
+        case OxBrickParam::Vector:
+        case OxBrickParam::Normal:
+            addVec3Parameter(QString(), type, name, label, QVector3D(), QVector3D());
+            break;
+        case OxBrickParam::Matrix:
+            addMatrixParameter(QString(), name, label);
+            break;
+        case OxBrickParam::String:
+            addStringParameter(QString(), name, label, name, QString(), QString());
+            break;
+        default:
+            break;
+        }
+    }
 }

@@ -15,6 +15,13 @@ public:
     OxBuilderMacroBrick();
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+    // The scene section holds code, form and script name; the attributes tree holds them with the parameters.
+    bool loadSection(OxInFile* file, short id) override;
+    void save(OxOutFile* file) override;
+    OxElement* setAttributes(const OxSettings* settings) override;
+    void getAttributes(OxSettings* settings) override;
+
+    enum MacroSection : short { SectionMacro = 48 };
 
     const QString& getCode() const { return m_code; }
     bool isFunction() const { return m_isFunction; }
@@ -26,6 +33,10 @@ public Q_SLOTS:
     // Read a custom-block file (".kyx") or its "CustomBlock" element; false leaves the brick as it was.
     bool setMacro(QString fileName);
     bool setMacro(QDomElement customBlockRoot);
+    QString getRenderTimeFile() const { return m_renderTimeFile; }
+    // Adds the parameters a "Parameters" tree describes.
+    void readParamsFromSet(const OxSettings* set);
+    QStringList getBrickActionList() const override;
 
 private:
     bool applyMacro(const OxCustomBlockReader& reader);
@@ -34,4 +45,5 @@ private:
 
     QString m_code;
     bool m_isFunction = false;
+    QString m_renderTimeFile;
 };

@@ -1,6 +1,12 @@
 #include "BasicBricks/oxbuildermacrobrick.h"
 #include "brickcode.h"
+#include "brickroundtrip.h"
 #include "oxbrickparam.h"
+#include "oxlocalcrypt.h"
+#include "oxsettings.h"
+#include "oxtesthelpers.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +88,116 @@ TEST(MacroBrick, emitsAMacroBlockInlineBetweenItsInputsAndOutputCopies)
     ASSERT_TRUE(brick.setMacro(macroBrickFixture("macro.kyx")));
     EXPECT_EQ(oxtest::emittedCall(brick).toStdString(),
               std::string("{\nfloat arg_a = v_arg_a;\nfloat arg_b = v_arg_b;\n\nG\nI\nv_result =a+b;\n}\n"));
+}
+
+// What a stored macro brick must give back.
+struct MacroBrickState {
+    QString code;
+    bool isFunction;
+    QString renderTimeFile;
+    QStringList params;
+
+    bool operator==(const MacroBrickState& other) const
+    {
+        return code == other.code && isFunction == other.isFunction && renderTimeFile == other.renderTimeFile &&
+               params == other.params;
+    }
+};
+
+MacroBrickState macroBrickState(const OxBuilderMacroBrick& brick)
+{
+    MacroBrickState state{brick.getCode(), brick.isFunction(), brick.getRenderTimeFile(), {}};
+    for (int i = 0; i < brick.getNumParameters(); ++i) {
+        const OxBrickParam* param = brick.getParameter(i);
+        state.params << QStringLiteral("%1:%2:%3:%4")
+                            .arg(param->getArgName(), param->getLabel(), param->getTypeText())
+                            .arg(param->getDirection());
+    }
+    return state;
+}
+
+void PrintTo(const MacroBrickState& state, std::ostream* out)
+{
+    *out << qPrintable(state.code) << " " << state.isFunction << " " << qPrintable(state.renderTimeFile) << " "
+         << qPrintable(state.params.join(','));
+}
+
+TEST(MacroBrickStorage, attributesGiveBackCodeFormAndParameters)
+{
+    for (const char* fixture : {"function.kyx", "macro.kyx", "defaults.kyx", "sectionnames.kyx"}) {
+        SCOPED_TRACE(fixture);
+        OxBuilderMacroBrick brick;
+        ASSERT_TRUE(brick.setMacro(macroBrickFixture(fixture)));
+        OxSettings attributes;
+        brick.getAttributes(&attributes);
+        OxBuilderMacroBrick copy;
+        ASSERT_TRUE(copy.setMacro(macroBrickFixture("ids.kyx")));
+        copy.setAttributes(&attributes);
+        EXPECT_EQ(macroBrickState(copy), macroBrickState(brick)) << "parameters already there are replaced";
+        EXPECT_FALSE(attributes.getSettingsValue(QStringLiteral("MacroBrick"))
+                         ->getStringValue(QStringLiteral("Code"))
+                         .contains(QLatin1String("result~]")));
+    }
+}
+
+TEST(MacroBrickStorage, emptyCodeWritesNoCodeAndTreesWithoutMacroLeaveTheBrickAlone)
+{
+    OxBuilderMacroBrick empty;
+    OxSettings attributes;
+    empty.getAttributes(&attributes);
+    EXPECT_FALSE(attributes.getSettingsValue(QStringLiteral("MacroBrick"))->hasValue(QStringLiteral("Code")));
+
+    OxBuilderMacroBrick brick;
+    ASSERT_TRUE(brick.setMacro(macroBrickFixture("macro.kyx")));
+    const MacroBrickState before = macroBrickState(brick);
+    OxSettings noMacro;
+    brick.setAttributes(&noMacro);
+    EXPECT_EQ(macroBrickState(brick), before);
+}
+
+TEST(MacroBrickStorage, readsBadCodeOnlyUpToWhatDecodes)
+{
+    OxSettings macro;
+    macro.setStringValue(QStringLiteral("Code"), QStringLiteral("%%not base64!!"));
+    OxSettings parameters;
+    parameters.setIntValue(QStringLiteral("stray"), 3);
+    OxSettings unnamed;
+    unnamed.setStringValue(QStringLiteral("Type"), QStringLiteral("float"));
+    parameters.setSettingsValue(QStringLiteral("param_x"), unnamed);
+    macro.setSettingsValue(QStringLiteral("Parameters"), parameters);
+    OxSettings attributes;
+    attributes.setSettingsValue(QStringLiteral("MacroBrick"), macro);
+    OxBuilderMacroBrick brick;
+    brick.setAttributes(&attributes);
+    ASSERT_EQ(brick.getNumParameters(), 1) << "a value that is no tree is skipped but counted";
+    EXPECT_EQ(brick.getParameter(0)->getArgName(), QLatin1String("arg_1"));
+    EXPECT_EQ(brick.getParameter(0)->getLabel(), QLatin1String("arg_1"));
+    EXPECT_FALSE(brick.getCode().contains(QChar(0)));
+}
+
+TEST(MacroBrickStorage, sceneFileGivesBackCodeFormAndParameters)
+{
+    QTemporaryDir folder;
+    auto* brick = new OxBuilderMacroBrick;
+    ASSERT_TRUE(brick->setMacro(macroBrickFixture("function.kyx")));
+    const MacroBrickState saved = macroBrickState(*brick);
+    auto* loaded = qobject_cast<OxBuilderMacroBrick*>(oxtest::roundTrip(brick, folder.filePath(QStringLiteral("macro.kys"))));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(macroBrickState(*loaded), saved);
+}
+
+TEST(MacroBrickStorage, storedCodeDecodesByTheDocumentedTransform)
+{
+    OxBuilderMacroBrick brick;
+    ASSERT_TRUE(brick.setMacro(macroBrickFixture("sectionnames.kyx")));
+    OxSettings attributes;
+    brick.getAttributes(&attributes);
+    const QString stored = attributes.getSettingsValue(QStringLiteral("MacroBrick"))->getStringValue(QStringLiteral("Code"));
+    const oxtest::ProcessResult result =
+        oxtest::runProgram(QStringLiteral("python3"), {QStringLiteral(MACRO_CODE_DECODER), stored});
+    ASSERT_EQ(result.exitCode, 0) << qPrintable(result.error);
+    EXPECT_EQ(result.output.trimmed(), QString::fromLatin1((brick.getCode().toUtf8() + '\0').toHex()));
+    EXPECT_EQ(oxLocalDecrypt(oxLocalEncrypt("abc")), QByteArray("abc"));
 }
 
 } // namespace
