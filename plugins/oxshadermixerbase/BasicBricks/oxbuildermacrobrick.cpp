@@ -3,16 +3,22 @@
 #include "oxapp.h"
 #include "oxbrickparam.h"
 #include "oxcustomblockreader.h"
+#include "oxdefaultinparam.h"
 #include "oxfloatcolor.h"
 #include "oxinfile.h"
 #include "oxlocalcrypt.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
 #include "oxoutfile.h"
+#include "oxoutparam.h"
+#include "oxpropertyparam.h"
 #include "oxscript.h"
 #include "oxsettings.h"
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
+#include "oxvec3param.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -161,6 +167,17 @@ OxShaderString* OxBuilderMacroBrick::getShaderCodeCall(const QStringList& varCal
     }
     script.addLine(QStringLiteral("}"), 0);
     return new OxShaderString(script.getCode());
+}
+
+bool OxBuilderMacroBrick::setRenderTimeFile(QString renderTimeFile)
+{
+    const QString resolved = oxApp ? oxApp->getAbsoluteScriptPath(renderTimeFile) : QString();
+    if (!(!resolved.isEmpty() && QFileInfo::exists(resolved)) && !QFileInfo::exists(renderTimeFile)) {
+        qWarning("Could not find file for Render-Time Script: %s", qUtf8Printable(renderTimeFile));
+        return false;
+    }
+    m_renderTimeFile = renderTimeFile;
+    return true;
 }
 
 QStringList OxBuilderMacroBrick::getBrickActionList() const

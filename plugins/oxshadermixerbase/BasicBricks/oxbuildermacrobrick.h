@@ -34,6 +34,8 @@ public Q_SLOTS:
     bool setMacro(QString fileName);
     bool setMacro(QDomElement customBlockRoot);
     QString getRenderTimeFile() const { return m_renderTimeFile; }
+    // Names the script run before each render; false, keeping the old name, when no file is found for it.
+    bool setRenderTimeFile(QString renderTimeFile);
     // Adds the parameters a "Parameters" tree describes.
     void readParamsFromSet(const OxSettings* set);
     QStringList getBrickActionList() const override;
