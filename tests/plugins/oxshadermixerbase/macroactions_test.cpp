@@ -104,4 +104,19 @@ TEST_F(MacroActionsTest, setMacroReadsThePickedFileAndIgnoresOtherBricks)
     EXPECT_EQ(OxQuestions::askedQuestions().size(), 1) << "no dialog without a macro brick";
 }
 
+TEST_F(MacroActionsTest, missingRequiredBlockIsShownInABoxOverTheMainWindow)
+{
+    oxtest::WarningCatcher catcher;
+    // Neither f1 nor missing is among the application's own blocks; the unsafe names are never looked for.
+    OxQuestions::queueButton(QMessageBox::Ok);
+    OxQuestions::queueButton(QMessageBox::Ok);
+    ASSERT_TRUE(brick.setMacro(QStringLiteral(CUSTOM_BLOCK_DATA "/unsafe.kyx")));
+    const QStringList asked = OxQuestions::askedQuestions();
+    ASSERT_EQ(asked.size(), 2) << qPrintable(asked.join('\n'));
+    EXPECT_TRUE(asked.last().startsWith(QLatin1String("Missing file...: Missing file "))) << qPrintable(asked.last());
+    EXPECT_TRUE(asked.last().endsWith(
+        QLatin1String("/ShaderBuilder/Blocks/Functions/missing.kyx.  The macro may not function correctly.")));
+    EXPECT_TRUE(catcher.warnings().join('\n').contains(QLatin1String("Missing block for macro: ")));
+}
+
 } // namespace
