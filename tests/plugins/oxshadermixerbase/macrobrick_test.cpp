@@ -2,10 +2,13 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "oxbrickparam.h"
+#include "oxbrickset.h"
 #include "oxlocalcrypt.h"
 #include "oxsettings.h"
 #include "oxtesthelpers.h"
+#include "surface/oxsimplesurfacebrick.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,6 +91,28 @@ TEST(MacroBrick, emitsAMacroBlockInlineBetweenItsInputsAndOutputCopies)
     ASSERT_TRUE(brick.setMacro(macroBrickFixture("macro.kyx")));
     EXPECT_EQ(oxtest::emittedCall(brick).toStdString(),
               std::string("{\nfloat arg_a = v_arg_a;\nfloat arg_b = v_arg_b;\n\nG\nI\nv_result =a+b;\n}\n"));
+}
+
+// A surface whose color the macro's result feeds, compiled through the brick set.
+QString compiledMacroNetwork(const char* fixture)
+{
+    OxSimpleSurfaceBrick surface;
+    OxBuilderMacroBrick macro;
+    if (!macro.setMacro(macroBrickFixture(fixture)) || !oxtest::link(macro, "result", surface, "c_in"))
+        return QString();
+    OxBrickSet set(&surface);
+    return set.compile(QStringLiteral("macronetwork"));
+}
+
+TEST(MacroBrick, assemblesInANetworkWithItsFunctionCallOrInlineCode)
+{
+    const QString function = compiledMacroNetwork("function.kyx");
+    EXPECT_TRUE(function.contains(QRegularExpression(QStringLiteral("\\{\\s*E\\s*\\w+ = myfn\\(\\w+,\\w+\\);\\s*\\}"))))
+        << qPrintable(function);
+    const QString macro = compiledMacroNetwork("macro.kyx");
+    EXPECT_TRUE(macro.contains(
+        QRegularExpression(QStringLiteral("float arg_a = [^;]+;\\s*float arg_b = [^;]+;\\s*G\\s*I\\s*\\w+ =a\\+b;"))))
+        << qPrintable(macro);
 }
 
 // What a stored macro brick must give back.
