@@ -1,10 +1,14 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "math/oxvariableinputaction.h"
 
-// The brick action "Set Macro..."; what it does to its brick is still to come.
-class OxSetMacroAction : public OxBrickAction {
+// The macro brick's menu entry "Set Macro...": reads a custom-block file the
+// user picks into the brick.
+class OxSetMacroAction : public OxVariableInputAction {
     Q_OBJECT
 public:
     OxSetMacroAction();
+
+public Q_SLOTS:
+    void doTrigger() override;
 };
