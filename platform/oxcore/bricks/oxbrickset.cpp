@@ -4,7 +4,6 @@
 #include "oxbrickcompiler.h"
 #include "oxbricksetcompilermgr.h"
 #include "oxfileio.h"
-#include "oxnode.h"
 #include "oxrenderer.h"
 #include "oxrendersettings.h"
 #include "oxshaderbrick.h"
@@ -97,8 +96,7 @@ void OxBrickSet::setBoundsTokens(const OxRenderSettings& settings)
         setPointToken(QLatin1String(maxName), box.getMax());
     };
     setCorners(settings.getSceneBounds(), "SceneMin", "SceneMax");
-    const OxNode* node = settings.getRenderer()->getCurrentNode();
-    setCorners(node ? node->getWSBoundingBox() : OxBox3(), "Min", "Max");
+    setCorners(settings.getNodeBounds(settings.getRenderer()->getCurrentNode()), "Min", "Max");
 }
 
 void OxBrickSet::clearRenderSettings()

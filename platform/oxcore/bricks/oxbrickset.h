@@ -104,8 +104,9 @@ public:
 private:
     void prepareRender(OxShaderBrick* root, OxRenderer* renderer, bool shadowPass, bool bakePass);
     void bindShader(OxRenderer* renderer, const QString& shaderName, int shaderType) const;
-    // The corners of the scene's and of the current node's world box, which
-    // every brick shader declares; an empty box leaves the shader's zeros.
+    // The corners of the scene's and of the current node's world box as the
+    // settings hold them, which every brick shader declares; an empty box
+    // leaves the shader's zeros.
     void setBoundsTokens(const OxRenderSettings& settings);
     void set(QList<Setting>& list, const QString& group, const QString& type, const QString& name, const QVariant& value);
 

@@ -11,17 +11,11 @@ OxRenderSettings::~OxRenderSettings() = default;
 
 void OxRenderSettings::setSceneNodes(const QList<OxNode*>& nodes)
 {
-    m_sceneNodes = nodes;
     m_sceneBounds.makeEmpty();
-    m_sceneBoundsKnown = false;
-}
-
-const OxBox3& OxRenderSettings::getSceneBounds() const
-{
-    if (!m_sceneBoundsKnown) {
-        for (const OxNode* node : m_sceneNodes)
-            m_sceneBounds.extend(node->getWSBoundingBox());
-        m_sceneBoundsKnown = true;
+    m_nodeBounds.clear();
+    for (const OxNode* node : nodes) {
+        const OxBox3 box = node->getWSBoundingBox();
+        m_nodeBounds.insert(node, box);
+        m_sceneBounds.extend(box);
     }
-    return m_sceneBounds;
 }
