@@ -1,11 +1,11 @@
 #pragma once
 
+#include "oxdefaultinparam.h"
 #include "oxpropertyparam.h"
 
 #include <QString>
 
 class OxBrickSet;
-class OxDefaultInParam;
 class OxRenderer;
 class OxShaderBrick;
 
