@@ -108,6 +108,7 @@ void OxDelightRenderer::renderBakeShadowMaps(OxCamera* camera, QListIterator<OxL
     settings.setBackgroundColor(Qt::black);
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
+    settings.setSceneNodes(ordered);
     const ShadowQuality quality{options.shadingRate, options.xPixelSamples, options.yPixelSamples};
     makeShadowMaps(lights, g_bakeShadowMaps, quality, [&](OxLight* light) {
         light->setShadowTransform(settings, camera);
@@ -182,6 +183,7 @@ bool OxDelightRenderer::bakePass(OxRenderHandler* handler, OxCamera* camera, QLi
 
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
+    settings.setSceneNodes(ordered);
     return issueNodesAndRun(handler, ordered, text, [&](OxNode* node) { node->bake(settings); });
 }
 

@@ -326,6 +326,7 @@ void OxDelightRenderer::renderShadowMaps(OxRenderHandler*, OxCamera* camera, QLi
     settings.setBackgroundColor(Qt::black);
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
+    settings.setSceneNodes(ordered);
     const ShadowQuality quality{options.getShadingRate(), options.getXPixelSamples(), options.getYPixelSamples()};
     makeShadowMaps(lights, shadowMaps, quality, [&](OxLight* light) {
         light->setShadowTransform(settings, camera);
@@ -411,6 +412,7 @@ bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera, Q
 
     QList<OxNode*> ordered;
     sortedNodes(nodes, ordered);
+    settings.setSceneNodes(ordered);
     for (OxNode* node : ordered) {
         if (OxDelightCallbacks::pollCancel()) {
             m_currentNode = nullptr;

@@ -613,6 +613,13 @@ SlCodeGenerator::Value SlCodeGenerator::call(const SlNode& e, SvmType hint)
             if (match)
                 return callFunction(e, def, args);
         }
+    // min and max take any number of values, folded pairwise.
+    if ((e.text == "min" || e.text == "max") && args.size() > 2) {
+        Value folded = args[0];
+        for (size_t k = 1; k < args.size(); ++k)
+            folded = callLibrary(e, e.text, {folded, args[k]}, hint);
+        return folded;
+    }
     return callLibrary(e, e.text, args, hint);
 }
 

@@ -5,6 +5,7 @@
 #include "oxbricksetcompilermgr.h"
 #include "oxfileio.h"
 #include "oxrenderer.h"
+#include "oxrendersettings.h"
 #include "oxshaderbrick.h"
 
 #include <QFileInfo>
@@ -78,11 +79,24 @@ bool OxBrickSet::setShader(const OxRenderSettings& settings, OxShaderBrick* bric
     if (!renderer || !root || file.isEmpty() || !isActiveIn(root, settings.isShadowPass(), bakePass))
         return false;
     prepareRender(root, renderer, settings.isShadowPass(), bakePass);
+    setBoundsTokens(settings);
     // The renderer takes the compiled file by its path without the extension.
     const QFileInfo info(file);
     const QString name = info.suffix().isEmpty() ? file : info.path() + QLatin1Char('/') + info.completeBaseName();
     bindShader(renderer, name, brick ? typeOf(brick) : getShaderType());
     return true;
+}
+
+void OxBrickSet::setBoundsTokens(const OxRenderSettings& settings)
+{
+    const auto setCorners = [this](const OxBox3& box, const char* minName, const char* maxName) {
+        if (box.isEmpty())
+            return;
+        setPointToken(QLatin1String(minName), box.getMin());
+        setPointToken(QLatin1String(maxName), box.getMax());
+    };
+    setCorners(settings.getSceneBounds(), "SceneMin", "SceneMax");
+    setCorners(settings.getNodeBounds(settings.getRenderer()->getCurrentNode()), "Min", "Max");
 }
 
 void OxBrickSet::clearRenderSettings()
@@ -156,6 +170,11 @@ void OxBrickSet::setFloatToken(const QString& name, float value)
 void OxBrickSet::setStringToken(const QString& name, const QString& value)
 {
     set(m_tokens, QString(), QStringLiteral("string"), name, value);
+}
+
+void OxBrickSet::setPointToken(const QString& name, const OxVec3& value)
+{
+    set(m_tokens, QString(), QStringLiteral("point"), name, QVector3D(value.x, value.y, value.z));
 }
 
 namespace {

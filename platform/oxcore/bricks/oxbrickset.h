@@ -12,6 +12,7 @@
 
 class OxRenderSettings;
 class OxRenderer;
+class OxVec3;
 
 // One shader of a brick user: the network upstream of a root brick. Before
 // the shader is compiled its bricks set render attributes and tokens here;
@@ -89,6 +90,7 @@ public:
     void setColorAttrib(const QString& group, const QString& name, float red, float green, float blue);
     void setFloatToken(const QString& name, float value);
     void setStringToken(const QString& name, const QString& value);
+    void setPointToken(const QString& name, const OxVec3& value);
     void clearRenderSettings();
 
     struct Setting {
@@ -102,6 +104,10 @@ public:
 private:
     void prepareRender(OxShaderBrick* root, OxRenderer* renderer, bool shadowPass, bool bakePass);
     void bindShader(OxRenderer* renderer, const QString& shaderName, int shaderType) const;
+    // The corners of the scene's and of the current node's world box as the
+    // settings hold them, which every brick shader declares; an empty box
+    // leaves the shader's zeros.
+    void setBoundsTokens(const OxRenderSettings& settings);
     void set(QList<Setting>& list, const QString& group, const QString& type, const QString& name, const QVariant& value);
 
     QPointer<OxShaderBrick> m_root;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "oxdefaultinparam.h"
 #include "oxpropertyparam.h"
 
 #include <QString>
 #include <QStringList>
 
 class OxBrickSet;
-class OxDefaultInParam;
 class OxRenderer;
 class OxShaderBrick;
 class OxShaderString;

@@ -4,9 +4,9 @@
 #include "oxenumproperty.h"
 #include "oxinfile.h"
 #include "oxinputlabels.h"
+#include "oxinputrecords.h"
 #include "oxoutfile.h"
 #include "oxoutparam.h"
-#include "oxreaderror.h"
 #include "oxscript.h"
 #include "oxshaderstring.h"
 #include "oxtypedinputs.h"
@@ -22,6 +22,7 @@ struct OxIfElseBrick::Members {
         OxOutParam* output = nullptr;
         OxBrickParam* thenInput = nullptr;
         OxBrickParam* elseInput = nullptr;
+        bool isComplete() const { return output && thenInput && elseInput; }
     };
     QList<Input> inputs;
     OxEnumProperty* valueType = nullptr;
@@ -126,15 +127,7 @@ bool OxIfElseBrick::loadSection(OxInFile* file, short id)
     }
     if (id != SectionInputs)
         return OxShaderBrick::loadSection(file, id);
-    const int count = file->readInt();
-    // Three parameters per record at most, so that a damaged count reserves nothing.
-    if (count < 0 || count > getNumParameters() / kPointersPerInput)
-        throw OxReadError(
-            QStringLiteral("The if-then-else brick stores %1 value inputs for %2 parameters").arg(count).arg(getNumParameters()));
-    m->inputs = QList<Members::Input>();
-    m->inputs.reserve(count);
-    for (int i = 0; i < count; ++i)
-        m->inputs.append(Members::Input());
+    OxInputRecords::reset(m->inputs, OxInputRecords::readCount(file, *this, kPointersPerInput));
     OxTypedInputs::readMemberPointers(file);
     return true;
 }
@@ -172,11 +165,7 @@ void OxIfElseBrick::setPointer(const OxInFile* file, short id, short index, OxBa
 void OxIfElseBrick::postLoadFile(OxInFile* file)
 {
     OxShaderBrick::postLoadFile(file);
-    for (int i = m->inputs.size() - 1; i >= 0; --i) {
-        const Members::Input& input = m->inputs.at(i);
-        if (!input.output || !input.thenInput || !input.elseInput)
-            m->inputs.removeAt(i);
-    }
+    OxInputRecords::dropIncomplete(m->inputs);
 }
 
 void OxIfElseBrick::save(OxOutFile* file)

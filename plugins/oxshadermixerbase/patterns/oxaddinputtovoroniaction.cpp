@@ -1,6 +1,3 @@
 #include "oxaddinputtovoroniaction.h"
 
-OxAddInputToVoroniAction::OxAddInputToVoroniAction()
-{
-    setText(QStringLiteral("Add input..."));
-}
+OxAddInputToVoroniAction::OxAddInputToVoroniAction() : OxAddInputAction("OxVoronoiBrick") {}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "math/oxaddinputaction.h"
 
-// The brick action "Add input..."; what it does to its brick is still to come.
-class OxAddInputToVoroniAction : public OxBrickAction {
+// The add-input entry of a Voronoi brick's menu: adds an output pair.
+class OxAddInputToVoroniAction : public OxAddInputAction {
     Q_OBJECT
 public:
     OxAddInputToVoroniAction();

@@ -1,6 +1,3 @@
 #include "oxremoveinputtovoroniaction.h"
 
-OxRemoveInputToVoroniAction::OxRemoveInputToVoroniAction()
-{
-    setText(QStringLiteral("Remove Input..."));
-}
+OxRemoveInputToVoroniAction::OxRemoveInputToVoroniAction() : OxRemoveInputAction("OxVoronoiBrick") {}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxbrickaction.h"
+#include "math/oxremoveinputaction.h"
 
-// The brick action "Remove Input..."; what it does to its brick is still to come.
-class OxRemoveInputToVoroniAction : public OxBrickAction {
+// The remove-input entry of a Voronoi brick's menu: removes the last output pair.
+class OxRemoveInputToVoroniAction : public OxRemoveInputAction {
     Q_OBJECT
 public:
     OxRemoveInputToVoroniAction();

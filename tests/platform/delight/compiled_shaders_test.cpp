@@ -307,6 +307,8 @@ TEST(CompiledShaders, LibraryGroupsRenderTheirExpectedValues)
         // along the surface is the surface's own.
         {"slopes", "surface slopes() { Ci = Du(s) * 0.25 + Dv(t) * 0.125 + Du(t) + Dv(s); }", 0.375f},
         {"rates", "surface rates() { Ci = Deriv(3 * s * s, s) / (24 * s); }", 0.25f},
+        // min and max of more than two values.
+        {"extremes", "surface extremes() { float a = 0.1 + s * 0; Ci = max(a, 0.3, 0.2) - min(0.4, a + 0.1, 0.25) + a; }", 0.2f},
         {"facing", "surface facing() { Ci = abs(normalize(calculatenormal(P)) . normalize(N)) * 0.4; }", 0.4f},
         {"patch", "surface patch() { Ci = (area(P) > 0 && area(P) < 0.01 && du > 0 && dv > 0) * 0.3; }", 0.3f},
         {"strategy", "surface strategy() { Ci = (area(P, \"dicing\") == area(P)) * 0.2; }", 0.2f},

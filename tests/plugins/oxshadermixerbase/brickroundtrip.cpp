@@ -12,11 +12,20 @@
 #include "oxtesthelpers.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <random>
 
 extern "C" OxPlugin* getPluginDefinition();
 
 namespace oxtest {
+
+OxBrickMaterial* loadedBrickMaterial()
+{
+    OxNode* holder = oxScene->findNode(QStringLiteral("holder"));
+    return holder && holder->getObject() && holder->getObject()->getCurrentShape()
+               ? qobject_cast<OxBrickMaterial*>(holder->getObject()->getCurrentShape()->getMaterial(0))
+               : nullptr;
+}
 
 QList<OxShaderBrick*> roundTrip(const QList<OxShaderBrick*>& bricks, const QString& path)
 {
@@ -37,8 +46,7 @@ QList<OxShaderBrick*> roundTrip(const QList<OxShaderBrick*>& bricks, const QStri
     oxScene->clear();
     if (oxScene->loadScene(path) != OxScene::Ok)
         return {};
-    auto* loaded = qobject_cast<OxBrickMaterial*>(
-        oxScene->findNode(QStringLiteral("holder"))->getObject()->getCurrentShape()->getMaterial(0));
+    OxBrickMaterial* loaded = loadedBrickMaterial();
     // Bricks keep their ids, which follow the order they were added in.
     return loaded && loaded->getBricks().size() == bricks.size() ? loaded->getBricks().values() : QList<OxShaderBrick*>();
 }
@@ -74,15 +82,49 @@ int loadDamagedCopies(const QString& path, int rounds, const std::function<void(
             ++failed;
             continue;
         }
-        OxNode* holder = oxScene->findNode(QStringLiteral("holder"));
-        auto* material = holder && holder->getObject() && holder->getObject()->getCurrentShape()
-                             ? qobject_cast<OxBrickMaterial*>(holder->getObject()->getCurrentShape()->getMaterial(0))
-                             : nullptr;
-        if (material)
+        if (OxBrickMaterial* material = loadedBrickMaterial())
             check(*material);
     }
     oxScene->clear();
     return failed;
+}
+
+namespace {
+
+// Where the int that opens section `sectionId` with the value `stored` stands:
+// after the section's id and its length.
+int sectionIntOffset(const QByteArray& bytes, short sectionId, qint32 stored)
+{
+    for (int at = OxSceneFileFormat::kHeaderSize; at + 10 <= bytes.size(); ++at) {
+        const auto* data = reinterpret_cast<const uchar*>(bytes.constData()) + at;
+        const quint32 length = qFromLittleEndian<quint32>(data + 2);
+        if (qFromLittleEndian<qint16>(data) == sectionId && length > 4 && length < 256 &&
+            qFromLittleEndian<qint32>(data + 6) == stored)
+            return at + 6;
+    }
+    return -1;
+}
+
+} // namespace
+
+int loadWithSectionInt(const QString& path, short sectionId, qint32 stored, qint32 replacement)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QByteArray bytes = file.readAll();
+    const int offset = sectionIntOffset(bytes, sectionId, stored);
+    if (offset < 0)
+        return -1;
+    qToLittleEndian<qint32>(replacement, bytes.data() + offset);
+    const QString changedPath = path + QStringLiteral(".changed");
+    QFile out(changedPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    out.write(resealedSceneFile(bytes));
+    out.close();
+    oxScene->clear();
+    return oxScene->loadScene(changedPath);
 }
 
 } // namespace oxtest

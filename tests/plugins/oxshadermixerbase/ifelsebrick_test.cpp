@@ -16,14 +16,10 @@
 #include "oxmainwindowtest.h"
 #include "oxquestions.h"
 #include "oxscene.h"
-#include "oxscenefileformat.h"
-#include "oxscenefileseal.h"
 #include "oxsettings.h"
 #include "surface/oxsimplesurfacebrick.h"
 
-#include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -199,24 +195,6 @@ TEST(IfElseBrickSceneFile, threeValuesComeBackAndDamageNeverCrashes)
     EXPECT_GT(failed, 0);
 }
 
-namespace {
-
-// Where the value-input count of the one if-then-else brick stands in a
-// saved file: after the section id 49 and the section's length.
-int ifElseCountOffset(const QByteArray& bytes, int count)
-{
-    for (int at = OxSceneFileFormat::kHeaderSize; at + 10 <= bytes.size(); ++at) {
-        const auto* data = reinterpret_cast<const uchar*>(bytes.constData()) + at;
-        const quint32 length = qFromLittleEndian<quint32>(data + 2);
-        if (qFromLittleEndian<qint16>(data) == OxIfElseBrick::SectionInputs && length > 4 && length < 256 &&
-            qFromLittleEndian<qint32>(data + 6) == count)
-            return at + 6;
-    }
-    return -1;
-}
-
-} // namespace
-
 // A stored count out of range fails the load with an error; a count that
 // leaves pointers beyond it keeps only the records it announces.
 TEST(IfElseBrickSceneFile, handMadeCountsFailOrAreIgnored)
@@ -225,29 +203,18 @@ TEST(IfElseBrickSceneFile, handMadeCountsFailOrAreIgnored)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("counted.kys"));
     ASSERT_NE(oxtest::roundTrip(ifElseWithInputs(3, false), path), nullptr);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    const int offset = ifElseCountOffset(bytes, 3);
-    ASSERT_GT(offset, 0);
     const struct {
         qint32 count;
         bool loads;
     } cases[] = {{-1, false}, {2147483647, false}, {4, false}, {1, true}, {0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
-        QByteArray damaged = bytes;
-        qToLittleEndian<qint32>(c.count, damaged.data() + offset);
-        const QString damagedPath = folder.filePath(QStringLiteral("damaged.kys"));
-        QFile out(damagedPath);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(oxtest::resealedSceneFile(damaged));
-        out.close();
-        oxScene->clear();
-        const int result = oxScene->loadScene(damagedPath);
+        const int result = oxtest::loadWithSectionInt(path, OxIfElseBrick::SectionInputs, 3, c.count);
+        ASSERT_NE(result, -1);
         EXPECT_EQ(result == OxScene::Ok, c.loads) << oxScene->getLastError().toStdString();
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_FALSE(oxScene->getLastError().isEmpty());
+        }
     }
     oxScene->clear();
 }

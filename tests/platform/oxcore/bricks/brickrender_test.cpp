@@ -1,6 +1,8 @@
 #include "dlcalllog.h"
 #include "oxboolproperty.h"
+#include "oxbox3.h"
 #include "oxbrickset.h"
+#include "oxfloatproperty.h"
 #include "oxrendersettings.h"
 #include "testbrickrenderer.h"
 #include "testbricks.h"
@@ -8,6 +10,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A node whose geometry fills a box of the test's choice.
+class BoxedNode : public OxNode {
+public:
+    explicit BoxedNode(const OxBox3& box) : m_box(box) {}
+    OxBox3 getLocalBoundingBox() const override { return m_box; }
+
+private:
+    OxBox3 m_box;
+};
 
 class BrickRenderSettings : public ::testing::Test {
 protected:
@@ -89,4 +101,28 @@ TEST_F(BrickRenderSettings, aCompiledShaderIsIssuedOnlyInThePassesItsRootTakesPa
         << calls.toStdString();
     EXPECT_FALSE(calls.contains(QStringLiteral("preview"))) << calls.toStdString();
     EXPECT_TRUE(calls.contains(QStringLiteral("Surface \"/tmp/bricks/oxbricks_2\"\n"))) << "no multiply token in the shadow pass";
+}
+
+// Every brick shader declares the corners of the scene's and of its object's
+// world box; the render hands them over, and leaves out a box without geometry.
+TEST_F(BrickRenderSettings, theShaderGetsTheSceneBoundsAndItsNodes)
+{
+    BoxedNode low(OxBox3(OxVec3(-1.0f, 0.0f, -1.0f), OxVec3(1.0f, 1.0f, 1.0f)));
+    BoxedNode high(OxBox3(OxVec3(0.0f, 0.0f, 0.0f), OxVec3(1.0f, 2.0f, 1.0f)));
+    high.getYPosControl()->setValue(3.0f);
+    OxRenderSettings settings(&renderer, nullptr);
+    settings.setSceneNodes({&low, &high, &node});
+    renderer.node = &high;
+    renderer.begin();
+    EXPECT_TRUE(set.setShader(settings, nullptr, QStringLiteral("/tmp/bricks/oxbricks_3.sdl")));
+    renderer.node = &node;
+    EXPECT_TRUE(set.setShader(settings, nullptr, QStringLiteral("/tmp/bricks/oxbricks_4.sdl")));
+    renderer.end();
+    const QStringList calls = issued().filter(QStringLiteral("Surface"));
+    ASSERT_EQ(calls.size(), 2);
+    for (const char* token :
+         {"\"point SceneMin\" [-1 0 -1]", "\"point SceneMax\" [1 5 1]", "\"point Min\" [0 3 0]", "\"point Max\" [1 5 1]"})
+        EXPECT_TRUE(calls[0].contains(QLatin1String(token))) << token << "\n" << calls[0].toStdString();
+    EXPECT_TRUE(calls[1].contains(QLatin1String("\"point SceneMax\" [1 5 1]"))) << calls[1].toStdString();
+    EXPECT_FALSE(calls[1].contains(QLatin1String("point Min"))) << calls[1].toStdString();
 }
