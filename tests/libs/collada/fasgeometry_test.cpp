@@ -308,12 +308,14 @@ TEST_F(FASGeometryTest, LevelsOfDetailGoWhereTheirLevelSays)
                                      "</technique><technique profile=\"OTHER\"><mesh_lod/></technique></extra></geometry>\n")));
     EXPECT_EQ(Reports(), ReportCodes());
     FCDGeometry* geometry = Geometry();
-    ASSERT_EQ(geometry->GetLevelCount(), 4u);
+    ASSERT_EQ(geometry->GetLevelCount(), 5u);
     EXPECT_EQ(geometry->GetMesh(0)->GetSource(0)->GetDaeId(), "m0");
     ASSERT_TRUE(geometry->IsSpline(1));
     EXPECT_TRUE(geometry->GetSpline(1)->GetSpline(0)->IsClosed());
     EXPECT_EQ(geometry->GetMesh(2)->GetSource(0)->GetDaeId(), "m2");
-    EXPECT_TRUE(geometry->IsPSurface(3));
+    ASSERT_TRUE(geometry->IsAnalytical(3));
+    EXPECT_EQ(geometry->GetAnalytical(3)->GetAnalyticalType(), FCDGeometryAnalytical::CAPSULE);
+    EXPECT_TRUE(geometry->IsPSurface(4));
 }
 
 TEST_F(FASGeometryTest, SplinesAreBuiltAtTheirEnd)

@@ -14,6 +14,7 @@
 #include "faswimage.h"
 #include "faswlight.h"
 #include "faswmaterial.h"
+#include "faswphysicsmaterial.h"
 #include "faswplainentity.h"
 #include "faswritercontext.h"
 #include "faswscenenode.h"
@@ -78,6 +79,9 @@ template <> struct OwnWriter<FCDGeometry> {
 };
 template <> struct OwnWriter<FCDController> {
     using Type = FASWController;
+};
+template <> struct OwnWriter<FCDPhysicsMaterial> {
+    using Type = FASWPhysicsMaterial;
 };
 
 // The writer of an entity: the kind's own writer, or the plain one. A

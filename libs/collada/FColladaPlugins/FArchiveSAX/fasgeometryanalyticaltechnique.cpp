@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fasanalytical.h"
 #include "fasattributes.h"
 
 bool FASGeometryAnalyticalTechnique::ChildElement(const char* name, const char** attributes)
@@ -9,5 +10,7 @@ bool FASGeometryAnalyticalTechnique::ChildElement(const char* name, const char**
     const char* profile = std::strcmp(name, "technique") == 0 ? FindAttribute(attributes, "profile") : nullptr;
     if (profile != nullptr && std::strcmp(profile, "FCOLLADA") == 0)
         PushChild(new FASGeometryAnalyticalTechnique(GetImportDocument(), m_geometry));
+    else if (FASAnalytical* shape = FASAnalytical::MakeGeometryShape(GetImportDocument(), m_geometry, name, 0))
+        PushChild(shape);
     return true;
 }

@@ -6,7 +6,7 @@
 class FCDGeometry;
 
 // Reads the "analytical" extra of a geometry (and its "FCOLLADA"
-// technique). The shapes it may hold have no reader yet and are skipped.
+// technique): a shape there becomes the content of the first level.
 class OXACOLLADA_EXPORT FASGeometryAnalyticalTechnique : public FASDocObject {
 public:
     FASGeometryAnalyticalTechnique(FASImportDocument& importDocument, FCDGeometry* geometry)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fasanalytical.h"
 #include "fasattributes.h"
 #include "fasgeometry.h"
 #include "fcdgeometry.h"
@@ -15,14 +16,17 @@ bool FASGeometryLODSTechnique::ChildElement(const char* name, const char** attri
             PushChild(new FASGeometryLODSTechnique(GetImportDocument(), m_geometry));
         return true;
     }
-    // The analytical shapes have no reader yet: their levels are skipped.
-    if (std::strstr(name, "_lod") == nullptr)
+    FCDGeometryAnalytical::Type kind;
+    const bool shape = FASAnalytical::KindOf(name, kind);
+    if (!shape && std::strstr(name, "_lod") == nullptr)
         return true;
     const char* level = FindAttribute(attributes, "level");
     const size_t count = m_geometry->GetLevelCount();
     const size_t asked = level != nullptr ? FUStringConversion::ToUInt32(level) : count;
     const size_t at = m_geometry->InsertLevel(asked < count ? asked : count);
-    if (FASObject* content = FASGeometry::MakeContentHandler(GetImportDocument(), m_geometry, name, at))
+    FASObject* content = shape ? FASAnalytical::MakeGeometryShape(GetImportDocument(), m_geometry, name, at)
+                               : FASGeometry::MakeContentHandler(GetImportDocument(), m_geometry, name, at);
+    if (content != nullptr)
         PushChild(content);
     return true;
 }

@@ -21,6 +21,7 @@
 #include "faslibrary.h"
 #include "faslight.h"
 #include "fasmaterial.h"
+#include "fasphysicsmaterial.h"
 #include "fasscene.h"
 #include "fasscenenode.h"
 #include "fcdanimated.h"
@@ -141,7 +142,7 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_nodes") == 0 || std::strcmp(name, "library_visual_scenes") == 0)
         handler = new FASLibrary<FCDSceneNode, FASSceneNode>(*this, d->GetVisualSceneLibrary());
     else if (std::strcmp(name, "library_physics_materials") == 0)
-        handler = new EntityLibrary<FCDPhysicsMaterial>(*this, d->GetPhysicsMaterialLibrary());
+        handler = new FASLibrary<FCDPhysicsMaterial, FASPhysicsMaterial>(*this, d->GetPhysicsMaterialLibrary());
     else if (std::strcmp(name, "library_physics_models") == 0)
         handler = new EntityLibrary<FCDPhysicsModel>(*this, d->GetPhysicsModelLibrary());
     else if (std::strcmp(name, "library_physics_scenes") == 0)

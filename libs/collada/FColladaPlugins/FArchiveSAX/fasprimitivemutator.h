@@ -5,10 +5,10 @@
 #include "fastextconversion.h"
 
 // Reads a leaf element's whole text and hands the value to a setter, which
-// marks the object changed.
-template <class C, class T> class FASPrimitiveMutator : public FASDocObject {
+// marks the object changed. Setters of small values take them by copy.
+template <class C, class T, class Argument = const T&> class FASPrimitiveMutator : public FASDocObject {
 public:
-    using Setter = void (C::*)(const T&);
+    using Setter = void (C::*)(Argument);
 
     FASPrimitiveMutator(FASImportDocument& importDocument, C* object, Setter setter)
         : FASDocObject(importDocument), m_object(object), m_setter(setter)

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "faswanalytical.h"
 #include "faswextra.h"
 #include "faswritercontext.h"
 #include "fcdextra.h"
@@ -163,6 +164,8 @@ void FASWGeometry::Write()
             WriteSplines(splines, level == 0 ? "spline" : "spline_lod", base);
         else if (const FCDGeometryPSurface* surfaces = m_geometry->GetPSurface(level))
             WriteSurfaces(surfaces, level == 0 ? "psurface" : "psurface_lod", base);
+        else if (const FCDGeometryAnalytical* shape = m_geometry->GetAnalytical(level))
+            WriteAnalytical(shape, level);
     }
     if (levels > 1) {
         CloseElement();
@@ -170,6 +173,22 @@ void FASWGeometry::Write()
     }
     WriteEntityEnd();
     CloseElement();
+}
+
+void FASWGeometry::WriteAnalytical(const FCDGeometryAnalytical* shape, size_t level)
+{
+    // The first level's shape has an extra of its own; later ones are
+    // already inside the levels' technique.
+    if (level == 0) {
+        OpenElement("extra");
+        AddAttribute("type", "analytical");
+        OpenTechnique("FCOLLADA");
+    }
+    WriteChild(std::make_unique<FASWAnalytical>(GetExportDocument(), shape));
+    if (level == 0) {
+        CloseElement();
+        CloseElement();
+    }
 }
 
 void FASWGeometry::WriteMesh(const FCDGeometryMesh* mesh, const char* element, const std::string& base)

@@ -6,6 +6,7 @@
 #include "faswentity.h"
 
 class FCDGeometry;
+class FCDGeometryAnalytical;
 class FCDGeometryMesh;
 class FCDGeometryNURBSSurface;
 class FCDGeometryPolygons;
@@ -26,6 +27,7 @@ public:
     void Write() override;
 
 private:
+    void WriteAnalytical(const FCDGeometryAnalytical* shape, size_t level);
     void WriteMesh(const FCDGeometryMesh* mesh, const char* element, const std::string& base);
     void WriteMeshSource(const FCDGeometrySource* source);
     void WritePolygonSet(const FCDGeometryPolygons* polygons, const std::string& base);

@@ -1,0 +1,40 @@
+#include "fasphysicsmaterial.h"
+
+#include <cstring>
+
+#include "fascodes.h"
+#include "fasimportdocument.h"
+#include "fasphysicsmaterialcommon.h"
+#include "fcdphysicsmaterial.h"
+#include "fuerror.h"
+
+FASPhysicsMaterial::FASPhysicsMaterial(FASImportDocument& importDocument, FCDPhysicsMaterial* material)
+    : FASEntity(importDocument, material), m_material(material)
+{
+}
+
+bool FASPhysicsMaterial::BeginElement(const char* name, const char** attributes)
+{
+    if (std::strcmp(name, "physics_material") == 0)
+        return FASEntity::BeginElement(name, attributes);
+    FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_PHYSICS_MATERIAL_ELEMENT, GetLineNumber());
+    // An empty id entry, so the end of the element pops what was pushed.
+    GetImportDocument().PushId(nullptr);
+    return true;
+}
+
+bool FASPhysicsMaterial::ChildElement(const char* name, const char** attributes)
+{
+    if (std::strcmp(name, "technique_common") != 0)
+        return FASEntity::ChildElement(name, attributes);
+    m_commonSeen = true;
+    PushChild(new FASPhysicsMaterialCommon(GetImportDocument(), m_material));
+    return true;
+}
+
+bool FASPhysicsMaterial::EndElement()
+{
+    if (!m_commonSeen)
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::MISSING_PHYSICS_COMMON_TECHNIQUE, GetLineNumber());
+    return FASEntity::EndElement();
+}
