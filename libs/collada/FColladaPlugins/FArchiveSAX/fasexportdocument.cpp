@@ -15,6 +15,7 @@
 #include "faswlight.h"
 #include "faswmaterial.h"
 #include "faswphysicsmaterial.h"
+#include "faswphysicsscene.h"
 #include "faswplainentity.h"
 #include "faswritercontext.h"
 #include "faswscenenode.h"
@@ -82,6 +83,9 @@ template <> struct OwnWriter<FCDController> {
 };
 template <> struct OwnWriter<FCDPhysicsMaterial> {
     using Type = FASWPhysicsMaterial;
+};
+template <> struct OwnWriter<FCDPhysicsScene> {
+    using Type = FASWPhysicsScene;
 };
 
 // The writer of an entity: the kind's own writer, or the plain one. A

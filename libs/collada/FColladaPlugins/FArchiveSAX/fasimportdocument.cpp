@@ -22,6 +22,7 @@
 #include "faslight.h"
 #include "fasmaterial.h"
 #include "fasphysicsmaterial.h"
+#include "fasphysicsscene.h"
 #include "fasscene.h"
 #include "fasscenenode.h"
 #include "fcdanimated.h"
@@ -146,7 +147,7 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_physics_models") == 0)
         handler = new EntityLibrary<FCDPhysicsModel>(*this, d->GetPhysicsModelLibrary());
     else if (std::strcmp(name, "library_physics_scenes") == 0)
-        handler = new EntityLibrary<FCDPhysicsScene>(*this, d->GetPhysicsSceneLibrary());
+        handler = new FASLibrary<FCDPhysicsScene, FASPhysicsScene>(*this, d->GetPhysicsSceneLibrary());
     else if (std::strcmp(name, "scene") == 0)
         handler = new FASScene(*this);
     if (handler == nullptr)
