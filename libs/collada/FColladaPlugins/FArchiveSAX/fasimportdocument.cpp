@@ -22,6 +22,7 @@
 #include "faslight.h"
 #include "fasmaterial.h"
 #include "fasphysicsmaterial.h"
+#include "fasphysicsmodel.h"
 #include "fasphysicsscene.h"
 #include "fasscene.h"
 #include "fasscenenode.h"
@@ -145,7 +146,7 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_physics_materials") == 0)
         handler = new FASLibrary<FCDPhysicsMaterial, FASPhysicsMaterial>(*this, d->GetPhysicsMaterialLibrary());
     else if (std::strcmp(name, "library_physics_models") == 0)
-        handler = new EntityLibrary<FCDPhysicsModel>(*this, d->GetPhysicsModelLibrary());
+        handler = new FASLibrary<FCDPhysicsModel, FASPhysicsModel>(*this, d->GetPhysicsModelLibrary());
     else if (std::strcmp(name, "library_physics_scenes") == 0)
         handler = new FASLibrary<FCDPhysicsScene, FASPhysicsScene>(*this, d->GetPhysicsSceneLibrary());
     else if (std::strcmp(name, "scene") == 0)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "OxaCollada_export.h"
+#include "fasentity.h"
+
+class FCDPhysicsModel;
+
+// Reads a physics model. An element of another name in its library fails
+// the import.
+class OXACOLLADA_EXPORT FASPhysicsModel : public FASEntity {
+public:
+    FASPhysicsModel(FASImportDocument& importDocument, FCDPhysicsModel* model);
+
+    bool BeginElement(const char* name, const char** attributes) override;
+};
