@@ -20,6 +20,7 @@ const GlobalVariable kGlobals[] = {
     {"dPdv", SvmType::Vector}, {"Cs", SvmType::Color},  {"Os", SvmType::Color},   {"Ci", SvmType::Color},
     {"Oi", SvmType::Color},    {"L", SvmType::Vector},  {"Cl", SvmType::Color},   {"Ol", SvmType::Color},
     {"Ps", SvmType::Point},    {"Ns", SvmType::Normal}, {"time", SvmType::Float}, {"ncomps", SvmType::Float},
+    {"alpha", SvmType::Float},
 };
 
 const float kPi = 3.14159265358979f;

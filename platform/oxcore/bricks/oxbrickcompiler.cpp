@@ -14,6 +14,7 @@
 namespace {
 // Deeper chains than any user builds; a file cannot make emission recurse without end.
 const int kMaxDepth = 10000;
+const int kImagerType = 8;
 
 QString identifier(const QString& text)
 {
@@ -122,7 +123,7 @@ QString OxBrickCompiler::shaderKeyword(int shaderType)
         return QStringLiteral("volume");
     case 7:
         return QStringLiteral("displacement");
-    case 8:
+    case kImagerType:
         return QStringLiteral("imager");
     default:
         return QStringLiteral("surface");
@@ -141,6 +142,9 @@ QString OxBrickCompiler::compile(const QString& shaderName)
         return QString();
     for (const char* corner : {"SceneMin", "SceneMax", "Min", "Max"})
         m_arguments << QStringLiteral("uniform point %1 = point(0,0,0)").arg(QLatin1String(corner));
+    // The colour an imager's backdrop composites behind the image.
+    if (m_shaderType == kImagerType)
+        addArgument(OxBrickParam::Color, QStringLiteral("BackgroundColor"), QStringLiteral("color(0,0,0)"), true);
     bool tangentSpace = m_tangentSpace;
     for (int i = 0; i < network.size(); ++i) {
         declareClass(network[i]);

@@ -2,15 +2,17 @@
 
 #include "oxshaderbrick.h"
 
-// The "Depth Cue" brick of the category "Volume/": creatable by name; its parameters and code are
-// still to come.
+// "Depth Cue", a linear depth fade: between two depths the colour fades to a background colour and the opacity to full.
 class OxDepthCueBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxDepthCueBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -2,15 +2,18 @@
 
 #include "oxshaderbrick.h"
 
-// The "Fog-Simple" brick of the category "Volume/": creatable by name; its parameters and code are
-// still to come.
+// "Fog-Simple", a exponential fog: the colour and opacity fade towards a background colour and full opacity with the viewing
+// distance.
 class OxSimpleFogBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxSimpleFogBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+
+public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

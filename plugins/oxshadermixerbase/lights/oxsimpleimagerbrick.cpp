@@ -1,10 +1,29 @@
 #include "oxsimpleimagerbrick.h"
 
-OxSimpleImagerBrick::OxSimpleImagerBrick() = default;
+#include "oxbrickset.h"
+#include "oxdefaultinparam.h"
+#include "oxlightroot.h"
+#include "oxshaderstring.h"
+#include "oxundostacklock.h"
+
+namespace {
+const QString kImagerColor = QStringLiteral("colorIn");
+const QString kImagerOpacity = QStringLiteral("opacityIn");
+const QString kImagerAlpha = QStringLiteral("alphaIn");
+} // namespace
+
+OxSimpleImagerBrick::OxSimpleImagerBrick()
+{
+    OxUndoStackLock lock;
+    addDefaultInParameter(OxBrickParam::Color, kImagerColor, tr("Color"), QStringLiteral("Ci"))->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Color, kImagerOpacity, tr("Opacity"), QStringLiteral("Oi"))->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Float, kImagerAlpha, tr("Alpha"), QStringLiteral("alpha"))->setIsAdvanced(false);
+    OxLightRoot::addRootSettings(this, QStringLiteral("0"));
+}
 
 int OxSimpleImagerBrick::type() const
 {
-    return 0;
+    return OxBrickSet::Imager;
 }
 
 QString OxSimpleImagerBrick::getPreferredName() const
@@ -12,12 +31,10 @@ QString OxSimpleImagerBrick::getPreferredName() const
     return QStringLiteral("Imager");
 }
 
-QString OxSimpleImagerBrick::getDefaultCategory() const
+OxShaderString* OxSimpleImagerBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {
-    return QString();
-}
-
-OxShaderString* OxSimpleImagerBrick::getShaderCodeCall(const QStringList&, const QStringList&) const
-{
-    return nullptr;
+    return new OxShaderString(QStringLiteral("Oi = %1;\nCi = %2;\nalpha = %3;\n")
+                                  .arg(getVarName(kImagerOpacity, varCallNames, varArgNames))
+                                  .arg(getVarName(kImagerColor, varCallNames, varArgNames))
+                                  .arg(getVarName(kImagerAlpha, varCallNames, varArgNames)));
 }
