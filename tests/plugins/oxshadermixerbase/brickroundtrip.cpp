@@ -1,5 +1,6 @@
 #include "brickroundtrip.h"
 
+#include "oxbrickcamera.h"
 #include "oxbrickmaterial.h"
 #include "oxnode.h"
 #include "oxobject.h"
@@ -27,10 +28,35 @@ OxBrickMaterial* loadedBrickMaterial()
                : nullptr;
 }
 
-QList<OxShaderBrick*> roundTrip(const QList<OxShaderBrick*>& bricks, const QString& path)
+namespace {
+
+void clearSceneForRoundTrip()
 {
     oxtest::registerPlugin(getPluginDefinition());
     oxScene->clear();
+}
+
+// Saves the scene that holds `holder` alone and loads it again; the bricks of
+// the user `loadedUser` finds in the loaded scene when they are as many as
+// `count`, else an empty list.
+QList<OxShaderBrick*> saveAndReload(OxNode* holder, int count, const QString& path, IOxBrickUser* (*loadedUser)())
+{
+    oxScene->addNode(holder);
+    if (!oxScene->saveScene(path))
+        return {};
+    oxScene->clear();
+    if (oxScene->loadScene(path) != OxScene::Ok)
+        return {};
+    IOxBrickUser* loaded = loadedUser();
+    // Bricks keep their ids, which follow the order they were added in.
+    return loaded && loaded->getBricks().size() == count ? loaded->getBricks().values() : QList<OxShaderBrick*>();
+}
+
+} // namespace
+
+QList<OxShaderBrick*> roundTrip(const QList<OxShaderBrick*>& bricks, const QString& path)
+{
+    clearSceneForRoundTrip();
     auto* material = new OxBrickMaterial(QStringLiteral("bricks"));
     for (OxShaderBrick* brick : bricks)
         material->addBrick(brick);
@@ -40,15 +66,22 @@ QList<OxShaderBrick*> roundTrip(const QList<OxShaderBrick*>& bricks, const QStri
     object->addShape(shape);
     auto* node = new OxNode(QStringLiteral("holder"));
     node->setObject(object);
-    oxScene->addNode(node);
-    if (!oxScene->saveScene(path))
-        return {};
-    oxScene->clear();
-    if (oxScene->loadScene(path) != OxScene::Ok)
-        return {};
-    OxBrickMaterial* loaded = loadedBrickMaterial();
-    // Bricks keep their ids, which follow the order they were added in.
-    return loaded && loaded->getBricks().size() == bricks.size() ? loaded->getBricks().values() : QList<OxShaderBrick*>();
+    return saveAndReload(node, bricks.size(), path, [] { return static_cast<IOxBrickUser*>(loadedBrickMaterial()); });
+}
+
+OxBrickCamera* loadedBrickCamera()
+{
+    return qobject_cast<OxBrickCamera*>(oxScene->findNode(QStringLiteral("holder")));
+}
+
+QList<OxShaderBrick*> cameraRoundTrip(const QList<OxShaderBrick*>& bricks, const QString& path)
+{
+    clearSceneForRoundTrip();
+    auto* camera = new OxBrickCamera;
+    camera->setName(QStringLiteral("holder"));
+    for (OxShaderBrick* brick : bricks)
+        camera->addBrick(brick);
+    return saveAndReload(camera, bricks.size(), path, [] { return static_cast<IOxBrickUser*>(loadedBrickCamera()); });
 }
 
 OxShaderBrick* roundTrip(OxShaderBrick* brick, const QString& path)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class OxBrickCamera;
 class OxBrickMaterial;
 class OxShaderBrick;
 
@@ -18,6 +19,13 @@ OxShaderBrick* roundTrip(OxShaderBrick* brick, const QString& path);
 
 // The brick material of the loaded scene's holder node, or null.
 OxBrickMaterial* loadedBrickMaterial();
+
+// The same through a brick camera, the user of imager and atmosphere
+// networks, as the scene's one node "holder".
+QList<OxShaderBrick*> cameraRoundTrip(const QList<OxShaderBrick*>& bricks, const QString& path);
+
+// The brick camera of the loaded scene, or null.
+OxBrickCamera* loadedBrickCamera();
 
 // Loads `rounds` copies of the scene file `path` that `roundTrip` wrote, each
 // with a few random bytes changed and its checksum made good again, so that

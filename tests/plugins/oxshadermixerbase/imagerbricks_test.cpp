@@ -5,6 +5,7 @@
 #include "brickroundtrip.h"
 #include "lights/oxbackgroundbrick.h"
 #include "lights/oxsimpleimagerbrick.h"
+#include "oxbrickcamera.h"
 #include "oxbrickset.h"
 #include "oxoutfile.h"
 #include "oxscene.h"
@@ -116,6 +117,23 @@ TEST(ImagerBricks, networksCompileToImagersDeclaringTheBackgroundColour)
     EXPECT_EQ(background->storage, SLO_STOR_PARAMETER);
     Slo_EndShader();
     Slo_SetPath("");
+}
+
+// An imager belongs to a camera, so it is saved and loaded there.
+TEST(ImagerBrickScenes, rootWithBackdropComesBackInItsCamera)
+{
+    QTemporaryDir folder;
+    auto* root = new OxSimpleImagerBrick;
+    auto* backdrop = new OxBackgroundBrick;
+    ASSERT_TRUE(oxtest::link(*backdrop, "outputColor", *root, "colorIn"));
+    ASSERT_TRUE(oxtest::link(*backdrop, "outputAlpha", *root, "alphaIn"));
+    const QString source = imagerSource(*root);
+    const QList<OxShaderBrick*> loaded = oxtest::cameraRoundTrip({root, backdrop}, folder.filePath(QStringLiteral("imager.kys")));
+    ASSERT_EQ(loaded.size(), 2) << oxScene->getLastError().toStdString();
+    EXPECT_EQ(loaded[0]->type(), OxBrickSet::Imager);
+    EXPECT_EQ(oxtest::loadedBrickCamera()->getBrickSet(OxBrickCamera::ImagerSet)->getRoot(), loaded[0]);
+    EXPECT_EQ(imagerSource(*loaded[0]).toStdString(), source.toStdString());
+    oxScene->clear();
 }
 
 // Saved as the backdrop, with records in its otherwise empty section.

@@ -8,6 +8,7 @@
 #include "lights/oxsimplevolumebrick.h"
 #include "lights/oxsmokebrick.h"
 #include "oxboolproperty.h"
+#include "oxbrickcamera.h"
 #include "oxbrickset.h"
 #include "oxenumproperty.h"
 #include "oxoutfile.h"
@@ -142,6 +143,56 @@ TEST(VolumeBrickScenes, rootRestoresItsPropertiesByIndex)
     EXPECT_EQ(loaded->type(), OxBrickSet::Atmosphere);
     EXPECT_TRUE(loaded->isActiveInBeautyPass());
 
+    oxScene->clear();
+}
+
+// An atmosphere belongs to a camera, so it is saved and loaded there.
+TEST(VolumeBrickScenes, atmosphereNetworkComesBackInItsCamera)
+{
+    QTemporaryDir folder;
+    auto* root = new OxSimpleVolumeBrick;
+    auto* fog = new OxSimpleFogBrick;
+    ASSERT_TRUE(oxtest::link(*fog, "cOut", *root, "cIn"));
+    ASSERT_TRUE(oxtest::link(*fog, "oOut", *root, "oIn"));
+    volumeProperty<OxBoolProperty>(*root, "shadowPassActive")->setBoolValue(true);
+    const QString body = volumeBody(*root);
+    const QList<OxShaderBrick*> loaded = oxtest::cameraRoundTrip({root, fog}, folder.filePath(QStringLiteral("atmosphere.kys")));
+    ASSERT_EQ(loaded.size(), 2) << oxScene->getLastError().toStdString();
+    EXPECT_EQ(loaded[0]->type(), OxBrickSet::Atmosphere);
+    EXPECT_TRUE(loaded[0]->isActiveInShadowPass());
+    EXPECT_TRUE(loaded[0]->isActiveInBeautyPass());
+    EXPECT_EQ(oxtest::loadedBrickCamera()->getBrickSet(OxBrickCamera::AtmosphereSet)->getRoot(), loaded[0]);
+    EXPECT_EQ(volumeBody(*loaded[0]).toStdString(), body.toStdString());
+    oxScene->clear();
+}
+
+// Saved as the volume root, with the beauty pass where its volume type belongs.
+class VolumeWrongTypeRecord : public OxSimpleVolumeBrick {
+public:
+    void save(OxOutFile* file) override
+    {
+        OxShaderBrick::save(file);
+        file->startSection(0x3000);
+        file->writePointer(findProperty(QStringLiteral("beautyPassActive")), 0);
+        file->endSection();
+    }
+};
+
+TEST(VolumeBrickScenes, rootRecordOfTheWrongClassFailsTheLoadAndKeepsTheScene)
+{
+    QTemporaryDir folder;
+    const QString goodPath = folder.filePath(QStringLiteral("good.kys"));
+    const QString wrongPath = folder.filePath(QStringLiteral("wrong.kys"));
+    EXPECT_TRUE(oxtest::cameraRoundTrip({new VolumeWrongTypeRecord}, wrongPath).isEmpty());
+    const QList<OxShaderBrick*> good = oxtest::cameraRoundTrip({new OxSimpleVolumeBrick}, goodPath);
+    ASSERT_EQ(good.size(), 1) << oxScene->getLastError().toStdString();
+    OxBrickCamera* camera = oxtest::loadedBrickCamera();
+
+    EXPECT_EQ(oxScene->loadScene(wrongPath), OxScene::Failed);
+    EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("Failure to cast OxAssertCast")))
+        << oxScene->getLastError().toStdString();
+    EXPECT_EQ(oxtest::loadedBrickCamera(), camera);
+    EXPECT_EQ(camera->getBricks().values(), good);
     oxScene->clear();
 }
 
