@@ -59,6 +59,13 @@ bool OxScript::saveToFile(const QString& path)
     return false;
 }
 
+void OxScript::prepareGlobalObject(QScriptValue&) {}
+
+void OxScript::addVariableToGlobalObject(QScriptValue& global, const QString& name, QObject* object)
+{
+    global.setProperty(name, global.engine()->newQObject(object));
+}
+
 namespace {
 // Gives a running script its own file as the globals `scriptFile` and
 // `scriptFolder` (absolute; empty for code without a file), and gives the
@@ -105,6 +112,8 @@ bool OxScript::execute(QScriptEngine* engine)
         m_error = syntax.errorMessage().isEmpty() ? QStringLiteral("Syntax error") : syntax.errorMessage();
     } else {
         const ScriptPlace place(engine, m_fileName);
+        QScriptValue global = engine->globalObject();
+        prepareGlobalObject(global);
         const QScriptValue result = engine->evaluate(code, where, 1);
         if (engine->hasUncaughtException() || result.isError()) {
             const QScriptValue error = engine->hasUncaughtException() ? engine->uncaughtException() : result;

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QScriptEngine;
+class QScriptValue;
 
 // A script of the application's script language (the plain form of ".kya"
 // files), built line by line or loaded from a file, and run in the
@@ -15,6 +17,7 @@ class OXCORE_EXPORT OxScript {
 public:
     OxScript() = default;
     explicit OxScript(const QString& code, const QString& fileName = QString());
+    virtual ~OxScript() = default;
 
     void addLine(const QString& text, int indent = 0);
     void addCode(const QString& code);
@@ -32,6 +35,13 @@ public:
     bool execute(QScriptEngine* engine = nullptr);
     QString getError() const { return m_error; }
     int getErrorLine() const { return m_errorLine; }
+
+protected:
+    // Lets a kind of script give the code globals of its own; called by
+    // execute() just before the code runs.
+    virtual void prepareGlobalObject(QScriptValue& global);
+    // Binds `object` (not owned) as the global `name` of the script engine.
+    static void addVariableToGlobalObject(QScriptValue& global, const QString& name, QObject* object);
 
 private:
     QStringList m_lines;

@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxbrickparam.h"
+#include "oxbricksupportscript.h"
 #include "oxcustomblockreader.h"
 #include "oxdefaultinparam.h"
 #include "oxfloatcolor.h"
@@ -41,6 +42,13 @@ QString decodeMacroCode(const QString& text)
     const QByteArray bytes = oxLocalDecrypt(QByteArray::fromBase64(text.toLatin1()));
     const int end = bytes.indexOf('\0');
     return QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+}
+
+// A script name found through the script folders, else the name itself.
+QString resolveScriptFile(const QString& name)
+{
+    const QString resolved = oxApp ? oxApp->getAbsoluteScriptPath(name) : QString();
+    return !resolved.isEmpty() && QFileInfo::exists(resolved) ? resolved : name;
 }
 
 void reportMissingBlock(const QString& path)
@@ -171,13 +179,27 @@ OxShaderString* OxBuilderMacroBrick::getShaderCodeCall(const QStringList& varCal
 
 bool OxBuilderMacroBrick::setRenderTimeFile(QString renderTimeFile)
 {
-    const QString resolved = oxApp ? oxApp->getAbsoluteScriptPath(renderTimeFile) : QString();
-    if (!(!resolved.isEmpty() && QFileInfo::exists(resolved)) && !QFileInfo::exists(renderTimeFile)) {
+    if (!QFileInfo::exists(resolveScriptFile(renderTimeFile))) {
         qWarning("Could not find file for Render-Time Script: %s", qUtf8Printable(renderTimeFile));
         return false;
     }
     m_renderTimeFile = renderTimeFile;
     return true;
+}
+
+void OxBuilderMacroBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer*)
+{
+    if (m_renderTimeFile.isEmpty())
+        return;
+    OxBrickSupportScript script(set, QStringLiteral("Shader"));
+    const QString path = resolveScriptFile(m_renderTimeFile);
+    if (!QFileInfo::exists(path))
+        qWarning("Could not find file for Render-Time Script: %s", qUtf8Printable(m_renderTimeFile));
+    else if (!script.loadFromFile(path))
+        qWarning("Could not load Render-Time Script: %s", qUtf8Printable(script.getError()));
+    else if (!script.execute())
+        qWarning("Render-Time Script %s failed at line %d: %s", qUtf8Printable(path), script.getErrorLine(),
+                 qUtf8Printable(script.getError()));
 }
 
 QStringList OxBuilderMacroBrick::getBrickActionList() const

@@ -20,6 +20,9 @@ public:
     void save(OxOutFile* file) override;
     OxElement* setAttributes(const OxSettings* settings) override;
     void getAttributes(OxSettings* settings) override;
+    // Runs the render-time script, if any, with the brick's set as its global "Shader";
+    // its failures are warned about and the render goes on.
+    void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
 
     enum MacroSection : short { SectionMacro = 48 };
 

@@ -1,15 +1,19 @@
 #include "BasicBricks/oxbuildermacrobrick.h"
 #include "BasicBricks/oxsetmacroaction.h"
 #include "BasicBricks/oxsetrendertimeaction.h"
+#include "brickcode.h"
 #include "math/oxsummingbrick.h"
 #include "oxapp.h"
 #include "oxbrickoptionsframe.h"
+#include "oxbrickset.h"
 #include "oxfileio.h"
 #include "oxmainwindowtest.h"
 #include "oxquestions.h"
+#include "surface/oxsimplesurfacebrick.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScriptEngine>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -117,6 +121,82 @@ TEST_F(MacroActionsTest, missingRequiredBlockIsShownInABoxOverTheMainWindow)
     EXPECT_TRUE(asked.last().endsWith(
         QLatin1String("/ShaderBuilder/Blocks/Functions/missing.kyx.  The macro may not function correctly.")));
     EXPECT_TRUE(catcher.warnings().join('\n').contains(QLatin1String("Missing block for macro: ")));
+}
+
+// A network of two macro bricks feeding a surface: `first` feeds `second`,
+// so its script runs first when the set is prepared for a render.
+struct MacroRenderNetwork {
+    OxSimpleSurfaceBrick surface;
+    OxBuilderMacroBrick first;
+    OxBuilderMacroBrick second;
+    OxBrickSet set{&surface};
+
+    bool build()
+    {
+        const QString block = QStringLiteral(CUSTOM_BLOCK_DATA "/function.kyx");
+        return first.setMacro(block) && second.setMacro(block) && oxtest::link(first, "result", second, "arg_a") &&
+               oxtest::link(second, "result", surface, "c_in");
+    }
+};
+
+QString writeMacroRenderScript(const QTemporaryDir& dir, const char* name, const QByteArray& code)
+{
+    QFile file(dir.filePath(QLatin1String(name)));
+    file.open(QIODevice::WriteOnly);
+    file.write(code);
+    return file.fileName();
+}
+
+float macroRenderToken(const OxBrickSet& set, const QString& name)
+{
+    for (const OxBrickSet::Setting& token : set.getTokens())
+        if (token.name.endsWith(QLatin1Char(' ') + name))
+            return token.value.toFloat();
+    return -1;
+}
+
+TEST_F(MacroActionsTest, renderTimeScriptRunsWithShaderBoundToTheBricksSet)
+{
+    MacroRenderNetwork network;
+    ASSERT_TRUE(network.build());
+    QTemporaryDir dir;
+    ASSERT_TRUE(network.second.setRenderTimeFile(writeMacroRenderScript(
+        dir, "render.kya", "macroRenderShaderType = Shader.getShaderType();\nShader.setFloatToken('macroKd', 0.25);\n")));
+
+    network.set.prepareRender(nullptr, false);
+    EXPECT_EQ(oxApp->getScriptEngine()->globalObject().property(QStringLiteral("macroRenderShaderType")).toInt32(),
+              OxBrickSet::Surface);
+    EXPECT_FLOAT_EQ(macroRenderToken(network.set, QStringLiteral("macroKd")), 0.25f);
+}
+
+TEST_F(MacroActionsTest, failingRenderTimeScriptWarnsAndTheRenderGoesOn)
+{
+    QTemporaryDir dir;
+    const QString good = writeMacroRenderScript(dir, "good.kya", "Shader.setFloatToken('macroAfter', 1);\n");
+    const struct {
+        const char* code; // null: the file is gone by render time
+        const char* warning;
+    } cases[] = {
+        {nullptr, "Could not find file for Render-Time Script"},
+        {"throw new Error('broken macro script');\n", "broken macro script"},
+        {"var = ;\n", "Render-Time Script"},
+    };
+    for (const auto& failing : cases) {
+        SCOPED_TRACE(failing.warning);
+        MacroRenderNetwork network;
+        ASSERT_TRUE(network.build());
+        const QString bad = writeMacroRenderScript(dir, "bad.kya", failing.code ? failing.code : "");
+        ASSERT_TRUE(network.first.setRenderTimeFile(bad));
+        ASSERT_TRUE(network.second.setRenderTimeFile(good));
+        if (!failing.code)
+            QFile::remove(bad);
+
+        oxtest::WarningCatcher catcher;
+        network.set.prepareRender(nullptr, false);
+        EXPECT_TRUE(catcher.warnings().join('\n').contains(QLatin1String(failing.warning)))
+            << qPrintable(catcher.warnings().join('\n'));
+        EXPECT_FLOAT_EQ(macroRenderToken(network.set, QStringLiteral("macroAfter")), 1.f);
+    }
 }
 
 } // namespace
