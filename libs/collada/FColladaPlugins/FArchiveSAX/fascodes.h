@@ -83,6 +83,7 @@ constexpr uint32_t SAMPLER_NOT_FOUND = 139;
 constexpr uint32_t MISSING_PHYSICS_COMMON_TECHNIQUE = 59;
 constexpr uint32_t UNKNOWN_PHYSICS_MATERIAL_ELEMENT = 172;
 constexpr uint32_t UNKNOWN_PHYSICS_MODEL_ELEMENT = 173;
+constexpr uint32_t NO_RIGID_BODY_PHYSICS_MATERIAL = 177;
 } // namespace FASCode
 
 // Where an entity's note travels: a node of the entity extra's default type.

@@ -4,10 +4,15 @@
 
 #include "fascodes.h"
 #include "fasimportdocument.h"
+#include "fasrigidbody.h"
 #include "fcdphysicsmodel.h"
+#include "fcdphysicsrigidbody.h"
 #include "fuerror.h"
 
-FASPhysicsModel::FASPhysicsModel(FASImportDocument& importDocument, FCDPhysicsModel* model) : FASEntity(importDocument, model) {}
+FASPhysicsModel::FASPhysicsModel(FASImportDocument& importDocument, FCDPhysicsModel* model)
+    : FASEntity(importDocument, model), m_model(model)
+{
+}
 
 bool FASPhysicsModel::BeginElement(const char* name, const char** attributes)
 {
@@ -17,4 +22,12 @@ bool FASPhysicsModel::BeginElement(const char* name, const char** attributes)
     // An empty id entry, so the end of the element pops what was pushed.
     GetImportDocument().PushId(nullptr);
     return false;
+}
+
+bool FASPhysicsModel::ChildElement(const char* name, const char** attributes)
+{
+    if (std::strcmp(name, "rigid_body") != 0)
+        return FASEntity::ChildElement(name, attributes);
+    PushChild(new FASRigidBody(GetImportDocument(), m_model->AddRigidBody()));
+    return true;
 }

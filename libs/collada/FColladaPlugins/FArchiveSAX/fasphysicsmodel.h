@@ -5,11 +5,15 @@
 
 class FCDPhysicsModel;
 
-// Reads a physics model. An element of another name in its library fails
+// Reads a physics model and its rigid bodies. An element of another name in its library fails
 // the import.
 class OXACOLLADA_EXPORT FASPhysicsModel : public FASEntity {
 public:
     FASPhysicsModel(FASImportDocument& importDocument, FCDPhysicsModel* model);
 
     bool BeginElement(const char* name, const char** attributes) override;
+    bool ChildElement(const char* name, const char** attributes) override;
+
+private:
+    FCDPhysicsModel* m_model;
 };

@@ -1,0 +1,68 @@
+#include "fasshape.h"
+
+#include <cstring>
+
+#include "fasanalytical.h"
+#include "fasattributes.h"
+#include "fasgeometryinstance.h"
+#include "fasimportdocument.h"
+#include "fasphysicsmaterial.h"
+#include "fasphysicsmaterialurl.h"
+#include "fasprimitivemutator.h"
+#include "fcdgeometryinstance.h"
+#include "fcdphysicsshape.h"
+#include "fcdtrotation.h"
+#include "fcdttranslation.h"
+
+FASShape::FASShape(FASImportDocument& importDocument, FCDPhysicsShape* shape) : FASDocObject(importDocument), m_shape(shape)
+{
+    importDocument.AddPostProcess(this);
+}
+
+FASShape::~FASShape() = default;
+
+bool FASShape::ChildElement(const char* name, const char** attributes)
+{
+    FASImportDocument& document = GetImportDocument();
+    FCDGeometryAnalytical::Type kind;
+    if (std::strcmp(name, "hollow") == 0) {
+        PushChild(new FASPrimitiveMutator<FCDPhysicsShape, bool, bool>(document, m_shape, &FCDPhysicsShape::SetHollow));
+    } else if (std::strcmp(name, "mass") == 0) {
+        m_massSeen = true;
+        m_shape->SetDensityMoreAccurate(false);
+        PushChild(new FASPrimitiveMutator<FCDPhysicsShape, float, float>(document, m_shape, &FCDPhysicsShape::SetMass));
+    } else if (std::strcmp(name, "density") == 0) {
+        m_shape->SetDensityMoreAccurate(!m_massSeen);
+        PushChild(new FASPrimitiveMutator<FCDPhysicsShape, float, float>(document, m_shape, &FCDPhysicsShape::SetDensity));
+    } else if (std::strcmp(name, "physics_material") == 0) {
+        PushChild(new FASPhysicsMaterial(document, m_shape->GetMaterialBinding().AddOwnPhysicsMaterial()));
+    } else if (std::strcmp(name, "instance_physics_material") == 0) {
+        const char* url = FindAttribute(attributes, "url");
+        m_materialUrl = url != nullptr ? url : "";
+    } else if (std::strcmp(name, "instance_geometry") == 0) {
+        m_geometryInstance = std::make_unique<FCDGeometryInstance>(GetDocument(), nullptr);
+        PushChild(new FASGeometryInstance(document, m_geometryInstance.get()));
+    } else if (std::strcmp(name, "translate") == 0) {
+        auto* translation = static_cast<FCDTTranslation*>(m_shape->AddTransform(FCDTransform::TRANSLATION));
+        PushChild(new FASPrimitiveMutator<FCDTTranslation, FMVector3>(document, translation, &FCDTTranslation::SetTranslation));
+    } else if (std::strcmp(name, "rotate") == 0) {
+        auto* rotation = static_cast<FCDTRotation*>(m_shape->AddTransform(FCDTransform::ROTATION));
+        PushChild(new FASPrimitiveMutator<FCDTRotation, FMAngleAxis>(document, rotation, &FCDTRotation::SetAngleAxis));
+    } else if (FASAnalytical::KindOf(name, kind)) {
+        PushChild(FASAnalytical::MakeHandler(document, m_shape->CreateAnalyticalGeometry(kind)));
+    }
+    return true;
+}
+
+bool FASShape::EndElement()
+{
+    if (m_geometryInstance)
+        m_shape->SetGeometryInstance(m_geometryInstance.release());
+    return true;
+}
+
+bool FASShape::PostProcess()
+{
+    FASPhysicsMaterialUrl::Bind(*GetDocument(), m_materialUrl, m_shape->GetMaterialBinding(), GetLineNumber());
+    return true;
+}
