@@ -15,6 +15,7 @@
 #include "faswlight.h"
 #include "faswmaterial.h"
 #include "faswphysicsmaterial.h"
+#include "faswphysicsmodel.h"
 #include "faswphysicsscene.h"
 #include "faswplainentity.h"
 #include "faswritercontext.h"
@@ -83,6 +84,9 @@ template <> struct OwnWriter<FCDController> {
 };
 template <> struct OwnWriter<FCDPhysicsMaterial> {
     using Type = FASWPhysicsMaterial;
+};
+template <> struct OwnWriter<FCDPhysicsModel> {
+    using Type = FASWPhysicsModel;
 };
 template <> struct OwnWriter<FCDPhysicsScene> {
     using Type = FASWPhysicsScene;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "OxaCollada_export.h"
+#include "faswentity.h"
+
+class FCDPhysicsModel;
+
+// Writes a physics model with its rigid bodies.
+class OXACOLLADA_EXPORT FASWPhysicsModel : public FASWEntity {
+public:
+    FASWPhysicsModel(FASExportDocument& exportDocument, FCDPhysicsModel* model);
+
+    void Write() override;
+
+private:
+    FCDPhysicsModel* m_model;
+};
