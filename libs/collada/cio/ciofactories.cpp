@@ -1,4 +1,5 @@
 #include "icio.h"
+#include "tdocument.h"
 #include "tgeometryaccumulator.h"
 #include "tpolygon.h"
 
@@ -10,4 +11,11 @@ ICioPolygon* CioCreatePolygon()
 ICioGeometryAccumulator* CioCreateGeometryAccumulator()
 {
     return new TGeometryAccumulator;
+}
+
+ICioDocument* CioCreateDocument()
+{
+    ICioDocument* document = new TDocument;
+    document->AddRef();
+    return document;
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 
 class FCDENode;
+class FCDGeometryMesh;
+class FCDGeometrySource;
 
 enum : unsigned long {
     CIO_OK = 0,
@@ -231,6 +233,131 @@ class OXACOLLADA_EXPORT ICioGeometryAccumulator : public virtual ICioUnknown {
     virtual const char* GetFacetGroupName(int index) = 0;
     virtual int GetPolygonFacetGroups(int polygon, const int** groups) = 0;
     virtual bool WriteTo(ICioGeometry* geometry) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioDocument : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioDocument)
+    virtual unsigned long NewDocument(const char* unused) = 0;
+    virtual unsigned long Load(const char* path) = 0;
+    virtual unsigned long Save(const char* path) = 0;
+    virtual unsigned long CreateScene(const char* id, ICioScene** out) = 0;
+    virtual unsigned long CreateGeometry(const char* id, ICioGeometry** out) = 0;
+    virtual unsigned long CreateMaterial(const char* id, ICioMaterial** out) = 0;
+    virtual unsigned long CreateLight(const char* id, ICioLight** out) = 0;
+    virtual unsigned long CreateCamera(const char* id, ICioCamera** out) = 0;
+    virtual unsigned long CreateSkin(const char* id, ICioSkin** out) = 0;
+    virtual unsigned long CreateMorph(const char* id, ICioMorph** out) = 0;
+    virtual unsigned long CreateImage(const char* id, ICioImage** out) = 0;
+    virtual ICioAsset* GetAsset() = 0;
+    virtual int GetSceneCount() = 0;
+    virtual ICioScene* GetScene(int index) = 0;
+    virtual ICioScene* FindScene(const char* id) = 0;
+    virtual int GetGeometryCount() = 0;
+    virtual ICioGeometry* GetGeometry(int index) = 0;
+    virtual ICioGeometry* FindGeometry(const char* id) = 0;
+    virtual int GetMaterialCount() = 0;
+    virtual ICioMaterial* GetMaterial(int index) = 0;
+    virtual ICioMaterial* FindMaterial(const char* id) = 0;
+    virtual int GetLightCount() = 0;
+    virtual ICioLight* GetLight(int index) = 0;
+    virtual ICioLight* FindLight(const char* id) = 0;
+    virtual int GetCameraCount() = 0;
+    virtual ICioCamera* GetCamera(int index) = 0;
+    virtual ICioCamera* FindCamera(const char* id) = 0;
+    virtual int GetSkinCount() = 0;
+    virtual ICioSkin* GetSkin(int index) = 0;
+    virtual ICioSkin* FindSkin(const char* id) = 0;
+    virtual int GetMorphCount() = 0;
+    virtual ICioMorph* GetMorph(int index) = 0;
+    virtual ICioMorph* FindMorph(const char* id) = 0;
+    virtual int GetImageCount() = 0;
+    virtual ICioImage* GetImage(int index) = 0;
+    virtual ICioImage* FindImage(const char* id) = 0;
+    virtual ICioNode* FindNode(const char* id) = 0;
+    // The text lives in one process-wide buffer until the next call on any document.
+    virtual const char* MakeUniqueId(const char* base) = 0;
+    virtual ICioFloat3Source* GetFloat3Source(FCDGeometrySource* source, FCDGeometryMesh* mesh) = 0;
+    virtual ICioFloat2Source* GetFloat2Source(FCDGeometrySource* source, FCDGeometryMesh* mesh) = 0;
+    virtual void ClearSourceCaches() = 0;
+    virtual void SetWriteExtraData(bool write) = 0;
+    virtual bool GetWriteExtraData() = 0;
+    virtual bool UnregisterNodeId(const char* id) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioAsset : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioAsset)
+    virtual unsigned long SetAuthoringTool(const char* tool) = 0;
+    virtual unsigned long SetAuthor(const char* author) = 0;
+    virtual unsigned long SetUnit(const char* name, float metersPerUnit) = 0;
+    virtual unsigned long SetUnitName(const char* name) = 0;
+    virtual unsigned long SetUnitInMeters(float metersPerUnit) = 0;
+    virtual unsigned long SetUpAxis(int axis) = 0; // 0 X, 1 Y, 2 Z
+    virtual const char* GetAuthoringTool() = 0;
+    virtual const char* GetAuthor() = 0;
+    virtual const char* GetUnitName() = 0;
+    virtual float GetUnitInMeters() = 0;
+    // "YYYY-MM-DDThh:mm:ssZ" in one process-wide buffer until the next date text of any asset.
+    virtual const char* GetCreated() = 0;
+    virtual void GetCreatedParts(int* year, int* month, int* day, int* hour, int* minute, int* second) = 0;
+    virtual const char* GetModified() = 0;
+    virtual void GetModifiedParts(int* year, int* month, int* day, int* hour, int* minute, int* second) = 0;
+    virtual int GetUpAxis() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioScene : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioScene)
+    virtual unsigned long CreateNode(const char* id, ICioNode** out) = 0;
+    virtual bool RemoveRootNode(ICioNode** node) = 0;
+    virtual const char* GetId() = 0;
+    virtual int GetRootNodeCount() = 0;
+    virtual ICioNode* GetRootNode(int index) = 0;
+    virtual ICioNode* FindNode(const char* id) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioImage : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioImage)
+    virtual unsigned long SetFileName(const char* path) = 0;
+    virtual const char* GetId() = 0;
+    virtual const char* GetFileName() = 0;
+};
+
+// Setting types: 0 string, 1 int, 2 bool, 3 float, 4 nested settings, 5 unknown.
+class OXACOLLADA_EXPORT ICioCustomSettings : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioCustomSettings)
+    virtual void SetString(const char* key, const char* value) = 0;
+    virtual void SetInt(const char* key, int value) = 0;
+    virtual void SetBool(const char* key, bool value) = 0;
+    virtual void SetFloat(const char* key, double value) = 0;
+    virtual ICioCustomSettings* CreateSettings(const char* key) = 0;
+    virtual ICioCustomSettings* SetSettings(const char* key, ICioCustomSettings* value) = 0;
+    virtual void RemoveSetting(const char* key) = 0;
+    virtual const char* GetString(const char* key, const char* defaultValue) = 0;
+    virtual int GetInt(const char* key, int defaultValue) = 0;
+    virtual bool GetBool(const char* key, bool defaultValue) = 0;
+    virtual float GetFloat(const char* key, float defaultValue) = 0;
+    virtual ICioCustomSettings* GetSettings(const char* key) = 0;
+    virtual int FindIndex(const char* key) = 0;
+    virtual int GetCount() = 0;
+    virtual const char* GetKey(int index) = 0;
+    virtual int GetType(const char* key) = 0;
+    virtual int GetTypeAt(int index) = 0;
+    virtual void Clear() = 0;
+    virtual void CopyFrom(ICioCustomSettings* other) = 0;
+    virtual void SetOwner(ICioDom* owner) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioAnimatedParameter : public ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioAnimatedParameter)
+    virtual int GetValueCount() = 0;
+    virtual ICioAnimationCurve* GetCurve(int index) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioAnimationCurve : public ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioAnimationCurve)
+    virtual float Evaluate(float input) = 0;
+    // interpolation: 1 step, 2 Bezier (in x, in y, out x, out y), 3 TCB
+    // (tension, bias, continuity, ease in, ease out), any other linear.
+    virtual void* AddKey(int interpolation, float input, float output, const float* parameters) = 0;
 };
 
 #undef OXACOLLADA_INTERFACE_CONSTRUCTORS

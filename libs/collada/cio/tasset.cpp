@@ -1,0 +1,245 @@
+#include "tasset.h"
+
+#include "cioquerytable.h"
+#include "fcdasset.h"
+#include "fcdassetcontributor.h"
+#include "fcdocument.h"
+
+#include <cmath>
+#include <cstring>
+
+struct TAsset::Record {
+    ICioDocument* document = nullptr;
+    FCDAsset* asset = nullptr;
+    FCDAssetContributor* contributor = nullptr; // null until Create or Attach
+};
+
+namespace {
+
+// Shared by every asset's GetCreated and GetModified.
+char g_assetDateText[21];
+
+void assetPutDigits(char* at, std::uint32_t value, int digits, std::uint32_t largest)
+{
+    if (value > largest)
+        value = largest; // a field never spills out of its digits
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        at[i] = char('0' + value % 10);
+}
+
+const char* assetDateText(const FUDateTime& date)
+{
+    std::memcpy(g_assetDateText, "0000-00-00T00:00:00Z", sizeof g_assetDateText);
+    assetPutDigits(g_assetDateText, date.GetYear(), 4, 9999);
+    assetPutDigits(g_assetDateText + 5, date.GetMonth(), 2, 99);
+    assetPutDigits(g_assetDateText + 8, date.GetDay(), 2, 99);
+    assetPutDigits(g_assetDateText + 11, date.GetHour(), 2, 99);
+    assetPutDigits(g_assetDateText + 14, date.GetMinutes(), 2, 99);
+    assetPutDigits(g_assetDateText + 17, date.GetSeconds(), 2, 99);
+    return g_assetDateText;
+}
+
+void assetDateParts(const FUDateTime& date, int* year, int* month, int* day, int* hour, int* minute, int* second)
+{
+    const int parts[6] = {int(date.GetYear()), int(date.GetMonth()),   int(date.GetDay()),
+                          int(date.GetHour()), int(date.GetMinutes()), int(date.GetSeconds())};
+    int* const targets[6] = {year, month, day, hour, minute, second};
+    for (int i = 0; i < 6; ++i) {
+        if (targets[i])
+            *targets[i] = parts[i];
+    }
+}
+
+bool assetAxisIs(const FMVector3& axis, const FMVector3& expected)
+{
+    return std::fabs(axis.x - expected.x) < 0.0001f && std::fabs(axis.y - expected.y) < 0.0001f &&
+           std::fabs(axis.z - expected.z) < 0.0001f;
+}
+
+bool assetTextsEqual(const char* a, const char* b)
+{
+    return a && b ? std::strcmp(a, b) == 0 : a == b;
+}
+
+} // namespace
+
+TAsset::TAsset(ICioDocument* document) : m_record(new Record)
+{
+    m_record->document = document;
+    if (document)
+        if (FCDocument* native = static_cast<FCDocument*>(document->GetNativeObject()))
+            m_record->asset = native->GetAsset();
+}
+
+TAsset::~TAsset() = default;
+
+void* TAsset::QueryInterface(const char* name, void** out)
+{
+    return CioQueryTable::Answer(CioQueryTable::Class::Asset, name, out,
+                                 {static_cast<ICioAsset*>(this), static_cast<ICioDom*>(this)});
+}
+
+void TAsset::AddRef()
+{
+    TRefCountedItem::AddRef();
+}
+
+int TAsset::Release()
+{
+    return TRefCountedItem::Release();
+}
+
+bool TAsset::IsEqual(ICioDom* other)
+{
+    void* part = nullptr;
+    ICioAsset* asset = other ? static_cast<ICioAsset*>(other->QueryInterface("ICioAsset", &part)) : nullptr;
+    if (!asset)
+        return false;
+    // The dates come from one shared buffer: copy each before the next.
+    const std::string created = GetCreated();
+    const std::string otherCreated = asset->GetCreated();
+    const std::string modified = GetModified();
+    const std::string otherModified = asset->GetModified();
+    return assetTextsEqual(GetAuthoringTool(), asset->GetAuthoringTool()) && assetTextsEqual(GetAuthor(), asset->GetAuthor()) &&
+           assetTextsEqual(GetUnitName(), asset->GetUnitName()) && created == otherCreated && modified == otherModified &&
+           GetUnitInMeters() == asset->GetUnitInMeters() && GetUpAxis() == asset->GetUpAxis();
+}
+
+void* TAsset::GetNativeObject()
+{
+    return m_record->asset;
+}
+
+unsigned long TAsset::Create()
+{
+    if (!m_record->asset)
+        return CIO_E_FAILED;
+    m_record->contributor = m_record->asset->AddContributor();
+    return CIO_OK;
+}
+
+unsigned long TAsset::Attach(void*)
+{
+    FCDAsset* asset = m_record->asset;
+    if (!asset)
+        return CIO_E_FAILED;
+    m_record->contributor = asset->GetContributorCount() == 0 ? asset->AddContributor() : asset->GetContributor(0);
+    return CIO_OK;
+}
+
+ICioDocument* TAsset::GetDocument()
+{
+    return m_record->document;
+}
+
+unsigned long TAsset::SetAuthoringTool(const char* tool)
+{
+    if (!tool)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->contributor)
+        return CIO_E_WRONG_STATE;
+    m_record->contributor->SetAuthoringTool(tool);
+    return CIO_OK;
+}
+
+unsigned long TAsset::SetAuthor(const char* author)
+{
+    if (!author)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->contributor)
+        return CIO_E_WRONG_STATE;
+    m_record->contributor->SetAuthor(author);
+    return CIO_OK;
+}
+
+unsigned long TAsset::SetUnit(const char* name, float metersPerUnit)
+{
+    if (!name)
+        return CIO_E_NULL_POINTER;
+    const unsigned long result = SetUnitInMeters(metersPerUnit);
+    if (result == CIO_OK)
+        m_record->asset->SetUnitName(name);
+    return result;
+}
+
+unsigned long TAsset::SetUnitName(const char* name)
+{
+    if (!name)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->asset)
+        return CIO_E_WRONG_STATE;
+    m_record->asset->SetUnitName(name);
+    return CIO_OK;
+}
+
+unsigned long TAsset::SetUnitInMeters(float metersPerUnit)
+{
+    if (!m_record->asset)
+        return CIO_E_WRONG_STATE;
+    m_record->asset->SetUnitConversionFactor(metersPerUnit);
+    m_record->asset->SetHasUnitsFlag();
+    return CIO_OK;
+}
+
+unsigned long TAsset::SetUpAxis(int axis)
+{
+    static const FMVector3 kAxes[3] = {FMVector3::XAxis(), FMVector3::YAxis(), FMVector3::ZAxis()};
+    if (axis < 0 || axis > 2)
+        return CIO_E_NULL_POINTER; // the library's invalid-argument code
+    if (!m_record->asset)
+        return CIO_E_WRONG_STATE;
+    m_record->asset->SetUpAxis(kAxes[axis]);
+    return CIO_OK;
+}
+
+const char* TAsset::GetAuthoringTool()
+{
+    return m_record->contributor ? m_record->contributor->GetAuthoringTool().c_str() : nullptr;
+}
+
+const char* TAsset::GetAuthor()
+{
+    return m_record->contributor ? m_record->contributor->GetAuthor().c_str() : nullptr;
+}
+
+const char* TAsset::GetUnitName()
+{
+    return m_record->asset ? m_record->asset->GetUnitName().c_str() : nullptr;
+}
+
+float TAsset::GetUnitInMeters()
+{
+    return m_record->asset ? m_record->asset->GetUnitConversionFactor() : 1.0f;
+}
+
+const char* TAsset::GetCreated()
+{
+    return assetDateText(m_record->asset ? m_record->asset->GetCreationDateTime() : FUDateTime());
+}
+
+void TAsset::GetCreatedParts(int* year, int* month, int* day, int* hour, int* minute, int* second)
+{
+    assetDateParts(m_record->asset ? m_record->asset->GetCreationDateTime() : FUDateTime(), year, month, day, hour, minute,
+                   second);
+}
+
+const char* TAsset::GetModified()
+{
+    return assetDateText(m_record->asset ? m_record->asset->GetModifiedDateTime() : FUDateTime());
+}
+
+void TAsset::GetModifiedParts(int* year, int* month, int* day, int* hour, int* minute, int* second)
+{
+    assetDateParts(m_record->asset ? m_record->asset->GetModifiedDateTime() : FUDateTime(), year, month, day, hour, minute,
+                   second);
+}
+
+int TAsset::GetUpAxis()
+{
+    if (!m_record->asset)
+        return 1;
+    const FMVector3& axis = m_record->asset->GetUpAxis();
+    if (assetAxisIs(axis, FMVector3::XAxis()))
+        return 0;
+    return assetAxisIs(axis, FMVector3::ZAxis()) ? 2 : 1;
+}

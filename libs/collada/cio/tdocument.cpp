@@ -1,0 +1,416 @@
+#include "tdocument.h"
+
+#include "cioquerytable.h"
+#include "fcdocument.h"
+#include "fcdocumenttools.h"
+#include "fcollada.h"
+#include "tasset.h"
+#include "textraplugin.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+struct TDocument::Record {
+    FCDocument* document = nullptr; // null until NewDocument
+    TArray<CioSmartPtr<ICioScene>> scenes{8};
+    TArray<CioSmartPtr<ICioGeometry>> geometries{8};
+    std::map<std::string, CioSmartPtr<ICioGeometry>> geometryIndex;
+    TArray<CioSmartPtr<ICioImage>> images{8};
+    std::set<std::string> usedIds;
+    std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat3Source>> float3Sources;
+    std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat2Source>> float2Sources;
+    CioSmartPtr<ICioAsset> asset;
+    bool writeExtraData = true;
+};
+
+namespace {
+
+// Where MakeUniqueId builds its result, shared by all documents.
+std::string g_documentIdBuffer;
+
+template <class T> T* documentAt(const TArray<CioSmartPtr<T>>& objects, int index)
+{
+    return objects[index].Get();
+}
+
+// The first object in array order whose GetId equals the id.
+template <class T> T* documentFindById(const TArray<CioSmartPtr<T>>& objects, const char* id)
+{
+    for (int i = 0; id && i < objects.GetCount(); ++i) {
+        const char* objectId = objects[i]->GetId();
+        if (objectId && std::strcmp(objectId, id) == 0)
+            return objects[i].Get();
+    }
+    return nullptr;
+}
+
+// Equal counts, and each object equal to the other document's object of its id.
+template <class T>
+bool documentKindsEqual(const TArray<CioSmartPtr<T>>& mine, ICioDocument* other, int (ICioDocument::*count)(),
+                        T* (ICioDocument::*find)(const char*))
+{
+    if (mine.GetCount() != (other->*count)())
+        return false;
+    for (int i = 0; i < mine.GetCount(); ++i) {
+        if (!mine[i]->IsEqual((other->*find)(mine[i]->GetId())))
+            return false;
+    }
+    return true;
+}
+
+std::string documentSlashedPath(const char* path)
+{
+    std::string slashed = path;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    return slashed;
+}
+
+// The source wrapper cached for the kit source; making new ones comes with the source classes.
+template <class T> T* documentCachedSource(const std::map<FCDGeometrySource*, CioSmartPtr<T>>& cache, FCDGeometrySource* source)
+{
+    const auto found = source ? cache.find(source) : cache.end();
+    return found == cache.end() ? nullptr : found->second.Get();
+}
+
+} // namespace
+
+TDocument::TDocument() : m_record(new Record)
+{
+    FCollada::Initialize();
+    TExtraPlugin::RegisterWithKit();
+}
+
+TDocument::~TDocument()
+{
+    ClearSourceCaches();
+    FCollada::Release();
+    m_record->asset = nullptr;
+}
+
+void* TDocument::QueryInterface(const char* name, void** out)
+{
+    return CioQueryTable::Answer(CioQueryTable::Class::Document, name, out,
+                                 {static_cast<ICioDocument*>(this), static_cast<ICioDom*>(this)});
+}
+
+void TDocument::AddRef()
+{
+    TRefCountedItem::AddRef();
+}
+
+int TDocument::Release()
+{
+    return TRefCountedItem::Release();
+}
+
+bool TDocument::IsEqual(ICioDom* other)
+{
+    void* part = nullptr;
+    ICioDocument* document = other ? static_cast<ICioDocument*>(other->QueryInterface("ICioDocument", &part)) : nullptr;
+    if (!document)
+        return false;
+    ICioAsset* otherAsset = document->GetAsset();
+    if (m_record->asset ? !m_record->asset->IsEqual(otherAsset) : otherAsset != nullptr)
+        return false;
+    return documentKindsEqual(m_record->scenes, document, &ICioDocument::GetSceneCount, &ICioDocument::FindScene) &&
+           documentKindsEqual(m_record->geometries, document, &ICioDocument::GetGeometryCount, &ICioDocument::FindGeometry) &&
+           document->GetMaterialCount() == 0 && document->GetLightCount() == 0 && document->GetCameraCount() == 0 &&
+           document->GetSkinCount() == 0 && document->GetMorphCount() == 0 &&
+           documentKindsEqual(m_record->images, document, &ICioDocument::GetImageCount, &ICioDocument::FindImage);
+}
+
+void* TDocument::GetNativeObject()
+{
+    return m_record->document;
+}
+
+unsigned long TDocument::Create()
+{
+    return CIO_E_FAILED;
+}
+
+unsigned long TDocument::Attach(void*)
+{
+    return CIO_E_FAILED;
+}
+
+unsigned long TDocument::Resolve()
+{
+    for (int i = 0; i < m_record->scenes.GetCount(); ++i)
+        m_record->scenes[i]->Resolve();
+    return CIO_OK;
+}
+
+ICioDocument* TDocument::GetDocument()
+{
+    return this;
+}
+
+unsigned long TDocument::NewDocument(const char*)
+{
+    if (m_record->document)
+        return CIO_E_WRONG_STATE;
+    m_record->document = FCollada::NewTopDocument();
+    if (!m_record->document)
+        return CIO_E_NO_DOCUMENT;
+    m_record->asset = new TAsset(this);
+    return m_record->asset->Create();
+}
+
+unsigned long TDocument::Load(const char* path)
+{
+    if (!path)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->document)
+        return CIO_E_WRONG_STATE;
+    ClearSourceCaches();
+    if (!FCollada::LoadDocumentFromFile(m_record->document, documentSlashedPath(path)))
+        return CIO_E_FAILED;
+    FCDocumentTools::StandardizeUpAxisAndLength(m_record->document, FMVector3::YAxis(), 0.0f);
+    m_record->asset = new TAsset(this);
+    m_record->asset->Attach(m_record->document->GetAsset());
+    Resolve();
+    return CIO_OK;
+}
+
+unsigned long TDocument::Save(const char* path)
+{
+    if (!path)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->document)
+        return CIO_E_WRONG_STATE;
+    TExtraPlugin::SetWriteExtraData(m_record->writeExtraData);
+    const bool written = FCollada::SaveDocument(m_record->document, documentSlashedPath(path));
+    TExtraPlugin::SetWriteExtraData(true);
+    return written ? CIO_OK : CIO_E_FAILED;
+}
+
+unsigned long TDocument::createWithoutWrapper(const char* id) const
+{
+    if (!id)
+        return CIO_E_NULL_POINTER;
+    return m_record->document ? CIO_E_FAILED : CIO_E_NO_DOCUMENT;
+}
+
+unsigned long TDocument::CreateScene(const char* id, ICioScene**)
+{
+    return createWithoutWrapper(id);
+}
+
+unsigned long TDocument::CreateGeometry(const char* id, ICioGeometry**)
+{
+    return createWithoutWrapper(id);
+}
+
+unsigned long TDocument::CreateMaterial(const char* id, ICioMaterial**)
+{
+    return createWithoutWrapper(id);
+}
+
+unsigned long TDocument::CreateLight(const char* id, ICioLight**)
+{
+    return createWithoutWrapper(id);
+}
+
+unsigned long TDocument::CreateCamera(const char* id, ICioCamera**)
+{
+    return createWithoutWrapper(id);
+}
+
+unsigned long TDocument::CreateSkin(const char* id, ICioSkin**)
+{
+    return createWithoutWrapper(id);
+}
+
+unsigned long TDocument::CreateMorph(const char* id, ICioMorph**)
+{
+    return createWithoutWrapper(id);
+}
+
+unsigned long TDocument::CreateImage(const char* id, ICioImage**)
+{
+    return createWithoutWrapper(id);
+}
+
+ICioAsset* TDocument::GetAsset()
+{
+    return m_record->asset.Get();
+}
+
+int TDocument::GetSceneCount()
+{
+    return m_record->scenes.GetCount();
+}
+
+ICioScene* TDocument::GetScene(int index)
+{
+    return documentAt(m_record->scenes, index);
+}
+
+ICioScene* TDocument::FindScene(const char* id)
+{
+    return documentFindById(m_record->scenes, id);
+}
+
+int TDocument::GetGeometryCount()
+{
+    return m_record->geometries.GetCount();
+}
+
+ICioGeometry* TDocument::GetGeometry(int index)
+{
+    return documentAt(m_record->geometries, index);
+}
+
+ICioGeometry* TDocument::FindGeometry(const char* id)
+{
+    if (!id)
+        return nullptr;
+    const auto indexed = m_record->geometryIndex.find(id);
+    return indexed != m_record->geometryIndex.end() ? indexed->second.Get() : documentFindById(m_record->geometries, id);
+}
+
+int TDocument::GetMaterialCount()
+{
+    return 0;
+}
+
+ICioMaterial* TDocument::GetMaterial(int)
+{
+    return nullptr;
+}
+
+ICioMaterial* TDocument::FindMaterial(const char*)
+{
+    return nullptr;
+}
+
+int TDocument::GetLightCount()
+{
+    return 0;
+}
+
+ICioLight* TDocument::GetLight(int)
+{
+    return nullptr;
+}
+
+ICioLight* TDocument::FindLight(const char*)
+{
+    return nullptr;
+}
+
+int TDocument::GetCameraCount()
+{
+    return 0;
+}
+
+ICioCamera* TDocument::GetCamera(int)
+{
+    return nullptr;
+}
+
+ICioCamera* TDocument::FindCamera(const char*)
+{
+    return nullptr;
+}
+
+int TDocument::GetSkinCount()
+{
+    return 0;
+}
+
+ICioSkin* TDocument::GetSkin(int)
+{
+    return nullptr;
+}
+
+ICioSkin* TDocument::FindSkin(const char*)
+{
+    return nullptr;
+}
+
+int TDocument::GetMorphCount()
+{
+    return 0;
+}
+
+ICioMorph* TDocument::GetMorph(int)
+{
+    return nullptr;
+}
+
+ICioMorph* TDocument::FindMorph(const char*)
+{
+    return nullptr;
+}
+
+int TDocument::GetImageCount()
+{
+    return m_record->images.GetCount();
+}
+
+ICioImage* TDocument::GetImage(int index)
+{
+    return documentAt(m_record->images, index);
+}
+
+ICioImage* TDocument::FindImage(const char* id)
+{
+    return documentFindById(m_record->images, id);
+}
+
+ICioNode* TDocument::FindNode(const char*)
+{
+    return nullptr;
+}
+
+const char* TDocument::MakeUniqueId(const char* base)
+{
+    std::string candidate = base ? base : "id";
+    std::replace_if(
+        candidate.begin(), candidate.end(), [](char c) { return c == ' ' || c == '.' || c == '(' || c == ')'; }, '_');
+    const char first = candidate.empty() ? '\0' : candidate[0];
+    if (!((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z')))
+        candidate.insert(0, "a");
+    std::string id = candidate;
+    for (unsigned long counter = 0; m_record->usedIds.count(id) != 0; ++counter)
+        id = candidate + "_" + std::to_string(counter);
+    m_record->usedIds.insert(id);
+    g_documentIdBuffer = id;
+    return g_documentIdBuffer.c_str();
+}
+
+ICioFloat3Source* TDocument::GetFloat3Source(FCDGeometrySource* source, FCDGeometryMesh*)
+{
+    return documentCachedSource(m_record->float3Sources, source);
+}
+
+ICioFloat2Source* TDocument::GetFloat2Source(FCDGeometrySource* source, FCDGeometryMesh*)
+{
+    return documentCachedSource(m_record->float2Sources, source);
+}
+
+void TDocument::ClearSourceCaches()
+{
+    m_record->float3Sources.clear();
+    m_record->float2Sources.clear();
+}
+
+void TDocument::SetWriteExtraData(bool write)
+{
+    m_record->writeExtraData = write;
+}
+
+bool TDocument::GetWriteExtraData()
+{
+    return m_record->writeExtraData;
+}
+
+bool TDocument::UnregisterNodeId(const char*)
+{
+    return false;
+}

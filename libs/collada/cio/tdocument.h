@@ -1,0 +1,83 @@
+#pragma once
+
+#include "icio.h"
+#include "trefcounteditem.h"
+
+#include <memory>
+
+// The root of a COLLADA document: one kit document, made new or loaded from a
+// file and saved to one, with the wrappers of its asset, scenes and
+// libraries, the ids it handed out and the caches of its source wrappers.
+// Each document keeps the kit initialised while it lives.
+class TDocument : public ICioDocument, public TRefCountedItem {
+public:
+    TDocument();
+    ~TDocument() override;
+
+    void* QueryInterface(const char* name, void** out) override;
+    void AddRef() override;
+    int Release() override;
+
+    bool IsEqual(ICioDom* other) override;
+    void* GetNativeObject() override;
+    // A document is made by NewDocument or Load: both give CIO_E_FAILED.
+    unsigned long Create() override;
+    unsigned long Attach(void* native) override;
+    // Rebuilds the node index and resolves the scenes' references.
+    unsigned long Resolve() override;
+    ICioDocument* GetDocument() override;
+
+    unsigned long NewDocument(const char* unused) override;
+    unsigned long Load(const char* path) override;
+    unsigned long Save(const char* path) override;
+    unsigned long CreateScene(const char* id, ICioScene** out) override;
+    unsigned long CreateGeometry(const char* id, ICioGeometry** out) override;
+    unsigned long CreateMaterial(const char* id, ICioMaterial** out) override;
+    unsigned long CreateLight(const char* id, ICioLight** out) override;
+    unsigned long CreateCamera(const char* id, ICioCamera** out) override;
+    unsigned long CreateSkin(const char* id, ICioSkin** out) override;
+    unsigned long CreateMorph(const char* id, ICioMorph** out) override;
+    unsigned long CreateImage(const char* id, ICioImage** out) override;
+    ICioAsset* GetAsset() override;
+    int GetSceneCount() override;
+    ICioScene* GetScene(int index) override;
+    ICioScene* FindScene(const char* id) override;
+    int GetGeometryCount() override;
+    ICioGeometry* GetGeometry(int index) override;
+    ICioGeometry* FindGeometry(const char* id) override;
+    int GetMaterialCount() override;
+    ICioMaterial* GetMaterial(int index) override;
+    ICioMaterial* FindMaterial(const char* id) override;
+    int GetLightCount() override;
+    ICioLight* GetLight(int index) override;
+    ICioLight* FindLight(const char* id) override;
+    int GetCameraCount() override;
+    ICioCamera* GetCamera(int index) override;
+    ICioCamera* FindCamera(const char* id) override;
+    int GetSkinCount() override;
+    ICioSkin* GetSkin(int index) override;
+    ICioSkin* FindSkin(const char* id) override;
+    int GetMorphCount() override;
+    ICioMorph* GetMorph(int index) override;
+    ICioMorph* FindMorph(const char* id) override;
+    int GetImageCount() override;
+    ICioImage* GetImage(int index) override;
+    ICioImage* FindImage(const char* id) override;
+    ICioNode* FindNode(const char* id) override;
+    const char* MakeUniqueId(const char* base) override;
+    ICioFloat3Source* GetFloat3Source(FCDGeometrySource* source, FCDGeometryMesh* mesh) override;
+    ICioFloat2Source* GetFloat2Source(FCDGeometrySource* source, FCDGeometryMesh* mesh) override;
+    void ClearSourceCaches() override;
+    void SetWriteExtraData(bool write) override;
+    bool GetWriteExtraData() override;
+    bool UnregisterNodeId(const char* id) override;
+
+private:
+    // The create family of a kind whose wrapper class the library does not
+    // have yet: CIO_E_NULL_POINTER for a null id, CIO_E_NO_DOCUMENT without a
+    // kit document, else CIO_E_FAILED; the out pointer is left as it was.
+    unsigned long createWithoutWrapper(const char* id) const;
+
+    struct Record;
+    std::unique_ptr<Record> m_record;
+};

@@ -1,0 +1,3 @@
+#include "textraobject.h"
+
+TExtraObject::~TExtraObject() = default;
