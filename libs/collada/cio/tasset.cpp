@@ -4,14 +4,17 @@
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
 #include "fcdocument.h"
+#include "futrackedptr.h"
 
 #include <cmath>
 #include <cstring>
 
 struct TAsset::Record {
     ICioDocument* document = nullptr;
-    FCDAsset* asset = nullptr;
-    FCDAssetContributor* contributor = nullptr; // null until Create or Attach
+    // Tracked: a load may drop the contributor, and the kit frees its
+    // documents when the last document of the process goes.
+    FUTrackedPtr<FCDAsset> asset;
+    FUTrackedPtr<FCDAssetContributor> contributor; // null until Create or Attach
 };
 
 namespace {
@@ -107,7 +110,7 @@ bool TAsset::IsEqual(ICioDom* other)
 
 void* TAsset::GetNativeObject()
 {
-    return m_record->asset;
+    return m_record->asset.get();
 }
 
 unsigned long TAsset::Create()

@@ -1,6 +1,8 @@
 #include "tdocument.h"
 
 #include "cioquerytable.h"
+#include "fcdasset.h"
+#include "fcdassetcontributor.h"
 #include "fcdocument.h"
 #include "fcdocumenttools.h"
 #include "fcollada.h"
@@ -167,8 +169,17 @@ unsigned long TDocument::Load(const char* path)
     if (!m_record->document)
         return CIO_E_WRONG_STATE;
     ClearSourceCaches();
+    FCDAsset* kitAsset = m_record->document->GetAsset();
+    const size_t contributorsBefore = kitAsset->GetContributorCount();
     if (!FCollada::LoadDocumentFromFile(m_record->document, documentSlashedPath(path)))
         return CIO_E_FAILED;
+    // The empty contributor NewDocument made would hide the file's own first one.
+    if (kitAsset->GetContributorCount() > contributorsBefore) {
+        for (size_t i = contributorsBefore; i-- > 0;) {
+            if (kitAsset->GetContributor(i)->IsEmpty())
+                kitAsset->GetContributor(i)->Release();
+        }
+    }
     FCDocumentTools::StandardizeUpAxisAndLength(m_record->document, FMVector3::YAxis(), 0.0f);
     m_record->asset = new TAsset(this);
     m_record->asset->Attach(m_record->document->GetAsset());

@@ -1,0 +1,282 @@
+// The document: its states, unique ids, lookups, and saving and loading
+// files that outside readers accept.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fcdasset.h"
+#include "fcdocument.h"
+#include "fcollada.h"
+#include "fcolladapluginmanager.h"
+#include "fufile.h"
+#include "icio.h"
+#include "oxcolladatools.h"
+#include "textraplugin.h"
+
+namespace {
+
+ICioScene* const kDocumentUntouchedScene = reinterpret_cast<ICioScene*>(0x1234);
+
+// A document after NewDocument, released at the end of the scope.
+class DocumentTestHolder {
+public:
+    explicit DocumentTestHolder(bool open = true) : m_document(CioCreateDocument())
+    {
+        if (open)
+            EXPECT_EQ(m_document->NewDocument(nullptr), CIO_OK);
+    }
+    ~DocumentTestHolder() { m_document->Release(); }
+    DocumentTestHolder(const DocumentTestHolder&) = delete;
+    DocumentTestHolder& operator=(const DocumentTestHolder&) = delete;
+    ICioDocument* operator->() const { return m_document; }
+    ICioDocument* get() const { return m_document; }
+
+private:
+    ICioDocument* m_document;
+};
+
+std::string documentTestPath(const QTemporaryDir& folder, const char* name)
+{
+    return QDir(folder.path()).filePath(name).toStdString();
+}
+
+} // namespace
+
+TEST(CioDocument, MakeUniqueIdCleansBasesAndCountsPerDocument)
+{
+    struct Case {
+        const char* base;
+        const char* id;
+    };
+    const Case cases[] = {
+        {nullptr, "id"},
+        {nullptr, "id_0"},
+        {nullptr, "id_1"},
+        {"id", "id_2"},
+        {"my node (2).x", "my_node__2__x"},
+        {"my node (2).x", "my_node__2__x_0"},
+        {"my_node__2__x", "my_node__2__x_1"},
+        {"2nd", "a2nd"},
+        {"", "a"},
+        {"a", "a_0"},
+        {"_x", "a_x"},
+        {"id_0", "id_0_0"},
+        {"Case", "Case"},
+        {"case", "case"},
+    };
+    DocumentTestHolder document;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base ? c.base : "(null)");
+        EXPECT_STREQ(document->MakeUniqueId(c.base), c.id);
+    }
+    // The used ids belong to each document; the text buffer is shared.
+    DocumentTestHolder other;
+    const char* first = other->MakeUniqueId(nullptr);
+    EXPECT_STREQ(first, "id");
+    EXPECT_STREQ(document->MakeUniqueId(nullptr), "id_3");
+    EXPECT_STREQ(first, "id_3");
+}
+
+TEST(CioDocument, OperationsFollowTheDocumentsState)
+{
+    DocumentTestHolder empty(false);
+    EXPECT_EQ(empty->GetNativeObject(), nullptr);
+    EXPECT_EQ(empty->GetAsset(), nullptr);
+    EXPECT_EQ(empty->Load(nullptr), CIO_E_NULL_POINTER);
+    EXPECT_EQ(empty->Load("missing.dae"), CIO_E_WRONG_STATE);
+    EXPECT_EQ(empty->Save("missing.dae"), CIO_E_WRONG_STATE);
+    ICioScene* scene = kDocumentUntouchedScene;
+    EXPECT_EQ(empty->CreateScene("scene", &scene), CIO_E_NO_DOCUMENT);
+    EXPECT_EQ(scene, kDocumentUntouchedScene);
+    EXPECT_EQ(empty->Create(), CIO_E_FAILED);
+    EXPECT_EQ(empty->Attach(nullptr), CIO_E_FAILED);
+    EXPECT_EQ(empty->GetDocument(), empty.get());
+
+    EXPECT_EQ(empty->NewDocument(nullptr), CIO_OK);
+    EXPECT_NE(empty->GetNativeObject(), nullptr);
+    ASSERT_NE(empty->GetAsset(), nullptr);
+    EXPECT_EQ(empty->NewDocument(nullptr), CIO_E_WRONG_STATE);
+    EXPECT_EQ(empty->Load(nullptr), CIO_E_NULL_POINTER);
+    // A file the kit cannot read fails the load and keeps the asset.
+    ICioAsset* asset = empty->GetAsset();
+    EXPECT_EQ(empty->Load("/nonexistent/folder/missing.dae"), CIO_E_FAILED);
+    EXPECT_EQ(empty->GetAsset(), asset);
+}
+
+TEST(CioDocument, NullIdsAndIndexesOutsideTheArraysGiveNothing)
+{
+    DocumentTestHolder document;
+    void* const untouched = reinterpret_cast<void*>(0x1234);
+    ICioScene* scene = static_cast<ICioScene*>(untouched);
+    ICioGeometry* geometry = static_cast<ICioGeometry*>(untouched);
+    ICioMaterial* material = static_cast<ICioMaterial*>(untouched);
+    ICioLight* light = static_cast<ICioLight*>(untouched);
+    ICioCamera* camera = static_cast<ICioCamera*>(untouched);
+    ICioSkin* skin = static_cast<ICioSkin*>(untouched);
+    ICioMorph* morph = static_cast<ICioMorph*>(untouched);
+    ICioImage* image = static_cast<ICioImage*>(untouched);
+    EXPECT_EQ(document->CreateScene(nullptr, &scene), CIO_E_NULL_POINTER);
+    EXPECT_EQ(document->CreateGeometry(nullptr, &geometry), CIO_E_NULL_POINTER);
+    EXPECT_EQ(document->CreateMaterial(nullptr, &material), CIO_E_NULL_POINTER);
+    EXPECT_EQ(document->CreateLight(nullptr, &light), CIO_E_NULL_POINTER);
+    EXPECT_EQ(document->CreateCamera(nullptr, &camera), CIO_E_NULL_POINTER);
+    EXPECT_EQ(document->CreateSkin(nullptr, &skin), CIO_E_NULL_POINTER);
+    EXPECT_EQ(document->CreateMorph(nullptr, &morph), CIO_E_NULL_POINTER);
+    EXPECT_EQ(document->CreateImage(nullptr, &image), CIO_E_NULL_POINTER);
+    for (void* out :
+         {static_cast<void*>(scene), static_cast<void*>(geometry), static_cast<void*>(material), static_cast<void*>(light),
+          static_cast<void*>(camera), static_cast<void*>(skin), static_cast<void*>(morph), static_cast<void*>(image)})
+        EXPECT_EQ(out, untouched);
+
+    EXPECT_EQ(document->FindScene(nullptr), nullptr);
+    EXPECT_EQ(document->FindGeometry(nullptr), nullptr);
+    EXPECT_EQ(document->FindMaterial(nullptr), nullptr);
+    EXPECT_EQ(document->FindLight(nullptr), nullptr);
+    EXPECT_EQ(document->FindCamera(nullptr), nullptr);
+    EXPECT_EQ(document->FindSkin(nullptr), nullptr);
+    EXPECT_EQ(document->FindMorph(nullptr), nullptr);
+    EXPECT_EQ(document->FindImage(nullptr), nullptr);
+    EXPECT_EQ(document->FindNode(nullptr), nullptr);
+    EXPECT_FALSE(document->UnregisterNodeId(nullptr));
+    EXPECT_FALSE(document->UnregisterNodeId("node"));
+
+    const int count = document->GetSceneCount();
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(document->GetScene(-1), nullptr);
+    EXPECT_EQ(document->GetScene(count), nullptr);
+    EXPECT_EQ(document->GetGeometry(-1), nullptr);
+    EXPECT_EQ(document->GetImage(document->GetImageCount()), nullptr);
+    EXPECT_EQ(document->GetFloat3Source(nullptr, nullptr), nullptr);
+    EXPECT_EQ(document->GetFloat2Source(nullptr, nullptr), nullptr);
+    document->ClearSourceCaches();
+}
+
+TEST(CioDocument, SaveReportsWhetherTheFileWasWritten)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        const char* name;
+        const char* file; // null: a null path
+        bool open;
+        FUFile::Faults faults;
+        unsigned long result;
+    };
+    const Case cases[] = {
+        {"null path", nullptr, true, {}, CIO_E_NULL_POINTER},
+        {"no document", "no_document.dae", false, {}, CIO_E_WRONG_STATE},
+        {"missing folder", "missing/folder.dae", true, {}, CIO_E_FAILED},
+        {"failing write", "failing_write.dae", true, {1, false, false}, CIO_E_FAILED},
+        {"failing close", "failing_close.dae", true, {0, false, true}, CIO_E_FAILED},
+        {"no archive for the extension", "saved.txt", true, {}, CIO_E_FAILED},
+        {"success", "saved.dae", true, {}, CIO_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentTestHolder document(c.open);
+        document->SetWriteExtraData(false);
+        const std::string path = c.file ? documentTestPath(folder, c.file) : std::string();
+        FUFile::TestFaults() = c.faults;
+        const unsigned long result = document->Save(c.file ? path.c_str() : nullptr);
+        FUFile::TestFaults() = {};
+        EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(TExtraPlugin::GetWriteExtraData());
+        if (c.file)
+            EXPECT_EQ(QFile::exists(QString::fromStdString(path)), c.result == CIO_OK);
+    }
+    // Nothing but the one written file is left behind.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"saved.dae"});
+}
+
+TEST(CioDocument, BackslashesInPathsBecomeSlashes)
+{
+    QTemporaryDir folder;
+    const std::string path = documentTestPath(folder, "slashes.dae");
+    std::string backslashed = path;
+    for (char& c : backslashed)
+        c = c == '/' ? '\\' : c;
+    DocumentTestHolder document;
+    EXPECT_EQ(document->Save(backslashed.c_str()), CIO_OK);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+    DocumentTestHolder loaded;
+    EXPECT_EQ(loaded->Load(backslashed.c_str()), CIO_OK);
+}
+
+TEST(CioDocument, ASavedAssetIsValidReadByOthersAndLoadsBackStandardised)
+{
+    QTemporaryDir folder;
+    const std::string path = documentTestPath(folder, "asset.dae");
+    DocumentTestHolder document;
+    ICioAsset* asset = document->GetAsset();
+    EXPECT_EQ(asset->SetAuthor("Ann <A&B>"), CIO_OK);
+    EXPECT_EQ(asset->SetAuthoringTool("Nuvora 1.0"), CIO_OK);
+    EXPECT_EQ(asset->SetUnit("centimeter", 0.01f), CIO_OK);
+    EXPECT_EQ(asset->SetUpAxis(2), CIO_OK);
+    ASSERT_EQ(document->Save(path.c_str()), CIO_OK);
+
+    const QString file = QString::fromStdString(path);
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const QJsonObject summary = OxColladaTools::pyColladaSummary(file);
+    ASSERT_FALSE(summary.contains("probe_failure")) << summary.value("probe_failure").toString().toStdString();
+    const QJsonArray contributors = summary.value("contributors").toArray();
+    ASSERT_EQ(contributors.size(), 1);
+    EXPECT_EQ(contributors.at(0).toObject().value("author").toString(), "Ann <A&B>");
+    EXPECT_EQ(contributors.at(0).toObject().value("authoring_tool").toString(), "Nuvora 1.0");
+    EXPECT_EQ(summary.value("unit_name").toString(), "centimeter");
+    EXPECT_DOUBLE_EQ(summary.value("unit_meter").toDouble(), 0.01);
+    EXPECT_EQ(summary.value("up_axis").toString(), "Z_UP");
+    EXPECT_EQ(summary.value("errors").toArray().size(), 0);
+
+    DocumentTestHolder loaded;
+    CioSmartPtr<ICioAsset> replaced = loaded->GetAsset();
+    ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
+    // The empty contributor of NewDocument gives way to the file's; an asset
+    // kept from before the load no longer reaches it.
+    EXPECT_EQ(static_cast<FCDocument*>(loaded->GetNativeObject())->GetAsset()->GetContributorCount(), 1u);
+    EXPECT_EQ(replaced->SetAuthor("stale"), CIO_E_WRONG_STATE);
+    EXPECT_EQ(replaced->GetAuthor(), nullptr);
+    ICioAsset* back = loaded->GetAsset();
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(back, asset);
+    EXPECT_STREQ(back->GetAuthor(), "Ann <A&B>");
+    EXPECT_STREQ(back->GetAuthoringTool(), "Nuvora 1.0");
+    EXPECT_STREQ(back->GetUnitName(), "centimeter");
+    EXPECT_FLOAT_EQ(back->GetUnitInMeters(), 0.01f);
+    EXPECT_EQ(back->GetUpAxis(), 1);
+    const std::string created = asset->GetCreated();
+    EXPECT_EQ(back->GetCreated(), created);
+    const std::string modified = asset->GetModified();
+    EXPECT_EQ(back->GetModified(), modified);
+    // Only the up axis differs, which standardisation changed.
+    EXPECT_FALSE(loaded->IsEqual(document.get()));
+    EXPECT_EQ(asset->SetUpAxis(1), CIO_OK);
+    EXPECT_TRUE(loaded->IsEqual(document.get()));
+    EXPECT_TRUE(document->IsEqual(loaded.get()));
+    EXPECT_FALSE(document->IsEqual(nullptr));
+    EXPECT_FALSE(document->IsEqual(asset));
+}
+
+TEST(CioDocument, OneExtraDataPluginServesEveryDocumentOfAKitInitialisation)
+{
+    const auto extraPlugins = [] {
+        int count = 0;
+        FColladaPluginManager* manager = FCollada::GetPluginManager();
+        for (size_t i = 0; manager && i < manager->GetPluginCount(); ++i)
+            count += std::string(manager->GetPlugin(i)->GetPluginName()) == "OxExtraPlugin";
+        return count;
+    };
+    {
+        DocumentTestHolder first(false);
+        DocumentTestHolder second(false);
+        EXPECT_EQ(extraPlugins(), 1);
+        EXPECT_NE(FCollada::GetPluginManager()->FindExtraTechnique("OXA"), nullptr);
+    }
+    DocumentTestHolder later(false);
+    EXPECT_EQ(extraPlugins(), 1);
+}
