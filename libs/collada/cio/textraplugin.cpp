@@ -7,7 +7,13 @@
 #include "textraobject.h"
 #include "textraobjecttrackable.h"
 
+#include <memory>
+
 namespace {
+
+struct ExtraPluginRelease {
+    void operator()(FUObject* object) const { object->Release(); }
+};
 
 bool& extraPluginWritesData()
 {
@@ -24,15 +30,10 @@ FUTrackable* TExtraPlugin::ImportTechnique(FCDETechnique* technique, FUObject* p
     TExtraObject* object = CreateExtraObject(parent->GetObjectType().GetTypeName());
     if (!object)
         return nullptr;
-    // The trackable takes the only reference, also when Read throws.
-    TExtraObjectTrackable* trackable = new TExtraObjectTrackable(object);
-    try {
-        object->Read(technique);
-    } catch (...) {
-        trackable->Release();
-        throw;
-    }
-    return trackable;
+    // The trackable holds the only reference, and is released should Read throw.
+    std::unique_ptr<TExtraObjectTrackable, ExtraPluginRelease> trackable(new TExtraObjectTrackable(object));
+    object->Read(technique);
+    return trackable.release();
 }
 
 void TExtraPlugin::ExportTechnique(FCDETechnique* technique, FUTrackable* data)
