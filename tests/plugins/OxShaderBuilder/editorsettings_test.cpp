@@ -1,5 +1,8 @@
 #include "editorcolortable.h"
 #include "oxapp.h"
+#include "oxcolorwgt.h"
+#include "oxeditorcolorsdlg.h"
+#include "oxquestions.h"
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
 #include "tshaderblock.h"
@@ -8,6 +11,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
@@ -111,6 +115,55 @@ TEST_F(EditorSettings, anUnreadableFileLeavesTheTableAsItIs)
     readEditorSettings();
     EXPECT_EQ(editorColor(EditorColor::Float), QColor(9, 9, 9));
     QDir(editorSettingsPath()).removeRecursively();
+}
+
+TEST_F(EditorSettings, theColoursDialogStoresItsColoursOnlyWhenAccepted)
+{
+    writeEditorSettings();
+    const auto fileBytes = [] {
+        QFile file(editorSettingsPath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    const QByteArray before = fileBytes();
+    {
+        OxEditorColorsDlg dialog;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Designer : colors"));
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        QStringList texts;
+        for (const QLabel* label : labels)
+            texts << label->text();
+        EXPECT_EQ(texts, (QStringList{"Input/Output Type:", "float", "color", "point", "vector", "normal", "string", "texture",
+                                      "environment", "variant", "variable"}));
+        EXPECT_EQ(dialog.getColorWgt(EditorColor::Variable)->getColor(), editorColor(EditorColor::Variable));
+        dialog.getColorWgt(EditorColor::Float)->setColor(QColor(1, 2, 3));
+        OxQuestions::queueCancel();
+        EXPECT_EQ(dialog.exec(), int(QDialog::Rejected));
+    }
+    EXPECT_EQ(editorColor(EditorColor::Float), saved[EditorColor::Float]);
+    EXPECT_EQ(fileBytes(), before);
+
+    OxEditorColorsDlg dialog;
+    dialog.getColorWgt(EditorColor::Variant)->setColor(QColor(1, 2, 3));
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
+    EXPECT_EQ(editorColor(EditorColor::Variant), QColor(1, 2, 3));
+    const QByteArray after = fileBytes();
+    ASSERT_EQ(after.size(), 164);
+    EXPECT_EQ(after.mid(4 + 16 * EditorColor::Variant, 12), settingsRecord(1, 0xFFFF, 257, 514, 771).left(12));
+    EXPECT_EQ(after.left(4 + 16 * EditorColor::Variant), before.left(4 + 16 * EditorColor::Variant));
+}
+
+TEST(EditorColorButton, asksForAColourThroughTheQuestionSeam)
+{
+    OxColorWgt button(QColor(10, 20, 30));
+    OxQuestions::queueCancel();
+    EXPECT_FALSE(button.chooseColor());
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    EXPECT_TRUE(button.chooseColor());
+    EXPECT_EQ(button.getColor(), QColor(10, 20, 30));
+    EXPECT_EQ(button.palette().color(QPalette::Button), QColor(10, 20, 30));
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
 }
 
 TEST(ShaderBuilderFolders, areMadeLevelByLevelWithEitherSeparator)
