@@ -4,6 +4,8 @@
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 
+#include <QSet>
+
 namespace {
 
 // The evaluate codes whose first two inputs are compared, not chosen from.
@@ -26,11 +28,50 @@ bool isAbstractType(qint32 type)
     return type == RslType::Variable || type == RslType::Variant;
 }
 
-qint32 candidateType(const TShaderInput* input)
+qint32 resolvedType(const TShaderOutput* output, QSet<const TShaderOutput*>& resolving);
+
+// An output met again while it is being resolved (a cycle of a damaged
+// network) gives no type.
+qint32 candidateType(const TShaderInput* input, QSet<const TShaderOutput*>& resolving)
 {
-    if (isAbstractType(input->type) && input->connectedOutput)
-        return input->connectedOutput->resolveType();
-    return input->type;
+    if (!isAbstractType(input->type) || !input->connectedOutput)
+        return input->type;
+    if (resolving.contains(input->connectedOutput))
+        return RslType::Variant;
+    return resolvedType(input->connectedOutput, resolving);
+}
+
+// The type of a variant by the block's inputs; `resolving` holds the outputs
+// on the path being resolved.
+qint32 variantType(const TShaderOutput* output, QSet<const TShaderOutput*>& resolving)
+{
+    const QList<TShaderInput*>& inputs = output->owner->inputs;
+    const int count = inputs.size();
+    const int start = qMin(firstChoiceInput(output->owner->evaluateCode), count);
+    qint32 last = RslType::Variant;
+    for (int i = start; i < count; ++i) {
+        last = candidateType(inputs[i], resolving);
+        if (!isAbstractType(last))
+            return last;
+    }
+    if (start < count && last == RslType::Variable)
+        return last;
+    for (int i = 0; i < start; ++i) {
+        last = candidateType(inputs[i], resolving);
+        if (!isAbstractType(last))
+            return last;
+    }
+    return last;
+}
+
+qint32 resolvedType(const TShaderOutput* output, QSet<const TShaderOutput*>& resolving)
+{
+    if (output->type != RslType::Variant)
+        return output->type;
+    resolving.insert(output);
+    const qint32 type = variantType(output, resolving);
+    resolving.remove(output);
+    return type;
 }
 
 } // namespace
@@ -104,25 +145,8 @@ bool TShaderOutput::feedsOnlyRenderTimeBlocks() const
 
 qint32 TShaderOutput::resolveType() const
 {
-    if (type != RslType::Variant)
-        return type;
-    const QList<TShaderInput*>& inputs = owner->inputs;
-    const int count = inputs.size();
-    const int start = qMin(firstChoiceInput(owner->evaluateCode), count);
-    qint32 last = RslType::Variant;
-    for (int i = start; i < count; ++i) {
-        last = candidateType(inputs[i]);
-        if (!isAbstractType(last))
-            return last;
-    }
-    if (start < count && last == RslType::Variable)
-        return last;
-    for (int i = 0; i < start; ++i) {
-        last = candidateType(inputs[i]);
-        if (!isAbstractType(last))
-            return last;
-    }
-    return last;
+    QSet<const TShaderOutput*> resolving;
+    return resolvedType(this, resolving);
 }
 
 void TShaderOutput::getRangeItems(const TShaderInOutBase* port, QStringList& items)

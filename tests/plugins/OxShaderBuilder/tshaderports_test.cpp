@@ -222,6 +222,19 @@ TEST(ShaderPortTypes, resolveAConnectedVariantInputThroughItsOutput)
     EXPECT_EQ(block.addOutput(0, QStringLiteral("Fixed"), RslType::Point, 0, QString())->resolveType(), RslType::Point);
 }
 
+TEST(ShaderPortTypes, endOnACycleOfVariantsFromADamagedNetwork)
+{
+    TShaderBlock first(QStringLiteral("a"), 0, 0, BlockKind::Function, QStringLiteral("mix"), false);
+    TShaderBlock second(QStringLiteral("b"), 0, 0, BlockKind::Function, QStringLiteral("mix"), false);
+    TShaderOutput* firstResult = first.addOutput(0, QStringLiteral("Result"), RslType::Variant, 0, QString());
+    TShaderOutput* secondResult = second.addOutput(0, QStringLiteral("Result"), RslType::Variant, 0, QString());
+    secondResult->connectInput(first.addInput(QStringLiteral("in"), RslType::Variant, 0));
+    firstResult->connectInput(second.addInput(QStringLiteral("in"), RslType::Variant, 0));
+    EXPECT_EQ(firstResult->resolveType(), RslType::Variant);
+    second.addInput(QStringLiteral("concrete"), RslType::Point, 0);
+    EXPECT_EQ(firstResult->resolveType(), RslType::Point);
+}
+
 TEST(ShaderPortNames, countFromZeroAfterTheCounterIsReset)
 {
     variableCounter = 0;
