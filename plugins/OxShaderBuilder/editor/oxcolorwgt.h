@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QToolButton>
+
+// A button showing a colour; a click asks for another one (through the
+// question seam, so that tests and unattended runs answer it).
+class OxColorWgt : public QToolButton {
+    Q_OBJECT
+public:
+    explicit OxColorWgt(const QColor& color, QWidget* parent = nullptr);
+
+    QColor getColor() const { return m_color; }
+    void setColor(const QColor& color);
+
+public Q_SLOTS:
+    // Returns whether a colour was chosen.
+    bool chooseColor();
+
+private:
+    QColor m_color;
+};

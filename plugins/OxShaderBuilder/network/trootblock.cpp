@@ -1,0 +1,77 @@
+#include "trootblock.h"
+
+#include "tshaderkeys.h"
+
+namespace {
+
+struct StandardInput {
+    const char* name;
+    qint32 type;
+    quint32 flags;
+};
+
+constexpr quint32 requiredGlobal = PortFlag::Required | PortFlag::GlobalVariable;
+constexpr quint32 renderTimeScriptFlags = PortFlag::MacroVariable | 0x20 | PortFlag::Fixed;
+
+struct RootKindEntry {
+    const char* name;
+    qint32 passes;
+    const char* help;
+    QList<StandardInput> inputs;
+};
+
+const QList<StandardInput> volumeInputs = {{"Ci", RslType::Color, requiredGlobal},
+                                           {"Oi", RslType::Color, PortFlag::GlobalVariable}};
+const QList<StandardInput> displacementInputs = {{"P", RslType::Point, PortFlag::GlobalVariable},
+                                                 {"N", RslType::Normal, PortFlag::GlobalVariable}};
+const char* const volumeHelp = "Ci = Attenuated ray color.\\nOi = Attenuated ray opacity.";
+const char* const displacementHelp = "P = Displaced surface position.\\nN = Displaced surface shading normal.";
+constexpr qint32 shadowAndBeauty = PassFlag::Shadow | PassFlag::Beauty;
+
+const RootKindEntry& rootKindEntry(qint32 rootKind)
+{
+    static const RootKindEntry entries[RootKind::Count] = {
+        {"None", 0, "", {}},
+        {"Surface", PassFlag::Beauty, "Ci = Incident ray color.\\nOi = Incident ray opacity.", volumeInputs},
+        {"Light",
+         PassFlag::Beauty,
+         "Ci = Outgoing light ray color.\\nOi = Outgoing light ray opacity.",
+         {{"Cl", RslType::Color, requiredGlobal}, {"Ol", RslType::Color, PortFlag::GlobalVariable}}},
+        {"Displacement", shadowAndBeauty, displacementHelp, displacementInputs},
+        {"Volume", PassFlag::Beauty, volumeHelp, volumeInputs},
+        {"AtmosphereSub", PassFlag::Beauty, volumeHelp, volumeInputs},
+        {"InteriorSub", PassFlag::Beauty, volumeHelp, volumeInputs},
+        {"ExteriorSub", PassFlag::Beauty, volumeHelp, volumeInputs},
+        {"DisplacementSub", shadowAndBeauty, displacementHelp, displacementInputs},
+        {"ShadowPassSub", 0, "", {}},
+        {"Imager",
+         PassFlag::Beauty,
+         "Ci = Output pixel color.\\nOi = Output pixel opacity.\\nalpha = Output pixel coverage.",
+         {{"Ci", RslType::Color, requiredGlobal},
+          {"Oi", RslType::Color, PortFlag::GlobalVariable},
+          {"alpha", RslType::Float, PortFlag::GlobalVariable}}}};
+    return entries[rootKind >= 0 && rootKind < RootKind::Count ? rootKind : RootKind::None];
+}
+
+QString keywordOf(qint32 rootKind)
+{
+    return rootKind >= 0 && rootKind < RootKind::Count ? QLatin1String(rootKindKeywords[rootKind]) : QString();
+}
+
+} // namespace
+
+TRootBlock::TRootBlock(const QString& caption, const QString& name, qint32 x, qint32 y, qint32 rootKind)
+    : TShaderBlock(name, x, y, BlockKind::Root, keywordOf(rootKind), false), rootKind(rootKind), caption(caption)
+{
+    const RootKindEntry& entry = rootKindEntry(rootKind);
+    for (const StandardInput& input : entry.inputs)
+        addInput(QLatin1String(input.name), input.type, input.flags);
+    passes = entry.passes;
+    description = QLatin1String(entry.help);
+    addInput(QStringLiteral("RenderTime Script"), RslType::Variable, renderTimeScriptFlags);
+}
+
+QString TRootBlock::getRootKindName() const
+{
+    return QLatin1String(rootKindEntry(rootKind).name);
+}
