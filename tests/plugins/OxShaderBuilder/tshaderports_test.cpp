@@ -36,8 +36,9 @@ TEST(ShaderPorts, takeTheirDefaultValueAndPropertyClassFromTheType)
         EXPECT_EQ(input->getDefaultValue(), QLatin1String(c.defaultValue));
         EXPECT_EQ(input->propertyClass, c.propertyClass);
         EXPECT_EQ(input->getTypeDeclaration(false, false), QLatin1String(c.typeName));
-        if (c.declaration)
+        if (c.declaration) {
             EXPECT_STREQ(rslDeclarationTypeNames[c.type], c.declaration);
+        }
         TShaderInput named(nullptr, QString(), RslType::Float, 0);
         named.setTypeName(QLatin1String(c.typeName));
         EXPECT_EQ(named.type, c.type < RslType::Count ? c.type : RslType::None);
