@@ -8,11 +8,10 @@
 #include "fasimportdocument.h"
 #include "fasphysicsmaterial.h"
 #include "fasphysicsmaterialurl.h"
+#include "fasplacement.h"
 #include "fasprimitivemutator.h"
 #include "fcdgeometryinstance.h"
 #include "fcdphysicsshape.h"
-#include "fcdtrotation.h"
-#include "fcdttranslation.h"
 
 FASShape::FASShape(FASImportDocument& importDocument, FCDPhysicsShape* shape) : FASDocObject(importDocument), m_shape(shape)
 {
@@ -42,12 +41,9 @@ bool FASShape::ChildElement(const char* name, const char** attributes)
     } else if (std::strcmp(name, "instance_geometry") == 0) {
         m_geometryInstance = std::make_unique<FCDGeometryInstance>(GetDocument(), nullptr);
         PushChild(new FASGeometryInstance(document, m_geometryInstance.get()));
-    } else if (std::strcmp(name, "translate") == 0) {
-        auto* translation = static_cast<FCDTTranslation*>(m_shape->AddTransform(FCDTransform::TRANSLATION));
-        PushChild(new FASPrimitiveMutator<FCDTTranslation, FMVector3>(document, translation, &FCDTTranslation::SetTranslation));
-    } else if (std::strcmp(name, "rotate") == 0) {
-        auto* rotation = static_cast<FCDTRotation*>(m_shape->AddTransform(FCDTransform::ROTATION));
-        PushChild(new FASPrimitiveMutator<FCDTRotation, FMAngleAxis>(document, rotation, &FCDTRotation::SetAngleAxis));
+    } else if (FASObject* placement =
+                   FASPlacement::MakeHandler(document, name, [this](int type) { return m_shape->AddTransform(type); })) {
+        PushChild(placement);
     } else if (FASAnalytical::KindOf(name, kind)) {
         PushChild(FASAnalytical::MakeHandler(document, m_shape->CreateAnalyticalGeometry(kind)));
     }
