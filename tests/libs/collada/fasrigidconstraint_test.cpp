@@ -154,6 +154,25 @@ TEST(FASRigidConstraintTest, AModelMadeOfAnotherModelIsRead)
     EXPECT_EQ(body->GetRigidBody(), part->GetRigidBody(0));
 }
 
+TEST(FASRigidConstraintTest, AModelMadeOfItselfIsReportedAndLeftWithoutThatPart)
+{
+    FASReportLog log;
+    FCDocument document;
+    const std::string bytes = "<COLLADA><library_physics_models>"
+                              "<physics_model id=\"self\"><instance_physics_model url=\"#self\"/></physics_model>"
+                              "<physics_model id=\"a\"><instance_physics_model url=\"#b\"/></physics_model>"
+                              "<physics_model id=\"b\"><instance_physics_model url=\"#a\"/></physics_model>"
+                              "</library_physics_models></COLLADA>";
+    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    EXPECT_EQ(log.Entries(), (std::vector<Entry>{{2, 70, 1}, {2, 70, 1}, {0, 199, 0}}));
+    EXPECT_EQ(document.FindPhysicsModel("self")->GetInstance(0)->GetEntity(), nullptr);
+    // The ring is cut where it was first met; the rest of it stays.
+    EXPECT_EQ(document.FindPhysicsModel("a")->GetInstance(0)->GetEntity(), nullptr);
+    EXPECT_EQ(document.FindPhysicsModel("b")->GetInstance(0)->GetEntity(), document.FindPhysicsModel("a"));
+    EXPECT_TRUE(document.FindPhysicsModel("b")->IsMadeOf(document.FindPhysicsModel("a")));
+    EXPECT_FALSE(document.FindPhysicsModel("a")->IsMadeOf(document.FindPhysicsModel("b")));
+}
+
 // Malformed physics: each case is reported, and only an instance of a body or
 // constraint whose model instance names no physics model fails the import.
 TEST(FASRigidConstraintTest, MalformedPhysicsIsReportedWithoutACrash)

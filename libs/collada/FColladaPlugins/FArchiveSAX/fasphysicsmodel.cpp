@@ -37,7 +37,7 @@ bool FASPhysicsModel::ChildElement(const char* name, const char** attributes)
         PushChild(new FASRigidConstraint(document, m_model->AddRigidConstraint()));
     else if (std::strcmp(name, "instance_physics_model") == 0)
         // The instantiated model is named by URL and found once the file was read.
-        PushChild(new FASPhysicsModelInstance(document, m_model->AddPhysicsModelInstance(nullptr)));
+        PushChild(new FASPhysicsModelInstance(document, m_model->AddPhysicsModelInstance(nullptr), m_model));
     else
         return FASEntity::ChildElement(name, attributes);
     return true;

@@ -4,13 +4,15 @@
 
 #include "fascodes.h"
 #include "fasimportdocument.h"
+#include "fasphysicsreference.h"
 #include "fasrigidbodyinstance.h"
 #include "fasrigidconstraintinstance.h"
 #include "fcdphysicsmodelinstance.h"
 #include "fuerror.h"
 
-FASPhysicsModelInstance::FASPhysicsModelInstance(FASImportDocument& importDocument, FCDPhysicsModelInstance* instance)
-    : FASEntityInstance(importDocument, instance), m_instance(instance)
+FASPhysicsModelInstance::FASPhysicsModelInstance(FASImportDocument& importDocument, FCDPhysicsModelInstance* instance,
+                                                 FCDPhysicsModel* holder)
+    : FASEntityInstance(importDocument, instance), m_instance(instance), m_holder(holder)
 {
 }
 
@@ -35,4 +37,13 @@ bool FASPhysicsModelInstance::ChildElement(const char* name, const char** attrib
     else
         return FASEntityInstance::ChildElement(name, attributes);
     return true;
+}
+
+bool FASPhysicsModelInstance::PostProcess()
+{
+    if (m_holder != nullptr && FASPhysicsReference::IsMadeOf(FASPhysicsReference::ModelOf(m_instance), m_holder)) {
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::MISSING_URI_TARGET, GetLineNumber());
+        m_instance->SetEntity(nullptr);
+    }
+    return FASEntityInstance::PostProcess();
 }
