@@ -185,6 +185,11 @@ TEST(FASPhysicsRoundTripTest, APhysicsDocumentIsValidAndReadBackEqual)
     EXPECT_FLOAT_EQ(crateInstance->GetParameters().GetMass().Get(), 3);
     EXPECT_EQ(hingeInstance->GetRigidConstraint(), hinge);
     EXPECT_EQ(hingeInstance->GetWantedSubId(), "hingeInstance");
+
+    // The comparison sees bindings and the instances' own values.
+    hinge->SetTargetRigidBody(ball);
+    ballInstance->GetVelocity().Set(FMVector3(0, 0, 0));
+    EXPECT_EQ(OxColladaCompare().compare(written, read).size(), 2u);
 }
 
 } // namespace
