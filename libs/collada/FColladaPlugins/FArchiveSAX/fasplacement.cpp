@@ -6,16 +6,21 @@
 #include "fcdtrotation.h"
 #include "fcdttranslation.h"
 
-FASObject* FASPlacement::MakeHandler(FASImportDocument& importDocument, const char* element,
-                                     const std::function<FCDTransform*(int type)>& addTransform)
+bool FASPlacement::KindOf(const char* element, int& type)
 {
-    if (std::strcmp(element, "translate") == 0) {
-        auto* translation = static_cast<FCDTTranslation*>(addTransform(FCDTransform::TRANSLATION));
+    if (std::strcmp(element, "translate") == 0)
+        type = FCDTransform::TRANSLATION;
+    else if (std::strcmp(element, "rotate") == 0)
+        type = FCDTransform::ROTATION;
+    else
+        return false;
+    return true;
+}
+
+FASObject* FASPlacement::MakeHandler(FASImportDocument& importDocument, FCDTransform* transform)
+{
+    if (auto* translation = dynamic_cast<FCDTTranslation*>(transform))
         return new FASPrimitiveMutator<FCDTTranslation, FMVector3>(importDocument, translation, &FCDTTranslation::SetTranslation);
-    }
-    if (std::strcmp(element, "rotate") == 0) {
-        auto* rotation = static_cast<FCDTRotation*>(addTransform(FCDTransform::ROTATION));
-        return new FASPrimitiveMutator<FCDTRotation, FMAngleAxis>(importDocument, rotation, &FCDTRotation::SetAngleAxis);
-    }
-    return nullptr;
+    auto* rotation = static_cast<FCDTRotation*>(transform);
+    return new FASPrimitiveMutator<FCDTRotation, FMAngleAxis>(importDocument, rotation, &FCDTRotation::SetAngleAxis);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class FASObject;
 class FASImportDocument;
 class FCDTransform;
@@ -9,9 +7,9 @@ class FCDTransform;
 // Reads the translations and rotations that place a physics shape or a side
 // of a rigid constraint.
 namespace FASPlacement {
-// A new transform of the element's kind, made by the callback, with the
-// handler that reads its value; null, and no transform made, for an element
-// that is neither "translate" nor "rotate".
-FASObject* MakeHandler(FASImportDocument& importDocument, const char* element,
-                       const std::function<FCDTransform*(int type)>& addTransform);
+// The transform kind of the element; false for an element that is neither
+// "translate" nor "rotate".
+bool KindOf(const char* element, int& type);
+// The handler that reads the value of a new translation or rotation.
+FASObject* MakeHandler(FASImportDocument& importDocument, FCDTransform* transform);
 } // namespace FASPlacement

@@ -33,9 +33,9 @@ bool FASRigidConstraintReference::BeginElement(const char*, const char** attribu
 
 bool FASRigidConstraintReference::ChildElement(const char* name, const char**)
 {
-    if (FASObject* placement = FASPlacement::MakeHandler(GetImportDocument(), name,
-                                                         [this](int type) { return (m_constraint->*m_side.addTransform)(type); }))
-        PushChild(placement);
+    int type;
+    if (FASPlacement::KindOf(name, type))
+        PushChild(FASPlacement::MakeHandler(GetImportDocument(), (m_constraint->*m_side.addTransform)(type)));
     return true;
 }
 

@@ -24,6 +24,7 @@ bool FASShape::ChildElement(const char* name, const char** attributes)
 {
     FASImportDocument& document = GetImportDocument();
     FCDGeometryAnalytical::Type kind;
+    int placementType;
     if (std::strcmp(name, "hollow") == 0) {
         PushChild(new FASPrimitiveMutator<FCDPhysicsShape, bool, bool>(document, m_shape, &FCDPhysicsShape::SetHollow));
     } else if (std::strcmp(name, "mass") == 0) {
@@ -41,9 +42,8 @@ bool FASShape::ChildElement(const char* name, const char** attributes)
     } else if (std::strcmp(name, "instance_geometry") == 0) {
         m_geometryInstance = std::make_unique<FCDGeometryInstance>(GetDocument(), nullptr);
         PushChild(new FASGeometryInstance(document, m_geometryInstance.get()));
-    } else if (FASObject* placement =
-                   FASPlacement::MakeHandler(document, name, [this](int type) { return m_shape->AddTransform(type); })) {
-        PushChild(placement);
+    } else if (FASPlacement::KindOf(name, placementType)) {
+        PushChild(FASPlacement::MakeHandler(document, m_shape->AddTransform(placementType)));
     } else if (FASAnalytical::KindOf(name, kind)) {
         PushChild(FASAnalytical::MakeHandler(document, m_shape->CreateAnalyticalGeometry(kind)));
     }
