@@ -224,6 +224,16 @@ TEST(FASRigidConstraintTest, MalformedPhysicsIsReportedWithoutACrash)
          false,
          {}},
         {"a model instance without instances naming nothing", "", "<instance_physics_model url=\"#none\"/>", true, {}},
+        {"a constraint cut off inside its attachment",
+         "<rigid_constraint sid=\"c\"><ref_attachment rigid_body=\"b\"><translate>1",
+         "",
+         false,
+         {}},
+        {"an instance closed by the wrong element",
+         "",
+         "<instance_physics_model url=\"#m\"><instance_rigid_body body=\"b\" target=\"#n\"></instance_physics_model>",
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         FASReportLog log;
