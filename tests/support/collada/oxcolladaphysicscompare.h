@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 class FCDEntity;
 class FCDEntityInstance;
