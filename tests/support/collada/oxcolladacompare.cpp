@@ -35,6 +35,7 @@
 #include "fcdskincontroller.h"
 #include "fcdspline.h"
 #include "fustringconversion.h"
+#include "oxcolladaphysicscompare.h"
 
 namespace {
 std::string countText(size_t count)
@@ -163,6 +164,9 @@ void OxColladaCompare::compareEntity(const std::string& where, FCDEntity* expect
         compareGeometry(at, geometry, dynamic_cast<FCDGeometry*>(actual));
     if (auto* controller = dynamic_cast<FCDController*>(expected))
         compareController(at, controller, dynamic_cast<FCDController*>(actual));
+    OxColladaPhysicsCompare([this](const std::string& place, const std::string& mine, const std::string& theirs) {
+        differ(place, mine, theirs);
+    }).compareEntity(at, expected, actual);
 }
 
 // Floats compare by their text, which is what a file carries.

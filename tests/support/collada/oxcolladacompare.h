@@ -18,7 +18,8 @@ template <class T> class FCDLibrary;
 // A structural comparison of two documents of the kit: version, asset,
 // extra trees and every library with its asset, extra and entities (id,
 // name, note, asset, extra), with the content of geometries (levels,
-// meshes, splines, surfaces) and controllers (skins, morphs). Each difference is one line naming where it is,
+// meshes, splines, surfaces), controllers (skins, morphs) and physics
+// (OxColladaPhysicsCompare). Each difference is one line naming where it is,
 // so a failed test shows what differs.
 class OxColladaCompare {
 public:

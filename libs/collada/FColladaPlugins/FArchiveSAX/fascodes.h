@@ -84,6 +84,11 @@ constexpr uint32_t MISSING_PHYSICS_COMMON_TECHNIQUE = 59;
 constexpr uint32_t UNKNOWN_PHYSICS_MATERIAL_ELEMENT = 172;
 constexpr uint32_t UNKNOWN_PHYSICS_MODEL_ELEMENT = 173;
 constexpr uint32_t NO_RIGID_BODY_PHYSICS_MATERIAL = 177;
+constexpr uint32_t MISSING_TECHNIQUE = 60;
+constexpr uint32_t MISSING_INSTANCE_TARGET = 78;
+constexpr uint32_t MISSING_CONSTRAINT_REFERENCE = 180;
+constexpr uint32_t CONSTRAINT_ATTACHMENT_NOT_FOUND = 181;
+constexpr uint32_t MISSING_CONSTRAINT_TARGET = 182;
 } // namespace FASCode
 
 // Where an entity's note travels: a node of the entity extra's default type.

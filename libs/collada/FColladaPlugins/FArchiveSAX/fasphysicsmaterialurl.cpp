@@ -1,6 +1,7 @@
 #include "fasphysicsmaterialurl.h"
 
 #include "fascodes.h"
+#include "fasphysicsreference.h"
 #include "fcdocument.h"
 #include "fcdphysicsmaterialbinding.h"
 #include "fuerror.h"
@@ -10,8 +11,7 @@ void FASPhysicsMaterialUrl::Bind(const FCDocument& document, const std::string& 
 {
     if (url.empty())
         return;
-    const std::string id = url[0] == '#' ? url.substr(1) : url;
-    if (FCDPhysicsMaterial* material = document.FindPhysicsMaterial(id))
+    if (FCDPhysicsMaterial* material = document.FindPhysicsMaterial(FASPhysicsReference::IdOf(url)))
         binding.SetPhysicsMaterial(material);
     else
         FUError::Error(FUError::WARNING_LEVEL, FASCode::MISSING_URI_TARGET, line);

@@ -5,8 +5,9 @@
 
 class FCDPhysicsModel;
 
-// Reads a physics model and its rigid bodies. An element of another name in its library fails
-// the import.
+// Reads a physics model: its rigid bodies, rigid constraints and the
+// instances of other models it is made of. An element of another name in
+// its library fails the import.
 class OXACOLLADA_EXPORT FASPhysicsModel : public FASEntity {
 public:
     FASPhysicsModel(FASImportDocument& importDocument, FCDPhysicsModel* model);

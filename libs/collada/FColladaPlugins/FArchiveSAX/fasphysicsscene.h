@@ -5,8 +5,8 @@
 
 class FCDPhysicsScene;
 
-// Reads a physics scene: its force-field instances and, in its common
-// technique, its gravity and time step.
+// Reads a physics scene: its force-field and physics model instances and,
+// in its common technique, its gravity and time step.
 class OXACOLLADA_EXPORT FASPhysicsScene : public FASEntity {
 public:
     FASPhysicsScene(FASImportDocument& importDocument, FCDPhysicsScene* scene);

@@ -8,11 +8,10 @@
 #include "fasimportdocument.h"
 #include "fasphysicsmaterial.h"
 #include "fasphysicsmaterialurl.h"
+#include "fasplacement.h"
 #include "fasprimitivemutator.h"
 #include "fcdgeometryinstance.h"
 #include "fcdphysicsshape.h"
-#include "fcdtrotation.h"
-#include "fcdttranslation.h"
 
 FASShape::FASShape(FASImportDocument& importDocument, FCDPhysicsShape* shape) : FASDocObject(importDocument), m_shape(shape)
 {
@@ -25,6 +24,7 @@ bool FASShape::ChildElement(const char* name, const char** attributes)
 {
     FASImportDocument& document = GetImportDocument();
     FCDGeometryAnalytical::Type kind;
+    int placementType;
     if (std::strcmp(name, "hollow") == 0) {
         PushChild(new FASPrimitiveMutator<FCDPhysicsShape, bool, bool>(document, m_shape, &FCDPhysicsShape::SetHollow));
     } else if (std::strcmp(name, "mass") == 0) {
@@ -42,12 +42,8 @@ bool FASShape::ChildElement(const char* name, const char** attributes)
     } else if (std::strcmp(name, "instance_geometry") == 0) {
         m_geometryInstance = std::make_unique<FCDGeometryInstance>(GetDocument(), nullptr);
         PushChild(new FASGeometryInstance(document, m_geometryInstance.get()));
-    } else if (std::strcmp(name, "translate") == 0) {
-        auto* translation = static_cast<FCDTTranslation*>(m_shape->AddTransform(FCDTransform::TRANSLATION));
-        PushChild(new FASPrimitiveMutator<FCDTTranslation, FMVector3>(document, translation, &FCDTTranslation::SetTranslation));
-    } else if (std::strcmp(name, "rotate") == 0) {
-        auto* rotation = static_cast<FCDTRotation*>(m_shape->AddTransform(FCDTransform::ROTATION));
-        PushChild(new FASPrimitiveMutator<FCDTRotation, FMAngleAxis>(document, rotation, &FCDTRotation::SetAngleAxis));
+    } else if (FASPlacement::KindOf(name, placementType)) {
+        PushChild(FASPlacement::MakeHandler(document, m_shape->AddTransform(placementType)));
     } else if (FASAnalytical::KindOf(name, kind)) {
         PushChild(FASAnalytical::MakeHandler(document, m_shape->CreateAnalyticalGeometry(kind)));
     }

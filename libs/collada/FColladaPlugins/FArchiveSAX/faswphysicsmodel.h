@@ -5,7 +5,8 @@
 
 class FCDPhysicsModel;
 
-// Writes a physics model with its rigid bodies.
+// Writes a physics model with its rigid bodies, rigid constraints and the
+// instances of other models it is made of.
 class OXACOLLADA_EXPORT FASWPhysicsModel : public FASWEntity {
 public:
     FASWPhysicsModel(FASExportDocument& exportDocument, FCDPhysicsModel* model);

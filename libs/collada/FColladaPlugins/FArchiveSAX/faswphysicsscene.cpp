@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "faswentityinstance.h"
+#include "faswmodelinstance.h"
+#include "fcdphysicsmodelinstance.h"
 #include "fcdphysicsscene.h"
 #include "fustringconversion.h"
 
@@ -17,6 +19,8 @@ void FASWPhysicsScene::Write()
     WriteEntityStart();
     for (size_t i = 0; i < m_scene->GetForceFieldInstancesCount(); ++i)
         WriteChild(std::make_unique<FASWEntityInstance>(GetExportDocument(), m_scene->GetForceFieldInstance(i)));
+    for (size_t i = 0; i < m_scene->GetPhysicsModelInstancesCount(); ++i)
+        WriteChild(std::make_unique<FASWModelInstance>(GetExportDocument(), m_scene->GetPhysicsModelInstance(i)));
     OpenElement("technique_common");
     OpenElement("gravity", FUStringConversion::ToString(m_scene->GetGravity()));
     OpenElement("time_step", FUStringConversion::ToString(m_scene->GetTimestep()));

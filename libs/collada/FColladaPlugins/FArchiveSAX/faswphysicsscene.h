@@ -5,8 +5,8 @@
 
 class FCDPhysicsScene;
 
-// Writes a physics scene: its force-field instances, then gravity and time
-// step in its common technique.
+// Writes a physics scene: its force-field instances, its physics model
+// instances, then gravity and time step in its common technique.
 class OXACOLLADA_EXPORT FASWPhysicsScene : public FASWEntity {
 public:
     FASWPhysicsScene(FASExportDocument& exportDocument, FCDPhysicsScene* scene);
