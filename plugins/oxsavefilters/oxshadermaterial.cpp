@@ -149,11 +149,21 @@ bool OxShaderMaterial::addShader(OxRSLShader* shader)
         oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderMaterial::addShader()!"));
         return false;
     }
-    if (d->shaders.find(OxTSharedPointer<OxRSLShader>(shader)) >= 0)
+    if (indexOfShader(shader) >= 0)
         return false;
     d->shaders.add(OxTSharedPointer<OxRSLShader>(shader));
     shader->setOwner(this);
     return true;
+}
+
+// Compares plain pointers: a shared pointer made for the search would free a
+// shader that nothing holds yet.
+int OxShaderMaterial::indexOfShader(const OxRSLShader* shader) const
+{
+    for (int i = 0; i < d->shaders.getNum(); ++i)
+        if (d->shaders[i].get() == shader)
+            return i;
+    return -1;
 }
 
 int OxShaderMaterial::getNumShaders() const
@@ -172,7 +182,7 @@ bool OxShaderMaterial::removeShader(OxRSLShader* shader)
         oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderMaterial::removeShader()!"));
         return false;
     }
-    const int index = d->shaders.find(OxTSharedPointer<OxRSLShader>(shader));
+    const int index = indexOfShader(shader);
     if (index < 0)
         return false;
     d->shaders.remove(index);
@@ -370,7 +380,7 @@ void OxShaderMaterial::setPointer(const OxInFile* file, short id, short index, O
 {
     if (id == SectionShaders) {
         auto* shader = OxAssertCast<OxRSLShader>(object);
-        if (!shader || d->shaders.find(OxTSharedPointer<OxRSLShader>(shader)) >= 0) {
+        if (!shader || indexOfShader(shader) >= 0) {
             oxShaderWarning(QStringLiteral("A missing or repeated shader is ignored in OxShaderMaterial::setPointer()"));
             return;
         }
