@@ -1,12 +1,14 @@
 #include "oxbakersettings.h"
 #include "oxcolorproperty.h"
 #include "oxfloatproperty.h"
+#include "oximageproperty.h"
 #include "oxinfile.h"
 #include "oxmainwindowtest.h"
 #include "oxoutfile.h"
 #include "oxrslshader.h"
 #include "oxsettings.h"
 #include "oxshadermaterial.h"
+#include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 #include "shadermaterialfixture.h"
 #include "shaderobjecttestrenderer.h"
@@ -243,4 +245,54 @@ TEST_F(ShaderMaterialDefined, copyingKeepsTheOwnDefinitionAndCopiesValues)
               QStringLiteral("Material already has definition in OxShaderMaterial::setDefinitionFile()!"));
     EXPECT_EQ(material.getNumShaders(), 2);
     EXPECT_EQ(material.getDiffuseColor(), QColor(10, 20, 30));
+}
+
+TEST(ShaderMaterial, withoutShadersStillClearsTheDisplacementAndBakesNothing)
+{
+    OxShaderMaterial material;
+    material.setNeedsTangentSpaceParams(true);
+    OxShaderObjectTestRenderer renderer;
+    renderer.startRecording();
+    material.setShader(OxRenderSettings(&renderer, nullptr));
+    EXPECT_EQ(renderer.issued(), QStringList{"Displacement \"\""});
+    EXPECT_FALSE(material.needsTangentSpaceParams()) << "only a shader's emission may ask for it again";
+    EXPECT_FALSE(material.allowsAutoBake());
+}
+
+TEST(ShaderMaterial, listsItsMapsAndImages)
+{
+    OxShaderMaterial material;
+    OxTSharedPointer<OxTexture> colour(new OxTexture(QStringLiteral("colour.png")));
+    OxTSharedPointer<OxTexture> picture(new OxTexture(QStringLiteral("picture.png")));
+    material.setColorMap(colour.get());
+    EXPECT_EQ(material.getColorMap(), nullptr) << "the diffuse colour is not mappable yet";
+    material.getDiffuseProperty()->setIsMappable(true);
+    material.setColorMap(colour.get());
+    material.getOpacityProperty()->setIsMappable(true);
+    material.setOpacityMap(colour.get());
+    EXPECT_FALSE(material.isOpaque());
+    auto* image = new OxImageProperty(QStringLiteral("Picture"));
+    image->setValue(picture.get());
+    material.addProperty(image);
+
+    QList<OxTexture*> maps;
+    material.getAllMaps(maps);
+    EXPECT_EQ(maps, (QList<OxTexture*>{colour.get(), colour.get()}));
+    QList<OxTexture*> images{picture.get()};
+    material.getAllImages(images);
+    EXPECT_EQ(images, (QList<OxTexture*>{picture.get(), colour.get()}));
+}
+
+TEST_F(ShaderMaterialDefined, unsetRenderSwitchesOnTheAreaLightsItsShadersDeclared)
+{
+    surface->setShaderType(OxRSLShader::LightArea);
+    OxShaderObjectTestRenderer renderer;
+    renderer.startRecording();
+    material.setShader(OxRenderSettings(&renderer, nullptr));
+    ASSERT_NE(surface->getLightHandle(), nullptr);
+    DlCallLog::clear();
+    material.unsetRender(OxRenderSettings(&renderer, nullptr));
+    const QStringList calls = renderer.issued();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_TRUE(calls.first().startsWith(QStringLiteral("Illuminate"))) << calls.first().toStdString();
 }
