@@ -123,6 +123,12 @@ TEST_F(ShaderMaterialDefined, theDefinitionScriptSetsUpShadersAndProperties)
     OxSettings attributes;
     material.getAttributes(&attributes);
     EXPECT_EQ(attributes.getStringValue(QStringLiteral("DefinitionFile")), definition);
+
+    // The attribute defines a new material by running the script.
+    OxShaderMaterial fromAttributes;
+    EXPECT_EQ(fromAttributes.setAttributes(&attributes), &fromAttributes);
+    EXPECT_EQ(fromAttributes.getDefinitionFile(), definition);
+    EXPECT_EQ(fromAttributes.getNumShaders(), 2);
 }
 
 TEST_F(ShaderMaterialDefined, passesEmitTheShadersTheirFlagsAllow)
