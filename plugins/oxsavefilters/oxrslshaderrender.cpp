@@ -3,7 +3,9 @@
 #include "oxfloatcolor.h"
 #include "oxlight.h"
 #include "oxmaterial.h"
+#include "oxmatrix3.h"
 #include "oxmatrix4.h"
+#include "oxquat.h"
 #include "oxrenderer.h"
 #include "oxrslshader.h"
 #include "oxrslshaderprivate.h"
@@ -13,6 +15,8 @@
 #include "oxtextureconvertorsettings.h"
 #include "oxtokenbuffer.h"
 #include "oxvec3.h"
+
+#include <cmath>
 
 namespace {
 
@@ -45,6 +49,37 @@ QString bakeTypeText(int bakerType)
     default:
         return QStringLiteral("IllumShader");
     }
+}
+
+// Whether a shader light gives its light shaders its own space: asked by
+// name, since the light class lives beside this one.
+bool usesLocalShaderSpace(OxElement* owner)
+{
+    bool local = false;
+    if (owner && owner->inherits("OxShaderLight"))
+        QMetaObject::invokeMethod(owner, "usesLocalShaderSpace", Qt::DirectConnection, Q_RETURN_ARG(bool, local));
+    return local;
+}
+
+// Places a light shader in its light's world space: the position (a
+// directional light's at (0, 0, -200)) and the rotation, without the scale.
+void placeLightShader(OxRenderer* renderer, const OxLight& light)
+{
+    const OxMatrix3 world = light.getWSTransform();
+    OxMatrix3 rotation;
+    for (int row = 0; row < 3; ++row) {
+        const OxVec3 axis = world.getRow(row);
+        const float length = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
+        rotation.setRow(row, length > 0.0f ? axis / length : axis);
+    }
+    OxQuat quat;
+    quat.setValue(rotation);
+    OxVec3 axis;
+    float radians = 0.0f;
+    quat.getValue(axis, radians);
+    const OxVec3 position = light.isDirectional() ? OxVec3(0.0f, 0.0f, -200.0f) : world.getTrans();
+    renderer->DiTranslate(position.x, position.y, position.z);
+    renderer->DiRotate(-radians * 57.29578f, axis.x, axis.y, axis.z);
 }
 
 } // namespace
@@ -142,9 +177,19 @@ void OxRSLShader::callShader(const QByteArray& shaderName)
     case Surface:
         renderer->DiSurfaceV(name, n, tokens.tokens(), tokens.params());
         break;
-    case Light:
+    case Light: {
+        const auto* light = qobject_cast<const OxLight*>(d->owner.data());
+        const bool local = light && usesLocalShaderSpace(d->owner);
+        if (local) {
+            renderer->DiTransformBegin();
+            renderer->DiIdentity();
+            placeLightShader(renderer, *light);
+        }
         renderer->DiLightSourceV(name, n, tokens.tokens(), tokens.params());
+        if (local)
+            renderer->DiTransformEnd();
         break;
+    }
     case LightArea:
         d->lightHandle = renderer->DiAreaLightSourceV(name, n, tokens.tokens(), tokens.params());
         break;

@@ -1,4 +1,5 @@
 #include "oxapp.h"
+#include "oxdistantlight.h"
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
 #include "oxmainwindowtest.h"
@@ -60,7 +61,40 @@ public Q_SLOTS:
     }
 };
 
+// A light that gives its light shaders its own space, as shader lights may.
+class OxShaderLight : public OxDistantLight {
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool usesLocalShaderSpace() const { return true; }
+};
+
 } // namespace
+
+TEST(RslShaderEmission, aLocalSpaceLightShaderIsPlacedAtItsDirectionalLight)
+{
+    OxShaderLight light;
+    light.getYRotControl()->setValue(90.0f);
+    light.getXPosControl()->setValue(5.0f);
+    OxRSLShader shader;
+    shader.setOwner(&light);
+    ASSERT_EQ(shader.getOwner(), &light);
+    shader.setActiveInShadowPass(true);
+    shader.setShaderType(OxRSLShader::Light);
+    shader.setShaderFile(QStringLiteral("sun"));
+    OxShaderObjectTestRenderer renderer;
+    renderer.startRecording();
+    shader.setShader(OxRenderSettings(&renderer, nullptr));
+    QStringList calls = renderer.issued();
+    ASSERT_EQ(calls.size(), 6) << calls.join('\n').toStdString();
+    // The rotation, by the negated world angle about the world axis, to float precision.
+    const QStringList rotate = calls.takeAt(3).split(QLatin1Char(' '));
+    ASSERT_EQ(rotate.size(), 5);
+    EXPECT_EQ(rotate[0], QStringLiteral("Rotate"));
+    const float expected[] = {-90.0f, 0.0f, 1.0f, 0.0f};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(rotate[i + 1].toFloat(), expected[i], 1e-4f) << i;
+    EXPECT_EQ(calls, (QStringList{"TransformBegin", "Identity", "Translate 0 0 -200", "LightSource \"sun\" 1", "TransformEnd"}));
+}
 
 TEST(RslShaderEmission, eachTypeMakesItsShaderCallWithTheBoundTokens)
 {
