@@ -8,6 +8,7 @@
 #include <QListIterator>
 
 class OxBakerSettings;
+class OxDrawStyle;
 class OxRenderSettings;
 class OxShape;
 class OxTexture;
@@ -24,7 +25,7 @@ public:
     Q_INVOKABLE static int getNumMaterials();
     Q_INVOKABLE static OxMaterial* getMaterial(int index);
 
-    Q_INVOKABLE QString getMaterialName() const { return getName(); }
+    Q_INVOKABLE virtual QString getMaterialName() const { return getName(); }
     Q_INVOKABLE bool isSelected() const { return m_selected; }
     Q_INVOKABLE void select(bool selected = true);
     // The shapes that use this material.
@@ -51,6 +52,19 @@ public:
     virtual void setShader(const OxRenderSettings& settings);
     virtual void setBakeShader(const OxBakerSettings& settings);
     virtual void setTextureConvertShader(const OxTextureConvertorSettings& settings);
+    // The file a bake of this material writes: by default the bake options' file.
+    virtual QString getBakeFileName(const OxBakerSettings& settings) const;
+    // Whether an automatic bake may bake this material; none by default.
+    Q_INVOKABLE virtual bool allowsAutoBake() const;
+
+    // The viewport's OpenGL state for drawing this material's facets, and
+    // putting it back afterwards. The base sets the diffuse colour with the
+    // base opacity and, in the texture-shaded style, binds the colour map's
+    // GL texture (OxTexture::getGLTexture, given by the viewport).
+    virtual void setGLMat(const OxDrawStyle& style) const;
+    virtual void unsetGLMat(const OxDrawStyle& style) const;
+    // Whether the current GL context has two texture units or more.
+    static bool multiTexturingSupported();
 
 Q_SIGNALS:
     void selectionStateChanged(bool selected);

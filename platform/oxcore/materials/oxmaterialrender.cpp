@@ -60,6 +60,16 @@ void OxMaterial::setTextureConvertShader(const OxTextureConvertorSettings& setti
     setShader(settings);
 }
 
+QString OxMaterial::getBakeFileName(const OxBakerSettings& settings) const
+{
+    return settings.getBakerOptions().bakerFileName;
+}
+
+bool OxMaterial::allowsAutoBake() const
+{
+    return false;
+}
+
 namespace OxMaterialRender {
 // The file the renderer reads for a map: its prepared copy when it has one.
 QByteArray mapFile(const OxTexture* map)

@@ -1,5 +1,6 @@
 #include "oxmeshdrawer.h"
 
+#include "oxdrawstyle.h"
 #include "oxmap.h"
 #include "oxmaterial.h"
 #include "oxpolymesh.h"
@@ -120,21 +121,30 @@ void OxMeshDrawer::drawPlain() const
     drawFacets(-1, false, false, false);
 }
 
-void OxMeshDrawer::drawShaded(const OxShape* shape, QGLWidget* widget, bool textured, bool flat) const
+void OxMeshDrawer::drawShaded(const OxShape* shape, QGLWidget* widget, const OxDrawStyle& style, bool flat) const
 {
     for (int material = 0; material < m_numMaterials; ++material) {
         const OxMaterial* surface = shape ? shape->getMaterial(material) : nullptr;
-        const QColor colour = surface ? surface->getDiffuseColor() : QColor(Qt::white);
-        const OxTexture* map = surface && textured ? surface->getColorMap() : nullptr;
-        const bool mapped = map && widget && !map->getImage().isNull();
-        if (mapped) {
-            glEnable(GL_TEXTURE_2D);
-            glBindTexture(GL_TEXTURE_2D, widget->bindTexture(map->getImage()));
-            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        if (!surface) {
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+            drawFacets(material, true, false, flat);
+            continue;
         }
-        glColor4f(colour.redF(), colour.greenF(), colour.blueF(), surface ? surface->getBaseOpacity() : 1.0f);
+        // In the shaded styles the maps' images become textures of the
+        // widget's context, which the material binds in its GL state.
+        const bool shaded =
+            style.shadeStyle() == OxDrawStyle::SmoothShadedStyle || style.shadeStyle() == OxDrawStyle::TextureShadedStyle;
+        const bool mapped = shaded && (bindMap(surface->getColorMap(), widget) | bindMap(surface->getOpacityMap(), widget));
+        surface->setGLMat(style);
         drawFacets(material, true, mapped, flat);
-        if (mapped)
-            glDisable(GL_TEXTURE_2D);
+        surface->unsetGLMat(style);
     }
+}
+
+bool OxMeshDrawer::bindMap(OxTexture* map, QGLWidget* widget)
+{
+    if (!map || !widget || map->getImage().isNull())
+        return false;
+    map->setGLTexture(widget->bindTexture(map->getImage()));
+    return true;
 }

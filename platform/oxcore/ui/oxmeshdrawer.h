@@ -5,8 +5,10 @@
 #include <QColor>
 #include <vector>
 
+class OxDrawStyle;
 class OxPolyMesh;
 class OxShape;
+class OxTexture;
 class QGLWidget;
 
 // Draws a world-space polygon mesh in OpenGL immediate mode, facets fanned
@@ -19,10 +21,11 @@ public:
     // Every facet in the current GL colour, without normals or textures
     // (pick pass, outlines, depth-only passes).
     void drawPlain() const;
-    // Every facet in its material's diffuse colour (white without a
-    // material); with `textured` the materials' colour maps are bound
-    // through `widget`'s context. `flat` gives one normal per facet.
-    void drawShaded(const OxShape* shape, QGLWidget* widget, bool textured, bool flat) const;
+    // Every facet in its material's GL state for the style (white without a
+    // material; OxMaterial::setGLMat); the materials' colour and opacity
+    // maps are made textures of `widget`'s context. `flat` gives one normal
+    // per facet.
+    void drawShaded(const OxShape* shape, QGLWidget* widget, const OxDrawStyle& style, bool flat) const;
 
 private:
     struct Corner {
@@ -34,6 +37,8 @@ private:
         int count;
         int material;
     };
+    // Makes the map's image a texture of the widget's context; false without one.
+    static bool bindMap(OxTexture* map, QGLWidget* widget);
     void collectFacets();
     void computeNormals();
     void drawFacets(int material, bool normals, bool uvs, bool flat) const;

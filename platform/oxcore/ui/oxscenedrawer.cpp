@@ -149,12 +149,12 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
     const OxShape* shape = object ? object->getCurrentShape() : nullptr;
     // A manipulation colour replaces the materials.
     const QColor overColour = node->getManipOverColor();
-    const auto drawSurface = [&](bool textured, bool flat) {
+    const auto drawSurface = [&](bool flat) {
         if (overColour.isValid()) {
             setGLColor(overColour);
             drawer.drawPlain();
         } else {
-            drawer.drawShaded(shape, viewport, textured, flat);
+            drawer.drawShaded(shape, viewport, style, flat);
         }
     };
     switch (style.shadeStyle()) {
@@ -165,7 +165,7 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
     case OxDrawStyle::WireframeStyle:
     case OxDrawStyle::LitWireframeStyle:
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        drawSurface(false, false);
+        drawSurface(false);
         break;
     case OxDrawStyle::HiddenLineStyle:
         // Depth first, so that only the front lines pass.
@@ -175,10 +175,10 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
         drawer.drawPlain();
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-        drawSurface(false, false);
+        drawSurface(false);
         break;
     case OxDrawStyle::SilhouetteStyle:
-        drawSurface(false, true);
+        drawSurface(true);
         break;
     default: {
         const OxDrawStyle::ShadeStyle shade = style.shadeStyle();
@@ -188,7 +188,7 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
         glShadeModel(flat ? GL_FLAT : GL_SMOOTH);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.0f, 1.0f);
-        drawSurface(shade == OxDrawStyle::TextureShadedStyle, flat);
+        drawSurface(flat);
         if (lined) {
             glDisable(GL_LIGHTING);
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);

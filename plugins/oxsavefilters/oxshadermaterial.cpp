@@ -1,0 +1,408 @@
+#include "oxshadermaterial.h"
+
+#include "oxassertcast.h"
+#include "oxbakersettings.h"
+#include "oxcolorproperty.h"
+#include "oxfloatproperty.h"
+#include "oximageproperty.h"
+#include "oxinfile.h"
+#include "oxnumericproperty.h"
+#include "oxoutfile.h"
+#include "oxreaderror.h"
+#include "oxrenderer.h"
+#include "oxrslshader.h"
+#include "oxsettings.h"
+#include "oxshadersupportscript.h"
+#include "oxshaderwarning.h"
+#include "oxtarray.h"
+#include "oxtexture.h"
+#include "oxtextureconvertorsettings.h"
+#include "oxundostacklock.h"
+
+#include <QPointer>
+
+struct OxShaderMaterial::Private {
+    QString definitionFile;
+    QString materialName = QStringLiteral("Custom");
+    OxTArray<OxTSharedPointer<OxRSLShader>> shaders{8};
+    // Owned by the element; cleared should a script remove them.
+    QPointer<OxColorProperty> diffuse;
+    QPointer<OxFloatProperty> opacity;
+    bool needsTangentSpaceParams = false;
+};
+
+OxShaderMaterial::OxShaderMaterial() : d(std::make_unique<Private>())
+{
+    createDefaultProperties();
+}
+
+OxShaderMaterial::OxShaderMaterial(const QString& definitionFile) : OxShaderMaterial()
+{
+    const OxUndoStackLock lock;
+    setDefinitionFile(definitionFile, false, true);
+}
+
+OxShaderMaterial::~OxShaderMaterial() = default;
+
+void OxShaderMaterial::createDefaultProperties()
+{
+    const OxUndoStackLock lock;
+    d->diffuse = new OxColorProperty(QStringLiteral("Diffuse Color"), false, false, qRgba(210, 210, 210, 255));
+    d->diffuse->setLabel(tr("Diffuse Color"));
+    addProperty(d->diffuse);
+    d->opacity = new OxFloatProperty(QStringLiteral("Opacity Strength"), false, false, 1.0f);
+    d->opacity->setLabel(tr("Opacity Strength"));
+    addProperty(d->opacity);
+}
+
+void OxShaderMaterial::connectPropertyChanges()
+{
+    for (OxProperty* property : propertyList())
+        connect(property, &OxProperty::currentValueChanged, this, &OxShaderMaterial::settingsChanged, Qt::UniqueConnection);
+}
+
+void OxShaderMaterial::setMaterialName(QString name)
+{
+    if (name.isEmpty()) {
+        oxShaderWarning(QStringLiteral("Empty name passed to OxShaderMaterial::setMaterialName()"));
+        return;
+    }
+    d->materialName = name;
+}
+
+QString OxShaderMaterial::getMaterialName() const
+{
+    return d->materialName;
+}
+
+void OxShaderMaterial::setDefinitionFile(QString definitionFile, bool doOverride, bool runScript)
+{
+    if (!d->definitionFile.isEmpty() && !doOverride) {
+        oxShaderWarning(QStringLiteral("Material already has definition in OxShaderMaterial::setDefinitionFile()!"));
+        return;
+    }
+    if (definitionFile.isEmpty()) {
+        oxShaderWarning(QStringLiteral("Empty definition file name passed to OxShaderMaterial::setDefinitionFile(), "
+                                       "material can not be defined!"));
+        return;
+    }
+    d->definitionFile = definitionFile;
+    if (runScript)
+        runDefinition(definitionFile);
+}
+
+void OxShaderMaterial::runDefinition(const QString& file)
+{
+    {
+        const OxUndoStackLock lock;
+        OxShaderSupportScript script(this, QStringLiteral("Material"));
+        switch (script.runFile(file)) {
+        case OxShaderSupportScript::Ran:
+            break;
+        case OxShaderSupportScript::LoadFailed:
+            oxShaderWarning(QStringLiteral("Error loading definition file in OxShaderMaterial::setDefinitionFile()."));
+            break;
+        case OxShaderSupportScript::ExecuteFailed:
+            oxShaderWarning(QStringLiteral("Error executing definition file in OxShaderMaterial::setDefinitionFile()."));
+            break;
+        case OxShaderSupportScript::FileMissing:
+            oxShaderWarning(QStringLiteral("Invalid render time file name passed to OxShaderMaterial::setDefinitionFile()."));
+            break;
+        }
+    }
+    connectPropertyChanges();
+}
+
+QString OxShaderMaterial::getDefinitionFile() const
+{
+    return d->definitionFile;
+}
+
+OxElement* OxShaderMaterial::setAttributes(const OxSettings* settings)
+{
+    setDefinitionFile(settings->getStringValue(QStringLiteral("DefinitionFile")), false, true);
+    return OxMaterial::setAttributes(settings);
+}
+
+void OxShaderMaterial::getAttributes(OxSettings* settings)
+{
+    settings->setStringValue(QStringLiteral("DefinitionFile"), d->definitionFile);
+    OxMaterial::getAttributes(settings);
+}
+
+void OxShaderMaterial::copyFrom(const OxElement* other)
+{
+    if (!other) {
+        oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderMaterial::copyFrom()"));
+        return;
+    }
+    if (const auto* material = qobject_cast<const OxShaderMaterial*>(other)) {
+        const OxUndoStackLock lock;
+        setDefinitionFile(material->getDefinitionFile(), false, true);
+    }
+    OxMaterial::copyFrom(other);
+}
+
+bool OxShaderMaterial::addShader(OxRSLShader* shader)
+{
+    if (!shader) {
+        oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderMaterial::addShader()!"));
+        return false;
+    }
+    if (indexOfShader(shader) >= 0)
+        return false;
+    d->shaders.add(OxTSharedPointer<OxRSLShader>(shader));
+    shader->setOwner(this);
+    return true;
+}
+
+// Compares plain pointers: a shared pointer made for the search would free a
+// shader that nothing holds yet.
+int OxShaderMaterial::indexOfShader(const OxRSLShader* shader) const
+{
+    for (int i = 0; i < d->shaders.getNum(); ++i)
+        if (d->shaders[i].get() == shader)
+            return i;
+    return -1;
+}
+
+int OxShaderMaterial::getNumShaders() const
+{
+    return d->shaders.getNum();
+}
+
+OxRSLShader* OxShaderMaterial::getShader(int index) const
+{
+    return index >= 0 && index < d->shaders.getNum() ? d->shaders[index].get() : nullptr;
+}
+
+bool OxShaderMaterial::removeShader(OxRSLShader* shader)
+{
+    if (!shader) {
+        oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderMaterial::removeShader()!"));
+        return false;
+    }
+    const int index = indexOfShader(shader);
+    if (index < 0)
+        return false;
+    d->shaders.remove(index);
+    return true;
+}
+
+void OxShaderMaterial::setDiffuseColor(QColor color)
+{
+    if (d->diffuse)
+        d->diffuse->setColorValue(color);
+}
+
+void OxShaderMaterial::setColorMap(OxTexture* img)
+{
+    if (isColorMappable())
+        d->diffuse->setMap(img);
+}
+
+void OxShaderMaterial::setBaseOpacity(float val)
+{
+    if (d->opacity)
+        d->opacity->setValue(val);
+}
+
+void OxShaderMaterial::setOpacityMap(OxTexture* img)
+{
+    if (isOpacityMappable())
+        d->opacity->setMap(img);
+}
+
+void OxShaderMaterial::setNeedsTangentSpaceParams(bool onoff)
+{
+    d->needsTangentSpaceParams = onoff;
+}
+
+OxColorProperty* OxShaderMaterial::getDiffuseProperty() const
+{
+    return d->diffuse;
+}
+
+QColor OxShaderMaterial::getDiffuseColor() const
+{
+    return d->diffuse ? d->diffuse->getColorValue() : QColor();
+}
+
+bool OxShaderMaterial::isColorMappable() const
+{
+    return d->diffuse && d->diffuse->isMappable();
+}
+
+OxTexture* OxShaderMaterial::getColorMap() const
+{
+    return isColorMappable() ? d->diffuse->getMapValue() : nullptr;
+}
+
+OxFloatProperty* OxShaderMaterial::getOpacityProperty() const
+{
+    return d->opacity;
+}
+
+float OxShaderMaterial::getBaseOpacity() const
+{
+    return d->opacity ? d->opacity->getValue() : 1.0f;
+}
+
+bool OxShaderMaterial::isOpaque() const
+{
+    return !getOpacityMap() && getBaseOpacity() >= 1.0f;
+}
+
+bool OxShaderMaterial::isOpacityMappable() const
+{
+    return d->opacity && d->opacity->isMappable();
+}
+
+OxTexture* OxShaderMaterial::getOpacityMap() const
+{
+    return isOpacityMappable() ? d->opacity->getMapValue() : nullptr;
+}
+
+bool OxShaderMaterial::needsTangentSpaceParams() const
+{
+    return d->needsTangentSpaceParams;
+}
+
+// The tangent-space flag is cleared first, so only a shader's render-time
+// script that asks for it again leaves it set.
+template <class Settings> void OxShaderMaterial::setShaders(const Settings& settings, bool clearDisplacement)
+{
+    d->needsTangentSpaceParams = false;
+    if (clearDisplacement)
+        settings.getRenderer()->DiDisplacementV(oxDiToken(""), 0, nullptr, nullptr);
+    for (int i = 0; i < d->shaders.getNum(); ++i)
+        d->shaders[i]->setShader(settings);
+}
+
+void OxShaderMaterial::setShader(const OxRenderSettings& settings)
+{
+    setShaders(settings, true);
+}
+
+void OxShaderMaterial::setBakeShader(const OxBakerSettings& settings)
+{
+    setShaders(settings, true);
+}
+
+void OxShaderMaterial::setTextureConvertShader(const OxTextureConvertorSettings& settings)
+{
+    setShaders(settings, false);
+}
+
+void OxShaderMaterial::unsetRender(const OxRenderSettings& settings)
+{
+    OxMaterial::unsetRender(settings);
+    for (int i = 0; i < d->shaders.getNum(); ++i)
+        if (void* handle = d->shaders[i]->getLightHandle())
+            settings.getRenderer()->DiIlluminate(handle, 1);
+}
+
+bool OxShaderMaterial::allowsAutoBake() const
+{
+    for (int i = 0; i < d->shaders.getNum(); ++i)
+        if (d->shaders[i]->isActiveInBakePass())
+            return true;
+    return false;
+}
+
+void OxShaderMaterial::getAllMaps(QList<OxTexture*>& maps) const
+{
+    for (OxProperty* property : propertyList()) {
+        const auto* numeric = qobject_cast<const OxNumericProperty*>(property);
+        if (numeric && numeric->isMappable() && numeric->getMapValue())
+            maps.append(numeric->getMapValue());
+    }
+}
+
+void OxShaderMaterial::getAllImages(QList<OxTexture*>& images) const
+{
+    for (int i = 0; i < getNumProperties(); ++i) {
+        OxTexture* texture = nullptr;
+        if (const auto* numeric = qobject_cast<const OxNumericProperty*>(getProperty(i)))
+            texture = numeric->isMapped() ? numeric->getMapValue() : nullptr;
+        else if (const auto* image = qobject_cast<const OxImageProperty*>(getProperty(i)))
+            texture = image->getValue();
+        if (texture && !images.contains(texture))
+            images.append(texture);
+    }
+}
+
+void OxShaderMaterial::save(OxOutFile* file)
+{
+    OxMaterial::save(file);
+    file->writeStringSection(SectionMaterialName, d->materialName);
+    file->startSection(SectionProperties);
+    file->writePointer(d->diffuse, DiffuseIndex);
+    file->writePointer(d->opacity, OpacityIndex);
+    file->endSection();
+    file->writeStringSection(SectionDefinitionFile, d->definitionFile);
+    file->startSection(SectionShaders);
+    file->writeInt(d->shaders.getNum());
+    for (int i = 0; i < d->shaders.getNum(); ++i)
+        file->writePointer(d->shaders[i].get(), 0);
+    file->endSection();
+}
+
+bool OxShaderMaterial::loadSection(OxInFile* file, short id)
+{
+    switch (id) {
+    case SectionMaterialName:
+        d->materialName = file->readString();
+        return true;
+    case SectionProperties:
+        file->readPointer();
+        file->readPointer();
+        return true;
+    case SectionDefinitionFile:
+        d->definitionFile = file->readString();
+        return true;
+    case SectionShaders: {
+        d->shaders.removeAll();
+        // No room is set aside by the stored count: a count larger than the
+        // section holds runs into its end, which fails the load.
+        const int count = file->readInt();
+        for (int i = 0; i < count; ++i)
+            if (file->readPointer() != 0)
+                throw OxReadError(QStringLiteral("The shader list of %1 is cut short").arg(getName()));
+        return true;
+    }
+    default:
+        return OxMaterial::loadSection(file, id);
+    }
+}
+
+void OxShaderMaterial::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionShaders) {
+        auto* shader = OxAssertCast<OxRSLShader>(object);
+        if (!shader || indexOfShader(shader) >= 0) {
+            oxShaderWarning(QStringLiteral("A missing or repeated shader is ignored in OxShaderMaterial::setPointer()"));
+            return;
+        }
+        d->shaders.add(OxTSharedPointer<OxRSLShader>(shader));
+        return;
+    }
+    if (id != SectionProperties) {
+        OxMaterial::setPointer(file, id, index, object);
+        return;
+    }
+    if (index == DiffuseIndex)
+        d->diffuse = OxAssertCast<OxColorProperty>(object);
+    else if (index == OpacityIndex)
+        d->opacity = OxAssertCast<OxFloatProperty>(object);
+    else
+        oxShaderWarning(QStringLiteral("Property %1 of a shader material does not exist; it is ignored in "
+                                       "OxShaderMaterial::setPointer()")
+                            .arg(index));
+}
+
+void OxShaderMaterial::postLoadFile(OxInFile* file)
+{
+    connectPropertyChanges();
+    OxMaterial::postLoadFile(file);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "oxscript.h"
+
+#include <QPointer>
+
+class QObject;
+
+// The script that definition and render-time scripts run in: it sees the
+// object that runs it as one global of the given name.
+class OxShaderSupportScript : public OxScript {
+public:
+    enum RunResult { Ran, FileMissing, LoadFailed, ExecuteFailed };
+
+    OxShaderSupportScript(QObject* object, const QString& globalName);
+
+    // The script file `name` names: under the application's script folder
+    // when it is there, else as given; empty when neither exists.
+    static QString findScriptFile(const QString& name);
+    // Loads the script file `name` (found as above) and runs it.
+    RunResult runFile(const QString& name);
+
+protected:
+    void prepareGlobalObject(QScriptValue& global) override;
+
+private:
+    QPointer<QObject> m_object;
+    QString m_globalName;
+};

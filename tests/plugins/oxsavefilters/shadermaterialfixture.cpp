@@ -1,0 +1,51 @@
+#include "shadermaterialfixture.h"
+
+#include "oxapp.h"
+#include "oxclassfactory.h"
+#include "oxplugin.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+extern "C" OxPlugin* getPluginDefinition();
+
+namespace oxtest {
+
+void registerSaveFiltersClasses()
+{
+    static const bool registered = [] {
+        const OxPlugin* plugin = getPluginDefinition();
+        for (int i = 0; i < plugin->getNumClassFactories(); ++i)
+            oxApp->registerClassFactory(plugin->getClassFactory(i));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QString writeShaderMaterialDefinition(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("definition.kya"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("var roughness = new OxFloatProperty();\n"
+               "roughness.setName(\"Roughness\");\n"
+               "Material.addProperty(roughness);\n"
+               "roughness.setValue(0.25);\n"
+               "var surface = new OxRSLShader();\n"
+               "Material.addShader(surface);\n"
+               "surface.setShaderType(1);\n"
+               "surface.setShaderFile(\"brushed\");\n"
+               "surface.addShaderProperty(Material.getDiffuseProperty(), \"color Cs\");\n"
+               "surface.addMappableProperty(Material.getOpacityProperty(), \"float Kop\", \"string opmap\");\n"
+               "surface.addShaderProperty(roughness, \"float roughness\");\n"
+               "var bumps = new OxRSLShader();\n"
+               "Material.addShader(bumps);\n"
+               "bumps.setShaderType(7);\n"
+               "bumps.setShaderFile(\"dents\");\n"
+               "bumps.setActiveInShadowPass(true);\n"
+               "bumps.setActiveInBakePass(true);\n"
+               "bumps.addMapProperty(Material.getDiffuseProperty(), \"string dentmap\");\n");
+    return path;
+}
+
+} // namespace oxtest
