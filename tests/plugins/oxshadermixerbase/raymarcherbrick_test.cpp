@@ -10,6 +10,7 @@
 #include "oxbrickcamera.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
+#include "oxoutfile.h"
 #include "oxscene.h"
 #include "oxshadercheck.h"
 #include "oxshaderfragments.h"
@@ -205,6 +206,27 @@ TEST(RayMarcherBrickScenes, restoredSwitchesStillDecideTheCodeAndInvalidateFiles
     marcherSwitch(restored, "Detect Shadows")->setBoolValue(true);
     EXPECT_TRUE(scopeZero().contains(QStringLiteral("li += Cl * (1 - clamp(shadowVal, 0, 1));")));
     EXPECT_EQ(oxtest::loadedBrickCamera()->getBrickSet(OxBrickCamera::AtmosphereSet)->getRoot(), loaded[0]);
+    oxScene->clear();
+}
+
+// Saved as the ray marcher, with a parameter where its "Self Shadow" belongs.
+class MarcherWrongSwitchRecord : public OxRayMarcherBrick {
+public:
+    void save(OxOutFile* file) override
+    {
+        OxShaderBrick::save(file);
+        file->startSection(48);
+        file->writePointer(findParameterByArg(QStringLiteral("density")), 0);
+        file->endSection();
+    }
+};
+
+TEST(RayMarcherBrickScenes, switchRecordOfTheWrongClassFailsTheLoad)
+{
+    QTemporaryDir folder;
+    EXPECT_TRUE(oxtest::cameraRoundTrip({new MarcherWrongSwitchRecord}, folder.filePath(QStringLiteral("wrong.kys"))).isEmpty());
+    EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("Failure to cast OxAssertCast")))
+        << oxScene->getLastError().toStdString();
     oxScene->clear();
 }
 
