@@ -3,6 +3,7 @@
 #include "slerror.h"
 #include "svmops.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -246,6 +247,7 @@ void SlCodeGenerator::statement(const SlNode& s)
         break;
     case SlNode::Function:
         m_functions[s.text].push_back(&s);
+        m_nestedDepth[&s] = m_scopes.size();
         break;
     default:
         break;
@@ -706,9 +708,14 @@ SlCodeGenerator::Value SlCodeGenerator::callFunction(const SlNode& e, const SlNo
         emitOp(SvmOps::Move, {copy, v.reg}, e.at);
         formals[formal.text] = copy;
     }
-    // A function sees its formals and the globals, not the caller's locals.
+    // A function sees its formals and the globals, not the caller's locals;
+    // one defined inside the shader also sees the variables of the blocks
+    // around its definition, when called from within them.
     std::vector<std::map<std::string, int>> savedScopes = std::move(m_scopes);
-    m_scopes = {savedScopes.front(), formals};
+    const auto nested = m_nestedDepth.find(&function);
+    const bool lexical = nested != m_nestedDepth.end() && m_inlines.size() == 1 && nested->second <= savedScopes.size();
+    m_scopes.assign(savedScopes.begin(), savedScopes.begin() + std::ptrdiff_t(lexical ? nested->second : 1));
+    m_scopes.push_back(formals);
     statement(*function.kids.back());
     m_scopes = std::move(savedScopes);
     m_loopFrames = savedLoops;

@@ -56,6 +56,9 @@ private:
 
     SvmProgram m_program;
     std::map<std::string, std::vector<const SlNode*>> m_functions;
+    // Functions defined inside the shader: how many scopes were open at their
+    // definition, the ones whose variables they see.
+    std::map<const SlNode*, size_t> m_nestedDepth;
     std::vector<std::map<std::string, int>> m_scopes;
     std::map<std::string, int> m_constants;
     int m_frames = 0;

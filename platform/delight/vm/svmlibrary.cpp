@@ -803,6 +803,13 @@ void opPrintf(M& m, const In& in)
     });
 }
 
+// This renderer keeps no bake files: a shader that bakes runs, and says that
+// nothing was written.
+void opBake(M& m, const In& in)
+{
+    m.warn("bake: this renderer writes no bake files; \"" + m.text(in.args[0], 0) + "\" is left unwritten");
+}
+
 void opConcat(M& m, const In& in)
 {
     lanes(m, [&](int i) {
@@ -1289,6 +1296,8 @@ const std::vector<SvmOp> kOps = {
     {"format", "s", "s", opFormat},
     {"printf", "0", "sa*", opPrintf},
     {"printf", "0", "s", opPrintf},
+    {"bake", "0", "sffc", opBake},
+    {"bake", "0", "sfff", opBake},
     {"concat", "s", "ss*", opConcat},
     {"match", "f", "ss", opMatch},
     {"noise", "f", "x", opNoise},

@@ -1,16 +1,44 @@
 #pragma once
 
+#include "oxboolproperty.h"
 #include "oxshaderbrick.h"
 
-// The "Ray Marcher" brick of the category "Volume/": creatable by name; its parameters and code are
-// still to come.
+#include <QPointer>
+
+// "Ray Marcher": marches along the viewing ray, evaluating the density
+// network fed into it at every step, and with "Self Shadow" and "Detect
+// Shadows" on also marches towards each light through a shadow function of
+// its own. Its three scopes are the shadow march (0), the density at a step
+// (1) and the result (2).
 class OxRayMarcherBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxRayMarcherBrick();
 
+public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
+    bool isScopedBrick() const override;
+
+public:
+    int getNumScopesNeeded() const override;
+    // The shadow function, opened up to its march loop.
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
+    OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
+                                            int scope) const override;
+    // The marcher sets nothing on the renderer.
+    void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+private:
+    OxBoolProperty* addShadowSwitch(const QString& name);
+    QString marchOpening(const QStringList& varCallNames, const QStringList& varArgNames) const;
+
+    // Unique per brick, so two marchers in one shader do not clash; never saved.
+    const QString m_shadowFunction;
+    QPointer<OxBoolProperty> m_selfShadow;
+    QPointer<OxBoolProperty> m_detectShadows;
 };

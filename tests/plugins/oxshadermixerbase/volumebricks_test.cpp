@@ -68,7 +68,6 @@ struct VolumeNetworkCase {
     std::function<OxShaderBrick*()> make;
     const char* colorOut;
     const char* opacityOut;
-    // Null where the body is checked elsewhere.
     const char* body;
 };
 
@@ -83,7 +82,11 @@ TEST(VolumeBricks, rootFedByFogOrDepthCueCompilesToAVolumeShader)
          "\tcolor b0_cOut = 0;\n\tcolor b0_oOut = 0;\n"
          "{\nfloat d = clamp( (depth(P) - b0_minDistance ) / (b0_maxDistance - b0_minDistance), 0.0, 1.0);\n"
          "b0_cOut = mix( Ci, b0_background, d );\nb0_oOut = mix( Oi,color(1,1,1),d);}\n\nCi=b0_cOut;Oi=b0_oOut;\n}\n"},
-        {"smoke", [] { return new OxSmokeBrick; }, "outputColor", "outputOpacityColor", nullptr},
+        {"smoke", [] { return new OxSmokeBrick; }, "outputColor", "outputOpacityColor",
+         "\tcolor b0_outputColor = 0;\n\tcolor b0_outputOpacityColor = 0;\n"
+         "oxsmoke(P,I,Ci,Oi,b0_opacDensity,b0_lightDensity,b0_integstart,b0_integend,b0_stepsize,b0_maxsteps,b0_scatter,"
+         "b0_smokeoctaves,b0_smokefreq,b0_smokevary,b0_outputColor,b0_outputOpacityColor);\n"
+         "Ci=b0_outputColor;Oi=b0_outputOpacityColor;\n}\n"},
     };
     for (const VolumeNetworkCase& networkCase : cases) {
         SCOPED_TRACE(networkCase.name);
@@ -91,8 +94,7 @@ TEST(VolumeBricks, rootFedByFogOrDepthCueCompilesToAVolumeShader)
         std::unique_ptr<OxShaderBrick> function(networkCase.make());
         ASSERT_TRUE(oxtest::link(*function, networkCase.colorOut, root, "cIn"));
         ASSERT_TRUE(oxtest::link(*function, networkCase.opacityOut, root, "oIn"));
-        if (networkCase.body)
-            EXPECT_EQ(volumeBody(root).toStdString(), networkCase.body);
+        EXPECT_EQ(volumeBody(root).toStdString(), networkCase.body);
         OxBrickSet set(&root);
         const QString source = set.compile(QStringLiteral("fogvolume"));
         const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("fogvolume"));

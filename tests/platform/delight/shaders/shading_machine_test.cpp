@@ -520,6 +520,33 @@ TEST(ShadingCompiler, ExternInAFunctionNamesTheEnclosingVariable)
     }
 }
 
+// A function defined inside the shader sees the variables of the blocks
+// around its definition, as a shader generated from a network defines one
+// whose body reads and writes the network's variables.
+TEST(ShadingCompiler, AFunctionInsideTheShaderSeesTheVariablesAroundIt)
+{
+    EXPECT_NEAR(shadeHeadOn("float scale = 3; float feed = 0; "
+                            "void march(output float total) { feed = scale * 2; total = feed + 1; } "
+                            "{ float total = 0; march(total); Ci = total + feed; }"),
+                13, 1e-6f);
+    // A function defined outside the shader still sees only its formals and the globals.
+    try {
+        compile("float f() { return local; }\nsurface a() { float local = 1; Ci = f(); }");
+        ADD_FAILURE() << "a top-level function read the caller's variable";
+    } catch (const SlError& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown variable 'local'"), std::string::npos) << e.what();
+    }
+}
+
+// bake compiles; this renderer writes no bake file and says so once.
+TEST(ShadingMachine, BakeSaysNothingIsWritten)
+{
+    TestServices services;
+    run("surface test() { bake(\"out.bake\", s, t, color(1, 0, 0)); bake(\"out.bake\", s, t, 0.5); Ci = 1; }", 2, services);
+    ASSERT_EQ(services.warnings.size(), 1u);
+    EXPECT_NE(services.warnings[0].find("\"out.bake\" is left unwritten"), std::string::npos) << services.warnings[0];
+}
+
 // A returned expression that calls functions which call functions again, in a
 // function with a light loop: every level returns to its caller.
 TEST(ShadingCompiler, ReturnsThatCallFunctionsLeaveOnlyTheirOwnFunction)
