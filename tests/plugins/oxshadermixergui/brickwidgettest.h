@@ -2,6 +2,7 @@
 
 #include "oxbrickaction.h"
 #include "oxshaderbrick.h"
+#include "oxteststubrenderer.h"
 
 #include <QStringList>
 #include <memory>
@@ -36,6 +37,20 @@ class OxWidgetTestNotAnAction : public QObject {
     Q_OBJECT
 public:
     Q_INVOKABLE OxWidgetTestNotAnAction() = default;
+};
+
+// A renderer whose renders fail, for previews tested up to their render;
+// its calls go to the renderer library, whose call log records them.
+class OxPreviewFailingRenderer : public OxTestStubRenderer {
+    Q_OBJECT
+public:
+    QString getName() const override { return QStringLiteral("Failing"); }
+    bool render(OxRenderHandler*, OxCamera*, const OxRenderOptions&) override { return false; }
+    bool isRendering() const override { return false; }
+    bool customRender(OxRenderHandler*, OxCamera*, QList<OxLight*>&, QList<OxNode*>&, const OxRenderOptions&) override
+    {
+        return false;
+    }
 };
 
 namespace oxtest {
