@@ -2,10 +2,10 @@
 
 #include "oxapp.h"
 #include "oxappsettings.h"
+#include "oxbasiccamera.h"
 #include "oxbrickmaterial.h"
 #include "oxbrickset.h"
 #include "oxbricksetcompilermgr.h"
-#include "oxcamera.h"
 #include "oxclassfactory.h"
 #include "oxcolorproperty.h"
 #include "oxfloatproperty.h"
@@ -104,7 +104,7 @@ void* declarePreviewSquare(OxRenderer* renderer)
 } // namespace
 
 struct OxPreviewNode::Data {
-    std::unique_ptr<OxCamera> camera{new OxCamera(QString(), OxCamera::Perspective)};
+    std::unique_ptr<OxCamera> camera{new OxBasicCamera(OxCamera::Perspective, false)};
     bool compiled = false;
     OxShaderBrick* brick = nullptr;
     QString arg;

@@ -154,16 +154,17 @@ void OxStandardBrickWidget::rebuildGroups()
     // The label widgets go before the label properties they show.
     removeGroups();
     d->outputLabels.removeAll();
-    if (!getBrick())
+    OxShaderBrick* brick = getBrick();
+    if (!brick)
         return;
     QSet<OxProperty*> used;
-    used.reserve(getBrick()->getNumProperties());
-    for (QListIterator<OxBrickParam*> it = getBrick()->getParameterIterator(); it.hasNext();)
+    used.reserve(brick->getNumProperties());
+    for (QListIterator<OxBrickParam*> it = brick->getParameterIterator(); it.hasNext();)
         for (OxProperty* property : oxParamProperties(it.next()))
             used.insert(property);
     buildParamGroup(tr("Outputs"), OxBrickParam::LocalOutput, d->outputsGroup);
     buildParamGroup(tr("Outputs"), OxBrickParam::ShaderOutput, d->outputsGroup);
-    const bool separate = getBrick()->shouldSeperateLocalProperties();
+    const bool separate = brick->shouldSeperateLocalProperties();
     if (!separate) {
         if (!d->inputsGroup)
             d->inputsGroup = makeGroup(tr("Inputs"));
@@ -172,7 +173,7 @@ void OxStandardBrickWidget::rebuildGroups()
     buildParamGroup(tr("Inputs"), OxBrickParam::ExpressionInput, d->inputsGroup);
     buildParamGroup(tr("Inputs"), OxBrickParam::ValueInput, d->inputsGroup);
     if (separate) {
-        const QList<OxProperty*>& all = getBrick()->propertyList();
+        const QList<OxProperty*>& all = brick->propertyList();
         const bool anyFree = std::any_of(all.begin(), all.end(), [&used](OxProperty* p) { return !used.contains(p); });
         if (anyFree) {
             if (!d->settingsGroup)

@@ -75,6 +75,11 @@ TEST(BrickFrame, aNewBrickIsTitledByItsNameAndIdAndTheTitleIsStored)
     EXPECT_EQ(brick.getBrickSettings().value(QStringLiteral("BrickTitle")).toString(), QStringLiteral("Spot Light (7)"));
     EXPECT_NE(qobject_cast<OxBrickOptionsFrame*>(frame.getOptionFrame()), nullptr);
     EXPECT_EQ(frame.getOptionFrame()->getBrick(), &brick);
+    // The style asks for the menu button to be masked to its round shape.
+    auto* menuButton = frame.findChild<QPushButton*>(QStringLiteral("BrickOptionsButton"));
+    ASSERT_NE(menuButton, nullptr);
+    EXPECT_FALSE(menuButton->mask().isEmpty());
+    EXPECT_FALSE(menuButton->mask().contains(QPoint(0, 0)));
 }
 
 TEST(BrickFrame, renamingMovesThePropertyPathsUnderTheOldTitleOnly)

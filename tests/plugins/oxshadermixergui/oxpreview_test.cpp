@@ -284,7 +284,7 @@ TEST(PreviewNode, previewingABrickRendersItsImageOntoTheButton)
     const oxtest::ProcessResult check =
         oxtest::runProgram(QStringLiteral("python3"), {QStringLiteral(PREVIEW_IMAGE_CHECK), file + QStringLiteral(".png")});
     EXPECT_EQ(check.exitCode, 0) << qPrintable(check.error);
-    EXPECT_EQ(check.output.split(QLatin1Char('\n')).first(), QStringLiteral("128 128"));
+    EXPECT_EQ(check.output.trimmed(), QStringLiteral("128 128\ncentre differs"));
     oxtest::saveArtefact(QImage(file + QStringLiteral(".png")), QStringLiteral("brickpreview.png"));
 
     OxPreviewButton button;
