@@ -10,7 +10,6 @@ const QLatin1String kLocalFavorites("Local Favorites");
 const QLatin1String kFigureFavorites("Figure Favorites");
 // The name of the figure's own subgroup under "Figure Favorites".
 const QLatin1String kFigureSubgroup("Figure");
-const QLatin1String kLabelWidgetClass("OxLabelPropertyWgt");
 const QLatin1String kFloatWidgetClass("OxFloatPropertyWgt");
 const QLatin1String kIntWidgetClass("OxIntPropertyWgt");
 // Pane settings.

@@ -2,7 +2,6 @@
 
 #include "oxapp.h"
 #include "oxclassfactory.h"
-#include "oxcomponentskeys.h"
 #include "oxfloatpropertywgt.h"
 #include "oxintpropertywgt.h"
 #include "oxlabelpropertywgt.h"
@@ -14,7 +13,7 @@ bool g_limitReported = false;
 OxPropertyWgtPool::OxPropertyWgtPool(const QString& className)
     : m_className(className), m_factory(oxApp ? oxApp->findClassFactory(className) : nullptr)
 {
-    m_makesLabels = !m_factory && className == OxComponentsKeys::kLabelWidgetClass;
+    m_makesLabels = !m_factory && className == OxLabelPropertyWgt::widgetClassName();
 }
 
 void OxPropertyWgtPool::resetLimitReport()

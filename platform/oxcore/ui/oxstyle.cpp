@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPolygonF>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -85,7 +86,7 @@ int OxStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const Q
 int OxStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
 {
     if (isCustom(hint, SH_CustomBase))
-        return 0;
+        return int(hint) - int(SH_CustomBase) == MaskOptionsButtonHint ? 1 : 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
@@ -100,6 +101,19 @@ void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
     const bool selected = option->state & (State_Selected | State_On);
     QColor fill = selected ? option->palette.color(QPalette::Highlight) : option->palette.color(QPalette::Button);
     const int offset = int(element) - int(PE_CustomBase);
+    if (offset == BrickTabBarElement) {
+        painter->fillRect(option->rect, option->palette.color(QPalette::Window).darker(115));
+        return;
+    }
+    if (offset == OptionsButtonMaskElement) {
+        painter->save();
+        painter->fillRect(option->rect, Qt::white);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::black);
+        painter->drawEllipse(option->rect);
+        painter->restore();
+        return;
+    }
     if (offset == DotElement && !selected && (option->state & State_Active))
         fill = option->palette.color(QPalette::Text);
     painter->save();
@@ -133,10 +147,51 @@ void OxStyle::drawControl(ControlElement element, const QStyleOption* option, QP
     }
     if (!option || !painter)
         return;
+    const int offset = int(element) - int(CE_CustomBase);
+    if (offset == OptionsButtonControl) {
+        drawOptionsButton(option, painter);
+        return;
+    }
+    if (offset == BrickTitleBarControl) {
+        drawBrickTitleBar(option, painter);
+        return;
+    }
     QStyleOption panel(*option);
     proxy()->drawPrimitive(PE_PanelButtonTool, &panel, painter, widget);
     if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
         painter->drawText(option->rect, Qt::AlignCenter, button->text);
+}
+
+void OxStyle::drawOptionsButton(const QStyleOption* option, QPainter* painter) const
+{
+    const bool down = option->state & (State_Sunken | State_DownArrow | State_On);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(option->palette.color(QPalette::Dark));
+    painter->setBrush(down ? option->palette.color(QPalette::Highlight) : option->palette.color(QPalette::Button));
+    painter->drawEllipse(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    // A small down arrow: the button opens a menu.
+    const QPointF c = QRectF(option->rect).center();
+    const qreal a = option->rect.width() / 5.0;
+    painter->setBrush(option->palette.color(QPalette::ButtonText));
+    painter->setPen(Qt::NoPen);
+    painter->drawPolygon(QPolygonF({c + QPointF(-a, -a / 2), c + QPointF(a, -a / 2), c + QPointF(0, a / 2)}));
+    painter->restore();
+}
+
+void OxStyle::drawBrickTitleBar(const QStyleOption* option, QPainter* painter) const
+{
+    const QRect bar = option->rect;
+    const int side = customMetric(TitleBarMetric);
+    painter->save();
+    painter->fillRect(bar, option->palette.color(QPalette::Highlight).darker(130));
+    // The close box: a cross in the square at the right end.
+    const QRect box(bar.right() - side + 1, bar.top(), side, bar.height());
+    const QRect cross = box.adjusted(side / 4, bar.height() / 4, -side / 4, -bar.height() / 4);
+    painter->setPen(QPen(option->palette.color(QPalette::HighlightedText), 2));
+    painter->drawLine(cross.topLeft(), cross.bottomRight());
+    painter->drawLine(cross.topRight(), cross.bottomLeft());
+    painter->restore();
 }
 
 QPixmap OxStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption* option, const QWidget* widget) const

@@ -27,10 +27,21 @@ public:
         MenuButtonMetric = 62,    // extra width of a menu button
         FrameWidthMetric = 64     // line width of list frames (0: no frame)
     };
+    // Custom style hints answered apart from the generic 0, as offsets from SH_CustomBase.
+    enum CustomHint {
+        MaskOptionsButtonHint = 3 // non-zero: a brick's options button is masked to its round shape
+    };
     // Custom primitive elements drawn apart from the generic ones, as offsets from PE_CustomBase.
     enum CustomElement {
-        DotElement = 0x3E,   // a layer's dot: selected, active or plain
-        MarkerElement = 0x3F // a layer's control marker
+        BrickTabBarElement = 42,       // background of a brick's title tab row
+        OptionsButtonMaskElement = 44, // the shape (black) a brick's options button is masked to
+        DotElement = 0x3E,             // a layer's dot: selected, active or plain
+        MarkerElement = 0x3F           // a layer's control marker
+    };
+    // Custom controls drawn apart from the generic panel, as offsets from CE_CustomBase.
+    enum CustomControl {
+        OptionsButtonControl = 0, // face of a brick's options button
+        BrickTitleBarControl = 1  // a brick's title bar with its close box at the right
     };
 
     OxStyle();
@@ -55,4 +66,8 @@ public:
 
     // The value of custom metric PM_CustomBase + `offset`.
     static int customMetric(int offset);
+
+private:
+    void drawOptionsButton(const QStyleOption* option, QPainter* painter) const;
+    void drawBrickTitleBar(const QStyleOption* option, QPainter* painter) const;
 };

@@ -37,6 +37,11 @@ QString OxWidgetGroup::text() const
     return m_header->text();
 }
 
+QWidget* OxWidgetGroup::getBar() const
+{
+    return m_header;
+}
+
 void OxWidgetGroup::setText(const QString& text)
 {
     m_header->setText(text);
@@ -122,6 +127,16 @@ void OxWidgetGroup::addWidget(QWidget* widget)
     m_bodyLayout->addWidget(widget);
     widget->show();
     m_widgets << widget;
+}
+
+void OxWidgetGroup::addGroup(OxWidgetGroup* group)
+{
+    if (!group || m_groups.contains(group))
+        return;
+    group->setParent(m_body);
+    m_groups << group;
+    m_bodyLayout->addWidget(group);
+    group->show();
 }
 
 void OxWidgetGroup::removeAllChildren()

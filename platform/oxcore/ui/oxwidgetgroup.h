@@ -33,10 +33,14 @@ public:
     int getNumGroups() const;
     QList<OxWidgetGroup*> getGroups() const;
     QList<QWidget*> getWidgets() const { return m_widgets; }
+    // The caption bar; a collapsed group shows only this.
+    QWidget* getBar() const;
     bool hasChildren() const;
 
     // Adds `widget` after the group's other children; the group becomes its parent.
     void addWidget(QWidget* widget);
+    // Adopts `group`, made without a list layout, as a nested group after the others.
+    void addGroup(OxWidgetGroup* group);
     // Takes every widget out (hidden, still owned) and deactivates the nested groups.
     void removeAllChildren();
     void moveWidgetListGroupToEnd(OxWidgetGroup* group);

@@ -1,6 +1,6 @@
 #include "oxlabelproperty.h"
 
-#include "oxcomponentskeys.h"
+#include "oxlabelpropertywgt.h"
 
 OxLabelProperty::OxLabelProperty(const QString& name) : OxIntProperty(name, false, false, 0) {}
 
@@ -8,5 +8,5 @@ OxLabelProperty::~OxLabelProperty() = default;
 
 QString OxLabelProperty::getWidgetClass() const
 {
-    return OxComponentsKeys::kLabelWidgetClass;
+    return OxLabelPropertyWgt::widgetClassName();
 }

@@ -9,4 +9,7 @@ public:
     explicit OxLabelPropertyWgt(QWidget* parent = nullptr, const QString& name = QString());
     ~OxLabelPropertyWgt() override;
     bool hasValueControl() const override;
+
+    // The name label properties give as their widget class.
+    static QString widgetClassName() { return QStringLiteral("OxLabelPropertyWgt"); }
 };

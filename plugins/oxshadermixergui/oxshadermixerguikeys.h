@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QEvent>
+#include <QLatin1String>
+
+// Names and numbers the mixer's widgets share.
+namespace OxShaderMixerGuiKeys {
+// Events the standard brick widget posts to itself.
+const QEvent::Type kRebuildEvent = QEvent::Type(61124);
+const QEvent::Type kRefitEvent = QEvent::Type(61125);
+// Per-brick interface state kept in the brick's settings.
+const QLatin1String kBrickTitle("BrickTitle");
+const QLatin1String kHideParams("HideParams");
+const QLatin1String kShowAdvanced("ShowAdvanced");
+// Application settings of the mixer.
+const QLatin1String kBrickYardGroup("BrickYard");
+// Seconds a preview waits for its shader compile before it renders anyway.
+const QLatin1String kPreviewCompileTimeout("PreviewCompileTimeout");
+const int kDefaultPreviewCompileTimeout = 30;
+} // namespace OxShaderMixerGuiKeys
