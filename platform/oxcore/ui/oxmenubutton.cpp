@@ -1,6 +1,10 @@
 #include "oxmenubutton.h"
 
+#include "oxtextfit.h"
+
 #include <QMenu>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 OxMenuButton::OxMenuButton(QWidget* parent, const QString& name, const QString& text)
     : QToolButton(parent), m_menu(new QMenu(this)), m_emptyText(text)
@@ -89,4 +93,15 @@ void OxMenuButton::chosen(QAction* action)
         return;
     selectItemAt(index);
     emit menuIndexSelected(index);
+}
+
+void OxMenuButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    // The text's room: the width less what the button draws beside the text.
+    const int besideText = sizeHint().width() - fontMetrics().horizontalAdvance(text());
+    option.text = OxTextFit::fit(this, text(), width() - besideText);
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
