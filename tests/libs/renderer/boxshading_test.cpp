@@ -10,6 +10,7 @@
 #include "oxscenedrawer.h"
 #include "oxtestfigure.h"
 #include "oxtesthelpers.h"
+#include "oxtestpassrenderer.h"
 #include "oxundostack.h"
 #include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
@@ -125,6 +126,7 @@ TEST_F(BoxShading, BoxFacesAreFlatInTheViewportAndInTheRender)
     oxtest::saveArtefact(handler.getImage(), QStringLiteral("box-viewport.png"));
     expectFlatFaces(handler.getImage(), "viewport");
 
+    oxApp->getRenderMgr()->addRenderer(new OxTestPassRenderer);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("box.png"));
     const std::unique_ptr<OxCamera> camera = viewport->makeRenderCamera();
