@@ -100,8 +100,6 @@ void OxMenuButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    // The text's room: the width less what the button draws beside the text.
-    const int besideText = sizeHint().width() - fontMetrics().horizontalAdvance(text());
-    option.text = OxTextFit::fit(this, text(), width() - besideText);
+    option.text = OxTextFit::fitInWidget(this, text());
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }

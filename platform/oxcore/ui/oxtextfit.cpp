@@ -21,3 +21,9 @@ QString OxTextFit::fit(QWidget* widget, const QString& text, int width)
     }
     return shown;
 }
+
+QString OxTextFit::fitInWidget(QWidget* widget, const QString& text)
+{
+    const int besideText = widget->sizeHint().width() - widget->fontMetrics().horizontalAdvance(text);
+    return fit(widget, text, widget->width() - besideText);
+}

@@ -13,4 +13,7 @@ public:
     // The text to show in `width` pixels of `widget`'s font; sets the tool tip
     // when the text is cut short and clears a tool tip it set before otherwise.
     static QString fit(QWidget* widget, const QString& text, int width);
+    // The same for the text `widget` shows, whose size hint leaves room for
+    // it whole: the room is the width less what the hint needs beside the text.
+    static QString fitInWidget(QWidget* widget, const QString& text);
 };
