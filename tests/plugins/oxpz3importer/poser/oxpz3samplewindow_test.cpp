@@ -66,6 +66,9 @@ TEST_F(MainWindowSample, TheSampleFigureShowsInItsMaterialsInTheWindowAndInFullS
 
     window->goFullScreen();
     settle();
+    // Once the bars and docks are gone the viewport fills the window; the screen follows a little later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewport->mapTo(window, QPoint(0, 0)) == QPoint(0, 0); }));
+    QTest::qWait(300);
     const QImage fullScreen = grabSampleWindow(window, viewport, &shown);
     oxtest::saveArtefact(fullScreen, QStringLiteral("main-window-sample-fullscreen.png"));
     EXPECT_GT(sampleShirtShare(shown), 0.005) << "the shirt in its blue material";
