@@ -14,10 +14,9 @@ OxShadingNormals::OxShadingNormals(const OxPolyMesh& mesh, float creaseAngle)
     auto validVertex = [numVertices](int v) { return v >= 0 && v < numVertices; };
 
     // Newell's method: each facet's area-weighted normal, also for non-planar
-    // quads and polygons; and the facets around every vertex.
+    // quads and polygons.
     std::vector<OxVec3> areaNormals(facets.size());
     m_facetNormals.resize(facets.size());
-    std::vector<std::vector<int>> vertexFacets(size_t(qMax(0, numVertices)));
     for (size_t f = 0; f < facets.size(); ++f) {
         const FacetCorners& facet = facets[f];
         OxVec3 normal;
@@ -29,11 +28,27 @@ OxShadingNormals::OxShadingNormals(const OxPolyMesh& mesh, float creaseAngle)
             const OxVec3& p = positions[a];
             const OxVec3& q = positions[b];
             normal += OxVec3((p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y));
-            vertexFacets[size_t(a)].push_back(int(f));
         }
         areaNormals[f] = normal;
         m_facetNormals[f] = normal.normalized();
     }
+
+    // The facets around every vertex, in one array: vertex v's run from
+    // aroundStart[v] to aroundStart[v + 1] (no allocation per vertex, as this
+    // runs at every viewport redraw).
+    std::vector<int> aroundStart(size_t(qMax(0, numVertices)) + 1, 0);
+    for (const FacetCorners& facet : facets)
+        for (int i = 0; i < facet.count; ++i)
+            if (validVertex(facet.vertex[i]))
+                ++aroundStart[size_t(facet.vertex[i]) + 1];
+    for (size_t v = 1; v < aroundStart.size(); ++v)
+        aroundStart[v] += aroundStart[v - 1];
+    std::vector<int> around(size_t(aroundStart.back()));
+    std::vector<int> filled(aroundStart.begin(), aroundStart.end() - 1);
+    for (size_t f = 0; f < facets.size(); ++f)
+        for (int i = 0; i < facets[f].count; ++i)
+            if (validVertex(facets[f].vertex[i]))
+                around[size_t(filled[size_t(facets[f].vertex[i])]++)] = int(f);
 
     const float minCosine = std::cos(qDegreesToRadians(creaseAngle)) - 1e-4f;
     const OxVec3* fileNormals = mesh.getNormalsPtr();
@@ -49,10 +64,13 @@ OxShadingNormals::OxShadingNormals(const OxPolyMesh& mesh, float creaseAngle)
                 continue;
             }
             OxVec3 sum;
-            if (validVertex(facet.vertex[i]))
-                for (int other : vertexFacets[size_t(facet.vertex[i])])
-                    if (groups[size_t(other)] == groups[f] && m_facetNormals[size_t(other)].dot(m_facetNormals[f]) >= minCosine)
-                        sum += areaNormals[size_t(other)];
+            const int v = facet.vertex[i];
+            if (validVertex(v))
+                for (int k = aroundStart[size_t(v)]; k < aroundStart[size_t(v) + 1]; ++k) {
+                    const size_t other = size_t(around[size_t(k)]);
+                    if (groups[other] == groups[f] && m_facetNormals[other].dot(m_facetNormals[f]) >= minCosine)
+                        sum += areaNormals[other];
+                }
             sum.normalize();
             m_cornerNormals.push_back(sum.lengthSquared() > 0.0f ? sum : m_facetNormals[f]);
         }
