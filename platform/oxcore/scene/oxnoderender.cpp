@@ -10,6 +10,7 @@
 #include "oxrenderoptions.h"
 #include "oxrendersettings.h"
 #include "oxscene.h"
+#include "oxshadingnormals.h"
 #include "oxshape.h"
 #include "oxsubdmesh.h"
 #include "oxtextureconvertorsettings.h"
@@ -27,7 +28,8 @@ namespace OxNodeRender {
 enum class Space { World, Texture };
 
 // The facets of one material in RenderMan's arrays. Points are renumbered to
-// the ones the facets use; normals and texture coordinates go per corner.
+// the ones the facets use; normals (the shading normals the viewport draws
+// with too) and texture coordinates go per corner.
 struct FacetArrays {
     std::vector<int> nVertices;
     std::vector<int> vertices;
@@ -40,33 +42,34 @@ struct FacetArrays {
 
 class FacetCollector {
 public:
-    FacetCollector(const OxPolyMesh& mesh, Space space) : m_mesh(mesh), m_space(space), m_uvs(mesh.getUVs()) {}
+    FacetCollector(const OxPolyMesh& mesh, Space space) : m_mesh(mesh), m_space(space), m_uvs(mesh.getUVs()), m_normals(mesh) {}
 
     FacetArrays collect(int material)
     {
         m_out = FacetArrays();
+        m_out.hasNormals = m_space == Space::World;
         m_points.clear();
-        for (int i = 0; i < m_mesh.getNumTris(); ++i) {
+        int facet = 0;
+        for (int i = 0; i < m_mesh.getNumTris(); ++i, ++facet) {
             const OxTriangle& f = m_mesh.getTrisPtr()[i];
             if (f.material == material)
-                addFacet(3, f.vertex, f.uv, f.normal);
+                addFacet(facet, 3, f.vertex, f.uv);
         }
-        for (int i = 0; i < m_mesh.getNumQuads(); ++i) {
+        for (int i = 0; i < m_mesh.getNumQuads(); ++i, ++facet) {
             const OxQuad& f = m_mesh.getQuadsPtr()[i];
             if (f.material == material)
-                addFacet(4, f.vertex, f.uv, f.normal);
+                addFacet(facet, 4, f.vertex, f.uv);
         }
-        for (int i = 0; i < m_mesh.getNumPolys(); ++i) {
+        for (int i = 0; i < m_mesh.getNumPolys(); ++i, ++facet) {
             const OxPolygon& f = m_mesh.getPolysPtr()[i];
             if (f.material == material)
-                addFacet(f.count, m_mesh.getPolyVerticesPtr() + f.first, m_mesh.getPolyUVsPtr() + f.first,
-                         m_mesh.getPolyNormalsPtr() + f.first);
+                addFacet(facet, f.count, m_mesh.getPolyVerticesPtr() + f.first, m_mesh.getPolyUVsPtr() + f.first);
         }
         return std::move(m_out);
     }
 
 private:
-    void addFacet(int count, const int* vertex, const int* uv, const int* normal)
+    void addFacet(int facet, int count, const int* vertex, const int* uv)
     {
         // Texture space needs a UV at every corner; facets without are left out.
         if (m_space == Space::Texture)
@@ -76,7 +79,10 @@ private:
         m_out.nVertices.push_back(count);
         for (int c = 0; c < count; ++c) {
             m_out.vertices.push_back(point(m_space == Space::World ? vertex[c] : uv[c]));
-            addNormal(normal[c]);
+            if (m_out.hasNormals) {
+                const OxVec3& n = m_normals.getFacetCorners(facet)[c];
+                m_out.N.insert(m_out.N.end(), {n.x, n.y, n.z});
+            }
             addUV(uv[c]);
         }
     }
@@ -98,16 +104,6 @@ private:
         return index;
     }
 
-    void addNormal(int index)
-    {
-        if (m_space == Space::Texture || index < 0 || index >= m_mesh.getNumNormals()) {
-            m_out.hasNormals = false;
-            return;
-        }
-        const OxVec3 n = m_mesh.getNormalsPtr()[index];
-        m_out.N.insert(m_out.N.end(), {n.x, n.y, n.z});
-    }
-
     // The renderer's t runs down the image, the mesh's v up.
     void addUV(int index)
     {
@@ -124,6 +120,7 @@ private:
     const OxPolyMesh& m_mesh;
     Space m_space;
     const OxMap* m_uvs;
+    OxShadingNormals m_normals;
     FacetArrays m_out;
     std::unordered_map<int, int> m_points;
 };

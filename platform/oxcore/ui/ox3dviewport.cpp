@@ -6,12 +6,14 @@
 #include "oxrenderdata.h"
 #include "oxrenderhandler.h"
 #include "oxscenedrawer.h"
+#include "oxviewport.h"
 #include "oxviewportmgr.h"
 #include "oxviewtool.h"
 
 #include <QGLFramebufferObject>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QThread>
 #include <QWheelEvent>
@@ -25,6 +27,8 @@ namespace {
 const int kClickSlop = 3;
 const int kContextRetries = 3;
 const float kZoomPixelsPerStep = 20.0f;
+
+const int kLabelMargin = 6;
 
 void reportViewportProblem(const char* file, int line, const QString& message)
 {
@@ -181,10 +185,32 @@ void Ox3DViewport::resizeGL(int width, int height)
     glViewport(0, 0, width, height);
 }
 
+QString Ox3DViewport::getLabel() const
+{
+    static const char* const kViewNames[] = {"Perspective", "Front", "Back", "Left", "Right", "Top", "Bottom"};
+    static const char* const kPlaces[] = {"Top Left", "Top Right", "Bottom Left", "Bottom Right"};
+    QString camera = tr(kViewNames[d->camera.getType()]);
+    if (d->boundCamera)
+        camera = d->boundCamera->getLabel().isEmpty() ? d->boundCamera->getName() : d->boundCamera->getLabel();
+    if (!d->manager || d->manager->getLayout() != OxViewportMgr::FourViews)
+        return camera;
+    for (int index = 0; index < d->manager->getNumViewports() && index < 4; ++index)
+        if (d->manager->getViewport(index)->get3DViewport() == this)
+            return tr("%1: %2").arg(tr(kPlaces[index]), camera);
+    return camera;
+}
+
 void Ox3DViewport::paintGL()
 {
     const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    painter.beginNativePainting();
     drawPass(d->style, int(width() * ratio), int(height() * ratio));
+    painter.endNativePainting();
+    // The label over the drawing, in a colour that stands off the background.
+    painter.setPen(d->background.lightness() > 128 ? Qt::black : Qt::white);
+    painter.drawText(rect().adjusted(kLabelMargin, kLabelMargin, -kLabelMargin, -kLabelMargin), Qt::AlignLeft | Qt::AlignTop,
+                     getLabel());
 }
 
 void Ox3DViewport::drawPass(const OxDrawStyle& style, int width, int height)

@@ -33,6 +33,9 @@ public:
     // follows the camera until the user navigates. Null unbinds.
     void setCamera(OxCamera* camera);
     OxCamera* getBoundCamera() const;
+    // The name of the camera it looks through, led in the four-view layout by
+    // the viewport's place ("Top Left: Perspective"); shown in its corner.
+    QString getLabel() const;
     // A camera, in no scene, that sees what this viewport shows; the caller owns it.
     std::unique_ptr<OxCamera> makeRenderCamera() const;
     QColor getBackground() const;

@@ -1,6 +1,10 @@
 #include "oxmenubutton.h"
 
+#include "oxtextfit.h"
+
 #include <QMenu>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 OxMenuButton::OxMenuButton(QWidget* parent, const QString& name, const QString& text)
     : QToolButton(parent), m_menu(new QMenu(this)), m_emptyText(text)
@@ -89,4 +93,13 @@ void OxMenuButton::chosen(QAction* action)
         return;
     selectItemAt(index);
     emit menuIndexSelected(index);
+}
+
+void OxMenuButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text = OxTextFit::fitInWidget(this, text());
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }

@@ -6,7 +6,8 @@
 
 class QMenu;
 
-// A button that opens a menu of items and shows the item chosen.
+// A button that opens a menu of items and shows the item chosen, cut short
+// with "…" when the button is too narrow for it.
 class OXCORE_EXPORT OxMenuButton : public QToolButton {
     Q_OBJECT
 public:
@@ -29,6 +30,9 @@ public:
 
 Q_SIGNALS:
     void menuIndexSelected(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private Q_SLOTS:
     void chosen(QAction* action);

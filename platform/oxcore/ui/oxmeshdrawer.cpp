@@ -8,12 +8,10 @@
 #include "oxtexture.h"
 
 #include <QGLWidget>
-#include <cmath>
 
-OxMeshDrawer::OxMeshDrawer(const OxPolyMesh& mesh) : m_mesh(mesh)
+OxMeshDrawer::OxMeshDrawer(const OxPolyMesh& mesh) : m_mesh(mesh), m_normals(mesh)
 {
     collectFacets();
-    computeNormals();
 }
 
 void OxMeshDrawer::collectFacets()
@@ -40,55 +38,15 @@ void OxMeshDrawer::collectFacets()
     }
 }
 
-void OxMeshDrawer::computeNormals()
-{
-    const int numVertices = m_mesh.getNumVertices();
-    const OxVec3* positions = m_mesh.getVerticesPtr();
-    m_facetNormals.assign(m_facets.size() * 3, 0.0f);
-    m_vertexNormals.assign(size_t(numVertices) * 3, 0.0f);
-    for (size_t f = 0; f < m_facets.size(); ++f) {
-        const Facet& facet = m_facets[f];
-        // Newell's method: the facet's area-weighted normal, also for
-        // non-planar quads and polygons.
-        OxVec3 normal;
-        for (int i = 0; i < facet.count; ++i) {
-            const int a = m_corners[size_t(facet.first + i)].vertex;
-            const int b = m_corners[size_t(facet.first + (i + 1) % facet.count)].vertex;
-            if (a < 0 || b < 0 || a >= numVertices || b >= numVertices)
-                continue;
-            const OxVec3& p = positions[a];
-            const OxVec3& q = positions[b];
-            normal += OxVec3((p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y));
-        }
-        for (int i = 0; i < facet.count; ++i) {
-            const int v = m_corners[size_t(facet.first + i)].vertex;
-            if (v < 0 || v >= numVertices)
-                continue;
-            for (int axis = 0; axis < 3; ++axis)
-                m_vertexNormals[size_t(v) * 3 + size_t(axis)] += normal[axis];
-        }
-        normal.normalize();
-        for (int axis = 0; axis < 3; ++axis)
-            m_facetNormals[f * 3 + size_t(axis)] = normal[axis];
-    }
-    for (int v = 0; v < numVertices; ++v) {
-        float* n = &m_vertexNormals[size_t(v) * 3];
-        const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        if (length > 0.0f)
-            for (int axis = 0; axis < 3; ++axis)
-                n[axis] /= length;
-    }
-}
-
 void OxMeshDrawer::drawFacets(int material, bool normals, bool uvs, bool flat) const
 {
     const int numVertices = m_mesh.getNumVertices();
     const OxVec3* positions = m_mesh.getVerticesPtr();
     const OxMap* uvMap = uvs ? m_mesh.getUVs() : nullptr;
     const int numUVs = uvMap ? uvMap->getNumValues() : 0;
-    auto emitCorner = [&](const Corner& corner, const float* facetNormal) {
+    auto emitCorner = [&](const Corner& corner, const OxVec3& normal) {
         if (normals)
-            glNormal3fv(flat ? facetNormal : &m_vertexNormals[size_t(corner.vertex) * 3]);
+            glNormal3f(normal.x, normal.y, normal.z);
         if (numUVs > 0 && corner.uv >= 0 && corner.uv < numUVs) {
             const OxPnt2 uv = uvMap->getPnt2Value(corner.uv);
             glTexCoord2f(uv.x, uv.y);
@@ -107,10 +65,12 @@ void OxMeshDrawer::drawFacets(int material, bool normals, bool uvs, bool flat) c
             valid = valid && corners[i].vertex >= 0 && corners[i].vertex < numVertices;
         if (!valid)
             continue;
+        const OxVec3* cornerNormals = m_normals.getFacetCorners(int(f));
+        auto normalAt = [&](int i) -> const OxVec3& { return flat ? m_normals.getFacetNormal(int(f)) : cornerNormals[i]; };
         for (int i = 1; i + 1 < facet.count; ++i) {
-            emitCorner(corners[0], &m_facetNormals[f * 3]);
-            emitCorner(corners[i], &m_facetNormals[f * 3]);
-            emitCorner(corners[i + 1], &m_facetNormals[f * 3]);
+            emitCorner(corners[0], normalAt(0));
+            emitCorner(corners[i], normalAt(i));
+            emitCorner(corners[i + 1], normalAt(i + 1));
         }
     }
     glEnd();

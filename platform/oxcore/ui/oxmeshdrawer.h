@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxcore_export.h"
+#include "oxshadingnormals.h"
 
 #include <QColor>
 #include <vector>
@@ -12,8 +13,8 @@ class OxTexture;
 class QGLWidget;
 
 // Draws a world-space polygon mesh in OpenGL immediate mode, facets fanned
-// into triangles and grouped by material, with smooth normals computed from
-// the facets (so posed and morphed meshes shade right).
+// into triangles and grouped by material, with the shading normals the
+// renderer uses too (computed from the posed, morphed facets).
 class OXCORE_EXPORT OxMeshDrawer {
 public:
     explicit OxMeshDrawer(const OxPolyMesh& mesh);
@@ -40,13 +41,11 @@ private:
     // Makes the map's image a texture of the widget's context; false without one.
     static bool bindMap(OxTexture* map, QGLWidget* widget);
     void collectFacets();
-    void computeNormals();
     void drawFacets(int material, bool normals, bool uvs, bool flat) const;
 
     const OxPolyMesh& m_mesh;
     std::vector<Corner> m_corners;
     std::vector<Facet> m_facets;
-    std::vector<float> m_facetNormals;  // three per facet
-    std::vector<float> m_vertexNormals; // three per vertex
+    OxShadingNormals m_normals;
     int m_numMaterials = 0;
 };

@@ -1,6 +1,7 @@
 #include "oxstyle.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
@@ -53,6 +54,33 @@ QPixmap styleGeneratedPixmap(const QString& cacheKey, const QColor& colour, cons
     painter.end();
     QPixmapCache::insert(cacheKey, pixmap);
     return pixmap;
+}
+
+// The theme icon file an action class or custom pixmap (key "pixmap:<hex offset>")
+// is given by the icon list compiled into the library; empty when it has none.
+QString styleThemeIconFile(const QString& key)
+{
+    static const QHash<QString, QString> files = [] {
+        QHash<QString, QString> table;
+        QFile list(QStringLiteral(":/icons/oxstyleicons.txt"));
+        if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+            return table;
+        while (!list.atEnd()) {
+            const QStringList words = QString::fromUtf8(list.readLine()).simplified().split(QLatin1Char(' '));
+            if (words.size() != 2 || words.first().startsWith(QLatin1Char('#')))
+                continue;
+            const QString file = QStringLiteral(":/icons/%1.svg").arg(words.last());
+            if (QFile::exists(file))
+                table.insert(words.first(), file);
+        }
+        return table;
+    }();
+    return files.value(key);
+}
+
+QString styleCustomPixmapKey(uint offset)
+{
+    return QStringLiteral("pixmap:") + QString::number(offset, 16);
 }
 
 bool isCustom(int value, int base)
@@ -200,6 +228,9 @@ QPixmap OxStyle::standardPixmap(StandardPixmap pixmap, const QStyleOption* optio
         return QProxyStyle::standardPixmap(pixmap, option, widget);
     const uint offset = uint(pixmap) - uint(SP_CustomBase);
     const bool on = asksForOnPixmap(option);
+    const QString themeFile = styleThemeIconFile(styleCustomPixmapKey(offset));
+    if (!themeFile.isEmpty())
+        return QIcon(themeFile).pixmap(kCustomPixmapSize, on ? QIcon::Selected : QIcon::Normal);
     return styleGeneratedPixmap(QStringLiteral("OxStyle:sp:%1:%2").arg(offset).arg(on ? "on" : "off"), styleHueFor(offset),
                                 QString::number(offset, 16).toUpper(), on);
 }
@@ -208,7 +239,8 @@ QIcon OxStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, con
 {
     if (!isCustom(icon, SP_CustomBase))
         return QProxyStyle::standardIcon(icon, option, widget);
-    return QIcon(standardPixmap(icon, option, widget));
+    const QString themeFile = styleThemeIconFile(styleCustomPixmapKey(uint(icon) - uint(SP_CustomBase)));
+    return themeFile.isEmpty() ? QIcon(standardPixmap(icon, option, widget)) : QIcon(themeFile);
 }
 
 QPalette OxStyle::getColors() const
@@ -222,6 +254,12 @@ QIcon OxStyle::icon(int standardPixmap)
 }
 
 QIcon OxStyle::actionIcon(const QString& actionClassName)
+{
+    const QString themeFile = styleThemeIconFile(actionClassName);
+    return themeFile.isEmpty() ? generatedActionIcon(actionClassName) : QIcon(themeFile);
+}
+
+QIcon OxStyle::generatedActionIcon(const QString& actionClassName)
 {
     const QString mark = QString(actionClassName).remove(QStringLiteral("Ox")).remove(QStringLiteral("Action")).left(2);
     return QIcon(

@@ -61,8 +61,11 @@ public:
     QPalette getColors() const;
     // Icon of a standard pixmap of the application's style (custom ones included).
     static QIcon icon(int standardPixmap);
-    // Icon shown for an action class in menus and tool bars.
+    // Icon shown for an action class in menus and tool bars: the icon theme's
+    // icon listed for the class, else the generated one.
     static QIcon actionIcon(const QString& actionClassName);
+    // The generated icon of an action class: a coloured disc with a short mark.
+    static QIcon generatedActionIcon(const QString& actionClassName);
 
     // The value of custom metric PM_CustomBase + `offset`.
     static int customMetric(int offset);

@@ -463,7 +463,11 @@ TEST_F(SceneRender, aMeshGoesOutWithItsPointsNormalsAndTextureCoordinates)
     record([&](const OxRenderSettings& s) { ground->render(s); });
     const DlRequest mesh = findRequest("PointsPolygons");
     EXPECT_EQ(findParam(mesh, "P").floats.size(), 12u);
-    EXPECT_TRUE(findParam(mesh, "N").name.empty()) << "the ground has no normals";
+    // The ground has no normals of its own: its corners take the facet's, straight up.
+    const std::vector<float> groundNormals = findParam(mesh, "N").floats;
+    ASSERT_EQ(groundNormals.size(), 12u);
+    for (size_t i = 0; i < groundNormals.size(); i += 3)
+        EXPECT_EQ(OxVec3(groundNormals[i], groundNormals[i + 1], groundNormals[i + 2]), OxVec3(0, 1, 0)) << i;
     // The first corner has UV (0, 0): t runs down the image, so it is 1.
     const std::vector<float> st = findParam(mesh, "st").floats;
     ASSERT_EQ(st.size(), 8u);

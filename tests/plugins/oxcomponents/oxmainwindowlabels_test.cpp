@@ -15,7 +15,8 @@
 namespace {
 
 // The labels and buttons of the window that show less than their text:
-// wider hints than widths, or, for wrapping labels, taller than they are.
+// wider hints than widths, or, for wrapping labels, taller than they are,
+// unless the text is cut short with its whole in the tool tip.
 QStringList clippedTexts(const QWidget* window)
 {
     QStringList clipped;
@@ -33,6 +34,8 @@ QStringList clippedTexts(const QWidget* window)
         if (button && text.isEmpty())
             fits = button->icon().isNull() ||
                    (button->iconSize().width() <= button->width() && button->iconSize().height() <= button->height());
+        // A text cut short with "…" shows whole in the tool tip.
+        fits = fits || (!text.isEmpty() && widget->toolTip() == text);
         QStringList place;
         for (const QWidget* parent = widget; parent && parent != window; parent = parent->parentWidget())
             place.prepend(parent->objectName().isEmpty() ? QString::fromLatin1(parent->metaObject()->className())

@@ -2,8 +2,12 @@
 
 #include "ox3dviewrenderhandler.h"
 #include "oxapp.h"
+#include "oxcamera.h"
+#include "oximagerenderhandler.h"
 #include "oxmainwindow.h"
 #include "oxquestions.h"
+#include "oxscene.h"
+#include "oxscenedrawer.h"
 #include "oxtestuiclasses.h"
 #include "oxuitestutil.h"
 #include "oxview.h"
@@ -60,6 +64,38 @@ TEST_F(ViewportTest, RendersBackgroundAndGroundIntoAHandler)
     ASSERT_TRUE(viewport->renderHardware(&viewHandler));
     EXPECT_EQ(QImage(file).pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(viewport->getBackground(), image.pixelColor(0, 0)) << "the viewport keeps its own";
+}
+
+// Each viewport names its camera in its top-left corner, and in the four-view
+// layout also its place; the label is in the window's view, not in renders.
+TEST_F(ViewportTest, ViewportsShowTheirCameraAndPlace)
+{
+    EXPECT_EQ(viewport->getLabel(), QStringLiteral("Top"));
+    manager->setLayout(OxViewportMgr::FourViews);
+    const QStringList expected = {QStringLiteral("Top Left: Top"), QStringLiteral("Top Right: Front"),
+                                  QStringLiteral("Bottom Left: Left"), QStringLiteral("Bottom Right: Top")};
+    for (int index = 0; index < manager->getNumViewports(); ++index)
+        EXPECT_EQ(manager->getViewport(index)->get3DViewport()->getLabel(), expected.value(index)) << index;
+    auto* shot = new OxCamera(QStringLiteral("Shot"));
+    oxScene->addNode(shot);
+    viewport->setCamera(shot);
+    EXPECT_EQ(viewport->getLabel(), QStringLiteral("Top Left: Shot"));
+    manager->setLayout(OxViewportMgr::SingleView);
+    EXPECT_EQ(viewport->getLabel(), QStringLiteral("Shot"));
+
+    viewport->setCamera(OxViewCamera::forType(OxViewCamera::Top));
+    manager->getSceneDrawer()->setGroundVisible(false);
+    viewport->updateGL();
+    const QImage live = viewport->grabFrameBuffer();
+    oxtest::saveArtefact(live, QStringLiteral("viewport-label.png"));
+    const QRect corner(4, 4, 60, 16);
+    EXPECT_LT(oxtest::colourShare(live.copy(corner), viewport->getBackground()), 0.97) << "the label is drawn";
+    EXPECT_EQ(live.pixelColor(1, 1), viewport->getBackground());
+    OxImageRenderHandler handler(QSize(160, 120), 0, QString());
+    handler.setBackColor(viewport->getBackground());
+    ASSERT_TRUE(viewport->renderHardware(&handler));
+    EXPECT_EQ(oxtest::colourShare(handler.getImage().copy(corner), viewport->getBackground()), 1.0) << "renders carry no label";
+    oxScene->clear();
 }
 
 TEST_F(ViewportTest, PickPassFindsGizmoPartsAndGroundHits)

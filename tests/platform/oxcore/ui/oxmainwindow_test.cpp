@@ -12,6 +12,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxscenefilemgr.h"
+#include "oxtestfigure.h"
 #include "oxtestuiclasses.h"
 #include "oxuitestutil.h"
 #include "oxundoitem.h"
@@ -76,27 +77,59 @@ private:
     int* m_value;
 };
 
-TEST_F(MainWindowTest, OpensWithViewportAndSavesScreenshot)
+// The window once its viewport `viewport` has drawn: on a busy machine the
+// first frame can come well after the window is exposed. `shown` receives the viewport's part.
+QImage grabMainWindowWhenDrawn(OxMainWindow* window, Ox3DViewport* viewport, QImage* shown)
 {
-    EXPECT_EQ(oxApp->getInterface(), window);
-    Ox3DViewport* viewport = window->getViewportMgr()->getActiveViewport()->get3DViewport();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewport));
-
-    // The viewport shows its background around the ground grid, once it has drawn:
-    // on a busy machine the first frame can come well after the window is exposed.
-    const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
-    QImage screenshot, shown;
+    QImage screenshot;
     QElapsedTimer waited;
     waited.start();
     do {
         QTest::qWait(50);
         screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
-        shown = screenshot.copy(area);
-    } while (oxtest::colourShare(shown, viewport->getBackground()) <= 0.3 && waited.elapsed() < 5000);
+        *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
+    } while (oxtest::colourShare(*shown, viewport->getBackground()) <= 0.3 && waited.elapsed() < 5000);
+    return screenshot;
+}
+
+// Share of the image in the test figure's red body colour, shaded.
+double mainWindowRedShare(const QImage& image)
+{
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 60 && c.red() > 2 * c.green() && c.red() > 2 * c.blue();
+        }
+    return image.isNull() ? 0.0 : double(red) / (image.width() * image.height());
+}
+
+TEST_F(MainWindowTest, OpensWithViewportAndSavesScreenshot)
+{
+    EXPECT_EQ(oxApp->getInterface(), window);
+    Ox3DViewport* viewport = window->getViewportMgr()->getActiveViewport()->get3DViewport();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewport));
+    oxtest::addTestFigure(QStringLiteral("Figure"));
+    viewport->frameCamera();
+
+    // The viewport shows its background around the ground grid and the figure in its materials.
+    QImage shown;
+    const QImage screenshot = grabMainWindowWhenDrawn(window, viewport, &shown);
     oxtest::saveArtefact(screenshot, QStringLiteral("main-window.png"));
     ASSERT_FALSE(screenshot.isNull());
     EXPECT_GT(oxtest::colourShare(shown, viewport->getBackground()), 0.3);
     EXPECT_LT(oxtest::colourShare(shown, viewport->getBackground()), 0.99);
+    EXPECT_GT(mainWindowRedShare(shown), 0.01) << "the body in its red material";
+
+    // Full screen draws the same materials.
+    window->goFullScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewport));
+    QTest::qWait(200);
+    const QImage fullScreen = grabMainWindowWhenDrawn(window, viewport, &shown);
+    oxtest::saveArtefact(fullScreen, QStringLiteral("main-window-fullscreen.png"));
+    EXPECT_GT(mainWindowRedShare(shown), 0.01) << "the body in its red material";
+    window->goFullScreen();
+    oxScene->clear();
 }
 
 TEST_F(MainWindowTest, PluginPanesAndActionsAppearInDocksAndMenus)

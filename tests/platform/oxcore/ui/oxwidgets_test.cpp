@@ -51,6 +51,54 @@ TEST(StyleTest, AnswersCustomMetricsAndPixmaps)
     EXPECT_EQ(style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + 3)), 0);
 }
 
+// Core actions show the icon theme's drawings, not generated discs; a class the
+// theme has nothing for keeps its generated icon, and so does a plain custom pixmap.
+TEST(StyleTest, ActionsShowThemeIconsWithGeneratedOnesLeftForTheRest)
+{
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); };
+    const auto drawnShare = [](const QImage& image) {
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += qAlpha(image.pixel(x, y)) > 128;
+        return double(drawn) / (image.width() * image.height());
+    };
+    for (const char* action : {"OxUndoAction", "OxRedoAction", "OxImportAction", "OxRenderAction"}) {
+        const QImage theme = picture(OxStyle::actionIcon(QLatin1String(action)));
+        ASSERT_FALSE(theme.isNull()) << action;
+        EXPECT_NE(theme, picture(OxStyle::generatedActionIcon(QLatin1String(action)))) << action;
+        // A line drawing, not a blank square nor a filled disc.
+        EXPECT_GT(drawnShare(theme), 0.05) << action;
+        EXPECT_LT(drawnShare(theme), 0.6) << action;
+    }
+    EXPECT_NE(picture(OxStyle::actionIcon(QStringLiteral("OxUndoAction"))),
+              picture(OxStyle::actionIcon(QStringLiteral("OxRedoAction"))));
+    EXPECT_EQ(picture(OxStyle::actionIcon(QStringLiteral("OxNoThemeIconAction"))),
+              picture(OxStyle::generatedActionIcon(QStringLiteral("OxNoThemeIconAction"))));
+    QStyle* style = QApplication::style();
+    const QImage refresh = style->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x7C)).toImage();
+    EXPECT_EQ(refresh.size(), QSize(16, 16)) << "custom pixmaps keep their size";
+    EXPECT_LT(drawnShare(refresh.convertToFormat(QImage::Format_ARGB32)), 0.6);
+}
+
+// A menu button too narrow for its item cuts it short with "…" and gives the
+// whole item in its tool tip; a tool tip of its own stays.
+TEST(MenuButtonTest, CutsShortAnItemTooLongAndShowsItWholeInTheToolTip)
+{
+    const QString item = QStringLiteral("A rather long item name");
+    OxMenuButton button(nullptr, QStringLiteral("NarrowMenuButton"), item);
+    button.setGeometry(0, 0, 60, 20);
+    button.grab();
+    EXPECT_EQ(button.toolTip(), item);
+    button.resize(button.sizeHint().width(), 20);
+    button.grab();
+    EXPECT_TRUE(button.toolTip().isEmpty()) << "the tool tip goes once the item fits";
+    button.setToolTip(QStringLiteral("Chooses an item"));
+    button.resize(60, 20);
+    button.grab();
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Chooses an item"));
+}
+
 TEST(FileFilterTest, BuildsDialogFiltersAndAddsExtensions)
 {
     OxFileFilter filter(QStringLiteral("KYX Files"), QStringLiteral("kyx"));

@@ -1,0 +1,76 @@
+// The main window with the sample figure, as a new user first sees it.
+#include "ox3dviewport.h"
+#include "oxapp.h"
+#include "oxmainwindow.h"
+#include "oxmainwindowtest.h"
+#include "oxpz3importer.h"
+#include "oxpz3testfiles.h"
+#include "oxscene.h"
+#include "oxtesthelpers.h"
+#include "oxviewport.h"
+#include "oxviewportmgr.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Share of the image in the sample figure's blue shirt, shaded.
+double sampleShirtShare(const QImage& image)
+{
+    int shirt = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            shirt += c.blue() > 90 && c.blue() > c.red() + 60 && c.blue() > c.green() + 20;
+        }
+    return image.isNull() ? 0.0 : double(shirt) / (image.width() * image.height());
+}
+
+// The window once the viewport shows the shirt (or after a few seconds);
+// `shown` receives the viewport's part.
+QImage grabSampleWindow(OxMainWindow* window, Ox3DViewport* viewport, QImage* shown)
+{
+    QImage screenshot;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QTest::qWait(50);
+        screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
+    } while (sampleShirtShare(*shown) < 0.005 && waited.elapsed() < 5000);
+    return screenshot;
+}
+
+class MainWindowSample : public oxtest::MainWindowTest {};
+
+} // namespace
+
+TEST_F(MainWindowSample, TheSampleFigureShowsInItsMaterialsInTheWindowAndInFullScreen)
+{
+    OxPZ3Importer importer;
+    ASSERT_EQ(oxpz3test::importFile(
+                  importer, QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2")),
+              0u);
+    Ox3DViewport* viewport = window->getViewportMgr()->getActiveViewport()->get3DViewport();
+    viewport->frameCamera();
+    settle();
+
+    QImage shown;
+    const QImage screenshot = grabSampleWindow(window, viewport, &shown);
+    oxtest::saveArtefact(screenshot, QStringLiteral("main-window-sample.png"));
+    EXPECT_GT(sampleShirtShare(shown), 0.005) << "the shirt in its blue material";
+
+    window->goFullScreen();
+    settle();
+    // Once the bars and docks are gone the viewport fills the window; the screen follows a little later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewport->mapTo(window, QPoint(0, 0)) == QPoint(0, 0); }));
+    QTest::qWait(300);
+    const QImage fullScreen = grabSampleWindow(window, viewport, &shown);
+    oxtest::saveArtefact(fullScreen, QStringLiteral("main-window-sample-fullscreen.png"));
+    EXPECT_GT(sampleShirtShare(shown), 0.005) << "the shirt in its blue material";
+    window->goFullScreen();
+}
