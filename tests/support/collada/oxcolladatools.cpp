@@ -62,6 +62,11 @@ OxColladaTools::Result OxColladaTools::validateSchema(const QString& path)
                {"XML_CATALOG_FILES=" + catalogPath()});
 }
 
+OxColladaTools::Result OxColladaTools::checkWellFormed(const QString& path)
+{
+    return run(QStringLiteral("xmllint"), {"--nonet", "--noout", path});
+}
+
 OxColladaTools::Result OxColladaTools::assimpInfo(const QString& path)
 {
     return run(QStringLiteral("assimp"), {"info", path});

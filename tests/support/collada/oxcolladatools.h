@@ -16,6 +16,9 @@ public:
     // xmllint against the installed 1.4.1 schema, offline through an XML
     // catalog that maps the schema's one import to its local copy.
     static Result validateSchema(const QString& path);
+    // xmllint's well-formedness check alone, for documents whose extras
+    // reuse names the schema declares with another meaning.
+    static Result checkWellFormed(const QString& path);
     // "assimp info"; it refuses documents without a scene.
     static Result assimpInfo(const QString& path);
     // pycollada's reading: contributors, title, unit_name, unit_meter,

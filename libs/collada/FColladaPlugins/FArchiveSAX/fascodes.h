@@ -89,6 +89,8 @@ constexpr uint32_t MISSING_INSTANCE_TARGET = 78;
 constexpr uint32_t MISSING_CONSTRAINT_REFERENCE = 180;
 constexpr uint32_t CONSTRAINT_ATTACHMENT_NOT_FOUND = 181;
 constexpr uint32_t MISSING_CONSTRAINT_TARGET = 182;
+// Force fields.
+constexpr uint32_t UNKNOWN_FORCE_FIELD_ELEMENT = 164;
 } // namespace FASCode
 
 // Where an entity's note travels: a node of the entity extra's default type.

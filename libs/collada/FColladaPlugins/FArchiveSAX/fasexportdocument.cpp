@@ -9,7 +9,9 @@
 #include "faswcamera.h"
 #include "faswcontroller.h"
 #include "fasweffect.h"
+#include "faswemitter.h"
 #include "faswextra.h"
+#include "faswforcefield.h"
 #include "faswgeometry.h"
 #include "faswimage.h"
 #include "faswlight.h"
@@ -81,6 +83,12 @@ template <> struct OwnWriter<FCDGeometry> {
 };
 template <> struct OwnWriter<FCDController> {
     using Type = FASWController;
+};
+template <> struct OwnWriter<FCDEmitter> {
+    using Type = FASWEmitter;
+};
+template <> struct OwnWriter<FCDForceField> {
+    using Type = FASWForceField;
 };
 template <> struct OwnWriter<FCDPhysicsMaterial> {
     using Type = FASWPhysicsMaterial;

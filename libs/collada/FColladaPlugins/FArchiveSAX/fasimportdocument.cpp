@@ -13,9 +13,11 @@
 #include "fascontroller.h"
 #include "fasdocobject.h"
 #include "faseffect.h"
+#include "fasemitter.h"
 #include "fasentity.h"
 #include "fasextra.h"
 #include "fasextralibraries.h"
+#include "fasforcefield.h"
 #include "fasgeometry.h"
 #include "fasimage.h"
 #include "faslibrary.h"
@@ -69,8 +71,6 @@ int32_t ArrayIndexOf(const std::string& qualifier)
         return -1;
     return FUStringConversion::ToInt32(digits);
 }
-
-template <class E> using EntityLibrary = FASLibrary<E, FASEntity>;
 
 } // namespace
 
@@ -130,9 +130,9 @@ bool FASImportDocument::CreateLibraryHandler(const char* name, const char** attr
     else if (std::strcmp(name, "library_effects") == 0)
         handler = new FASLibrary<FCDEffect, FASEffect>(*this, d->GetEffectLibrary());
     else if (std::strcmp(name, "library_emitters") == 0)
-        handler = new EntityLibrary<FCDEmitter>(*this, d->GetEmitterLibrary());
+        handler = new FASLibrary<FCDEmitter, FASEmitter>(*this, d->GetEmitterLibrary());
     else if (std::strcmp(name, "library_force_fields") == 0)
-        handler = new EntityLibrary<FCDForceField>(*this, d->GetForceFieldLibrary());
+        handler = new FASLibrary<FCDForceField, FASForceField>(*this, d->GetForceFieldLibrary());
     else if (std::strcmp(name, "library_geometries") == 0)
         handler = new FASLibrary<FCDGeometry, FASGeometry>(*this, d->GetGeometryLibrary());
     else if (std::strcmp(name, "library_images") == 0)

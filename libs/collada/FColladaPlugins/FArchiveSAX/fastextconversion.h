@@ -38,6 +38,11 @@ inline bool Read(const std::string& text, int32_t& value)
     value = FUStringConversion::ToInt32(text);
     return true;
 }
+inline bool Read(const std::string& text, long& value)
+{
+    value = FUStringConversion::ToInt32(text);
+    return true;
+}
 inline bool Read(const std::string& text, uint32_t& value)
 {
     value = FUStringConversion::ToUInt32(text);

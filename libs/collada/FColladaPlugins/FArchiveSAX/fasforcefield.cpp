@@ -1,0 +1,43 @@
+#include "fasforcefield.h"
+
+#include <cstring>
+#include <string>
+
+#include "fasattributes.h"
+#include "fascodes.h"
+#include "fasextratechnique.h"
+#include "fasforcetechnique.h"
+#include "fasimportdocument.h"
+#include "fcdetype.h"
+#include "fcdextra.h"
+#include "fcdforcefield.h"
+#include "fuerror.h"
+
+FASForceField::FASForceField(FASImportDocument& importDocument, FCDForceField* forceField)
+    : FASEntity(importDocument, forceField), m_forceField(forceField)
+{
+}
+
+bool FASForceField::BeginElement(const char* name, const char** attributes)
+{
+    if (std::strcmp(name, "force_field") == 0)
+        return FASEntity::BeginElement(name, attributes);
+    FUError::Error(FUError::WARNING_LEVEL, FASCode::UNKNOWN_FORCE_FIELD_ELEMENT, GetLineNumber());
+    // An empty id entry, so the end of the element pops what was pushed.
+    GetImportDocument().PushId(nullptr);
+    return false;
+}
+
+bool FASForceField::ChildElement(const char* name, const char** attributes)
+{
+    if (std::strcmp(name, "technique") != 0)
+        return FASEntity::ChildElement(name, attributes);
+    const char* given = FindAttribute(attributes, "profile");
+    const std::string profile = given != nullptr ? given : "";
+    if (profile == FASKitExtra::PROFILE)
+        PushChild(new FASForceTechnique(GetImportDocument(), m_forceField));
+    else
+        PushChild(
+            new FASExtraTechnique(GetImportDocument(), m_forceField->GetInformation()->GetDefaultType()->AddTechnique(profile)));
+    return true;
+}
