@@ -1,7 +1,8 @@
 #pragma once
 
 // Plain wrappers of kit sources and primitive sets, enough for a geometry to
-// make, bind and compare its parts; the parts maker counts what it made.
+// make, bind and compare its parts and for a splitter to read faces and facet
+// groups; the parts maker counts what it made.
 
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
@@ -170,18 +171,113 @@ private:
     ICioGeometry* m_geometry;
 };
 
-// A polygons set whose faces the geometry's tests do not reach.
+// Facet groups kept in memory, owned by their polygons set.
+template <class Interface> class CioFixedExtra : public Interface {
+public:
+    void* QueryInterface(const char*, void** out) override { return out ? *out = nullptr : nullptr; }
+    void AddRef() override {}
+    int Release() override { return 1; }
+    bool IsEqual(ICioDom*) override { return false; }
+    void* GetNativeObject() override { return nullptr; }
+    unsigned long Create() override { return CIO_OK; }
+    unsigned long Attach(void*) override { return CIO_OK; }
+    ICioDocument* GetDocument() override { return nullptr; }
+    unsigned long WriteExtra(FCDENode*) override { return CIO_OK; }
+    unsigned long ReadExtra(FCDENode*) override { return CIO_OK; }
+};
+
+class CioMemoryFacetGroup : public CioFixedExtra<ICioFacetGroup> {
+public:
+    explicit CioMemoryFacetGroup(const char* name) : m_name(name) {}
+    unsigned long AddPolygon(int polygon) override
+    {
+        faces.push_back(polygon);
+        return CIO_OK;
+    }
+    const char* GetName() override { return m_name.c_str(); }
+    int GetPolygonCount() override { return int(faces.size()); }
+    int GetPolygon(int index) override { return index >= 0 && index < GetPolygonCount() ? faces[size_t(index)] : -1; }
+
+    std::vector<int> faces;
+
+private:
+    std::string m_name;
+};
+
+class CioMemoryFacetGroupList : public CioFixedExtra<ICioFacetGroupList> {
+public:
+    ~CioMemoryFacetGroupList()
+    {
+        for (CioMemoryFacetGroup* group : m_groups)
+            delete group;
+    }
+    int FindOrAddFacetGroup(const char* name) override
+    {
+        m_groups.push_back(new CioMemoryFacetGroup(name));
+        return GetCount() - 1;
+    }
+    unsigned long AddPolygonToFacetGroup(int group, int polygon) override
+    {
+        return group >= 0 && group < GetCount() ? m_groups[size_t(group)]->AddPolygon(polygon) : CIO_E_NULL_POINTER;
+    }
+    int GetCount() override { return int(m_groups.size()); }
+    ICioFacetGroup* GetFacetGroup(int index) override
+    {
+        return index >= 0 && index < GetCount() ? m_groups[size_t(index)] : nullptr;
+    }
+
+private:
+    std::vector<CioMemoryFacetGroup*> m_groups;
+};
+
+// A polygons set whose faces and facet groups are kept in memory: each face
+// is three ints per corner (position, normal, UV index).
 class CioKitPolygons : public CioKitSet<ICioPolygons, FCDGeometryPolygons::POLYGONS> {
 public:
     using CioKitSet::CioKitSet;
-    unsigned long AddPolygon(int, const int*) override { return CIO_E_FAILED; }
-    int AddFacetGroup(const char*) override { return -1; }
-    unsigned long AddPolygonToFacetGroup(int, int) override { return CIO_E_FAILED; }
-    ICioFacetGroupList* GetFacetGroupList() override { return nullptr; }
-    int GetPolygonCount() override { return 0; }
-    unsigned long GetPolygon(int, ICioPolygon**) override { return CIO_E_OUT_OF_RANGE; }
-    void ReleasePolygons() override {}
+    unsigned long AddPolygon(int cornerCount, const int* corners) override
+    {
+        m_faces.emplace_back(corners, corners + 3 * cornerCount);
+        return CIO_OK;
+    }
+    int AddFacetGroup(const char* name) override { return m_groups.FindOrAddFacetGroup(name); }
+    unsigned long AddPolygonToFacetGroup(int group, int polygon) override
+    {
+        return m_groups.AddPolygonToFacetGroup(group, polygon);
+    }
+    ICioFacetGroupList* GetFacetGroupList() override { return &m_groups; }
+    int GetPolygonCount() override { return int(m_faces.size()); }
+    unsigned long GetPolygon(int index, ICioPolygon** polygon) override
+    {
+        if (m_built.empty()) {
+            for (const std::vector<int>& face : m_faces) {
+                m_built.emplace_back(CioCreatePolygon());
+                for (size_t i = 0; i + 2 < face.size(); i += 3)
+                    m_built.back()->AddCorner(face[i], face[i + 1], face[i + 2]);
+            }
+        }
+        if (index < 0 || index >= int(m_built.size()))
+            return CIO_E_OUT_OF_RANGE;
+        ICioPolygon* handed = m_built[size_t(index)];
+        handed->AddRef();
+        if (*polygon)
+            (*polygon)->Release();
+        *polygon = handed;
+        return CIO_OK;
+    }
+    void ReleasePolygons() override
+    {
+        m_built.clear();
+        ++releases;
+    }
     unsigned long SetPolygons(int, int, ICioPolygon* const*) override { return CIO_E_FAILED; }
+
+    int releases = 0;
+
+private:
+    std::vector<std::vector<int>> m_faces;
+    std::vector<CioSmartPtr<ICioPolygon>> m_built;
+    CioMemoryFacetGroupList m_groups;
 };
 
 // Installed for its own life; counts the sources it made.
