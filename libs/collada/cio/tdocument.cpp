@@ -236,11 +236,7 @@ unsigned long TDocument::CreateGeometry(const char* id, ICioGeometry** out)
     CioSmartPtr<ICioGeometry> geometry = new TGeometry(id, this);
     geometry->Create();
     addGeometry(geometry);
-    ICioGeometry* held = *out;
-    geometry->AddRef();
-    *out = geometry.Get();
-    if (held)
-        held->Release();
+    CioHandOut(out, geometry.Get());
     return CIO_OK;
 }
 

@@ -232,11 +232,7 @@ template <class T> unsigned long TGeometry::createSet(T* (TGeometryParts::*make)
     if (!set)
         return CIO_E_FAILED;
     set->Create(); // a set the kit could not make is still handed out, unbound
-    T* held = *out;
-    set->AddRef();
-    *out = set.Get();
-    if (held)
-        held->Release();
+    CioHandOut(out, set.Get());
     m_record->setsOf(static_cast<T*>(nullptr)).Add(set);
     return CIO_OK;
 }
