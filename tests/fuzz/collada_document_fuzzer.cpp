@@ -1,7 +1,7 @@
 // Loads any bytes as a COLLADA file through the document interface, as the
 // program's import does: the kit's load with the extra-data readers, the
 // up-axis standardisation, the wrapping and the resolving; then reads the
-// asset back.
+// asset back and cuts every geometry into pieces.
 #include <cstddef>
 #include <cstdint>
 
@@ -21,6 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         asset->GetUpAxis();
         asset->GetCreated();
         asset->GetModified();
+        for (int i = 0; i < document->GetGeometryCount(); ++i) {
+            ICioGeometry* geometry = document->GetGeometry(i);
+            geometry->GetName();
+            CioSmartPtr<ICioGeometrySplitter> splitter = CioCreateGeometrySplitter(geometry);
+            for (int piece = 0; piece < splitter->GetPieceCount(); ++piece)
+                splitter->GetPolygons(piece);
+        }
     }
     document->Release();
     return 0;

@@ -1,6 +1,7 @@
 #include "icio.h"
 #include "tdocument.h"
 #include "tgeometryaccumulator.h"
+#include "tgeometrysplitter.h"
 #include "tpolygon.h"
 
 ICioPolygon* CioCreatePolygon()
@@ -18,4 +19,9 @@ ICioDocument* CioCreateDocument()
     ICioDocument* document = new TDocument;
     document->AddRef();
     return document;
+}
+
+ICioGeometrySplitter* CioCreateGeometrySplitter(ICioGeometry* geometry)
+{
+    return new TGeometrySplitter(geometry);
 }

@@ -63,6 +63,10 @@ class ICioCamera;
 class ICioLightInstance;
 class ICioCameraInstance;
 class ICioTransform;
+class ICioTranslationTransform;
+class ICioRotationTransform;
+class ICioScaleTransform;
+class ICioMatrixTransform;
 class ICioProperty;
 class ICioPropertyLink;
 
@@ -149,6 +153,32 @@ class OXACOLLADA_EXPORT ICioFloat2Source : public virtual ICioSource {
     virtual const float* GetData() = 0;
 };
 
+class OXACOLLADA_EXPORT ICioIntSource : public virtual ICioSource, public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioIntSource)
+    virtual unsigned long SetData(int count, const int* values) = 0;
+    virtual int AddValue(int value) = 0;
+    virtual int GetCount() = 0;
+    virtual int GetValue(int index) = 0;
+    virtual const int* GetData() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioFacetGroup : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioFacetGroup)
+    virtual unsigned long AddPolygon(int polygon) = 0;
+    virtual const char* GetName() = 0;
+    virtual int GetPolygonCount() = 0;
+    virtual int GetPolygon(int index) = 0;
+};
+
+// The only interface whose ICioExtra base is not virtual.
+class OXACOLLADA_EXPORT ICioFacetGroupList : public ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioFacetGroupList)
+    virtual int FindOrAddFacetGroup(const char* name) = 0;
+    virtual unsigned long AddPolygonToFacetGroup(int group, int polygon) = 0;
+    virtual int GetCount() = 0;
+    virtual ICioFacetGroup* GetFacetGroup(int index) = 0;
+};
+
 class OXACOLLADA_EXPORT ICioPolygons : public virtual ICioDom {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioPolygons)
     virtual unsigned long SetMaterial(const char* symbol) = 0;
@@ -162,6 +192,34 @@ class OXACOLLADA_EXPORT ICioPolygons : public virtual ICioDom {
     virtual void ReleasePolygons() = 0;
     virtual ICioGeometry* GetGeometry() = 0;
     virtual unsigned long SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioLines : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioLines)
+    virtual unsigned long SetMaterial(const char* symbol) = 0;
+    virtual const char* GetMaterial() = 0;
+    virtual ICioGeometry* GetGeometry() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioLineStrips : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioLineStrips)
+    virtual unsigned long SetMaterial(const char* symbol) = 0;
+    virtual const char* GetMaterial() = 0;
+    virtual ICioGeometry* GetGeometry() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioTriFans : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTriFans)
+    virtual unsigned long SetMaterial(const char* symbol) = 0;
+    virtual const char* GetMaterial() = 0;
+    virtual ICioGeometry* GetGeometry() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioTriStrips : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTriStrips)
+    virtual unsigned long SetMaterial(const char* symbol) = 0;
+    virtual const char* GetMaterial() = 0;
+    virtual ICioGeometry* GetGeometry() = 0;
 };
 
 class OXACOLLADA_EXPORT ICioGeometry : public virtual ICioDom {
@@ -187,6 +245,42 @@ class OXACOLLADA_EXPORT ICioGeometry : public virtual ICioDom {
     virtual ICioTriFans* GetTriFans(int index) = 0;
     virtual int GetTriStripsCount() = 0;
     virtual ICioTriStrips* GetTriStrips(int index) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioGeometryInstance : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioGeometryInstance)
+    virtual unsigned long SetGeometry(ICioGeometry* geometry) = 0;
+    virtual unsigned long AddMaterialBinding(ICioMaterial* material, const char* symbol) = 0;
+    virtual unsigned long SetName(const char* name) = 0;
+    virtual ICioGeometry* GetGeometry() = 0;
+    virtual int GetMaterialBindingCount() = 0;
+    virtual ICioMaterial* FindMaterial(const char* symbol) = 0;
+    virtual ICioMaterial* GetMaterial(int index) = 0;
+    virtual const char* GetMaterialSymbol(int index) = 0;
+    virtual ICioDom* GetParent() = 0;
+    virtual const char* GetName() = 0;
+};
+
+// Pieces of a geometry, one per facet-group name, each with compact lists.
+// Every per-piece operation gives its failure value for a piece index out of range.
+class OXACOLLADA_EXPORT ICioGeometrySplitter : public virtual ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioGeometrySplitter)
+    virtual int GetPieceCount() = 0;
+    virtual int FindPiece(const char* name) = 0;
+    virtual const char* GetPieceName(int piece) = 0;
+    virtual int GetPositionCount(int piece) = 0;
+    virtual int GetVertexMapCount(int piece) = 0;
+    virtual int GetUVCount(int piece) = 0;
+    virtual int GetNormalCount(int piece) = 0;
+    virtual int GetPolygonCount(int piece) = 0;
+    // Null at and beyond the list's end: callers read until null.
+    virtual const char* GetMaterialName(int index) = 0;
+    virtual int GetVertexMapEntry(int piece, int index) = 0;
+    virtual const float* GetPositions(int piece) = 0;
+    virtual const int* GetVertexMap(int piece) = 0;
+    virtual const float* GetUVs(int piece) = 0;
+    virtual const float* GetNormals(int piece) = 0;
+    virtual ICioPolygon* const* GetPolygons(int piece) = 0;
 };
 
 class OXACOLLADA_EXPORT ICioGeometryAccumulator : public virtual ICioUnknown {
@@ -358,6 +452,328 @@ class OXACOLLADA_EXPORT ICioAnimationCurve : public ICioUnknown {
     // interpolation: 1 step, 2 Bezier (in x, in y, out x, out y), 3 TCB
     // (tension, bias, continuity, ease in, ease out), any other linear.
     virtual void* AddKey(int interpolation, float input, float output, const float* parameters) = 0;
+};
+
+// A weight key: interpolation, input, output and five further values in the
+// form ICioAnimationCurve::AddKey takes them.
+class OXACOLLADA_EXPORT ICioMorphTarget : public virtual ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMorphTarget)
+    virtual bool AddDelta(int vertexIndex, float x, float y, float z) = 0;
+    virtual bool SetDeltas(int count, const int* indices, const float* xyz) = 0;
+    virtual bool AddDeltas(int count, const int* indices, const float* xyz, int offset) = 0;
+    virtual const char* GetId() = 0;
+    virtual bool HasDeltas() = 0;
+    virtual int GetDeltaCount() = 0;
+    virtual const float* GetDeltaPositions() = 0;
+    virtual const int* GetDeltaIndices() = 0;
+    virtual bool WriteSparse(ICioGeometry* geometry, ICioIntSource* indices) = 0;
+    virtual bool WriteComplete(ICioGeometry* geometry, ICioGeometry* base) = 0;
+    virtual const char* GetName() = 0;
+    virtual int GetKeyCount() = 0;
+    virtual void SetKey(int index, int interpolation, float input, float output, const float* extra) = 0;
+    virtual void AddKey(int interpolation, float input, float output, const float* extra) = 0;
+    virtual bool GetKey(int index, int* interpolation, float* input, float* output, float* extra) = 0;
+};
+
+// Weights in the layout of <vertex_weights>: per vertex an influence count,
+// per influence a (joint index, weight index) pair, and the weights.
+class OXACOLLADA_EXPORT ICioWeightAccumulator : public virtual ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioWeightAccumulator)
+    virtual bool Build(ICioFigureAccumulator* figure, ICioGeometryAccumulator* geometry) = 0;
+    virtual int AddJoint(ICioNode* node) = 0;
+    virtual bool Append(ICioWeightAccumulator* other) = 0;
+    virtual bool WriteToSkin(ICioSkin* skin, ICioPoserRig* rig) = 0;
+    virtual int GetVertexCount() = 0;
+    virtual const int* GetInfluenceCounts() = 0;
+    virtual int GetPairCount() = 0;
+    virtual const int* GetPairs() = 0;
+    virtual int GetWeightCount() = 0;
+    virtual const float* GetWeights() = 0;
+    virtual int GetJointCount() = 0;
+    virtual ICioNode* GetJoint(int index) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioMorphInstance : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMorphInstance)
+    virtual unsigned long SetMorph(ICioMorph* morph) = 0;
+    virtual unsigned long BindMaterial(ICioMaterial* material, const char* symbol) = 0;
+    virtual ICioMorph* GetMorph() = 0;
+    virtual int GetMaterialBindingCount() = 0;
+    virtual ICioMaterial* FindMaterial(const char* symbol) = 0;
+    virtual ICioMaterial* GetMaterial(int index) = 0;
+    virtual const char* GetMaterialSymbol(int index) = 0;
+    virtual ICioUnknown* GetOwner() = 0; // the node or rig
+    virtual unsigned long SetName(const char* name) = 0;
+    virtual const char* GetName() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioSkinInstance : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioSkinInstance)
+    virtual unsigned long SetSkin(ICioSkin* skin) = 0;
+    virtual unsigned long BindMaterial(ICioMaterial* material, const char* symbol) = 0;
+    virtual ICioSkin* GetSkin() = 0;
+    virtual int GetMaterialBindingCount() = 0;
+    virtual ICioMaterial* FindMaterial(const char* symbol) = 0;
+    virtual ICioMaterial* GetMaterial(int index) = 0;
+    virtual const char* GetMaterialSymbol(int index) = 0;
+    virtual ICioNode* GetNode() = 0;
+    virtual unsigned long AddSkeletonRoot(ICioNode* node) = 0;
+    virtual bool RemoveSkeletonRoot(ICioNode* node) = 0;
+    virtual int UpdateJoints() = 0;
+    virtual ICioNode* GetJoint(int index) = 0;
+};
+
+// Rotation orders: 0 XYZ, 1 XZY, 2 YXZ, 3 YZX, 4 ZXY, 5 ZYX (others count as XYZ).
+class OXACOLLADA_EXPORT ICioPoserRig : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioPoserRig)
+    virtual unsigned long SetOrigin(float x, float y, float z) = 0;
+    virtual unsigned long SetCurrentOrigin(float x, float y, float z) = 0;
+    virtual unsigned long SetEndPoint(float x, float y, float z) = 0;
+    virtual unsigned long SetOrientation(float x, float y, float z) = 0;
+    virtual unsigned long CreateJoint(const char* name, ICioPoserJoint** joint) = 0;
+    virtual unsigned long SetApplyBend(bool apply) = 0;
+    virtual unsigned long SetHidden(bool hidden) = 0;
+    virtual unsigned long SetSubdivided(bool subdivided) = 0;
+    virtual unsigned long SetLabel(const char* label) = 0;
+    virtual ICioNode* GetNode() = 0;
+    virtual bool GetOrigin(float* x, float* y, float* z) = 0;
+    virtual bool GetCurrentOrigin(float* x, float* y, float* z) = 0;
+    virtual bool GetEndPoint(float* x, float* y, float* z) = 0;
+    virtual bool GetOrientation(float* x, float* y, float* z) = 0;
+    virtual bool IsHidden() = 0;
+    virtual unsigned long SetApplyRig(bool apply) = 0;
+    virtual bool IsSubdivided() = 0;
+    virtual ICioPoserJoint* GetJoint(int index) = 0;
+    virtual int GetJointCount() = 0;
+    virtual int FindJoint(const char* name) = 0;
+    virtual bool GetApplyBend() = 0;
+    virtual bool GetApplyRig() = 0;
+    virtual const char* GetLabel() = 0;
+    virtual unsigned long SetActiveShapeIndex(int index) = 0;
+    virtual int GetActiveShapeIndex() = 0;
+    virtual int GetAltGeometryCount() = 0;
+    // The instance: query it for ICioGeometryInstance or ICioMorphInstance.
+    virtual ICioUnknown* GetAltGeometry(int index) = 0;
+    virtual unsigned long AddAltMorph(ICioMorph* morph, ICioMorphInstance** instance) = 0;
+    virtual unsigned long AddAltGeometry(ICioGeometry* geometry, ICioGeometryInstance** instance) = 0;
+    virtual void SetNode(ICioNode* node) = 0;
+    virtual int GetRotationOrder() = 0;
+    virtual unsigned long SetRotationOrder(int order) = 0;
+    virtual unsigned long SetDeformerZone() = 0;
+    virtual unsigned long SetDeformerBase() = 0;
+    virtual unsigned long SetDeformer(ICioNode* base, ICioNode* zone) = 0;
+    virtual bool IsDeformerZone() = 0;
+    virtual bool IsDeformerBase() = 0;
+    virtual bool IsDeformer() = 0;
+    virtual ICioNode* GetDeformerZoneNode() = 0;
+    virtual ICioNode* GetDeformerBaseNode() = 0;
+    virtual int GetDeformerZonePairCount() = 0;
+    virtual unsigned long GetDeformerZonePair(int index, float* a, float* b) = 0;
+    virtual unsigned long AddDeformerZonePair(float a, float b) = 0;
+    virtual bool GetIkTarget() = 0;
+    virtual unsigned long SetIkTarget(bool target) = 0;
+};
+
+// Types: 0 twist, 1 bend, 2 scale, 3 curve. Axes: 0 X, 1 Y, 2 Z, 3 XY, 4 XZ, 5 YZ.
+class OXACOLLADA_EXPORT ICioPoserJoint : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioPoserJoint)
+    virtual unsigned long SetType(int type) = 0;
+    virtual unsigned long SetAxis(int axis) = 0;
+    virtual unsigned long SetStaticMatrix(const float* matrix) = 0;
+    virtual unsigned long SetDynamicMatrix(const float* matrix) = 0;
+    virtual unsigned long SetApplyMatrix(bool apply) = 0;
+    virtual unsigned long SetDriver(ICioNode* node) = 0;
+    virtual unsigned long SetFlipped(bool flipped) = 0;
+    virtual unsigned long SetApplyAngles(bool apply) = 0;
+    virtual unsigned long SetApplyBulges(bool apply) = 0;
+    virtual unsigned long SetApplyScaleZone(bool apply) = 0;
+    virtual unsigned long SetApplyTwist(bool apply) = 0;
+    virtual unsigned long SetAngles(float a, float b, float c, float d) = 0;
+    virtual unsigned long SetBulges(float positiveLeft, float positiveRight, float negativeLeft, float negativeRight) = 0;
+    virtual unsigned long SetScaleZone(float lowEnd, float lowStart, float highStart, float highEnd) = 0;
+    virtual unsigned long SetTwistStart(float start) = 0;
+    virtual unsigned long SetTwistEnd(float end) = 0;
+    virtual const char* GetName() = 0;
+    virtual ICioPoserRig* GetRig() = 0;
+    virtual bool GetStaticMatrix(float* matrix) = 0;
+    virtual bool GetDynamicMatrix(float* matrix) = 0;
+    virtual bool GetApplyMatrix() = 0;
+    virtual int GetType() = 0;
+    virtual int GetAxis() = 0;
+    virtual ICioNode* GetDriver() = 0;
+    virtual bool IsFlipped() = 0;
+    virtual bool GetApplyAngles() = 0;
+    virtual bool GetApplyBulges() = 0;
+    virtual bool GetApplyScaleZone() = 0;
+    virtual bool GetApplyTwist() = 0;
+    virtual bool GetAngles(float* a, float* b, float* c, float* d) = 0;
+    virtual bool GetBulges(float* positiveLeft, float* positiveRight, float* negativeLeft, float* negativeRight) = 0;
+    virtual bool GetScaleZone(float* lowEnd, float* lowStart, float* highStart, float* highEnd) = 0;
+    virtual float GetTwistEnd() = 0;
+    virtual float GetTwistStart() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioNodeInstance : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioNodeInstance)
+    virtual ICioNode* GetNode() = 0;
+    virtual ICioDom* GetOwner() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioLightInstance : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioLightInstance)
+    virtual unsigned long SetLight(ICioLight* light) = 0;
+    virtual ICioLight* GetLight() = 0;
+    virtual ICioNode* GetOwner() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioCameraInstance : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioCameraInstance)
+    virtual unsigned long SetCamera(ICioCamera* camera) = 0;
+    virtual ICioCamera* GetCamera() = 0;
+    virtual ICioNode* GetOwner() = 0;
+};
+
+// Kinds: 0 translation, 1 rotation, 2 scale, 3 matrix. The setters of the
+// four kinds give no result; callers ignore it.
+class OXACOLLADA_EXPORT ICioTransform : public ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTransform)
+    virtual int GetKind() = 0;
+    virtual ICioAnimatedParameter* GetAnimatedParameter() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioTranslationTransform : public ICioTransform {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTranslationTransform)
+    virtual void GetTranslation(float* x, float* y, float* z) = 0;
+    virtual void SetTranslation(float x, float y, float z) = 0;
+};
+
+// Angles in degrees.
+class OXACOLLADA_EXPORT ICioRotationTransform : public ICioTransform {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioRotationTransform)
+    virtual void GetAxis(float* x, float* y, float* z) = 0;
+    virtual float GetAngle() = 0;
+    virtual void SetAxis(float x, float y, float z) = 0;
+    virtual void SetAngle(float degrees) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioScaleTransform : public ICioTransform {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioScaleTransform)
+    virtual void GetScale(float* x, float* y, float* z) = 0;
+    virtual void SetScale(float x, float y, float z) = 0;
+};
+
+// Sixteen floats in the kit's matrix order (translation in elements 12, 13, 14).
+class OXACOLLADA_EXPORT ICioMatrixTransform : public ICioTransform {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMatrixTransform)
+    virtual void GetMatrix(float* matrix) = 0;
+    virtual void SetMatrix(const float* matrix) = 0;
+};
+
+// Property types: 0 Float, 1 Integer, 2 Bool, 3 Enum, 4 NumericNode, 5 Color,
+// 6 Node, 7 Skeleton, 8 Image, 9 String, 10 File. File filter types: 0 Save,
+// 1 Open, 2 Dir. Interest: 0 X, 1 Y, 2 Z, 3 none. Key interpolation: 0 step,
+// 1 linear, 2 TCB. Values outside these sets are stored unchanged.
+class OXACOLLADA_EXPORT ICioProperty : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioProperty)
+    virtual unsigned long SetHolder(ICioPropertyHolder* holder) = 0;
+    virtual unsigned long SetPropertyType(int type) = 0;
+    virtual unsigned long SetFileFilterType(int type) = 0;
+    virtual unsigned long SetGroupPath(const char* path) = 0;
+    virtual unsigned long SetLabel(const char* label) = 0;
+    virtual unsigned long SetManipulator(bool manipulator) = 0;
+    virtual unsigned long SetLocked(bool locked) = 0;
+    virtual unsigned long SetHidden(bool hidden) = 0;
+    virtual unsigned long SetUserProperty(bool user) = 0;
+    virtual unsigned long SetCanAnimate(bool canAnimate) = 0;
+    virtual unsigned long SetGlobalFavorite(bool favorite) = 0;
+    virtual unsigned long SetLocalFavorite(bool favorite) = 0;
+    virtual unsigned long SetInvalidWithoutMap(bool invalid) = 0;
+    virtual unsigned long SetMappable(bool mappable) = 0;
+    virtual unsigned long SetImage(ICioImage* image) = 0;
+    virtual unsigned long SetClamped(bool clamped) = 0;
+    virtual unsigned long SetInterest(int interest) = 0;
+    virtual unsigned long SetMin(double minimum) = 0;
+    virtual unsigned long SetMax(double maximum) = 0;
+    virtual unsigned long SetSensitivity(float sensitivity) = 0;
+    virtual unsigned long SetPercent(bool percent) = 0;
+    virtual unsigned long SetModulo(bool modulo) = 0;
+    virtual unsigned long SetValue(double value) = 0;
+    virtual unsigned long SetDefaultValue(double value) = 0;
+    virtual unsigned long SetStringValue(const char* value) = 0;
+    virtual unsigned long SetDefaultStringValue(const char* value) = 0;
+    virtual unsigned long SetSource(ICioDom* source) = 0;
+    virtual unsigned long SetMorphTarget(ICioDom* geometry) = 0;
+    virtual unsigned long SetColor(float r, float g, float b, float a) = 0;
+    virtual unsigned long SetDefaultColor(float r, float g, float b, float a) = 0;
+    virtual unsigned long AddEnumLabel(const char* label) = 0;
+    virtual unsigned long SetMaster(ICioProperty* master) = 0;
+    virtual unsigned long SetTargetNode(ICioNode* node) = 0;
+    virtual unsigned long SetInvalidWithoutNode(bool invalid) = 0;
+    virtual unsigned long CreateLink(ICioPropertyLink** link) = 0;
+    virtual unsigned long SetFileFilter(const char* filter) = 0;
+    virtual unsigned long AddNumericKey(int interpolation, float time, float value) = 0;
+    virtual unsigned long AddColorKey(int interpolation, float time, float r, float g, float b, float a) = 0;
+    virtual int GetPropertyType() = 0;
+    virtual int GetFileFilterType() = 0;
+    virtual const char* GetGroupPath() = 0;
+    virtual const char* GetLabel() = 0;
+    virtual bool IsManipulator() = 0;
+    virtual bool IsLocked() = 0;
+    virtual bool IsHidden() = 0;
+    virtual bool IsUserProperty() = 0;
+    virtual bool CanAnimate() = 0;
+    virtual bool IsGlobalFavorite() = 0;
+    virtual bool IsLocalFavorite() = 0;
+    virtual bool IsInvalidWithoutMap() = 0;
+    virtual bool IsMappable() = 0;
+    virtual ICioImage* GetImage() = 0;
+    virtual bool IsClamped() = 0;
+    virtual int GetInterest() = 0;
+    virtual double GetMin() = 0;
+    virtual double GetMax() = 0;
+    virtual float GetSensitivity() = 0;
+    virtual bool IsPercent() = 0;
+    virtual bool IsModulo() = 0;
+    virtual double GetValue() = 0;
+    virtual double GetDefaultValue() = 0;
+    virtual const char* GetStringValue() = 0;
+    virtual const char* GetDefaultStringValue() = 0;
+    virtual ICioDom* GetSource() = 0;
+    virtual ICioDom* GetMorphTarget() = 0;
+    virtual bool GetColor(float* r, float* g, float* b, float* a) = 0;
+    virtual bool GetDefaultColor(float* r, float* g, float* b, float* a) = 0;
+    virtual int GetEnumLabelCount() = 0;
+    virtual const char* GetEnumLabel(int index) = 0;
+    virtual ICioProperty* GetMaster() = 0;
+    virtual ICioNode* GetTargetNode() = 0;
+    virtual bool IsInvalidWithoutNode() = 0;
+    virtual int GetLinkCount() = 0;
+    virtual ICioPropertyLink* GetLink(int index) = 0;
+    virtual const char* GetFileFilter() = 0;
+    virtual const char* GetName() = 0;
+    virtual ICioPropertyHolder* GetHolder() = 0;
+    virtual const char* GetPath() = 0;
+    virtual int GetNumericKeyCount() = 0;
+    virtual int GetColorKeyCount() = 0;
+    virtual bool GetNumericKey(int index, int* interpolation, float* time, float* value) = 0;
+    virtual bool GetColorKey(int index, int* interpolation, float* time, float* r, float* g, float* b, float* a) = 0;
+};
+
+// Link types: 0 DeltaAdd, 1 DivideInto, 2 DivideBy, 3 Multiply, 4 Subtract, 5 Add.
+class OXACOLLADA_EXPORT ICioPropertyLink : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioPropertyLink)
+    virtual unsigned long SetController(ICioProperty* controller) = 0;
+    virtual unsigned long SetType(int type) = 0;
+    virtual unsigned long SetActive(bool active) = 0;
+    virtual unsigned long SetAutoOverride(bool autoOverride) = 0;
+    virtual unsigned long SetScalar(float scalar) = 0;
+    virtual unsigned long SetAddend(float addend) = 0;
+    virtual ICioProperty* GetController() = 0;
+    virtual int GetType() = 0;
+    virtual bool IsActive() = 0;
+    virtual bool GetAutoOverride() = 0;
+    virtual float GetScalar() = 0;
+    virtual float GetAddend() = 0;
 };
 
 #undef OXACOLLADA_INTERFACE_CONSTRUCTORS

@@ -3,11 +3,16 @@
 #include "cioquerytable.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
+#include "fcdgeometry.h"
+#include "fcdgeometrysource.h"
+#include "fcdlibrary.h"
 #include "fcdocument.h"
 #include "fcdocumenttools.h"
 #include "fcollada.h"
 #include "tasset.h"
 #include "textraplugin.h"
+#include "tgeometry.h"
+#include "tgeometryparts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,11 +75,21 @@ std::string documentSlashedPath(const char* path)
     return slashed;
 }
 
-// The source wrapper cached for the kit source; making new ones comes with the source classes.
-template <class T> T* documentCachedSource(const std::map<FCDGeometrySource*, CioSmartPtr<T>>& cache, FCDGeometrySource* source)
+// The source wrapper cached for the kit source, made and bound on first request.
+template <class T, class Make>
+T* documentCachedSource(std::map<FCDGeometrySource*, CioSmartPtr<T>>& cache, FCDGeometrySource* source, Make make)
 {
-    const auto found = source ? cache.find(source) : cache.end();
-    return found == cache.end() ? nullptr : found->second.Get();
+    if (!source)
+        return nullptr;
+    const auto found = cache.find(source);
+    if (found != cache.end())
+        return found->second.Get();
+    TGeometryParts* parts = TGeometryParts::Installed();
+    CioSmartPtr<T> wrapper = parts ? make(parts, source->GetDaeId().c_str()) : nullptr;
+    if (!wrapper || wrapper->Attach(source) != CIO_OK)
+        return nullptr;
+    cache[source] = wrapper;
+    return wrapper.Get();
 }
 
 } // namespace
@@ -183,6 +198,7 @@ unsigned long TDocument::Load(const char* path)
     FCDocumentTools::StandardizeUpAxisAndLength(m_record->document, FMVector3::YAxis(), 0.0f);
     m_record->asset = new TAsset(this);
     m_record->asset->Attach(m_record->document->GetAsset());
+    wrapGeometries();
     Resolve();
     return CIO_OK;
 }
@@ -211,9 +227,36 @@ unsigned long TDocument::CreateScene(const char* id, ICioScene**)
     return createWithoutWrapper(id);
 }
 
-unsigned long TDocument::CreateGeometry(const char* id, ICioGeometry**)
+unsigned long TDocument::CreateGeometry(const char* id, ICioGeometry** out)
 {
-    return createWithoutWrapper(id);
+    if (!id || !out)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->document)
+        return CIO_E_NO_DOCUMENT;
+    CioSmartPtr<ICioGeometry> geometry = new TGeometry(id, this);
+    geometry->Create();
+    addGeometry(geometry);
+    CioHandOut(out, geometry.Get());
+    return CIO_OK;
+}
+
+void TDocument::addGeometry(ICioGeometry* geometry)
+{
+    m_record->geometries.Add(geometry);
+    if (const char* id = geometry->GetId())
+        m_record->geometryIndex.emplace(id, geometry); // an id already present keeps its first entry
+}
+
+void TDocument::wrapGeometries()
+{
+    FCDLibrary<FCDGeometry>* library = m_record->document->GetGeometryLibrary();
+    m_record->geometries.Reserve(m_record->geometries.GetCount() + int(library->GetEntityCount()));
+    for (size_t i = 0; i < library->GetEntityCount(); ++i) {
+        FCDGeometry* kitGeometry = library->GetEntity(i);
+        CioSmartPtr<ICioGeometry> geometry = new TGeometry(kitGeometry->GetDaeId().c_str(), this);
+        if (geometry->Attach(kitGeometry) == CIO_OK)
+            addGeometry(geometry);
+    }
 }
 
 unsigned long TDocument::CreateMaterial(const char* id, ICioMaterial**)
@@ -395,14 +438,17 @@ const char* TDocument::MakeUniqueId(const char* base)
     return g_documentIdBuffer.c_str();
 }
 
-ICioFloat3Source* TDocument::GetFloat3Source(FCDGeometrySource* source, FCDGeometryMesh*)
+ICioFloat3Source* TDocument::GetFloat3Source(FCDGeometrySource* source, FCDGeometryMesh* mesh)
 {
-    return documentCachedSource(m_record->float3Sources, source);
+    return documentCachedSource(m_record->float3Sources, source, [&](TGeometryParts* parts, const char* id) {
+        return parts->MakeFloat3Source(id, this, mesh, source->GetType());
+    });
 }
 
-ICioFloat2Source* TDocument::GetFloat2Source(FCDGeometrySource* source, FCDGeometryMesh*)
+ICioFloat2Source* TDocument::GetFloat2Source(FCDGeometrySource* source, FCDGeometryMesh* mesh)
 {
-    return documentCachedSource(m_record->float2Sources, source);
+    return documentCachedSource(m_record->float2Sources, source,
+                                [&](TGeometryParts* parts, const char* id) { return parts->MakeFloat2Source(id, this, mesh); });
 }
 
 void TDocument::ClearSourceCaches()

@@ -77,6 +77,10 @@ private:
     // have yet: CIO_E_NULL_POINTER for a null id, CIO_E_NO_DOCUMENT without a
     // kit document, else CIO_E_FAILED; the out pointer is left as it was.
     unsigned long createWithoutWrapper(const char* id) const;
+    // Lists the geometry and indexes it by its id.
+    void addGeometry(ICioGeometry* geometry);
+    // Adds wrappers of the kit document's geometries to the list.
+    void wrapGeometries();
 
     struct Record;
     std::unique_ptr<Record> m_record;

@@ -17,3 +17,15 @@ public:
 private:
     int m_count = 0;
 };
+
+// Delivers an object through an out argument: one reference for the caller,
+// the object *out held before released afterwards.
+template <class T> void CioHandOut(T** out, T* object)
+{
+    T* held = *out;
+    if (object)
+        object->AddRef();
+    *out = object;
+    if (held)
+        held->Release();
+}

@@ -1,0 +1,232 @@
+// Cutting a geometry into pieces by facet-group name: which polygons each
+// piece gets, the material list, and the compact, re-indexed lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ciokitgeometryparts.h"
+#include "icio.h"
+
+namespace {
+
+// Ten positions (i, 10 i, 100 i), ten normals and ten UVs (i, -i).
+struct SplitterTestMesh {
+    SplitterTestMesh()
+    {
+        EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
+        EXPECT_EQ(document->CreateGeometry("mesh", geometry.Slot()), CIO_OK);
+        std::vector<float> xyz, uv;
+        for (int i = 0; i < 10; ++i) {
+            xyz.insert(xyz.end(), {float(i), 10.0f * i, 100.0f * i});
+            uv.insert(uv.end(), {float(i), -float(i)});
+        }
+        geometry->GetPositions()->SetData(10, xyz.data());
+        geometry->GetNormals()->SetData(10, xyz.data());
+        geometry->GetUVs()->SetData(10, uv.data());
+    }
+    ~SplitterTestMesh()
+    {
+        geometry = nullptr;
+        document->Release();
+    }
+    SplitterTestMesh(const SplitterTestMesh&) = delete;
+    SplitterTestMesh& operator=(const SplitterTestMesh&) = delete;
+
+    // A set with the material (null for none) and its faces; each face is
+    // given by position indices and uses them for normals and UVs too.
+    ICioPolygons* addSet(const char* material, const std::vector<std::vector<int>>& faces)
+    {
+        CioSmartPtr<ICioPolygons> set;
+        EXPECT_EQ(geometry->CreatePolygons(set.Slot()), CIO_OK);
+        if (material)
+            set->SetMaterial(material);
+        for (const std::vector<int>& face : faces) {
+            std::vector<int> corners;
+            for (int position : face)
+                corners.insert(corners.end(), {position, position, position});
+            set->AddPolygon(int(face.size()), corners.data());
+        }
+        return set.Get();
+    }
+    static void group(ICioPolygons* set, const char* name, const std::vector<int>& faces)
+    {
+        const int group = set->AddFacetGroup(name);
+        for (int face : faces)
+            set->AddPolygonToFacetGroup(group, face);
+    }
+    ICioGeometrySplitter* split() { return splitter = CioCreateGeometrySplitter(geometry); }
+
+    CioKitGeometryParts parts;
+    ICioDocument* document = CioCreateDocument();
+    CioSmartPtr<ICioGeometry> geometry;
+    CioSmartPtr<ICioGeometrySplitter> splitter;
+};
+
+std::vector<int> splitterTestCorners(ICioPolygon* polygon)
+{
+    std::vector<int> corners;
+    for (int corner = 0; corner < polygon->GetCornerCount(); ++corner) {
+        int position = -9, normal = -9, uv = -9;
+        polygon->GetCorner(corner, &position, &normal, &uv);
+        corners.insert(corners.end(), {position, normal, uv});
+    }
+    return corners;
+}
+
+std::vector<std::string> splitterTestMaterials(ICioGeometrySplitter* splitter)
+{
+    std::vector<std::string> names;
+    for (int i = 0; splitter->GetMaterialName(i); ++i)
+        names.push_back(splitter->GetMaterialName(i));
+    return names;
+}
+
+} // namespace
+
+TEST(CioGeometrySplitter, ANullGeometryGivesNoPieces)
+{
+    CioSmartPtr<ICioGeometrySplitter> splitter = CioCreateGeometrySplitter(nullptr);
+    ASSERT_NE(splitter.Get(), nullptr);
+    EXPECT_EQ(splitter->GetPieceCount(), 0);
+    EXPECT_EQ(splitter->GetMaterialName(0), nullptr);
+    EXPECT_EQ(splitter->FindPiece("arm"), -1);
+    void* part = nullptr;
+    EXPECT_EQ(splitter->QueryInterface("ICioGeometrySplitter", &part), splitter.Get());
+    EXPECT_EQ(splitter->QueryInterface("ICioDom", &part), nullptr);
+}
+
+TEST(CioGeometrySplitter, PiecesGatherGroupsByNameAcrossSetsWithMaterialsByFirstAppearance)
+{
+    SplitterTestMesh mesh;
+    ICioPolygons* red = mesh.addSet("red", {{0, 1, 2}, {1, 2, 3}});
+    ICioPolygons* blue = mesh.addSet("blue", {{4, 5, 6}});
+    ICioPolygons* redAgain = mesh.addSet("red", {{6, 7, 8}});
+    ICioPolygons* plain = mesh.addSet(nullptr, {{7, 8, 9}});
+    mesh.group(red, "arm", {1});
+    mesh.group(red, "leg", {0});
+    mesh.group(blue, "leg", {0});
+    mesh.group(redAgain, "arm", {0});
+    mesh.group(plain, "Arm", {0});
+    ICioGeometrySplitter* splitter = mesh.split();
+
+    EXPECT_EQ(splitterTestMaterials(splitter), (std::vector<std::string>{"red", "blue"}));
+    ASSERT_EQ(splitter->GetPieceCount(), 3);
+    EXPECT_STREQ(splitter->GetPieceName(0), "arm");
+    EXPECT_STREQ(splitter->GetPieceName(1), "leg");
+    EXPECT_EQ(splitter->FindPiece("Arm"), 2); // names compare exactly
+    EXPECT_EQ(splitter->FindPiece(nullptr), -1);
+
+    struct Expected {
+        const char* piece;
+        std::vector<int> materials;
+        std::vector<int> vertexMap;
+    };
+    const Expected table[] = {
+        {"arm", {0, 0}, {1, 2, 3, 6, 7, 8}},
+        {"leg", {0, 1}, {0, 1, 2, 4, 5, 6}},
+        {"Arm", {0}, {7, 8, 9}},
+    };
+    for (const Expected& e : table) {
+        SCOPED_TRACE(e.piece);
+        const int piece = splitter->FindPiece(e.piece);
+        ASSERT_EQ(splitter->GetPolygonCount(piece), int(e.materials.size()));
+        for (size_t i = 0; i < e.materials.size(); ++i)
+            EXPECT_EQ(splitter->GetPolygons(piece)[i]->GetMaterial(), e.materials[i]);
+        EXPECT_EQ(
+            std::vector<int>(splitter->GetVertexMap(piece), splitter->GetVertexMap(piece) + splitter->GetVertexMapCount(piece)),
+            e.vertexMap);
+    }
+    // Every set dropped the polygons it handed out.
+    for (int s = 0; s < mesh.geometry->GetPolygonsCount(); ++s)
+        EXPECT_EQ(static_cast<CioKitPolygons*>(mesh.geometry->GetPolygons(s))->releases, 1);
+}
+
+TEST(CioGeometrySplitter, APieceKeepsOnlyTheValuesItUsesInIndexOrder)
+{
+    SplitterTestMesh mesh;
+    ICioPolygons* set = mesh.addSet("skin", {{7, 3, 9}, {1, 2, 4}});
+    mesh.group(set, "hand", {0});
+    ICioGeometrySplitter* splitter = mesh.split();
+    ASSERT_EQ(splitter->GetPieceCount(), 1);
+    EXPECT_EQ(splitter->GetPositionCount(0), 3);
+    EXPECT_EQ(splitter->GetNormalCount(0), 3);
+    EXPECT_EQ(splitter->GetUVCount(0), 3);
+    EXPECT_EQ(std::vector<int>(splitter->GetVertexMap(0), splitter->GetVertexMap(0) + 3), (std::vector<int>{3, 7, 9}));
+    EXPECT_EQ(std::vector<float>(splitter->GetPositions(0), splitter->GetPositions(0) + 9),
+              (std::vector<float>{3, 30, 300, 7, 70, 700, 9, 90, 900}));
+    EXPECT_EQ(std::vector<float>(splitter->GetNormals(0), splitter->GetNormals(0) + 9),
+              (std::vector<float>{3, 30, 300, 7, 70, 700, 9, 90, 900}));
+    EXPECT_EQ(std::vector<float>(splitter->GetUVs(0), splitter->GetUVs(0) + 6), (std::vector<float>{3, -3, 7, -7, 9, -9}));
+    EXPECT_EQ(splitterTestCorners(splitter->GetPolygons(0)[0]), (std::vector<int>{1, 1, 1, 0, 0, 0, 2, 2, 2}));
+    EXPECT_EQ(splitter->GetVertexMapEntry(0, 2), 9);
+    EXPECT_EQ(splitter->GetVertexMapEntry(0, 3), -1);
+    EXPECT_EQ(splitter->GetVertexMapEntry(0, -1), -1);
+    EXPECT_EQ(splitter->GetMaterialName(1), nullptr);
+}
+
+TEST(CioGeometrySplitter, PieceIndexesOutsideTheListGiveTheFailureValues)
+{
+    SplitterTestMesh mesh;
+    mesh.group(mesh.addSet("skin", {{0, 1, 2}}), "only", {0});
+    ICioGeometrySplitter* splitter = mesh.split();
+    for (int piece : {-1, 1}) {
+        SCOPED_TRACE(piece);
+        EXPECT_EQ(splitter->GetPieceName(piece), nullptr);
+        EXPECT_EQ(splitter->GetPositionCount(piece), -1);
+        EXPECT_EQ(splitter->GetVertexMapCount(piece), -1);
+        EXPECT_EQ(splitter->GetUVCount(piece), -1);
+        EXPECT_EQ(splitter->GetNormalCount(piece), -1);
+        EXPECT_EQ(splitter->GetPolygonCount(piece), -1);
+        EXPECT_EQ(splitter->GetVertexMapEntry(piece, 0), -1);
+        EXPECT_EQ(splitter->GetPositions(piece), nullptr);
+        EXPECT_EQ(splitter->GetVertexMap(piece), nullptr);
+        EXPECT_EQ(splitter->GetUVs(piece), nullptr);
+        EXPECT_EQ(splitter->GetNormals(piece), nullptr);
+        EXPECT_EQ(splitter->GetPolygons(piece), nullptr);
+    }
+}
+
+TEST(CioGeometrySplitter, FacesWithoutGroupsOrUnreadableFacesEndInNoPiece)
+{
+    SplitterTestMesh mesh;
+    mesh.addSet("skin", {{0, 1, 2}});
+    EXPECT_EQ(mesh.split()->GetPieceCount(), 0);
+    EXPECT_EQ(splitterTestMaterials(mesh.splitter), std::vector<std::string>{"skin"});
+
+    SplitterTestMesh broken;
+    // Face 1 reaches past the ten positions, face 5 does not exist.
+    ICioPolygons* set = broken.addSet("skin", {{0, 1, 2}, {8, 9, 10}});
+    broken.group(set, "body", {1, 0, 5});
+    ICioGeometrySplitter* splitter = broken.split();
+    ASSERT_EQ(splitter->GetPieceCount(), 1);
+    ASSERT_EQ(splitter->GetPolygonCount(0), 1);
+    EXPECT_EQ(splitter->GetPositionCount(0), 3);
+    EXPECT_EQ(splitterTestCorners(splitter->GetPolygons(0)[0]), (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+}
+
+TEST(CioGeometrySplitter, AFaceInTwoGroupsIsCopiedSoEachPieceIndexesItsOwnLists)
+{
+    SplitterTestMesh mesh;
+    ICioPolygons* set = mesh.addSet("skin", {{4, 5, 6}, {1, 5, 6}});
+    mesh.group(set, "arm", {1, 0});
+    mesh.group(set, "shoulder", {0, 0});
+    ICioGeometrySplitter* splitter = mesh.split();
+    ASSERT_EQ(splitter->GetPieceCount(), 2);
+    ICioPolygon* inArm = splitter->GetPolygons(0)[1];
+    ICioPolygon* inShoulder = splitter->GetPolygons(1)[0];
+    EXPECT_NE(inArm, inShoulder);
+    EXPECT_NE(splitter->GetPolygons(1)[0], splitter->GetPolygons(1)[1]);
+    // Mapped back, every corner of every piece names the face's own positions.
+    for (int piece = 0; piece < splitter->GetPieceCount(); ++piece) {
+        for (int p = 0; p < splitter->GetPolygonCount(piece); ++p) {
+            const std::vector<int> corners = splitterTestCorners(splitter->GetPolygons(piece)[p]);
+            for (size_t i = 0; i < corners.size(); i += 3)
+                EXPECT_LT(corners[i], splitter->GetPositionCount(piece));
+        }
+    }
+    EXPECT_EQ(std::vector<int>(splitter->GetVertexMap(1), splitter->GetVertexMap(1) + 3), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(splitterTestCorners(inShoulder), (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+    EXPECT_EQ(splitterTestCorners(inArm), (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
+    EXPECT_EQ(inShoulder->GetMaterial(), 0);
+}
