@@ -186,7 +186,7 @@ public:
     unsigned long ReadExtra(FCDENode*) override { return CIO_OK; }
 };
 
-class CioMemoryFacetGroup : public CioFixedExtra<ICioFacetGroup> {
+class CioMemoryFacetGroup final : public CioFixedExtra<ICioFacetGroup> {
 public:
     explicit CioMemoryFacetGroup(const char* name) : m_name(name) {}
     unsigned long AddPolygon(int polygon) override

@@ -186,8 +186,9 @@ TEST(CioDocument, SaveReportsWhetherTheFileWasWritten)
         FUFile::TestFaults() = {};
         EXPECT_EQ(result, c.result);
         EXPECT_TRUE(TExtraPlugin::GetWriteExtraData());
-        if (c.file)
+        if (c.file) {
             EXPECT_EQ(QFile::exists(QString::fromStdString(path)), c.result == CIO_OK);
+        }
     }
     // Nothing but the one written file is left behind.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"saved.dae"});
