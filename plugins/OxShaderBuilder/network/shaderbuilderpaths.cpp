@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <iterator>
 
 namespace {
 
@@ -19,9 +20,33 @@ void makeFolderWhenMissing(const QByteArray& path)
 
 } // namespace
 
+const char* const shaderTypeFolderNames[8] = {"", "Surface", "Light", "Displacement", "Volume", "", "", "Imager"};
+
 QString getShaderBuilderDataPath()
 {
     return oxApp->getAppDataPath() + QStringLiteral("/ShaderBuilder");
+}
+
+QString getShaderSourcePath(int definitionType)
+{
+    const bool known = definitionType >= 0 && definitionType < int(std::size(shaderTypeFolderNames));
+    return getShaderBuilderDataPath() + QStringLiteral("/Shaders/Src/") +
+           QLatin1String(known ? shaderTypeFolderNames[definitionType] : "");
+}
+
+QString getMacroBlocksPath()
+{
+    return getShaderBuilderDataPath() + QStringLiteral("/Blocks/Macros");
+}
+
+QString getFunctionBlocksPath()
+{
+    return getShaderBuilderDataPath() + QStringLiteral("/Blocks/Functions");
+}
+
+QString getSupportScriptsPath()
+{
+    return oxApp->getGeneratedScriptsPath() + QStringLiteral("/support/ShaderBuilder");
 }
 
 void forceDirectories(const QByteArray& path)
