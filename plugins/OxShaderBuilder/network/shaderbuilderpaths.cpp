@@ -8,9 +8,6 @@
 
 namespace {
 
-// The longest path the folder chain is made for, terminator included.
-constexpr int maxPathBytes = 1024;
-
 void makeFolderWhenMissing(const QByteArray& path)
 {
     const QString folder = QString::fromLocal8Bit(path);
@@ -51,7 +48,7 @@ QString getSupportScriptsPath()
 
 void forceDirectories(const QByteArray& path)
 {
-    QByteArray chain = path.left(maxPathBytes - 1);
+    QByteArray chain = path;
     if (chain.endsWith('/'))
         chain.chop(1);
     for (int i = 0; i < chain.size(); ++i)
