@@ -1,8 +1,30 @@
 #include "shaderbuilderutils.h"
 
+#include "oxapp.h"
+#include "oxquestions.h"
+#include "oxshaderbuildernamedlg.h"
+
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRegExp>
+#include <QRegExpValidator>
+
+QString inputName(const QString& caption, const QString& prompt, const QString& defaultText)
+{
+    OxShaderBuilderNameDlg dialog(oxApp->getDialogParent());
+    dialog.m_name->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[A-Za-z0-9_ ]+$")), dialog.m_name));
+    dialog.m_name->setText(defaultText);
+    dialog.setWindowTitle(caption);
+    dialog.m_lbl->setText(prompt);
+    if (OxQuestions::execDialog(&dialog) != QDialog::Accepted)
+        return QString();
+    const QString name = dialog.m_name->text();
+    return name.isEmpty() ? QString() : name;
+}
 
 int compareFileTimes(const QString& first, const QString& second)
 {

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
+// Asks for a name of letters, digits, "_" and blanks in the naming dialog;
+// the null text when the dialog is cancelled or left empty.
+QString inputName(const QString& caption, const QString& prompt, const QString& defaultText);
+
 // Which of two files was written last: -1 when the first is older, 0 when
 // both are as old, 1 when it is newer. A first file that cannot be read
 // counts as newer (1), a second one as older (-1).
