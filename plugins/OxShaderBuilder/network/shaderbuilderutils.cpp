@@ -4,6 +4,7 @@
 #include "oxquestions.h"
 #include "oxshaderbuildernamedlg.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
