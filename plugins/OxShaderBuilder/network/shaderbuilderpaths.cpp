@@ -4,11 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <iterator>
 
 namespace {
-
-// The longest path the folder chain is made for, terminator included.
-constexpr int maxPathBytes = 1024;
 
 void makeFolderWhenMissing(const QByteArray& path)
 {
@@ -19,14 +17,38 @@ void makeFolderWhenMissing(const QByteArray& path)
 
 } // namespace
 
+const char* const shaderTypeFolderNames[8] = {"", "Surface", "Light", "Displacement", "Volume", "", "", "Imager"};
+
 QString getShaderBuilderDataPath()
 {
     return oxApp->getAppDataPath() + QStringLiteral("/ShaderBuilder");
 }
 
+QString getShaderSourcePath(int definitionType)
+{
+    const bool known = definitionType >= 0 && definitionType < int(std::size(shaderTypeFolderNames));
+    return getShaderBuilderDataPath() + QStringLiteral("/Shaders/Src/") +
+           QLatin1String(known ? shaderTypeFolderNames[definitionType] : "");
+}
+
+QString getMacroBlocksPath()
+{
+    return getShaderBuilderDataPath() + QStringLiteral("/Blocks/Macros");
+}
+
+QString getFunctionBlocksPath()
+{
+    return getShaderBuilderDataPath() + QStringLiteral("/Blocks/Functions");
+}
+
+QString getSupportScriptsPath()
+{
+    return oxApp->getGeneratedScriptsPath() + QStringLiteral("/support/ShaderBuilder");
+}
+
 void forceDirectories(const QByteArray& path)
 {
-    QByteArray chain = path.left(maxPathBytes - 1);
+    QByteArray chain = path;
     if (chain.endsWith('/'))
         chain.chop(1);
     for (int i = 0; i < chain.size(); ++i)

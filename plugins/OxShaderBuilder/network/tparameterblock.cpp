@@ -8,6 +8,13 @@ TParameterBlock::TParameterBlock(qint32 x, qint32 y, qint32 kind, const QString&
 {
 }
 
+void TParameterBlock::loadFromStream(QIODevice* device)
+{
+    TShaderBlock::loadFromStream(device);
+    if (name == QLatin1String("Parameters"))
+        name = QStringLiteral("User Parameters");
+}
+
 TShaderOutput* TParameterBlock::setParameter(const QString& variable, const QString& parameterName, const QString& groupName,
                                              qint32 type, quint32 flags, qint32 mappingMode, const QString& mapVariable)
 {

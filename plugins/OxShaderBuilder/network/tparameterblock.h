@@ -9,6 +9,9 @@ class TParameterBlock : public TShaderBlock {
 public:
     TParameterBlock(qint32 x, qint32 y, qint32 kind, const QString& evaluateCode);
 
+    // A record stored under the old name "Parameters" reads as "User Parameters".
+    void loadFromStream(QIODevice* device) override;
+
     // Adds or updates the parameter `variable`; null, with nothing changed,
     // when it exists with another type.
     TShaderOutput* setParameter(const QString& variable, const QString& parameterName, const QString& groupName, qint32 type,

@@ -1,5 +1,7 @@
 #include "trootblock.h"
 
+#include "shaderstream.h"
+#include "tshaderinput.h"
 #include "tshaderkeys.h"
 
 namespace {
@@ -11,6 +13,8 @@ struct StandardInput {
 };
 
 constexpr quint32 requiredGlobal = PortFlag::Required | PortFlag::GlobalVariable;
+constexpr qint32 currentRootVersion = 4;
+const char* const renderTimeScriptName = "RenderTime Script";
 constexpr quint32 renderTimeScriptFlags = PortFlag::MacroVariable | 0x20 | PortFlag::Fixed;
 
 struct RootKindEntry {
@@ -68,7 +72,50 @@ TRootBlock::TRootBlock(const QString& caption, const QString& name, qint32 x, qi
         addInput(QLatin1String(input.name), input.type, input.flags);
     passes = entry.passes;
     description = QLatin1String(entry.help);
-    addInput(QStringLiteral("RenderTime Script"), RslType::Variable, renderTimeScriptFlags);
+    addInput(QLatin1String(renderTimeScriptName), RslType::Variable, renderTimeScriptFlags);
+}
+
+void TRootBlock::loadFromStream(QIODevice* device)
+{
+    const qint32 rootVersion = readInt32(device);
+    const qint32 storedRootKind = readInt32(device);
+    const QString storedCaption = readString(device);
+    TShaderBlock::loadFromStream(device);
+    rootKind = storedRootKind;
+    caption = storedCaption;
+    if (rootVersion < 2)
+        addInput(QLatin1String(renderTimeScriptName), RslType::Variable, renderTimeScriptFlags);
+    if (rootVersion < 3)
+        passes |= rootKindEntry(rootKind).passes;
+    if (rootVersion < 4)
+        upgradeDescription();
+}
+
+void TRootBlock::upgradeDescription()
+{
+    if (rootKind == RootKind::Imager) {
+        TShaderInput* alpha = addInput(QStringLiteral("alpha"), RslType::Float, PortFlag::GlobalVariable);
+        inputs.removeLast();
+        int index = inputs.size() - 1;
+        for (int i = 0; i < inputs.size(); ++i)
+            if (inputs[i]->name == QLatin1String(renderTimeScriptName)) {
+                index = i;
+                break;
+            }
+        inputs.insert(qMax(index, 0), alpha);
+    }
+    if (rootKind >= RootKind::Surface && rootKind <= RootKind::Imager && rootKind != RootKind::ShadowPassSub)
+        description = QLatin1String(rootKindEntry(rootKind).help);
+}
+
+bool TRootBlock::saveToStream(QIODevice* device, QList<ConnectionRecord>* connections)
+{
+    if (!fitsStream(caption) || !recordTextsFit())
+        return false;
+    writeInt32(currentRootVersion, device);
+    writeInt32(rootKind, device);
+    writeBlockText(device, caption);
+    return TShaderBlock::saveToStream(device, connections);
 }
 
 QString TRootBlock::getRootKindName() const

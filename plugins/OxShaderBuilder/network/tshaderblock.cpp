@@ -20,10 +20,6 @@ TShaderBlock::~TShaderBlock()
 
 void TShaderBlock::GenShaderCode(QString&) {}
 
-void TShaderBlock::loadFromStream(QIODevice*) {}
-
-void TShaderBlock::saveToStream(QIODevice*, QList<ConnectionRecord>*) {}
-
 void TShaderBlock::writeXmlHeader(QDomDocument&, QDomElement&, QList<ConnectionRecord>*) {}
 
 int TShaderBlock::writeXmlInputs(QDomDocument&, QDomElement&)

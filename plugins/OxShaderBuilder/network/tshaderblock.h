@@ -29,8 +29,11 @@ public:
     // Code generation, the stream record and the XML form; each block class
     // fills in its own part of them.
     virtual void GenShaderCode(QString& shaderText);
+    // Reads a block record; throws OxReadError on damage, leaving the block as it was.
     virtual void loadFromStream(QIODevice* device);
-    virtual void saveToStream(QIODevice* device, QList<ConnectionRecord>* connections);
+    // Writes the block record and appends its connections to `connections`
+    // when given; false, with nothing written, when a text is too long for the file.
+    virtual bool saveToStream(QIODevice* device, QList<ConnectionRecord>* connections = nullptr);
     virtual void writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections);
     virtual int writeXmlInputs(QDomDocument& document, QDomElement& element);
     virtual void writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections, int firstId);
@@ -89,6 +92,10 @@ public:
     qint32 outputLabelWidth = 0;
     QString errorText;
     QString name;
+
+protected:
+    // Whether every text of the block record fits the file.
+    bool recordTextsFit() const;
 
 private:
     void paintBlock(QPainter* painter, const QPalette& palette, QPalette::ColorGroup group, int left, int top,

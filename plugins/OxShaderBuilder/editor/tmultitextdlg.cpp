@@ -1,0 +1,3 @@
+#include "tmultitextdlg.h"
+
+TMultiTextDlg::TMultiTextDlg(QWidget* parent) : VDAnnotateDlg(parent) {}

@@ -1,0 +1,154 @@
+"""Reads and writes the shader builder's block files (".oxb") from their
+published layout.
+
+  oxb_tool.py read FILE              prints the file's fields, one per line
+  oxb_tool.py write VERSION FILE     writes a fixed block in record VERSION
+
+A file is: int32 file version, int32 kind code, text name, block record.
+int32 is little-endian; a text is an int32 length (-1 for none) and that
+many Latin-1 bytes."""
+import struct
+import sys
+
+
+class Reader:
+    def __init__(self, data):
+        self.data = data
+        self.pos = 0
+
+    def int32(self):
+        if self.pos + 4 > len(self.data):
+            sys.exit("int32 past the end at %d" % self.pos)
+        (value,) = struct.unpack_from("<i", self.data, self.pos)
+        self.pos += 4
+        return value
+
+    def text(self):
+        length = self.int32()
+        if length == -1:
+            return None
+        if length < 0 or length > 0x10000 or self.pos + length > len(self.data):
+            sys.exit("bad text length %d at %d" % (length, self.pos))
+        raw = self.data[self.pos : self.pos + length]
+        self.pos += length
+        return raw.split(b"\0")[0].decode("latin-1")
+
+
+def show(key, value):
+    print("%s=%s" % (key, "<none>" if value is None else value))
+
+
+def read_file(path):
+    r = Reader(open(path, "rb").read())
+    show("fileVersion", r.int32())
+    show("kindCode", r.int32())
+    show("fileName", r.text())
+    version = r.int32()
+    show("version", version)
+    v = min(max(version, 1), 10)
+    show("kind", r.int32())
+    for key in ("name", "description", "evaluateCode"):
+        show(key, r.text())
+    for key in ("x", "y", "width", "height"):
+        show(key, r.int32())
+    if v >= 3:
+        show("initializeCode", r.text())
+    if v >= 4:
+        show("macroCount", r.int32())
+    for key, since in (("requiredBlocks", 5), ("annotation", 6), ("globalCode", 7)):
+        if v >= since:
+            show(key, r.text())
+    inputs = r.int32()
+    show("inputs", inputs)
+    for i in range(inputs):
+        p = "input%d." % i
+        show(p + "type", r.int32())
+        show(p + "flags", r.int32())
+        for key in ("name", "variable", "defaultValue", "constant"):
+            show(p + key, r.text())
+        if v >= 8:
+            show(p + "label", r.text())
+            show(p + "propertyClass", r.int32())
+    outputs = r.int32()
+    show("outputs", outputs)
+    for i in range(outputs):
+        p = "output%d." % i
+        show(p + "type", r.int32())
+        show(p + "flags", r.int32())
+        for key in ("name", "variable", "defaultValue"):
+            show(p + key, r.text())
+        if v >= 2:
+            show(p + "range", r.text())
+            show(p + "group", r.text())
+        if v >= 8:
+            show(p + "label", r.text())
+            show(p + "propertyClass", r.int32())
+            show(p + "values", r.text())
+        if v >= 9:
+            show(p + "mapVariable", r.text())
+            show(p + "mappingMode", r.int32())
+    if v >= 10:
+        show("passes", r.int32())
+    show("left", len(r.data) - r.pos)
+
+
+def write_file(version, path):
+    out = bytearray()
+
+    def int32(value):
+        out.extend(struct.pack("<i", value))
+
+    def text(value):
+        raw = value.encode("latin-1")
+        int32(len(raw))
+        out.extend(raw)
+
+    int32(1)
+    int32(169)
+    text("Legacy")
+    int32(version)
+    int32(7)
+    text("Legacy")
+    text("old help")
+    text("%1% * 2")
+    for value in (3, 4, 50, 60):
+        int32(value)
+    if version >= 3:
+        text("init")
+    if version >= 4:
+        int32(2)
+    for value, since in (("req", 5), ("note", 6), ("glob", 7)):
+        if version >= since:
+            text(value)
+    int32(1)
+    int32(2)
+    int32(1)
+    for value in ("In", "inVar", "dflt", "konst"):
+        text(value)
+    if version >= 8:
+        text("InLabel")
+        int32(5)
+    int32(1)
+    int32(1)
+    int32(0x800)
+    for value in ("Out", "outVar", "0.5"):
+        text(value)
+    if version >= 2:
+        text("0;1")
+        text("grp")
+    if version >= 8:
+        text("OutLabel")
+        int32(1)
+        text("vals")
+    if version >= 9:
+        text("mv")
+        int32(3)
+    if version >= 10:
+        int32(4)
+    open(path, "wb").write(bytes(out))
+
+
+if sys.argv[1] == "read":
+    read_file(sys.argv[2])
+else:
+    write_file(int(sys.argv[2]), sys.argv[3])

@@ -1,0 +1,149 @@
+#include "shaderbuilderpaths.h"
+#include "shaderbuilderutils.h"
+#include "tsearchrec.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void utilsWriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray utilsReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The names a walk over `pattern` settles on, with the result that ended it.
+QStringList utilsWalk(const QString& pattern, int mask, int& endResult)
+{
+    QStringList names;
+    TSearchRec record;
+    int result = findFirstFile(pattern, mask, record);
+    if (result != 0)
+        EXPECT_FALSE(record.findHandle);
+    for (; result == 0; result = findNextFile(record))
+        names.append(record.name);
+    findClose(record);
+    endResult = result;
+    return names;
+}
+
+TEST(ShaderBuilderFolders, aLongPathIsMadeWholeAndTheSourceFoldersFollowTheTypeTable)
+{
+    QTemporaryDir root;
+    QString path = root.path();
+    while (path.size() < 3000)
+        path += QStringLiteral("/level_%1").arg(path.size());
+    forceDirectories(path + QLatin1Char('/'));
+    EXPECT_TRUE(QDir(path).exists());
+
+    const QString sources = getShaderBuilderDataPath() + QStringLiteral("/Shaders/Src/");
+    EXPECT_EQ(getShaderSourcePath(0), sources);
+    EXPECT_EQ(getShaderSourcePath(5), sources);
+    EXPECT_EQ(getShaderSourcePath(1), sources + QStringLiteral("Surface"));
+    EXPECT_EQ(getShaderSourcePath(7), sources + QStringLiteral("Imager"));
+    EXPECT_TRUE(getMacroBlocksPath().endsWith(QStringLiteral("/ShaderBuilder/Blocks/Macros")));
+    EXPECT_TRUE(getFunctionBlocksPath().endsWith(QStringLiteral("/ShaderBuilder/Blocks/Functions")));
+}
+
+TEST(ShaderBuilderFileTimes, compareLastWriteTimesAndMissingFiles)
+{
+    QTemporaryDir root;
+    const QString older = root.filePath(QStringLiteral("older"));
+    const QString newer = root.filePath(QStringLiteral("newer"));
+    utilsWriteFile(older, "a");
+    utilsWriteFile(newer, "b");
+    QFile olderFile(older);
+    ASSERT_TRUE(olderFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(olderFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    olderFile.close();
+    const QString missing = root.filePath(QStringLiteral("missing"));
+    const struct {
+        QString first, second;
+        int result;
+    } cases[] = {{older, newer, -1},  {newer, older, 1},    {older, older, 0},
+                 {missing, older, 1}, {older, missing, -1}, {missing, missing, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(compareFileTimes(c.first, c.second), c.result) << c.first.toStdString() << " " << c.second.toStdString();
+}
+
+TEST(ShaderBuilderFolderWalk, masksChooseFoldersAndPlainFilesAndSkipDotNames)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("sub"));
+    QDir(root.path()).mkpath(QStringLiteral(".dotfolder"));
+    utilsWriteFile(root.filePath(QStringLiteral(".hidden.oxb")), "h");
+    utilsWriteFile(root.filePath(QStringLiteral("block.oxb")), QByteArray(300, 'x'));
+    utilsWriteFile(root.filePath(QStringLiteral("notes.txt")), "n");
+    int end = 0;
+    EXPECT_EQ(utilsWalk(root.path() + QStringLiteral("/*.*"), 16, end), QStringList({"block.oxb", "notes.txt", "sub"}));
+    EXPECT_EQ(end, SearchError::NoMoreFiles);
+    EXPECT_EQ(utilsWalk(root.path() + QStringLiteral("/*.oxb"), 32, end), QStringList({"block.oxb"}));
+
+    TSearchRec record;
+    ASSERT_EQ(findFirstFile(root.path() + QStringLiteral("/*.oxb"), 32, record), 0);
+    EXPECT_EQ(record.path, root.path());
+    EXPECT_EQ(record.attributes, quint32(SearchAttribute::Archive));
+    EXPECT_EQ(record.size, 300u);
+    const QDateTime modified = QFileInfo(root.filePath(QStringLiteral("block.oxb"))).lastModified();
+    EXPECT_EQ(record.date >> 9, modified.date().year() - 1980);
+    EXPECT_EQ(record.time >> 11, modified.time().hour());
+    findClose(record);
+
+    // Folders only: a walk for plain files finds none and leaves no walk open.
+    QTemporaryDir folders;
+    QDir(folders.path()).mkpath(QStringLiteral("a"));
+    EXPECT_TRUE(utilsWalk(folders.path() + QStringLiteral("/*.*"), 32, end).isEmpty());
+    EXPECT_EQ(end, SearchError::NoMoreFiles);
+    EXPECT_TRUE(utilsWalk(folders.path() + QStringLiteral("/*.oxb"), 32, end).isEmpty());
+    EXPECT_EQ(end, SearchError::FileNotFound);
+    EXPECT_TRUE(utilsWalk(folders.path() + QStringLiteral("/none/*.*"), 16, end).isEmpty());
+    EXPECT_EQ(end, SearchError::PathNotFound);
+}
+
+TEST(ShaderBuilderMarkers, everyMarkerIsReplacedOnceLeftToRight)
+{
+    const struct {
+        QString text, marker, value, result;
+    } cases[] = {
+        {"a $N b $N", "$N", "x", "a x b x"}, {"$N$N", "$N", "<$N>", "<$N><$N>"},
+        {"keep", "$N", "x", "keep"},         {"Aa", "a", "b", "Ab"},
+        {"text", "", "x", "text"},           {"$N", "$N", "", ""},
+    };
+    for (const auto& c : cases) {
+        QString text = c.text;
+        replaceMarker(text, c.marker, c.value);
+        EXPECT_EQ(text, c.result) << c.text.toStdString();
+    }
+}
+
+TEST(ShaderBuilderCommandLine, passesEachArgumentWholeAndSendsTheOutputToAFreshFile)
+{
+    QTemporaryDir root;
+    const QString output = root.filePath(QStringLiteral("out log.txt"));
+    utilsWriteFile(output, QByteArray(1000, 'o'));
+    const QString script = QStringLiteral("import sys\nfor a in sys.argv[1:]: print('[' + a + ']')\nsys.stdout.flush()\n"
+                                          "print('err', file=sys.stderr)\nsys.exit(3)\n");
+    qint64 processId = -5;
+    const QStringList arguments = {QStringLiteral("-c"), script, QStringLiteral("with blanks \"and quotes\""),
+                                   QStringLiteral("x; rm y")};
+    EXPECT_EQ(runCommandLine(QStringLiteral("python3"), &processId, arguments, output), 0);
+    EXPECT_GT(processId, 0);
+    EXPECT_EQ(utilsReadFile(output), QByteArray("[with blanks \"and quotes\"]\n[x; rm y]\nerr\n"));
+
+    qint64 untouched = -5;
+    EXPECT_EQ(runCommandLine(root.filePath(QStringLiteral("no such program")), &untouched, {}, output), -1);
+    EXPECT_EQ(untouched, -5);
+}
+
+} // namespace
