@@ -88,3 +88,22 @@ TEST_F(ShaderLightGL, aLightOutsideTheSceneOrSwitchedOffLeavesGLAlone)
     spot->setGLLighting();
     EXPECT_FLOAT_EQ(lightValue(spot, GL_SPOT_CUTOFF), 180.0f);
 }
+
+TEST_F(ShaderLightGL, lookingThroughASpotOrDistantLightSetsFiniteMatricesForEveryPass)
+{
+    for (const auto type : {OxShaderLight::SpotLight, OxShaderLight::DistantLight}) {
+        SCOPED_TRACE(type);
+        OxShaderLight* light = sceneLight(type, "Spread Angle", 170.0f);
+        for (int pass = 0; pass <= 40; ++pass) {
+            light->setGL(640, 480, QRect(0, 0, 640, 480), pass, 41);
+            GLfloat projection[16];
+            GLfloat modelview[16];
+            glGetFloatv(GL_PROJECTION_MATRIX, projection);
+            glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+            for (int i = 0; i < 16; ++i) {
+                ASSERT_TRUE(std::isfinite(projection[i])) << pass;
+                ASSERT_TRUE(std::isfinite(modelview[i])) << pass;
+            }
+        }
+    }
+}
