@@ -1,6 +1,8 @@
 #pragma once
 
+#include "oxbox3.h"
 #include "oxlight.h"
+#include "oxvec3.h"
 
 #include <QColor>
 #include <QRect>
@@ -83,6 +85,11 @@ public Q_SLOTS:
     // Looks through a distant or spot light: projection and view of the
     // accumulation pass `pass`.
     void setGL(int width, int height, QRect view, int pass = 0, int totalPasses = 1, bool depthOfField = false);
+    // Turns a distant or spot light to look at `pos`, focused there.
+    void aimAt(OxVec3 pos);
+    // Moves a distant or spot light back along its axis until `box` fills
+    // its view.
+    void frame(OxBox3 box, float aspect);
     double getNearClippingPlane() const;
     double getFarClippingPlane() const;
     // A spot light's "Spread Angle", 60 without one; 0 for other lights.

@@ -1,10 +1,12 @@
 // Looking through a distant or spot shader light in the viewport.
+#include "oxrotationorder.h"
 #include "oxscene.h"
 #include "oxshaderlight.h"
 #include "oxshaderlightprivate.h"
 
 #include <QRect>
 #include <QtMath>
+#include <cmath>
 #include <qopengl.h>
 
 namespace {
@@ -17,6 +19,8 @@ const float kJitter[16][2] = {{0.375f, 0.4375f}, {0.625f, 0.0625f}, {0.875f, 0.1
                               {0.875f, 0.9375f}, {0.875f, 0.6875f}, {0.125f, 0.3125f}, {0.625f, 0.8125f}};
 
 const float kDefaultSpread = 60.0f;
+// The smallest half angle a light frames with, in radians.
+const float kMinimumFrameAngle = 0.001f;
 
 OxBox3 wholeSceneBox(const OxScene* scene)
 {
@@ -93,4 +97,49 @@ double OxShaderLight::getNearClippingPlane() const
 double OxShaderLight::getFarClippingPlane() const
 {
     return -getNearClippingPlane();
+}
+
+void OxShaderLight::aimAt(OxVec3 pos)
+{
+    if (!canViewThrough())
+        return;
+    const OxVec3 v = pos - getWSPos();
+    float h = std::sqrt(v.x * v.x + v.z * v.z);
+    if (v.z > 0.0f)
+        h = -h;
+    float pitch = std::atan2(-v.y, h);
+    const float yaw = std::atan2(v.x, -v.z);
+    if (std::fabs(yaw) > 1.5707963268f) {
+        pitch = -pitch;
+        pitch += pitch > 0.0f ? -3.1415927f : 3.1415927f;
+    }
+    OxQuat rotation;
+    rotation.setValue(OxRotationOrder::XYZ, OxVec3(-pitch, -yaw, 0.0f));
+    setWSRot(rotation);
+    setFocalDistance(v.length());
+}
+
+void OxShaderLight::frame(OxBox3 box, float aspect)
+{
+    if (!canViewThrough() || box.isEmpty())
+        return;
+    const OxVec3 half = (box.getMax() - box.getMin()) * 0.5f;
+    const OxVec3 centre = box.getMin() + half;
+    float m = qMax(half.x, qMax(half.y, half.z));
+    float a = qDegreesToRadians(kDefaultSpread) * 0.5f;
+    if (d->type == DistantLight)
+        m *= 1.25f;
+    else if (d->spreadAngle)
+        a = d->spreadAngle->getValue() * 0.5f * 0.01745329f;
+    if (aspect < 1.0f)
+        a *= aspect;
+    // A spread or aspect of 0 would put the light infinitely far away.
+    a = qMax(a, kMinimumFrameAngle);
+    float distance = m / std::sin(a);
+    if (d->type == DistantLight && distance + m < 5.0f)
+        distance = m + 5.0f;
+    OxMatrix3 rotation;
+    getWSRot().getValue(rotation);
+    setWSPos(centre + rotation.transformVector(OxVec3(0.0f, 0.0f, distance)));
+    setFocalDistance(distance);
 }

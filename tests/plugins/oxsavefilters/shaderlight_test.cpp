@@ -268,3 +268,50 @@ TEST(ShaderLightRender, theShadowMapViewOfSpotDistantAndOtherLights)
     ShaderLightEmitting point(OxShaderLight::PointLight);
     EXPECT_EQ(point.shadowTransform(), QStringList());
 }
+
+TEST(ShaderLightView, aimingTurnsASpotOrDistantLightTowardsThePointAndFocusesThere)
+{
+    const OxVec3 targets[] = {{0.0f, 0.0f, -10.0f}, {10.0f, 0.0f, 0.0f}, {0.0f, -10.0f, 5.0f}, {-3.0f, 4.0f, 12.0f}};
+    for (const auto type : {OxShaderLight::SpotLight, OxShaderLight::DistantLight}) {
+        for (const OxVec3& target : targets) {
+            SCOPED_TRACE(testing::Message() << type << " " << target.x << " " << target.y << " " << target.z);
+            OxShaderLight light;
+            light.setLightType(type);
+            light.getXPosControl()->setValue(1.0f);
+            light.aimAt(target + OxVec3(1.0f, 0.0f, 0.0f));
+            OxVec3 expected = target;
+            expected.normalize();
+            const OxVec3 direction = light.getWSDirection();
+            EXPECT_NEAR(direction.x, expected.x, 1e-4f);
+            EXPECT_NEAR(direction.y, expected.y, 1e-4f);
+            EXPECT_NEAR(direction.z, expected.z, 1e-4f);
+            EXPECT_NEAR(light.getFocalDistance(), target.length(), 1e-3f);
+        }
+    }
+    OxShaderLight point;
+    point.setLightType(OxShaderLight::PointLight);
+    point.aimAt(OxVec3(10.0f, 0.0f, 0.0f));
+    EXPECT_EQ(point.getWSDirection(), OxVec3(0.0f, 0.0f, -1.0f));
+}
+
+TEST(ShaderLightView, framingBacksTheLightAlongItsAxisAndStaysFiniteWithoutSpread)
+{
+    const OxBox3 box(OxVec3(-10.0f, -10.0f, -10.0f), OxVec3(10.0f, 10.0f, 10.0f));
+    ShaderLightWith spot(OxShaderLight::SpotLight, {{"Spread Angle", 60.0f}});
+    spot.light.frame(box, 1.0f);
+    EXPECT_NEAR(spot.light.getWSPos().z, 10.0f / std::sin(0.5236f), 1e-2f);
+    EXPECT_NEAR(spot.light.getFocalDistance(), 20.0, 1e-2);
+
+    for (float spread : {0.0f, -0.0f}) {
+        ShaderLightWith narrow(OxShaderLight::SpotLight, {{"Spread Angle", spread}});
+        narrow.light.frame(box, 0.0f);
+        EXPECT_TRUE(std::isfinite(narrow.light.getWSPos().z));
+        EXPECT_TRUE(std::isfinite(narrow.light.getFocalDistance()));
+    }
+
+    OxShaderLight distant;
+    distant.setLightType(OxShaderLight::DistantLight);
+    distant.frame(OxBox3(OxVec3(-0.1f, -0.1f, -0.1f), OxVec3(0.1f, 0.1f, 0.1f)), 1.0f);
+    // Close boxes are framed from at least 5 units beyond their size.
+    EXPECT_NEAR(distant.getFocalDistance(), 0.125 + 5.0, 1e-4);
+}
