@@ -5,6 +5,7 @@
 #include "oxvec3.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -90,6 +91,8 @@ public Q_SLOTS:
     // Moves a distant or spot light back along its axis until `box` fills
     // its view.
     void frame(OxBox3 box, float aspect);
+    // The application style's pixmap for the light's kind.
+    QPixmap getIcon() const;
     double getNearClippingPlane() const;
     double getFarClippingPlane() const;
     // A spot light's "Spread Angle", 60 without one; 0 for other lights.

@@ -4,7 +4,10 @@
 #include "oxshaderlight.h"
 #include "oxshaderlightprivate.h"
 
+#include <QApplication>
+#include <QPixmap>
 #include <QRect>
+#include <QStyle>
 #include <QtMath>
 #include <cmath>
 #include <qopengl.h>
@@ -142,4 +145,16 @@ void OxShaderLight::frame(OxBox3 box, float aspect)
     getWSRot().getValue(rotation);
     setWSPos(centre + rotation.transformVector(OxVec3(0.0f, 0.0f, distance)));
     setFocalDistance(distance);
+}
+
+QPixmap OxShaderLight::getIcon() const
+{
+    int offset = 0x21;
+    if (d->type == PointLight)
+        offset = 0x24;
+    else if (d->type == DistantLight)
+        offset = 0x25;
+    else if (d->type == SpotLight)
+        offset = 0x26;
+    return QApplication::style()->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + offset));
 }

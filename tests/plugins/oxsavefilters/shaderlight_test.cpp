@@ -9,6 +9,7 @@
 #include "shaderobjecttestrenderer.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -314,4 +315,19 @@ TEST(ShaderLightView, framingBacksTheLightAlongItsAxisAndStaysFiniteWithoutSprea
     distant.frame(OxBox3(OxVec3(-0.1f, -0.1f, -0.1f), OxVec3(0.1f, 0.1f, 0.1f)), 1.0f);
     // Close boxes are framed from at least 5 units beyond their size.
     EXPECT_NEAR(distant.getFocalDistance(), 0.125 + 5.0, 1e-4);
+}
+
+TEST(ShaderLightView, eachKindOfLightHasItsOwnIconAndNullAndAmbientLightsShareOne)
+{
+    QList<QImage> icons;
+    for (int type = OxShaderLight::NullLight; type <= OxShaderLight::SpotLight; ++type) {
+        OxShaderLight light;
+        light.setLightType(OxShaderLight::LightType(type));
+        icons << light.getIcon().toImage();
+        EXPECT_FALSE(icons.last().isNull()) << type;
+    }
+    EXPECT_EQ(icons[0], icons[1]);
+    for (int i = 1; i < icons.size(); ++i)
+        for (int j = i + 1; j < icons.size(); ++j)
+            EXPECT_NE(icons[i], icons[j]) << i << " " << j;
 }
