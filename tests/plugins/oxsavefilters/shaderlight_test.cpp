@@ -331,3 +331,14 @@ TEST(ShaderLightView, eachKindOfLightHasItsOwnIconAndNullAndAmbientLightsShareOn
         for (int j = i + 1; j < icons.size(); ++j)
             EXPECT_NE(icons[i], icons[j]) << i << " " << j;
 }
+
+TEST(ShaderLight, switchingIlluminationOffHidesAPointOrSpotLightOnly)
+{
+    for (const auto type : {OxShaderLight::PointLight, OxShaderLight::SpotLight, OxShaderLight::DistantLight}) {
+        SCOPED_TRACE(type);
+        ShaderLightWith fixture(type, {}, 1);
+        qobject_cast<OxEnumProperty*>(fixture.light.findProperty(QStringLiteral("Illumination")))->setValue(0);
+        EXPECT_EQ(fixture.light.getVisibilityControl()->getBoolValue(), type == OxShaderLight::DistantLight);
+        EXPECT_FALSE(fixture.light.isOn());
+    }
+}
