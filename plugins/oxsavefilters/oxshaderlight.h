@@ -13,6 +13,7 @@
 class OxBakerSettings;
 class OxCamera;
 class OxColorProperty;
+class OxDrawStyle;
 class OxFloatProperty;
 class OxRenderSettings;
 class OxRSLShader;
@@ -91,6 +92,11 @@ public Q_SLOTS:
     // Moves a distant or spot light back along its axis until `box` fills
     // its view.
     void frame(OxBox3 box, float aspect);
+    // Draws the avatar in wire lines (in the pick pass solid in the pick
+    // colour), and when selected or persistently shown a spot light's cone
+    // or a point light's sphere.
+    bool drawsItself() const override { return true; }
+    void draw(const OxDrawStyle& style) const override;
     // The application style's pixmap for the light's kind.
     QPixmap getIcon() const;
     double getNearClippingPlane() const;
@@ -132,6 +138,8 @@ private:
     int indexOfShader(const OxRSLShader* shader) const;
     template <class Settings> void emitShaders(const Settings& settings, const QString& shadowMap);
     void issueShadowTransform(const OxRenderSettings& settings) const;
+    void drawCone() const;
+    void drawSphere() const;
 
     std::unique_ptr<Private> d;
 };

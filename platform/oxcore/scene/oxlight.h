@@ -7,6 +7,7 @@
 class OxBakerSettings;
 class OxCamera;
 class OxColorProperty;
+class OxDrawStyle;
 class OxEnumProperty;
 class OxRenderSettings;
 
@@ -41,6 +42,11 @@ public:
     // The light's frame in the world; lights that follow something else (the
     // camera's headlight) answer with that.
     virtual OxMatrix3 getLightTransform() const { return getWSTransform(); }
+
+    // Lights that draw themselves in the viewport answer true; the others
+    // are drawn as the viewport's light icon.
+    virtual bool drawsItself() const { return false; }
+    virtual void draw(const OxDrawStyle&) const {}
 
     // Declares the light source on the settings' renderer and switches it on,
     // when the light is on and visible; `shadowMap` is the shadow-map file the

@@ -1,11 +1,16 @@
+#include "oxboolproperty.h"
+#include "oxcolorproperty.h"
+#include "oxdrawstyle.h"
 #include "oxfloatproperty.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxscene.h"
 #include "oxshaderlight.h"
+#include "oxtesthelpers.h"
 
 #include <QFile>
 #include <QGLWidget>
+#include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -106,4 +111,65 @@ TEST_F(ShaderLightGL, lookingThroughASpotOrDistantLightSetsFiniteMatricesForEver
             }
         }
     }
+}
+
+TEST_F(ShaderLightGL, aSelectedSpotLightDrawsItsConeAndAnUnselectedPointLightNoSphere)
+{
+    OxShaderLight* spot = sceneLight(OxShaderLight::SpotLight, "Spread Angle", 40.0f);
+    spot->getColorControl()->setColorValue(QColor(255, 0, 0));
+    spot->getYRotControl()->setValue(-90.0f); // shining along +x
+    spot->getXPosControl()->setValue(-100.0f);
+    oxScene->selectNode(spot);
+    OxShaderLight* point = sceneLight(OxShaderLight::PointLight, "Intensity Scale", 1.0f);
+    point->getColorControl()->setColorValue(QColor(0, 255, 0));
+    point->getYPosControl()->setValue(150.0f);
+
+    const int size = 256;
+    glViewport(0, 0, size, size);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-300.0, 300.0, -300.0, 300.0, -1000.0, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const OxDrawStyle style(OxDrawStyle::SmoothShadedStyle);
+    spot->draw(style);
+    point->draw(style);
+    glFinish();
+    QImage image(size, size, QImage::Format_RGBA8888);
+    glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    image = image.mirrored();
+    oxtest::saveArtefact(image, QStringLiteral("shaderlight_cone_and_sphere.png"));
+
+    // Scene (x, y) to pixel.
+    const auto pixel = [size](float x, float y) {
+        return QPoint(int((x + 300.0f) / 600.0f * size), int((300.0f - y) / 600.0f * size));
+    };
+    int conePixels = 0;
+    for (int x = pixel(0.0f, 0.0f).x(); x < pixel(140.0f, 0.0f).x(); ++x)
+        for (int y = pixel(0.0f, 50.0f).y(); y < pixel(0.0f, -50.0f).y(); ++y)
+            conePixels += qRed(image.pixel(x, y)) > 0 && qGreen(image.pixel(x, y)) == 0;
+    EXPECT_GT(conePixels, 0);
+
+    // The default sphere has a radius of 125 around the point light.
+    const QPoint centre = pixel(0.0f, 150.0f);
+    const auto spherePixels = [&](const QImage& drawn) {
+        int count = 0;
+        for (int x = 0; x < size; ++x)
+            for (int y = 0; y < size; ++y) {
+                const double distance = std::hypot(x - centre.x(), y - centre.y()) * 600.0 / size;
+                count += distance > 60.0 && distance < 140.0 && qGreen(drawn.pixel(x, y)) > 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(spherePixels(image), 0);
+
+    // Kept on display, the sphere is drawn.
+    qobject_cast<OxBoolProperty*>(point->findProperty(QStringLiteral("Display Persistence")))->setBoolValue(true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    point->draw(style);
+    glFinish();
+    glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    EXPECT_GT(spherePixels(image.mirrored()), 0);
 }
