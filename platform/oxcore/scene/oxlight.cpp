@@ -26,44 +26,50 @@ OxLight::OxLight(const QString& name) : OxNode(name)
     }
 }
 
+OxLight::OxLight(const QString& name, NoStandardControls) : OxNode(name) {}
+
 bool OxLight::isOn() const
 {
-    return m_on->getBoolValue();
+    return !m_on || m_on->getBoolValue();
 }
 
 void OxLight::setOn(bool on)
 {
-    m_on->setBoolValue(on);
+    if (m_on)
+        m_on->setBoolValue(on);
 }
 
 QColor OxLight::getDiffuseColor() const
 {
-    return m_color->getColorValue();
+    return m_color ? m_color->getColorValue() : QColor(Qt::white);
 }
 
 void OxLight::setDiffuseColor(const QColor& color)
 {
-    m_color->setColorValue(color);
+    if (m_color)
+        m_color->setColorValue(color);
 }
 
 float OxLight::getIntensity() const
 {
-    return m_intensity->getValue();
+    return m_intensity ? m_intensity->getValue() : 1.0f;
 }
 
 void OxLight::setIntensity(float intensity)
 {
-    m_intensity->setValue(intensity);
+    if (m_intensity)
+        m_intensity->setValue(intensity);
 }
 
 int OxLight::getShadowType() const
 {
-    return m_shadowType->getValue();
+    return m_shadowType ? m_shadowType->getValue() : None;
 }
 
 void OxLight::setShadowType(int type)
 {
-    m_shadowType->setValue(type);
+    if (m_shadowType)
+        m_shadowType->setValue(type);
 }
 
 OxVec3 OxLight::getWSDirection() const

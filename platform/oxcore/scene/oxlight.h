@@ -7,6 +7,7 @@
 class OxBakerSettings;
 class OxCamera;
 class OxColorProperty;
+class OxDrawStyle;
 class OxEnumProperty;
 class OxRenderSettings;
 
@@ -21,12 +22,14 @@ public:
 
     explicit OxLight(const QString& name = QString());
 
-    Q_INVOKABLE bool isOn() const;
+    // Lights that are driven by something else override these three and may
+    // make none of the standard controls (see the protected constructor).
+    Q_INVOKABLE virtual bool isOn() const;
     Q_INVOKABLE void setOn(bool on);
-    Q_INVOKABLE QColor getDiffuseColor() const;
+    Q_INVOKABLE virtual QColor getDiffuseColor() const;
     Q_INVOKABLE void setDiffuseColor(const QColor& color);
     Q_INVOKABLE OxColorProperty* getDiffuseColorControl() const { return m_color; }
-    Q_INVOKABLE float getIntensity() const;
+    Q_INVOKABLE virtual float getIntensity() const;
     Q_INVOKABLE void setIntensity(float intensity);
     Q_INVOKABLE OxFloatProperty* getIntensityControl() const { return m_intensity; }
     Q_INVOKABLE int getShadowType() const;
@@ -40,6 +43,11 @@ public:
     // camera's headlight) answer with that.
     virtual OxMatrix3 getLightTransform() const { return getWSTransform(); }
 
+    // Lights that draw themselves in the viewport answer true; the others
+    // are drawn as the viewport's light icon.
+    virtual bool drawsItself() const { return false; }
+    virtual void draw(const OxDrawStyle&) const {}
+
     // Declares the light source on the settings' renderer and switches it on,
     // when the light is on and visible; `shadowMap` is the shadow-map file the
     // shadow pass made for it, or empty.
@@ -51,12 +59,17 @@ public:
     virtual void setShadowTransform(const OxBakerSettings& settings, const OxCamera* camera);
 
 protected:
+    // A light that makes its own properties: none of the standard controls
+    // exist, and the control getters answer null.
+    enum NoStandardControls { WithoutStandardControls };
+    OxLight(const QString& name, NoStandardControls);
+
     // The built-in light shader the light declares itself with.
     virtual const char* getShaderName() const { return "pointlight"; }
 
 private:
-    OxBoolProperty* m_on;
-    OxColorProperty* m_color;
-    OxFloatProperty* m_intensity;
-    OxEnumProperty* m_shadowType;
+    OxBoolProperty* m_on = nullptr;
+    OxColorProperty* m_color = nullptr;
+    OxFloatProperty* m_intensity = nullptr;
+    OxEnumProperty* m_shadowType = nullptr;
 };

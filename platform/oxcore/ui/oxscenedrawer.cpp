@@ -129,7 +129,10 @@ void OxSceneDrawer::draw(const OxDrawStyle& style, Ox3DViewport* viewport)
 void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, OxNode* node, int index, int time)
 {
     if (qobject_cast<OxLight*>(node) || qobject_cast<OxCamera*>(node)) {
-        if (!viewport || viewport->getBoundCamera() != node)
+        const auto* light = qobject_cast<const OxLight*>(node);
+        if (light && light->drawsItself())
+            light->draw(style);
+        else if (!viewport || viewport->getBoundCamera() != node)
             drawIcon(style, node, index);
         return;
     }

@@ -1,11 +1,11 @@
 #include "oxapp.h"
-#include "oxdistantlight.h"
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
 #include "oxmainwindowtest.h"
 #include "oxrendermgr.h"
 #include "oxrendersettings.h"
 #include "oxrslshader.h"
+#include "oxshaderlight.h"
 #include "oxshadermaterial.h"
 #include "shaderobjecttestrenderer.h"
 
@@ -61,18 +61,13 @@ public Q_SLOTS:
     }
 };
 
-// A light that gives its light shaders its own space, as shader lights may.
-class OxShaderLight : public OxDistantLight {
-    Q_OBJECT
-public:
-    Q_INVOKABLE bool usesLocalShaderSpace() const { return true; }
-};
-
 } // namespace
 
 TEST(RslShaderEmission, aLocalSpaceLightShaderIsPlacedAtItsDirectionalLight)
 {
     OxShaderLight light;
+    light.setLightType(OxShaderLight::DistantLight);
+    light.setUseLocalShaderSpace(true);
     light.getYRotControl()->setValue(90.0f);
     light.getXPosControl()->setValue(5.0f);
     OxRSLShader shader;

@@ -1,0 +1,107 @@
+// How a shader light is stored in and restored from scene files.
+#include "oxassertcast.h"
+#include "oxinfile.h"
+#include "oxoutfile.h"
+#include "oxreaderror.h"
+#include "oxshaderlight.h"
+#include "oxshaderlightprivate.h"
+#include "oxshaderwarning.h"
+
+void OxShaderLight::save(OxOutFile* file)
+{
+    OxLight::save(file);
+    file->writeStringSection(SectionLightName, d->lightName);
+    file->writeIntSection(SectionLightType, d->type);
+    file->startSection(SectionProperties);
+    file->writePointer(d->color, ColorIndex);
+    file->writePointer(d->intensity, IntensityIndex);
+    file->endSection();
+    file->writeStringSection(SectionDefinitionFile, d->definitionFile);
+    file->startSection(SectionShaders);
+    file->writeInt(d->shaders.getNum());
+    for (int i = 0; i < d->shaders.getNum(); ++i)
+        file->writePointer(d->shaders[i].get(), 0);
+    file->endSection();
+    file->writeDoubleSection(SectionFocalDistance, d->focalDistance);
+    if (d->type == PointLight || d->type == SpotLight)
+        file->writeBoolSection(SectionDisplayPersistence, d->persistentDisplay);
+    file->writeBoolSection(SectionLocalShaderSpace, d->localShaderSpace);
+}
+
+bool OxShaderLight::loadSection(OxInFile* file, short id)
+{
+    switch (id) {
+    case SectionLightName:
+        d->lightName = file->readString();
+        return true;
+    case SectionLightType:
+        setLightType(LightType(file->readInt()));
+        return true;
+    case SectionProperties:
+        file->readPointer();
+        file->readPointer();
+        return true;
+    case SectionDefinitionFile:
+        d->definitionFile = file->readString();
+        return true;
+    case SectionShaders: {
+        d->shaders.removeAll();
+        // Reads stop at the section's end, so a count larger than the
+        // references stored fails the load instead of running past them; a
+        // negative one reads none.
+        const int count = file->readInt();
+        for (int i = 0; i < count; ++i)
+            if (file->readPointer() != 0)
+                throw OxReadError(QStringLiteral("The shader list of %1 is cut short").arg(getName()));
+        return true;
+    }
+    case SectionFocalDistance:
+        d->focalDistance = file->readDouble();
+        return true;
+    case SectionDisplayPersistence:
+        d->persistentDisplay = file->readBool();
+        return true;
+    case SectionLocalShaderSpace:
+        if (!file->atSectionEnd())
+            d->localShaderSpace = file->readBool();
+        return true;
+    default:
+        return OxLight::loadSection(file, id);
+    }
+}
+
+void OxShaderLight::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (id == SectionShaders) {
+        auto* shader = OxAssertCast<OxRSLShader>(object);
+        if (index != 0 || !shader || indexOfShader(shader) >= 0) {
+            oxShaderWarning(QStringLiteral("A missing or repeated shader is ignored in OxShaderLight::setPointer()"));
+            return;
+        }
+        d->shaders.add(OxTSharedPointer<OxRSLShader>(shader));
+        return;
+    }
+    if (id != SectionProperties) {
+        OxLight::setPointer(file, id, index, object);
+        return;
+    }
+    if (index == ColorIndex)
+        d->color = OxAssertCast<OxColorProperty>(object);
+    else if (index == IntensityIndex)
+        d->intensity = OxAssertCast<OxFloatProperty>(object);
+    else
+        oxShaderWarning(QStringLiteral("Property %1 of a shader light does not exist; it is ignored in "
+                                       "OxShaderLight::setPointer()")
+                            .arg(index));
+}
+
+void OxShaderLight::postLoadFile(OxInFile* file)
+{
+    findScriptProperties(true);
+    findDisplayProperties();
+    d->showing = getVisibilityControl()->getBoolValue();
+    d->displayInitialised = true;
+    onShaderFallOffChanged();
+    makeConnections();
+    OxLight::postLoadFile(file);
+}
