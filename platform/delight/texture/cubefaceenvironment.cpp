@@ -7,6 +7,8 @@
 
 namespace cubefaceenvironment {
 
+const int kMaxFaceSize = 4096;
+
 // Where each face looks and which ways its image runs: right along the columns, up against the rows.
 struct Face {
     DlVec3 forward, right, up;
@@ -61,8 +63,13 @@ bool CubeFaceEnvironment::toLatLong(const std::array<QImage, 6>& faces, float fo
             return false;
         }
     const float halfWidth = std::tan(fovDegrees * float(M_PI) / 360);
-    const int size = std::max(faces[0].width(), faces[0].height());
+    // The map keeps the faces' resolution around the equator, up to a size textures may have.
+    const int size = std::min(std::max(faces[0].width(), faces[0].height()), kMaxFaceSize);
     latLong = QImage(4 * size, 2 * size, QImage::Format_ARGB32);
+    if (latLong.isNull()) {
+        error = "no memory for the environment map";
+        return false;
+    }
     for (int row = 0; row < latLong.height(); ++row) {
         // Longitude runs along the columns from -x through -y, +x and +y; the top row looks along +z.
         const float theta = (row + 0.5f) / latLong.height() * float(M_PI);
