@@ -136,6 +136,10 @@ void DlRenderer::attribute(const std::string& name, const DlParamList& params)
     }
     if (name == "displacementbound" && params.find("sphere"))
         setDisplacementBound(params);
+    if (name == "visibility" && params.find("camera")) {
+        DlAttributes& a = attributes();
+        a.cameraVisible = params.getInt("camera", a.cameraVisible) != 0;
+    }
 }
 
 void DlRenderer::frameBegin()
@@ -444,13 +448,19 @@ void DlRenderer::setDisplacementBound(const DlParamList& params)
     attributes().displacementBound = params.getFloat("sphere", 0) * dlLength(toCamera.vector({1, 0, 0}));
 }
 
-void DlRenderer::lightSource(int index, const std::string& name, const DlParamList& params)
+void DlRenderer::lightSource(int index, const std::string& name, const DlParamList& params, bool area)
 {
     if (m_inWorld) {
         addLight(index, name, params, transform() * m_worldToCamera);
         illuminate(index, true);
+        if (area && m_scene && m_scene->lights[index]) {
+            m_scene->lights[index]->makeArea();
+            attributes().areaLight = index;
+        }
         return;
     }
+    if (area)
+        warnOnce(RIE_INCAPABLE, "RiAreaLightSource: an area light before the world has no geometry and gives no light");
     // Before the world the current transform is the camera's; the light is on
     // unless Illuminate turns it off.
     m_optionLights.push_back({index, name, params, transform()});
@@ -515,6 +525,8 @@ int DlRenderer::currentMaterial(int solidLeaf, int timeSlice)
     m.cullBackfacing = a.sides == 1 && a.cullBackfacing;
     m.solidLeaf = solidLeaf;
     m.timeSlice = timeSlice;
+    m.areaLight = a.areaLight;
+    m.cameraVisible = a.cameraVisible;
     for (size_t i = 0; i < a.lightsOn.size(); ++i)
         if (a.lightsOn[i] && i < m_scene->lights.size() && m_scene->lights[i])
             m.lights.push_back(int(i));

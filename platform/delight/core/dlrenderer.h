@@ -43,6 +43,8 @@ struct DlAttributes {
     float detailArea = -1; // raster area of the Detail bound; negative when none was given
     DlDetailRange detailRange;
     std::shared_ptr<const DlTrimLoops> trimLoops; // cut NURBS patches; null when none
+    int areaLight = -1;                           // the area light the geometry emits; -1 when none
+    bool cameraVisible = true;
 
     static DlBasis bezierBasis();
 };
@@ -82,7 +84,8 @@ public:
     void surface(const std::string& name, const DlParamList& params);
     void displacement(const std::string& name, const DlParamList& params);
     void atmosphere(const std::string& name, const DlParamList& params);
-    void lightSource(int index, const std::string& name, const DlParamList& params);
+    // An area light shines from the geometry declared after it in the same attribute block.
+    void lightSource(int index, const std::string& name, const DlParamList& params, bool area);
     void illuminate(int index, bool on);
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
     void addMesh(DlMesh&& mesh);

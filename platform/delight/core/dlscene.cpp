@@ -32,6 +32,8 @@ bool acceptCameraHit(const void* user, int triangle, const DlRay& ray)
     const DlMaterial& m = scene->materials[scene->triangleMaterial[triangle]];
     if (m.timeSlice >= 0 && ray.timeSlice >= 0 && m.timeSlice != ray.timeSlice)
         return false; // moving geometry placed for another time
+    if (!m.cameraVisible)
+        return false;
     return !m.cullBackfacing || dlDot(scene->Ng[triangle], ray.direction) < 0;
 }
 
@@ -159,10 +161,23 @@ bool DlScene::prepare(int threads, std::string* error)
     arena.execute([&] { placePendingMeshes(); });
     m_pending.clear();
     m_pending.shrink_to_fit();
+    placeAreaLightSamples();
     hasMotion = std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.timeSlice >= 0; });
-    m_filtersCameraHits =
-        hasMotion || std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.cullBackfacing; });
+    m_filtersCameraHits = hasMotion || std::any_of(materials.begin(), materials.end(),
+                                                   [](const DlMaterial& m) { return m.cullBackfacing || !m.cameraVisible; });
     return m_tracer.build(P, triangles, threads, error);
+}
+
+void DlScene::placeAreaLightSamples()
+{
+    for (size_t t = 0; t < triangleMaterial.size(); ++t) {
+        const int light = materials[triangleMaterial[t]].areaLight;
+        if (light >= 0 && light < int(lights.size()) && lights[light])
+            lights[light]->addEmitter(P[triangles[3 * t]], P[triangles[3 * t + 1]], P[triangles[3 * t + 2]], Ng[t]);
+    }
+    for (const auto& light : lights)
+        if (light && light->isArea())
+            light->placeAreaSamples();
 }
 
 void DlScene::firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>& hits) const
@@ -258,11 +273,17 @@ void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& 
 {
     if (sp.material < 0)
         return;
-    const DlVec3 origin = sp.P + sp.Ng * dlscene::offsetScale(sp.P);
     for (int index : materials[sp.material].lights) {
         const DlLight& light = *lights[index];
         DlLightSample s;
         float distance = 0;
+        if (light.isArea()) {
+            // Each sample over the light's surfaces is shadowed on its own: soft shadows.
+            for (int i = 0; i < light.areaSampleCount(); ++i)
+                if (light.illuminateFromArea(i, sp.P, s, distance))
+                    addShadowedSample(sp, light, s, distance, out);
+            continue;
+        }
         if (!light.illuminate(sp.P, s, distance))
             continue;
         if (light.kind() == DlLight::Ambient) {
@@ -270,23 +291,32 @@ void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& 
             out.push_back(s);
             continue;
         }
-        if (dlDot(s.L, sp.N) <= 0)
-            continue; // facing away: no light to shadow
-        if (light.rayTracedShadows()) {
-            DlRay shadowRay;
-            shadowRay.origin = origin;
-            shadowRay.direction = s.L;
-            shadowRay.tMax = std::isinf(distance) ? 1e30f : distance * 0.9999f;
-            if (m_tracer.occluded(shadowRay))
-                continue;
-        } else if (const DlShadowMap* map = light.shadowMap()) {
-            const float visible = map->visibility(cameraToWorld.point(sp.P));
-            if (visible <= 0)
-                continue;
-            s.Cl *= visible;
-        }
-        out.push_back(s);
+        addShadowedSample(sp, light, s, distance, out);
     }
+}
+
+void DlScene::addShadowedSample(const DlShadingPoint& sp, const DlLight& light, DlLightSample s, float distance,
+                                std::vector<DlLightSample>& out) const
+{
+    if (dlDot(s.L, sp.N) <= 0)
+        return; // facing away: no light to shadow
+    if (light.rayTracedShadows()) {
+        DlRay shadowRay;
+        const float offset = dlscene::offsetScale(sp.P);
+        shadowRay.origin = sp.P + sp.Ng * offset;
+        shadowRay.direction = s.L;
+        // The ray stops short of the light by more than its offset start: an area
+        // light's sample lies on its own surface, which must not shadow it.
+        shadowRay.tMax = std::isinf(distance) ? 1e30f : distance * 0.9999f - 2 * offset;
+        if (m_tracer.occluded(shadowRay))
+            return;
+    } else if (const DlShadowMap* map = light.shadowMap()) {
+        const float visible = map->visibility(cameraToWorld.point(sp.P));
+        if (visible <= 0)
+            return;
+        s.Cl *= visible;
+    }
+    out.push_back(std::move(s));
 }
 
 DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const

@@ -23,6 +23,8 @@ struct DlMaterial {
     bool cullBackfacing = false; // one-sided and "cull" "backfacing" on
     int solidLeaf = -1;          // in DlScene::solids; -1 outside solid blocks
     int timeSlice = -1;          // moving geometry: the part of the shutter it is placed for; -1 when still
+    int areaLight = -1;          // the light in DlScene::lights these triangles emit; -1 when none
+    bool cameraVisible = true;   // false: seen only by the light it emits and by traced rays
 };
 
 // What a camera sample sees: premultiplied colour, alpha and depth.
@@ -83,6 +85,11 @@ private:
     void placeVertices(const PendingMesh& pending, size_t base);
     void placeTriangles(const PendingMesh& pending, size_t vertexBase, size_t triangleBase, std::vector<char>& keep);
     void placePendingMeshes();
+    // Gives each area light the triangles that emit it and spreads its samples over them.
+    void placeAreaLightSamples();
+    // Adds a light sample unless the light's shadows hide it from sp.
+    void addShadowedSample(const DlShadingPoint& sp, const DlLight& light, DlLightSample s, float distance,
+                           std::vector<DlLightSample>& out) const;
 
     // Moves hit along the ray past the surfaces of solids that the solid's
     // operations carve away; false when nothing is seen behind them.

@@ -63,7 +63,7 @@ RtLightHandle lightCall(const char* name, RtToken shader, RtInt n, RtToken token
         return nullptr;
     c->nextLightId();
     if (DlRenderer* r = renderer(c))
-        r->lightSource(id - 1, str(shader), pl);
+        r->lightSource(id - 1, str(shader), pl, std::string(name) == "AreaLightSource");
     return reinterpret_cast<RtLightHandle>(intptr_t(id));
 }
 } // namespace dlapi

@@ -2,6 +2,7 @@
 
 #include "ri.h"
 
+#include "cubefaceenvironment.h"
 #include "dlapicall.h"
 #include "dlcalllog.h"
 #include "dlrenderer.h"
@@ -10,6 +11,8 @@
 #include "dlstandard.h"
 #include "texturemaker.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdarg>
 #include <numeric>
 
@@ -185,23 +188,43 @@ RtVoid RiMakeCubeFaceEnvironmentV(RtString px, RtString nx, RtString py, RtStrin
                                   RtPointer values[])
 {
     const DlParamList pl = params("MakeCubeFaceEnvironment", n, tokens, values);
-    DlContext* c = enter("MakeCubeFaceEnvironment", DlContext::AnyScope, [&] {
-        return DlRequest("MakeCubeFaceEnvironment")
-            .s(px)
-            .s(nx)
-            .s(py)
-            .s(ny)
-            .s(pz)
-            .s(nz)
-            .s(texture)
-            .f(fov)
-            .s(dlFilterName(filter))
-            .f(swidth)
-            .f(twidth)
-            .withParams(pl);
-    });
-    if (renderer(c))
-        DlContext::report(RIE_UNIMPLEMENT, RIE_ERROR, "RiMakeCubeFaceEnvironment: cube-face environments cannot be made yet");
+    const std::array<std::string, 6> faces = {str(px), str(nx), str(py), str(ny), str(pz), str(nz)};
+    DlContext* c = enter(
+        "MakeCubeFaceEnvironment", DlContext::AnyScope,
+        [&] {
+            return DlRequest("MakeCubeFaceEnvironment")
+                .s(px)
+                .s(nx)
+                .s(py)
+                .s(ny)
+                .s(pz)
+                .s(nz)
+                .s(texture)
+                .f(fov)
+                .s(dlFilterName(filter))
+                .f(swidth)
+                .f(twidth)
+                .withParams(pl);
+        },
+        [&](DlContext*) {
+            if (std::any_of(faces.begin(), faces.end(), [](const std::string& face) { return face.empty(); })) {
+                DlContext::report(RIE_MISSINGDATA, RIE_ERROR, "RiMakeCubeFaceEnvironment: needs the names of all six faces");
+                return false;
+            }
+            if (!CubeFaceEnvironment::coversSphere(fov)) {
+                DlContext::report(RIE_RANGE, RIE_ERROR,
+                                  "RiMakeCubeFaceEnvironment: the field of view must be at least 90 and under 180 degrees");
+                return false;
+            }
+            return textureArgumentsFit("MakeCubeFaceEnvironment", px, texture, "", swidth, twidth);
+        });
+    if (!renderer(c))
+        return;
+    TextureMaker::Options options;
+    options.mode = "periodic"; // longitude wraps around
+    std::string error;
+    if (!TextureMaker::makeCubeFace(faces, str(texture), fov, options, error))
+        DlContext::report(RIE_NOFILE, RIE_ERROR, "RiMakeCubeFaceEnvironment: " + error);
 }
 
 RtVoid RiMakeShadowV(RtString picture, RtString texture, RtInt n, RtToken tokens[], RtPointer values[])

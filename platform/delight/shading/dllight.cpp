@@ -8,6 +8,7 @@
 
 #include "dlshadowmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,7 +22,7 @@ struct LightKindName {
 const LightKindName kLightKinds[] = {{"ambientlight", DlLight::Ambient},  {"distantlight", DlLight::Distant},
                                      {"shadowdistant", DlLight::Distant}, {"pointlight", DlLight::Point},
                                      {"shadowpoint", DlLight::Point},     {"spotlight", DlLight::Spot},
-                                     {"shadowspot", DlLight::Spot}};
+                                     {"shadowspot", DlLight::Spot},       {"arealight", DlLight::Area}};
 
 DlVec3 paramPoint(const DlParamList& params, const char* name, const DlVec3& fallback)
 {
@@ -36,6 +37,16 @@ std::shared_ptr<const DlShaderValues> declaredValues(const DlParamList& params)
     for (const DlParam& p : params.params)
         (*values)[p.name] = {p.floats, p.strings};
     return values;
+}
+
+// The bits of k mirrored about the binary point: a well-spread sequence in [0, 1).
+float radicalInverse(unsigned k)
+{
+    float result = 0, digit = 0.5f;
+    for (; k; k >>= 1, digit *= 0.5f)
+        if (k & 1)
+            result += digit;
+    return result;
 }
 
 } // namespace
@@ -91,7 +102,68 @@ void DlLight::setShadowName(const std::string& name)
     m_rayTracedShadows = name == "raytrace";
 }
 
-bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance) const
+void DlLight::makeArea()
+{
+    // Its samples are shadowed by traced rays: a shadow map sees from one point only.
+    m_area = true;
+    m_rayTracedShadows = true;
+    if (!m_program)
+        m_kind = Area;
+}
+
+void DlLight::addEmitter(const DlVec3& a, const DlVec3& b, const DlVec3& c, const DlVec3& normal)
+{
+    m_emitters.insert(m_emitters.end(), {a, b, c, normal});
+}
+
+void DlLight::placeAreaSamples()
+{
+    m_areaSamples.clear();
+    std::vector<float> upTo; // the summed area of the triangles before each
+    float total = 0;
+    for (size_t i = 0; i < m_emitters.size(); i += 4) {
+        upTo.push_back(total);
+        total += 0.5f * dlLength(dlCross(m_emitters[i + 1] - m_emitters[i], m_emitters[i + 2] - m_emitters[i]));
+    }
+    if (total <= 0)
+        return;
+    // The samples cut the summed area into equal strata; each falls in its
+    // stratum's triangle, spread across it by the radical inverse.
+    size_t triangle = 0;
+    for (int k = 0; k < kAreaSamples; ++k) {
+        const float at = (k + 0.5f) / kAreaSamples * total;
+        while (triangle + 1 < upTo.size() && upTo[triangle + 1] <= at)
+            ++triangle;
+        const float area = (triangle + 1 < upTo.size() ? upTo[triangle + 1] : total) - upTo[triangle];
+        const float along = area > 0 ? std::clamp((at - upTo[triangle]) / area, 0.0f, 1.0f) : 0.0f;
+        const float root = std::sqrt(along), across = radicalInverse(unsigned(k));
+        const DlVec3* t = &m_emitters[triangle * 4];
+        m_areaSamples.push_back({t[0] * (1 - root) + t[1] * (root * (1 - across)) + t[2] * (root * across), t[3]});
+    }
+}
+
+bool DlLight::illuminateFromArea(int index, const DlVec3& P, DlLightSample& sample, float& distance) const
+{
+    const AreaPoint& from = m_areaSamples[index];
+    const float share = 1.0f / float(m_areaSamples.size());
+    if (m_program) {
+        if (!illuminateCompiled(P, sample, distance, &from))
+            return false;
+        sample.Cl *= share;
+        return true;
+    }
+    // The built-in area light shines into the half-space its surface faces, falling off with the square of the distance.
+    const DlVec3 toLight = from.P - P;
+    distance = dlLength(toLight);
+    if (distance <= 0 || dlDot(toLight, from.N) >= 0)
+        return false;
+    sample.parameters = m_parameters;
+    sample.L = toLight / distance;
+    sample.Cl = m_color * (m_intensity * share / (distance * distance));
+    return true;
+}
+
+bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance, const AreaPoint* from) const
 {
     const DlShaderServices services(*m_context, nullptr);
     const DlMachinePool::Lease lease = m_machines->take(services);
@@ -100,6 +172,12 @@ bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& 
     sp.P = P;
     machine.begin({sp});
     m_context->bind(machine, *m_program, m_params);
+    if (from) {
+        // An area light's shader runs on its surface: P and N are the sample's, Ps the lit point.
+        machine.setGlobal("P", 0, from->P);
+        machine.setGlobal("N", 0, from->N);
+        machine.setGlobal("Ng", 0, from->N);
+    }
     if (!machine.run() || (m_kind != Ambient && !machine.lit(0)))
         return false;
     sample.Cl = machine.global("Cl", 0);
@@ -113,7 +191,7 @@ bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& 
 bool DlLight::illuminate(const DlVec3& P, DlLightSample& sample, float& distance) const
 {
     if (m_program)
-        return illuminateCompiled(P, sample, distance);
+        return illuminateCompiled(P, sample, distance, nullptr);
     sample.parameters = m_parameters;
     DlVec3& L = sample.L;
     DlVec3& Cl = sample.Cl;
@@ -129,6 +207,8 @@ bool DlLight::illuminate(const DlVec3& P, DlLightSample& sample, float& distance
         distance = std::numeric_limits<float>::infinity();
         Cl = color;
         return true;
+    case Area:
+        return false; // shines only from its area samples
     case Point:
     case Spot: {
         const DlVec3 toLight = m_from - P;

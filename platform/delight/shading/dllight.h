@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DlMachinePool;
 class DlShaderContext;
@@ -14,10 +15,13 @@ struct SvmProgram;
 
 // A built-in light source, fixed in camera space when it is declared:
 // ambient, distant, point and spot lights, each optionally shadowed by a
-// shadow map file or by traced rays ("shadowname" "raytrace").
+// shadow map file or by traced rays ("shadowname" "raytrace"). An area light
+// shines from points spread over its emitting surfaces instead.
 class DlLight {
 public:
-    enum Kind { Ambient, Distant, Point, Spot };
+    enum Kind { Ambient, Distant, Point, Spot, Area };
+    // Points an area light shines from, each standing for an equal share of its surfaces.
+    static constexpr int kAreaSamples = 64;
 
     // Builds the light named by a shader name; known is false for an unknown
     // name, which then gives a distant light.
@@ -39,6 +43,16 @@ public:
     // distant lights). False when P is not lit.
     bool illuminate(const DlVec3& P, DlLightSample& sample, float& distance) const;
 
+    // Makes this an area light shining from its emitting triangles (camera space).
+    void makeArea();
+    bool isArea() const { return m_area; }
+    void addEmitter(const DlVec3& a, const DlVec3& b, const DlVec3& c, const DlVec3& normal);
+    // Spreads the samples over the emitters added so far; none when there are none.
+    void placeAreaSamples();
+    int areaSampleCount() const { return int(m_areaSamples.size()); }
+    // Unshadowed light at P from one area sample, its share of the whole light.
+    bool illuminateFromArea(int index, const DlVec3& P, DlLightSample& sample, float& distance) const;
+
 private:
     Kind m_kind = Distant;
     float m_intensity = 1;
@@ -54,6 +68,13 @@ private:
     std::shared_ptr<DlMachinePool> m_machines;
     std::shared_ptr<const DlShaderValues> m_parameters; // the built-in light's, as declared
 
+    struct AreaPoint {
+        DlVec3 P, N;
+    };
+    bool m_area = false;
+    std::vector<DlVec3> m_emitters; // four per triangle: its corners and its unit normal
+    std::vector<AreaPoint> m_areaSamples;
+
     void setShadowName(const std::string& name);
-    bool illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance) const;
+    bool illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance, const AreaPoint* from) const;
 };

@@ -2,10 +2,12 @@
 
 #include "bakefilereader.h"
 #include "bakeimagebuilder.h"
+#include "cubefaceenvironment.h"
 #include "tiffimagefile.h"
 
 #include <QImageReader>
 
+#include <algorithm>
 #include <vector>
 
 namespace texturemaker {
@@ -89,4 +91,24 @@ bool TextureMaker::make(const std::string& input, const std::string& output, con
         writeOptions.alpha = image.hasAlphaChannel();
     }
     return TiffImageFile::write(output, texturemaker::mipLevels(image, options.mipmaps), writeOptions, error);
+}
+
+bool TextureMaker::makeCubeFace(const std::array<std::string, 6>& faces, const std::string& output, float fovDegrees,
+                                const Options& options, std::string& error)
+{
+    std::array<QImage, 6> images;
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (!texturemaker::loadImage(faces[i], images[i], error))
+            return false;
+    QImage latLong;
+    if (!CubeFaceEnvironment::toLatLong(images, fovDegrees, latLong, error))
+        return false;
+    Options environment = options;
+    environment.latLong = true;
+    TiffImageFile::WriteOptions writeOptions;
+    writeOptions.sixteenBit = options.sixteenBit;
+    writeOptions.tiled = options.mipmaps;
+    writeOptions.description = description(environment);
+    writeOptions.alpha = std::any_of(images.begin(), images.end(), [](const QImage& image) { return image.hasAlphaChannel(); });
+    return TiffImageFile::write(output, texturemaker::mipLevels(latLong, options.mipmaps), writeOptions, error);
 }

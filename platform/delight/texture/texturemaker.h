@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 // Makes the renderer's texture files: converts an image (PNG, JPEG, BMP, TIFF) into a
@@ -21,6 +22,10 @@ public:
     // warning is set for a result made with a fallback (an empty bake file gives a black image).
     static bool make(const std::string& input, const std::string& output, const Options& options, std::string& error,
                      std::string& warning);
+    // Makes a latitude-longitude environment from six cube faces (+x, -x, +y, -y, +z, -z)
+    // seen with the given field of view; false with error set as for make().
+    static bool makeCubeFace(const std::array<std::string, 6>& faces, const std::string& output, float fovDegrees,
+                             const Options& options, std::string& error);
     // The texture's description tag: "tdl 1 mode=<mode>" plus " envlatl" or " bake".
     static std::string description(const Options& options);
 };

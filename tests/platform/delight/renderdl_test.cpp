@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QProcess>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -136,6 +138,51 @@ std::string twoBlobs(const std::string& combine, const std::string& offset)
 const std::string kSquarePatch = "NuPatch 2 2 [0 0 1 1] 0 1 2 2 [0 0 1 1] 0 1 \"P\" [-1 -1 5 1 -1 5 -1 1 5 1 1 5]\n";
 
 const std::string kSphere = "Surface \"matte\"\nAttributeBegin\nTranslate 0 0 5\nSphere 1 -1 1 360\nAttributeEnd\n";
+
+// A plane 10 units away lit from above by the given light, the edge of a shelf above the
+// view (x < 0) throwing a shadow across the middle row.
+std::string shelfShadowScene(const std::string& light)
+{
+    return "Format 64 64 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [40]\nWorldBegin\n" + light +
+           "Surface \"matte\"\nPolygon \"P\" [-20 2.6 7 0 2.6 7 0 20 7 -20 20 7]\n" +
+           "Polygon \"P\" [-20 -20 10 20 -20 10 20 20 10 -20 20 10]\nWorldEnd\n";
+}
+
+// A four by two unit area light facing +z, 6.5 units up.
+const std::string kWideAreaLight = "AttributeBegin\nAreaLightSource \"arealight\" 1 \"intensity\" [80]\nSurface \"constant\"\n"
+                                   "Polygon \"P\" [2 5.5 4 2 7.5 4 -2 7.5 4 -2 5.5 4]\nAttributeEnd\nIlluminate 1 1\n";
+
+// Pixels of the middle row between a tenth and seven tenths of its brightest (the lit
+// side dims by less than that towards the edge of the frame).
+int penumbraPixels(const QImage& image)
+{
+    float lit = 0;
+    for (int x = 0; x < image.width(); ++x)
+        lit = std::max(lit, luminance(image, x, image.height() / 2));
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const float l = luminance(image, x, image.height() / 2);
+        count += l > 0.1f * lit && l < 0.7f * lit;
+    }
+    return count;
+}
+
+// One frame rendering an 8x8 picture of the given colour, its top half in another when given.
+std::string facePicture(const std::string& name, const std::string& color, const std::string& topColor = "")
+{
+    return "FrameBegin 1\nFormat 8 8 1\nDisplay \"" + name + "\" \"png\" \"rgb\"\nWorldBegin\nSurface \"constant\"\nColor [" +
+           color + "]\nPolygon \"P\" [-9 -9 1 9 -9 1 9 9 1 -9 9 1]\n" +
+           (topColor.empty() ? "" : "Color [" + topColor + "]\nPolygon \"P\" [-9 0 0.9 9 0 0.9 9 9 0.9 -9 9 0.9]\n") +
+           "WorldEnd\nFrameEnd\n";
+}
+
+// The pixel of a latitude-longitude map that environment() reads for a direction.
+QRgb latLongPixel(const QImage& map, float x, float y, float z)
+{
+    const float length = std::sqrt(x * x + y * y + z * z);
+    const float s = float((std::atan2(y, x) + M_PI) / (2 * M_PI)), t = float(std::acos(z / length) / M_PI);
+    return map.pixel(std::min(int(s * map.width()), map.width() - 1), std::min(int(t * map.height()), map.height() - 1));
+}
 
 struct SceneCase {
     const char* what;
@@ -289,6 +336,53 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_LT(qAlpha(r.image.pixel(16, 16)), 160);
              EXPECT_EQ(qAlpha(r.image.pixel(16, 4)), 0);
          }},
+        {"a point light casts a hard shadow edge",
+         shelfShadowScene("LightSource \"pointlight\" 1 \"from\" [0 6.5 4] \"intensity\" [80] \"shadowname\" \"raytrace\"\n"),
+         [](const RenderRun& r) {
+             EXPECT_GT(luminance(r.image, 63, 32), 100);
+             EXPECT_LT(luminance(r.image, 0, 32), 5);
+             EXPECT_LE(penumbraPixels(r.image), 2);
+         }},
+        {"a rectangular area light casts a soft shadow edge", shelfShadowScene(kWideAreaLight),
+         [](const RenderRun& r) {
+             EXPECT_GT(luminance(r.image, 63, 32), 100);
+             EXPECT_LT(luminance(r.image, 0, 32), 5);
+             EXPECT_GE(penumbraPixels(r.image), 10);
+         }},
+        {"an area light hidden from the camera still lights the plane behind it",
+         kCamera + "WorldBegin\nAttributeBegin\nAreaLightSource \"arealight\" 1 \"intensity\" [8]\n"
+                   "Attribute \"visibility\" \"int camera\" [0]\nSurface \"constant\"\nColor [1 0 0]\n"
+                   "Polygon \"P\" [0.5 -0.5 3 0.5 0.5 3 -0.5 0.5 3 -0.5 -0.5 3]\nAttributeEnd\nIlluminate 1 1\n"
+                   "Surface \"matte\"\nPolygon \"P\" [-9 -9 6 9 -9 6 9 9 6 -9 9 6]\nWorldEnd\n",
+         [](const RenderRun& r) {
+             const QRgb p = r.image.pixel(16, 16);
+             EXPECT_GT(qGreen(p), 100);
+             EXPECT_NEAR(qRed(p), qGreen(p), 2);
+         }},
+        {"six cube faces make an environment map read by direction",
+         facePicture("px.png", "1 0 0") + facePicture("nx.png", "0 1 1") + facePicture("py.png", "0 1 0") +
+             facePicture("ny.png", "1 0 1") + facePicture("pz.png", "0 0 1", "1 1 0") + facePicture("nz.png", "1 1 1") +
+             "MakeCubeFaceEnvironment \"px.png\" \"nx.png\" \"py.png\" \"ny.png\" \"pz.png\" \"nz.png\" \"cube.tdl\" 90 "
+             "\"box\" 1 1\n" +
+             kCamera + "WorldBegin\nWorldEnd\n",
+         [](const RenderRun& r) {
+             const QImage map(QDir(r.dir).filePath("cube.tdl"));
+             ASSERT_FALSE(map.isNull());
+             const struct {
+                 float x, y, z;
+                 QRgb color;
+             } looks[] = {{1, 0.2f, 0.1f, qRgb(255, 0, 0)},     {-1, 0.1f, -0.2f, qRgb(0, 255, 255)},
+                          {0.2f, 1, 0.1f, qRgb(0, 255, 0)},     {-0.1f, -1, 0.2f, qRgb(255, 0, 255)},
+                          {0.1f, 0.4f, 1, qRgb(255, 255, 0)},   {0.1f, -0.4f, 1, qRgb(0, 0, 255)},
+                          {0.2f, 0.1f, -1, qRgb(255, 255, 255)}};
+             for (const auto& look : looks) {
+                 // Filtering blends a little of the neighbouring colours in.
+                 const QRgb seen = latLongPixel(map, look.x, look.y, look.z);
+                 EXPECT_NEAR(qRed(seen), qRed(look.color), 40) << look.x << " " << look.y << " " << look.z;
+                 EXPECT_NEAR(qGreen(seen), qGreen(look.color), 40) << look.x << " " << look.y << " " << look.z;
+                 EXPECT_NEAR(qBlue(seen), qBlue(look.color), 40) << look.x << " " << look.y << " " << look.z;
+             }
+         }},
         {"a NURBS curve is drawn as a ribbon across the frame", kCamera + "WorldBegin\n" + nuCurve(1) + "WorldEnd\n",
          [](const RenderRun& r) {
              EXPECT_GT(qAlpha(r.image.pixel(16, 16)), 200);
@@ -343,14 +437,17 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
     // Line 4 names a light handle that was never declared, line 5 lacks Sphere's arguments,
     // line 6 has its detail ranges out of order, line 7 an unknown solid operation, line 9 a zero f-stop,
     // line 10 a depth file that is not there, line 11 an unknown wrap mode, line 12 a zero filter width,
-    // line 13 a shutter closing before it opens, line 14 times that do not increase, line 19 one key for two times.
+    // line 13 a shutter closing before it opens, line 14 times that do not increase, line 19 one key for two times,
+    // line 22 cube faces too narrow to meet, line 23 a missing face name.
     const RenderRun run = renderRib(dir, "Format 32 32 1\nWorldBegin\nSurface \"constant\"\nIlluminate 7 1\n"
                                          "Sphere 1 -1\nDetailRange [5 1 2 3]\nSolidBegin \"xor\"\nWorldEnd\nDepthOfField 0 1 1\n"
                                          "MakeShadow \"missing.z\" \"out.shd\"\n"
                                          "MakeTexture \"a.png\" \"a.tdl\" \"sideways\" \"clamp\" \"box\" 1 1\n"
                                          "MakeLatLongEnvironment \"a.png\" \"a.tdl\" \"box\" 0 1\n"
                                          "Shutter 1 0\nMotionBegin [1 0]\nFrameBegin 1\nWorldBegin\n"
-                                         "MotionBegin [0 1]\nTranslate 1 0 0\nMotionEnd\nWorldEnd\nFrameEnd\n");
+                                         "MotionBegin [0 1]\nTranslate 1 0 0\nMotionEnd\nWorldEnd\nFrameEnd\n"
+                                         "MakeCubeFaceEnvironment \"a\" \"a\" \"a\" \"a\" \"a\" \"a\" \"c.tdl\" 60 \"box\" 1 1\n"
+                                         "MakeCubeFaceEnvironment \"a\" \"a\" \"\" \"a\" \"a\" \"a\" \"c.tdl\" 90 \"box\" 1 1\n");
     EXPECT_EQ(run.exitCode, 1);
     // Blobbies reading floats past the end, with an unknown opcode, with a result named before it is computed
     // and with fewer leaves than declared; a trim curve of order one.
@@ -362,8 +459,9 @@ TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
     EXPECT_EQ(blobs.exitCode, 1);
     for (const char* where : {"scene.rib:3:", "scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:"})
         EXPECT_TRUE(blobs.err.contains(where)) << where << " in " << blobs.err.toStdString();
-    for (const char* where : {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:", "scene.rib:10:",
-                              "scene.rib:11:", "scene.rib:12:", "scene.rib:13:", "scene.rib:14:", "scene.rib:19:"})
+    for (const char* where :
+         {"scene.rib:4:", "scene.rib:5:", "scene.rib:6:", "scene.rib:7:", "scene.rib:9:", "scene.rib:10:", "scene.rib:11:",
+          "scene.rib:12:", "scene.rib:13:", "scene.rib:14:", "scene.rib:19:", "scene.rib:22:", "scene.rib:23:"})
         EXPECT_TRUE(run.err.contains(where)) << where << " in " << run.err.toStdString();
 }
 
