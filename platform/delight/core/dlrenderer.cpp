@@ -56,6 +56,20 @@ std::string modelName(const std::string& shader)
     return name;
 }
 
+// Keeps the values of an RiOption or RiAttribute call as "name:parameter" (integers as
+// numbers); callbacks and other pointers are nothing a shader could read.
+void keepGiven(const std::string& name, const DlParamList& params, DlShaderValues& given)
+{
+    for (const DlParam& p : params.params) {
+        if (p.floats.empty() && p.ints.empty() && p.strings.empty())
+            continue;
+        DlShaderValue& value = given[name + ":" + p.name];
+        value.floats = p.floats;
+        value.floats.insert(value.floats.end(), p.ints.begin(), p.ints.end());
+        value.strings = p.strings;
+    }
+}
+
 } // namespace dlrenderer
 
 DlBasis DlAttributes::bezierBasis()
@@ -88,6 +102,7 @@ void DlRenderer::warnOnce(int code, const std::string& message)
 
 void DlRenderer::option(const std::string& name, const DlParamList& params)
 {
+    dlrenderer::keepGiven(name, params, m_options.given);
     for (const DlParam& p : params.params) {
         const std::string& key = p.name;
         if (name == "searchpath") {
@@ -128,6 +143,7 @@ void DlRenderer::option(const std::string& name, const DlParamList& params)
 
 void DlRenderer::attribute(const std::string& name, const DlParamList& params)
 {
+    dlrenderer::keepGiven(name, params, attributes().given);
     // A ray tracer sees every surface and dices once, so "cull" "hidden" and
     // the "dice" attributes are accepted without effect.
     if (name == "cull" && params.find("backfacing")) {
@@ -390,7 +406,16 @@ std::shared_ptr<const DlShaderContext> DlRenderer::shaderContext(const DlMatrix&
 {
     std::map<std::string, DlMatrix> spaces = m_spaces;
     spaces["shader"] = shaderToCamera;
-    return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper, m_options.nearClip, m_options.farClip);
+    // The options shaders ask for by their standard names, besides those given by RiOption.
+    DlShaderValues options = m_options.given;
+    options["Format"].floats = {float(m_options.xres), float(m_options.yres), m_options.pixelAspect};
+    options["FrameAspectRatio"].floats = {m_options.effectiveFrameAspect()};
+    options["Clipping"].floats = {m_options.nearClip, m_options.farClip};
+    options["Shutter"].floats = {m_options.shutterOpen, m_options.shutterClose};
+    options["CropWindow"].floats.assign(m_options.crop, m_options.crop + 4);
+    DlShaderValues attributes = m_attributes.back().given;
+    return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper, m_options.nearClip, m_options.farClip,
+                                             std::move(options), std::move(attributes));
 }
 
 void DlRenderer::surface(const std::string& name, const DlParamList& params)

@@ -43,6 +43,7 @@ struct DlAttributes {
     float detailArea = -1; // raster area of the Detail bound; negative when none was given
     DlDetailRange detailRange;
     std::shared_ptr<const DlTrimLoops> trimLoops; // cut NURBS patches; null when none
+    DlShaderValues given;                         // every attribute parameter as "attribute:parameter", for shaders to ask
 
     static DlBasis bezierBasis();
 };

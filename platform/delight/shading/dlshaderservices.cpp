@@ -2,6 +2,7 @@
 
 #include "dlcontext.h"
 #include "dlshadercontext.h"
+#include "dltexturecache.h"
 #include "ri.h"
 
 void DlShaderServices::lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
@@ -53,4 +54,36 @@ void DlShaderServices::warn(const std::string& message) const
 void DlShaderServices::print(const std::string& text) const
 {
     DlContext::report(RIE_NOERROR, RIE_INFO, text);
+}
+
+namespace {
+
+bool copyFound(const DlShaderValue* value, DlShaderValue& out)
+{
+    if (value)
+        out = *value;
+    return value != nullptr;
+}
+
+} // namespace
+
+bool DlShaderServices::option(const std::string& name, DlShaderValue& out) const
+{
+    return copyFound(m_context.option(name), out);
+}
+
+bool DlShaderServices::attribute(const std::string& name, DlShaderValue& out) const
+{
+    return copyFound(m_context.attribute(name), out);
+}
+
+bool DlShaderServices::textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const
+{
+    if (name != "resolution")
+        return false;
+    const auto image = DlTextureCache::get(m_env ? m_env->resolveTexture(file) : file);
+    if (!image)
+        return false;
+    out.floats = {float(image->width()), float(image->height())};
+    return true;
 }

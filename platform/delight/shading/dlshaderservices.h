@@ -20,6 +20,9 @@ public:
     bool cancelled() const override;
     void warn(const std::string& message) const override;
     void print(const std::string& text) const override;
+    bool option(const std::string& name, DlShaderValue& out) const override;
+    bool attribute(const std::string& name, DlShaderValue& out) const override;
+    bool textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const override;
 
 private:
     const DlShaderContext& m_context;

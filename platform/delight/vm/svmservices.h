@@ -35,4 +35,26 @@ public:
     virtual void warn(const std::string& message) const = 0;
     // Text a shader prints.
     virtual void print(const std::string& text) const = 0;
+    // What the renderer holds under a name: a frame option ("Format", "user:name"), an
+    // attribute of the shaded surface ("identifier:name", "user:name") or a fact about a
+    // texture file ("resolution"); false when it holds nothing under it.
+    virtual bool option(const std::string& name, DlShaderValue& out) const
+    {
+        (void)name;
+        (void)out;
+        return false;
+    }
+    virtual bool attribute(const std::string& name, DlShaderValue& out) const
+    {
+        (void)name;
+        (void)out;
+        return false;
+    }
+    virtual bool textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const
+    {
+        (void)file;
+        (void)name;
+        (void)out;
+        return false;
+    }
 };
