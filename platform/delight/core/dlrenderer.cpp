@@ -1,5 +1,6 @@
 #include "dlrenderer.h"
 
+#include "dlbakefiles.h"
 #include "dlbucketrenderer.h"
 #include "dlcompiledsurfaceshader.h"
 #include "dlcontext.h"
@@ -187,6 +188,7 @@ void DlRenderer::worldBegin()
     DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
     m_programs.clear();
     m_scene = std::make_unique<DlScene>();
+    m_bakeFiles = std::make_shared<DlBakeFiles>();
     m_scene->cameraToWorld = m_worldToCamera.inverse();
     m_scene->maxDepth = m_options.maxDepth;
     m_scene->texturePath = m_options.texturePath;
@@ -215,6 +217,7 @@ void DlRenderer::worldEnd()
         DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: " + error + "; nothing was rendered");
     }
     m_scene.reset();
+    m_bakeFiles->write(); // a stopped render keeps what it baked so far
     tbb::finalize(workers, std::nothrow);
     m_transforms.back() = m_worldToCamera;
 }
@@ -415,7 +418,7 @@ std::shared_ptr<const DlShaderContext> DlRenderer::shaderContext(const DlMatrix&
     options["CropWindow"].floats.assign(m_options.crop, m_options.crop + 4);
     DlShaderValues attributes = m_attributes.back().given;
     return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper, m_options.nearClip, m_options.farClip,
-                                             std::move(options), std::move(attributes));
+                                             std::move(options), std::move(attributes), m_bakeFiles);
 }
 
 void DlRenderer::surface(const std::string& name, const DlParamList& params)

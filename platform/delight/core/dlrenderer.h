@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class DlBakeFiles;
 class DlScene;
 class DlTrimLoops;
 class DlSurfaceShader;
@@ -139,7 +140,8 @@ private:
     DlMatrix m_worldToCamera;
     bool m_inWorld = false;
     std::unique_ptr<DlScene> m_scene;
-    std::unique_ptr<DlSetupThread> m_setup; // while the world is open, once geometry needs it
+    std::shared_ptr<DlBakeFiles> m_bakeFiles; // what the world's shaders bake
+    std::unique_ptr<DlSetupThread> m_setup;   // while the world is open, once geometry needs it
     int m_material = -1;
     bool m_attributesChanged = true;
     std::set<std::string> m_warned;

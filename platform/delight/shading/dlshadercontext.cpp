@@ -7,9 +7,9 @@
 #include "svmmachine.h"
 
 DlShaderContext::DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip, float farClip,
-                                 DlShaderValues options, DlShaderValues attributes)
+                                 DlShaderValues options, DlShaderValues attributes, std::shared_ptr<DlBakeFiles> bakeFiles)
     : m_spaces(std::move(spaces)), m_stopper(stopper), m_nearClip(nearClip), m_farClip(farClip), m_options(std::move(options)),
-      m_attributes(std::move(attributes))
+      m_attributes(std::move(attributes)), m_bakeFiles(std::move(bakeFiles))
 {
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+class DlBakeFiles;
 class DlShadowMap;
 class SvmMachine;
 struct DlParamList;
@@ -22,7 +23,8 @@ public:
     // spaces: space-to-camera matrices by name, "shader" included; the clipping planes
     // are distances along the view.
     DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip = 0.0f, float farClip = 1.0f,
-                    DlShaderValues options = {}, DlShaderValues attributes = {});
+                    DlShaderValues options = {}, DlShaderValues attributes = {},
+                    std::shared_ptr<DlBakeFiles> bakeFiles = nullptr);
 
     bool spaceToCamera(const std::string& space, DlMatrix& out) const;
     // Gives the machine the parameters of the shader call; points, vectors and normals are
@@ -31,6 +33,8 @@ public:
     // The option or attribute of that name; null when none was set.
     const DlShaderValue* option(const std::string& name) const { return find(m_options, name); }
     const DlShaderValue* attribute(const std::string& name) const { return find(m_attributes, name); }
+    // The files of the render that samples are baked into; null where none are kept.
+    DlBakeFiles* bakeFiles() const { return m_bakeFiles.get(); }
     bool cancelled() const { return m_stopper && m_stopper() != 0; }
     // Reports a warning the first time it is given.
     void warnOnce(const std::string& message) const;
@@ -49,6 +53,7 @@ private:
     float m_farClip;
     DlShaderValues m_options;
     DlShaderValues m_attributes;
+    std::shared_ptr<DlBakeFiles> m_bakeFiles;
     mutable std::mutex m_lock;
     mutable std::set<std::string> m_warned;
     mutable std::map<std::string, std::shared_ptr<const DlShadowMap>> m_maps;

@@ -1,5 +1,6 @@
 #include "dlshaderservices.h"
 
+#include "dlbakefiles.h"
 #include "dlcontext.h"
 #include "dlshadercontext.h"
 #include "dltexturecache.h"
@@ -75,6 +76,12 @@ bool DlShaderServices::option(const std::string& name, DlShaderValue& out) const
 bool DlShaderServices::attribute(const std::string& name, DlShaderValue& out) const
 {
     return copyFound(m_context.attribute(name), out);
+}
+
+void DlShaderServices::bake(const std::string& file, const BakeSample& sample) const
+{
+    if (DlBakeFiles* files = m_context.bakeFiles())
+        files->add(file, sample);
 }
 
 bool DlShaderServices::textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const

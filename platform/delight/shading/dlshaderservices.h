@@ -22,6 +22,7 @@ public:
     void print(const std::string& text) const override;
     bool option(const std::string& name, DlShaderValue& out) const override;
     bool attribute(const std::string& name, DlShaderValue& out) const override;
+    void bake(const std::string& file, const BakeSample& sample) const override;
     bool textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const override;
 
 private:

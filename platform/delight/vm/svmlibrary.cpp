@@ -803,11 +803,16 @@ void opPrintf(M& m, const In& in)
     });
 }
 
-// This renderer keeps no bake files: a shader that bakes runs, and says that
-// nothing was written.
+// bake(file, s, t, value): a sample at (s, t) of the file's texture; neighbours run only
+// for derivatives bake nothing.
 void opBake(M& m, const In& in)
 {
-    m.warn("bake: this renderer writes no bake files; \"" + m.text(in.args[0], 0) + "\" is left unwritten");
+    lanes(m, [&](int i) {
+        if (i >= m.shadedLanes())
+            return;
+        const DlVec3 c = vec(m, in, 3, i);
+        m.services().bake(m.text(in.args[0], i), {*arg(m, in, 1, i), *arg(m, in, 2, i), c.x, c.y, c.z});
+    });
 }
 
 void opConcat(M& m, const In& in)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bakesample.h"
 #include "dlmath.h"
 #include "dlshader.h"
 
@@ -49,6 +50,12 @@ public:
         (void)name;
         (void)out;
         return false;
+    }
+    // Keeps a sample a shader bakes into a file, written when the render ends.
+    virtual void bake(const std::string& file, const BakeSample& sample) const
+    {
+        (void)file;
+        (void)sample;
     }
     virtual bool textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const
     {

@@ -1,3 +1,4 @@
+#include "bakefilereader.h"
 #include "delightfixture.h"
 #include "sdlfile.h"
 #include "shaders/toolrunner.h"
@@ -450,4 +451,35 @@ TEST(CompiledShaders, QueriesAnswerWhatTheRendererHolds)
         RiAttribute(token("identifier"), token("name"), &name, RI_NULL);
         RiAttribute(token("user"), token("float weight"), &weight, RI_NULL);
     });
+}
+
+// A shader bakes a colour made of its texture coordinates; when the render ends the file
+// holds those samples, and tdlmake turns it into a texture.
+TEST(CompiledShaders, BakedSamplesAreWrittenWhenTheRenderEnds)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("coords.bake").toStdString();
+    compileInto(dir, "baker", "surface baker() { bake(\"" + file + "\", s, t, color(s, t, 0.5)); Ci = Cs; Oi = Os; }");
+    renderScene(dir.path().toStdString(), "baker", [] {});
+    std::vector<BakeSample> samples;
+    std::string error;
+    ASSERT_TRUE(BakeFileReader::read(file, samples, error)) << error;
+    ASSERT_GT(samples.size(), 100u);
+    for (const BakeSample& sample : samples) {
+        EXPECT_EQ(sample.r, sample.u);
+        EXPECT_EQ(sample.g, sample.v);
+        EXPECT_EQ(sample.b, 0.5f);
+    }
+    const QString texture = dir.filePath("coords.tif");
+    const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), {"-bakeres", "8", QString::fromStdString(file), texture});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_EQ(QImage(texture).width(), 8);
+    // A file that cannot be written is reported by name.
+    const std::string lost = dir.filePath("missing/lost.bake").toStdString();
+    compileInto(dir, "lostbaker", "surface lostbaker() { bake(\"" + lost + "\", s, t, 1); Ci = Cs; }");
+    errorMessages.clear();
+    RiErrorHandler(keepError);
+    renderScene(dir.path().toStdString(), "lostbaker", [] {});
+    RiErrorHandler(RiErrorPrint);
+    EXPECT_TRUE(logged("bake: " + lost));
 }
