@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dlparamlist.h"
+#include "dlshader.h"
 #include "ri.h"
 
 #include <string>
@@ -42,7 +43,8 @@ struct DlOptions {
     float relativeDetail = 1;
     float shutterOpen = 0, shutterClose = 0;
     float fStop = RI_INFINITY, focalLength = 1, focalDistance = 1;
-    int threads = 0; // 0: one per hardware thread
+    int threads = 0;      // 0: one per hardware thread
+    DlShaderValues given; // every option parameter as "option:parameter", for shaders to ask
 
     // The threads a render uses: the option, else one per hardware thread.
     int threadCount() const;

@@ -1,5 +1,6 @@
 #include "dlrenderer.h"
 
+#include "dlbakefiles.h"
 #include "dlbucketrenderer.h"
 #include "dlcompiledsurfaceshader.h"
 #include "dlcontext.h"
@@ -56,6 +57,20 @@ std::string modelName(const std::string& shader)
     return name;
 }
 
+// Keeps the values of an RiOption or RiAttribute call as "name:parameter" (integers as
+// numbers); callbacks and other pointers are nothing a shader could read.
+void keepGiven(const std::string& name, const DlParamList& params, DlShaderValues& given)
+{
+    for (const DlParam& p : params.params) {
+        if (p.floats.empty() && p.ints.empty() && p.strings.empty())
+            continue;
+        DlShaderValue& value = given[name + ":" + p.name];
+        value.floats = p.floats;
+        value.floats.insert(value.floats.end(), p.ints.begin(), p.ints.end());
+        value.strings = p.strings;
+    }
+}
+
 } // namespace dlrenderer
 
 DlBasis DlAttributes::bezierBasis()
@@ -88,6 +103,7 @@ void DlRenderer::warnOnce(int code, const std::string& message)
 
 void DlRenderer::option(const std::string& name, const DlParamList& params)
 {
+    dlrenderer::keepGiven(name, params, m_options.given);
     for (const DlParam& p : params.params) {
         const std::string& key = p.name;
         if (name == "searchpath") {
@@ -128,6 +144,7 @@ void DlRenderer::option(const std::string& name, const DlParamList& params)
 
 void DlRenderer::attribute(const std::string& name, const DlParamList& params)
 {
+    dlrenderer::keepGiven(name, params, attributes().given);
     // A ray tracer sees every surface and dices once, so "cull" "hidden" and
     // the "dice" attributes are accepted without effect.
     if (name == "cull" && params.find("backfacing")) {
@@ -175,6 +192,7 @@ void DlRenderer::worldBegin()
     DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
     m_programs.clear();
     m_scene = std::make_unique<DlScene>();
+    m_bakeFiles = std::make_shared<DlBakeFiles>();
     m_scene->cameraToWorld = m_worldToCamera.inverse();
     m_scene->maxDepth = m_options.maxDepth;
     m_scene->texturePath = m_options.texturePath;
@@ -203,6 +221,7 @@ void DlRenderer::worldEnd()
         DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: " + error + "; nothing was rendered");
     }
     m_scene.reset();
+    m_bakeFiles->write(); // a stopped render keeps what it baked so far
     tbb::finalize(workers, std::nothrow);
     m_transforms.back() = m_worldToCamera;
 }
@@ -394,7 +413,16 @@ std::shared_ptr<const DlShaderContext> DlRenderer::shaderContext(const DlMatrix&
 {
     std::map<std::string, DlMatrix> spaces = m_spaces;
     spaces["shader"] = shaderToCamera;
-    return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper, m_options.nearClip, m_options.farClip);
+    // The options shaders ask for by their standard names, besides those given by RiOption.
+    DlShaderValues options = m_options.given;
+    options["Format"].floats = {float(m_options.xres), float(m_options.yres), m_options.pixelAspect};
+    options["FrameAspectRatio"].floats = {m_options.effectiveFrameAspect()};
+    options["Clipping"].floats = {m_options.nearClip, m_options.farClip};
+    options["Shutter"].floats = {m_options.shutterOpen, m_options.shutterClose};
+    options["CropWindow"].floats.assign(m_options.crop, m_options.crop + 4);
+    DlShaderValues attributes = m_attributes.back().given;
+    return std::make_shared<DlShaderContext>(std::move(spaces), m_options.stopper, m_options.nearClip, m_options.farClip,
+                                             std::move(options), std::move(attributes), m_bakeFiles);
 }
 
 void DlRenderer::surface(const std::string& name, const DlParamList& params)

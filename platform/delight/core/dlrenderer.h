@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class DlBakeFiles;
 class DlScene;
 class DlTrimLoops;
 class DlSurfaceShader;
@@ -43,8 +44,12 @@ struct DlAttributes {
     float detailArea = -1; // raster area of the Detail bound; negative when none was given
     DlDetailRange detailRange;
     std::shared_ptr<const DlTrimLoops> trimLoops; // cut NURBS patches; null when none
+<<<<<<< HEAD
     int areaLight = -1;                           // the area light the geometry emits; -1 when none
     bool cameraVisible = true;
+=======
+    DlShaderValues given;                         // every attribute parameter as "attribute:parameter", for shaders to ask
+>>>>>>> shademsg
 
     static DlBasis bezierBasis();
 };
@@ -141,7 +146,8 @@ private:
     DlMatrix m_worldToCamera;
     bool m_inWorld = false;
     std::unique_ptr<DlScene> m_scene;
-    std::unique_ptr<DlSetupThread> m_setup; // while the world is open, once geometry needs it
+    std::shared_ptr<DlBakeFiles> m_bakeFiles; // what the world's shaders bake
+    std::unique_ptr<DlSetupThread> m_setup;   // while the world is open, once geometry needs it
     int m_material = -1;
     bool m_attributesChanged = true;
     std::set<std::string> m_warned;

@@ -71,7 +71,7 @@ public:
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
     // A texture file's path, looked up along the texture search path when relative.
-    std::string resolveTexture(const std::string& name) const;
+    std::string resolveTexture(const std::string& name) const override;
     bool visible(const DlVec3& from, const DlVec3& to) const override;
 
 private:

@@ -50,6 +50,8 @@ public:
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     // Colour of a texture at (s, t), white when the file cannot be read.
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+    // The file a texture name stands for, found along the texture search path.
+    virtual std::string resolveTexture(const std::string& name) const { return name; }
     // Whether nothing lies between from and to (camera space).
     virtual bool visible(const DlVec3& from, const DlVec3& to) const
     {

@@ -6,9 +6,17 @@
 #include "ri.h"
 #include "svmmachine.h"
 
-DlShaderContext::DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip, float farClip)
-    : m_spaces(std::move(spaces)), m_stopper(stopper), m_nearClip(nearClip), m_farClip(farClip)
+DlShaderContext::DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip, float farClip,
+                                 DlShaderValues options, DlShaderValues attributes, std::shared_ptr<DlBakeFiles> bakeFiles)
+    : m_spaces(std::move(spaces)), m_stopper(stopper), m_nearClip(nearClip), m_farClip(farClip), m_options(std::move(options)),
+      m_attributes(std::move(attributes)), m_bakeFiles(std::move(bakeFiles))
 {
+}
+
+const DlShaderValue* DlShaderContext::find(const DlShaderValues& values, const std::string& name)
+{
+    const auto it = values.find(name);
+    return it == values.end() ? nullptr : &it->second;
 }
 
 float DlShaderContext::depth(const DlVec3& P) const

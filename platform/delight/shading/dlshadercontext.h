@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dlmath.h"
+#include "dlshader.h"
 
 #include <map>
 #include <memory>
@@ -8,23 +9,32 @@
 #include <set>
 #include <string>
 
+class DlBakeFiles;
 class DlShadowMap;
 class SvmMachine;
 struct DlParamList;
 struct SvmProgram;
 
 // What a compiled shader keeps from its declaration to the end of the frame: the named
-// spaces, the stopper, the warnings already shown and the shadow maps already read.
+// spaces, the stopper, the options and attributes in force where it was declared, the
+// warnings already shown and the shadow maps already read.
 class DlShaderContext {
 public:
     // spaces: space-to-camera matrices by name, "shader" included; the clipping planes
     // are distances along the view.
-    DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip = 0.0f, float farClip = 1.0f);
+    DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip = 0.0f, float farClip = 1.0f,
+                    DlShaderValues options = {}, DlShaderValues attributes = {},
+                    std::shared_ptr<DlBakeFiles> bakeFiles = nullptr);
 
     bool spaceToCamera(const std::string& space, DlMatrix& out) const;
     // Gives the machine the parameters of the shader call; points, vectors and normals are
     // given in shader space.
     void bind(SvmMachine& machine, const SvmProgram& program, const DlParamList& params) const;
+    // The option or attribute of that name; null when none was set.
+    const DlShaderValue* option(const std::string& name) const { return find(m_options, name); }
+    const DlShaderValue* attribute(const std::string& name) const { return find(m_attributes, name); }
+    // The files of the render that samples are baked into; null where none are kept.
+    DlBakeFiles* bakeFiles() const { return m_bakeFiles.get(); }
     bool cancelled() const { return m_stopper && m_stopper() != 0; }
     // Reports a warning the first time it is given.
     void warnOnce(const std::string& message) const;
@@ -35,10 +45,15 @@ public:
     float depth(const DlVec3& P) const;
 
 private:
+    static const DlShaderValue* find(const DlShaderValues& values, const std::string& name);
+
     std::map<std::string, DlMatrix> m_spaces;
     int (*m_stopper)();
     float m_nearClip;
     float m_farClip;
+    DlShaderValues m_options;
+    DlShaderValues m_attributes;
+    std::shared_ptr<DlBakeFiles> m_bakeFiles;
     mutable std::mutex m_lock;
     mutable std::set<std::string> m_warned;
     mutable std::map<std::string, std::shared_ptr<const DlShadowMap>> m_maps;

@@ -1,7 +1,9 @@
 #include "dlshaderservices.h"
 
+#include "dlbakefiles.h"
 #include "dlcontext.h"
 #include "dlshadercontext.h"
+#include "dltexturecache.h"
 #include "ri.h"
 
 void DlShaderServices::lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
@@ -53,4 +55,42 @@ void DlShaderServices::warn(const std::string& message) const
 void DlShaderServices::print(const std::string& text) const
 {
     DlContext::report(RIE_NOERROR, RIE_INFO, text);
+}
+
+namespace {
+
+bool copyFound(const DlShaderValue* value, DlShaderValue& out)
+{
+    if (value)
+        out = *value;
+    return value != nullptr;
+}
+
+} // namespace
+
+bool DlShaderServices::option(const std::string& name, DlShaderValue& out) const
+{
+    return copyFound(m_context.option(name), out);
+}
+
+bool DlShaderServices::attribute(const std::string& name, DlShaderValue& out) const
+{
+    return copyFound(m_context.attribute(name), out);
+}
+
+void DlShaderServices::bake(const std::string& file, const BakeSample& sample) const
+{
+    if (DlBakeFiles* files = m_context.bakeFiles())
+        files->add(file, sample);
+}
+
+bool DlShaderServices::textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const
+{
+    if (name != "resolution")
+        return false;
+    const auto image = DlTextureCache::get(m_env ? m_env->resolveTexture(file) : file);
+    if (!image)
+        return false;
+    out.floats = {float(image->width()), float(image->height())};
+    return true;
 }

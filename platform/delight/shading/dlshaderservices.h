@@ -20,6 +20,10 @@ public:
     bool cancelled() const override;
     void warn(const std::string& message) const override;
     void print(const std::string& text) const override;
+    bool option(const std::string& name, DlShaderValue& out) const override;
+    bool attribute(const std::string& name, DlShaderValue& out) const override;
+    void bake(const std::string& file, const BakeSample& sample) const override;
+    bool textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const override;
 
 private:
     const DlShaderContext& m_context;

@@ -202,7 +202,7 @@ void SlCodeGenerator::declare(const SlNode& d, SvmRegister::Role role)
             throw SlError(init.at, "array '" + d.text + "' needs " + std::to_string(length) + " values in { }");
         for (int k = 0; k < length; ++k) {
             const Value v = convert(expression(*init.kids[size_t(k)], type), type, init.at);
-            emitOp(SvmOps::find("setelement/a:afa"), {reg, constantOf(float(k)), v.reg}, init.at);
+            emitOp(SvmOps::find("setelement/a:fa"), {reg, constantOf(float(k)), v.reg}, init.at);
         }
     } else {
         const Value v = convert(expression(init, type), type, init.at);
@@ -479,7 +479,7 @@ void SlCodeGenerator::assign(const SlNode& target, const Value& value, const SlT
     const SvmType element = array.length > 0 ? array.type : SvmType::Float;
     if (array.length == 0 && !svmIsTriple(array.type) && array.type != SvmType::Matrix)
         throw SlError(target.at, "only arrays, triples and matrices can be indexed");
-    emitOp(SvmOps::find("setelement/a:afa"), {array.reg, i.reg, convert(value, element, at).reg}, at);
+    emitOp(SvmOps::find("setelement/a:fa"), {array.reg, i.reg, convert(value, element, at).reg}, at);
 }
 
 SlCodeGenerator::Value SlCodeGenerator::binary(const SlToken& at, const std::string& op, const Value& a, const Value& b)

@@ -803,11 +803,16 @@ void opPrintf(M& m, const In& in)
     });
 }
 
-// This renderer keeps no bake files: a shader that bakes runs, and says that
-// nothing was written.
+// bake(file, s, t, value): a sample at (s, t) of the file's texture; neighbours run only
+// for derivatives bake nothing.
 void opBake(M& m, const In& in)
 {
-    m.warn("bake: this renderer writes no bake files; \"" + m.text(in.args[0], 0) + "\" is left unwritten");
+    lanes(m, [&](int i) {
+        if (i >= m.shadedLanes())
+            return;
+        const DlVec3 c = vec(m, in, 3, i);
+        m.services().bake(m.text(in.args[0], i), {*arg(m, in, 1, i), *arg(m, in, 2, i), c.x, c.y, c.z});
+    });
 }
 
 void opConcat(M& m, const In& in)
@@ -834,25 +839,25 @@ void opMatch(M& m, const In& in)
 }
 
 // Asking the renderer or another shader for a named value: 1 with the output written when
-// the value is known, 0 with the output left as it was otherwise. The machine knows the
-// ray depth of its points; it holds no options, attributes or other shaders' values.
+// the value is known, 0 with the output left as it was otherwise. Other shaders' values
+// are not at hand while a shader runs.
 void opNotFound(M& m, const In& in)
 {
     lanes(m, [&](int i) { *arg(m, in, 0, i) = 0; });
 }
 
-// Copies a message's value into the variable named by argument 2 when its kind and size
-// fit; a single number also fills a triple.
-bool handOver(M& m, const In& in, int lane, const DlShaderValue& value)
+// Copies a message's value into the variable named by argument k (the last one) when its
+// kind and size fit; a single number also fills a triple.
+bool handOver(M& m, const In& in, int lane, const DlShaderValue& value, int k = 2)
 {
-    const SvmRegister& out = m.reg(in.args[2]);
+    const SvmRegister& out = m.reg(in.args[size_t(k)]);
     if (out.type == SvmType::String) {
         if (int(value.strings.size()) != out.count())
             return false;
-        std::copy(value.strings.begin(), value.strings.end(), m.texts(in.args[2], lane));
+        std::copy(value.strings.begin(), value.strings.end(), m.texts(in.args[size_t(k)], lane));
         return true;
     }
-    float* d = arg(m, in, 2, lane);
+    float* d = arg(m, in, k, lane);
     if (value.floats.size() == 1 && out.length == 0 && svmIsTriple(out.type)) {
         std::fill(d, d + 3, value.floats[0]);
         return true;
@@ -884,6 +889,27 @@ void opRendererInfo(M& m, const In& in)
     lanes(m, [&](int i) {
         const auto it = info.find(m.text(in.args[1], i));
         *arg(m, in, 0, i) = it != info.end() && handOver(m, in, i, it->second) ? 1.0f : 0.0f;
+    });
+}
+
+// option(name, variable) and attribute(name, variable): what the renderer holds.
+template <bool (SvmServices::*Query)(const std::string&, DlShaderValue&) const> void opAsk(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        DlShaderValue value;
+        const bool found = (m.services().*Query)(m.text(in.args[1], i), value) && handOver(m, in, i, value);
+        *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
+    });
+}
+
+// textureinfo(file, name, variable).
+void opTextureInfo(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        DlShaderValue value;
+        const bool found =
+            m.services().textureInfo(m.text(in.args[1], i), m.text(in.args[2], i), value) && handOver(m, in, i, value, 3);
+        *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
 }
 
@@ -1204,7 +1230,8 @@ const std::vector<SvmOp> kOps = {
     {"&&", "f", "ff", opAnd},
     {"||", "f", "ff", opOr},
     {"element", "a", "af", opElement},
-    {"setelement", "a", "afa", opSetElement},
+    // The array is both written and read: it stands first, as the result.
+    {"setelement", "a", "fa", opSetElement},
     {"build", "a", "f*", opBuild},
     {"sin", "=", "x", unary<fSin>},
     {"cos", "=", "x", unary<fCos>},
@@ -1321,11 +1348,11 @@ const std::vector<SvmOp> kOps = {
     {"area", "f", "p", opArea},
     // The strategy ("shading" or "dicing") picks how the renderer measures; ours has one way.
     {"area", "f", "ps", opArea},
-    {"option", "f", "sA", opNotFound},
-    {"attribute", "f", "sA", opNotFound},
+    {"option", "f", "sA", opAsk<&SvmServices::option>},
+    {"attribute", "f", "sA", opAsk<&SvmServices::attribute>},
     {"rendererinfo", "f", "sA", opRendererInfo},
     {"rayinfo", "f", "sA", opRayInfo},
-    {"textureinfo", "f", "ssA", opNotFound},
+    {"textureinfo", "f", "ssA", opTextureInfo},
     {"surface", "f", "sA", opNotFound},
     {"displacement", "f", "sA", opNotFound},
     {"lightsource", "f", "sA", opLightSource},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bakesample.h"
 #include "dlmath.h"
 #include "dlshader.h"
 
@@ -35,4 +36,32 @@ public:
     virtual void warn(const std::string& message) const = 0;
     // Text a shader prints.
     virtual void print(const std::string& text) const = 0;
+    // What the renderer holds under a name: a frame option ("Format", "user:name"), an
+    // attribute of the shaded surface ("identifier:name", "user:name") or a fact about a
+    // texture file ("resolution"); false when it holds nothing under it.
+    virtual bool option(const std::string& name, DlShaderValue& out) const
+    {
+        (void)name;
+        (void)out;
+        return false;
+    }
+    virtual bool attribute(const std::string& name, DlShaderValue& out) const
+    {
+        (void)name;
+        (void)out;
+        return false;
+    }
+    // Keeps a sample a shader bakes into a file, written when the render ends.
+    virtual void bake(const std::string& file, const BakeSample& sample) const
+    {
+        (void)file;
+        (void)sample;
+    }
+    virtual bool textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const
+    {
+        (void)file;
+        (void)name;
+        (void)out;
+        return false;
+    }
 };

@@ -1,3 +1,4 @@
+#include "bakefilereader.h"
 #include "delightfixture.h"
 #include "sdlfile.h"
 #include "shaders/toolrunner.h"
@@ -119,6 +120,31 @@ void distantLight()
 {
     RtPoint from = {-1, 2, -1}, to = {0, 0, 0};
     RiLightSource(token("distantlight"), RI_FROM, from, RI_TO, to, RI_NULL);
+}
+
+// A small shader rendered over the sphere, and the value Ci takes at the sphere's middle.
+struct ShaderCase {
+    const char* name;
+    std::string source;
+    float expected;
+};
+
+// Renders every case and a shader that gives its expected value outright; the pixels at
+// the sphere's middle agree.
+template <size_t N>
+void expectShaderCases(const QTemporaryDir& dir, const ShaderCase (&cases)[N], const std::function<void()>& setup)
+{
+    for (const ShaderCase& c : cases) {
+        compileInto(dir, c.name, c.source);
+        compileInto(dir, std::string(c.name) + "_expected",
+                    "surface " + std::string(c.name) + "_expected() { Oi = Os; Ci = " + std::to_string(c.expected) + "; }");
+    }
+    for (const ShaderCase& c : cases) {
+        renderScene(dir.path().toStdString(), (std::string(c.name) + "_expected").c_str(), setup);
+        const int expected = compiledImage.at(kWidth / 2, kHeight / 2)[0];
+        renderScene(dir.path().toStdString(), c.name, setup);
+        EXPECT_NEAR(compiledImage.at(kWidth / 2, kHeight / 2)[0], expected, 1) << c.source;
+    }
 }
 
 } // namespace
@@ -297,12 +323,7 @@ TEST(CompiledShaders, PaintedPlasticShowsItsTexture)
 TEST(CompiledShaders, LibraryGroupsRenderTheirExpectedValues)
 {
     QTemporaryDir dir;
-    struct Case {
-        const char* name;
-        const char* source;
-        float expected; // Ci at the sphere's middle
-    };
-    const Case cases[] = {
+    const ShaderCase cases[] = {
         // Derivatives: s and t run one to one with u and v; the normal from P's change
         // along the surface is the surface's own.
         {"slopes", "surface slopes() { Ci = Du(s) * 0.25 + Dv(t) * 0.125 + Du(t) + Dv(s); }", 0.375f},
@@ -312,6 +333,8 @@ TEST(CompiledShaders, LibraryGroupsRenderTheirExpectedValues)
         {"facing", "surface facing() { Ci = abs(normalize(calculatenormal(P)) . normalize(N)) * 0.4; }", 0.4f},
         {"patch", "surface patch() { Ci = (area(P) > 0 && area(P) < 0.01 && du > 0 && dv > 0) * 0.3; }", 0.3f},
         {"strategy", "surface strategy() { Ci = (area(P, \"dicing\") == area(P)) * 0.2; }", 0.2f},
+        // Arrays are filled by their initialiser and element by element.
+        {"elements", "surface elements() { float a[3] = {0.1, 0.2, 0.3}; a[1] = 0.25; Ci = a[1] + a[2] * 0; }", 0.25f},
         // Lights by category, and what the light visited hands over.
         {"key", "surface key() { Ci = 0; illuminance(\"key\", P) { float t = 0; if (lightsource(\"tag\", t) != 0) Ci += t; } }",
          0.1f},
@@ -334,11 +357,6 @@ TEST(CompiledShaders, LibraryGroupsRenderTheirExpectedValues)
     };
     compileInto(dir, "tagged",
                 "light tagged(float tag = 0; string __category = \"\") { illuminate(point(0, 10, 0)) { Cl = 1; } }");
-    for (const Case& c : cases) {
-        compileInto(dir, c.name, c.source);
-        compileInto(dir, std::string(c.name) + "_expected",
-                    "surface " + std::string(c.name) + "_expected() { Oi = Os; Ci = " + std::to_string(c.expected) + "; }");
-    }
     const auto lights = [] {
         const char* categories[] = {"key", "fill"};
         const RtFloat tags[] = {0.1f, 0.2f};
@@ -347,12 +365,7 @@ TEST(CompiledShaders, LibraryGroupsRenderTheirExpectedValues)
     };
     errorMessages.clear();
     RiErrorHandler(keepError);
-    for (const Case& c : cases) {
-        renderScene(dir.path().toStdString(), (std::string(c.name) + "_expected").c_str(), lights);
-        const int expected = compiledImage.at(kWidth / 2, kHeight / 2)[0];
-        renderScene(dir.path().toStdString(), c.name, lights);
-        EXPECT_NEAR(compiledImage.at(kWidth / 2, kHeight / 2)[0], expected, 1) << c.source;
-    }
+    expectShaderCases(dir, cases, lights);
     RiErrorHandler(RiErrorPrint);
     const long printed = std::count_if(errorMessages.begin(), errorMessages.end(),
                                        [](const std::string& m) { return m.find("nuvora 1") != std::string::npos; });
@@ -394,4 +407,79 @@ TEST(CompiledShaders, EnvironmentLooksUpByDirection)
     renderScene(dir.path().toStdString(), "litfromabove", [] {});
     EXPECT_GT(compiledImage.at(kWidth / 2, kHeight / 2)[0], 150);
     EXPECT_LT(compiledImage.at(kWidth / 2, kHeight / 2)[1], 10);
+}
+
+// Shaders ask the renderer for its options, the surface's attributes and texture files:
+// 1 with the variable filled when the renderer holds the value in a fitting kind and size,
+// 0 with the variable left alone otherwise.
+TEST(CompiledShaders, QueriesAnswerWhatTheRendererHolds)
+{
+    QTemporaryDir dir;
+    QImage wide(8, 4, QImage::Format_RGB32);
+    wide.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(wide.save(dir.filePath("wide.png")));
+    const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), {dir.filePath("wide.png"), dir.filePath("wide.tdl")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const std::string texture = dir.filePath("wide.tdl").toStdString();
+    const ShaderCase cases[] = {
+        {"format",
+         "surface format() { float f[3]; Ci = (option(\"Format\", f) == 1 && f[0] == " + std::to_string(kWidth) +
+             " && f[1] == " + std::to_string(kHeight) + " && f[2] == 1) * 0.3; }",
+         0.3f},
+        {"clipping", "surface clipping() { float c[2]; Ci = (option(\"Clipping\", c) == 1 && c[0] > 0 && c[1] > 1e6) * 0.2; }",
+         0.2f},
+        // A value of another size does not fit: the variable keeps what it held.
+        {"misfit", "surface misfit() { float f = 7; Ci = (option(\"Format\", f) == 0 && f == 7) * 0.25; }", 0.25f},
+        {"nooption", "surface nooption() { float x = 5; Ci = (option(\"user:nosuch\", x) == 0 && x == 5) * 0.2; }", 0.2f},
+        {"named", "surface named() { string n = \"\"; Ci = (attribute(\"identifier:name\", n) == 1 && n == \"ball\") * 0.35; }",
+         0.35f},
+        {"weight", "surface weight() { float k = 0; attribute(\"user:weight\", k); Ci = k; }", 0.4f},
+        {"noattribute", "surface noattribute() { float k = 3; Ci = (attribute(\"user:none\", k) == 0 && k == 3) * 0.15; }",
+         0.15f},
+        {"resolution",
+         "surface resolution() { float r[2]; Ci = (textureinfo(\"" + texture +
+             "\", \"resolution\", r) == 1 && r[0] == 8 && r[1] == 4) * 0.3; }",
+         0.3f},
+        {"notexture",
+         "surface notexture() { float r[2] = {1, 1}; Ci = (textureinfo(\"missing.tdl\", \"resolution\", r) == 0 && r[0] == 1) * "
+         "0.2; }",
+         0.2f},
+    };
+    expectShaderCases(dir, cases, [] {
+        const char* name = "ball";
+        const RtFloat weight = 0.4f;
+        RiAttribute(token("identifier"), token("name"), &name, RI_NULL);
+        RiAttribute(token("user"), token("float weight"), &weight, RI_NULL);
+    });
+}
+
+// A shader bakes a colour made of its texture coordinates; when the render ends the file
+// holds those samples, and tdlmake turns it into a texture.
+TEST(CompiledShaders, BakedSamplesAreWrittenWhenTheRenderEnds)
+{
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("coords.bake").toStdString();
+    compileInto(dir, "baker", "surface baker() { bake(\"" + file + "\", s, t, color(s, t, 0.5)); Ci = Cs; Oi = Os; }");
+    renderScene(dir.path().toStdString(), "baker", [] {});
+    std::vector<BakeSample> samples;
+    std::string error;
+    ASSERT_TRUE(BakeFileReader::read(file, samples, error)) << error;
+    ASSERT_GT(samples.size(), 100u);
+    for (const BakeSample& sample : samples) {
+        EXPECT_EQ(sample.r, sample.u);
+        EXPECT_EQ(sample.g, sample.v);
+        EXPECT_EQ(sample.b, 0.5f);
+    }
+    const QString texture = dir.filePath("coords.tif");
+    const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), {"-bakeres", "8", QString::fromStdString(file), texture});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_EQ(QImage(texture).width(), 8);
+    // A file that cannot be written is reported by name.
+    const std::string lost = dir.filePath("missing/lost.bake").toStdString();
+    compileInto(dir, "lostbaker", "surface lostbaker() { bake(\"" + lost + "\", s, t, 1); Ci = Cs; }");
+    errorMessages.clear();
+    RiErrorHandler(keepError);
+    renderScene(dir.path().toStdString(), "lostbaker", [] {});
+    RiErrorHandler(RiErrorPrint);
+    EXPECT_TRUE(logged("bake: " + lost));
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // One ambient and one distant light, a reddish texture and a grey background.
@@ -51,8 +53,10 @@ public:
     bool cancelled() const override { return ++checks > 3; }
     void warn(const std::string& message) const override { warnings.push_back(message); }
     void print(const std::string& text) const override { printed.push_back(text); }
+    void bake(const std::string& file, const BakeSample& sample) const override { baked.emplace_back(file, sample); }
 
     mutable int checks = 0;
+    mutable std::vector<std::pair<std::string, BakeSample>> baked;
     mutable std::vector<std::string> warnings, printed;
 };
 
@@ -538,13 +542,20 @@ TEST(ShadingCompiler, AFunctionInsideTheShaderSeesTheVariablesAroundIt)
     }
 }
 
-// bake compiles; this renderer writes no bake file and says so once.
-TEST(ShadingMachine, BakeSaysNothingIsWritten)
+// bake hands every shaded point's sample to the renderer, a single value as a grey.
+TEST(ShadingMachine, BakeHandsEverySampleToTheRenderer)
 {
     TestServices services;
-    run("surface test() { bake(\"out.bake\", s, t, color(1, 0, 0)); bake(\"out.bake\", s, t, 0.5); Ci = 1; }", 2, services);
-    ASSERT_EQ(services.warnings.size(), 1u);
-    EXPECT_NE(services.warnings[0].find("\"out.bake\" is left unwritten"), std::string::npos) << services.warnings[0];
+    run("surface test() { bake(\"out.bake\", s, t, color(1, 0, 0)); bake(\"grey.bake\", s + 1, t, 0.5); Ci = 1; }", 2, services);
+    EXPECT_TRUE(services.warnings.empty());
+    ASSERT_EQ(services.baked.size(), 4u);
+    for (const auto& baked : services.baked) {
+        const bool red = baked.first == "out.bake";
+        EXPECT_TRUE(red || baked.first == "grey.bake") << baked.first;
+        EXPECT_EQ(baked.second.r, red ? 1.0f : 0.5f);
+        EXPECT_EQ(baked.second.g, red ? 0.0f : 0.5f);
+        EXPECT_GE(baked.second.u, red ? 0.0f : 1.0f);
+    }
 }
 
 // A returned expression that calls functions which call functions again, in a
