@@ -44,12 +44,9 @@ struct DlAttributes {
     float detailArea = -1; // raster area of the Detail bound; negative when none was given
     DlDetailRange detailRange;
     std::shared_ptr<const DlTrimLoops> trimLoops; // cut NURBS patches; null when none
-<<<<<<< HEAD
     int areaLight = -1;                           // the area light the geometry emits; -1 when none
     bool cameraVisible = true;
-=======
     DlShaderValues given;                         // every attribute parameter as "attribute:parameter", for shaders to ask
->>>>>>> shademsg
 
     static DlBasis bezierBasis();
 };
