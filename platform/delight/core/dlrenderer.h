@@ -46,7 +46,7 @@ struct DlAttributes {
     std::shared_ptr<const DlTrimLoops> trimLoops; // cut NURBS patches; null when none
     int areaLight = -1;                           // the area light the geometry emits; -1 when none
     bool cameraVisible = true;
-    DlShaderValues given;                         // every attribute parameter as "attribute:parameter", for shaders to ask
+    DlShaderValues given; // every attribute parameter as "attribute:parameter", for shaders to ask
 
     static DlBasis bezierBasis();
 };

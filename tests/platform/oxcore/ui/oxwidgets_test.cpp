@@ -48,7 +48,9 @@ TEST(StyleTest, AnswersCustomMetricsAndPixmaps)
     EXPECT_EQ(style->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x21), &plain).toImage(), a.toImage());
     EXPECT_FALSE(OxStyle::icon(QStyle::SP_CustomBase + 21).isNull());
     EXPECT_FALSE(OxStyle::actionIcon(QStringLiteral("OxOpenAction")).isNull());
-    EXPECT_EQ(style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + 3)), 0);
+    // One custom hint is answered (the options button's mask); the others are 0.
+    EXPECT_EQ(style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + 3)), 1);
+    EXPECT_EQ(style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + 4)), 0);
 }
 
 // Core actions show the icon theme's drawings, not generated discs; a class the
