@@ -12,6 +12,10 @@ const QEvent::Type kRefitEvent = QEvent::Type(61125);
 const QLatin1String kBrickTitle("BrickTitle");
 const QLatin1String kHideParams("HideParams");
 const QLatin1String kShowAdvanced("ShowAdvanced");
+const QLatin1String kPosX("PosX");
+const QLatin1String kPosY("PosY");
+const QLatin1String kWidth("Width");
+const QLatin1String kHeight("Height");
 // Application settings of the mixer.
 const QLatin1String kBrickYardGroup("BrickYard");
 // Seconds a preview waits for its shader compile before it renders anyway.
