@@ -1,0 +1,83 @@
+// Images of the document's image library: ids, forward-slash paths, binding.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fcdimage.h"
+#include "fcdocument.h"
+#include "icio.h"
+#include "timage.h"
+
+namespace {
+
+// An open document, released at the end of the scope.
+struct ImageTestDocument {
+    ImageTestDocument() { EXPECT_EQ(document->NewDocument(nullptr), CIO_OK); }
+    ~ImageTestDocument() { document->Release(); }
+    ImageTestDocument(const ImageTestDocument&) = delete;
+    ImageTestDocument& operator=(const ImageTestDocument&) = delete;
+
+    ICioDocument* document = CioCreateDocument();
+};
+
+} // namespace
+
+TEST(CioImage, CreateGivesUniqueIdsAndKeepsForwardSlashPaths)
+{
+    ImageTestDocument doc;
+    CioSmartPtr<ICioImage> first(new TImage("skin", doc.document));
+    CioSmartPtr<ICioImage> second(new TImage("skin", doc.document));
+    EXPECT_EQ(first->GetId(), nullptr);
+    ASSERT_EQ(first->Create(), CIO_OK);
+    ASSERT_EQ(second->Create(), CIO_OK);
+    EXPECT_STREQ(first->GetId(), "skin");
+    EXPECT_STRNE(second->GetId(), "skin");
+
+    EXPECT_EQ(first->SetFileName("C:\\maps\\skin.jpg"), CIO_OK);
+    EXPECT_STREQ(first->GetFileName(), "C:/maps/skin.jpg");
+    auto* kitImage = static_cast<FCDImage*>(first->GetNativeObject());
+    ASSERT_NE(kitImage, nullptr);
+    EXPECT_EQ(kitImage->GetDaeId(), "skin");
+    EXPECT_EQ(first->SetFileName(nullptr), CIO_E_NULL_POINTER);
+    EXPECT_STREQ(first->GetFileName(), "C:/maps/skin.jpg");
+}
+
+TEST(CioImage, AttachTakesTheKitImageAndComparesEqual)
+{
+    const char* const paths[][2] = {{"C:\\maps\\face.png", "C:/maps/face.png"},
+                                    {"textures\\face.png", "textures/face.png"},
+                                    {"/home/maps/face.png", "/home/maps/face.png"}};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path[0]);
+        ImageTestDocument doc;
+        CioSmartPtr<ICioImage> made(new TImage("face", doc.document));
+        ASSERT_EQ(made->Create(), CIO_OK);
+        made->SetFileName(path[0]);
+
+        CioSmartPtr<ICioImage> bound(new TImage("face", doc.document));
+        ASSERT_EQ(bound->Attach(made->GetNativeObject()), CIO_OK);
+        EXPECT_STREQ(bound->GetId(), "face");
+        EXPECT_STREQ(bound->GetFileName(), path[1]);
+        EXPECT_TRUE(bound->IsEqual(made.Get()));
+        bound->SetFileName("textures/other.png");
+        EXPECT_FALSE(bound->IsEqual(made.Get()));
+        EXPECT_FALSE(bound->IsEqual(nullptr));
+        EXPECT_FALSE(bound->IsEqual(doc.document));
+    }
+}
+
+TEST(CioImage, RefusesForeignObjectsAndMissingDocument)
+{
+    ImageTestDocument doc;
+    CioSmartPtr<ICioImage> orphan(new TImage("x", nullptr));
+    EXPECT_EQ(orphan->Create(), CIO_E_FAILED);
+    EXPECT_EQ(orphan->GetDocument(), nullptr);
+    EXPECT_EQ(orphan->Attach(doc.document->GetNativeObject()), CIO_E_FAILED);
+    EXPECT_EQ(orphan->GetId(), nullptr);
+
+    void* part = reinterpret_cast<void*>(1);
+    EXPECT_NE(orphan->QueryInterface("ICioImage", &part), nullptr);
+    EXPECT_NE(orphan->QueryInterface("ICioDom", &part), nullptr);
+    for (const char* name : {"ICioUnknown", "ICioScene", "icioimage"})
+        EXPECT_EQ(orphan->QueryInterface(name, &part), nullptr) << name;
+}
