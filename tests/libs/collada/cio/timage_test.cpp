@@ -1,4 +1,6 @@
 // Images of the document's image library: ids, forward-slash paths, binding.
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,4 +82,31 @@ TEST(CioImage, RefusesForeignObjectsAndMissingDocument)
     EXPECT_NE(orphan->QueryInterface("ICioDom", &part), nullptr);
     for (const char* name : {"ICioUnknown", "ICioScene", "icioimage"})
         EXPECT_EQ(orphan->QueryInterface(name, &part), nullptr) << name;
+}
+
+TEST(CioImage, DocumentSavesImagesAndWrapsThemWhenLoaded)
+{
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("images.dae").toStdString();
+    ImageTestDocument saved;
+    CioSmartPtr<ICioImage> skin;
+    CioSmartPtr<ICioImage> bump;
+    ASSERT_EQ(saved.document->CreateImage("skin", skin.Slot()), CIO_OK);
+    ASSERT_EQ(saved.document->CreateImage("bump", bump.Slot()), CIO_OK);
+    skin->SetFileName("C:\\maps\\skin.jpg");
+    bump->SetFileName("maps\\bump.png");
+    EXPECT_EQ(saved.document->FindImage("skin"), skin.Get());
+    ASSERT_EQ(saved.document->Save(path.c_str()), CIO_OK);
+
+    ImageTestDocument loaded;
+    ASSERT_EQ(loaded.document->Load(path.c_str()), CIO_OK);
+    ASSERT_EQ(loaded.document->GetImageCount(), 2);
+    ICioImage* loadedSkin = loaded.document->FindImage("skin");
+    ICioImage* loadedBump = loaded.document->FindImage("bump");
+    ASSERT_NE(loadedSkin, nullptr);
+    ASSERT_NE(loadedBump, nullptr);
+    EXPECT_STREQ(loadedSkin->GetFileName(), "C:/maps/skin.jpg");
+    // A relative path is read back against the folder of the file.
+    EXPECT_EQ(std::string(loadedBump->GetFileName()), QDir(folder.path()).filePath("maps/bump.png").toStdString());
+    EXPECT_TRUE(loadedSkin->IsEqual(skin.Get()));
 }
