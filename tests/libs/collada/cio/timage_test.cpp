@@ -8,6 +8,7 @@
 #include "fcdimage.h"
 #include "fcdocument.h"
 #include "icio.h"
+#include "oxcolladatools.h"
 #include "timage.h"
 
 namespace {
@@ -97,6 +98,15 @@ TEST(CioImage, DocumentSavesImagesAndWrapsThemWhenLoaded)
     bump->SetFileName("maps\\bump.png");
     EXPECT_EQ(saved.document->FindImage("skin"), skin.Get());
     ASSERT_EQ(saved.document->Save(path.c_str()), CIO_OK);
+    const QString file = QString::fromStdString(path);
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const QJsonObject images = OxColladaTools::pyColladaEntities(file).value("images").toObject();
+    // Written as a file URI, always with forward slashes.
+    for (const char* id : {"skin", "bump"})
+        EXPECT_FALSE(images.value(id).toString().contains('\\')) << id;
+    EXPECT_TRUE(images.value("skin").toString().endsWith("C:/maps/skin.jpg")) << images.value("skin").toString().toStdString();
+    EXPECT_TRUE(images.value("bump").toString().endsWith("maps/bump.png")) << images.value("bump").toString().toStdString();
 
     ImageTestDocument loaded;
     ASSERT_EQ(loaded.document->Load(path.c_str()), CIO_OK);
