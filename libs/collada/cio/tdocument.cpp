@@ -5,6 +5,7 @@
 #include "fcdassetcontributor.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrysource.h"
+#include "fcdimage.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
 #include "fcdocumenttools.h"
@@ -13,6 +14,7 @@
 #include "textraplugin.h"
 #include "tgeometry.h"
 #include "tgeometryparts.h"
+#include "timage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -199,6 +201,7 @@ unsigned long TDocument::Load(const char* path)
     m_record->asset = new TAsset(this);
     m_record->asset->Attach(m_record->document->GetAsset());
     wrapGeometries();
+    wrapImages();
     Resolve();
     return CIO_OK;
 }
@@ -259,6 +262,17 @@ void TDocument::wrapGeometries()
     }
 }
 
+void TDocument::wrapImages()
+{
+    FCDLibrary<FCDImage>* library = m_record->document->GetImageLibrary();
+    for (size_t i = 0; i < library->GetEntityCount(); ++i) {
+        FCDImage* kitImage = library->GetEntity(i);
+        CioSmartPtr<ICioImage> image = new TImage(kitImage->GetDaeId().c_str(), this);
+        if (image->Attach(kitImage) == CIO_OK)
+            m_record->images.Add(image);
+    }
+}
+
 unsigned long TDocument::CreateMaterial(const char* id, ICioMaterial**)
 {
     return createWithoutWrapper(id);
@@ -284,9 +298,17 @@ unsigned long TDocument::CreateMorph(const char* id, ICioMorph**)
     return createWithoutWrapper(id);
 }
 
-unsigned long TDocument::CreateImage(const char* id, ICioImage**)
+unsigned long TDocument::CreateImage(const char* id, ICioImage** out)
 {
-    return createWithoutWrapper(id);
+    if (!id || !out)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->document)
+        return CIO_E_NO_DOCUMENT;
+    CioSmartPtr<ICioImage> image = new TImage(id, this);
+    image->Create();
+    m_record->images.Add(image);
+    CioHandOut(out, image.Get());
+    return CIO_OK;
 }
 
 ICioAsset* TDocument::GetAsset()

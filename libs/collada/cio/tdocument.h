@@ -81,6 +81,8 @@ private:
     void addGeometry(ICioGeometry* geometry);
     // Adds wrappers of the kit document's geometries to the list.
     void wrapGeometries();
+    // Adds wrappers of the kit document's images to the list.
+    void wrapImages();
 
     struct Record;
     std::unique_ptr<Record> m_record;

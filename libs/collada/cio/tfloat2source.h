@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tfloatsource.h"
+
+// A two-component texture-coordinate source of a mesh.
+class TFloat2Source : public TFloatSource<ICioFloat2Source, 2> {
+public:
+    TFloat2Source(const char* id, ICioDom* owner, FCDGeometryMesh* mesh);
+
+    int AddValue(float u, float v) override;
+    void GetValue(int index, float* u, float* v) override;
+};
