@@ -12,7 +12,7 @@
 class DlBakeFiles;
 class DlShadowMap;
 class SvmMachine;
-struct DlParamList;
+class DlParamList;
 struct SvmProgram;
 
 // What a compiled shader keeps from its declaration to the end of the frame: the named
