@@ -77,21 +77,6 @@ private:
     int* m_value;
 };
 
-// The window once its viewport `viewport` has drawn: on a busy machine the
-// first frame can come well after the window is exposed. `shown` receives the viewport's part.
-QImage grabMainWindowWhenDrawn(OxMainWindow* window, Ox3DViewport* viewport, QImage* shown)
-{
-    QImage screenshot;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        QTest::qWait(50);
-        screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
-        *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
-    } while (oxtest::colourShare(*shown, viewport->getBackground()) <= 0.3 && waited.elapsed() < 5000);
-    return screenshot;
-}
-
 // Share of the image in the test figure's red body colour, shaded.
 double mainWindowRedShare(const QImage& image)
 {
@@ -102,6 +87,23 @@ double mainWindowRedShare(const QImage& image)
             red += c.red() > 60 && c.red() > 2 * c.green() && c.red() > 2 * c.blue();
         }
     return image.isNull() ? 0.0 : double(red) / (image.width() * image.height());
+}
+
+// The window once its viewport `viewport` has drawn the test figure: on a busy
+// machine a frame of the empty scene at the old size can stand well after the
+// window is exposed. `shown` receives the viewport's part.
+QImage grabMainWindowWhenDrawn(OxMainWindow* window, Ox3DViewport* viewport, QImage* shown)
+{
+    QImage screenshot;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QTest::qWait(50);
+        screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
+    } while ((oxtest::colourShare(*shown, viewport->getBackground()) <= 0.3 || mainWindowRedShare(*shown) <= 0.01) &&
+             waited.elapsed() < 5000);
+    return screenshot;
 }
 
 TEST_F(MainWindowTest, OpensWithViewportAndSavesScreenshot)
