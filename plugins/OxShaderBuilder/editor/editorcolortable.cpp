@@ -10,7 +10,7 @@ namespace {
 constexpr qint32 settingsFormatTag = 4;
 constexpr int recordBytes = 16;
 
-// Qt's colour specifications as the records store them.
+// the colour models the records store, as Qt numbers them.
 enum RecordSpec : qint32 { RecordRgb = 1, RecordHsv = 2, RecordCmyk = 3 };
 
 struct ColorEntry {
@@ -35,16 +35,16 @@ double unit(quint16 component)
     return component / 65535.0;
 }
 
-// The colour of a record, or an invalid colour for a specification that is
+// The colour of a record, or an invalid colour for a colour model that is
 // not RGB, HSV or CMYK.
 QColor colorOfRecord(const QByteArray& record)
 {
     QDataStream stream(record);
     stream.setByteOrder(QDataStream::LittleEndian);
-    qint32 spec = 0;
+    qint32 colorModel = 0;
     quint16 alpha = 0, first = 0, second = 0, third = 0, fourth = 0;
-    stream >> spec >> alpha >> first >> second >> third >> fourth;
-    switch (spec) {
+    stream >> colorModel >> alpha >> first >> second >> third >> fourth;
+    switch (colorModel) {
     case RecordRgb:
         return QColor(QRgba64::fromRgba64(first, second, third, alpha));
     case RecordHsv: {

@@ -38,13 +38,14 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }
-    // A record as the file stores it: specification, alpha and four components.
-    static QByteArray settingsRecord(qint32 spec, quint16 alpha, quint16 first, quint16 second, quint16 third, quint16 fourth = 0)
+    // A record as the file stores it: colour model, alpha and four components.
+    static QByteArray settingsRecord(qint32 colorModel, quint16 alpha, quint16 first, quint16 second, quint16 third,
+                                     quint16 fourth = 0)
     {
         QByteArray bytes;
         QDataStream stream(&bytes, QIODevice::WriteOnly);
         stream.setByteOrder(QDataStream::LittleEndian);
-        stream << spec << alpha << first << second << third << fourth << quint16(0xABCD);
+        stream << colorModel << alpha << first << second << third << fourth << quint16(0xABCD);
         return bytes;
     }
     std::vector<QColor> saved;

@@ -10,6 +10,6 @@ if len(data) != 164:
 (tag,) = struct.unpack_from("<i", data, 0)
 print(tag)
 for entry in range(10):
-    spec, alpha, red, green, blue, fourth, reserved = struct.unpack_from("<iHHHHHH", data, 4 + 16 * entry)
+    color_model, alpha, red, green, blue, fourth, reserved = struct.unpack_from("<iHHHHHH", data, 4 + 16 * entry)
     record = data[4 + 16 * entry : 20 + 16 * entry]
-    print(" ".join("%02X" % byte for byte in record), spec, alpha // 257, red // 257, green // 257, blue // 257)
+    print(" ".join("%02X" % byte for byte in record), color_model, alpha // 257, red // 257, green // 257, blue // 257)
