@@ -302,48 +302,22 @@ bool OxShaderLight::usesLocalShaderSpace() const
 
 bool OxShaderLight::addShader(OxRSLShader* shader)
 {
-    if (!shader) {
-        oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderLight::addShader()!"));
-        return false;
-    }
-    if (indexOfShader(shader) >= 0)
-        return false;
-    d->shaders.add(OxTSharedPointer<OxRSLShader>(shader));
-    shader->setOwner(this);
-    return true;
-}
-
-// Compares plain pointers: a shared pointer made for the search would free a
-// shader that nothing holds yet.
-int OxShaderLight::indexOfShader(const OxRSLShader* shader) const
-{
-    for (int i = 0; i < d->shaders.getNum(); ++i)
-        if (d->shaders[i].get() == shader)
-            return i;
-    return -1;
+    return d->shaders.add(shader, this);
 }
 
 int OxShaderLight::getNumShaders() const
 {
-    return d->shaders.getNum();
+    return d->shaders.count();
 }
 
 OxRSLShader* OxShaderLight::getShader(int index) const
 {
-    return index >= 0 && index < d->shaders.getNum() ? d->shaders[index].get() : nullptr;
+    return d->shaders.at(index);
 }
 
 bool OxShaderLight::removeShader(OxRSLShader* shader)
 {
-    if (!shader) {
-        oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderLight::removeShader()!"));
-        return false;
-    }
-    const int index = indexOfShader(shader);
-    if (index < 0)
-        return false;
-    d->shaders.remove(index);
-    return true;
+    return d->shaders.remove(shader);
 }
 
 OxColorProperty* OxShaderLight::getColorControl() const

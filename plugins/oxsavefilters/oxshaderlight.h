@@ -135,7 +135,6 @@ private:
     void applyDisplayVisibility();
     void makeConnections();
     void runDefinition(const QString& file);
-    int indexOfShader(const OxRSLShader* shader) const;
     template <class Settings> void emitShaders(const Settings& settings, const QString& shadowMap);
     void issueShadowTransform(const OxRenderSettings& settings) const;
     void drawCone() const;

@@ -2,7 +2,6 @@
 #include "oxassertcast.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
-#include "oxreaderror.h"
 #include "oxshaderlight.h"
 #include "oxshaderlightprivate.h"
 #include "oxshaderwarning.h"
@@ -17,11 +16,7 @@ void OxShaderLight::save(OxOutFile* file)
     file->writePointer(d->intensity, IntensityIndex);
     file->endSection();
     file->writeStringSection(SectionDefinitionFile, d->definitionFile);
-    file->startSection(SectionShaders);
-    file->writeInt(d->shaders.getNum());
-    for (int i = 0; i < d->shaders.getNum(); ++i)
-        file->writePointer(d->shaders[i].get(), 0);
-    file->endSection();
+    d->shaders.write(file, SectionShaders);
     file->writeDoubleSection(SectionFocalDistance, d->focalDistance);
     if (d->type == PointLight || d->type == SpotLight)
         file->writeBoolSection(SectionDisplayPersistence, d->persistentDisplay);
@@ -44,17 +39,9 @@ bool OxShaderLight::loadSection(OxInFile* file, short id)
     case SectionDefinitionFile:
         d->definitionFile = file->readString();
         return true;
-    case SectionShaders: {
-        d->shaders.removeAll();
-        // Reads stop at the section's end, so a count larger than the
-        // references stored fails the load instead of running past them; a
-        // negative one reads none.
-        const int count = file->readInt();
-        for (int i = 0; i < count; ++i)
-            if (file->readPointer() != 0)
-                throw OxReadError(QStringLiteral("The shader list of %1 is cut short").arg(getName()));
+    case SectionShaders:
+        d->shaders.read(file, getName());
         return true;
-    }
     case SectionFocalDistance:
         d->focalDistance = file->readDouble();
         return true;
@@ -73,12 +60,7 @@ bool OxShaderLight::loadSection(OxInFile* file, short id)
 void OxShaderLight::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
     if (id == SectionShaders) {
-        auto* shader = OxAssertCast<OxRSLShader>(object);
-        if (index != 0 || !shader || indexOfShader(shader) >= 0) {
-            oxShaderWarning(QStringLiteral("A missing or repeated shader is ignored in OxShaderLight::setPointer()"));
-            return;
-        }
-        d->shaders.add(OxTSharedPointer<OxRSLShader>(shader));
+        d->shaders.adoptLoaded(object, index == 0);
         return;
     }
     if (id != SectionProperties) {

@@ -6,8 +6,7 @@
 #include "oxfloatproperty.h"
 #include "oxrslshader.h"
 #include "oxshaderlight.h"
-#include "oxtarray.h"
-#include "oxtsharedpointer.h"
+#include "oxshaderlist.h"
 
 #include <QPointer>
 #include <array>
@@ -23,7 +22,7 @@ struct OxShaderLight::Private {
     LightType type = NullLight;
     QString lightName = QStringLiteral("Custom");
     QString definitionFile;
-    OxTArray<OxTSharedPointer<OxRSLShader>> shaders{8};
+    OxShaderList shaders{QStringLiteral("OxShaderLight")};
     bool localShaderSpace = false;
     double focalDistance = 1.0;
     // Set only while the shaders are emitted, for their render-time scripts.

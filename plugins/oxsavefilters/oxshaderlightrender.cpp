@@ -25,8 +25,8 @@ template <class Settings> void OxShaderLight::emitShaders(const Settings& settin
     if (!isOn() || !isVisible())
         return;
     d->shadowMapPath = shadowMap;
-    for (int i = 0; i < d->shaders.getNum(); ++i)
-        d->shaders[i]->setShader(settings);
+    for (int i = 0; i < d->shaders.count(); ++i)
+        d->shaders.at(i)->setShader(settings);
     d->shadowMapPath.clear();
 }
 

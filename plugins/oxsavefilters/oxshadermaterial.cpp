@@ -8,13 +8,12 @@
 #include "oxinfile.h"
 #include "oxnumericproperty.h"
 #include "oxoutfile.h"
-#include "oxreaderror.h"
 #include "oxrenderer.h"
 #include "oxrslshader.h"
 #include "oxsettings.h"
+#include "oxshaderlist.h"
 #include "oxshadersupportscript.h"
 #include "oxshaderwarning.h"
-#include "oxtarray.h"
 #include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 #include "oxundostacklock.h"
@@ -24,7 +23,7 @@
 struct OxShaderMaterial::Private {
     QString definitionFile;
     QString materialName = QStringLiteral("Custom");
-    OxTArray<OxTSharedPointer<OxRSLShader>> shaders{8};
+    OxShaderList shaders{QStringLiteral("OxShaderMaterial")};
     // Owned by the element; cleared should a script remove them.
     QPointer<OxColorProperty> diffuse;
     QPointer<OxFloatProperty> opacity;
@@ -145,48 +144,22 @@ void OxShaderMaterial::copyFrom(const OxElement* other)
 
 bool OxShaderMaterial::addShader(OxRSLShader* shader)
 {
-    if (!shader) {
-        oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderMaterial::addShader()!"));
-        return false;
-    }
-    if (indexOfShader(shader) >= 0)
-        return false;
-    d->shaders.add(OxTSharedPointer<OxRSLShader>(shader));
-    shader->setOwner(this);
-    return true;
-}
-
-// Compares plain pointers: a shared pointer made for the search would free a
-// shader that nothing holds yet.
-int OxShaderMaterial::indexOfShader(const OxRSLShader* shader) const
-{
-    for (int i = 0; i < d->shaders.getNum(); ++i)
-        if (d->shaders[i].get() == shader)
-            return i;
-    return -1;
+    return d->shaders.add(shader, this);
 }
 
 int OxShaderMaterial::getNumShaders() const
 {
-    return d->shaders.getNum();
+    return d->shaders.count();
 }
 
 OxRSLShader* OxShaderMaterial::getShader(int index) const
 {
-    return index >= 0 && index < d->shaders.getNum() ? d->shaders[index].get() : nullptr;
+    return d->shaders.at(index);
 }
 
 bool OxShaderMaterial::removeShader(OxRSLShader* shader)
 {
-    if (!shader) {
-        oxShaderWarning(QStringLiteral("NULL pointer passed to OxShaderMaterial::removeShader()!"));
-        return false;
-    }
-    const int index = indexOfShader(shader);
-    if (index < 0)
-        return false;
-    d->shaders.remove(index);
-    return true;
+    return d->shaders.remove(shader);
 }
 
 void OxShaderMaterial::setDiffuseColor(QColor color)
@@ -275,8 +248,8 @@ template <class Settings> void OxShaderMaterial::setShaders(const Settings& sett
     d->needsTangentSpaceParams = false;
     if (clearDisplacement)
         settings.getRenderer()->DiDisplacementV(oxDiToken(""), 0, nullptr, nullptr);
-    for (int i = 0; i < d->shaders.getNum(); ++i)
-        d->shaders[i]->setShader(settings);
+    for (int i = 0; i < d->shaders.count(); ++i)
+        d->shaders.at(i)->setShader(settings);
 }
 
 void OxShaderMaterial::setShader(const OxRenderSettings& settings)
@@ -297,15 +270,15 @@ void OxShaderMaterial::setTextureConvertShader(const OxTextureConvertorSettings&
 void OxShaderMaterial::unsetRender(const OxRenderSettings& settings)
 {
     OxMaterial::unsetRender(settings);
-    for (int i = 0; i < d->shaders.getNum(); ++i)
-        if (void* handle = d->shaders[i]->getLightHandle())
+    for (int i = 0; i < d->shaders.count(); ++i)
+        if (void* handle = d->shaders.at(i)->getLightHandle())
             settings.getRenderer()->DiIlluminate(handle, 1);
 }
 
 bool OxShaderMaterial::allowsAutoBake() const
 {
-    for (int i = 0; i < d->shaders.getNum(); ++i)
-        if (d->shaders[i]->isActiveInBakePass())
+    for (int i = 0; i < d->shaders.count(); ++i)
+        if (d->shaders.at(i)->isActiveInBakePass())
             return true;
     return false;
 }
@@ -341,11 +314,7 @@ void OxShaderMaterial::save(OxOutFile* file)
     file->writePointer(d->opacity, OpacityIndex);
     file->endSection();
     file->writeStringSection(SectionDefinitionFile, d->definitionFile);
-    file->startSection(SectionShaders);
-    file->writeInt(d->shaders.getNum());
-    for (int i = 0; i < d->shaders.getNum(); ++i)
-        file->writePointer(d->shaders[i].get(), 0);
-    file->endSection();
+    d->shaders.write(file, SectionShaders);
 }
 
 bool OxShaderMaterial::loadSection(OxInFile* file, short id)
@@ -361,16 +330,9 @@ bool OxShaderMaterial::loadSection(OxInFile* file, short id)
     case SectionDefinitionFile:
         d->definitionFile = file->readString();
         return true;
-    case SectionShaders: {
-        d->shaders.removeAll();
-        // No room is set aside by the stored count: a count larger than the
-        // section holds runs into its end, which fails the load.
-        const int count = file->readInt();
-        for (int i = 0; i < count; ++i)
-            if (file->readPointer() != 0)
-                throw OxReadError(QStringLiteral("The shader list of %1 is cut short").arg(getName()));
+    case SectionShaders:
+        d->shaders.read(file, getName());
         return true;
-    }
     default:
         return OxMaterial::loadSection(file, id);
     }
@@ -379,12 +341,7 @@ bool OxShaderMaterial::loadSection(OxInFile* file, short id)
 void OxShaderMaterial::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
     if (id == SectionShaders) {
-        auto* shader = OxAssertCast<OxRSLShader>(object);
-        if (!shader || indexOfShader(shader) >= 0) {
-            oxShaderWarning(QStringLiteral("A missing or repeated shader is ignored in OxShaderMaterial::setPointer()"));
-            return;
-        }
-        d->shaders.add(OxTSharedPointer<OxRSLShader>(shader));
+        d->shaders.adoptLoaded(object);
         return;
     }
     if (id != SectionProperties) {

@@ -77,7 +77,6 @@ Q_SIGNALS:
 
 private:
     void createDefaultProperties();
-    int indexOfShader(const OxRSLShader* shader) const;
     void connectPropertyChanges();
     void runDefinition(const QString& file);
     template <class Settings> void setShaders(const Settings& settings, bool clearDisplacement);

@@ -7,6 +7,7 @@
 #include "oxundostack.h"
 
 #include <QCoreApplication>
+#include <QGLWidget>
 #include <QTest>
 
 namespace oxtest {
@@ -26,6 +27,16 @@ void MainWindowTest::showMainWindow()
     ASSERT_NE(window, nullptr);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+void MainWindowTest::makeViewportCurrent()
+{
+    showMainWindow();
+    if (HasFatalFailure())
+        return;
+    auto* widget = window->findChild<QGLWidget*>();
+    ASSERT_NE(widget, nullptr);
+    widget->makeCurrent();
 }
 
 void MainWindowTest::TearDown()

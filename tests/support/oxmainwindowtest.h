@@ -18,6 +18,8 @@ protected:
     static void settle();
     // The shown main window, without delivering the posted events.
     void showMainWindow();
+    // Shows the main window and makes its viewport's GL context current.
+    void makeViewportCurrent();
 
     OxMainWindow* window = nullptr;
 };

@@ -24,10 +24,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        showMainWindow();
-        auto* widget = window->findChild<QGLWidget*>();
-        ASSERT_NE(widget, nullptr);
-        widget->makeCurrent();
+        ASSERT_NO_FATAL_FAILURE(makeViewportCurrent());
     }
 
     OxShaderLight* sceneLight(OxShaderLight::LightType type, const char* floatName, float value)

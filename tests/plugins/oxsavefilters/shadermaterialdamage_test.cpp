@@ -5,11 +5,9 @@
 #include "oxrslshader.h"
 #include "oxscene.h"
 #include "oxscenefileformat.h"
-#include "oxscenefileseal.h"
 #include "oxshadermaterial.h"
 #include "shadermaterialfixture.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -35,24 +33,11 @@ protected:
         node->setObject(object);
         oxScene->addNode(node);
         path = dir.filePath(QStringLiteral("shaded.kys"));
-        ASSERT_TRUE(oxScene->saveScene(path));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        bytes = file.readAll();
-        oxScene->clear();
+        ASSERT_TRUE(oxtest::saveSceneBytes(path, &bytes));
     }
     void TearDown() override { oxScene->clear(); }
 
-    int load(const QByteArray& damaged)
-    {
-        const QString damagedPath = dir.filePath(QStringLiteral("damaged.kys"));
-        QFile file(damagedPath);
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(oxtest::resealedSceneFile(damaged));
-        file.close();
-        oxScene->clear();
-        return oxScene->loadScene(damagedPath);
-    }
+    int load(const QByteArray& damaged) { return oxtest::loadDamagedScene(damaged, dir.filePath(QStringLiteral("damaged.kys"))); }
     static OxShaderMaterial* loadedMaterial()
     {
         const OxNode* holder = oxScene->findNode(QStringLiteral("holder"));

@@ -3,6 +3,8 @@
 #include "oxapp.h"
 #include "oxclassfactory.h"
 #include "oxplugin.h"
+#include "oxscene.h"
+#include "oxscenefileseal.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +48,28 @@ QString writeShaderMaterialDefinition(const QTemporaryDir& dir)
                "bumps.setActiveInBakePass(true);\n"
                "bumps.addMapProperty(Material.getDiffuseProperty(), \"string dentmap\");\n");
     return path;
+}
+
+bool saveSceneBytes(const QString& path, QByteArray* bytes)
+{
+    if (!oxScene->saveScene(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    oxScene->clear();
+    return true;
+}
+
+int loadDamagedScene(const QByteArray& damaged, const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(resealedSceneFile(damaged));
+    file.close();
+    oxScene->clear();
+    return oxScene->loadScene(path);
 }
 
 } // namespace oxtest

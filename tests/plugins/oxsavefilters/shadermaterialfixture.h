@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QTemporaryDir;
@@ -15,5 +16,13 @@ void registerSaveFiltersClasses();
 // opacity and roughness, and a displacement shader active in every pass;
 // returns its path.
 QString writeShaderMaterialDefinition(const QTemporaryDir& dir);
+
+// Saves the scene to `path`, puts the file's bytes in `bytes` and clears the
+// scene; false when the scene is not saved or read back.
+bool saveSceneBytes(const QString& path, QByteArray* bytes);
+
+// Writes `damaged`, resealed, to `path` and loads it into the cleared scene;
+// returns what the load returns.
+int loadDamagedScene(const QByteArray& damaged, const QString& path);
 
 } // namespace oxtest

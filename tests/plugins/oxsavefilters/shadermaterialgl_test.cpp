@@ -17,10 +17,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        showMainWindow();
-        auto* widget = window->findChild<QGLWidget*>();
-        ASSERT_NE(widget, nullptr);
-        widget->makeCurrent();
+        ASSERT_NO_FATAL_FAILURE(makeViewportCurrent());
         glGenTextures(2, textures);
         colourMap->setGLTexture(textures[0]);
         opacityMap->setGLTexture(textures[1]);

@@ -2,7 +2,6 @@
 // its branch, what the compiled shader declares, its class tokens and the
 // renderer calls it makes before a bake.
 #include "brickcode.h"
-#include "dlcalllog.h"
 #include "lights/oxbakebrick.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
@@ -10,8 +9,8 @@
 #include "oxproperty.h"
 #include "oxpropertyparam.h"
 #include "oxshadercheck.h"
+#include "preparedrendercalls.h"
 #include "slo.h"
-#include "testbrickrenderer.h"
 #include "testbricks.h"
 
 #include <QFileInfo>
@@ -116,18 +115,7 @@ TEST(BakeBrick, answersAsABakeOnlySurfaceRootWithItsClassTokens)
 QStringList bakeRenderSettings(OxBakeBrick& baker, OxNode* node)
 {
     OxBrickSet set(&baker);
-    oxtest::OxTestBrickRenderer renderer;
-    renderer.node = node;
-    DlCallLog::clear();
-    DlCallLog::enable();
-    renderer.begin();
-    set.prepareRender(&renderer, false, true);
-    renderer.end();
-    DlCallLog::disable();
-    QStringList lines;
-    for (const DlRequest& request : DlCallLog::entries())
-        if (request.name != "Begin" && request.name != "End")
-            lines << QString::fromStdString(request.toRib());
+    QStringList lines = oxtest::preparedRenderCalls(set, node, true);
     for (const OxBrickSet::Setting& token : set.getTokens())
         lines << QStringLiteral("token %1 %2").arg(token.name, token.value.toString());
     return lines;

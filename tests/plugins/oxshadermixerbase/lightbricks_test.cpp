@@ -34,6 +34,7 @@
 #include "oxshadercheck.h"
 #include "oxshaderstring.h"
 #include "oxtesthelpers.h"
+#include "preparedrendercalls.h"
 #include "slo.h"
 #include "testbrickrenderer.h"
 
@@ -127,17 +128,7 @@ QString lightSettingValue(const QVariant& value)
 QStringList lightRenderSettings(OxShaderBrick& root)
 {
     OxBrickSet set(&root);
-    oxtest::OxTestBrickRenderer renderer;
-    DlCallLog::clear();
-    DlCallLog::enable();
-    renderer.begin();
-    set.prepareRender(&renderer, false);
-    renderer.end();
-    DlCallLog::disable();
-    QStringList lines;
-    for (const DlRequest& request : DlCallLog::entries())
-        if (request.name != "Begin" && request.name != "End")
-            lines << QString::fromStdString(request.toRib());
+    QStringList lines = oxtest::preparedRenderCalls(set);
     for (const OxBrickSet::Setting& attribute : set.getAttributes())
         lines << QStringLiteral("attribute %1 %2 %3").arg(attribute.group, attribute.name, lightSettingValue(attribute.value));
     for (const OxBrickSet::Setting& token : set.getTokens())

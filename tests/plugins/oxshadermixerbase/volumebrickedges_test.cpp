@@ -2,7 +2,6 @@
 // row a fact read from generated text or from the renderer calls recorded
 // under the test renderer.
 #include "brickcode.h"
-#include "dlcalllog.h"
 #include "lights/oxbackgroundbrick.h"
 #include "lights/oxbakebrick.h"
 #include "lights/oxraymarcherbrick.h"
@@ -13,7 +12,7 @@
 #include "oxenumproperty.h"
 #include "oxnode.h"
 #include "oxpropertyparam.h"
-#include "testbrickrenderer.h"
+#include "preparedrendercalls.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -86,20 +85,10 @@ QString edgeBakeShadows(bool castsShadow, bool acceptShadows)
     OxNode node;
     node.getShadowControl()->setBoolValue(castsShadow);
     OxBrickSet set(&baker);
-    oxtest::OxTestBrickRenderer renderer;
-    renderer.node = &node;
-    DlCallLog::clear();
-    DlCallLog::enable();
-    renderer.begin();
-    set.prepareRender(&renderer, false, true);
-    renderer.end();
-    DlCallLog::disable();
     QStringList lines;
-    for (const DlRequest& request : DlCallLog::entries()) {
-        const QString rib = QString::fromStdString(request.toRib());
+    for (const QString& rib : oxtest::preparedRenderCalls(set, &node, true))
         if (rib.contains(QStringLiteral("transmission")))
             lines << rib;
-    }
     for (const OxBrickSet::Setting& token : set.getTokens())
         lines << QStringLiteral("token %1 %2").arg(token.name, token.value.toString());
     return lines.join(QLatin1Char('\n'));
