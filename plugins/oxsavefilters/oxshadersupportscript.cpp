@@ -1,6 +1,7 @@
 #include "oxshadersupportscript.h"
 
 #include "oxapp.h"
+#include "oxrslshader.h"
 
 #include <QFileInfo>
 #include <QObject>
@@ -30,5 +31,6 @@ OxShaderSupportScript::RunResult OxShaderSupportScript::runFile(const QString& n
 
 void OxShaderSupportScript::prepareGlobalObject(QScriptValue& global)
 {
+    OxRSLShader::registerScriptTypes(global.engine());
     addVariableToGlobalObject(global, m_globalName, m_object);
 }
