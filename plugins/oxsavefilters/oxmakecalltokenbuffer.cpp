@@ -1,6 +1,7 @@
 #include "oxmakecalltokenbuffer.h"
 
 #include "oxshaderwarning.h"
+#include "oxtokenbuffer.h"
 
 #include <QVariant>
 
@@ -104,25 +105,24 @@ void OxMakeCallTokenBuffer::loadTokenBuffer(const QStringList& tokens, const QVa
             oxShaderWarning(QStringLiteral("List passed to OxRSLShader::loadTokenBuffer(). List not supported!"));
             continue;
         }
-        const QStringList parts = tokens[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (parts.isEmpty()) {
+        if (tokens[i].trimmed().isEmpty()) {
             oxShaderWarning(QStringLiteral("Empty token passed in OxRSLShader::loadTokenBuffer()!"));
             return;
         }
-        const QString type = parts.size() == 1 ? QString() : parts[parts.size() == 2 ? 0 : 1];
         const QByteArray name = tokens[i].toUtf8();
-        if (type.startsWith(QLatin1String("float")))
-            addFloatToken(name, float(value.toDouble()));
-        else if (type.startsWith(QLatin1String("integer")))
+        switch (OxTokenBuffer::valueKind(tokens[i], value)) {
+        case OxTokenBuffer::IntegerValue:
             addIntegerToken(name, value.toInt());
-        else if (type.startsWith(QLatin1String("string")))
-            addStringToken(name, value.toString().toUtf8());
-        else if (value.userType() == QMetaType::Bool)
-            addIntegerToken(name, value.toBool() ? 1 : 0);
-        else if (value.userType() == QMetaType::Double)
+            break;
+        case OxTokenBuffer::FloatValue:
             addFloatToken(name, float(value.toDouble()));
-        else if (value.userType() == QMetaType::QString)
+            break;
+        case OxTokenBuffer::StringValue:
             addStringToken(name, value.toString().toUtf8());
+            break;
+        case OxTokenBuffer::SkippedValue:
+            break;
+        }
     }
 }
 

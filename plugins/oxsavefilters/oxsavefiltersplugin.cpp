@@ -1,6 +1,7 @@
 #include "oxplugin.h"
 #include "oxpluginentry.h"
 #include "oxrslshader.h"
+#include "oxshadercamera.h"
 #include "oxshaderlight.h"
 #include "oxshadermaterialfactory.h"
 #include "oxtclassfactory.h"
@@ -34,6 +35,7 @@ public:
 const OxSaveFiltersFactory<OxTClassFactory<OxRSLShader>> g_rslShaderFactory(1967);
 const OxSaveFiltersFactory<OxShaderMaterialFactory> g_shaderMaterialFactory(2323);
 const OxSaveFiltersFactory<OxTClassFactory<OxShaderLight>> g_shaderLightFactory(1923);
+const OxSaveFiltersFactory<OxTClassFactory<OxShaderCamera>> g_shaderCameraFactory(1858);
 
 } // namespace
 

@@ -221,23 +221,7 @@ void OxShaderLight::setDefinitionFile(QString definitionFile, bool doOverride, b
 
 void OxShaderLight::runDefinition(const QString& file)
 {
-    {
-        const OxUndoStackLock lock;
-        OxShaderSupportScript script(this, QStringLiteral("Light"));
-        switch (script.runFile(file)) {
-        case OxShaderSupportScript::Ran:
-            break;
-        case OxShaderSupportScript::LoadFailed:
-            oxShaderWarning(QStringLiteral("Error loading definition file in OxShaderLight::setDefinitionFile()."));
-            break;
-        case OxShaderSupportScript::ExecuteFailed:
-            oxShaderWarning(QStringLiteral("Error executing definition file in OxShaderLight::setDefinitionFile()."));
-            break;
-        case OxShaderSupportScript::FileMissing:
-            oxShaderWarning(QStringLiteral("Invalid render time file name passed to OxShaderLight::setDefinitionFile()."));
-            break;
-        }
-    }
+    OxShaderSupportScript::runDefinition(this, QStringLiteral("Light"), file, "OxShaderLight");
     makeConnections();
     findScriptProperties(false);
 }
