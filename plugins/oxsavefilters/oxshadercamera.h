@@ -38,6 +38,10 @@ public:
     void setProjection(const OxRenderSettings& settings, float width, float height) override;
     void setRenderGlobals(const OxRenderSettings& settings) override;
 
+    // The avatar in grey wire lines at the camera's place; the viewport
+    // drawer leaves views that look through the camera out.
+    bool drawsItself() const override { return true; }
+    void draw(const OxDrawStyle& style) const override;
     // The application style's pixmap for shader cameras.
     QPixmap getIcon() const;
 
