@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QObject>
+#include <QScriptValue>
 
 OxShaderSupportScript::OxShaderSupportScript(QObject* object, const QString& globalName)
     : m_object(object), m_globalName(globalName)
