@@ -3,11 +3,13 @@
 #include "oxbase.h"
 #include "oxmatrix4.h"
 #include "oxrefcounteditem.h"
+#include "oxrenderoptions.h"
 #include "oxvec3.h"
 
 #include <QColor>
 #include <QList>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 
@@ -15,7 +17,9 @@ class OxBakerSettings;
 class OxElement;
 class OxNumericProperty;
 class OxProperty;
+class OxRenderer;
 class OxRenderSettings;
+class QScriptEngine;
 class OxShaderParam;
 class OxTextureConvertorSettings;
 
@@ -39,6 +43,9 @@ public:
         Imager = 8
     };
     Q_ENUM(ShaderType)
+
+    // Lets scripts of `engine` pass pixel-filter numbers to the make calls.
+    static void registerScriptTypes(QScriptEngine* engine);
 
     OxRSLShader();
     ~OxRSLShader() override;
@@ -107,6 +114,19 @@ public Q_SLOTS:
     void setNormalToken(QString token, OxVec3 vec);
     void setMatrixToken(QString token, OxMatrix4 mtx);
 
+    // Render time: textures, bump, shadow and environment maps made through
+    // the renderer of the emission that is running, with typed extra tokens.
+    void makeCubeFaceEnvironment(QString px, QString nx, QString py, QString ny, QString pz, QString nz, QString tex, float fov,
+                                 OxRenderOptions::PixelFilter filter, float swidth, float twidth, QStringList tokens,
+                                 QVariantList params);
+    void makeLatLongEnvironment(QString pic, QString tex, OxRenderOptions::PixelFilter filter, float swidth, float twidth,
+                                QStringList tokens, QVariantList params);
+    void makeShadow(QString pic, QString tex, QStringList tokens, QVariantList params);
+    void makeTexture(QString pic, QString tex, QString swrap, QString twrap, OxRenderOptions::PixelFilter filter, float swidth,
+                     float twidth, QStringList tokens, QVariantList params);
+    void makeBump(QString pic, QString tex, QString swrap, QString twrap, OxRenderOptions::PixelFilter filter, float swidth,
+                  float twidth, QStringList tokens, QVariantList params);
+
     // Queries.
     OxElement* getOwner() const;
     OxRSLShader::ShaderType getShaderType() const;
@@ -137,9 +157,14 @@ private:
     bool addBinding(OxProperty* prop, const QStringList& texts, const char* operation,
                     const std::function<OxShaderParam*(OxProperty*)>& makeBinding);
     void attribute(const QString& attrib, const QString& token, void* value);
+    // Loads the make-call tokens and gives the renderer to make with; null
+    // outside an emission or, with a warning, for lists of unequal length.
+    OxRenderer* startMakeCall(const char* operation, const QStringList& tokens, const QVariantList& params);
     void removeBinding(int index);
     void loadBindings(OxInFile* file);
 
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+Q_DECLARE_METATYPE(OxRenderOptions::PixelFilter)

@@ -133,22 +133,8 @@ void OxRSLShader::emitShader(const OxRenderSettings& settings, Pass pass)
         if (binding->hasColor())
             tokens.addColor(tokenText(binding->getColorToken()), binding->getColorValue());
     }
-    if (!d->renderTimeFile.isEmpty()) {
-        OxShaderSupportScript script(this, QStringLiteral("Shader"));
-        switch (script.runFile(d->renderTimeFile)) {
-        case OxShaderSupportScript::Ran:
-            break;
-        case OxShaderSupportScript::LoadFailed:
-            oxShaderWarning(QStringLiteral("Error loading render time file in OxRSLShader::setShader()."));
-            break;
-        case OxShaderSupportScript::ExecuteFailed:
-            oxShaderWarning(QStringLiteral("Error executing render time file in OxRSLShader::setShader()."));
-            break;
-        case OxShaderSupportScript::FileMissing:
-            oxShaderWarning(QStringLiteral("Invalid render time file name passed to OxRSLShader::setShader()."));
-            break;
-        }
-    }
+    if (!d->renderTimeFile.isEmpty())
+        OxShaderSupportScript::runRenderTime(this, QStringLiteral("Shader"), d->renderTimeFile);
     if (pass == BakePass && d->type == Surface)
         addBakeTokens(static_cast<const OxBakerSettings&>(settings));
     callShader(d->shaderFile.toUtf8());

@@ -183,6 +183,14 @@ void OxShaderLight::setLightType(LightType type)
     applyDisplayVisibility();
 }
 
+OxShaderLight::LightType OxShaderLight::storedLightType(int stored)
+{
+    if (stored >= NullLight && stored <= SpotLight)
+        return LightType(stored);
+    oxShaderWarning(QStringLiteral("Unknown light type %1 is read as a null light by OxShaderLight").arg(stored));
+    return NullLight;
+}
+
 OxShaderLight::LightType OxShaderLight::getLightType() const
 {
     return d->type;
@@ -221,23 +229,7 @@ void OxShaderLight::setDefinitionFile(QString definitionFile, bool doOverride, b
 
 void OxShaderLight::runDefinition(const QString& file)
 {
-    {
-        const OxUndoStackLock lock;
-        OxShaderSupportScript script(this, QStringLiteral("Light"));
-        switch (script.runFile(file)) {
-        case OxShaderSupportScript::Ran:
-            break;
-        case OxShaderSupportScript::LoadFailed:
-            oxShaderWarning(QStringLiteral("Error loading definition file in OxShaderLight::setDefinitionFile()."));
-            break;
-        case OxShaderSupportScript::ExecuteFailed:
-            oxShaderWarning(QStringLiteral("Error executing definition file in OxShaderLight::setDefinitionFile()."));
-            break;
-        case OxShaderSupportScript::FileMissing:
-            oxShaderWarning(QStringLiteral("Invalid render time file name passed to OxShaderLight::setDefinitionFile()."));
-            break;
-        }
-    }
+    OxShaderSupportScript::runDefinition(this, QStringLiteral("Light"), file, "OxShaderLight");
     makeConnections();
     findScriptProperties(false);
 }
@@ -264,7 +256,7 @@ QString OxShaderLight::getDefinitionFile() const
 
 OxElement* OxShaderLight::setAttributes(const OxSettings* settings)
 {
-    setLightType(LightType(settings->getIntValue(QStringLiteral("LightType"), 0)));
+    setLightType(storedLightType(settings->getIntValue(QStringLiteral("LightType"), 0)));
     setDefinitionFile(settings->getStringValue(QStringLiteral("DefinitionFile")), false, true);
     return OxLight::setAttributes(settings);
 }

@@ -57,6 +57,9 @@ public Q_SLOTS:
     void setLightName(QString name);
     QString getLightName() const;
     void setLightType(LightType type);
+    // A stored type the light does not know is warned about and read as a
+    // null light.
+    static LightType storedLightType(int stored);
     LightType getLightType() const;
     void setUseLocalShaderSpace(bool onOff);
     bool usesLocalShaderSpace() const;

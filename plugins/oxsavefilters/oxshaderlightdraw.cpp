@@ -1,6 +1,7 @@
 // How a shader light draws itself in the viewport: its avatar, a spot
 // light's cone and a point light's sphere.
 #include "oxdrawstyle.h"
+#include "oxnodeworldtransform.h"
 #include "oxscene.h"
 #include "oxshaderavatar.h"
 #include "oxshaderlight.h"
@@ -13,20 +14,6 @@
 namespace {
 
 const int kCircleSegments = 72;
-
-void multWorldTransform(const OxNode& node)
-{
-    const OxMatrix3 world = node.getWSTransform();
-    GLfloat matrix[16] = {};
-    for (int row = 0; row < 4; ++row) {
-        const OxVec3 r = world.getRow(row);
-        matrix[row * 4] = r.x;
-        matrix[row * 4 + 1] = r.y;
-        matrix[row * 4 + 2] = r.z;
-        matrix[row * 4 + 3] = row == 3 ? 1.0f : 0.0f;
-    }
-    glMultMatrixf(matrix);
-}
 
 void setColour(const QColor& colour, float alpha)
 {
@@ -66,7 +53,7 @@ void OxShaderLight::draw(const OxDrawStyle& style) const
     glDisable(GL_TEXTURE_2D);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    multWorldTransform(*this);
+    oxMultWorldTransform(*this);
     if (style.isPickPass()) {
         const OxScene* scene = getScene();
         setColour(OxDrawStyle::nodePickColor(scene ? scene->getNodeIndex(this) : -1), 1.0f);

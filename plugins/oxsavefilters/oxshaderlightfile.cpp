@@ -30,7 +30,7 @@ bool OxShaderLight::loadSection(OxInFile* file, short id)
         d->lightName = file->readString();
         return true;
     case SectionLightType:
-        setLightType(LightType(file->readInt()));
+        setLightType(storedLightType(file->readInt()));
         return true;
     case SectionProperties:
         file->readPointer();

@@ -92,23 +92,7 @@ void OxShaderMaterial::setDefinitionFile(QString definitionFile, bool doOverride
 
 void OxShaderMaterial::runDefinition(const QString& file)
 {
-    {
-        const OxUndoStackLock lock;
-        OxShaderSupportScript script(this, QStringLiteral("Material"));
-        switch (script.runFile(file)) {
-        case OxShaderSupportScript::Ran:
-            break;
-        case OxShaderSupportScript::LoadFailed:
-            oxShaderWarning(QStringLiteral("Error loading definition file in OxShaderMaterial::setDefinitionFile()."));
-            break;
-        case OxShaderSupportScript::ExecuteFailed:
-            oxShaderWarning(QStringLiteral("Error executing definition file in OxShaderMaterial::setDefinitionFile()."));
-            break;
-        case OxShaderSupportScript::FileMissing:
-            oxShaderWarning(QStringLiteral("Invalid render time file name passed to OxShaderMaterial::setDefinitionFile()."));
-            break;
-        }
-    }
+    OxShaderSupportScript::runDefinition(this, QStringLiteral("Material"), file, "OxShaderMaterial");
     connectPropertyChanges();
 }
 

@@ -1,9 +1,13 @@
 #include "oxshadersupportscript.h"
 
 #include "oxapp.h"
+#include "oxrslshader.h"
+#include "oxshaderwarning.h"
+#include "oxundostacklock.h"
 
 #include <QFileInfo>
 #include <QObject>
+#include <QScriptValue>
 
 OxShaderSupportScript::OxShaderSupportScript(QObject* object, const QString& globalName)
     : m_object(object), m_globalName(globalName)
@@ -30,5 +34,42 @@ OxShaderSupportScript::RunResult OxShaderSupportScript::runFile(const QString& n
 
 void OxShaderSupportScript::prepareGlobalObject(QScriptValue& global)
 {
+    OxRSLShader::registerScriptTypes(global.engine());
     addVariableToGlobalObject(global, m_globalName, m_object);
+}
+
+namespace {
+
+// The warning for each failed run; `%1` is the operation that ran the script.
+void warnOfRun(OxShaderSupportScript::RunResult result, const QString& kind, const QString& operation)
+{
+    switch (result) {
+    case OxShaderSupportScript::Ran:
+        break;
+    case OxShaderSupportScript::LoadFailed:
+        oxShaderWarning(QStringLiteral("Error loading %1 file in %2.").arg(kind, operation));
+        break;
+    case OxShaderSupportScript::ExecuteFailed:
+        oxShaderWarning(QStringLiteral("Error executing %1 file in %2.").arg(kind, operation));
+        break;
+    case OxShaderSupportScript::FileMissing:
+        oxShaderWarning(QStringLiteral("Invalid render time file name passed to %1.").arg(operation));
+        break;
+    }
+}
+
+} // namespace
+
+void OxShaderSupportScript::runDefinition(QObject* object, const QString& globalName, const QString& file, const char* className)
+{
+    const OxUndoStackLock lock;
+    OxShaderSupportScript script(object, globalName);
+    warnOfRun(script.runFile(file), QStringLiteral("definition"),
+              QStringLiteral("%1::setDefinitionFile()").arg(QLatin1String(className)));
+}
+
+void OxShaderSupportScript::runRenderTime(QObject* object, const QString& globalName, const QString& file)
+{
+    OxShaderSupportScript script(object, globalName);
+    warnOfRun(script.runFile(file), QStringLiteral("render time"), QStringLiteral("OxRSLShader::setShader()"));
 }

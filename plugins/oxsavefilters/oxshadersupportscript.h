@@ -20,6 +20,12 @@ public:
     // Loads the script file `name` (found as above) and runs it.
     RunResult runFile(const QString& name);
 
+    // Runs the definition script `file` of `object` (a `className`) under an
+    // undo-stack lock, warning of a missing, unloadable or failing file.
+    static void runDefinition(QObject* object, const QString& globalName, const QString& file, const char* className);
+    // Runs a render-time script `file` of `object`, warning likewise.
+    static void runRenderTime(QObject* object, const QString& globalName, const QString& file);
+
 protected:
     void prepareGlobalObject(QScriptValue& global) override;
 

@@ -34,6 +34,9 @@ public:
         engine->globalObject().setProperty(className().toLatin1().constData(), classValue, QScriptValue::KeepExistingFlags);
     }
 
+    // Ownership of the objects this factory's script constructor makes.
+    virtual QScriptEngine::ValueOwnership scriptOwnership() const { return OxClassFactory::s_ownership; }
+
     // The meta-type "T*", registered the first time any engine asks and
     // shared by every engine of the process.
     static int pointerMetaTypeId()
@@ -57,7 +60,7 @@ public:
             // Nothing may cross into the script engine, whatever a constructor throws.
             return constructionFailed(context, QStringLiteral("unknown error"));
         }
-        QScriptValue wrapper = engine->newQObject(object, OxClassFactory::s_ownership);
+        QScriptValue wrapper = engine->newQObject(object, s_factory->scriptOwnership());
         OxClassFactory::registerEnumsOnClass(engine, &T::staticMetaObject, wrapper);
         return wrapper;
     }

@@ -1,5 +1,7 @@
 #include "oxtokenbuffer.h"
 
+#include <QVariant>
+
 struct OxTokenBuffer::Entry {
     QByteArray token;
     std::vector<float> floats;
@@ -106,4 +108,52 @@ void** OxTokenBuffer::params()
     for (auto& entry : m_entries)
         m_params.push_back(entry->param());
     return m_params.empty() ? nullptr : m_params.data();
+}
+
+OxTokenBuffer::ValueKind OxTokenBuffer::valueKind(const QString& token, const QVariant& value)
+{
+    const QStringList parts = token.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString type = parts.size() < 2 ? QString() : parts[parts.size() == 2 ? 0 : 1];
+    if (type.startsWith(QLatin1String("float")))
+        return FloatValue;
+    if (type.startsWith(QLatin1String("integer")))
+        return IntegerValue;
+    if (type.startsWith(QLatin1String("string")))
+        return StringValue;
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        return IntegerValue;
+    case QMetaType::Double:
+        return FloatValue;
+    case QMetaType::QString:
+        return StringValue;
+    default:
+        return SkippedValue;
+    }
+}
+
+void OxTokenBuffer::loadTokenBuffer(const QStringList& tokens, const QVariantList& params)
+{
+    clear();
+    for (int i = 0; i < tokens.size() && i < params.size(); ++i) {
+        const QVariant& value = params[i];
+        if (value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList)
+            continue;
+        if (tokens[i].trimmed().isEmpty())
+            return;
+        const QByteArray token = tokens[i].toUtf8();
+        switch (valueKind(tokens[i], value)) {
+        case IntegerValue:
+            addInt(token, value.toInt());
+            break;
+        case FloatValue:
+            addFloat(token, float(value.toDouble()));
+            break;
+        case StringValue:
+            addString(token, value.toString().toUtf8());
+            break;
+        case SkippedValue:
+            break;
+        }
+    }
 }

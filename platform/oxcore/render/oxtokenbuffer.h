@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QStringList>
+#include <QVariantList>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,15 @@ public:
     // A pointer passed as it is (callback functions, user data).
     void addPointer(const char* token, void* pointer);
     void clear();
+
+    // The kind of value a script token/value pair gives: by the type word of
+    // the token text ("[class] type name"; one word is a bare name), else by
+    // the value's own type (bool an integer, double a float, string a string).
+    enum ValueKind { SkippedValue, IntegerValue, FloatValue, StringValue };
+    static ValueKind valueKind(const QString& token, const QVariant& value);
+    // Clears the buffer and adds script token/value pairs by their kind;
+    // lists, pairs of no kind and the pairs after an empty token are left out.
+    void loadTokenBuffer(const QStringList& tokens, const QVariantList& params);
 
     int count() const;
     char** tokens();

@@ -32,9 +32,20 @@ OxCamera::OxCamera(const QString& name, int type) : OxNode(name), m_type(type)
     addProperty(m_headlight);
 }
 
+namespace {
+
+// The types a scene camera may have: perspective, orthographic, and 8 for a
+// camera whose own shaders and scripts set up its projection.
+bool isSceneCameraType(int type)
+{
+    return type == OxCamera::Perspective || type == OxCamera::Orthographic || type == 8;
+}
+
+} // namespace
+
 void OxCamera::setType(int type)
 {
-    if (type == Perspective || type == Orthographic)
+    if (isSceneCameraType(type))
         m_type = type;
 }
 
@@ -148,7 +159,7 @@ bool OxCamera::loadSection(OxInFile* file, short id)
     if (id != SectionCamera)
         return OxNode::loadSection(file, id);
     const int type = file->readInt();
-    if (type != Perspective && type != Orthographic)
+    if (!isSceneCameraType(type))
         throw OxReadError(QStringLiteral("Camera %1 has the unknown type %2").arg(getName()).arg(type));
     m_type = type;
     return true;

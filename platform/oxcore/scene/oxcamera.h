@@ -6,6 +6,7 @@
 
 class OxBakerSettings;
 class OxBox3;
+class OxDrawStyle;
 class OxLight;
 class OxRenderSettings;
 class OxTextureConvertorSettings;
@@ -62,6 +63,11 @@ public:
     // nodes issue it in their textureConvert.
     virtual void setTextureConvertProjection(const OxTextureConvertorSettings& settings, const QList<OxNode*>& roots, float width,
                                              float height);
+
+    // A camera that draws a preview of its own in views not looking through
+    // it (before its icon) says so and draws it in draw.
+    virtual bool drawsItself() const { return false; }
+    virtual void draw(const OxDrawStyle&) const {}
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;

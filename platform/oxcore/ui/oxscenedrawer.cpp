@@ -130,10 +130,14 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
 {
     if (qobject_cast<OxLight*>(node) || qobject_cast<OxCamera*>(node)) {
         const auto* light = qobject_cast<const OxLight*>(node);
-        if (light && light->drawsItself())
+        const auto* camera = qobject_cast<const OxCamera*>(node);
+        if (light && light->drawsItself()) {
             light->draw(style);
-        else if (!viewport || viewport->getBoundCamera() != node)
+        } else if (!viewport || viewport->getBoundCamera() != node) {
+            if (camera && camera->drawsItself())
+                camera->draw(style);
             drawIcon(style, node, index);
+        }
         return;
     }
     std::unique_ptr<OxVertexMesh> evaluated(OxGeomEvaluator::evaluate(*node, time));

@@ -129,6 +129,21 @@ TEST_F(ShaderLightFile, hugeShaderCountsFailTheLoadAndNegativeOnesReadNothing)
     EXPECT_EQ(empty, 1);
 }
 
+TEST_F(ShaderLightFile, anUnknownStoredLightTypeLoadsAsANullLight)
+{
+    QByteArray stored(4, '\0');
+    qToLittleEndian<qint32>(OxShaderLight::SpotLight, reinterpret_cast<uchar*>(stored.data()));
+    const QList<int> types = sectionsAt(OxShaderLight::SectionLightType, 4, stored);
+    ASSERT_EQ(types.size(), 1);
+    for (qint32 unknown : {5, 524291, -1}) {
+        QByteArray damaged = bytes;
+        qToLittleEndian<qint32>(unknown, reinterpret_cast<uchar*>(damaged.data()) + types[0] + 6);
+        ASSERT_EQ(load(damaged), OxScene::Ok) << unknown;
+        ASSERT_NE(loadedLight(OxShaderLight::SpotLight), nullptr);
+        EXPECT_EQ(loadedLight(OxShaderLight::SpotLight)->getLightType(), OxShaderLight::NullLight) << unknown;
+    }
+}
+
 TEST_F(ShaderLightFile, truncatedAndFlippedFilesNeverCrash)
 {
     for (int cut = OxSceneFileFormat::kHeaderSize; cut < bytes.size(); cut += 11)

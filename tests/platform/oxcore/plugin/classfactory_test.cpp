@@ -1,5 +1,6 @@
 #include "oxapp.h"
 #include "oxtclassfactory.h"
+#include "oxtclassfactoryfixed.h"
 #include "oxtesthelpers.h"
 
 #include <QPointer>
@@ -26,6 +27,10 @@ class OxBaseGadget : public QObject {
 };
 
 class OxDerivedGadget : public OxBaseGadget {
+    Q_OBJECT
+};
+
+class OxHelperGadget : public QObject {
     Q_OBJECT
 };
 
@@ -147,3 +152,23 @@ TEST(ClassFactoryTemplate, theRegistryKeepsTheFirstClassOfANameAndAllowsSharedGu
 }
 
 #include "classfactory_test.moc"
+
+TEST(ClassFactoryTemplate, aFixedFactoryGivesItsScriptObjectsItsOwnOwnership)
+{
+    QScriptEngine engine;
+    factories().registerWith(engine);
+    const OxTClassFactoryFixed<OxHelperGadget> helpers(OxGUID::fromLegacyClassID(0x4E56F104u), QScriptEngine::ScriptOwnership);
+    helpers.registerClass(&engine);
+    // Factories built after it leave its ownership alone.
+    const OxTClassFactory<OxDerivedGadget> later(OxGUID::fromLegacyClassID(0x4E56F105u));
+    EXPECT_EQ(OxClassFactory::s_ownership, QScriptEngine::QtOwnership);
+
+    QPointer<QObject> helper = engine.evaluate(QStringLiteral("var helper = new OxHelperGadget(); helper")).toQObject();
+    QPointer<QObject> gadget = engine.evaluate(QStringLiteral("var gadget = new OxBaseGadget(); gadget")).toQObject();
+    ASSERT_TRUE(helper && gadget);
+    engine.evaluate(QStringLiteral("helper = null; gadget = null;"));
+    engine.collectGarbage();
+    EXPECT_TRUE(helper.isNull());
+    ASSERT_FALSE(gadget.isNull());
+    delete gadget.data();
+}

@@ -1,5 +1,6 @@
 #include "oxtokenbuffer.h"
 
+#include <QVariant>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -31,4 +32,24 @@ TEST(TokenBuffer, handsOutParallelArraysOfTypedValues)
 
     buffer.clear();
     EXPECT_EQ(buffer.count(), 0);
+}
+
+TEST(TokenBuffer, scriptListsLoadByTypeWordOrValueType)
+{
+    OxTokenBuffer buffer;
+    buffer.addFloat("stale", 1.0f);
+    buffer.loadTokenBuffer({"uniform float blur", "string name", "integer count", "flag", "width", "plain", "list", "", "after"},
+                           {0.5, QStringLiteral("x"), 3.0, true, 2.0, QVariant(7), QVariant(QVariantList{1.0}), 1.0, 1.0});
+    ASSERT_EQ(buffer.count(), 5);
+    char** tokens = buffer.tokens();
+    void** params = buffer.params();
+    EXPECT_STREQ(tokens[0], "uniform float blur");
+    EXPECT_FLOAT_EQ(*static_cast<float*>(params[0]), 0.5f);
+    EXPECT_STREQ(*static_cast<char**>(params[1]), "x");
+    EXPECT_EQ(*static_cast<int*>(params[2]), 3);
+    // A bool without a type word is an integer, a double a float; other
+    // values, lists and everything after an empty token are left out.
+    EXPECT_STREQ(tokens[3], "flag");
+    EXPECT_EQ(*static_cast<int*>(params[3]), 1);
+    EXPECT_FLOAT_EQ(*static_cast<float*>(params[4]), 2.0f);
 }

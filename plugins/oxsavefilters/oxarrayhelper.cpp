@@ -1,0 +1,3 @@
+#include "oxarrayhelper.h"
+
+OxArrayHelper::OxArrayHelper() : QObject(nullptr) {}

@@ -1,0 +1,3 @@
+#include "oxcamerafilter.h"
+
+OxCameraFilter::OxCameraFilter() : OxPresetSaveFilter(tr("Camera(s) Preset...")) {}

@@ -1,0 +1,3 @@
+#include "oxcamerafilteraction.h"
+
+OxCameraFilterAction::OxCameraFilterAction() : OxSaveFilterAction(QStringLiteral("OxCameraFilter")) {}

@@ -1,0 +1,3 @@
+#include "oxcharacterfilter.h"
+
+OxCharacterFilter::OxCharacterFilter() : OxPresetSaveFilter(tr("Character Preset...")) {}

@@ -1,0 +1,3 @@
+#include "oxcharacterfilteraction.h"
+
+OxCharacterFilterAction::OxCharacterFilterAction() : OxSaveFilterAction(QStringLiteral("OxCharacterFilter")) {}

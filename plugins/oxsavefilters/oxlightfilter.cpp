@@ -1,0 +1,3 @@
+#include "oxlightfilter.h"
+
+OxLightFilter::OxLightFilter() : OxPresetSaveFilter(tr("Light(s) Preset...")) {}

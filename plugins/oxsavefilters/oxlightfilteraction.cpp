@@ -1,0 +1,3 @@
+#include "oxlightfilteraction.h"
+
+OxLightFilterAction::OxLightFilterAction() : OxSaveFilterAction(QStringLiteral("OxLightFilter")) {}

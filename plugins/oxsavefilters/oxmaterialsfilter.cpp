@@ -1,0 +1,3 @@
+#include "oxmaterialsfilter.h"
+
+OxMaterialsFilter::OxMaterialsFilter() : OxPresetSaveFilter(tr("Materials Preset...")) {}

@@ -1,0 +1,3 @@
+#include "oxmaterialsfilteraction.h"
+
+OxMaterialsFilterAction::OxMaterialsFilterAction() : OxSaveFilterAction(QStringLiteral("OxMaterialsFilter")) {}

@@ -1,0 +1,3 @@
+#include "oxposefilter.h"
+
+OxPoseFilter::OxPoseFilter() : OxPresetSaveFilter(tr("Pose Preset...")) {}

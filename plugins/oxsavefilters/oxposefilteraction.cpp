@@ -1,0 +1,3 @@
+#include "oxposefilteraction.h"
+
+OxPoseFilterAction::OxPoseFilterAction() : OxSaveFilterAction(QStringLiteral("OxPoseFilter")) {}

@@ -1,0 +1,3 @@
+#include "oxscenehelper.h"
+
+OxSceneHelper::OxSceneHelper() : QObject(nullptr) {}

@@ -1,0 +1,3 @@
+#include "oxsettingshelper.h"
+
+OxSettingsHelper::OxSettingsHelper() : QObject(nullptr) {}

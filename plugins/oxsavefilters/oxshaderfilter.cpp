@@ -1,0 +1,3 @@
+#include "oxshaderfilter.h"
+
+OxShaderFilter::OxShaderFilter() : OxPresetSaveFilter(tr("Shader Preset...")) {}

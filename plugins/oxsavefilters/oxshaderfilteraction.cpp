@@ -1,0 +1,3 @@
+#include "oxshaderfilteraction.h"
+
+OxShaderFilterAction::OxShaderFilterAction() : OxSaveFilterAction(QStringLiteral("OxShaderFilter")) {}

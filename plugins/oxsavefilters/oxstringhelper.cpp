@@ -1,0 +1,3 @@
+#include "oxstringhelper.h"
+
+OxStringHelper::OxStringHelper() : QObject(nullptr) {}

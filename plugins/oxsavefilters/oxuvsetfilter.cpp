@@ -1,0 +1,3 @@
+#include "oxuvsetfilter.h"
+
+OxUVSetFilter::OxUVSetFilter() : OxPresetSaveFilter(tr("UV Preset...")) {}

@@ -1,0 +1,3 @@
+#include "oxuvsetfilteraction.h"
+
+OxUVSetFilterAction::OxUVSetFilterAction() : OxSaveFilterAction(QStringLiteral("OxUVSetFilter")) {}
