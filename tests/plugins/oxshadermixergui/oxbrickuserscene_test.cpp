@@ -7,10 +7,14 @@
 #include "oxbrickframe.h"
 #include "oxbrickgraphicsitem.h"
 #include "oxbrickmaterial.h"
+#include "oxbrickparammime.h"
 #include "oxbrickuserscene.h"
+#include "oxitemmodelreader.h"
 #include "oxundostack.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGraphicsPathItem>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
@@ -353,5 +357,34 @@ TEST(BrickUserScene, insertsTheFirstDroppedBrickClass)
             EXPECT_TRUE(qobject_cast<OxWidgetTestBrick*>(bricks.first()));
             EXPECT_EQ(f.scene.findBrick(uint(bricks.first()->getBrickID()))->pos(), QPointF(10, 60));
         }
+    }
+}
+
+TEST(BrickUserScene, takesNothingFromForeignDragData)
+{
+    // The fuzz seeds name classes this process does not know, or none.
+    const QDir seeds(BRICKSCENE_FUZZ_SEEDS);
+    const QStringList files = seeds.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_FALSE(bytes.isEmpty());
+        QMimeData data;
+        if (bytes[0] & 1) {
+            data.setData(OxItemModelReader().mimeTypes().value(0), bytes.mid(1));
+            OxItemModelReader reader;
+            reader.dropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex());
+            ASSERT_GT(reader.rowCount(), 0);
+            EXPECT_EQ(reader.data(reader.index(0, 0), Qt::UserRole).userType(), qMetaTypeId<OxBrickFactory>());
+        }
+        if (bytes[0] & 2)
+            data.setData(OxBrickParamMime::s_mimeType, bytes.mid(1));
+        SceneFixture f;
+        for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove, QEvent::GraphicsSceneDrop})
+            sceneSendDrag(f.scene, type, &data, {40, 40});
+        EXPECT_TRUE(f.material.getBricks().isEmpty());
     }
 }
