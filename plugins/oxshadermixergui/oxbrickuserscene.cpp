@@ -217,13 +217,14 @@ void OxBrickUserScene::removeBrickItem(OxBrickGraphicsItem* item)
             registerUndoItem(undoItem);
         hold.accept(tr("Brick delete..."));
     }
-    // While a step is replayed, the step that runs holds the brick.
-    const bool holdsBrick = recorded || (oxUndoStack && oxUndoStack->isReplaying());
     removeItem(item);
-    d->user->removeBrick(brick);
+    // A brick taken from the user here is the scene's to free, unless an undo
+    // step holds it: the one recorded now, or the one being replayed.
+    const bool taken = d->user->removeBrick(brick);
+    const bool freeBrick = taken && !recorded && !(oxUndoStack && oxUndoStack->isReplaying());
     if (oxApp && !oxApp->isClosing()) {
         item->deleteLater();
-        if (!holdsBrick)
+        if (freeBrick)
             brick->deleteLater();
         for (int i = 0, n = items().size(); i < n && focusNextPrevChild(true); ++i) {
         }
@@ -231,7 +232,7 @@ void OxBrickUserScene::removeBrickItem(OxBrickGraphicsItem* item)
         return;
     }
     delete item;
-    if (!holdsBrick)
+    if (freeBrick)
         delete brick;
 }
 
