@@ -388,3 +388,26 @@ TEST(BrickUserScene, takesNothingFromForeignDragData)
         EXPECT_TRUE(f.material.getBricks().isEmpty());
     }
 }
+
+TEST(BrickUserScene, refusesForgedCataloguesWhole)
+{
+    // Known brick classes in rows Qt's own decoding would place out of
+    // bounds, or values whose forged counts it would trust.
+    oxtest::registerBrickWidgetTestClasses();
+    const QDir hostile(QStringLiteral(BRICKSCENE_FUZZ_SEEDS "/hostile"));
+    const QStringList files = hostile.entryList(QDir::Files);
+    ASSERT_GE(files.size(), 4);
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(hostile.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QMimeData data;
+        data.setData(OxItemModelReader().mimeTypes().value(0), file.readAll().mid(1));
+        OxItemModelReader reader;
+        EXPECT_FALSE(reader.dropMimeData(&data, Qt::CopyAction, 0, 0, QModelIndex()));
+        EXPECT_EQ(reader.rowCount(), 0);
+        SceneFixture f;
+        sceneSendDrag(f.scene, QEvent::GraphicsSceneDrop, &data, {40, 40});
+        EXPECT_TRUE(f.material.getBricks().isEmpty());
+    }
+}
