@@ -281,7 +281,6 @@ void OxBrickUserScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         return;
     }
     QMenu menu;
-    menu.addSeparator();
     connect(menu.addAction(tr("To Front")), &QAction::triggered, this, &OxBrickUserScene::toFront);
     connect(menu.addAction(tr("To Back")), &QAction::triggered, this, &OxBrickUserScene::toBack);
     menu.addSeparator();
