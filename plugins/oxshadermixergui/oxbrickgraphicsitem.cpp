@@ -6,6 +6,7 @@
 #include "oxbrickoptionsframe.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
+#include "oxbrickuserscene.h"
 #include "oxpreviewbutton.h"
 #include "oxpreviewnode.h"
 #include "oxshaderbrick.h"
@@ -80,6 +81,7 @@ OxBrickGraphicsItem::OxBrickGraphicsItem(OxShaderBrick* brick, OxBrickUserScene*
     connect(d->frame->getOptionFrame(), &OxBrickOptionsFrame::hideAdvancedChanged, this, &OxBrickGraphicsItem::doConnections);
     connect(d->frame, &OxBrickFrame::resized, this, &OxBrickGraphicsItem::positionItems);
     connect(d->frame, &OxBrickFrame::resized, this, &OxBrickGraphicsItem::updateSize);
+    connect(d->frame, &OxBrickFrame::closeClicked, this, &OxBrickGraphicsItem::close);
 
     readSettings();
     doConnections();
@@ -190,6 +192,13 @@ void OxBrickGraphicsItem::setPositionSettings()
     QVariantMap& settings = d->brick->getBrickSettings();
     settings.insert(kPosX, float(pos().x()));
     settings.insert(kPosY, float(pos().y()));
+}
+
+bool OxBrickGraphicsItem::close()
+{
+    if (d->scene)
+        d->scene->removeBrickItem(this);
+    return true;
 }
 
 void OxBrickGraphicsItem::doConnections()

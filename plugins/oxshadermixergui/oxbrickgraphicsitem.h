@@ -41,6 +41,8 @@ public Q_SLOTS:
     OxShaderBrick* getBrick() const;
     OxBrickFrame* getFrame() const;
     void setPositionSettings();
+    // Asks the scene to remove the brick, as one undo step.
+    bool close();
     void doConnections();
     void previewSizeChanged();
     void previewHideClicked();

@@ -1,15 +1,82 @@
 #include "oxitemmodelreader.h"
 
+#include <QBuffer>
+#include <QDataStream>
+#include <QMimeData>
+#include <QSet>
 #include <algorithm>
 
 namespace {
-// Where count new entries go in a list of size: before a position inside it,
-// at the end past it, at the front for 0 or less.
+// The largest cell address a drag may name; catalogue drags hold a few rows.
+const int kItemModelReaderMaxRow = 4096;
+const int kItemModelReaderMaxColumn = 64;
+
+// True for the value types a catalogue row may carry: types that Qt reads
+// without reserving room for a count taken from the data (lists, vectors,
+// fonts and icons do, so a forged count exhausts memory or time). Among user types only
+// the brick factory, which reads two strings.
+bool itemModelReaderReadsSafely(QDataStream& stream)
+{
+    static const QSet<quint32> types = {QMetaType::UnknownType, QMetaType::Bool,      QMetaType::Int,        QMetaType::UInt,
+                                        QMetaType::LongLong,    QMetaType::ULongLong, QMetaType::Double,     QMetaType::Float,
+                                        QMetaType::QChar,       QMetaType::QString,   QMetaType::QByteArray, QMetaType::QSize,
+                                        QMetaType::QColor};
+    quint32 type = 0;
+    qint8 isNull = 0;
+    stream >> type >> isNull;
+    if (type != QMetaType::User)
+        return types.contains(type);
+    QByteArray name;
+    stream >> name;
+    // Written as a C string: the name and its terminating zero.
+    return name == QByteArrayLiteral("OxBrickFactory") + '\0';
+}
+
+// True when the item-model data list reads to its end, holds only the value
+// types above and names only cells inside the bounds above.
+bool itemModelReaderDataIsSane(const QByteArray& encoded)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    while (!stream.atEnd()) {
+        int row = -1;
+        int column = -1;
+        quint32 count = 0;
+        stream >> row >> column >> count;
+        if (stream.status() != QDataStream::Ok || row < 0 || row > kItemModelReaderMaxRow || column < 0 ||
+            column > kItemModelReaderMaxColumn)
+            return false;
+        for (quint32 i = 0; i < count; ++i) {
+            int role = 0;
+            stream >> role;
+            const qint64 start = buffer.pos();
+            if (!itemModelReaderReadsSafely(stream) || !buffer.seek(start))
+                return false;
+            QVariant value;
+            stream >> value;
+            if (stream.status() != QDataStream::Ok)
+                return false;
+        }
+    }
+    return true;
+}
+
 int itemModelReaderInsertAt(int position, int size)
 {
     return position <= 0 ? 0 : std::min(position, size);
 }
 } // namespace
+
+bool OxItemModelReader::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent)
+{
+    // The inherited decoding trusts the cell addresses in the data, which may
+    // come from any application: a negative or huge one writes out of bounds.
+    if (!data || !itemModelReaderDataIsSane(data->data(mimeTypes().value(0))))
+        return false;
+    return QAbstractItemModel::dropMimeData(data, action, row, column, parent);
+}
 
 bool OxItemModelReader::holdsCell(int row, int column) const
 {

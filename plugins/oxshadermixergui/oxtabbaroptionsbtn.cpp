@@ -3,6 +3,7 @@
 #include "oxstyle.h"
 
 #include <QBitmap>
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 

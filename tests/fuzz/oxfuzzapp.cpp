@@ -12,10 +12,12 @@ char g_programName[] = "nuvora-fuzz";
 char* g_argv[] = {g_programName, nullptr};
 } // namespace
 
-// The script engine the core application starts keeps its JIT memory to the end.
+// The script engine the core application starts keeps its JIT memory to the
+// end, and so does the font configuration that laid-out widgets load.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libQt5Script.so\n";
+    return "leak:libQt5Script.so\n"
+           "leak:libfontconfig.so\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

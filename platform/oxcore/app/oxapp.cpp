@@ -93,6 +93,7 @@ struct OxApp::Private {
     bool headless = false;
     bool initialized = false;
     bool running = false;
+    bool closing = false;
     std::unique_ptr<QApplication> application;
     QScriptEngine* engine = nullptr;
     std::unique_ptr<OxUndoStack> undoStack;
@@ -157,6 +158,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     QCoreApplication::setOrganizationName(QStringLiteral("Nuvora"));
     QCoreApplication::setApplicationName(QStringLiteral("Nuvora"));
     QApplication::setStyle(new OxStyle);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { d->closing = true; });
 
     d->stage = findStageFolder();
     const QString appData = qEnvironmentVariable("NUVORA_APPDATA");
@@ -184,6 +186,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
 
 OxApp::~OxApp()
 {
+    d->closing = true;
     // Panes, tools and actions may come from plug-ins: they go first.
     destroyInterface();
     delete oxScene;
@@ -289,6 +292,11 @@ bool OxApp::usingInterface() const
 bool OxApp::isRunning() const
 {
     return d->running;
+}
+
+bool OxApp::isClosing() const
+{
+    return d->closing;
 }
 
 void OxApp::setRunning(bool running)

@@ -51,6 +51,9 @@ public:
     Q_INVOKABLE bool isHeadless() const;
     bool usingInterface() const;
     bool isRunning() const;
+    // True from the start of shutdown: the main loop is quitting or the
+    // application object is being destroyed.
+    bool isClosing() const;
     // For hosts and tests that run the event loop themselves.
     void setRunning(bool running);
     // The main window; null when headless.

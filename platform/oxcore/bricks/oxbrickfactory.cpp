@@ -1,5 +1,6 @@
 #include "oxbrickfactory.h"
 
+#include "oxapp.h"
 #include "oxclassfactory.h"
 #include "oxdefaultbrickuser.h"
 #include "oxshaderbrick.h"
@@ -17,6 +18,26 @@ OxShaderBrick* OxBrickFactory::generateBrick() const
 
 void OxBrickFactory::registerMetaType()
 {
-    static const int id = qRegisterMetaType<OxBrickFactory>("OxBrickFactory");
+    static const int id = [] {
+        qRegisterMetaTypeStreamOperators<OxBrickFactory>("OxBrickFactory");
+        return qRegisterMetaType<OxBrickFactory>("OxBrickFactory");
+    }();
     Q_UNUSED(id)
+}
+
+QDataStream& operator<<(QDataStream& out, const OxBrickFactory& factory)
+{
+    const OxClassFactory* classFactory = factory.getFactory();
+    return out << (classFactory ? classFactory->className() : QString()) << factory.getSettings()->toString();
+}
+
+QDataStream& operator>>(QDataStream& in, OxBrickFactory& factory)
+{
+    QString className;
+    QString attributes;
+    in >> className >> attributes;
+    factory = OxBrickFactory(oxApp && !className.isEmpty() ? oxApp->findClassFactory(className) : nullptr);
+    if (!attributes.isEmpty() && !factory.getSettings()->fromString(attributes))
+        *factory.getSettings() = OxSettings();
+    return in;
 }

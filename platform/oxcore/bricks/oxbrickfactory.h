@@ -2,6 +2,7 @@
 
 #include "oxsettings.h"
 
+#include <QDataStream>
 #include <QMetaType>
 
 class OxClassFactory;
@@ -28,5 +29,11 @@ private:
     const OxClassFactory* m_factory;
     OxSettings m_settings;
 };
+
+// The form a catalogue drag carries: the class name and the attributes,
+// never the factory's address, since any application can offer these bytes.
+// A name that is no registered class reads as a factory without a class.
+OXCORE_EXPORT QDataStream& operator<<(QDataStream& out, const OxBrickFactory& factory);
+OXCORE_EXPORT QDataStream& operator>>(QDataStream& in, OxBrickFactory& factory);
 
 Q_DECLARE_METATYPE(OxBrickFactory)

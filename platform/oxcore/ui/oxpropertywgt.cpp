@@ -57,9 +57,10 @@ void OxPropertyWgt::removeAllProperties()
     updateFromProperties();
 }
 
-void OxPropertyWgt::forgetProperty(QObject* property)
+void OxPropertyWgt::forgetProperty()
 {
-    m_properties.removeAll(static_cast<OxProperty*>(property));
+    // The guard of a property being destroyed is already null; the object
+    // itself is no OxProperty any more and must not be cast to one.
     m_properties.removeAll(nullptr);
     updateFromProperties();
 }

@@ -55,7 +55,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void forgetProperty(QObject* property);
+    void forgetProperty();
 
     QList<QPointer<OxProperty>> m_properties;
     std::unique_ptr<OxUndoStackHold> m_hold;

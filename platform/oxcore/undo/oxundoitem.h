@@ -9,4 +9,6 @@ public:
     virtual ~OxUndoItem() = default;
     virtual void undo() = 0;
     virtual void redo() = 0;
+    // The bytes the item accounts for in the history.
+    virtual int size() const { return 0; }
 };

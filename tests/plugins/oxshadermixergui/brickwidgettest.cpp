@@ -31,6 +31,8 @@ void registerBrickWidgetTestClasses()
             new OxTClassFactory<OxWidgetTestAction>(OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F01"))));
         definition.addClassFactory(new OxTClassFactory<OxWidgetTestNotAnAction>(
             OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F02"))));
+        definition.addClassFactory(
+            new OxTClassFactory<OxWidgetTestBrick>(OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F03"))));
         registerPlugin(&definition);
         return true;
     }();
