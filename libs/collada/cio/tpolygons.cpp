@@ -267,18 +267,28 @@ void TPolygons::buildPolygons()
         return;
     m_record->views.Reserve(GetPolygonCount());
     const std::vector<uint32_t>& counts = set->GetFaceVertexCounts();
-    const std::vector<uint32_t>& holes = set->GetHoleFaces();
+    std::vector<bool> isHole(counts.size(), false);
+    for (uint32_t hole : set->GetHoleFaces()) {
+        if (hole < isHole.size())
+            isHole[hole] = true;
+    }
+    // A read file may give faces more corners than its index lists hold:
+    // corners past the longest list are left out of the views.
+    size_t stored = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (const std::vector<uint32_t>* list = m_record->indexList(i))
+            stored = std::max(stored, list->size());
+    }
     size_t corner = 0;
     for (size_t face = 0; face < counts.size(); ++face) {
-        const bool hole = std::find(holes.begin(), holes.end(), uint32_t(face)) != holes.end();
-        if (hole) {
-            corner += counts[face];
+        const size_t first = corner;
+        corner += counts[face];
+        if (isHole[face])
             continue;
-        }
         CioSmartPtr<ICioPolygon> view = CioCreatePolygon();
-        for (uint32_t c = 0; c < counts[face]; ++c, ++corner)
-            view->AddCorner(polygonsIndexAt(m_record->indexList(0), corner), polygonsIndexAt(m_record->indexList(1), corner),
-                            polygonsIndexAt(m_record->indexList(2), corner));
+        for (size_t c = first; c < std::min(corner, stored); ++c)
+            view->AddCorner(polygonsIndexAt(m_record->indexList(0), c), polygonsIndexAt(m_record->indexList(1), c),
+                            polygonsIndexAt(m_record->indexList(2), c));
         m_record->views.Add(view);
     }
 }

@@ -249,6 +249,11 @@ TEST(CioPrimitiveLists, HoleFacesAreNeitherCountedNorHandedOut)
     primitiveListsKitSet(polygons)->GetInput(2)->GetIndices().resize(2);
     polygons->ReleasePolygons();
     EXPECT_EQ(primitiveListsCorners(polygons, 0), std::vector<int>({0, 0, 0, 0, 0, 0, 0, 0, -1}));
+
+    // A face claiming more corners than the lists hold gets only the stored ones.
+    primitiveListsKitSet(polygons)->GetFaceVertexCounts().back() = 2000000000u;
+    polygons->ReleasePolygons();
+    EXPECT_EQ(primitiveListsCorners(polygons, 3).size(), 9u);
 }
 
 TEST(CioPrimitiveLists, EqualityNeedsTheKindSymbolGroupsAndPolygonCount)
