@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -183,4 +184,42 @@ TEST(CioPrimitiveListsFile, SavedListsAreValidReadByOthersAndLoadBackEqual)
     EXPECT_EQ(listsFileCorners(reread->GetPolygons(0), 0), kListsFileTriangle);
     EXPECT_EQ(listsFileCorners(reread->GetPolygons(0), 1), kListsFileQuad);
     EXPECT_TRUE(saved.document->GetImage(0)->IsEqual(loaded.document->GetImage(0)));
+}
+
+TEST(CioPrimitiveListsFile, OddFaceSetsReadAsFarAsTheyMakeSense)
+{
+    ListsFileDocument loaded;
+    ASSERT_EQ(loaded.document->Load(CIO_SEED_FOLDER "/primitive-lists-odd.dae"), CIO_OK);
+    ICioGeometry* odd = loaded.document->FindGeometry("odd");
+    ASSERT_NE(odd, nullptr);
+    ASSERT_EQ(odd->GetPolygonsCount(), 4); // triangles are read as polygons
+    // Only the first "face_sets" of the OXA technique counts; its foreign child is dropped.
+    ICioFacetGroupList* groups = odd->GetPolygons(0)->GetFacetGroupList();
+    ASSERT_NE(groups, nullptr);
+    struct Expected {
+        const char* name;
+        std::vector<int> faces;
+    };
+    const Expected expected[] = {{"arm", {4, 5}}, {"", {7}}, {"neg", {-3, INT_MIN, INT_MAX}}, {"nested", {}}};
+    ASSERT_EQ(groups->GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ICioFacetGroup* group = groups->GetFacetGroup(i);
+        EXPECT_STREQ(group->GetName(), expected[i].name);
+        std::vector<int> faces;
+        for (int f = 0; f < group->GetPolygonCount(); ++f)
+            faces.push_back(group->GetPolygon(f));
+        EXPECT_EQ(faces, expected[i].faces);
+    }
+    // Faces the index list cannot fill are not read.
+    EXPECT_EQ(odd->GetPolygons(0)->GetPolygonCount(), 1);
+    EXPECT_EQ(listsFileCorners(odd->GetPolygons(0), 0), std::vector<int>({0, 0, 0, 1, 1, 1, 2, 0, 1}));
+    // Holes are left out; a technique without face sets, or face sets outside
+    // the OXA extra type, give an empty list.
+    EXPECT_EQ(odd->GetPolygons(1)->GetPolygonCount(), 2);
+    EXPECT_EQ(odd->GetPolygons(1)->GetFacetGroupList()->GetCount(), 1);
+    EXPECT_EQ(odd->GetPolygons(2)->GetFacetGroupList()->GetCount(), 0);
+    EXPECT_EQ(odd->GetPolygons(3)->GetFacetGroupList()->GetCount(), 0);
+    CioSmartPtr<ICioGeometrySplitter> splitter = CioCreateGeometrySplitter(odd);
+    EXPECT_GE(splitter->GetPieceCount(), 1);
 }
