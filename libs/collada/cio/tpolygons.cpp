@@ -51,16 +51,13 @@ struct TPolygons::Record {
     explicit Record(ICioGeometry* owner) : set(owner, FCDGeometryPolygons::POLYGONS) {}
 
     // The index lists of the position, normal and texture-coordinate inputs
-    // (null when absent); an input sharing another's list gets null.
+    // (null when absent); inputs of one offset share one list.
     std::vector<uint32_t>* indexLists[3] = {};
     void bindInputs(FCDGeometryPolygonsInput* positions, FCDGeometryPolygonsInput* normals, FCDGeometryPolygonsInput* uvs)
     {
         FCDGeometryPolygonsInput* inputs[3] = {positions, normals, uvs};
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 3; ++i)
             indexLists[i] = inputs[i] ? &inputs[i]->GetIndices() : nullptr;
-            for (int j = 0; j < i; ++j)
-                indexLists[i] = indexLists[i] == indexLists[j] ? nullptr : indexLists[i];
-        }
         inputsOf = set.Get();
     }
     // The lists above belong to this set; another binding drops them.
@@ -294,12 +291,13 @@ void TPolygons::buildPolygons()
 }
 
 // Writes the corners' triples into the index lists from position `first` on,
-// appending where a list is shorter.
+// appending where a list is shorter. A list shared by two inputs takes the
+// first input's indices.
 void TPolygons::writeCorners(int cornerCount, const int* corners, size_t first)
 {
     for (int i = 0; i < 3; ++i) {
         std::vector<uint32_t>* list = m_record->indexList(i);
-        if (!list)
+        if (!list || (i > 0 && list == m_record->indexList(0)) || (i > 1 && list == m_record->indexList(1)))
             continue;
         if (list->size() < first + size_t(cornerCount))
             list->resize(first + size_t(cornerCount));

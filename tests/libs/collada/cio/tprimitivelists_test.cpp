@@ -7,8 +7,10 @@
 
 #include "fcdetechnique.h"
 #include "fcdextra.h"
+#include "fcdgeometrymesh.h"
 #include "fcdgeometrypolygons.h"
 #include "fcdgeometrypolygonsinput.h"
+#include "fcdgeometrysource.h"
 #include "icio.h"
 #include "tlines.h"
 #include "tlinestrips.h"
@@ -296,4 +298,22 @@ TEST(CioPrimitiveLists, EqualityNeedsTheKindSymbolGroupsAndPolygonCount)
     EXPECT_EQ(a->AddPolygonToFacetGroup(1, 0), CIO_OK);
     EXPECT_EQ(a->AddPolygonToFacetGroup(2, 0), CIO_E_NULL_POINTER);
     EXPECT_FALSE(a->IsEqual(c));
+}
+
+TEST(CioPrimitiveLists, InputsSharingAnOffsetReadOneListAndWriteItOnce)
+{
+    PrimitiveListsDocument doc;
+    CioSmartPtr<ICioPolygons> made = doc.polygons();
+    // As read from a file: normals indexed with the positions, no texture coordinates.
+    FCDGeometryPolygons* set = primitiveListsKitSet(made)->GetParent()->AddPolygons();
+    set->AddInput(static_cast<FCDGeometrySource*>(static_cast<FUObject*>(doc.geometry->GetNormals()->GetNativeObject())), 0);
+    set->GetInput(0)->SetIndices({0, 1, 2});
+    set->GetFaceVertexCounts().push_back(3);
+    set->Recalculate();
+    CioSmartPtr<ICioPolygons> read = new TPolygons(doc.geometry);
+    ASSERT_EQ(read->Attach(set), CIO_OK);
+    EXPECT_EQ(primitiveListsCorners(read, 0), std::vector<int>({0, 0, -1, 1, 1, -1, 2, 2, -1}));
+    const int corners[] = {3, 9, 9, 2, 9, 9, 1, 9, 9};
+    ASSERT_EQ(read->AddPolygon(3, corners), CIO_OK);
+    EXPECT_EQ(set->GetInput(0)->GetIndices(), std::vector<uint32_t>({0, 1, 2, 3, 2, 1}));
 }
