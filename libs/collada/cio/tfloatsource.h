@@ -7,6 +7,7 @@
 #include "icio.h"
 #include "trefcounteditem.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,9 @@ public:
         m_bound->SetData(count > 0 ? std::vector<float>(values, values + size_t(count) * Stride) : std::vector<float>(), Stride);
         return CIO_OK;
     }
-    int GetCount() override { return m_bound ? int(m_bound->GetValueCount()) : 0; }
+    // A read source may declare fewer components per value than this view
+    // reads: only values whose Stride components are all stored count.
+    int GetCount() override { return m_bound ? int(std::min(m_bound->GetValueCount(), m_bound->GetData().size() / Stride)) : 0; }
     const float* GetData() override { return m_bound && !m_bound->GetData().empty() ? m_bound->GetData().data() : nullptr; }
 
 protected:

@@ -1,8 +1,13 @@
 #include "tgeometryparts.h"
 
+#include "tlibrarygeometryparts.h"
+
 namespace {
 
-TGeometryParts* g_installedGeometryParts = nullptr;
+TLibraryGeometryParts g_libraryGeometryParts;
+// Constant-initialised, so it is in place before any other file's static
+// initialisation could install a maker of its own.
+TGeometryParts* g_installedGeometryParts = &g_libraryGeometryParts;
 
 } // namespace
 

@@ -4,8 +4,9 @@
 
 // Makes the wrappers of a geometry's sources and primitive sets for the
 // geometries and documents of the library, each with count 0. One maker is
-// installed for the whole library; without one, no wrapper is made and the
-// callers answer as for a part that could not be made.
+// installed for the whole library, the library's own from the start; without
+// one, no wrapper is made and the callers answer as for a part that could not
+// be made.
 class TGeometryParts {
 public:
     TGeometryParts() = default;

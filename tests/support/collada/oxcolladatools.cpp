@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -70,6 +71,40 @@ OxColladaTools::Result OxColladaTools::checkWellFormed(const QString& path)
 OxColladaTools::Result OxColladaTools::assimpInfo(const QString& path)
 {
     return run(QStringLiteral("assimp"), {"info", path});
+}
+
+OxColladaTools::Result OxColladaTools::assimpRawInfo(const QString& path)
+{
+    return run(QStringLiteral("assimp"), {"info", path, "-r"});
+}
+
+QString OxColladaTools::copyForAssimp(const QString& path)
+{
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(original.readAll());
+    static const QRegularExpression primitiveSet(QStringLiteral("<(polylist|triangles|polygons)\\b.*?</\\1>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression extra(QStringLiteral("<extra\\b.*?</extra>"), QRegularExpression::DotMatchesEverythingOption);
+    QString copied;
+    int done = 0;
+    for (auto match = primitiveSet.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch set = match.next();
+        copied += text.mid(done, set.capturedStart() - done) + set.captured().remove(extra);
+        done = set.capturedEnd();
+    }
+    copied += text.mid(done);
+    const QString copyPath = path + QStringLiteral(".assimp.dae");
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(copied.toUtf8()) < 0)
+        return {};
+    return copyPath;
+}
+
+OxColladaTools::Result OxColladaTools::xpath(const QString& path, const QString& expression)
+{
+    return run(QStringLiteral("xmllint"), {"--nonet", "--xpath", expression, path});
 }
 
 QJsonObject OxColladaTools::probe(const QString& mode, const QString& path)

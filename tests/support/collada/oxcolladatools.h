@@ -21,6 +21,14 @@ public:
     static Result checkWellFormed(const QString& path);
     // "assimp info"; it refuses documents without a scene.
     static Result assimpInfo(const QString& path);
+    // "assimp info <file> -r": the scene as read, without post-processing.
+    static Result assimpRawInfo(const QString& path);
+    // A copy of the file beside it without the <extra> elements inside
+    // <polylist>, <triangles> or <polygons>: the schema allows them there,
+    // but assimp refuses them. Returns the copy's path, empty on failure.
+    static QString copyForAssimp(const QString& path);
+    // "xmllint --xpath"; elements of the COLLADA namespace need local-name().
+    static Result xpath(const QString& path, const QString& expression);
     // pycollada's reading: contributors, title, unit_name, unit_meter,
     // up_axis, counts, each effect (shading type, diffuse colour or texture
     // image, shininess, transparency, transparent colour and mode) and the

@@ -123,3 +123,30 @@ TEST(CioFloatSource, EqualityToleratesTinyDifferencesAndNamesOnlyOwnInterface)
     for (const char* name : {"ICioSource", "ICioUnknown", "ICioFloat2Source"})
         EXPECT_EQ(a->QueryInterface(name, &part), nullptr) << name;
 }
+
+TEST(CioFloatSource, AReadSourceWithFewerComponentsCountsOnlyWholeValues)
+{
+    FloatSourceTestMesh mesh;
+    FCDGeometrySource* narrow = mesh.mesh->AddSource(FUDaeGeometryInput::TEXCOORD);
+    narrow->SetData({0.5f, 1.5f, 2.5f}, 1);
+    CioSmartPtr<ICioFloat2Source> uvs(new TFloat2Source("t", nullptr, mesh.mesh));
+    ASSERT_EQ(uvs->Attach(narrow), CIO_OK);
+    EXPECT_EQ(uvs->GetCount(), 1);
+    float u = 7, v = 7;
+    uvs->GetValue(1, &u, &v);
+    EXPECT_EQ(u, 7);
+    uvs->GetValue(0, &u, &v);
+    EXPECT_EQ(v, 1.5f);
+    EXPECT_TRUE(uvs->IsEqual(uvs));
+
+    // The document's splitter reads such a file to its end.
+    ICioDocument* document = CioCreateDocument();
+    ASSERT_EQ(document->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(document->Load(CIO_SEED_FOLDER "/primitive-lists-narrow-source.dae"), CIO_OK);
+    for (int i = 0; i < document->GetGeometryCount(); ++i) {
+        CioSmartPtr<ICioGeometrySplitter> splitter = CioCreateGeometrySplitter(document->GetGeometry(i));
+        for (int piece = 0; piece < splitter->GetPieceCount(); ++piece)
+            EXPECT_NE(splitter->GetPieceName(piece), nullptr);
+    }
+    document->Release();
+}

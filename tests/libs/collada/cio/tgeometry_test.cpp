@@ -6,7 +6,11 @@
 
 #include <string>
 
-#include "ciokitgeometryparts.h"
+#include "ciocountinggeometryparts.h"
+#include "fcdgeometry.h"
+#include "fcdgeometrymesh.h"
+#include "fcdgeometrypolygons.h"
+#include "fcdgeometrysource.h"
 #include "fcdgeometryspline.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -33,7 +37,7 @@ struct GeometryTestDocument {
     }
     FCDocument* kit() const { return static_cast<FCDocument*>(document->GetNativeObject()); }
 
-    CioKitGeometryParts parts;
+    CioCountingGeometryParts parts;
     ICioDocument* document = CioCreateDocument();
 };
 

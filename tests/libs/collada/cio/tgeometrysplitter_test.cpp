@@ -1,12 +1,14 @@
 // Cutting a geometry into pieces by facet-group name: which polygons each
 // piece gets, the material list, and the compact, re-indexed lists.
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ciokitgeometryparts.h"
 #include "icio.h"
+#include "oxcolladatools.h"
 
 namespace {
 
@@ -57,7 +59,6 @@ struct SplitterTestMesh {
     }
     ICioGeometrySplitter* split() { return splitter = CioCreateGeometrySplitter(geometry); }
 
-    CioKitGeometryParts parts;
     ICioDocument* document = CioCreateDocument();
     CioSmartPtr<ICioGeometry> geometry;
     CioSmartPtr<ICioGeometrySplitter> splitter;
@@ -108,6 +109,9 @@ TEST(CioGeometrySplitter, PiecesGatherGroupsByNameAcrossSetsWithMaterialsByFirst
     mesh.group(blue, "leg", {0});
     mesh.group(redAgain, "arm", {0});
     mesh.group(plain, "Arm", {0});
+    std::vector<CioSmartPtr<ICioPolygon>> viewsBefore(4);
+    for (int s = 0; s < 4; ++s)
+        ASSERT_EQ(mesh.geometry->GetPolygons(s)->GetPolygon(0, viewsBefore[size_t(s)].Slot()), CIO_OK);
     ICioGeometrySplitter* splitter = mesh.split();
 
     EXPECT_EQ(splitterTestMaterials(splitter), (std::vector<std::string>{"red", "blue"}));
@@ -137,9 +141,13 @@ TEST(CioGeometrySplitter, PiecesGatherGroupsByNameAcrossSetsWithMaterialsByFirst
             std::vector<int>(splitter->GetVertexMap(piece), splitter->GetVertexMap(piece) + splitter->GetVertexMapCount(piece)),
             e.vertexMap);
     }
-    // Every set dropped the polygons it handed out.
-    for (int s = 0; s < mesh.geometry->GetPolygonsCount(); ++s)
-        EXPECT_EQ(static_cast<CioKitPolygons*>(mesh.geometry->GetPolygons(s))->releases, 1);
+    // Every set dropped the polygons it handed out: the next ones are new objects.
+    ASSERT_EQ(mesh.geometry->GetPolygonsCount(), 4);
+    for (int s = 0; s < 4; ++s) {
+        CioSmartPtr<ICioPolygon> after;
+        ASSERT_EQ(mesh.geometry->GetPolygons(s)->GetPolygon(0, after.Slot()), CIO_OK);
+        EXPECT_NE(after.Get(), viewsBefore[size_t(s)].Get()) << s;
+    }
 }
 
 TEST(CioGeometrySplitter, APieceKeepsOnlyTheValuesItUsesInIndexOrder)
@@ -229,4 +237,62 @@ TEST(CioGeometrySplitter, AFaceInTwoGroupsIsCopiedSoEachPieceIndexesItsOwnLists)
     EXPECT_EQ(splitterTestCorners(inShoulder), (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
     EXPECT_EQ(splitterTestCorners(inArm), (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3, 3}));
     EXPECT_EQ(inShoulder->GetMaterial(), 0);
+}
+
+TEST(CioGeometrySplitter, AnAccumulatedMeshSavedAndLoadedSplitsAsBefore)
+{
+    QTemporaryDir folder;
+    const std::string path = QDir(folder.path()).filePath("accumulated.dae").toStdString();
+    SplitterTestMesh saved;
+    CioSmartPtr<ICioGeometryAccumulator> accumulator = CioCreateGeometryAccumulator();
+    std::vector<float> xyz, uv;
+    for (int i = 0; i < 10; ++i) {
+        xyz.insert(xyz.end(), {float(i), 0.5f * i, 0.0f});
+        uv.insert(uv.end(), {0.1f * i, 0.0f});
+    }
+    accumulator->SetPositions(10, xyz.data());
+    accumulator->SetNormals(10, xyz.data());
+    accumulator->SetUVs(10, uv.data());
+    const int materials[] = {accumulator->FindOrAddMaterial("A"), accumulator->FindOrAddMaterial("B"),
+                             accumulator->FindOrAddMaterial("C")};
+    const int arm = accumulator->AddFacetGroup("arm");
+    const int leg = accumulator->AddFacetGroup("leg");
+    // Ten triangles of A (faces 4 and 9 in arm, 0 in leg), one of B in leg, one of C in no group.
+    for (int i = 0; i < 12; ++i) {
+        const int a = i % 10, b = (i + 1) % 10, c = (i + 2) % 10;
+        const int polygon = accumulator->AddTriangle(a, a, a, b, b, b, c, c, c, materials[i < 10 ? 0 : i - 9]);
+        if (i == 4 || i == 9)
+            accumulator->AddPolygonToFacetGroup(arm, polygon);
+        if (i == 0 || i == 10)
+            accumulator->AddPolygonToFacetGroup(leg, polygon);
+    }
+    ASSERT_TRUE(accumulator->WriteTo(saved.geometry));
+    ASSERT_EQ(saved.geometry->GetPolygonsCount(), 3);
+    ASSERT_EQ(saved.document->Save(path.c_str()), CIO_OK);
+    const OxColladaTools::Result arms =
+        OxColladaTools::xpath(QString::fromStdString(path), "//*[local-name()='face_set'][@set_name='arm']/text()");
+    EXPECT_TRUE(arms.output.startsWith(" 4 9")) << arms.output.toStdString();
+
+    ICioDocument* loaded = CioCreateDocument();
+    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
+    ICioGeometry* reread = loaded->FindGeometry("mesh");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_TRUE(saved.geometry->IsEqual(reread));
+    CioSmartPtr<ICioGeometrySplitter> before = saved.split();
+    CioSmartPtr<ICioGeometrySplitter> after = CioCreateGeometrySplitter(reread);
+    EXPECT_EQ(splitterTestMaterials(after), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(splitterTestMaterials(after), splitterTestMaterials(before));
+    ASSERT_EQ(after->GetPieceCount(), 2);
+    for (int piece = 0; piece < 2; ++piece) {
+        SCOPED_TRACE(before->GetPieceName(piece));
+        EXPECT_STREQ(after->GetPieceName(piece), before->GetPieceName(piece));
+        ASSERT_EQ(after->GetPolygonCount(piece), 2);
+        for (int p = 0; p < 2; ++p)
+            EXPECT_EQ(splitterTestCorners(after->GetPolygons(piece)[p]), splitterTestCorners(before->GetPolygons(piece)[p]));
+        EXPECT_EQ(std::vector<int>(after->GetVertexMap(piece), after->GetVertexMap(piece) + after->GetVertexMapCount(piece)),
+                  std::vector<int>(before->GetVertexMap(piece), before->GetVertexMap(piece) + before->GetVertexMapCount(piece)));
+    }
+    after = nullptr;
+    loaded->Release();
 }

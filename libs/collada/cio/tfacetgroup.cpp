@@ -1,0 +1,134 @@
+#include "tfacetgroup.h"
+
+#include "cioquerytable.h"
+#include "fcdenode.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <strings.h>
+
+struct TFacetGroup::Record {
+    std::string name;
+    TArray<int> faces{512};
+};
+
+namespace {
+
+// Appends the decimal integers at the start of the text, stopping at the
+// first item that is none (a number beyond the range of int is none).
+void facetGroupReadIntegers(const char* text, TArray<int>& faces)
+{
+    while (true) {
+        char* end = nullptr;
+        const long long value = std::strtoll(text, &end, 10);
+        if (end == text || value < INT_MIN || value > INT_MAX)
+            return;
+        faces.Add(int(value));
+        text = end;
+    }
+}
+
+} // namespace
+
+TFacetGroup::TFacetGroup(const char* name) : m_record(new Record)
+{
+    if (name)
+        m_record->name = name;
+}
+
+TFacetGroup::~TFacetGroup() = default;
+
+void* TFacetGroup::QueryInterface(const char* name, void** out)
+{
+    return CioQueryTable::Answer(
+        CioQueryTable::Class::FacetGroup, name, out,
+        {static_cast<ICioFacetGroup*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
+}
+
+void TFacetGroup::AddRef()
+{
+    TRefCountedItem::AddRef();
+}
+
+int TFacetGroup::Release()
+{
+    return TRefCountedItem::Release();
+}
+
+bool TFacetGroup::IsEqual(ICioDom* other)
+{
+    void* part = nullptr;
+    auto* group = other ? static_cast<ICioFacetGroup*>(other->QueryInterface("ICioFacetGroup", &part)) : nullptr;
+    if (!group || std::strcmp(group->GetName(), GetName()) != 0 || group->GetPolygonCount() != GetPolygonCount())
+        return false;
+    for (int i = 0; i < GetPolygonCount(); ++i) {
+        if (group->GetPolygon(i) != GetPolygon(i))
+            return false;
+    }
+    return true;
+}
+
+void* TFacetGroup::GetNativeObject()
+{
+    return nullptr;
+}
+
+unsigned long TFacetGroup::Create()
+{
+    return CIO_OK;
+}
+
+unsigned long TFacetGroup::Attach(void*)
+{
+    return CIO_OK;
+}
+
+ICioDocument* TFacetGroup::GetDocument()
+{
+    return nullptr;
+}
+
+unsigned long TFacetGroup::WriteExtra(FCDENode* parent)
+{
+    if (!parent)
+        return CIO_E_NULL_POINTER;
+    FCDENode* set = parent->AddChildNode("face_set");
+    set->AddAttribute("set_name", m_record->name);
+    std::string text;
+    for (int i = 0; i < GetPolygonCount(); ++i)
+        text += " " + std::to_string(GetPolygon(i));
+    set->SetContent(text);
+    return CIO_OK;
+}
+
+unsigned long TFacetGroup::ReadExtra(FCDENode* node)
+{
+    if (!node || strcasecmp(node->GetName().c_str(), "face_set") != 0)
+        return CIO_E_FAILED;
+    m_record->name = node->ReadAttribute("set_name");
+    facetGroupReadIntegers(node->GetContent().c_str(), m_record->faces);
+    return CIO_OK;
+}
+
+unsigned long TFacetGroup::AddPolygon(int polygon)
+{
+    m_record->faces.Add(polygon);
+    return CIO_OK;
+}
+
+const char* TFacetGroup::GetName()
+{
+    return m_record->name.c_str();
+}
+
+int TFacetGroup::GetPolygonCount()
+{
+    return m_record->faces.GetCount();
+}
+
+int TFacetGroup::GetPolygon(int index)
+{
+    return index >= 0 && index < GetPolygonCount() ? m_record->faces[index] : 0;
+}

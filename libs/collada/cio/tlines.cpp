@@ -1,0 +1,6 @@
+#include "tlines.h"
+
+TLines::TLines(ICioGeometry* owner)
+    : TSimplePrimitiveList(owner, FCDGeometryPolygons::LINES, CioQueryTable::Class::Lines, "ICioLines")
+{
+}

@@ -1,0 +1,6 @@
+#include "tlinestrips.h"
+
+TLineStrips::TLineStrips(ICioGeometry* owner)
+    : TSimplePrimitiveList(owner, FCDGeometryPolygons::LINE_STRIPS, CioQueryTable::Class::LineStrips, "ICioLineStrips")
+{
+}

@@ -1,0 +1,6 @@
+#include "ttrifans.h"
+
+TTriFans::TTriFans(ICioGeometry* owner)
+    : TSimplePrimitiveList(owner, FCDGeometryPolygons::TRIANGLE_FANS, CioQueryTable::Class::TriFans, "ICioTriFans")
+{
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tsimpleprimitivelist.h"
+
+// A set of triangle fans of a mesh; triangle strips never bind to it.
+class TTriFans : public TSimplePrimitiveList<ICioTriFans> {
+public:
+    // owner: the geometry that makes the list, not counted.
+    explicit TTriFans(ICioGeometry* owner);
+};

@@ -1,0 +1,6 @@
+#include "ttristrips.h"
+
+TTriStrips::TTriStrips(ICioGeometry* owner)
+    : TSimplePrimitiveList(owner, FCDGeometryPolygons::TRIANGLE_STRIPS, CioQueryTable::Class::TriStrips, "ICioTriStrips")
+{
+}

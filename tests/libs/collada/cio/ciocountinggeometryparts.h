@@ -1,0 +1,31 @@
+#pragma once
+
+// The library's own parts maker, installed for the life of the object,
+// counting the sources it made.
+
+#include "tgeometryparts.h"
+#include "tlibrarygeometryparts.h"
+
+class CioCountingGeometryParts : public TLibraryGeometryParts {
+public:
+    CioCountingGeometryParts() : m_before(Install(this)) {}
+    ~CioCountingGeometryParts() override { Install(m_before); }
+    CioCountingGeometryParts(const CioCountingGeometryParts&) = delete;
+    CioCountingGeometryParts& operator=(const CioCountingGeometryParts&) = delete;
+
+    ICioFloat3Source* MakeFloat3Source(const char* name, ICioDom* owner, FCDGeometryMesh* mesh, int semantic) override
+    {
+        ++sourcesMade;
+        return TLibraryGeometryParts::MakeFloat3Source(name, owner, mesh, semantic);
+    }
+    ICioFloat2Source* MakeFloat2Source(const char* name, ICioDom* owner, FCDGeometryMesh* mesh) override
+    {
+        ++sourcesMade;
+        return TLibraryGeometryParts::MakeFloat2Source(name, owner, mesh);
+    }
+
+    int sourcesMade = 0;
+
+private:
+    TGeometryParts* m_before;
+};
