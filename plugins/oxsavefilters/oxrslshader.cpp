@@ -164,14 +164,8 @@ bool OxRSLShader::setDefinitionFile(QString definitionFile, bool doOverride, boo
 
 bool OxRSLShader::setRenderTimeFile(QString renderTimeFile)
 {
-    if (renderTimeFile.isEmpty()) {
-        oxShaderWarning(QStringLiteral("Empty render time file name passed to OxRSLShader::setRenderTimeFile()"));
+    if (!OxShaderSupportScript::acceptsRenderTimeFile(renderTimeFile, "OxRSLShader"))
         return false;
-    }
-    if (OxShaderSupportScript::findScriptFile(renderTimeFile).isEmpty()) {
-        oxShaderWarning(QStringLiteral("Could not find file for Render-Time Script: %1").arg(renderTimeFile));
-        return false;
-    }
     d->renderTimeFile = renderTimeFile;
     return true;
 }

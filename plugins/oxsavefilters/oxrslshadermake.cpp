@@ -7,6 +7,7 @@
 #include "oxshaderwarning.h"
 
 #include <QScriptEngine>
+#include <array>
 
 namespace {
 
@@ -33,6 +34,31 @@ void pixelFilterFromScript(const QScriptValue& value, OxRenderOptions::PixelFilt
     filter = OxRenderOptions::PixelFilter(value.toInt32());
 }
 
+// Issues one make call when the emission has a renderer and the lists agree,
+// then empties the shared token buffer.
+template <typename Call> void issueMakeCall(OxRenderer* renderer, Call call)
+{
+    if (!renderer)
+        return;
+    OxMakeCallTokenBuffer& buffer = OxMakeCallTokenBuffer::shared();
+    OxMakeCallTexts text;
+    call(*renderer, text, buffer);
+    buffer.clear();
+}
+
+// Texture and bump maps share one call shape: picture, texture and the two
+// wrap modes, then filter and widths.
+using WrappedMapCall = void (OxRenderer::*)(char*, char*, char*, char*, OxDiFilterFunc, float, float, int, char*[], void*[]);
+
+void makeWrappedMap(OxRenderer* renderer, WrappedMapCall call, const std::array<QString, 4>& files,
+                    OxRenderOptions::PixelFilter filter, float swidth, float twidth)
+{
+    issueMakeCall(renderer, [&](OxRenderer& target, OxMakeCallTexts& text, OxMakeCallTokenBuffer& buffer) {
+        (target.*call)(text(files[0]), text(files[1]), text(files[2]), text(files[3]), target.getPixelFilterFunction(filter),
+                       swidth, twidth, buffer.count(), buffer.tokens(), buffer.values());
+    });
+}
+
 } // namespace
 
 void OxRSLShader::registerScriptTypes(QScriptEngine* engine)
@@ -56,63 +82,42 @@ void OxRSLShader::makeCubeFaceEnvironment(QString px, QString nx, QString py, QS
                                           float fov, OxRenderOptions::PixelFilter filter, float swidth, float twidth,
                                           QStringList tokens, QVariantList params)
 {
-    OxRenderer* renderer = startMakeCall("makeCubeFaceEnvironment", tokens, params);
-    if (!renderer)
-        return;
-    OxMakeCallTokenBuffer& buffer = OxMakeCallTokenBuffer::shared();
-    OxMakeCallTexts text;
-    renderer->DiMakeCubeFaceEnvironmentV(text(px), text(nx), text(py), text(ny), text(pz), text(nz), text(tex), fov,
-                                         renderer->getPixelFilterFunction(filter), swidth, twidth, buffer.count(),
-                                         buffer.tokens(), buffer.values());
-    buffer.clear();
+    issueMakeCall(startMakeCall("makeCubeFaceEnvironment", tokens, params),
+                  [&](OxRenderer& renderer, OxMakeCallTexts& text, OxMakeCallTokenBuffer& buffer) {
+                      renderer.DiMakeCubeFaceEnvironmentV(text(px), text(nx), text(py), text(ny), text(pz), text(nz), text(tex),
+                                                          fov, renderer.getPixelFilterFunction(filter), swidth, twidth,
+                                                          buffer.count(), buffer.tokens(), buffer.values());
+                  });
 }
 
 void OxRSLShader::makeLatLongEnvironment(QString pic, QString tex, OxRenderOptions::PixelFilter filter, float swidth,
                                          float twidth, QStringList tokens, QVariantList params)
 {
-    OxRenderer* renderer = startMakeCall("makeLatLongEnvironment", tokens, params);
-    if (!renderer)
-        return;
-    OxMakeCallTokenBuffer& buffer = OxMakeCallTokenBuffer::shared();
-    OxMakeCallTexts text;
-    renderer->DiMakeLatLongEnvironmentV(text(pic), text(tex), renderer->getPixelFilterFunction(filter), swidth, twidth,
-                                        buffer.count(), buffer.tokens(), buffer.values());
-    buffer.clear();
+    issueMakeCall(startMakeCall("makeLatLongEnvironment", tokens, params),
+                  [&](OxRenderer& renderer, OxMakeCallTexts& text, OxMakeCallTokenBuffer& buffer) {
+                      renderer.DiMakeLatLongEnvironmentV(text(pic), text(tex), renderer.getPixelFilterFunction(filter), swidth,
+                                                         twidth, buffer.count(), buffer.tokens(), buffer.values());
+                  });
 }
 
 void OxRSLShader::makeShadow(QString pic, QString tex, QStringList tokens, QVariantList params)
 {
-    OxRenderer* renderer = startMakeCall("makeShadow", tokens, params);
-    if (!renderer)
-        return;
-    OxMakeCallTokenBuffer& buffer = OxMakeCallTokenBuffer::shared();
-    OxMakeCallTexts text;
-    renderer->DiMakeShadowV(text(pic), text(tex), buffer.count(), buffer.tokens(), buffer.values());
-    buffer.clear();
+    issueMakeCall(startMakeCall("makeShadow", tokens, params),
+                  [&](OxRenderer& renderer, OxMakeCallTexts& text, OxMakeCallTokenBuffer& buffer) {
+                      renderer.DiMakeShadowV(text(pic), text(tex), buffer.count(), buffer.tokens(), buffer.values());
+                  });
 }
 
 void OxRSLShader::makeTexture(QString pic, QString tex, QString swrap, QString twrap, OxRenderOptions::PixelFilter filter,
                               float swidth, float twidth, QStringList tokens, QVariantList params)
 {
-    OxRenderer* renderer = startMakeCall("makeTexture", tokens, params);
-    if (!renderer)
-        return;
-    OxMakeCallTokenBuffer& buffer = OxMakeCallTokenBuffer::shared();
-    OxMakeCallTexts text;
-    renderer->DiMakeTextureV(text(pic), text(tex), text(swrap), text(twrap), renderer->getPixelFilterFunction(filter), swidth,
-                             twidth, buffer.count(), buffer.tokens(), buffer.values());
-    buffer.clear();
+    makeWrappedMap(startMakeCall("makeTexture", tokens, params), &OxRenderer::DiMakeTextureV, {pic, tex, swrap, twrap}, filter,
+                   swidth, twidth);
 }
 
 void OxRSLShader::makeBump(QString pic, QString tex, QString swrap, QString twrap, OxRenderOptions::PixelFilter filter,
                            float swidth, float twidth, QStringList tokens, QVariantList params)
 {
-    OxRenderer* renderer = startMakeCall("makeBump", tokens, params);
-    if (!renderer)
-        return;
-    OxMakeCallTokenBuffer& buffer = OxMakeCallTokenBuffer::shared();
-    OxMakeCallTexts text;
-    renderer->DiMakeBumpV(text(pic), text(tex), text(swrap), text(twrap), renderer->getPixelFilterFunction(filter), swidth,
-                          twidth, buffer.count(), buffer.tokens(), buffer.values());
-    buffer.clear();
+    makeWrappedMap(startMakeCall("makeBump", tokens, params), &OxRenderer::DiMakeBumpV, {pic, tex, swrap, twrap}, filter, swidth,
+                   twidth);
 }

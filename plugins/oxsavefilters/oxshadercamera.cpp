@@ -82,14 +82,8 @@ QString OxShaderCamera::getDefinitionFile() const
 
 bool OxShaderCamera::setRenderTimeFile(QString renderTimeFile)
 {
-    if (renderTimeFile.isEmpty()) {
-        oxShaderWarning(QStringLiteral("Empty render time file name passed to OxShaderCamera::setRenderTimeFile()"));
+    if (!OxShaderSupportScript::acceptsRenderTimeFile(renderTimeFile, "OxShaderCamera"))
         return false;
-    }
-    if (OxShaderSupportScript::findScriptFile(renderTimeFile).isEmpty()) {
-        oxShaderWarning(QStringLiteral("Could not find file for Render-Time Script: %1").arg(renderTimeFile));
-        return false;
-    }
     d->renderTimeFile = renderTimeFile;
     return true;
 }

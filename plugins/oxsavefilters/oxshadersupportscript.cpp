@@ -22,6 +22,20 @@ QString OxShaderSupportScript::findScriptFile(const QString& name)
     return QFileInfo(name).isFile() ? name : QString();
 }
 
+bool OxShaderSupportScript::acceptsRenderTimeFile(const QString& name, const char* className)
+{
+    if (name.isEmpty()) {
+        oxShaderWarning(
+            QStringLiteral("Empty render time file name passed to %1::setRenderTimeFile()").arg(QLatin1String(className)));
+        return false;
+    }
+    if (findScriptFile(name).isEmpty()) {
+        oxShaderWarning(QStringLiteral("Could not find file for Render-Time Script: %1").arg(name));
+        return false;
+    }
+    return true;
+}
+
 OxShaderSupportScript::RunResult OxShaderSupportScript::runFile(const QString& name)
 {
     const QString path = findScriptFile(name);

@@ -19,6 +19,9 @@ public:
     static QString findScriptFile(const QString& name);
     // Loads the script file `name` (found as above) and runs it.
     RunResult runFile(const QString& name);
+    // Whether `name` can serve `className` as its render-time script: it
+    // must be given and found; warns otherwise.
+    static bool acceptsRenderTimeFile(const QString& name, const char* className);
 
     // Runs the definition script `file` of `object` (a `className`) under an
     // undo-stack lock, warning of a missing, unloadable or failing file.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ciopolygoncorners.h"
 #include "fcdetechnique.h"
 #include "fcdextra.h"
 #include "fcdgeometrymesh.h"
@@ -49,16 +50,6 @@ struct PrimitiveListsDocument {
 FCDGeometryPolygons* primitiveListsKitSet(ICioDom* list)
 {
     return static_cast<FCDGeometryPolygons*>(static_cast<FUObject*>(list->GetNativeObject()));
-}
-
-// The corners of polygon `index` as position, normal, uv triples; empty when it is not handed out.
-std::vector<int> primitiveListsCorners(ICioPolygons* list, int index)
-{
-    CioSmartPtr<ICioPolygon> polygon;
-    if (list->GetPolygon(index, polygon.Slot()) != CIO_OK)
-        return {};
-    const int* data = polygon->GetCornerData();
-    return std::vector<int>(data, data + 3 * polygon->GetCornerCount());
 }
 
 } // namespace
@@ -172,9 +163,9 @@ TEST(CioPrimitiveLists, PolygonsAreWrittenAsIndexTriplesAndHandedOutAsViews)
     ASSERT_EQ(polygons->AddPolygon(3, triangle.data()), CIO_OK);
     ASSERT_EQ(polygons->AddPolygon(4, quad.data()), CIO_OK);
     EXPECT_EQ(polygons->GetPolygonCount(), 2);
-    EXPECT_EQ(primitiveListsCorners(polygons, 0), triangle);
-    EXPECT_EQ(primitiveListsCorners(polygons, 1), quad);
-    EXPECT_EQ(primitiveListsCorners(polygons, 2), std::vector<int>{});
+    EXPECT_EQ(cioPolygonCorners(polygons, 0), triangle);
+    EXPECT_EQ(cioPolygonCorners(polygons, 1), quad);
+    EXPECT_EQ(cioPolygonCorners(polygons, 2), std::vector<int>{});
     const std::vector<uint32_t> normals = {1, 4, 7, 8, 5, 2, 0};
     EXPECT_EQ(primitiveListsKitSet(polygons)->GetInput(1)->GetIndices(), normals);
 
@@ -188,7 +179,7 @@ TEST(CioPrimitiveLists, PolygonsAreWrittenAsIndexTriplesAndHandedOutAsViews)
     ASSERT_EQ(polygons->GetPolygon(0, again.Slot()), CIO_OK);
     EXPECT_NE(first.Get(), again.Get());
     ASSERT_EQ(polygons->AddPolygon(3, triangle.data()), CIO_OK);
-    EXPECT_EQ(primitiveListsCorners(polygons, 2), triangle);
+    EXPECT_EQ(cioPolygonCorners(polygons, 2), triangle);
 }
 
 TEST(CioPrimitiveLists, SetPolygonsFillsOnlyAnEmptySetWithTheRightCornerTotal)
@@ -221,7 +212,7 @@ TEST(CioPrimitiveLists, SetPolygonsFillsOnlyAnEmptySetWithTheRightCornerTotal)
     }
     ASSERT_EQ(polygons->SetPolygons(2, 7, list), CIO_OK);
     EXPECT_EQ(polygons->GetPolygonCount(), 2);
-    EXPECT_EQ(primitiveListsCorners(polygons, 1), std::vector<int>({0, 10, 20, 1, 11, 21, 2, 12, 22, 3, 13, 23}));
+    EXPECT_EQ(cioPolygonCorners(polygons, 1), std::vector<int>({0, 10, 20, 1, 11, 21, 2, 12, 22, 3, 13, 23}));
     EXPECT_EQ(polygons->SetPolygons(2, 7, list), CIO_E_WRONG_STATE);
     EXPECT_EQ(polygons->GetPolygonCount(), 2);
 
@@ -244,18 +235,18 @@ TEST(CioPrimitiveLists, HoleFacesAreNeitherCountedNorHandedOut)
     EXPECT_EQ(polygons->GetPolygonCount(), 4);
     const int firstCorners[] = {0, 1, 3, 4};
     for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(primitiveListsCorners(polygons, index).at(0), firstCorners[index]) << index;
-    EXPECT_TRUE(primitiveListsCorners(polygons, 4).empty());
+        EXPECT_EQ(cioPolygonCorners(polygons, index).at(0), firstCorners[index]) << index;
+    EXPECT_TRUE(cioPolygonCorners(polygons, 4).empty());
 
     // Index lists shorter than the faces give -1 instead of reading past them.
     primitiveListsKitSet(polygons)->GetInput(2)->GetIndices().resize(2);
     polygons->ReleasePolygons();
-    EXPECT_EQ(primitiveListsCorners(polygons, 0), std::vector<int>({0, 0, 0, 0, 0, 0, 0, 0, -1}));
+    EXPECT_EQ(cioPolygonCorners(polygons, 0), std::vector<int>({0, 0, 0, 0, 0, 0, 0, 0, -1}));
 
     // A face claiming more corners than the lists hold gets only the stored ones.
     primitiveListsKitSet(polygons)->GetFaceVertexCounts().back() = 2000000000u;
     polygons->ReleasePolygons();
-    EXPECT_EQ(primitiveListsCorners(polygons, 3).size(), 9u);
+    EXPECT_EQ(cioPolygonCorners(polygons, 3).size(), 9u);
 }
 
 TEST(CioPrimitiveLists, EqualityNeedsTheKindSymbolGroupsAndPolygonCount)
@@ -312,7 +303,7 @@ TEST(CioPrimitiveLists, InputsSharingAnOffsetReadOneListAndWriteItOnce)
     set->Recalculate();
     CioSmartPtr<ICioPolygons> read = new TPolygons(doc.geometry);
     ASSERT_EQ(read->Attach(set), CIO_OK);
-    EXPECT_EQ(primitiveListsCorners(read, 0), std::vector<int>({0, 0, -1, 1, 1, -1, 2, 2, -1}));
+    EXPECT_EQ(cioPolygonCorners(read, 0), std::vector<int>({0, 0, -1, 1, 1, -1, 2, 2, -1}));
     const int corners[] = {3, 9, 9, 2, 9, 9, 1, 9, 9};
     ASSERT_EQ(read->AddPolygon(3, corners), CIO_OK);
     EXPECT_EQ(set->GetInput(0)->GetIndices(), std::vector<uint32_t>({0, 1, 2, 3, 2, 1}));

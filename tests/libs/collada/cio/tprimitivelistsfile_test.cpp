@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ciopolygoncorners.h"
 #include "fcdentityreference.h"
 #include "fcdgeometrypolygons.h"
 #include "fcdgeometrypolygonsinput.h"
@@ -103,15 +104,6 @@ void listsFileFillMesh(ICioDocument* document, bool strips)
     kit->GetVisualSceneRootReference()->SetEntity(scene);
 }
 
-std::vector<int> listsFileCorners(ICioPolygons* list, int index)
-{
-    CioSmartPtr<ICioPolygon> polygon;
-    if (list->GetPolygon(index, polygon.Slot()) != CIO_OK)
-        return {};
-    const int* data = polygon->GetCornerData();
-    return std::vector<int>(data, data + 3 * polygon->GetCornerCount());
-}
-
 } // namespace
 
 TEST(CioPrimitiveListsFile, SavedListsAreValidReadByOthersAndLoadBackEqual)
@@ -181,8 +173,8 @@ TEST(CioPrimitiveListsFile, SavedListsAreValidReadByOthersAndLoadBackEqual)
     EXPECT_TRUE(written->GetTriStrips(0)->IsEqual(reread->GetTriStrips(0)));
     EXPECT_TRUE(written->IsEqual(reread));
     EXPECT_EQ(reread->GetPolygons(0)->GetFacetGroupList()->GetCount(), 2);
-    EXPECT_EQ(listsFileCorners(reread->GetPolygons(0), 0), kListsFileTriangle);
-    EXPECT_EQ(listsFileCorners(reread->GetPolygons(0), 1), kListsFileQuad);
+    EXPECT_EQ(cioPolygonCorners(reread->GetPolygons(0), 0), kListsFileTriangle);
+    EXPECT_EQ(cioPolygonCorners(reread->GetPolygons(0), 1), kListsFileQuad);
     EXPECT_TRUE(saved.document->GetImage(0)->IsEqual(loaded.document->GetImage(0)));
 }
 
@@ -213,7 +205,7 @@ TEST(CioPrimitiveListsFile, OddFaceSetsReadAsFarAsTheyMakeSense)
     }
     // Faces the index list cannot fill are not read.
     EXPECT_EQ(odd->GetPolygons(0)->GetPolygonCount(), 1);
-    EXPECT_EQ(listsFileCorners(odd->GetPolygons(0), 0), std::vector<int>({0, 0, 0, 1, 1, 1, 2, 0, 1}));
+    EXPECT_EQ(cioPolygonCorners(odd->GetPolygons(0), 0), std::vector<int>({0, 0, 0, 1, 1, 1, 2, 0, 1}));
     // Holes are left out; a technique without face sets, or face sets outside
     // the OXA extra type, give an empty list.
     EXPECT_EQ(odd->GetPolygons(1)->GetPolygonCount(), 2);
