@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tshaderblock.h"
+#include "userblocklibrary.h"
 
 // The output end of one shader: its root kind decides the kind of shader,
 // the standard inputs, the passes and the help text.
@@ -13,6 +14,12 @@ public:
     void loadFromStream(QIODevice* device) override;
     bool saveToStream(QIODevice* device, QList<ConnectionRecord>* connections = nullptr) override;
 
+    // The shading-language source of this root's shader: the definitions the
+    // network needs, a banner, the head with the parameters and the body.
+    // `networkBlocks` and `userBlocks` are searched for required blocks. Every
+    // block of the network must be reset first. Throws ShaderGenerationError.
+    QString generateShader(const TBlockList& networkBlocks, const TUserBlockList* userBlocks);
+
     // "None" for a kind outside 1 to 10.
     QString getRootKindName() const;
 
@@ -20,6 +27,8 @@ public:
     QString caption;
 
 private:
+    // The head's line of one parameter port; empty when it is not declared.
+    static QString parameterLine(TShaderInOutBase* port);
     // Root records before version 4 carry no help text, and an imager's no "alpha" input.
     void upgradeDescription();
 };

@@ -18,8 +18,6 @@ TShaderBlock::~TShaderBlock()
     clearPorts();
 }
 
-void TShaderBlock::GenShaderCode(QString&) {}
-
 void TShaderBlock::writeXmlHeader(QDomDocument&, QDomElement&, QList<ConnectionRecord>*) {}
 
 int TShaderBlock::writeXmlInputs(QDomDocument&, QDomElement&)

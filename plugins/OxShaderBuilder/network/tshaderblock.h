@@ -1,6 +1,10 @@
 #pragma once
 
+#include "tblocklist.h"
+#include "userblocklibrary.h"
+
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPalette>
 #include <QString>
@@ -13,6 +17,7 @@ class QIODevice;
 class QImage;
 class QPainter;
 class QPoint;
+class TShaderInOutBase;
 class TShaderInput;
 class TShaderOutput;
 struct ConnectionRecord;
@@ -26,9 +31,10 @@ public:
     TShaderBlock(const TShaderBlock&) = delete;
     TShaderBlock& operator=(const TShaderBlock&) = delete;
 
-    // Code generation, the stream record and the XML form; each block class
-    // fills in its own part of them.
+    // Appends this block's statements to the shader text and fills the code
+    // of its outputs, by the block's kind. Called only through getOutputCode.
     virtual void GenShaderCode(QString& shaderText);
+    // The stream record and the XML form; each block class fills in its own part of them.
     // Reads a block record; throws OxReadError on damage, leaving the block as it was.
     virtual void loadFromStream(QIODevice* device);
     // Writes the block record and appends its connections to `connections`
@@ -58,6 +64,28 @@ public:
     QString getGlobalCode() const { return globalCode; }
     QString getErrorText() const { return errorText; }
     QString getKindName() const;
+
+    // Forgets what the last code generation left on the block and its ports
+    // and restarts the generated names at "V0". Every block of a network is
+    // reset before a run.
+    void resetCodeGeneration();
+    // The walk from this block upstream before code is made: names the ports
+    // that become shader parameters, collects the blocks whose definitions go
+    // ahead of the shader, counts the uses of each result and checks for
+    // cycles and unconnected mandatory ports. `path` is the branch walked so
+    // far; `usedOutput` the output the walk came through (none at the root);
+    // `onlyInput`, when given, the one input walked. Throws ShaderGenerationError.
+    void analyseForGeneration(QList<TShaderInOutBase*>& ports, TBlockList path, TBlockList& definitionBlocks,
+                              const TBlockList& networkBlocks, const TUserBlockList* userBlocks, bool subShader,
+                              TShaderOutput* usedOutput, TShaderInput* onlyInput);
+    // The ports that become shader parameters, without making code or checks.
+    void collectParameterPorts(QList<TShaderInOutBase*>& ports, TBlockList path, bool subShader);
+    // The code standing for `output`; the block's code is made on the first request.
+    QString getOutputCode(QString& shaderText, TShaderOutput* output);
+    // Appends the value of input `position` to `argumentText`, behind
+    // `separator` unless it is the first; false when the argument list ends
+    // before this input.
+    bool appendArgument(QString& shaderText, int position, QString& argumentText, const QString& separator, bool isMacro);
 
     // Whether `target` lies downstream of this block. `onEnter` sees each
     // block whose outputs the walk follows, this one first.
@@ -90,6 +118,10 @@ public:
     bool sizeStale = true;
     qint32 inputLabelWidth = 0;
     qint32 outputLabelWidth = 0;
+    // State of one code generation run; never stored.
+    qint32 useCount = 0;
+    QList<TShaderOutput*> usedOutputs;
+    QHash<const TShaderOutput*, QString> outputCode;
     QString errorText;
     QString name;
 
@@ -98,6 +130,18 @@ protected:
     bool recordTextsFit() const;
 
 private:
+    // The steps of GenShaderCode.
+    void generateCallCode(QString& shaderText);
+    bool generateExtraOutputs(QString& shaderText, QString& arguments, int argumentCount);
+    void generateStatementBody(QString& shaderText, int firstBodyInput);
+    void generateResult(QString& shaderText, QString& arguments);
+    void generateOperatorResult(QString& shaderText, QString& arguments);
+    void generateVariableCode(QString& shaderText);
+    // The first input from `first` on that is connected or has a constant.
+    TShaderInput* firstInputWithValue(int first, int end) const;
+    // Sets the error text and throws the block.
+    [[noreturn]] void failWith(const QString& message);
+    [[noreturn]] void failMandatoryInput(const TShaderInput* input);
     void paintBlock(QPainter* painter, const QPalette& palette, QPalette::ColorGroup group, int left, int top,
                     const QImage* image, bool selected) const;
     void paintConnections(QPainter* painter, const QPalette& palette, QPalette::ColorGroup group, int xOffset, int yOffset) const;

@@ -24,6 +24,8 @@ qint32 propertyClassOfType(qint32 type)
     }
 }
 
+} // namespace
+
 QString defaultValueOfType(qint32 type)
 {
     switch (type) {
@@ -42,8 +44,6 @@ QString defaultValueOfType(qint32 type)
         return QString();
     }
 }
-
-} // namespace
 
 TShaderInOutBase::TShaderInOutBase(TShaderBlock* owner, const QString& name, qint32 type, quint32 flags, qint32 mappingMode,
                                    const QString& mapVariable)

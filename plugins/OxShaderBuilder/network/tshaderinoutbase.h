@@ -46,6 +46,10 @@ public:
     const TShaderInOutBase* copySource = nullptr;
 };
 
+// A port's default value by its type: "0.0", "color( 0, 0, 0 )", "\"\""...;
+// empty for types without one.
+QString defaultValueOfType(qint32 type);
+
 // The process-wide counter of generated variable names; code generation sets
 // it back to 0 before each run.
 extern qint32 variableCounter;

@@ -1,0 +1,13 @@
+#include "macrocreationscope.h"
+
+bool macroCreationMode = false;
+
+MacroCreationScope::MacroCreationScope()
+{
+    macroCreationMode = true;
+}
+
+MacroCreationScope::~MacroCreationScope()
+{
+    macroCreationMode = false;
+}

@@ -1,0 +1,274 @@
+// Shading-language source generated from networks that the tests build:
+// texts, failures and what the staged compiler and shader query make of them.
+#include "generationnetwork.h"
+#include "generationtree.h"
+#include "macrocreationscope.h"
+#include "oxapp.h"
+#include "oxrenderer.h"
+#include "oxrendermgr.h"
+#include "oxshadercheck.h"
+#include "oxshaderdescription.h"
+#include "oxstagedplugin.h"
+#include "shadercodegeneration.h"
+#include "shadergenerationerror.h"
+#include "trootblock.h"
+#include "tshaderinput.h"
+#include "tshaderkeys.h"
+#include "tshaderoutput.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString generationBanner = QLatin1Char('/') + QString(69, QLatin1Char('*')) + QStringLiteral("/\n");
+
+// Cs times Kd into Ci of "My Shader"; with `alsoOpacity` the product feeds Oi too.
+struct WorkedExample {
+    explicit WorkedExample(bool alsoOpacity)
+    {
+        root = network.root(RootKind::Surface, QStringLiteral("My Shader"));
+        TShaderBlock* multiply = network.binaryOperator(QStringLiteral("multiply"), QStringLiteral(" * "));
+        TShaderOutput* kd = network.parameter(QStringLiteral("Kd"), RslType::Float, QStringLiteral("0.5"));
+        kd->range = QStringLiteral("0..1");
+        GenerationNetwork::connect(network.global(QStringLiteral("Cs"), RslType::Color), multiply->inputs[0]);
+        GenerationNetwork::connect(kd, multiply->inputs[1]);
+        GenerationNetwork::connect(multiply->outputs[0], root->inputs[0]);
+        if (alsoOpacity)
+            GenerationNetwork::connect(multiply->outputs[0], root->inputs[1]);
+    }
+    GenerationNetwork network;
+    TRootBlock* root;
+};
+
+// The renderer of the staged renderer plug-in, which answers shader queries.
+OxRenderer* generationStagedRenderer()
+{
+    static OxRenderer* renderer = [] {
+        QString path;
+        if (!oxtest::loadStagedPlugin(QStringLiteral("oxdelightrenderer.so"), &path))
+            return static_cast<OxRenderer*>(nullptr);
+        OxRenderMgr* manager = oxApp->getRenderMgr();
+        if (!manager->findRenderer(QStringLiteral("OxDelightRenderer")))
+            manager->createRenderers();
+        return manager->findRenderer(QStringLiteral("OxDelightRenderer"));
+    }();
+    return renderer;
+}
+
+// The staged compiler's verdict, and the shader query's description of the result.
+std::unique_ptr<OxShaderDescription> compileGenerated(const QString& source, QString& failure)
+{
+    const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("generated"));
+    if (!compiled.ok) {
+        failure = compiled.messages + source;
+        return nullptr;
+    }
+    OxRenderer* renderer = generationStagedRenderer();
+    if (!renderer) {
+        failure = QStringLiteral("the staged renderer plug-in did not load");
+        return nullptr;
+    }
+    std::unique_ptr<OxShaderDescription> description(renderer->getShaderInfo(compiled.descriptionPath));
+    if (!description)
+        failure = QStringLiteral("no description for ") + source;
+    return description;
+}
+
+void expectCompiles(const QString& source)
+{
+    QString failure;
+    EXPECT_NE(compileGenerated(source, failure), nullptr) << failure.toStdString();
+}
+
+TEST(ShaderGeneration, workedExampleInlinesAResultUsedOnceAndKeepsOneUsedTwiceInATemporary)
+{
+    WorkedExample once(false);
+    const QString text = once.network.generate(once.root);
+    EXPECT_EQ(text, generationBanner + QStringLiteral("surface My_Shader(\n\tfloat Kd = 0.5;\n\t)\n{\n\tCi = (Cs * Kd);\n}\n"));
+    QString failure;
+    std::unique_ptr<OxShaderDescription> description = compileGenerated(text, failure);
+    ASSERT_NE(description, nullptr) << failure.toStdString();
+    EXPECT_EQ(description->getType(), OxShaderDescription::Surface);
+    ASSERT_EQ(description->getNumParameters(), 1);
+    EXPECT_EQ(description->getParameter(0).getName(), QStringLiteral("Kd"));
+    EXPECT_EQ(description->getParameter(0).getType(), OxShaderParameter::Float);
+    EXPECT_FLOAT_EQ(description->getParameter(0).getValue(), 0.5f);
+
+    WorkedExample twice(true);
+    const QString shared = twice.network.generate(twice.root);
+    EXPECT_TRUE(shared.endsWith(QStringLiteral("{\n\tcolor ___tV1 = (Cs * Kd);\n\tCi = ___tV1;\n\tOi = ___tV1;\n}\n")))
+        << shared.toStdString();
+    expectCompiles(shared);
+}
+
+TEST(ShaderGeneration, namesStartAtV0AfterAResetAndRepeatBetweenRuns)
+{
+    WorkedExample example(true);
+    const QString first = example.network.generate(example.root);
+    EXPECT_EQ(first, example.network.generate(example.root));
+    example.root->resetCodeGeneration();
+    EXPECT_EQ(newVariableName(), QStringLiteral("V0"));
+    EXPECT_EQ(newVariableName(), QStringLiteral("V1"));
+}
+
+TEST(ShaderGeneration, failuresNameTheBlockAndPortWithTheirTexts)
+{
+    const struct {
+        const char* what;
+        std::function<TRootBlock*(GenerationNetwork&)> build;
+        const char* message;
+        bool throwsBlock;
+    } cases[] = {
+        {"cycle",
+         [](GenerationNetwork& n) {
+             TRootBlock* root = n.root(RootKind::Surface);
+             TShaderBlock* first = n.block(QStringLiteral("First"), BlockKind::UnaryOperator, QStringLiteral("-"));
+             TShaderBlock* second = n.block(QStringLiteral("Second"), BlockKind::UnaryOperator, QStringLiteral("-"));
+             for (TShaderBlock* each : {first, second}) {
+                 each->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required);
+                 each->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
+             }
+             GenerationNetwork::connect(first->outputs[0], root->inputs[0]);
+             GenerationNetwork::connect(second->outputs[0], first->inputs[0]);
+             GenerationNetwork::connect(first->outputs[0], second->inputs[0]);
+             return root;
+         },
+         "Recursive call at Block \"First\"!", true},
+        {"mandatory input", [](GenerationNetwork& n) { return n.root(RootKind::Surface); },
+         "Mandatory Input \"Ci\" not connected for Block \"Root\". Please connect block or use a constant value.", true},
+        {"required dollar input",
+         [](GenerationNetwork& n) {
+             TRootBlock* root = n.root(RootKind::Surface);
+             TShaderBlock* call = n.block(QStringLiteral("Call"), BlockKind::Function, QStringLiteral("color f"));
+             call->addInput(QStringLiteral("p"), RslType::Point, PortFlag::Required)->variable = QStringLiteral("$p");
+             GenerationNetwork::connect(call->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString()),
+                                        root->inputs[0]);
+             return root;
+         },
+         "Mandatory Input \"p\" not connected for Block \"Call\". Please connect block or use a constant value.", true},
+        {"mandatory output",
+         [](GenerationNetwork& n) {
+             TRootBlock* root = n.root(RootKind::Surface);
+             TShaderBlock* pair = n.block(QStringLiteral("Pair"), BlockKind::Variable, QStringLiteral("pair"));
+             GenerationNetwork::connect(pair->addOutput(0, QStringLiteral("first"), RslType::Color, 0, QString()),
+                                        root->inputs[0]);
+             pair->addOutput(0, QStringLiteral("second"), RslType::Color, PortFlag::Required, QString());
+             return root;
+         },
+         "Mandatory Output \"second\" not connected for Block \"Pair\"", true},
+        {"optional gap",
+         [](GenerationNetwork& n) {
+             TRootBlock* root = n.root(RootKind::Surface);
+             TShaderBlock* add = n.binaryOperator(QStringLiteral("Add"), QStringLiteral(" + "));
+             for (int i : {0, 1, 3})
+                 GenerationNetwork::connect(n.global(QStringLiteral("Cs"), RslType::Color), add->inputs[i]);
+             GenerationNetwork::connect(add->outputs[0], root->inputs[0]);
+             return root;
+         },
+         "Optional Input \"c\" not connected for Block \"Add\" but subsequent Input \"d\" is connected", true},
+        {"body output missing",
+         [](GenerationNetwork& n) {
+             TRootBlock* root = n.root(RootKind::Light);
+             TShaderBlock* statement = n.block(QStringLiteral("Shine"), BlockKind::Block, QStringLiteral("illuminate"));
+             statement->addInput(QStringLiteral("from"), RslType::Point, PortFlag::OptionalArgument)->constant =
+                 QStringLiteral("point \"shader\" (0, 0, 0)");
+             statement->addInput(QStringLiteral("Cx"), RslType::Color, PortFlag::OutputArgument)->constant =
+                 QStringLiteral("color 1");
+             GenerationNetwork::connect(
+                 statement->addOutput(0, QStringLiteral("Cl"), RslType::Color, PortFlag::OutputArgument, QString()),
+                 root->inputs[0]);
+             return root;
+         },
+         "Output parameter \"Cx\" not found in Block \"Shine\".", true},
+        {"operator type unknown",
+         [](GenerationNetwork& n) {
+             TRootBlock* root = n.root(RootKind::Surface);
+             TShaderBlock* add = n.binaryOperator(QStringLiteral("Add"), QStringLiteral(" + "));
+             add->inputs[0]->constant = QStringLiteral("1");
+             add->inputs[1]->constant = QStringLiteral("2");
+             GenerationNetwork::connect(add->outputs[0], root->inputs[0]);
+             GenerationNetwork::connect(add->outputs[0], root->inputs[1]);
+             return root;
+         },
+         "Internal error in GenShaderCode 1", false},
+        {"function type unknown",
+         [](GenerationNetwork& n) {
+             TRootBlock* root = n.root(RootKind::Surface);
+             TShaderBlock* call = n.block(QStringLiteral("Call"), BlockKind::Function, QStringLiteral("f"));
+             TShaderOutput* result = call->addOutput(0, QStringLiteral("Result"), RslType::Variable, 0, QString());
+             GenerationNetwork::connect(result, root->inputs[0]);
+             GenerationNetwork::connect(result, root->inputs[1]);
+             return root;
+         },
+         "Internal error in GenShaderCode 2", false},
+    };
+    for (const auto& row : cases) {
+        GenerationNetwork network;
+        TRootBlock* root = row.build(network);
+        for (TShaderBlock* each : qAsConst(network.blocks))
+            each->resetCodeGeneration();
+        try {
+            root->generateShader(network.blocks, nullptr);
+            ADD_FAILURE() << row.what << ": no failure";
+        } catch (const ShaderGenerationError& error) {
+            EXPECT_EQ(error.message(), QLatin1String(row.message)) << row.what;
+            EXPECT_EQ(error.block() != nullptr, row.throwsBlock) << row.what;
+        }
+    }
+
+    GenerationNetwork network;
+    TRootBlock* root = network.root(RootKind::Surface);
+    QString text;
+    try {
+        root->GenShaderCode(text);
+        ADD_FAILURE() << "a root made code";
+    } catch (const ShaderGenerationError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Internal error (SBroot)"));
+        EXPECT_EQ(error.block(), nullptr);
+    }
+}
+
+TEST(ShaderGeneration, eachBlockMakesItsCodeOnceInALargeTree)
+{
+    TBlockList blocks = buildGenerationTree(2000, 3);
+    for (TShaderBlock* each : qAsConst(blocks))
+        each->resetCodeGeneration();
+    const QString text = static_cast<TRootBlock*>(blocks.first())->generateShader(blocks, nullptr);
+    for (int i = 1; i < blocks.size(); ++i)
+        EXPECT_EQ(static_cast<CountingOperator*>(blocks[i])->codeRuns, 1) << i;
+    EXPECT_EQ(text.count(QStringLiteral("\tcolor ___t")), 3);
+    expectCompiles(text);
+    deleteBlocks(blocks);
+}
+
+// Kd comes from a block of two parameters, so it reads as a future macro input.
+TEST(ShaderGeneration, macroCreationMarksTemporariesAndInputsAndTakesOnlyTheConnectedParameter)
+{
+    GenerationNetwork network;
+    TRootBlock* root = network.root(RootKind::Surface);
+    TShaderBlock* multiply = network.binaryOperator(QStringLiteral("multiply"), QStringLiteral(" * "));
+    network.parameter(QStringLiteral("Ks"), RslType::Float, QStringLiteral("0.25"));
+    GenerationNetwork::connect(network.parameter(QStringLiteral("Kd"), RslType::Float, QStringLiteral("0.5")),
+                               multiply->inputs[0]);
+    multiply->inputs[1]->variable = QStringLiteral("amount");
+    multiply->inputs[1]->flags |= PortFlag::Required;
+    GenerationNetwork::connect(multiply->outputs[0], root->inputs[0]);
+    GenerationNetwork::connect(multiply->outputs[0], root->inputs[1]);
+    multiply->inputs[1]->type = RslType::Float;
+    const QChar section(0x00A7);
+    QString text;
+    {
+        MacroCreationScope scope;
+        text = network.generate(root);
+    }
+    EXPECT_FALSE(macroCreationMode);
+    EXPECT_TRUE(text.contains(QStringLiteral("\tfloat Kd = 0.5;\n\tfloat ___iV0 = 0.0;\n\t)"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Ks")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\tfloat ") + section + QStringLiteral("___tV2") + section +
+                              QStringLiteral(" = (%Kd% * %___iV0%);\n")))
+        << text.toStdString();
+}
+
+} // namespace
