@@ -11,6 +11,7 @@
 #include "oxstagedplugin.h"
 #include "shadercodegeneration.h"
 #include "shadergenerationerror.h"
+#include "tfunction.h"
 #include "trootblock.h"
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
@@ -228,6 +229,102 @@ TEST(ShaderGeneration, failuresNameTheBlockAndPortWithTheirTexts)
         EXPECT_EQ(error.message(), QStringLiteral("Internal error (SBroot)"));
         EXPECT_EQ(error.block(), nullptr);
     }
+}
+
+TEST(ShaderGeneration, definitionsComeAheadOnceFromMacrosRequiredBlocksAndFunctions)
+{
+    EXPECT_EQ(countOccurrences(QStringLiteral("%1%"), QStringLiteral("%1%+%1%%1%")), 3);
+    EXPECT_EQ(countOccurrences(QStringLiteral("aa"), QStringLiteral("aaaaa")), 2);
+    EXPECT_EQ(countOccurrences(QStringLiteral("Aa"), QStringLiteral("aa")), 0);
+    EXPECT_EQ(countOccurrences(QString(), QStringLiteral("aa")), 0);
+
+    GenerationNetwork network;
+    TRootBlock* root = network.root(RootKind::Surface);
+    auto helper = [&network] {
+        TShaderBlock* call = network.block(QStringLiteral("helper"), BlockKind::Function, QStringLiteral("helperfn"));
+        call->initializeCode = QStringLiteral("color helperfn(color %1%) { return %1% * 3; }");
+        TShaderInput* input = call->addInput(QStringLiteral("c"), RslType::Color, PortFlag::Required);
+        input->variable = QStringLiteral("c");
+        GenerationNetwork::connect(network.global(QStringLiteral("Cs"), RslType::Color), input);
+        return call->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
+    };
+    TShaderBlock* macro =
+        network.block(QStringLiteral("Fancy"), BlockKind::Macro, QStringLiteral("(%1% * fancyScale() * userfn(1))"));
+    macro->globalCode = QStringLiteral("float fancyScale() { return 2; }");
+    macro->requiredBlocks = QStringLiteral("userfn;missing");
+    GenerationNetwork::connect(helper(), macro->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required));
+    GenerationNetwork::connect(macro->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString()), root->inputs[0]);
+    GenerationNetwork::connect(helper(), root->inputs[1]);
+
+    TUserBlockList userBlocks;
+    userBlocks.append(new TFunction(RslType::Float, QString(), QStringLiteral("userfn"), QString(), QStringLiteral("other")));
+    userBlocks.append(new TFunction(RslType::Float, QString(), QStringLiteral("userfn"), QString(), QStringLiteral("userfn")));
+    userBlocks.last()->prototype->initializeCode = QStringLiteral("float userfn(float x) { return x; }");
+    const QString text = network.generate(root, &userBlocks);
+    qDeleteAll(userBlocks);
+    EXPECT_EQ(text, QStringLiteral("float fancyScale() { return 2; }\nfloat userfn(float x) { return x; }\n"
+                                   "color helperfn(color c) { return c * 3; }\n") +
+                        generationBanner +
+                        QStringLiteral("surface Checked(\n\t)\n{\n\tCi = (helperfn(Cs) * fancyScale() * userfn(1));\n"
+                                       "\tOi = helperfn(Cs);\n}\n"));
+    expectCompiles(text);
+}
+
+TEST(ShaderGeneration, aMacroResultCountsOnceForEveryMarkerThatInsertsIt)
+{
+    GenerationNetwork network;
+    TRootBlock* root = network.root(RootKind::Surface);
+    TShaderBlock* dim = network.block(QStringLiteral("Dim"), BlockKind::Macro, QStringLiteral("(%1% * 0.5)"));
+    GenerationNetwork::connect(network.global(QStringLiteral("Cs"), RslType::Color),
+                               dim->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required));
+    TShaderBlock* twice = network.block(QStringLiteral("Twice"), BlockKind::Macro, QStringLiteral("(%1% + %1%)"));
+    GenerationNetwork::connect(dim->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString()),
+                               twice->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required));
+    GenerationNetwork::connect(twice->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString()), root->inputs[0]);
+    const QString text = network.generate(root);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("{\n\tcolor ___tV1 = (Cs * 0.5);\n\tCi = (___tV1 + ___tV1);\n}\n")))
+        << text.toStdString();
+    expectCompiles(text);
+}
+
+TEST(ShaderGeneration, theShaderQueryReadsBackTheDeclaredParametersInOrder)
+{
+    GenerationNetwork network;
+    TRootBlock* root = network.root(RootKind::Light, QStringLiteral("Query Light"));
+    TShaderBlock* multiply = network.binaryOperator(QStringLiteral("multiply"), QStringLiteral(" * "));
+    GenerationNetwork::connect(
+        network.parameter(QStringLiteral("lightcolor"), RslType::Color, QStringLiteral("color(1, 0.5, 0.25)")),
+        multiply->inputs[0]);
+    GenerationNetwork::connect(network.parameter(QStringLiteral("intensity"), RslType::Float, QStringLiteral("2")),
+                               multiply->inputs[1]);
+    network.parameter(QStringLiteral("from"), RslType::Point, QString());
+    network.parameter(QStringLiteral("label"), RslType::String, QStringLiteral("\"key\""));
+    network.parameter(QStringLiteral("mode"), RslType::Float, QStringLiteral("c"))->range = QStringLiteral("a;b;c");
+    GenerationNetwork::connect(multiply->outputs[0], root->inputs[0]);
+    QString failure;
+    std::unique_ptr<OxShaderDescription> description = compileGenerated(network.generate(root), failure);
+    ASSERT_NE(description, nullptr) << failure.toStdString();
+    EXPECT_EQ(description->getType(), OxShaderDescription::Light);
+    ASSERT_EQ(description->getNumParameters(), 5);
+    const struct {
+        const char* name;
+        int type;
+        float first;
+        float last;
+    } expected[] = {{"lightcolor", OxShaderParameter::Color, 1.0f, 0.25f},
+                    {"intensity", OxShaderParameter::Float, 2.0f, 0.0f},
+                    {"from", OxShaderParameter::Point, 0.0f, 0.0f},
+                    {"label", OxShaderParameter::String, 0.0f, 0.0f},
+                    {"mode", OxShaderParameter::Float, 2.0f, 0.0f}};
+    for (int i = 0; i < 5; ++i) {
+        const OxShaderParameter& parameter = description->getParameter(i);
+        EXPECT_EQ(parameter.getName(), QLatin1String(expected[i].name));
+        EXPECT_EQ(parameter.getType(), expected[i].type) << expected[i].name;
+        EXPECT_FLOAT_EQ(parameter.getValue(0), expected[i].first) << expected[i].name;
+        if (expected[i].type == OxShaderParameter::Color)
+            EXPECT_FLOAT_EQ(parameter.getValue(2), expected[i].last);
+    }
+    EXPECT_EQ(description->getParameter(3).getStringValue(), QStringLiteral("key"));
 }
 
 TEST(ShaderGeneration, eachBlockMakesItsCodeOnceInALargeTree)
