@@ -113,11 +113,11 @@ void TShaderBlock::analyseForGeneration(QList<TShaderInOutBase*>& ports, TBlockL
         ++useCount;
         // A macro result handed to a macro counts once for every marker that inserts it.
         if (kind == BlockKind::Macro && usedOutput == outputs.value(0))
-            for (const TShaderInput* target : qAsConst(usedOutput->connectedInputs)) {
+            for (TShaderInput* target : qAsConst(usedOutput->connectedInputs)) {
                 const TShaderBlock* macro = target->owner;
                 if (!macro || macro->kind != BlockKind::Macro)
                     continue;
-                const QString marker = QStringLiteral("%%1%").arg(macro->inputs.indexOf(const_cast<TShaderInput*>(target)) + 1);
+                const QString marker = QStringLiteral("%%1%").arg(macro->inputs.indexOf(target) + 1);
                 const int uses = countOccurrences(marker, macro->evaluateCode) + countOccurrences(marker, macro->initializeCode);
                 if (uses >= 1)
                     useCount += uses - 1;

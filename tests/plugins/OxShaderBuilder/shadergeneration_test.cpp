@@ -4,6 +4,7 @@
 #include "generationtree.h"
 #include "macrocreationscope.h"
 #include "oxapp.h"
+#include "oxquestions.h"
 #include "oxrenderer.h"
 #include "oxrendermgr.h"
 #include "oxshadercheck.h"
@@ -287,6 +288,26 @@ TEST(ShaderGeneration, aMacroResultCountsOnceForEveryMarkerThatInsertsIt)
     expectCompiles(text);
 }
 
+TEST(ShaderGeneration, generationGoesOnAfterAMalformedMacroMarkerWasReported)
+{
+    GenerationNetwork network;
+    TRootBlock* root = network.root(RootKind::Surface);
+    TShaderBlock* macro = network.block(QStringLiteral("Broken"), BlockKind::Macro, QStringLiteral("(%1% * 2)"));
+    macro->initializeCode = QStringLiteral("float half = 50%;");
+    GenerationNetwork::connect(network.global(QStringLiteral("Cs"), RslType::Color),
+                               macro->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required));
+    GenerationNetwork::connect(macro->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString()), root->inputs[0]);
+    OxQuestions::reset();
+    OxQuestions::queueButton(QMessageBox::Ok);
+    const QString text = network.generate(root);
+    EXPECT_EQ(OxQuestions::askedQuestions(),
+              QStringList(QStringLiteral("Mismatch Error: There is a mismatch in the number of \"%\" markers.")));
+    OxQuestions::reset();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("{\n\tCi = (Cs * 2);\n}\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("half")));
+    expectCompiles(text);
+}
+
 TEST(ShaderGeneration, theShaderQueryReadsBackTheDeclaredParametersInOrder)
 {
     GenerationNetwork network;
@@ -325,6 +346,40 @@ TEST(ShaderGeneration, theShaderQueryReadsBackTheDeclaredParametersInOrder)
             EXPECT_FLOAT_EQ(parameter.getValue(2), expected[i].last);
     }
     EXPECT_EQ(description->getParameter(3).getStringValue(), QStringLiteral("key"));
+}
+
+TEST(ShaderGeneration, collectingParametersTakesEveryParameterOfAMainShaderAndTheUsedOnesOfASubShader)
+{
+    GenerationNetwork network;
+    TShaderBlock* multiply = network.binaryOperator(QStringLiteral("multiply"), QStringLiteral(" * "));
+    GenerationNetwork::connect(network.parameter(QStringLiteral("Kd"), RslType::Float, QStringLiteral("0.5")),
+                               multiply->inputs[0]);
+    network.parameter(QStringLiteral("Ks"), RslType::Float, QStringLiteral("0.5"));
+    network.parameter(QStringLiteral("Ka"), RslType::Float, QStringLiteral("0.5"))->flags |= PortFlag::GlobalVariable;
+    TShaderInput* free = multiply->inputs[1];
+    free->variable = QStringLiteral("amount");
+    const struct {
+        qint32 rootKind;
+        bool subShader;
+        QStringList names;
+    } cases[] = {
+        {RootKind::Surface, false, {"Kd", "Ks", "Ka", "___iV0", "___iV1"}},
+        {RootKind::AtmosphereSub, true, {"Kd", "___iV0", "___iV1"}},
+    };
+    for (const auto& row : cases) {
+        TRootBlock* root = network.root(row.rootKind);
+        GenerationNetwork::connect(multiply->outputs[0], root->inputs[0]);
+        for (TShaderBlock* each : qAsConst(network.blocks))
+            each->resetCodeGeneration();
+        QList<TShaderInOutBase*> ports;
+        collectShaderParameters(root, ports, row.subShader);
+        QStringList names;
+        for (const TShaderInOutBase* port : qAsConst(ports))
+            names.append(port->generatedName);
+        EXPECT_EQ(names, row.names) << row.rootKind;
+        EXPECT_TRUE(ports.contains(free));
+        multiply->outputs[0]->disconnectAll();
+    }
 }
 
 TEST(ShaderGeneration, eachBlockMakesItsCodeOnceInALargeTree)
