@@ -78,7 +78,7 @@ std::unique_ptr<OxShaderDescription> compileGenerated(const QString& source, QSt
     return description;
 }
 
-void expectCompiles(const QString& source)
+void expectGeneratedCompiles(const QString& source)
 {
     QString failure;
     EXPECT_NE(compileGenerated(source, failure), nullptr) << failure.toStdString();
@@ -102,7 +102,7 @@ TEST(ShaderGeneration, workedExampleInlinesAResultUsedOnceAndKeepsOneUsedTwiceIn
     const QString shared = twice.network.generate(twice.root);
     EXPECT_TRUE(shared.endsWith(QStringLiteral("{\n\tcolor ___tV1 = (Cs * Kd);\n\tCi = ___tV1;\n\tOi = ___tV1;\n}\n")))
         << shared.toStdString();
-    expectCompiles(shared);
+    expectGeneratedCompiles(shared);
 }
 
 TEST(ShaderGeneration, namesStartAtV0AfterAResetAndRepeatBetweenRuns)
@@ -268,7 +268,7 @@ TEST(ShaderGeneration, definitionsComeAheadOnceFromMacrosRequiredBlocksAndFuncti
                         generationBanner +
                         QStringLiteral("surface Checked(\n\t)\n{\n\tCi = (helperfn(Cs) * fancyScale() * userfn(1));\n"
                                        "\tOi = helperfn(Cs);\n}\n"));
-    expectCompiles(text);
+    expectGeneratedCompiles(text);
 }
 
 TEST(ShaderGeneration, aMacroResultCountsOnceForEveryMarkerThatInsertsIt)
@@ -285,7 +285,7 @@ TEST(ShaderGeneration, aMacroResultCountsOnceForEveryMarkerThatInsertsIt)
     const QString text = network.generate(root);
     EXPECT_TRUE(text.endsWith(QStringLiteral("{\n\tcolor ___tV1 = (Cs * 0.5);\n\tCi = (___tV1 + ___tV1);\n}\n")))
         << text.toStdString();
-    expectCompiles(text);
+    expectGeneratedCompiles(text);
 }
 
 TEST(ShaderGeneration, generationGoesOnAfterAMalformedMacroMarkerWasReported)
@@ -305,7 +305,7 @@ TEST(ShaderGeneration, generationGoesOnAfterAMalformedMacroMarkerWasReported)
     OxQuestions::reset();
     EXPECT_TRUE(text.endsWith(QStringLiteral("{\n\tCi = (Cs * 2);\n}\n"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("half")));
-    expectCompiles(text);
+    expectGeneratedCompiles(text);
 }
 
 TEST(ShaderGeneration, theShaderQueryReadsBackTheDeclaredParametersInOrder)
@@ -391,7 +391,7 @@ TEST(ShaderGeneration, eachBlockMakesItsCodeOnceInALargeTree)
     for (int i = 1; i < blocks.size(); ++i)
         EXPECT_EQ(static_cast<CountingOperator*>(blocks[i])->codeRuns, 1) << i;
     EXPECT_EQ(text.count(QStringLiteral("\tcolor ___t")), 3);
-    expectCompiles(text);
+    expectGeneratedCompiles(text);
     deleteBlocks(blocks);
 }
 

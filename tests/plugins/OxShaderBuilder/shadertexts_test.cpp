@@ -12,7 +12,7 @@
 
 namespace {
 
-using Build = std::function<TRootBlock*(GenerationNetwork&)>;
+using TextsBuild = std::function<TRootBlock*(GenerationNetwork&)>;
 
 TShaderBlock* textsFunction(GenerationNetwork& n, const char* code, qint32 resultType)
 {
@@ -44,7 +44,7 @@ TEST(ShaderTexts, eachCaseGivesItsTextAndCompiles)
 {
     const struct {
         const char* what;
-        Build build;
+        TextsBuild build;
         QStringList expected; // parts of the text, in order
         QStringList absent;
     } cases[] = {
