@@ -342,8 +342,7 @@ TEST(ShaderGeneration, theShaderQueryReadsBackTheDeclaredParametersInOrder)
         EXPECT_EQ(parameter.getName(), QLatin1String(expected[i].name));
         EXPECT_EQ(parameter.getType(), expected[i].type) << expected[i].name;
         EXPECT_FLOAT_EQ(parameter.getValue(0), expected[i].first) << expected[i].name;
-        if (expected[i].type == OxShaderParameter::Color)
-            EXPECT_FLOAT_EQ(parameter.getValue(2), expected[i].last);
+        EXPECT_FLOAT_EQ(parameter.getValue(2), expected[i].last) << expected[i].name;
     }
     EXPECT_EQ(description->getParameter(3).getStringValue(), QStringLiteral("key"));
 }
