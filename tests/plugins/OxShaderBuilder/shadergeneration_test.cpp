@@ -160,6 +160,16 @@ TEST(ShaderGeneration, failuresNameTheBlockAndPortWithTheirTexts)
              return root;
          },
          "Mandatory Output \"second\" not connected for Block \"Pair\"", true},
+        {"macro result unused",
+         [](GenerationNetwork& n) {
+             TRootBlock* root = n.root(RootKind::Surface);
+             TShaderBlock* macro = n.block(QStringLiteral("Split"), BlockKind::Macro, QStringLiteral("Cs"));
+             macro->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
+             GenerationNetwork::connect(macro->addOutput(0, QStringLiteral("part"), RslType::Color, 0, QString()),
+                                        root->inputs[0]);
+             return root;
+         },
+         "Mandatory Output \"Result\" not connected for Block \"Split\"", true},
         {"optional gap",
          [](GenerationNetwork& n) {
              TRootBlock* root = n.root(RootKind::Surface);
