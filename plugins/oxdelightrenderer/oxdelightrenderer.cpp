@@ -224,6 +224,8 @@ OxShaderDescription* OxDelightRenderer::getShaderInfo(const QString& path)
     }
 
     auto* description = new OxShaderDescription(type);
+    if (const char* declared = DSlo_GetName())
+        description->setName(QString::fromLocal8Bit(declared));
     const int count = DSlo_GetNArgs();
     for (int i = 1; i <= count; ++i) {
         const dslovissymdef* arg = DSlo_GetArgById(i);

@@ -4,6 +4,7 @@
 #include "oxshaderparameter.h"
 
 #include <QList>
+#include <QString>
 
 // The kind and parameters of a compiled shader.
 class OXCORE_EXPORT OxShaderDescription {
@@ -13,6 +14,9 @@ public:
     explicit OxShaderDescription(int type);
 
     int getType() const { return m_type; }
+    // The name the shader declares itself under.
+    const QString& getName() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
     void addParameter(const OxShaderParameter& parameter) { m_parameters.append(parameter); }
     int getNumParameters() const { return m_parameters.size(); }
     const OxShaderParameter& getParameter(int index) const { return m_parameters.at(index); }
@@ -21,5 +25,6 @@ public:
 
 private:
     int m_type;
+    QString m_name;
     QList<OxShaderParameter> m_parameters;
 };

@@ -93,6 +93,7 @@ TEST(ShaderGeneration, workedExampleInlinesAResultUsedOnceAndKeepsOneUsedTwiceIn
     std::unique_ptr<OxShaderDescription> description = compileGenerated(text, failure);
     ASSERT_NE(description, nullptr) << failure.toStdString();
     EXPECT_EQ(description->getType(), OxShaderDescription::Surface);
+    EXPECT_EQ(description->getName(), QStringLiteral("My_Shader"));
     ASSERT_EQ(description->getNumParameters(), 1);
     EXPECT_EQ(description->getParameter(0).getName(), QStringLiteral("Kd"));
     EXPECT_EQ(description->getParameter(0).getType(), OxShaderParameter::Float);
