@@ -20,6 +20,7 @@
 #include <QGLWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,9 +48,13 @@ protected:
         viewport->setCamera(camera);
     }
 
-    OxShaderLight* addLight(OxShaderLight::LightType type, const QColor& colour)
+    // With `floatName`, the light has a float property of that name and `value`.
+    OxShaderLight* addLight(OxShaderLight::LightType type, const QColor& colour, const char* floatName = nullptr,
+                            float value = 0.0f)
     {
         auto* light = new OxShaderLight;
+        if (floatName)
+            light->addProperty(new OxFloatProperty(QLatin1String(floatName), false, false, value));
         const QString script = dir.filePath(QStringLiteral("empty.kya"));
         QFile file(script);
         file.open(QIODevice::WriteOnly);
@@ -71,6 +76,15 @@ protected:
     }
 
     QColor centreOf(const QImage& image) const { return image.pixelColor(image.width() / 2, image.height() / 2); }
+
+    // A world point in a rendered image (top-left origin).
+    QPointF onImage(const QImage& image, const OxVec3& point) const
+    {
+        const OxViewCamera& camera = viewport->getCamera();
+        const QMatrix4x4 projection = camera.getProjectionMatrix(float(image.width()) / float(image.height()));
+        const QVector3D window = QVector3D(point.x, point.y, point.z).project(camera.getViewMatrix(), projection, image.rect());
+        return QPointF(window.x(), image.height() - window.y());
+    }
 
     QTemporaryDir dir;
     OxViewportMgr* manager = nullptr;
@@ -183,4 +197,51 @@ TEST_F(ShaderLightViewport, aShaderLightIsLeftOutOfObjectsOnlyPassesAndOfOtherPi
     EXPECT_GT(drawnPixels(pick), 0);
     point->getSelectabilityControl()->setBoolValue(false);
     EXPECT_EQ(drawnPixels(pick), 0);
+}
+
+TEST_F(ShaderLightViewport, theViewShowsASelectedSpotLightsConeAndNoSphereOfAnUnselectedPointLight)
+{
+    figure->setHidden(true, false);
+    OxShaderLight* spot = addLight(OxShaderLight::SpotLight, QColor(255, 0, 0), "Spread Angle", 40.0f);
+    spot->getYRotControl()->setValue(-90.0f); // shining along +x
+    spot->getXPosControl()->setValue(-100.0f);
+    spot->getYPosControl()->setValue(50.0f);
+    oxScene->selectOnly(spot);
+    OxShaderLight* point = addLight(OxShaderLight::PointLight, QColor(0, 255, 0));
+    point->getXPosControl()->setValue(100.0f);
+    point->getYPosControl()->setValue(50.0f);
+
+    const QImage image = renderView();
+    oxtest::saveArtefact(image, QStringLiteral("shaderlight_viewport_cone.png"));
+    const auto reddish = [](const QColor& c) { return c.red() > c.green() + 15 && c.red() > c.blue(); };
+    const auto greenish = [](const QColor& c) { return c.green() > c.red() + 15 && c.green() > c.blue(); };
+
+    // Inside the cone (250 long, 20 degrees about its axis) between 50 and 240 from the apex.
+    const QRectF coneCore = QRectF(onImage(image, OxVec3(-50.0f, 60.0f, 0.0f)), onImage(image, OxVec3(140.0f, 40.0f, 0.0f)));
+    int conePixels = 0;
+    int strayPixels = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const bool red = reddish(image.pixelColor(x, y));
+            conePixels += red && coneCore.contains(x, y);
+            strayPixels += red && x < onImage(image, OxVec3(-130.0f, 0.0f, 0.0f)).x();
+        }
+    EXPECT_GT(conePixels, 20);
+    EXPECT_EQ(strayPixels, 0) << "nothing red behind the light";
+
+    // The sphere (radius 125) would cross the ring between 60 and 140 around the point light.
+    const QPointF centre = onImage(image, point->getWSPos());
+    const double perUnit = (onImage(image, point->getWSPos() + OxVec3(100.0f, 0.0f, 0.0f)).x() - centre.x()) / 100.0;
+    int spherePixels = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const double distance = std::hypot(x - centre.x(), y - centre.y()) / perUnit;
+            spherePixels += distance > 60.0 && distance < 140.0 && greenish(image.pixelColor(x, y));
+        }
+    EXPECT_EQ(spherePixels, 0);
+    int avatarPixels = 0;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            avatarPixels += greenish(image.pixelColor(x, y));
+    EXPECT_GT(avatarPixels, 0) << "the point light's avatar is drawn";
 }
