@@ -245,3 +245,38 @@ TEST_F(ShaderLightViewport, theViewShowsASelectedSpotLightsConeAndNoSphereOfAnUn
             avatarPixels += greenish(image.pixelColor(x, y));
     EXPECT_GT(avatarPixels, 0) << "the point light's avatar is drawn";
 }
+
+TEST_F(ShaderLightViewport, aSpotLightTheViewLooksThroughDrawsOnlyTheEdgesOfItsCone)
+{
+    figure->setHidden(true, false);
+    OxShaderLight* spot = addLight(OxShaderLight::SpotLight, QColor(255, 0, 0), "Spread Angle", 40.0f);
+    spot->getYRotControl()->setValue(-90.0f); // shining along +x
+    spot->getXPosControl()->setValue(-100.0f);
+    oxScene->selectOnly(spot);
+    // Seen from the front: the rays run from x = -100 to 150, the edge circles stand at x = 150.
+    const int size = 128;
+    const auto pixelsBetweenApexAndBase = [&] {
+        viewport->makeCurrent();
+        glViewport(0, 0, size, size);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-200.0, 200.0, -200.0, 200.0, -1000.0, 1000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        spot->draw(OxDrawStyle(OxDrawStyle::SmoothShadedStyle));
+        glFinish();
+        QImage image(size, size, QImage::Format_RGBA8888);
+        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        int count = 0;
+        // World x from -50 to 100.
+        for (int x = size * 150 / 400; x < size * 300 / 400; ++x)
+            for (int y = 0; y < size; ++y)
+                count += qRed(image.pixel(x, y)) > 0;
+        return count;
+    };
+    EXPECT_GT(pixelsBetweenApexAndBase(), 0);
+    viewport->setLight(spot);
+    EXPECT_EQ(pixelsBetweenApexAndBase(), 0);
+}
