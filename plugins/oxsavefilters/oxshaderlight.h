@@ -76,20 +76,17 @@ public Q_SLOTS:
     bool isDirectional() const override;
     bool isOn() const override;
     QString getShadowMapPath() const;
-    bool canViewThrough() const;
+    bool canViewThrough() const override;
     void setFocalDistance(double distance);
     double getFocalDistance() const;
-    // The GL light this light lights the viewport with: GL_LIGHT0 plus its
-    // place among the scene's lights, or -1 outside a scene or beyond the
-    // lights GL has.
-    int getLightIndex() const;
     // Lights the viewport by type while the light is on, and puts back what
     // GL lights do by default.
-    void setGLLighting();
-    void unsetGLLighting();
+    bool setsGLLighting() const override { return true; }
+    void setGLLighting() override;
+    void unsetGLLighting() override;
     // Looks through a distant or spot light: projection and view of the
     // accumulation pass `pass`.
-    void setGL(int width, int height, QRect view, int pass = 0, int totalPasses = 1, bool depthOfField = false);
+    void setGL(int width, int height, QRect view, int pass = 0, int totalPasses = 1, bool depthOfField = false) override;
     // Turns a distant or spot light to look at `pos`, focused there.
     void aimAt(OxVec3 pos);
     // Moves a distant or spot light back along its axis until `box` fills

@@ -1,11 +1,14 @@
 // How a shader light draws itself in the viewport: its avatar, a spot
 // light's cone and a point light's sphere.
+#include "ox3dviewport.h"
+#include "oxapp.h"
 #include "oxdrawstyle.h"
 #include "oxnodeworldtransform.h"
 #include "oxscene.h"
 #include "oxshaderavatar.h"
 #include "oxshaderlight.h"
 #include "oxshaderlightprivate.h"
+#include "oxviewportmgr.h"
 
 #include <QtMath>
 #include <cmath>
@@ -42,11 +45,21 @@ float propertyValue(const OxFloatProperty* property, float fallback)
     return property ? property->getValue() : fallback;
 }
 
+// Whether the viewport drawing now looks through `light`.
+bool isLookedThrough(const OxLight* light)
+{
+    const OxViewportMgr* manager = oxApp ? oxApp->getViewportMgr() : nullptr;
+    const Ox3DViewport* viewport = manager ? manager->getCurrent3DViewport() : nullptr;
+    return viewport && viewport->getBoundLight() == light;
+}
+
 } // namespace
 
 void OxShaderLight::draw(const OxDrawStyle& style) const
 {
-    if (!isVisible() || !d->avatar)
+    if (style.drawsObjectsOnly() || !isVisible() || !d->avatar)
+        return;
+    if (style.isPickPass() && (style.getPickMode() != OxDrawStyle::NodePickMode || !isSelectable()))
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     glDisable(GL_LIGHTING);
@@ -85,21 +98,24 @@ void OxShaderLight::drawCone() const
     const QColor colour = scaled(getDiffuseColor(), getIntensity());
     const QColor outerColour = scaled(colour, 0.75f);
     const float scale = propertyValue(d->opacityScale, 1.0f);
-    glBegin(GL_LINES);
-    for (int i = 0; i < 8; ++i) {
-        const float outerAngle = qDegreesToRadians(45.0f * i);
-        const float innerAngle = outerAngle + qDegreesToRadians(22.5f);
-        setColour(outerColour, scale * propertyValue(d->rayOpacity, 0.15f));
+    // Seen from the light, the rays and the axis would cross the whole view.
+    if (!isLookedThrough(this)) {
+        glBegin(GL_LINES);
+        for (int i = 0; i < 8; ++i) {
+            const float outerAngle = qDegreesToRadians(45.0f * i);
+            const float innerAngle = outerAngle + qDegreesToRadians(22.5f);
+            setColour(outerColour, scale * propertyValue(d->rayOpacity, 0.15f));
+            glVertex3f(0.0f, 0.0f, 0.0f);
+            glVertex3f(outer * std::cos(outerAngle), outer * std::sin(outerAngle), -length);
+            setColour(colour, scale * propertyValue(d->rayOpacity, 0.15f));
+            glVertex3f(0.0f, 0.0f, 0.0f);
+            glVertex3f(inner * std::cos(innerAngle), inner * std::sin(innerAngle), -length);
+        }
+        glColor4f(0.0f, 0.0f, 1.0f, scale);
         glVertex3f(0.0f, 0.0f, 0.0f);
-        glVertex3f(outer * std::cos(outerAngle), outer * std::sin(outerAngle), -length);
-        setColour(colour, scale * propertyValue(d->rayOpacity, 0.15f));
-        glVertex3f(0.0f, 0.0f, 0.0f);
-        glVertex3f(inner * std::cos(innerAngle), inner * std::sin(innerAngle), -length);
+        glVertex3f(0.0f, 0.0f, -length);
+        glEnd();
     }
-    glColor4f(0.0f, 0.0f, 1.0f, scale);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(0.0f, 0.0f, -length);
-    glEnd();
     if (d->showEdge && d->showEdge->getBoolValue()) {
         setColour(outerColour, scale * propertyValue(d->edgeOpacity, 0.2f));
         circle(outer, -length);

@@ -1,5 +1,4 @@
 // How a shader light lights the OpenGL viewport.
-#include "oxscene.h"
 #include "oxshaderlight.h"
 #include "oxshaderlightprivate.h"
 
@@ -25,15 +24,6 @@ QColor scaledColour(const QColor& colour, float scale)
 }
 
 } // namespace
-
-int OxShaderLight::getLightIndex() const
-{
-    const OxScene* scene = getScene();
-    const int index = scene ? scene->getLightList().indexOf(const_cast<OxShaderLight*>(this)) : -1;
-    GLint available = 8;
-    glGetIntegerv(GL_MAX_LIGHTS, &available);
-    return index >= 0 && index < available ? GL_LIGHT0 + index : -1;
-}
 
 void OxShaderLight::setGLLighting()
 {

@@ -4,7 +4,10 @@
 #include "oxcolorproperty.h"
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
+#include "oxscene.h"
 #include "oxscenekeys.h"
+
+#include <qopengl.h>
 
 using namespace OxSceneKeys;
 
@@ -78,3 +81,14 @@ OxVec3 OxLight::getWSDirection() const
     direction.normalize();
     return direction;
 }
+
+int OxLight::getLightIndex() const
+{
+    const OxScene* scene = getScene();
+    const int index = scene ? scene->getLightList().indexOf(const_cast<OxLight*>(this)) : -1;
+    GLint available = 8;
+    glGetIntegerv(GL_MAX_LIGHTS, &available);
+    return index >= 0 && index < available ? GL_LIGHT0 + index : -1;
+}
+
+void OxLight::setGL(int, int, QRect, int, int, bool) {}

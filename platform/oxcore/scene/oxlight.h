@@ -3,6 +3,7 @@
 #include "oxnode.h"
 
 #include <QColor>
+#include <QRect>
 
 class OxBakerSettings;
 class OxCamera;
@@ -47,6 +48,23 @@ public:
     // are drawn as the viewport's light icon.
     virtual bool drawsItself() const { return false; }
     virtual void draw(const OxDrawStyle&) const {}
+
+    // The GL light the light lights the viewport with: GL_LIGHT0 plus its
+    // place among the scene's lights, or -1 outside a scene or beyond the
+    // lights GL has.
+    int getLightIndex() const;
+    // Lights that light the viewport themselves answer true: while any of
+    // them is on, the viewport sets their GL lights with setGLLighting (and
+    // switches them on) in place of its headlight, and puts them back with
+    // unsetGLLighting.
+    virtual bool setsGLLighting() const { return false; }
+    virtual void setGLLighting() {}
+    virtual void unsetGLLighting() {}
+    // Lights the viewport can look through answer true; setGL then sets the
+    // projection and the model-view of that view for the accumulation pass
+    // `pass` of `totalPasses`.
+    virtual bool canViewThrough() const { return false; }
+    virtual void setGL(int width, int height, QRect view, int pass = 0, int totalPasses = 1, bool depthOfField = false);
 
     // Declares the light source on the settings' renderer and switches it on,
     // when the light is on and visible; `shadowMap` is the shadow-map file the

@@ -614,3 +614,8 @@ void OxNode::setPointer(const OxInFile* file, short id, short index, OxBase* obj
     if (!child || child->m_parent || !insertNodeChild(child, -1, false))
         throw OxReadError(QStringLiteral("Node %1 has an invalid child").arg(getName()));
 }
+
+bool OxNode::isSelectable() const
+{
+    return !m_selectable || m_selectable->getBoolValue();
+}

@@ -71,6 +71,8 @@ public:
     Q_INVOKABLE OxBoolProperty* getVisibilityControl() const { return m_visible; }
     Q_INVOKABLE OxBoolProperty* getShadowControl() const { return m_castsShadows; }
     Q_INVOKABLE OxBoolProperty* getSelectabilityControl() const { return m_selectable; }
+    // Whether the user can pick the node in a viewport (its selectability control, or true without one).
+    bool isSelectable() const;
     Q_INVOKABLE OxNumericNodeProperty* getPointAtControl() const { return m_pointAt; }
 
     // The joint frame: rotations and scaling act about the origin, along the

@@ -2,6 +2,7 @@
 
 #include "oxcamera.h"
 #include "oxfloatproperty.h"
+#include "oxlight.h"
 #include "oxmenu.h"
 #include "oxrenderdata.h"
 #include "oxrenderhandler.h"
@@ -12,6 +13,7 @@
 
 #include <QGLFramebufferObject>
 #include <QGuiApplication>
+#include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -30,6 +32,14 @@ const float kZoomPixelsPerStep = 20.0f;
 
 const int kLabelMargin = 6;
 
+// The viewport's pick pass picks scene nodes and tool parts.
+OxDrawStyle nodePickStyle()
+{
+    OxDrawStyle style(OxDrawStyle::PickStyle);
+    style.setPickMode(OxDrawStyle::NodePickMode);
+    return style;
+}
+
 void reportViewportProblem(const char* file, int line, const QString& message)
 {
     qWarning("%s(%d): %s", file, line, qPrintable(message));
@@ -40,7 +50,11 @@ struct Ox3DViewport::Private {
     OxViewportMgr* manager = nullptr;
     OxViewCamera camera;
     QPointer<OxCamera> boundCamera;
+    QPointer<OxLight> boundLight;
     QMetaObject::Connection boundConnection;
+    // The matrices of the last pass drawn, for reading back its depth.
+    QMatrix4x4 passView;
+    QMatrix4x4 passProjection;
     OxDrawStyle style;
     QColor background{96, 104, 120};
     Navigation navigation = NoNavigation;
@@ -92,6 +106,22 @@ OxCamera* Ox3DViewport::getBoundCamera() const
     return d->boundCamera;
 }
 
+void Ox3DViewport::setLight(OxLight* light)
+{
+    unbindCamera();
+    if (light && light->canViewThrough()) {
+        d->boundLight = light;
+        d->boundConnection = connect(light, &OxNode::transformChanged, this, &Ox3DViewport::requestRedraw);
+    }
+    emit cameraChanged();
+    requestRedraw();
+}
+
+OxLight* Ox3DViewport::getBoundLight() const
+{
+    return d->boundLight;
+}
+
 std::unique_ptr<OxCamera> Ox3DViewport::makeRenderCamera() const
 {
     const OxViewCamera& view = d->camera;
@@ -111,6 +141,7 @@ void Ox3DViewport::unbindCamera()
 {
     disconnect(d->boundConnection);
     d->boundCamera.clear();
+    d->boundLight.clear();
 }
 
 void Ox3DViewport::followBoundCamera()
@@ -190,8 +221,8 @@ QString Ox3DViewport::getLabel() const
     static const char* const kViewNames[] = {"Perspective", "Front", "Back", "Left", "Right", "Top", "Bottom"};
     static const char* const kPlaces[] = {"Top Left", "Top Right", "Bottom Left", "Bottom Right"};
     QString camera = tr(kViewNames[d->camera.getType()]);
-    if (d->boundCamera)
-        camera = d->boundCamera->getLabel().isEmpty() ? d->boundCamera->getName() : d->boundCamera->getLabel();
+    if (const OxNode* bound = d->boundLight ? static_cast<const OxNode*>(d->boundLight) : d->boundCamera)
+        camera = bound->getLabel().isEmpty() ? bound->getName() : bound->getLabel();
     if (!d->manager || d->manager->getLayout() != OxViewportMgr::FourViews)
         return camera;
     for (int index = 0; index < d->manager->getNumViewports() && index < 4; ++index)
@@ -234,11 +265,20 @@ void Ox3DViewport::drawPass(const OxDrawStyle& style, int width, int height)
         glEnable(GL_DITHER);
         glShadeModel(GL_SMOOTH);
     }
-    const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
-    glMatrixMode(GL_PROJECTION);
-    glLoadMatrixf(d->camera.getProjectionMatrix(aspect).constData());
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(d->camera.getViewMatrix().constData());
+    if (OxLight* light = d->boundLight) {
+        light->setGL(width, height, QRect(0, 0, width, height));
+        glGetFloatv(GL_PROJECTION_MATRIX, d->passProjection.data());
+        glMatrixMode(GL_MODELVIEW);
+        glGetFloatv(GL_MODELVIEW_MATRIX, d->passView.data());
+    } else {
+        const float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+        d->passProjection = d->camera.getProjectionMatrix(aspect);
+        d->passView = d->camera.getViewMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixf(d->passProjection.constData());
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixf(d->passView.constData());
+    }
     if (!d->manager)
         return;
     d->manager->getSceneDrawer()->draw(style, this);
@@ -274,7 +314,7 @@ OxDrawStyle::PickKind Ox3DViewport::pickAt(const QPoint& position, int& id)
     OxDrawStyle::PickKind kind = OxDrawStyle::PickNothing;
     if (!rect().contains(position))
         return kind;
-    renderOffscreen(OxDrawStyle(OxDrawStyle::PickStyle), size(), [&](const QSize& bufferSize) {
+    renderOffscreen(nodePickStyle(), size(), [&](const QSize& bufferSize) {
         GLubyte pixel[4] = {0, 0, 0, 0};
         glReadPixels(position.x(), bufferSize.height() - 1 - position.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         kind = OxDrawStyle::decodePick(QColor(pixel[0], pixel[1], pixel[2]), id);
@@ -293,15 +333,14 @@ bool Ox3DViewport::getHitPoint(const QPoint& position, QVector3D& point)
     if (!rect().contains(position))
         return false;
     float depth = 1.0f;
-    const bool rendered = renderOffscreen(OxDrawStyle(OxDrawStyle::PickStyle), size(), [&](const QSize& bufferSize) {
+    const bool rendered = renderOffscreen(nodePickStyle(), size(), [&](const QSize& bufferSize) {
         glReadPixels(position.x(), bufferSize.height() - 1 - position.y(), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
     });
     if (!rendered || depth >= 1.0f)
         return false;
     const QRect viewport(0, 0, width(), height());
-    const float aspect = height() > 0 ? float(width()) / float(height()) : 1.0f;
     point = QVector3D(float(position.x()), float(height() - 1 - position.y()), depth)
-                .unproject(d->camera.getViewMatrix(), d->camera.getProjectionMatrix(aspect), viewport);
+                .unproject(d->passView, d->passProjection, viewport);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class OxCamera;
+class OxLight;
 class OxRenderHandler;
 class OxViewportMgr;
 
@@ -33,6 +34,11 @@ public:
     // follows the camera until the user navigates. Null unbinds.
     void setCamera(OxCamera* camera);
     OxCamera* getBoundCamera() const;
+    // Looks through a light that can be looked through (its setGL sets the
+    // view) until the user navigates or another camera is set; null, or a
+    // light that cannot be looked through, unbinds.
+    void setLight(OxLight* light);
+    OxLight* getBoundLight() const;
     // The name of the camera it looks through, led in the four-view layout by
     // the viewport's place ("Top Left: Perspective"); shown in its corner.
     QString getLabel() const;

@@ -26,12 +26,20 @@ public:
         PickStyle = 11
     };
     enum PickKind { PickNothing = 0, PickGizmo = 128, PickNode = 255 };
+    // What a pick pass picks; the viewport's pick pass picks scene nodes.
+    enum PickMode { NoPickMode = 0, NodePickMode = 3 };
 
     explicit OxDrawStyle(ShadeStyle style = TextureShadedStyle) : m_shadeStyle(style) {}
 
     ShadeStyle shadeStyle() const { return m_shadeStyle; }
     void setShadeStyle(ShadeStyle style) { m_shadeStyle = style; }
     bool isPickPass() const { return m_shadeStyle == PickStyle; }
+    PickMode getPickMode() const { return m_pickMode; }
+    void setPickMode(PickMode mode) { m_pickMode = mode; }
+    // A pass that draws the scene's objects only leaves out the drawings of
+    // lights and cameras.
+    bool drawsObjectsOnly() const { return m_objectsOnly; }
+    void setObjectsOnly(bool onOff) { m_objectsOnly = onOff; }
 
     // The scene time drawn: a set time, else `current` (the scene's).
     int getTime(int current) const { return m_time.value_or(current); }
@@ -51,6 +59,8 @@ public:
 
 private:
     ShadeStyle m_shadeStyle;
+    PickMode m_pickMode = NoPickMode;
+    bool m_objectsOnly = false;
     QColor m_selectionColor{255, 200, 0};
     std::optional<int> m_time;
 };

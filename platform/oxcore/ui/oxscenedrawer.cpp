@@ -3,7 +3,6 @@
 #include "oxundostackhold.h"
 
 #include "ox3dviewport.h"
-#include "oxboolproperty.h"
 #include "oxcamera.h"
 #include "oxdrawstyle.h"
 #include "oxgeomevaluator.h"
@@ -80,13 +79,14 @@ void multWorldTransform(const OxNode& node)
     glMultMatrixf(matrix);
 }
 
-bool isSelectable(const OxNode& node)
+void setLightModel()
 {
-    const OxBoolProperty* selectable = node.getSelectabilityControl();
-    return !selectable || selectable->getBoolValue();
+    const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
 }
 
-void enableHeadlight()
+void switchOnHeadlight()
 {
     // A light at the eye, set with the identity model-view so it follows the camera.
     glMatrixMode(GL_MODELVIEW);
@@ -94,13 +94,31 @@ void enableHeadlight()
     glLoadIdentity();
     const GLfloat direction[4] = {0.0f, 0.3f, 1.0f, 0.0f};
     const GLfloat white[4] = {0.85f, 0.85f, 0.85f, 1.0f};
-    const GLfloat ambient[4] = {0.3f, 0.3f, 0.3f, 1.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, direction);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, white);
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     glPopMatrix();
     glEnable(GL_LIGHT0);
+}
+
+// Sets and switches on the GL lights of the scene's lights that light the
+// view themselves and are on, with the view's model-view; returns them.
+QList<OxLight*> switchOnSceneLights()
+{
+    QList<OxLight*> lit;
+    glMatrixMode(GL_MODELVIEW);
+    for (OxLight* light : oxScene->getLightList()) {
+        const int index = light->getLightIndex();
+        if (!light->setsGLLighting() || !light->isOn() || index < GLint(GL_LIGHT0))
+            continue;
+        light->setGLLighting();
+        glEnable(GLenum(index));
+        lit << light;
+    }
+    return lit;
+}
+
+void enableLighting()
+{
     glEnable(GL_LIGHTING);
     glEnable(GL_NORMALIZE);
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
@@ -120,15 +138,29 @@ void OxSceneDrawer::draw(const OxDrawStyle& style, Ox3DViewport* viewport)
     if (!oxScene)
         return;
     const int time = style.getTime(oxScene->getTime());
+    // The scene's lights light the view; without one that is on, the headlight does.
+    glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
+    QList<OxLight*> lit;
+    if (!style.isPickPass()) {
+        setLightModel();
+        lit = switchOnSceneLights();
+        if (lit.isEmpty())
+            switchOnHeadlight();
+    }
     const QList<OxNode*>& nodes = oxScene->getNodeList();
     for (int i = 0; i < nodes.size(); ++i)
         if (nodes[i]->isVisible())
             drawNode(style, viewport, nodes[i], i, time);
+    for (OxLight* light : qAsConst(lit))
+        light->unsetGLLighting();
+    glPopAttrib();
 }
 
 void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, OxNode* node, int index, int time)
 {
     if (qobject_cast<OxLight*>(node) || qobject_cast<OxCamera*>(node)) {
+        if (style.drawsObjectsOnly())
+            return;
         const auto* light = qobject_cast<const OxLight*>(node);
         const auto* camera = qobject_cast<const OxCamera*>(node);
         if (light && light->drawsItself()) {
@@ -191,7 +223,7 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
         const OxDrawStyle::ShadeStyle shade = style.shadeStyle();
         const bool flat = shade == OxDrawStyle::FlatShadedStyle || shade == OxDrawStyle::FlatLinedStyle;
         const bool lined = shade == OxDrawStyle::FlatLinedStyle || shade == OxDrawStyle::SmoothLinedStyle;
-        enableHeadlight();
+        enableLighting();
         glShadeModel(flat ? GL_FLAT : GL_SMOOTH);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.0f, 1.0f);
@@ -263,7 +295,7 @@ bool OxSceneDrawer::getBounds(QVector3D& boxMin, QVector3D& boxMax) const
 bool OxSceneDrawer::selectPicked(int nodeIndex, bool toggle)
 {
     OxNode* node = oxScene ? oxScene->getNode(nodeIndex) : nullptr;
-    if (!node || !isSelectable(*node))
+    if (!node || !node->isSelectable())
         return false;
     OxUndoStackHold hold;
     if (toggle)

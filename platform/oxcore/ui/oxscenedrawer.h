@@ -12,8 +12,10 @@ class OxNode;
 // Draws the world of a 3-D viewport in OpenGL, in the viewport's context
 // with its camera set: the ground grid and every visible node of the scene
 // (its posed, morphed mesh shaded with its materials; lights and cameras as
-// icons; the selection outlined), in the normal passes and in the pick pass,
-// where node i of the scene's node list has OxDrawStyle::nodePickColor(i).
+// icons, or as they draw themselves; the selection outlined), in the normal
+// passes and in the pick pass, where node i of the scene's node list has
+// OxDrawStyle::nodePickColor(i). The scene's lights that set GL lighting
+// light the shaded passes; while none of them is on, a headlight does.
 class OXCORE_EXPORT OxSceneDrawer {
 public:
     OxSceneDrawer();

@@ -10,6 +10,7 @@
 #include "oxviewport.h"
 #include "oxviewtool.h"
 
+#include <QGLContext>
 #include <QGridLayout>
 #include <QPointer>
 #include <QSet>
@@ -103,6 +104,15 @@ OxViewport* OxViewportMgr::getViewport(int index) const
 OxViewport* OxViewportMgr::getActiveViewport() const
 {
     return d->activeViewport;
+}
+
+Ox3DViewport* OxViewportMgr::getCurrent3DViewport() const
+{
+    const QGLContext* current = QGLContext::currentContext();
+    for (OxViewport* viewport : qAsConst(d->viewports))
+        if (current && viewport->get3DViewport()->context() == current)
+            return viewport->get3DViewport();
+    return nullptr;
 }
 
 void OxViewportMgr::setActiveViewport(Ox3DViewport* viewport)

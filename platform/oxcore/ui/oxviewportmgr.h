@@ -37,6 +37,9 @@ public:
     OxViewport* getViewport(int index) const;
     OxViewport* getActiveViewport() const;
     void setActiveViewport(Ox3DViewport* viewport);
+    // The 3-D view of the viewports whose GL context is current (the one
+    // drawing now), or null.
+    Ox3DViewport* getCurrent3DViewport() const;
     Layout getLayout() const;
     void setLayout(Layout layout);
     // The view camera of a type (OxCamera::Front to OxCamera::Bottom), owned

@@ -3,8 +3,13 @@
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
 #include "oxrendersettings.h"
 #include "oxrslshader.h"
+#include "oxscene.h"
 #include "oxshaderlight.h"
 #include "shaderobjecttestrenderer.h"
 
@@ -341,4 +346,61 @@ TEST(ShaderLight, switchingIlluminationOffHidesAPointOrSpotLightOnly)
         EXPECT_EQ(fixture.light.getVisibilityControl()->getBoolValue(), type == OxShaderLight::DistantLight);
         EXPECT_FALSE(fixture.light.isOn());
     }
+}
+
+namespace {
+
+// A node whose mesh is one quad through the corners `low` and `high` in the
+// plane z = `low.z`.
+OxNode* shaderLightCaster(OxScene& scene, const QString& name, const OxVec3& low, const OxVec3& high)
+{
+    auto* mesh = new OxPolyMesh;
+    mesh->addVertex(low);
+    mesh->addVertex(OxVec3(high.x, low.y, low.z));
+    mesh->addVertex(OxVec3(high.x, high.y, low.z));
+    mesh->addVertex(OxVec3(low.x, high.y, low.z));
+    mesh->beginEdit(true);
+    mesh->startFace();
+    for (int i = 0; i < 4; ++i)
+        mesh->addFaceEdge(i, i);
+    mesh->finishFace();
+    mesh->finishEdit();
+    auto* shape = new OxPolyShape(name);
+    shape->setPolyMesh(mesh);
+    auto* object = new OxObject(name);
+    object->addShape(shape);
+    auto* node = new OxNode(name);
+    node->setObject(object);
+    scene.addNode(node);
+    return node;
+}
+
+} // namespace
+
+TEST(ShaderLightRender, aDistantLightsShadowViewHoldsTheShadowCastersOnly)
+{
+    OxScene scene;
+    // 60 x 80 x 0 across: half its diagonal is 50.
+    shaderLightCaster(scene, QStringLiteral("Wall"), OxVec3(-30.0f, 0.0f, 10.0f), OxVec3(30.0f, 80.0f, 10.0f));
+    OxNode* far = shaderLightCaster(scene, QStringLiteral("Far"), OxVec3(500.0f, 0.0f, 0.0f), OxVec3(900.0f, 400.0f, 0.0f));
+    far->getShadowControl()->setBoolValue(false);
+    auto* distant = new OxShaderLight;
+    distant->setLightType(OxShaderLight::DistantLight);
+    scene.addNode(distant);
+    distant->getYRotControl()->setValue(90.0f);
+    distant->getXPosControl()->setValue(7.0f);
+    OxShaderObjectTestRenderer renderer;
+    renderer.startRecording();
+    distant->setShadowTransform(OxRenderSettings(&renderer, nullptr), nullptr);
+    QStringList issued = renderer.issued();
+    ASSERT_EQ(issued.size(), 6) << issued.join('\n').toStdString();
+    // The world rotation as angle and axis, to float precision.
+    const QStringList rotate = issued.takeAt(4).split(QLatin1Char(' '));
+    ASSERT_EQ(rotate.size(), 5);
+    EXPECT_EQ(rotate[0], QStringLiteral("Rotate"));
+    const float expected[] = {90.0f, 0.0f, 1.0f, 0.0f};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(rotate[i + 1].toFloat(), expected[i], 1e-4f) << i;
+    EXPECT_EQ(issued, (QStringList{"ScreenWindow -50 50 -50 50", "Projection \"orthographic\"", "Identity", "Scale 1 1 -1",
+                                   "Translate 0 0 0"}));
 }
