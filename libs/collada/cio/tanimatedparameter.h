@@ -1,0 +1,31 @@
+#pragma once
+
+#include "icio.h"
+#include "trefcounteditem.h"
+
+#include <memory>
+
+class FCDAnimated;
+class FCDAnimation;
+class FCDAnimationChannel;
+
+// One animatable value of the kit document as one curve per component. A
+// component without curve gets one on first request: the animation gains one
+// channel for this parameter (once) and the channel a curve bound to it.
+class TAnimatedParameter : public ICioAnimatedParameter, public TRefCountedItem {
+public:
+    // None of the three is owned; channel may be null (made on first need).
+    TAnimatedParameter(FCDAnimation* animation, FCDAnimationChannel* channel, FCDAnimated* animatable);
+    ~TAnimatedParameter() override;
+
+    void* QueryInterface(const char* name, void** out) override;
+    void AddRef() override;
+    int Release() override;
+
+    int GetValueCount() override;
+    ICioAnimationCurve* GetCurve(int index) override;
+
+private:
+    struct Record;
+    std::unique_ptr<Record> m_record;
+};
