@@ -8,9 +8,12 @@
 #include "futrackedptr.h"
 #include "tanimationcurve.h"
 
+#include <utility>
+
 struct TAnimatedParameter::Record {
     FUTrackedPtr<FCDAnimated> animatable;
     FUTrackedPtr<FCDAnimation> animation;
+    std::function<FCDAnimation*()> makeAnimation;
     FUTrackedPtr<FCDAnimationChannel> channel;
     TArray<CioSmartPtr<ICioAnimationCurve>> curves{8};
 };
@@ -22,6 +25,12 @@ TAnimatedParameter::TAnimatedParameter(FCDAnimation* animation, FCDAnimationChan
     m_record->animation = animation;
     m_record->channel = channel;
     m_record->curves.Resize(animatable ? int(animatable->GetValueCount()) : 0);
+}
+
+TAnimatedParameter::TAnimatedParameter(std::function<FCDAnimation*()> makeAnimation, FCDAnimated* animatable)
+    : TAnimatedParameter(nullptr, nullptr, animatable)
+{
+    m_record->makeAnimation = std::move(makeAnimation);
 }
 
 TAnimatedParameter::~TAnimatedParameter() = default;
@@ -59,6 +68,8 @@ ICioAnimationCurve* TAnimatedParameter::GetCurve(int index)
         return nullptr;
     FCDAnimationCurve* curve = r.animatable->GetCurve(size_t(index));
     if (!curve) {
+        if (!r.animation && r.makeAnimation)
+            r.animation = std::exchange(r.makeAnimation, nullptr)();
         if (!r.channel && r.animation)
             r.channel = r.animation->AddChannel();
         if (!r.channel)

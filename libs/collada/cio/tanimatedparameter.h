@@ -3,6 +3,7 @@
 #include "icio.h"
 #include "trefcounteditem.h"
 
+#include <functional>
 #include <memory>
 
 class FCDAnimated;
@@ -16,6 +17,9 @@ class TAnimatedParameter : public ICioAnimatedParameter, public TRefCountedItem 
 public:
     // None of the three is owned; channel may be null (made on first need).
     TAnimatedParameter(FCDAnimation* animation, FCDAnimationChannel* channel, FCDAnimated* animatable);
+    // The animation is made by makeAnimation when the first channel is needed,
+    // so that a parameter never keyed leaves no empty animation in the file.
+    TAnimatedParameter(std::function<FCDAnimation*()> makeAnimation, FCDAnimated* animatable);
     ~TAnimatedParameter() override;
 
     void* QueryInterface(const char* name, void** out) override;

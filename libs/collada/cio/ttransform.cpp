@@ -50,9 +50,13 @@ ICioAnimatedParameter* TTransform::animatedParameter()
 {
     FCDTransform* transform = kitTransform();
     if (!m_record->parameter && transform) {
-        FCDAnimation* animation = transform->GetDocument()->GetAnimationLibrary()->AddEntity();
-        animation->SetDaeId(transformAnimationId(*transform));
-        m_record->parameter = new TAnimatedParameter(animation, nullptr, transform->GetAnimatedParameter().GetOrCreateAnimated());
+        // Called only while the animated value, and so its transform, lives.
+        auto makeAnimation = [transform] {
+            FCDAnimation* animation = transform->GetDocument()->GetAnimationLibrary()->AddEntity();
+            animation->SetDaeId(transformAnimationId(*transform));
+            return animation;
+        };
+        m_record->parameter = new TAnimatedParameter(makeAnimation, transform->GetAnimatedParameter().GetOrCreateAnimated());
     }
     return m_record->parameter;
 }

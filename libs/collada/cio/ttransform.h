@@ -17,8 +17,8 @@ public:
 
 protected:
     FCDTransform* kitTransform() const;
-    // The parameter over the transform's animated value, with a new
-    // animation in the kit document's animation library; null without transform.
+    // The parameter over the transform's animated value; its first new curve
+    // goes into a new animation of the kit document. Null without transform.
     ICioAnimatedParameter* animatedParameter();
 
 private:

@@ -133,7 +133,7 @@ TEST(CioTransform, SettersWriteTheKitTransformAndGettersReadIt)
               FMVector3(values[12], values[13], values[14]));
 }
 
-TEST(CioTransform, TheAnimatedParameterIsMadeOnceInANewAnimation)
+TEST(CioTransform, TheAnimatedParameterIsMadeOnceAndItsAnimationWithTheFirstCurve)
 {
     struct Case {
         int kitType;
@@ -148,9 +148,12 @@ TEST(CioTransform, TheAnimatedParameterIsMadeOnceInANewAnimation)
         ASSERT_NE(parameter, nullptr);
         EXPECT_EQ(transform->GetAnimatedParameter(), parameter);
         EXPECT_EQ(parameter->GetValueCount(), c.components);
-        ASSERT_EQ(fixture.kit.GetAnimationLibrary()->GetEntityCount(), 1u);
-        EXPECT_FALSE(fixture.kit.GetAnimationLibrary()->GetEntity(0)->GetDaeId().empty());
+        // No animation until a curve is made: an empty one would not be valid in a file.
+        EXPECT_EQ(fixture.kit.GetAnimationLibrary()->GetEntityCount(), 0u);
         ASSERT_NE(parameter->GetCurve(0), nullptr);
+        ASSERT_NE(parameter->GetCurve(1), nullptr);
+        ASSERT_EQ(fixture.kit.GetAnimationLibrary()->GetEntityCount(), 1u);
+        EXPECT_EQ(fixture.kit.GetAnimationLibrary()->GetEntity(0)->GetDaeId(), "hip-transform-anim");
         EXPECT_NE(fixture.node->GetTransform(0)->GetAnimated()->GetCurve(0), nullptr);
     }
 }
