@@ -613,6 +613,49 @@ class OXACOLLADA_EXPORT ICioPoserJoint : public virtual ICioExtra {
     virtual float GetTwistStart() = 0;
 };
 
+// Light types: 0 none, 1 ambient, 2 point, 3 spot, 4 directional. Angles in degrees.
+class OXACOLLADA_EXPORT ICioLight : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioLight)
+    virtual unsigned long SetLightType(int type) = 0;
+    virtual unsigned long SetColor(float r, float g, float b) = 0;
+    virtual unsigned long SetConstantAttenuation(float value) = 0;
+    virtual unsigned long SetLinearAttenuation(float value) = 0;
+    virtual unsigned long SetQuadraticAttenuation(float value) = 0;
+    virtual unsigned long SetFalloffAngle(float degrees) = 0;
+    virtual unsigned long SetFalloffExponent(float value) = 0;
+    virtual int GetLightType() = 0;
+    virtual void GetColor(float* r, float* g, float* b) = 0;
+    virtual float GetConstantAttenuation() = 0;
+    virtual float GetLinearAttenuation() = 0;
+    virtual float GetQuadraticAttenuation() = 0;
+    virtual float GetFalloffAngle() = 0;
+    virtual float GetFalloffExponent() = 0;
+    virtual const char* GetId() = 0;
+};
+
+// Projections: 1 perspective, 2 orthographic (0 reads back for another).
+// A field of view and the magnification of one axis are one value.
+class OXACOLLADA_EXPORT ICioCamera : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioCamera)
+    virtual unsigned long SetProjection(int projection) = 0;
+    virtual unsigned long SetAspectRatio(float ratio) = 0;
+    virtual unsigned long SetNearZ(float z) = 0;
+    virtual unsigned long SetFarZ(float z) = 0;
+    virtual unsigned long SetXFov(float value) = 0;
+    virtual unsigned long SetYFov(float value) = 0;
+    virtual unsigned long SetXMag(float value) = 0;
+    virtual unsigned long SetYMag(float value) = 0;
+    virtual int GetProjection() = 0;
+    virtual float GetAspectRatio() = 0;
+    virtual float GetNearZ() = 0;
+    virtual float GetFarZ() = 0;
+    virtual float GetXFov() = 0;
+    virtual float GetYFov() = 0;
+    virtual float GetXMag() = 0;
+    virtual float GetYMag() = 0;
+    virtual const char* GetId() = 0;
+};
+
 class OXACOLLADA_EXPORT ICioNodeInstance : public virtual ICioExtra {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioNodeInstance)
     virtual ICioNode* GetNode() = 0;

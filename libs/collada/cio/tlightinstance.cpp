@@ -1,0 +1,21 @@
+#include "tlightinstance.h"
+
+TLightInstance::TLightInstance(ICioDom* owner)
+    : TEntityInstance(owner, &ICioDocument::FindLight, &ICioLightInstance::GetLight, "ICioLightInstance")
+{
+}
+
+unsigned long TLightInstance::SetLight(ICioLight* light)
+{
+    return setObject(light);
+}
+
+ICioLight* TLightInstance::GetLight()
+{
+    return object();
+}
+
+ICioNode* TLightInstance::GetOwner()
+{
+    return ownerNode();
+}

@@ -1,0 +1,109 @@
+#include "tnodeinstance.h"
+
+#include "cioquerytable.h"
+#include "fcdentity.h"
+#include "fcdentityinstance.h"
+#include "futrackedptr.h"
+
+#include <string>
+
+struct TNodeInstance::Record {
+    ICioDom* owner = nullptr;
+    ICioNode* node = nullptr;
+    // The id the node was found by: what equal instances share.
+    std::string nodeId;
+    FUTrackedPtr<FCDEntityInstance> instance;
+};
+
+TNodeInstance::TNodeInstance(ICioDom* owner) : m_record(new Record)
+{
+    m_record->owner = owner;
+}
+
+TNodeInstance::~TNodeInstance() = default;
+
+void* TNodeInstance::QueryInterface(const char* name, void** out)
+{
+    return CioQueryTable::Answer(
+        CioQueryTable::Class::NodeInstance, name, out,
+        {static_cast<ICioNodeInstance*>(this), static_cast<ICioExtra*>(this), static_cast<ICioDom*>(this)});
+}
+
+void TNodeInstance::AddRef()
+{
+    TRefCountedItem::AddRef();
+}
+
+int TNodeInstance::Release()
+{
+    return TRefCountedItem::Release();
+}
+
+bool TNodeInstance::IsEqual(ICioDom* other)
+{
+    void* part = nullptr;
+    auto* instance = other ? static_cast<ICioNodeInstance*>(other->QueryInterface("ICioNodeInstance", &part)) : nullptr;
+    if (!instance)
+        return false;
+    ICioNode* otherNode = instance->GetNode();
+    if (!m_record->node || !otherNode)
+        return m_record->node == otherNode;
+    auto* otherKit = static_cast<FCDEntityInstance*>(static_cast<FUObject*>(instance->GetNativeObject()));
+    const FCDEntity* otherEntity = otherKit ? otherKit->GetEntity() : nullptr;
+    return m_record->node == otherNode || (otherEntity && otherEntity->GetDaeId() == m_record->nodeId);
+}
+
+void* TNodeInstance::GetNativeObject()
+{
+    return m_record->instance.get();
+}
+
+unsigned long TNodeInstance::Create()
+{
+    return CIO_E_NULL_POINTER;
+}
+
+unsigned long TNodeInstance::Attach(void* native)
+{
+    FCDEntityInstance* instance = FUDynamicCast<FCDEntityInstance>(static_cast<FUObject*>(native));
+    if (!instance)
+        return CIO_E_FAILED;
+    m_record->instance = instance;
+    return CIO_OK;
+}
+
+unsigned long TNodeInstance::Resolve()
+{
+    ICioDocument* document = GetDocument();
+    const FCDEntity* entity = m_record->instance ? m_record->instance->GetEntity() : nullptr;
+    if (document && entity) {
+        m_record->nodeId = entity->GetDaeId();
+        m_record->node = document->FindNode(m_record->nodeId.c_str());
+    }
+    return CIO_OK;
+}
+
+ICioDocument* TNodeInstance::GetDocument()
+{
+    return m_record->owner ? m_record->owner->GetDocument() : nullptr;
+}
+
+unsigned long TNodeInstance::WriteExtra(FCDENode*)
+{
+    return CIO_E_NULL_POINTER;
+}
+
+unsigned long TNodeInstance::ReadExtra(FCDENode*)
+{
+    return CIO_E_NULL_POINTER;
+}
+
+ICioNode* TNodeInstance::GetNode()
+{
+    return m_record->node;
+}
+
+ICioDom* TNodeInstance::GetOwner()
+{
+    return m_record->owner;
+}
