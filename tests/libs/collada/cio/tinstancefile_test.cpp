@@ -1,0 +1,147 @@
+// A spot light and a perspective camera instanced on child nodes and a node
+// instance, saved, checked by outside readers and bound again after loading.
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cioinstancedoubles.h"
+#include "fcdentityinstance.h"
+#include "fcdentityreference.h"
+#include "fcdlibrary.h"
+#include "fcdocument.h"
+#include "fcdscenenode.h"
+#include "icio.h"
+#include "oxcolladatools.h"
+#include "tcamerainstance.h"
+#include "tlightinstance.h"
+#include "tnodeinstance.h"
+
+namespace {
+
+FCDocument* instanceFileKit(ICioDocument* document)
+{
+    return static_cast<FCDocument*>(document->GetNativeObject());
+}
+
+FCDSceneNode* instanceFileAddNode(FCDSceneNode* parent, const char* id)
+{
+    FCDSceneNode* node = parent->AddChildNode();
+    node->SetDaeId(id);
+    return node;
+}
+
+FCDSceneNode* instanceFileFind(FCDSceneNode* node, const std::string& id)
+{
+    if (node->GetDaeId() == id)
+        return node;
+    for (size_t i = 0; i < node->GetChildrenCount(); ++i) {
+        if (FCDSceneNode* found = instanceFileFind(node->GetChild(i), id))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(CioInstanceFile, LightCameraAndNodeInstancesSaveValidAndBindAgain)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("stage.dae").toStdString();
+
+    CioSmartPtr<InstanceDocumentDouble> saved(new InstanceDocumentDouble);
+    ASSERT_EQ(saved->NewDocument(nullptr), CIO_OK);
+    FCDocument* kit = instanceFileKit(saved);
+    FCDSceneNode* scene = kit->GetVisualSceneLibrary()->AddEntity();
+    scene->SetDaeId("stage");
+    kit->GetVisualSceneRootReference()->SetEntity(scene);
+    FCDSceneNode* figure = instanceFileAddNode(scene, "figure");
+    FCDSceneNode* lamp = instanceFileAddNode(figure, "lamp");
+    FCDSceneNode* eye = instanceFileAddNode(figure, "eye");
+    FCDSceneNode* marker = instanceFileAddNode(figure, "marker");
+    FCDSceneNode* twin = instanceFileAddNode(scene, "twin");
+
+    FCDLight* kitLight = kit->GetLightLibrary()->AddEntity();
+    kitLight->SetDaeId("spot");
+    kitLight->SetLightType(FCDLight::SPOT);
+    CioSmartPtr<ICioLight> light(new InstanceLightDouble(kitLight));
+    light->SetColor(1, 0.5f, 0.25f);
+    light->SetFalloffAngle(35);
+    FCDCamera* kitCamera = kit->GetCameraLibrary()->AddEntity();
+    kitCamera->SetDaeId("eye-camera");
+    kitCamera->SetProjection(FCDCamera::PERSPECTIVE);
+    CioSmartPtr<ICioCamera> camera(new InstanceCameraDouble(kitCamera));
+    camera->SetNearZ(0.5f);
+    camera->SetYFov(40);
+
+    CioSmartPtr<InstanceNodeDouble> lampNode(new InstanceNodeDouble(lamp, saved));
+    CioSmartPtr<InstanceNodeDouble> eyeNode(new InstanceNodeDouble(eye, saved));
+    CioSmartPtr<ICioLightInstance> lightInstance(new TLightInstance(lampNode));
+    ASSERT_EQ(lightInstance->Create(), CIO_OK);
+    ASSERT_EQ(lightInstance->SetLight(light), CIO_OK);
+    CioSmartPtr<ICioCameraInstance> cameraInstance(new TCameraInstance(eyeNode));
+    ASSERT_EQ(cameraInstance->Create(), CIO_OK);
+    ASSERT_EQ(cameraInstance->SetCamera(camera), CIO_OK);
+    // Node instances are only read: the file gets one from the kit.
+    twin->AddInstance(marker);
+    ASSERT_EQ(saved->Save(path.c_str()), CIO_OK);
+
+    const QString file = QString::fromStdString(path);
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const OxColladaTools::Result assimp = OxColladaTools::assimpRawInfo(file);
+    EXPECT_TRUE(assimp.ok()) << assimp.output.toStdString();
+    EXPECT_TRUE(assimp.output.contains(QRegularExpression("Lights:\\s+1\\b"))) << assimp.output.toStdString();
+    EXPECT_TRUE(assimp.output.contains(QRegularExpression("Cameras:\\s+1\\b"))) << assimp.output.toStdString();
+    const QJsonObject read = OxColladaTools::pyColladaEntities(file);
+    ASSERT_FALSE(read.contains("probe_failure")) << read.value("probe_failure").toString().toStdString();
+    EXPECT_EQ(read.value("lights").toObject().value("spot").toObject().value("type").toString(), "SpotLight");
+    EXPECT_EQ(read.value("cameras").toObject().value("eye-camera").toObject().value("type").toString(), "PerspectiveCamera");
+
+    CioSmartPtr<InstanceDocumentDouble> loaded(new InstanceDocumentDouble);
+    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
+    FCDocument* loadedKit = instanceFileKit(loaded);
+    ASSERT_EQ(loadedKit->GetLightLibrary()->GetEntityCount(), 1u);
+    ASSERT_EQ(loadedKit->GetCameraLibrary()->GetEntityCount(), 1u);
+    CioSmartPtr<ICioLight> loadedLight(new InstanceLightDouble(loadedKit->GetLightLibrary()->GetEntity(0)));
+    CioSmartPtr<ICioCamera> loadedCamera(new InstanceCameraDouble(loadedKit->GetCameraLibrary()->GetEntity(0)));
+    loaded->lights["spot"] = loadedLight;
+    loaded->cameras["eye-camera"] = loadedCamera;
+    FCDSceneNode* loadedScene = loadedKit->GetVisualSceneInstance();
+    ASSERT_NE(loadedScene, nullptr);
+    FCDSceneNode* loadedLamp = instanceFileFind(loadedScene, "lamp");
+    FCDSceneNode* loadedEye = instanceFileFind(loadedScene, "eye");
+    FCDSceneNode* loadedTwin = instanceFileFind(loadedScene, "twin");
+    ASSERT_TRUE(loadedLamp && loadedEye && loadedTwin);
+    ASSERT_EQ(loadedLamp->GetInstanceCount(), 1u);
+    ASSERT_EQ(loadedEye->GetInstanceCount(), 1u);
+    ASSERT_EQ(loadedTwin->GetInstanceCount(), 1u);
+
+    CioSmartPtr<InstanceNodeDouble> loadedLampNode(new InstanceNodeDouble(loadedLamp, loaded));
+    CioSmartPtr<InstanceNodeDouble> loadedEyeNode(new InstanceNodeDouble(loadedEye, loaded));
+    CioSmartPtr<InstanceNodeDouble> loadedTwinNode(new InstanceNodeDouble(loadedTwin, loaded));
+    CioSmartPtr<InstanceNodeDouble> loadedMarkerNode(new InstanceNodeDouble(instanceFileFind(loadedScene, "marker"), loaded));
+    loaded->nodes["marker"] = loadedMarkerNode->nodePart();
+
+    CioSmartPtr<ICioLightInstance> boundLight(new TLightInstance(loadedLampNode));
+    ASSERT_EQ(boundLight->Attach(loadedLamp->GetInstance(0)), CIO_OK);
+    EXPECT_EQ(boundLight->GetLight(), loadedLight.Get());
+    EXPECT_TRUE(boundLight->GetLight()->IsEqual(light));
+    EXPECT_TRUE(boundLight->IsEqual(lightInstance));
+    CioSmartPtr<ICioCameraInstance> boundCamera(new TCameraInstance(loadedEyeNode));
+    ASSERT_EQ(boundCamera->Attach(loadedEye->GetInstance(0)), CIO_OK);
+    EXPECT_TRUE(boundCamera->GetCamera()->IsEqual(camera));
+    EXPECT_TRUE(boundCamera->IsEqual(cameraInstance));
+    // The light's place does not take a camera.
+    CioSmartPtr<ICioCameraInstance> misplaced(new TCameraInstance(loadedLampNode));
+    EXPECT_EQ(misplaced->Attach(loadedLamp->GetInstance(0)), CIO_E_FAILED);
+
+    CioSmartPtr<ICioNodeInstance> boundNode(new TNodeInstance(loadedTwinNode));
+    ASSERT_EQ(boundNode->Attach(loadedTwin->GetInstance(0)), CIO_OK);
+    ASSERT_EQ(boundNode->Resolve(), CIO_OK);
+    EXPECT_EQ(boundNode->GetNode(), loadedMarkerNode->nodePart());
+}
