@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cioinstancedoubles.h"
+#include "ciotransformwrapper.h"
 #include "fcdentityinstance.h"
 #include "fcdentityreference.h"
 #include "fcdlibrary.h"
@@ -144,4 +146,45 @@ TEST(CioInstanceFile, LightCameraAndNodeInstancesSaveValidAndBindAgain)
     ASSERT_EQ(boundNode->Attach(loadedTwin->GetInstance(0)), CIO_OK);
     ASSERT_EQ(boundNode->Resolve(), CIO_OK);
     EXPECT_EQ(boundNode->GetNode(), loadedMarkerNode->nodePart());
+}
+
+TEST(CioInstanceFile, OddTransformsAndDanglingInstancesLoadWithoutHarm)
+{
+    CioSmartPtr<InstanceDocumentDouble> loaded(new InstanceDocumentDouble);
+    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(loaded->Load(CIO_SEED_FOLDER "/transforms-odd.dae"), CIO_OK);
+    FCDSceneNode* scene = instanceFileKit(loaded)->GetVisualSceneInstance();
+    ASSERT_NE(scene, nullptr);
+    FCDSceneNode* odd = instanceFileFind(scene, "odd");
+    ASSERT_NE(odd, nullptr);
+    // Look-at and skew get no view; the others keep their places and values.
+    std::vector<int> kinds;
+    for (size_t i = 0; i < odd->GetTransformCount(); ++i) {
+        CioSmartPtr<ICioTransform> transform = CreateTransformWrapper(odd->GetTransform(i));
+        kinds.push_back(transform ? transform->GetKind() : -1);
+        if (transform && transform->GetKind() == 1) {
+            void* part = nullptr;
+            auto* turn = static_cast<ICioRotationTransform*>(transform->QueryInterface("ICioRotationTransform", &part));
+            EXPECT_FLOAT_EQ(turn->GetAngle(), 90.0f);
+            // Keys sharing a time, out of order and huge: evaluating them does no harm.
+            ICioAnimationCurve* angle = transform->GetAnimatedParameter()->GetCurve(3);
+            ASSERT_NE(angle, nullptr);
+            for (float time : {-2.0f, -1.0f, 0.0f, 0.5f})
+                angle->Evaluate(time);
+        }
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{-1, 0, -1, 1, 3}));
+
+    // A light the document does not know, and a node that is not there.
+    CioSmartPtr<InstanceNodeDouble> ghost(new InstanceNodeDouble(instanceFileFind(scene, "ghost"), loaded));
+    CioSmartPtr<ICioLightInstance> light(new TLightInstance(ghost));
+    EXPECT_EQ(light->Attach(instanceFileFind(scene, "ghost")->GetInstance(0)), CIO_E_FAILED);
+    EXPECT_EQ(light->GetLight(), nullptr);
+    FCDSceneNode* twin = instanceFileFind(scene, "twin");
+    CioSmartPtr<InstanceNodeDouble> twinNode(new InstanceNodeDouble(twin, loaded));
+    CioSmartPtr<ICioNodeInstance> node(new TNodeInstance(twinNode));
+    ASSERT_EQ(twin->GetInstanceCount(), 1u);
+    ASSERT_EQ(node->Attach(twin->GetInstance(0)), CIO_OK);
+    EXPECT_EQ(node->Resolve(), CIO_OK);
+    EXPECT_EQ(node->GetNode(), nullptr);
 }
