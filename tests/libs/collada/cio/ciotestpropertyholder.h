@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cioquerytable.h"
+#include "fuobject.h"
 #include "icio.h"
 #include "tcustomsettings.h"
 #include "tdocument.h"
@@ -37,7 +38,7 @@ public:
         auto* holder = other ? static_cast<ICioPropertyHolder*>(other->QueryInterface("ICioPropertyHolder", &part)) : nullptr;
         return holder && m_id == holder->GetId();
     }
-    void* GetNativeObject() override { return nullptr; }
+    void* GetNativeObject() override { return m_kitObject; }
     unsigned long Create() override { return CIO_OK; }
     unsigned long Attach(void*) override { return CIO_OK; }
     ICioDocument* GetDocument() override { return m_document; }
@@ -76,6 +77,9 @@ public:
         return m_settings.Get();
     }
 
+    // The kit object whose id files name the holder by.
+    void SetKitObject(FUObject* object) { m_kitObject = object; }
+
     // A property read from a file joins the holder without it, as the
     // holder's extra reading does; Resolve hands it the holder.
     void AdoptReadProperty(ICioProperty* property) { m_properties.push_back(property); }
@@ -90,6 +94,7 @@ public:
 private:
     std::string m_id;
     ICioDocument* m_document;
+    FUObject* m_kitObject = nullptr;
     std::vector<CioSmartPtr<ICioProperty>> m_properties;
     CioSmartPtr<TCustomSettings> m_settings;
 };
