@@ -1,6 +1,7 @@
 // Properties of every type, their links and nested custom settings on a node
 // and a material, saved to a file, checked by outside readers and loaded back.
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -214,4 +215,68 @@ TEST(CioPropertyFile, SavedPropertiesAreValidAndLoadBackEqual)
     ASSERT_TRUE(hip->GetProperty(5)->GetColorKey(3, &interpolation, &time, &r, &g, &b, &a));
     EXPECT_EQ(interpolation, 3);
     EXPECT_FLOAT_EQ(a, 0.4f);
+}
+
+TEST(CioPropertyFile, OddElementsReadToAnEndAndNamesOfNothingResolveToNull)
+{
+    // The seed's "OXA" techniques belong to the node's and material's own
+    // extra objects; this reads a copy whose techniques nobody takes.
+    QFile seed(CIO_SEED_FOLDER "/properties-odd.dae");
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath("odd.dae");
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(seed.readAll().replace("profile=\"OXA\"", "profile=\"PROPERTY_TEST\""));
+    copy.close();
+    CioSmartPtr<CioTestHolderDocument> loaded = new CioTestHolderDocument;
+    ASSERT_EQ(loaded->Load(path.toUtf8().constData()), CIO_OK);
+    auto* kit = static_cast<FCDocument*>(loaded->GetNativeObject());
+    CioTestNode* hip = loaded->AddNode("hip");
+    CioTestMaterial* skin = loaded->AddMaterial("skin");
+    propertyFileReadHolder(hip, kit->FindSceneNode("hip"));
+    propertyFileReadHolder(skin, kit->FindMaterial("skin"));
+    hip->ResolveProperties();
+    skin->ResolveProperties();
+
+    ICioCustomSettings* settings = hip->GetCustomSettings();
+    EXPECT_EQ(settings->GetCount(), 2);
+    EXPECT_EQ(settings->FindIndex("a"), -1);
+    ASSERT_NE(settings->GetSettings("b"), nullptr);
+    EXPECT_FLOAT_EQ(settings->GetSettings("b")->GetSettings("b")->GetFloat("c", 7.0f), 0.0f);
+    EXPECT_TRUE(settings->GetBool("d", false));
+
+    ASSERT_EQ(skin->GetPropertyCount(), 1);
+    ICioProperty* gloss = skin->GetProperty(0);
+    EXPECT_EQ(gloss->GetPropertyType(), 0); // "colour" is no type name
+    EXPECT_EQ(gloss->GetMaster(), nullptr);
+    EXPECT_EQ(gloss->GetSource(), nullptr);
+    ASSERT_EQ(gloss->GetLinkCount(), 2);
+    EXPECT_EQ(gloss->GetLink(0)->GetController(), nullptr);
+    EXPECT_EQ(gloss->GetLink(1)->GetController(), gloss);
+    EXPECT_EQ(gloss->GetLink(1)->GetType(), 0);
+    EXPECT_TRUE(gloss->GetLink(1)->IsActive());
+    EXPECT_TRUE(gloss->GetLink(1)->GetAutoOverride());
+    EXPECT_FLOAT_EQ(gloss->GetLink(1)->GetScalar(), 1.0f);
+    EXPECT_TRUE(gloss->IsEqual(gloss));
+
+    ASSERT_EQ(hip->GetPropertyCount(), 3);
+    ICioProperty* tint = hip->GetProperty(0);
+    float r = 0, g = 0, b = 0, a = 0;
+    tint->GetColor(&r, &g, &b, &a);
+    EXPECT_FLOAT_EQ(r, 0.5f);
+    EXPECT_EQ(tint->GetEnumLabelCount(), 1);
+    ICioProperty* dial = hip->GetProperty(1);
+    EXPECT_EQ(dial->GetInterest(), 3);
+    EXPECT_DOUBLE_EQ(dial->GetMin(), 0.0);
+    EXPECT_EQ(dial->GetTargetNode(), static_cast<ICioNode*>(hip));
+    EXPECT_EQ(dial->GetMaster(), dial);
+    EXPECT_EQ(dial->GetLink(0)->GetController(), dial);
+    EXPECT_EQ(dial->GetLink(0)->GetType(), 3);
+    EXPECT_TRUE(dial->IsEqual(dial));
+    ICioProperty* file = hip->GetProperty(2);
+    EXPECT_STREQ(file->GetName(), "");
+    EXPECT_EQ(file->GetFileFilterType(), 1);
+    EXPECT_STREQ(file->GetStringValue(), "t");
+    EXPECT_STREQ(file->GetDefaultStringValue(), "");
 }
