@@ -6,6 +6,7 @@
 #include "cioextratext.h"
 #include "ciopropertypath.h"
 #include "cioquerytable.h"
+#include "fcdanimation.h"
 #include "tpropertyelement.h"
 #include "tpropertylink.h"
 
@@ -393,6 +394,13 @@ unsigned long TProperty::CreateLink(ICioPropertyLink** link)
 void TProperty::AddReadLink(TPropertyLink* link)
 {
     m_links.Add(link);
+}
+
+void TProperty::ReplaceWrittenAnimation(FCDAnimation* animation)
+{
+    if (m_writtenAnimation && m_writtenAnimation.get() != animation)
+        m_writtenAnimation->Release();
+    m_writtenAnimation = animation;
 }
 
 unsigned long TProperty::SetFileFilter(const char* filter)

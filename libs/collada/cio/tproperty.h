@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "futrackedptr.h"
 #include "icio.h"
 #include "trefcounteditem.h"
 
+class FCDAnimation;
 class TPropertyLink;
 
 // One user-facing property of a node or material: name, label, type, limits
@@ -143,6 +145,9 @@ public:
     ReferenceIds& GetReferenceIds();
     // Appends a link read from a file.
     void AddReadLink(TPropertyLink* link);
+    // The animation of the keys the last write added to the document; the
+    // next write releases it, so saving again leaves no stale animation.
+    void ReplaceWrittenAnimation(FCDAnimation* animation);
 
 private:
     bool fieldsEqual(ICioProperty* other);
@@ -188,4 +193,5 @@ private:
     int m_interest = 3;
     std::vector<NumericKey> m_numericKeys;
     std::vector<ColorKey> m_colorKeys;
+    FUTrackedPtr<FCDAnimation> m_writtenAnimation;
 };

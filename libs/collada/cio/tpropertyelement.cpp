@@ -104,10 +104,12 @@ FCDENode* addValueComponent(FCDENode* value, const char* sid, const std::string&
     return component;
 }
 
-// A new animation of the document with `channels` channels of one curve each.
-FCDAnimation* addPropertyAnimation(FCDENode* element, int channels)
+// A new animation of the document with `channels` channels of one curve
+// each, in place of the one the property wrote before.
+FCDAnimation* addPropertyAnimation(TProperty* property, FCDENode* element, int channels)
 {
     FCDAnimation* animation = element->GetDocument()->GetAnimationLibrary()->AddEntity();
+    property->ReplaceWrittenAnimation(animation);
     for (int i = 0; i < channels; ++i)
         animation->AddChannel()->AddCurve();
     return animation;
@@ -138,7 +140,7 @@ void writeNumericValue(TProperty* property, FCDENode* value)
                                             CioExtraText::FromDouble(property->GetDefaultValue()));
     if (property->GetNumericKeyCount() == 0)
         return;
-    FCDAnimationCurve* curve = addPropertyAnimation(value, 1)->GetChannel(0)->GetCurve(0);
+    FCDAnimationCurve* curve = addPropertyAnimation(property, value, 1)->GetChannel(0)->GetCurve(0);
     for (int i = 0; i < property->GetNumericKeyCount(); ++i) {
         int interpolation = 0;
         float time = 0.0f;
@@ -161,7 +163,7 @@ void writeColorValue(TProperty* property, FCDENode* value)
             addValueComponent(value, kColorSids[c], CioExtraText::FromDouble(color[c]), CioExtraText::FromDouble(defaults[c]));
     if (property->GetColorKeyCount() == 0)
         return;
-    FCDAnimation* animation = addPropertyAnimation(value, 4);
+    FCDAnimation* animation = addPropertyAnimation(property, value, 4);
     for (int i = 0; i < property->GetColorKeyCount(); ++i) {
         int interpolation = 0;
         float time = 0.0f;
@@ -308,6 +310,7 @@ unsigned long TPropertyElement::Write(TProperty* property, FCDENode* parent)
     // document they would be lost, so nothing is written.
     if ((property->GetNumericKeyCount() > 0 || property->GetColorKeyCount() > 0) && !parent->GetDocument())
         return CIO_E_FAILED;
+    property->ReplaceWrittenAnimation(nullptr);
     FCDENode* element = parent->AddChildNode("property");
     if (!element)
         return CIO_E_FAILED;

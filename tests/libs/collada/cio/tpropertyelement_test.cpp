@@ -216,6 +216,11 @@ TEST(CioPropertyElement, NumericKeysBecomeOneCurveOfOneChannel)
         EXPECT_FLOAT_EQ(time, float(i));
         EXPECT_FLOAT_EQ(value, float(i + 1));
     }
+
+    // Written again, as a second save does, the property replaces its animation.
+    ASSERT_EQ(dial->WriteExtra(&tree.properties), CIO_OK);
+    ASSERT_EQ(tree.kit.GetAnimationLibrary()->GetEntityCount(), 1u);
+    EXPECT_EQ(tree.kit.GetAnimationLibrary()->GetEntity(0)->GetChannel(0)->GetCurve(0)->GetKeyCount(), 4u);
 }
 
 TEST(CioPropertyElement, ColorKeysNeedFourCurvesOfOneLength)
