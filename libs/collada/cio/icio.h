@@ -712,10 +712,38 @@ class OXACOLLADA_EXPORT ICioMatrixTransform : public ICioTransform {
     virtual void SetMatrix(const float* matrix) = 0;
 };
 
+// A node or material with an id, a name, named properties and custom settings.
+class OXACOLLADA_EXPORT ICioPropertyHolder : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioPropertyHolder)
+    virtual const char* GetId() = 0;
+    virtual const char* GetName() = 0;
+    virtual unsigned long SetName(const char* name) = 0;
+    virtual unsigned long CreateProperty(const char* name, ICioProperty** out) = 0;
+    virtual int GetPropertyCount() = 0;
+    virtual ICioProperty* GetProperty(int index) = 0;
+    virtual int FindProperty(const char* name) = 0;
+    virtual ICioCustomSettings* GetCustomSettings() = 0;
+};
+
+// The bases of the node, the material and the morph; their own operations
+// come with the classes that implement them.
+class OXACOLLADA_EXPORT ICioNode : public virtual ICioPropertyHolder {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioNode)
+};
+
+class OXACOLLADA_EXPORT ICioMaterial : public virtual ICioPropertyHolder {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMaterial)
+};
+
+class OXACOLLADA_EXPORT ICioMorph : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMorph)
+};
+
 // Property types: 0 Float, 1 Integer, 2 Bool, 3 Enum, 4 NumericNode, 5 Color,
 // 6 Node, 7 Skeleton, 8 Image, 9 String, 10 File. File filter types: 0 Save,
 // 1 Open, 2 Dir. Interest: 0 X, 1 Y, 2 Z, 3 none. Key interpolation: 0 step,
-// 1 linear, 2 TCB. Values outside these sets are stored unchanged.
+// 1 linear, 2 TCB. Values outside these sets are stored unchanged. The flag
+// setters take an int and keep its low byte: 256 stores false.
 class OXACOLLADA_EXPORT ICioProperty : public virtual ICioExtra {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioProperty)
     virtual unsigned long SetHolder(ICioPropertyHolder* holder) = 0;
@@ -723,23 +751,23 @@ class OXACOLLADA_EXPORT ICioProperty : public virtual ICioExtra {
     virtual unsigned long SetFileFilterType(int type) = 0;
     virtual unsigned long SetGroupPath(const char* path) = 0;
     virtual unsigned long SetLabel(const char* label) = 0;
-    virtual unsigned long SetManipulator(bool manipulator) = 0;
-    virtual unsigned long SetLocked(bool locked) = 0;
-    virtual unsigned long SetHidden(bool hidden) = 0;
-    virtual unsigned long SetUserProperty(bool user) = 0;
-    virtual unsigned long SetCanAnimate(bool canAnimate) = 0;
-    virtual unsigned long SetGlobalFavorite(bool favorite) = 0;
-    virtual unsigned long SetLocalFavorite(bool favorite) = 0;
-    virtual unsigned long SetInvalidWithoutMap(bool invalid) = 0;
-    virtual unsigned long SetMappable(bool mappable) = 0;
+    virtual unsigned long SetManipulator(int manipulator) = 0;
+    virtual unsigned long SetLocked(int locked) = 0;
+    virtual unsigned long SetHidden(int hidden) = 0;
+    virtual unsigned long SetUserProperty(int user) = 0;
+    virtual unsigned long SetCanAnimate(int canAnimate) = 0;
+    virtual unsigned long SetGlobalFavorite(int favorite) = 0;
+    virtual unsigned long SetLocalFavorite(int favorite) = 0;
+    virtual unsigned long SetInvalidWithoutMap(int invalid) = 0;
+    virtual unsigned long SetMappable(int mappable) = 0;
     virtual unsigned long SetImage(ICioImage* image) = 0;
-    virtual unsigned long SetClamped(bool clamped) = 0;
+    virtual unsigned long SetClamped(int clamped) = 0;
     virtual unsigned long SetInterest(int interest) = 0;
     virtual unsigned long SetMin(double minimum) = 0;
     virtual unsigned long SetMax(double maximum) = 0;
     virtual unsigned long SetSensitivity(float sensitivity) = 0;
-    virtual unsigned long SetPercent(bool percent) = 0;
-    virtual unsigned long SetModulo(bool modulo) = 0;
+    virtual unsigned long SetPercent(int percent) = 0;
+    virtual unsigned long SetModulo(int modulo) = 0;
     virtual unsigned long SetValue(double value) = 0;
     virtual unsigned long SetDefaultValue(double value) = 0;
     virtual unsigned long SetStringValue(const char* value) = 0;
@@ -751,7 +779,7 @@ class OXACOLLADA_EXPORT ICioProperty : public virtual ICioExtra {
     virtual unsigned long AddEnumLabel(const char* label) = 0;
     virtual unsigned long SetMaster(ICioProperty* master) = 0;
     virtual unsigned long SetTargetNode(ICioNode* node) = 0;
-    virtual unsigned long SetInvalidWithoutNode(bool invalid) = 0;
+    virtual unsigned long SetInvalidWithoutNode(int invalid) = 0;
     virtual unsigned long CreateLink(ICioPropertyLink** link) = 0;
     virtual unsigned long SetFileFilter(const char* filter) = 0;
     virtual unsigned long AddNumericKey(int interpolation, float time, float value) = 0;

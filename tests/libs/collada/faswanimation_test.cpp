@@ -42,8 +42,7 @@ struct AnimationTestKey {
     FUDaeInterpolation::Interpolation interpolation;
 };
 
-// A new channel of its own animation (one channel per animation keeps the
-// file valid: COLLADA wants an animation's sources before its samplers).
+// A new channel of its own animation.
 FCDAnimationChannel* AddAnimationChannel(FCDocument& document, const std::string& id)
 {
     FCDAnimation* animation = document.GetAnimationLibrary()->AddEntity();
@@ -365,3 +364,34 @@ TEST_F(FASWAnimationTest, AClipNamesEachAnimationOfItsCurvesOnceAndKeepsItsSpanB
 }
 
 } // namespace
+
+TEST_F(FASWAnimationTest, AnimationOfSeveralChannelsListsSourcesThenSamplersThenChannels)
+{
+    FCDocument written;
+    FCDSceneNode* scene = written.GetVisualSceneLibrary()->AddEntity();
+    scene->SetDaeId("world");
+    FCDSceneNode* box = scene->AddChildNode();
+    box->SetDaeId("box");
+    written.GetVisualSceneRootReference()->SetEntity(scene);
+    FCDETechnique* technique = box->GetExtra()->AddType("OXA")->AddTechnique("OXA");
+    FCDAnimation* animation = written.GetAnimationLibrary()->AddEntity();
+    animation->SetDaeId("dials");
+    for (const char* sid : {"bend", "twist"}) {
+        FCDENode* dial = technique->AddParameter(sid, "0");
+        dial->AddAttribute("sid", sid);
+        DriveComponent(dial->GetAnimated(), 0, AddTestCurve(animation->AddChannel(), {{0, 0, LINEAR}, {1, 2, LINEAR}}));
+    }
+    const QString path = Write(written, "channels.dae");
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    QJsonArray animations;
+    CollectAnimationElements(OxColladaTools::elementTree(path), "animation", animations);
+    ASSERT_EQ(animations.size(), 1);
+    QStringList tags;
+    for (const QJsonValue& child : animations.at(0).toObject().value("children").toArray())
+        tags << child.toObject().value("tag").toString();
+    tags.removeDuplicates();
+    EXPECT_EQ(tags, (QStringList{"source", "sampler", "channel"}));
+    EXPECT_EQ(AnimationAttributes(OxColladaTools::elementTree(path), "channel", "target"),
+              (QStringList{"box/bend", "box/twist"}));
+}

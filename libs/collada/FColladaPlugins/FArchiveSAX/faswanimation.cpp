@@ -126,15 +126,17 @@ void FASWAnimation::Write()
 {
     OpenElement("animation");
     WriteEntityStart();
-    for (size_t i = 0; i < m_animation->GetChannelCount(); ++i)
-        WriteAnimationChannel(m_animation->GetChannel(i));
+    for (ChannelPart part : {ChannelPart::Sources, ChannelPart::Samplers, ChannelPart::Channels}) {
+        for (size_t i = 0; i < m_animation->GetChannelCount(); ++i)
+            WriteAnimationChannel(m_animation->GetChannel(i), part);
+    }
     for (size_t i = 0; i < m_animation->GetChildrenCount(); ++i)
         WriteChild(std::make_unique<FASWAnimation>(GetExportDocument(), m_animation->GetChild(i)));
     WriteEntityEnd();
     CloseElement();
 }
 
-void FASWAnimation::WriteAnimationChannel(const FCDAnimationChannel* channel)
+void FASWAnimation::WriteAnimationChannel(const FCDAnimationChannel* channel, ChannelPart part)
 {
     const FASExportDocument::ChannelTarget* registered = GetExportDocument().FindChannelTarget(channel);
     const std::string target = registered != nullptr ? registered->target : std::string();
@@ -144,6 +146,10 @@ void FASWAnimation::WriteAnimationChannel(const FCDAnimationChannel* channel)
 
     if (animated != nullptr && animated->GetValueCount() > 1 && channel->GetCurveCount() > 1 &&
         CanMergeCurves(*channel, components)) {
+        if (part == ChannelPart::Channels) {
+            WriteChannelElement(base, target);
+            return;
+        }
         std::vector<const FCDAnimationCurve*> curves(animated->GetValueCount(), nullptr);
         std::vector<float> defaults;
         std::vector<std::string> qualifiers;
@@ -154,18 +160,20 @@ void FASWAnimation::WriteAnimationChannel(const FCDAnimationChannel* channel)
             qualifiers.push_back(animated->GetQualifier(i));
         }
         const std::unique_ptr<FCDAnimationMultiCurve> merged = FCDAnimationMultiCurve::MergeCurves(curves, defaults);
-        WriteMultiCurveSources(*merged, qualifiers, base);
-        WriteCurveSampler(base, HasBezierKey(*merged), false);
-        WriteChannelElement(base, target);
+        if (part == ChannelPart::Sources)
+            WriteMultiCurveSources(*merged, qualifiers, base);
+        else
+            WriteCurveSampler(base, HasBezierKey(*merged), false);
         return;
     }
 
     const bool arrayElement = animated != nullptr && animated->GetArrayElement() != -1;
     const bool floatList = animated != nullptr && dynamic_cast<FCDParameterAnimatableFloatList*>(animated->GetParameter());
-    std::vector<std::string> ids, targets;
+    std::vector<std::string> ids, targets, qualifiers;
     for (size_t c = 0; c < channel->GetCurveCount(); ++c) {
         const int component = components[c];
         const std::string qualifier = component >= 0 ? animated->GetQualifier(size_t(component)) : std::string();
+        qualifiers.push_back(qualifier);
         if (component < 0)
             ids.push_back(FCDObjectWithId::CleanId(base + "_" + FUStringConversion::ToString(uint32_t(c))));
         else if (arrayElement)
@@ -177,13 +185,16 @@ void FASWAnimation::WriteAnimationChannel(const FCDAnimationChannel* channel)
             targets.push_back(target);
         else
             targets.push_back(target + (floatList ? "[" + FUStringConversion::ToString(int32_t(component)) + "]" : qualifier));
-        WriteCurveSources(channel->GetCurve(c), qualifier, ids.back());
     }
-    for (size_t c = 0; c < channel->GetCurveCount(); ++c)
-        WriteCurveSampler(ids[c], HasKeyOf(*channel->GetCurve(c), FUDaeInterpolation::BEZIER),
-                          HasKeyOf(*channel->GetCurve(c), FUDaeInterpolation::TCB));
-    for (size_t c = 0; c < channel->GetCurveCount(); ++c)
-        WriteChannelElement(ids[c], targets[c]);
+    for (size_t c = 0; c < channel->GetCurveCount(); ++c) {
+        const FCDAnimationCurve* curve = channel->GetCurve(c);
+        if (part == ChannelPart::Sources)
+            WriteCurveSources(curve, qualifiers[c], ids[c]);
+        else if (part == ChannelPart::Samplers)
+            WriteCurveSampler(ids[c], HasKeyOf(*curve, FUDaeInterpolation::BEZIER), HasKeyOf(*curve, FUDaeInterpolation::TCB));
+        else
+            WriteChannelElement(ids[c], targets[c]);
+    }
 }
 
 void FASWAnimation::WriteInputSource(const std::string& id, const std::vector<float>& inputs, const char* preInfinity,

@@ -24,7 +24,10 @@ public:
 private:
     // One sampler for all components when the curves share their keys'
     // inputs and kinds; otherwise one per curve.
-    void WriteAnimationChannel(const FCDAnimationChannel* channel);
+    // The schema wants every source of the animation before its samplers and
+    // those before its channels: each channel is written once per part.
+    enum class ChannelPart { Sources, Samplers, Channels };
+    void WriteAnimationChannel(const FCDAnimationChannel* channel, ChannelPart part);
     void WriteCurveSources(const FCDAnimationCurve* curve, const std::string& qualifier, const std::string& id);
     void WriteMultiCurveSources(const FCDAnimationMultiCurve& curve, const std::vector<std::string>& qualifiers,
                                 const std::string& id);

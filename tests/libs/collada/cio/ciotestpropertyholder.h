@@ -1,0 +1,136 @@
+#pragma once
+
+// Stand-ins for the scene node and the material while they are not part of
+// the library: a property holder with an id, its properties and custom
+// settings, and a document that finds them (and the kit objects a real
+// document holds) by id.
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "cioquerytable.h"
+#include "fuobject.h"
+#include "icio.h"
+#include "tcustomsettings.h"
+#include "tdocument.h"
+#include "tproperty.h"
+#include "trefcounteditem.h"
+
+template <class Interface> class CioTestPropertyHolder : public Interface, public TRefCountedItem {
+public:
+    CioTestPropertyHolder(const char* id, ICioDocument* document) : m_id(id), m_document(document) {}
+
+    void* QueryInterface(const char* name, void** out) override
+    {
+        const bool node = std::is_same<Interface, ICioNode>::value;
+        return CioQueryTable::Answer(
+            node ? CioQueryTable::Class::Node : CioQueryTable::Class::Material, name, out,
+            {static_cast<Interface*>(this), static_cast<ICioDom*>(this), static_cast<ICioPropertyHolder*>(this)});
+    }
+    void AddRef() override { TRefCountedItem::AddRef(); }
+    int Release() override { return TRefCountedItem::Release(); }
+
+    bool IsEqual(ICioDom* other) override
+    {
+        void* part = nullptr;
+        auto* holder = other ? static_cast<ICioPropertyHolder*>(other->QueryInterface("ICioPropertyHolder", &part)) : nullptr;
+        return holder && m_id == holder->GetId();
+    }
+    void* GetNativeObject() override { return m_kitObject; }
+    unsigned long Create() override { return CIO_OK; }
+    unsigned long Attach(void*) override { return CIO_OK; }
+    ICioDocument* GetDocument() override { return m_document; }
+
+    const char* GetId() override { return m_id.c_str(); }
+    const char* GetName() override { return m_id.c_str(); }
+    unsigned long SetName(const char*) override { return CIO_OK; }
+    unsigned long CreateProperty(const char* name, ICioProperty** out) override
+    {
+        *out = nullptr;
+        if (FindProperty(name) >= 0)
+            return CIO_E_NULL_POINTER;
+        CioSmartPtr<ICioProperty> property = new TProperty(name, this);
+        CioHandOut(out, property.Get());
+        property->Create();
+        m_properties.push_back(property);
+        return CIO_OK;
+    }
+    int GetPropertyCount() override { return int(m_properties.size()); }
+    ICioProperty* GetProperty(int index) override
+    {
+        return index >= 0 && index < GetPropertyCount() ? m_properties[size_t(index)].Get() : nullptr;
+    }
+    int FindProperty(const char* name) override
+    {
+        for (size_t i = 0; i < m_properties.size(); ++i) {
+            if (std::strcmp(m_properties[i]->GetName(), name) == 0)
+                return int(i);
+        }
+        return -1;
+    }
+    ICioCustomSettings* GetCustomSettings() override
+    {
+        if (!m_settings)
+            m_settings = new TCustomSettings(this);
+        return m_settings.Get();
+    }
+
+    // The kit object whose id files name the holder by.
+    void SetKitObject(FUObject* object) { m_kitObject = object; }
+
+    // A property read from a file joins the holder without it, as the
+    // holder's extra reading does; Resolve hands it the holder.
+    void AdoptReadProperty(ICioProperty* property) { m_properties.push_back(property); }
+    void ResolveProperties()
+    {
+        for (auto& property : m_properties) {
+            property->SetHolder(this);
+            property->Resolve();
+        }
+    }
+
+private:
+    std::string m_id;
+    ICioDocument* m_document;
+    FUObject* m_kitObject = nullptr;
+    std::vector<CioSmartPtr<ICioProperty>> m_properties;
+    CioSmartPtr<TCustomSettings> m_settings;
+};
+
+using CioTestNode = CioTestPropertyHolder<ICioNode>;
+using CioTestMaterial = CioTestPropertyHolder<ICioMaterial>;
+
+// A new kit document whose nodes and materials are the doubles added to it.
+class CioTestHolderDocument : public TDocument {
+public:
+    CioTestHolderDocument() { NewDocument(nullptr); }
+
+    CioTestNode* AddNode(const char* id)
+    {
+        m_nodes.push_back(new CioTestNode(id, this));
+        return m_nodes.back().Get();
+    }
+    CioTestMaterial* AddMaterial(const char* id)
+    {
+        m_materials.push_back(new CioTestMaterial(id, this));
+        return m_materials.back().Get();
+    }
+
+    ICioNode* FindNode(const char* id) override { return findHolder(m_nodes, id); }
+    ICioMaterial* FindMaterial(const char* id) override { return findHolder(m_materials, id); }
+
+private:
+    template <class Holder> static Holder* findHolder(const std::vector<CioSmartPtr<Holder>>& holders, const char* id)
+    {
+        for (const auto& holder : holders) {
+            if (id && std::strcmp(holder->GetId(), id) == 0)
+                return holder.Get();
+        }
+        return nullptr;
+    }
+
+    std::vector<CioSmartPtr<CioTestNode>> m_nodes;
+    std::vector<CioSmartPtr<CioTestMaterial>> m_materials;
+};
