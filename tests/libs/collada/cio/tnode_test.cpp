@@ -400,3 +400,47 @@ TEST(CioNode, SavedTreeIsValidReadByOthersAndLoadsBackEqual)
     EXPECT_EQ(loaded->FindNode("Shin")->GetTransform(4)->GetKind(), 3);
     loaded->Release();
 }
+
+TEST(CioNode, LoadedScenesIndexTheirNodesAndKeepOtherVisualScenesAsDocumentNodes)
+{
+    CioNodeTestParts parts;
+    ICioDocument* loaded = CioCreateDocument();
+    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(loaded->Load(CIO_SEED_FOLDER "/scene-nodes.dae"), CIO_OK);
+    ASSERT_EQ(loaded->GetSceneCount(), 1);
+    ICioScene* scene = loaded->GetScene(0);
+    EXPECT_STREQ(scene->GetId(), "figure");
+    ASSERT_EQ(scene->GetRootNodeCount(), 2);
+    ICioNode* body = scene->GetRootNode(0);
+    EXPECT_EQ(body->GetTransformCount(), 4);
+    EXPECT_TRUE(body->FindChild("Thigh", true)->IsJoint());
+
+    // The first node of an id is the indexed one; the spare visual scene is a document node.
+    ICioNode* hip = loaded->FindNode("Hip");
+    ASSERT_NE(hip, nullptr);
+    EXPECT_EQ(hip->GetParent(), body);
+    ICioNode* prop = loaded->FindNode("Prop");
+    ASSERT_NE(prop, nullptr);
+    ICioNode* spare = loaded->FindNode("spare");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(prop->GetParent(), spare);
+    EXPECT_EQ(spare->GetParent(), nullptr);
+    EXPECT_EQ(prop->GetScene(), nullptr);
+    EXPECT_EQ(prop->GetDocument(), loaded);
+    EXPECT_TRUE(loaded->UnregisterNodeId("Prop"));
+    EXPECT_FALSE(loaded->UnregisterNodeId("Prop"));
+    EXPECT_FALSE(loaded->UnregisterNodeId(nullptr));
+    EXPECT_EQ(loaded->FindNode("Prop"), nullptr); // not below any scene
+
+    // The program's edits: move a root below another's child, then delete that root.
+    CioSmartPtr<ICioNode> props = scene->GetRootNode(1);
+    ICioNode* target = hip;
+    EXPECT_TRUE(props->MoveTo(&target));
+    EXPECT_EQ(props->GetParent(), hip);
+    EXPECT_EQ(scene->GetRootNodeCount(), 1);
+    body->Delete();
+    EXPECT_EQ(scene->GetRootNodeCount(), 0);
+    EXPECT_EQ(props->GetNativeObject(), nullptr);
+    EXPECT_EQ(props->GetId(), nullptr);
+    loaded->Release();
+}
