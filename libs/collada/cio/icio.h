@@ -613,7 +613,63 @@ class OXACOLLADA_EXPORT ICioPoserJoint : public virtual ICioExtra {
     virtual float GetTwistStart() = 0;
 };
 
-// The id, name, properties and custom settings of a node or material.
+class OXACOLLADA_EXPORT ICioNodeInstance : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioNodeInstance)
+    virtual ICioNode* GetNode() = 0;
+    virtual ICioDom* GetOwner() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioLightInstance : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioLightInstance)
+    virtual unsigned long SetLight(ICioLight* light) = 0;
+    virtual ICioLight* GetLight() = 0;
+    virtual ICioNode* GetOwner() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioCameraInstance : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioCameraInstance)
+    virtual unsigned long SetCamera(ICioCamera* camera) = 0;
+    virtual ICioCamera* GetCamera() = 0;
+    virtual ICioNode* GetOwner() = 0;
+};
+
+// Kinds: 0 translation, 1 rotation, 2 scale, 3 matrix. The setters of the
+// four kinds give no result; callers ignore it.
+class OXACOLLADA_EXPORT ICioTransform : public ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTransform)
+    virtual int GetKind() = 0;
+    virtual ICioAnimatedParameter* GetAnimatedParameter() = 0;
+};
+
+class OXACOLLADA_EXPORT ICioTranslationTransform : public ICioTransform {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTranslationTransform)
+    virtual void GetTranslation(float* x, float* y, float* z) = 0;
+    virtual void SetTranslation(float x, float y, float z) = 0;
+};
+
+// Angles in degrees.
+class OXACOLLADA_EXPORT ICioRotationTransform : public ICioTransform {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioRotationTransform)
+    virtual void GetAxis(float* x, float* y, float* z) = 0;
+    virtual float GetAngle() = 0;
+    virtual void SetAxis(float x, float y, float z) = 0;
+    virtual void SetAngle(float degrees) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioScaleTransform : public ICioTransform {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioScaleTransform)
+    virtual void GetScale(float* x, float* y, float* z) = 0;
+    virtual void SetScale(float x, float y, float z) = 0;
+};
+
+// Sixteen floats in the kit's matrix order (translation in elements 12, 13, 14).
+class OXACOLLADA_EXPORT ICioMatrixTransform : public ICioTransform {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMatrixTransform)
+    virtual void GetMatrix(float* matrix) = 0;
+    virtual void SetMatrix(const float* matrix) = 0;
+};
+
+// A node or material with an id, a name, named properties and custom settings.
 class OXACOLLADA_EXPORT ICioPropertyHolder : public virtual ICioDom {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioPropertyHolder)
     virtual const char* GetId() = 0;
@@ -678,62 +734,6 @@ class OXACOLLADA_EXPORT ICioNode : public virtual ICioPropertyHolder {
     virtual bool RemoveChild(ICioNode** child) = 0;
     virtual bool MoveTo(ICioNode** newParent) = 0;
     virtual bool AddChild(ICioNode** child) = 0;
-};
-
-class OXACOLLADA_EXPORT ICioNodeInstance : public virtual ICioExtra {
-    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioNodeInstance)
-    virtual ICioNode* GetNode() = 0;
-    virtual ICioDom* GetOwner() = 0;
-};
-
-class OXACOLLADA_EXPORT ICioLightInstance : public virtual ICioDom {
-    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioLightInstance)
-    virtual unsigned long SetLight(ICioLight* light) = 0;
-    virtual ICioLight* GetLight() = 0;
-    virtual ICioNode* GetOwner() = 0;
-};
-
-class OXACOLLADA_EXPORT ICioCameraInstance : public virtual ICioDom {
-    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioCameraInstance)
-    virtual unsigned long SetCamera(ICioCamera* camera) = 0;
-    virtual ICioCamera* GetCamera() = 0;
-    virtual ICioNode* GetOwner() = 0;
-};
-
-// Kinds: 0 translation, 1 rotation, 2 scale, 3 matrix. The setters of the
-// four kinds give no result; callers ignore it.
-class OXACOLLADA_EXPORT ICioTransform : public ICioUnknown {
-    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTransform)
-    virtual int GetKind() = 0;
-    virtual ICioAnimatedParameter* GetAnimatedParameter() = 0;
-};
-
-class OXACOLLADA_EXPORT ICioTranslationTransform : public ICioTransform {
-    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTranslationTransform)
-    virtual void GetTranslation(float* x, float* y, float* z) = 0;
-    virtual void SetTranslation(float x, float y, float z) = 0;
-};
-
-// Angles in degrees.
-class OXACOLLADA_EXPORT ICioRotationTransform : public ICioTransform {
-    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioRotationTransform)
-    virtual void GetAxis(float* x, float* y, float* z) = 0;
-    virtual float GetAngle() = 0;
-    virtual void SetAxis(float x, float y, float z) = 0;
-    virtual void SetAngle(float degrees) = 0;
-};
-
-class OXACOLLADA_EXPORT ICioScaleTransform : public ICioTransform {
-    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioScaleTransform)
-    virtual void GetScale(float* x, float* y, float* z) = 0;
-    virtual void SetScale(float x, float y, float z) = 0;
-};
-
-// Sixteen floats in the kit's matrix order (translation in elements 12, 13, 14).
-class OXACOLLADA_EXPORT ICioMatrixTransform : public ICioTransform {
-    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMatrixTransform)
-    virtual void GetMatrix(float* matrix) = 0;
-    virtual void SetMatrix(const float* matrix) = 0;
 };
 
 // Property types: 0 Float, 1 Integer, 2 Bool, 3 Enum, 4 NumericNode, 5 Color,

@@ -1,9 +1,11 @@
 #pragma once
 
-// Node parts for tests: transform wrappers that tell their kind and a
-// property holder that keeps its content without extra data; no instances,
-// rig, properties or settings. Installed for the life of the object.
+// Node parts for tests: transform wrappers that tell their kind, a rig that
+// keeps its marks and a property holder that keeps its content without extra
+// data; no instances, properties or settings. Installed for the life of the
+// object.
 
+#include "ciotestposerrig.h"
 #include "fcdtransform.h"
 #include "tnodeparts.h"
 #include "tpropertyholdercontent.h"
@@ -57,7 +59,12 @@ public:
     ICioLightInstance* MakeLightInstance(ICioNode*) override { return nullptr; }
     ICioCameraInstance* MakeCameraInstance(ICioNode*) override { return nullptr; }
     ICioNodeInstance* MakeNodeInstance(ICioDom*) override { return nullptr; }
-    ICioPoserRig* MakePoserRig(ICioNode*) override { return nullptr; }
+    ICioPoserRig* MakePoserRig(ICioNode* node) override
+    {
+        auto* rig = new CioTestPoserRig;
+        rig->SetNode(node);
+        return rig;
+    }
     ICioProperty* MakeProperty(const char*, ICioPropertyHolder*) override { return nullptr; }
     ICioCustomSettings* MakeCustomSettings(ICioDom*) override { return nullptr; }
     TPropertyHolderContent* MakePropertyHolder() override { return new CioTestPropertyHolder; }

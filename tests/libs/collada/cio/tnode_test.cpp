@@ -444,3 +444,55 @@ TEST(CioNode, LoadedScenesIndexTheirNodesAndKeepOtherVisualScenesAsDocumentNodes
     EXPECT_EQ(props->GetId(), nullptr);
     loaded->Release();
 }
+
+TEST(CioNode, TheRigIsMadeOnDemandAndItsOperationsForwarded)
+{
+    NodeTestDocument doc;
+    CioSmartPtr<ICioNode> zone = doc.root("Zone");
+    CioSmartPtr<ICioNode> base = doc.root("Base");
+    CioSmartPtr<ICioNode> deformer = doc.root("Deformer");
+    // Without rig: the answers of no rig, and only the marking operations make one.
+    EXPECT_EQ(zone->GetPoserRig(), nullptr);
+    EXPECT_EQ(zone->SetRotationOrder(2), CIO_E_WRONG_STATE);
+    EXPECT_EQ(zone->GetRotationOrder(), 0);
+    EXPECT_EQ(zone->AddDeformerZonePair(0.1f, 0.2f), CIO_E_FAILED);
+    EXPECT_EQ(zone->GetDeformerZonePairCount(), 0);
+    EXPECT_FALSE(zone->IsDeformerZone());
+    EXPECT_EQ(zone->GetDeformerZoneNode(), nullptr);
+
+    EXPECT_EQ(zone->SetDeformerZone(), CIO_OK);
+    auto* rig = dynamic_cast<CioTestPoserRig*>(zone->GetPoserRig());
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->createCalls, 1);
+    EXPECT_EQ(rig->GetNode(), zone.Get());
+    EXPECT_TRUE(zone->IsDeformerZone());
+    EXPECT_EQ(zone->SetDeformerBase(), CIO_E_WRONG_STATE); // passed on from the rig
+    EXPECT_EQ(zone->AddDeformerZonePair(0.1f, 0.2f), CIO_OK);
+    EXPECT_EQ(zone->GetDeformerZonePairCount(), 1);
+    float first = 0.0f;
+    float second = 0.0f;
+    EXPECT_EQ(zone->GetDeformerZonePair(1, &first, &second), CIO_E_OUT_OF_RANGE);
+
+    ICioPoserRig* out = nullptr;
+    ASSERT_EQ(zone->GetOrCreatePoserRig(&out), CIO_OK);
+    EXPECT_EQ(out, rig); // the same rig, not a second
+    EXPECT_EQ(rig->createCalls, 1);
+    out->Release();
+
+    EXPECT_EQ(base->SetDeformerBase(), CIO_OK);
+    EXPECT_EQ(deformer->SetDeformer(base, zone), CIO_OK);
+    EXPECT_EQ(deformer->GetDeformerBaseNode(), base.Get());
+    EXPECT_EQ(deformer->GetDeformerZoneNode(), zone.Get());
+    EXPECT_EQ(deformer->SetRotationOrder(4), CIO_OK);
+    EXPECT_EQ(deformer->GetRotationOrder(), 4);
+
+    // Equality compares the rigs and the deformer nodes by their ids.
+    NodeTestDocument other;
+    CioSmartPtr<ICioNode> otherDeformer = other.root("Deformer");
+    EXPECT_FALSE(deformer->IsEqual(otherDeformer));
+    otherDeformer->SetDeformer(base, zone);
+    otherDeformer->SetRotationOrder(4);
+    EXPECT_TRUE(deformer->IsEqual(otherDeformer));
+    otherDeformer->SetRotationOrder(5);
+    EXPECT_FALSE(deformer->IsEqual(otherDeformer));
+}
