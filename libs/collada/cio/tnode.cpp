@@ -170,6 +170,7 @@ void TNode::ReleaseHierarchy(ICioNode* node)
     record.children.Clear();
     record.parent = nullptr;
     record.scene = nullptr;
+    record.document = nullptr;
     record.sceneNode = nullptr;
     tnode->setHolder(nullptr);
 }
