@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,19 @@ CioSmartPtr<ICioNode> nodeTestChild(ICioNode* parent, const char* name)
     CioSmartPtr<ICioNode> child;
     EXPECT_EQ(parent->CreateChild(name, child.Slot()), CIO_OK);
     return child;
+}
+
+// Each node's matrix in pycollada's reading of a node tree, by id (extras
+// read as children are passed over).
+void nodeTestCollectMatrices(const QJsonArray& nodes, std::map<std::string, QJsonArray>& matrices)
+{
+    for (const QJsonValue& value : nodes) {
+        const QJsonObject node = value.toObject();
+        if (node.value("kind").toString() != "Node")
+            continue;
+        matrices[node.value("id").toString().toStdString()] = node.value("matrix").toArray();
+        nodeTestCollectMatrices(node.value("children").toArray(), matrices);
+    }
 }
 
 FCDSceneNode* nodeTestKit(ICioNode* node)
@@ -374,9 +388,21 @@ TEST(CioNode, SavedTreeIsValidReadByOthersAndLoadsBackEqual)
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
     const OxColladaTools::Result assimp = OxColladaTools::assimpInfo(file);
     EXPECT_TRUE(assimp.ok()) << assimp.output.toStdString();
-    const QByteArray tree = QJsonDocument(OxColladaTools::pyColladaNodes(file)).toJson(QJsonDocument::Compact);
-    for (ICioNode* node : saved)
-        EXPECT_TRUE(tree.contains(QByteArray("\"") + node->GetId() + "\"")) << tree.toStdString();
+    const QJsonObject tree = OxColladaTools::pyColladaNodes(file);
+    std::map<std::string, QJsonArray> readMatrices;
+    nodeTestCollectMatrices(tree.value("scenes").toObject().value("main").toArray(), readMatrices);
+    EXPECT_EQ(readMatrices.size(), saved.size()) << QJsonDocument(tree).toJson().toStdString();
+    for (ICioNode* node : saved) {
+        SCOPED_TRACE(node->GetId());
+        float local[16];
+        ASSERT_EQ(node->GetLocalMatrix(local), CIO_OK);
+        const QJsonArray read = readMatrices[node->GetId()];
+        ASSERT_EQ(read.size(), 16);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) // the kit's columns are pycollada's rows
+                EXPECT_NEAR(read.at(row * 4 + column).toDouble(), local[column * 4 + row], 1e-5);
+        }
+    }
 
     ICioDocument* loaded = CioCreateDocument();
     ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
