@@ -5,7 +5,8 @@
 // transforms, their animation curves and its node instances. The program's
 // own extra elements of the scene nodes and materials ("property", "link"
 // and the "setting" groups) are read, compared, resolved by path and written
-// again.
+// again. Then it walks every scene's node tree and finally moves and deletes
+// nodes as the program's edits do.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -162,6 +163,48 @@ void fuzzPropertyExtras(ICioDocument* document)
         fuzzEntityExtra(document, kit->GetMaterialLibrary()->GetEntity(i), &scratch);
 }
 
+// Reads everything a node tells of itself, then its subtree.
+void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
+{
+    float matrix[16];
+    const char* id = node->GetId();
+    node->GetName();
+    node->GetSubId();
+    node->IsJoint();
+    node->GetLocalMatrix(matrix);
+    node->GetWorldMatrix(matrix);
+    for (int i = 0; i < node->GetTransformCount(); ++i) {
+        ICioTransform* transform = node->GetTransform(i);
+        if (transform)
+            transform->GetKind();
+    }
+    for (int i = 0; i < node->GetPropertyCount(); ++i)
+        node->GetProperty(i);
+    node->GetCustomSettings();
+    node->GetPoserRig();
+    if (id)
+        document->FindNode(id);
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        documentFuzzWalkNode(document, node->GetChild(i));
+}
+
+// Moves the last root node below the first one's first child (or the first
+// root itself), then deletes the first root with everything below it.
+void documentFuzzEditScene(ICioScene* scene)
+{
+    const int roots = scene->GetRootNodeCount();
+    if (roots == 0)
+        return;
+    CioSmartPtr<ICioNode> first = scene->GetRootNode(0);
+    CioSmartPtr<ICioNode> last = scene->GetRootNode(roots - 1);
+    ICioNode* target = first->GetChildCount() > 0 ? first->GetChild(0) : first.Get();
+    last->MoveTo(&target);
+    first->Delete();
+    last->GetParent();
+    last->GetScene();
+    last->GetId();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -186,6 +229,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         fuzzReadNodes(document);
         fuzzPropertyExtras(document);
+        for (int i = 0; i < document->GetSceneCount(); ++i) {
+            ICioScene* scene = document->GetScene(i);
+            for (int root = 0; root < scene->GetRootNodeCount(); ++root)
+                documentFuzzWalkNode(document, scene->GetRootNode(root));
+            documentFuzzEditScene(scene);
+        }
     }
     document->Release();
     return 0;

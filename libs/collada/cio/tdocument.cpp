@@ -9,12 +9,15 @@
 #include "fcdlibrary.h"
 #include "fcdocument.h"
 #include "fcdocumenttools.h"
+#include "fcdscenenode.h"
 #include "fcollada.h"
 #include "tasset.h"
 #include "textraplugin.h"
 #include "tgeometry.h"
 #include "tgeometryparts.h"
 #include "timage.h"
+#include "tnode.h"
+#include "tscene.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +31,8 @@ struct TDocument::Record {
     TArray<CioSmartPtr<ICioGeometry>> geometries{8};
     std::map<std::string, CioSmartPtr<ICioGeometry>> geometryIndex;
     TArray<CioSmartPtr<ICioImage>> images{8};
+    std::map<std::string, CioSmartPtr<ICioNode>> nodeIndex;
+    TArray<CioSmartPtr<ICioNode>> nodes{8}; // the visual scenes the file does not instantiate
     std::set<std::string> usedIds;
     std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat3Source>> float3Sources;
     std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat2Source>> float2Sources;
@@ -94,6 +99,16 @@ T* documentCachedSource(std::map<FCDGeometrySource*, CioSmartPtr<T>>& cache, FCD
     return wrapper.Get();
 }
 
+// Enters the node and its subtree in the index; an id already there keeps its node.
+void documentIndexNodes(std::map<std::string, CioSmartPtr<ICioNode>>& index, ICioNode* node)
+{
+    const char* id = node->GetId();
+    if (id)
+        index.emplace(id, node);
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        documentIndexNodes(index, node->GetChild(i));
+}
+
 } // namespace
 
 TDocument::TDocument() : m_record(new Record)
@@ -105,6 +120,7 @@ TDocument::TDocument() : m_record(new Record)
 TDocument::~TDocument()
 {
     ClearSourceCaches();
+    releaseNodes();
     FCollada::Release();
     m_record->asset = nullptr;
 }
@@ -158,9 +174,51 @@ unsigned long TDocument::Attach(void*)
 
 unsigned long TDocument::Resolve()
 {
+    m_record->nodeIndex.clear();
+    for (int i = 0; i < m_record->scenes.GetCount(); ++i) {
+        ICioScene* scene = m_record->scenes[i];
+        for (int root = 0; root < scene->GetRootNodeCount(); ++root)
+            documentIndexNodes(m_record->nodeIndex, scene->GetRootNode(root));
+    }
+    for (int i = 0; i < m_record->nodes.GetCount(); ++i)
+        documentIndexNodes(m_record->nodeIndex, m_record->nodes[i]);
     for (int i = 0; i < m_record->scenes.GetCount(); ++i)
         m_record->scenes[i]->Resolve();
+    for (int i = 0; i < m_record->nodes.GetCount(); ++i)
+        m_record->nodes[i]->Resolve();
     return CIO_OK;
+}
+
+void TDocument::releaseNodes()
+{
+    m_record->nodeIndex.clear();
+    for (int i = 0; i < m_record->scenes.GetCount(); ++i) {
+        auto* scene = dynamic_cast<TScene*>(m_record->scenes[i].Get());
+        if (scene)
+            scene->ReleaseNodes();
+    }
+    for (int i = 0; i < m_record->nodes.GetCount(); ++i)
+        TNode::ReleaseHierarchy(m_record->nodes[i]);
+    m_record->nodes.Clear();
+}
+
+void TDocument::wrapVisualScenes()
+{
+    FCDSceneNode* instantiated = m_record->document->GetVisualSceneInstance();
+    FCDLibrary<FCDSceneNode>* library = m_record->document->GetVisualSceneLibrary();
+    if (instantiated) {
+        CioSmartPtr<ICioScene> scene(new TScene(instantiated->GetDaeId().c_str(), this));
+        if (scene->Attach(instantiated) == CIO_OK)
+            m_record->scenes.Add(scene);
+    }
+    for (size_t i = 0; i < library->GetEntityCount(); ++i) {
+        FCDSceneNode* visualScene = library->GetEntity(i);
+        if (visualScene == instantiated)
+            continue;
+        CioSmartPtr<ICioNode> node(new TNode(visualScene->GetDaeId().c_str(), static_cast<ICioDocument*>(this)));
+        if (node->Attach(visualScene) == CIO_OK)
+            m_record->nodes.Add(node);
+    }
 }
 
 ICioDocument* TDocument::GetDocument()
@@ -202,6 +260,7 @@ unsigned long TDocument::Load(const char* path)
     m_record->asset->Attach(m_record->document->GetAsset());
     wrapGeometries();
     wrapImages();
+    wrapVisualScenes();
     Resolve();
     return CIO_OK;
 }
@@ -225,9 +284,17 @@ unsigned long TDocument::createWithoutWrapper(const char* id) const
     return m_record->document ? CIO_E_FAILED : CIO_E_NO_DOCUMENT;
 }
 
-unsigned long TDocument::CreateScene(const char* id, ICioScene**)
+unsigned long TDocument::CreateScene(const char* id, ICioScene** out)
 {
-    return createWithoutWrapper(id);
+    if (!id || !out)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->document)
+        return CIO_E_NO_DOCUMENT;
+    CioSmartPtr<ICioScene> scene(new TScene(id, this));
+    scene->Create();
+    CioHandOut(out, scene.Get());
+    m_record->scenes.Add(scene);
+    return CIO_OK;
 }
 
 unsigned long TDocument::CreateGeometry(const char* id, ICioGeometry** out)
@@ -439,8 +506,18 @@ ICioImage* TDocument::FindImage(const char* id)
     return documentFindById(m_record->images, id);
 }
 
-ICioNode* TDocument::FindNode(const char*)
+ICioNode* TDocument::FindNode(const char* id)
 {
+    if (!id)
+        return nullptr;
+    const auto indexed = m_record->nodeIndex.find(id);
+    if (indexed != m_record->nodeIndex.end())
+        return indexed->second.Get();
+    for (int i = 0; i < m_record->scenes.GetCount(); ++i) {
+        ICioNode* found = m_record->scenes[i]->FindNode(id);
+        if (found)
+            return found;
+    }
     return nullptr;
 }
 
@@ -489,7 +566,7 @@ bool TDocument::GetWriteExtraData()
     return m_record->writeExtraData;
 }
 
-bool TDocument::UnregisterNodeId(const char*)
+bool TDocument::UnregisterNodeId(const char* id)
 {
-    return false;
+    return id && m_record->nodeIndex.erase(id) != 0;
 }

@@ -83,6 +83,10 @@ private:
     void wrapGeometries();
     // Adds wrappers of the kit document's images to the list.
     void wrapImages();
+    // Wraps the instantiated visual scene as a scene and every other one as a document node.
+    void wrapVisualScenes();
+    // Unties the node hierarchies of the scenes and document nodes, so they are freed.
+    void releaseNodes();
 
     struct Record;
     std::unique_ptr<Record> m_record;

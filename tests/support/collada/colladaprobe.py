@@ -7,7 +7,8 @@
   colladaprobe.py entities FILE what pycollada reads of cameras, lights, images
                                 and materials, by id
   colladaprobe.py nodes FILE    what pycollada reads of each visual scene's
-                                node tree
+                                node tree, with each node's local matrix
+                                (row-major)
   colladaprobe.py geometry FILE what pycollada reads of each geometry (float
                                 sources, primitive kinds and vertex indices)
                                 and of each skin (joints, inverse bind
@@ -150,6 +151,7 @@ def node_tree(node):
     if type(node).__name__ == "Node":
         entry["id"] = node.id
         entry["transforms"] = [type(t).__name__ for t in node.transforms]
+        entry["matrix"] = flat(node.matrix)
         entry["children"] = [node_tree(child) for child in node.children]
     elif type(node).__name__ == "NodeNode":
         entry["id"] = node.node.id if node.node is not None else None

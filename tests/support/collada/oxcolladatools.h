@@ -45,7 +45,8 @@ public:
     // [joint, weight]) and "errors".
     static QJsonObject pyColladaGeometry(const QString& path);
     // pycollada's reading of each visual scene's node tree: kind, id,
-    // transform classes and children (an instance_node as its node's id),
+    // transform classes, local "matrix" (16 numbers, row-major) and children
+    // (an instance_node as its node's id),
     // and the sorted errors it met.
     static QJsonObject pyColladaNodes(const QString& path);
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.

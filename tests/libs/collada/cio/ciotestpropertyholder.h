@@ -99,7 +99,62 @@ private:
     CioSmartPtr<TCustomSettings> m_settings;
 };
 
-using CioTestNode = CioTestPropertyHolder<ICioNode>;
+// The node's own operations answer as for a node without hierarchy,
+// transforms or instances: only its property holder part is used here.
+class CioTestNode : public CioTestPropertyHolder<ICioNode> {
+public:
+    using CioTestPropertyHolder<ICioNode>::CioTestPropertyHolder;
+
+    unsigned long SetJoint(int) override { return CIO_E_FAILED; }
+    unsigned long CreateChild(const char*, ICioNode**) override { return CIO_E_FAILED; }
+    unsigned long CreateGeometryInstance(ICioGeometryInstance**) override { return CIO_E_FAILED; }
+    unsigned long CreateMorphInstance(ICioMorphInstance**) override { return CIO_E_FAILED; }
+    unsigned long CreateSkinInstance(ICioSkinInstance**) override { return CIO_E_FAILED; }
+    unsigned long CreateLightInstance(ICioLightInstance**) override { return CIO_E_FAILED; }
+    unsigned long CreateCameraInstance(ICioCameraInstance**) override { return CIO_E_FAILED; }
+    unsigned long GetOrCreatePoserRig(ICioPoserRig**) override { return CIO_E_FAILED; }
+    unsigned long AddTranslation(float, float, float) override { return CIO_E_FAILED; }
+    unsigned long AddScale(float, float, float) override { return CIO_E_FAILED; }
+    unsigned long AddRotation(float, float, float, int) override { return CIO_E_FAILED; }
+    unsigned long SetRotationOrder(int) override { return CIO_E_FAILED; }
+    ICioTransform* AddTransform(int) override { return nullptr; }
+    unsigned long SetSubId(const char*) override { return CIO_E_FAILED; }
+    const char* GetSubId() override { return nullptr; }
+    bool IsJoint() override { return false; }
+    ICioNode* GetParent() override { return nullptr; }
+    int GetChildCount() override { return 0; }
+    ICioNode* GetChild(int) override { return nullptr; }
+    ICioNode* FindChild(const char*, bool) override { return nullptr; }
+    ICioScene* GetScene() override { return nullptr; }
+    int GetTransformCount() override { return 0; }
+    ICioTransform* GetTransform(int) override { return nullptr; }
+    unsigned long GetLocalMatrix(float*) override { return CIO_E_FAILED; }
+    unsigned long GetWorldMatrix(float*) override { return CIO_E_FAILED; }
+    int GetRotationOrder() override { return 0; }
+    bool IsDeformerZone() override { return false; }
+    bool IsDeformerBase() override { return false; }
+    bool IsDeformer() override { return false; }
+    ICioNode* GetDeformerZoneNode() override { return nullptr; }
+    ICioNode* GetDeformerBaseNode() override { return nullptr; }
+    unsigned long SetDeformerZone() override { return CIO_E_FAILED; }
+    unsigned long SetDeformerBase() override { return CIO_E_FAILED; }
+    unsigned long SetDeformer(ICioNode*, ICioNode*) override { return CIO_E_FAILED; }
+    ICioGeometryInstance* GetGeometryInstance() override { return nullptr; }
+    ICioSkinInstance* GetSkinInstance() override { return nullptr; }
+    ICioMorphInstance* GetMorphInstance() override { return nullptr; }
+    ICioLightInstance* GetLightInstance() override { return nullptr; }
+    ICioCameraInstance* GetCameraInstance() override { return nullptr; }
+    ICioNodeInstance* GetNodeInstance() override { return nullptr; }
+    ICioPoserRig* GetPoserRig() override { return nullptr; }
+    int GetDeformerZonePairCount() override { return 0; }
+    unsigned long GetDeformerZonePair(int, float*, float*) override { return CIO_E_FAILED; }
+    unsigned long AddDeformerZonePair(float, float) override { return CIO_E_FAILED; }
+    void Delete() override {}
+    bool RemoveChild(ICioNode**) override { return false; }
+    bool MoveTo(ICioNode**) override { return false; }
+    bool AddChild(ICioNode**) override { return false; }
+};
+
 using CioTestMaterial = CioTestPropertyHolder<ICioMaterial>;
 
 // A new kit document whose nodes and materials are the doubles added to it.

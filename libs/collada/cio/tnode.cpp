@@ -1,0 +1,850 @@
+#include "tnode.h"
+
+#include "cioquerytable.h"
+#include "fcdcontroller.h"
+#include "fcdentityinstance.h"
+#include "fcdetechnique.h"
+#include "fcdetype.h"
+#include "fcdextra.h"
+#include "fcdscenenode.h"
+#include "fcdtrotation.h"
+#include "fcdtscale.h"
+#include "fcdttranslation.h"
+#include "futrackedptr.h"
+#include "textraobjecttrackable.h"
+#include "tnodeparts.h"
+#include "tpropertyholdercontent.h"
+
+#include <cstring>
+#include <string>
+
+struct TNode::Record {
+    FUTrackedPtr<FCDSceneNode> sceneNode; // turns null when the kit releases it
+    std::string name;
+    TArray<CioSmartPtr<ICioTransform>> transforms{8};
+    TArray<CioSmartPtr<ICioNode>> children{8};
+    CioSmartPtr<ICioScene> scene;
+    CioSmartPtr<ICioNode> parent;
+    CioSmartPtr<ICioGeometryInstance> geometryInstance;
+    CioSmartPtr<ICioNodeInstance> nodeInstance;
+    CioSmartPtr<ICioMorphInstance> morphInstance;
+    CioSmartPtr<ICioSkinInstance> skinInstance;
+    CioSmartPtr<ICioLightInstance> lightInstance;
+    CioSmartPtr<ICioCameraInstance> cameraInstance;
+    TPropertyHolderContent* holder = nullptr; // one reference held
+    ICioDocument* document = nullptr;
+};
+
+namespace {
+
+// The kit's transform types for the node's kinds 0 .. 3.
+const int kNodeKitTransformTypes[] = {FCDTransform::TRANSLATION, FCDTransform::ROTATION, FCDTransform::SCALE,
+                                      FCDTransform::MATRIX};
+
+// Axis letters of the three rotations AddRotation appends, first to last, per order.
+const char kNodeRotationOrders[6][3] = {{'Z', 'Y', 'X'}, {'Y', 'Z', 'X'}, {'Z', 'X', 'Y'},
+                                        {'X', 'Z', 'Y'}, {'Y', 'X', 'Z'}, {'X', 'Y', 'Z'}};
+
+bool nodeIdsEqual(const char* a, const char* b)
+{
+    return a && b ? std::strcmp(a, b) == 0 : a == b;
+}
+
+// Equal when both are null, unequal when one is, else by their kit entities' ids.
+bool nodeDeformerNodesEqual(ICioNode* a, ICioNode* b)
+{
+    if (!a || !b)
+        return a == b;
+    auto* kitA = static_cast<FCDSceneNode*>(a->GetNativeObject());
+    auto* kitB = static_cast<FCDSceneNode*>(b->GetNativeObject());
+    if (!kitA || !kitB)
+        return kitA == kitB;
+    return kitA->GetDaeId() == kitB->GetDaeId();
+}
+
+// Equal when both are null, unequal when only the first is, else the first's IsEqual.
+template <class T> bool nodePartsEqual(T* mine, T* other)
+{
+    if (!mine)
+        return !other;
+    return mine->IsEqual(other);
+}
+
+TNodeParts* nodeParts()
+{
+    return TNodeParts::Installed();
+}
+
+// Delivers a new instance: one reference for the caller, stored as the node's
+// instance of its kind, its kit instance made by Create.
+template <class T> unsigned long nodeDeliverInstance(T* made, T** out, CioSmartPtr<T>& field)
+{
+    if (!out)
+        return CIO_E_NULL_POINTER;
+    if (!made)
+        return CIO_E_FAILED;
+    CioSmartPtr<T> instance(made);
+    CioHandOut(out, made);
+    instance->Create();
+    field = made;
+    return CIO_OK;
+}
+
+// Binds a new instance to the kit instance and stores it when that succeeds.
+template <class T> void nodeAttachInstance(T* made, FCDEntityInstance* kitInstance, CioSmartPtr<T>& field)
+{
+    CioSmartPtr<T> instance(made);
+    if (instance && instance->Attach(kitInstance) == CIO_OK)
+        field = instance;
+}
+
+FCDSceneNode* nodeKitSceneNode(ICioDom* object)
+{
+    return object ? FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
+}
+
+FCDETechnique* nodeOxaTechnique(FCDSceneNode* sceneNode)
+{
+    FCDExtra* extra = sceneNode->GetExtra();
+    FCDEType* type = extra ? extra->AddType("OXA") : nullptr;
+    return type ? type->AddTechnique("OXA") : nullptr;
+}
+
+bool nodeIsInSubtreeOf(ICioNode* node, ICioNode* root)
+{
+    for (ICioNode* walk = node; walk; walk = walk->GetParent()) {
+        if (walk == root)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TNode::TNode(const char* name, ICioScene* scene) : m_record(new Record)
+{
+    if (name)
+        m_record->name = name;
+    m_record->scene = scene;
+}
+
+TNode::TNode(ICioNode* parent, const char* name) : m_record(new Record)
+{
+    if (name)
+        m_record->name = name;
+    m_record->parent = parent;
+    m_record->scene = parent ? parent->GetScene() : nullptr;
+}
+
+TNode::TNode(const char* name, ICioDocument* document) : m_record(new Record)
+{
+    if (name)
+        m_record->name = name;
+    m_record->document = document;
+}
+
+TNode::~TNode()
+{
+    setHolder(nullptr);
+    m_record->geometryInstance = nullptr;
+    m_record->nodeInstance = nullptr;
+    m_record->morphInstance = nullptr;
+    m_record->skinInstance = nullptr;
+    m_record->lightInstance = nullptr;
+    m_record->cameraInstance = nullptr;
+    m_record->parent = nullptr;
+    m_record->scene = nullptr;
+    m_record->children.Clear();
+    m_record->transforms.Clear();
+}
+
+void TNode::ReleaseHierarchy(ICioNode* node)
+{
+    auto* tnode = dynamic_cast<TNode*>(node);
+    if (!tnode)
+        return;
+    CioSmartPtr<ICioNode> keep(node);
+    Record& record = *tnode->m_record;
+    for (int i = 0; i < record.children.GetCount(); ++i)
+        ReleaseHierarchy(record.children[i]);
+    record.children.Clear();
+    record.parent = nullptr;
+    record.scene = nullptr;
+    record.document = nullptr;
+    record.sceneNode = nullptr;
+    tnode->setHolder(nullptr);
+}
+
+void* TNode::QueryInterface(const char* name, void** out)
+{
+    return CioQueryTable::Answer(
+        CioQueryTable::Class::Node, name, out,
+        {static_cast<ICioNode*>(this), static_cast<ICioDom*>(this), static_cast<ICioPropertyHolder*>(this)});
+}
+
+void TNode::AddRef()
+{
+    TRefCountedItem::AddRef();
+}
+
+int TNode::Release()
+{
+    return TRefCountedItem::Release();
+}
+
+bool TNode::IsEqual(ICioDom* other)
+{
+    void* part = nullptr;
+    auto* node = other ? static_cast<ICioNode*>(other->QueryInterface("ICioNode", &part)) : nullptr;
+    if (!node || !nodeIdsEqual(GetId(), node->GetId()) || IsJoint() != node->IsJoint())
+        return false;
+    if (GetChildCount() != node->GetChildCount())
+        return false;
+    for (int i = 0; i < GetChildCount(); ++i) {
+        ICioNode* child = GetChild(i);
+        const char* childId = child->GetId();
+        ICioNode* match = childId ? node->FindChild(childId, false) : nullptr;
+        if (!match || !child->IsEqual(match))
+            return false;
+    }
+    if (GetPropertyCount() != node->GetPropertyCount())
+        return false;
+    for (int i = 0; i < GetPropertyCount(); ++i) {
+        ICioProperty* property = GetProperty(i);
+        const char* propertyName = property ? property->GetName() : nullptr;
+        ICioProperty* match = propertyName ? node->GetProperty(node->FindProperty(propertyName)) : nullptr;
+        if (!property || !property->IsEqual(match))
+            return false;
+    }
+    if (GetRotationOrder() != node->GetRotationOrder() || IsDeformerZone() != node->IsDeformerZone() ||
+        IsDeformerBase() != node->IsDeformerBase() || IsDeformer() != node->IsDeformer())
+        return false;
+    if (!nodeDeformerNodesEqual(GetDeformerZoneNode(), node->GetDeformerZoneNode()) ||
+        !nodeDeformerNodesEqual(GetDeformerBaseNode(), node->GetDeformerBaseNode()))
+        return false;
+    return nodePartsEqual(GetGeometryInstance(), node->GetGeometryInstance()) &&
+           nodePartsEqual(GetSkinInstance(), node->GetSkinInstance()) &&
+           nodePartsEqual(GetLightInstance(), node->GetLightInstance()) &&
+           nodePartsEqual(GetCameraInstance(), node->GetCameraInstance()) && nodePartsEqual(GetPoserRig(), node->GetPoserRig());
+}
+
+void* TNode::GetNativeObject()
+{
+    return m_record->sceneNode.get();
+}
+
+unsigned long TNode::Create()
+{
+    FCDSceneNode* kitParent = m_record->parent ? nodeKitSceneNode(m_record->parent) : nodeKitSceneNode(m_record->scene);
+    ICioDocument* document = GetDocument();
+    if (!kitParent || !document)
+        return CIO_E_FAILED;
+    FCDSceneNode* sceneNode = kitParent->AddChildNode();
+    m_record->sceneNode = sceneNode;
+    sceneNode->SetName(m_record->name);
+    sceneNode->SetSubId(m_record->name);
+    m_record->name = document->MakeUniqueId(m_record->name.c_str());
+    sceneNode->SetDaeId(m_record->name);
+    FCDETechnique* technique = nodeOxaTechnique(sceneNode);
+    TNodeParts* parts = nodeParts();
+    TPropertyHolderContent* holder = parts ? parts->MakePropertyHolder() : nullptr;
+    setHolder(holder);
+    if (!holder)
+        return CIO_OK;
+    holder->SetCustomSettings(parts->MakeCustomSettings(this));
+    if (technique)
+        technique->SetPluginObject(new TExtraObjectTrackable(holder));
+    return CIO_OK;
+}
+
+unsigned long TNode::Attach(void* native)
+{
+    FCDSceneNode* sceneNode = FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(native));
+    m_record->sceneNode = sceneNode;
+    if (!sceneNode)
+        return CIO_E_FAILED;
+    for (size_t i = 0; i < sceneNode->GetChildrenCount(); ++i) {
+        FCDSceneNode* kitChild = sceneNode->GetChild(i);
+        CioSmartPtr<ICioNode> child(new TNode(this, kitChild->GetDaeId().c_str()));
+        if (child->Attach(kitChild) == CIO_OK)
+            m_record->children.Add(child);
+    }
+    wrapFirstInstance();
+    TNodeParts* parts = nodeParts();
+    for (size_t i = 0; i < sceneNode->GetTransformCount(); ++i)
+        m_record->transforms.Add(parts ? parts->MakeTransformWrapper(sceneNode->GetTransform(i)) : nullptr);
+    findOrMakeHolder();
+    return CIO_OK;
+}
+
+void TNode::wrapFirstInstance()
+{
+    FCDSceneNode* sceneNode = m_record->sceneNode;
+    TNodeParts* parts = nodeParts();
+    if (!parts || sceneNode->GetInstanceCount() == 0)
+        return;
+    FCDEntityInstance* kitInstance = sceneNode->GetInstance(0);
+    FCDEntity* entity = kitInstance->GetEntity();
+    switch (entity ? entity->GetType() : FCDEntity::ENTITY) {
+    case FCDEntity::CAMERA:
+        nodeAttachInstance(parts->MakeCameraInstance(this), kitInstance, m_record->cameraInstance);
+        break;
+    case FCDEntity::LIGHT:
+        nodeAttachInstance(parts->MakeLightInstance(this), kitInstance, m_record->lightInstance);
+        break;
+    case FCDEntity::GEOMETRY:
+        nodeAttachInstance(parts->MakeGeometryInstance(this), kitInstance, m_record->geometryInstance);
+        break;
+    case FCDEntity::CONTROLLER: {
+        auto* controller = static_cast<FCDController*>(entity);
+        if (controller->IsMorph())
+            nodeAttachInstance(parts->MakeMorphInstance(this), kitInstance, m_record->morphInstance);
+        else if (controller->IsSkin())
+            nodeAttachInstance(parts->MakeSkinInstance(this), kitInstance, m_record->skinInstance);
+        break;
+    }
+    case FCDEntity::SCENE_NODE:
+        nodeAttachInstance(parts->MakeNodeInstance(this), kitInstance, m_record->nodeInstance);
+        break;
+    default:
+        break;
+    }
+}
+
+void TNode::findOrMakeHolder()
+{
+    FCDETechnique* technique = nodeOxaTechnique(m_record->sceneNode);
+    if (!technique)
+        return;
+    auto* trackable = FUDynamicCast<TExtraObjectTrackable>(technique->GetPluginObject());
+    TPropertyHolderContent* holder = trackable ? dynamic_cast<TPropertyHolderContent*>(trackable->GetExtraObject()) : nullptr;
+    TNodeParts* parts = nodeParts();
+    if (!holder && parts) {
+        holder = parts->MakePropertyHolder();
+        if (holder)
+            technique->SetPluginObject(new TExtraObjectTrackable(holder));
+    }
+    setHolder(holder);
+}
+
+unsigned long TNode::Resolve()
+{
+    for (int i = 0; i < m_record->children.GetCount(); ++i)
+        m_record->children[i]->Resolve();
+    if (!GetDocument())
+        return CIO_OK;
+    if (m_record->skinInstance)
+        m_record->skinInstance->Resolve();
+    if (m_record->morphInstance)
+        m_record->morphInstance->Resolve();
+    if (m_record->nodeInstance)
+        m_record->nodeInstance->Resolve();
+    if (m_record->holder)
+        m_record->holder->ResolveContent();
+    return CIO_OK;
+}
+
+ICioDocument* TNode::GetDocument()
+{
+    if (m_record->scene)
+        return m_record->scene->GetDocument();
+    if (m_record->parent)
+        return m_record->parent->GetDocument();
+    return m_record->document;
+}
+
+const char* TNode::GetId()
+{
+    return m_record->sceneNode ? m_record->sceneNode->GetDaeId().c_str() : nullptr;
+}
+
+const char* TNode::GetName()
+{
+    return m_record->sceneNode ? m_record->sceneNode->GetName().c_str() : nullptr;
+}
+
+unsigned long TNode::SetName(const char* name)
+{
+    if (!name)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->sceneNode)
+        return CIO_E_FAILED;
+    m_record->sceneNode->SetName(name);
+    return CIO_OK;
+}
+
+unsigned long TNode::CreateProperty(const char* name, ICioProperty** out)
+{
+    if (!out || !name)
+        return CIO_E_NULL_POINTER;
+    CioHandOut<ICioProperty>(out, nullptr);
+    if (FindProperty(name) >= 0)
+        return CIO_E_NULL_POINTER;
+    TNodeParts* parts = nodeParts();
+    ICioProperty* made = m_record->holder && parts ? parts->MakeProperty(name, this) : nullptr;
+    if (!made)
+        return CIO_E_FAILED;
+    CioHandOut(out, made);
+    made->Create();
+    m_record->holder->Properties().Add(made);
+    return CIO_OK;
+}
+
+int TNode::GetPropertyCount()
+{
+    return m_record->holder ? m_record->holder->Properties().GetCount() : 0;
+}
+
+ICioProperty* TNode::GetProperty(int index)
+{
+    return m_record->holder ? m_record->holder->Properties()[index].Get() : nullptr;
+}
+
+int TNode::FindProperty(const char* name)
+{
+    for (int i = 0; name && i < GetPropertyCount(); ++i) {
+        ICioProperty* property = GetProperty(i);
+        if (property && nodeIdsEqual(property->GetName(), name))
+            return i;
+    }
+    return -1;
+}
+
+ICioCustomSettings* TNode::GetCustomSettings()
+{
+    TPropertyHolderContent* holder = m_record->holder;
+    TNodeParts* parts = nodeParts();
+    if (holder && !holder->GetCustomSettings() && parts) {
+        holder->SetCustomSettings(parts->MakeCustomSettings(this));
+        if (holder->GetCustomSettings())
+            holder->GetCustomSettings()->Create();
+    }
+    return holder ? holder->GetCustomSettings() : nullptr;
+}
+
+unsigned long TNode::SetJoint(int joint)
+{
+    if (!m_record->sceneNode)
+        return CIO_E_FAILED;
+    if (joint != 0 && joint != 1)
+        return CIO_E_NULL_POINTER;
+    m_record->sceneNode->SetJointFlag(joint == 1);
+    return CIO_OK;
+}
+
+unsigned long TNode::CreateChild(const char* name, ICioNode** child)
+{
+    if (!name || !child)
+        return CIO_E_NULL_POINTER;
+    CioSmartPtr<ICioNode> made(new TNode(this, name));
+    CioHandOut(child, made.Get());
+    made->Create();
+    m_record->children.Add(made);
+    return CIO_OK;
+}
+
+unsigned long TNode::CreateGeometryInstance(ICioGeometryInstance** out)
+{
+    TNodeParts* parts = nodeParts();
+    return nodeDeliverInstance(parts ? parts->MakeGeometryInstance(this) : nullptr, out, m_record->geometryInstance);
+}
+
+unsigned long TNode::CreateMorphInstance(ICioMorphInstance** out)
+{
+    TNodeParts* parts = nodeParts();
+    return nodeDeliverInstance(parts ? parts->MakeMorphInstance(this) : nullptr, out, m_record->morphInstance);
+}
+
+unsigned long TNode::CreateSkinInstance(ICioSkinInstance** out)
+{
+    TNodeParts* parts = nodeParts();
+    return nodeDeliverInstance(parts ? parts->MakeSkinInstance(this) : nullptr, out, m_record->skinInstance);
+}
+
+unsigned long TNode::CreateLightInstance(ICioLightInstance** out)
+{
+    TNodeParts* parts = nodeParts();
+    return nodeDeliverInstance(parts ? parts->MakeLightInstance(this) : nullptr, out, m_record->lightInstance);
+}
+
+unsigned long TNode::CreateCameraInstance(ICioCameraInstance** out)
+{
+    TNodeParts* parts = nodeParts();
+    return nodeDeliverInstance(parts ? parts->MakeCameraInstance(this) : nullptr, out, m_record->cameraInstance);
+}
+
+ICioPoserRig* TNode::rigOnDemand()
+{
+    TPropertyHolderContent* holder = m_record->holder;
+    TNodeParts* parts = nodeParts();
+    if (holder && !holder->GetRig() && parts) {
+        holder->SetRig(parts->MakePoserRig(this));
+        if (holder->GetRig())
+            holder->GetRig()->Create();
+    }
+    return holder ? holder->GetRig() : nullptr;
+}
+
+unsigned long TNode::GetOrCreatePoserRig(ICioPoserRig** out)
+{
+    if (!out)
+        return CIO_E_NULL_POINTER;
+    ICioPoserRig* rig = rigOnDemand();
+    if (!rig)
+        return CIO_E_FAILED;
+    CioHandOut(out, rig);
+    return CIO_OK;
+}
+
+void* TNode::appendTransform(int kitType)
+{
+    if (!m_record->sceneNode)
+        return nullptr;
+    FCDTransform* transform = m_record->sceneNode->AddTransform(kitType);
+    if (!transform)
+        return nullptr;
+    TNodeParts* parts = nodeParts();
+    m_record->transforms.Add(parts ? parts->MakeTransformWrapper(transform) : nullptr);
+    return transform;
+}
+
+unsigned long TNode::AddTranslation(float x, float y, float z)
+{
+    if (!m_record->sceneNode)
+        return CIO_E_FAILED;
+    auto* translation = FUDynamicCast<FCDTTranslation>(static_cast<FCDTransform*>(appendTransform(FCDTransform::TRANSLATION)));
+    if (!translation)
+        return CIO_E_WRONG_TYPE;
+    translation->SetTranslation(FMVector3(x, y, z));
+    return CIO_OK;
+}
+
+unsigned long TNode::AddScale(float x, float y, float z)
+{
+    if (!m_record->sceneNode)
+        return CIO_E_FAILED;
+    auto* scale = FUDynamicCast<FCDTScale>(static_cast<FCDTransform*>(appendTransform(FCDTransform::SCALE)));
+    if (!scale)
+        return CIO_E_WRONG_TYPE;
+    scale->SetScale(FMVector3(x, y, z));
+    return CIO_OK;
+}
+
+unsigned long TNode::AddRotation(float x, float y, float z, int order)
+{
+    if (!m_record->sceneNode)
+        return CIO_E_FAILED;
+    FCDTRotation* rotations[3];
+    for (FCDTRotation*& rotation : rotations)
+        rotation = FUDynamicCast<FCDTRotation>(static_cast<FCDTransform*>(appendTransform(FCDTransform::ROTATION)));
+    if (order < 0 || order > 5)
+        return CIO_E_NULL_POINTER;
+    for (int i = 0; i < 3; ++i) {
+        if (!rotations[i])
+            continue;
+        const char axis = kNodeRotationOrders[order][i];
+        const float angle = axis == 'X' ? x : (axis == 'Y' ? y : z);
+        const FMVector3 unit(axis == 'X' ? 1.0f : 0.0f, axis == 'Y' ? 1.0f : 0.0f, axis == 'Z' ? 1.0f : 0.0f);
+        rotations[i]->SetAngleAxis(FMAngleAxis(unit, angle));
+        rotations[i]->SetSubId(std::string("rotate") + axis);
+    }
+    return CIO_OK;
+}
+
+unsigned long TNode::SetRotationOrder(int order)
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig ? rig->SetRotationOrder(order) : CIO_E_WRONG_STATE;
+}
+
+ICioTransform* TNode::AddTransform(int kind)
+{
+    if (kind < 0 || kind > 3 || !appendTransform(kNodeKitTransformTypes[kind]))
+        return nullptr;
+    return m_record->transforms[m_record->transforms.GetCount() - 1].Get();
+}
+
+unsigned long TNode::SetSubId(const char* sid)
+{
+    if (!m_record->sceneNode)
+        return CIO_E_FAILED;
+    if (!sid)
+        return CIO_E_NULL_POINTER;
+    m_record->sceneNode->SetSubId(sid);
+    return CIO_OK;
+}
+
+const char* TNode::GetSubId()
+{
+    return m_record->sceneNode ? m_record->sceneNode->GetSubId().c_str() : nullptr;
+}
+
+bool TNode::IsJoint()
+{
+    return m_record->sceneNode && m_record->sceneNode->GetJointFlag();
+}
+
+ICioNode* TNode::GetParent()
+{
+    return m_record->parent.Get();
+}
+
+int TNode::GetChildCount()
+{
+    return m_record->children.GetCount();
+}
+
+ICioNode* TNode::GetChild(int index)
+{
+    return m_record->children[index].Get();
+}
+
+ICioNode* TNode::FindChild(const char* id, bool recursive)
+{
+    if (!id)
+        return nullptr;
+    for (int i = 0; i < m_record->children.GetCount(); ++i) {
+        ICioNode* child = m_record->children[i].Get();
+        if (nodeIdsEqual(child->GetId(), id))
+            return child;
+        ICioNode* below = recursive ? child->FindChild(id, true) : nullptr;
+        if (below)
+            return below;
+    }
+    return nullptr;
+}
+
+ICioScene* TNode::GetScene()
+{
+    return m_record->scene.Get();
+}
+
+int TNode::GetTransformCount()
+{
+    return m_record->transforms.GetCount();
+}
+
+ICioTransform* TNode::GetTransform(int index)
+{
+    return m_record->transforms[index].Get();
+}
+
+unsigned long TNode::GetLocalMatrix(float* matrix)
+{
+    if (!m_record->sceneNode)
+        return CIO_E_FAILED;
+    if (!matrix)
+        return CIO_E_NULL_POINTER;
+    const FMMatrix44 local = m_record->sceneNode->ToMatrix();
+    std::memcpy(matrix, local.m, sizeof local.m);
+    return CIO_OK;
+}
+
+unsigned long TNode::GetWorldMatrix(float* matrix)
+{
+    if (!m_record->sceneNode)
+        return CIO_E_FAILED;
+    if (!matrix)
+        return CIO_E_NULL_POINTER;
+    const FMMatrix44 world = m_record->sceneNode->CalculateWorldTransform();
+    std::memcpy(matrix, world.m, sizeof world.m);
+    return CIO_OK;
+}
+
+int TNode::GetRotationOrder()
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig ? rig->GetRotationOrder() : 0;
+}
+
+bool TNode::IsDeformerZone()
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig && rig->IsDeformerZone();
+}
+
+bool TNode::IsDeformerBase()
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig && rig->IsDeformerBase();
+}
+
+bool TNode::IsDeformer()
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig && rig->IsDeformer();
+}
+
+ICioNode* TNode::GetDeformerZoneNode()
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig ? rig->GetDeformerZoneNode() : nullptr;
+}
+
+ICioNode* TNode::GetDeformerBaseNode()
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig ? rig->GetDeformerBaseNode() : nullptr;
+}
+
+unsigned long TNode::SetDeformerZone()
+{
+    ICioPoserRig* rig = rigOnDemand();
+    return rig ? rig->SetDeformerZone() : CIO_E_FAILED;
+}
+
+unsigned long TNode::SetDeformerBase()
+{
+    ICioPoserRig* rig = rigOnDemand();
+    return rig ? rig->SetDeformerBase() : CIO_E_FAILED;
+}
+
+unsigned long TNode::SetDeformer(ICioNode* base, ICioNode* zone)
+{
+    ICioPoserRig* rig = rigOnDemand();
+    return rig ? rig->SetDeformer(base, zone) : CIO_E_FAILED;
+}
+
+ICioGeometryInstance* TNode::GetGeometryInstance()
+{
+    return m_record->geometryInstance.Get();
+}
+
+ICioSkinInstance* TNode::GetSkinInstance()
+{
+    return m_record->skinInstance.Get();
+}
+
+ICioMorphInstance* TNode::GetMorphInstance()
+{
+    return m_record->morphInstance.Get();
+}
+
+ICioLightInstance* TNode::GetLightInstance()
+{
+    return m_record->lightInstance.Get();
+}
+
+ICioCameraInstance* TNode::GetCameraInstance()
+{
+    return m_record->cameraInstance.Get();
+}
+
+ICioNodeInstance* TNode::GetNodeInstance()
+{
+    return m_record->nodeInstance.Get();
+}
+
+ICioPoserRig* TNode::GetPoserRig()
+{
+    return m_record->holder ? m_record->holder->GetRig() : nullptr;
+}
+
+int TNode::GetDeformerZonePairCount()
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig ? rig->GetDeformerZonePairCount() : 0;
+}
+
+unsigned long TNode::GetDeformerZonePair(int index, float* first, float* second)
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig ? rig->GetDeformerZonePair(index, first, second) : CIO_E_FAILED;
+}
+
+unsigned long TNode::AddDeformerZonePair(float first, float second)
+{
+    ICioPoserRig* rig = GetPoserRig();
+    return rig ? rig->AddDeformerZonePair(first, second) : CIO_E_FAILED;
+}
+
+void TNode::Delete()
+{
+    CioSmartPtr<ICioNode> keep(this); // the parent's or scene's list may hold the last reference
+    for (int i = m_record->children.GetCount(); i-- > 0;)
+        m_record->children[i]->Delete();
+    ICioNode* self = this;
+    if (m_record->parent)
+        m_record->parent->RemoveChild(&self);
+    else if (m_record->scene)
+        m_record->scene->RemoveRootNode(&self);
+    ICioDocument* document = GetDocument();
+    const char* id = GetId();
+    if (document && id)
+        document->UnregisterNodeId(id);
+    FCDSceneNode* sceneNode = m_record->sceneNode;
+    setHolder(nullptr);
+    m_record->transforms.Clear();
+    m_record->sceneNode = nullptr;
+    if (sceneNode)
+        sceneNode->Release();
+}
+
+bool TNode::RemoveChild(ICioNode** child)
+{
+    return child && m_record->children.Remove(CioSmartPtr<ICioNode>(*child));
+}
+
+bool TNode::MoveTo(ICioNode** newParent)
+{
+    ICioNode* target = newParent ? *newParent : nullptr;
+    if (!target || nodeIsInSubtreeOf(target, this))
+        return false;
+    const char* id = GetId();
+    if (id && target->FindChild(id, false))
+        return true;
+    CioSmartPtr<ICioNode> keep(this);
+    ICioNode* self = this;
+    FCDSceneNode* oldKitParent = nullptr;
+    if (m_record->parent) {
+        m_record->parent->RemoveChild(&self);
+        oldKitParent = nodeKitSceneNode(m_record->parent);
+    } else if (m_record->scene) {
+        m_record->scene->RemoveRootNode(&self);
+        oldKitParent = nodeKitSceneNode(m_record->scene);
+    }
+    target->AddChild(&self);
+    // Linked below the new parent before leaving the old one, so the kit
+    // never finds the scene node without parents and frees it.
+    FCDSceneNode* sceneNode = m_record->sceneNode;
+    FCDSceneNode* newKitParent = nodeKitSceneNode(target);
+    const bool linked = sceneNode && newKitParent && newKitParent->AddChildNode(sceneNode);
+    if (linked && oldKitParent && oldKitParent != newKitParent)
+        oldKitParent->RemoveChildNode(sceneNode);
+    m_record->parent = target;
+    m_record->document = nullptr;
+    setSceneOfSubtree(target->GetScene());
+    return true;
+}
+
+void TNode::setHolder(TPropertyHolderContent* holder)
+{
+    if (holder)
+        holder->AddRef();
+    if (m_record->holder) {
+        m_record->holder->SetOwner(nullptr);
+        m_record->holder->Release();
+    }
+    m_record->holder = holder;
+    if (holder)
+        holder->SetOwner(this);
+}
+
+void TNode::setSceneOfSubtree(ICioScene* scene)
+{
+    m_record->scene = scene;
+    for (int i = 0; i < m_record->children.GetCount(); ++i) {
+        auto* child = dynamic_cast<TNode*>(m_record->children[i].Get());
+        if (child)
+            child->setSceneOfSubtree(scene);
+    }
+}
+
+bool TNode::AddChild(ICioNode** child)
+{
+    if (!child)
+        return false;
+    const int before = m_record->children.GetCount();
+    m_record->children.Add(*child);
+    return m_record->children.GetCount() > before;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "icio.h"
+#include "trefcounteditem.h"
+
+#include <memory>
+
+class TPropertyHolderContent;
+
+// One COLLADA node over a kit scene node: its place in the hierarchy, its
+// transforms, the instances it places and, in its "OXA" extra, its
+// properties, custom settings and Poser rig. A root node belongs to a scene,
+// a child to its parent; a document node (a visual scene the file does not
+// instantiate) to the document alone.
+class TNode : public ICioNode, public TRefCountedItem {
+public:
+    // A root node of the scene.
+    TNode(const char* name, ICioScene* scene);
+    // A child of the parent, in the parent's scene.
+    TNode(ICioNode* parent, const char* name);
+    // A document node.
+    TNode(const char* name, ICioDocument* document);
+    ~TNode() override;
+
+    // Drops the references that tie the node's subtree together (children,
+    // parent, scene) and unbinds it, so a hierarchy its owner lets go of is
+    // freed; for a document that closes.
+    static void ReleaseHierarchy(ICioNode* node);
+
+    void* QueryInterface(const char* name, void** out) override;
+    void AddRef() override;
+    int Release() override;
+
+    bool IsEqual(ICioDom* other) override;
+    void* GetNativeObject() override;
+    unsigned long Create() override;
+    unsigned long Attach(void* native) override;
+    unsigned long Resolve() override;
+    ICioDocument* GetDocument() override;
+
+    const char* GetId() override;
+    const char* GetName() override;
+    unsigned long SetName(const char* name) override;
+    unsigned long CreateProperty(const char* name, ICioProperty** out) override;
+    int GetPropertyCount() override;
+    ICioProperty* GetProperty(int index) override;
+    int FindProperty(const char* name) override;
+    ICioCustomSettings* GetCustomSettings() override;
+
+    unsigned long SetJoint(int joint) override;
+    unsigned long CreateChild(const char* name, ICioNode** child) override;
+    unsigned long CreateGeometryInstance(ICioGeometryInstance** out) override;
+    unsigned long CreateMorphInstance(ICioMorphInstance** out) override;
+    unsigned long CreateSkinInstance(ICioSkinInstance** out) override;
+    unsigned long CreateLightInstance(ICioLightInstance** out) override;
+    unsigned long CreateCameraInstance(ICioCameraInstance** out) override;
+    unsigned long GetOrCreatePoserRig(ICioPoserRig** out) override;
+    unsigned long AddTranslation(float x, float y, float z) override;
+    unsigned long AddScale(float x, float y, float z) override;
+    unsigned long AddRotation(float x, float y, float z, int order) override;
+    unsigned long SetRotationOrder(int order) override;
+    ICioTransform* AddTransform(int kind) override;
+    unsigned long SetSubId(const char* sid) override;
+    const char* GetSubId() override;
+    bool IsJoint() override;
+    ICioNode* GetParent() override;
+    int GetChildCount() override;
+    ICioNode* GetChild(int index) override;
+    ICioNode* FindChild(const char* id, bool recursive) override;
+    ICioScene* GetScene() override;
+    int GetTransformCount() override;
+    ICioTransform* GetTransform(int index) override;
+    unsigned long GetLocalMatrix(float* matrix) override;
+    unsigned long GetWorldMatrix(float* matrix) override;
+    int GetRotationOrder() override;
+    bool IsDeformerZone() override;
+    bool IsDeformerBase() override;
+    bool IsDeformer() override;
+    ICioNode* GetDeformerZoneNode() override;
+    ICioNode* GetDeformerBaseNode() override;
+    unsigned long SetDeformerZone() override;
+    unsigned long SetDeformerBase() override;
+    unsigned long SetDeformer(ICioNode* base, ICioNode* zone) override;
+    ICioGeometryInstance* GetGeometryInstance() override;
+    ICioSkinInstance* GetSkinInstance() override;
+    ICioMorphInstance* GetMorphInstance() override;
+    ICioLightInstance* GetLightInstance() override;
+    ICioCameraInstance* GetCameraInstance() override;
+    ICioNodeInstance* GetNodeInstance() override;
+    ICioPoserRig* GetPoserRig() override;
+    int GetDeformerZonePairCount() override;
+    unsigned long GetDeformerZonePair(int index, float* first, float* second) override;
+    unsigned long AddDeformerZonePair(float first, float second) override;
+    void Delete() override;
+    bool RemoveChild(ICioNode** child) override;
+    bool MoveTo(ICioNode** newParent) override;
+    bool AddChild(ICioNode** child) override;
+
+private:
+    struct Record;
+
+    // Appends a kit transform of the type and its wrapper; the kit transform or null.
+    void* appendTransform(int kitType);
+    // The holder's rig, made first when missing; null without holder.
+    ICioPoserRig* rigOnDemand();
+    // Wraps the first entity instance of the bound scene node by its kind.
+    void wrapFirstInstance();
+    // Takes the holder of the scene node's "OXA" technique, or gives it one.
+    void findOrMakeHolder();
+    // Holds the holder (one reference) as this node's, letting go of the one before.
+    void setHolder(TPropertyHolderContent* holder);
+    // Sets the scene of the node and of its whole subtree.
+    void setSceneOfSubtree(ICioScene* scene);
+
+    std::unique_ptr<Record> m_record;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+// Node parts for tests: transform wrappers that tell their kind, a rig that
+// keeps its marks and a property holder that keeps its content without extra
+// data; no instances, properties or settings. Installed for the life of the
+// object.
+
+#include "ciotestposerrig.h"
+#include "fcdtransform.h"
+#include "tnodeparts.h"
+#include "tpropertyholdercontent.h"
+#include "trefcounteditem.h"
+
+class CioTestTransform : public ICioTransform, public TRefCountedItem {
+public:
+    explicit CioTestTransform(int kind) : m_kind(kind) {}
+    void* QueryInterface(const char*, void** out) override { return *out; }
+    void AddRef() override { TRefCountedItem::AddRef(); }
+    int Release() override { return TRefCountedItem::Release(); }
+    int GetKind() override { return m_kind; }
+    ICioAnimatedParameter* GetAnimatedParameter() override { return nullptr; }
+
+private:
+    int m_kind;
+};
+
+class CioNodeTestHolderContent : public TPropertyHolderContent {
+public:
+    void Write(FCDETechnique*) override {}
+    void Read(FCDETechnique*) override {}
+    TExtraObject* Clone() override { return new CioNodeTestHolderContent; }
+};
+
+class CioNodeTestParts : public TNodeParts {
+public:
+    CioNodeTestParts() : m_before(Install(this)) {}
+    ~CioNodeTestParts() override { Install(m_before); }
+    CioNodeTestParts(const CioNodeTestParts&) = delete;
+    CioNodeTestParts& operator=(const CioNodeTestParts&) = delete;
+
+    ICioTransform* MakeTransformWrapper(FCDTransform* transform) override
+    {
+        switch (transform ? transform->GetType() : FCDTransform::TYPE_COUNT) {
+        case FCDTransform::TRANSLATION:
+            return new CioTestTransform(0);
+        case FCDTransform::ROTATION:
+            return new CioTestTransform(1);
+        case FCDTransform::SCALE:
+            return new CioTestTransform(2);
+        case FCDTransform::MATRIX:
+            return new CioTestTransform(3);
+        default:
+            return nullptr;
+        }
+    }
+    ICioGeometryInstance* MakeGeometryInstance(ICioDom*) override { return nullptr; }
+    ICioMorphInstance* MakeMorphInstance(ICioDom*) override { return nullptr; }
+    ICioSkinInstance* MakeSkinInstance(ICioNode*) override { return nullptr; }
+    ICioLightInstance* MakeLightInstance(ICioNode*) override { return nullptr; }
+    ICioCameraInstance* MakeCameraInstance(ICioNode*) override { return nullptr; }
+    ICioNodeInstance* MakeNodeInstance(ICioDom*) override { return nullptr; }
+    ICioPoserRig* MakePoserRig(ICioNode* node) override
+    {
+        auto* rig = new CioTestPoserRig;
+        rig->SetNode(node);
+        return rig;
+    }
+    ICioProperty* MakeProperty(const char*, ICioPropertyHolder*) override { return nullptr; }
+    ICioCustomSettings* MakeCustomSettings(ICioDom*) override { return nullptr; }
+    TPropertyHolderContent* MakePropertyHolder() override { return new CioNodeTestHolderContent; }
+
+private:
+    TNodeParts* m_before;
+};
