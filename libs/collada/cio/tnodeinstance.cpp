@@ -10,8 +10,6 @@
 struct TNodeInstance::Record {
     ICioDom* owner = nullptr;
     ICioNode* node = nullptr;
-    // The id the node was found by: what equal instances share.
-    std::string nodeId;
     FUTrackedPtr<FCDEntityInstance> instance;
 };
 
@@ -48,9 +46,7 @@ bool TNodeInstance::IsEqual(ICioDom* other)
     ICioNode* otherNode = instance->GetNode();
     if (!m_record->node || !otherNode)
         return m_record->node == otherNode;
-    auto* otherKit = static_cast<FCDEntityInstance*>(static_cast<FUObject*>(instance->GetNativeObject()));
-    const FCDEntity* otherEntity = otherKit ? otherKit->GetEntity() : nullptr;
-    return m_record->node == otherNode || (otherEntity && otherEntity->GetDaeId() == m_record->nodeId);
+    return m_record->node->IsEqual(otherNode);
 }
 
 void* TNodeInstance::GetNativeObject()
@@ -77,8 +73,8 @@ unsigned long TNodeInstance::Resolve()
     ICioDocument* document = GetDocument();
     const FCDEntity* entity = m_record->instance ? m_record->instance->GetEntity() : nullptr;
     if (document && entity) {
-        m_record->nodeId = entity->GetDaeId();
-        m_record->node = document->FindNode(m_record->nodeId.c_str());
+        const std::string nodeId = entity->GetDaeId();
+        m_record->node = document->FindNode(nodeId.c_str());
     }
     return CIO_OK;
 }

@@ -18,7 +18,7 @@ public:
     void AddRef() override;
     int Release() override;
 
-    // Equal to a node instance whose node has the same COLLADA id (or none, both).
+    // Equal to a node instance whose node is equal to this one's (or none, both).
     bool IsEqual(ICioDom* other) override;
     void* GetNativeObject() override;
     // CIO_E_NULL_POINTER: node instances are only read.

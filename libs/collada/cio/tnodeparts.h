@@ -8,9 +8,9 @@ class TPropertyHolderContent;
 // Makes the objects a scene node hands out or keeps in its extra data: the
 // transform wrappers, the entity instances, the Poser rig, the properties,
 // the custom settings and the property holder, each with count 0. One maker
-// is installed for the whole library; without one, or when the maker has no
-// object of a kind, nothing is made and the node answers as for an object
-// that could not be made.
+// is installed for the whole library, the library's own from the start;
+// without one, or when the maker has no object of a kind, nothing is made
+// and the node answers as for an object that could not be made.
 class TNodeParts {
 public:
     TNodeParts() = default;

@@ -1,12 +1,13 @@
 #pragma once
 
 // Stand-ins for the node, light and camera classes that instances need:
-// a node part over a kit scene node, lights and cameras over kit ones, and a
+// a node over a kit scene node, lights and cameras over kit ones, and a
 // document that finds them (and nodes) by COLLADA id.
 #include <cstring>
 #include <map>
 #include <string>
 
+#include "ciotestpropertyholder.h"
 #include "fcdcamera.h"
 #include "fcdlight.h"
 #include "fcdscenenode.h"
@@ -14,33 +15,16 @@
 #include "tdocument.h"
 #include "trefcounteditem.h"
 
-// A node's ICioDom part; answers "ICioNode" with a stand-in node pointer.
-class InstanceNodeDouble : public ICioDom, public TRefCountedItem {
+// A node over a kit scene node (null: a node without kit object), equal to
+// nodes with its COLLADA id.
+class InstanceNodeDouble : public CioTestNode {
 public:
-    InstanceNodeDouble(FCDSceneNode* node, ICioDocument* document) : m_node(node), m_document(document) {}
-
-    // Never dereferenced: only compared.
-    ICioNode* nodePart() { return reinterpret_cast<ICioNode*>(this); }
-
-    void* QueryInterface(const char* name, void** out) override
+    InstanceNodeDouble(FCDSceneNode* node, ICioDocument* document) : CioTestNode(node ? node->GetDaeId().c_str() : "", document)
     {
-        if (std::strcmp(name, "ICioDom") == 0)
-            *out = static_cast<ICioDom*>(this);
-        else if (std::strcmp(name, "ICioNode") == 0)
-            *out = nodePart();
-        return *out;
+        SetKitObject(node);
     }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
-    bool IsEqual(ICioDom* other) override { return other == this; }
-    void* GetNativeObject() override { return m_node; }
-    unsigned long Create() override { return CIO_OK; }
-    unsigned long Attach(void*) override { return CIO_OK; }
-    ICioDocument* GetDocument() override { return m_document; }
 
-private:
-    FCDSceneNode* m_node;
-    ICioDocument* m_document;
+    ICioNode* nodePart() { return this; }
 };
 
 // A light over a kit light (null: a light without kit object).

@@ -1,0 +1,63 @@
+#include "tlibrarynodeparts.h"
+
+#include "ciotransformwrapper.h"
+#include "tcamerainstance.h"
+#include "tcustomsettings.h"
+#include "tlightinstance.h"
+#include "tnodeinstance.h"
+#include "tproperty.h"
+
+ICioTransform* TLibraryNodeParts::MakeTransformWrapper(FCDTransform* transform)
+{
+    return CreateTransformWrapper(transform);
+}
+
+ICioGeometryInstance* TLibraryNodeParts::MakeGeometryInstance(ICioDom*)
+{
+    return nullptr;
+}
+
+ICioMorphInstance* TLibraryNodeParts::MakeMorphInstance(ICioDom*)
+{
+    return nullptr;
+}
+
+ICioSkinInstance* TLibraryNodeParts::MakeSkinInstance(ICioNode*)
+{
+    return nullptr;
+}
+
+ICioLightInstance* TLibraryNodeParts::MakeLightInstance(ICioNode* node)
+{
+    return new TLightInstance(node);
+}
+
+ICioCameraInstance* TLibraryNodeParts::MakeCameraInstance(ICioNode* node)
+{
+    return new TCameraInstance(node);
+}
+
+ICioNodeInstance* TLibraryNodeParts::MakeNodeInstance(ICioDom* node)
+{
+    return new TNodeInstance(node);
+}
+
+ICioPoserRig* TLibraryNodeParts::MakePoserRig(ICioNode*)
+{
+    return nullptr;
+}
+
+ICioProperty* TLibraryNodeParts::MakeProperty(const char* name, ICioPropertyHolder* holder)
+{
+    return new TProperty(name, holder);
+}
+
+ICioCustomSettings* TLibraryNodeParts::MakeCustomSettings(ICioDom* owner)
+{
+    return new TCustomSettings(owner);
+}
+
+TPropertyHolderContent* TLibraryNodeParts::MakePropertyHolder()
+{
+    return nullptr;
+}

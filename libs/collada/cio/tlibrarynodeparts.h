@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tnodeparts.h"
+
+// The library's own transform wrappers, light, camera and node instances,
+// properties and custom settings; the maker installed from the start. It has
+// no geometry, morph or skin instance, Poser rig or property holder yet.
+class TLibraryNodeParts : public TNodeParts {
+public:
+    ICioTransform* MakeTransformWrapper(FCDTransform* transform) override;
+    ICioGeometryInstance* MakeGeometryInstance(ICioDom* node) override;
+    ICioMorphInstance* MakeMorphInstance(ICioDom* node) override;
+    ICioSkinInstance* MakeSkinInstance(ICioNode* node) override;
+    ICioLightInstance* MakeLightInstance(ICioNode* node) override;
+    ICioCameraInstance* MakeCameraInstance(ICioNode* node) override;
+    ICioNodeInstance* MakeNodeInstance(ICioDom* node) override;
+    ICioPoserRig* MakePoserRig(ICioNode* node) override;
+    ICioProperty* MakeProperty(const char* name, ICioPropertyHolder* holder) override;
+    ICioCustomSettings* MakeCustomSettings(ICioDom* owner) override;
+    TPropertyHolderContent* MakePropertyHolder() override;
+};
