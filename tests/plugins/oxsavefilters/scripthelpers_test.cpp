@@ -13,7 +13,9 @@
 #include "oxsettingshelper.h"
 #include "oxskeleton.h"
 #include "oxstringhelper.h"
+#include "oxtesthelpers.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -288,4 +290,31 @@ TEST(ScriptHelpersStrings, cleanUpsOfNamesAndTexts)
     EXPECT_EQ(strings.indentString(QStringLiteral("x"), 0), QStringLiteral("x"));
     EXPECT_EQ(strings.indentString(QStringLiteral("x"), 3), QStringLiteral("\t\tx"));
     EXPECT_EQ(strings.replaceAll(QStringLiteral("aAaa"), QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("bAbb"));
+}
+
+TEST(ScriptHelpersHeadless, aScriptCreatesTheHelpersAndCallsEachSlot)
+{
+    QTemporaryDir appData;
+    const oxtest::ProcessResult run = oxtest::runNuvora(
+        {QStringLiteral("--headless"), QStringLiteral(SAVEFILTERS_TEST_DIR "/scripts/scripthelpers.kya")}, appData.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
+    EXPECT_EQ(run.output.toStdString(), std::string("addToArray 1,2,3 2 2\n"
+                                                    "isInArray 1 -1\n"
+                                                    "isInArrayByName 1 -1\n"
+                                                    "setUniqueName Cube 3\n"
+                                                    "createMorph Smile_1 2 5\n"
+                                                    "createMorph taken null\n"
+                                                    "getUniqueMorphName Smile_2\n"
+                                                    "collectNodes 1 3\n"
+                                                    "findPropertyInGroup null null\n"
+                                                    "findControlProperty null Swing\n"
+                                                    "createLink 2 0.5 4 1 1\n"
+                                                    "settings true 2.5 none\n"
+                                                    "stripSpaces PosePreset\n"
+                                                    "changeSpecialChars a_b_c_d\n"
+                                                    "prependCharsIfNumeric _3D D3\n"
+                                                    "stripCRLF ab\n"
+                                                    "getWords 4 2\n"
+                                                    "indentString \"\\t\\tx\"\n"
+                                                    "replaceAll bAb\n"));
 }
