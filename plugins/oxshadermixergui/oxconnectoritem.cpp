@@ -76,6 +76,15 @@ void recordLinkRemovals(OxBrickUserScene* scene, OxBrickParam* param)
     }
 }
 
+// One stored colour component; settings come from files, so anything that
+// is not a number from 0 to 255 keeps the current component.
+int storedComponent(const QVariantMap& stored, const QString& key, int current)
+{
+    bool ok = false;
+    const float value = stored.value(key).toFloat(&ok);
+    return ok && value >= 0.0f && value <= 255.0f ? int(value) : current;
+}
+
 // The settings group of one parameter, read-only.
 QVariantMap storedColorGroup(const OxBrickParam* param)
 {
@@ -234,9 +243,8 @@ void OxConnectorItem::getColorSettings(QColor& color) const
     if (!group.contains(kConnectionColor))
         return;
     const QVariantMap stored = group.value(kConnectionColor).toMap();
-    color =
-        QColor(int(stored.value(kRed, float(color.red())).toFloat()), int(stored.value(kGreen, float(color.green())).toFloat()),
-               int(stored.value(kBlue, float(color.blue())).toFloat()), 255);
+    color = QColor(storedComponent(stored, kRed, color.red()), storedComponent(stored, kGreen, color.green()),
+                   storedComponent(stored, kBlue, color.blue()), 255);
 }
 
 QPointF OxConnectorItem::getConnectPoint() const

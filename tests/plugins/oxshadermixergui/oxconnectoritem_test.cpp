@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPen>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -168,6 +169,36 @@ TEST(ConnectorItem, chosenColourIsStoredAndUsedAgainAfterARebuild)
     f.scene->findBrick(uint(brick->getBrickID()))->doConnections();
     f.settle();
     EXPECT_EQ(f.connector(brick, 2)->getColor(), chosen);
+}
+
+TEST(ConnectorItem, storedColourComponentsOutsideTheRangeKeepTheDefault)
+{
+    struct Case {
+        const char* name;
+        QVariantMap stored;
+        int expected[3]; // -1: the default colour's component
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<Case> cases = {
+        {"in range, fractions cut", {{"Red", 12.9f}, {"Green", 0.0f}, {"Blue", 255.0f}}, {12, 0, 255}},
+        {"too large and negative", {{"Red", 1e12}, {"Green", -3.0f}, {"Blue", 40.0f}}, {-1, -1, 40}},
+        {"not numbers", {{"Red", nan}, {"Green", "green"}, {"Blue", QVariantList{1}}}, {-1, -1, -1}},
+        {"missing", {{"Green", 7.0f}}, {-1, 7, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectorFixture f;
+        OxWidgetTestBrick* brick = f.insert({20, 20}, 0);
+        const QColor defaults = f.connector(brick, 0)->getColor();
+        brick->getBrickSettings().insert("BrickParams", QVariantMap{{"Param_0", QVariantMap{{"ConnectionColor", c.stored}}}});
+        f.scene->findBrick(uint(brick->getBrickID()))->doConnections();
+        f.settle();
+        const QColor color = f.connector(brick, 0)->getColor();
+        const int defaultComponents[3] = {defaults.red(), defaults.green(), defaults.blue()};
+        const int components[3] = {color.red(), color.green(), color.blue()};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(components[k], c.expected[k] < 0 ? defaultComponents[k] : c.expected[k]) << k;
+    }
 }
 
 TEST(ConnectorItem, colourChangeRecoloursEveryConnectedLine)
