@@ -19,6 +19,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <gtest/gtest.h>
 #include <limits>
@@ -401,5 +402,24 @@ TEST(ConnectorItem, picturedNetworkDrawsEachLineInItsOutputsColour)
                 matching +=
                     image.valid(middle + QPoint(dx, dy)) && QColor(image.pixel(middle + QPoint(dx, dy))) == expected ? 1 : 0;
         EXPECT_GT(matching, 0) << "line into brick " << i;
+    }
+}
+
+TEST(ConnectorItem, lineRunsFromTheOutputToTheInput)
+{
+    for (bool rightToLeft : {true, false}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        ConnectorFixture f;
+        f.scene->setIsRightToLeft(rightToLeft);
+        OxWidgetTestBrick* source = f.insert({rightToLeft ? 700.0 : 20.0, 20}, 0);
+        OxWidgetTestBrick* sink = f.insert({rightToLeft ? 20.0 : 700.0, 60}, 1);
+        f.link(sink, 0, source);
+        const QPointF output = f.connector(source, 0)->getConnectPoint();
+        const QPointF input = f.connector(sink, 0)->getConnectPoint();
+        const QPainterPath path = f.connector(sink, 0)->getLine()->path();
+        const QPointF start = rightToLeft ? input : output;
+        const QPointF end = rightToLeft ? output : input;
+        EXPECT_EQ(QPointF(path.elementAt(0)), QPointF(int(start.x()), int(start.y())));
+        EXPECT_EQ(path.currentPosition(), end);
     }
 }
