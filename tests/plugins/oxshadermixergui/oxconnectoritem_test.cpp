@@ -5,6 +5,7 @@
 #include "oxbrickframe.h"
 #include "oxbrickgraphicsitem.h"
 #include "oxbrickmaterial.h"
+#include "oxbrickoptionsframe.h"
 #include "oxbrickparam.h"
 #include "oxbrickparammime.h"
 #include "oxbrickuserscene.h"
@@ -422,4 +423,40 @@ TEST(ConnectorItem, lineRunsFromTheOutputToTheInput)
         EXPECT_EQ(QPointF(path.elementAt(0)), QPointF(int(start.x()), int(start.y())));
         EXPECT_EQ(path.currentPosition(), end);
     }
+}
+
+TEST(ConnectorItem, hiddenParametersPutConnectorsMidwayOnTheirSides)
+{
+    ConnectorFixture f;
+    OxWidgetTestBrick* brick = f.insert({20, 20}, 1);
+    OxBrickGraphicsItem* item = f.scene->findBrick(uint(brick->getBrickID()));
+    item->getFrame()->hideParams(true);
+    f.settle();
+    for (bool rightToLeft : {true, false}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        item->setOutputIsRightToLeft(rightToLeft);
+        f.settle();
+        const QRect frame = item->getFrame()->rect();
+        const qreal middle = (frame.top() + frame.bottom()) / 2;
+        EXPECT_EQ(f.connector(brick, 0)->pos(), QPointF(rightToLeft ? frame.width() : 0, middle)) << "input";
+        EXPECT_EQ(f.connector(brick, 1)->pos(), QPointF(rightToLeft ? 0 : frame.width(), middle)) << "output";
+    }
+}
+
+TEST(ConnectorItem, hiddenAdvancedParameterKeepsItsConnectorOnlyWhileLinked)
+{
+    ConnectorFixture f;
+    OxWidgetTestBrick* source = f.insert({700, 20}, 0);
+    OxWidgetTestBrick* sink = f.insert({20, 20}, 1);
+    sink->getParameter(0)->setIsAdvanced(true);
+    OxBrickGraphicsItem* item = f.scene->findBrick(uint(sink->getBrickID()));
+    item->doConnections();
+    f.settle();
+    ASSERT_TRUE(item->getFrame()->getOptionFrame()->hidesAdvanced());
+    EXPECT_EQ(f.connector(sink, 0), nullptr);
+    f.link(sink, 0, source);
+    item->doConnections();
+    f.settle();
+    ASSERT_NE(f.connector(sink, 0), nullptr);
+    EXPECT_EQ(f.connector(sink, 0)->getTarget(), f.connector(source, 0));
 }
