@@ -10,10 +10,12 @@
 #include "oxbrickparammime.h"
 #include "oxbrickuserscene.h"
 #include "oxconnectoritem.h"
+#include "oxquestions.h"
 #include "oxtesthelpers.h"
 #include "oxundostack.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGraphicsPathItem>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -459,4 +461,19 @@ TEST(ConnectorItem, hiddenAdvancedParameterKeepsItsConnectorOnlyWhileLinked)
     f.settle();
     ASSERT_NE(f.connector(sink, 0), nullptr);
     EXPECT_EQ(f.connector(sink, 0)->getTarget(), f.connector(source, 0));
+}
+
+TEST(ConnectorItem, colourDialogIsAskedThroughTheQuestionSeam)
+{
+    ConnectorFixture f;
+    OxWidgetTestBrick* brick = f.insert({20, 20}, 0);
+    OxConnectorItem* output = f.connector(brick, 0);
+    const QColor before = output->getColor();
+    OxQuestions::reset();
+    OxQuestions::queueDialogResult(QDialog::Rejected);
+    ASSERT_TRUE(QMetaObject::invokeMethod(output, "changeColor"));
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    EXPECT_EQ(OxQuestions::askedQuestions().size(), 1);
+    EXPECT_EQ(output->getColor(), before);
+    OxQuestions::reset();
 }
