@@ -7,6 +7,7 @@
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxbrickuserscene.h"
+#include "oxconnectoritem.h"
 #include "oxpreviewbutton.h"
 #include "oxpreviewnode.h"
 #include "oxshaderbrick.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGraphicsSimpleTextItem>
 #include <QMap>
 #include <QPalette>
 #include <QPushButton>
@@ -156,8 +158,10 @@ bool OxBrickGraphicsItem::event(QEvent* event)
         rebuildConnectors();
         return true;
     }
-    if (event->type() == s_updatePositionEvent)
-        return true; // No connectors are placed on this canvas yet.
+    if (event->type() == s_updatePositionEvent) {
+        updateConnectorPositions();
+        return true;
+    }
     return QGraphicsProxyWidget::event(event);
 }
 
@@ -187,6 +191,12 @@ OxBrickFrame* OxBrickGraphicsItem::getFrame() const
     return d->frame;
 }
 
+void OxBrickGraphicsItem::clearConections()
+{
+    for (OxConnectorItem* connector : qAsConst(d->connectors))
+        connector->disconnectParam();
+}
+
 void OxBrickGraphicsItem::setPositionSettings()
 {
     QVariantMap& settings = d->brick->getBrickSettings();
@@ -211,8 +221,19 @@ void OxBrickGraphicsItem::positionItems()
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(s_updatePositionEvent)));
 }
 
+void OxBrickGraphicsItem::clearConnectorItems()
+{
+    while (!d->connectors.isEmpty()) {
+        OxConnectorItem* connector = d->connectors.take(d->connectors.firstKey());
+        if (connector->scene())
+            connector->scene()->removeItem(connector);
+        delete connector;
+    }
+}
+
 void OxBrickGraphicsItem::rebuildConnectors()
 {
+    clearConnectorItems();
     const OxBrickOptionsFrame* options = d->frame->getOptionFrame();
     const bool rtl = options->isRightToLeft();
     QListIterator<OxBrickParam*> it = d->brick->getParameterIterator();
@@ -220,15 +241,55 @@ void OxBrickGraphicsItem::rebuildConnectors()
         OxBrickParam* param = it.next();
         if (!param || (param->getIsAdvanced() && options->hidesAdvanced() && param->getNumConnections() < 1))
             continue;
-        if (OxConnectorItem* connector = buildItem(param, param->isInput() ? !rtl : rtl))
+        if (OxConnectorItem* connector = buildItem(param, param->isInput() ? !rtl : rtl)) {
+            disconnect(param, nullptr, this, nullptr);
+            connect(param, &OxBrickParam::connectionsChanged, this, &OxBrickGraphicsItem::paramConnectionChange);
             d->connectors.insert(paramIndex(param), connector);
+        }
     }
     positionItems();
 }
 
-OxConnectorItem* OxBrickGraphicsItem::buildItem(OxBrickParam*, bool)
+OxConnectorItem* OxBrickGraphicsItem::buildItem(OxBrickParam* param, bool rightSide)
 {
-    return nullptr;
+    auto* connector = new OxConnectorItem(param, this, d->frame->getOptionFrame()->getConnectorSize());
+    if (rightSide) {
+        connector->setTransform(QTransform::fromScale(-1, 1));
+        QGraphicsSimpleTextItem* text = connector->getTextItem();
+        const QPointF centre = text->boundingRect().center();
+        text->setTransform(QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(-1, 1) *
+                           QTransform::fromTranslate(centre.x(), centre.y()));
+    }
+    connector->updateConnections();
+    return connector;
+}
+
+void OxBrickGraphicsItem::paramConnectionChange()
+{
+    auto* param = qobject_cast<OxBrickParam*>(sender());
+    if (OxConnectorItem* connector = param ? getConnector(paramIndex(param)) : nullptr)
+        connector->updateConnections();
+}
+
+void OxBrickGraphicsItem::updateConnectorPositions()
+{
+    const OxBrickOptionsFrame* options = d->frame->getOptionFrame();
+    const bool rtl = options->isRightToLeft();
+    const QRect frameRect = d->frame->rect();
+    for (OxConnectorItem* connector : qAsConst(d->connectors)) {
+        OxBrickParam* param = connector->getParam();
+        if (options->isVisibleTo(d->frame) && param) {
+            // The options frame answers in its own coordinates; the item's are the frame's.
+            QPoint p = options->getParamPosition(param);
+            if (d->frame->isAncestorOf(options))
+                p = options->mapTo(d->frame, p);
+            connector->setPos(p.x(), p.y() - connector->boundingRect().height() / 2);
+        } else {
+            const bool atWidth = param && (param->isInput() ? rtl : !rtl);
+            connector->setPos(atWidth ? frameRect.width() : 0, (frameRect.top() + frameRect.bottom()) / 2);
+        }
+        connector->updatePath();
+    }
 }
 
 void OxBrickGraphicsItem::placeToggle(int previewHeight)
@@ -286,6 +347,10 @@ QVariant OxBrickGraphicsItem::itemChange(GraphicsItemChange change, const QVaria
                 d->frame->setPalette(QApplication::palette());
             }
         } else if (change == ItemPositionHasChanged) {
+            for (OxConnectorItem* connector : qAsConst(d->connectors)) {
+                emit connector->movedInScene();
+                connector->updatePath();
+            }
             setPositionSettings();
         } else if (change == ItemSceneHasChanged) {
             positionItems();

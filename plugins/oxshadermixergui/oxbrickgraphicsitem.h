@@ -40,15 +40,20 @@ public Q_SLOTS:
     OxConnectorItem* getConnector(int i) const;
     OxShaderBrick* getBrick() const;
     OxBrickFrame* getFrame() const;
+    // Disconnects every connector's parameter, each as its own undo step.
+    void clearConections();
     void setPositionSettings();
     // Asks the scene to remove the brick, as one undo step.
     bool close();
     void doConnections();
+    void clearConnectorItems();
     void previewSizeChanged();
     void previewHideClicked();
     void positionItems();
-    // Makes the connector of one parameter; none are made on this canvas yet.
+    // Makes the connector of one parameter, mirrored to point left when `rightSide`.
     OxConnectorItem* buildItem(OxBrickParam* param, bool rightSide);
+    // Redraws the connector of the parameter that sent connectionsChanged.
+    void paramConnectionChange();
     void updateSize();
     void readSettings();
 
@@ -59,6 +64,7 @@ private:
     void choosePreview();
     void placeToggle(int previewHeight);
     void rebuildConnectors();
+    void updateConnectorPositions();
     struct Data;
     QScopedPointer<Data> d;
 };

@@ -7,6 +7,7 @@
 #include "oxbrickframe.h"
 #include "oxbrickgraphicsitem.h"
 #include "oxbrickparammime.h"
+#include "oxconnectoritem.h"
 #include "oxelement.h"
 #include "oxitemmodelreader.h"
 #include "oxshaderbrick.h"
@@ -94,6 +95,12 @@ OxBrickUserScene::OxBrickUserScene(IOxBrickUser* user, QGraphicsView* view, OxSh
 
 OxBrickUserScene::~OxBrickUserScene()
 {
+    setConnectMode(false);
+    // Brick items go before the scene's own clean-up, so that each connector
+    // still finds the line it made among the scene's items.
+    const QList<OxBrickGraphicsItem*> bricks = d->items.values();
+    d->items.clear();
+    qDeleteAll(bricks);
     for (OxBrickSceneUndoItem* item : qAsConst(d->undoItems))
         item->clearScene();
     d.reset();
@@ -112,6 +119,18 @@ OxShaderMixerDockWidget* OxBrickUserScene::getDockWindow() const
 void OxBrickUserScene::registerUndoItem(OxBrickSceneUndoItem* item)
 {
     d->undoItems.append(item);
+}
+
+bool OxBrickUserScene::recordUndoItem(OxBrickSceneUndoItem* item)
+{
+    if (!oxUndoStack) {
+        delete item;
+        return false;
+    }
+    if (!oxUndoStack->push(item))
+        return false;
+    registerUndoItem(item);
+    return true;
 }
 
 void OxBrickUserScene::unregisterUndoItem(OxBrickSceneUndoItem* item)
@@ -211,10 +230,8 @@ void OxBrickUserScene::removeBrickItem(OxBrickGraphicsItem* item)
     bool recorded = false;
     if (oxUndoStack) {
         OxUndoStackHold hold;
-        auto* undoItem = new OxBrickDeleteUndoItem(brick, this);
-        recorded = oxUndoStack->push(undoItem);
-        if (recorded)
-            registerUndoItem(undoItem);
+        item->clearConections();
+        recorded = recordUndoItem(new OxBrickDeleteUndoItem(brick, this));
         hold.accept(tr("Brick delete..."));
     }
     removeItem(item);
@@ -253,8 +270,11 @@ void OxBrickUserScene::deleteSelected()
 
 void OxBrickUserScene::brickRemoved(OxShaderBrick* brick)
 {
-    if (brick)
-        removeBrickItem(d->items.value(uint(brick->getBrickID()), nullptr));
+    OxBrickGraphicsItem* item = brick ? d->items.value(uint(brick->getBrickID()), nullptr) : nullptr;
+    if (!item)
+        return;
+    item->clearConnectorItems();
+    removeBrickItem(item);
 }
 
 void OxBrickUserScene::toFront()
@@ -343,12 +363,24 @@ bool OxBrickUserScene::isConnectMode() const
 
 void OxBrickUserScene::setConnectMode(bool onOff, OxConnectorItem* item, QPointF pos, bool isOut)
 {
+    if (d->connectionItem)
+        disconnect(d->connectionItem, &QObject::destroyed, this, &OxBrickUserScene::connectionItemDestroyed);
     d->connectMode = onOff;
     d->connectionItem = item;
+    if (item)
+        connect(item, &QObject::destroyed, this, &OxBrickUserScene::connectionItemDestroyed);
     if (onOff)
         followPathStart(pos, isOut);
     else
         followPathEnd();
+}
+
+void OxBrickUserScene::connectionItemDestroyed(QObject* item)
+{
+    if (item == static_cast<QObject*>(d->connectionItem)) {
+        d->connectionItem = nullptr;
+        setConnectMode(false);
+    }
 }
 
 OxConnectorItem* OxBrickUserScene::getConnectionItem() const

@@ -34,6 +34,9 @@ public:
     // Removes the brick of the item from the user, as one undo step.
     void removeBrickItem(OxBrickGraphicsItem* item);
     void registerUndoItem(OxBrickSceneUndoItem* item);
+    // Pushes the item on the undo stack and registers it when the stack took
+    // it; a refused item is gone. Call it inside an open OxUndoStackHold.
+    bool recordUndoItem(OxBrickSceneUndoItem* item);
     void unregisterUndoItem(OxBrickSceneUndoItem* item);
     IOxBrickUser* getBrickUser() const;
     OxShaderMixerDockWidget* getDockWindow() const;
@@ -59,6 +62,8 @@ private Q_SLOTS:
     void toBack();
     void addjustDepth(float sel, float unsel);
     void brickRemoved(OxShaderBrick* brick);
+    // The connector that started a shift-click connection is going.
+    void connectionItemDestroyed(QObject* item);
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;

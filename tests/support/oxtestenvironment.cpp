@@ -2,6 +2,14 @@
 
 #include "oxapp.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <vector>
+#endif
+
 namespace {
 QString g_appDataPath;
 char g_programName[] = "nuvora-test";
@@ -9,6 +17,30 @@ char* g_argv[] = {g_programName, nullptr};
 
 // Registered at load time so that every test binary linking the support gets the application.
 const ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new OxTestEnvironment);
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check runs when the process ends, after the display connection has
+// closed and unloaded the OpenGL driver: the driver's own leaks would show with
+// stacks of no module, which no suppression can name and which hide nothing of
+// ours. Keeping the loaded driver libraries to the end keeps their names.
+void keepOpenGlDriversLoaded()
+{
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const char* name = info->dlpi_name;
+            if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "_mesa.so")))
+                static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    // Outside the walk: it holds the loader's lock.
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void keepOpenGlDriversLoaded() {}
+#endif
+
 } // namespace
 
 void OxTestEnvironment::SetUp()
@@ -23,6 +55,7 @@ void OxTestEnvironment::SetUp()
 
 void OxTestEnvironment::TearDown()
 {
+    keepOpenGlDriversLoaded();
     m_app.reset();
     m_appData.reset();
 }

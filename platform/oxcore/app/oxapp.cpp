@@ -20,6 +20,7 @@
 #include "oxrendermgr.h"
 #include "oxscene.h"
 #include "oxscript.h"
+#include "oxscriptundo.h"
 #include "oxstyle.h"
 #include "oxterminalprogress.h"
 #include "oxtexturebakermgr.h"
@@ -177,6 +178,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     QScriptValue global = d->engine->globalObject();
     global.setProperty(QStringLiteral("print"), d->engine->newFunction(scriptPrint));
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
+    OxScriptUndo::registerFunctions(d->engine);
     d->helpMgr = new OxHelpMgr(this);
     oxRegisterCoreUiClasses(this);
     oxRegisterFileIOClasses(this);

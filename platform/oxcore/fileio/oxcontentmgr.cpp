@@ -8,6 +8,7 @@ namespace oxcontentmgr {
 
 const char settingsGroup[] = "Content";
 const char poserFoldersKey[] = "PoserDirectories";
+const char contentFoldersKey[] = "ContentDirectories";
 
 } // namespace oxcontentmgr
 
@@ -15,12 +16,26 @@ OxContentMgr::OxContentMgr()
 {
     const OxAppSettings settings{QLatin1String(oxcontentmgr::settingsGroup)};
     m_poserFolders = settings.getValue(QLatin1String(oxcontentmgr::poserFoldersKey)).toStringList();
+    m_contentFolders = settings.getValue(QLatin1String(oxcontentmgr::contentFoldersKey)).toStringList();
 }
 
 void OxContentMgr::setPoserDirectories(const QStringList& folders)
 {
     m_poserFolders = folders;
     OxAppSettings(QLatin1String(oxcontentmgr::settingsGroup)).setValue(QLatin1String(oxcontentmgr::poserFoldersKey), folders);
+}
+
+void OxContentMgr::setContentDirectories(const QStringList& folders)
+{
+    m_contentFolders = folders;
+    OxAppSettings(QLatin1String(oxcontentmgr::settingsGroup)).setValue(QLatin1String(oxcontentmgr::contentFoldersKey), folders);
+}
+
+QStringList OxContentMgr::contentDirectories() const
+{
+    if (!m_contentFolders.isEmpty() || !oxApp)
+        return m_contentFolders;
+    return {oxApp->getDocumentsPath() + QLatin1String("/content")};
 }
 
 QString OxContentMgr::getBuiltInContentDirectoryPath() const

@@ -33,6 +33,13 @@ public:
     Q_INVOKABLE void setPoserDirectories(const QStringList& folders);
     Q_INVOKABLE QString getBuiltInContentDirectoryPath() const;
 
+    // The application's own content folders, in search order; kept in the
+    // settings. Without a list of the user's, the one folder is "content" in
+    // the documents folder, so that index 0 always names a folder.
+    Q_INVOKABLE int getNumContentDirectories() const { return contentDirectories().size(); }
+    Q_INVOKABLE QString getContentDirectoryPath(int index) const { return contentDirectories().value(index); }
+    Q_INVOKABLE void setContentDirectories(const QStringList& folders);
+
     // The type of a file by the Runtime/Libraries folder it is in; false when
     // the path names none that is known.
     static bool getTypeForContentFile(const QString& path, ContentType& type);
@@ -48,7 +55,10 @@ public:
     void clearDropOptions();
 
 private:
+    QStringList contentDirectories() const;
+
     QStringList m_poserFolders;
+    QStringList m_contentFolders;
     bool m_dropping = false;
     int m_dropMode = DropAuto;
     QPointer<OxNode> m_dropTarget;

@@ -43,6 +43,7 @@
 #include "oxposerjoint.h"
 #include "oxposersmoothscale.h"
 #include "oxposertwistparam.h"
+#include "oxpropertygroup.h"
 #include "oxpropertyparam.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
@@ -178,6 +179,7 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxProperty>(engine);
     oxRegisterScriptPointer<OxNumericProperty>(engine);
     oxRegisterScriptPointer<OxPropertyController>(engine);
+    oxRegisterScriptPointer<OxPropertyGroup>(engine);
     oxRegisterScriptPointer<OxModifier>(engine);
     oxRegisterScriptPointer<OxPoserJointParam>(engine);
     oxRegisterScriptPointer<OxGeometry>(engine);

@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxsavefilewriter.h"
+#include "oxscriptundo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -114,6 +115,7 @@ bool OxScript::execute(QScriptEngine* engine)
         const ScriptPlace place(engine, m_fileName);
         QScriptValue global = engine->globalObject();
         prepareGlobalObject(global);
+        const int openUndoSteps = OxScriptUndo::openSteps();
         const QScriptValue result = engine->evaluate(code, where, 1);
         if (engine->hasUncaughtException() || result.isError()) {
             const QScriptValue error = engine->hasUncaughtException() ? engine->uncaughtException() : result;
@@ -122,6 +124,7 @@ bool OxScript::execute(QScriptEngine* engine)
             m_error = error.toString();
             engine->clearExceptions();
         }
+        OxScriptUndo::endStepsAbove(openUndoSteps, !m_error.isEmpty());
     }
     if (m_error.isEmpty())
         return true;

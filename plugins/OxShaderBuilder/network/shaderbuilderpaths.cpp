@@ -1,6 +1,7 @@
 #include "shaderbuilderpaths.h"
 
 #include "oxapp.h"
+#include "oxcontentmgr.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,21 @@ QString getFunctionBlocksPath()
 QString getSupportScriptsPath()
 {
     return oxApp->getGeneratedScriptsPath() + QStringLiteral("/support/ShaderBuilder");
+}
+
+QString getPresetContentDirectory()
+{
+    const OxContentMgr* content = oxApp->getContentMgr();
+    const QString documentsContent = oxApp->getDocumentsPath() + QStringLiteral("/content");
+    for (int i = 0; i < content->getNumContentDirectories(); ++i)
+        if (content->getContentDirectoryPath(i) == documentsContent)
+            return documentsContent;
+    return content->getContentDirectoryPath(0);
+}
+
+QString getShaderPresetPath(const QString& name)
+{
+    return getPresetContentDirectory() + QStringLiteral("/Shader Presets/ShaderBuilder/") + name;
 }
 
 void forceDirectories(const QByteArray& path)

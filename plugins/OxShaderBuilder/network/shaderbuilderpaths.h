@@ -11,6 +11,11 @@ QString getShaderSourcePath(int definitionType);
 QString getMacroBlocksPath();
 QString getFunctionBlocksPath();
 QString getSupportScriptsPath();
+// The content folder that takes shader presets: the documents folder's
+// "content" when the content manager has it, else its first content folder.
+QString getPresetContentDirectory();
+// A preset's path below the shader builder's folder of that content folder.
+QString getShaderPresetPath(const QString& name);
 
 // The top folder of each shader-definition type; empty for types without one.
 extern const char* const shaderTypeFolderNames[8];

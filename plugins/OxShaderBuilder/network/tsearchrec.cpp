@@ -31,6 +31,12 @@ quint32 attributesOf(const QFileInfo& entry)
 
 void setDosTime(const QDateTime& modified, TSearchRec& record)
 {
+    // An entry without a time of its own (a link to nothing) gets the zero time.
+    if (!modified.isValid()) {
+        record.time = 0;
+        record.date = 0;
+        return;
+    }
     const QDateTime local = modified.toLocalTime();
     const QDate day = local.date();
     const QTime clock = local.time();

@@ -1,3 +1,5 @@
+#include "oxapp.h"
+#include "oxcontentmgr.h"
 #include "shaderbuilderpaths.h"
 #include "shaderbuilderutils.h"
 #include "tsearchrec.h"
@@ -54,6 +56,29 @@ TEST(ShaderBuilderFolders, aLongPathIsMadeWholeAndTheSourceFoldersFollowTheTypeT
     EXPECT_EQ(getShaderSourcePath(7), sources + QStringLiteral("Imager"));
     EXPECT_TRUE(getMacroBlocksPath().endsWith(QStringLiteral("/ShaderBuilder/Blocks/Macros")));
     EXPECT_TRUE(getFunctionBlocksPath().endsWith(QStringLiteral("/ShaderBuilder/Blocks/Functions")));
+}
+
+TEST(ShaderBuilderFolders, presetsGoToTheDocumentsContentFolderOnlyWhenItIsRegistered)
+{
+    OxContentMgr* content = oxApp->getContentMgr();
+    const QString documentsContent = oxApp->getDocumentsPath() + QStringLiteral("/content");
+    const QString first = QStringLiteral("/srv/first");
+    const struct {
+        QStringList registered;
+        QString expected;
+    } cases[] = {
+        {{first, QStringLiteral("/srv/second"), documentsContent}, documentsContent},
+        {{first, documentsContent + QLatin1Char('/')}, first}, // equal texts only
+        {{first, QStringLiteral("/srv/second")}, first},
+    };
+    for (const auto& c : cases) {
+        content->setContentDirectories(c.registered);
+        EXPECT_EQ(getPresetContentDirectory(), c.expected) << c.registered.join(QLatin1Char(';')).toStdString();
+        EXPECT_EQ(getShaderPresetPath(QStringLiteral("Surface/Plastic")),
+                  c.expected + QStringLiteral("/Shader Presets/ShaderBuilder/Surface/Plastic"));
+    }
+    content->setContentDirectories({});
+    EXPECT_EQ(getPresetContentDirectory(), documentsContent);
 }
 
 TEST(ShaderBuilderFileTimes, compareLastWriteTimesAndMissingFiles)

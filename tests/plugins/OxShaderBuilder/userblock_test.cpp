@@ -14,8 +14,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -257,6 +263,32 @@ TEST_F(UserBlocks, theLibraryLoadsSubFoldersFirstAndTakesTheFolderKindAndStoredN
     EXPECT_EQ(library[4]->prototype->kind, BlockKind::Macro);
     EXPECT_NE(dynamic_cast<TMacro*>(library[5]), nullptr);
     EXPECT_EQ(library[3]->fileName, functionFile("onDisk"));
+}
+
+TEST_F(UserBlocks, oxbEntriesThatAreNotRegularFilesAreSkippedWithoutWaiting)
+{
+    const QString functions = getFunctionBlocksPath();
+    forceDirectories(functions + QStringLiteral("/folder.oxb"));
+    savedFunction(QStringLiteral("inside"), functions + QStringLiteral("/folder.oxb"));
+    savedFunction(QStringLiteral("plain"));
+    ASSERT_TRUE(QFile::link(functions + QStringLiteral("/missing.oxb"), functionFile("dangling")));
+    const QByteArray pipe = QFile::encodeName(functionFile("pipe"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+
+    // Should the library open the pipe, it would wait for a writer: give it
+    // one after a while, so that a fault shows as a failure, not a hang.
+    std::atomic<bool> loaded{false};
+    std::thread writer([&] {
+        for (int waited = 0; waited < 5000 && !loaded; waited += 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    loadUserBlocks(library);
+    loaded = true;
+    writer.join();
+    EXPECT_EQ(libraryNames(), QStringList({"inside", "plain"}));
 }
 
 TEST_F(UserBlocks, renameMovesTheFileAndRefusesATakenName)

@@ -54,7 +54,7 @@ public:
             choice->setValue(illumination);
             light.addProperty(choice);
         }
-        light.setDefinitionFile(shaderLightScript(dir, "empty.kya", "\n"));
+        light.setDefinitionFile(oxtest::writeEmptyDefinition(dir));
         light.setLightType(type);
     }
     QTemporaryDir dir;

@@ -7,8 +7,8 @@
 #include "oxscene.h"
 #include "oxshaderlight.h"
 #include "oxtesthelpers.h"
+#include "shadermaterialfixture.h"
 
-#include <QFile>
 #include <QGLWidget>
 #include <QImage>
 #include <QTemporaryDir>
@@ -31,12 +31,7 @@ protected:
     {
         auto* light = new OxShaderLight;
         light->addProperty(new OxFloatProperty(QLatin1String(floatName), false, false, value));
-        const QString script = dir.filePath(QStringLiteral("empty.kya"));
-        QFile file(script);
-        file.open(QIODevice::WriteOnly);
-        file.write("\n");
-        file.close();
-        light->setDefinitionFile(script);
+        light->setDefinitionFile(oxtest::writeEmptyDefinition(dir));
         light->setLightType(type);
         oxScene->addNode(light);
         return light;

@@ -14,9 +14,9 @@
 #include "oxtesthelpers.h"
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
+#include "shadermaterialfixture.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGLWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -55,12 +55,7 @@ protected:
         auto* light = new OxShaderLight;
         if (floatName)
             light->addProperty(new OxFloatProperty(QLatin1String(floatName), false, false, value));
-        const QString script = dir.filePath(QStringLiteral("empty.kya"));
-        QFile file(script);
-        file.open(QIODevice::WriteOnly);
-        file.write("\n");
-        file.close();
-        light->setDefinitionFile(script);
+        light->setDefinitionFile(oxtest::writeEmptyDefinition(dir));
         light->setLightType(type);
         light->getColorControl()->setColorValue(colour);
         oxScene->addNode(light);

@@ -24,6 +24,15 @@ void registerSaveFiltersClasses()
     Q_UNUSED(registered);
 }
 
+QString writeEmptyDefinition(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("empty.kya"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("\n");
+    return path;
+}
+
 QString writeShaderMaterialDefinition(const QTemporaryDir& dir)
 {
     const QString path = dir.filePath(QStringLiteral("definition.kya"));

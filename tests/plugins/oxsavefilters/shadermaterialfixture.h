@@ -17,6 +17,9 @@ void registerSaveFiltersClasses();
 // returns its path.
 QString writeShaderMaterialDefinition(const QTemporaryDir& dir);
 
+// Writes a definition script into `dir` that does nothing; returns its path.
+QString writeEmptyDefinition(const QTemporaryDir& dir);
+
 // Saves the scene to `path`, puts the file's bytes in `bytes` and clears the
 // scene; false when the scene is not saved or read back.
 bool saveSceneBytes(const QString& path, QByteArray* bytes);

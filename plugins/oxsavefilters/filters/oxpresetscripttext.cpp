@@ -1,0 +1,28 @@
+#include "oxpresetscripttext.h"
+
+namespace {
+
+struct OxPresetScriptLibrary {
+    const char* name;
+    const char* text;
+};
+
+// Each preset filter fills in the libraries its presets call.
+const OxPresetScriptLibrary kPresetScriptLibraries[] = {
+    {"camerafilterfunctions", ""},      {"camerafilterfunctions2", ""},   {"characterfilterfunctions_1", ""},
+    {"characterfilterfunctions_2", ""}, {"lightfilterfunctions", ""},     {"lightfilterfunctions2", ""},
+    {"materialfilterfunctions", ""},    {"materialfilterfunctions2", ""}, {"posefilterfunctions", ""},
+    {"uvsetfilterfunctions", ""},       {"uvsetfilterfunctions2", ""},
+};
+
+} // namespace
+
+QString presetScriptText(const QString& name)
+{
+    const QByteArray key = name.toUtf8();
+    for (const OxPresetScriptLibrary& library : kPresetScriptLibraries) {
+        if (key == library.name)
+            return QString::fromLatin1(library.text);
+    }
+    return QString();
+}

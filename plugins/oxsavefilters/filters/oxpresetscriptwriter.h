@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// How preset scripts spell values: every name a filter writes between
+// double quotes goes through quoted(), so that no label can end the string
+// early or add code to the preset; numbers through number().
+class OxPresetScriptWriter {
+public:
+    // `text` as a script string literal, quotes included: backslash and
+    // double quote escaped, carriage return and line feed as \r and \n, and
+    // the script language's two other line ends as \u2028 and \u2029.
+    static QString quoted(const QString& text);
+    // A whole number in decimal.
+    static QString number(qint64 value);
+    static QString number(int value) { return number(qint64(value)); }
+    // A floating-point number with 6 significant digits, in the shorter of
+    // fixed and exponent notation ("0.5", "1e-07").
+    static QString number(double value);
+};

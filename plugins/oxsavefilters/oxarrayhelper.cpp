@@ -1,3 +1,0 @@
-#include "oxarrayhelper.h"
-
-OxArrayHelper::OxArrayHelper() : QObject(nullptr) {}

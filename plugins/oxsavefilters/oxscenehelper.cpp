@@ -1,3 +1,0 @@
-#include "oxscenehelper.h"
-
-OxSceneHelper::OxSceneHelper() : QObject(nullptr) {}

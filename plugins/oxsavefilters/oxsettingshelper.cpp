@@ -1,3 +1,0 @@
-#include "oxsettingshelper.h"
-
-OxSettingsHelper::OxSettingsHelper() : QObject(nullptr) {}

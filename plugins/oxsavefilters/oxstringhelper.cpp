@@ -1,3 +1,0 @@
-#include "oxstringhelper.h"
-
-OxStringHelper::OxStringHelper() : QObject(nullptr) {}
