@@ -36,6 +36,7 @@ private:
     // The first property of the widget the menu runs for, or null.
     OxProperty* menuProperty() const;
 
-    OxPropertyWgt* m_menuWidget = nullptr;
+    // The row the context menu runs for; null otherwise.
+    QPointer<OxPropertyWgt> m_menuWidget;
     QPointer<OxElement> m_element;
 };
