@@ -180,6 +180,36 @@ TEST_F(DynamicDividerTest, ADividerWithoutLengthKeepsItsSplit)
     EXPECT_EQ(right->geometry(), QRect(206, 0, 194, 300));
 }
 
+TEST(DynamicDividerMinimum, CountsTheBarMarginsAndEachPresentWidgetWithItsSpacing)
+{
+    // Under the application's style margin and spacing are 4; the bar is 6 thick.
+    struct Case {
+        const char* what;
+        Qt::Orientation orientation;
+        bool withSecond;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {"side by side", Qt::Vertical, true, {6 + 8 + 54 + 34, 8 + 60}},
+        {"side by side, no second", Qt::Vertical, false, {6 + 8 + 54, 8 + 40}},
+        {"stacked", Qt::Horizontal, true, {8 + 50, 6 + 8 + 44 + 64}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* first = new QWidget;
+        first->setMinimumSize(50, 40);
+        QWidget* second = nullptr;
+        if (c.withSecond) {
+            second = new QWidget;
+            second->setMinimumSize(30, 60);
+        }
+        OxDynamicDivider divider(first, second, nullptr, c.orientation, QStringLiteral("Split"), OxDividerBar::RaisedBar);
+        ASSERT_EQ(divider.style()->pixelMetric(QStyle::PM_CustomBase), 4);
+        EXPECT_EQ(divider.minimumSizeHint(), c.expected);
+        EXPECT_EQ(divider.minimumSize(), c.expected);
+    }
+}
+
 TEST(DynamicDividerBuilderForm, LaysOutAsTheMixersFormWithTheSameValues)
 {
     // Under the application's own style, margin and spacing are not 0.
