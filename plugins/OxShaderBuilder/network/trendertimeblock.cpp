@@ -120,8 +120,8 @@ QString attributeStatement(const TShaderOutput* output, int k)
 TRenderTimeBlock::TRenderTimeBlock(const QString& evaluateCode, qint32 x, qint32 y)
     : TShaderBlock(QStringLiteral("RenderTime Script"), x, y, BlockKind::RenderTime, evaluateCode, true)
 {
-    addOutput(MappingMode::None, QStringLiteral("Script"), RslType::Variable,
-              PortFlag::Fixed | 0x20 | PortFlag::MacroVariable, QString());
+    addOutput(MappingMode::None, QStringLiteral("Script"), RslType::Variable, PortFlag::Fixed | 0x20 | PortFlag::MacroVariable,
+              QString());
     initializeCode = QLatin1String(defaultRenderTimeScript);
 }
 

@@ -33,8 +33,8 @@ public:
     // file and saved under its new name unless `bare` or without parent.
     virtual VDShaderDef* duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare);
     // Writes the scripts a compiled shader needs; the base has none.
-    virtual bool writeSupportScripts(const TBlockList& blocks, const QString& compiledShaderFile,
-                                     const QString& compiledBaseName, const QString& shaderExtension);
+    virtual bool writeSupportScripts(const TBlockList& blocks, const QString& compiledShaderFile, const QString& compiledBaseName,
+                                     const QString& shaderExtension);
     // Deletes the children, leaves the parent, deletes the blocks, the
     // thumbnail and the designer attachment.
     virtual void clearBlocks();

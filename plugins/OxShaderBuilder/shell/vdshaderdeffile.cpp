@@ -70,7 +70,8 @@ QByteArray readThumbnail(QIODevice* device)
     return device->read(size);
 }
 
-template <class Port> Port* portAt(const TBlockList& blocks, qint32 blockIndex, qint32 portIndex, QList<Port*> TShaderBlock::*ports)
+template <class Port>
+Port* portAt(const TBlockList& blocks, qint32 blockIndex, qint32 portIndex, QList<Port*> TShaderBlock::*ports)
 {
     if (blockIndex < 0 || blockIndex >= blocks.size())
         return nullptr;
