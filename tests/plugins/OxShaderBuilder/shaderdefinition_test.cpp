@@ -1,5 +1,6 @@
 #include "oxapp.h"
 #include "oxquestions.h"
+#include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
 #include "shaderstream.h"
 #include "tparameterblock.h"
@@ -14,10 +15,24 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+const QString definitionFileTool = QStringLiteral(OXSHADERBUILDER_TEST_DIR "/oxs_tool.py");
+
+QMap<QString, QString> definitionToolRead(const QString& file)
+{
+    const oxtest::ProcessResult result =
+        oxtest::runProgram(QStringLiteral("python3"), {definitionFileTool, QStringLiteral("read"), file});
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    QMap<QString, QString> fields;
+    for (const QString& line : result.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        fields.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    return fields;
+}
 
 QByteArray definitionInt32(qint32 value)
 {
@@ -136,6 +151,17 @@ TEST_F(ShaderDefinitions, aSavedDefinitionReadsBackUnderTheNameOfItsFile)
     EXPECT_TRUE(read->getRenderTimeScript(0).contains("findProperty( \"Gloss\" )"));
     EXPECT_TRUE(read->getRenderTimeScript(RootKind::AtmosphereSub).isEmpty());
 
+    const QMap<QString, QString> stored = definitionToolRead(folder + "/Glow.oxs");
+    EXPECT_EQ(stored.value("version"), "8");
+    EXPECT_EQ(stored.value("name"), "Glow");
+    EXPECT_EQ(stored.value("thumbnailPng"), "True");
+    EXPECT_EQ(stored.value("blocks"), "5");
+    EXPECT_EQ(stored.value("block2.class"), "2");
+    EXPECT_EQ(stored.value("block1.class"), "3");
+    EXPECT_EQ(stored.value("block0.class"), "1");
+    EXPECT_EQ(stored.value("connections"), "2");
+    EXPECT_EQ(stored.value("left"), "0");
+
     // Saving writes into the category folder under the definition's name, whatever the file name says.
     QFile::remove(folder + "/Shine.oxs");
     read->fileName = QStringLiteral("elsewhere/Shine.oxs");
@@ -182,6 +208,28 @@ TEST_F(ShaderDefinitions, olderVersionsAndTypeZeroReadAsTheLayoutOfTheirVersion)
         EXPECT_EQ(definition->thumbnail, row.version == 12 ? QByteArray("png") : QByteArray());
         ASSERT_EQ(definition->blocks.size(), 1);
         EXPECT_EQ(static_cast<TRootBlock*>(definition->blocks[0])->caption, QStringLiteral("Legacy"));
+    }
+}
+
+TEST_F(ShaderDefinitions, filesWrittenByAnIndependentWriterLoad)
+{
+    VDShaderDef* definition = addDefinition(QStringLiteral("Written"));
+    forceDirectories(definition->getCategoryPath());
+    for (const char* version : {"1", "2", "3", "8"}) {
+        SCOPED_TRACE(version);
+        const oxtest::ProcessResult written =
+            oxtest::runProgram(QStringLiteral("python3"), {definitionFileTool, "write", version, "0", "2", definition->fileName});
+        ASSERT_EQ(written.exitCode, 0) << written.error.toStdString();
+        definition->lightType = 6;
+        qint32 read = 0;
+        ASSERT_TRUE(definition->load(read, QString()));
+        EXPECT_EQ(definition->type, VDShaderDef::Surface);
+        EXPECT_EQ(definition->lightType, QByteArray(version) == "1" ? 6 : 2);
+        EXPECT_TRUE(definition->thumbnail.isEmpty());
+        ASSERT_NE(definition->findRootBlock(0), nullptr);
+        EXPECT_EQ(definition->findRootBlock(0)->caption, QStringLiteral("Written"));
+        ASSERT_TRUE(definition->save());
+        EXPECT_EQ(definitionToolRead(definition->fileName).value("left"), "0");
     }
 }
 
