@@ -2,6 +2,7 @@
 
 #include "scriptliteral.h"
 #include "shaderbuilderutils.h"
+#include "shaderxml.h"
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
@@ -123,6 +124,65 @@ TRenderTimeBlock::TRenderTimeBlock(const QString& evaluateCode, qint32 x, qint32
     addOutput(MappingMode::None, QStringLiteral("Script"), RslType::Variable, PortFlag::Fixed | 0x20 | PortFlag::MacroVariable,
               QString());
     initializeCode = QLatin1String(defaultRenderTimeScript);
+}
+
+void TRenderTimeBlock::writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+{
+    element.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    writeXmlPosition(document, element);
+    writeXmlAnnotation(document, element);
+    TShaderBlock::writeXmlParameters(document, element, connections);
+    writeXmlCode(document, element);
+}
+
+int TRenderTimeBlock::writeXmlInputs(QDomDocument& document, QDomElement& element)
+{
+    QDomElement list = appendXmlElement(document, element, QStringLiteral("Inputs"));
+    list.setAttribute(QStringLiteral("count"), inputs.size());
+    for (int i = 0; i < inputs.size(); ++i) {
+        const TShaderInput* input = inputs[i];
+        QDomElement port = appendXmlElement(document, list, QStringLiteral("Input"));
+        port.setAttribute(QStringLiteral("id"), i + 1);
+        port.setAttribute(QStringLiteral("type"), input->getPropertyClassName());
+        port.setAttribute(QStringLiteral("name"), input->name);
+        port.setAttribute(QStringLiteral("label"), input->label);
+        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
+        appendCdataElement(document, values, QStringLiteral("Default"), input->defaultValue);
+        appendCdataElement(document, values, QStringLiteral("Constant"), input->constant);
+    }
+    return inputs.size();
+}
+
+void TRenderTimeBlock::writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections,
+                                       int firstId)
+{
+    QDomElement list = appendXmlElement(document, element, QStringLiteral("Outputs"));
+    int written = 0;
+    for (int k = 0; k < outputs.size(); ++k) {
+        const TShaderOutput* output = outputs[k];
+        if (output->type == RslType::Variable || output->name == QLatin1String("Script"))
+            continue;
+        QDomElement port = appendXmlElement(document, list, QStringLiteral("Output"));
+        port.setAttribute(QStringLiteral("id"), k + firstId);
+        port.setAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
+        port.setAttribute(QStringLiteral("name"), output->name);
+        if (!output->variable.isEmpty())
+            port.setAttribute(QStringLiteral("token"), output->variable);
+        port.setAttribute(QStringLiteral("label"), output->label);
+        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
+        appendCdataElement(document, values, QStringLiteral("Value"), output->values);
+        appendCdataElement(document, values, QStringLiteral("Default"), output->defaultValue);
+        ++written;
+    }
+    if (written > 0)
+        list.setAttribute(QStringLiteral("count"), written);
+    collectConnections(connections);
+}
+
+void TRenderTimeBlock::writeXmlCode(QDomDocument& document, QDomElement& element)
+{
+    QDomElement code = appendXmlElement(document, element, QStringLiteral("Code"));
+    appendCdataElement(document, code, QStringLiteral("Script"), initializeCode);
 }
 
 QString generateRenderTimeScript(const TRenderTimeBlock* block)

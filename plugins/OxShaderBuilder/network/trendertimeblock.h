@@ -9,6 +9,14 @@
 class TRenderTimeBlock : public TShaderBlock {
 public:
     TRenderTimeBlock(const QString& evaluateCode, qint32 x, qint32 y);
+
+    // The XML form: the inputs typed by property class, the attribute
+    // outputs without "Script", and the script as code.
+    void writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections) override;
+    int writeXmlInputs(QDomDocument& document, QDomElement& element) override;
+    void writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections,
+                         int firstId) override;
+    void writeXmlCode(QDomDocument& document, QDomElement& element) override;
 };
 
 // The script that runs when the block's shader is handed to the renderer:

@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -365,6 +366,95 @@ TEST_F(ShaderDefinitions, duplicateReadsTheFileAndSavesTheCopyUnderItsNewName)
     std::unique_ptr<VDShaderDef> bare(definition->duplicate(QStringLiteral("x/Bare.oxs"), QString(), nullptr, true));
     EXPECT_TRUE(bare->blocks.isEmpty());
     EXPECT_FALSE(QFile::exists(category.getCategoryPath() + "/Bare.oxs"));
+}
+
+TEST_F(ShaderDefinitions, theXmlExportNumbersBlocksAndPortsAndValidates)
+{
+    VDShaderDef* definition = addDefinition(QStringLiteral("Net"));
+    auto* parameters = new TParameterBlock(0, 0, BlockKind::Variable, QString());
+    TShaderOutput* gloss = parameters->setParameter(QStringLiteral("gloss"), QStringLiteral("Gloss"), QString(), RslType::Float,
+                                                    0, MappingMode::None, QString());
+    gloss->mappingMode = MappingMode::MustMap;
+    auto* function = new TShaderBlock(QStringLiteral("mix"), 10, 20, BlockKind::Function, QStringLiteral("mix"), true);
+    function->globalCode = QStringLiteral("never written");
+    function->initializeCode = QStringLiteral("return a;");
+    for (const char* name : {"a", "b", "c"})
+        function->addInput(name, RslType::Float, 0);
+    TShaderOutput* result = function->addOutput(MappingMode::None, QStringLiteral("Result"), RslType::Float, 0, QString());
+    TShaderOutput* extra =
+        function->addOutput(MappingMode::None, QStringLiteral("extra"), RslType::Float, PortFlag::OutputArgument, QString());
+    auto* plain = new TShaderBlock(QStringLiteral("add"), 0, 0, BlockKind::BinaryOperator, QStringLiteral("%1% + %2%"), false);
+    TShaderInput* x = plain->addInput(QStringLiteral("x"), RslType::Float, 0);
+    TShaderInput* y = plain->addInput(QStringLiteral("y"), RslType::Float, 0);
+    TShaderOutput* sum = plain->addOutput(MappingMode::None, QStringLiteral("out"), RslType::Float, 0, QString());
+    auto* renderTime = new TRenderTimeBlock(QString(), 0, 0);
+    renderTime->addOutput(MappingMode::None, QStringLiteral("user"), RslType::Float, 0, QString())->variable = "boost";
+    gloss->connectInput(renderTime->addInput(QStringLiteral("Gloss"), RslType::Float, 0));
+    definition->blocks = {parameters, function, plain, renderTime};
+    definition->createDefaultBlocks();
+    TShaderBlock* root = definition->blocks.last();
+    for (TShaderInput* input : root->inputs)
+        input->constant.clear();
+    result->connectInput(y);
+    extra->connectInput(x);
+    sum->connectInput(root->inputs[0]);
+    renderTime->outputs[0]->connectInput(definitionInputNamed(root, "RenderTime Script"));
+    TShaderBlock outside(QStringLiteral("outside"), 0, 0, BlockKind::Function, QString(), false);
+    sum->connectInput(outside.addInput(QStringLiteral("o"), RslType::Float, 0));
+    ASSERT_TRUE(definition->exportXml());
+
+    const QString path = category.getCategoryPath() + "/Net.kyx";
+    const oxtest::ProcessResult lint =
+        oxtest::runProgram(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                                       QStringLiteral(OXSHADERBUILDER_TEST_DIR "/shaderdefinition.xsd"), path});
+    EXPECT_EQ(lint.exitCode, 0) << lint.error.toStdString();
+
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(definitionFileBytes(path)));
+    const QDomElement top = document.documentElement().firstChildElement("ShaderDefinition");
+    EXPECT_EQ(top.attribute("caption"), QStringLiteral("Net"));
+    QStringList elements;
+    for (QDomElement e = top.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        elements << e.tagName() + e.attribute("id");
+    EXPECT_EQ(elements,
+              QStringList({"ParameterBlock1", "CustomBlock2", "ShaderBlock3", "RenderTimeBlock4", "RootBlock5", "Connections"}));
+    QStringList connects;
+    const QDomElement connections = top.firstChildElement("Connections");
+    for (QDomElement c = connections.firstChildElement("Connect"); !c.isNull(); c = c.nextSiblingElement("Connect"))
+        connects << QStringLiteral("%1.%2>%3.%4")
+                        .arg(c.attribute("block_out"), c.attribute("param_out"), c.attribute("block_in"),
+                             c.attribute("param_in"));
+    EXPECT_EQ(
+        connects,
+        QStringList({"1.1>4.1", "2.0>3.2", "2.5>3.1", "3.1>5.1",
+                     "4.1>5." + QString::number(root->inputs.indexOf(definitionInputNamed(root, "RenderTime Script")) + 1)}));
+    EXPECT_EQ(connections.attribute("count"), QStringLiteral("5"));
+
+    const QDomElement parameterOutput = top.firstChildElement("ParameterBlock").firstChildElement("Outputs").firstChildElement();
+    EXPECT_EQ(parameterOutput.attribute("id"), QStringLiteral("1"));
+    EXPECT_EQ(parameterOutput.attribute("can_map"), QStringLiteral("1"));
+    EXPECT_EQ(parameterOutput.attribute("must_map"), QStringLiteral("1"));
+    const QDomElement custom = top.firstChildElement("CustomBlock");
+    EXPECT_TRUE(custom.firstChildElement("Annotation").text().isEmpty());
+    EXPECT_FALSE(custom.firstChildElement("Required").hasAttribute("blocks"));
+    const QDomElement resultElement = custom.firstChildElement("Outputs").firstChildElement();
+    EXPECT_EQ(resultElement.attribute("id"), QStringLiteral("0"));
+    EXPECT_TRUE(resultElement.firstChildElement("Values").isNull());
+    EXPECT_EQ(resultElement.nextSiblingElement().attribute("id"), QStringLiteral("4"));
+    const QDomElement code = custom.firstChildElement("Code");
+    EXPECT_TRUE(code.firstChildElement("Global").isNull());
+    EXPECT_EQ(code.firstChildElement("Evaluate").text(), QStringLiteral("return a;"));
+    const QDomElement plainOutputs = top.firstChildElement("ShaderBlock").firstChildElement("Outputs");
+    EXPECT_EQ(plainOutputs.firstChildElement().attribute("id"), QStringLiteral("2")); // outputs count on from the inputs
+    EXPECT_FALSE(top.firstChildElement("RootBlock").firstChildElement("Inputs").hasAttribute("count"));
+    const QDomElement renderTimeElement = top.firstChildElement("RenderTimeBlock");
+    EXPECT_EQ(renderTimeElement.firstChildElement("Inputs").firstChildElement().attribute("type"),
+              QStringLiteral("OxFloatProperty"));
+    const QDomElement attributes = renderTimeElement.firstChildElement("Outputs");
+    EXPECT_EQ(attributes.attribute("count"), QStringLiteral("1"));
+    EXPECT_EQ(attributes.firstChildElement().attribute("name"), QStringLiteral("user"));
+    EXPECT_EQ(attributes.firstChildElement().attribute("token"), QStringLiteral("boost"));
+    EXPECT_EQ(renderTimeElement.firstChildElement("Code").firstChildElement("Script").text(), renderTime->initializeCode);
 }
 
 } // namespace
