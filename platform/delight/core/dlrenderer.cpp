@@ -117,6 +117,8 @@ void DlRenderer::option(const std::string& name, const DlParamList& params)
                 m_options.texturePath = dlrenderer::splitPath(p.strings[0], m_options.texturePath);
             else if (key == "archive")
                 m_options.archivePath = dlrenderer::splitPath(p.strings[0], m_options.archivePath);
+            else if (key == "procedural")
+                m_options.proceduralPath = dlrenderer::splitPath(p.strings[0], m_options.proceduralPath);
         } else if (name == "render") {
             if (key == "bucketorder" && !p.strings.empty())
                 m_options.bucketOrder = p.strings[0];

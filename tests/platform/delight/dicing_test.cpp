@@ -64,8 +64,9 @@ TEST(MicropolygonDicer, EdgesShrinkToTheShadingRateWithoutCracks)
             EXPECT_EQ(edge.second, 1);
             const DlVec3 a = mesh.P[size_t(edge.first.first)], b = mesh.P[size_t(edge.first.second)];
             const bool onBorder = (std::fabs(a.x) == 1 && a.x == b.x) || (std::fabs(a.y) == 1 && a.y == b.y);
-            if (!onBorder)
+            if (!onBorder) {
                 EXPECT_EQ(directed.count({edge.first.second, edge.first.first}), 1u);
+            }
         }
         // Texture coordinates follow the points.
         for (size_t v = 0; v < mesh.P.size(); ++v) {

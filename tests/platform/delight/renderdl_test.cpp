@@ -537,6 +537,73 @@ TEST(RenderdlTest, DisplacementShadersMoveTheSurface)
     }
 }
 
+TEST(RenderdlTest, BlobbyFieldsOfPlugInsAndRepellingPlanes)
+{
+    const std::string plugin = SPHERE_FIELD_PLUGIN;
+    // A unit ellipsoid 5 units away; with a plane the depth map of a wall through its centre repels it.
+    const std::string ellipsoid = "1 0 0 0 0 1 0 0 0 0 1 0 0 0 5 1";
+    const std::string wallDepth = "FrameBegin 1\nFormat 32 32 1\nDisplay \"wall.z\" \"zfile\" \"z\"\n"
+                                  "Projection \"perspective\" \"fov\" [30]\nWorldBegin\n"
+                                  "Polygon \"P\" [-9 -9 5 9 -9 5 9 9 5 -9 9 5]\nWorldEnd\nFrameEnd\n";
+    const auto world = [](const std::string& blobby) {
+        return "FrameBegin 2\n" + kCamera + "WorldBegin\nSurface \"constant\"\n" + blobby + "WorldEnd\nFrameEnd\n";
+    };
+    const SceneCase cases[] = {
+        {"a plug-in's ball is drawn where its arguments put it",
+         world("Blobby 1 [1004 0 4 0 0 0] [0.5 0 5 1] [\"" + plugin + "\"]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 0);
+         }},
+        {"a plug-in's field blends with an ellipsoid",
+         world("Blobby 2 [1004 0 4 0 0 0 1001 4 0 2 0 1] [0.5 0 5 1 1 0 0 0 0 1 0 0 0 0 1 0 -0.5 0 5 1] [\"" + plugin + "\"]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
+         }},
+        {"an ellipsoid alone reaches beside its centre", wallDepth + world("Blobby 1 [1001 0] [" + ellipsoid + "] [\"\"]\n"),
+         [](const RenderRun& r) { EXPECT_GT(qAlpha(r.image.pixel(20, 16)), 200); }},
+        {"a repelling plane through the ellipsoid's centre pushes it back to a small knob",
+         wallDepth + world("Blobby 2 [1001 0 1003 0 16 0 2 0 1] [" + ellipsoid + " 1 0.2 0 1] [\"wall.z\"]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(20, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(12, 16)), 0);
+         }},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const RenderRun run = renderRib(dir, c.rib);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+        c.check(run);
+    }
+    // A missing plug-in, a file that is no library, a plug-in refusing its arguments, a plug-in's
+    // file out of the strings, a missing depth map and a plane with a reach of zero: each a located
+    // error, the rest of the file still read.
+    QTemporaryDir dir;
+    QFile broken(dir.filePath("broken.so"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library");
+    broken.close();
+    const RenderRun refused =
+        renderRib(dir, kCamera + "WorldBegin\nBlobby 1 [1004 0 4 0 0 0] [0 0 5 1] [\"missing-field.so\"]\n" +
+                           "Blobby 1 [1004 0 4 0 0 0] [0 0 5 1] [\"" + dir.filePath("broken.so").toStdString() + "\"]\n" +
+                           "Blobby 1 [1004 0 4 0 0 0] [0 0 5 0] [\"" + plugin + "\"]\n" +
+                           "Blobby 1 [1004 3 4 0 0 0] [0 0 5 1] [\"" + plugin + "\"]\n" +
+                           "Blobby 1 [1003 0 0] [1 1 1 1] [\"missing.z\"]\n"
+                           "Blobby 1 [1003 0 0] [1 0 1 1] [\"missing.z\"]\nSurface \"constant\"\nTranslate 0 0 5\n"
+                           "Sphere 1 -1 1 360\nWorldEnd\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    for (const char* what : {"scene.rib:5:", "cannot load field plug-in \"missing-field.so\"", "scene.rib:6:", "broken.so",
+                             "scene.rib:7:", "refuses its arguments", "scene.rib:8:", "scene.rib:9:", "missing.z",
+                             "scene.rib:10:", "positive reaches"})
+        EXPECT_TRUE(refused.err.contains(what)) << what << " in " << refused.err.toStdString();
+    ASSERT_FALSE(refused.image.isNull());
+    EXPECT_EQ(qAlpha(refused.image.pixel(16, 16)), 255);
+}
+
 TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
 {
     QTemporaryDir dir;
