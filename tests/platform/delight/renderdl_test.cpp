@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -555,6 +556,12 @@ TEST(RenderdlTest, BlobbyFieldsOfPlugInsAndRepellingPlanes)
              EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255);
              EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 0);
          }},
+        {"a plug-in named without its folder is found along the procedural search path",
+         "FrameBegin 2\n" + kCamera + "Option \"searchpath\" \"procedural\" [\"" +
+             QFileInfo(QString::fromStdString(plugin)).path().toStdString() + ":&\"]\nWorldBegin\nSurface \"constant\"\n" +
+             "Blobby 1 [1004 0 4 0 0 0] [0.5 0 5 1] [\"" + QFileInfo(QString::fromStdString(plugin)).fileName().toStdString() +
+             "\"]\nWorldEnd\nFrameEnd\n",
+         [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255); }},
         {"a plug-in's field blends with an ellipsoid",
          world("Blobby 2 [1004 0 4 0 0 0 1001 4 0 2 0 1] [0.5 0 5 1 1 0 0 0 0 1 0 0 0 0 1 0 -0.5 0 5 1] [\"" + plugin + "\"]\n"),
          [](const RenderRun& r) {
