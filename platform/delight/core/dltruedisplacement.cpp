@@ -50,8 +50,9 @@ DlTrueDisplacement::Result DlTrueDisplacement::apply(DlMesh& mesh, const DlMatri
                                                      const DlMicropolygonDicer& dicer, const DlDisplacementShader& shader,
                                                      float bound, const DlShadingEnvironment& env)
 {
-    if (mesh.facing == DlMesh::Thin || mesh.empty())
-        return Still; // ribbons and points face the camera: they have no outside to move along
+    // Ribbons and points face the camera: they have no outside to move along.
+    if (mesh.facing == DlMesh::Thin || mesh.empty() || !shader.mayMovePoints())
+        return Still;
     DlMesh work = mesh;
     for (DlVec3& p : work.P)
         p = objectToCamera.point(p);

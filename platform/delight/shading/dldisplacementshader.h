@@ -21,6 +21,8 @@ public:
     // Moves sp.P and turns sp.N (unit, still facing the viewer) as the shader says. P moves
     // at most bound (camera space; negative for none), as the surface's bound promises.
     void displace(DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const;
+    // False when the shader never reads or writes P: it can only bend the normal.
+    bool mayMovePoints() const { return m_program->find("P", SvmRegister::Global) >= 0; }
     // Where the shader moves sp.P (sp.N the outward normal), at most bound away; sp.P when it moves nothing.
     DlVec3 displacedPoint(const DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const;
 
