@@ -34,6 +34,7 @@ struct DlAttributes {
     std::shared_ptr<const DlDisplacementShader> displacement; // null when none runs
     float displacementBound = -1;                             // camera-space radius; negative when none was given
     std::shared_ptr<const DlVolumeShader> atmosphere;         // null when none runs
+    std::shared_ptr<const DlVolumeShader> interior, exterior; // along traced rays; null when none runs
     std::vector<char> lightsOn;                               // by light index
     int sides = 2;
     std::string orientation = "outside";
@@ -86,6 +87,10 @@ public:
     void surface(const std::string& name, const DlParamList& params);
     void displacement(const std::string& name, const DlParamList& params);
     void atmosphere(const std::string& name, const DlParamList& params);
+    void interior(const std::string& name, const DlParamList& params);
+    void exterior(const std::string& name, const DlParamList& params);
+    // A compiled imager of that name runs over the frame's pixels; none runs otherwise.
+    void imager(const std::string& name, const DlParamList& params);
     // An area light shines from the geometry declared after it in the same attribute block.
     void lightSource(int index, const std::string& name, const DlParamList& params, bool area);
     void illuminate(int index, bool on);
@@ -115,6 +120,10 @@ private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
     void setDisplacementBound(const DlParamList& params);
+    // The compiled volume shader of that name; null, with a warning naming the call, when
+    // there is none.
+    std::shared_ptr<const DlVolumeShader> volumeShader(const std::string& call, const std::string& name,
+                                                       const DlParamList& params);
     int currentMaterial(int solidLeaf, int timeSlice);
     void addTransformKey(const DlMatrix& key);
     // Places a primitive given by one shape, or by one shape per key time when it deforms.

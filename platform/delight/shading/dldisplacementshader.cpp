@@ -19,6 +19,8 @@ void DlDisplacementShader::displace(DlShadingPoint& sp, const DlShadingEnvironme
     m_context->bind(machine, *m_program, m_params);
     if (!machine.run())
         return;
+    if (sp.messages && sp.messages->keepDisplacement)
+        sp.messages->displacement = machine.parameters(0);
     if (m_program->find("P", SvmRegister::Global) >= 0) {
         const DlVec3 moved = machine.global("P", 0) - sp.P;
         const float distance = dlLength(moved);

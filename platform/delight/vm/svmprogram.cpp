@@ -136,6 +136,15 @@ bool SvmProgram::uses(int op) const
     return false;
 }
 
+std::set<std::string> SvmProgram::calledFunctions() const
+{
+    std::set<std::string> names;
+    for (const SvmInstruction& in : code)
+        if (in.op >= SvmOps::ControlCount)
+            names.insert(SvmOps::op(in.op).name);
+    return names;
+}
+
 bool SvmProgram::usesDerivatives() const
 {
     static const std::set<std::string> differencing = {"Du", "Dv", "Deriv", "calculatenormal", "area", "filterstep"};

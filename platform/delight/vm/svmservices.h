@@ -38,7 +38,7 @@ public:
     virtual void print(const std::string& text) const = 0;
     // What the renderer holds under a name: a frame option ("Format", "user:name"), an
     // attribute of the shaded surface ("identifier:name", "user:name") or a fact about a
-    // texture file ("resolution"); false when it holds nothing under it.
+    // texture file ("resolution", "type", "channels"); false when it holds nothing under it.
     virtual bool option(const std::string& name, DlShaderValue& out) const
     {
         (void)name;
