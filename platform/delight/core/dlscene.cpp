@@ -327,14 +327,25 @@ void DlScene::addShadowedSample(const DlShadingPoint& sp, const DlLight& light, 
 
 DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
 {
+    DlVec3 Ci;
+    float distance = 0;
+    traceHit(sp, direction, Ci, distance);
+    return Ci;
+}
+
+bool DlScene::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+{
+    Ci = DlVec3();
     if (sp.depth >= maxDepth)
-        return {};
+        return false;
     DlRay ray;
-    ray.origin = sp.P + sp.Ng * dlscene::offsetScale(sp.P);
+    // Off the surface on the side the ray leaves by, so that it does not hit the surface again.
+    ray.origin = sp.P + sp.Ng * (dlDot(direction, sp.Ng) >= 0 ? 1.0f : -1.0f) * dlscene::offsetScale(sp.P);
     ray.direction = direction;
     DlHit hit;
     if (!m_tracer.intersect(ray, hit) || !seeThroughCarvedSurfaces(ray, hit))
-        return {};
+        return false;
+    distance = hit.t * dlLength(direction);
     // A ray leaving on the side the surface faces the viewer crosses its exterior, one going
     // into it its interior.
     const DlVolumeShader* crossed = nullptr;
@@ -343,7 +354,8 @@ DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
         crossed = (dlDot(direction, sp.Ng) >= 0 ? from.exterior : from.interior).get();
     }
     DlVec3 Oi;
-    return shadeHit(ray, hit, sp.depth + 1, Oi, crossed);
+    Ci = shadeHit(ray, hit, sp.depth + 1, Oi, crossed);
+    return true;
 }
 
 bool DlScene::visible(const DlVec3& from, const DlVec3& to) const

@@ -71,6 +71,7 @@ public:
 
     void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
+    bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
     // A texture file's path, looked up along the texture search path when relative.
     std::string resolveTexture(const std::string& name) const override;

@@ -60,6 +60,15 @@ public:
     virtual void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
     // Colour seen along a reflected ray; black beyond the trace depth.
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
+    // Like trace, and whether the ray hit anything (within the trace depth) and how far away.
+    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+    {
+        (void)sp;
+        (void)direction;
+        (void)Ci;
+        (void)distance;
+        return false;
+    }
     // Colour of a texture at (s, t), white when the file cannot be read.
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
     // The file a texture name stands for, found along the texture search path.

@@ -16,6 +16,11 @@ DlVec3 DlShaderServices::trace(const DlShadingPoint& sp, const DlVec3& direction
     return m_env ? m_env->trace(sp, direction) : DlVec3();
 }
 
+bool DlShaderServices::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+{
+    return m_env && m_env->traceHit(sp, direction, Ci, distance);
+}
+
 DlVec3 DlShaderServices::texture(const std::string& name, float s, float t) const
 {
     return m_env ? m_env->texture(name, s, t) : DlVec3(1, 1, 1);

@@ -3,6 +3,7 @@
 #include "sdlfile.h"
 #include "shaders/toolrunner.h"
 #include "slcompiler.h"
+#include "slerror.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -661,4 +662,42 @@ TEST(CompiledShaders, TracedRaysCrossInteriorAndExterior)
         for (size_t p : floorSeeingSphere)
             EXPECT_NEAR(image[p], c.floor, 1) << (c.interior ? "interior" : "exterior");
     }
+}
+
+// gather traces its samples over a cone and runs its statement for each hit with the named
+// values filled, and its else statement for each miss; break leaves it early. At the
+// sphere's middle, rays straight on cross the sphere (about 2 long) to its back, which shows 0.5;
+// rays back towards the eye hit nothing.
+TEST(CompiledShaders, GatherVisitsHitsAndMisses)
+{
+    QTemporaryDir dir;
+    // Below the camera's rays every case shows 0.5.
+    const std::string deeper = "float d = 0; rayinfo(\"depth\", d); if (d > 0) Ci = 0.5; else { ";
+    const ShaderCase cases[] = {
+        {"gatherhits",
+         "surface gatherhits() { " + deeper +
+             "float hits = 0, misses = 0; color c = 0, sum = 0; "
+             "gather(\"\", P, I, 0, 4, \"surface:Ci\", c) { hits += 1; sum += c; } else { misses += 1; } "
+             "Ci = hits * 0.1 + comp(sum, 0) * 0.1 + misses; } }",
+         0.6f},
+        {"gathermisses",
+         "surface gathermisses() { " + deeper +
+             "float hits = 0, misses = 0; gather(\"\", P, -I, 0.1, 5) hits += 1; else misses += 1; "
+             "Ci = misses * 0.1 + hits; } }",
+         0.5f},
+        {"gatherlength",
+         "surface gatherlength() { " + deeper +
+             "float l = 0; vector dir = 0; gather(\"\", P, I, 0, 1, \"ray:length\", l, \"ray:direction\", dir) {} "
+             "Ci = (l > 1.9 && l < 2.05 && dir . normalize(I) > 0.999) * 0.4; } }",
+         0.4f},
+        {"gatherbreak",
+         "surface gatherbreak() { " + deeper +
+             "float hits = 0; gather(\"\", P, I, 0.2, 8) { hits += 1; if (hits >= 3) break; } Ci = hits * 0.1; } }",
+         0.3f},
+    };
+    expectShaderCases(dir, cases, [] {});
+    // Values gather cannot give, or cannot put into the variable named, fail to compile.
+    for (const char* body : {"float x; gather(\"\", P, N, 0, 1, \"surface:nothing\", x) {}",
+                             "float x; gather(\"\", P, N, 0, 1, \"surface:Ci\", x) {}", "gather(\"\", P, N, 0) {}"})
+        EXPECT_THROW(SlCompiler().compileText(std::string("surface bad() { ") + body + " }", "bad.sl"), SlError) << body;
 }
