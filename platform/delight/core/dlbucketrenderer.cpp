@@ -2,6 +2,7 @@
 
 #include "dlcontext.h"
 #include "dldisplay.h"
+#include "dlimagershader.h"
 #include "dlray.h"
 #include "dlscene.h"
 #include "dltexturecache.h"
@@ -185,6 +186,8 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
                 out[2] += (1 - out[3]) * behind.z;
                 out[3] = 1;
             }
+            if (m_options.imager)
+                m_options.imager->apply(cx, cy, out);
             for (int c = 0; c < 3; ++c) {
                 const float v = std::max(0.0f, out[c] * m_options.gain);
                 out[c] = m_options.gamma == 1.0f ? v : std::pow(v, 1.0f / m_options.gamma);

@@ -4,8 +4,11 @@
 #include "dlshader.h"
 #include "ri.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class DlImagerShader;
 
 // One display request: the image name, its driver type, mode and parameters.
 struct DlDisplayRequest {
@@ -32,7 +35,8 @@ struct DlOptions {
     float gain = 1.0f, gamma = 1.0f;
     bool haveBackground = false;
     float background[3] = {0, 0, 0};
-    std::string backgroundTexture; // stretched over the frame behind everything; empty for none
+    std::string backgroundTexture;                // stretched over the frame behind everything; empty for none
+    std::shared_ptr<const DlImagerShader> imager; // a compiled imager shader; null when none runs
     std::vector<DlDisplayRequest> displays;
     std::vector<std::string> shaderPath, texturePath, archivePath, proceduralPath;
     int bucketSize[2] = {16, 16};

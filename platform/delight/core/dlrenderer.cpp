@@ -5,6 +5,7 @@
 #include "dlcompiledsurfaceshader.h"
 #include "dlcontext.h"
 #include "dldisplacementshader.h"
+#include "dlimagershader.h"
 #include "dlmicropolygondicer.h"
 #include "dlscene.h"
 #include "dlshadowmap.h"
@@ -455,15 +456,38 @@ void DlRenderer::displacement(const std::string& name, const DlParamList& params
     attributes().displacement = std::make_shared<DlDisplacementShader>(program, params, shaderContext());
 }
 
-void DlRenderer::atmosphere(const std::string& name, const DlParamList& params)
+std::shared_ptr<const DlVolumeShader> DlRenderer::volumeShader(const std::string& call, const std::string& name,
+                                                               const DlParamList& params)
 {
     auto program = compiledShader(name);
     if (!program || program->kind != "volume") {
-        warnOnce(RIE_NOSHADER, "RiAtmosphere: unknown shader \"" + name + "\", no atmosphere");
-        attributes().atmosphere = nullptr;
-        return;
+        const std::string volume = QString::fromStdString(call.substr(2)).toLower().toStdString();
+        warnOnce(RIE_NOSHADER, call + ": unknown shader \"" + name + "\", no " + volume);
+        return nullptr;
     }
-    attributes().atmosphere = std::make_shared<DlVolumeShader>(program, params, shaderContext());
+    return std::make_shared<DlVolumeShader>(program, params, shaderContext());
+}
+
+void DlRenderer::atmosphere(const std::string& name, const DlParamList& params)
+{
+    attributes().atmosphere = volumeShader("RiAtmosphere", name, params);
+}
+
+void DlRenderer::interior(const std::string& name, const DlParamList& params)
+{
+    attributes().interior = volumeShader("RiInterior", name, params);
+}
+
+void DlRenderer::exterior(const std::string& name, const DlParamList& params)
+{
+    attributes().exterior = volumeShader("RiExterior", name, params);
+}
+
+void DlRenderer::imager(const std::string& name, const DlParamList& params)
+{
+    auto program = compiledShader(name);
+    m_options.imager =
+        program && program->kind == "imager" ? std::make_shared<DlImagerShader>(program, params, shaderContext()) : nullptr;
 }
 
 void DlRenderer::setDisplacementBound(const DlParamList& params)
@@ -556,6 +580,8 @@ int DlRenderer::currentMaterial(int solidLeaf, int timeSlice, bool shadingDispla
     m.displacement = displacement;
     m.displacementBound = a.displacementBound;
     m.atmosphere = a.atmosphere;
+    m.interior = a.interior;
+    m.exterior = a.exterior;
     m.matte = a.matte;
     m.cullBackfacing = a.sides == 1 && a.cullBackfacing;
     m.solidLeaf = solidLeaf;

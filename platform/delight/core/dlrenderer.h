@@ -35,6 +35,7 @@ struct DlAttributes {
     float displacementBound = -1;                             // camera-space radius; negative when none was given
     float shadingRate = 1;                                    // pixels a micropolygon of a displaced surface covers
     std::shared_ptr<const DlVolumeShader> atmosphere;         // null when none runs
+    std::shared_ptr<const DlVolumeShader> interior, exterior; // along traced rays; null when none runs
     std::vector<char> lightsOn;                               // by light index
     int sides = 2;
     std::string orientation = "outside";
@@ -87,6 +88,10 @@ public:
     void surface(const std::string& name, const DlParamList& params);
     void displacement(const std::string& name, const DlParamList& params);
     void atmosphere(const std::string& name, const DlParamList& params);
+    void interior(const std::string& name, const DlParamList& params);
+    void exterior(const std::string& name, const DlParamList& params);
+    // A compiled imager of that name runs over the frame's pixels; none runs otherwise.
+    void imager(const std::string& name, const DlParamList& params);
     // An area light shines from the geometry declared after it in the same attribute block.
     void lightSource(int index, const std::string& name, const DlParamList& params, bool area);
     void illuminate(int index, bool on);
@@ -116,6 +121,10 @@ private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
     void setDisplacementBound(const DlParamList& params);
+    // The compiled volume shader of that name; null, with a warning naming the call, when
+    // there is none.
+    std::shared_ptr<const DlVolumeShader> volumeShader(const std::string& call, const std::string& name,
+                                                       const DlParamList& params);
     // The material of the current attributes; shadingDisplaces false for a surface whose points were displaced already.
     int currentMaterial(int solidLeaf, int timeSlice, bool shadingDisplaces = true);
     // Displaces the points of a mesh when the current displacement shader moves them; false when it does not.

@@ -235,7 +235,7 @@ bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
     return false;
 }
 
-DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const
+DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed) const
 {
     const int tri = hit.triangle;
     const int a = triangles[3 * tri], b = triangles[3 * tri + 1], c = triangles[3 * tri + 2];
@@ -261,11 +261,17 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     sp.Os = Os[a] * w + Os[b] * hit.u + Os[c] * hit.v;
     sp.material = triangleMaterial[tri];
     const DlMaterial& material = materials[sp.material];
+    DlShaderMessages messages;
+    const DlVolumeShader* volume = crossed ? crossed : material.atmosphere.get();
+    messages.keepDisplacement =
+        material.displacement && (material.surface->asks("displacement") || (volume && volume->asks("displacement")));
+    messages.keepSurface = volume && volume->asks("surface");
+    sp.messages = &messages;
     if (material.displacement)
         material.displacement->displace(sp, *this, material.displacementBound);
     DlVec3 Ci = material.surface->shade(sp, *this, Oi);
-    if (material.atmosphere)
-        material.atmosphere->attenuate(sp, sp.P - ray.origin, *this, Ci, Oi);
+    if (volume)
+        volume->attenuate(sp, sp.P - ray.origin, *this, Ci, Oi);
     return Ci;
 }
 
@@ -321,16 +327,35 @@ void DlScene::addShadowedSample(const DlShadingPoint& sp, const DlLight& light, 
 
 DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
 {
+    DlVec3 Ci;
+    float distance = 0;
+    traceHit(sp, direction, Ci, distance);
+    return Ci;
+}
+
+bool DlScene::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+{
+    Ci = DlVec3();
     if (sp.depth >= maxDepth)
-        return {};
+        return false;
     DlRay ray;
-    ray.origin = sp.P + sp.Ng * dlscene::offsetScale(sp.P);
+    // Off the surface on the side the ray leaves by, so that it does not hit the surface again.
+    ray.origin = sp.P + sp.Ng * (dlDot(direction, sp.Ng) >= 0 ? 1.0f : -1.0f) * dlscene::offsetScale(sp.P);
     ray.direction = direction;
     DlHit hit;
     if (!m_tracer.intersect(ray, hit) || !seeThroughCarvedSurfaces(ray, hit))
-        return {};
+        return false;
+    distance = hit.t * dlLength(direction);
+    // A ray leaving on the side the surface faces the viewer crosses its exterior, one going
+    // into it its interior.
+    const DlVolumeShader* crossed = nullptr;
+    if (sp.material >= 0) {
+        const DlMaterial& from = materials[sp.material];
+        crossed = (dlDot(direction, sp.Ng) >= 0 ? from.exterior : from.interior).get();
+    }
     DlVec3 Oi;
-    return shadeHit(ray, hit, sp.depth + 1, Oi);
+    Ci = shadeHit(ray, hit, sp.depth + 1, Oi, crossed);
+    return true;
 }
 
 bool DlScene::visible(const DlVec3& from, const DlVec3& to) const

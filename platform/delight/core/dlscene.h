@@ -18,7 +18,9 @@ struct DlMaterial {
     std::shared_ptr<const DlDisplacementShader> displacement; // runs first; null when none
     float displacementBound = -1;                             // camera space; negative when none
     std::shared_ptr<const DlVolumeShader> atmosphere;         // along the ray to the surface; null when none
-    std::vector<int> lights;                                  // indices into DlScene::lights
+    // Along rays traced from the surface into it and out of it; null when none.
+    std::shared_ptr<const DlVolumeShader> interior, exterior;
+    std::vector<int> lights; // indices into DlScene::lights
     bool matte = false;
     bool cullBackfacing = false; // one-sided and "cull" "backfacing" on
     int solidLeaf = -1;          // in DlScene::solids; -1 outside solid blocks
@@ -69,6 +71,7 @@ public:
 
     void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
+    bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
     // A texture file's path, looked up along the texture search path when relative.
     std::string resolveTexture(const std::string& name) const override;
@@ -94,7 +97,8 @@ private:
     // Moves hit along the ray past the surfaces of solids that the solid's
     // operations carve away; false when nothing is seen behind them.
     bool seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const;
-    DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi) const;
+    // crossed: the volume a traced ray went through, in place of the hit's atmosphere.
+    DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed = nullptr) const;
 
     std::vector<PendingMesh> m_pending;
     DlRayTracer m_tracer;

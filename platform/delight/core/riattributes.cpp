@@ -115,16 +115,6 @@ RtVoid RiSurface(RtToken name, ...)
     DL_VARARGS(name, RiSurfaceV(name, va.n(), va.t(), va.v()));
 }
 
-#define DL_PLAIN_SHADER(Name)                                                                                                    \
-    RtVoid Ri##Name##V(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])                                              \
-    {                                                                                                                            \
-        shaderCall(#Name, name, n, tokens, values, DlContext::AnyScope, [](DlRenderer*, const DlParamList&) {});                 \
-    }                                                                                                                            \
-    RtVoid Ri##Name(RtToken name, ...)                                                                                           \
-    {                                                                                                                            \
-        DL_VARARGS(name, Ri##Name##V(name, va.n(), va.t(), va.v()));                                                             \
-    }
-
 RtVoid RiDisplacementV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
     shaderCall("Displacement", name, n, tokens, values, DlContext::AnyScope,
@@ -147,9 +137,27 @@ RtVoid RiAtmosphere(RtToken name, ...)
     DL_VARARGS(name, RiAtmosphereV(name, va.n(), va.t(), va.v()));
 }
 
-// Interior and exterior volumes are kept in the stream but do not change the picture.
-DL_PLAIN_SHADER(Interior)
-DL_PLAIN_SHADER(Exterior)
+RtVoid RiInteriorV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
+    shaderCall("Interior", name, n, tokens, values, DlContext::AnyScope,
+               [&](DlRenderer* r, const DlParamList& pl) { r->interior(str(name), pl); });
+}
+
+RtVoid RiInterior(RtToken name, ...)
+{
+    DL_VARARGS(name, RiInteriorV(name, va.n(), va.t(), va.v()));
+}
+
+RtVoid RiExteriorV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
+{
+    shaderCall("Exterior", name, n, tokens, values, DlContext::AnyScope,
+               [&](DlRenderer* r, const DlParamList& pl) { r->exterior(str(name), pl); });
+}
+
+RtVoid RiExterior(RtToken name, ...)
+{
+    DL_VARARGS(name, RiExteriorV(name, va.n(), va.t(), va.v()));
+}
 
 // Samples are taken per pixel; the shading rate sizes the micropolygons displaced surfaces are diced into.
 RtVoid RiShadingRate(RtFloat size)

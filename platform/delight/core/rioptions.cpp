@@ -179,8 +179,10 @@ RtVoid RiImagerV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
     shaderCall("Imager", name, n, tokens, values, DlContext::OptionScope, [&](DlRenderer* r, const DlParamList& pl) {
         const std::string shader = str(name);
-        const bool background = shader.size() >= 10 && shader.compare(shader.size() - 10, 10, "background") == 0;
+        r->imager(shader, pl);
+        // The built-in background stands in where no compiled imager runs.
         DlOptions& o = r->options();
+        const bool background = !o.imager && shader.size() >= 10 && shader.compare(shader.size() - 10, 10, "background") == 0;
         const bool haveColor = pl.getFloats("bgcolor", o.background, 3);
         o.backgroundTexture = background ? pl.getString("texturename") : std::string();
         o.haveBackground = background && (haveColor || !o.backgroundTexture.empty());

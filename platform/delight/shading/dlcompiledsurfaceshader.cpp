@@ -6,7 +6,7 @@
 DlCompiledSurfaceShader::DlCompiledSurfaceShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                                  std::shared_ptr<const DlShaderContext> context)
     : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
-      m_machines(std::make_shared<DlMachinePool>(*m_program))
+      m_machines(std::make_shared<DlMachinePool>(*m_program)), m_called(m_program->calledFunctions())
 {
 }
 
@@ -25,6 +25,8 @@ DlVec3 DlCompiledSurfaceShader::shade(const DlShadingPoint& sp, const DlShadingE
     machine->begin(m_grid.points(sp), m_grid.width(sp), 1);
     m_context->bind(*machine, *m_program, m_params);
     const bool finished = machine->run();
+    if (finished && sp.messages && sp.messages->keepSurface)
+        sp.messages->surface = machine->parameters(0);
     // A shader that never names Oi leaves the surface as opaque as Os says.
     Oi = !finished ? DlVec3() : m_program->find("Oi", SvmRegister::Global) >= 0 ? machine->global("Oi", 0) : sp.Os;
     return finished ? machine->global("Ci", 0) : DlVec3();

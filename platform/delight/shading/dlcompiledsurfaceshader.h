@@ -8,6 +8,7 @@
 #include "svmprogram.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 // A surface shader compiled by shaderdl, run by the shading machine.
@@ -17,6 +18,7 @@ public:
                             std::shared_ptr<const DlShaderContext> context);
 
     DlVec3 shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const override;
+    bool asks(const std::string& function) const override { return m_called.count(function) != 0; }
 
     // The program in a compiled file; null with the reason ("<path>: ...") in error when the
     // file is unreadable, damaged or written for another code version.
@@ -28,4 +30,5 @@ private:
     std::shared_ptr<const DlShaderContext> m_context;
     DlShadingGrid m_grid;
     std::shared_ptr<DlMachinePool> m_machines;
+    std::set<std::string> m_called; // library functions the code calls
 };

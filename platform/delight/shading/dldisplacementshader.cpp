@@ -37,6 +37,8 @@ void DlDisplacementShader::displace(DlShadingPoint& sp, const DlShadingEnvironme
     SvmMachine& machine = *lease;
     if (!run(machine, sp))
         return;
+    if (sp.messages && sp.messages->keepDisplacement)
+        sp.messages->displacement = machine.parameters(0);
     sp.P = movedPoint(machine, sp.P, bound);
     const DlVec3 N = machine.global("N", 0);
     // A shader that leaves N alone or zeroes it keeps the normal it was given.

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ struct DlShaderValue {
     std::vector<std::string> strings;
 };
 using DlShaderValues = std::map<std::string, DlShaderValue>;
+
+// The parameters of the shaders that have run at a point, as they left them, for the
+// message passing of the shaders that run after them there. A shader's values are kept
+// only when a later shader asks for them; the ones not kept or not yet run answer nothing.
+struct DlShaderMessages {
+    bool keepDisplacement = false;
+    bool keepSurface = false;
+    std::optional<DlShaderValues> displacement;
+    std::optional<DlShaderValues> surface;
+};
 
 // What a shading model sees at one surface point; all in camera space.
 struct DlShadingPoint {
@@ -26,7 +37,8 @@ struct DlShadingPoint {
     DlVec3 Cs{1, 1, 1};
     DlVec3 Os{1, 1, 1};
     int depth = 0;
-    int material = -1; // the scene's material of the surface being shaded
+    int material = -1;                    // the scene's material of the surface being shaded
+    DlShaderMessages* messages = nullptr; // null where no shaders pass messages
 };
 
 // Light arriving at a point from one light: unit direction towards the
@@ -48,6 +60,15 @@ public:
     virtual void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
     // Colour seen along a reflected ray; black beyond the trace depth.
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
+    // Like trace, and whether the ray hit anything (within the trace depth) and how far away.
+    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+    {
+        (void)sp;
+        (void)direction;
+        (void)Ci;
+        (void)distance;
+        return false;
+    }
     // Colour of a texture at (s, t), white when the file cannot be read.
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
     // The file a texture name stands for, found along the texture search path.
@@ -67,4 +88,10 @@ public:
     virtual ~DlSurfaceShader() = default;
     // Returns the colour Ci; Oi is the opacity.
     virtual DlVec3 shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const = 0;
+    // Whether the shader calls the message-passing function of that name ("displacement").
+    virtual bool asks(const std::string& function) const
+    {
+        (void)function;
+        return false;
+    }
 };

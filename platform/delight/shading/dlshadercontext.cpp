@@ -3,6 +3,7 @@
 #include "dlcontext.h"
 #include "dlparamlist.h"
 #include "dlshadowmap.h"
+#include "dltexturefacts.h"
 #include "ri.h"
 #include "svmmachine.h"
 
@@ -67,6 +68,15 @@ void DlShaderContext::warnOnce(const std::string& message) const
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_warned.insert(message).second)
         DlContext::report(RIE_MATH, RIE_WARNING, message);
+}
+
+std::shared_ptr<const DlShaderValues> DlShaderContext::textureFacts(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_textureFacts.find(path);
+    if (it == m_textureFacts.end())
+        it = m_textureFacts.emplace(path, std::make_shared<const DlShaderValues>(DlTextureFacts::read(path))).first;
+    return it->second;
 }
 
 float DlShaderContext::shadow(const std::string& name, const DlVec3& P) const

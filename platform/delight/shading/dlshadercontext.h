@@ -41,6 +41,8 @@ public:
     // The fraction of light a shadow map blocks at P (camera space); 0 for a map that
     // cannot be read (reported once) and for "raytrace", which the renderer traces itself.
     float shadow(const std::string& name, const DlVec3& P) const;
+    // What textureinfo tells about the file at path (see DlTextureFacts), read once.
+    std::shared_ptr<const DlShaderValues> textureFacts(const std::string& path) const;
     // P's depth (camera space) from 0 at the near clipping plane to 1 at the far one.
     float depth(const DlVec3& P) const;
 
@@ -57,4 +59,5 @@ private:
     mutable std::mutex m_lock;
     mutable std::set<std::string> m_warned;
     mutable std::map<std::string, std::shared_ptr<const DlShadowMap>> m_maps;
+    mutable std::map<std::string, std::shared_ptr<const DlShaderValues>> m_textureFacts;
 };

@@ -3,7 +3,6 @@
 #include "dlbakefiles.h"
 #include "dlcontext.h"
 #include "dlshadercontext.h"
-#include "dltexturecache.h"
 #include "ri.h"
 
 void DlShaderServices::lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
@@ -15,6 +14,11 @@ void DlShaderServices::lights(const DlShadingPoint& sp, std::vector<DlLightSampl
 DlVec3 DlShaderServices::trace(const DlShadingPoint& sp, const DlVec3& direction) const
 {
     return m_env ? m_env->trace(sp, direction) : DlVec3();
+}
+
+bool DlShaderServices::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+{
+    return m_env && m_env->traceHit(sp, direction, Ci, distance);
 }
 
 DlVec3 DlShaderServices::texture(const std::string& name, float s, float t) const
@@ -86,11 +90,7 @@ void DlShaderServices::bake(const std::string& file, const BakeSample& sample) c
 
 bool DlShaderServices::textureInfo(const std::string& file, const std::string& name, DlShaderValue& out) const
 {
-    if (name != "resolution")
-        return false;
-    const auto image = DlTextureCache::get(m_env ? m_env->resolveTexture(file) : file);
-    if (!image)
-        return false;
-    out.floats = {float(image->width()), float(image->height())};
-    return true;
+    const auto facts = m_context.textureFacts(m_env ? m_env->resolveTexture(file) : file);
+    const auto it = facts->find(name);
+    return copyFound(it != facts->end() ? &it->second : nullptr, out);
 }

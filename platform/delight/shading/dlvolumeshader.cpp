@@ -6,7 +6,7 @@
 DlVolumeShader::DlVolumeShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                std::shared_ptr<const DlShaderContext> context)
     : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
-      m_machines(std::make_shared<DlMachinePool>(*m_program))
+      m_machines(std::make_shared<DlMachinePool>(*m_program)), m_called(m_program->calledFunctions())
 {
 }
 

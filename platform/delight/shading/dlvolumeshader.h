@@ -8,6 +8,8 @@
 #include "svmprogram.h"
 
 #include <memory>
+#include <set>
+#include <string>
 
 // A volume shader compiled by shaderdl, run as the atmosphere: it changes the colour and
 // opacity a surface sends along the ray that saw it.
@@ -18,6 +20,8 @@ public:
 
     // I runs from the ray's origin to sp.P, its length the distance travelled.
     void attenuate(const DlShadingPoint& sp, const DlVec3& I, const DlShadingEnvironment& env, DlVec3& Ci, DlVec3& Oi) const;
+    // Whether the shader calls the message-passing function of that name ("surface").
+    bool asks(const std::string& function) const { return m_called.count(function) != 0; }
 
 private:
     std::shared_ptr<const SvmProgram> m_program;
@@ -25,4 +29,5 @@ private:
     std::shared_ptr<const DlShaderContext> m_context;
     DlShadingGrid m_grid;
     std::shared_ptr<DlMachinePool> m_machines;
+    std::set<std::string> m_called; // library functions the code calls
 };

@@ -297,6 +297,10 @@ void SlCodeGenerator::loop(const SlNode& s)
 
 void SlCodeGenerator::lightLoop(const SlNode& s)
 {
+    if (s.text == "gather") {
+        gather(s);
+        return;
+    }
     std::vector<int> args;
     int category = -1;
     const size_t count = s.kids.size() - 1;
@@ -341,6 +345,57 @@ void SlCodeGenerator::lightLoop(const SlNode& s)
     statement(*s.kids.back());
     patch(start, here());
     emitOp(SvmOps::EndIf, {}, s.at);
+    --m_frames;
+}
+
+// gather(category, P, dir, angle, samples, "name", variable...) hit-statement else miss-statement:
+// a loop over the samples, each running one of the statements with the named variables filled.
+void SlCodeGenerator::gather(const SlNode& s)
+{
+    const size_t count = s.kids.size() - 2;
+    if (count < 5 || (count - 5) % 2 != 0)
+        throw SlError(s.at, "gather takes a category, a position, a direction, an angle, a sample count and "
+                            "pairs of a value name and a variable");
+    const SvmType wanted[] = {SvmType::String, SvmType::Point, SvmType::Vector, SvmType::Float, SvmType::Float};
+    const int hit = newRegister(SvmType::Float);
+    std::vector<int> args = {hit};
+    for (size_t k = 0; k < 5; ++k) {
+        const Value v = expression(*s.kids[k]);
+        if (v.length > 0 || (wanted[k] == SvmType::String) != (v.type == SvmType::String))
+            throw SlError(s.kids[k]->at, "bad argument to gather");
+        args.push_back(wanted[k] == SvmType::String ? v.reg : convert(v, wanted[k], s.kids[k]->at).reg);
+    }
+    for (size_t k = 5; k < count; k += 2) {
+        const SlNode& name = *s.kids[k];
+        const SlNode& variable = *s.kids[k + 1];
+        const std::string& text = name.text;
+        const bool triple = text == "surface:Ci" || text == "ray:origin" || text == "ray:direction";
+        if (name.kind != SlNode::String || (!triple && text != "ray:length"))
+            throw SlError(name.at, "gather cannot give \"" + text + "\"");
+        const Value out = expression(variable);
+        if (variable.kind != SlNode::Name || out.length > 0 || svmIsTriple(out.type) != triple ||
+            (!triple && out.type != SvmType::Float))
+            throw SlError(variable.at, "gather gives \"" + text + "\" to a variable of its type only");
+        args.push_back(constantOf(text));
+        args.push_back(out.reg);
+    }
+    emitOp(SvmOps::Loop, {}, s.at);
+    m_loopFrames.push_back(m_frames++);
+    const int next = emitOp(SvmOps::GatherNext, args, s.at);
+    m_scopes.emplace_back();
+    const int branch = emitOp(SvmOps::If, {hit}, s.at);
+    ++m_frames;
+    statement(*s.kids[count]);
+    patch(branch, here());
+    const int otherwise = emitOp(SvmOps::Else, {}, s.at);
+    statement(*s.kids[count + 1]);
+    patch(otherwise, here());
+    emitOp(SvmOps::EndIf, {}, s.at);
+    --m_frames;
+    m_scopes.pop_back();
+    emitOp(SvmOps::LoopEnd, {}, s.at, next);
+    patch(next, here());
+    m_loopFrames.pop_back();
     --m_frames;
 }
 

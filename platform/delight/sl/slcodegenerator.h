@@ -36,6 +36,7 @@ private:
     void ifStatement(const SlNode& s);
     void loop(const SlNode& s);
     void lightLoop(const SlNode& s);
+    void gather(const SlNode& s);
     void jumpOut(const SlNode& s);
     void assign(const SlNode& target, const Value& value, const SlToken& at);
 

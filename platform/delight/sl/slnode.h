@@ -29,7 +29,8 @@ struct SlNode {
         Continue,
         Return, // kids: value (optional)
         Expression,
-        LightLoop, // text: illuminance, illuminate or solar; kids: arguments..., body last
+        LightLoop, // text: illuminance, illuminate, solar or gather; kids: arguments..., body last (gather: then
+                   // the statement for misses)
         Function,  // text: name, typeName: return type; kids: formals (Declare)..., body last
         Shader,    // text: name, typeName: kind; kids: formals..., body last
         Empty

@@ -264,7 +264,7 @@ SlNodePtr SlSyntaxParser::statement()
             expect(";");
             return s;
         }
-        if ((word == "illuminance" || word == "illuminate" || word == "solar") && peek(1).is("("))
+        if ((word == "illuminance" || word == "illuminate" || word == "solar" || word == "gather") && peek(1).is("("))
             return lightLoop();
     }
     SlNodePtr s = node(SlNode::Expression, at);
@@ -286,6 +286,13 @@ SlNodePtr SlSyntaxParser::lightLoop()
     }
     expect(")");
     s->kids.push_back(statement());
+    // gather runs its else statement for the samples that hit nothing; it comes last.
+    if (s->text == "gather") {
+        const bool otherwise = peek().isWord("else");
+        if (otherwise)
+            next();
+        s->kids.push_back(otherwise ? statement() : node(SlNode::Block, at));
+    }
     return s;
 }
 

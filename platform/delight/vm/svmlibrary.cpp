@@ -839,8 +839,8 @@ void opMatch(M& m, const In& in)
 }
 
 // Asking the renderer or another shader for a named value: 1 with the output written when
-// the value is known, 0 with the output left as it was otherwise. Other shaders' values
-// are not at hand while a shader runs.
+// the value is known, 0 with the output left as it was otherwise. The shaders inside and
+// outside a surface are not run: incident and opposite find nothing.
 void opNotFound(M& m, const In& in)
 {
     lanes(m, [&](int i) { *arg(m, in, 0, i) = 0; });
@@ -877,6 +877,22 @@ void opLightSource(M& m, const In& in)
         if (sample && sample->parameters) {
             const auto it = sample->parameters->find(m.text(in.args[1], i));
             found = it != sample->parameters->end() && handOver(m, in, i, it->second);
+        }
+        *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
+    });
+}
+
+// surface(name, variable), displacement(...), atmosphere(...): a parameter of another shader
+// of the point, as it left it; shaders not yet run at the point answer 0.
+template <std::optional<DlShaderValues> DlShaderMessages::*Stage> void opMessage(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlShaderMessages* messages = m.point(i).messages;
+        bool found = false;
+        if (messages && messages->*Stage) {
+            const DlShaderValues& values = *(messages->*Stage);
+            const auto it = values.find(m.text(in.args[1], i));
+            found = it != values.end() && handOver(m, in, i, it->second);
         }
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
@@ -1353,9 +1369,10 @@ const std::vector<SvmOp> kOps = {
     {"rendererinfo", "f", "sA", opRendererInfo},
     {"rayinfo", "f", "sA", opRayInfo},
     {"textureinfo", "f", "ssA", opTextureInfo},
-    {"surface", "f", "sA", opNotFound},
-    {"displacement", "f", "sA", opNotFound},
+    {"surface", "f", "sA", opMessage<&DlShaderMessages::surface>},
+    {"displacement", "f", "sA", opMessage<&DlShaderMessages::displacement>},
     {"lightsource", "f", "sA", opLightSource},
+    // The atmosphere runs last: no other shader of the point sees its values.
     {"atmosphere", "f", "sA", opNotFound},
     {"incident", "f", "sA", opNotFound},
     {"opposite", "f", "sA", opNotFound},

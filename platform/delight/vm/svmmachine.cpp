@@ -52,6 +52,24 @@ SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) :
     m_dv = globalRegister("dv");
 }
 
+namespace {
+
+// The k-th of n directions spread evenly over the cone of half-angle `angle` around axis:
+// equal steps of the cone's solid angle, turned by the golden angle each time.
+DlVec3 coneDirection(const DlVec3& axis, float angle, int k, int n)
+{
+    const DlVec3 w = dlNormalize(axis);
+    const DlVec3 helper = std::fabs(w.x) < 0.9f ? DlVec3(1, 0, 0) : DlVec3(0, 1, 0);
+    const DlVec3 u = dlNormalize(dlCross(helper, w)), v = dlCross(w, u);
+    const float cosAngle = std::cos(std::clamp(angle, 0.0f, float(M_PI)));
+    const float cosTheta = 1 - (1 - cosAngle) * (k + 0.5f) / float(std::max(n, 1));
+    const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
+    const float phi = 2.39996323f * float(k);
+    return u * (sinTheta * std::cos(phi)) + v * (sinTheta * std::sin(phi)) + w * cosTheta;
+}
+
+} // namespace
+
 void SvmMachine::setRegister(int r, int lane, const DlVec3& value)
 {
     float* f = floats(r, lane);
@@ -282,6 +300,7 @@ bool SvmMachine::framesFit(const SvmInstruction& in) const
     case SvmOps::FunctionEnd:
     case SvmOps::IlluminanceNext:
     case SvmOps::IlluminanceEnd:
+    case SvmOps::GatherNext:
         return !m_frames.empty() && (in.op != SvmOps::Else || m_frames.back().other.size() == size_t(m_lanes));
     default:
         return m_frames.size() < size_t(kMaxFrames);
@@ -367,6 +386,9 @@ void SvmMachine::control(const SvmInstruction& in, size_t& pc)
         if (!any())
             pc = size_t(in.jump);
         break;
+    case SvmOps::GatherNext:
+        gatherNext(in, pc);
+        break;
     case SvmOps::ParameterInit:
         if (m_parameterSet[in.args[0]])
             pc = size_t(in.jump);
@@ -446,6 +468,49 @@ void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
         if (any() || !more)
             break;
         more = false;
+    }
+    if (!any()) {
+        resume(2 * depth + 1);
+        restore(frame);
+        m_frames.pop_back();
+        pc = size_t(in.jump);
+    }
+}
+
+// One step of a gather loop: every lane with samples left traces its next ray, spread
+// evenly over the cone around the direction, and learns whether it hit. Arguments: the hit
+// flag, category, P, direction, angle, sample count, then pairs of value name and variable.
+void SvmMachine::gatherNext(const SvmInstruction& in, size_t& pc)
+{
+    Frame& frame = m_frames.back();
+    const int depth = int(m_frames.size()) - 1;
+    resume(2 * depth + 2);
+    const int index = frame.index++;
+    for (int i = 0; i < m_lanes; ++i) {
+        m_mask[i] = 0;
+        if (!frame.saved[i] || m_suspended[i] != 0 || float(index) >= *floats(in.args[5], i))
+            continue;
+        const float* P = floats(in.args[2], i);
+        const float* axis = floats(in.args[3], i);
+        const DlVec3 origin(P[0], P[1], P[2]);
+        const DlVec3 direction =
+            coneDirection(DlVec3(axis[0], axis[1], axis[2]), *floats(in.args[4], i), index, int(*floats(in.args[5], i)));
+        DlShadingPoint sp = m_points[i];
+        sp.P = origin;
+        DlVec3 Ci;
+        float distance = 0;
+        const bool hit = m_services->traceHit(sp, direction, Ci, distance);
+        *floats(in.args[0], i) = hit ? 1.0f : 0.0f;
+        for (size_t k = 6; k + 1 < in.args.size(); k += 2) {
+            const std::string& name = text(in.args[k], i);
+            float* out = floats(in.args[k + 1], i);
+            const DlVec3 value = name == "surface:Ci"      ? Ci
+                                 : name == "ray:origin"    ? origin
+                                 : name == "ray:direction" ? direction
+                                                           : DlVec3(distance, 0, 0);
+            std::copy(&value.x, &value.x + reg(in.args[k + 1]).floats(), out);
+        }
+        m_mask[i] = 1;
     }
     if (!any()) {
         resume(2 * depth + 1);

@@ -78,6 +78,7 @@ private:
     bool any() const;
     void suspend(int value);
     void lightLoopNext(const SvmInstruction& in, size_t& pc);
+    void gatherNext(const SvmInstruction& in, size_t& pc);
     bool inCategory(const DlLightSample& sample, const std::string& category) const;
     void lightDirection(const SvmInstruction& in, bool solar);
     int globalRegister(const char* name) const;

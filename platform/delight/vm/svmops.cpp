@@ -13,7 +13,7 @@ const std::vector<SvmOp> kControl = {
     {"continue", "0", "", nullptr},       {"function", "0", "", nullptr},    {"return", "0", "", nullptr},
     {"functionend", "0", "", nullptr},    {"illuminance", "0", "", nullptr}, {"illuminancenext", "0", "", nullptr},
     {"illuminanceend", "0", "", nullptr}, {"illuminate", "0", "", nullptr},  {"solar", "0", "", nullptr},
-    {"paraminit", "0", "", nullptr},      {"move", "0", "", nullptr},
+    {"gathernext", "0", "", nullptr},     {"paraminit", "0", "", nullptr},   {"move", "0", "", nullptr},
 };
 
 } // namespace

@@ -43,6 +43,7 @@ public:
         IlluminanceEnd,
         Illuminate,
         Solar,
+        GatherNext,
         ParameterInit,
         Move,
         ControlCount

@@ -88,6 +88,18 @@ bool operandsFit(const SvmProgram& program, const SvmInstruction& in)
                     return false;
             return true;
         }
+        case SvmOps::GatherNext: {
+            // hit flag, category, P, direction, angle, samples, then pairs of name and variable.
+            const char* codes = "fsttff";
+            if (n < 6 || (n - 6) % 2 != 0)
+                return false;
+            for (size_t k = 0; k < n; ++k) {
+                const SvmRegister& r = program.registers[size_t(in.args[k])];
+                if (!fitsCode(r, k < 6 ? codes[k] : k % 2 == 0 ? 's' : 'x'))
+                    return false;
+            }
+            return true;
+        }
         default:
             return n == 0;
         }
@@ -134,6 +146,15 @@ bool SvmProgram::uses(int op) const
         if (in.op == op)
             return true;
     return false;
+}
+
+std::set<std::string> SvmProgram::calledFunctions() const
+{
+    std::set<std::string> names;
+    for (const SvmInstruction& in : code)
+        if (in.op >= SvmOps::ControlCount)
+            names.insert(SvmOps::op(in.op).name);
+    return names;
 }
 
 bool SvmProgram::usesDerivatives() const

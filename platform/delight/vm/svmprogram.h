@@ -2,6 +2,7 @@
 
 #include "svmtype.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct SvmProgram {
     // The register of a global or parameter of that name; -1 when the shader does not use it.
     int find(const std::string& name, SvmRegister::Role role) const;
     bool uses(int op) const;
+    // The names of the library functions the code calls.
+    std::set<std::string> calledFunctions() const;
     // Whether the code differences values between neighbouring points (Du, Dv, Deriv,
     // calculatenormal, area).
     bool usesDerivatives() const;

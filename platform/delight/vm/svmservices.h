@@ -14,6 +14,16 @@ public:
     // The light samples reaching a point, ambient ones included.
     virtual void lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
+    // Like trace, and whether the ray hit anything and how far away; false where no scene
+    // is at hand.
+    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+    {
+        (void)sp;
+        (void)direction;
+        (void)Ci;
+        (void)distance;
+        return false;
+    }
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
     // Whether nothing lies between from and to (camera space); everything is visible
     // where no scene is at hand.
@@ -38,7 +48,7 @@ public:
     virtual void print(const std::string& text) const = 0;
     // What the renderer holds under a name: a frame option ("Format", "user:name"), an
     // attribute of the shaded surface ("identifier:name", "user:name") or a fact about a
-    // texture file ("resolution"); false when it holds nothing under it.
+    // texture file ("resolution", "type", "channels"); false when it holds nothing under it.
     virtual bool option(const std::string& name, DlShaderValue& out) const
     {
         (void)name;

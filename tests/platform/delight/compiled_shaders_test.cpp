@@ -3,8 +3,10 @@
 #include "sdlfile.h"
 #include "shaders/toolrunner.h"
 #include "slcompiler.h"
+#include "slerror.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -28,10 +30,11 @@ RtToken token(const char* text)
 }
 
 // A sphere resting above a floor, lit by the given lights (and any other attributes the
-// callback declares), rendered into compiledImage. With shaderPath set, shaders are looked
+// callback declares) with the given options, rendered into compiledImage. With shaderPath set, shaders are looked
 // up there first; without, the built-in models run.
-void renderScene(const std::string& shaderPath, const char* surface, const std::function<void()>& lights,
-                 const char* textureName = nullptr)
+void renderScene(
+    const std::string& shaderPath, const char* surface, const std::function<void()>& lights, const char* textureName = nullptr,
+    const std::function<void()>& options = [] {})
 {
     compiledImage.reset(kWidth, kHeight);
     RiBegin(nullptr);
@@ -47,6 +50,7 @@ void renderScene(const std::string& shaderPath, const char* surface, const std::
     RiDisplay(token("compiled"), token(driver.c_str()), RI_RGBA, "function", &function, RI_NULL);
     RtFloat fov = 60;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
+    options();
     RiWorldBegin();
     lights();
     if (textureName)
@@ -129,21 +133,30 @@ struct ShaderCase {
     float expected;
 };
 
+// The red at the sphere's middle when surface renders there.
+int centreRed(const QTemporaryDir& dir, const std::string& surface, const std::function<void()>& setup)
+{
+    renderScene(dir.path().toStdString(), surface.c_str(), setup);
+    return compiledImage.at(kWidth / 2, kHeight / 2)[0];
+}
+
+// The red at the sphere's middle of a shader that gives Ci = value outright.
+int constantRed(const QTemporaryDir& dir, const std::string& name, float value, const std::function<void()>& setup)
+{
+    compileInto(dir, name + "_expected", "surface " + name + "_expected() { Oi = Os; Ci = " + std::to_string(value) + "; }");
+    return centreRed(dir, name + "_expected", setup);
+}
+
 // Renders every case and a shader that gives its expected value outright; the pixels at
 // the sphere's middle agree.
 template <size_t N>
 void expectShaderCases(const QTemporaryDir& dir, const ShaderCase (&cases)[N], const std::function<void()>& setup)
 {
-    for (const ShaderCase& c : cases) {
+    for (const ShaderCase& c : cases)
         compileInto(dir, c.name, c.source);
-        compileInto(dir, std::string(c.name) + "_expected",
-                    "surface " + std::string(c.name) + "_expected() { Oi = Os; Ci = " + std::to_string(c.expected) + "; }");
-    }
     for (const ShaderCase& c : cases) {
-        renderScene(dir.path().toStdString(), (std::string(c.name) + "_expected").c_str(), setup);
-        const int expected = compiledImage.at(kWidth / 2, kHeight / 2)[0];
-        renderScene(dir.path().toStdString(), c.name, setup);
-        EXPECT_NEAR(compiledImage.at(kWidth / 2, kHeight / 2)[0], expected, 1) << c.source;
+        const int expected = constantRed(dir, c.name, c.expected, setup);
+        EXPECT_NEAR(centreRed(dir, c.name, setup), expected, 1) << c.source;
     }
 }
 
@@ -453,6 +466,45 @@ TEST(CompiledShaders, QueriesAnswerWhatTheRendererHolds)
     });
 }
 
+// textureinfo tells a file's kind and channels: tdlmake's textures and latitude-longitude
+// environments, plain images and shadow maps; a name it does not know answers 0.
+TEST(CompiledShaders, TextureInfoTellsKindAndChannels)
+{
+    QTemporaryDir dir;
+    QImage opaque(8, 4, QImage::Format_RGB32);
+    opaque.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(opaque.save(dir.filePath("opaque.png")));
+    QImage clear(4, 4, QImage::Format_ARGB32);
+    clear.fill(QColor(0, 0, 255, 100));
+    ASSERT_TRUE(clear.save(dir.filePath("clear.png")));
+    for (const QStringList& arguments : {QStringList{dir.filePath("opaque.png"), dir.filePath("opaque.tdl")},
+                                         QStringList{"-envlatl", dir.filePath("opaque.png"), dir.filePath("sky.tdl")}}) {
+        const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), arguments);
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    }
+    const std::string map = renderShadowMap(dir);
+    // A shader giving value when the file's type and channels are as expected, 0 otherwise.
+    const auto asks = [&](const char* name, const std::string& file, const std::string& type, int channels, float value) {
+        const std::string path = "\"" + dir.filePath(QString::fromStdString(file)).toStdString() + "\"";
+        const std::string test = "textureinfo(" + path + ", \"type\", t) == 1 && t == \"" + type + "\" && textureinfo(" + path +
+                                 ", \"channels\", c) == 1 && c == " + std::to_string(channels);
+        return ShaderCase{name,
+                          std::string("surface ") + name + "() { string t = \"\"; float c = 0; Ci = (" + test + ") * " +
+                              std::to_string(value) + "; }",
+                          value};
+    };
+    const ShaderCase cases[] = {
+        asks("tdltexture", "opaque.tdl", "texture", 3, 0.3f),
+        asks("tdlenvironment", "sky.tdl", "environment", 3, 0.35f),
+        asks("pngalpha", "clear.png", "texture", 4, 0.4f),
+        asks("pngopaque", "opaque.png", "texture", 3, 0.45f),
+        asks("shadowmap", QFileInfo(QString::fromStdString(map)).fileName().toStdString(), "shadow", 1, 0.5f),
+        {"unknownname",
+         "surface unknownname() { float x = 2; Ci = (textureinfo(\"" + map + "\", \"bogus\", x) == 0 && x == 2) * 0.2; }", 0.2f},
+    };
+    expectShaderCases(dir, cases, [] {});
+}
+
 // A shader bakes a colour made of its texture coordinates; when the render ends the file
 // holds those samples, and tdlmake turns it into a texture.
 TEST(CompiledShaders, BakedSamplesAreWrittenWhenTheRenderEnds)
@@ -482,4 +534,170 @@ TEST(CompiledShaders, BakedSamplesAreWrittenWhenTheRenderEnds)
     renderScene(dir.path().toStdString(), "lostbaker", [] {});
     RiErrorHandler(RiErrorPrint);
     EXPECT_TRUE(logged("bake: " + lost));
+}
+
+// The shaders of one point pass values on: the surface reads what the displacement left in
+// its parameters, the atmosphere what both left. A shader that is absent or has not run yet
+// at the point, a name it lacks and a variable its value does not fit answer 0 and leave
+// the variable alone.
+TEST(CompiledShaders, ShadersOfAPointPassValuesOn)
+{
+    QTemporaryDir dir;
+    const std::pair<const char*, const char*> shaders[] = {
+        {"mark", "displacement mark(output varying float height = 0) { height = 0.3; }"},
+        {"asksurface", "displacement asksurface(output float seen = 1) { float g = 0; seen = surface(\"glow\", g); }"},
+        {"readsheight", "surface readsheight() { float h = 0; Ci = (displacement(\"height\", h) == 1) * h; }"},
+        {"misfit", "surface misfit() { string h = \"x\"; Ci = (displacement(\"height\", h) == 0 && h == \"x\") * 0.25; }"},
+        {"noname", "surface noname() { float h = 5; Ci = (displacement(\"depth\", h) == 0 && h == 5) * 0.35; }"},
+        {"asksahead", "surface asksahead() { float a = 5; Ci = (atmosphere(\"a\", a) == 0 && a == 5) * 0.45; }"},
+        {"glowing", "surface glowing(output varying float glow = 0; color tint = color(0.1, 0.2, 0.3)) { glow = 0.6; Ci = 0; }"},
+        {"readsseen", "surface readsseen(float glow = 0.6) { float s = 1; displacement(\"seen\", s); Ci = 0.2 + 0.5 * s; }"},
+        {"readsglow", "volume readsglow() { float g = 0, h = 0; color tint = 0; "
+                      "Ci = (surface(\"glow\", g) == 1 && surface(\"tint\", tint) == 1 && comp(tint, 2) == 0.3) * g; "
+                      "if (displacement(\"height\", h) == 1) Ci += h; }"},
+    };
+    for (const auto& shader : shaders)
+        compileInto(dir, shader.first, shader.second);
+    struct Case {
+        const char* surface;
+        const char* displacement; // null for none
+        const char* atmosphere;   // null for none
+        float expected;
+    };
+    const Case cases[] = {
+        {"readsheight", "mark", nullptr, 0.3f}, {"misfit", "mark", nullptr, 0.25f},
+        {"noname", "mark", nullptr, 0.35f},     {"readsheight", nullptr, nullptr, 0.0f},
+        {"asksahead", nullptr, nullptr, 0.45f}, {"glowing", nullptr, "readsglow", 0.6f},
+        {"glowing", "mark", "readsglow", 0.9f}, {"readsseen", "asksurface", nullptr, 0.2f},
+    };
+    for (const Case& c : cases) {
+        const int expected = constantRed(dir, "message", c.expected, [] {});
+        const int red = centreRed(dir, c.surface, [&] {
+            if (c.displacement)
+                RiDisplacement(token(c.displacement), RI_NULL);
+            if (c.atmosphere)
+                RiAtmosphere(token(c.atmosphere), RI_NULL);
+        });
+        EXPECT_NEAR(red, expected, 1) << c.surface << " " << (c.displacement ? c.displacement : "") << " "
+                                      << (c.atmosphere ? c.atmosphere : "");
+    }
+}
+
+// An imager runs over the filtered pixels: it sees colour and alpha with P at the pixel and
+// may change both; an imager no file holds leaves the picture alone.
+TEST(CompiledShaders, ImagerChangesThePixelsOfTheFrame)
+{
+    QTemporaryDir dir;
+    compileInto(
+        dir, "greenish",
+        "imager greenish(color behind = color(0, 0, 0.5)) { Ci = Ci * color(0, 1, 0) + (1 - alpha) * behind; alpha = 1; }");
+    compileInto(dir, "ramp", "imager ramp() { Ci = color(xcomp(P) / 100, ycomp(P) / 100, 0); }");
+    const std::string path = dir.path().toStdString();
+    const auto withImager = [&](const char* imager) {
+        renderScene(
+            path, "constant", [] {}, nullptr, [&] { RiImager(token(imager), RI_NULL); });
+        return compiledImage.rgba;
+    };
+    renderScene(path, "constant", [] {});
+    const std::vector<unsigned char> plain = compiledImage.rgba;
+    const size_t centre = 4 * (size_t(kHeight / 2) * kWidth + kWidth / 2), corner = 0;
+    ASSERT_EQ(plain[centre + 3], 255);
+    ASSERT_EQ(plain[corner + 3], 0);
+
+    const std::vector<unsigned char> greenish = withImager("greenish");
+    EXPECT_EQ(greenish[centre], 0);
+    EXPECT_EQ(greenish[centre + 1], plain[centre + 1]);
+    EXPECT_NEAR(greenish[corner + 2], 128, 1);
+    EXPECT_EQ(greenish[corner + 3], 255);
+
+    const std::vector<unsigned char> ramp = withImager("ramp");
+    EXPECT_NEAR(ramp[centre], (kWidth / 2 + 0.5f) / 100 * 255, 1);
+    EXPECT_NEAR(ramp[centre + 1], (kHeight / 2 + 0.5f) / 100 * 255, 1);
+    EXPECT_EQ(ramp[centre + 3], 255);
+    EXPECT_EQ(ramp[corner + 3], 0);
+
+    EXPECT_EQ(withImager("nosuchimager"), plain);
+}
+
+// Rays a surface traces cross its interior volume when they go into it and its exterior
+// when they leave on the viewer's side; the volume changes what the ray brings back. The
+// sphere traces straight on into itself; the floor traces up towards the sphere's centre.
+TEST(CompiledShaders, TracedRaysCrossInteriorAndExterior)
+{
+    QTemporaryDir dir;
+    compileInto(dir, "looker",
+                "surface looker() { float d = 0; rayinfo(\"depth\", d); Oi = 1; "
+                "if (d > 0) Ci = 0.5; else if (ycomp(Ng) > 0.9) Ci = trace(P, point(0, 0, 5) - P); else Ci = trace(P, I); }");
+    compileInto(dir, "halve", "volume halve() { Ci *= 0.5; }");
+    const std::string path = dir.path().toStdString();
+    const auto render = [&](const char* interior, const char* exterior) {
+        renderScene(path, "looker", [&] {
+            if (interior)
+                RiInterior(token(interior), RI_NULL);
+            if (exterior)
+                RiExterior(token(exterior), RI_NULL);
+        });
+        return compiledImage.rgba;
+    };
+    const std::vector<unsigned char> plain = render(nullptr, nullptr);
+    const size_t sphere = 4 * (size_t(kHeight / 2) * kWidth + kWidth / 2);
+    ASSERT_NEAR(plain[sphere], 128, 1);
+    // Floor pixels whose rays reach the sphere.
+    std::vector<size_t> floorSeeingSphere;
+    for (int y = kHeight / 2 + 8; y < kHeight; ++y) {
+        const size_t p = 4 * (size_t(y) * kWidth + kWidth / 2);
+        if (std::abs(int(plain[p]) - 128) <= 1)
+            floorSeeingSphere.push_back(p);
+    }
+    ASSERT_FALSE(floorSeeingSphere.empty());
+    struct Case {
+        const char* interior;
+        const char* exterior;
+        int sphere, floor; // expected red
+    };
+    const Case cases[] = {{"halve", nullptr, 64, 128}, {nullptr, "halve", 128, 64}, {"halve", "halve", 64, 64}};
+    for (const Case& c : cases) {
+        const std::vector<unsigned char> image = render(c.interior, c.exterior);
+        EXPECT_NEAR(image[sphere], c.sphere, 1) << (c.interior ? "interior" : "exterior");
+        for (size_t p : floorSeeingSphere)
+            EXPECT_NEAR(image[p], c.floor, 1) << (c.interior ? "interior" : "exterior");
+    }
+}
+
+// gather traces its samples over a cone and runs its statement for each hit with the named
+// values filled, and its else statement for each miss; break leaves it early. At the
+// sphere's middle, rays straight on cross the sphere (about 2 long) to its back, which shows 0.5;
+// rays back towards the eye hit nothing.
+TEST(CompiledShaders, GatherVisitsHitsAndMisses)
+{
+    QTemporaryDir dir;
+    // Below the camera's rays every case shows 0.5.
+    const std::string deeper = "float d = 0; rayinfo(\"depth\", d); if (d > 0) Ci = 0.5; else { ";
+    const ShaderCase cases[] = {
+        {"gatherhits",
+         "surface gatherhits() { " + deeper +
+             "float hits = 0, misses = 0; color c = 0, sum = 0; "
+             "gather(\"\", P, I, 0, 4, \"surface:Ci\", c) { hits += 1; sum += c; } else { misses += 1; } "
+             "Ci = hits * 0.1 + comp(sum, 0) * 0.1 + misses; } }",
+         0.6f},
+        {"gathermisses",
+         "surface gathermisses() { " + deeper +
+             "float hits = 0, misses = 0; gather(\"\", P, -I, 0.1, 5) hits += 1; else misses += 1; "
+             "Ci = misses * 0.1 + hits; } }",
+         0.5f},
+        {"gatherlength",
+         "surface gatherlength() { " + deeper +
+             "float l = 0; vector dir = 0; gather(\"\", P, I, 0, 1, \"ray:length\", l, \"ray:direction\", dir) {} "
+             "Ci = (l > 1.9 && l < 2.05 && dir . normalize(I) > 0.999) * 0.4; } }",
+         0.4f},
+        {"gatherbreak",
+         "surface gatherbreak() { " + deeper +
+             "float hits = 0; gather(\"\", P, I, 0.2, 8) { hits += 1; if (hits >= 3) break; } Ci = hits * 0.1; } }",
+         0.3f},
+    };
+    expectShaderCases(dir, cases, [] {});
+    // Values gather cannot give, or cannot put into the variable named, fail to compile.
+    for (const char* body : {"float x; gather(\"\", P, N, 0, 1, \"surface:nothing\", x) {}",
+                             "float x; gather(\"\", P, N, 0, 1, \"surface:Ci\", x) {}", "gather(\"\", P, N, 0) {}"})
+        EXPECT_THROW(SlCompiler().compileText(std::string("surface bad() { ") + body + " }", "bad.sl"), SlError) << body;
 }
