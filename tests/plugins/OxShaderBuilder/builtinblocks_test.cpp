@@ -31,8 +31,9 @@ void expectCatalogInputs(const TShaderBlock& block, const std::vector<CatalogPor
         EXPECT_EQ(input->name, QLatin1String(rows[i].name)) << block.name.toStdString() << " input " << i;
         EXPECT_EQ(input->type, rows[i].type) << rows[i].name;
         EXPECT_EQ(input->flags, rows[i].flags) << rows[i].name;
-        if (!rows[i].text.isNull())
+        if (!rows[i].text.isNull()) {
             EXPECT_EQ(input->defaultValue, rows[i].text) << rows[i].name;
+        }
     }
 }
 
@@ -46,9 +47,10 @@ void expectCatalogOutputs(const TShaderBlock& block, const std::vector<CatalogPo
         EXPECT_EQ(output->type, rows[i].type) << rows[i].name;
         EXPECT_EQ(output->flags, rows[i].flags) << rows[i].name;
         EXPECT_EQ(output->mappingMode, MappingMode::None) << rows[i].name;
-        if (!rows[i].text.isNull())
+        if (!rows[i].text.isNull()) {
             EXPECT_EQ(rows[i].flags & PortFlag::DefaultArgument ? output->defaultValue : output->variable, rows[i].text)
                 << rows[i].name;
+        }
     }
 }
 
@@ -100,23 +102,26 @@ TEST(BuiltInCatalog, everySlotHasItsNameAndGroup)
                    {195, "SplitColor"},
                    {198, "Image2"},
                    {200, "Format"}};
-    for (const auto& sample : samples)
+    for (const auto& sample : samples) {
         EXPECT_EQ(builtInBlockName(sample.index), QLatin1String(sample.name)) << sample.index;
+    }
 
     // Each group is a run of named slots between nameless ones.
     for (const BuiltInGroup& group : builtInGroups) {
         EXPECT_TRUE(builtInBlockName(group.first - 1).isNull()) << group.title;
         EXPECT_TRUE(builtInBlockName(group.last + 1).isNull()) << group.title;
-        for (int index = group.first; index <= group.last; ++index)
+        for (int index = group.first; index <= group.last; ++index) {
             EXPECT_FALSE(builtInBlockName(index).isEmpty()) << group.title << " " << index;
+        }
     }
     EXPECT_EQ(builtInGroups[4].last - builtInGroups[4].first + 1, 31);
 }
 
 TEST(BuiltInCatalog, slotsWithoutEntryBuildNothing)
 {
-    for (int index : {0, 1, 97, 133, 164, 165, 166, 167, 169, 201, -1, 500, 202})
+    for (int index : {0, 1, 97, 133, 164, 165, 166, 167, 169, 201, -1, 500, 202}) {
         EXPECT_EQ(createBuiltInBlock(index, 0, 0), nullptr) << index;
+    }
     for (int index = 2; index <= 200; ++index) {
         const std::unique_ptr<TShaderBlock> block = catalogBlock(index);
         const bool builds = !builtInBlockName(index).isNull() && (index < 164 || index > 167);
@@ -130,8 +135,9 @@ TEST(BuiltInCatalog, slotsWithoutEntryBuildNothing)
         EXPECT_FALSE(block->description.isEmpty()) << index;
         EXPECT_FALSE(block->evaluateCode.isEmpty()) << index;
         const bool withResult = block->kind != BlockKind::Procedure && block->kind != BlockKind::Block;
-        if (withResult)
+        if (withResult) {
             EXPECT_FALSE(block->outputs.isEmpty()) << index;
+        }
     }
 }
 
@@ -249,8 +255,9 @@ TEST(BuiltInCatalog, telltaleEntriesHaveTheirPortsInOrder)
     EXPECT_TRUE(plastic->initializeCode.contains(QStringLiteral("dospecular(")));
     for (int index = 2; index <= 200; ++index)
         if (index != 187)
-            if (const std::unique_ptr<TShaderBlock> block = catalogBlock(index))
+            if (const std::unique_ptr<TShaderBlock> block = catalogBlock(index)) {
                 EXPECT_TRUE(block->globalCode.isEmpty()) << index;
+            }
 }
 
 TEST(BuiltInCatalog, theOperationsTableMatches)
