@@ -28,6 +28,11 @@ void showCreationError(const QString& text)
     OxMessageBox::critical(oxApp->getDialogParent(), QStringLiteral("Shader Creation Error"), text, QMessageBox::Ok);
 }
 
+QString typeFolderName(qint32 type)
+{
+    return type >= 0 && type < int(std::size(shaderTypeFolderNames)) ? QLatin1String(shaderTypeFolderNames[type]) : QString();
+}
+
 } // namespace
 
 void inputLightNameAndType(qint32& lightType, QString& name)
@@ -58,7 +63,7 @@ VDShaderDef* createNewShaderDef(VDShaderDef* selected)
     }
     if (!top)
         return nullptr;
-    if (!folder || selected == top)
+    if (!folder)
         folder = top;
 
     QString name;
@@ -66,9 +71,10 @@ VDShaderDef* createNewShaderDef(VDShaderDef* selected)
     if (top->categoryType == VDShaderDef::Light)
         inputLightNameAndType(lightType, name);
     else
-        name = inputName(QStringLiteral("Create new %1 shader").arg(QLatin1String(shaderTypeFolderNames[top->categoryType & 7])),
+        name = inputName(QStringLiteral("Create new %1 shader").arg(typeFolderName(top->categoryType)),
                          QStringLiteral("Shader name:"), QString());
-    if (name.isNull())
+    // An empty name would make a hidden file without name; it counts as cancelled.
+    if (name.isEmpty())
         return nullptr;
 
     const QString folderPath = selected->getCategoryPath();

@@ -527,6 +527,9 @@ TEST_F(NewShaderDefinitions, aLightTakesTheTypeOfTheChosenRow)
     EXPECT_TRUE(name.isNull());
     OxQuestions::queueDialogResult(QDialog::Rejected);
     EXPECT_EQ(createNewShaderDef(&lights), nullptr);
+    answerNamingDialog(QString(), 2); // an empty name makes no file
+    EXPECT_EQ(createNewShaderDef(&lights), nullptr);
+    EXPECT_FALSE(QFile::exists(getShaderSourcePath(VDShaderDef::Light) + QStringLiteral("/.oxs")));
     EXPECT_EQ(lights.children->size(), 5);
 }
 
