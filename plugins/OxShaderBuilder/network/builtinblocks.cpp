@@ -10,7 +10,7 @@
 
 namespace {
 
-const BuiltInEntry* findEntry(int index)
+const BuiltInEntry* findBuiltInEntry(int index)
 {
     const std::vector<BuiltInEntry>& entries = builtInEntries();
     const auto found =
@@ -18,7 +18,7 @@ const BuiltInEntry* findEntry(int index)
     return found != entries.end() && found->index == index ? &*found : nullptr;
 }
 
-bool hasResultOutput(qint32 kind)
+bool builtInHasResult(qint32 kind)
 {
     return kind != BlockKind::Procedure && kind != BlockKind::Block;
 }
@@ -34,7 +34,7 @@ QString builtInBlockName(int index)
 
 TShaderBlock* createBuiltInBlock(int index, qint32 x, qint32 y)
 {
-    const BuiltInEntry* entry = findEntry(index);
+    const BuiltInEntry* entry = findBuiltInEntry(index);
     if (!entry)
         return nullptr;
     const QString name = builtInBlockName(index);
@@ -42,7 +42,7 @@ TShaderBlock* createBuiltInBlock(int index, qint32 x, qint32 y)
         new TShaderBlock(name, x, y, entry->kind, entry->evaluateCode ? QString::fromUtf8(entry->evaluateCode) : name, false);
     block->initializeCode = QString::fromUtf8(entry->initializeCode);
     block->globalCode = QString::fromUtf8(entry->globalCode);
-    if (hasResultOutput(entry->kind))
+    if (builtInHasResult(entry->kind))
         block->addOutput(MappingMode::None, entry->resultName ? QString::fromUtf8(entry->resultName) : QStringLiteral("Result"),
                          entry->resultType, entry->kind == BlockKind::Variable ? quint32(PortFlag::GlobalVariable) : 0u,
                          QString());

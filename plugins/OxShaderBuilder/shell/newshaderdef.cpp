@@ -28,7 +28,7 @@ void showCreationError(const QString& text)
     OxMessageBox::critical(oxApp->getDialogParent(), QStringLiteral("Shader Creation Error"), text, QMessageBox::Ok);
 }
 
-QString typeFolderName(qint32 type)
+QString categoryTypeName(qint32 type)
 {
     return type >= 0 && type < int(std::size(shaderTypeFolderNames)) ? QLatin1String(shaderTypeFolderNames[type]) : QString();
 }
@@ -71,7 +71,7 @@ VDShaderDef* createNewShaderDef(VDShaderDef* selected)
     if (top->categoryType == VDShaderDef::Light)
         inputLightNameAndType(lightType, name);
     else
-        name = inputName(QStringLiteral("Create new %1 shader").arg(typeFolderName(top->categoryType)),
+        name = inputName(QStringLiteral("Create new %1 shader").arg(categoryTypeName(top->categoryType)),
                          QStringLiteral("Shader name:"), QString());
     // An empty name would make a hidden file without name; it counts as cancelled.
     if (name.isEmpty())

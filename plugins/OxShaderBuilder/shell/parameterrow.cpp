@@ -6,12 +6,12 @@
 
 namespace {
 
-QString textOf(const char* text)
+QString rowText(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
 }
 
-void assignFields(TShaderOutput* output, const ParameterRow& row)
+void assignRowFields(TShaderOutput* output, const ParameterRow& row)
 {
     if (row.value)
         output->values = QString::fromUtf8(row.value);
@@ -23,7 +23,7 @@ void assignFields(TShaderOutput* output, const ParameterRow& row)
         output->propertyClass = row.propertyClass;
 }
 
-QString nameOf(const ParameterRow& row)
+QString rowName(const ParameterRow& row)
 {
     return QString::fromUtf8(row.name ? row.name : row.variable);
 }
@@ -33,20 +33,20 @@ QString nameOf(const ParameterRow& row)
 TShaderOutput* addParameterPort(TParameterBlock* block, const ParameterRow& row)
 {
     TShaderOutput* output =
-        block->addOutput(row.mappingMode, QString::fromUtf8(row.variable), row.type, row.flags, textOf(row.mapVariable));
+        block->addOutput(row.mappingMode, QString::fromUtf8(row.variable), row.type, row.flags, rowText(row.mapVariable));
     output->variable = QString::fromUtf8(row.variable);
-    output->setName(nameOf(row));
-    output->group = textOf(row.group);
-    assignFields(output, row);
+    output->setName(rowName(row));
+    output->group = rowText(row.group);
+    assignRowFields(output, row);
     return output;
 }
 
 TShaderOutput* setParameterRow(TParameterBlock* block, const ParameterRow& row)
 {
-    TShaderOutput* output = block->setParameter(QString::fromUtf8(row.variable), nameOf(row), textOf(row.group), row.type,
-                                                row.flags, row.mappingMode, textOf(row.mapVariable));
+    TShaderOutput* output = block->setParameter(QString::fromUtf8(row.variable), rowName(row), rowText(row.group), row.type,
+                                                row.flags, row.mappingMode, rowText(row.mapVariable));
     if (output)
-        assignFields(output, row);
+        assignRowFields(output, row);
     return output;
 }
 

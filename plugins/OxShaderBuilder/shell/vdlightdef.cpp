@@ -12,14 +12,10 @@
 
 namespace {
 
-constexpr qint32 F = RslType::Float;
-constexpr qint32 C = RslType::Color;
-constexpr qint32 S = RslType::String;
-constexpr qint32 NONE = PropertyClass::None;
 const char* const lightRange = "Off;Diffuse Only;Specular Only;On";
 
-const ParameterRow illuminationRow = {"Illumination",     nullptr, "Light", F, 0x1A038, 0, nullptr, "3", nullptr, lightRange,
-                                      PropertyClass::Enum};
+const ParameterRow illuminationRow = {
+    "Illumination", nullptr, "Light", RslType::Float, 0x1A038, 0, nullptr, "3", nullptr, lightRange, PropertyClass::Enum};
 
 // The shadow maps of a point light, one per cube face, and the variables of older files.
 const struct {
@@ -34,8 +30,10 @@ const struct {
 
 std::vector<ParameterRow> lightOnlyRows(const char* defaultValue, quint32 flags)
 {
-    return {{"__nonspecular", nullptr, nullptr, F, flags, 0, nullptr, nullptr, defaultValue, nullptr, NONE},
-            {"__nondiffuse", nullptr, nullptr, F, flags, 0, nullptr, nullptr, defaultValue, nullptr, NONE}};
+    return {{"__nonspecular", nullptr, nullptr, RslType::Float, flags, 0, nullptr, nullptr, defaultValue, nullptr,
+             PropertyClass::None},
+            {"__nondiffuse", nullptr, nullptr, RslType::Float, flags, 0, nullptr, nullptr, defaultValue, nullptr,
+             PropertyClass::None}};
 }
 
 void addLightPorts(TParameterBlock* parameters, qint32 lightType)
@@ -43,30 +41,30 @@ void addLightPorts(TParameterBlock* parameters, qint32 lightType)
     const auto add = [parameters](const ParameterRow& row) { addParameterPort(parameters, row); };
     if (lightType != LightType::Ambient && lightType != LightType::Area) {
         add({"from", nullptr, nullptr, RslType::Point, 0x2038, 0, nullptr, nullptr, "point \"shader\" ( 0, 0, 0 )", nullptr,
-             NONE});
+             PropertyClass::None});
         if (lightType != LightType::Point)
             add({"to", nullptr, nullptr, RslType::Point, 0x2038, 0, nullptr, nullptr, "point \"shader\" ( 0, 0, -1 )", nullptr,
-                 NONE});
+                 PropertyClass::None});
         setParameterRow(parameters, illuminationRow);
     }
-    add({"intensity", "Intensity", "Light", F, 0x4038, 0, nullptr, "1", "1", "0..2"});
-    add({"lightColor", "Color", "Light", C, 0x38, 0, nullptr, "new Color( 255, 255, 255 )", "color( 1, 1, 1 )"});
+    add({"intensity", "Intensity", "Light", RslType::Float, 0x4038, 0, nullptr, "1", "1", "0..2"});
+    add({"lightColor", "Color", "Light", RslType::Color, 0x38, 0, nullptr, "new Color( 255, 255, 255 )", "color( 1, 1, 1 )"});
     if (lightType == LightType::Ambient) {
         add({"__AObakefilename", "AObakefilename", nullptr, RslType::Texture, 0x3018});
         add({"__IDbakefilename", "IDbakefilename", nullptr, RslType::Texture, 0x3018});
-        add({"__category", nullptr, nullptr, S, 0x3218, 0, nullptr, nullptr, "\"ambient\""});
+        add({"__category", nullptr, nullptr, RslType::String, 0x3218, 0, nullptr, nullptr, "\"ambient\""});
         for (const ParameterRow& row : lightOnlyRows("1", 0x2218))
             add(row);
-        add({"Cocc", nullptr, nullptr, F, 0x3518, 0, nullptr, nullptr, "1"});
-        add({"Cidiff", nullptr, nullptr, C, 0x3518, 0, nullptr, nullptr, "0"});
+        add({"Cocc", nullptr, nullptr, RslType::Float, 0x3518, 0, nullptr, nullptr, "1"});
+        add({"Cidiff", nullptr, nullptr, RslType::Color, 0x3518, 0, nullptr, nullptr, "0"});
         return;
     }
     if (lightType == LightType::Point)
         for (const auto& map : cubeShadowMaps)
-            add({map.variable, map.name, "Shadow", S, 0x3038, 0, nullptr, nullptr, ""});
+            add({map.variable, map.name, "Shadow", RslType::String, 0x3038, 0, nullptr, nullptr, ""});
     else if (lightType != LightType::Area)
-        add({"shadowmap", "Shadow Map Path", nullptr, S, 0x3038, 0, nullptr, nullptr, ""});
-    add({"__category", nullptr, nullptr, S, 0x3238});
+        add({"shadowmap", "Shadow Map Path", nullptr, RslType::String, 0x3038, 0, nullptr, nullptr, ""});
+    add({"__category", nullptr, nullptr, RslType::String, 0x3238});
     for (const ParameterRow& row : lightOnlyRows("0", 0x2238))
         add(row);
 }
@@ -91,14 +89,14 @@ void upgradePort(TShaderOutput* output)
         output->flags |= PortFlag::Fixed;
     } else if (variable == QLatin1String("__nondiffuse") || variable == QLatin1String("__nonspecular")) {
         output->setName(variable);
-        output->propertyClass = NONE;
+        output->propertyClass = PropertyClass::None;
         output->values.clear();
         output->defaultValue = QStringLiteral("0");
         output->flags |= 0x2100;
     } else if (QStringList{"__AObakefilename", "__IDbakefilename", "Cocc", "Cidiff"}.contains(variable)) {
         output->flags |= PortFlag::Fixed;
     } else if (variable == QLatin1String("from") || variable == QLatin1String("to")) {
-        output->propertyClass = NONE;
+        output->propertyClass = PropertyClass::None;
         output->flags |= PortFlag::Fixed;
     } else if (variable == QLatin1String("Illumination")) {
         output->propertyClass = PropertyClass::Enum;
@@ -128,7 +126,7 @@ void upgradeLightControls(TParameterBlock* parameters, qint32 lightType)
     }
     if (lightType == LightType::Ambient)
         return;
-    setParameterRow(parameters, {"__category", nullptr, "", S, 0x3238});
+    setParameterRow(parameters, {"__category", nullptr, "", RslType::String, 0x3238});
     for (const ParameterRow& row : lightOnlyRows("0", 0x2338))
         setParameterRow(parameters, row);
 }

@@ -228,7 +228,8 @@ TEST(DefinitionTypes, theSurfaceSetAppliedTwiceKeepsOneParameterPerVariable)
     EXPECT_EQ(count, 21 + 4 + 1 + 11); // surface entries, tiling, AcceptShadows, the rest of the displacement set
     addStandardSurfaceParameters(&block);
     EXPECT_EQ(block.outputs.size(), count);
-    EXPECT_EQ(QSet<QString>(variablesOf(&block).begin(), variablesOf(&block).end()).size(), count);
+    const QStringList variables = variablesOf(&block);
+    EXPECT_EQ(QSet<QString>(variables.begin(), variables.end()).size(), count);
     for (const char* tiling : {"HorizontalTiles", "HorizontalOffset", "VerticalTiles", "VerticalOffset"})
         EXPECT_EQ(block.findOutput(QLatin1String(tiling), true)->flags, 0x38u) << tiling;
     const TShaderOutput* specular = block.findOutput(QStringLiteral("SpecularStrength"), true);
@@ -446,11 +447,12 @@ protected:
         OxQuestions::setUnattended(true);
         oxtest::MainWindowTest::TearDown();
     }
-    // Types `name` into the next naming dialog, picks `row` of its type list when it has one, and accepts it.
-    static void answerNamingDialog(const QString& name, int row = -1)
+    // Types `name` into the next naming dialog, picks `row` of its type list when it has one, and accepts it;
+    // with `thenOk`, the message box that follows the dialog gets OK.
+    static void answerNamingDialog(const QString& name, int row = -1, bool thenOk = false)
     {
         OxQuestions::setUnattended(false);
-        QTimer::singleShot(0, [name, row] {
+        QTimer::singleShot(0, [name, row, thenOk] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("m_name"));
@@ -458,6 +460,8 @@ protected:
             field->setText(name);
             if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("m_type")); types && row >= 0)
                 types->setCurrentIndex(row);
+            if (thenOk)
+                OxQuestions::queueButton(QMessageBox::Ok);
             dialog->accept();
         });
     }
@@ -537,13 +541,13 @@ TEST_F(NewShaderDefinitions, anExistingFileOrAFolderThatCannotBeWrittenGivesAMes
 {
     answerNamingDialog(QStringLiteral("Twice"));
     ASSERT_NE(createNewShaderDef(&surfaces), nullptr);
-    answerNamingDialog(QStringLiteral("Twice"));
-    OxQuestions::queueButton(QMessageBox::Ok);
+    answerNamingDialog(QStringLiteral("Twice"), -1, true);
     EXPECT_EQ(createNewShaderDef(&surfaces), nullptr);
     EXPECT_EQ(surfaces.children->size(), 1);
-    ASSERT_EQ(OxQuestions::askedQuestions().size(), 2);
+    ASSERT_EQ(OxQuestions::askedQuestions().size(), 3) << OxQuestions::askedQuestions().join('|').toStdString();
     EXPECT_TRUE(OxQuestions::askedQuestions().last().startsWith(
-        QStringLiteral("Shader Creation Error: A shader named \"Twice\" already exists in the directory specified!")));
+        QStringLiteral("Shader Creation Error: A shader named \"Twice\" already exists in the directory specified!")))
+        << OxQuestions::askedQuestions().join('|').toStdString();
 
     // A folder whose path runs through a plain file cannot be made by anyone.
     QFile blocker(surfaces.getCategoryPath() + QStringLiteral("/Blocked"));
@@ -551,11 +555,10 @@ TEST_F(NewShaderDefinitions, anExistingFileOrAFolderThatCannotBeWrittenGivesAMes
     blocker.close();
     VDShaderDef* folder = addFolder(&surfaces, QStringLiteral("Blocked"));
     OxQuestions::reset();
-    answerNamingDialog(QStringLiteral("Lost"));
-    OxQuestions::queueButton(QMessageBox::Ok);
+    answerNamingDialog(QStringLiteral("Lost"), -1, true);
     EXPECT_EQ(createNewShaderDef(folder), nullptr);
     EXPECT_TRUE(folder->children == nullptr || folder->children->isEmpty());
-    ASSERT_EQ(OxQuestions::askedQuestions().size(), 2);
+    ASSERT_EQ(OxQuestions::askedQuestions().size(), 2) << OxQuestions::askedQuestions().join('|').toStdString();
     EXPECT_TRUE(OxQuestions::askedQuestions().last().startsWith(
         QStringLiteral("Shader Creation Error: The shader named \"Lost\" could not be created in the directory specified!")));
 }
