@@ -20,16 +20,16 @@ namespace {
 // Blocks that read the light-shader globals (Ps, Ns, L, Cl, Ol) or make light.
 const QSet<int> lightShaderEntries = {34, 77, 142, 146, 150, 152, 156, 178, 179, 180, 182, 184, 188, 192};
 
-// Functions the staged compiler does not offer; their blocks generate, but only
-// a renderer whose compiler knows them takes the source.
-const QSet<int> beyondStagedCompiler = {10, 12, 22, 57, 63, 69, 111};
+// Functions and variables the staged compiler does not offer (bake3d, caustic,
+// determinant, ptlined, rotate, shadername, wnoise, a float trace, dPdtime,
+// dtime); their blocks generate, but only a renderer whose compiler knows them
+// takes the source.
+const QSet<int> beyondStagedCompiler = {10, 12, 22, 57, 63, 69, 89, 111, 137, 138};
 
 qint32 rootKindFor(int index, const TShaderOutput* result)
 {
     if (lightShaderEntries.contains(index))
         return RootKind::Light;
-    if (index == 134) // alpha
-        return RootKind::Imager;
     switch (result->type) {
     case RslType::Point:
     case RslType::Vector:
