@@ -3,33 +3,26 @@
 #include "tshaderinoutbase.h"
 #include "tshaderkeys.h"
 
-#include <QDomDocument>
+#include <QXmlStreamWriter>
 
-QDomElement appendXmlElement(QDomDocument& document, QDomElement& parent, const QString& name)
-{
-    QDomElement element = document.createElement(name);
-    parent.appendChild(element);
-    return element;
-}
-
-void appendCdataElement(QDomDocument& document, QDomElement& parent, const QString& name, const QString& text)
+void writeCdataElement(QXmlStreamWriter& writer, const QString& name, const QString& text)
 {
     if (text.isEmpty())
         return;
-    QDomElement element = document.createElement(name);
-    element.appendChild(document.createCDATASection(text));
-    parent.appendChild(element);
+    writer.writeStartElement(name);
+    writer.writeCDATA(text);
+    writer.writeEndElement();
 }
 
-void setFlagAttribute(QDomElement& element, const QString& name, bool set)
+void writeFlagAttribute(QXmlStreamWriter& writer, const QString& name, bool set)
 {
     if (set)
-        element.setAttribute(name, QStringLiteral("1"));
+        writer.writeAttribute(name, QStringLiteral("1"));
 }
 
-void setPortFlagAttributes(QDomElement& element, const TShaderInOutBase* port)
+void writePortFlagAttributes(QXmlStreamWriter& writer, const TShaderInOutBase* port)
 {
-    setFlagAttribute(element, QStringLiteral("uniform"), port->hasFlag(PortFlag::Uniform));
-    setFlagAttribute(element, QStringLiteral("varying"), port->hasFlag(PortFlag::Varying));
-    setFlagAttribute(element, QStringLiteral("required"), port->hasFlag(PortFlag::Required));
+    writeFlagAttribute(writer, QStringLiteral("uniform"), port->hasFlag(PortFlag::Uniform));
+    writeFlagAttribute(writer, QStringLiteral("varying"), port->hasFlag(PortFlag::Varying));
+    writeFlagAttribute(writer, QStringLiteral("required"), port->hasFlag(PortFlag::Required));
 }

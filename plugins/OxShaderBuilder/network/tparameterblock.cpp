@@ -4,6 +4,9 @@
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
 
+#include <QXmlStreamWriter>
+#include <algorithm>
+
 TParameterBlock::TParameterBlock(qint32 x, qint32 y, qint32 kind, const QString& evaluateCode)
     : TShaderBlock(QStringLiteral("User Parameters"), x, y, kind, evaluateCode, true)
 {
@@ -62,52 +65,54 @@ void TParameterBlock::renameMapVariable(const QString& oldName, const QString& n
             output->mapVariable = newName;
 }
 
-void TParameterBlock::writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+void TParameterBlock::writeXmlHeader(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections)
 {
-    element.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
-    writeXmlPosition(document, element);
-    writeXmlAnnotation(document, element);
-    writeXmlParameters(document, element, connections);
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    writeXmlPosition(writer);
+    writeXmlAnnotation(writer);
+    writeXmlParameters(writer, connections);
 }
 
-void TParameterBlock::writeXmlParameters(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+void TParameterBlock::writeXmlParameters(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections)
 {
-    appendXmlElement(document, element, QStringLiteral("Parameters"));
-    writeXmlOutputs(document, element, connections, 1);
+    writer.writeEmptyElement(QStringLiteral("Parameters"));
+    writeXmlOutputs(writer, connections, 1);
 }
 
-void TParameterBlock::writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections,
-                                      int firstId)
+void TParameterBlock::writeXmlOutputs(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections, int firstId)
 {
-    QDomElement list = appendXmlElement(document, element, QStringLiteral("Outputs"));
-    list.setAttribute(QStringLiteral("count"), outputs.size());
+    writer.writeStartElement(QStringLiteral("Outputs"));
+    writer.writeAttribute(QStringLiteral("count"), QString::number(outputs.size()));
     for (int k = 0; k < outputs.size(); ++k) {
         const TShaderOutput* output = outputs[k];
-        QDomElement port = appendXmlElement(document, list, QStringLiteral("Output"));
-        port.setAttribute(QStringLiteral("id"), k + firstId);
-        port.setAttribute(QStringLiteral("name"), output->name);
-        port.setAttribute(QStringLiteral("class"), output->getPropertyClassName());
-        setFlagAttribute(port, QStringLiteral("can_map"),
-                         output->mappingMode == MappingMode::CanMap || output->mappingMode == MappingMode::MustMap);
-        setFlagAttribute(port, QStringLiteral("must_map"), output->mappingMode == MappingMode::MustMap);
-        setFlagAttribute(port, QStringLiteral("mapped"), output->mappingMode == MappingMode::Mapped);
+        writer.writeStartElement(QStringLiteral("Output"));
+        writer.writeAttribute(QStringLiteral("id"), QString::number(k + firstId));
+        writer.writeAttribute(QStringLiteral("name"), output->name);
+        writer.writeAttribute(QStringLiteral("class"), output->getPropertyClassName());
+        writeFlagAttribute(writer, QStringLiteral("can_map"),
+                           output->mappingMode == MappingMode::CanMap || output->mappingMode == MappingMode::MustMap);
+        writeFlagAttribute(writer, QStringLiteral("must_map"), output->mappingMode == MappingMode::MustMap);
+        writeFlagAttribute(writer, QStringLiteral("mapped"), output->mappingMode == MappingMode::Mapped);
         if (!output->mapVariable.isEmpty())
-            port.setAttribute(QStringLiteral("map_variable"), output->mapVariable);
-        port.setAttribute(QStringLiteral("label"), output->label);
+            writer.writeAttribute(QStringLiteral("map_variable"), output->mapVariable);
+        writer.writeAttribute(QStringLiteral("label"), output->label);
         if (!output->group.isEmpty())
-            port.setAttribute(QStringLiteral("group"), output->group);
-        port.setAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
-        port.setAttribute(QStringLiteral("variable"), output->variable);
+            writer.writeAttribute(QStringLiteral("group"), output->group);
+        writer.writeAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
+        writer.writeAttribute(QStringLiteral("variable"), output->variable);
         const std::pair<const char*, quint32> flags[] = {
             {"output", PortFlag::OutputArgument}, {"uniform", PortFlag::Uniform}, {"varying", PortFlag::Varying},
             {"hidden", PortFlag::Hidden},         {"percent", PortFlag::Percent}, {"rendertime", PortFlag::RenderTime},
             {"deferred", PortFlag::Deferred}};
         for (const auto& flag : flags)
-            setFlagAttribute(port, QLatin1String(flag.first), output->hasFlag(flag.second));
-        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
-        appendCdataElement(document, values, QStringLiteral("Range"), output->range);
-        appendCdataElement(document, values, QStringLiteral("Value"), output->values);
-        appendCdataElement(document, values, QStringLiteral("Default"), output->defaultValue);
+            writeFlagAttribute(writer, QLatin1String(flag.first), output->hasFlag(flag.second));
+        writer.writeStartElement(QStringLiteral("Values"));
+        writeCdataElement(writer, QStringLiteral("Range"), output->range);
+        writeCdataElement(writer, QStringLiteral("Value"), output->values);
+        writeCdataElement(writer, QStringLiteral("Default"), output->defaultValue);
+        writer.writeEndElement();
+        writer.writeEndElement();
     }
+    writer.writeEndElement();
     collectConnections(connections);
 }

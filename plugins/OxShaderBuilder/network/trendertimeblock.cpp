@@ -7,6 +7,9 @@
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
 
+#include <QXmlStreamWriter>
+#include <algorithm>
+
 namespace {
 
 const char* const defaultRenderTimeScript = "var oNode = App.getRenderMgr().getActiveRenderer().getCurrentNode();\n"
@@ -126,63 +129,72 @@ TRenderTimeBlock::TRenderTimeBlock(const QString& evaluateCode, qint32 x, qint32
     initializeCode = QLatin1String(defaultRenderTimeScript);
 }
 
-void TRenderTimeBlock::writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+void TRenderTimeBlock::writeXmlHeader(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections)
 {
-    element.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
-    writeXmlPosition(document, element);
-    writeXmlAnnotation(document, element);
-    TShaderBlock::writeXmlParameters(document, element, connections);
-    writeXmlCode(document, element);
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    writeXmlPosition(writer);
+    writeXmlAnnotation(writer);
+    TShaderBlock::writeXmlParameters(writer, connections);
+    writeXmlCode(writer);
 }
 
-int TRenderTimeBlock::writeXmlInputs(QDomDocument& document, QDomElement& element)
+int TRenderTimeBlock::writeXmlInputs(QXmlStreamWriter& writer)
 {
-    QDomElement list = appendXmlElement(document, element, QStringLiteral("Inputs"));
-    list.setAttribute(QStringLiteral("count"), inputs.size());
+    writer.writeStartElement(QStringLiteral("Inputs"));
+    writer.writeAttribute(QStringLiteral("count"), QString::number(inputs.size()));
     for (int i = 0; i < inputs.size(); ++i) {
         const TShaderInput* input = inputs[i];
-        QDomElement port = appendXmlElement(document, list, QStringLiteral("Input"));
-        port.setAttribute(QStringLiteral("id"), i + 1);
-        port.setAttribute(QStringLiteral("type"), input->getPropertyClassName());
-        port.setAttribute(QStringLiteral("name"), input->name);
-        port.setAttribute(QStringLiteral("label"), input->label);
-        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
-        appendCdataElement(document, values, QStringLiteral("Default"), input->defaultValue);
-        appendCdataElement(document, values, QStringLiteral("Constant"), input->constant);
+        writer.writeStartElement(QStringLiteral("Input"));
+        writer.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
+        writer.writeAttribute(QStringLiteral("type"), input->getPropertyClassName());
+        writer.writeAttribute(QStringLiteral("name"), input->name);
+        writer.writeAttribute(QStringLiteral("label"), input->label);
+        writer.writeStartElement(QStringLiteral("Values"));
+        writeCdataElement(writer, QStringLiteral("Default"), input->defaultValue);
+        writeCdataElement(writer, QStringLiteral("Constant"), input->constant);
+        writer.writeEndElement();
+        writer.writeEndElement();
     }
+    writer.writeEndElement();
     return inputs.size();
 }
 
-void TRenderTimeBlock::writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections,
-                                       int firstId)
+void TRenderTimeBlock::writeXmlOutputs(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections, int firstId)
 {
-    QDomElement list = appendXmlElement(document, element, QStringLiteral("Outputs"));
-    int written = 0;
+    // The script output and variable outputs stay out of the XML form.
+    const auto written = [](const TShaderOutput* output) {
+        return output->type != RslType::Variable && output->name != QLatin1String("Script");
+    };
+    writer.writeStartElement(QStringLiteral("Outputs"));
+    const auto count = std::count_if(outputs.begin(), outputs.end(), written);
+    if (count > 0)
+        writer.writeAttribute(QStringLiteral("count"), QString::number(count));
     for (int k = 0; k < outputs.size(); ++k) {
         const TShaderOutput* output = outputs[k];
-        if (output->type == RslType::Variable || output->name == QLatin1String("Script"))
+        if (!written(output))
             continue;
-        QDomElement port = appendXmlElement(document, list, QStringLiteral("Output"));
-        port.setAttribute(QStringLiteral("id"), k + firstId);
-        port.setAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
-        port.setAttribute(QStringLiteral("name"), output->name);
+        writer.writeStartElement(QStringLiteral("Output"));
+        writer.writeAttribute(QStringLiteral("id"), QString::number(k + firstId));
+        writer.writeAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
+        writer.writeAttribute(QStringLiteral("name"), output->name);
         if (!output->variable.isEmpty())
-            port.setAttribute(QStringLiteral("token"), output->variable);
-        port.setAttribute(QStringLiteral("label"), output->label);
-        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
-        appendCdataElement(document, values, QStringLiteral("Value"), output->values);
-        appendCdataElement(document, values, QStringLiteral("Default"), output->defaultValue);
-        ++written;
+            writer.writeAttribute(QStringLiteral("token"), output->variable);
+        writer.writeAttribute(QStringLiteral("label"), output->label);
+        writer.writeStartElement(QStringLiteral("Values"));
+        writeCdataElement(writer, QStringLiteral("Value"), output->values);
+        writeCdataElement(writer, QStringLiteral("Default"), output->defaultValue);
+        writer.writeEndElement();
+        writer.writeEndElement();
     }
-    if (written > 0)
-        list.setAttribute(QStringLiteral("count"), written);
+    writer.writeEndElement();
     collectConnections(connections);
 }
 
-void TRenderTimeBlock::writeXmlCode(QDomDocument& document, QDomElement& element)
+void TRenderTimeBlock::writeXmlCode(QXmlStreamWriter& writer)
 {
-    QDomElement code = appendXmlElement(document, element, QStringLiteral("Code"));
-    appendCdataElement(document, code, QStringLiteral("Script"), initializeCode);
+    writer.writeStartElement(QStringLiteral("Code"));
+    writeCdataElement(writer, QStringLiteral("Script"), initializeCode);
+    writer.writeEndElement();
 }
 
 QString generateRenderTimeScript(const TRenderTimeBlock* block)

@@ -12,11 +12,10 @@ public:
 
     // The XML form: the inputs typed by property class, the attribute
     // outputs without "Script", and the script as code.
-    void writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections) override;
-    int writeXmlInputs(QDomDocument& document, QDomElement& element) override;
-    void writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections,
-                         int firstId) override;
-    void writeXmlCode(QDomDocument& document, QDomElement& element) override;
+    void writeXmlHeader(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections) override;
+    int writeXmlInputs(QXmlStreamWriter& writer) override;
+    void writeXmlOutputs(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections, int firstId) override;
+    void writeXmlCode(QXmlStreamWriter& writer) override;
 };
 
 // The script that runs when the block's shader is handed to the renderer:

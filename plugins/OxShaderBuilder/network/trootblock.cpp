@@ -5,6 +5,9 @@
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 
+#include <QXmlStreamWriter>
+#include <algorithm>
+
 namespace {
 
 struct StandardInput {
@@ -124,40 +127,44 @@ QString TRootBlock::getRootKindName() const
     return QLatin1String(rootKindEntry(rootKind).name);
 }
 
-void TRootBlock::writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+void TRootBlock::writeXmlHeader(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections)
 {
-    element.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
-    element.setAttribute(QStringLiteral("type"), getRootKindName());
-    element.setAttribute(QStringLiteral("caption"), caption);
-    setFlagAttribute(element, QStringLiteral("shadow"), (passes & PassFlag::Shadow) != 0);
-    setFlagAttribute(element, QStringLiteral("beauty"), (passes & PassFlag::Beauty) != 0);
-    setFlagAttribute(element, QStringLiteral("bake"), (passes & PassFlag::Bake) != 0);
-    writeXmlPosition(document, element);
-    writeXmlAnnotation(document, element);
-    writeXmlParameters(document, element, connections);
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    writer.writeAttribute(QStringLiteral("type"), getRootKindName());
+    writer.writeAttribute(QStringLiteral("caption"), caption);
+    writeFlagAttribute(writer, QStringLiteral("shadow"), (passes & PassFlag::Shadow) != 0);
+    writeFlagAttribute(writer, QStringLiteral("beauty"), (passes & PassFlag::Beauty) != 0);
+    writeFlagAttribute(writer, QStringLiteral("bake"), (passes & PassFlag::Bake) != 0);
+    writeXmlPosition(writer);
+    writeXmlAnnotation(writer);
+    writeXmlParameters(writer, connections);
 }
 
-void TRootBlock::writeXmlParameters(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>*)
+void TRootBlock::writeXmlParameters(QXmlStreamWriter& writer, QList<ConnectionRecord>*)
 {
-    appendXmlElement(document, element, QStringLiteral("Parameters"));
-    writeXmlInputs(document, element);
+    writer.writeEmptyElement(QStringLiteral("Parameters"));
+    writeXmlInputs(writer);
 }
 
-int TRootBlock::writeXmlInputs(QDomDocument& document, QDomElement& element)
+int TRootBlock::writeXmlInputs(QXmlStreamWriter& writer)
 {
-    QDomElement list = appendXmlElement(document, element, QStringLiteral("Inputs"));
-    int written = 0;
+    // Only inputs with a constant are written.
+    const auto written = [](const TShaderInput* input) { return !input->constant.isEmpty(); };
+    writer.writeStartElement(QStringLiteral("Inputs"));
+    const auto count = std::count_if(inputs.begin(), inputs.end(), written);
+    if (count > 0)
+        writer.writeAttribute(QStringLiteral("count"), QString::number(count));
     for (int i = 0; i < inputs.size(); ++i) {
-        if (inputs[i]->constant.isEmpty())
+        if (!written(inputs[i]))
             continue;
-        QDomElement port = appendXmlElement(document, list, QStringLiteral("Input"));
-        port.setAttribute(QStringLiteral("id"), i + 1);
-        port.setAttribute(QStringLiteral("name"), inputs[i]->name);
-        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
-        appendCdataElement(document, values, QStringLiteral("Constant"), inputs[i]->constant);
-        ++written;
+        writer.writeStartElement(QStringLiteral("Input"));
+        writer.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
+        writer.writeAttribute(QStringLiteral("name"), inputs[i]->name);
+        writer.writeStartElement(QStringLiteral("Values"));
+        writeCdataElement(writer, QStringLiteral("Constant"), inputs[i]->constant);
+        writer.writeEndElement();
+        writer.writeEndElement();
     }
-    if (written > 0)
-        list.setAttribute(QStringLiteral("count"), written);
+    writer.writeEndElement();
     return inputs.size();
 }

@@ -11,8 +11,6 @@
 #include <QtGlobal>
 #include <functional>
 
-class QDomDocument;
-class QDomElement;
 class QIODevice;
 class QImage;
 class QPainter;
@@ -20,6 +18,7 @@ class QPoint;
 class TShaderInOutBase;
 class TShaderInput;
 class TShaderOutput;
+class QXmlStreamWriter;
 struct ConnectionRecord;
 
 // One step of shading-language code in a network, with its typed ports and
@@ -40,11 +39,12 @@ public:
     // Writes the block record and appends its connections to `connections`
     // when given; false, with nothing written, when a text is too long for the file.
     virtual bool saveToStream(QIODevice* device, QList<ConnectionRecord>* connections = nullptr);
-    virtual void writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections);
-    virtual int writeXmlInputs(QDomDocument& document, QDomElement& element);
-    virtual void writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections, int firstId);
-    virtual void writeXmlParameters(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections);
-    virtual void writeXmlCode(QDomDocument& document, QDomElement& element);
+    // The XML form goes into the block's element, which the caller has started.
+    virtual void writeXmlHeader(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections);
+    virtual int writeXmlInputs(QXmlStreamWriter& writer);
+    virtual void writeXmlOutputs(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections, int firstId);
+    virtual void writeXmlParameters(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections);
+    virtual void writeXmlCode(QXmlStreamWriter& writer);
 
     // Deletes the outputs, then the inputs, which unlinks all their connections.
     void clearPorts();
@@ -129,9 +129,9 @@ protected:
     // Whether every text of the block record fits the file.
     bool recordTextsFit() const;
     // The "Position", "Annotation" and "Required" elements of the XML form.
-    void writeXmlPosition(QDomDocument& document, QDomElement& element) const;
-    void writeXmlAnnotation(QDomDocument& document, QDomElement& element) const;
-    void writeXmlRequired(QDomDocument& document, QDomElement& element) const;
+    void writeXmlPosition(QXmlStreamWriter& writer) const;
+    void writeXmlAnnotation(QXmlStreamWriter& writer) const;
+    void writeXmlRequired(QXmlStreamWriter& writer) const;
     // One record per connected input of every output, in list order.
     void collectConnections(QList<ConnectionRecord>* connections) const;
 

@@ -6,116 +6,124 @@
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
 
-#include <QDomDocument>
+#include <QXmlStreamWriter>
 
 namespace {
 
-void writeResultOutput(QDomElement& element, const TShaderOutput* output, qint32 kind)
+void writeResultOutput(QXmlStreamWriter& writer, const TShaderOutput* output, qint32 kind)
 {
     if (kind == BlockKind::Macro)
-        element.setAttribute(QStringLiteral("label"), output->label);
+        writer.writeAttribute(QStringLiteral("label"), output->label);
     if (kind == BlockKind::Function || kind == BlockKind::Macro)
-        element.setAttribute(QStringLiteral("id"), 0);
+        writer.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
 }
 
 } // namespace
 
-void TShaderBlock::writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+void TShaderBlock::writeXmlHeader(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections)
 {
-    element.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
-    element.setAttribute(QStringLiteral("type"), getKindName());
-    element.setAttribute(QStringLiteral("caption"), name);
-    writeXmlPosition(document, element);
-    writeXmlAnnotation(document, element);
-    writeXmlRequired(document, element);
-    writeXmlParameters(document, element, connections);
-    writeXmlCode(document, element);
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    writer.writeAttribute(QStringLiteral("type"), getKindName());
+    writer.writeAttribute(QStringLiteral("caption"), name);
+    writeXmlPosition(writer);
+    writeXmlAnnotation(writer);
+    writeXmlRequired(writer);
+    writeXmlParameters(writer, connections);
+    writeXmlCode(writer);
 }
 
-void TShaderBlock::writeXmlParameters(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+void TShaderBlock::writeXmlParameters(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections)
 {
-    appendXmlElement(document, element, QStringLiteral("Parameters"));
-    const int first = writeXmlInputs(document, element);
-    writeXmlOutputs(document, element, connections, first);
+    writer.writeEmptyElement(QStringLiteral("Parameters"));
+    const int first = writeXmlInputs(writer);
+    writeXmlOutputs(writer, connections, first);
 }
 
-int TShaderBlock::writeXmlInputs(QDomDocument& document, QDomElement& element)
+int TShaderBlock::writeXmlInputs(QXmlStreamWriter& writer)
 {
-    QDomElement list = appendXmlElement(document, element, QStringLiteral("Inputs"));
-    list.setAttribute(QStringLiteral("count"), inputs.size());
+    writer.writeStartElement(QStringLiteral("Inputs"));
+    writer.writeAttribute(QStringLiteral("count"), QString::number(inputs.size()));
     for (int i = 0; i < inputs.size(); ++i) {
         const TShaderInput* input = inputs[i];
-        QDomElement port = appendXmlElement(document, list, QStringLiteral("Input"));
-        port.setAttribute(QStringLiteral("id"), i + 1);
-        port.setAttribute(QStringLiteral("type"), input->getTypeDeclaration(true, false));
-        port.setAttribute(QStringLiteral("variable"), input->variable);
-        port.setAttribute(QStringLiteral("name"), input->name);
-        port.setAttribute(QStringLiteral("label"), input->label);
-        setPortFlagAttributes(port, input);
-        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
-        appendCdataElement(document, values, QStringLiteral("Default"), input->defaultValue);
-        appendCdataElement(document, values, QStringLiteral("Constant"), input->constant);
+        writer.writeStartElement(QStringLiteral("Input"));
+        writer.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
+        writer.writeAttribute(QStringLiteral("type"), input->getTypeDeclaration(true, false));
+        writer.writeAttribute(QStringLiteral("variable"), input->variable);
+        writer.writeAttribute(QStringLiteral("name"), input->name);
+        writer.writeAttribute(QStringLiteral("label"), input->label);
+        writePortFlagAttributes(writer, input);
+        writer.writeStartElement(QStringLiteral("Values"));
+        writeCdataElement(writer, QStringLiteral("Default"), input->defaultValue);
+        writeCdataElement(writer, QStringLiteral("Constant"), input->constant);
+        writer.writeEndElement();
+        writer.writeEndElement();
     }
+    writer.writeEndElement();
     return inputs.size();
 }
 
-void TShaderBlock::writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections,
-                                   int firstId)
+void TShaderBlock::writeXmlOutputs(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections, int firstId)
 {
-    QDomElement list = appendXmlElement(document, element, QStringLiteral("Outputs"));
-    list.setAttribute(QStringLiteral("count"), outputs.size());
+    writer.writeStartElement(QStringLiteral("Outputs"));
+    writer.writeAttribute(QStringLiteral("count"), QString::number(outputs.size()));
     for (int k = 0; k < outputs.size(); ++k) {
         const TShaderOutput* output = outputs[k];
-        QDomElement port = appendXmlElement(document, list, QStringLiteral("Output"));
-        port.setAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
-        port.setAttribute(QStringLiteral("name"), output->name);
+        writer.writeStartElement(QStringLiteral("Output"));
+        writer.writeAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
+        writer.writeAttribute(QStringLiteral("name"), output->name);
         if (output->name == QLatin1String("Result")) {
-            writeResultOutput(port, output, kind);
+            writeResultOutput(writer, output, kind);
+            writer.writeEndElement();
             continue;
         }
-        port.setAttribute(QStringLiteral("id"), k + firstId);
+        writer.writeAttribute(QStringLiteral("id"), QString::number(k + firstId));
         if (!output->variable.isEmpty())
-            port.setAttribute(QStringLiteral("variable"), output->variable);
-        port.setAttribute(QStringLiteral("label"), output->label);
-        setPortFlagAttributes(port, output);
-        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
-        appendCdataElement(document, values, QStringLiteral("Value"), output->values);
-        appendCdataElement(document, values, QStringLiteral("Default"), output->defaultValue);
+            writer.writeAttribute(QStringLiteral("variable"), output->variable);
+        writer.writeAttribute(QStringLiteral("label"), output->label);
+        writePortFlagAttributes(writer, output);
+        writer.writeStartElement(QStringLiteral("Values"));
+        writeCdataElement(writer, QStringLiteral("Value"), output->values);
+        writeCdataElement(writer, QStringLiteral("Default"), output->defaultValue);
+        writer.writeEndElement();
+        writer.writeEndElement();
     }
+    writer.writeEndElement();
     collectConnections(connections);
 }
 
-void TShaderBlock::writeXmlCode(QDomDocument& document, QDomElement& element)
+void TShaderBlock::writeXmlCode(QXmlStreamWriter& writer)
 {
-    QDomElement code = appendXmlElement(document, element, QStringLiteral("Code"));
+    writer.writeStartElement(QStringLiteral("Code"));
     const bool function = kind == BlockKind::Function;
     if (!function)
-        appendCdataElement(document, code, QStringLiteral("Global"), globalCode);
+        writeCdataElement(writer, QStringLiteral("Global"), globalCode);
     // A function's body is its initialize code.
-    appendCdataElement(document, code, function ? QStringLiteral("Evaluate") : QStringLiteral("Initialize"), initializeCode);
+    writeCdataElement(writer, function ? QStringLiteral("Evaluate") : QStringLiteral("Initialize"), initializeCode);
     if (!function)
-        appendCdataElement(document, code, QStringLiteral("Evaluate"), evaluateCode);
+        writeCdataElement(writer, QStringLiteral("Evaluate"), evaluateCode);
+    writer.writeEndElement();
 }
 
-void TShaderBlock::writeXmlPosition(QDomDocument& document, QDomElement& element) const
+void TShaderBlock::writeXmlPosition(QXmlStreamWriter& writer) const
 {
-    QDomElement position = appendXmlElement(document, element, QStringLiteral("Position"));
-    position.setAttribute(QStringLiteral("X"), x);
-    position.setAttribute(QStringLiteral("Y"), y);
+    writer.writeEmptyElement(QStringLiteral("Position"));
+    writer.writeAttribute(QStringLiteral("X"), QString::number(x));
+    writer.writeAttribute(QStringLiteral("Y"), QString::number(y));
 }
 
-void TShaderBlock::writeXmlAnnotation(QDomDocument& document, QDomElement& element) const
+void TShaderBlock::writeXmlAnnotation(QXmlStreamWriter& writer) const
 {
-    QDomElement note = appendXmlElement(document, element, QStringLiteral("Annotation"));
+    writer.writeStartElement(QStringLiteral("Annotation"));
     if (!annotation.isEmpty())
-        note.appendChild(document.createCDATASection(annotation));
+        writer.writeCDATA(annotation);
+    writer.writeEndElement();
 }
 
-void TShaderBlock::writeXmlRequired(QDomDocument& document, QDomElement& element) const
+void TShaderBlock::writeXmlRequired(QXmlStreamWriter& writer) const
 {
-    QDomElement required = appendXmlElement(document, element, QStringLiteral("Required"));
+    writer.writeEmptyElement(QStringLiteral("Required"));
     if (!requiredBlocks.isEmpty())
-        required.setAttribute(QStringLiteral("blocks"), requiredBlocks);
+        writer.writeAttribute(QStringLiteral("blocks"), requiredBlocks);
 }
 
 void TShaderBlock::collectConnections(QList<ConnectionRecord>* connections) const

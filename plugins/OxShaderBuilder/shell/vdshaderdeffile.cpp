@@ -12,9 +12,9 @@
 #include "tshaderoutput.h"
 #include "vdshaderdef.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 #include <memory>
 
 namespace {
@@ -223,36 +223,37 @@ bool VDShaderDef::exportXml()
     QFile file(definitionFilePath(QStringLiteral(".kyx")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    QDomDocument document;
-    QDomElement top = document.createElement(QStringLiteral("ShaderBuilder"));
-    document.appendChild(top);
-    QDomElement definition = document.createElement(QStringLiteral("ShaderDefinition"));
-    definition.setAttribute(QStringLiteral("version"), 1);
-    definition.setAttribute(QStringLiteral("caption"), name);
-    top.appendChild(definition);
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(QStringLiteral("ShaderBuilder"));
+    writer.writeStartElement(QStringLiteral("ShaderDefinition"));
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    writer.writeAttribute(QStringLiteral("caption"), name);
     QList<ConnectionRecord> records;
     for (int i = 0; i < blocks.size(); ++i) {
-        QDomElement element = document.createElement(exportElementName(blocks[i]));
-        definition.appendChild(element);
-        element.setAttribute(QStringLiteral("id"), i + 1);
-        blocks[i]->writeXmlHeader(document, element, &records);
+        writer.writeStartElement(exportElementName(blocks[i]));
+        writer.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
+        blocks[i]->writeXmlHeader(writer, &records);
+        writer.writeEndElement();
     }
-    QDomElement connections = document.createElement(QStringLiteral("Connections"));
-    definition.appendChild(connections);
-    int count = 0;
-    for (const ConnectionRecord& record : qAsConst(records)) {
-        ConnectionIndices indices;
-        if (!findConnection(blocks, record, indices))
-            continue; // an end outside the definition is left out
-        QDomElement connect = document.createElement(QStringLiteral("Connect"));
-        connect.setAttribute(QStringLiteral("block_in"), indices.inputBlock + 1);
-        connect.setAttribute(QStringLiteral("param_in"), indices.input + 1);
-        connect.setAttribute(QStringLiteral("block_out"), indices.outputBlock + 1);
-        connect.setAttribute(QStringLiteral("param_out"), exportOutputId(blocks[indices.outputBlock], indices.output));
-        connections.appendChild(connect);
-        ++count;
+    // A connection with an end outside the definition is left out.
+    QList<ConnectionIndices> connections;
+    for (const ConnectionRecord& record : qAsConst(records))
+        if (ConnectionIndices indices; findConnection(blocks, record, indices))
+            connections.append(indices);
+    writer.writeStartElement(QStringLiteral("Connections"));
+    writer.writeAttribute(QStringLiteral("count"), QString::number(connections.size()));
+    for (const ConnectionIndices& indices : qAsConst(connections)) {
+        writer.writeEmptyElement(QStringLiteral("Connect"));
+        writer.writeAttribute(QStringLiteral("block_in"), QString::number(indices.inputBlock + 1));
+        writer.writeAttribute(QStringLiteral("param_in"), QString::number(indices.input + 1));
+        writer.writeAttribute(QStringLiteral("block_out"), QString::number(indices.outputBlock + 1));
+        writer.writeAttribute(QStringLiteral("param_out"),
+                              QString::number(exportOutputId(blocks[indices.outputBlock], indices.output)));
     }
-    connections.setAttribute(QStringLiteral("count"), count);
-    file.write(document.toByteArray(1));
-    return true;
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndElement();
+    return !writer.hasError();
 }

@@ -2,7 +2,11 @@
 their published layout.
 
   oxs_tool.py read FILE                       prints the file's fields, one per line
-  oxs_tool.py write VERSION TYPE LIGHT FILE   writes a definition with one surface root
+  oxs_tool.py write VERSION TYPE LIGHT FILE [PARAMETER...]
+                                              writes a definition with one surface root and,
+                                              when parameters are given as
+                                              VARIABLE:TYPE:FLAGS[:MAPVARIABLE], a parameter
+                                              block with these outputs
 
 A file is: int32 version, int32 type, text name, from version 2 int32 light
 type, from version 3 int32 thumbnail size and that many PNG bytes, int32
@@ -116,7 +120,7 @@ def read_file(path):
     show("left", len(r.data) - r.pos)
 
 
-def write_file(version, definition_type, light_type, path):
+def write_file(version, definition_type, light_type, path, parameters):
     out = bytearray()
 
     def int32(value):
@@ -134,7 +138,32 @@ def write_file(version, definition_type, light_type, path):
         int32(light_type)
     if version >= 3:
         int32(0)
-    int32(1)
+    int32(2 if parameters else 1)
+    if parameters:
+        int32(1)  # the parameter block: a version 9 record with one output per parameter
+        int32(9)
+        int32(6)
+        text("User Parameters")
+        text("")
+        text("params")
+        for value in (20, 0, 100, 80):
+            int32(value)
+        text("")  # initialize code
+        int32(0)  # macro count
+        for _ in range(3):  # required blocks, annotation, global code
+            text("")
+        int32(0)
+        int32(len(parameters))
+        for parameter in parameters:
+            variable, port_type, flags, *mapped = parameter.split(":")
+            int32(int(port_type))
+            int32(int(flags, 0))
+            for value in (variable, variable, "", "", "", variable):
+                text(value)
+            int32(0)
+            text("")
+            text(mapped[0] if mapped else "")
+            int32(0)
     int32(2)  # a root block: root prefix, then a version 1 record without ports
     int32(4)
     int32(1)
@@ -155,4 +184,4 @@ def write_file(version, definition_type, light_type, path):
 if sys.argv[1] == "read":
     read_file(sys.argv[2])
 else:
-    write_file(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5])
+    write_file(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), sys.argv[5], sys.argv[6:])

@@ -408,6 +408,12 @@ TEST_F(ShaderDefinitions, theXmlExportNumbersBlocksAndPortsAndValidates)
         oxtest::runProgram(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
                                                        QStringLiteral(OXSHADERBUILDER_TEST_DIR "/shaderdefinition.xsd"), path});
     EXPECT_EQ(lint.exitCode, 0) << lint.error.toStdString();
+    // Attributes come out in the order they are written.
+    const QByteArray text = definitionFileBytes(path);
+    EXPECT_TRUE(text.contains("<ShaderDefinition version=\"1\" caption=\"Net\">")) << text.constData();
+    EXPECT_TRUE(text.contains("<Output id=\"1\" name=\"Gloss\" class=")) << text.constData();
+    EXPECT_TRUE(text.contains("<Position X=\"10\" Y=\"20\"/>")) << text.constData();
+    EXPECT_TRUE(text.contains("<Connect block_in=\"4\" param_in=\"1\" block_out=\"1\" param_out=\"1\"/>")) << text.constData();
 
     QDomDocument document;
     ASSERT_TRUE(document.setContent(definitionFileBytes(path)));

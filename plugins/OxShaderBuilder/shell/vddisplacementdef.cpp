@@ -1,0 +1,46 @@
+#include "vddisplacementdef.h"
+
+#include "definitiondefaults.h"
+#include "tparameterblock.h"
+#include "tshaderkeys.h"
+#include "tshaderoutput.h"
+
+VDDisplacementDef::VDDisplacementDef(const QString& caption, const QString& name, const QString& fileName, qint32 type)
+    : VDShaderDef(caption, name, fileName, type)
+{
+}
+
+VDShaderDef* VDDisplacementDef::duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare)
+{
+    return duplicateAs(*this, fileName, name, target, bare);
+}
+
+bool VDDisplacementDef::load(qint32& version, const QString& fileName)
+{
+    const bool loaded = VDShaderDef::load(version, fileName);
+    TParameterBlock* parameters = loaded ? findParameterBlock() : nullptr;
+    if (!parameters || version >= 4)
+        return loaded;
+    for (TShaderOutput* output : qAsConst(parameters->outputs)) {
+        const QString& variable = output->variable;
+        if (variable == QLatin1String("BumpValueMap") || variable == QLatin1String("DisplaceValueMap")) {
+            output->group = variable.startsWith(QLatin1String("Bump")) ? QStringLiteral("Bump") : QStringLiteral("Displacement");
+            output->flags |= PortFlag::Mapped;
+        } else if (variable == QLatin1String("BumpStrength") || variable == QLatin1String("DisplaceStrength")) {
+            const bool bump = variable.startsWith(QLatin1String("Bump"));
+            output->group = bump ? QStringLiteral("Bump") : QStringLiteral("Displacement");
+            output->mappingMode = MappingMode::CanMap;
+            output->mapVariable = bump ? QStringLiteral("BumpValueMap") : QStringLiteral("DisplaceValueMap");
+        }
+    }
+    return loaded;
+}
+
+void VDDisplacementDef::createDefaultBlocks()
+{
+    VDShaderDef::createDefaultBlocks();
+    if (type != Displacement)
+        return;
+    appendDefaultParameterBlock(this, "Standard Nuvora Displacement parameters. Usage is optional.");
+    appendBuiltInBlocks(this, {{154, 20, 250}, {147, 20, 320}}); // P, N
+}

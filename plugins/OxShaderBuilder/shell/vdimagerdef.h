@@ -1,0 +1,13 @@
+#pragma once
+
+#include "vdshaderdef.h"
+
+// An imager definition.
+class VDImagerDef : public VDShaderDef {
+public:
+    VDImagerDef(const QString& caption, const QString& name, const QString& fileName, qint32 type = Imager);
+
+    VDShaderDef* duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare) override;
+
+    void createDefaultBlocks() override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "vdshaderdef.h"
+
+// A light definition: its default parameters follow its light type.
+class VDLightDef : public VDShaderDef {
+public:
+    VDLightDef(const QString& caption, const QString& name, const QString& fileName, qint32 type = Light);
+
+    VDShaderDef* duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare) override;
+    // Reads the file and brings a file of an older version up to date.
+    bool load(qint32& version, const QString& fileName) override;
+    void createDefaultBlocks() override;
+};

@@ -1,0 +1,22 @@
+#include "vdvolumedef.h"
+
+#include "definitiondefaults.h"
+
+VDVolumeDef::VDVolumeDef(const QString& caption, const QString& name, const QString& fileName, qint32 type)
+    : VDShaderDef(caption, name, fileName, type)
+{
+}
+
+VDShaderDef* VDVolumeDef::duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare)
+{
+    return duplicateAs(*this, fileName, name, target, bare);
+}
+
+void VDVolumeDef::createDefaultBlocks()
+{
+    VDShaderDef::createDefaultBlocks();
+    if (type != Volume)
+        return;
+    appendDefaultParameterBlock(this, "Standard Nuvora Volume parameters. Usage is optional.");
+    appendBuiltInBlocks(this, {{141, 20, 50}, {151, 20, 120}}); // Ci, Oi
+}
