@@ -8,6 +8,7 @@
 #include "oxtesthelpers.h"
 
 int OxWidgetTestAction::s_alive = 0;
+int OxWidgetTestPane::s_made = 0;
 
 OxWidgetTestBrick::OxWidgetTestBrick() : OxShaderBrick(QStringLiteral("WidgetTest")) {}
 
@@ -33,6 +34,8 @@ void registerBrickWidgetTestClasses()
             OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F02"))));
         definition.addClassFactory(
             new OxTClassFactory<OxWidgetTestBrick>(OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F03"))));
+        definition.addClassFactory(
+            new OxTClassFactory<OxWidgetTestPane>(OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F04"))));
         registerPlugin(&definition);
         return true;
     }();

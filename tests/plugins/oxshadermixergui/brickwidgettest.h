@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxbrickaction.h"
+#include "oxpane.h"
 #include "oxshaderbrick.h"
 #include "oxteststubrenderer.h"
 
@@ -37,6 +38,15 @@ class OxWidgetTestNotAnAction : public QObject {
     Q_OBJECT
 public:
     Q_INVOKABLE OxWidgetTestNotAnAction() = default;
+};
+
+// A pane of the interface, named by clipboard texts that must not make one;
+// it counts its constructions.
+class OxWidgetTestPane : public OxPane {
+    Q_OBJECT
+public:
+    Q_INVOKABLE OxWidgetTestPane() { ++s_made; }
+    static int s_made;
 };
 
 // A renderer whose renders fail, for previews tested up to their render;
