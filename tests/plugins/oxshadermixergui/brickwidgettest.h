@@ -24,6 +24,14 @@ public:
     QStringList actions;
 };
 
+// A function brick with one float input "in" and one float output "out",
+// made by its constructor so that copies made from settings have them too.
+class OxWidgetTestChainBrick : public OxWidgetTestBrick {
+    Q_OBJECT
+public:
+    Q_INVOKABLE OxWidgetTestChainBrick();
+};
+
 // A brick action that counts its living instances and keeps what it was given.
 class OxWidgetTestAction : public OxBrickAction {
     Q_OBJECT

@@ -90,9 +90,9 @@ struct ArrangeNetwork : ArrangeFixture<OxBrickMaterial> {
         link(root, 0, first);
         link(root, 1, second);
         material.prepareForEditing();
-        frame(root)->resize(200, 100);
-        frame(first)->resize(120, 80);
-        frame(second)->resize(120, 80);
+        frame(root)->setFixedSize(200, 100);
+        frame(first)->setFixedSize(120, 80);
+        frame(second)->setFixedSize(120, 80);
     }
     OxShaderBrick* root = nullptr;
     OxShaderBrick* first = nullptr;
@@ -167,9 +167,9 @@ namespace {
 struct GroupChain : ArrangeFixture<OxBrickMaterial> {
     GroupChain()
     {
-        a = insert({20, 20}, 0);
-        b = insert({300, 20}, 1);
-        c = insert({600, 20}, 1);
+        a = chain({20, 20});
+        b = chain({300, 20});
+        c = chain({600, 20});
         link(b, 0, a);
         link(c, 0, b);
         idA = uint(a->getBrickID());
@@ -199,12 +199,24 @@ struct GroupChain : ArrangeFixture<OxBrickMaterial> {
                 return group;
         return nullptr;
     }
-    OxWidgetTestBrick* a = nullptr;
-    OxWidgetTestBrick* b = nullptr;
-    OxWidgetTestBrick* c = nullptr;
+    OxWidgetTestChainBrick* chain(QPointF pos)
+    {
+        auto* brick = new OxWidgetTestChainBrick;
+        scene->insertBrick(brick, pos);
+        settle();
+        return brick;
+    }
+    OxShaderBrick* a = nullptr;
+    OxShaderBrick* b = nullptr;
+    OxShaderBrick* c = nullptr;
     uint idA = 0;
     uint idB = 0;
 };
+
+bool groupHolds(OxBrickGroup* group, OxShaderBrick* brick)
+{
+    return group->getBricks().values().contains(brick);
+}
 
 } // namespace
 
@@ -223,10 +235,12 @@ TEST(BrickGroup, groupHoldsLinkedCopiesThatStillFeedTheRest)
     OxBrickParam* cInput = f.c->getParameter(0);
     ASSERT_EQ(cInput->getNumConnections(), 1);
     OxShaderBrick* copyB = cInput->getConnectedParam(0)->getOwnerBrick();
-    EXPECT_EQ(copyB->parent(), group);
+    //(OxShaderBrick* x : group->getBricks()) l << QString::number(quintptr(x),16) + ":" + QString::number(x->getBrickID());
+    //return l;}()).join(",")));
+    EXPECT_TRUE(groupHolds(group, copyB));
     OxBrickParam* copyBInput = copyB->getParameter(0);
     ASSERT_EQ(copyBInput->getNumConnections(), 1);
-    EXPECT_EQ(copyBInput->getConnectedParam(0)->getOwnerBrick()->parent(), group);
+    EXPECT_TRUE(groupHolds(group, copyBInput->getConnectedParam(0)->getOwnerBrick()));
     EXPECT_EQ(f.frame(group)->pos(), QPoint(900, 400));
     EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Group Bricks"));
 }
@@ -258,7 +272,7 @@ TEST(BrickGroup, oneUndoRestoresTheBricksAndLinksAndRedoGroupsAgain)
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(f.material.getBrick(f.idA), nullptr);
     ASSERT_EQ(f.c->getParameter(0)->getNumConnections(), 1);
-    EXPECT_EQ(f.c->getParameter(0)->getConnectedParam(0)->getOwnerBrick()->parent(), group);
+    EXPECT_TRUE(groupHolds(group, f.c->getParameter(0)->getConnectedParam(0)->getOwnerBrick()));
     EXPECT_NE(f.scene->findBrick(uint(group->getBrickID())), nullptr);
 }
 
