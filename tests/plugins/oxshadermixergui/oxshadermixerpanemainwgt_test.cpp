@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -242,5 +243,5 @@ TEST(ShaderMixerPaneMainWgt, pictureWithTwoWindowsAndTheProperties)
     mainWgtSettle();
     const QImage picture = main.grab().toImage();
     EXPECT_EQ(picture.size(), QSize(900, 600));
-    EXPECT_FALSE(oxtest::saveArtefact(picture, QStringLiteral("shadermixer_mainwidget")).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(oxtest::saveArtefact(picture, QStringLiteral("shadermixer_mainwidget.png"))));
 }
