@@ -236,7 +236,7 @@ TEST(BrickGroup, groupHoldsLinkedCopiesThatStillFeedTheRest)
     ASSERT_EQ(cInput->getNumConnections(), 1);
     OxShaderBrick* copyB = cInput->getConnectedParam(0)->getOwnerBrick();
     //(OxShaderBrick* x : group->getBricks()) l << QString::number(quintptr(x),16) + ":" + QString::number(x->getBrickID());
-    //return l;}()).join(",")));
+    // return l;}()).join(",")));
     EXPECT_TRUE(groupHolds(group, copyB));
     OxBrickParam* copyBInput = copyB->getParameter(0);
     ASSERT_EQ(copyBInput->getNumConnections(), 1);
