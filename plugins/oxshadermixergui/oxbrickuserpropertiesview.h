@@ -19,6 +19,7 @@ public:
 
     // Shows the element's properties and follows its changes; null shows nothing.
     void setElement(OxElement* element);
+    OxElement* getElement() const { return m_element; }
     // Appends the default property names of the element's kind not in the list yet.
     void reservedPropertyNames(QStringList& names) const;
     // Appends the element's property group paths not in the list yet.

@@ -4,13 +4,22 @@
 #include "oxapp.h"
 #include "oxbrickdeleteundoitem.h"
 #include "oxbrickfactory.h"
+#include "oxbrickfactorymenu.h"
 #include "oxbrickframe.h"
 #include "oxbrickgraphicsitem.h"
+#include "oxbrickgroup.h"
+#include "oxbrickgroupundoitem.h"
+#include "oxbrickparam.h"
 #include "oxbrickparammime.h"
+#include "oxbrickset.h"
 #include "oxconnectoritem.h"
+#include "oxdefaultbrickuser.h"
 #include "oxelement.h"
 #include "oxitemmodelreader.h"
+#include "oxsettings.h"
 #include "oxshaderbrick.h"
+#include "oxshadermixerdockwidget.h"
+#include "oxshadermixerpanemainwgt.h"
 #include "oxstyle.h"
 #include "oxundostack.h"
 #include "oxundostackhold.h"
@@ -39,6 +48,15 @@ const qreal kMinPos = 10;
 const qreal kSelectedDepth = 9;
 const qreal kUnselectedDepth = 8;
 const qreal kFollowPathDepth = 25;
+const int kArrangeTop = 148;
+const int kArrangeRowGap = 20;
+const int kVisibleMargin = 50;
+
+// The next column starts one and a half widths of a brick to its right.
+int nextColumn(int x, const QWidget* frame)
+{
+    return x + int(1.5 * frame->width());
+}
 
 QString catalogueMimeType()
 {
@@ -253,6 +271,141 @@ void OxBrickUserScene::removeBrickItem(OxBrickGraphicsItem* item)
         delete brick;
 }
 
+void OxBrickUserScene::selectedBricks(QList<OxBrickGraphicsItem*>& items, QList<int>& ids, bool functionsOnly) const
+{
+    for (QGraphicsItem* graphicsItem : selectedItems()) {
+        auto* item =
+            graphicsItem->type() == QGraphicsProxyWidget::Type ? dynamic_cast<OxBrickGraphicsItem*>(graphicsItem) : nullptr;
+        if (!item || (functionsOnly && item->getBrick()->type() != 0))
+            continue;
+        items << item;
+        ids << item->getBrick()->getBrickID();
+    }
+}
+
+void OxBrickUserScene::autoArrange()
+{
+    int yMax = kArrangeTop;
+    for (int i = 0; i < d->user->getNumBrickSets(); ++i) {
+        OxBrickSet* set = d->user->getBrickSet(i);
+        OxShaderBrick* root = set ? set->getRoot() : nullptr;
+        OxBrickGraphicsItem* item = root ? findBrick(uint(root->getBrickID())) : nullptr;
+        if (!item)
+            continue;
+        const int y = yMax;
+        OxBrickFrame* frame = item->getFrame();
+        frame->move(int(kMinPos), y);
+        yMax = std::max(yMax, frame->height());
+        arrangeChildren(root, nextColumn(int(kMinPos), frame), y, yMax);
+    }
+    if (!d->rightToLeft)
+        flipBricksAboutCenter();
+}
+
+void OxBrickUserScene::arrangeChildren(OxShaderBrick* brick, int xOffset, int yOffset, int& yMax)
+{
+    QList<OxShaderBrick*> children;
+    brick->getBrickList(false, false, true, children);
+    int y = yOffset;
+    for (OxShaderBrick* child : qAsConst(children)) {
+        OxBrickGraphicsItem* item = findBrick(uint(child->getBrickID()));
+        if (!item)
+            continue;
+        OxBrickFrame* frame = item->getFrame();
+        frame->move(xOffset, y);
+        y += frame->height() + kArrangeRowGap;
+        yMax = std::max(yMax, y);
+        arrangeChildren(child, nextColumn(xOffset, frame), yOffset, yMax);
+    }
+}
+
+void OxBrickUserScene::flipBricksAboutCenter()
+{
+    float minX = 0, maxX = 1, maxW = 0;
+    for (OxBrickGraphicsItem* item : qAsConst(d->items)) {
+        const QWidget* frame = item->getFrame();
+        const float x = float(frame->x());
+        if (x < minX)
+            minX = x;
+        else if (x > maxX)
+            maxX = x;
+        maxW = std::max(maxW, float(frame->width()));
+    }
+    const float centre = (maxX - minX) * 0.5f;
+    const int minPos = int(kMinPos);
+    for (OxBrickGraphicsItem* item : qAsConst(d->items)) {
+        QWidget* frame = item->getFrame();
+        const float x = float(frame->x());
+        if (x < centre)
+            frame->move(std::max(int(centre + float(int(centre - x))), minPos), frame->y());
+        else if (x > centre)
+            frame->move(std::max(int(centre - float(int(x - centre))), minPos), frame->y());
+    }
+    const float width = d->view ? float(d->view->sceneRect().width()) : float(sceneRect().width());
+    const float offset = d->rightToLeft ? width - maxX - maxW : -minX;
+    for (OxBrickGraphicsItem* item : qAsConst(d->items)) {
+        QWidget* frame = item->getFrame();
+        frame->move(std::max(int(float(frame->x()) + offset), minPos), frame->y());
+        item->setPositionSettings();
+        item->doConnections();
+    }
+    if (d->view && !d->items.isEmpty())
+        d->view->ensureVisible(d->items.first(), kVisibleMargin, kVisibleMargin);
+}
+
+void OxBrickUserScene::toGroup()
+{
+    QList<OxBrickGraphicsItem*> grouped;
+    QList<int> ids;
+    selectedBricks(grouped, ids, true);
+    if (ids.isEmpty())
+        return;
+    OxSettings settings;
+    OxDefaultBrickUser::getAttributesHelper(d->user, ids, &settings, true);
+    auto* group = new OxBrickGroup;
+    // A user that refuses the group keeps its bricks as they are.
+    if (!d->user->acceptsBrick(group)) {
+        delete group;
+        return;
+    }
+    QHash<QString, OxShaderBrick*> names;
+    OxDefaultBrickUser::setAttributesHelper(group, &settings, names, true);
+
+    // The links that leave the selection, found before the bricks let go of them.
+    QList<OxBrickGroupUndoItem::Link> links;
+    for (OxBrickGraphicsItem* item : qAsConst(grouped)) {
+        OxShaderBrick* old = item->getBrick();
+        OxShaderBrick* copy = names.value(QStringLiteral("Brick_%1").arg(old->getBrickID()), nullptr);
+        if (!copy)
+            continue;
+        QListIterator<OxBrickParam*> oldParams = old->getParameterIterator();
+        for (int index = 0; oldParams.hasNext() && index < copy->getNumParameters(); ++index) {
+            OxBrickParam* param = oldParams.next();
+            for (int c = 0; c < param->getNumConnections(); ++c) {
+                OxBrickParam* other = param->getConnectedParam(c);
+                OxShaderBrick* owner = other ? other->getOwnerBrick() : nullptr;
+                if (owner && !ids.contains(owner->getBrickID()))
+                    links.append(OxBrickGroupUndoItem::Link{uint(copy->getBrickID()), index, uint(owner->getBrickID()),
+                                                            OxBrickGraphicsItem::paramIndex(other)});
+            }
+        }
+    }
+
+    OxUndoStackHold hold;
+    for (OxBrickGraphicsItem* item : qAsConst(grouped))
+        item->clearConections();
+    // The group and its links come after the disconnections, so that undo
+    // frees the outer inputs before the old links return.
+    QPointF pos = d->contextPos;
+    insertBrick(group, pos);
+    auto* groupItem = new OxBrickGroupUndoItem(group, links, this);
+    groupItem->redo();
+    recordUndoItem(groupItem);
+    while (!grouped.isEmpty())
+        removeBrickItem(grouped.takeLast());
+    hold.accept(tr("Group Bricks"));
+}
+
 void OxBrickUserScene::deleteSelected()
 {
     const QList<QGraphicsItem*> selected = selectedItems();
@@ -301,11 +454,28 @@ void OxBrickUserScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         return;
     }
     QMenu menu;
+    OxBrickFactoryMenu* insertMenu = nullptr;
+    if (d->dock) {
+        OxShaderMixerPaneMainWgt* main = d->dock->getMainParent();
+        insertMenu = main ? main->getBrickFactoryMenu() : nullptr;
+        if (insertMenu) {
+            menu.addMenu(insertMenu);
+            connect(insertMenu, &OxBrickFactoryMenu::factoryTriggered, this, &OxBrickUserScene::addBrick);
+        }
+        menu.addSeparator();
+        d->dock->addEditItemsToMenu(&menu);
+        menu.addSeparator();
+    }
+    connect(menu.addAction(tr("Group")), &QAction::triggered, this, &OxBrickUserScene::toGroup);
+    menu.addSeparator();
     connect(menu.addAction(tr("To Front")), &QAction::triggered, this, &OxBrickUserScene::toFront);
     connect(menu.addAction(tr("To Back")), &QAction::triggered, this, &OxBrickUserScene::toBack);
     menu.addSeparator();
     connect(menu.addAction(tr("Delete")), &QAction::triggered, this, &OxBrickUserScene::deleteSelected);
     menu.exec(d->view ? d->view->mapToGlobal(d->view->mapFromScene(d->contextPos)) : event->screenPos());
+    // The insert menu belongs to the main widget and outlives this popup.
+    if (insertMenu)
+        disconnect(insertMenu, nullptr, this, nullptr);
 }
 
 void OxBrickUserScene::makeConnectionCurve(QPainterPath& path, QPointF to, QPointF from)

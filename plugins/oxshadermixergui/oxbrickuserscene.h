@@ -42,6 +42,13 @@ public:
     OxShaderMixerDockWidget* getDockWindow() const;
     // A curve that leaves `from` and reaches `to` heading in +x.
     static void makeConnectionCurve(QPainterPath& path, QPointF to, QPointF from);
+    // Places each child of `brick` in the column at xOffset from yOffset
+    // down, and their children in the next columns; yMax grows to the lowest
+    // row used. Children without an item are skipped with their children.
+    // The selected brick items in selection order, with their bricks' ids;
+    // with functionsOnly root bricks are left out.
+    void selectedBricks(QList<OxBrickGraphicsItem*>& items, QList<int>& ids, bool functionsOnly) const;
+    void arrangeChildren(OxShaderBrick* brick, int xOffset, int yOffset, int& yMax);
 
 public Q_SLOTS:
     bool isRightToLeft() const;
@@ -53,6 +60,12 @@ public Q_SLOTS:
     bool isConnectMode() const;
     void setConnectMode(bool onOff, OxConnectorItem* item = nullptr, QPointF pos = QPointF(), bool isOut = false);
     OxConnectorItem* getConnectionItem() const;
+    // Lays every brick set out in columns from its root at x 10, then
+    // mirrors the layout when the outputs are on the right.
+    void autoArrange();
+    // Mirrors the layout horizontally and moves it to the side the outputs
+    // face; the bricks store their new places.
+    void flipBricksAboutCenter();
 
 private Q_SLOTS:
     void brickIDChanged(int oldId);
@@ -60,6 +73,9 @@ private Q_SLOTS:
     void deleteSelected();
     void toFront();
     void toBack();
+    // Replaces the selected function bricks by one group brick holding copies
+    // of them, as one undo step.
+    void toGroup();
     void addjustDepth(float sel, float unsel);
     void brickRemoved(OxShaderBrick* brick);
     // The connector that started a shift-click connection is going.

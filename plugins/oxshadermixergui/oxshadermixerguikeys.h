@@ -18,6 +18,12 @@ const QLatin1String kWidth("Width");
 const QLatin1String kHeight("Height");
 // Application settings of the mixer.
 const QLatin1String kBrickYardGroup("BrickYard");
+const QLatin1String kTabsRight("TabsRight");
+const QLatin1String kDividerCollapsed("DividerCollapsed");
+const QLatin1String kRightToLeft("RightToLeft");
+// Read from the first brick of a user opened in a window.
+const QLatin1String kBrickIsRightToLeft("BrickIsRightToLeft");
+const QLatin1String kAutoArrange("AutoArrange");
 // Seconds a preview waits for its shader compile before it renders anyway.
 const QLatin1String kPreviewCompileTimeout("PreviewCompileTimeout");
 const int kDefaultPreviewCompileTimeout = 30;

@@ -174,7 +174,9 @@ void OxDynamicDivider::toggleWidget()
     if (!m_bar->isToggleBarEnabled() || !m_first || !m_second)
         return;
     QWidget* target = m_toggleSecond ? m_second : m_first;
-    target->setVisible(target->isHidden());
+    // The state decides, not the widget: before the divider is first shown
+    // every child still counts as hidden.
     m_toggled = !m_toggled;
+    target->setVisible(!m_toggled);
     updateLayout();
 }

@@ -1,6 +1,7 @@
 #include "brickwidgettest.h"
 
 #include "oxapp.h"
+#include "oxbrickparam.h"
 #include "oxclassfactory.h"
 #include "oxplugin.h"
 #include "oxstagedplugin.h"
@@ -8,8 +9,17 @@
 #include "oxtesthelpers.h"
 
 int OxWidgetTestAction::s_alive = 0;
+int OxWidgetTestPane::s_made = 0;
 
 OxWidgetTestBrick::OxWidgetTestBrick() : OxShaderBrick(QStringLiteral("WidgetTest")) {}
+
+OxWidgetTestChainBrick::OxWidgetTestChainBrick()
+{
+    addDefaultInParameter(1, QStringLiteral("in"), QStringLiteral("In"), QStringLiteral("0"));
+    addOutParameter(1, QStringLiteral("out"), QStringLiteral("Out"), false);
+    for (int i = 0; i < getNumParameters(); ++i)
+        getParameter(i)->setIsAdvanced(false);
+}
 
 OxWidgetTestAction::OxWidgetTestAction()
 {
@@ -33,6 +43,10 @@ void registerBrickWidgetTestClasses()
             OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F02"))));
         definition.addClassFactory(
             new OxTClassFactory<OxWidgetTestBrick>(OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F03"))));
+        definition.addClassFactory(
+            new OxTClassFactory<OxWidgetTestPane>(OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F04"))));
+        definition.addClassFactory(new OxTClassFactory<OxWidgetTestChainBrick>(
+            OxGUID::fromString(QStringLiteral("3F0C2A61-7D54-4E8B-9A11-5B6C7D8E9F05"))));
         registerPlugin(&definition);
         return true;
     }();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxbrickaction.h"
+#include "oxpane.h"
 #include "oxshaderbrick.h"
 #include "oxteststubrenderer.h"
 
@@ -23,6 +24,14 @@ public:
     QStringList actions;
 };
 
+// A function brick with one float input "in" and one float output "out",
+// made by its constructor so that copies made from settings have them too.
+class OxWidgetTestChainBrick : public OxWidgetTestBrick {
+    Q_OBJECT
+public:
+    Q_INVOKABLE OxWidgetTestChainBrick();
+};
+
 // A brick action that counts its living instances and keeps what it was given.
 class OxWidgetTestAction : public OxBrickAction {
     Q_OBJECT
@@ -37,6 +46,15 @@ class OxWidgetTestNotAnAction : public QObject {
     Q_OBJECT
 public:
     Q_INVOKABLE OxWidgetTestNotAnAction() = default;
+};
+
+// A pane of the interface, named by clipboard texts that must not make one;
+// it counts its constructions.
+class OxWidgetTestPane : public OxPane {
+    Q_OBJECT
+public:
+    Q_INVOKABLE OxWidgetTestPane() { ++s_made; }
+    static int s_made;
 };
 
 // A renderer whose renders fail, for previews tested up to their render;

@@ -242,7 +242,7 @@ TEST(BrickUserScene, showsTheCanvasMenuOnEmptyCanvasOnly)
 {
     SceneFixture f;
     f.insert({100, 100});
-    EXPECT_EQ(sceneContextMenuEntries(f.scene, {600, 600}), QStringList({"To Front", "To Back", "-", "Delete"}));
+    EXPECT_EQ(sceneContextMenuEntries(f.scene, {600, 600}), QStringList({"Group", "-", "To Front", "To Back", "-", "Delete"}));
     EXPECT_FALSE(sceneContextMenuEntries(f.scene, {105, 105}).contains("To Front"));
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "oxbrickfactory.h"
+
+#include <QMenu>
+
+// The "Insert Brick..." menu: each entry carries the factory of one kind of
+// brick, and choosing one asks the canvas for a brick of that kind.
+class OxBrickFactoryMenu : public QMenu {
+    Q_OBJECT
+public:
+    using QMenu::QMenu;
+
+Q_SIGNALS:
+    void factoryTriggered(const OxBrickFactory& m_factory);
+};
