@@ -15,6 +15,7 @@
 #include "oxpanemgr.h"
 #include "oxplugin.h"
 #include "oxpluginloader.h"
+#include "oxpresetenvironment.h"
 #include "oxprogressevent.h"
 #include "oxprogressstate.h"
 #include "oxrendermgr.h"
@@ -184,6 +185,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     oxRegisterFileIOClasses(this);
     oxScene = new OxScene;
     oxRegisterCoreClasses(this);
+    oxRegisterPresetEnvironment(this);
 }
 
 OxApp::~OxApp()

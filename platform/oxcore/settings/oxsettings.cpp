@@ -1,5 +1,6 @@
 #include "oxsettings.h"
 
+#include "oxpresetscriptwriter.h"
 #include "oxscript.h"
 
 #include <algorithm>
@@ -381,7 +382,13 @@ void OxSettings::setFromVariantMap(const QVariantMap& map)
 
 void OxSettings::writeScript(OxScript& script, const QString& variable, int indent) const
 {
-    script.addLine(QStringLiteral("%1.fromString(%2);").arg(variable, quoted(toString())), indent);
+    script.addLine(QStringLiteral("%1.fromString(%2);").arg(variable, OxPresetScriptWriter::quoted(toString())), indent);
+}
+
+void OxSettings::toScript(const QString& name, OxScript& script, int indent, bool declare) const
+{
+    script.addLine(QStringLiteral("%1%2 = new OxSettings();").arg(declare ? QStringLiteral("var ") : QString(), name), indent);
+    writeScript(script, name, indent);
 }
 
 bool OxSettings::operator==(const OxSettings& other) const

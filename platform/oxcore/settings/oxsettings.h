@@ -55,6 +55,9 @@ public:
     void setFromVariantMap(const QVariantMap& map);
     // Writes lines that rebuild this tree into the script variable `variable`.
     void writeScript(OxScript& script, const QString& variable, int indent = 0) const;
+    // Writes lines that create the script settings object `name` holding this
+    // tree; with `declare` the name is declared as a new variable (`var`).
+    void toScript(const QString& name, OxScript& script, int indent, bool declare) const;
 
     bool operator==(const OxSettings& other) const;
     bool operator!=(const OxSettings& other) const { return !(*this == other); }

@@ -1,5 +1,7 @@
+#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxscript.h"
+#include "oxscriptsettings.h"
 #include "oxsettings.h"
 #include "oxtestenvironment.h"
 
@@ -99,4 +101,27 @@ TEST(Settings, scriptTextRebuildsTheTree)
     OxSettings read;
     ASSERT_TRUE(read.fromString(result.toString()));
     EXPECT_EQ(read, tree);
+}
+
+TEST(Settings, toScriptCreatesAScriptSettingsObjectWithTheSameTree)
+{
+    OxSettings tree;
+    tree.setStringValue(QStringLiteral("Label"), QStringLiteral("two\r\nlines \"quoted\" \\ end \u2028 \u00e9"));
+    tree.setFloatValue(QStringLiteral("Intensity"), 0.5f);
+    OxSettings inner;
+    inner.setBoolValue(QStringLiteral("On"), true);
+    tree.setSettingsValue(QStringLiteral("Shadow"), inner);
+
+    for (const bool declare : {true, false}) {
+        SCOPED_TRACE(declare);
+        OxScript script;
+        tree.toScript(QStringLiteral("g_oSettings"), script, 1, declare);
+        EXPECT_EQ(script.getCode().startsWith(QStringLiteral("    var g_oSettings = new OxSettings();\n")), declare);
+        EXPECT_EQ(QScriptEngine::checkSyntax(script.getCode()).state(), QScriptSyntaxCheckResult::Valid);
+        ASSERT_TRUE(script.execute()) << script.getError().toStdString();
+        auto* created = qobject_cast<OxScriptSettings*>(
+            oxApp->getScriptEngine()->globalObject().property(QStringLiteral("g_oSettings")).toQObject());
+        ASSERT_NE(created, nullptr);
+        EXPECT_EQ(created->settings(), tree);
+    }
 }

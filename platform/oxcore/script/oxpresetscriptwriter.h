@@ -1,11 +1,13 @@
 #pragma once
 
+#include "oxcore_export.h"
+
 #include <QString>
 
 // How preset scripts spell values: every name a filter writes between
 // double quotes goes through quoted(), so that no label can end the string
 // early or add code to the preset; numbers through number().
-class OxPresetScriptWriter {
+class OXCORE_EXPORT OxPresetScriptWriter {
 public:
     // `text` as a script string literal, quotes included: backslash and
     // double quote escaped, carriage return and line feed as \r and \n, and

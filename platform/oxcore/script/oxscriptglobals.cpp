@@ -1,0 +1,85 @@
+#include "oxscriptglobals.h"
+
+#include "oxapp.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScriptContext>
+#include <QScriptEngine>
+#include <QStringList>
+
+namespace {
+
+std::optional<Qt::KeyboardModifiers>& oxScriptPressedOverride()
+{
+    static std::optional<Qt::KeyboardModifiers> modifiers;
+    return modifiers;
+}
+
+Qt::KeyboardModifiers oxScriptPressed()
+{
+    if (oxScriptPressedOverride())
+        return *oxScriptPressedOverride();
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::queryKeyboardModifiers()
+                                                                        : Qt::NoModifier;
+}
+
+QScriptValue oxScriptShiftPressed(QScriptContext*, QScriptEngine*)
+{
+    return bool(oxScriptPressed() & Qt::ShiftModifier);
+}
+
+QScriptValue oxScriptCtrlPressed(QScriptContext*, QScriptEngine*)
+{
+    return bool(oxScriptPressed() & Qt::ControlModifier);
+}
+
+// The file of the script that calls, as OxScript::execute gives it.
+QScriptValue oxScriptFileName(QScriptContext*, QScriptEngine* engine)
+{
+    const QScriptValue file = engine->globalObject().property(QStringLiteral("scriptFile"));
+    return file.isString() ? file : QScriptValue(QString());
+}
+
+QScriptValue oxScriptSetBusyCursor(QScriptContext*, QScriptEngine*)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    return QScriptValue();
+}
+
+QScriptValue oxScriptClearBusyCursor(QScriptContext*, QScriptEngine*)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    return QScriptValue();
+}
+
+// Script messages for developers go to the application log.
+QScriptValue oxScriptDebug(QScriptContext* context, QScriptEngine*)
+{
+    QStringList parts;
+    for (int i = 0; i < context->argumentCount(); ++i)
+        parts << context->argument(i).toString();
+    if (oxApp)
+        oxApp->log(parts.join(QLatin1Char(' ')));
+    return QScriptValue();
+}
+
+} // namespace
+
+void OxScriptGlobals::registerFunctions(QScriptEngine* engine)
+{
+    QScriptValue global = engine->globalObject();
+    global.setProperty(QStringLiteral("getScriptFileName"), engine->newFunction(oxScriptFileName));
+    global.setProperty(QStringLiteral("shiftPressed"), engine->newFunction(oxScriptShiftPressed));
+    global.setProperty(QStringLiteral("ctrlPressed"), engine->newFunction(oxScriptCtrlPressed));
+    global.setProperty(QStringLiteral("setBusyCursor"), engine->newFunction(oxScriptSetBusyCursor));
+    global.setProperty(QStringLiteral("clearBusyCursor"), engine->newFunction(oxScriptClearBusyCursor));
+    global.setProperty(QStringLiteral("debug"), engine->newFunction(oxScriptDebug));
+}
+
+void OxScriptGlobals::setPressedModifiers(std::optional<Qt::KeyboardModifiers> modifiers)
+{
+    oxScriptPressedOverride() = modifiers;
+}
