@@ -5,7 +5,8 @@
 // transforms, their animation curves and its node instances. The program's
 // own extra elements of the scene nodes and materials ("property", "link"
 // and the "setting" groups) are read, compared, resolved by path and written
-// again. Then it walks every scene's node tree and finally moves and deletes
+// again, and so is the holder the load made of them (rig, settings and
+// properties). Then it walks every scene's node tree and finally moves and deletes
 // nodes as the program's edits do.
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +27,10 @@
 #include "icio.h"
 #include "oxfuzzinput.h"
 #include "tcustomsettings.h"
+#include "textraobjecttrackable.h"
 #include "tnodeinstance.h"
 #include "tproperty.h"
+#include "tpropertyholdercontent.h"
 #include "tpropertylink.h"
 
 namespace {
@@ -131,9 +134,24 @@ void fuzzExtraTree(ICioDocument* document, FCDENode* node, FCDENode* scratch)
         fuzzExtraTree(document, node->GetChildNode(i), scratch);
 }
 
+// Writes the holder the load made for the entity again, as a save does.
+void fuzzWriteHolder(FCDocument* kit, FCDExtra* extra)
+{
+    FCDEType* type = extra->FindType("OXA");
+    FCDETechnique* technique = type ? type->FindTechnique("OXA") : nullptr;
+    auto* trackable = technique ? FUDynamicCast<TExtraObjectTrackable>(technique->GetPluginObject()) : nullptr;
+    auto* holder = trackable ? dynamic_cast<TPropertyHolderContent*>(trackable->GetExtraObject()) : nullptr;
+    if (!holder)
+        return;
+    FCDETechnique scratch(kit, nullptr, "OXA");
+    holder->Write(&scratch);
+}
+
 void fuzzEntityExtra(ICioDocument* document, FCDEntity* entity, FCDENode* scratch)
 {
     FCDExtra* extra = entity ? entity->GetExtra() : nullptr;
+    if (extra)
+        fuzzWriteHolder(static_cast<FCDocument*>(document->GetNativeObject()), extra);
     for (size_t t = 0; extra && t < extra->GetTypeCount(); ++t) {
         FCDEType* type = extra->GetType(t);
         for (size_t i = 0; i < type->GetTechniqueCount(); ++i)

@@ -6,6 +6,7 @@
 #include "tlightinstance.h"
 #include "tnodeinstance.h"
 #include "tproperty.h"
+#include "tpropertyholderobject.h"
 
 ICioTransform* TLibraryNodeParts::MakeTransformWrapper(FCDTransform* transform)
 {
@@ -59,5 +60,5 @@ ICioCustomSettings* TLibraryNodeParts::MakeCustomSettings(ICioDom* owner)
 
 TPropertyHolderContent* TLibraryNodeParts::MakePropertyHolder()
 {
-    return nullptr;
+    return new TPropertyHolderObject;
 }
