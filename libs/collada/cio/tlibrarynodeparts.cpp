@@ -5,6 +5,7 @@
 #include "tcustomsettings.h"
 #include "tlightinstance.h"
 #include "tnodeinstance.h"
+#include "tposerrig.h"
 #include "tproperty.h"
 #include "tpropertyholderobject.h"
 
@@ -43,9 +44,9 @@ ICioNodeInstance* TLibraryNodeParts::MakeNodeInstance(ICioDom* node)
     return new TNodeInstance(node);
 }
 
-ICioPoserRig* TLibraryNodeParts::MakePoserRig(ICioNode*)
+ICioPoserRig* TLibraryNodeParts::MakePoserRig(ICioNode* node)
 {
-    return nullptr;
+    return new TPoserRig(node);
 }
 
 ICioProperty* TLibraryNodeParts::MakeProperty(const char* name, ICioPropertyHolder* holder)

@@ -3,8 +3,8 @@
 #include "tnodeparts.h"
 
 // The library's own transform wrappers, light, camera and node instances,
-// properties, custom settings and property holder; the maker installed from
-// the start. It has no geometry, morph or skin instance or Poser rig yet.
+// Poser rigs, properties, custom settings and property holder; the maker
+// installed from the start. It has no geometry, morph or skin instance yet.
 class TLibraryNodeParts : public TNodeParts {
 public:
     ICioTransform* MakeTransformWrapper(FCDTransform* transform) override;
