@@ -6,8 +6,8 @@
 // own extra elements of the scene nodes and materials ("property", "link"
 // and the "setting" groups) are read, compared, resolved by path and written
 // again, and so is the holder the load made of them (rig, settings and
-// properties). Then it walks every scene's node tree and finally moves and deletes
-// nodes as the program's edits do.
+// properties); every node's rig is compared with itself and read. Then it walks every scene's node tree and finally moves and
+// deletes nodes as the program's edits do.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -181,6 +181,27 @@ void fuzzPropertyExtras(ICioDocument* document)
         fuzzEntityExtra(document, kit->GetMaterialLibrary()->GetEntity(i), &scratch);
 }
 
+// Compares the rig with itself (joints found by name) and reads its joints,
+// zone keys and alternates.
+void documentFuzzReadRig(ICioPoserRig* rig)
+{
+    rig->IsEqual(rig);
+    float matrix[16], a = 0, b = 0, c = 0, d = 0;
+    for (int i = 0; i < rig->GetJointCount(); ++i) {
+        ICioPoserJoint* joint = rig->GetJoint(i);
+        joint->GetStaticMatrix(matrix);
+        joint->GetAngles(&a, &b, &c, &d);
+        joint->GetDriver();
+    }
+    for (int i = 0; i < rig->GetDeformerZonePairCount(); ++i)
+        rig->GetDeformerZonePair(i, &a, &b);
+    for (int i = 0; i < rig->GetAltGeometryCount(); ++i)
+        rig->GetAltGeometry(i);
+    rig->GetDeformerBaseNode();
+    rig->GetDeformerZoneNode();
+    rig->GetActiveShapeIndex();
+}
+
 // Reads everything a node tells of itself, then its subtree.
 void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
 {
@@ -199,7 +220,8 @@ void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
     for (int i = 0; i < node->GetPropertyCount(); ++i)
         node->GetProperty(i);
     node->GetCustomSettings();
-    node->GetPoserRig();
+    if (ICioPoserRig* rig = node->GetPoserRig())
+        documentFuzzReadRig(rig);
     if (id)
         document->FindNode(id);
     for (int i = 0; i < node->GetChildCount(); ++i)
