@@ -3,6 +3,7 @@
 #include "ciotransformwrapper.h"
 #include "tcamerainstance.h"
 #include "tcustomsettings.h"
+#include "tgeometryinstance.h"
 #include "tlightinstance.h"
 #include "tnodeinstance.h"
 #include "tposerrig.h"
@@ -14,9 +15,9 @@ ICioTransform* TLibraryNodeParts::MakeTransformWrapper(FCDTransform* transform)
     return CreateTransformWrapper(transform);
 }
 
-ICioGeometryInstance* TLibraryNodeParts::MakeGeometryInstance(ICioDom*)
+ICioGeometryInstance* TLibraryNodeParts::MakeGeometryInstance(ICioDom* node)
 {
-    return nullptr;
+    return new TGeometryInstance(node);
 }
 
 ICioMorphInstance* TLibraryNodeParts::MakeMorphInstance(ICioDom*)

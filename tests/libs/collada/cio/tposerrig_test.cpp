@@ -285,11 +285,15 @@ TEST(CioPoserRig, JointsAltCentreAndEquality)
     EXPECT_FALSE(rig->IsEqual(nullptr));
     EXPECT_FALSE(rig->IsEqual(first.Get()));
 
-    // Without a maker of instances there is no alternate to add.
+    // A geometry alternate has no kit instance; morph instances are not made yet.
     CioSmartPtr<ICioGeometryInstance> alternate;
-    EXPECT_NE(rig->AddAltGeometry(nullptr, alternate.Slot()), CIO_OK);
-    EXPECT_EQ(rig->GetAltGeometryCount(), 0);
-    EXPECT_EQ(rig->GetAltGeometry(0), nullptr);
+    ASSERT_EQ(rig->AddAltGeometry(nullptr, alternate.Slot()), CIO_OK);
+    EXPECT_EQ(alternate->GetNativeObject(), nullptr);
+    EXPECT_EQ(alternate->GetParent(), static_cast<ICioDom*>(rig.Get()));
+    CioSmartPtr<ICioMorphInstance> morph;
+    EXPECT_NE(rig->AddAltMorph(nullptr, morph.Slot()), CIO_OK);
+    EXPECT_EQ(rig->GetAltGeometryCount(), 1);
+    EXPECT_EQ(rig->GetAltGeometry(1), nullptr);
 }
 
 TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
@@ -333,6 +337,12 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
             joint->SetScaleZone(5, 6, 7, 8);
         }
     }
+    CioSmartPtr<ICioGeometry> body;
+    ASSERT_EQ(saved->CreateGeometry("body", body.Slot()), CIO_OK);
+    const float corner[3] = {0, 1, 0};
+    body->GetPositions()->SetData(1, corner);
+    CioSmartPtr<ICioGeometryInstance> alternate;
+    ASSERT_EQ(rig->AddAltGeometry(body, alternate.Slot()), CIO_OK);
     ASSERT_EQ(zone->SetDeformerZone(), CIO_OK);
     ASSERT_EQ(zone->AddDeformerZonePair(0, 1), CIO_OK);
     ASSERT_EQ(zone->AddDeformerZonePair(1, 0.5f), CIO_OK);
@@ -346,6 +356,7 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
                                            "/following-sibling::*[1][local-name()='end_point']"
                                            "/following-sibling::*[1][local-name()='orientation']"
                                            "/following-sibling::*[1][local-name()='poser_joints']"
+                                           "/following-sibling::*[1][local-name()='alt_geoms']"
                                            "/following-sibling::*[1][local-name()='node_attributes']"),
               1);
     EXPECT_EQ(poserRigCount(file, hipRig + "/*[local-name()='poser_joints']/*[local-name()='joint']"), 4);
@@ -368,6 +379,13 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     EXPECT_EQ(rigBack->GetJoint(0)->GetDriver(), loaded->FindNode("hip"));
     EXPECT_EQ(rigBack->GetJoint(1)->GetDriver(), loaded->FindNode("chest"));
     EXPECT_STREQ(rigBack->GetLabel(), "hip");
+    ASSERT_EQ(rigBack->GetAltGeometryCount(), 1);
+    void* part = nullptr;
+    auto* alternateBack =
+        static_cast<ICioGeometryInstance*>(rigBack->GetAltGeometry(0)->QueryInterface("ICioGeometryInstance", &part));
+    ASSERT_NE(alternateBack, nullptr);
+    EXPECT_EQ(alternateBack->GetGeometry(), loaded->FindGeometry("body"));
+    EXPECT_NE(alternateBack->GetGeometry(), nullptr);
     ICioNode* deformerBack = loaded->FindNode("deformer");
     EXPECT_TRUE(deformerBack->IsDeformer());
     EXPECT_EQ(deformerBack->GetDeformerBaseNode(), loaded->FindNode("hip"));
