@@ -9,6 +9,7 @@
 #include "fcdimage.h"
 #include "fcdlibrary.h"
 #include "fcdlight.h"
+#include "fcdmaterial.h"
 #include "fcdocument.h"
 #include "fcdocumenttools.h"
 #include "fcdscenenode.h"
@@ -20,6 +21,7 @@
 #include "tgeometryparts.h"
 #include "timage.h"
 #include "tlight.h"
+#include "tmaterial.h"
 #include "tnode.h"
 #include "tscene.h"
 
@@ -36,6 +38,8 @@ struct TDocument::Record {
     std::map<std::string, CioSmartPtr<ICioGeometry>> geometryIndex;
     TArray<CioSmartPtr<ICioImage>> images{8};
     std::map<std::string, CioSmartPtr<ICioNode>> nodeIndex;
+    TArray<CioSmartPtr<ICioMaterial>> materials{8};
+    std::map<std::string, CioSmartPtr<ICioMaterial>> materialIndex;
     TArray<CioSmartPtr<ICioLight>> lights{8};
     TArray<CioSmartPtr<ICioCamera>> cameras{8};
     TArray<CioSmartPtr<ICioNode>> nodes{8}; // the visual scenes the file does not instantiate
@@ -186,7 +190,7 @@ bool TDocument::IsEqual(ICioDom* other)
         return false;
     return documentKindsEqual(m_record->scenes, document, &ICioDocument::GetSceneCount, &ICioDocument::FindScene) &&
            documentKindsEqual(m_record->geometries, document, &ICioDocument::GetGeometryCount, &ICioDocument::FindGeometry) &&
-           document->GetMaterialCount() == 0 &&
+           documentKindsEqual(m_record->materials, document, &ICioDocument::GetMaterialCount, &ICioDocument::FindMaterial) &&
            documentKindsEqual(m_record->lights, document, &ICioDocument::GetLightCount, &ICioDocument::FindLight) &&
            documentKindsEqual(m_record->cameras, document, &ICioDocument::GetCameraCount, &ICioDocument::FindCamera) &&
            document->GetSkinCount() == 0 && document->GetMorphCount() == 0 &&
@@ -220,6 +224,8 @@ unsigned long TDocument::Resolve()
         documentIndexNodes(m_record->nodeIndex, m_record->nodes[i]);
     for (int i = 0; i < m_record->scenes.GetCount(); ++i)
         m_record->scenes[i]->Resolve();
+    for (int i = 0; i < m_record->materials.GetCount(); ++i)
+        m_record->materials[i]->Resolve();
     for (int i = 0; i < m_record->nodes.GetCount(); ++i)
         m_record->nodes[i]->Resolve();
     return CIO_OK;
@@ -298,6 +304,12 @@ unsigned long TDocument::Load(const char* path)
     wrapImages();
     documentWrapLibrary<TLight>(this, m_record->document->GetLightLibrary(), m_record->lights);
     documentWrapLibrary<TCamera>(this, m_record->document->GetCameraLibrary(), m_record->cameras);
+    const int materialsBefore = m_record->materials.GetCount();
+    documentWrapLibrary<TMaterial>(this, m_record->document->GetMaterialLibrary(), m_record->materials);
+    for (int i = materialsBefore; i < m_record->materials.GetCount(); ++i) {
+        if (const char* id = m_record->materials[i]->GetId())
+            m_record->materialIndex.emplace(id, m_record->materials[i]); // an id already present keeps its first entry
+    }
     wrapVisualScenes();
     Resolve();
     return CIO_OK;
@@ -378,9 +390,9 @@ void TDocument::wrapImages()
     }
 }
 
-unsigned long TDocument::CreateMaterial(const char* id, ICioMaterial**)
+unsigned long TDocument::CreateMaterial(const char* id, ICioMaterial** out)
 {
-    return createWithoutWrapper(id);
+    return documentCreate<TMaterial>(this, m_record->document != nullptr, m_record->materials, id, out);
 }
 
 unsigned long TDocument::CreateLight(const char* id, ICioLight** out)
@@ -456,17 +468,20 @@ ICioGeometry* TDocument::FindGeometry(const char* id)
 
 int TDocument::GetMaterialCount()
 {
-    return 0;
+    return m_record->materials.GetCount();
 }
 
-ICioMaterial* TDocument::GetMaterial(int)
+ICioMaterial* TDocument::GetMaterial(int index)
 {
-    return nullptr;
+    return documentAt(m_record->materials, index);
 }
 
-ICioMaterial* TDocument::FindMaterial(const char*)
+ICioMaterial* TDocument::FindMaterial(const char* id)
 {
-    return nullptr;
+    if (!id)
+        return nullptr;
+    const auto indexed = m_record->materialIndex.find(id);
+    return indexed != m_record->materialIndex.end() ? indexed->second.Get() : documentFindById(m_record->materials, id);
 }
 
 int TDocument::GetLightCount()
