@@ -5,8 +5,10 @@
 // transforms, their animation curves and its node instances. The program's
 // own extra elements of the scene nodes and materials ("property", "link"
 // and the "setting" groups) are read, compared, resolved by path and written
-// again. Then it walks every scene's node tree and finally moves and deletes
-// nodes as the program's edits do.
+// again. It reads every light, camera and material the document wrapped
+// back, with the textures' images. Then it walks every scene's node tree,
+// with the lights and cameras its instances bind, and finally moves and
+// deletes nodes as the program's edits do.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -163,6 +165,50 @@ void fuzzPropertyExtras(ICioDocument* document)
         fuzzEntityExtra(document, kit->GetMaterialLibrary()->GetEntity(i), &scratch);
 }
 
+// Reads back the values of every light, camera and material, as the import does.
+void documentFuzzReadLightsCamerasMaterials(ICioDocument* document)
+{
+    float r = 0, g = 0, b = 0;
+    for (int i = 0; i < document->GetLightCount(); ++i) {
+        ICioLight* light = document->GetLight(i);
+        light->GetLightType();
+        light->GetColor(&r, &g, &b);
+        light->GetConstantAttenuation();
+        light->GetLinearAttenuation();
+        light->GetQuadraticAttenuation();
+        light->GetFalloffAngle();
+        light->GetFalloffExponent();
+        light->IsEqual(document->FindLight(light->GetId()));
+    }
+    for (int i = 0; i < document->GetCameraCount(); ++i) {
+        ICioCamera* camera = document->GetCamera(i);
+        camera->GetProjection();
+        camera->GetAspectRatio();
+        camera->GetNearZ();
+        camera->GetFarZ();
+        camera->GetXFov();
+        camera->GetYMag();
+        camera->IsEqual(document->FindCamera(camera->GetId()));
+    }
+    for (int i = 0; i < document->GetMaterialCount(); ++i) {
+        ICioMaterial* material = document->GetMaterial(i);
+        material->GetName();
+        material->GetDiffuseColor(&r, &g, &b);
+        material->GetAmbientColor(&r, &g, &b);
+        material->GetReflectiveColor(&r, &g, &b);
+        material->GetTransparency();
+        for (ICioImage* image : {material->GetDiffuseTexture(), material->GetTransparencyTexture(), material->GetAmbientTexture(),
+                                 material->GetReflectiveTexture()}) {
+            if (image)
+                image->GetFileName();
+        }
+        for (int p = 0; p < material->GetPropertyCount(); ++p)
+            material->GetProperty(p);
+        material->GetCustomSettings();
+        material->IsEqual(document->FindMaterial(material->GetId()));
+    }
+}
+
 // Reads everything a node tells of itself, then its subtree.
 void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
 {
@@ -182,6 +228,10 @@ void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
         node->GetProperty(i);
     node->GetCustomSettings();
     node->GetPoserRig();
+    if (ICioLightInstance* light = node->GetLightInstance())
+        light->GetLight();
+    if (ICioCameraInstance* camera = node->GetCameraInstance())
+        camera->GetCamera();
     if (id)
         document->FindNode(id);
     for (int i = 0; i < node->GetChildCount(); ++i)
@@ -229,6 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         fuzzReadNodes(document);
         fuzzPropertyExtras(document);
+        documentFuzzReadLightsCamerasMaterials(document);
         for (int i = 0; i < document->GetSceneCount(); ++i) {
             ICioScene* scene = document->GetScene(i);
             for (int root = 0; root < scene->GetRootNodeCount(); ++root)
