@@ -3,6 +3,8 @@
 // binding loaded kit materials, and refusals while unbound.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cionodetestparts.h"
 #include "fcdeffect.h"
 #include "fcdeffectstandard.h"
