@@ -183,8 +183,8 @@ TEST(CioLightsMaterialsFile, SavedLightsCamerasAndMaterialsAreValidReadByOthersA
         ICioCamera* camera = saved->GetCamera(i);
         ICioCamera* read = loaded->FindCamera(camera->GetId());
         ASSERT_NE(read, nullptr);
-        if (std::string(camera->GetId()) != "both-camera")
-            EXPECT_TRUE(camera->IsEqual(read)) << i;
+        const bool bothViews = std::string(camera->GetId()) == "both-camera";
+        EXPECT_EQ(camera->IsEqual(read), !bothViews) << i;
         EXPECT_EQ(read->GetXFov(), camera->GetXFov()) << i;
         EXPECT_EQ(read->GetYFov(), camera->GetYFov()) << i;
     }
