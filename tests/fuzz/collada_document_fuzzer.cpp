@@ -6,7 +6,10 @@
 // own extra elements of the scene nodes and materials ("property", "link"
 // and the "setting" groups) are read, compared, resolved by path and written
 // again, and so is the holder the load made of them (rig, settings and
-// properties); every node's rig is compared with itself and read. Then it walks every scene's node tree and finally moves and
+// properties); every node's rig is compared with itself and read. It reads
+// every light, camera and material the document wrapped back, with the
+// textures' images. Then it walks every scene's node tree, with the lights
+// and cameras its instances bind, and finally moves and
 // deletes nodes as the program's edits do.
 #include <cstddef>
 #include <cstdint>
@@ -202,6 +205,50 @@ void documentFuzzReadRig(ICioPoserRig* rig)
     rig->GetActiveShapeIndex();
 }
 
+// Reads back the values of every light, camera and material, as the import does.
+void documentFuzzReadLightsCamerasMaterials(ICioDocument* document)
+{
+    float r = 0, g = 0, b = 0;
+    for (int i = 0; i < document->GetLightCount(); ++i) {
+        ICioLight* light = document->GetLight(i);
+        light->GetLightType();
+        light->GetColor(&r, &g, &b);
+        light->GetConstantAttenuation();
+        light->GetLinearAttenuation();
+        light->GetQuadraticAttenuation();
+        light->GetFalloffAngle();
+        light->GetFalloffExponent();
+        light->IsEqual(document->FindLight(light->GetId()));
+    }
+    for (int i = 0; i < document->GetCameraCount(); ++i) {
+        ICioCamera* camera = document->GetCamera(i);
+        camera->GetProjection();
+        camera->GetAspectRatio();
+        camera->GetNearZ();
+        camera->GetFarZ();
+        camera->GetXFov();
+        camera->GetYMag();
+        camera->IsEqual(document->FindCamera(camera->GetId()));
+    }
+    for (int i = 0; i < document->GetMaterialCount(); ++i) {
+        ICioMaterial* material = document->GetMaterial(i);
+        material->GetName();
+        material->GetDiffuseColor(&r, &g, &b);
+        material->GetAmbientColor(&r, &g, &b);
+        material->GetReflectiveColor(&r, &g, &b);
+        material->GetTransparency();
+        for (ICioImage* image : {material->GetDiffuseTexture(), material->GetTransparencyTexture(), material->GetAmbientTexture(),
+                                 material->GetReflectiveTexture()}) {
+            if (image)
+                image->GetFileName();
+        }
+        for (int p = 0; p < material->GetPropertyCount(); ++p)
+            material->GetProperty(p);
+        material->GetCustomSettings();
+        material->IsEqual(document->FindMaterial(material->GetId()));
+    }
+}
+
 // Reads everything a node tells of itself, then its subtree.
 void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
 {
@@ -222,6 +269,10 @@ void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
     node->GetCustomSettings();
     if (ICioPoserRig* rig = node->GetPoserRig())
         documentFuzzReadRig(rig);
+    if (ICioLightInstance* light = node->GetLightInstance())
+        light->GetLight();
+    if (ICioCameraInstance* camera = node->GetCameraInstance())
+        camera->GetCamera();
     if (id)
         document->FindNode(id);
     for (int i = 0; i < node->GetChildCount(); ++i)
@@ -269,6 +320,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         fuzzReadNodes(document);
         fuzzPropertyExtras(document);
+        documentFuzzReadLightsCamerasMaterials(document);
         for (int i = 0; i < document->GetSceneCount(); ++i) {
             ICioScene* scene = document->GetScene(i);
             for (int root = 0; root < scene->GetRootNodeCount(); ++root)
