@@ -1,6 +1,6 @@
 // Lights of the four types, cameras of both projections and views, and
-// materials with colours, textures and transparency, placed on scene nodes,
-// saved, checked by outside readers and loaded back equal.
+// materials with colours, textures and transparency, placed on scene nodes
+// (the materials through a geometry's bindings), saved, checked by outside readers and loaded back equal.
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -39,6 +39,24 @@ QJsonObject lightsFileEffect(const QJsonObject& summary, const QString& id)
     for (const QJsonValue& effect : summary.value("effects").toArray()) {
         if (effect.toObject().value("id").toString() == id)
             return effect.toObject();
+    }
+    return {};
+}
+
+// The pycollada reading of the first scene node with the id, searched depth first.
+QJsonObject lightsFileNode(const QJsonObject& read, const QString& id)
+{
+    std::vector<QJsonObject> open;
+    for (const QJsonValue& scene : read.value("scenes").toObject())
+        for (const QJsonValue& node : scene.toArray())
+            open.push_back(node.toObject());
+    while (!open.empty()) {
+        const QJsonObject node = open.back();
+        open.pop_back();
+        if (node.value("id").toString() == id)
+            return node;
+        for (const QJsonValue& child : node.value("children").toArray())
+            open.push_back(child.toObject());
     }
     return {};
 }
@@ -123,15 +141,41 @@ TEST(CioLightsMaterialsFile, SavedLightsCamerasAndMaterialsAreValidReadByOthersA
     CioSmartPtr<ICioMaterial> veil;
     ASSERT_EQ(saved->CreateMaterial("veil", veil.Slot()), CIO_OK);
     veil->SetTransparencyTexture(maskMap);
+    const QString file = QString::fromStdString(path);
+    {
+        // The outside reader stops at the extra element of a primitive list:
+        // it reads the file before the figure.
+        ASSERT_EQ(saved->Save(path.c_str()), CIO_OK);
+        const OxColladaTools::Result assimp = OxColladaTools::assimpRawInfo(file);
+        EXPECT_TRUE(assimp.ok()) << assimp.output.toStdString();
+        EXPECT_TRUE(assimp.output.contains(QRegularExpression("Lights:\\s+4\\b"))) << assimp.output.toStdString();
+        EXPECT_TRUE(assimp.output.contains(QRegularExpression("Cameras:\\s+4\\b"))) << assimp.output.toStdString();
+    }
+    // A figure wearing two of them through its geometry's material bindings.
+    CioSmartPtr<ICioGeometry> figure;
+    ASSERT_EQ(saved->CreateGeometry("figure", figure.Slot()), CIO_OK);
+    const float xyz[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const float uv[] = {0, 0, 1, 0, 0, 1};
+    figure->GetPositions()->SetData(3, xyz);
+    figure->GetNormals()->SetData(3, xyz);
+    figure->GetUVs()->SetData(3, uv);
+    const int triangle[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    for (const char* symbol : {"skinned", "glazed"}) {
+        CioSmartPtr<ICioPolygons> polygons;
+        ASSERT_EQ(figure->CreatePolygons(polygons.Slot()), CIO_OK);
+        polygons->SetMaterial(symbol);
+        polygons->AddPolygon(3, triangle);
+    }
+    CioSmartPtr<ICioNode> dressed = place("dressed");
+    CioSmartPtr<ICioGeometryInstance> wearing;
+    ASSERT_EQ(dressed->CreateGeometryInstance(wearing.Slot()), CIO_OK);
+    ASSERT_EQ(wearing->SetGeometry(figure), CIO_OK);
+    ASSERT_EQ(wearing->AddMaterialBinding(skin, "skinned"), CIO_OK);
+    ASSERT_EQ(wearing->AddMaterialBinding(glass, "glazed"), CIO_OK);
     ASSERT_EQ(saved->Save(path.c_str()), CIO_OK);
 
-    const QString file = QString::fromStdString(path);
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
-    const OxColladaTools::Result assimp = OxColladaTools::assimpRawInfo(file);
-    EXPECT_TRUE(assimp.ok()) << assimp.output.toStdString();
-    EXPECT_TRUE(assimp.output.contains(QRegularExpression("Lights:\\s+4\\b"))) << assimp.output.toStdString();
-    EXPECT_TRUE(assimp.output.contains(QRegularExpression("Cameras:\\s+4\\b"))) << assimp.output.toStdString();
     const QJsonObject read = OxColladaTools::pyColladaEntities(file);
     ASSERT_FALSE(read.contains("probe_failure")) << read.value("probe_failure").toString().toStdString();
     const QJsonObject lights = read.value("lights").toObject();
@@ -164,6 +208,14 @@ TEST(CioLightsMaterialsFile, SavedLightsCamerasAndMaterialsAreValidReadByOthersA
     EXPECT_EQ(skinEffect.value("transparency").toDouble(), 0.75);
     EXPECT_EQ(lightsFileEffect(summary, "glass-effect").value("transparency").toDouble(), 0.25);
     EXPECT_EQ(lightsFileEffect(summary, "glass-effect").value("opaque_mode").toString(), "RGB_ZERO");
+    const QJsonObject placed = lightsFileNode(OxColladaTools::pyColladaNodes(file), "dressed");
+    QJsonObject figureRead;
+    for (const QJsonValue& child : placed.value("children").toArray()) {
+        if (child.toObject().value("kind").toString() == "GeometryNode")
+            figureRead = child.toObject();
+    }
+    EXPECT_EQ(figureRead.value("geometry").toString(), "figure");
+    EXPECT_EQ(figureRead.value("materials").toObject(), QJsonObject({{"skinned", "a2nd"}, {"glazed", "glass"}}));
 
     ICioDocument* loaded = CioCreateDocument();
     ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
@@ -204,10 +256,21 @@ TEST(CioLightsMaterialsFile, SavedLightsCamerasAndMaterialsAreValidReadByOthersA
     ICioNode* planNode = loaded->FindNode("at_plan");
     ASSERT_TRUE(planNode && planNode->GetCameraInstance());
     EXPECT_EQ(planNode->GetCameraInstance()->GetCamera(), loaded->FindCamera("plan-camera"));
+    ICioNode* dressedRead = loaded->FindNode("dressed");
+    ASSERT_TRUE(dressedRead && dressedRead->GetGeometryInstance());
+    EXPECT_TRUE(dressed->IsEqual(dressedRead));
+    ICioGeometryInstance* wearingRead = dressedRead->GetGeometryInstance();
+    EXPECT_EQ(wearingRead->GetGeometry(), loaded->FindGeometry("figure"));
+    EXPECT_EQ(wearingRead->GetMaterialBindingCount(), 2);
+    EXPECT_EQ(wearingRead->FindMaterial("skinned"), loadedSkin);
+    EXPECT_EQ(wearingRead->FindMaterial("glazed"), loaded->FindMaterial("glass"));
     loaded->Release();
     skin = nullptr;
     glass = nullptr;
     veil = nullptr;
+    wearing = nullptr;
+    dressed = nullptr;
+    figure = nullptr;
     skinMap = nullptr;
     maskMap = nullptr;
     nodes.clear();
