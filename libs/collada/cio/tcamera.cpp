@@ -108,6 +108,9 @@ unsigned long TCamera::Attach(void* native)
     if (!camera)
         return CIO_E_FAILED;
     m_record->name = camera->GetDaeId();
+    // A file gives no aspect ratio with both views: it follows from them, as when they are set.
+    if (camera->HasHorizontalView() && camera->HasVerticalView())
+        camera->SetFovX(camera->GetViewX().Get());
     return CIO_OK;
 }
 

@@ -200,6 +200,31 @@ TEST(CioCamera, AttachTakesTheIdAndComparisonIsExact)
     EXPECT_EQ(bound->GetId(), nullptr);
 }
 
+TEST(CioCamera, AttachDerivesTheAspectOnlyOfACameraWithBothViews)
+{
+    LightCameraTestDocument loaded;
+    FCDCamera* derived = loaded.kit()->GetCameraLibrary()->AddEntity();
+    derived->SetFovX(60);
+    derived->SetFovY(40);
+    const float expected = derived->GetAspectRatio().Get();
+    // As a file leaves them: both views, no aspect ratio read; one view with its ratio.
+    const struct {
+        bool bothViews;
+        float expected;
+    } rows[] = {{true, expected}, {false, 1.5f}};
+    for (const auto& row : rows) {
+        FCDCamera* kitCamera = loaded.kit()->GetCameraLibrary()->AddEntity();
+        kitCamera->SetFovX(60);
+        if (row.bothViews)
+            kitCamera->SetFovY(40);
+        kitCamera->SetAspectRatio(row.bothViews ? 1.0f : 1.5f);
+        CioSmartPtr<ICioCamera> bound(new TCamera("read", loaded.get()));
+        ASSERT_EQ(bound->Attach(kitCamera), CIO_OK);
+        EXPECT_EQ(bound->GetAspectRatio(), row.expected) << row.bothViews;
+        EXPECT_EQ(bound->GetXFov(), 60) << row.bothViews;
+    }
+}
+
 TEST(CioLightCamera, UnboundObjectsRefuseValuesAndReadZero)
 {
     // Without a document nothing can be made, and every value operation refuses.

@@ -230,15 +230,10 @@ TEST(CioLightsMaterialsFile, SavedLightsCamerasAndMaterialsAreValidReadByOthersA
     ICioLight* sky = loaded->FindLight("sky");
     ASSERT_NE(sky, nullptr);
     EXPECT_EQ(sky->GetLightType(), 1);
-    // A camera read with both views keeps the file's views, not the aspect ratio derived from them.
+    // A camera read with both views takes its aspect ratio from them.
     for (int i = 0; i < saved->GetCameraCount(); ++i) {
         ICioCamera* camera = saved->GetCamera(i);
-        ICioCamera* read = loaded->FindCamera(camera->GetId());
-        ASSERT_NE(read, nullptr);
-        const bool bothViews = std::string(camera->GetId()) == "both-camera";
-        EXPECT_EQ(camera->IsEqual(read), !bothViews) << i;
-        EXPECT_EQ(read->GetXFov(), camera->GetXFov()) << i;
-        EXPECT_EQ(read->GetYFov(), camera->GetYFov()) << i;
+        EXPECT_TRUE(camera->IsEqual(loaded->FindCamera(camera->GetId()))) << i;
     }
     ICioMaterial* loadedSkin = loaded->FindMaterial("a2nd");
     ASSERT_NE(loadedSkin, nullptr);
