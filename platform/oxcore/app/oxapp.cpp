@@ -439,6 +439,11 @@ QString OxApp::getShadersPath() const
     return d->stage + QStringLiteral("/shaders");
 }
 
+QString OxApp::getGeneratedShadersPath() const
+{
+    return d->appData + QStringLiteral("/shaders");
+}
+
 QString OxApp::getTempTextureConvertPath() const
 {
     return ensureFolder(getTempPath() + QStringLiteral("/textureconvert"));

@@ -86,6 +86,8 @@ public:
     Q_INVOKABLE QString getScriptsPath() const;
     QString getGeneratedScriptsPath() const;
     Q_INVOKABLE QString getShadersPath() const;
+    // Shaders the application compiles for the user, searched after the staged ones.
+    QString getGeneratedShadersPath() const;
     QString getTempTextureConvertPath() const;
     QString getAbsoluteScriptPath(const QString& name) const;
     // A new, unused file name in the temporary folder, without extension.

@@ -75,7 +75,7 @@ QStringList OxRenderer::getShaderSearchPaths() const
     QStringList paths;
     if (oxApp) {
         paths << oxApp->getShadersPath();
-        paths << QDir(oxApp->getAppDataPath()).filePath(QStringLiteral("shaders"));
+        paths << oxApp->getGeneratedShadersPath();
     }
     return paths;
 }

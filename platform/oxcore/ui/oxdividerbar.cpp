@@ -57,9 +57,12 @@ void OxDividerBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
-    if (m_style == RaisedBar)
+    if (m_style == RaisedBar) {
         style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, this);
-    else
+    } else if (m_style == SunkenBar) {
+        option.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+    } else
         painter.fillRect(rect(), palette().window());
     if (m_toggleEnabled)
         painter.fillRect(toggleRect().adjusted(1, 1, -1, -1), palette().dark());

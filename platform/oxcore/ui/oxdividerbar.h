@@ -12,7 +12,8 @@
 class OXCORE_EXPORT OxDividerBar : public QWidget {
     Q_OBJECT
 public:
-    enum BarStyle { FlatBar, RaisedBar };
+    // SunkenBar is the bar of the two-pane dividers.
+    enum BarStyle { FlatBar, RaisedBar, SunkenBar };
 
     OxDividerBar(QWidget* parent, Qt::Orientation orientation, const QString& name = QString(), BarStyle style = RaisedBar);
 

@@ -1,6 +1,7 @@
 #include "tblocklist.h"
 
 #include "tparameterblock.h"
+#include "trendertimeblock.h"
 #include "trootblock.h"
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
@@ -16,6 +17,8 @@ TShaderBlock* newBlockLike(const TShaderBlock* source)
         return new TRootBlock(root->caption, root->name, root->x, root->y, root->rootKind);
     if (dynamic_cast<const TParameterBlock*>(source))
         return new TParameterBlock(source->x, source->y, source->kind, source->evaluateCode);
+    if (dynamic_cast<const TRenderTimeBlock*>(source))
+        return new TRenderTimeBlock(source->evaluateCode, source->x, source->y);
     return new TShaderBlock(source->name, source->x, source->y, source->kind, source->evaluateCode, source->custom);
 }
 

@@ -1,4 +1,5 @@
 #include "tparameterblock.h"
+#include "shaderxml.h"
 
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
@@ -59,4 +60,54 @@ void TParameterBlock::renameMapVariable(const QString& oldName, const QString& n
     for (TShaderOutput* output : qAsConst(outputs))
         if (output->mapVariable == oldName)
             output->mapVariable = newName;
+}
+
+void TParameterBlock::writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+{
+    element.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    writeXmlPosition(document, element);
+    writeXmlAnnotation(document, element);
+    writeXmlParameters(document, element, connections);
+}
+
+void TParameterBlock::writeXmlParameters(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+{
+    appendXmlElement(document, element, QStringLiteral("Parameters"));
+    writeXmlOutputs(document, element, connections, 1);
+}
+
+void TParameterBlock::writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections,
+                                      int firstId)
+{
+    QDomElement list = appendXmlElement(document, element, QStringLiteral("Outputs"));
+    list.setAttribute(QStringLiteral("count"), outputs.size());
+    for (int k = 0; k < outputs.size(); ++k) {
+        const TShaderOutput* output = outputs[k];
+        QDomElement port = appendXmlElement(document, list, QStringLiteral("Output"));
+        port.setAttribute(QStringLiteral("id"), k + firstId);
+        port.setAttribute(QStringLiteral("name"), output->name);
+        port.setAttribute(QStringLiteral("class"), output->getPropertyClassName());
+        setFlagAttribute(port, QStringLiteral("can_map"),
+                         output->mappingMode == MappingMode::CanMap || output->mappingMode == MappingMode::MustMap);
+        setFlagAttribute(port, QStringLiteral("must_map"), output->mappingMode == MappingMode::MustMap);
+        setFlagAttribute(port, QStringLiteral("mapped"), output->mappingMode == MappingMode::Mapped);
+        if (!output->mapVariable.isEmpty())
+            port.setAttribute(QStringLiteral("map_variable"), output->mapVariable);
+        port.setAttribute(QStringLiteral("label"), output->label);
+        if (!output->group.isEmpty())
+            port.setAttribute(QStringLiteral("group"), output->group);
+        port.setAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
+        port.setAttribute(QStringLiteral("variable"), output->variable);
+        const std::pair<const char*, quint32> flags[] = {
+            {"output", PortFlag::OutputArgument}, {"uniform", PortFlag::Uniform}, {"varying", PortFlag::Varying},
+            {"hidden", PortFlag::Hidden},         {"percent", PortFlag::Percent}, {"rendertime", PortFlag::RenderTime},
+            {"deferred", PortFlag::Deferred}};
+        for (const auto& flag : flags)
+            setFlagAttribute(port, QLatin1String(flag.first), output->hasFlag(flag.second));
+        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
+        appendCdataElement(document, values, QStringLiteral("Range"), output->range);
+        appendCdataElement(document, values, QStringLiteral("Value"), output->values);
+        appendCdataElement(document, values, QStringLiteral("Default"), output->defaultValue);
+    }
+    collectConnections(connections);
 }

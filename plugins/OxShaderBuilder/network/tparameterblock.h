@@ -11,6 +11,11 @@ public:
 
     // A record stored under the old name "Parameters" reads as "User Parameters".
     void loadFromStream(QIODevice* device) override;
+    // The XML form: position, annotation and the parameter outputs only.
+    void writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections) override;
+    void writeXmlParameters(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections) override;
+    void writeXmlOutputs(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections,
+                         int firstId) override;
 
     // Adds or updates the parameter `variable`; null, with nothing changed,
     // when it exists with another type.

@@ -1,4 +1,5 @@
 #include "trootblock.h"
+#include "shaderxml.h"
 
 #include "shaderstream.h"
 #include "tshaderinput.h"
@@ -121,4 +122,42 @@ bool TRootBlock::saveToStream(QIODevice* device, QList<ConnectionRecord>* connec
 QString TRootBlock::getRootKindName() const
 {
     return QLatin1String(rootKindEntry(rootKind).name);
+}
+
+void TRootBlock::writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections)
+{
+    element.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+    element.setAttribute(QStringLiteral("type"), getRootKindName());
+    element.setAttribute(QStringLiteral("caption"), caption);
+    setFlagAttribute(element, QStringLiteral("shadow"), (passes & PassFlag::Shadow) != 0);
+    setFlagAttribute(element, QStringLiteral("beauty"), (passes & PassFlag::Beauty) != 0);
+    setFlagAttribute(element, QStringLiteral("bake"), (passes & PassFlag::Bake) != 0);
+    writeXmlPosition(document, element);
+    writeXmlAnnotation(document, element);
+    writeXmlParameters(document, element, connections);
+}
+
+void TRootBlock::writeXmlParameters(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>*)
+{
+    appendXmlElement(document, element, QStringLiteral("Parameters"));
+    writeXmlInputs(document, element);
+}
+
+int TRootBlock::writeXmlInputs(QDomDocument& document, QDomElement& element)
+{
+    QDomElement list = appendXmlElement(document, element, QStringLiteral("Inputs"));
+    int written = 0;
+    for (int i = 0; i < inputs.size(); ++i) {
+        if (inputs[i]->constant.isEmpty())
+            continue;
+        QDomElement port = appendXmlElement(document, list, QStringLiteral("Input"));
+        port.setAttribute(QStringLiteral("id"), i + 1);
+        port.setAttribute(QStringLiteral("name"), inputs[i]->name);
+        QDomElement values = appendXmlElement(document, port, QStringLiteral("Values"));
+        appendCdataElement(document, values, QStringLiteral("Constant"), inputs[i]->constant);
+        ++written;
+    }
+    if (written > 0)
+        list.setAttribute(QStringLiteral("count"), written);
+    return inputs.size();
 }

@@ -13,6 +13,10 @@ public:
     // older records are brought up to date after reading.
     void loadFromStream(QIODevice* device) override;
     bool saveToStream(QIODevice* device, QList<ConnectionRecord>* connections = nullptr) override;
+    // The XML form: root kind, caption, passes, position, annotation and the inputs' constants.
+    void writeXmlHeader(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections) override;
+    void writeXmlParameters(QDomDocument& document, QDomElement& element, QList<ConnectionRecord>* connections) override;
+    int writeXmlInputs(QDomDocument& document, QDomElement& element) override;
 
     // The shading-language source of this root's shader: the definitions the
     // network needs, a banner, the head with the parameters and the body.

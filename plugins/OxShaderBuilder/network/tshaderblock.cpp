@@ -18,19 +18,6 @@ TShaderBlock::~TShaderBlock()
     clearPorts();
 }
 
-void TShaderBlock::writeXmlHeader(QDomDocument&, QDomElement&, QList<ConnectionRecord>*) {}
-
-int TShaderBlock::writeXmlInputs(QDomDocument&, QDomElement&)
-{
-    return inputs.size();
-}
-
-void TShaderBlock::writeXmlOutputs(QDomDocument&, QDomElement&, QList<ConnectionRecord>*, int) {}
-
-void TShaderBlock::writeXmlParameters(QDomDocument&, QDomElement&, QList<ConnectionRecord>*) {}
-
-void TShaderBlock::writeXmlCode(QDomDocument&, QDomElement&) {}
-
 void TShaderBlock::clearPorts()
 {
     // Taken off the block first, so that no port being deleted meets a deleted sibling.

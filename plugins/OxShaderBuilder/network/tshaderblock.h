@@ -128,6 +128,12 @@ public:
 protected:
     // Whether every text of the block record fits the file.
     bool recordTextsFit() const;
+    // The "Position", "Annotation" and "Required" elements of the XML form.
+    void writeXmlPosition(QDomDocument& document, QDomElement& element) const;
+    void writeXmlAnnotation(QDomDocument& document, QDomElement& element) const;
+    void writeXmlRequired(QDomDocument& document, QDomElement& element) const;
+    // One record per connected input of every output, in list order.
+    void collectConnections(QList<ConnectionRecord>* connections) const;
 
 private:
     // The steps of GenShaderCode.

@@ -172,9 +172,6 @@ bool TShaderBlock::saveToStream(QIODevice* device, QList<ConnectionRecord>* conn
         writeInt32(output->mappingMode, device);
     }
     writeInt32(passes, device);
-    if (connections)
-        for (TShaderOutput* output : outputs)
-            for (TShaderInput* input : output->connectedInputs)
-                connections->append({output, input});
+    collectConnections(connections);
     return true;
 }

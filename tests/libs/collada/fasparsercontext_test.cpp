@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "fascodes.h"
 #include "fasreportlog.h"
 #include "fastestsourcereader.h"
 #include "fcdocument.h"
@@ -138,3 +140,25 @@ TEST(FASParserContextTest, HugeCountsReserveOnlyWhatTheInputCanHold)
 }
 
 } // namespace
+
+TEST(FASParserContextTest, ElementsNestedTooDeepFailTheReadFromMemoryAndFile)
+{
+    const auto nested = [](size_t depth) {
+        std::string bytes = "<COLLADA>";
+        for (size_t i = 1; i < depth; ++i)
+            bytes += "<node>";
+        for (size_t i = 1; i < depth; ++i)
+            bytes += "</node>";
+        return bytes + "</COLLADA>";
+    };
+    for (const auto& [depth, readable] : std::vector<std::pair<size_t, bool>>{
+             {FASParserContext::MAX_DEPTH, true}, {FASParserContext::MAX_DEPTH + 1, false}, {200000, false}}) {
+        SCOPED_TRACE(depth);
+        FASReportLog log;
+        EXPECT_EQ(ReadMemory(nested(depth)).result, readable);
+        EXPECT_EQ(ReadFile(nested(depth)).result, readable);
+        const auto malformed = [](const FASReportLog::Entry& entry) { return entry.code == FASCode::MALFORMED_XML; };
+        const std::vector<FASReportLog::Entry> entries = log.Entries();
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(), malformed), readable ? 0 : 2);
+    }
+}

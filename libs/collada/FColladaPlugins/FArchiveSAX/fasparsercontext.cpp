@@ -190,6 +190,12 @@ void FASParserContext::OnCharacterData(void* context, const char* text, int leng
 void FASParserContext::StartElement(const char* name, const char** attributes)
 {
     m_textStarted = false;
+    if (m_elements.size() >= MAX_DEPTH) {
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, GetLineNumber());
+        m_success = false;
+        XML_StopParser(m_parser, XML_FALSE);
+        return;
+    }
     FUAssert(!m_handlers.empty(), return );
     FASObject* handler = m_handlers.back();
     if (m_elements.empty()) {

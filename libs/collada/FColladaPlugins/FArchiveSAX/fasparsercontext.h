@@ -21,6 +21,9 @@ public:
     // the last TOKEN_ROOM bytes, so shorter tokens never straddle two chunks.
     static constexpr size_t CHUNK_SIZE = 131072;
     static constexpr size_t TOKEN_ROOM = 32;
+    // Elements nested deeper fail the read: the document's own walks recurse
+    // over nesting, and no real document comes near it.
+    static constexpr size_t MAX_DEPTH = 1024;
 
     FASParserContext();
     ~FASParserContext();
