@@ -4,9 +4,6 @@
 #include "cioquerytable.h"
 #include "fcdenode.h"
 #include "fcdgeometry.h"
-#include "fcdgeometrysource.h"
-#include "fcdmaterial.h"
-#include "fcdmaterialinstance.h"
 #include "fcdscenenode.h"
 
 namespace {
@@ -43,14 +40,7 @@ bool TGeometryInstance::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
     auto* instance = other ? static_cast<ICioGeometryInstance*>(other->QueryInterface("ICioGeometryInstance", &part)) : nullptr;
-    if (!instance || !CioObjectsEqual<ICioDom>(m_geometry, instance->GetGeometry()))
-        return false;
-    for (int i = 0; i < GetMaterialBindingCount(); ++i) {
-        ICioMaterial* theirs = instance->GetMaterial(i);
-        if (!theirs || !CioObjectsEqual<ICioDom>(m_bindings[size_t(i)].material.Get(), theirs))
-            return false;
-    }
-    return true;
+    return instance && CioObjectsEqual<ICioDom>(m_geometry, instance->GetGeometry()) && m_bindings.MaterialsEqual(instance);
 }
 
 void* TGeometryInstance::GetNativeObject()
@@ -76,13 +66,7 @@ unsigned long TGeometryInstance::Attach(void* native)
     ICioDocument* document = GetDocument();
     if (!document)
         return CIO_OK;
-    for (size_t i = 0; i < instance->GetMaterialInstanceCount(); ++i) {
-        FCDMaterialInstance* kitBinding = instance->GetMaterialInstance(i);
-        auto* kitMaterial = FUDynamicCast<FCDMaterial>(kitBinding->GetEntity());
-        ICioMaterial* material = kitMaterial ? document->FindMaterial(kitMaterial->GetDaeId().c_str()) : nullptr;
-        if (material)
-            m_bindings.push_back({kitBinding->GetSemantic(), material, std::string()});
-    }
+    m_bindings.Attach(instance, document);
     FCDEntity* geometry = instance->GetEntity();
     m_geometry = geometry ? document->FindGeometry(geometry->GetDaeId().c_str()) : nullptr;
     return CIO_OK;
@@ -97,12 +81,7 @@ unsigned long TGeometryInstance::Resolve()
         m_geometry = document->FindGeometry(CioExtraText::WithoutHash(m_url).c_str());
         m_url.clear();
     }
-    for (Binding& binding : m_bindings) {
-        if (binding.target.empty())
-            continue;
-        binding.material = document->FindMaterial(CioExtraText::WithoutHash(binding.target).c_str());
-        binding.target.clear();
-    }
+    m_bindings.Resolve(document);
     return CIO_OK;
 }
 
@@ -121,20 +100,7 @@ unsigned long TGeometryInstance::WriteExtra(FCDENode* parent)
         element->AddAttribute("name", m_name);
     const char* id = m_geometry ? m_geometry->GetId() : nullptr;
     element->AddAttribute("url", id && *id ? std::string("#") + id : std::string());
-    if (m_bindings.empty())
-        return CIO_OK;
-    FCDENode* common = element->AddChildNode("bind_material")->AddChildNode("technique_common");
-    const std::string uv = uvTarget();
-    for (const Binding& binding : m_bindings) {
-        FCDENode* material = common->AddChildNode("instance_material");
-        material->AddAttribute("symbol", binding.symbol);
-        material->AddAttribute("target", binding.material ? std::string("#") + binding.material->GetId() : binding.target);
-        if (uv.empty())
-            continue;
-        FCDENode* bind = material->AddChildNode("bind");
-        bind->AddAttribute("semantic", "UVSET0");
-        bind->AddAttribute("target", uv);
-    }
+    m_bindings.Write(element, TMaterialBindings::UvTarget(m_geometry));
     return CIO_OK;
 }
 
@@ -144,13 +110,7 @@ unsigned long TGeometryInstance::ReadExtra(FCDENode* node)
         return CIO_E_FAILED;
     m_name = CioExtraText::Attribute(node, "name");
     m_url = CioExtraText::Attribute(node, "url");
-    FCDENode* bindMaterial = node->FindChildNode("bind_material");
-    FCDENode* common = bindMaterial ? bindMaterial->FindChildNode("technique_common") : nullptr;
-    for (size_t i = 0; common && i < common->GetChildNodeCount(); ++i) {
-        FCDENode* child = common->GetChildNode(i);
-        if (CioExtraText::SameIgnoringCase(child->GetName(), "instance_material"))
-            m_bindings.push_back({CioExtraText::Attribute(child, "symbol"), nullptr, CioExtraText::Attribute(child, "target")});
-    }
+    m_bindings.Read(node);
     return CIO_OK;
 }
 
@@ -170,26 +130,7 @@ unsigned long TGeometryInstance::SetGeometry(ICioGeometry* geometry)
 
 unsigned long TGeometryInstance::AddMaterialBinding(ICioMaterial* material, const char* symbol)
 {
-    FCDMaterial* kitMaterial = geometryInstanceKit<FCDMaterial>(material);
-    if (!symbol || !kitMaterial)
-        return CIO_E_NULL_POINTER;
-    if (m_instance) {
-        FCDMaterialInstance* kitBinding = m_instance->FindMaterialInstance(symbol);
-        if (!kitBinding)
-            kitBinding = m_instance->AddMaterialInstance(kitMaterial, symbol);
-        const std::string uv = uvTarget();
-        if (!uv.empty())
-            kitBinding->AddBinding("UVSET0", uv);
-    }
-    m_bindings.push_back({symbol, material, std::string()});
-    return CIO_OK;
-}
-
-std::string TGeometryInstance::uvTarget() const
-{
-    ICioFloat2Source* uvs = m_geometry ? m_geometry->GetUVs() : nullptr;
-    FCDGeometrySource* source = geometryInstanceKit<FCDGeometrySource>(uvs);
-    return source ? "#" + source->GetDaeId() : std::string();
+    return m_bindings.Add(m_instance.get(), material, symbol, TMaterialBindings::UvTarget(m_geometry));
 }
 
 unsigned long TGeometryInstance::SetName(const char* name)
@@ -209,26 +150,22 @@ ICioGeometry* TGeometryInstance::GetGeometry()
 
 int TGeometryInstance::GetMaterialBindingCount()
 {
-    return int(m_bindings.size());
+    return m_bindings.GetCount();
 }
 
 ICioMaterial* TGeometryInstance::FindMaterial(const char* symbol)
 {
-    for (const Binding& binding : m_bindings) {
-        if (symbol && binding.symbol == symbol)
-            return binding.material.Get();
-    }
-    return nullptr;
+    return m_bindings.Find(symbol);
 }
 
 ICioMaterial* TGeometryInstance::GetMaterial(int index)
 {
-    return index >= 0 && index < GetMaterialBindingCount() ? m_bindings[size_t(index)].material.Get() : nullptr;
+    return m_bindings.GetMaterial(index);
 }
 
 const char* TGeometryInstance::GetMaterialSymbol(int index)
 {
-    return index >= 0 && index < GetMaterialBindingCount() ? m_bindings[size_t(index)].symbol.c_str() : nullptr;
+    return m_bindings.GetSymbol(index);
 }
 
 ICioDom* TGeometryInstance::GetParent()

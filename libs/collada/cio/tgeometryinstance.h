@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "fcdgeometryinstance.h"
 #include "futrackedptr.h"
 #include "icio.h"
+#include "tmaterialbindings.h"
 #include "trefcounteditem.h"
 
 // A geometry placed at a node (a COLLADA instance_geometry under the node's
@@ -47,18 +47,9 @@ public:
     const char* GetName() override;
 
 private:
-    struct Binding {
-        std::string symbol;
-        CioSmartPtr<ICioMaterial> material;
-        std::string target; // "#" and a material id, read from an extra, until Resolve
-    };
-
-    // "#" and the id of the geometry's UV source; empty without one.
-    std::string uvTarget() const;
-
     ICioDom* m_owner;
     ICioGeometry* m_geometry = nullptr;
-    std::vector<Binding> m_bindings;
+    TMaterialBindings m_bindings;
     std::string m_name;
     std::string m_url;
     FUTrackedPtr<FCDGeometryInstance> m_instance;
