@@ -9,8 +9,8 @@
 // properties); every node's rig is compared with itself and read. It reads
 // every light, camera and material the document wrapped back, with the
 // textures' images. Then it walks every scene's node tree, with the lights
-// and cameras its instances bind, and finally moves and
-// deletes nodes as the program's edits do.
+// and cameras its instances bind and its skins' skeleton nodes, and finally
+// moves and deletes nodes as the program's edits do.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -273,6 +273,10 @@ void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
         light->GetLight();
     if (ICioCameraInstance* camera = node->GetCameraInstance())
         camera->GetCamera();
+    if (ICioSkinInstance* skin = node->GetSkinInstance()) {
+        for (int i = 0; i < skin->UpdateJoints(); ++i)
+            skin->GetJoint(i);
+    }
     if (id)
         document->FindNode(id);
     for (int i = 0; i < node->GetChildCount(); ++i)

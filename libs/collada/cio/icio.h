@@ -805,6 +805,10 @@ class OXACOLLADA_EXPORT ICioMorph : public virtual ICioDom {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMorph)
 };
 
+class OXACOLLADA_EXPORT ICioSkin : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioSkin)
+};
+
 // Property types: 0 Float, 1 Integer, 2 Bool, 3 Enum, 4 NumericNode, 5 Color,
 // 6 Node, 7 Skeleton, 8 Image, 9 String, 10 File. File filter types: 0 Save,
 // 1 Open, 2 Dir. Interest: 0 X, 1 Y, 2 Z, 3 none. Key interpolation: 0 step,

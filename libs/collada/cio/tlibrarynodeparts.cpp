@@ -9,6 +9,7 @@
 #include "tposerrig.h"
 #include "tproperty.h"
 #include "tpropertyholderobject.h"
+#include "tskininstance.h"
 
 ICioTransform* TLibraryNodeParts::MakeTransformWrapper(FCDTransform* transform)
 {
@@ -25,9 +26,9 @@ ICioMorphInstance* TLibraryNodeParts::MakeMorphInstance(ICioDom*)
     return nullptr;
 }
 
-ICioSkinInstance* TLibraryNodeParts::MakeSkinInstance(ICioNode*)
+ICioSkinInstance* TLibraryNodeParts::MakeSkinInstance(ICioNode* node)
 {
-    return nullptr;
+    return new TSkinInstance(node);
 }
 
 ICioLightInstance* TLibraryNodeParts::MakeLightInstance(ICioNode* node)

@@ -1,6 +1,7 @@
 #include "tmaterialbindings.h"
 
 #include "cioextratext.h"
+#include "fcdcontroller.h"
 #include "fcdenode.h"
 #include "fcdgeometryinstance.h"
 #include "fcdgeometrysource.h"
@@ -20,6 +21,17 @@ std::string TMaterialBindings::UvTarget(ICioGeometry* geometry)
 {
     FCDGeometrySource* source = materialBindingsKit<FCDGeometrySource>(geometry ? geometry->GetUVs() : nullptr);
     return source ? "#" + source->GetDaeId() : std::string();
+}
+
+std::string TMaterialBindings::UvTargetOfController(ICioDocument* document, FCDController* controller)
+{
+    FCDEntity* base = controller;
+    // Controllers refer to each other by id: a loop of them ends in no geometry.
+    for (int depth = 0; depth < 8 && base && base->GetType() == FCDEntity::CONTROLLER; ++depth)
+        base = static_cast<FCDController*>(base)->GetBaseTarget();
+    if (!document || !base || base->GetType() != FCDEntity::GEOMETRY)
+        return std::string();
+    return UvTarget(document->FindGeometry(base->GetDaeId().c_str()));
 }
 
 unsigned long TMaterialBindings::Add(FCDGeometryInstance* kitInstance, ICioMaterial* material, const char* symbol,

@@ -5,6 +5,7 @@
 
 #include "icio.h"
 
+class FCDController;
 class FCDENode;
 class FCDGeometryInstance;
 class FCDMaterialInstance;
@@ -17,6 +18,9 @@ class TMaterialBindings {
 public:
     // "#" and the id of the geometry's kit UV source; empty without one.
     static std::string UvTarget(ICioGeometry* geometry);
+    // The same for the document's geometry a controller works on, through a
+    // skin's morph to the morph's base.
+    static std::string UvTargetOfController(ICioDocument* document, FCDController* controller);
 
     // CIO_E_NULL_POINTER for a null symbol or a material without kit material.
     unsigned long Add(FCDGeometryInstance* kitInstance, ICioMaterial* material, const char* symbol, const std::string& uvTarget);
