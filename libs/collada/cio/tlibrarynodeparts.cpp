@@ -5,6 +5,7 @@
 #include "tcustomsettings.h"
 #include "tgeometryinstance.h"
 #include "tlightinstance.h"
+#include "tmorphinstance.h"
 #include "tnodeinstance.h"
 #include "tposerrig.h"
 #include "tproperty.h"
@@ -21,9 +22,9 @@ ICioGeometryInstance* TLibraryNodeParts::MakeGeometryInstance(ICioDom* node)
     return new TGeometryInstance(node);
 }
 
-ICioMorphInstance* TLibraryNodeParts::MakeMorphInstance(ICioDom*)
+ICioMorphInstance* TLibraryNodeParts::MakeMorphInstance(ICioDom* owner)
 {
-    return nullptr;
+    return new TMorphInstance(owner);
 }
 
 ICioSkinInstance* TLibraryNodeParts::MakeSkinInstance(ICioNode* node)

@@ -1,5 +1,5 @@
 // The library's own node parts, installed from the start: real transform
-// wrappers, geometry, skin, light and camera instances, Poser rigs and property holders made
+// wrappers, geometry, skin, morph, light and camera instances, Poser rigs and property holders made
 // by scene nodes, the parts of later work still refused, and a saved scene whose node instance binds
 // again and compares by the node it instances.
 #include <QDir>
@@ -72,7 +72,8 @@ TEST(CioLibraryNodeParts, NodesMakeTheLibrarysTransformsAndInstancesAndRefuseThe
         EXPECT_EQ(node->CreateGeometryInstance(geometry.Slot()), CIO_OK);
         EXPECT_EQ(geometry->GetParent(), static_cast<ICioDom*>(node.Get()));
         EXPECT_NE(geometry->GetNativeObject(), nullptr);
-        EXPECT_EQ(node->CreateMorphInstance(morph.Slot()), CIO_E_FAILED);
+        EXPECT_EQ(node->CreateMorphInstance(morph.Slot()), CIO_OK);
+        EXPECT_EQ(morph->GetOwner(), static_cast<ICioUnknown*>(static_cast<ICioDom*>(node.Get())));
         EXPECT_EQ(node->CreateSkinInstance(skin.Slot()), CIO_OK);
         EXPECT_EQ(skin->GetNode(), node.Get());
         EXPECT_EQ(node->GetOrCreatePoserRig(rig.Slot()), CIO_OK);

@@ -285,15 +285,19 @@ TEST(CioPoserRig, JointsAltCentreAndEquality)
     EXPECT_FALSE(rig->IsEqual(nullptr));
     EXPECT_FALSE(rig->IsEqual(first.Get()));
 
-    // A geometry alternate has no kit instance; morph instances are not made yet.
+    // Alternates have no kit instance.
     CioSmartPtr<ICioGeometryInstance> alternate;
     ASSERT_EQ(rig->AddAltGeometry(nullptr, alternate.Slot()), CIO_OK);
     EXPECT_EQ(alternate->GetNativeObject(), nullptr);
     EXPECT_EQ(alternate->GetParent(), static_cast<ICioDom*>(rig.Get()));
     CioSmartPtr<ICioMorphInstance> morph;
-    EXPECT_NE(rig->AddAltMorph(nullptr, morph.Slot()), CIO_OK);
-    EXPECT_EQ(rig->GetAltGeometryCount(), 1);
-    EXPECT_EQ(rig->GetAltGeometry(1), nullptr);
+    ASSERT_EQ(rig->AddAltMorph(nullptr, morph.Slot()), CIO_OK);
+    EXPECT_EQ(morph->GetNativeObject(), nullptr);
+    EXPECT_EQ(morph->GetOwner(), static_cast<ICioUnknown*>(static_cast<ICioDom*>(rig.Get())));
+    EXPECT_EQ(rig->GetAltGeometryCount(), 2);
+    void* part = nullptr;
+    EXPECT_EQ(rig->GetAltGeometry(1)->QueryInterface("ICioMorphInstance", &part), morph.Get());
+    EXPECT_EQ(rig->GetAltGeometry(2), nullptr);
 }
 
 TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
