@@ -34,7 +34,7 @@ struct DlOptions {
     float background[3] = {0, 0, 0};
     std::string backgroundTexture; // stretched over the frame behind everything; empty for none
     std::vector<DlDisplayRequest> displays;
-    std::vector<std::string> shaderPath, texturePath, archivePath;
+    std::vector<std::string> shaderPath, texturePath, archivePath, proceduralPath;
     int bucketSize[2] = {16, 16};
     std::string bucketOrder = "horizontal";
     int (*stopper)() = nullptr;

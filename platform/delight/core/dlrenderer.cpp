@@ -5,10 +5,12 @@
 #include "dlcompiledsurfaceshader.h"
 #include "dlcontext.h"
 #include "dldisplacementshader.h"
+#include "dlmicropolygondicer.h"
 #include "dlscene.h"
 #include "dlshadowmap.h"
 #include "dlsurfaceshaders.h"
 #include "dltexturecache.h"
+#include "dltruedisplacement.h"
 #include "dlvolumeshader.h"
 
 #include <QFileInfo>
@@ -115,6 +117,8 @@ void DlRenderer::option(const std::string& name, const DlParamList& params)
                 m_options.texturePath = dlrenderer::splitPath(p.strings[0], m_options.texturePath);
             else if (key == "archive")
                 m_options.archivePath = dlrenderer::splitPath(p.strings[0], m_options.archivePath);
+            else if (key == "procedural")
+                m_options.proceduralPath = dlrenderer::splitPath(p.strings[0], m_options.proceduralPath);
         } else if (name == "render") {
             if (key == "bucketorder" && !p.strings.empty())
                 m_options.bucketOrder = p.strings[0];
@@ -487,8 +491,10 @@ void DlRenderer::lightSource(int index, const std::string& name, const DlParamLi
         }
         return;
     }
-    if (area)
+    if (area) {
         warnOnce(RIE_INCAPABLE, "RiAreaLightSource: an area light before the world has no geometry and gives no light");
+        return;
+    }
     // Before the world the current transform is the camera's; the light is on
     // unless Illuminate turns it off.
     m_optionLights.push_back({index, name, params, transform()});
@@ -538,15 +544,16 @@ void DlRenderer::illuminate(int index, bool on)
     lights[index] = on ? 1 : 0;
 }
 
-int DlRenderer::currentMaterial(int solidLeaf, int timeSlice)
+int DlRenderer::currentMaterial(int solidLeaf, int timeSlice, bool shadingDisplaces)
 {
-    if (!m_attributesChanged && m_material >= 0 && m_scene->materials[m_material].solidLeaf == solidLeaf &&
-        m_scene->materials[m_material].timeSlice == timeSlice)
-        return m_material;
     const DlAttributes& a = m_attributes.back();
+    const auto displacement = shadingDisplaces ? a.displacement : nullptr;
+    if (!m_attributesChanged && m_material >= 0 && m_scene->materials[m_material].solidLeaf == solidLeaf &&
+        m_scene->materials[m_material].timeSlice == timeSlice && m_scene->materials[m_material].displacement == displacement)
+        return m_material;
     DlMaterial m;
     m.surface = a.surface;
-    m.displacement = a.displacement;
+    m.displacement = displacement;
     m.displacementBound = a.displacementBound;
     m.atmosphere = a.atmosphere;
     m.matte = a.matte;
@@ -636,8 +643,28 @@ void DlRenderer::placeShape(DlMesh&& mesh, const DlMatrix& objectToWorld, int so
     const bool lhSpace = objectToCamera.determinant3() > 0;
     // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
     const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
+    if (a.displacement && displacePoints(mesh, objectToCamera, flip)) {
+        // The mesh is in camera space now, its outside where its normals point; shading does not move it again.
+        m_scene->addMesh(std::move(mesh), DlMatrix(), currentMaterial(solidLeaf, timeSlice, false), false, a.color,
+                         a.opacity * detailWeight);
+        return;
+    }
     m_scene->addMesh(std::move(mesh), objectToCamera, currentMaterial(solidLeaf, timeSlice), flip, a.color,
                      a.opacity * detailWeight);
+}
+
+bool DlRenderer::displacePoints(DlMesh& mesh, const DlMatrix& objectToCamera, bool flip)
+{
+    const DlAttributes& a = m_attributes.back();
+    const DlMicropolygonDicer dicer(m_options, a.shadingRate);
+    DlTrueDisplacement::Result result = DlTrueDisplacement::Still;
+    runOnRenderThreads([&] {
+        result = DlTrueDisplacement::apply(mesh, objectToCamera, flip, m_options.perspective, dicer, *a.displacement,
+                                           a.displacementBound, *m_scene);
+    });
+    if (result == DlTrueDisplacement::TooFine)
+        warnOnce(RIE_LIMIT, "RiDisplacement: a surface too large on screen to dice at its shading rate is bumped instead");
+    return result == DlTrueDisplacement::Displaced;
 }
 
 void DlRenderer::solidBegin(DlSolidTree::Operation operation)

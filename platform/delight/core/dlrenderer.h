@@ -33,6 +33,7 @@ struct DlAttributes {
     std::shared_ptr<DlSurfaceShader> surface;
     std::shared_ptr<const DlDisplacementShader> displacement; // null when none runs
     float displacementBound = -1;                             // camera-space radius; negative when none was given
+    float shadingRate = 1;                                    // pixels a micropolygon of a displaced surface covers
     std::shared_ptr<const DlVolumeShader> atmosphere;         // null when none runs
     std::vector<char> lightsOn;                               // by light index
     int sides = 2;
@@ -115,7 +116,10 @@ private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
     void setDisplacementBound(const DlParamList& params);
-    int currentMaterial(int solidLeaf, int timeSlice);
+    // The material of the current attributes; shadingDisplaces false for a surface whose points were displaced already.
+    int currentMaterial(int solidLeaf, int timeSlice, bool shadingDisplaces = true);
+    // Displaces the points of a mesh when the current displacement shader moves them; false when it does not.
+    bool displacePoints(DlMesh& mesh, const DlMatrix& objectToCamera, bool flip);
     void addTransformKey(const DlMatrix& key);
     // Places a primitive given by one shape, or by one shape per key time when it deforms.
     void placeMesh(std::vector<DlMesh>&& shapes, const std::vector<float>& shapeTimes);

@@ -151,10 +151,20 @@ RtVoid RiAtmosphere(RtToken name, ...)
 DL_PLAIN_SHADER(Interior)
 DL_PLAIN_SHADER(Exterior)
 
-// Samples are taken per pixel, so the shading rate only goes into the stream.
+// Samples are taken per pixel; the shading rate sizes the micropolygons displaced surfaces are diced into.
 RtVoid RiShadingRate(RtFloat size)
 {
-    enter("ShadingRate", DlContext::AnyScope, [&] { return DlRequest("ShadingRate").f(size); });
+    DlContext* c = enter(
+        "ShadingRate", DlContext::AnyScope, [&] { return DlRequest("ShadingRate").f(size); },
+        [&](DlContext*) {
+            if (!(size > 0)) {
+                DlContext::report(RIE_RANGE, RIE_ERROR, "RiShadingRate: the shading rate must be positive");
+                return false;
+            }
+            return true;
+        });
+    if (DlRenderer* r = renderer(c))
+        r->attributes().shadingRate = size;
 }
 
 RtVoid RiShadingInterpolation(RtToken type)

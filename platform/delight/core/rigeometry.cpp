@@ -405,9 +405,16 @@ RtVoid RiBlobbyV(RtInt nleaf, RtInt ncode, RtInt code[], RtInt nflt, RtFloat flt
         reportBad("Blobby", "missing code or floats");
         return;
     }
-    addGeometry("Blobby", c, [&](DlRenderer*, std::string* error) {
+    addGeometry("Blobby", c, [&](DlRenderer* r, std::string* error) {
+        std::vector<std::string> strings;
+        for (int k = 0; k < nstr && str_; ++k)
+            strings.push_back(str(str_[k]));
+        DlBlobby::Surroundings surroundings;
+        surroundings.objectToWorld = r->transform();
+        surroundings.pluginPath = r->options().proceduralPath;
+        surroundings.texturePath = r->options().texturePath;
         DlBlobby blobby;
-        return blobby.compile(nleaf, code, ncode, flt, nflt, error) ? blobby.polygonise() : DlMesh();
+        return blobby.compile(nleaf, code, ncode, flt, nflt, strings, surroundings, error) ? blobby.polygonise() : DlMesh();
     });
 }
 

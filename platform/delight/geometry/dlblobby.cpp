@@ -1,5 +1,10 @@
 #include "dlblobby.h"
 
+#include "dlfieldplugin.h"
+#include "dlshadowmap.h"
+
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,11 +25,84 @@ float falloff(float r2)
 // The tetrahedra a grid cell is cut into, by corner index (bit 0 x, bit 1 y, bit 2 z), sharing the diagonal 0-7.
 const int kTetrahedra[6][4] = {{0, 1, 3, 7}, {0, 3, 2, 7}, {0, 2, 6, 7}, {0, 6, 4, 7}, {0, 4, 5, 7}, {0, 5, 1, 7}};
 
+bool floatsInRange(int index, int count, int nfloats)
+{
+    return index >= 0 && count >= 0 && count <= nfloats && index <= nfloats - count;
+}
+
+bool stringsInRange(int index, int count, const std::vector<std::string>& strings)
+{
+    return index >= 0 && count >= 0 && count <= int(strings.size()) && index <= int(strings.size()) - count;
+}
+
+// A file named relative to the current folder or found along the path; the name as given otherwise.
+std::string findFile(const std::string& name, const std::vector<std::string>& path)
+{
+    if (QFileInfo(QString::fromStdString(name)).isAbsolute() || QFileInfo::exists(QString::fromStdString(name)))
+        return name;
+    for (const std::string& folder : path)
+        if (QFileInfo::exists(QString::fromStdString(folder + "/" + name)))
+            return folder + "/" + name;
+    return name;
+}
+
 } // namespace dlblobby
 
-bool DlBlobby::compile(int nleaf, const int* code, int ncode, const float* floats, int nfloats, std::string* error)
+DlBlobby::DlBlobby() = default;
+DlBlobby::~DlBlobby() = default;
+
+bool DlBlobby::compileRepellingPlane(const int* operands, const float* floats, int nfloats,
+                                     const std::vector<std::string>& strings, const Surroundings& surroundings, Instruction& in,
+                                     std::string* error)
+{
+    // Operands: the depth map's name in the strings, the start of A, B, C and D in the floats.
+    if (!dlblobby::stringsInRange(operands[0], 1, strings) || !dlblobby::floatsInRange(operands[1], 4, nfloats)) {
+        *error = "a repelling plane names a depth map or floats out of range";
+        return false;
+    }
+    std::copy_n(floats + operands[1], 4, in.repulsion);
+    if (!(in.repulsion[1] > 0) || !(in.repulsion[3] > 0)) {
+        *error = "a repelling plane needs positive reaches B and D";
+        return false;
+    }
+    std::string reason;
+    in.plane = DlShadowMap::read(dlblobby::findFile(strings[size_t(operands[0])], surroundings.texturePath), &reason);
+    if (!in.plane) {
+        *error = "a repelling plane's depth map " + reason;
+        return false;
+    }
+    in.op = RepellingPlane;
+    return true;
+}
+
+bool DlBlobby::compilePlugin(const int* operands, const float* floats, int nfloats, const std::vector<std::string>& strings,
+                             const Surroundings& surroundings, Instruction& in, std::string* error)
+{
+    // Operands: the plug-in's name in the strings, then the count and start of its floats and of its strings.
+    if (!dlblobby::stringsInRange(operands[0], 1, strings) || !dlblobby::floatsInRange(operands[2], operands[1], nfloats) ||
+        !dlblobby::stringsInRange(operands[4], operands[3], strings)) {
+        *error = "a field plug-in names its file or arguments out of range";
+        return false;
+    }
+    const std::vector<float> arguments(floats + operands[2], floats + operands[2] + operands[1]);
+    const std::vector<std::string> texts(strings.begin() + operands[4], strings.begin() + operands[4] + operands[3]);
+    std::shared_ptr<const DlFieldPlugin> plugin =
+        DlFieldPlugin::load(strings[size_t(operands[0])], surroundings.pluginPath, arguments, texts, error);
+    if (!plugin)
+        return false;
+    DlVec3 lo, hi;
+    plugin->bound(lo, hi);
+    growBounds(DlMatrix(), lo, hi);
+    in.plugin = std::move(plugin);
+    in.op = Plugin;
+    return true;
+}
+
+bool DlBlobby::compile(int nleaf, const int* code, int ncode, const float* floats, int nfloats,
+                       const std::vector<std::string>& strings, const Surroundings& surroundings, std::string* error)
 {
     m_program.clear();
+    m_objectToWorld = surroundings.objectToWorld;
     int leaves = 0;
     const auto operand = [&](int& i, int* out) {
         if (i >= ncode)
@@ -32,7 +110,7 @@ bool DlBlobby::compile(int nleaf, const int* code, int ncode, const float* float
         *out = code[i++];
         return true;
     };
-    const auto floatsAt = [&](int index, int count) { return index >= 0 && count <= nfloats && index <= nfloats - count; };
+    const auto floatsAt = [&](int index, int count) { return dlblobby::floatsInRange(index, count, nfloats); };
     for (int i = 0; i < ncode;) {
         const int opcode = code[i++];
         Instruction in;
@@ -87,6 +165,23 @@ bool DlBlobby::compile(int nleaf, const int* code, int ncode, const float* float
                 }
                 in.operands.push_back(a);
             }
+        } else if (opcode == 1003 || opcode == 1004) {
+            const int count = opcode == 1003 ? 2 : 5;
+            if (i + count > ncode) {
+                *error = "instruction " + std::to_string(number) + " lacks its operands";
+                return false;
+            }
+            const int* operands = code + i;
+            i += count;
+            std::string reason;
+            const bool read = opcode == 1003
+                                  ? compileRepellingPlane(operands, floats, nfloats, strings, surroundings, in, &reason)
+                                  : compilePlugin(operands, floats, nfloats, strings, surroundings, in, &reason);
+            if (!read) {
+                *error = "instruction " + std::to_string(number) + ": " + reason;
+                return false;
+            }
+            ++leaves;
         } else {
             *error = "opcode " + std::to_string(opcode) + " is not supported";
             return false;
@@ -122,6 +217,19 @@ float DlBlobby::primitive(const Instruction& in, const DlVec3& p) const
     return dlblobby::falloff(dlDot(d, d) / (in.radius * in.radius));
 }
 
+float DlBlobby::repulsion(const Instruction& in, const DlVec3& p) const
+{
+    // How far the point stands in front of the surface the depth map saw; a point behind
+    // it is pushed as hard as one on it. Outside the map nothing repels.
+    float pointDepth = 0;
+    const float mapDepth = in.plane->depthAt(m_objectToWorld.point(p), &pointDepth);
+    if (!std::isfinite(mapDepth))
+        return 0;
+    const float d = std::max(0.0f, mapDepth - pointDepth);
+    const float* r = in.repulsion;
+    return -(r[0] * std::exp(-d / r[1]) + r[2] * std::exp(-d / r[3]));
+}
+
 float DlBlobby::field(const DlVec3& p) const
 {
     std::vector<float> values(m_program.size());
@@ -136,6 +244,12 @@ float DlBlobby::field(const DlVec3& p) const
         case Ellipsoid:
         case Segment:
             v = primitive(in, p);
+            break;
+        case RepellingPlane:
+            v = repulsion(in, p);
+            break;
+        case Plugin:
+            v = in.plugin->value(p);
             break;
         case Add:
         case Multiply:

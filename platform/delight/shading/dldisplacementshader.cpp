@@ -10,25 +10,34 @@ DlDisplacementShader::DlDisplacementShader(std::shared_ptr<const SvmProgram> pro
 {
 }
 
+bool DlDisplacementShader::run(SvmMachine& machine, const DlShadingPoint& sp) const
+{
+    machine.begin(m_grid.points(sp), m_grid.width(sp), 1);
+    m_context->bind(machine, *m_program, m_params);
+    return machine.run();
+}
+
+DlVec3 DlDisplacementShader::movedPoint(const SvmMachine& machine, const DlVec3& P, float bound) const
+{
+    if (m_program->find("P", SvmRegister::Global) < 0)
+        return P;
+    const DlVec3 moved = machine.global("P", 0) - P;
+    const float distance = dlLength(moved);
+    if (bound >= 0 && distance > bound) {
+        m_context->warnOnce("displacement beyond its displacementbound is clamped to the bound");
+        return P + moved * (bound / distance);
+    }
+    return P + moved;
+}
+
 void DlDisplacementShader::displace(DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const
 {
     const DlShaderServices services(*m_context, &env);
     const DlMachinePool::Lease lease = m_machines->take(services);
     SvmMachine& machine = *lease;
-    machine.begin(m_grid.points(sp), m_grid.width(sp), 1);
-    m_context->bind(machine, *m_program, m_params);
-    if (!machine.run())
+    if (!run(machine, sp))
         return;
-    if (m_program->find("P", SvmRegister::Global) >= 0) {
-        const DlVec3 moved = machine.global("P", 0) - sp.P;
-        const float distance = dlLength(moved);
-        if (bound >= 0 && distance > bound) {
-            m_context->warnOnce("displacement beyond its displacementbound is clamped to the bound");
-            sp.P = sp.P + moved * (bound / distance);
-        } else {
-            sp.P = sp.P + moved;
-        }
-    }
+    sp.P = movedPoint(machine, sp.P, bound);
     const DlVec3 N = machine.global("N", 0);
     // A shader that leaves N alone or zeroes it keeps the normal it was given.
     if (m_program->find("N", SvmRegister::Global) < 0 || dlLength(N) <= 0)
@@ -36,4 +45,12 @@ void DlDisplacementShader::displace(DlShadingPoint& sp, const DlShadingEnvironme
     sp.N = dlNormalize(N);
     if (dlDot(sp.N, sp.I) > 0)
         sp.N = -sp.N;
+}
+
+DlVec3 DlDisplacementShader::displacedPoint(const DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const
+{
+    const DlShaderServices services(*m_context, &env);
+    const DlMachinePool::Lease lease = m_machines->take(services);
+    SvmMachine& machine = *lease;
+    return run(machine, sp) ? movedPoint(machine, sp.P, bound) : sp.P;
 }

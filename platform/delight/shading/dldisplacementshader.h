@@ -9,8 +9,10 @@
 
 #include <memory>
 
-// A displacement shader compiled by shaderdl. The surface is ray traced where it lies, so
-// the shader bumps: its P and N become the point the surface shader shades.
+class SvmMachine;
+
+// A displacement shader compiled by shaderdl. Surfaces diced finely enough are moved where
+// it puts their points; on others it bumps: its P and N become the point the surface shader shades.
 class DlDisplacementShader {
 public:
     DlDisplacementShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
@@ -19,8 +21,15 @@ public:
     // Moves sp.P and turns sp.N (unit, still facing the viewer) as the shader says. P moves
     // at most bound (camera space; negative for none), as the surface's bound promises.
     void displace(DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const;
+    // False when the shader never reads or writes P: it can only bend the normal.
+    bool mayMovePoints() const { return m_program->find("P", SvmRegister::Global) >= 0; }
+    // Where the shader moves sp.P (sp.N the outward normal), at most bound away; sp.P when it moves nothing.
+    DlVec3 displacedPoint(const DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const;
 
 private:
+    bool run(SvmMachine& machine, const DlShadingPoint& sp) const;
+    DlVec3 movedPoint(const SvmMachine& machine, const DlVec3& P, float bound) const;
+
     std::shared_ptr<const SvmProgram> m_program;
     DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;

@@ -75,17 +75,33 @@ std::shared_ptr<DlShadowMap> DlShadowMap::read(const std::string& path, std::str
     return map;
 }
 
-float DlShadowMap::visibility(const DlVec3& worldP) const
+bool DlShadowMap::pixelOf(const DlVec3& p, int& cx, int& cy) const
 {
-    const DlVec3 p = worldToCamera.point(worldP);
     if (p.z <= 0)
-        return 1;
+        return false;
     const float sx = perspective ? p.x / (p.z * tanHalfFov) : p.x;
     const float sy = perspective ? p.y / (p.z * tanHalfFov) : p.y;
     const float fx = (sx - screen[0]) / (screen[1] - screen[0]) * width;
     const float fy = (screen[3] - sy) / (screen[3] - screen[2]) * height;
-    const int cx = int(std::floor(fx)), cy = int(std::floor(fy));
-    if (cx < 0 || cy < 0 || cx >= width || cy >= height)
+    if (!(fx >= 0 && fy >= 0 && fx < width && fy < height))
+        return false;
+    cx = int(fx), cy = int(fy);
+    return true;
+}
+
+float DlShadowMap::depthAt(const DlVec3& worldP, float* pointDepth) const
+{
+    const DlVec3 p = worldToCamera.point(worldP);
+    *pointDepth = p.z;
+    int cx = 0, cy = 0;
+    return pixelOf(p, cx, cy) ? depth[size_t(cy) * width + cx] : INFINITY;
+}
+
+float DlShadowMap::visibility(const DlVec3& worldP) const
+{
+    const DlVec3 p = worldToCamera.point(worldP);
+    int cx = 0, cy = 0;
+    if (!pixelOf(p, cx, cy))
         return 1;
     const float bias = 0.01f + 0.01f * p.z;
     // 3x3 percentage-closer filtering softens the stair steps of the map.

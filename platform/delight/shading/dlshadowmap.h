@@ -24,4 +24,11 @@ public:
 
     // Fraction of light that reaches a world-space point, 0 (shadowed) to 1.
     float visibility(const DlVec3& worldP) const;
+    // The depth the map holds where a world-space point falls, +infinity outside the map or
+    // behind its eye; pointDepth is the point's own depth from the map's eye.
+    float depthAt(const DlVec3& worldP, float* pointDepth) const;
+
+private:
+    // The pixel a camera-space point of the map falls in; false outside the map or behind its eye.
+    bool pixelOf(const DlVec3& p, int& cx, int& cy) const;
 };

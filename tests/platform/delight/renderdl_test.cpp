@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -152,6 +153,17 @@ std::string shelfShadowScene(const std::string& light)
 const std::string kWideAreaLight = "AttributeBegin\nAreaLightSource \"arealight\" 1 \"intensity\" [80]\nSurface \"constant\"\n"
                                    "Polygon \"P\" [2 5.5 4 2 7.5 4 -2 7.5 4 -2 5.5 4]\nAttributeEnd\nIlluminate 1 1\n";
 
+// A small area light hidden from the camera, 2 units before a plane 6 units away, moving
+// from the left of the view to its right over the times 0 to 1.
+std::string movingAreaLight(const std::string& shutter)
+{
+    return kCamera + shutter +
+           "PixelSamples 4 4\nWorldBegin\nAttributeBegin\nMotionBegin [0 1]\nTranslate -1 0 4\nTranslate 1 0 4\nMotionEnd\n"
+           "AreaLightSource \"arealight\" 1 \"intensity\" [2]\nAttribute \"visibility\" \"int camera\" [0]\n"
+           "Surface \"constant\"\nPolygon \"P\" [0.2 -0.2 0 0.2 0.2 0 -0.2 0.2 0 -0.2 -0.2 0]\nAttributeEnd\nIlluminate 1 1\n"
+           "Surface \"matte\"\nPolygon \"P\" [-9 -9 6 9 -9 6 9 9 6 -9 9 6]\nWorldEnd\n";
+}
+
 // Pixels of the middle row between a tenth and seven tenths of its brightest (the lit
 // side dims by less than that towards the edge of the frame).
 int penumbraPixels(const QImage& image)
@@ -182,6 +194,19 @@ QRgb latLongPixel(const QImage& map, float x, float y, float z)
     const float length = std::sqrt(x * x + y * y + z * z);
     const float s = float((std::atan2(y, x) + M_PI) / (2 * M_PI)), t = float(std::acos(z / length) / M_PI);
     return map.pixel(std::min(int(s * map.width()), map.width() - 1), std::min(int(t * map.height()), map.height() - 1));
+}
+
+// Compiles shading-language source into name.sdl in the folder with the staged compiler.
+void compileRenderdlShader(const QTemporaryDir& dir, const QString& name, const QString& source)
+{
+    QFile file(dir.filePath(name + ".sl"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(source.toUtf8());
+    file.close();
+    QProcess process;
+    process.start(QStringLiteral(SHADERDL_PATH), {"-d", dir.path(), file.fileName()});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 struct SceneCase {
@@ -359,6 +384,25 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_GT(qGreen(p), 100);
              EXPECT_NEAR(qRed(p), qGreen(p), 2);
          }},
+        {"an area light before the world has no geometry: one warning and no light",
+         kCamera + "AreaLightSource \"arealight\" 1 \"intensity\" [80]\nAreaLightSource \"arealight\" 2\nWorldBegin\n" + kSphere +
+             "WorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_LT(luminance(r.image, 16, 16), 2);
+             EXPECT_EQ(r.err.count("no geometry"), 1) << r.err.toStdString();
+         }},
+        {"an area light moving across the open shutter lights the plane along its way", movingAreaLight("Shutter 0 1\n"),
+         [](const RenderRun& r) {
+             EXPECT_GT(luminance(r.image, 6, 16), 20);
+             EXPECT_GT(luminance(r.image, 25, 16), 20);
+             EXPECT_NEAR(luminance(r.image, 6, 16), luminance(r.image, 25, 16), 25);
+         }},
+        {"a moving area light under a closed shutter lights the plane where it starts", movingAreaLight(""),
+         [](const RenderRun& r) {
+             EXPECT_GT(luminance(r.image, 6, 16), 40);
+             EXPECT_LT(luminance(r.image, 25, 16), luminance(r.image, 6, 16) / 2);
+         }},
         {"six cube faces make an environment map read by direction",
          facePicture("px.png", "1 0 0") + facePicture("nx.png", "0 1 1") + facePicture("py.png", "0 1 0") +
              facePicture("ny.png", "1 0 1") + facePicture("pz.png", "0 0 1", "1 1 0") + facePicture("nz.png", "1 1 1") +
@@ -429,6 +473,142 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
         ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
         c.check(run);
     }
+}
+
+TEST(RenderdlTest, DisplacementShadersMoveTheSurface)
+{
+    // A unit sphere 5 units away, its surface pushed out along its normal; and a square whose
+    // top edge a shader bends upwards in its middle, diced at the given shading rate.
+    const auto sphere = [](const std::string& attributes) {
+        return kCamera + "Option \"searchpath\" \"shader\" [\".:&\"]\nWorldBegin\nSurface \"constant\"\n" + attributes +
+               "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n";
+    };
+    const auto square = [](const std::string& rate) {
+        return kCamera + "Option \"searchpath\" \"shader\" [\".:&\"]\nWorldBegin\nSurface \"constant\"\nShadingRate " + rate +
+               "\nDisplacement \"arch\"\nAttribute \"displacementbound\" \"sphere\" [0.3]\nTranslate 0 0 5\n"
+               "Patch \"bilinear\" \"P\" [-1 -1 0 1 -1 0 -1 1 0 1 1 0]\nWorldEnd\n";
+    };
+    const auto inflated = [](float amount, float bound) {
+        return "Displacement \"inflate\" \"float amount\" [" + std::to_string(amount) +
+               "]\nAttribute \"displacementbound\" \"sphere\" [" + std::to_string(bound) + "]\n";
+    };
+    const SceneCase cases[] = {
+        {"without displacement the sphere keeps its outline", sphere(""),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
+         }},
+        {"pushing the surface out widens the outline", sphere(inflated(0.3f, 0.3f)),
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(30, 16)), 200);
+             EXPECT_GT(qAlpha(r.image.pixel(16, 1)), 200);
+         }},
+        {"pulling the surface in narrows the outline", sphere(inflated(-0.3f, 0.3f)),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 0);
+         }},
+        {"the displacement bound holds the surface back, with a warning", sphere(inflated(0.3f, 0.05f)),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
+             EXPECT_TRUE(r.err.contains("displacementbound")) << r.err.toStdString();
+         }},
+        {"a square diced at the shading rate bends where its shader says", square("1"),
+         [](const RenderRun& r) {
+             EXPECT_GT(qAlpha(r.image.pixel(16, 2)), 200); // the raised middle of the top edge
+             EXPECT_LT(qAlpha(r.image.pixel(5, 1)), 10);   // its corners stay put
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+         }},
+        {"a shading rate coarser than the square leaves only its corners to move", square("100000"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 2)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+         }},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        compileRenderdlShader(dir, "inflate", "displacement inflate(float amount = 0.3) { P += amount * normalize(N); }");
+        compileRenderdlShader(dir, "arch", "displacement arch() { P += vector(0, 0.3 * sin(3.14159 * s), 0); }");
+        const RenderRun run = renderRib(dir, c.rib);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+        c.check(run);
+    }
+}
+
+TEST(RenderdlTest, BlobbyFieldsOfPlugInsAndRepellingPlanes)
+{
+    const std::string plugin = SPHERE_FIELD_PLUGIN;
+    // A unit ellipsoid 5 units away; with a plane the depth map of a wall through its centre repels it.
+    const std::string ellipsoid = "1 0 0 0 0 1 0 0 0 0 1 0 0 0 5 1";
+    const std::string wallDepth = "FrameBegin 1\nFormat 32 32 1\nDisplay \"wall.z\" \"zfile\" \"z\"\n"
+                                  "Projection \"perspective\" \"fov\" [30]\nWorldBegin\n"
+                                  "Polygon \"P\" [-9 -9 5 9 -9 5 9 9 5 -9 9 5]\nWorldEnd\nFrameEnd\n";
+    const auto world = [](const std::string& blobby) {
+        return "FrameBegin 2\n" + kCamera + "WorldBegin\nSurface \"constant\"\n" + blobby + "WorldEnd\nFrameEnd\n";
+    };
+    const SceneCase cases[] = {
+        {"a plug-in's ball is drawn where its arguments put it",
+         world("Blobby 1 [1004 0 4 0 0 0] [0.5 0 5 1] [\"" + plugin + "\"]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 0);
+         }},
+        {"a plug-in named without its folder is found along the procedural search path",
+         "FrameBegin 2\n" + kCamera + "Option \"searchpath\" \"procedural\" [\"" +
+             QFileInfo(QString::fromStdString(plugin)).path().toStdString() + ":&\"]\nWorldBegin\nSurface \"constant\"\n" +
+             "Blobby 1 [1004 0 4 0 0 0] [0.5 0 5 1] [\"" + QFileInfo(QString::fromStdString(plugin)).fileName().toStdString() +
+             "\"]\nWorldEnd\nFrameEnd\n",
+         [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255); }},
+        {"a plug-in's field blends with an ellipsoid",
+         world("Blobby 2 [1004 0 4 0 0 0 1001 4 0 2 0 1] [0.5 0 5 1 1 0 0 0 0 1 0 0 0 0 1 0 -0.5 0 5 1] [\"" + plugin + "\"]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
+             EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
+         }},
+        {"an ellipsoid alone reaches beside its centre", wallDepth + world("Blobby 1 [1001 0] [" + ellipsoid + "] [\"\"]\n"),
+         [](const RenderRun& r) { EXPECT_GT(qAlpha(r.image.pixel(20, 16)), 200); }},
+        {"a repelling plane through the ellipsoid's centre pushes it back to a small knob",
+         wallDepth + world("Blobby 2 [1001 0 1003 0 16 0 2 0 1] [" + ellipsoid + " 1 0.2 0 1] [\"wall.z\"]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(qAlpha(r.image.pixel(20, 16)), 0);
+             EXPECT_EQ(qAlpha(r.image.pixel(12, 16)), 0);
+         }},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const RenderRun run = renderRib(dir, c.rib);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+        c.check(run);
+    }
+    // A missing plug-in, a file that is no library, a plug-in refusing its arguments, a plug-in's
+    // file out of the strings, a missing depth map and a plane with a reach of zero: each a located
+    // error, the rest of the file still read.
+    QTemporaryDir dir;
+    QFile broken(dir.filePath("broken.so"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library");
+    broken.close();
+    const RenderRun refused =
+        renderRib(dir, kCamera + "WorldBegin\nBlobby 1 [1004 0 4 0 0 0] [0 0 5 1] [\"missing-field.so\"]\n" +
+                           "Blobby 1 [1004 0 4 0 0 0] [0 0 5 1] [\"" + dir.filePath("broken.so").toStdString() + "\"]\n" +
+                           "Blobby 1 [1004 0 4 0 0 0] [0 0 5 0] [\"" + plugin + "\"]\n" +
+                           "Blobby 1 [1004 3 4 0 0 0] [0 0 5 1] [\"" + plugin + "\"]\n" +
+                           "Blobby 1 [1003 0 0] [1 1 1 1] [\"missing.z\"]\n"
+                           "Blobby 1 [1003 0 0] [1 0 1 1] [\"missing.z\"]\nSurface \"constant\"\nTranslate 0 0 5\n"
+                           "Sphere 1 -1 1 360\nWorldEnd\n");
+    EXPECT_EQ(refused.exitCode, 1);
+    for (const char* what : {"scene.rib:5:", "cannot load field plug-in \"missing-field.so\"", "scene.rib:6:", "broken.so",
+                             "scene.rib:7:", "refuses its arguments", "scene.rib:8:", "scene.rib:9:", "missing.z",
+                             "scene.rib:10:", "positive reaches"})
+        EXPECT_TRUE(refused.err.contains(what)) << what << " in " << refused.err.toStdString();
+    ASSERT_FALSE(refused.image.isNull());
+    EXPECT_EQ(qAlpha(refused.image.pixel(16, 16)), 255);
 }
 
 TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
