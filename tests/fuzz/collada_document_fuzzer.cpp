@@ -5,8 +5,12 @@
 // transforms, their animation curves and its node instances. The program's
 // own extra elements of the scene nodes and materials ("property", "link"
 // and the "setting" groups) are read, compared, resolved by path and written
-// again. Then it walks every scene's node tree and finally moves and deletes
-// nodes as the program's edits do.
+// again, and so is the holder the load made of them (rig, settings and
+// properties); every node's rig is compared with itself and read. It reads
+// every light, camera and material the document wrapped back, with the
+// textures' images. Then it walks every scene's node tree, with the lights
+// and cameras its instances bind and its skins' skeleton nodes, and finally
+// moves and deletes nodes as the program's edits do.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -26,8 +30,10 @@
 #include "icio.h"
 #include "oxfuzzinput.h"
 #include "tcustomsettings.h"
+#include "textraobjecttrackable.h"
 #include "tnodeinstance.h"
 #include "tproperty.h"
+#include "tpropertyholdercontent.h"
 #include "tpropertylink.h"
 
 namespace {
@@ -131,9 +137,24 @@ void fuzzExtraTree(ICioDocument* document, FCDENode* node, FCDENode* scratch)
         fuzzExtraTree(document, node->GetChildNode(i), scratch);
 }
 
+// Writes the holder the load made for the entity again, as a save does.
+void fuzzWriteHolder(FCDocument* kit, FCDExtra* extra)
+{
+    FCDEType* type = extra->FindType("OXA");
+    FCDETechnique* technique = type ? type->FindTechnique("OXA") : nullptr;
+    auto* trackable = technique ? FUDynamicCast<TExtraObjectTrackable>(technique->GetPluginObject()) : nullptr;
+    auto* holder = trackable ? dynamic_cast<TPropertyHolderContent*>(trackable->GetExtraObject()) : nullptr;
+    if (!holder)
+        return;
+    FCDETechnique scratch(kit, nullptr, "OXA");
+    holder->Write(&scratch);
+}
+
 void fuzzEntityExtra(ICioDocument* document, FCDEntity* entity, FCDENode* scratch)
 {
     FCDExtra* extra = entity ? entity->GetExtra() : nullptr;
+    if (extra)
+        fuzzWriteHolder(static_cast<FCDocument*>(document->GetNativeObject()), extra);
     for (size_t t = 0; extra && t < extra->GetTypeCount(); ++t) {
         FCDEType* type = extra->GetType(t);
         for (size_t i = 0; i < type->GetTechniqueCount(); ++i)
@@ -163,6 +184,71 @@ void fuzzPropertyExtras(ICioDocument* document)
         fuzzEntityExtra(document, kit->GetMaterialLibrary()->GetEntity(i), &scratch);
 }
 
+// Compares the rig with itself (joints found by name) and reads its joints,
+// zone keys and alternates.
+void documentFuzzReadRig(ICioPoserRig* rig)
+{
+    rig->IsEqual(rig);
+    float matrix[16], a = 0, b = 0, c = 0, d = 0;
+    for (int i = 0; i < rig->GetJointCount(); ++i) {
+        ICioPoserJoint* joint = rig->GetJoint(i);
+        joint->GetStaticMatrix(matrix);
+        joint->GetAngles(&a, &b, &c, &d);
+        joint->GetDriver();
+    }
+    for (int i = 0; i < rig->GetDeformerZonePairCount(); ++i)
+        rig->GetDeformerZonePair(i, &a, &b);
+    for (int i = 0; i < rig->GetAltGeometryCount(); ++i)
+        rig->GetAltGeometry(i);
+    rig->GetDeformerBaseNode();
+    rig->GetDeformerZoneNode();
+    rig->GetActiveShapeIndex();
+}
+
+// Reads back the values of every light, camera and material, as the import does.
+void documentFuzzReadLightsCamerasMaterials(ICioDocument* document)
+{
+    float r = 0, g = 0, b = 0;
+    for (int i = 0; i < document->GetLightCount(); ++i) {
+        ICioLight* light = document->GetLight(i);
+        light->GetLightType();
+        light->GetColor(&r, &g, &b);
+        light->GetConstantAttenuation();
+        light->GetLinearAttenuation();
+        light->GetQuadraticAttenuation();
+        light->GetFalloffAngle();
+        light->GetFalloffExponent();
+        light->IsEqual(document->FindLight(light->GetId()));
+    }
+    for (int i = 0; i < document->GetCameraCount(); ++i) {
+        ICioCamera* camera = document->GetCamera(i);
+        camera->GetProjection();
+        camera->GetAspectRatio();
+        camera->GetNearZ();
+        camera->GetFarZ();
+        camera->GetXFov();
+        camera->GetYMag();
+        camera->IsEqual(document->FindCamera(camera->GetId()));
+    }
+    for (int i = 0; i < document->GetMaterialCount(); ++i) {
+        ICioMaterial* material = document->GetMaterial(i);
+        material->GetName();
+        material->GetDiffuseColor(&r, &g, &b);
+        material->GetAmbientColor(&r, &g, &b);
+        material->GetReflectiveColor(&r, &g, &b);
+        material->GetTransparency();
+        for (ICioImage* image : {material->GetDiffuseTexture(), material->GetTransparencyTexture(), material->GetAmbientTexture(),
+                                 material->GetReflectiveTexture()}) {
+            if (image)
+                image->GetFileName();
+        }
+        for (int p = 0; p < material->GetPropertyCount(); ++p)
+            material->GetProperty(p);
+        material->GetCustomSettings();
+        material->IsEqual(document->FindMaterial(material->GetId()));
+    }
+}
+
 // Reads everything a node tells of itself, then its subtree.
 void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
 {
@@ -181,7 +267,16 @@ void documentFuzzWalkNode(ICioDocument* document, ICioNode* node)
     for (int i = 0; i < node->GetPropertyCount(); ++i)
         node->GetProperty(i);
     node->GetCustomSettings();
-    node->GetPoserRig();
+    if (ICioPoserRig* rig = node->GetPoserRig())
+        documentFuzzReadRig(rig);
+    if (ICioLightInstance* light = node->GetLightInstance())
+        light->GetLight();
+    if (ICioCameraInstance* camera = node->GetCameraInstance())
+        camera->GetCamera();
+    if (ICioSkinInstance* skin = node->GetSkinInstance()) {
+        for (int i = 0; i < skin->UpdateJoints(); ++i)
+            skin->GetJoint(i);
+    }
     if (id)
         document->FindNode(id);
     for (int i = 0; i < node->GetChildCount(); ++i)
@@ -229,6 +324,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         fuzzReadNodes(document);
         fuzzPropertyExtras(document);
+        documentFuzzReadLightsCamerasMaterials(document);
         for (int i = 0; i < document->GetSceneCount(); ++i) {
             ICioScene* scene = document->GetScene(i);
             for (int root = 0; root < scene->GetRootNodeCount(); ++root)

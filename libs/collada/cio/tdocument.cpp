@@ -3,19 +3,25 @@
 #include "cioquerytable.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
+#include "fcdcamera.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrysource.h"
 #include "fcdimage.h"
 #include "fcdlibrary.h"
+#include "fcdlight.h"
+#include "fcdmaterial.h"
 #include "fcdocument.h"
 #include "fcdocumenttools.h"
 #include "fcdscenenode.h"
 #include "fcollada.h"
 #include "tasset.h"
+#include "tcamera.h"
 #include "textraplugin.h"
 #include "tgeometry.h"
 #include "tgeometryparts.h"
 #include "timage.h"
+#include "tlight.h"
+#include "tmaterial.h"
 #include "tnode.h"
 #include "tscene.h"
 
@@ -32,6 +38,10 @@ struct TDocument::Record {
     std::map<std::string, CioSmartPtr<ICioGeometry>> geometryIndex;
     TArray<CioSmartPtr<ICioImage>> images{8};
     std::map<std::string, CioSmartPtr<ICioNode>> nodeIndex;
+    TArray<CioSmartPtr<ICioMaterial>> materials{8};
+    std::map<std::string, CioSmartPtr<ICioMaterial>> materialIndex;
+    TArray<CioSmartPtr<ICioLight>> lights{8};
+    TArray<CioSmartPtr<ICioCamera>> cameras{8};
     TArray<CioSmartPtr<ICioNode>> nodes{8}; // the visual scenes the file does not instantiate
     std::set<std::string> usedIds;
     std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat3Source>> float3Sources;
@@ -99,6 +109,34 @@ T* documentCachedSource(std::map<FCDGeometrySource*, CioSmartPtr<T>>& cache, FCD
     return wrapper.Get();
 }
 
+// Makes the wrapper of a new kit object of its kind, lists it and hands it out.
+template <class Wrapper, class Interface>
+unsigned long documentCreate(TDocument* document, bool hasKit, TArray<CioSmartPtr<Interface>>& objects, const char* id,
+                             Interface** out)
+{
+    if (!id || !out)
+        return CIO_E_NULL_POINTER;
+    if (!hasKit)
+        return CIO_E_NO_DOCUMENT;
+    CioSmartPtr<Interface> object(new Wrapper(id, static_cast<ICioDocument*>(document)));
+    object->Create();
+    CioHandOut(out, object.Get());
+    objects.Add(object);
+    return CIO_OK;
+}
+
+// Wraps each entity of the kit library, in library order, and lists the wrappers that bind.
+template <class Wrapper, class Interface, class Entity>
+void documentWrapLibrary(TDocument* document, FCDLibrary<Entity>* library, TArray<CioSmartPtr<Interface>>& objects)
+{
+    for (size_t i = 0; i < library->GetEntityCount(); ++i) {
+        Entity* entity = library->GetEntity(i);
+        CioSmartPtr<Interface> object(new Wrapper(entity->GetDaeId().c_str(), static_cast<ICioDocument*>(document)));
+        if (object->Attach(entity) == CIO_OK)
+            objects.Add(object);
+    }
+}
+
 // Enters the node and its subtree in the index; an id already there keeps its node.
 void documentIndexNodes(std::map<std::string, CioSmartPtr<ICioNode>>& index, ICioNode* node)
 {
@@ -152,7 +190,9 @@ bool TDocument::IsEqual(ICioDom* other)
         return false;
     return documentKindsEqual(m_record->scenes, document, &ICioDocument::GetSceneCount, &ICioDocument::FindScene) &&
            documentKindsEqual(m_record->geometries, document, &ICioDocument::GetGeometryCount, &ICioDocument::FindGeometry) &&
-           document->GetMaterialCount() == 0 && document->GetLightCount() == 0 && document->GetCameraCount() == 0 &&
+           documentKindsEqual(m_record->materials, document, &ICioDocument::GetMaterialCount, &ICioDocument::FindMaterial) &&
+           documentKindsEqual(m_record->lights, document, &ICioDocument::GetLightCount, &ICioDocument::FindLight) &&
+           documentKindsEqual(m_record->cameras, document, &ICioDocument::GetCameraCount, &ICioDocument::FindCamera) &&
            document->GetSkinCount() == 0 && document->GetMorphCount() == 0 &&
            documentKindsEqual(m_record->images, document, &ICioDocument::GetImageCount, &ICioDocument::FindImage);
 }
@@ -184,6 +224,8 @@ unsigned long TDocument::Resolve()
         documentIndexNodes(m_record->nodeIndex, m_record->nodes[i]);
     for (int i = 0; i < m_record->scenes.GetCount(); ++i)
         m_record->scenes[i]->Resolve();
+    for (int i = 0; i < m_record->materials.GetCount(); ++i)
+        m_record->materials[i]->Resolve();
     for (int i = 0; i < m_record->nodes.GetCount(); ++i)
         m_record->nodes[i]->Resolve();
     return CIO_OK;
@@ -260,6 +302,14 @@ unsigned long TDocument::Load(const char* path)
     m_record->asset->Attach(m_record->document->GetAsset());
     wrapGeometries();
     wrapImages();
+    documentWrapLibrary<TLight>(this, m_record->document->GetLightLibrary(), m_record->lights);
+    documentWrapLibrary<TCamera>(this, m_record->document->GetCameraLibrary(), m_record->cameras);
+    const int materialsBefore = m_record->materials.GetCount();
+    documentWrapLibrary<TMaterial>(this, m_record->document->GetMaterialLibrary(), m_record->materials);
+    for (int i = materialsBefore; i < m_record->materials.GetCount(); ++i) {
+        if (const char* id = m_record->materials[i]->GetId())
+            m_record->materialIndex.emplace(id, m_record->materials[i]); // an id already present keeps its first entry
+    }
     wrapVisualScenes();
     Resolve();
     return CIO_OK;
@@ -340,19 +390,19 @@ void TDocument::wrapImages()
     }
 }
 
-unsigned long TDocument::CreateMaterial(const char* id, ICioMaterial**)
+unsigned long TDocument::CreateMaterial(const char* id, ICioMaterial** out)
 {
-    return createWithoutWrapper(id);
+    return documentCreate<TMaterial>(this, m_record->document != nullptr, m_record->materials, id, out);
 }
 
-unsigned long TDocument::CreateLight(const char* id, ICioLight**)
+unsigned long TDocument::CreateLight(const char* id, ICioLight** out)
 {
-    return createWithoutWrapper(id);
+    return documentCreate<TLight>(this, m_record->document != nullptr, m_record->lights, id, out);
 }
 
-unsigned long TDocument::CreateCamera(const char* id, ICioCamera**)
+unsigned long TDocument::CreateCamera(const char* id, ICioCamera** out)
 {
-    return createWithoutWrapper(id);
+    return documentCreate<TCamera>(this, m_record->document != nullptr, m_record->cameras, id, out);
 }
 
 unsigned long TDocument::CreateSkin(const char* id, ICioSkin**)
@@ -418,47 +468,50 @@ ICioGeometry* TDocument::FindGeometry(const char* id)
 
 int TDocument::GetMaterialCount()
 {
-    return 0;
+    return m_record->materials.GetCount();
 }
 
-ICioMaterial* TDocument::GetMaterial(int)
+ICioMaterial* TDocument::GetMaterial(int index)
 {
-    return nullptr;
+    return documentAt(m_record->materials, index);
 }
 
-ICioMaterial* TDocument::FindMaterial(const char*)
+ICioMaterial* TDocument::FindMaterial(const char* id)
 {
-    return nullptr;
+    if (!id)
+        return nullptr;
+    const auto indexed = m_record->materialIndex.find(id);
+    return indexed != m_record->materialIndex.end() ? indexed->second.Get() : documentFindById(m_record->materials, id);
 }
 
 int TDocument::GetLightCount()
 {
-    return 0;
+    return m_record->lights.GetCount();
 }
 
-ICioLight* TDocument::GetLight(int)
+ICioLight* TDocument::GetLight(int index)
 {
-    return nullptr;
+    return documentAt(m_record->lights, index);
 }
 
-ICioLight* TDocument::FindLight(const char*)
+ICioLight* TDocument::FindLight(const char* id)
 {
-    return nullptr;
+    return documentFindById(m_record->lights, id);
 }
 
 int TDocument::GetCameraCount()
 {
-    return 0;
+    return m_record->cameras.GetCount();
 }
 
-ICioCamera* TDocument::GetCamera(int)
+ICioCamera* TDocument::GetCamera(int index)
 {
-    return nullptr;
+    return documentAt(m_record->cameras, index);
 }
 
-ICioCamera* TDocument::FindCamera(const char*)
+ICioCamera* TDocument::FindCamera(const char* id)
 {
-    return nullptr;
+    return documentFindById(m_record->cameras, id);
 }
 
 int TDocument::GetSkinCount()

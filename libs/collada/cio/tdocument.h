@@ -23,7 +23,7 @@ public:
     // A document is made by NewDocument or Load: both give CIO_E_FAILED.
     unsigned long Create() override;
     unsigned long Attach(void* native) override;
-    // Rebuilds the node index and resolves the scenes' references.
+    // Rebuilds the node index and resolves the scenes', materials' and document nodes' references.
     unsigned long Resolve() override;
     ICioDocument* GetDocument() override;
 

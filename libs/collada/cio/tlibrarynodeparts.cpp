@@ -3,28 +3,33 @@
 #include "ciotransformwrapper.h"
 #include "tcamerainstance.h"
 #include "tcustomsettings.h"
+#include "tgeometryinstance.h"
 #include "tlightinstance.h"
+#include "tmorphinstance.h"
 #include "tnodeinstance.h"
+#include "tposerrig.h"
 #include "tproperty.h"
+#include "tpropertyholderobject.h"
+#include "tskininstance.h"
 
 ICioTransform* TLibraryNodeParts::MakeTransformWrapper(FCDTransform* transform)
 {
     return CreateTransformWrapper(transform);
 }
 
-ICioGeometryInstance* TLibraryNodeParts::MakeGeometryInstance(ICioDom*)
+ICioGeometryInstance* TLibraryNodeParts::MakeGeometryInstance(ICioDom* node)
 {
-    return nullptr;
+    return new TGeometryInstance(node);
 }
 
-ICioMorphInstance* TLibraryNodeParts::MakeMorphInstance(ICioDom*)
+ICioMorphInstance* TLibraryNodeParts::MakeMorphInstance(ICioDom* owner)
 {
-    return nullptr;
+    return new TMorphInstance(owner);
 }
 
-ICioSkinInstance* TLibraryNodeParts::MakeSkinInstance(ICioNode*)
+ICioSkinInstance* TLibraryNodeParts::MakeSkinInstance(ICioNode* node)
 {
-    return nullptr;
+    return new TSkinInstance(node);
 }
 
 ICioLightInstance* TLibraryNodeParts::MakeLightInstance(ICioNode* node)
@@ -42,9 +47,9 @@ ICioNodeInstance* TLibraryNodeParts::MakeNodeInstance(ICioDom* node)
     return new TNodeInstance(node);
 }
 
-ICioPoserRig* TLibraryNodeParts::MakePoserRig(ICioNode*)
+ICioPoserRig* TLibraryNodeParts::MakePoserRig(ICioNode* node)
 {
-    return nullptr;
+    return new TPoserRig(node);
 }
 
 ICioProperty* TLibraryNodeParts::MakeProperty(const char* name, ICioPropertyHolder* holder)
@@ -59,5 +64,5 @@ ICioCustomSettings* TLibraryNodeParts::MakeCustomSettings(ICioDom* owner)
 
 TPropertyHolderContent* TLibraryNodeParts::MakePropertyHolder()
 {
-    return nullptr;
+    return new TPropertyHolderObject;
 }

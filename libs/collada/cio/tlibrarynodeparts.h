@@ -2,9 +2,9 @@
 
 #include "tnodeparts.h"
 
-// The library's own transform wrappers, light, camera and node instances,
-// properties and custom settings; the maker installed from the start. It has
-// no geometry, morph or skin instance, Poser rig or property holder yet.
+// The library's own transform wrappers, geometry, light, camera and node
+// instances, Poser rigs, properties, custom settings and property holder; the
+// maker installed from the start. It has no morph or skin instance yet.
 class TLibraryNodeParts : public TNodeParts {
 public:
     ICioTransform* MakeTransformWrapper(FCDTransform* transform) override;

@@ -1,17 +1,15 @@
 #include "tnode.h"
 
+#include "cioholderoperations.h"
 #include "cioquerytable.h"
 #include "fcdcontroller.h"
 #include "fcdentityinstance.h"
-#include "fcdetechnique.h"
-#include "fcdetype.h"
 #include "fcdextra.h"
 #include "fcdscenenode.h"
 #include "fcdtrotation.h"
 #include "fcdtscale.h"
 #include "fcdttranslation.h"
 #include "futrackedptr.h"
-#include "textraobjecttrackable.h"
 #include "tnodeparts.h"
 #include "tpropertyholdercontent.h"
 
@@ -101,13 +99,6 @@ template <class T> void nodeAttachInstance(T* made, FCDEntityInstance* kitInstan
 FCDSceneNode* nodeKitSceneNode(ICioDom* object)
 {
     return object ? FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
-}
-
-FCDETechnique* nodeOxaTechnique(FCDSceneNode* sceneNode)
-{
-    FCDExtra* extra = sceneNode->GetExtra();
-    FCDEType* type = extra ? extra->AddType("OXA") : nullptr;
-    return type ? type->AddTechnique("OXA") : nullptr;
 }
 
 bool nodeIsInSubtreeOf(ICioNode* node, ICioNode* root)
@@ -207,15 +198,8 @@ bool TNode::IsEqual(ICioDom* other)
         if (!match || !child->IsEqual(match))
             return false;
     }
-    if (GetPropertyCount() != node->GetPropertyCount())
+    if (!CioHolderPropertiesEqual(this, node))
         return false;
-    for (int i = 0; i < GetPropertyCount(); ++i) {
-        ICioProperty* property = GetProperty(i);
-        const char* propertyName = property ? property->GetName() : nullptr;
-        ICioProperty* match = propertyName ? node->GetProperty(node->FindProperty(propertyName)) : nullptr;
-        if (!property || !property->IsEqual(match))
-            return false;
-    }
     if (GetRotationOrder() != node->GetRotationOrder() || IsDeformerZone() != node->IsDeformerZone() ||
         IsDeformerBase() != node->IsDeformerBase() || IsDeformer() != node->IsDeformer())
         return false;
@@ -245,15 +229,11 @@ unsigned long TNode::Create()
     sceneNode->SetSubId(m_record->name);
     m_record->name = document->MakeUniqueId(m_record->name.c_str());
     sceneNode->SetDaeId(m_record->name);
-    FCDETechnique* technique = nodeOxaTechnique(sceneNode);
-    TNodeParts* parts = nodeParts();
-    TPropertyHolderContent* holder = parts ? parts->MakePropertyHolder() : nullptr;
+    TPropertyHolderContent* holder = CioFindOrMakeHolder(sceneNode->GetExtra());
     setHolder(holder);
-    if (!holder)
-        return CIO_OK;
-    holder->SetCustomSettings(parts->MakeCustomSettings(this));
-    if (technique)
-        technique->SetPluginObject(new TExtraObjectTrackable(holder));
+    TNodeParts* parts = nodeParts();
+    if (holder && parts)
+        holder->SetCustomSettings(parts->MakeCustomSettings(this));
     return CIO_OK;
 }
 
@@ -273,7 +253,7 @@ unsigned long TNode::Attach(void* native)
     TNodeParts* parts = nodeParts();
     for (size_t i = 0; i < sceneNode->GetTransformCount(); ++i)
         m_record->transforms.Add(parts ? parts->MakeTransformWrapper(sceneNode->GetTransform(i)) : nullptr);
-    findOrMakeHolder();
+    setHolder(CioFindOrMakeHolder(sceneNode->GetExtra()));
     return CIO_OK;
 }
 
@@ -309,22 +289,6 @@ void TNode::wrapFirstInstance()
     default:
         break;
     }
-}
-
-void TNode::findOrMakeHolder()
-{
-    FCDETechnique* technique = nodeOxaTechnique(m_record->sceneNode);
-    if (!technique)
-        return;
-    auto* trackable = FUDynamicCast<TExtraObjectTrackable>(technique->GetPluginObject());
-    TPropertyHolderContent* holder = trackable ? dynamic_cast<TPropertyHolderContent*>(trackable->GetExtraObject()) : nullptr;
-    TNodeParts* parts = nodeParts();
-    if (!holder && parts) {
-        holder = parts->MakePropertyHolder();
-        if (holder)
-            technique->SetPluginObject(new TExtraObjectTrackable(holder));
-    }
-    setHolder(holder);
 }
 
 unsigned long TNode::Resolve()
@@ -375,51 +339,27 @@ unsigned long TNode::SetName(const char* name)
 
 unsigned long TNode::CreateProperty(const char* name, ICioProperty** out)
 {
-    if (!out || !name)
-        return CIO_E_NULL_POINTER;
-    CioHandOut<ICioProperty>(out, nullptr);
-    if (FindProperty(name) >= 0)
-        return CIO_E_NULL_POINTER;
-    TNodeParts* parts = nodeParts();
-    ICioProperty* made = m_record->holder && parts ? parts->MakeProperty(name, this) : nullptr;
-    if (!made)
-        return CIO_E_FAILED;
-    CioHandOut(out, made);
-    made->Create();
-    m_record->holder->Properties().Add(made);
-    return CIO_OK;
+    return CioHolderCreateProperty(m_record->holder, this, name, out);
 }
 
 int TNode::GetPropertyCount()
 {
-    return m_record->holder ? m_record->holder->Properties().GetCount() : 0;
+    return CioHolderPropertyCount(m_record->holder);
 }
 
 ICioProperty* TNode::GetProperty(int index)
 {
-    return m_record->holder ? m_record->holder->Properties()[index].Get() : nullptr;
+    return CioHolderProperty(m_record->holder, index);
 }
 
 int TNode::FindProperty(const char* name)
 {
-    for (int i = 0; name && i < GetPropertyCount(); ++i) {
-        ICioProperty* property = GetProperty(i);
-        if (property && nodeIdsEqual(property->GetName(), name))
-            return i;
-    }
-    return -1;
+    return CioHolderFindProperty(m_record->holder, name);
 }
 
 ICioCustomSettings* TNode::GetCustomSettings()
 {
-    TPropertyHolderContent* holder = m_record->holder;
-    TNodeParts* parts = nodeParts();
-    if (holder && !holder->GetCustomSettings() && parts) {
-        holder->SetCustomSettings(parts->MakeCustomSettings(this));
-        if (holder->GetCustomSettings())
-            holder->GetCustomSettings()->Create();
-    }
-    return holder ? holder->GetCustomSettings() : nullptr;
+    return CioHolderCustomSettings(m_record->holder, this);
 }
 
 unsigned long TNode::SetJoint(int joint)

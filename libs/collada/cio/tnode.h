@@ -105,8 +105,6 @@ private:
     ICioPoserRig* rigOnDemand();
     // Wraps the first entity instance of the bound scene node by its kind.
     void wrapFirstInstance();
-    // Takes the holder of the scene node's "OXA" technique, or gives it one.
-    void findOrMakeHolder();
     // Holds the holder (one reference) as this node's, letting go of the one before.
     void setHolder(TPropertyHolderContent* holder);
     // Sets the scene of the node and of its whole subtree.

@@ -8,7 +8,8 @@
                                 and materials, by id
   colladaprobe.py nodes FILE    what pycollada reads of each visual scene's
                                 node tree, with each node's local matrix
-                                (row-major)
+                                (row-major) and each geometry's bound
+                                materials by symbol
   colladaprobe.py geometry FILE what pycollada reads of each geometry (float
                                 sources, primitive kinds and vertex indices)
                                 and of each skin (joints, inverse bind
@@ -155,6 +156,9 @@ def node_tree(node):
         entry["children"] = [node_tree(child) for child in node.children]
     elif type(node).__name__ == "NodeNode":
         entry["id"] = node.node.id if node.node is not None else None
+    elif type(node).__name__ == "GeometryNode":
+        entry["geometry"] = node.geometry.id
+        entry["materials"] = {m.symbol: m.target.id for m in node.materials}
     return entry
 
 

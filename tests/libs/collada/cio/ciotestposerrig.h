@@ -1,9 +1,9 @@
 #pragma once
 
-// A Poser rig for node tests: it keeps its node, rotation order, deformer
-// marks (exclusive, 257 on a conflict) and the number of zone pairs, counts
-// its Create calls and compares by rotation order and marks; every other
-// operation does nothing.
+// A Poser rig for node and joint tests: it keeps its node, rotation order,
+// deformer marks (exclusive, 257 on a conflict) and the number of zone pairs,
+// counts its Create calls, answers the document it is given and compares by
+// rotation order and marks; every other operation does nothing.
 
 #include "icio.h"
 #include "trefcounteditem.h"
@@ -26,7 +26,7 @@ public:
         return CIO_OK;
     }
     unsigned long Attach(void*) override { return CIO_OK; }
-    ICioDocument* GetDocument() override { return nullptr; }
+    ICioDocument* GetDocument() override { return document; }
     unsigned long WriteExtra(FCDENode*) override { return CIO_OK; }
     unsigned long ReadExtra(FCDENode*) override { return CIO_OK; }
 
@@ -93,6 +93,7 @@ public:
     unsigned long SetIkTarget(bool) override { return CIO_OK; }
 
     int createCalls = 0;
+    ICioDocument* document = nullptr;
 
 private:
     static unsigned long mark(bool& flag, bool conflict)

@@ -155,7 +155,28 @@ public:
     bool AddChild(ICioNode**) override { return false; }
 };
 
-using CioTestMaterial = CioTestPropertyHolder<ICioMaterial>;
+// A material that is only a property holder: no colours, transparency or textures.
+class CioTestMaterial : public CioTestPropertyHolder<ICioMaterial> {
+public:
+    using CioTestPropertyHolder<ICioMaterial>::CioTestPropertyHolder;
+
+    unsigned long SetDiffuseColor(float, float, float) override { return CIO_E_FAILED; }
+    unsigned long SetDiffuseTexture(ICioImage*) override { return CIO_E_FAILED; }
+    unsigned long SetTransparency(float) override { return CIO_E_FAILED; }
+    unsigned long SetTransparencyTexture(ICioImage*) override { return CIO_E_FAILED; }
+    unsigned long SetAmbientColor(float, float, float) override { return CIO_E_FAILED; }
+    unsigned long SetAmbientTexture(ICioImage*) override { return CIO_E_FAILED; }
+    unsigned long SetReflectiveColor(float, float, float) override { return CIO_E_FAILED; }
+    unsigned long SetReflectiveTexture(ICioImage*) override { return CIO_E_FAILED; }
+    void GetDiffuseColor(float*, float*, float*) override {}
+    ICioImage* GetDiffuseTexture() override { return nullptr; }
+    float GetTransparency() override { return 0; }
+    ICioImage* GetTransparencyTexture() override { return nullptr; }
+    void GetAmbientColor(float*, float*, float*) override {}
+    ICioImage* GetAmbientTexture() override { return nullptr; }
+    void GetReflectiveColor(float*, float*, float*) override {}
+    ICioImage* GetReflectiveTexture() override { return nullptr; }
+};
 
 // A new kit document whose nodes and materials are the doubles added to it.
 class CioTestHolderDocument : public TDocument {

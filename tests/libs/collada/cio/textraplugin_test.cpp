@@ -9,12 +9,12 @@
 #include <string>
 
 #include "cioextradata.h"
+#include "fcdcamera.h"
 #include "fcdeffect.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"
 #include "fcdocument.h"
-#include "fcdscenenode.h"
 #include "icio.h"
 #include "textraobject.h"
 #include "textraplugin.h"
@@ -35,7 +35,8 @@ public:
     std::string text;
 };
 
-const bool kExtraPluginTestNoteRegistered = (RegisterExtraPrototype("FCDSceneNode", new ExtraPluginTestNote), true);
+// Cameras have no extra object of the library's own.
+const bool kExtraPluginTestNoteRegistered = (RegisterExtraPrototype("FCDCamera", new ExtraPluginTestNote), true);
 
 std::string extraPluginTestFileText(const std::string& path)
 {
@@ -59,10 +60,8 @@ TEST(CioExtraData, ExtraObjectsRoundTripThroughSaveAndLoad)
     *document.Slot() = CioCreateDocument();
     ASSERT_EQ(document->NewDocument(nullptr), CIO_OK);
     FCDocument* native = extraPluginTestNative(document);
-    FCDSceneNode* scene = native->GetVisualSceneLibrary()->AddEntity();
-    scene->SetDaeId("scene");
-    FCDSceneNode* node = scene->AddChildNode();
-    node->SetDaeId("node");
+    FCDCamera* node = native->GetCameraLibrary()->AddEntity();
+    node->SetDaeId("camera");
     ExtraPluginTestNote* note = CioFindOrAttachExtraObject<ExtraPluginTestNote>(node->GetExtra());
     note->AddRef();
     note->text = "kept <&> text";
@@ -81,7 +80,7 @@ TEST(CioExtraData, ExtraObjectsRoundTripThroughSaveAndLoad)
     ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
     ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
     FCDocument* back = extraPluginTestNative(loaded);
-    FCDSceneNode* nodeBack = back->FindSceneNode("node");
+    FCDCamera* nodeBack = back->FindCamera("camera");
     ASSERT_NE(nodeBack, nullptr);
     FCDETechnique* technique = CioOxaTechnique(nodeBack->GetExtra());
     EXPECT_EQ(technique->GetChildNodeCount(), 0u);
@@ -114,7 +113,7 @@ TEST(CioExtraData, RegistryKeepsTheFirstPrototypeOfAName)
 {
     EXPECT_EQ(CreateExtraObject(nullptr), nullptr);
     EXPECT_EQ(CreateExtraObject("FCDEffect"), nullptr);
-    TExtraObject* made = CreateExtraObject("FCDSceneNode");
+    TExtraObject* made = CreateExtraObject("FCDCamera");
     ASSERT_NE(dynamic_cast<ExtraPluginTestNote*>(made), nullptr);
     made->AddRef();
     made->Release();

@@ -66,16 +66,17 @@ TEST(CioInstanceFile, LightCameraAndNodeInstancesSaveValidAndBindAgain)
     FCDSceneNode* marker = instanceFileAddNode(figure, "marker");
     FCDSceneNode* twin = instanceFileAddNode(scene, "twin");
 
-    FCDLight* kitLight = kit->GetLightLibrary()->AddEntity();
-    kitLight->SetDaeId("spot");
-    kitLight->SetLightType(FCDLight::SPOT);
-    CioSmartPtr<ICioLight> light(new InstanceLightDouble(kitLight));
+    CioSmartPtr<ICioLight> light;
+    ASSERT_EQ(saved->CreateLight("spot", light.Slot()), CIO_OK);
+    light->SetLightType(3);
     light->SetColor(1, 0.5f, 0.25f);
     light->SetFalloffAngle(35);
-    FCDCamera* kitCamera = kit->GetCameraLibrary()->AddEntity();
-    kitCamera->SetDaeId("eye-camera");
-    kitCamera->SetProjection(FCDCamera::PERSPECTIVE);
-    CioSmartPtr<ICioCamera> camera(new InstanceCameraDouble(kitCamera));
+    // Reading takes attenuation factors below 1 as their reciprocals: these stay.
+    light->SetLinearAttenuation(1);
+    light->SetQuadraticAttenuation(2);
+    CioSmartPtr<ICioCamera> camera;
+    ASSERT_EQ(saved->CreateCamera("eye", camera.Slot()), CIO_OK);
+    camera->SetProjection(1);
     camera->SetNearZ(0.5f);
     camera->SetYFov(40);
 
@@ -107,12 +108,12 @@ TEST(CioInstanceFile, LightCameraAndNodeInstancesSaveValidAndBindAgain)
     ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
     ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
     FCDocument* loadedKit = instanceFileKit(loaded);
-    ASSERT_EQ(loadedKit->GetLightLibrary()->GetEntityCount(), 1u);
-    ASSERT_EQ(loadedKit->GetCameraLibrary()->GetEntityCount(), 1u);
-    CioSmartPtr<ICioLight> loadedLight(new InstanceLightDouble(loadedKit->GetLightLibrary()->GetEntity(0)));
-    CioSmartPtr<ICioCamera> loadedCamera(new InstanceCameraDouble(loadedKit->GetCameraLibrary()->GetEntity(0)));
-    loaded->lights["spot"] = loadedLight;
-    loaded->cameras["eye-camera"] = loadedCamera;
+    // The document wraps the file's light and camera itself.
+    ASSERT_EQ(loaded->GetLightCount(), 1);
+    ASSERT_EQ(loaded->GetCameraCount(), 1);
+    ICioLight* loadedLight = loaded->GetLight(0);
+    EXPECT_TRUE(loadedLight->IsEqual(light));
+    EXPECT_TRUE(loaded->GetCamera(0)->IsEqual(camera));
     FCDSceneNode* loadedScene = loadedKit->GetVisualSceneInstance();
     ASSERT_NE(loadedScene, nullptr);
     FCDSceneNode* loadedLamp = instanceFileFind(loadedScene, "lamp");
@@ -131,7 +132,7 @@ TEST(CioInstanceFile, LightCameraAndNodeInstancesSaveValidAndBindAgain)
 
     CioSmartPtr<ICioLightInstance> boundLight(new TLightInstance(loadedLampNode));
     ASSERT_EQ(boundLight->Attach(loadedLamp->GetInstance(0)), CIO_OK);
-    EXPECT_EQ(boundLight->GetLight(), loadedLight.Get());
+    EXPECT_EQ(boundLight->GetLight(), loadedLight);
     EXPECT_TRUE(boundLight->GetLight()->IsEqual(light));
     EXPECT_TRUE(boundLight->IsEqual(lightInstance));
     CioSmartPtr<ICioCameraInstance> boundCamera(new TCameraInstance(loadedEyeNode));

@@ -2,18 +2,31 @@
 #include <gtest/gtest.h>
 
 #include "cioinstancedoubles.h"
+#include "fcdcamera.h"
 #include "fcdentityinstance.h"
 #include "fcdlibrary.h"
+#include "fcdlight.h"
 #include "fcdocument.h"
 #include "fcdscenenode.h"
 #include "icio.h"
+#include "tcamera.h"
 #include "tcamerainstance.h"
+#include "tlight.h"
 #include "tlightinstance.h"
 #include "tnodeinstance.h"
 
 namespace {
 
-// A document with a scene node, its node stand-in, a spot light and a camera.
+// The library's light (camera) bound to the kit light (camera).
+template <class Wrapper, class Interface> CioSmartPtr<Interface> instancesBound(ICioDocument* document, void* kit)
+{
+    CioSmartPtr<Interface> object(new Wrapper("bound", document));
+    EXPECT_EQ(object->Attach(kit), CIO_OK);
+    return object;
+}
+
+// A document with a scene node, its node stand-in, a spot light and a camera
+// bound to kit ones that the document does not list.
 struct InstanceFixture {
     InstanceFixture()
     {
@@ -25,10 +38,10 @@ struct InstanceFixture {
         kitLight = kit->GetLightLibrary()->AddEntity();
         kitLight->SetDaeId("spot");
         kitLight->SetLightType(FCDLight::SPOT);
-        light = new InstanceLightDouble(kitLight);
+        light = instancesBound<TLight, ICioLight>(document, kitLight);
         kitCamera = kit->GetCameraLibrary()->AddEntity();
         kitCamera->SetDaeId("eye-camera");
-        camera = new InstanceCameraDouble(kitCamera);
+        camera = instancesBound<TCamera, ICioCamera>(document, kitCamera);
     }
 
     FCDEntityInstance* kitInstance(ICioDom* instance) const
@@ -98,7 +111,7 @@ TEST(CioCameraInstance, ACameraWithoutKitCameraClearsTheEntity)
     EXPECT_EQ(kit->GetEntityType(), FCDEntity::CAMERA);
     EXPECT_EQ(kit->GetEntity(), fixture.kitCamera);
 
-    CioSmartPtr<ICioCamera> bare(new InstanceCameraDouble(nullptr));
+    CioSmartPtr<ICioCamera> bare(new TCamera("bare", fixture.document));
     EXPECT_EQ(instance->SetCamera(bare), CIO_OK);
     EXPECT_EQ(instance->GetCamera(), bare.Get());
     EXPECT_EQ(kit->GetEntity(), nullptr);
@@ -107,7 +120,7 @@ TEST(CioCameraInstance, ACameraWithoutKitCameraClearsTheEntity)
 TEST(CioLightInstance, InstancesAreEqualByTheirObjects)
 {
     InstanceFixture fixture;
-    CioSmartPtr<ICioLight> sameLight(new InstanceLightDouble(fixture.kitLight));
+    CioSmartPtr<ICioLight> sameLight = instancesBound<TLight, ICioLight>(fixture.document, fixture.kitLight);
     auto lightInstance = [&](ICioLight* light) {
         CioSmartPtr<ICioLightInstance> instance(new TLightInstance(fixture.node));
         instance->Create();

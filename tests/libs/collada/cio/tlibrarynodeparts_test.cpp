@@ -1,6 +1,6 @@
 // The library's own node parts, installed from the start: real transform
-// wrappers, light and camera instances made by scene nodes, the parts of
-// later work still refused, and a saved scene whose node instance binds
+// wrappers, geometry, skin, morph, light and camera instances, Poser rigs and property holders made
+// by scene nodes, the parts of later work still refused, and a saved scene whose node instance binds
 // again and compares by the node it instances.
 #include <QDir>
 #include <QTemporaryDir>
@@ -69,13 +69,19 @@ TEST(CioLibraryNodeParts, NodesMakeTheLibrarysTransformsAndInstancesAndRefuseThe
         CioSmartPtr<ICioSkinInstance> skin;
         CioSmartPtr<ICioPoserRig> rig;
         CioSmartPtr<ICioProperty> property;
-        EXPECT_EQ(node->CreateGeometryInstance(geometry.Slot()), CIO_E_FAILED);
-        EXPECT_EQ(node->CreateMorphInstance(morph.Slot()), CIO_E_FAILED);
-        EXPECT_EQ(node->CreateSkinInstance(skin.Slot()), CIO_E_FAILED);
-        EXPECT_EQ(node->GetOrCreatePoserRig(rig.Slot()), CIO_E_FAILED);
-        // Without a property holder a node keeps no properties or settings.
-        EXPECT_EQ(node->CreateProperty("Scale", property.Slot()), CIO_E_FAILED);
-        EXPECT_EQ(node->GetCustomSettings(), nullptr);
+        EXPECT_EQ(node->CreateGeometryInstance(geometry.Slot()), CIO_OK);
+        EXPECT_EQ(geometry->GetParent(), static_cast<ICioDom*>(node.Get()));
+        EXPECT_NE(geometry->GetNativeObject(), nullptr);
+        EXPECT_EQ(node->CreateMorphInstance(morph.Slot()), CIO_OK);
+        EXPECT_EQ(morph->GetOwner(), static_cast<ICioUnknown*>(static_cast<ICioDom*>(node.Get())));
+        EXPECT_EQ(node->CreateSkinInstance(skin.Slot()), CIO_OK);
+        EXPECT_EQ(skin->GetNode(), node.Get());
+        EXPECT_EQ(node->GetOrCreatePoserRig(rig.Slot()), CIO_OK);
+        EXPECT_EQ(rig->GetNode(), node.Get());
+        // The library's property holder keeps the node's properties and settings.
+        EXPECT_EQ(node->CreateProperty("Scale", property.Slot()), CIO_OK);
+        EXPECT_EQ(node->GetProperty(0), property.Get());
+        EXPECT_NE(node->GetCustomSettings(), nullptr);
     }
     document->Release();
 }

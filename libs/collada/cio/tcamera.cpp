@@ -1,0 +1,219 @@
+#include "tcamera.h"
+
+#include "cioquerytable.h"
+#include "fcdcamera.h"
+#include "fcdlibrary.h"
+#include "fcdocument.h"
+#include "futrackedptr.h"
+
+#include <cstring>
+#include <string>
+
+struct TCamera::Record {
+    ICioDocument* document = nullptr;
+    std::string name;
+    FUTrackedPtr<FCDCamera> camera;
+};
+
+namespace {
+
+using CameraFloat = FCDParameterAnimatableFloat& (FCDCamera::*)();
+using CameraView = void (FCDCamera::*)(float);
+
+unsigned long cameraSet(FCDCamera* camera, CameraFloat parameter, float value)
+{
+    if (!camera)
+        return CIO_E_FAILED;
+    (camera->*parameter)().Set(value);
+    return CIO_OK;
+}
+
+unsigned long cameraSetView(FCDCamera* camera, CameraView setView, float value)
+{
+    if (!camera)
+        return CIO_E_FAILED;
+    (camera->*setView)(value);
+    return CIO_OK;
+}
+
+float cameraGet(FCDCamera* camera, CameraFloat parameter)
+{
+    return camera ? (camera->*parameter)().Get() : 0.0f;
+}
+
+bool cameraIdsEqual(const char* a, const char* b)
+{
+    return a && b ? std::strcmp(a, b) == 0 : a == b;
+}
+
+} // namespace
+
+TCamera::TCamera(const char* name, ICioDocument* document) : m_record(new Record)
+{
+    m_record->document = document;
+    if (document && name)
+        m_record->name = name;
+}
+
+TCamera::~TCamera() = default;
+
+void* TCamera::QueryInterface(const char* name, void** out)
+{
+    return CioQueryTable::Answer(CioQueryTable::Class::Camera, name, out,
+                                 {static_cast<ICioCamera*>(this), static_cast<ICioDom*>(this)});
+}
+
+void TCamera::AddRef()
+{
+    TRefCountedItem::AddRef();
+}
+
+int TCamera::Release()
+{
+    return TRefCountedItem::Release();
+}
+
+bool TCamera::IsEqual(ICioDom* other)
+{
+    void* part = nullptr;
+    auto* camera = other ? static_cast<ICioCamera*>(other->QueryInterface("ICioCamera", &part)) : nullptr;
+    return camera && GetProjection() == camera->GetProjection() && GetAspectRatio() == camera->GetAspectRatio() &&
+           GetNearZ() == camera->GetNearZ() && GetFarZ() == camera->GetFarZ() && GetXFov() == camera->GetXFov() &&
+           GetYFov() == camera->GetYFov() && GetXMag() == camera->GetXMag() && GetYMag() == camera->GetYMag() &&
+           cameraIdsEqual(GetId(), camera->GetId());
+}
+
+void* TCamera::GetNativeObject()
+{
+    return m_record->camera.get();
+}
+
+unsigned long TCamera::Create()
+{
+    ICioDocument* document = m_record->document;
+    FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
+    if (!kit)
+        return CIO_E_FAILED;
+    m_record->name = std::string(document->MakeUniqueId(m_record->name.c_str())) + "-camera";
+    FCDCamera* camera = kit->GetCameraLibrary()->AddEntity();
+    m_record->camera = camera;
+    camera->SetDaeId(m_record->name);
+    return CIO_OK;
+}
+
+unsigned long TCamera::Attach(void* native)
+{
+    FCDCamera* camera = FUDynamicCast<FCDCamera>(static_cast<FUObject*>(native));
+    m_record->camera = camera;
+    if (!camera)
+        return CIO_E_FAILED;
+    m_record->name = camera->GetDaeId();
+    // A file gives no aspect ratio with both views: it follows from them, as when they are set.
+    if (camera->HasHorizontalView() && camera->HasVerticalView())
+        camera->SetFovX(camera->GetViewX().Get());
+    return CIO_OK;
+}
+
+ICioDocument* TCamera::GetDocument()
+{
+    return m_record->document;
+}
+
+unsigned long TCamera::SetProjection(int projection)
+{
+    if (projection != 1 && projection != 2)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->camera)
+        return CIO_E_FAILED;
+    m_record->camera->SetProjection(projection == 1 ? FCDCamera::PERSPECTIVE : FCDCamera::ORTHOGRAPHIC);
+    return CIO_OK;
+}
+
+unsigned long TCamera::SetAspectRatio(float ratio)
+{
+    return cameraSet(m_record->camera, &FCDCamera::GetAspectRatio, ratio);
+}
+
+unsigned long TCamera::SetNearZ(float z)
+{
+    return cameraSet(m_record->camera, &FCDCamera::GetNearZ, z);
+}
+
+unsigned long TCamera::SetFarZ(float z)
+{
+    return cameraSet(m_record->camera, &FCDCamera::GetFarZ, z);
+}
+
+unsigned long TCamera::SetXFov(float value)
+{
+    return cameraSetView(m_record->camera, &FCDCamera::SetFovX, value);
+}
+
+unsigned long TCamera::SetYFov(float value)
+{
+    return cameraSetView(m_record->camera, &FCDCamera::SetFovY, value);
+}
+
+unsigned long TCamera::SetXMag(float value)
+{
+    return SetXFov(value);
+}
+
+unsigned long TCamera::SetYMag(float value)
+{
+    return SetYFov(value);
+}
+
+int TCamera::GetProjection()
+{
+    if (!m_record->camera)
+        return 0;
+    switch (m_record->camera->GetProjection()) {
+    case FCDCamera::PERSPECTIVE:
+        return 1;
+    case FCDCamera::ORTHOGRAPHIC:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+float TCamera::GetAspectRatio()
+{
+    return cameraGet(m_record->camera, &FCDCamera::GetAspectRatio);
+}
+
+float TCamera::GetNearZ()
+{
+    return cameraGet(m_record->camera, &FCDCamera::GetNearZ);
+}
+
+float TCamera::GetFarZ()
+{
+    return cameraGet(m_record->camera, &FCDCamera::GetFarZ);
+}
+
+float TCamera::GetXFov()
+{
+    return cameraGet(m_record->camera, &FCDCamera::GetViewX);
+}
+
+float TCamera::GetYFov()
+{
+    return cameraGet(m_record->camera, &FCDCamera::GetViewY);
+}
+
+float TCamera::GetXMag()
+{
+    return GetXFov();
+}
+
+float TCamera::GetYMag()
+{
+    return GetYFov();
+}
+
+const char* TCamera::GetId()
+{
+    return m_record->camera ? m_record->camera->GetDaeId().c_str() : nullptr;
+}

@@ -1,0 +1,228 @@
+#include "tlight.h"
+
+#include "cioquerytable.h"
+#include "fcdlibrary.h"
+#include "fcdlight.h"
+#include "fcdocument.h"
+#include "futrackedptr.h"
+
+#include <cstring>
+#include <string>
+
+struct TLight::Record {
+    ICioDocument* document = nullptr;
+    std::string name;
+    FUTrackedPtr<FCDLight> light;
+    int lightType = 0;
+};
+
+namespace {
+
+using LightFloat = FCDParameterAnimatableFloat& (FCDLight::*)();
+
+// The kit's light types for the interface's types 1 .. 4.
+const FCDLight::LightType kLightKitTypes[] = {FCDLight::AMBIENT, FCDLight::POINT, FCDLight::SPOT, FCDLight::DIRECTIONAL};
+
+int lightTypeOfKit(FCDLight::LightType kitType)
+{
+    for (int type = 1; type <= 4; ++type) {
+        if (kLightKitTypes[type - 1] == kitType)
+            return type;
+    }
+    return 0;
+}
+
+bool lightIdsEqual(const char* a, const char* b)
+{
+    return a && b ? std::strcmp(a, b) == 0 : a == b;
+}
+
+} // namespace
+
+TLight::TLight(const char* name, ICioDocument* document) : m_record(new Record)
+{
+    m_record->document = document;
+    if (document && name)
+        m_record->name = name;
+}
+
+TLight::~TLight() = default;
+
+void* TLight::QueryInterface(const char* name, void** out)
+{
+    return CioQueryTable::Answer(CioQueryTable::Class::Light, name, out,
+                                 {static_cast<ICioLight*>(this), static_cast<ICioDom*>(this)});
+}
+
+void TLight::AddRef()
+{
+    TRefCountedItem::AddRef();
+}
+
+int TLight::Release()
+{
+    return TRefCountedItem::Release();
+}
+
+bool TLight::IsEqual(ICioDom* other)
+{
+    void* part = nullptr;
+    auto* light = other ? static_cast<ICioLight*>(other->QueryInterface("ICioLight", &part)) : nullptr;
+    if (!light || GetLightType() != light->GetLightType())
+        return false;
+    float mine[3] = {};
+    float theirs[3] = {};
+    GetColor(&mine[0], &mine[1], &mine[2]);
+    light->GetColor(&theirs[0], &theirs[1], &theirs[2]);
+    for (int i = 0; i < 3; ++i) {
+        if (!CioNearlyEqual(mine[i], theirs[i]))
+            return false;
+    }
+    return CioNearlyEqual(GetConstantAttenuation(), light->GetConstantAttenuation()) &&
+           CioNearlyEqual(GetLinearAttenuation(), light->GetLinearAttenuation()) &&
+           CioNearlyEqual(GetQuadraticAttenuation(), light->GetQuadraticAttenuation()) &&
+           CioNearlyEqual(GetFalloffAngle(), light->GetFalloffAngle()) &&
+           CioNearlyEqual(GetFalloffExponent(), light->GetFalloffExponent()) && lightIdsEqual(GetId(), light->GetId());
+}
+
+void* TLight::GetNativeObject()
+{
+    return m_record->light.get();
+}
+
+unsigned long TLight::Create()
+{
+    ICioDocument* document = m_record->document;
+    FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
+    if (!kit)
+        return CIO_E_FAILED;
+    FCDLight* light = kit->GetLightLibrary()->AddEntity();
+    m_record->light = light;
+    m_record->name = document->MakeUniqueId(m_record->name.c_str());
+    light->SetDaeId(m_record->name);
+    return CIO_OK;
+}
+
+unsigned long TLight::Attach(void* native)
+{
+    FCDLight* light = FUDynamicCast<FCDLight>(static_cast<FUObject*>(native));
+    m_record->light = light;
+    if (!light)
+        return CIO_E_FAILED;
+    m_record->lightType = lightTypeOfKit(light->GetLightType());
+    return CIO_OK;
+}
+
+ICioDocument* TLight::GetDocument()
+{
+    return m_record->document;
+}
+
+unsigned long TLight::SetLightType(int type)
+{
+    if (type == m_record->lightType)
+        return CIO_OK;
+    if (type < 1 || type > 4)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->light)
+        return CIO_E_FAILED;
+    m_record->light->SetLightType(kLightKitTypes[type - 1]);
+    m_record->lightType = type;
+    return CIO_OK;
+}
+
+unsigned long TLight::SetColor(float r, float g, float b)
+{
+    if (!m_record->light)
+        return CIO_E_FAILED;
+    m_record->light->GetColor().Set(FMVector3(r, g, b));
+    return CIO_OK;
+}
+
+namespace {
+
+unsigned long lightSet(FCDLight* light, LightFloat parameter, float value)
+{
+    if (!light)
+        return CIO_E_FAILED;
+    (light->*parameter)().Set(value);
+    return CIO_OK;
+}
+
+float lightGet(FCDLight* light, LightFloat parameter)
+{
+    return light ? (light->*parameter)().Get() : 0.0f;
+}
+
+} // namespace
+
+unsigned long TLight::SetConstantAttenuation(float value)
+{
+    return lightSet(m_record->light, &FCDLight::GetConstantAttenuationFactor, value);
+}
+
+unsigned long TLight::SetLinearAttenuation(float value)
+{
+    return lightSet(m_record->light, &FCDLight::GetLinearAttenuationFactor, value);
+}
+
+unsigned long TLight::SetQuadraticAttenuation(float value)
+{
+    return lightSet(m_record->light, &FCDLight::GetQuadraticAttenuationFactor, value);
+}
+
+unsigned long TLight::SetFalloffAngle(float degrees)
+{
+    return lightSet(m_record->light, &FCDLight::GetFallOffAngle, degrees);
+}
+
+unsigned long TLight::SetFalloffExponent(float value)
+{
+    return lightSet(m_record->light, &FCDLight::GetFallOffExponent, value);
+}
+
+int TLight::GetLightType()
+{
+    return m_record->lightType;
+}
+
+void TLight::GetColor(float* r, float* g, float* b)
+{
+    const FMVector3 colour = m_record->light ? FMVector3(m_record->light->GetColor().Get()) : FMVector3();
+    if (r)
+        *r = colour.x;
+    if (g)
+        *g = colour.y;
+    if (b)
+        *b = colour.z;
+}
+
+float TLight::GetConstantAttenuation()
+{
+    return lightGet(m_record->light, &FCDLight::GetConstantAttenuationFactor);
+}
+
+float TLight::GetLinearAttenuation()
+{
+    return lightGet(m_record->light, &FCDLight::GetLinearAttenuationFactor);
+}
+
+float TLight::GetQuadraticAttenuation()
+{
+    return lightGet(m_record->light, &FCDLight::GetQuadraticAttenuationFactor);
+}
+
+float TLight::GetFalloffAngle()
+{
+    return lightGet(m_record->light, &FCDLight::GetFallOffAngle);
+}
+
+float TLight::GetFalloffExponent()
+{
+    return lightGet(m_record->light, &FCDLight::GetFallOffExponent);
+}
+
+const char* TLight::GetId()
+{
+    return m_record->light ? m_record->light->GetDaeId().c_str() : nullptr;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "icio.h"
+#include "trefcounteditem.h"
+
+#include <memory>
+
+class TPropertyHolderContent;
+
+// One material of the document with an effect of its own, whose COMMON
+// profile carries a Lambert shader, four colour channels with at most one
+// texture each and a transparency; its named properties and custom settings
+// live in its "OXA" extra. Colour, transparency and texture operations need
+// the kit material bound by Create or Attach; unbound, setters give
+// CIO_E_FAILED and getters zero or null.
+class TMaterial : public ICioMaterial, public TRefCountedItem {
+public:
+    // document: not counted.
+    TMaterial(const char* name, ICioDocument* document);
+    ~TMaterial() override;
+
+    void* QueryInterface(const char* name, void** out) override;
+    void AddRef() override;
+    int Release() override;
+
+    bool IsEqual(ICioDom* other) override;
+    void* GetNativeObject() override;
+    // Adds the kit material, named by the display name and with a unique id,
+    // and its effect "<id>-effect" with a Lambert COMMON profile.
+    unsigned long Create() override;
+    // Binds a loaded kit material: its first COMMON profile (a new effect
+    // with one when it has none), the images of its channel textures and its
+    // holder. The display name drops a leading "oxa_".
+    unsigned long Attach(void* native) override;
+    // Resolves the holder's content.
+    unsigned long Resolve() override;
+    ICioDocument* GetDocument() override;
+
+    const char* GetId() override;
+    // The display name; empty while unbound.
+    const char* GetName() override;
+    // Names the kit material; the display name stays.
+    unsigned long SetName(const char* name) override;
+    unsigned long CreateProperty(const char* name, ICioProperty** out) override;
+    int GetPropertyCount() override;
+    ICioProperty* GetProperty(int index) override;
+    int FindProperty(const char* name) override;
+    ICioCustomSettings* GetCustomSettings() override;
+
+    unsigned long SetDiffuseColor(float r, float g, float b) override;
+    unsigned long SetDiffuseTexture(ICioImage* image) override;
+    // Stores 1 - t in mode A_ONE, t in mode RGB_ZERO.
+    unsigned long SetTransparency(float transparency) override;
+    unsigned long SetTransparencyTexture(ICioImage* image) override;
+    unsigned long SetAmbientColor(float r, float g, float b) override;
+    unsigned long SetAmbientTexture(ICioImage* image) override;
+    // Also marks the effect reflective.
+    unsigned long SetReflectiveColor(float r, float g, float b) override;
+    unsigned long SetReflectiveTexture(ICioImage* image) override;
+    void GetDiffuseColor(float* r, float* g, float* b) override;
+    ICioImage* GetDiffuseTexture() override;
+    // One minus the kit's opacity.
+    float GetTransparency() override;
+    ICioImage* GetTransparencyTexture() override;
+    void GetAmbientColor(float* r, float* g, float* b) override;
+    ICioImage* GetAmbientTexture() override;
+    void GetReflectiveColor(float* r, float* g, float* b) override;
+    ICioImage* GetReflectiveTexture() override;
+
+private:
+    struct Record;
+    enum Channel { Diffuse, Transparency, Ambient, Reflective, ChannelCount };
+
+    // The stored image of the channel replaced; a new image also textures the
+    // channel's first kit texture. The same image again changes nothing.
+    unsigned long setTexture(Channel channel, ICioImage* image);
+    // Sets the colour parameter of the channel to (r, g, b, 1).
+    unsigned long setColor(Channel channel, float r, float g, float b);
+    void getColor(Channel channel, float* r, float* g, float* b);
+    // A new effect "<id>-effect" with a Lambert COMMON profile, made the
+    // material's and its profile the standard effect; false without a kit document.
+    bool makeEffect();
+    // Holds the holder (one reference) as this material's, letting go of the one before.
+    void setHolder(TPropertyHolderContent* holder);
+
+    std::unique_ptr<Record> m_record;
+};

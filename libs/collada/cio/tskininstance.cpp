@@ -1,0 +1,198 @@
+#include "tskininstance.h"
+
+#include <algorithm>
+#include <string>
+
+#include "cioquerytable.h"
+#include "fcdcontroller.h"
+#include "fcdocument.h"
+#include "fcdscenenode.h"
+
+namespace {
+
+template <class Kit> Kit* skinInstanceKit(ICioDom* object)
+{
+    return object ? FUDynamicCast<Kit>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
+}
+
+} // namespace
+
+TSkinInstance::TSkinInstance(ICioNode* owner) : m_owner(owner) {}
+
+TSkinInstance::~TSkinInstance() = default;
+
+void* TSkinInstance::QueryInterface(const char* name, void** out)
+{
+    return CioQueryTable::Answer(CioQueryTable::Class::SkinInstance, name, out,
+                                 {static_cast<ICioSkinInstance*>(this), static_cast<ICioDom*>(this)});
+}
+
+void TSkinInstance::AddRef()
+{
+    TRefCountedItem::AddRef();
+}
+
+int TSkinInstance::Release()
+{
+    return TRefCountedItem::Release();
+}
+
+bool TSkinInstance::IsEqual(ICioDom* other)
+{
+    void* part = nullptr;
+    auto* instance = other ? static_cast<ICioSkinInstance*>(other->QueryInterface("ICioSkinInstance", &part)) : nullptr;
+    return instance && CioObjectsEqual<ICioDom>(m_skin, instance->GetSkin()) && m_bindings.MaterialsEqual(instance);
+}
+
+void* TSkinInstance::GetNativeObject()
+{
+    return m_instance.get();
+}
+
+unsigned long TSkinInstance::Create()
+{
+    FCDSceneNode* node = skinInstanceKit<FCDSceneNode>(m_owner);
+    if (!node)
+        return CIO_E_FAILED;
+    m_instance = static_cast<FCDControllerInstance*>(node->AddInstance(FCDEntity::CONTROLLER));
+    m_skeletonChanged = true;
+    return CIO_OK;
+}
+
+unsigned long TSkinInstance::Attach(void* native)
+{
+    auto* instance = FUDynamicCast<FCDControllerInstance>(static_cast<FUObject*>(native));
+    if (!instance || instance->GetEntityType() != FCDEntity::CONTROLLER)
+        return CIO_E_FAILED;
+    m_instance = instance;
+    ICioDocument* document = GetDocument();
+    if (!document)
+        return CIO_OK;
+    FCDEntity* controller = instance->GetEntity();
+    m_skin = controller ? document->FindSkin(controller->GetDaeId().c_str()) : nullptr;
+    if (!m_skin) {
+        m_instance = nullptr;
+        return CIO_E_FAILED;
+    }
+    m_bindings.Attach(instance, document);
+    m_skeletonChanged = true;
+    return CIO_OK;
+}
+
+unsigned long TSkinInstance::Resolve()
+{
+    return m_skin ? m_skin->Resolve() : CIO_OK;
+}
+
+ICioDocument* TSkinInstance::GetDocument()
+{
+    return m_owner ? m_owner->GetDocument() : nullptr;
+}
+
+unsigned long TSkinInstance::SetSkin(ICioSkin* skin)
+{
+    if (skin == m_skin)
+        return CIO_OK;
+    if (!m_instance)
+        return CIO_E_FAILED;
+    auto* controller = skinInstanceKit<FCDController>(skin);
+    if (!controller)
+        return CIO_E_NULL_POINTER;
+    m_instance->SetEntity(controller);
+    m_skin = skin;
+    return CIO_OK;
+}
+
+unsigned long TSkinInstance::BindMaterial(ICioMaterial* material, const char* symbol)
+{
+    return m_bindings.Add(m_instance.get(), material, symbol,
+                          TMaterialBindings::UvTargetOfController(GetDocument(), skinInstanceKit<FCDController>(m_skin)));
+}
+
+ICioSkin* TSkinInstance::GetSkin()
+{
+    return m_skin;
+}
+
+int TSkinInstance::GetMaterialBindingCount()
+{
+    return m_bindings.GetCount();
+}
+
+ICioMaterial* TSkinInstance::FindMaterial(const char* symbol)
+{
+    return m_bindings.Find(symbol);
+}
+
+ICioMaterial* TSkinInstance::GetMaterial(int index)
+{
+    return m_bindings.GetMaterial(index);
+}
+
+const char* TSkinInstance::GetMaterialSymbol(int index)
+{
+    return m_bindings.GetSymbol(index);
+}
+
+ICioNode* TSkinInstance::GetNode()
+{
+    return m_owner;
+}
+
+unsigned long TSkinInstance::AddSkeletonRoot(ICioNode* node)
+{
+    if (!m_instance)
+        return CIO_E_WRONG_STATE;
+    FCDSceneNode* root = skinInstanceKit<FCDSceneNode>(node);
+    if (!root)
+        return CIO_E_NULL_POINTER;
+    std::vector<FUUri> roots = m_instance->GetSkeletonRoots();
+    FUUri uri;
+    uri.SetFragment(root->GetDaeId());
+    roots.push_back(uri);
+    m_instance->SetSkeletonRoots(roots);
+    m_skeletonChanged = true;
+    return CIO_OK;
+}
+
+bool TSkinInstance::RemoveSkeletonRoot(ICioNode* node)
+{
+    FCDSceneNode* root = skinInstanceKit<FCDSceneNode>(node);
+    if (!m_instance || !root)
+        return false;
+    std::vector<FUUri> roots = m_instance->GetSkeletonRoots();
+    roots.erase(
+        std::remove_if(roots.begin(), roots.end(), [root](const FUUri& uri) { return uri.GetFragment() == root->GetDaeId(); }),
+        roots.end());
+    m_instance->SetSkeletonRoots(roots);
+    m_skeletonChanged = true;
+    return true;
+}
+
+int TSkinInstance::UpdateJoints()
+{
+    if (m_skeletonChanged && m_instance) {
+        m_skeletonChanged = false;
+        // Roots given by the caller or the file stay; without any they follow from the bound joints.
+        if (m_instance->GetSkeletonRoots().empty())
+            m_instance->CalculateRootIds();
+        m_skeletonNodes.clear();
+        FCDocument* kit = m_instance->GetDocument();
+        for (const FUUri& root : m_instance->GetSkeletonRoots()) {
+            if (FCDSceneNode* found = kit->FindSceneNode(root.GetFragment()))
+                m_skeletonNodes.emplace_back(found);
+        }
+        if (m_skeletonNodes.empty() && kit->GetVisualSceneInstance())
+            m_skeletonNodes.emplace_back(kit->GetVisualSceneInstance());
+    }
+    return int(m_skeletonNodes.size());
+}
+
+ICioNode* TSkinInstance::GetJoint(int index)
+{
+    if (index < 0 || index >= UpdateJoints())
+        return nullptr;
+    FCDSceneNode* node = m_skeletonNodes[size_t(index)];
+    ICioDocument* document = GetDocument();
+    return node && document ? document->FindNode(node->GetDaeId().c_str()) : nullptr;
+}
