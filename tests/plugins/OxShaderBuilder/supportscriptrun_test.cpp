@@ -25,6 +25,8 @@ var calls = [];
 function Recorder( sClass ) { this.sClass = sClass; this.log = []; this.name = ""; }
 Recorder.prototype.className = function() { return this.sClass; };
 Recorder.prototype.inherits = function( sClass ) { return this.sClass == sClass; };
+Recorder.prototype.setName = function( sName ) { this.name = sName; };
+Recorder.prototype.getName = function() { return this.name; };
 [ "setLabel", "setPath", "setMinMax", "setIsClamped", "setDefaultValue", "setDisplayAsPercent", "setIsMappable", "setValue",
   "setBoolValue", "setColorValue", "addItem", "setFilter", "setType", "setMap", "setColorMap", "setMustHaveMap", "setHidden" ]
   .forEach( function( sName ) {
@@ -199,8 +201,8 @@ TEST(SupportScriptRun, aPropertyOfAnotherClassIsReplacedAndOneOfTheSameClassReus
     net.add(QStringLiteral("Flag"), RslType::Float, PropertyClass::Bool, QStringLiteral("flag"));
     TemplateRun run;
     run.engine.evaluate(QLatin1String(scriptStandIns));
-    run.engine.evaluate(QStringLiteral("var kept = new OxFloatProperty; kept.name = 'Kd'; owner.properties.Kd = kept;"
-                                       "var other = new OxIntProperty; other.name = 'Flag'; owner.properties.Flag = other;"));
+    run.engine.evaluate(QStringLiteral("var kept = new OxFloatProperty; kept.setName( 'Kd' ); owner.properties.Kd = kept;"
+                                       "var other = new OxIntProperty; other.setName( 'Flag' ); owner.properties.Flag = other;"));
     QString text = runTemplateText("T_IMAGER_PARAM").replace(QStringLiteral("%PARAMETERS%"), net.lines());
     run.engine.evaluate(text);
     ASSERT_FALSE(run.engine.hasUncaughtException()) << run.engine.uncaughtException().toString().toStdString();
@@ -245,10 +247,10 @@ TEST(SupportScriptRun, theLightAttributesScriptTurnsIlluminationIntoTokens)
         QScriptEngine engine;
         engine.evaluate(QStringLiteral(R"js(
 var tokens = [], attribs = [];
-var node = { name: "lamp" };
+var node = { getName: function() { return "lamp"; } };
 var App = { getRenderMgr: function() { return { getActiveRenderer: function() { return { getCurrentNode: function() { return node; } }; } }; } };
 var OxLight = { None: 0, ShadowMap: 1, Raytraced: 2 };
-var owner = { name: "Lamp",
+var owner = { getName: function() { return "Lamp"; },
   findProperty: function( s ) { return s == "Illumination" ? { inherits: function( c ) { return c == "OxEnumProperty"; },
                                                                getStringValue: function() { return "%1"; } } : null; },
   getShadowType: function() { return OxLight.Raytraced; }, getShadowMapPath: function() { return ""; } };
