@@ -283,6 +283,17 @@ QStringList OxApp::getCommandArguments() const
     return d->arguments;
 }
 
+int OxApp::getVersion() const
+{
+    // 3.0.0.47
+    return 3 << 24 | 0 << 16 | 0 << 8 | 47;
+}
+
+QString OxApp::getAppName() const
+{
+    return QCoreApplication::applicationName();
+}
+
 bool OxApp::isHeadless() const
 {
     return d->headless;

@@ -30,6 +30,9 @@ class OxContentMgr;
 // state. One instance per process, reachable as `oxApp`.
 class OXCORE_EXPORT OxApp : public QObject {
     Q_OBJECT
+    // The application's version packed as major << 24 | minor << 16 | revision << 8 | build.
+    Q_PROPERTY(int version READ getVersion CONSTANT)
+    Q_PROPERTY(QString appName READ getAppName CONSTANT)
 public:
     // `interactive`: the application may show its main window; `hosted`: it
     // runs inside another program, which initialises it instead of run().
@@ -48,6 +51,8 @@ public:
     bool initialize();
 
     Q_INVOKABLE QStringList getCommandArguments() const;
+    int getVersion() const;
+    QString getAppName() const;
     Q_INVOKABLE bool isHeadless() const;
     bool usingInterface() const;
     bool isRunning() const;
@@ -71,7 +76,7 @@ public:
     OxPaneMgr* getPaneMgr() const;
     OxActionMgr* getActionMgr() const;
     OxViewportMgr* getViewportMgr() const;
-    OxHelpMgr* getHelpMgr() const;
+    Q_INVOKABLE OxHelpMgr* getHelpMgr() const;
 
     // Folders.
     Q_INVOKABLE QString getAppDataPath() const;
@@ -89,7 +94,7 @@ public:
     // Shaders the application compiles for the user, searched after the staged ones.
     QString getGeneratedShadersPath() const;
     QString getTempTextureConvertPath() const;
-    QString getAbsoluteScriptPath(const QString& name) const;
+    Q_INVOKABLE QString getAbsoluteScriptPath(const QString& name) const;
     // A new, unused file name in the temporary folder, without extension.
     Q_INVOKABLE QString getTempFilename() const;
     // Fills the total and free bytes of the volume holding `path`.

@@ -201,7 +201,7 @@ public:
     // The compiled shader file of `name`, or an empty string.
     virtual QString getShaderFileName(const QString& name) const;
     virtual bool isRendering() const = 0;
-    virtual OxNode* getCurrentNode() const = 0;
+    Q_INVOKABLE virtual OxNode* getCurrentNode() const = 0;
     // A new options frame owned by the caller.
     virtual OxOptionsFrame* getOptionsFrame() = 0;
     virtual OxDiFilterFunc getPixelFilterFunction(int index) const = 0;

@@ -15,6 +15,8 @@ class OxRenderer;
 // render options, and starts renders.
 class OXCORE_EXPORT OxRenderMgr : public QObject {
     Q_OBJECT
+    // The render priority that puts a node before every node of the default priority 0.
+    Q_PROPERTY(int RENDER_PRIORITY_HIGHEST READ getHighestRenderPriority CONSTANT)
 public:
     OxRenderMgr();
     ~OxRenderMgr() override;
@@ -27,7 +29,8 @@ public:
     OxRenderer* getRenderer(int index) const { return m_renderers.value(index); }
     // The renderer of that class name, or null.
     OxRenderer* findRenderer(const QString& className) const;
-    OxRenderer* getActiveRenderer() const { return m_active; }
+    Q_INVOKABLE OxRenderer* getActiveRenderer() const { return m_active; }
+    static int getHighestRenderPriority() { return 2; }
     bool setActiveRenderer(const QString& className);
 
     OxRenderOptions* getRenderOptions() { return &m_options; }

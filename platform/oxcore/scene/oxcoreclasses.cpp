@@ -22,6 +22,7 @@
 #include "oxerclink.h"
 #include "oxfileproperty.h"
 #include "oxgeomsourcefiledata.h"
+#include "oxhelpmgr.h"
 #include "oximagemgr.h"
 #include "oximageproperty.h"
 #include "oxintproperty.h"
@@ -45,6 +46,7 @@
 #include "oxposertwistparam.h"
 #include "oxpropertygroup.h"
 #include "oxpropertyparam.h"
+#include "oxrenderer.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
 #include "oxshaderbrick.h"
@@ -184,6 +186,8 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxPoserJointParam>(engine);
     oxRegisterScriptPointer<OxGeometry>(engine);
     oxRegisterScriptPointer<OxRenderMgr>(engine);
+    oxRegisterScriptPointer<OxRenderer>(engine);
+    oxRegisterScriptPointer<OxHelpMgr>(engine);
     oxRegisterScriptPointer<OxBackdrop>(engine);
     oxRegisterScriptPointer<OxShaderBrick>(engine);
     // The shader mixer hands brick users and brick classes around in variants.
