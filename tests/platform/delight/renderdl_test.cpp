@@ -651,6 +651,13 @@ TEST(RenderdlTest, FlatnessDecidesHowRoundCurvedSurfacesAre)
              EXPECT_EQ(r.err.count("bumpiness"), 1) << r.err.toStdString();
              EXPECT_TRUE(r.err.contains("warning")) << r.err.toStdString();
          }},
+        {"two spheres close to the eye, too big to dice to a zero flatness, are diced coarser with one warning",
+         sphere("GeometricApproximation \"flatness\" 0\nAttributeBegin\nTranslate 0 0 1.2\nSphere 1 -1 1 360\n"
+                "Sphere 0.9 -0.9 0.9 360\nAttributeEnd\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(r.err.count("diced coarser"), 1) << r.err.toStdString();
+             EXPECT_EQ(qAlpha(r.image.pixel(64, 64)), 255);
+         }},
     };
     for (const SceneCase& c : cases) {
         SCOPED_TRACE(c.what);
