@@ -46,16 +46,22 @@ DlMicropolygonDicer::DlMicropolygonDicer(const DlOptions& options, float shading
     m_pixelsPerUnitY = options.yres / ((screen[3] - screen[2]) * tanHalfFov);
 }
 
+bool DlMicropolygonDicer::rasterPosition(const DlVec3& p, float& x, float& y) const
+{
+    const float depth = m_perspective ? p.z : 1.0f;
+    if (m_perspective && depth < m_near)
+        return false;
+    x = p.x / depth * m_pixelsPerUnitX;
+    y = p.y / depth * m_pixelsPerUnitY;
+    return true;
+}
+
 float DlMicropolygonDicer::rasterLength(const DlVec3& a, const DlVec3& b) const
 {
-    float ax = a.x, ay = a.y, bx = b.x, by = b.y;
-    if (m_perspective) {
-        if (a.z < m_near || b.z < m_near)
-            return 0;
-        ax /= a.z, ay /= a.z, bx /= b.z, by /= b.z;
-    }
-    const float dx = (ax - bx) * m_pixelsPerUnitX, dy = (ay - by) * m_pixelsPerUnitY;
-    return std::sqrt(dx * dx + dy * dy);
+    float ax, ay, bx, by;
+    if (!rasterPosition(a, ax, ay) || !rasterPosition(b, bx, by))
+        return 0;
+    return std::hypot(ax - bx, ay - by);
 }
 
 bool DlMicropolygonDicer::dice(DlMesh& mesh, size_t maxTriangles) const

@@ -17,6 +17,8 @@ public:
     bool dice(DlMesh& mesh, size_t maxTriangles) const;
     // The length of the edge a-b on screen, in pixels; zero where it reaches behind the near plane.
     float rasterLength(const DlVec3& a, const DlVec3& b) const;
+    // The position of a camera-space point on screen in pixels, up to an offset; false behind the near plane.
+    bool rasterPosition(const DlVec3& p, float& x, float& y) const;
 
 private:
     bool m_perspective;

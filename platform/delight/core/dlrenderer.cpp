@@ -5,6 +5,7 @@
 #include "dlcompiledsurfaceshader.h"
 #include "dlcontext.h"
 #include "dldisplacementshader.h"
+#include "dlflatness.h"
 #include "dlimagershader.h"
 #include "dlmicropolygondicer.h"
 #include "dlscene.h"
@@ -601,6 +602,23 @@ void DlRenderer::detail(const float bound[6])
 {
     const DlMatrix objectToCamera = m_inWorld ? transform() * m_worldToCamera : transform();
     attributes().detailArea = DlDetailRange::rasterArea(bound, objectToCamera, m_options);
+}
+
+DlMesh DlRenderer::diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory)
+{
+    // Quads one curved surface is diced into at most: enough for a surface filling a large picture.
+    constexpr size_t kMaxFlatnessQuads = size_t(1) << 20;
+    const float pixels = attributes().flatness;
+    if (pixels < 0)
+        return factory(nullptr);
+    const DlMatrix objectToCamera = m_inWorld ? transform() * m_worldToCamera : transform();
+    const DlMicropolygonDicer raster(m_options, attributes().shadingRate);
+    DlFlatness flatness([&](const DlVec3& p, float& x, float& y) { return raster.rasterPosition(objectToCamera.point(p), x, y); },
+                        pixels, kMaxFlatnessQuads);
+    DlMesh mesh = factory(&flatness);
+    if (flatness.capped())
+        warnOnce(RIE_LIMIT, "RiGeometricApproximation: a surface too large on screen for its flatness is diced coarser");
+    return mesh;
 }
 
 void DlRenderer::addMesh(DlMesh&& mesh)

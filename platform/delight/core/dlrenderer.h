@@ -18,6 +18,7 @@
 #include <vector>
 
 class DlBakeFiles;
+class DlFlatness;
 class DlScene;
 class DlTrimLoops;
 class DlSurfaceShader;
@@ -34,6 +35,7 @@ struct DlAttributes {
     std::shared_ptr<const DlDisplacementShader> displacement; // null when none runs
     float displacementBound = -1;                             // camera-space radius; negative when none was given
     float shadingRate = 1;                                    // pixels a micropolygon of a displaced surface covers
+    float flatness = -1; // pixels curved surfaces may stray from their pieces on screen; negative: fixed dicing
     std::shared_ptr<const DlVolumeShader> atmosphere;         // null when none runs
     std::shared_ptr<const DlVolumeShader> interior, exterior; // along traced rays; null when none runs
     std::vector<char> lightsOn;                               // by light index
@@ -97,6 +99,9 @@ public:
     void illuminate(int index, bool on);
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
     void addMesh(DlMesh&& mesh);
+    // Runs a factory of a curved primitive with the flatness of the current attributes
+    // (null when none was given), warning once when a surface hits the cap on its pieces.
+    DlMesh diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory);
     // Runs work that spreads over threads (dicing big meshes) on no more
     // threads than the render may use, off the calling thread.
     void runOnRenderThreads(const std::function<void()>& work);

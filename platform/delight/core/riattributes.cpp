@@ -223,9 +223,24 @@ RtVoid RiDetailRange(RtFloat minvis, RtFloat lowtran, RtFloat uptran, RtFloat ma
         r->attributes().detailRange = DlDetailRange{minvis, lowtran, uptran, maxvis};
 }
 
+// "flatness" decides how finely curved surfaces are diced; "motionfactor" is kept in the stream only,
+// as moving geometry is diced like still geometry.
 RtVoid RiGeometricApproximation(RtToken type, RtFloat value)
 {
-    enter("GeometricApproximation", DlContext::AnyScope, [&] { return DlRequest("GeometricApproximation").s(type).f(value); });
+    const std::string t = str(type);
+    DlContext* c = enter(
+        "GeometricApproximation", DlContext::AnyScope, [&] { return DlRequest("GeometricApproximation").s(type).f(value); },
+        [&](DlContext*) {
+            if (!(value >= 0)) {
+                DlContext::report(RIE_RANGE, RIE_ERROR, "RiGeometricApproximation: the value must not be negative");
+                return false;
+            }
+            if (t != "flatness" && t != "motionfactor")
+                DlContext::report(RIE_BADTOKEN, RIE_WARNING, "RiGeometricApproximation: unknown type \"" + t + "\" is ignored");
+            return true;
+        });
+    if (DlRenderer* r = renderer(c); r && t == "flatness")
+        r->attributes().flatness = value;
 }
 
 RtVoid RiOrientation(RtToken orientation)

@@ -92,7 +92,10 @@ void patchMesh(const char* name, const std::string& type, int nu, const std::str
                const DlParamList& pl, DlContext* c)
 {
     addGeometry(name, c, [&](DlRenderer* r, std::string* error) {
-        return dlCreatePatchMesh(type, nu, uwrap, nv, vwrap, pl, r->attributes().ubasis, r->attributes().vbasis, error);
+        return r->diceToFlatness([&](DlFlatness* flatness) {
+            return dlCreatePatchMesh(type, nu, uwrap, nv, vwrap, pl, r->attributes().ubasis, r->attributes().vbasis, error,
+                                     flatness);
+        });
     });
 }
 
@@ -161,8 +164,10 @@ RtVoid RiNuPatchV(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat
             .withParams(pl);
     });
     addGeometry("NuPatch", c, [&](DlRenderer* r, std::string* error) {
-        return dlCreateNuPatch(nu, uorder, uknot, umin, umax, nv, vorder, vknot, vmin, vmax, pl, r->attributes().trimLoops.get(),
-                               error);
+        return r->diceToFlatness([&](DlFlatness* flatness) {
+            return dlCreateNuPatch(nu, uorder, uknot, umin, umax, nv, vorder, vknot, vmin, vmax, pl,
+                                   r->attributes().trimLoops.get(), error, flatness);
+        });
     });
 }
 
@@ -276,28 +281,30 @@ RtVoid RiHierarchicalSubdivisionMeshV(RtToken scheme, RtInt nfaces, RtInt nverti
     {                                                                                                                            \
         const DlParamList pl = params(#Name, n, tokens, values, quadricCounts());                                                \
         DlContext* c = enter(#Name, DlContext::WorldScope, [&] { return DlRequest(#Name) Request.withParams(pl); });             \
-        addGeometry(#Name, c, [&](DlRenderer*, std::string*) { return Factory; });                                               \
+        addGeometry(#Name, c, [&](DlRenderer* r, std::string*) {                                                                 \
+            return r->diceToFlatness([&](DlFlatness* flatness) { return Factory; });                                             \
+        });                                                                                                                      \
     }
 
 DL_QUADRIC(Sphere, (RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
-           .f(radius).f(zmin).f(zmax).f(thetamax), dlCreateSphere(radius, zmin, zmax, thetamax, pl))
+           .f(radius).f(zmin).f(zmax).f(thetamax), dlCreateSphere(radius, zmin, zmax, thetamax, pl, flatness))
 DL_QUADRIC(Cone, (RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
-           .f(height).f(radius).f(thetamax), dlCreateCone(height, radius, thetamax, pl))
+           .f(height).f(radius).f(thetamax), dlCreateCone(height, radius, thetamax, pl, flatness))
 DL_QUADRIC(Cylinder,
            (RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
-           .f(radius).f(zmin).f(zmax).f(thetamax), dlCreateCylinder(radius, zmin, zmax, thetamax, pl))
+           .f(radius).f(zmin).f(zmax).f(thetamax), dlCreateCylinder(radius, zmin, zmax, thetamax, pl, flatness))
 DL_QUADRIC(Hyperboloid, (RtPoint point1, RtPoint point2, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
-           .fa(point1, 3).fa(point2, 3).f(thetamax), dlCreateHyperboloid(point1, point2, thetamax, pl))
+           .fa(point1, 3).fa(point2, 3).f(thetamax), dlCreateHyperboloid(point1, point2, thetamax, pl, flatness))
 DL_QUADRIC(Paraboloid,
            (RtFloat rmax, RtFloat zmin, RtFloat zmax, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
-           .f(rmax).f(zmin).f(zmax).f(thetamax), dlCreateParaboloid(rmax, zmin, zmax, thetamax, pl))
+           .f(rmax).f(zmin).f(zmax).f(thetamax), dlCreateParaboloid(rmax, zmin, zmax, thetamax, pl, flatness))
 DL_QUADRIC(Disk, (RtFloat height, RtFloat radius, RtFloat thetamax, RtInt n, RtToken tokens[], RtPointer values[]),
-           .f(height).f(radius).f(thetamax), dlCreateDisk(height, radius, thetamax, pl))
+           .f(height).f(radius).f(thetamax), dlCreateDisk(height, radius, thetamax, pl, flatness))
 DL_QUADRIC(Torus,
            (RtFloat majorrad, RtFloat minorrad, RtFloat phimin, RtFloat phimax, RtFloat thetamax, RtInt n, RtToken tokens[],
             RtPointer values[]),
            .f(majorrad).f(minorrad).f(phimin).f(phimax).f(thetamax),
-           dlCreateTorus(majorrad, minorrad, phimin, phimax, thetamax, pl))
+           dlCreateTorus(majorrad, minorrad, phimin, phimax, thetamax, pl, flatness))
 
 RtVoid RiSphere(RtFloat radius, RtFloat zmin, RtFloat zmax, RtFloat thetamax, ...)
 {

@@ -1,9 +1,13 @@
 #include "dlgrid.h"
 
+#include "dlflatness.h"
+
 #include <algorithm>
 
-DlMesh dlDiceGrid(const DlSurfaceFunction& surface, int nu, int nv, const DlParamList& params)
+DlMesh dlDiceGrid(const DlSurfaceFunction& surface, int nu, int nv, const DlParamList& params, DlFlatness* flatness)
 {
+    if (flatness)
+        flatness->gridSize(surface, nu, nv);
     DlMesh mesh;
     mesh.facing = DlMesh::ByNormals;
     const float h = 1e-3f;

@@ -16,7 +16,8 @@ constexpr int kTrimmedDicePerSpan = 16;
 } // namespace dlnupatch
 
 DlMesh dlCreateNuPatch(int nu, int uorder, const float* uknot, float umin, float umax, int nv, int vorder, const float* vknot,
-                       float vmin, float vmax, const DlParamList& params, const DlTrimLoops* trim, std::string* error)
+                       float vmin, float vmax, const DlParamList& params, const DlTrimLoops* trim, std::string* error,
+                       DlFlatness* flatness)
 {
     if (nu < uorder || nv < vorder || uorder < 2 || vorder < 2 || !uknot || !vknot || !dlnurbs::knotsValid(nu, uorder, uknot) ||
         !dlnurbs::knotsValid(nv, vorder, vknot)) {
@@ -44,7 +45,8 @@ DlMesh dlCreateNuPatch(int nu, int uorder, const float* uknot, float umin, float
         return w != 0 ? DlVec3(x / w, y / w, z / w) : DlVec3(x, y, z);
     };
     const int dice = trim ? dlnupatch::kTrimmedDicePerSpan : dlnupatch::kDicePerSpan;
-    DlMesh mesh = dlDiceGrid(surface, std::max(1, (nu - uorder + 1) * dice), std::max(1, (nv - vorder + 1) * dice), params);
+    DlMesh mesh =
+        dlDiceGrid(surface, std::max(1, (nu - uorder + 1) * dice), std::max(1, (nv - vorder + 1) * dice), params, flatness);
     if (trim) {
         // Triangles whose middle lies in the cut-away part go; the grid's st are its (u, v) over [0, 1].
         std::vector<int> kept;

@@ -1,7 +1,10 @@
 #include "dlpatchmesh.h"
 
+#include "dlflatness.h"
 #include "dlgrid.h"
 #include "dlprimvars.h"
+
+#include <algorithm>
 
 namespace dlpatch {
 
@@ -37,7 +40,8 @@ void appendMesh(DlMesh& into, const DlMesh& part)
 } // namespace dlpatch
 
 DlMesh dlCreatePatchMesh(const std::string& type, int nu, const std::string& uwrap, int nv, const std::string& vwrap,
-                         const DlParamList& params, const DlBasis& ubasis, const DlBasis& vbasis, std::string* error)
+                         const DlParamList& params, const DlBasis& ubasis, const DlBasis& vbasis, std::string* error,
+                         DlFlatness* flatness)
 {
     const bool cubic = type == "bicubic";
     if (!cubic && type != "bilinear") {
@@ -53,27 +57,42 @@ DlMesh dlCreatePatchMesh(const std::string& type, int nu, const std::string& uwr
     const bool uPeriodic = uwrap == "periodic", vPeriodic = vwrap == "periodic";
     const int pu = dlpatch::patchCount(nu, uPeriodic, order, ubasis.step);
     const int pv = dlpatch::patchCount(nv, vPeriodic, order, vbasis.step);
+    const auto patchSurface = [&](int i, int j) -> DlSurfaceFunction {
+        const int u0 = cubic ? i * ubasis.step : i, v0 = cubic ? j * vbasis.step : j;
+        return [&, u0, v0](float u, float v) {
+            float wu[4], wv[4];
+            if (cubic) {
+                dlpatch::cubicWeights(ubasis, u, wu);
+                dlpatch::cubicWeights(vbasis, v, wv);
+            } else {
+                wu[0] = 1 - u, wu[1] = u, wv[0] = 1 - v, wv[1] = v;
+            }
+            DlVec3 p;
+            for (int b = 0; b < order; ++b)
+                for (int a = 0; a < order; ++a)
+                    p += P[((v0 + b) % nv) * nu + (u0 + a) % nu] * (wu[a] * wv[b]);
+            return p;
+        };
+    };
+    // Every patch is diced alike, as finely as the most curved one needs, so that neighbours share their edges.
+    int diceU = cubic ? dlpatch::kDice : 1, diceV = diceU;
+    if (flatness && cubic) {
+        int finestU = 1, finestV = 1;
+        for (int j = 0; j < pv; ++j)
+            for (int i = 0; i < pu; ++i) {
+                int u = diceU, v = diceV;
+                flatness->gridSize(patchSurface(i, j), u, v);
+                finestU = std::max(finestU, u), finestV = std::max(finestV, v);
+            }
+        const size_t perPatch = std::max<size_t>(1, flatness->maxQuads() / size_t(pu * pv));
+        flatness->capToQuads(finestU, finestV, perPatch);
+        diceU = finestU, diceV = finestV;
+    }
     DlMesh mesh;
     mesh.facing = DlMesh::ByNormals;
     for (int j = 0; j < pv; ++j)
         for (int i = 0; i < pu; ++i) {
-            const int u0 = cubic ? i * ubasis.step : i, v0 = cubic ? j * vbasis.step : j;
-            auto control = [&](int a, int b) { return P[((v0 + b) % nv) * nu + (u0 + a) % nu]; };
-            auto surface = [&](float u, float v) {
-                float wu[4], wv[4];
-                if (cubic) {
-                    dlpatch::cubicWeights(ubasis, u, wu);
-                    dlpatch::cubicWeights(vbasis, v, wv);
-                } else {
-                    wu[0] = 1 - u, wu[1] = u, wv[0] = 1 - v, wv[1] = v;
-                }
-                DlVec3 p;
-                for (int b = 0; b < order; ++b)
-                    for (int a = 0; a < order; ++a)
-                        p += control(a, b) * (wu[a] * wv[b]);
-                return p;
-            };
-            DlMesh part = dlDiceGrid(surface, cubic ? dlpatch::kDice : 1, cubic ? dlpatch::kDice : 1, params);
+            DlMesh part = dlDiceGrid(patchSurface(i, j), diceU, diceV, params);
             // Texture coordinates run over the whole mesh.
             for (size_t k = 0; k + 1 < part.st.size(); k += 2) {
                 part.st[k] = (i + part.st[k]) / pu;

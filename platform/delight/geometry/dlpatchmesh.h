@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dlflatness.h"
 #include "dlmesh.h"
 #include "dlparamlist.h"
 
@@ -12,6 +13,8 @@ struct DlBasis {
 };
 
 // Bilinear and bicubic patches and patch meshes (RiPatch is a 2x2 or 4x4
-// patch mesh). Returns an empty mesh with a reason for inconsistent input.
+// patch mesh), bicubic ones diced to the flatness when one is given.
+// Returns an empty mesh with a reason for inconsistent input.
 DlMesh dlCreatePatchMesh(const std::string& type, int nu, const std::string& uwrap, int nv, const std::string& vwrap,
-                         const DlParamList& params, const DlBasis& ubasis, const DlBasis& vbasis, std::string* error);
+                         const DlParamList& params, const DlBasis& ubasis, const DlBasis& vbasis, std::string* error,
+                         DlFlatness* flatness = nullptr);

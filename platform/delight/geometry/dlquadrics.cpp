@@ -15,7 +15,7 @@ int sweepSteps(float thetamax)
 
 } // namespace dlquadric
 
-DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params)
+DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     const float r = std::fabs(radius);
     if (r <= 0)
@@ -28,10 +28,10 @@ DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, cons
             const float phi = u * tmax, lat = lat0 + v * (lat1 - lat0);
             return DlVec3(radius * std::cos(lat) * std::cos(phi), radius * std::cos(lat) * std::sin(phi), radius * std::sin(lat));
         },
-        dlquadric::sweepSteps(thetamax), 48, params);
+        dlquadric::sweepSteps(thetamax), 48, params, flatness);
 }
 
-DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params)
+DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
@@ -39,10 +39,10 @@ DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, co
             const float phi = u * tmax;
             return DlVec3(radius * std::cos(phi), radius * std::sin(phi), zmin + v * (zmax - zmin));
         },
-        dlquadric::sweepSteps(thetamax), 1, params);
+        dlquadric::sweepSteps(thetamax), 1, params, flatness);
 }
 
-DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params)
+DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
@@ -50,10 +50,10 @@ DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamLis
             const float phi = u * tmax, r = radius * (1 - v);
             return DlVec3(r * std::cos(phi), r * std::sin(phi), v * height);
         },
-        dlquadric::sweepSteps(thetamax), 8, params);
+        dlquadric::sweepSteps(thetamax), 8, params, flatness);
 }
 
-DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params)
+DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     return dlDiceGrid(
@@ -61,10 +61,11 @@ DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamLis
             const float phi = u * tmax, r = radius * (1 - v);
             return DlVec3(r * std::cos(phi), r * std::sin(phi), height);
         },
-        dlquadric::sweepSteps(thetamax), 1, params);
+        dlquadric::sweepSteps(thetamax), 1, params, flatness);
 }
 
-DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax, const DlParamList& params)
+DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax, const DlParamList& params,
+                     DlFlatness* flatness)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     const float p0 = phimin * dlquadric::kDegrees, p1 = phimax * dlquadric::kDegrees;
@@ -74,10 +75,10 @@ DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float p
             const float r = majorRadius + minorRadius * std::cos(phi);
             return DlVec3(r * std::cos(theta), r * std::sin(theta), minorRadius * std::sin(phi));
         },
-        dlquadric::sweepSteps(thetamax), 32, params);
+        dlquadric::sweepSteps(thetamax), 32, params, flatness);
 }
 
-DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params)
+DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     if (zmax == 0)
         return DlMesh();
@@ -88,10 +89,11 @@ DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, co
             const float r = rmax * std::sqrt(std::max(0.0f, z / zmax));
             return DlVec3(r * std::cos(phi), r * std::sin(phi), z);
         },
-        dlquadric::sweepSteps(thetamax), 16, params);
+        dlquadric::sweepSteps(thetamax), 16, params, flatness);
 }
 
-DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax, const DlParamList& params)
+DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax, const DlParamList& params,
+                           DlFlatness* flatness)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     const DlVec3 a(point1[0], point1[1], point1[2]), b(point2[0], point2[1], point2[2]);
@@ -101,5 +103,5 @@ DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float t
             const DlVec3 p = a + (b - a) * v;
             return DlVec3(p.x * c - p.y * s, p.x * s + p.y * c, p.z);
         },
-        dlquadric::sweepSteps(thetamax), 16, params);
+        dlquadric::sweepSteps(thetamax), 16, params, flatness);
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "dlflatness.h"
 #include "dlmesh.h"
 #include "dlparamlist.h"
 
 // The quadric surfaces, diced into a grid over (u, v) with outward normals;
-// angles in degrees as in the RenderMan calls.
-DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params);
-DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params);
-DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params);
-DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params);
-DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax, const DlParamList& params);
-DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params);
-DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax, const DlParamList& params);
+// angles in degrees as in the RenderMan calls; diced to the flatness when one is given.
+DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params,
+                      DlFlatness* flatness = nullptr);
+DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params,
+                        DlFlatness* flatness = nullptr);
+DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params, DlFlatness* flatness = nullptr);
+DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params, DlFlatness* flatness = nullptr);
+DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax, const DlParamList& params,
+                     DlFlatness* flatness = nullptr);
+DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params,
+                          DlFlatness* flatness = nullptr);
+DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax, const DlParamList& params,
+                           DlFlatness* flatness = nullptr);

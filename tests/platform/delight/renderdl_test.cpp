@@ -611,6 +611,70 @@ TEST(RenderdlTest, BlobbyFieldsOfPlugInsAndRepellingPlanes)
     EXPECT_EQ(qAlpha(refused.image.pixel(16, 16)), 255);
 }
 
+namespace {
+
+// How far the outline of a shape centred in the picture strays from a circle: the spread, in
+// pixels, of where rays from the middle leave it.
+float outlineSpread(const QImage& image)
+{
+    const float cx = image.width() / 2.0f, cy = image.height() / 2.0f;
+    float nearest = image.width(), farthest = 0;
+    for (int k = 0; k < 90; ++k) {
+        const float angle = float(k) * 2 * float(M_PI) / 90;
+        float r = 0;
+        while (r < cx && qAlpha(image.pixel(int(cx + r * std::cos(angle)), int(cy + r * std::sin(angle)))) >= 128)
+            r += 0.25f;
+        nearest = std::min(nearest, r), farthest = std::max(farthest, r);
+    }
+    return farthest - nearest;
+}
+
+} // namespace
+
+TEST(RenderdlTest, FlatnessDecidesHowRoundCurvedSurfacesAre)
+{
+    // A unit sphere about 48 pixels in radius, its outline the circle the dicing sweeps.
+    const auto sphere = [](const std::string& approximation) {
+        return "Format 128 128 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [30]\n"
+               "WorldBegin\nSurface \"constant\"\n" +
+               approximation + "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n";
+    };
+    const SceneCase cases[] = {
+        {"a fine flatness keeps the outline round", sphere("GeometricApproximation \"flatness\" 0.1\n"),
+         [](const RenderRun& r) { EXPECT_LT(outlineSpread(r.image), 1.6f); }},
+        {"a coarse flatness shows the facets", sphere("GeometricApproximation \"flatness\" 8\n"),
+         [](const RenderRun& r) { EXPECT_GT(outlineSpread(r.image), 4); }},
+        {"a motion factor changes nothing and an unknown type is ignored with a warning",
+         sphere("GeometricApproximation \"motionfactor\" 1\nGeometricApproximation \"bumpiness\" 8\n"),
+         [](const RenderRun& r) {
+             EXPECT_LT(outlineSpread(r.image), 1.6f);
+             EXPECT_EQ(r.err.count("bumpiness"), 1) << r.err.toStdString();
+             EXPECT_TRUE(r.err.contains("warning")) << r.err.toStdString();
+         }},
+        {"two spheres close to the eye, too big to dice to a zero flatness, are diced coarser with one warning",
+         sphere("GeometricApproximation \"flatness\" 0\nAttributeBegin\nTranslate 0 0 1.2\nSphere 1 -1 1 360\n"
+                "Sphere 0.9 -0.9 0.9 360\nAttributeEnd\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(r.err.count("diced coarser"), 1) << r.err.toStdString();
+             EXPECT_EQ(qAlpha(r.image.pixel(64, 64)), 255);
+         }},
+    };
+    for (const SceneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const RenderRun run = renderRib(dir, c.rib);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+        c.check(run);
+    }
+    // A negative flatness is refused where it stands.
+    QTemporaryDir dir;
+    const RenderRun refused = renderRib(dir, sphere("GeometricApproximation \"flatness\" -1\n"));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("scene.rib:6:")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("GeometricApproximation")) << refused.err.toStdString();
+}
+
 TEST(RenderdlTest, RefusedFileExitsWithOneAndTheLocatedMessage)
 {
     QTemporaryDir dir;
