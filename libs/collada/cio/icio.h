@@ -801,12 +801,124 @@ class OXACOLLADA_EXPORT ICioMaterial : public virtual ICioPropertyHolder {
     virtual ICioImage* GetReflectiveTexture() = 0;
 };
 
+// Methods: 0 normalized, 1 relative.
 class OXACOLLADA_EXPORT ICioMorph : public virtual ICioDom {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMorph)
+    virtual unsigned long SetMethod(int method) = 0;
+    virtual unsigned long SetBase(ICioGeometry* base) = 0;
+    virtual unsigned long AddTarget(ICioGeometry* geometry, float weight) = 0;
+    virtual unsigned long AddSparseTarget(ICioGeometry* geometry, const char* indicesName, ICioIntSource** indices, float weight,
+                                          int vertexCount) = 0;
+    virtual unsigned long SetTargetWeight(int index, float weight) = 0;
+    virtual bool GetTargetWeightAnimation(int index, ICioAnimatedParameter** parameter) = 0;
+    virtual unsigned long SetSparseTargetWeight(int index, float weight) = 0;
+    virtual const char* GetId() = 0;
+    virtual int GetMethod() = 0;
+    virtual ICioGeometry* GetBase() = 0;
+    virtual int GetTargetCount() = 0;
+    virtual ICioGeometry* GetTarget(int index) = 0;
+    virtual float GetTargetWeight(int index) = 0;
+    virtual int GetSparseTargetCount() = 0;
+    virtual ICioGeometry* GetSparseTarget(int index) = 0;
+    virtual ICioIntSource* GetSparseTargetIndices(int index) = 0;
+    virtual float GetSparseTargetWeight(int index) = 0;
+    virtual int GetSparseTargetVertexCount(int index) = 0;
 };
 
+// Matrices are 16 floats in the kit's order.
 class OXACOLLADA_EXPORT ICioSkin : public virtual ICioDom {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioSkin)
+    virtual unsigned long SetGeometryTarget(ICioGeometry* geometry) = 0;
+    virtual unsigned long SetMorphTarget(ICioMorph* morph) = 0;
+    virtual unsigned long SetBindShapeMatrix(const float* matrix) = 0;
+    virtual unsigned long AddJoint(const char* id, const float* inverseBindMatrix) = 0;
+    virtual unsigned long SetWeights(int vertexCount, const int* influenceCounts, int pairValueCount, const int* pairs,
+                                     int weightCount, const float* weights) = 0;
+    virtual unsigned long AddWeld(ICioNode* weldNode, ICioNode* targetNode) = 0;
+    virtual int GetWeldCount() = 0;
+    virtual void GetWeld(int index, ICioNode** weldNode, ICioNode** targetNode) = 0;
+    virtual const char* GetId() = 0;
+    virtual ICioGeometry* GetGeometryTarget() = 0;
+    virtual ICioMorph* GetMorphTarget() = 0;
+    virtual const float* GetBindShapeMatrix(float* matrix) = 0;
+    virtual int GetJointCount() = 0;
+    virtual const char* GetJoint(int index, float* inverseBindMatrix) = 0;
+    virtual int GetIKChainCount() = 0;
+    virtual unsigned long CreateIKChain(ICioPoserIKChain** chain) = 0;
+    virtual ICioPoserIKChain* GetIKChain(int index) = 0;
+    virtual int GetVertexCount() = 0;
+    virtual int GetInfluenceCount(int vertex) = 0;
+    virtual void GetInfluence(int vertex, int k, int* joint, float* weight) = 0;
+};
+
+class OXACOLLADA_EXPORT ICioPoserIKChain : public virtual ICioExtra {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioPoserIKChain)
+    virtual ICioSkin* GetOwner() = 0;
+    virtual void SetOwner(ICioSkin* owner) = 0;
+    virtual bool IsActive() = 0;
+    virtual unsigned long SetActive(bool active) = 0;
+    virtual const char* GetLabel() = 0;
+    virtual unsigned long SetLabel(const char* label) = 0;
+    virtual int GetLinkCount() = 0;
+    virtual ICioNode* GetLink(int index) = 0;
+    virtual unsigned long AddLink(ICioNode* node, float weight) = 0;
+    virtual unsigned long RemoveLink(int index) = 0;
+    virtual unsigned long ClearLinks() = 0;
+    virtual float GetWeight(int index) = 0;
+    virtual unsigned long SetWeight(int index, float weight) = 0;
+    virtual ICioNode* GetGoal() = 0;
+    virtual unsigned long SetGoal(ICioNode* goal) = 0;
+};
+
+// One bone of a skinned figure: its node, its piece of the mesh and its
+// morphs, and per vertex the figure-geometry index and the common-space position.
+class OXACOLLADA_EXPORT ICioBoneAccumulator : public virtual ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioBoneAccumulator)
+    virtual void SetNode(ICioNode* node) = 0;
+    virtual void AddMaterial(ICioMaterial* material, const char* symbol) = 0;
+    virtual void SetMerged(bool merged) = 0;
+    virtual void AddVertexIndex(int index) = 0;
+    virtual void SetVertexIndices(int count, const int* indices) = 0;
+    virtual ICioGeometryAccumulator* GetGeometryAccumulator() = 0;
+    virtual ICioMorphAccumulator* GetMorphAccumulator() = 0;
+    virtual ICioNode* GetNode() = 0;
+    virtual int GetMaterialCount() = 0;
+    virtual ICioMaterial* GetMaterial(int index) = 0;
+    virtual const char* GetMaterialSymbol(int index) = 0;
+    virtual bool IsMerged() = 0;
+    virtual int GetVertexIndexCount() = 0;
+    virtual const int* GetVertexIndices() = 0;
+    virtual int GetVertexIndex(int index) = 0;
+    virtual void SetVertexPositions(int count, const float* xyz) = 0;
+    virtual int GetVertexPositionCount() = 0;
+    virtual const float* GetVertexPositions() = 0;
+};
+
+// A skinned figure gathered bone by bone and written as one skinned mesh.
+class OXACOLLADA_EXPORT ICioFigureAccumulator : public virtual ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioFigureAccumulator)
+    virtual void SetNode(ICioNode* node) = 0;
+    virtual void AddMaterial(ICioMaterial* material, const char* symbol) = 0;
+    virtual bool AddBone(ICioBoneAccumulator* bone) = 0;
+    virtual ICioGeometryAccumulator* GetGeometryAccumulator() = 0;
+    virtual ICioMorphAccumulator* GetMorphAccumulator() = 0;
+    virtual bool Build() = 0;
+    virtual bool Write(ICioMorph** morph, ICioSkin** skin, ICioSkinInstance** instance, bool withJoints) = 0;
+    virtual ICioNode* GetNode() = 0;
+    virtual int GetMaterialCount() = 0;
+    virtual ICioMaterial* GetMaterial(int index) = 0;
+    virtual const char* GetMaterialSymbol(int index) = 0;
+    virtual int GetBoneCount() = 0;
+    virtual ICioBoneAccumulator* GetBone(int index) = 0;
+    virtual void SetGroupByBone(bool group) = 0;
+    virtual bool GetGroupByBone() = 0;
+    virtual unsigned long AddWeld(ICioNode* weldNode, ICioNode* targetNode) = 0;
+    virtual void SetWeldTolerance(float tolerance) = 0;
+    virtual void SetWeld(bool weld) = 0;
+    virtual void SetRemoveUnreferenced(bool remove) = 0;
+    // For each position of the merged geometry before removal its index after, -1 when removed.
+    virtual int GetPositionMapCount() = 0;
+    virtual const int* GetPositionMap() = 0;
 };
 
 // Property types: 0 Float, 1 Integer, 2 Bool, 3 Enum, 4 NumericNode, 5 Color,
