@@ -1,0 +1,65 @@
+#pragma once
+
+#include "icio.h"
+#include "trefcounteditem.h"
+
+#include <vector>
+
+class CioBendWeight;
+
+// The skin weights of a figure whose bones were merged into one geometry,
+// from the bones' Poser rigs and bend joints, in the layout of a skin's
+// vertex weights: joints, weights (1.0 first), per vertex an influence count
+// and per influence a (joint index, weight index) pair.
+class TWeightAccumulator : public ICioWeightAccumulator, public TRefCountedItem {
+public:
+    TWeightAccumulator();
+    ~TWeightAccumulator() override;
+
+    void* QueryInterface(const char* name, void** out) override;
+    void AddRef() override;
+    int Release() override;
+
+    bool Build(ICioFigureAccumulator* figure, ICioGeometryAccumulator* geometry) override;
+    int AddJoint(ICioNode* node) override;
+    bool Append(ICioWeightAccumulator* other) override;
+    bool WriteToSkin(ICioSkin* skin, ICioPoserRig* rig) override;
+    int GetVertexCount() override;
+    const int* GetInfluenceCounts() override;
+    int GetPairCount() override;
+    const int* GetPairs() override;
+    int GetWeightCount() override;
+    const float* GetWeights() override;
+    int GetJointCount() override;
+    ICioNode* GetJoint(int index) override;
+
+private:
+    struct VertexWeight {
+        int joint;
+        int contributions;
+        float weight;
+    };
+    using VertexWeightList = std::vector<VertexWeight>;
+    using WeightMap = std::vector<VertexWeightList>;
+
+    // What one Build works on.
+    struct Gathering {
+        ICioFigureAccumulator* figure;
+        ICioGeometryAccumulator* geometry;
+        WeightMap map;
+    };
+
+    void addBone(Gathering& gathering, ICioBoneAccumulator* bone);
+    // The joint's weight on the bone's vertices: 1 each, or by the bend joint.
+    void addJointWeight(Gathering& gathering, ICioNode* joint, ICioBoneAccumulator* bone, ICioPoserJoint* bend);
+    // The vertex's index in the merged geometry, or -1 when it has none.
+    static int mergedVertex(Gathering& gathering, int vertex);
+    static void addWeight(VertexWeightList& list, int joint, float weight);
+    static void normalize(VertexWeightList& list);
+    void buildLists(WeightMap& map);
+
+    TArray<CioSmartPtr<ICioNode>> m_joints;
+    TArray<float> m_weights;
+    TArray<int> m_influenceCounts;
+    TArray<int> m_influences;
+};
