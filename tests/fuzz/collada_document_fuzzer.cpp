@@ -16,8 +16,10 @@
 #include <set>
 #include <vector>
 
+#include "cioextradata.h"
 #include "ciopropertypath.h"
 #include "ciotransformwrapper.h"
+#include "fcdcontroller.h"
 #include "fcdenode.h"
 #include "fcdentityinstance.h"
 #include "fcdetechnique.h"
@@ -29,6 +31,7 @@
 #include "fcdscenenode.h"
 #include "icio.h"
 #include "oxfuzzinput.h"
+#include "tcontrollerobject.h"
 #include "tcustomsettings.h"
 #include "textraobjecttrackable.h"
 #include "tnodeinstance.h"
@@ -184,6 +187,22 @@ void fuzzPropertyExtras(ICioDocument* document)
         fuzzEntityExtra(document, kit->GetMaterialLibrary()->GetEntity(i), &scratch);
 }
 
+// Writes every controller's skin or morph data the load made again and
+// resolves the morph's targets (without a morph there is nothing to find).
+void documentFuzzControllers(FCDocument* kit)
+{
+    for (size_t i = 0; kit && i < kit->GetControllerLibrary()->GetEntityCount(); ++i) {
+        auto* controller =
+            dynamic_cast<TControllerObject*>(CioFindExtraObject(kit->GetControllerLibrary()->GetEntity(i)->GetExtra()));
+        if (!controller)
+            continue;
+        FCDETechnique scratch(kit, nullptr, "OXA");
+        controller->Write(&scratch);
+        if (TMorphObject* morph = controller->GetMorph())
+            morph->ResolveTargets();
+    }
+}
+
 // Compares the rig with itself (joints found by name) and reads its joints,
 // zone keys and alternates.
 void documentFuzzReadRig(ICioPoserRig* rig)
@@ -325,6 +344,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzReadNodes(document);
         fuzzPropertyExtras(document);
         documentFuzzReadLightsCamerasMaterials(document);
+        documentFuzzControllers(static_cast<FCDocument*>(document->GetNativeObject()));
         for (int i = 0; i < document->GetSceneCount(); ++i) {
             ICioScene* scene = document->GetScene(i);
             for (int root = 0; root < scene->GetRootNodeCount(); ++root)

@@ -419,3 +419,44 @@ TEST(CioControllerObject, ControllerDataRoundTripsThroughAFile)
     EXPECT_EQ(morphBack->GetMorph()->GetVertexCounts()->GetValue(1), 1);
     EXPECT_EQ(morphBack->GetMorph()->GetTargetIds(), (std::vector<std::string>{"smile", "frown"}));
 }
+
+namespace {
+
+// The controller data the load of a seed file made, by controller id.
+TControllerObject* controllerTestLoaded(ICioDocument* document, const char* id)
+{
+    FCDLibrary<FCDController>* controllers = static_cast<FCDocument*>(document->GetNativeObject())->GetControllerLibrary();
+    for (std::size_t i = 0; i < controllers->GetEntityCount(); ++i)
+        if (controllers->GetEntity(i)->GetDaeId() == id)
+            return dynamic_cast<TControllerObject*>(CioFindExtraObject(controllers->GetEntity(i)->GetExtra()));
+    return nullptr;
+}
+
+} // namespace
+
+TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
+{
+    CioSmartPtr<ICioDocument> loaded;
+    *loaded.Slot() = CioCreateDocument();
+    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(loaded->Load(CIO_SEED_FOLDER "/controller-extras-odd.dae"), CIO_OK);
+    TControllerObject* skin = controllerTestLoaded(loaded, "s");
+    ASSERT_NE(skin, nullptr);
+    ASSERT_NE(skin->GetSkin(), nullptr);
+    EXPECT_EQ(skin->GetMorph(), nullptr);
+    EXPECT_EQ(skin->GetSkin()->GetReadWelds(), (std::vector<std::pair<std::string, std::string>>{{"#c", "#d"}}));
+
+    TControllerObject* morph = controllerTestLoaded(loaded, "m");
+    ASSERT_TRUE(morph && morph->GetMorph());
+    TMorphObject* data = morph->GetMorph();
+    ASSERT_EQ(data->GetWeightCount(), 2); // up to the first item that is no number
+    EXPECT_EQ(data->GetWeight(1), 2.0f);
+    EXPECT_EQ(data->GetTargetIds(), (std::vector<std::string>{"g", "g", "missing"}));
+    EXPECT_EQ(data->GetIndexSourceCount(), 8); // ids that name an element of morph_extra, read twice
+    ASSERT_EQ(data->GetVertexCounts()->GetCount(), 1);
+    EXPECT_EQ(data->GetVertexCounts()->GetValue(0), 1);
+
+    TControllerObject* bare = controllerTestLoaded(loaded, "n");
+    ASSERT_TRUE(bare && bare->GetMorph());
+    EXPECT_EQ(bare->GetMorph()->GetWeightCount(), 0);
+}
