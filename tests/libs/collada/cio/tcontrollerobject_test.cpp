@@ -460,3 +460,26 @@ TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
     ASSERT_TRUE(bare && bare->GetMorph());
     EXPECT_EQ(bare->GetMorph()->GetWeightCount(), 0);
 }
+
+TEST(CioControllerObject, SoundFileGivesWeldsChainsAndSparseTargets)
+{
+    ControllerTestDocument doc; // makes chains as they are read
+    CioSmartPtr<ICioDocument> loaded;
+    *loaded.Slot() = CioCreateDocument();
+    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(loaded->Load(CIO_SEED_FOLDER "/controller-extras.dae"), CIO_OK);
+    TControllerObject* skin = controllerTestLoaded(loaded, "fig-skin");
+    ASSERT_NE(skin, nullptr);
+    ASSERT_NE(skin->GetSkin(), nullptr);
+    EXPECT_EQ(skin->GetSkin()->GetReadWelds().size(), 2u);
+    ASSERT_EQ(skin->GetSkin()->GetChainCount(), 1);
+    EXPECT_STREQ(skin->GetSkin()->GetChain(0)->GetLabel(), "Left Arm");
+
+    TControllerObject* morph = controllerTestLoaded(loaded, "fig-morph");
+    ASSERT_NE(morph, nullptr);
+    ASSERT_NE(morph->GetMorph(), nullptr);
+    EXPECT_EQ(morph->GetMorph()->GetWeightCount(), 2);
+    EXPECT_EQ(morph->GetMorph()->GetIndexSourceCount(), 2);
+    EXPECT_EQ(morph->GetMorph()->GetVertexCounts()->GetValue(1), 1);
+    EXPECT_EQ(morph->GetMorph()->GetTargetIds(), (std::vector<std::string>{"smile", "frown"}));
+}
