@@ -1,6 +1,8 @@
 #include "oxpresetscriptwriter.h"
 
-QString OxPresetScriptWriter::quoted(const QString& text)
+namespace {
+
+QString scriptLiteral(const QString& text, bool asciiOnly)
 {
     QString literal;
     literal.reserve(text.size() + 2);
@@ -19,18 +21,27 @@ QString OxPresetScriptWriter::quoted(const QString& text)
         case '\n':
             literal += QLatin1String("\\n");
             break;
-        case 0x2028:
-            literal += QLatin1String("\\u2028");
-            break;
-        case 0x2029:
-            literal += QLatin1String("\\u2029");
-            break;
         default:
-            literal += c;
+            if (c.unicode() == 0x2028 || c.unicode() == 0x2029 || (asciiOnly && c.unicode() > 0x7F))
+                literal += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                literal += c;
         }
     }
     literal += QLatin1Char('"');
     return literal;
+}
+
+} // namespace
+
+QString OxPresetScriptWriter::quoted(const QString& text)
+{
+    return scriptLiteral(text, false);
+}
+
+QString OxPresetScriptWriter::quotedAscii(const QString& text)
+{
+    return scriptLiteral(text, true);
 }
 
 QString OxPresetScriptWriter::number(qint64 value)

@@ -13,6 +13,9 @@ public:
     // double quote escaped, carriage return and line feed as \r and \n, and
     // the script language's two other line ends as \u2028 and \u2029.
     static QString quoted(const QString& text);
+    // As quoted(), with every character above 0x7F written as \uXXXX, for
+    // scripts stored in 8-bit files.
+    static QString quotedAscii(const QString& text);
     // A whole number in decimal.
     static QString number(qint64 value);
     static QString number(int value) { return number(qint64(value)); }
