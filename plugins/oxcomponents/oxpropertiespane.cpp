@@ -77,7 +77,8 @@ OxPropertiesPane::OxPropertiesPane() : OxPane(tr("Parameters")), d(std::make_uni
     d->favoritesList->setFavoritesMode(true);
     d->favoritesList->setShowAllMode(false);
 
-    d->divider = new OxDividerBar(this, Qt::Horizontal, QStringLiteral("FavoritesDivider"), OxDividerBar::RaisedBar);
+    // The favourites sit above the properties, so the bar lies across the pane and moves up and down.
+    d->divider = new OxDividerBar(this, Qt::Vertical, QStringLiteral("FavoritesDivider"), OxDividerBar::RaisedBar);
     d->divider->enableToggleBar(true);
     d->divider->hide();
     connect(d->divider, &OxDividerBar::toggleBarActivated, this, &OxPropertiesPane::toggleFavsListHeight);

@@ -6,6 +6,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxcomponentstest.h"
+#include "oxdividerbar.h"
 #include "oxeventcounter.h"
 #include "oxfloatproperty.h"
 #include "oxfloatpropertywgt.h"
@@ -348,6 +349,28 @@ TEST_F(PropertiesPaneTest, DisplaySwitchesFollowThePaneAndItsSettings)
     EXPECT_TRUE(pane->isFavsListMinimized());
     pane->adjustFavsListHeight(40);
     EXPECT_EQ(pane->getFavsListHeight(), 80) << "no change while minimised";
+}
+
+TEST_F(PropertiesPaneTest, TheFavouritesBarSpansThePaneAndDraggingItDownGrowsTheFavourites)
+{
+    pane->resize(300, 500);
+    pane->show();
+    selectFigure();
+    pane->setFavsListHeight(false, 120);
+    settle();
+    auto* bar = pane->findChild<OxDividerBar*>(QStringLiteral("FavoritesDivider"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->width(), pane->getFavoritesList()->width()) << "the bar lies across the whole pane";
+    EXPECT_GT(bar->width(), bar->height());
+
+    const int before = pane->getFavsListHeight();
+    const QPoint grab(bar->width() / 4, bar->height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grab);
+    QMouseEvent move(QEvent::MouseMove, grab + QPoint(0, 30), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, grab + QPoint(0, 30));
+    EXPECT_EQ(pane->getFavsListHeight(), before + 30) << "a drag down by 30 pixels";
 }
 
 } // namespace
