@@ -215,6 +215,19 @@ struct SceneCase {
     std::function<void(const RenderRun&)> check;
 };
 
+// Renders one case in a folder of its own, after `prepare` has put what it needs there, and checks it.
+void renderAndCheck(const SceneCase& c, const std::function<void(const QTemporaryDir&)>& prepare = {})
+{
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    if (prepare)
+        prepare(dir);
+    const RenderRun run = renderRib(dir, c.rib);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+    c.check(run);
+}
+
 } // namespace
 
 TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
@@ -465,14 +478,8 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
          kCamera + "DepthOfField\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255); }},
     };
-    for (const SceneCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const RenderRun run = renderRib(dir, c.rib);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
-        c.check(run);
-    }
+    for (const SceneCase& c : cases)
+        renderAndCheck(c);
 }
 
 TEST(RenderdlTest, DisplacementShadersMoveTheSurface)
@@ -526,16 +533,11 @@ TEST(RenderdlTest, DisplacementShadersMoveTheSurface)
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
          }},
     };
-    for (const SceneCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        compileRenderdlShader(dir, "inflate", "displacement inflate(float amount = 0.3) { P += amount * normalize(N); }");
-        compileRenderdlShader(dir, "arch", "displacement arch() { P += vector(0, 0.3 * sin(3.14159 * s), 0); }");
-        const RenderRun run = renderRib(dir, c.rib);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
-        c.check(run);
-    }
+    for (const SceneCase& c : cases)
+        renderAndCheck(c, [](const QTemporaryDir& dir) {
+            compileRenderdlShader(dir, "inflate", "displacement inflate(float amount = 0.3) { P += amount * normalize(N); }");
+            compileRenderdlShader(dir, "arch", "displacement arch() { P += vector(0, 0.3 * sin(3.14159 * s), 0); }");
+        });
 }
 
 TEST(RenderdlTest, BlobbyFieldsOfPlugInsAndRepellingPlanes)
@@ -578,14 +580,8 @@ TEST(RenderdlTest, BlobbyFieldsOfPlugInsAndRepellingPlanes)
              EXPECT_EQ(qAlpha(r.image.pixel(12, 16)), 0);
          }},
     };
-    for (const SceneCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const RenderRun run = renderRib(dir, c.rib);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
-        c.check(run);
-    }
+    for (const SceneCase& c : cases)
+        renderAndCheck(c);
     // A missing plug-in, a file that is no library, a plug-in refusing its arguments, a plug-in's
     // file out of the strings, a missing depth map and a plane with a reach of zero: each a located
     // error, the rest of the file still read.
@@ -659,14 +655,8 @@ TEST(RenderdlTest, FlatnessDecidesHowRoundCurvedSurfacesAre)
              EXPECT_EQ(qAlpha(r.image.pixel(64, 64)), 255);
          }},
     };
-    for (const SceneCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const RenderRun run = renderRib(dir, c.rib);
-        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
-        c.check(run);
-    }
+    for (const SceneCase& c : cases)
+        renderAndCheck(c);
     // A negative flatness is refused where it stands.
     QTemporaryDir dir;
     const RenderRun refused = renderRib(dir, sphere("GeometricApproximation \"flatness\" -1\n"));
