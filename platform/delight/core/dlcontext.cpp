@@ -12,7 +12,20 @@ namespace {
 DlContext* currentContext = nullptr;
 std::atomic<RtErrorHandler> errorHandler{&RiErrorPrint};
 std::mutex errorMutex;
-thread_local const std::vector<size_t>* suppliedSizes = nullptr;
+thread_local const std::vector<DlContext::SuppliedArray>* suppliedArrays = nullptr;
+
+// How a value array of this type is laid out in memory.
+DlType storedAs(DlType type)
+{
+    switch (type) {
+    case DlType::Integer:
+    case DlType::String:
+    case DlType::Pointer:
+        return type;
+    default:
+        return DlType::Float;
+    }
+}
 
 const char* blockName(DlContext::Block b)
 {
@@ -30,10 +43,10 @@ void DlContext::setCurrent(DlContext* context)
     currentContext = context;
 }
 
-const std::vector<size_t>* DlContext::setSuppliedSizes(const std::vector<size_t>* sizes)
+const std::vector<DlContext::SuppliedArray>* DlContext::setSuppliedArrays(const std::vector<SuppliedArray>* arrays)
 {
-    std::swap(sizes, suppliedSizes);
-    return sizes;
+    std::swap(arrays, suppliedArrays);
+    return arrays;
 }
 
 void DlContext::setErrorHandler(RtErrorHandler handler)
@@ -137,11 +150,17 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
             continue;
         }
         const long long count = (long long)counts.count(p.decl.storage) * p.decl.componentCount();
-        const bool sized = suppliedSizes && k < int(suppliedSizes->size());
-        if (count < 0 || (sized && (*suppliedSizes)[k] != size_t(count))) {
-            const std::string given = sized ? " but has " + std::to_string((*suppliedSizes)[k]) : std::string();
+        const SuppliedArray* supplied =
+            suppliedArrays && k < int(suppliedArrays->size()) ? &(*suppliedArrays)[k] : nullptr;
+        if (count < 0 || (supplied && supplied->count != size_t(count))) {
+            const std::string given = supplied ? " but has " + std::to_string(supplied->count) : std::string();
             report(RIE_CONSISTENCY, RIE_ERROR,
                    std::string("Ri") + request + ": \"" + p.spelled + "\" needs " + std::to_string(count) + " values" + given);
+            continue;
+        }
+        if (supplied && count > 0 && supplied->storedAs != storedAs(p.decl.type)) {
+            report(RIE_CONSISTENCY, RIE_ERROR,
+                   std::string("Ri") + request + ": \"" + p.spelled + "\" is given values of another type than declared");
             continue;
         }
         switch (p.decl.type) {

@@ -26,10 +26,16 @@ public:
     // Reports through the installed error handler (process-wide).
     static void report(int code, int severity, const std::string& message);
     static void setErrorHandler(RtErrorHandler handler);
-    // The lengths of the value arrays of the call being replayed from a file
-    // (null otherwise), so that a short array is reported instead of read past its end.
-    // Returns the sizes it replaces.
-    static const std::vector<size_t>* setSuppliedSizes(const std::vector<size_t>* sizes);
+    // One value array of a call replayed from a file: its length, and whether its
+    // elements are stored as Float, Integer or String.
+    struct SuppliedArray {
+        size_t count = 0;
+        DlType storedAs = DlType::Float;
+    };
+    // The value arrays of the call being replayed from a file (null otherwise), so that
+    // an array shorter than declared, or stored as another type, is reported instead of
+    // read as what it is not. Returns the arrays it replaces.
+    static const std::vector<SuppliedArray>* setSuppliedArrays(const std::vector<SuppliedArray>* arrays);
 
     // name null or empty renders; otherwise writes RIB to that file.
     explicit DlContext(const char* ribFile);

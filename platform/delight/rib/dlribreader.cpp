@@ -155,7 +155,7 @@ public:
     int count() const { return m_count; } // element count of the last array
     bool hasMore() const { return m_next < m_r.values.size(); }
     bool nextIsArray() const { return m_next < m_r.values.size() && m_r.values[m_next].isArray; }
-    const std::vector<size_t>& sizes() const { return m_sizes; }
+    const std::vector<DlContext::SuppliedArray>& arrays() const { return m_arrays; }
     // Arrays whose lengths depend on each other are checked before the call reads them.
     static void expect(long long actual, long long expected, const char* what)
     {
@@ -221,13 +221,16 @@ public:
                 throw SyntaxError("parameter \"" + t.strings[0] + "\" has no value");
             const DlRibValue& v = m_r.values[m_next++];
             std::string bare;
-            DlDeclaration d;
-            if (DlContext* c = DlContext::current())
-                d = c->declarations().lookup(t.strings[0], &bare);
+            // Outside a context the call still reads its values by the standard declarations.
+            static const DlDeclarations standard;
+            DlContext* c = DlContext::current();
+            const DlDeclaration d = (c ? c->declarations() : standard).lookup(t.strings[0], &bare);
             if (d.valid)
                 checkValueType(bare, d, v);
             m_tokens.push_back(keep(t.strings[0]));
-            m_sizes.push_back(v.isString ? v.strings.size() : v.numbers.size());
+            const DlType storedAs =
+                v.isString ? DlType::String : d.valid && d.type == DlType::Integer ? DlType::Integer : DlType::Float;
+            m_arrays.push_back({v.isString ? v.strings.size() : v.numbers.size(), storedAs});
             if (v.isString) {
                 std::vector<char*>& out = m_stringArrays.emplace_back();
                 for (const std::string& s : v.strings)
@@ -272,7 +275,7 @@ private:
     std::list<std::vector<float>> m_floats;
     std::list<std::vector<int>> m_ints;
     std::list<std::vector<char*>> m_stringArrays;
-    std::vector<size_t> m_sizes;
+    std::vector<DlContext::SuppliedArray> m_arrays;
     std::vector<RtToken> m_tokens;
     std::vector<RtPointer> m_values;
 };
@@ -991,14 +994,14 @@ bool DlRibReader::readString(const std::string& text, const std::string& source)
                 dlrib::Args args(request, handles);
                 // Restored on the way out, also when a nested archive was read.
                 struct ReplayGuard {
-                    const std::vector<size_t>* outerSizes;
+                    const std::vector<DlContext::SuppliedArray>* outerArrays;
                     std::string outerLocation;
                     ~ReplayGuard()
                     {
-                        DlContext::setSuppliedSizes(outerSizes);
+                        DlContext::setSuppliedArrays(outerArrays);
                         dlrib::currentLocation = outerLocation;
                     }
-                } guard{DlContext::setSuppliedSizes(&args.sizes()), dlrib::currentLocation};
+                } guard{DlContext::setSuppliedArrays(&args.arrays()), dlrib::currentLocation};
                 dlrib::currentLocation = source + ":" + std::to_string(request.line);
                 it->second(args);
             } catch (const dlrib::SyntaxError& e) {

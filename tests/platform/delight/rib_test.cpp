@@ -1,6 +1,7 @@
 #include "delightfixture.h"
 
 #include "dlcalllog.h"
+#include "dlcontext.h"
 #include "dlribdepends.h"
 #include "dlribreader.h"
 #include "smalldisk.h"
@@ -175,6 +176,9 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine)
         {"Surface \"plastic\" \"Kd\" \"high\"", "<string>:1: Surface: parameter \"Kd\" is a number but has strings"},
         {"Option \"user\" \"integer n\" [\"x\"]", "<string>:1: Option: parameter \"n\" is an integer but has strings"},
         {"Option \"user\" \"pointer p\" 1", "<string>:1: Option: parameter \"p\" is a pointer, which a file cannot give"},
+        // Also after the file has ended the context, when the call reads its values by the standard declarations.
+        {"WorldEnd\nEnd\nOption \"user\" \"string note\" 7",
+         "<string>:3: Option: parameter \"note\" is a string but has numbers"},
         // Numbers taken as integers are checked before the conversion.
         {"Option \"user\" \"integer n\" 1e30", "<string>:1: Option: number 1e+30 is out of the integer range"},
         {"FrameBegin -3e9", "<string>:1: FrameBegin: number -3e+09 is out of the integer range"},
@@ -201,6 +205,24 @@ TEST(RibTest, SyntaxErrorsReportFileAndLine)
         EXPECT_TRUE(found) << c.text << " gave: " << (messages.empty() ? std::string() : messages[0]);
     }
     RiErrorHandler(RiErrorPrint);
+}
+
+TEST(RibTest, ReplayedValuesStoredAsAnotherTypeThanDeclaredAreRefused)
+{
+    static std::vector<std::string> messages;
+    messages.clear();
+    RiErrorHandler([](RtInt, RtInt, char* m) { messages.emplace_back(m); });
+    float number = 7;
+    RtToken tokens[] = {const_cast<RtToken>("string note")};
+    RtPointer values[] = {&number};
+    const std::vector<DlContext::SuppliedArray> arrays = {{1, DlType::Float}};
+    const auto* outer = DlContext::setSuppliedArrays(&arrays);
+    RiBegin(nullptr);
+    RiOptionV(const_cast<RtToken>("user"), 1, tokens, values);
+    RiEnd();
+    DlContext::setSuppliedArrays(outer);
+    RiErrorHandler(RiErrorPrint);
+    EXPECT_EQ(messages, std::vector<std::string>{"RiOption: \"string note\" is given values of another type than declared"});
 }
 
 TEST(RibTest, HandlesNamedInTheFileMapToTheLibrarysHandles)
