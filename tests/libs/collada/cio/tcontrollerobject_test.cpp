@@ -379,6 +379,19 @@ TEST(CioControllerObject, IndexSourcesSkipIdsThatNameNoElementAndArraysOfTheWron
     EXPECT_EQ(read.GetVertexCounts()->GetCount(), 0);
 }
 
+namespace {
+
+// The ids of the targets a loaded morph found for the ids its data read.
+std::vector<std::string> controllerTestResolvedIds(const TMorphObject* data)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < data->GetTargetCount(); ++i)
+        ids.push_back(data->GetTarget(i)->GetId());
+    return ids;
+}
+
+} // namespace
+
 TEST(CioControllerObject, ControllerDataRoundTripsThroughAFile)
 {
     QTemporaryDir folder;
@@ -417,7 +430,9 @@ TEST(CioControllerObject, ControllerDataRoundTripsThroughAFile)
     EXPECT_EQ(morphBack->GetMorph()->GetWeightCount(), 2);
     EXPECT_EQ(morphBack->GetMorph()->GetIndexSourceCount(), 2);
     EXPECT_EQ(morphBack->GetMorph()->GetVertexCounts()->GetValue(1), 1);
-    EXPECT_EQ(morphBack->GetMorph()->GetTargetIds(), (std::vector<std::string>{"smile", "frown"}));
+    // The document's morph turned the ids read into its geometries.
+    EXPECT_TRUE(morphBack->GetMorph()->GetTargetIds().empty());
+    EXPECT_EQ(controllerTestResolvedIds(morphBack->GetMorph()), (std::vector<std::string>{"smile", "frown"}));
 }
 
 namespace {
@@ -451,7 +466,7 @@ TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
     TMorphObject* data = morph->GetMorph();
     ASSERT_EQ(data->GetWeightCount(), 2); // up to the first item that is no number
     EXPECT_EQ(data->GetWeight(1), 2.0f);
-    EXPECT_EQ(data->GetTargetIds(), (std::vector<std::string>{"g", "g", "missing"}));
+    EXPECT_EQ(controllerTestResolvedIds(data), (std::vector<std::string>{"g", "g"})); // "missing" names none
     EXPECT_EQ(data->GetIndexSourceCount(), 8); // ids that name an element of morph_extra, read twice
     ASSERT_EQ(data->GetVertexCounts()->GetCount(), 1);
     EXPECT_EQ(data->GetVertexCounts()->GetValue(0), 1);
@@ -481,5 +496,5 @@ TEST(CioControllerObject, SoundFileGivesWeldsChainsAndSparseTargets)
     EXPECT_EQ(morph->GetMorph()->GetWeightCount(), 2);
     EXPECT_EQ(morph->GetMorph()->GetIndexSourceCount(), 2);
     EXPECT_EQ(morph->GetMorph()->GetVertexCounts()->GetValue(1), 1);
-    EXPECT_EQ(morph->GetMorph()->GetTargetIds(), (std::vector<std::string>{"smile", "frown"}));
+    EXPECT_EQ(controllerTestResolvedIds(morph->GetMorph()), (std::vector<std::string>{"smile", "frown"}));
 }
