@@ -26,6 +26,7 @@
 #include "tmorph.h"
 #include "tnode.h"
 #include "tscene.h"
+#include "tskin.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,6 +46,7 @@ struct TDocument::Record {
     TArray<CioSmartPtr<ICioLight>> lights{8};
     TArray<CioSmartPtr<ICioCamera>> cameras{8};
     TArray<CioSmartPtr<ICioMorph>> morphs{8};
+    TArray<CioSmartPtr<ICioSkin>> skins{8};
     TArray<CioSmartPtr<ICioNode>> nodes{8}; // the visual scenes the file does not instantiate
     std::set<std::string> usedIds;
     std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat3Source>> float3Sources;
@@ -213,7 +215,7 @@ bool TDocument::IsEqual(ICioDom* other)
            documentKindsEqual(m_record->materials, document, &ICioDocument::GetMaterialCount, &ICioDocument::FindMaterial) &&
            documentKindsEqual(m_record->lights, document, &ICioDocument::GetLightCount, &ICioDocument::FindLight) &&
            documentKindsEqual(m_record->cameras, document, &ICioDocument::GetCameraCount, &ICioDocument::FindCamera) &&
-           document->GetSkinCount() == 0 &&
+           documentKindsEqual(m_record->skins, document, &ICioDocument::GetSkinCount, &ICioDocument::FindSkin) &&
            documentKindsEqual(m_record->morphs, document, &ICioDocument::GetMorphCount, &ICioDocument::FindMorph) &&
            documentKindsEqual(m_record->images, document, &ICioDocument::GetImageCount, &ICioDocument::FindImage);
 }
@@ -249,6 +251,8 @@ unsigned long TDocument::Resolve()
         m_record->materials[i]->Resolve();
     for (int i = 0; i < m_record->nodes.GetCount(); ++i)
         m_record->nodes[i]->Resolve();
+    for (int i = 0; i < m_record->skins.GetCount(); ++i)
+        m_record->skins[i]->Resolve();
     return CIO_OK;
 }
 
@@ -325,6 +329,9 @@ unsigned long TDocument::Load(const char* path)
     wrapImages();
     documentWrapControllers<TMorph>(this, m_record->document->GetControllerLibrary(), m_record->morphs,
                                     &FCDController::GetMorphController);
+    // After the morphs, which skins look their targets up in.
+    documentWrapControllers<TSkin>(this, m_record->document->GetControllerLibrary(), m_record->skins,
+                                   &FCDController::GetSkinController);
     documentWrapLibrary<TLight>(this, m_record->document->GetLightLibrary(), m_record->lights);
     documentWrapLibrary<TCamera>(this, m_record->document->GetCameraLibrary(), m_record->cameras);
     const int materialsBefore = m_record->materials.GetCount();
@@ -348,13 +355,6 @@ unsigned long TDocument::Save(const char* path)
     const bool written = FCollada::SaveDocument(m_record->document, documentSlashedPath(path));
     TExtraPlugin::SetWriteExtraData(true);
     return written ? CIO_OK : CIO_E_FAILED;
-}
-
-unsigned long TDocument::createWithoutWrapper(const char* id) const
-{
-    if (!id)
-        return CIO_E_NULL_POINTER;
-    return m_record->document ? CIO_E_FAILED : CIO_E_NO_DOCUMENT;
 }
 
 unsigned long TDocument::CreateScene(const char* id, ICioScene** out)
@@ -428,9 +428,9 @@ unsigned long TDocument::CreateCamera(const char* id, ICioCamera** out)
     return documentCreate<TCamera>(this, m_record->document != nullptr, m_record->cameras, id, out);
 }
 
-unsigned long TDocument::CreateSkin(const char* id, ICioSkin**)
+unsigned long TDocument::CreateSkin(const char* id, ICioSkin** out)
 {
-    return createWithoutWrapper(id);
+    return documentCreate<TSkin>(this, m_record->document != nullptr, m_record->skins, id, out);
 }
 
 unsigned long TDocument::CreateMorph(const char* id, ICioMorph** out)
@@ -539,17 +539,17 @@ ICioCamera* TDocument::FindCamera(const char* id)
 
 int TDocument::GetSkinCount()
 {
-    return 0;
+    return m_record->skins.GetCount();
 }
 
-ICioSkin* TDocument::GetSkin(int)
+ICioSkin* TDocument::GetSkin(int index)
 {
-    return nullptr;
+    return documentAt(m_record->skins, index);
 }
 
-ICioSkin* TDocument::FindSkin(const char*)
+ICioSkin* TDocument::FindSkin(const char* id)
 {
-    return nullptr;
+    return documentFindById(m_record->skins, id);
 }
 
 int TDocument::GetMorphCount()

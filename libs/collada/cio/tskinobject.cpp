@@ -95,6 +95,11 @@ const std::vector<std::pair<std::string, std::string>>& TSkinObject::GetReadWeld
     return m_readWelds;
 }
 
+void TSkinObject::ClearReadWelds()
+{
+    m_readWelds.clear();
+}
+
 void TSkinObject::AddChain(ICioPoserIKChain* chain)
 {
     if (chain)

@@ -32,6 +32,7 @@ public:
     std::pair<ICioNode*, ICioNode*> GetWeld(int index) const;
     // The (bone, target) ids as read, each with its leading "#".
     const std::vector<std::pair<std::string, std::string>>& GetReadWelds() const;
+    void ClearReadWelds();
 
     void AddChain(ICioPoserIKChain* chain);
     int GetChainCount() const;

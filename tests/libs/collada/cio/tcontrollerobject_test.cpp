@@ -422,7 +422,11 @@ TEST(CioControllerObject, ControllerDataRoundTripsThroughAFile)
     ASSERT_EQ(controllers->GetEntityCount(), 2u);
     auto* skinBack = dynamic_cast<TControllerObject*>(CioFindExtraObject(controllers->GetEntity(0)->GetExtra()));
     ASSERT_TRUE(skinBack && skinBack->GetSkin());
-    EXPECT_EQ(skinBack->GetSkin()->GetReadWelds(), (std::vector<std::pair<std::string, std::string>>{{"#lHand", "#lForeArm"}}));
+    // The document's skin turned the weld read into its nodes.
+    EXPECT_TRUE(skinBack->GetSkin()->GetReadWelds().empty());
+    ASSERT_EQ(skinBack->GetSkin()->GetWeldCount(), 1);
+    EXPECT_STREQ(skinBack->GetSkin()->GetWeld(0).first->GetId(), "lHand");
+    EXPECT_STREQ(skinBack->GetSkin()->GetWeld(0).second->GetId(), "lForeArm");
     ASSERT_EQ(skinBack->GetSkin()->GetChainCount(), 1);
     EXPECT_TRUE(skinBack->GetSkin()->GetChain(0)->IsEqual(chain));
     auto* morphBack = dynamic_cast<TControllerObject*>(CioFindExtraObject(controllers->GetEntity(1)->GetExtra()));
@@ -459,7 +463,8 @@ TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(skin->GetSkin(), nullptr);
     EXPECT_EQ(skin->GetMorph(), nullptr);
-    EXPECT_EQ(skin->GetSkin()->GetReadWelds(), (std::vector<std::pair<std::string, std::string>>{{"#c", "#d"}}));
+    EXPECT_TRUE(skin->GetSkin()->GetReadWelds().empty()); // resolved on load: no node "c" or "d"
+    EXPECT_EQ(skin->GetSkin()->GetWeldCount(), 0);
 
     TControllerObject* morph = controllerTestLoaded(loaded, "m");
     ASSERT_TRUE(morph && morph->GetMorph());
@@ -486,7 +491,7 @@ TEST(CioControllerObject, SoundFileGivesWeldsChainsAndSparseTargets)
     TControllerObject* skin = controllerTestLoaded(loaded, "fig-skin");
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(skin->GetSkin(), nullptr);
-    EXPECT_EQ(skin->GetSkin()->GetReadWelds().size(), 2u);
+    EXPECT_TRUE(skin->GetSkin()->GetReadWelds().empty()); // resolved on load: the file has no nodes
     ASSERT_EQ(skin->GetSkin()->GetChainCount(), 1);
     EXPECT_STREQ(skin->GetSkin()->GetChain(0)->GetLabel(), "Left Arm");
 
