@@ -8,6 +8,7 @@
 #include "fcdskincontroller.h"
 #include "futrackedptr.h"
 #include "tcontrollerobject.h"
+#include "tposerikchain.h"
 #include "tskinobject.h"
 
 #include <algorithm>
@@ -314,9 +315,19 @@ int TSkin::GetIKChainCount()
     return m_record->data ? m_record->data->GetChainCount() : 0;
 }
 
-unsigned long TSkin::CreateIKChain(ICioPoserIKChain**)
+unsigned long TSkin::CreateIKChain(ICioPoserIKChain** chain)
 {
-    return CIO_E_FAILED;
+    if (!m_record->data)
+        makeSkinData();
+    if (!chain)
+        return CIO_E_NULL_POINTER;
+    if (!m_record->data)
+        return CIO_E_FAILED;
+    CioSmartPtr<ICioPoserIKChain> made(new TPoserIKChain(this));
+    made->Create();
+    CioHandOut(chain, made.Get());
+    m_record->data->AddChain(made);
+    return CIO_OK;
 }
 
 ICioPoserIKChain* TSkin::GetIKChain(int index)

@@ -14,8 +14,6 @@ class FCDENode;
 // from a file stay ids until the skin resolves them.
 class TSkinObject : public TExtraObject {
 public:
-    using ChainMaker = ICioPoserIKChain* (*)();
-
     TSkinObject();
     ~TSkinObject() override;
 
@@ -37,10 +35,6 @@ public:
     void AddChain(ICioPoserIKChain* chain);
     int GetChainCount() const;
     ICioPoserIKChain* GetChain(int index) const;
-
-    // What makes the chains read from a file (they have no owner); without
-    // one, chains are not read.
-    static void SetChainMaker(ChainMaker maker);
 
 private:
     std::vector<std::pair<std::string, std::string>> m_readWelds;

@@ -106,8 +106,6 @@ public:
     ICioNode* GetGoal() override { return nullptr; }
     unsigned long SetGoal(ICioNode*) override { return CIO_OK; }
 
-    static ICioPoserIKChain* Make() { return new ControllerTestChain; }
-
 private:
     std::string m_label;
 };
@@ -119,13 +117,8 @@ struct ControllerTestDocument {
     {
         EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
         EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
-        TSkinObject::SetChainMaker(&ControllerTestChain::Make);
     }
-    ~ControllerTestDocument()
-    {
-        TSkinObject::SetChainMaker(nullptr);
-        document->Release();
-    }
+    ~ControllerTestDocument() { document->Release(); }
     ControllerTestDocument(const ControllerTestDocument&) = delete;
     ControllerTestDocument& operator=(const ControllerTestDocument&) = delete;
 
@@ -231,8 +224,8 @@ TEST(CioControllerObject, SkinDataWritesWeldsAsReferencesAndChainsInOrder)
     element->GetChildNode(1)->AddChildNode("not_a_chain");
     read.Read(element);
     ASSERT_EQ(read.GetChainCount(), 2);
-    EXPECT_TRUE(read.GetChain(0)->IsEqual(skin.GetChain(0)));
-    EXPECT_TRUE(read.GetChain(1)->IsEqual(skin.GetChain(1)));
+    EXPECT_STREQ(read.GetChain(0)->GetLabel(), "left arm");
+    EXPECT_STREQ(read.GetChain(1)->GetLabel(), "right leg");
     EXPECT_EQ(read.GetReadWelds(), (std::vector<std::pair<std::string, std::string>>{{"#lHand", "#lForeArm"}}));
 }
 
@@ -428,7 +421,7 @@ TEST(CioControllerObject, ControllerDataRoundTripsThroughAFile)
     EXPECT_STREQ(skinBack->GetSkin()->GetWeld(0).first->GetId(), "lHand");
     EXPECT_STREQ(skinBack->GetSkin()->GetWeld(0).second->GetId(), "lForeArm");
     ASSERT_EQ(skinBack->GetSkin()->GetChainCount(), 1);
-    EXPECT_TRUE(skinBack->GetSkin()->GetChain(0)->IsEqual(chain));
+    EXPECT_STREQ(skinBack->GetSkin()->GetChain(0)->GetLabel(), "left arm");
     auto* morphBack = dynamic_cast<TControllerObject*>(CioFindExtraObject(controllers->GetEntity(1)->GetExtra()));
     ASSERT_TRUE(morphBack && morphBack->GetMorph());
     EXPECT_EQ(morphBack->GetMorph()->GetWeightCount(), 2);
@@ -483,7 +476,7 @@ TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
 
 TEST(CioControllerObject, SoundFileGivesWeldsChainsAndSparseTargets)
 {
-    ControllerTestDocument doc; // makes chains as they are read
+    ControllerTestDocument doc;
     CioSmartPtr<ICioDocument> loaded;
     *loaded.Slot() = CioCreateDocument();
     ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);

@@ -1,5 +1,6 @@
 // Skin controllers made through the interface: their edge cases, and a
-// document with a skinned geometry and a skinned morph saved and loaded back.
+// document with a skinned geometry, with welds and IK chains, and a skinned
+// morph saved and loaded back.
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -124,7 +125,7 @@ TEST(CioSkin, UnboundSkinsAndBadWeightsChangeNothing)
     EXPECT_EQ(a.Get(), nullptr);
 }
 
-TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWelds)
+TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -152,6 +153,14 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWelds)
     ASSERT_EQ(skin->SetWeights(3, counts, 8, pairs, 3, weights), CIO_OK);
     ASSERT_EQ(skin->AddWeld(bones[2], bones[3]), CIO_OK);
     ASSERT_EQ(skin->AddWeld(bones[1], bones[0]), CIO_OK);
+    for (int i = 0; i < 2; ++i) {
+        CioSmartPtr<ICioPoserIKChain> chain;
+        ASSERT_EQ(skin->CreateIKChain(chain.Slot()), CIO_OK);
+        chain->SetLabel(i == 0 ? "Left Arm" : "Spine");
+        chain->SetGoal(bones[2 + i]);
+        chain->AddLink(bones[1], 0.5f);
+        chain->AddLink(bones[i], 0.75f);
+    }
     CioSmartPtr<ICioMorph> morph;
     ASSERT_EQ(fixture.document->CreateMorph("body-morph", morph.Slot()), CIO_OK);
     ASSERT_EQ(morph->SetBase(fixture.body), CIO_OK);
@@ -211,8 +220,20 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWelds)
         EXPECT_STREQ(weldNode->GetId(), bones[i == 0 ? 2 : 1]->GetId()) << i;
         EXPECT_STREQ(targetNode->GetId(), bones[i == 0 ? 3 : 0]->GetId()) << i;
     }
-    loaded->Resolve(); // welds are resolved once
+    ASSERT_EQ(skinBack->GetIKChainCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        ICioPoserIKChain* chain = skinBack->GetIKChain(i);
+        EXPECT_EQ(chain->GetOwner(), skinBack) << i;
+        EXPECT_STREQ(chain->GetLabel(), i == 0 ? "Left Arm" : "Spine") << i;
+        ASSERT_NE(chain->GetGoal(), nullptr) << i;
+        EXPECT_STREQ(chain->GetGoal()->GetId(), bones[2 + i]->GetId()) << i;
+        ASSERT_EQ(chain->GetLinkCount(), 2) << i;
+        EXPECT_STREQ(chain->GetLink(1)->GetId(), bones[i]->GetId()) << i;
+        EXPECT_EQ(chain->GetWeight(1), 0.75f) << i;
+    }
+    loaded->Resolve(); // welds and chains are resolved once
     EXPECT_EQ(skinBack->GetWeldCount(), 2);
+    EXPECT_EQ(skinBack->GetIKChain(0)->GetLinkCount(), 2);
     loaded->Release();
 
     ICioDocument* plain = CioCreateDocument();
@@ -220,6 +241,7 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWelds)
     ASSERT_EQ(plain->Load(plainPath.c_str()), CIO_OK);
     ASSERT_NE(plain->FindSkin("body-skin"), nullptr);
     EXPECT_EQ(plain->FindSkin("body-skin")->GetWeldCount(), 0);
+    EXPECT_EQ(plain->FindSkin("body-skin")->GetIKChainCount(), 0);
     EXPECT_TRUE(skin->IsEqual(plain->FindSkin("body-skin")));
     plain->Release();
 }
