@@ -10,6 +10,7 @@
 #include "fcdentity.h"
 #include "fcdmorphcontroller.h"
 #include "icio.h"
+#include "oxcolladatools.h"
 #include "tcontrollerobject.h"
 #include "tmorph.h"
 
@@ -156,6 +157,13 @@ TEST(CioMorph, SavedMorphsLoadEqualWithSparseTargetsAndAnimatedWeight)
         indices->SetData(i == 3 ? 1 : 2, moved);
     }
     ASSERT_EQ(fixture.document->Save(path.c_str()), CIO_OK);
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(QString::fromStdString(path));
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const OxColladaTools::Result sparseCount =
+        OxColladaTools::xpath(QString::fromStdString(path), "count(//*[local-name()='morph_extra']//*[local-name()='source'])");
+    EXPECT_TRUE(sparseCount.ok()) << sparseCount.output.toStdString();
+    // Weights, targets, the list of index sources, the vertex counts and the three index sources.
+    EXPECT_EQ(sparseCount.output.trimmed().toStdString(), "7");
     fixture.document->SetWriteExtraData(false);
     ASSERT_EQ(fixture.document->Save(plainPath.c_str()), CIO_OK);
 
