@@ -171,6 +171,13 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
     const int single[] = {1, 1, 1};
     const int allToHip[] = {0, 0, 0, 0, 0, 0};
     ASSERT_EQ(overMorph->SetWeights(3, single, 6, allToHip, 1, weights), CIO_OK);
+    CioSmartPtr<ICioNode> skinned;
+    ASSERT_EQ(scene->CreateNode("skinned", skinned.Slot()), CIO_OK);
+    CioSmartPtr<ICioSkinInstance> instance;
+    ASSERT_EQ(skinned->CreateSkinInstance(instance.Slot()), CIO_OK);
+    ASSERT_EQ(instance->SetSkin(skin), CIO_OK);
+    ASSERT_EQ(instance->AddSkeletonRoot(bones[0]), CIO_OK);
+    ASSERT_EQ(instance->AddSkeletonRoot(bones[2]), CIO_OK);
     ASSERT_EQ(fixture.document->Save(path.c_str()), CIO_OK);
     fixture.document->SetWriteExtraData(false);
     ASSERT_EQ(fixture.document->Save(plainPath.c_str()), CIO_OK);
@@ -231,6 +238,13 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
         EXPECT_STREQ(chain->GetLink(1)->GetId(), bones[i]->GetId()) << i;
         EXPECT_EQ(chain->GetWeight(1), 0.75f) << i;
     }
+    ICioNode* skinnedBack = loaded->FindNode(skinned->GetId());
+    ASSERT_TRUE(skinnedBack && skinnedBack->GetSkinInstance());
+    ICioSkinInstance* instanceBack = skinnedBack->GetSkinInstance();
+    EXPECT_EQ(instanceBack->GetSkin(), skinBack);
+    ASSERT_EQ(instanceBack->UpdateJoints(), 2);
+    EXPECT_STREQ(instanceBack->GetJoint(0)->GetId(), bones[0]->GetId());
+    EXPECT_STREQ(instanceBack->GetJoint(1)->GetId(), bones[2]->GetId());
     loaded->Resolve(); // welds and chains are resolved once
     EXPECT_EQ(skinBack->GetWeldCount(), 2);
     EXPECT_EQ(skinBack->GetIKChain(0)->GetLinkCount(), 2);
