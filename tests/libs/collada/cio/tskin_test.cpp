@@ -185,6 +185,10 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
     const QString file = QString::fromStdString(path);
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    for (const char* element : {"joint_weld", "poser_ik_chain"}) {
+        const QString count = QString("count(//*[local-name()='skin_extra']//*[local-name()='%1'])").arg(element);
+        EXPECT_EQ(OxColladaTools::xpath(file, count).output.trimmed(), "2") << element;
+    }
     QJsonObject readSkin;
     for (const QJsonValue& value : OxColladaTools::pyColladaGeometry(file).value("skins").toArray()) {
         if (value.toObject().value("id").toString() == "body-skin")
