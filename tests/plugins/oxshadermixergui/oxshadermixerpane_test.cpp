@@ -4,6 +4,7 @@
 #include "brickwidgettest.h"
 #include "ioxbrickuser.h"
 #include "oxapp.h"
+#include "oxappsettings.h"
 #include "oxbrickfactoryaction.h"
 #include "oxbrickfactorymenu.h"
 #include "oxbrickgraphicsitem.h"
@@ -13,6 +14,7 @@
 #include "oxquestions.h"
 #include "oxsettings.h"
 #include "oxshadermixerdockwidget.h"
+#include "oxshadermixerpane.h"
 #include "oxshadermixerpaneitemrefresh.h"
 #include "oxshadermixerpanemainwgt.h"
 #include "oxshadermixerpaneshowmenus.h"
@@ -24,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -386,6 +389,35 @@ TEST(ShaderMixerPaneCatalogue, doubleClickDropsTheBrickNearTheMiddleOfTheCurrent
     OxQuestions::queueButton(QMessageBox::Yes);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ShaderMixerPaneCatalogue, thePaneHoldsTheMainWidgetAndShowsItsBrickYard)
+{
+    registerCatalogueTestBricks();
+    catalogueUserFolder({{"Saved/x.wcb", catalogueBrickFile("OxCatalogueAXBrick")}});
+    OxShaderMixerPane pane;
+    EXPECT_EQ(pane.getName(), "Shader Mixer[BETA]");
+    EXPECT_EQ(pane.minimumSize(), QSize(165, 165));
+    ASSERT_NE(pane.getMainWidget(), nullptr);
+    EXPECT_EQ(pane.getMainWidget()->getPane(), &pane);
+    ASSERT_NE(pane.layout(), nullptr);
+    EXPECT_EQ(pane.layout()->indexOf(pane.getMainWidget()), 0);
+    EXPECT_FALSE(pane.getBrickUserKinds().isEmpty());
+
+    OxAppSettings settings(QStringLiteral("BrickYard"));
+    settings.removeValue(QStringLiteral("DividerCollapsed"));
+    pane.saveSettings(settings);
+    EXPECT_FALSE(settings.getBoolValue(QStringLiteral("DividerCollapsed"), true));
+
+    pane.resize(700, 600);
+    pane.getMainWidget()->getBrickTree()->expandAll();
+    pane.show();
+    QCoreApplication::processEvents();
+    const QString saved = oxtest::saveArtefact(pane.grab().toImage(), QStringLiteral("shadermixerpane_brickyard.png"));
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    pane.hide();
+    settings.removeValue(QStringLiteral("DividerCollapsed"));
+    catalogueUserFolder({});
 }
 
 #include "oxshadermixerpane_test.moc"
