@@ -1,16 +1,26 @@
 // The mixer interface's plug-in definition: its data, its five classes in
 // order under identifiers that stored panes and actions rely on, and the
 // script constructor of the standard brick widget.
+#include "brickwidgettest.h"
+#include "oxaction.h"
+#include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxclassfactory.h"
+#include "oxmainwindowtest.h"
+#include "oxpanemgr.h"
 #include "oxplugin.h"
+#include "oxshadermixerpane.h"
+#include "oxshadermixerpanemainwgt.h"
+#include "oxshadermixerutility.h"
 #include "oxstandardbrickwidget.h"
 #include "oxtesthelpers.h"
 #include "oxwidgetgroup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScriptEngine>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 extern "C" OxPlugin* getPluginDefinition();
@@ -67,4 +77,60 @@ TEST(ShaderMixerGuiPlugin, aScriptMakesAStandardBrickWidgetWithoutGroups)
     ASSERT_NE(widget, nullptr);
     EXPECT_TRUE(widget->findChildren<OxWidgetGroup*>().isEmpty());
     delete widget;
+}
+
+namespace {
+
+// The main window with the plug-in's classes registered, so that it builds the mixer pane and its actions.
+class ShaderMixerGuiWindow : public oxtest::MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        static const bool registered = [] {
+            const OxPlugin* plugin = getPluginDefinition();
+            for (int i = 0; i < plugin->getNumClassFactories(); ++i)
+                oxApp->registerClassFactory(plugin->getClassFactory(i));
+            return true;
+        }();
+        Q_UNUSED(registered);
+        oxtest::registerBrickWidgetTestClasses();
+        MainWindowTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(ShaderMixerGuiWindow, thePaneActionShowsThePaneAndRefreshListsANewSavedBrick)
+{
+    auto* pane = qobject_cast<OxShaderMixerPane*>(oxApp->getPaneMgr()->findPane(QStringLiteral("OxShaderMixerPane")));
+    ASSERT_NE(pane, nullptr);
+    OxAction* show = oxApp->getActionMgr()->findAction(QStringLiteral("OxShaderMixerPaneAction"));
+    ASSERT_NE(show, nullptr);
+    show->toggleAction(true);
+    settle();
+    EXPECT_TRUE(pane->isVisible());
+
+    QDir folder(OxShaderMixerUtility::getCustomBrickPath());
+    folder.removeRecursively();
+    folder.mkpath(QStringLiteral("."));
+    QFile saved(folder.filePath(QStringLiteral("refreshed.wcb")));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write("\"NuvoraClassName\" = \"OxStandardBrickWidget\";");
+    saved.close();
+    const QTreeWidget* tree = pane->getMainWidget()->getBrickTree();
+    const auto listed = [tree] {
+        return tree->findItems(QStringLiteral("refreshed"), Qt::MatchExactly | Qt::MatchRecursive).size();
+    };
+    OxAction* refresh = oxApp->getActionMgr()->findAction(QStringLiteral("OxShaderMixerPaneItemRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    refresh->executeAction();
+    // A file naming a class that is no brick is not listed.
+    EXPECT_EQ(listed(), 0);
+    QFile::remove(saved.fileName());
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write("\"NuvoraClassName\" = \"OxWidgetTestBrick\";");
+    saved.close();
+    refresh->executeAction();
+    EXPECT_EQ(listed(), 1);
+    folder.removeRecursively();
 }
