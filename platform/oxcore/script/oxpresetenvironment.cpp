@@ -5,6 +5,7 @@
 #include "oxpresethelper.h"
 #include "oxscriptfile.h"
 #include "oxscriptglobals.h"
+#include "oxscriptrunner.h"
 #include "oxscriptsettings.h"
 #include "oxtclassfactoryfixed.h"
 
@@ -25,6 +26,12 @@ QScriptValue oxScriptNewFile(QScriptContext* context, QScriptEngine* engine)
     return engine->newQObject(new OxScriptFile(context->argument(0).toString()), QScriptEngine::ScriptOwnership);
 }
 
+// `new OxScript()` in scripts.
+QScriptValue oxScriptNewScript(QScriptContext*, QScriptEngine* engine)
+{
+    return engine->newQObject(new OxScriptRunner, QScriptEngine::ScriptOwnership);
+}
+
 } // namespace
 
 void oxRegisterPresetEnvironment(OxApp* app)
@@ -38,6 +45,9 @@ void oxRegisterPresetEnvironment(OxApp* app)
     engine->globalObject().setProperty(QStringLiteral("App"), engine->newQObject(app));
     engine->globalObject().setProperty(QStringLiteral("OxFile"), engine->newQMetaObject(&OxScriptFile::staticMetaObject,
                                                                                         engine->newFunction(oxScriptNewFile, 1)));
+    engine->globalObject().setProperty(
+        QStringLiteral("OxScript"),
+        engine->newQMetaObject(&OxScriptRunner::staticMetaObject, engine->newFunction(oxScriptNewScript)));
     engine->globalObject().setProperty(
         QStringLiteral("OxSettings"),
         engine->newQMetaObject(&OxScriptSettings::staticMetaObject, engine->newFunction(oxScriptNewSettings)));

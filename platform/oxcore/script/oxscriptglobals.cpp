@@ -41,6 +41,23 @@ QScriptValue oxScriptFileName(QScriptContext*, QScriptEngine* engine)
     return file.isString() ? file : QScriptValue(QString());
 }
 
+// A copy, so that a script that changes its arguments leaves the caller's array alone.
+QScriptValue oxScriptCopyArray(QScriptEngine* engine, const QScriptValue& array)
+{
+    const quint32 length = array.isArray() ? array.property(QStringLiteral("length")).toUInt32() : 0;
+    QScriptValue copy = engine->newArray(length);
+    for (quint32 i = 0; i < length; ++i)
+        copy.setProperty(i, array.property(i));
+    return copy;
+}
+
+// The arguments OxScript.execute( aArgs ) gave the running script; none when
+// it was run otherwise.
+QScriptValue oxScriptGetArguments(QScriptContext*, QScriptEngine* engine)
+{
+    return oxScriptCopyArray(engine, engine->globalObject().property(QStringLiteral("scriptArguments")));
+}
+
 QScriptValue oxScriptSetBusyCursor(QScriptContext*, QScriptEngine*)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -72,11 +89,17 @@ void OxScriptGlobals::registerFunctions(QScriptEngine* engine)
 {
     QScriptValue global = engine->globalObject();
     global.setProperty(QStringLiteral("getScriptFileName"), engine->newFunction(oxScriptFileName));
+    global.setProperty(QStringLiteral("getArguments"), engine->newFunction(oxScriptGetArguments));
     global.setProperty(QStringLiteral("shiftPressed"), engine->newFunction(oxScriptShiftPressed));
     global.setProperty(QStringLiteral("ctrlPressed"), engine->newFunction(oxScriptCtrlPressed));
     global.setProperty(QStringLiteral("setBusyCursor"), engine->newFunction(oxScriptSetBusyCursor));
     global.setProperty(QStringLiteral("clearBusyCursor"), engine->newFunction(oxScriptClearBusyCursor));
     global.setProperty(QStringLiteral("debug"), engine->newFunction(oxScriptDebug));
+}
+
+void OxScriptGlobals::setArguments(QScriptValue& global, const QScriptValue& arguments)
+{
+    global.setProperty(QStringLiteral("scriptArguments"), oxScriptCopyArray(global.engine(), arguments));
 }
 
 void OxScriptGlobals::setPressedModifiers(std::optional<Qt::KeyboardModifiers> modifiers)
