@@ -3,6 +3,7 @@
 #include "oxapp.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCursor>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -58,6 +59,24 @@ QScriptValue oxScriptGetArguments(QScriptContext*, QScriptEngine* engine)
     return oxScriptCopyArray(engine, engine->globalObject().property(QStringLiteral("scriptArguments")));
 }
 
+// `new Color( r, g, b [, a] )`: channels 0 to 255, clamped. Slots that take a
+// QColor take it; `r`, `g`, `b`, `a` and `rgb` (red, green and blue packed as
+// 0xRRGGBB, a positive int for the int setters of colour properties) read it.
+QScriptValue oxScriptNewColor(QScriptContext* context, QScriptEngine* engine)
+{
+    const auto channel = [context](int i, int fallback) {
+        return i < context->argumentCount() ? qBound(0, context->argument(i).toInt32(), 255) : fallback;
+    };
+    const QColor color(channel(0, 0), channel(1, 0), channel(2, 0), channel(3, 255));
+    QScriptValue value = engine->newVariant(QVariant(color));
+    value.setProperty(QStringLiteral("r"), color.red());
+    value.setProperty(QStringLiteral("g"), color.green());
+    value.setProperty(QStringLiteral("b"), color.blue());
+    value.setProperty(QStringLiteral("a"), color.alpha());
+    value.setProperty(QStringLiteral("rgb"), int(color.rgb() & RGB_MASK));
+    return value;
+}
+
 QScriptValue oxScriptSetBusyCursor(QScriptContext*, QScriptEngine*)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -94,6 +113,7 @@ void OxScriptGlobals::registerFunctions(QScriptEngine* engine)
     global.setProperty(QStringLiteral("ctrlPressed"), engine->newFunction(oxScriptCtrlPressed));
     global.setProperty(QStringLiteral("setBusyCursor"), engine->newFunction(oxScriptSetBusyCursor));
     global.setProperty(QStringLiteral("clearBusyCursor"), engine->newFunction(oxScriptClearBusyCursor));
+    global.setProperty(QStringLiteral("Color"), engine->newFunction(oxScriptNewColor, 3));
     global.setProperty(QStringLiteral("debug"), engine->newFunction(oxScriptDebug));
 }
 

@@ -9,8 +9,8 @@ class QScriptEngine;
 class QScriptValue;
 
 // Script functions about the run itself: getScriptFileName(), getArguments(),
-// shiftPressed(), ctrlPressed(), setBusyCursor(), clearBusyCursor() and
-// debug(text...).
+// shiftPressed(), ctrlPressed(), setBusyCursor(), clearBusyCursor(),
+// debug(text...), and colours made with `new Color( r, g, b )`.
 class OXCORE_EXPORT OxScriptGlobals {
 public:
     static void registerFunctions(QScriptEngine* engine);

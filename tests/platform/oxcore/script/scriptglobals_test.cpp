@@ -70,3 +70,18 @@ TEST(ScriptGlobals, aScriptRunsAnotherWithArgumentsAndKeepsItsOwn)
             .arg(childPath, QDir(dir.path()).filePath(QStringLiteral("missing.kyb"))));
     EXPECT_TRUE(parent.execute()) << parent.getError().toStdString();
 }
+
+TEST(ScriptGlobals, colorsFromScriptsGiveTheirChannelsAndGoIntoColorProperties)
+{
+    OxScript script(QStringLiteral(
+        "var clr = new Color( 180, 90, 300 );\n"
+        "if( clr.r !== 180 || clr.g !== 90 || clr.b !== 255 || clr.a !== 255 ) throw new Error( \"channels\" );\n"
+        "if( clr.rgb !== 0xb45aff ) throw new Error( \"rgb \" + clr.rgb );\n"
+        "var oProperty = new OxColorProperty;\n"
+        "oProperty.setColorValue( new Color( 10, 20, 30 ) );\n"
+        "var c = oProperty.getColorValue();\n"
+        "if( String( c ) !== String( new Color( 10, 20, 30 ) ) || String( c ) === String( new Color( 10, 20, 31 ) ) )\n"
+        "    throw new Error( \"property \" + c );\n"
+        "if( new Color( -5, 0, 0, 128 ).r !== 0 || new Color( 1, 2, 3, 128 ).a !== 128 ) throw new Error( \"range\" );\n"));
+    EXPECT_TRUE(script.execute()) << script.getError().toStdString();
+}
