@@ -1,13 +1,23 @@
 #include "oxpresetenvironment.h"
 
 #include "oxapp.h"
+#include "oxcheckbox.h"
+#include "oxcombobox.h"
+#include "oxdialog.h"
+#include "oxgridlayout.h"
 #include "oxguid.h"
+#include "oxlabel.h"
 #include "oxpresethelper.h"
+#include "oxpushbutton.h"
 #include "oxscriptfile.h"
 #include "oxscriptglobals.h"
 #include "oxscriptrunner.h"
 #include "oxscriptsettings.h"
+#include "oxtabwidget.h"
 #include "oxtclassfactoryfixed.h"
+#include "oxvgroupbox.h"
+
+#include <QApplication>
 
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -32,6 +42,26 @@ QScriptValue oxScriptNewScript(QScriptContext*, QScriptEngine* engine)
     return engine->newQObject(new OxScriptRunner, QScriptEngine::ScriptOwnership);
 }
 
+// `new OxDialog`, `new OxCheckBox( parent )` and the like: the first widget
+// among the arguments is the parent, which then owns what is made.
+template <class Widget> QScriptValue oxScriptNewWidget(QScriptContext* context, QScriptEngine* engine)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return context->throwError(
+            QStringLiteral("%1 needs the user interface").arg(QLatin1String(Widget::staticMetaObject.className())));
+    QWidget* parent = nullptr;
+    for (int i = 0; i < context->argumentCount() && !parent; ++i)
+        parent = qobject_cast<QWidget*>(context->argument(i).toQObject());
+    return engine->newQObject(new Widget(parent), QScriptEngine::AutoOwnership);
+}
+
+template <class Widget> void oxRegisterScriptWidget(QScriptEngine* engine)
+{
+    engine->globalObject().setProperty(
+        QLatin1String(Widget::staticMetaObject.className()),
+        engine->newQMetaObject(&Widget::staticMetaObject, engine->newFunction(oxScriptNewWidget<Widget>)));
+}
+
 } // namespace
 
 void oxRegisterPresetEnvironment(OxApp* app)
@@ -48,6 +78,15 @@ void oxRegisterPresetEnvironment(OxApp* app)
     engine->globalObject().setProperty(
         QStringLiteral("OxScript"),
         engine->newQMetaObject(&OxScriptRunner::staticMetaObject, engine->newFunction(oxScriptNewScript)));
+    oxRegisterScriptWidget<OxDialog>(engine);
+    oxRegisterScriptWidget<OxTabWidget>(engine);
+    oxRegisterScriptWidget<OxGroupBox>(engine);
+    oxRegisterScriptWidget<OxVGroupBox>(engine);
+    oxRegisterScriptWidget<OxGridLayout>(engine);
+    oxRegisterScriptWidget<OxComboBox>(engine);
+    oxRegisterScriptWidget<OxCheckBox>(engine);
+    oxRegisterScriptWidget<OxLabel>(engine);
+    oxRegisterScriptWidget<OxPushButton>(engine);
     engine->globalObject().setProperty(
         QStringLiteral("OxSettings"),
         engine->newQMetaObject(&OxScriptSettings::staticMetaObject, engine->newFunction(oxScriptNewSettings)));
