@@ -2,11 +2,13 @@
 
 #include "oxapp.h"
 #include "oxcheckbox.h"
+#include "oxchecklistitem.h"
 #include "oxcombobox.h"
 #include "oxdialog.h"
 #include "oxgridlayout.h"
 #include "oxguid.h"
 #include "oxlabel.h"
+#include "oxlistview.h"
 #include "oxpresethelper.h"
 #include "oxpushbutton.h"
 #include "oxscriptfile.h"
@@ -55,6 +57,26 @@ template <class Widget> QScriptValue oxScriptNewWidget(QScriptContext* context, 
     return engine->newQObject(new Widget(parent), QScriptEngine::AutoOwnership);
 }
 
+// `new OxCheckListItem( listOrParentRow, text, checkType )`; the check type
+// is a check box unless given.
+QScriptValue oxScriptNewCheckListItem(QScriptContext* context, QScriptEngine* engine)
+{
+    const QString text = context->argument(1).toString();
+    const auto checkType =
+        context->argumentCount() > 2 ? OxCheckListItem::CheckType(context->argument(2).toInt32()) : OxCheckListItem::CheckBox;
+    if (checkType < OxCheckListItem::RadioButton || checkType > OxCheckListItem::CheckBoxController)
+        return context->throwError(QScriptContext::RangeError, QStringLiteral("Unknown check type"));
+    QObject* parent = context->argument(0).toQObject();
+    OxCheckListItem* item = nullptr;
+    if (auto* list = qobject_cast<OxListView*>(parent))
+        item = new OxCheckListItem(list, text, checkType);
+    else if (auto* parentItem = qobject_cast<OxCheckListItem*>(parent); parentItem && parentItem->hasRow())
+        item = new OxCheckListItem(parentItem, text, checkType);
+    else
+        return context->throwError(QScriptContext::TypeError, QStringLiteral("OxCheckListItem needs a list or a row of a list"));
+    return engine->newQObject(item, QScriptEngine::ScriptOwnership);
+}
+
 template <class Widget> void oxRegisterScriptWidget(QScriptEngine* engine)
 {
     engine->globalObject().setProperty(
@@ -85,8 +107,12 @@ void oxRegisterPresetEnvironment(OxApp* app)
     oxRegisterScriptWidget<OxGridLayout>(engine);
     oxRegisterScriptWidget<OxComboBox>(engine);
     oxRegisterScriptWidget<OxCheckBox>(engine);
+    oxRegisterScriptWidget<OxListView>(engine);
     oxRegisterScriptWidget<OxLabel>(engine);
     oxRegisterScriptWidget<OxPushButton>(engine);
+    engine->globalObject().setProperty(
+        QStringLiteral("OxCheckListItem"),
+        engine->newQMetaObject(&OxCheckListItem::staticMetaObject, engine->newFunction(oxScriptNewCheckListItem)));
     engine->globalObject().setProperty(
         QStringLiteral("OxSettings"),
         engine->newQMetaObject(&OxScriptSettings::staticMetaObject, engine->newFunction(oxScriptNewSettings)));

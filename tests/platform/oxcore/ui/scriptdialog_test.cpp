@@ -100,3 +100,29 @@ TEST_F(ScriptDialogTest, anUnansweredDialogIsRejectedInAnUnattendedRun)
     EXPECT_EQ(OxQuestions::unexpectedQuestions().size(), 1);
     OxQuestions::setUnattended(false);
 }
+
+TEST_F(ScriptDialogTest, checkRowsOfAListFollowTheirControllerAndOutliveNoList)
+{
+    OxScript script(
+        QStringLiteral("var g_oList = new OxListView( new OxDialog );\n"
+                       "g_oList.addColumn( \"Surfaces\" );\n"
+                       "var g_oAll = new OxCheckListItem( g_oList, \"Figure\", OxCheckListItem.CheckBoxController );\n"
+                       "var oSkin = new OxCheckListItem( g_oAll, \"Skin\", OxCheckListItem.CheckBox );\n"
+                       "var g_oLips = new OxCheckListItem( g_oAll, \"Lips\" );\n"
+                       "g_oAll.on = true;\n"
+                       "var g_sStates = [ oSkin.on, g_oLips.on, g_oAll.childCount(), g_oList.childCount() ].join( \" \" );\n"
+                       "g_oLips.on = false;\n"
+                       "g_sStates += \" \" + g_oAll.state + \" \" + g_oLips.text;\n"
+                       "var g_sErrors = \"\";\n"
+                       "try{ new OxCheckListItem( null, \"x\" ); }catch( e ){ g_sErrors += \"noparent \"; }\n"
+                       "try{ new OxCheckListItem( g_oList, \"x\", 7 ); }catch( e ){ g_sErrors += \"badtype\"; }\n"));
+    ASSERT_TRUE(script.execute()) << script.getError().toStdString();
+    EXPECT_EQ(global("g_sStates").toString(), QStringLiteral("true true 2 1 1 Lips"));
+    EXPECT_EQ(global("g_sErrors").toString(), QStringLiteral("noparent badtype"));
+
+    delete global("g_oList").toQObject()->parent();
+    OxScript afterList(QStringLiteral("if( g_oLips.text !== \"\" || g_oAll.on ) throw new Error( \"row after its list\" );\n"
+                                      "try{ new OxCheckListItem( g_oAll, \"x\" ); throw new Error( \"made\" ); }\n"
+                                      "catch( e ){ if( e.message === \"made\" ) throw e; }\n"));
+    EXPECT_TRUE(afterList.execute()) << afterList.getError().toStdString();
+}
