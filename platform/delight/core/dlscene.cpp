@@ -387,3 +387,9 @@ DlVec3 DlScene::texture(const std::string& name, float s, float t) const
     const auto image = DlTextureCache::get(resolveTexture(name));
     return image ? DlTextureCache::lookup(*image, s, t) : DlVec3(1, 1, 1);
 }
+
+DlVec3 DlScene::filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
+{
+    const auto pyramid = DlTextureCache::pyramid(resolveTexture(name));
+    return pyramid ? pyramid->lookup(s, t, swidth, twidth) : DlVec3(1, 1, 1);
+}

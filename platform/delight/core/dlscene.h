@@ -73,6 +73,7 @@ public:
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
+    DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const override;
     // A texture file's path, looked up along the texture search path when relative.
     std::string resolveTexture(const std::string& name) const override;
     bool visible(const DlVec3& from, const DlVec3& to) const override;

@@ -71,6 +71,14 @@ public:
     }
     // Colour of a texture at (s, t), white when the file cannot be read.
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+    // Like texture, filtered over swidth by twidth (texture coordinates) from the file's
+    // pyramid of halvings.
+    virtual DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
+    {
+        (void)swidth;
+        (void)twidth;
+        return texture(name, s, t);
+    }
     // The file a texture name stands for, found along the texture search path.
     virtual std::string resolveTexture(const std::string& name) const { return name; }
     // Whether nothing lies between from and to (camera space).

@@ -26,6 +26,11 @@ DlVec3 DlShaderServices::texture(const std::string& name, float s, float t) cons
     return m_env ? m_env->texture(name, s, t) : DlVec3(1, 1, 1);
 }
 
+DlVec3 DlShaderServices::filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
+{
+    return m_env ? m_env->filteredTexture(name, s, t, swidth, twidth) : DlVec3(1, 1, 1);
+}
+
 bool DlShaderServices::visible(const DlVec3& from, const DlVec3& to) const
 {
     return !m_env || m_env->visible(from, to);

@@ -159,7 +159,9 @@ std::set<std::string> SvmProgram::calledFunctions() const
 
 bool SvmProgram::usesDerivatives() const
 {
-    static const std::set<std::string> differencing = {"Du", "Dv", "Deriv", "calculatenormal", "area", "filterstep"};
+    // Texture lookups filter over the area their coordinates cross between neighbours.
+    static const std::set<std::string> differencing = {"Du",   "Dv",         "Deriv",   "calculatenormal",
+                                                       "area", "filterstep", "texture", "environment"};
     for (const SvmInstruction& in : code)
         if (in.op >= SvmOps::ControlCount && differencing.count(SvmOps::op(in.op).name))
             return true;

@@ -25,6 +25,13 @@ public:
         return false;
     }
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+    // Like texture, filtered over swidth by twidth (texture coordinates).
+    virtual DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
+    {
+        (void)swidth;
+        (void)twidth;
+        return texture(name, s, t);
+    }
     // Whether nothing lies between from and to (camera space); everything is visible
     // where no scene is at hand.
     virtual bool visible(const DlVec3& from, const DlVec3& to) const
