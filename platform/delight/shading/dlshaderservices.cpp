@@ -16,9 +16,9 @@ DlVec3 DlShaderServices::trace(const DlShadingPoint& sp, const DlVec3& direction
     return m_env ? m_env->trace(sp, direction) : DlVec3();
 }
 
-bool DlShaderServices::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+bool DlShaderServices::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const
 {
-    return m_env && m_env->traceHit(sp, direction, Ci, distance);
+    return m_env && m_env->traceHit(sp, direction, hit);
 }
 
 DlVec3 DlShaderServices::texture(const std::string& name, float s, float t) const

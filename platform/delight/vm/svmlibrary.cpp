@@ -825,28 +825,6 @@ void opNotFound(M& m, const In& in)
     lanes(m, [&](int i) { *arg(m, in, 0, i) = 0; });
 }
 
-// Copies a message's value into the variable named by argument k (the last one) when its
-// kind and size fit; a single number also fills a triple.
-bool handOver(M& m, const In& in, int lane, const DlShaderValue& value, int k = 2)
-{
-    const SvmRegister& out = m.reg(in.args[size_t(k)]);
-    if (out.type == SvmType::String) {
-        if (int(value.strings.size()) != out.count())
-            return false;
-        std::copy(value.strings.begin(), value.strings.end(), m.texts(in.args[size_t(k)], lane));
-        return true;
-    }
-    float* d = arg(m, in, k, lane);
-    if (value.floats.size() == 1 && out.length == 0 && svmIsTriple(out.type)) {
-        std::fill(d, d + 3, value.floats[0]);
-        return true;
-    }
-    if (int(value.floats.size()) != out.floats())
-        return false;
-    std::copy(value.floats.begin(), value.floats.end(), d);
-    return true;
-}
-
 // lightsource(name, variable) inside illuminance: a parameter of the light being visited.
 void opLightSource(M& m, const In& in)
 {
@@ -855,7 +833,7 @@ void opLightSource(M& m, const In& in)
         bool found = false;
         if (sample && sample->parameters) {
             const auto it = sample->parameters->find(m.text(in.args[1], i));
-            found = it != sample->parameters->end() && handOver(m, in, i, it->second);
+            found = it != sample->parameters->end() && m.handOver(in.args[2], i, it->second);
         }
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
@@ -871,7 +849,7 @@ template <std::optional<DlShaderValues> DlShaderMessages::*Stage> void opMessage
         if (messages && messages->*Stage) {
             const DlShaderValues& values = *(messages->*Stage);
             const auto it = values.find(m.text(in.args[1], i));
-            found = it != values.end() && handOver(m, in, i, it->second);
+            found = it != values.end() && m.handOver(in.args[2], i, it->second);
         }
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
@@ -883,7 +861,7 @@ void opRendererInfo(M& m, const In& in)
         {"renderer", {{}, {"nuvora"}}}, {"version", {{1, 0, 0, 0}, {}}}, {"versionstring", {{}, {"1.0.0"}}}};
     lanes(m, [&](int i) {
         const auto it = info.find(m.text(in.args[1], i));
-        *arg(m, in, 0, i) = it != info.end() && handOver(m, in, i, it->second) ? 1.0f : 0.0f;
+        *arg(m, in, 0, i) = it != info.end() && m.handOver(in.args[2], i, it->second) ? 1.0f : 0.0f;
     });
 }
 
@@ -892,7 +870,7 @@ template <bool (SvmServices::*Query)(const std::string&, DlShaderValue&) const> 
 {
     lanes(m, [&](int i) {
         DlShaderValue value;
-        const bool found = (m.services().*Query)(m.text(in.args[1], i), value) && handOver(m, in, i, value);
+        const bool found = (m.services().*Query)(m.text(in.args[1], i), value) && m.handOver(in.args[2], i, value);
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
 }
@@ -903,7 +881,7 @@ void opTextureInfo(M& m, const In& in)
     lanes(m, [&](int i) {
         DlShaderValue value;
         const bool found =
-            m.services().textureInfo(m.text(in.args[1], i), m.text(in.args[2], i), value) && handOver(m, in, i, value, 3);
+            m.services().textureInfo(m.text(in.args[1], i), m.text(in.args[2], i), value) && m.handOver(in.args[3], i, value);
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
 }

@@ -706,9 +706,10 @@ TEST(CompiledShaders, TracedRaysCrossInteriorAndExterior)
 }
 
 // gather traces its samples over a cone and runs its statement for each hit with the named
-// values filled, and its else statement for each miss; break leaves it early. At the
-// sphere's middle, rays straight on cross the sphere (about 2 long) to its back, which shows 0.5;
-// rays back towards the eye hit nothing.
+// values filled (the ray's, the hit surface's colour and opacity, its shader's variables),
+// and its else statement for each miss; break leaves it early. At the sphere's middle, rays
+// straight on cross the sphere (about 2 long) to its back, which shows 0.5; rays back
+// towards the eye hit nothing.
 TEST(CompiledShaders, GatherVisitsHitsAndMisses)
 {
     QTemporaryDir dir;
@@ -731,6 +732,14 @@ TEST(CompiledShaders, GatherVisitsHitsAndMisses)
              "float l = 0; vector dir = 0; gather(\"\", P, I, 0, 1, \"ray:length\", l, \"ray:direction\", dir) {} "
              "Ci = (l > 1.9 && l < 2.05 && dir . normalize(I) > 0.999) * 0.4; } }",
          0.4f},
+        // The hit shader's opacity and its output variables come back; a variable the hit
+        // shader lacks keeps its value.
+        {"gatheroutputs",
+         "surface gatheroutputs(output varying float mark = 0) { float d = 0; rayinfo(\"depth\", d); "
+         "if (d > 0) { Ci = 0.5; Oi = 0.25; mark = 0.7; } else { color o = 0; float m = 0; string kept = \"kept\"; "
+         "gather(\"\", P, I, 0, 1, \"surface:Oi\", o, \"surface:mark\", m, \"surface:nosuch\", kept) {} "
+         "Ci = comp(o, 0) + m * 0.5 + (kept == \"kept\") * 0.1; } }",
+         0.7f},
         {"gatherbreak",
          "surface gatherbreak() { " + deeper +
              "float hits = 0; gather(\"\", P, I, 0.2, 8) { hits += 1; if (hits >= 3) break; } Ci = hits * 0.1; } }",
@@ -738,7 +747,8 @@ TEST(CompiledShaders, GatherVisitsHitsAndMisses)
     };
     expectShaderCases(dir, cases, [] {});
     // Values gather cannot give, or cannot put into the variable named, fail to compile.
-    for (const char* body : {"float x; gather(\"\", P, N, 0, 1, \"surface:nothing\", x) {}",
-                             "float x; gather(\"\", P, N, 0, 1, \"surface:Ci\", x) {}", "gather(\"\", P, N, 0) {}"})
+    for (const char* body :
+         {"float x; gather(\"\", P, N, 0, 1, \"ray:nothing\", x) {}", "float x; gather(\"\", P, N, 0, 1, \"surface:\", x) {}",
+          "float x; gather(\"\", P, N, 0, 1, \"surface:Ci\", x) {}", "gather(\"\", P, N, 0) {}"})
         EXPECT_THROW(SlCompiler().compileText(std::string("surface bad() { ") + body + " }", "bad.sl"), SlError) << body;
 }
