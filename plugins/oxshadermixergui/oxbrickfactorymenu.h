@@ -13,4 +13,9 @@ public:
 
 Q_SIGNALS:
     void factoryTriggered(const OxBrickFactory& m_factory);
+
+public Q_SLOTS:
+    // Emits factoryTriggered when the sender is an entry with a factory;
+    // other senders are ignored.
+    void triggered(bool checked);
 };

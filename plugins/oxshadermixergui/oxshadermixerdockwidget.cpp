@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <algorithm>
 
 struct OxShaderMixerDockWidget::Data {
     ~Data() { delete scene; }
@@ -249,4 +250,12 @@ void OxShaderMixerDockWidget::closeEvent(QCloseEvent* event)
         d->mainParent->windowClosed(this);
     d->releaseUser = true;
     deleteLater();
+}
+
+void OxShaderMixerDockWidget::addBrickInCenter(OxShaderBrick* brick)
+{
+    const QRect area = graphicsView->rect();
+    const QPointF centre = graphicsView->mapToScene(QPoint((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2));
+    QPointF pos(std::max(10.0f, float(centre.x()) - 100.0f), std::max(10.0f, float(centre.y()) - 100.0f));
+    d->scene->insertBrick(brick, pos);
 }

@@ -7,6 +7,7 @@
 
 class IOxBrickUser;
 class OxBrickUserScene;
+class OxShaderBrick;
 class OxShaderMixerPaneMainWgt;
 class QMenu;
 
@@ -46,6 +47,8 @@ public Q_SLOTS:
     void paste();
     void preferences();
     void updateZoom();
+    // Adds the brick near the middle of the visible part of the canvas.
+    void addBrickInCenter(OxShaderBrick* brick);
 
 protected:
     // Asks first; a confirmed close hands the user back to the main widget.

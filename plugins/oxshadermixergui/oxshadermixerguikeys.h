@@ -27,4 +27,8 @@ const QLatin1String kAutoArrange("AutoArrange");
 // Seconds a preview waits for its shader compile before it renders anyway.
 const QLatin1String kPreviewCompileTimeout("PreviewCompileTimeout");
 const int kDefaultPreviewCompileTimeout = 30;
+// The mixer pane's own actions: their group, and the pane's options menu.
+const QLatin1String kPaneActionGroup("Shader Mixer");
+const QLatin1String kPaneMenuPath("::OxShaderMixerPane");
+const QLatin1String kPaneClassName("OxShaderMixerPane");
 } // namespace OxShaderMixerGuiKeys

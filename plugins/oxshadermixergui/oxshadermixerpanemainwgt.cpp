@@ -3,19 +3,29 @@
 #include "ioxbrickuser.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
+#include "oxbrickfactoryaction.h"
 #include "oxbrickfactorymenu.h"
 #include "oxbrickmaterial.h"
 #include "oxbrickuserpropertiesview.h"
 #include "oxbrickuserscene.h"
+#include "oxclassfactory.h"
+#include "oxdefaultbrickuser.h"
 #include "oxdynamicdivider.h"
 #include "oxgenerealprefdialog.h"
 #include "oxmainwindow.h"
 #include "oxpreviewbutton.h"
 #include "oxpreviewnode.h"
 #include "oxquestions.h"
+#include "oxsettings.h"
+#include "oxshaderbrick.h"
 #include "oxshadermixerdockwidget.h"
 #include "oxshadermixerguikeys.h"
+#include "oxshadermixerpane.h"
+#include "oxshadermixerutility.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,12 +34,68 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 const QLatin1String kDividerName("BAR");
+// Items that carry a brick factory, and the category items above them.
+const int kBrickItemType = 1000;
+const Qt::ItemFlags kBranchFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+const Qt::ItemFlags kCategoryFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+const char* const kBrickClass = "OxShaderBrick";
+
+QTreeWidgetItem* newBranchItem(const QString& text, int type = QTreeWidgetItem::Type)
+{
+    auto* item = new QTreeWidgetItem(type);
+    item->setText(0, text);
+    item->setFlags(type == kBrickItemType ? kCategoryFlags : kBranchFlags);
+    return item;
 }
 
-OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent) : QMainWindow(parent)
+QTreeWidgetItem* newBrickItem(QTreeWidgetItem* parent, const QString& text, const OxBrickFactory& factory)
+{
+    OxBrickFactory::registerMetaType();
+    auto* item = new QTreeWidgetItem(parent, kBrickItemType);
+    item->setText(0, text);
+    item->setData(0, Qt::UserRole, QVariant::fromValue(factory));
+    return item;
+}
+
+// The category item named `segment` under `parent`, made when missing. Brick
+// items of the same name are passed over: a category never lies below a brick.
+QTreeWidgetItem* categoryItem(QTreeWidgetItem* parent, const QString& segment)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem* child = parent->child(i);
+        if (child->text(0) == segment && !child->data(0, Qt::UserRole).isValid())
+            return child;
+    }
+    QTreeWidgetItem* item = newBranchItem(segment, kBrickItemType);
+    parent->addChild(item);
+    return item;
+}
+
+// A saved brick: the file's settings with the class they name. False when
+// the file cannot be read or names no brick class.
+bool readSavedBrick(const QString& path, OxBrickFactory& factory)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Brick files are written as UTF-8.
+    if (!factory.getSettings()->fromString(QString::fromUtf8(file.readAll())))
+        return false;
+    const OxClassFactory* classFactory =
+        OxDefaultBrickUser::getBrickClassFactory(factory.getSettings()->getStringValue(QStringLiteral("NuvoraClassName")));
+    if (!classFactory || !classFactory->provides(kBrickClass))
+        return false;
+    factory.setClassFactory(classFactory);
+    return true;
+}
+} // namespace
+
+OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent)
+    : QMainWindow(parent), m_pane(qobject_cast<OxShaderMixerPane*>(parent))
 {
     setupUi(this);
     righttabs->setUsesScrollButtons(true);
@@ -50,10 +116,13 @@ OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent) : QMainWindo
     menuFile->addSeparator();
     menuFile->addAction(actionPreference);
     connect(actionPreference, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::preferences);
+    connect(brickTree, &QTreeWidget::itemDoubleClicked, this, &OxShaderMixerPaneMainWgt::itemDoubleClicked);
 
     createBrickFactoryMenu();
     m_brickFactoryMenu->clear();
     brickTree->clear();
+    createBrickCatalogue();
+    createUserMenuAndTree();
     brickTree->sortItems(0, Qt::AscendingOrder);
 
     m_previewButton = new OxPreviewButton;
@@ -181,6 +250,140 @@ OxBrickUserPropertiesView* OxShaderMixerPaneMainWgt::getPropertiesView() const
 OxPreviewButton* OxShaderMixerPaneMainWgt::getPreviewButton() const
 {
     return m_previewButton;
+}
+
+OxShaderMixerPane* OxShaderMixerPaneMainWgt::getPane() const
+{
+    return m_pane;
+}
+
+QTreeWidget* OxShaderMixerPaneMainWgt::getBrickTree() const
+{
+    return brickTree;
+}
+
+void OxShaderMixerPaneMainWgt::createBrickCatalogue()
+{
+    QMenu* allMenu = m_brickFactoryMenu->addMenu(tr("All Bricks"));
+    QMenu* rootsMenu = allMenu->addMenu(tr("Roots"));
+    QMenu* functionsMenu = allMenu->addMenu(tr("Functions"));
+    // Submenus by their whole category path, one table per branch.
+    QHash<QString, QMenu*> rootsMenus;
+    QHash<QString, QMenu*> functionsMenus;
+
+    QTreeWidgetItem* allItem = newBranchItem(QStringLiteral("!All Bricks"));
+    brickTree->addTopLevelItem(allItem);
+    QTreeWidgetItem* rootsItem = newBranchItem(tr("Roots"));
+    QTreeWidgetItem* functionsItem = newBranchItem(tr("Functions"));
+    allItem->addChild(rootsItem);
+    allItem->addChild(functionsItem);
+
+    const int count = oxApp ? oxApp->getNumClassFactories() : 0;
+    for (int i = 0; i < count; ++i) {
+        const OxClassFactory* classFactory = oxApp->getClassFactory(i);
+        if (!classFactory || !classFactory->provides(kBrickClass))
+            continue;
+        const OxBrickFactory factory(classFactory);
+        // A sample brick tells the category, branch and name; it is not kept.
+        const std::unique_ptr<OxShaderBrick> brick(factory.generateBrick());
+        if (!brick) {
+            oxApp->warning(
+                tr("The brick class %1 made no brick; it is left out of the brick yard.").arg(classFactory->className()));
+            continue;
+        }
+        if (brick->type() != 0)
+            addCatalogueBrick(factory, brick.get(), rootsItem, rootsMenu, rootsMenus);
+        else
+            addCatalogueBrick(factory, brick.get(), functionsItem, functionsMenu, functionsMenus);
+    }
+}
+
+void OxShaderMixerPaneMainWgt::addCatalogueBrick(const OxBrickFactory& factory, OxShaderBrick* brick, QTreeWidgetItem* branchItem,
+                                                 QMenu* branchMenu, QHash<QString, QMenu*>& branchMenus)
+{
+    const QStringList segments = brick->getDefaultCategory().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QTreeWidgetItem* item = branchItem;
+    QMenu* menu = branchMenu;
+    QString path;
+    for (const QString& segment : segments) {
+        item = categoryItem(item, segment);
+        path += QLatin1Char('/') + segment;
+        QMenu*& submenu = branchMenus[path];
+        if (!submenu)
+            submenu = menu->addMenu(segment);
+        menu = submenu;
+    }
+    newBrickItem(item, brick->getPreferredName(), factory);
+    addFactoryAction(menu, factory, brick->getPreferredName(), m_brickFactoryMenu);
+}
+
+void OxShaderMixerPaneMainWgt::addFactoryAction(QMenu* menu, const OxBrickFactory& factory, const QString& text, QObject* owner)
+{
+    auto* action = new OxBrickFactoryAction(factory, owner);
+    action->setText(text);
+    connect(action, &QAction::triggered, m_brickFactoryMenu, &OxBrickFactoryMenu::triggered);
+    menu->addAction(action);
+}
+
+void OxShaderMixerPaneMainWgt::createUserMenuAndTree()
+{
+    if (!m_userItem) {
+        m_userItem = newBranchItem(tr("User"));
+        brickTree->addTopLevelItem(m_userItem);
+    } else {
+        qDeleteAll(m_userItem->takeChildren());
+    }
+    if (!m_userMenu) {
+        m_userMenu = m_brickFactoryMenu->addMenu(tr("User"));
+    } else {
+        // The saved bricks' entries belong to the "User" menu and go with the old listing.
+        qDeleteAll(m_userMenu->findChildren<OxBrickFactoryAction*>());
+        qDeleteAll(m_userMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
+        m_userMenu->clear();
+    }
+    const QString path = OxShaderMixerUtility::getCustomBrickPath();
+    OxShaderMixerUtility::createDirs(path);
+    addUserFolder(path, m_userMenu, m_userItem);
+}
+
+void OxShaderMixerPaneMainWgt::addUserFolder(const QString& path, QMenu* menu, QTreeWidgetItem* item)
+{
+    const QFileInfoList entries = QDir(path).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
+                                                           QDir::Name | QDir::DirsFirst | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')))
+            continue;
+        if (entry.isDir()) {
+            QTreeWidgetItem* folderItem = newBranchItem(entry.baseName());
+            item->addChild(folderItem);
+            addUserFolder(entry.filePath(), menu->addMenu(entry.baseName()), folderItem);
+            continue;
+        }
+        OxBrickFactory factory;
+        if (entry.suffix() != QLatin1String("wcb") || !readSavedBrick(entry.filePath(), factory))
+            continue;
+        newBrickItem(item, entry.baseName(), factory);
+        addFactoryAction(menu, factory, entry.baseName(), m_userMenu);
+    }
+}
+
+void OxShaderMixerPaneMainWgt::itemDoubleClicked(QTreeWidgetItem* item, int)
+{
+    const QVariant data = item ? item->data(0, Qt::UserRole) : QVariant();
+    if (!data.canConvert<OxBrickFactory>())
+        return;
+    auto* window = qobject_cast<OxShaderMixerDockWidget*>(righttabs->currentWidget());
+    if (!window)
+        return;
+    std::unique_ptr<OxShaderBrick> brick(data.value<OxBrickFactory>().generateBrick());
+    if (!brick)
+        return;
+    window->addBrickInCenter(brick.get());
+    // A brick the window's user took belongs to it now.
+    IOxBrickUser* user = window->getBrickScene()->getBrickUser();
+    if (user->getBrick(uint(brick->getBrickID())) == brick.get())
+        brick.release();
 }
 
 void OxShaderMixerPaneMainWgt::nameChanged(QString newName)

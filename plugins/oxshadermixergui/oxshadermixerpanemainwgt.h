@@ -2,6 +2,7 @@
 
 #include "oxshadermixermainwindow.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -10,15 +11,24 @@ class IOxBrickUser;
 class OxBrickFactoryMenu;
 class OxBrickUserPropertiesView;
 class OxDynamicDivider;
+class OxBrickFactory;
 class OxPreviewButton;
 class OxShaderMixerDockWidget;
+class OxShaderMixerPane;
+class OxShaderBrick;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // The mixer's main widget, used as a plain child widget: the brick yard and
 // the properties of the current window's element on one side of a
-// collapsible divider, a tab per open brick-user window on the other.
+// collapsible divider, a tab per open brick-user window on the other. The
+// brick yard is the catalogue of every registered brick class and of the
+// bricks the user saved; the "Insert Brick..." menu offers the same.
 class OxShaderMixerPaneMainWgt : public QMainWindow, private OxShaderMixerMainWindow {
     Q_OBJECT
 public:
+    // A mixer pane as parent becomes the widget's pane.
     explicit OxShaderMixerPaneMainWgt(QWidget* parent = nullptr);
     // Releases the users still open, the last first.
     ~OxShaderMixerPaneMainWgt() override;
@@ -42,14 +52,31 @@ public:
     QTabWidget* getBrickYardTabs() const;
     OxBrickUserPropertiesView* getPropertiesView() const;
     OxPreviewButton* getPreviewButton() const;
+    OxShaderMixerPane* getPane() const;
+    QTreeWidget* getBrickTree() const;
 
 public Q_SLOTS:
+    // Lists the bricks saved in the custom-brick folder anew, in the tree
+    // and in the insert menu.
+    void createUserMenuAndTree();
+    // Drops a brick of the item's kind into the middle of the current window.
+    void itemDoubleClicked(QTreeWidgetItem* item, int column);
     void nameChanged(QString newName);
     void preferences();
     void currentTabChanged();
     void previewSizeChanged();
 
 private:
+    void createBrickCatalogue();
+    void addCatalogueBrick(const OxBrickFactory& factory, OxShaderBrick* brick, QTreeWidgetItem* branchItem, QMenu* branchMenu,
+                           QHash<QString, QMenu*>& branchMenus);
+    void addUserFolder(const QString& path, QMenu* menu, QTreeWidgetItem* item);
+    // An entry of `menu` that inserts the factory's brick, held by `owner`.
+    void addFactoryAction(QMenu* menu, const OxBrickFactory& factory, const QString& text, QObject* owner);
+
+    OxShaderMixerPane* m_pane = nullptr;
+    QMenu* m_userMenu = nullptr;
+    QTreeWidgetItem* m_userItem = nullptr;
     QList<IOxBrickUser*> m_openedUsers;
     QList<OxShaderMixerDockWidget*> m_openWindows;
     QPointer<OxDynamicDivider> m_divider;

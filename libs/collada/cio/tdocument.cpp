@@ -4,6 +4,7 @@
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
 #include "fcdcamera.h"
+#include "fcdcontroller.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrysource.h"
 #include "fcdimage.h"
@@ -22,8 +23,10 @@
 #include "timage.h"
 #include "tlight.h"
 #include "tmaterial.h"
+#include "tmorph.h"
 #include "tnode.h"
 #include "tscene.h"
+#include "tskin.h"
 
 #include <algorithm>
 #include <cstring>
@@ -42,6 +45,8 @@ struct TDocument::Record {
     std::map<std::string, CioSmartPtr<ICioMaterial>> materialIndex;
     TArray<CioSmartPtr<ICioLight>> lights{8};
     TArray<CioSmartPtr<ICioCamera>> cameras{8};
+    TArray<CioSmartPtr<ICioMorph>> morphs{8};
+    TArray<CioSmartPtr<ICioSkin>> skins{8};
     TArray<CioSmartPtr<ICioNode>> nodes{8}; // the visual scenes the file does not instantiate
     std::set<std::string> usedIds;
     std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat3Source>> float3Sources;
@@ -137,6 +142,23 @@ void documentWrapLibrary(TDocument* document, FCDLibrary<Entity>* library, TArra
     }
 }
 
+// Wraps the part that `part` picks of each controller of the kit library that
+// has one, in library order, and lists the wrappers that bind.
+template <class Wrapper, class Interface, class Part>
+void documentWrapControllers(TDocument* document, FCDLibrary<FCDController>* library, TArray<CioSmartPtr<Interface>>& objects,
+                             Part* (FCDController::*part)() const)
+{
+    for (size_t i = 0; i < library->GetEntityCount(); ++i) {
+        FCDController* controller = library->GetEntity(i);
+        Part* native = (controller->*part)();
+        if (!native)
+            continue;
+        CioSmartPtr<Interface> object(new Wrapper(controller->GetDaeId().c_str(), static_cast<ICioDocument*>(document)));
+        if (object->Attach(native) == CIO_OK)
+            objects.Add(object);
+    }
+}
+
 // Enters the node and its subtree in the index; an id already there keeps its node.
 void documentIndexNodes(std::map<std::string, CioSmartPtr<ICioNode>>& index, ICioNode* node)
 {
@@ -193,7 +215,8 @@ bool TDocument::IsEqual(ICioDom* other)
            documentKindsEqual(m_record->materials, document, &ICioDocument::GetMaterialCount, &ICioDocument::FindMaterial) &&
            documentKindsEqual(m_record->lights, document, &ICioDocument::GetLightCount, &ICioDocument::FindLight) &&
            documentKindsEqual(m_record->cameras, document, &ICioDocument::GetCameraCount, &ICioDocument::FindCamera) &&
-           document->GetSkinCount() == 0 && document->GetMorphCount() == 0 &&
+           documentKindsEqual(m_record->skins, document, &ICioDocument::GetSkinCount, &ICioDocument::FindSkin) &&
+           documentKindsEqual(m_record->morphs, document, &ICioDocument::GetMorphCount, &ICioDocument::FindMorph) &&
            documentKindsEqual(m_record->images, document, &ICioDocument::GetImageCount, &ICioDocument::FindImage);
 }
 
@@ -228,6 +251,8 @@ unsigned long TDocument::Resolve()
         m_record->materials[i]->Resolve();
     for (int i = 0; i < m_record->nodes.GetCount(); ++i)
         m_record->nodes[i]->Resolve();
+    for (int i = 0; i < m_record->skins.GetCount(); ++i)
+        m_record->skins[i]->Resolve();
     return CIO_OK;
 }
 
@@ -302,6 +327,11 @@ unsigned long TDocument::Load(const char* path)
     m_record->asset->Attach(m_record->document->GetAsset());
     wrapGeometries();
     wrapImages();
+    documentWrapControllers<TMorph>(this, m_record->document->GetControllerLibrary(), m_record->morphs,
+                                    &FCDController::GetMorphController);
+    // After the morphs, which skins look their targets up in.
+    documentWrapControllers<TSkin>(this, m_record->document->GetControllerLibrary(), m_record->skins,
+                                   &FCDController::GetSkinController);
     documentWrapLibrary<TLight>(this, m_record->document->GetLightLibrary(), m_record->lights);
     documentWrapLibrary<TCamera>(this, m_record->document->GetCameraLibrary(), m_record->cameras);
     const int materialsBefore = m_record->materials.GetCount();
@@ -325,13 +355,6 @@ unsigned long TDocument::Save(const char* path)
     const bool written = FCollada::SaveDocument(m_record->document, documentSlashedPath(path));
     TExtraPlugin::SetWriteExtraData(true);
     return written ? CIO_OK : CIO_E_FAILED;
-}
-
-unsigned long TDocument::createWithoutWrapper(const char* id) const
-{
-    if (!id)
-        return CIO_E_NULL_POINTER;
-    return m_record->document ? CIO_E_FAILED : CIO_E_NO_DOCUMENT;
 }
 
 unsigned long TDocument::CreateScene(const char* id, ICioScene** out)
@@ -405,14 +428,14 @@ unsigned long TDocument::CreateCamera(const char* id, ICioCamera** out)
     return documentCreate<TCamera>(this, m_record->document != nullptr, m_record->cameras, id, out);
 }
 
-unsigned long TDocument::CreateSkin(const char* id, ICioSkin**)
+unsigned long TDocument::CreateSkin(const char* id, ICioSkin** out)
 {
-    return createWithoutWrapper(id);
+    return documentCreate<TSkin>(this, m_record->document != nullptr, m_record->skins, id, out);
 }
 
-unsigned long TDocument::CreateMorph(const char* id, ICioMorph**)
+unsigned long TDocument::CreateMorph(const char* id, ICioMorph** out)
 {
-    return createWithoutWrapper(id);
+    return documentCreate<TMorph>(this, m_record->document != nullptr, m_record->morphs, id, out);
 }
 
 unsigned long TDocument::CreateImage(const char* id, ICioImage** out)
@@ -516,32 +539,32 @@ ICioCamera* TDocument::FindCamera(const char* id)
 
 int TDocument::GetSkinCount()
 {
-    return 0;
+    return m_record->skins.GetCount();
 }
 
-ICioSkin* TDocument::GetSkin(int)
+ICioSkin* TDocument::GetSkin(int index)
 {
-    return nullptr;
+    return documentAt(m_record->skins, index);
 }
 
-ICioSkin* TDocument::FindSkin(const char*)
+ICioSkin* TDocument::FindSkin(const char* id)
 {
-    return nullptr;
+    return documentFindById(m_record->skins, id);
 }
 
 int TDocument::GetMorphCount()
 {
-    return 0;
+    return m_record->morphs.GetCount();
 }
 
-ICioMorph* TDocument::GetMorph(int)
+ICioMorph* TDocument::GetMorph(int index)
 {
-    return nullptr;
+    return documentAt(m_record->morphs, index);
 }
 
-ICioMorph* TDocument::FindMorph(const char*)
+ICioMorph* TDocument::FindMorph(const char* id)
 {
-    return nullptr;
+    return documentFindById(m_record->morphs, id);
 }
 
 int TDocument::GetImageCount()

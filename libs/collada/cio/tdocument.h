@@ -23,7 +23,7 @@ public:
     // A document is made by NewDocument or Load: both give CIO_E_FAILED.
     unsigned long Create() override;
     unsigned long Attach(void* native) override;
-    // Rebuilds the node index and resolves the scenes', materials' and document nodes' references.
+    // Rebuilds the node index and resolves the scenes', materials', document nodes' and skins' references.
     unsigned long Resolve() override;
     ICioDocument* GetDocument() override;
 
@@ -73,10 +73,6 @@ public:
     bool UnregisterNodeId(const char* id) override;
 
 private:
-    // The create family of a kind whose wrapper class the library does not
-    // have yet: CIO_E_NULL_POINTER for a null id, CIO_E_NO_DOCUMENT without a
-    // kit document, else CIO_E_FAILED; the out pointer is left as it was.
-    unsigned long createWithoutWrapper(const char* id) const;
     // Lists the geometry and indexes it by its id.
     void addGeometry(ICioGeometry* geometry);
     // Adds wrappers of the kit document's geometries to the list.

@@ -247,6 +247,14 @@ float TMorphObject::GetWeight(int index) const
     return m_weights[index];
 }
 
+bool TMorphObject::SetWeight(int index, float weight)
+{
+    if (index < 0 || index >= m_weights.GetCount())
+        return false;
+    m_weights.GetData()[index] = weight;
+    return true;
+}
+
 int TMorphObject::GetIndexSourceCount() const
 {
     return m_indexSources.GetCount();

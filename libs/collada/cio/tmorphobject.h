@@ -39,6 +39,8 @@ public:
     ICioGeometry* GetTarget(int index) const;
     int GetWeightCount() const;
     float GetWeight(int index) const;
+    // False for an index outside the weights.
+    bool SetWeight(int index, float weight);
     int GetIndexSourceCount() const;
     ICioIntSource* GetIndexSource(int index) const;
     const std::vector<std::string>& GetTargetIds() const;

@@ -3,14 +3,9 @@
 #include "cioextratext.h"
 #include "fcdenode.h"
 #include "fcdetechnique.h"
+#include "tposerikchain.h"
 
 namespace {
-
-TSkinObject::ChainMaker& skinChainMaker()
-{
-    static TSkinObject::ChainMaker maker = nullptr;
-    return maker;
-}
 
 std::string skinNodeReference(ICioNode* node)
 {
@@ -48,9 +43,9 @@ void TSkinObject::Read(FCDENode* element)
         }
     }
     FCDENode* chains = element->FindChildNode("chains");
-    const ChainMaker maker = skinChainMaker();
-    for (std::size_t i = 0; chains && maker && i < chains->GetChildNodeCount(); ++i) {
-        CioSmartPtr<ICioPoserIKChain> chain(maker());
+    // The chains read have no owner until the skin resolves them.
+    for (std::size_t i = 0; chains && i < chains->GetChildNodeCount(); ++i) {
+        CioSmartPtr<ICioPoserIKChain> chain(new TPoserIKChain(nullptr));
         if (chain && chain->ReadExtra(chains->GetChildNode(i)) == CIO_OK)
             m_chains.Add(chain);
     }
@@ -95,6 +90,11 @@ const std::vector<std::pair<std::string, std::string>>& TSkinObject::GetReadWeld
     return m_readWelds;
 }
 
+void TSkinObject::ClearReadWelds()
+{
+    m_readWelds.clear();
+}
+
 void TSkinObject::AddChain(ICioPoserIKChain* chain)
 {
     if (chain)
@@ -109,9 +109,4 @@ int TSkinObject::GetChainCount() const
 ICioPoserIKChain* TSkinObject::GetChain(int index) const
 {
     return m_chains[index].Get();
-}
-
-void TSkinObject::SetChainMaker(ChainMaker maker)
-{
-    skinChainMaker() = maker;
 }

@@ -14,8 +14,6 @@ class FCDENode;
 // from a file stay ids until the skin resolves them.
 class TSkinObject : public TExtraObject {
 public:
-    using ChainMaker = ICioPoserIKChain* (*)();
-
     TSkinObject();
     ~TSkinObject() override;
 
@@ -32,14 +30,11 @@ public:
     std::pair<ICioNode*, ICioNode*> GetWeld(int index) const;
     // The (bone, target) ids as read, each with its leading "#".
     const std::vector<std::pair<std::string, std::string>>& GetReadWelds() const;
+    void ClearReadWelds();
 
     void AddChain(ICioPoserIKChain* chain);
     int GetChainCount() const;
     ICioPoserIKChain* GetChain(int index) const;
-
-    // What makes the chains read from a file (they have no owner); without
-    // one, chains are not read.
-    static void SetChainMaker(ChainMaker maker);
 
 private:
     std::vector<std::pair<std::string, std::string>> m_readWelds;

@@ -235,7 +235,8 @@ bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
     return false;
 }
 
-DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed) const
+DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed,
+                         std::optional<DlShaderValues>* surfaceValues) const
 {
     const int tri = hit.triangle;
     const int a = triangles[3 * tri], b = triangles[3 * tri + 1], c = triangles[3 * tri + 2];
@@ -265,11 +266,13 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     const DlVolumeShader* volume = crossed ? crossed : material.atmosphere.get();
     messages.keepDisplacement =
         material.displacement && (material.surface->asks("displacement") || (volume && volume->asks("displacement")));
-    messages.keepSurface = volume && volume->asks("surface");
+    messages.keepSurface = (volume && volume->asks("surface")) || surfaceValues;
     sp.messages = &messages;
     if (material.displacement)
         material.displacement->displace(sp, *this, material.displacementBound);
     DlVec3 Ci = material.surface->shade(sp, *this, Oi);
+    if (surfaceValues)
+        *surfaceValues = messages.surface;
     if (volume)
         volume->attenuate(sp, sp.P - ray.origin, *this, Ci, Oi);
     return Ci;
@@ -327,15 +330,14 @@ void DlScene::addShadowedSample(const DlShadingPoint& sp, const DlLight& light, 
 
 DlVec3 DlScene::trace(const DlShadingPoint& sp, const DlVec3& direction) const
 {
-    DlVec3 Ci;
-    float distance = 0;
-    traceHit(sp, direction, Ci, distance);
-    return Ci;
+    DlRayHit hit;
+    traceHit(sp, direction, hit);
+    return hit.Ci;
 }
 
-bool DlScene::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+bool DlScene::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& found) const
 {
-    Ci = DlVec3();
+    found.Ci = found.Oi = DlVec3();
     if (sp.depth >= maxDepth)
         return false;
     DlRay ray;
@@ -345,7 +347,7 @@ bool DlScene::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3
     DlHit hit;
     if (!m_tracer.intersect(ray, hit) || !seeThroughCarvedSurfaces(ray, hit))
         return false;
-    distance = hit.t * dlLength(direction);
+    found.distance = hit.t * dlLength(direction);
     // A ray leaving on the side the surface faces the viewer crosses its exterior, one going
     // into it its interior.
     const DlVolumeShader* crossed = nullptr;
@@ -353,8 +355,7 @@ bool DlScene::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3
         const DlMaterial& from = materials[sp.material];
         crossed = (dlDot(direction, sp.Ng) >= 0 ? from.exterior : from.interior).get();
     }
-    DlVec3 Oi;
-    Ci = shadeHit(ray, hit, sp.depth + 1, Oi, crossed);
+    found.Ci = shadeHit(ray, hit, sp.depth + 1, found.Oi, crossed, found.keepSurface ? &found.surface : nullptr);
     return true;
 }
 
@@ -386,4 +387,10 @@ DlVec3 DlScene::texture(const std::string& name, float s, float t) const
 {
     const auto image = DlTextureCache::get(resolveTexture(name));
     return image ? DlTextureCache::lookup(*image, s, t) : DlVec3(1, 1, 1);
+}
+
+DlVec3 DlScene::filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
+{
+    const auto pyramid = DlTextureCache::pyramid(resolveTexture(name));
+    return pyramid ? pyramid->lookup(s, t, swidth, twidth) : DlVec3(1, 1, 1);
 }

@@ -71,8 +71,9 @@ public:
 
     void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
-    bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const override;
+    bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& found) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
+    DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const override;
     // A texture file's path, looked up along the texture search path when relative.
     std::string resolveTexture(const std::string& name) const override;
     bool visible(const DlVec3& from, const DlVec3& to) const override;
@@ -98,7 +99,8 @@ private:
     // operations carve away; false when nothing is seen behind them.
     bool seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const;
     // crossed: the volume a traced ray went through, in place of the hit's atmosphere.
-    DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed = nullptr) const;
+    DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed = nullptr,
+                    std::optional<DlShaderValues>* surfaceValues = nullptr) const;
 
     std::vector<PendingMesh> m_pending;
     DlRayTracer m_tracer;

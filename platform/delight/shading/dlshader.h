@@ -26,6 +26,15 @@ struct DlShaderMessages {
     std::optional<DlShaderValues> surface;
 };
 
+// What a traced ray finds: the colour and opacity of the surface it hits and how far away
+// it is, and when the caller sets keepSurface, the values of the hit surface's shader.
+struct DlRayHit {
+    DlVec3 Ci, Oi;
+    float distance = 0;
+    bool keepSurface = false;
+    std::optional<DlShaderValues> surface;
+};
+
 // What a shading model sees at one surface point; all in camera space.
 struct DlShadingPoint {
     DlVec3 P;
@@ -60,17 +69,24 @@ public:
     virtual void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
     // Colour seen along a reflected ray; black beyond the trace depth.
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
-    // Like trace, and whether the ray hit anything (within the trace depth) and how far away.
-    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+    // Like trace, and whether the ray hit anything (within the trace depth) and what.
+    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const
     {
         (void)sp;
         (void)direction;
-        (void)Ci;
-        (void)distance;
+        (void)hit;
         return false;
     }
     // Colour of a texture at (s, t), white when the file cannot be read.
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+    // Like texture, filtered over swidth by twidth (texture coordinates) from the file's
+    // pyramid of halvings.
+    virtual DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
+    {
+        (void)swidth;
+        (void)twidth;
+        return texture(name, s, t);
+    }
     // The file a texture name stands for, found along the texture search path.
     virtual std::string resolveTexture(const std::string& name) const { return name; }
     // Whether nothing lies between from and to (camera space).

@@ -16,14 +16,19 @@ DlVec3 DlShaderServices::trace(const DlShadingPoint& sp, const DlVec3& direction
     return m_env ? m_env->trace(sp, direction) : DlVec3();
 }
 
-bool DlShaderServices::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+bool DlShaderServices::traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const
 {
-    return m_env && m_env->traceHit(sp, direction, Ci, distance);
+    return m_env && m_env->traceHit(sp, direction, hit);
 }
 
 DlVec3 DlShaderServices::texture(const std::string& name, float s, float t) const
 {
     return m_env ? m_env->texture(name, s, t) : DlVec3(1, 1, 1);
+}
+
+DlVec3 DlShaderServices::filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
+{
+    return m_env ? m_env->filteredTexture(name, s, t, swidth, twidth) : DlVec3(1, 1, 1);
 }
 
 bool DlShaderServices::visible(const DlVec3& from, const DlVec3& to) const

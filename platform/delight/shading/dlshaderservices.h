@@ -12,8 +12,9 @@ public:
 
     void lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
-    bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const override;
+    bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;
+    DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const override;
     bool visible(const DlVec3& from, const DlVec3& to) const override;
     float shadow(const std::string& name, const DlVec3& P) const override;
     float depth(const DlVec3& P) const override;

@@ -1,11 +1,12 @@
 #include "dltexturecache.h"
 
+#include "dlbilinear.h"
+
 #include <QFile>
 #include <QString>
 
 #include <tiffio.h>
 
-#include <cmath>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -41,54 +42,60 @@ bool isTiff(const std::string& path)
     const QByteArray head = file.read(4);
     return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
 }
-std::map<std::string, std::shared_ptr<const QImage>>& textureTable()
+
+// Each kind of cached thing lives in its own table under the path it came from.
+template <typename T> std::map<std::string, std::shared_ptr<const T>>& table()
 {
-    static std::map<std::string, std::shared_ptr<const QImage>> table;
-    return table;
+    static std::map<std::string, std::shared_ptr<const T>> entries;
+    return entries;
+}
+
+// The entry under path, made by make() on first use. Shading threads look textures up all
+// the time; only a first load writes. make() runs without the lock held, as it may load
+// other entries.
+template <typename T, typename Make> std::shared_ptr<const T> cached(const std::string& path, const Make& make)
+{
+    {
+        std::shared_lock<std::shared_mutex> lock(textureMutex);
+        const auto it = table<T>().find(path);
+        if (it != table<T>().end())
+            return it->second;
+    }
+    std::shared_ptr<const T> made = make();
+    std::unique_lock<std::shared_mutex> lock(textureMutex);
+    return table<T>().emplace(path, std::move(made)).first->second;
 }
 } // namespace
 
 std::shared_ptr<const QImage> DlTextureCache::get(const std::string& path)
 {
-    {
-        // Shading threads look textures up all the time; only a first load writes.
-        std::shared_lock<std::shared_mutex> lock(textureMutex);
-        const auto it = textureTable().find(path);
-        if (it != textureTable().end())
-            return it->second;
-    }
-    std::unique_lock<std::shared_mutex> lock(textureMutex);
-    auto& table = textureTable();
-    const auto it = table.find(path);
-    if (it != table.end())
-        return it->second;
-    QImage image = isTiff(path) ? readTiff(path) : QImage(QString::fromStdString(path));
-    std::shared_ptr<const QImage> result;
-    if (!image.isNull())
-        result = std::make_shared<const QImage>(image.convertToFormat(QImage::Format_RGBA8888));
-    table[path] = result;
-    return result;
+    return cached<QImage>(path, [&]() -> std::shared_ptr<const QImage> {
+        const QImage image = isTiff(path) ? readTiff(path) : QImage(QString::fromStdString(path));
+        if (image.isNull())
+            return nullptr;
+        return std::make_shared<const QImage>(image.convertToFormat(QImage::Format_RGBA8888));
+    });
+}
+
+std::shared_ptr<const DlMipPyramid> DlTextureCache::pyramid(const std::string& path)
+{
+    return cached<DlMipPyramid>(path, [&]() -> std::shared_ptr<const DlMipPyramid> {
+        const auto image = get(path);
+        return image ? std::make_shared<const DlMipPyramid>(*image) : nullptr;
+    });
 }
 
 void DlTextureCache::clear()
 {
     std::unique_lock<std::shared_mutex> lock(textureMutex);
-    textureTable().clear();
+    table<QImage>().clear();
+    table<DlMipPyramid>().clear();
 }
 
 DlVec3 DlTextureCache::lookup(const QImage& image, float s, float t)
 {
-    const int w = image.width(), h = image.height();
-    const float x = (s - std::floor(s)) * w - 0.5f;
-    const float y = (t - std::floor(t)) * h - 0.5f;
-    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-    const float fx = x - x0, fy = y - y0;
-    auto texel = [&](int px, int py) {
-        px = ((px % w) + w) % w;
-        py = ((py % h) + h) % h;
-        const uchar* p = image.constScanLine(py) + 4 * px;
+    return dlBilinear(image.width(), image.height(), s, t, [&](int x, int y) {
+        const uchar* p = image.constScanLine(y) + 4 * x;
         return DlVec3(p[0], p[1], p[2]) * (1.0f / 255.0f);
-    };
-    return (texel(x0, y0) * (1 - fx) + texel(x0 + 1, y0) * fx) * (1 - fy) +
-           (texel(x0, y0 + 1) * (1 - fx) + texel(x0 + 1, y0 + 1) * fx) * fy;
+    });
 }

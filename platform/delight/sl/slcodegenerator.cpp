@@ -369,12 +369,16 @@ void SlCodeGenerator::gather(const SlNode& s)
         const SlNode& name = *s.kids[k];
         const SlNode& variable = *s.kids[k + 1];
         const std::string& text = name.text;
-        const bool triple = text == "surface:Ci" || text == "ray:origin" || text == "ray:direction";
-        if (name.kind != SlNode::String || (!triple && text != "ray:length"))
+        const bool triple = text == "surface:Ci" || text == "surface:Oi" || text == "ray:origin" || text == "ray:direction";
+        // Any other "surface:" name is a variable of the hit shader, of a kind known only
+        // when it runs.
+        const bool shaderValue = !triple && text.rfind("surface:", 0) == 0 && text.size() > 8;
+        if (name.kind != SlNode::String || (!triple && !shaderValue && text != "ray:length"))
             throw SlError(name.at, "gather cannot give \"" + text + "\"");
         const Value out = expression(variable);
-        if (variable.kind != SlNode::Name || out.length > 0 || svmIsTriple(out.type) != triple ||
-            (!triple && out.type != SvmType::Float))
+        const bool fits =
+            shaderValue || (out.length == 0 && svmIsTriple(out.type) == triple && (triple || out.type == SvmType::Float));
+        if (variable.kind != SlNode::Name || !fits)
             throw SlError(variable.at, "gather gives \"" + text + "\" to a variable of its type only");
         args.push_back(constantOf(text));
         args.push_back(out.reg);

@@ -636,35 +636,14 @@ void opPhong(M& m, const In& in)
     });
 }
 
-// texture(name[, s, t]): s and t default to the globals of the point.
-void opTexture(M& m, const In& in)
-{
-    lanes(m, [&](int i) {
-        const DlShadingPoint& sp = m.point(i);
-        const float s = in.args.size() > 2 ? *arg(m, in, 2, i) : sp.s;
-        const float t = in.args.size() > 3 ? *arg(m, in, 3, i) : sp.t;
-        const DlVec3 c = m.services().texture(m.text(in.args[1], i), s, t);
-        put(m, in, i, width(m, in, 0) == 1 ? DlVec3(c.x, c.x, c.x) : c);
-    });
-}
-
 // A latitude-longitude map with +z up. Longitude (from +x towards +y) runs along s, the
-// angle from +z along t, so the top row looks up.
-DlVec3 environmentColor(M& m, const std::string& map, const DlVec3& direction)
+// angle from +z along t, so the top row looks up; filtered over swidth by twidth.
+DlVec3 environmentColor(M& m, const std::string& map, const DlVec3& direction, float swidth = 0, float twidth = 0)
 {
     const DlVec3 d = dlNormalize(direction);
     const float s = float((std::atan2(d.y, d.x) + M_PI) / (2 * M_PI));
     const float t = float(std::acos(std::clamp(d.z, -1.0f, 1.0f)) / M_PI);
-    return m.services().texture(map, s, t);
-}
-
-// environment(name, direction)
-void opEnvironment(M& m, const In& in)
-{
-    lanes(m, [&](int i) {
-        const DlVec3 c = environmentColor(m, m.text(in.args[1], i), vec(m, in, 2, i));
-        put(m, in, i, width(m, in, 0) == 1 ? DlVec3(c.x, c.x, c.x) : c);
-    });
+    return m.services().filteredTexture(map, s, t, swidth, twidth);
 }
 
 void opShadow(M& m, const In& in)
@@ -846,28 +825,6 @@ void opNotFound(M& m, const In& in)
     lanes(m, [&](int i) { *arg(m, in, 0, i) = 0; });
 }
 
-// Copies a message's value into the variable named by argument k (the last one) when its
-// kind and size fit; a single number also fills a triple.
-bool handOver(M& m, const In& in, int lane, const DlShaderValue& value, int k = 2)
-{
-    const SvmRegister& out = m.reg(in.args[size_t(k)]);
-    if (out.type == SvmType::String) {
-        if (int(value.strings.size()) != out.count())
-            return false;
-        std::copy(value.strings.begin(), value.strings.end(), m.texts(in.args[size_t(k)], lane));
-        return true;
-    }
-    float* d = arg(m, in, k, lane);
-    if (value.floats.size() == 1 && out.length == 0 && svmIsTriple(out.type)) {
-        std::fill(d, d + 3, value.floats[0]);
-        return true;
-    }
-    if (int(value.floats.size()) != out.floats())
-        return false;
-    std::copy(value.floats.begin(), value.floats.end(), d);
-    return true;
-}
-
 // lightsource(name, variable) inside illuminance: a parameter of the light being visited.
 void opLightSource(M& m, const In& in)
 {
@@ -876,7 +833,7 @@ void opLightSource(M& m, const In& in)
         bool found = false;
         if (sample && sample->parameters) {
             const auto it = sample->parameters->find(m.text(in.args[1], i));
-            found = it != sample->parameters->end() && handOver(m, in, i, it->second);
+            found = it != sample->parameters->end() && m.handOver(in.args[2], i, it->second);
         }
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
@@ -892,7 +849,7 @@ template <std::optional<DlShaderValues> DlShaderMessages::*Stage> void opMessage
         if (messages && messages->*Stage) {
             const DlShaderValues& values = *(messages->*Stage);
             const auto it = values.find(m.text(in.args[1], i));
-            found = it != values.end() && handOver(m, in, i, it->second);
+            found = it != values.end() && m.handOver(in.args[2], i, it->second);
         }
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
@@ -904,7 +861,7 @@ void opRendererInfo(M& m, const In& in)
         {"renderer", {{}, {"nuvora"}}}, {"version", {{1, 0, 0, 0}, {}}}, {"versionstring", {{}, {"1.0.0"}}}};
     lanes(m, [&](int i) {
         const auto it = info.find(m.text(in.args[1], i));
-        *arg(m, in, 0, i) = it != info.end() && handOver(m, in, i, it->second) ? 1.0f : 0.0f;
+        *arg(m, in, 0, i) = it != info.end() && m.handOver(in.args[2], i, it->second) ? 1.0f : 0.0f;
     });
 }
 
@@ -913,7 +870,7 @@ template <bool (SvmServices::*Query)(const std::string&, DlShaderValue&) const> 
 {
     lanes(m, [&](int i) {
         DlShaderValue value;
-        const bool found = (m.services().*Query)(m.text(in.args[1], i), value) && handOver(m, in, i, value);
+        const bool found = (m.services().*Query)(m.text(in.args[1], i), value) && m.handOver(in.args[2], i, value);
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
 }
@@ -924,7 +881,7 @@ void opTextureInfo(M& m, const In& in)
     lanes(m, [&](int i) {
         DlShaderValue value;
         const bool found =
-            m.services().textureInfo(m.text(in.args[1], i), m.text(in.args[2], i), value) && handOver(m, in, i, value, 3);
+            m.services().textureInfo(m.text(in.args[1], i), m.text(in.args[2], i), value) && m.handOver(in.args[3], i, value);
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
 }
@@ -1029,6 +986,94 @@ void opArea(M& m, const In& in)
     lanes(m, [&](int i) {
         const float du = parameterStep(m, i, 0), dv = parameterStep(m, i, 1);
         *arg(m, in, 0, i) = dlLength(dlCross(derivative(m, in, 1, i, 0) * du, derivative(m, in, 1, i, 1) * dv));
+    });
+}
+
+// How much value(lane) changes from a lane to its grid neighbours in u and v together;
+// zero without neighbours (the scattered hits of rays).
+template <typename F> float changeAcrossPoint(M& m, int lane, const F& value)
+{
+    float change = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        float sign = 1;
+        const int other = m.neighbour(lane, axis, sign);
+        if (other >= 0)
+            change += std::fabs(value(other) - value(lane));
+    }
+    return change;
+}
+
+// The filter area of a lookup as its optional parameters from argument first on change
+// it: "width" ("swidth", "twidth") scales it, "blur" ("sblur", "tblur") widens it by an
+// area in texture coordinates. A width of 0 asks for the sharpest lookup.
+void applyFilterParameters(M& m, const In& in, size_t first, int lane, float& swidth, float& twidth)
+{
+    float sscale = 1, tscale = 1, sblur = 0, tblur = 0;
+    for (size_t k = first; k + 1 < in.args.size(); k += 2) {
+        const SvmRegister& name = m.reg(in.args[k]);
+        const SvmRegister& value = m.reg(in.args[k + 1]);
+        if (name.type != SvmType::String || value.type != SvmType::Float || value.length != 0)
+            continue;
+        const std::string& key = m.text(in.args[k], lane);
+        const float v = *m.floats(in.args[k + 1], lane);
+        sscale = key == "width" || key == "swidth" ? v : sscale;
+        tscale = key == "width" || key == "twidth" ? v : tscale;
+        sblur = key == "blur" || key == "sblur" ? v : sblur;
+        tblur = key == "blur" || key == "tblur" ? v : tblur;
+    }
+    swidth = std::fabs(swidth * sscale) + std::fabs(sblur);
+    twidth = std::fabs(twidth * tscale) + std::fabs(tblur);
+}
+
+// texture(name[, s, t | four corners (s1, t1) ... (s4, t4)][, parameters]): s and t default
+// to the globals of the point. The filter area is how far s and t change across the point,
+// or the corners' extent.
+void opTexture(M& m, const In& in)
+{
+    size_t first = 2; // the first optional parameter's name
+    while (first < in.args.size() && m.reg(in.args[first]).type != SvmType::String)
+        ++first;
+    const size_t coordinates = first - 2;
+    lanes(m, [&](int i) {
+        float s = 0, t = 0, swidth = 0, twidth = 0;
+        if (coordinates == 0) {
+            s = m.point(i).s;
+            t = m.point(i).t;
+            swidth = changeAcrossPoint(m, i, [&](int l) { return m.point(l).s; });
+            twidth = changeAcrossPoint(m, i, [&](int l) { return m.point(l).t; });
+        } else if (coordinates == 2) {
+            s = *arg(m, in, 2, i);
+            t = *arg(m, in, 3, i);
+            swidth = changeAcrossPoint(m, i, [&](int l) { return *arg(m, in, 2, l); });
+            twidth = changeAcrossPoint(m, i, [&](int l) { return *arg(m, in, 3, l); });
+        } else {
+            float lo[2] = {*arg(m, in, 2, i), *arg(m, in, 3, i)}, hi[2] = {lo[0], lo[1]};
+            for (int k = 2; k < 10; ++k) {
+                lo[k % 2] = std::min(lo[k % 2], *arg(m, in, k, i));
+                hi[k % 2] = std::max(hi[k % 2], *arg(m, in, k, i));
+            }
+            s = (lo[0] + hi[0]) / 2;
+            t = (lo[1] + hi[1]) / 2;
+            swidth = hi[0] - lo[0];
+            twidth = hi[1] - lo[1];
+        }
+        applyFilterParameters(m, in, first, i, swidth, twidth);
+        const DlVec3 c = m.services().filteredTexture(m.text(in.args[1], i), s, t, swidth, twidth);
+        put(m, in, i, width(m, in, 0) == 1 ? DlVec3(c.x, c.x, c.x) : c);
+    });
+}
+
+// environment(name, direction[, parameters]): the filter area is the angle the direction
+// turns through across the point.
+void opEnvironment(M& m, const In& in)
+{
+    lanes(m, [&](int i) {
+        const DlVec3 d = dlNormalize(vec(m, in, 2, i));
+        const float angle = changeAcrossPoint(m, i, [&](int l) { return dlLength(dlNormalize(vec(m, in, 2, l)) - d); });
+        float swidth = angle / float(2 * M_PI), twidth = angle / float(M_PI);
+        applyFilterParameters(m, in, 3, i, swidth, twidth);
+        const DlVec3 c = environmentColor(m, m.text(in.args[1], i), d, swidth, twidth);
+        put(m, in, i, width(m, in, 0) == 1 ? DlVec3(c.x, c.x, c.x) : c);
     });
 }
 
@@ -1316,9 +1361,17 @@ const std::vector<SvmOp> kOps = {
     {"texture", "c", "sff", opTexture},
     {"texture", "f", "s", opTexture},
     {"texture", "f", "sff", opTexture},
-    // The four-corner form: lookups are at a point, so the first corner stands for the area.
+    // The four-corner form: the lookup filters the area the corners span.
     {"texture", "c", "sffffffff", opTexture},
     {"texture", "f", "sffffffff", opTexture},
+    // Optional parameters follow the coordinates; the forms without them come first so
+    // that a call without parameters picks them.
+    {"texture", "c", "sffffffffa*", opTexture},
+    {"texture", "f", "sffffffffa*", opTexture},
+    {"texture", "c", "sffa*", opTexture},
+    {"texture", "f", "sffa*", opTexture},
+    {"texture", "c", "sa*", opTexture},
+    {"texture", "f", "sa*", opTexture},
     {"environment", "c", "sv", opEnvironment},
     {"environment", "c", "sva*", opEnvironment},
     {"environment", "f", "sv", opEnvironment},

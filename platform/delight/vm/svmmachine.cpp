@@ -39,6 +39,13 @@ const GlobalSource kGlobalSources[] = {
     {"ncomps", [](const DlShadingPoint&) { return DlVec3(3, 0, 0); }},
 };
 
+// A gather value that is a variable of the hit surface's shader rather than one of its
+// colours or of the ray.
+bool isShaderOutput(const std::string& name)
+{
+    return name.rfind("surface:", 0) == 0 && name != "surface:Ci" && name != "surface:Oi";
+}
+
 } // namespace
 
 SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) : m_program(program), m_services(&services)
@@ -206,6 +213,26 @@ const DlLightSample* SvmMachine::currentLightSample(int lane) const
             return index >= 0 && index < int(samples.size()) ? &samples[index] : nullptr;
         }
     return nullptr;
+}
+
+bool SvmMachine::handOver(int reg, int lane, const DlShaderValue& value)
+{
+    const SvmRegister& out = m_program.registers[size_t(reg)];
+    if (out.type == SvmType::String) {
+        if (int(value.strings.size()) != out.count())
+            return false;
+        std::copy(value.strings.begin(), value.strings.end(), texts(reg, lane));
+        return true;
+    }
+    float* d = floats(reg, lane);
+    if (value.floats.size() == 1 && out.length == 0 && svmIsTriple(out.type)) {
+        std::fill(d, d + 3, value.floats[0]);
+        return true;
+    }
+    if (int(value.floats.size()) != out.floats())
+        return false;
+    std::copy(value.floats.begin(), value.floats.end(), d);
+    return true;
 }
 
 DlShaderValues SvmMachine::parameters(int lane) const
@@ -486,6 +513,10 @@ void SvmMachine::gatherNext(const SvmInstruction& in, size_t& pc)
     const int depth = int(m_frames.size()) - 1;
     resume(2 * depth + 2);
     const int index = frame.index++;
+    // The hit shader's values are kept only when the loop asks for one of them.
+    bool keepSurface = false;
+    for (size_t k = 6; k + 1 < in.args.size(); k += 2)
+        keepSurface |= reg(in.args[k]).type == SvmType::String && isShaderOutput(text(in.args[k], 0));
     for (int i = 0; i < m_lanes; ++i) {
         m_mask[i] = 0;
         if (!frame.saved[i] || m_suspended[i] != 0 || float(index) >= *floats(in.args[5], i))
@@ -497,18 +528,29 @@ void SvmMachine::gatherNext(const SvmInstruction& in, size_t& pc)
             coneDirection(DlVec3(axis[0], axis[1], axis[2]), *floats(in.args[4], i), index, int(*floats(in.args[5], i)));
         DlShadingPoint sp = m_points[i];
         sp.P = origin;
-        DlVec3 Ci;
-        float distance = 0;
-        const bool hit = m_services->traceHit(sp, direction, Ci, distance);
+        DlRayHit found;
+        found.keepSurface = keepSurface;
+        const bool hit = m_services->traceHit(sp, direction, found);
         *floats(in.args[0], i) = hit ? 1.0f : 0.0f;
         for (size_t k = 6; k + 1 < in.args.size(); k += 2) {
             const std::string& name = text(in.args[k], i);
-            float* out = floats(in.args[k + 1], i);
-            const DlVec3 value = name == "surface:Ci"      ? Ci
+            if (isShaderOutput(name)) {
+                // The hit shader's value; the variable is left alone where it has none of its kind.
+                if (found.surface) {
+                    const auto value = found.surface->find(name.substr(std::string("surface:").size()));
+                    if (value != found.surface->end())
+                        handOver(in.args[k + 1], i, value->second);
+                }
+                continue;
+            }
+            const DlVec3 value = name == "surface:Ci"      ? found.Ci
+                                 : name == "surface:Oi"    ? found.Oi
                                  : name == "ray:origin"    ? origin
                                  : name == "ray:direction" ? direction
-                                                           : DlVec3(distance, 0, 0);
-            std::copy(&value.x, &value.x + reg(in.args[k + 1]).floats(), out);
+                                                           : DlVec3(found.distance, 0, 0);
+            const SvmRegister& out = reg(in.args[k + 1]);
+            if (out.type != SvmType::String && out.length == 0) // as compiled; a hand-made file may differ
+                std::copy(&value.x, &value.x + std::min(out.floats(), 3), floats(in.args[k + 1], i));
         }
         m_mask[i] = 1;
     }

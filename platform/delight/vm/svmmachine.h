@@ -58,6 +58,9 @@ public:
     const DlLightSample* currentLightSample(int lane) const;
     // The values of the shader's parameters at a lane, for message passing.
     DlShaderValues parameters(int lane) const;
+    // Copies a message's value into register reg at a lane when its kind and size fit; a
+    // single number also fills a triple.
+    bool handOver(int reg, int lane, const DlShaderValue& value);
     // A warning that something gave a defined fallback result (one per kind and shader).
     void warn(const std::string& message) const;
 

@@ -89,13 +89,14 @@ bool operandsFit(const SvmProgram& program, const SvmInstruction& in)
             return true;
         }
         case SvmOps::GatherNext: {
-            // hit flag, category, P, direction, angle, samples, then pairs of name and variable.
+            // hit flag, category, P, direction, angle, samples, then pairs of name and variable
+            // (of any kind: the hit shader's variables are).
             const char* codes = "fsttff";
             if (n < 6 || (n - 6) % 2 != 0)
                 return false;
             for (size_t k = 0; k < n; ++k) {
                 const SvmRegister& r = program.registers[size_t(in.args[k])];
-                if (!fitsCode(r, k < 6 ? codes[k] : k % 2 == 0 ? 's' : 'x'))
+                if (!fitsCode(r, k < 6 ? codes[k] : k % 2 == 0 ? 's' : 'a'))
                     return false;
             }
             return true;
@@ -159,7 +160,9 @@ std::set<std::string> SvmProgram::calledFunctions() const
 
 bool SvmProgram::usesDerivatives() const
 {
-    static const std::set<std::string> differencing = {"Du", "Dv", "Deriv", "calculatenormal", "area", "filterstep"};
+    // Texture lookups filter over the area their coordinates cross between neighbours.
+    static const std::set<std::string> differencing = {"Du",   "Dv",         "Deriv",   "calculatenormal",
+                                                       "area", "filterstep", "texture", "environment"};
     for (const SvmInstruction& in : code)
         if (in.op >= SvmOps::ControlCount && differencing.count(SvmOps::op(in.op).name))
             return true;

@@ -14,17 +14,22 @@ public:
     // The light samples reaching a point, ambient ones included.
     virtual void lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
-    // Like trace, and whether the ray hit anything and how far away; false where no scene
-    // is at hand.
-    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlVec3& Ci, float& distance) const
+    // Like trace, and whether the ray hit anything and what; false where no scene is at hand.
+    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const
     {
         (void)sp;
         (void)direction;
-        (void)Ci;
-        (void)distance;
+        (void)hit;
         return false;
     }
     virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
+    // Like texture, filtered over swidth by twidth (texture coordinates).
+    virtual DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
+    {
+        (void)swidth;
+        (void)twidth;
+        return texture(name, s, t);
+    }
     // Whether nothing lies between from and to (camera space); everything is visible
     // where no scene is at hand.
     virtual bool visible(const DlVec3& from, const DlVec3& to) const

@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,6 +41,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 #include <QUuid>
 #include <atomic>
 #include <cstdio>
@@ -86,6 +88,7 @@ QScriptValue scriptPrint(QScriptContext* context, QScriptEngine*)
 } // namespace
 
 struct OxApp::Private {
+    URLHandler urlHandler;
     int argc = 0;
     char** argv = nullptr;
     QStringList arguments;
@@ -721,6 +724,19 @@ QObject* OxApp::createInstance(const QString& className) const
 {
     const OxClassFactory* factory = findClassFactory(className);
     return factory ? factory->newInstance() : nullptr;
+}
+
+void OxApp::showURL(const QUrl& url)
+{
+    if (d->urlHandler)
+        d->urlHandler(url);
+    else if (!QDesktopServices::openUrl(url))
+        warning(tr("Cannot open %1.").arg(url.toString()));
+}
+
+void OxApp::setURLHandler(URLHandler handler)
+{
+    d->urlHandler = std::move(handler);
 }
 
 OxRenderMgr* OxApp::getRenderMgr() const

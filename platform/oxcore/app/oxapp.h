@@ -5,10 +5,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QScriptEngine;
 class QStyle;
+class QUrl;
 class QWidget;
 class OxActionMgr;
 class OxClassFactory;
@@ -148,6 +150,14 @@ public:
 
     // Keeps an object alive until the application shuts down.
     void registerStaticObject(QObject* object);
+
+    // Opens the address with the desktop's handler (browser, file browser),
+    // or hands it to the handler set below.
+    Q_INVOKABLE void showURL(const QUrl& url);
+    // Tests receive the addresses here instead of a browser opening; an
+    // empty handler restores the desktop's.
+    using URLHandler = std::function<void(const QUrl&)>;
+    void setURLHandler(URLHandler handler);
 
 Q_SIGNALS:
     void statusLineChanged(const QString& text);

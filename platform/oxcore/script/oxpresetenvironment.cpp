@@ -1,12 +1,25 @@
 #include "oxpresetenvironment.h"
 
 #include "oxapp.h"
+#include "oxcheckbox.h"
+#include "oxchecklistitem.h"
+#include "oxcombobox.h"
+#include "oxdialog.h"
+#include "oxgridlayout.h"
 #include "oxguid.h"
+#include "oxlabel.h"
+#include "oxlistview.h"
 #include "oxpresethelper.h"
+#include "oxpushbutton.h"
 #include "oxscriptfile.h"
 #include "oxscriptglobals.h"
+#include "oxscriptrunner.h"
 #include "oxscriptsettings.h"
+#include "oxtabwidget.h"
 #include "oxtclassfactoryfixed.h"
+#include "oxvgroupbox.h"
+
+#include <QApplication>
 
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -25,6 +38,52 @@ QScriptValue oxScriptNewFile(QScriptContext* context, QScriptEngine* engine)
     return engine->newQObject(new OxScriptFile(context->argument(0).toString()), QScriptEngine::ScriptOwnership);
 }
 
+// `new OxScript()` in scripts.
+QScriptValue oxScriptNewScript(QScriptContext*, QScriptEngine* engine)
+{
+    return engine->newQObject(new OxScriptRunner, QScriptEngine::ScriptOwnership);
+}
+
+// `new OxDialog`, `new OxCheckBox( parent )` and the like: the first widget
+// among the arguments is the parent, which then owns what is made.
+template <class Widget> QScriptValue oxScriptNewWidget(QScriptContext* context, QScriptEngine* engine)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return context->throwError(
+            QStringLiteral("%1 needs the user interface").arg(QLatin1String(Widget::staticMetaObject.className())));
+    QWidget* parent = nullptr;
+    for (int i = 0; i < context->argumentCount() && !parent; ++i)
+        parent = qobject_cast<QWidget*>(context->argument(i).toQObject());
+    return engine->newQObject(new Widget(parent), QScriptEngine::AutoOwnership);
+}
+
+// `new OxCheckListItem( listOrParentRow, text, checkType )`; the check type
+// is a check box unless given.
+QScriptValue oxScriptNewCheckListItem(QScriptContext* context, QScriptEngine* engine)
+{
+    const QString text = context->argument(1).toString();
+    const auto checkType =
+        context->argumentCount() > 2 ? OxCheckListItem::CheckType(context->argument(2).toInt32()) : OxCheckListItem::CheckBox;
+    if (checkType < OxCheckListItem::RadioButton || checkType > OxCheckListItem::CheckBoxController)
+        return context->throwError(QScriptContext::RangeError, QStringLiteral("Unknown check type"));
+    QObject* parent = context->argument(0).toQObject();
+    OxCheckListItem* item = nullptr;
+    if (auto* list = qobject_cast<OxListView*>(parent))
+        item = new OxCheckListItem(list, text, checkType);
+    else if (auto* parentItem = qobject_cast<OxCheckListItem*>(parent); parentItem && parentItem->hasRow())
+        item = new OxCheckListItem(parentItem, text, checkType);
+    else
+        return context->throwError(QScriptContext::TypeError, QStringLiteral("OxCheckListItem needs a list or a row of a list"));
+    return engine->newQObject(item, QScriptEngine::ScriptOwnership);
+}
+
+template <class Widget> void oxRegisterScriptWidget(QScriptEngine* engine)
+{
+    engine->globalObject().setProperty(
+        QLatin1String(Widget::staticMetaObject.className()),
+        engine->newQMetaObject(&Widget::staticMetaObject, engine->newFunction(oxScriptNewWidget<Widget>)));
+}
+
 } // namespace
 
 void oxRegisterPresetEnvironment(OxApp* app)
@@ -38,6 +97,22 @@ void oxRegisterPresetEnvironment(OxApp* app)
     engine->globalObject().setProperty(QStringLiteral("App"), engine->newQObject(app));
     engine->globalObject().setProperty(QStringLiteral("OxFile"), engine->newQMetaObject(&OxScriptFile::staticMetaObject,
                                                                                         engine->newFunction(oxScriptNewFile, 1)));
+    engine->globalObject().setProperty(
+        QStringLiteral("OxScript"),
+        engine->newQMetaObject(&OxScriptRunner::staticMetaObject, engine->newFunction(oxScriptNewScript)));
+    oxRegisterScriptWidget<OxDialog>(engine);
+    oxRegisterScriptWidget<OxTabWidget>(engine);
+    oxRegisterScriptWidget<OxGroupBox>(engine);
+    oxRegisterScriptWidget<OxVGroupBox>(engine);
+    oxRegisterScriptWidget<OxGridLayout>(engine);
+    oxRegisterScriptWidget<OxComboBox>(engine);
+    oxRegisterScriptWidget<OxCheckBox>(engine);
+    oxRegisterScriptWidget<OxListView>(engine);
+    oxRegisterScriptWidget<OxLabel>(engine);
+    oxRegisterScriptWidget<OxPushButton>(engine);
+    engine->globalObject().setProperty(
+        QStringLiteral("OxCheckListItem"),
+        engine->newQMetaObject(&OxCheckListItem::staticMetaObject, engine->newFunction(oxScriptNewCheckListItem)));
     engine->globalObject().setProperty(
         QStringLiteral("OxSettings"),
         engine->newQMetaObject(&OxScriptSettings::staticMetaObject, engine->newFunction(oxScriptNewSettings)));

@@ -69,29 +69,31 @@ void OxScript::addVariableToGlobalObject(QScriptValue& global, const QString& na
 
 namespace {
 // Gives a running script its own file as the globals `scriptFile` and
-// `scriptFolder` (absolute; empty for code without a file), and gives the
-// running script's back afterwards, so that scripts run from scripts keep theirs.
+// `scriptFolder` (absolute; empty for code without a file) and no
+// `scriptArguments`, and gives the running script's back afterwards, so that
+// scripts run from scripts keep theirs.
 class ScriptPlace {
 public:
-    ScriptPlace(QScriptEngine* engine, const QString& fileName)
-        : m_global(engine->globalObject()), m_file(m_global.property(kFile)), m_folder(m_global.property(kFolder))
+    ScriptPlace(QScriptEngine* engine, const QString& fileName) : m_global(engine->globalObject())
     {
+        for (int i = 0; i < kCount; ++i)
+            m_saved[i] = m_global.property(kNames[i]);
         const QFileInfo info(fileName);
-        m_global.setProperty(kFile, fileName.isEmpty() ? QString() : info.absoluteFilePath());
-        m_global.setProperty(kFolder, fileName.isEmpty() ? QString() : info.absolutePath());
+        m_global.setProperty(kNames[0], fileName.isEmpty() ? QString() : info.absoluteFilePath());
+        m_global.setProperty(kNames[1], fileName.isEmpty() ? QString() : info.absolutePath());
+        m_global.setProperty(kNames[2], QScriptValue());
     }
     ~ScriptPlace()
     {
-        m_global.setProperty(kFile, m_file);
-        m_global.setProperty(kFolder, m_folder);
+        for (int i = 0; i < kCount; ++i)
+            m_global.setProperty(kNames[i], m_saved[i]);
     }
 
 private:
-    static constexpr const char* kFile = "scriptFile";
-    static constexpr const char* kFolder = "scriptFolder";
+    static constexpr int kCount = 3;
+    static constexpr const char* kNames[kCount] = {"scriptFile", "scriptFolder", "scriptArguments"};
     QScriptValue m_global;
-    QScriptValue m_file;
-    QScriptValue m_folder;
+    QScriptValue m_saved[kCount];
 };
 } // namespace
 

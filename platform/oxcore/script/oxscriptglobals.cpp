@@ -3,6 +3,7 @@
 #include "oxapp.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCursor>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -41,6 +42,41 @@ QScriptValue oxScriptFileName(QScriptContext*, QScriptEngine* engine)
     return file.isString() ? file : QScriptValue(QString());
 }
 
+// A copy, so that a script that changes its arguments leaves the caller's array alone.
+QScriptValue oxScriptCopyArray(QScriptEngine* engine, const QScriptValue& array)
+{
+    const quint32 length = array.isArray() ? array.property(QStringLiteral("length")).toUInt32() : 0;
+    QScriptValue copy = engine->newArray(length);
+    for (quint32 i = 0; i < length; ++i)
+        copy.setProperty(i, array.property(i));
+    return copy;
+}
+
+// The arguments OxScript.execute( aArgs ) gave the running script; none when
+// it was run otherwise.
+QScriptValue oxScriptGetArguments(QScriptContext*, QScriptEngine* engine)
+{
+    return oxScriptCopyArray(engine, engine->globalObject().property(QStringLiteral("scriptArguments")));
+}
+
+// `new Color( r, g, b [, a] )`: channels 0 to 255, clamped. Slots that take a
+// QColor take it; `r`, `g`, `b`, `a` and `rgb` (red, green and blue packed as
+// 0xRRGGBB, a positive int for the int setters of colour properties) read it.
+QScriptValue oxScriptNewColor(QScriptContext* context, QScriptEngine* engine)
+{
+    const auto channel = [context](int i, int fallback) {
+        return i < context->argumentCount() ? qBound(0, context->argument(i).toInt32(), 255) : fallback;
+    };
+    const QColor color(channel(0, 0), channel(1, 0), channel(2, 0), channel(3, 255));
+    QScriptValue value = engine->newVariant(QVariant(color));
+    value.setProperty(QStringLiteral("r"), color.red());
+    value.setProperty(QStringLiteral("g"), color.green());
+    value.setProperty(QStringLiteral("b"), color.blue());
+    value.setProperty(QStringLiteral("a"), color.alpha());
+    value.setProperty(QStringLiteral("rgb"), int(color.rgb() & RGB_MASK));
+    return value;
+}
+
 QScriptValue oxScriptSetBusyCursor(QScriptContext*, QScriptEngine*)
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -72,11 +108,18 @@ void OxScriptGlobals::registerFunctions(QScriptEngine* engine)
 {
     QScriptValue global = engine->globalObject();
     global.setProperty(QStringLiteral("getScriptFileName"), engine->newFunction(oxScriptFileName));
+    global.setProperty(QStringLiteral("getArguments"), engine->newFunction(oxScriptGetArguments));
     global.setProperty(QStringLiteral("shiftPressed"), engine->newFunction(oxScriptShiftPressed));
     global.setProperty(QStringLiteral("ctrlPressed"), engine->newFunction(oxScriptCtrlPressed));
     global.setProperty(QStringLiteral("setBusyCursor"), engine->newFunction(oxScriptSetBusyCursor));
     global.setProperty(QStringLiteral("clearBusyCursor"), engine->newFunction(oxScriptClearBusyCursor));
+    global.setProperty(QStringLiteral("Color"), engine->newFunction(oxScriptNewColor, 3));
     global.setProperty(QStringLiteral("debug"), engine->newFunction(oxScriptDebug));
+}
+
+void OxScriptGlobals::setArguments(QScriptValue& global, const QScriptValue& arguments)
+{
+    global.setProperty(QStringLiteral("scriptArguments"), oxScriptCopyArray(global.engine(), arguments));
 }
 
 void OxScriptGlobals::setPressedModifiers(std::optional<Qt::KeyboardModifiers> modifiers)

@@ -6,12 +6,17 @@
 #include <optional>
 
 class QScriptEngine;
+class QScriptValue;
 
-// Script functions about the run itself: getScriptFileName(), shiftPressed(),
-// ctrlPressed(), setBusyCursor(), clearBusyCursor() and debug(text...).
+// Script functions about the run itself: getScriptFileName(), getArguments(),
+// shiftPressed(), ctrlPressed(), setBusyCursor(), clearBusyCursor(),
+// debug(text...), and colours made with `new Color( r, g, b )`.
 class OXCORE_EXPORT OxScriptGlobals {
 public:
     static void registerFunctions(QScriptEngine* engine);
+    // What getArguments() gives the script about to run in `global`'s engine:
+    // the entries of `arguments` when it is an array, else none.
+    static void setArguments(QScriptValue& global, const QScriptValue& arguments);
     // Lets tests hold Shift and Ctrl for scripts; without a value scripts see
     // the keyboard.
     static void setPressedModifiers(std::optional<Qt::KeyboardModifiers> modifiers);

@@ -422,6 +422,47 @@ TEST(CompiledShaders, EnvironmentLooksUpByDirection)
     EXPECT_LT(compiledImage.at(kWidth / 2, kHeight / 2)[1], 10);
 }
 
+// A checker of one-texel squares, seen so small that many squares fall in a pixel: the
+// lookup filters over the area s and t cross at a point and shows the mean grey, where a
+// width of 0 reads single texels and aliases between black and white. "blur" and the
+// four-corner form widen the area to the whole texture.
+TEST(CompiledShaders, TextureFiltersOverTheAreaAPointCovers)
+{
+    QTemporaryDir dir;
+    QImage checker(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < checker.height(); ++y)
+        for (int x = 0; x < checker.width(); ++x)
+            checker.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
+    ASSERT_TRUE(checker.save(dir.filePath("checker.png")));
+    const std::string texture = "\"" + dir.filePath("checker.png").toStdString() + "\"";
+    // The least and greatest red over pixels around the sphere's middle.
+    auto redRange = [&](const std::string& name, const std::string& arguments) {
+        compileInto(dir, name, "surface " + name + "() { Oi = Os; Ci = texture(" + texture + arguments + "); }");
+        renderScene(dir.path().toStdString(), name.c_str(), [] {});
+        std::pair<int, int> range(255, 0);
+        for (int y = kHeight / 2 - 4; y < kHeight / 2 + 4; ++y)
+            for (int x = kWidth / 2 - 4; x < kWidth / 2 + 4; ++x) {
+                range.first = std::min<int>(range.first, compiledImage.at(x, y)[0]);
+                range.second = std::max<int>(range.second, compiledImage.at(x, y)[0]);
+            }
+        return range;
+    };
+    const int grey = constantRed(dir, "grey", 0.5f, [] {});
+    const std::pair<int, int> filtered = redRange("filtered", ", s * 256, t * 256");
+    EXPECT_GT(filtered.first, grey - 30);
+    EXPECT_LT(filtered.second, grey + 30);
+    const std::pair<int, int> sharp = redRange("sharp", ", s * 256, t * 256, \"width\", 0");
+    EXPECT_GT(sharp.second - sharp.first, 150);
+    const ShaderCase cases[] = {
+        {"blurred", "surface blurred() { Oi = Os; Ci = texture(" + texture + ", s * 8, t * 8, \"width\", 0, \"blur\", 1); }",
+         0.5f},
+        {"blurredglobals", "surface blurredglobals() { Oi = Os; float f = texture(" + texture + ", \"blur\", 1); Ci = f; }",
+         0.5f},
+        {"corners", "surface corners() { Oi = Os; Ci = texture(" + texture + ", 0, 0, 1, 0, 0, 1, 1, 1); }", 0.5f},
+    };
+    expectShaderCases(dir, cases, [] {});
+}
+
 // Shaders ask the renderer for its options, the surface's attributes and texture files:
 // 1 with the variable filled when the renderer holds the value in a fitting kind and size,
 // 0 with the variable left alone otherwise.
@@ -665,9 +706,10 @@ TEST(CompiledShaders, TracedRaysCrossInteriorAndExterior)
 }
 
 // gather traces its samples over a cone and runs its statement for each hit with the named
-// values filled, and its else statement for each miss; break leaves it early. At the
-// sphere's middle, rays straight on cross the sphere (about 2 long) to its back, which shows 0.5;
-// rays back towards the eye hit nothing.
+// values filled (the ray's, the hit surface's colour and opacity, its shader's variables),
+// and its else statement for each miss; break leaves it early. At the sphere's middle, rays
+// straight on cross the sphere (about 2 long) to its back, which shows 0.5; rays back
+// towards the eye hit nothing.
 TEST(CompiledShaders, GatherVisitsHitsAndMisses)
 {
     QTemporaryDir dir;
@@ -690,6 +732,14 @@ TEST(CompiledShaders, GatherVisitsHitsAndMisses)
              "float l = 0; vector dir = 0; gather(\"\", P, I, 0, 1, \"ray:length\", l, \"ray:direction\", dir) {} "
              "Ci = (l > 1.9 && l < 2.05 && dir . normalize(I) > 0.999) * 0.4; } }",
          0.4f},
+        // The hit shader's opacity and its output variables come back; a variable the hit
+        // shader lacks keeps its value.
+        {"gatheroutputs",
+         "surface gatheroutputs(output varying float mark = 0) { float d = 0; rayinfo(\"depth\", d); "
+         "if (d > 0) { Ci = 0.5; Oi = 0.25; mark = 0.7; } else { color o = 0; float m = 0; string kept = \"kept\"; "
+         "gather(\"\", P, I, 0, 1, \"surface:Oi\", o, \"surface:mark\", m, \"surface:nosuch\", kept) {} "
+         "Ci = comp(o, 0) + m * 0.5 + (kept == \"kept\") * 0.1; } }",
+         0.7f},
         {"gatherbreak",
          "surface gatherbreak() { " + deeper +
              "float hits = 0; gather(\"\", P, I, 0.2, 8) { hits += 1; if (hits >= 3) break; } Ci = hits * 0.1; } }",
@@ -697,7 +747,8 @@ TEST(CompiledShaders, GatherVisitsHitsAndMisses)
     };
     expectShaderCases(dir, cases, [] {});
     // Values gather cannot give, or cannot put into the variable named, fail to compile.
-    for (const char* body : {"float x; gather(\"\", P, N, 0, 1, \"surface:nothing\", x) {}",
-                             "float x; gather(\"\", P, N, 0, 1, \"surface:Ci\", x) {}", "gather(\"\", P, N, 0) {}"})
+    for (const char* body :
+         {"float x; gather(\"\", P, N, 0, 1, \"ray:nothing\", x) {}", "float x; gather(\"\", P, N, 0, 1, \"surface:\", x) {}",
+          "float x; gather(\"\", P, N, 0, 1, \"surface:Ci\", x) {}", "gather(\"\", P, N, 0) {}"})
         EXPECT_THROW(SlCompiler().compileText(std::string("surface bad() { ") + body + " }", "bad.sl"), SlError) << body;
 }

@@ -1,5 +1,6 @@
 #include "delightfixture.h"
 #include "dldetailrange.h"
+#include "dlmippyramid.h"
 
 #include "dlshadowmap.h"
 #include "dltexturecache.h"
@@ -337,4 +338,39 @@ TEST(DetailRangeTest, RepresentationsFadeAcrossTheTransitionRanges)
     const DlDetailRange coarse{0, 0, 100, 100}, fine{100, 100, RI_INFINITY, RI_INFINITY};
     for (float detail : {0.0f, 50.0f, 100.0f, 1e6f, float(INFINITY)})
         EXPECT_FLOAT_EQ(coarse.weight(detail) + fine.weight(detail), 1.0f) << "detail " << detail;
+}
+
+// A pyramid halves down to one texel, odd sizes included. Over a one-texel checker a
+// lookup of no width reads the texel, one two texels wide reads the level whose texels
+// each cover two by two squares (grey), and one between those blends the two levels.
+TEST(MipPyramidTest, LevelsHalveAndWidthChoosesBetweenThem)
+{
+    for (const auto& size : {std::make_pair(QSize(64, 16), 7), std::make_pair(QSize(5, 3), 3)}) {
+        QImage plain(size.first, QImage::Format_RGB32);
+        plain.fill(Qt::gray);
+        EXPECT_EQ(DlMipPyramid(plain).levelCount(), size.second) << size.first.width() << " x " << size.first.height();
+    }
+    QImage checker(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            checker.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
+    const DlMipPyramid pyramid(checker);
+    const float texel = 1.0f / 8, centre = texel / 2; // (centre, centre) is a black texel's middle
+    const struct {
+        float swidth, twidth, expected;
+    } cases[] = {
+        {0, 0, 0},                           // the texel itself
+        {texel, 0, 0},                       // one texel wide: still the full-size level
+        {2 * texel, 0, 0.5f},                // the level of two by two means
+        {0, 2 * texel, 0.5f},                // either direction's width counts
+        {std::sqrt(2.0f) * texel, 0, 0.25f}, // halfway between the two levels
+        {8, 8, 0.5f},                        // wider than the texture: its mean
+        {-2 * texel, 0, 0.5f},               // widths count by their size
+        {std::nanf(""), 0, 0},               // an undefined width reads the full-size level
+    };
+    for (const auto& c : cases) {
+        const DlVec3 v = pyramid.lookup(centre, centre, c.swidth, c.twidth);
+        EXPECT_NEAR(v.x, c.expected, 1e-4) << c.swidth << " x " << c.twidth;
+        EXPECT_NEAR(v.z, c.expected, 1e-4) << c.swidth << " x " << c.twidth;
+    }
 }

@@ -77,7 +77,7 @@ QString mainWgtStoredValue(const QString& key)
 
 } // namespace
 
-TEST(ShaderMixerPaneMainWgt, startsWithoutWindowsAndWithAnEmptyInsertMenu)
+TEST(ShaderMixerPaneMainWgt, startsWithoutWindowsAndWithTheBrickYardInTheInsertMenu)
 {
     MainWgtSettings settings;
     OxShaderMixerPaneMainWgt main;
@@ -86,7 +86,10 @@ TEST(ShaderMixerPaneMainWgt, startsWithoutWindowsAndWithAnEmptyInsertMenu)
     EXPECT_EQ(main.getBrickYardTabs()->tabText(1), "Properties");
     ASSERT_NE(main.getBrickFactoryMenu(), nullptr);
     EXPECT_EQ(main.getBrickFactoryMenu()->title(), "Insert Brick...");
-    EXPECT_TRUE(main.getBrickFactoryMenu()->actions().isEmpty());
+    // The brick yard's two branches, the registered bricks and the saved ones.
+    ASSERT_EQ(main.getBrickFactoryMenu()->actions().size(), 2);
+    EXPECT_EQ(main.getBrickFactoryMenu()->actions().at(0)->text(), "All Bricks");
+    EXPECT_EQ(main.getBrickFactoryMenu()->actions().at(1)->text(), "User");
     EXPECT_FALSE(main.getPreviewButton()->isEnabled());
     EXPECT_EQ(main.getPropertiesView()->getElement(), nullptr);
     EXPECT_FALSE(main.statusBar()->isVisible());

@@ -106,8 +106,6 @@ public:
     ICioNode* GetGoal() override { return nullptr; }
     unsigned long SetGoal(ICioNode*) override { return CIO_OK; }
 
-    static ICioPoserIKChain* Make() { return new ControllerTestChain; }
-
 private:
     std::string m_label;
 };
@@ -119,13 +117,8 @@ struct ControllerTestDocument {
     {
         EXPECT_EQ(document->NewDocument(nullptr), CIO_OK);
         EXPECT_EQ(document->CreateScene("main", scene.Slot()), CIO_OK);
-        TSkinObject::SetChainMaker(&ControllerTestChain::Make);
     }
-    ~ControllerTestDocument()
-    {
-        TSkinObject::SetChainMaker(nullptr);
-        document->Release();
-    }
+    ~ControllerTestDocument() { document->Release(); }
     ControllerTestDocument(const ControllerTestDocument&) = delete;
     ControllerTestDocument& operator=(const ControllerTestDocument&) = delete;
 
@@ -231,8 +224,8 @@ TEST(CioControllerObject, SkinDataWritesWeldsAsReferencesAndChainsInOrder)
     element->GetChildNode(1)->AddChildNode("not_a_chain");
     read.Read(element);
     ASSERT_EQ(read.GetChainCount(), 2);
-    EXPECT_TRUE(read.GetChain(0)->IsEqual(skin.GetChain(0)));
-    EXPECT_TRUE(read.GetChain(1)->IsEqual(skin.GetChain(1)));
+    EXPECT_STREQ(read.GetChain(0)->GetLabel(), "left arm");
+    EXPECT_STREQ(read.GetChain(1)->GetLabel(), "right leg");
     EXPECT_EQ(read.GetReadWelds(), (std::vector<std::pair<std::string, std::string>>{{"#lHand", "#lForeArm"}}));
 }
 
@@ -379,6 +372,19 @@ TEST(CioControllerObject, IndexSourcesSkipIdsThatNameNoElementAndArraysOfTheWron
     EXPECT_EQ(read.GetVertexCounts()->GetCount(), 0);
 }
 
+namespace {
+
+// The ids of the targets a loaded morph found for the ids its data read.
+std::vector<std::string> controllerTestResolvedIds(const TMorphObject* data)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < data->GetTargetCount(); ++i)
+        ids.push_back(data->GetTarget(i)->GetId());
+    return ids;
+}
+
+} // namespace
+
 TEST(CioControllerObject, ControllerDataRoundTripsThroughAFile)
 {
     QTemporaryDir folder;
@@ -409,15 +415,21 @@ TEST(CioControllerObject, ControllerDataRoundTripsThroughAFile)
     ASSERT_EQ(controllers->GetEntityCount(), 2u);
     auto* skinBack = dynamic_cast<TControllerObject*>(CioFindExtraObject(controllers->GetEntity(0)->GetExtra()));
     ASSERT_TRUE(skinBack && skinBack->GetSkin());
-    EXPECT_EQ(skinBack->GetSkin()->GetReadWelds(), (std::vector<std::pair<std::string, std::string>>{{"#lHand", "#lForeArm"}}));
+    // The document's skin turned the weld read into its nodes.
+    EXPECT_TRUE(skinBack->GetSkin()->GetReadWelds().empty());
+    ASSERT_EQ(skinBack->GetSkin()->GetWeldCount(), 1);
+    EXPECT_STREQ(skinBack->GetSkin()->GetWeld(0).first->GetId(), "lHand");
+    EXPECT_STREQ(skinBack->GetSkin()->GetWeld(0).second->GetId(), "lForeArm");
     ASSERT_EQ(skinBack->GetSkin()->GetChainCount(), 1);
-    EXPECT_TRUE(skinBack->GetSkin()->GetChain(0)->IsEqual(chain));
+    EXPECT_STREQ(skinBack->GetSkin()->GetChain(0)->GetLabel(), "left arm");
     auto* morphBack = dynamic_cast<TControllerObject*>(CioFindExtraObject(controllers->GetEntity(1)->GetExtra()));
     ASSERT_TRUE(morphBack && morphBack->GetMorph());
     EXPECT_EQ(morphBack->GetMorph()->GetWeightCount(), 2);
     EXPECT_EQ(morphBack->GetMorph()->GetIndexSourceCount(), 2);
     EXPECT_EQ(morphBack->GetMorph()->GetVertexCounts()->GetValue(1), 1);
-    EXPECT_EQ(morphBack->GetMorph()->GetTargetIds(), (std::vector<std::string>{"smile", "frown"}));
+    // The document's morph turned the ids read into its geometries.
+    EXPECT_TRUE(morphBack->GetMorph()->GetTargetIds().empty());
+    EXPECT_EQ(controllerTestResolvedIds(morphBack->GetMorph()), (std::vector<std::string>{"smile", "frown"}));
 }
 
 namespace {
@@ -444,14 +456,15 @@ TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(skin->GetSkin(), nullptr);
     EXPECT_EQ(skin->GetMorph(), nullptr);
-    EXPECT_EQ(skin->GetSkin()->GetReadWelds(), (std::vector<std::pair<std::string, std::string>>{{"#c", "#d"}}));
+    EXPECT_TRUE(skin->GetSkin()->GetReadWelds().empty()); // resolved on load: no node "c" or "d"
+    EXPECT_EQ(skin->GetSkin()->GetWeldCount(), 0);
 
     TControllerObject* morph = controllerTestLoaded(loaded, "m");
     ASSERT_TRUE(morph && morph->GetMorph());
     TMorphObject* data = morph->GetMorph();
     ASSERT_EQ(data->GetWeightCount(), 2); // up to the first item that is no number
     EXPECT_EQ(data->GetWeight(1), 2.0f);
-    EXPECT_EQ(data->GetTargetIds(), (std::vector<std::string>{"g", "g", "missing"}));
+    EXPECT_EQ(controllerTestResolvedIds(data), (std::vector<std::string>{"g", "g"})); // "missing" names none
     EXPECT_EQ(data->GetIndexSourceCount(), 8); // ids that name an element of morph_extra, read twice
     ASSERT_EQ(data->GetVertexCounts()->GetCount(), 1);
     EXPECT_EQ(data->GetVertexCounts()->GetValue(0), 1);
@@ -463,7 +476,7 @@ TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
 
 TEST(CioControllerObject, SoundFileGivesWeldsChainsAndSparseTargets)
 {
-    ControllerTestDocument doc; // makes chains as they are read
+    ControllerTestDocument doc;
     CioSmartPtr<ICioDocument> loaded;
     *loaded.Slot() = CioCreateDocument();
     ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
@@ -471,7 +484,7 @@ TEST(CioControllerObject, SoundFileGivesWeldsChainsAndSparseTargets)
     TControllerObject* skin = controllerTestLoaded(loaded, "fig-skin");
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(skin->GetSkin(), nullptr);
-    EXPECT_EQ(skin->GetSkin()->GetReadWelds().size(), 2u);
+    EXPECT_TRUE(skin->GetSkin()->GetReadWelds().empty()); // resolved on load: the file has no nodes
     ASSERT_EQ(skin->GetSkin()->GetChainCount(), 1);
     EXPECT_STREQ(skin->GetSkin()->GetChain(0)->GetLabel(), "Left Arm");
 
@@ -481,5 +494,5 @@ TEST(CioControllerObject, SoundFileGivesWeldsChainsAndSparseTargets)
     EXPECT_EQ(morph->GetMorph()->GetWeightCount(), 2);
     EXPECT_EQ(morph->GetMorph()->GetIndexSourceCount(), 2);
     EXPECT_EQ(morph->GetMorph()->GetVertexCounts()->GetValue(1), 1);
-    EXPECT_EQ(morph->GetMorph()->GetTargetIds(), (std::vector<std::string>{"smile", "frown"}));
+    EXPECT_EQ(controllerTestResolvedIds(morph->GetMorph()), (std::vector<std::string>{"smile", "frown"}));
 }

@@ -116,3 +116,30 @@ TEST(CioMorphInstance, TheAlternatesElementReadsAndResolvesItsMaterials)
     EXPECT_TRUE(alternate->IsEqual(read));
     EXPECT_FALSE(alternate->IsEqual(nullptr));
 }
+
+TEST(CioMorphInstance, AMorphAlternateWithBoundMaterialsReadsBackItsMorphAndMaterials)
+{
+    MorphInstanceScene made;
+    CioSmartPtr<ICioMorph> morph;
+    ASSERT_EQ(made.document->CreateMorph("smile-morph", morph.Slot()), CIO_OK);
+    CioSmartPtr<ICioGeometry> head; // a morph without base is not written
+    ASSERT_EQ(made.document->CreateGeometry("head", head.Slot()), CIO_OK);
+    ASSERT_EQ(morph->SetBase(head), CIO_OK);
+    CioSmartPtr<ICioPoserRig> rig;
+    ASSERT_EQ(made.face->GetOrCreatePoserRig(rig.Slot()), CIO_OK);
+    CioSmartPtr<ICioMorphInstance> alternate;
+    ASSERT_EQ(rig->AddAltMorph(morph, alternate.Slot()), CIO_OK);
+    EXPECT_EQ(alternate->GetMorph(), morph.Get());
+    ASSERT_EQ(alternate->BindMaterial(made.skin, "skin"), CIO_OK);
+
+    FCDENode alternates(made.kit(), nullptr);
+    ASSERT_EQ(alternate->WriteExtra(&alternates), CIO_OK);
+    ASSERT_EQ(alternates.GetChildNodeCount(), 1u);
+    EXPECT_EQ(alternates.GetChildNode(0)->ReadAttribute("url"), "#smile-morph");
+    CioSmartPtr<TMorphInstance> read = new TMorphInstance(made.face);
+    ASSERT_EQ(read->ReadExtra(alternates.GetChildNode(0)), CIO_OK);
+    ASSERT_EQ(read->Resolve(), CIO_OK);
+    EXPECT_EQ(read->GetMorph(), morph.Get());
+    EXPECT_EQ(read->FindMaterial("skin"), made.skin.Get());
+    EXPECT_TRUE(alternate->IsEqual(read));
+}

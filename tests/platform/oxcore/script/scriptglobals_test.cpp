@@ -44,3 +44,44 @@ TEST(ScriptGlobals, scriptFileNameIsTheRunningFileItsPartsComeFromOxFileAndItIsE
     OxScript withoutFile(QStringLiteral("if( getScriptFileName() !== \"\" ) throw new Error( \"no file\" );\n"));
     EXPECT_TRUE(withoutFile.execute()) << withoutFile.getError().toStdString();
 }
+
+TEST(ScriptGlobals, aScriptRunsAnotherWithArgumentsAndKeepsItsOwn)
+{
+    QTemporaryDir dir;
+    const QString childPath = QDir(dir.path()).filePath(QStringLiteral("uvset.kyb"));
+    QFile child(childPath);
+    ASSERT_TRUE(child.open(QIODevice::WriteOnly));
+    child.write("var aArgs = getArguments();\n"
+                "g_sSeen = aArgs.length + \":\" + aArgs.join( \",\" ) + \":\" + new OxFile( getScriptFileName() ).baseName();\n"
+                "aArgs.push( \"changed\" );\n");
+    child.close();
+    OxScript parent(
+        QStringLiteral(
+            "var g_sSeen = \"\";\n"
+            "var aArgs = [ \"Replace\", 2 ];\n"
+            "var oScript = new OxScript();\n"
+            "if( !oScript.loadFromFile( \"%1\" ) || !oScript.execute( aArgs ) ) throw new Error( \"run\" );\n"
+            "if( g_sSeen !== \"2:Replace,2:uvset\" ) throw new Error( g_sSeen );\n"
+            "if( aArgs.length !== 2 ) throw new Error( \"the caller's array changed\" );\n"
+            "if( !oScript.execute() || g_sSeen !== \"0::uvset\" ) throw new Error( \"no arguments: \" + g_sSeen );\n"
+            "if( getArguments().length !== 0 || getScriptFileName() !== \"\" ) throw new Error( \"own place\" );\n"
+            "var oMissing = new OxScript();\n"
+            "if( oMissing.loadFromFile( \"%2\" ) || oMissing.execute( aArgs ) ) throw new Error( \"missing file ran\" );\n")
+            .arg(childPath, QDir(dir.path()).filePath(QStringLiteral("missing.kyb"))));
+    EXPECT_TRUE(parent.execute()) << parent.getError().toStdString();
+}
+
+TEST(ScriptGlobals, colorsFromScriptsGiveTheirChannelsAndGoIntoColorProperties)
+{
+    OxScript script(QStringLiteral(
+        "var clr = new Color( 180, 90, 300 );\n"
+        "if( clr.r !== 180 || clr.g !== 90 || clr.b !== 255 || clr.a !== 255 ) throw new Error( \"channels\" );\n"
+        "if( clr.rgb !== 0xb45aff ) throw new Error( \"rgb \" + clr.rgb );\n"
+        "var oProperty = new OxColorProperty;\n"
+        "oProperty.setColorValue( new Color( 10, 20, 30 ) );\n"
+        "var c = oProperty.getColorValue();\n"
+        "if( String( c ) !== String( new Color( 10, 20, 30 ) ) || String( c ) === String( new Color( 10, 20, 31 ) ) )\n"
+        "    throw new Error( \"property \" + c );\n"
+        "if( new Color( -5, 0, 0, 128 ).r !== 0 || new Color( 1, 2, 3, 128 ).a !== 128 ) throw new Error( \"range\" );\n"));
+    EXPECT_TRUE(script.execute()) << script.getError().toStdString();
+}

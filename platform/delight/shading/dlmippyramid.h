@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dlmath.h"
+
+#include <QImage>
+
+#include <vector>
+
+// A texture and its halvings down to one texel, so that a lookup over a wide area reads
+// a few texels of a small level instead of aliasing on the full-size one.
+class DlMipPyramid {
+public:
+    explicit DlMipPyramid(const QImage& image);
+
+    // The colour at (s, t), filtered over swidth by twidth (in texture coordinates, where
+    // 1 spans the whole texture): trilinear between the two levels whose texels are
+    // nearest that footprint; bilinear on the full-size level for widths of 0.
+    DlVec3 lookup(float s, float t, float swidth, float twidth) const;
+    int levelCount() const { return int(m_levels.size()); }
+
+private:
+    struct Level {
+        int width = 0, height = 0;
+        std::vector<DlVec3> texels;
+        const DlVec3& at(int x, int y) const { return texels[size_t(y) * size_t(width) + size_t(x)]; }
+    };
+    static Level halved(const Level& level);
+    static DlVec3 bilinear(const Level& level, float s, float t);
+
+    std::vector<Level> m_levels;
+};

@@ -1,0 +1,13 @@
+#include "oxlistview.h"
+
+OxListView::OxListView(QWidget* parent) : QTreeWidget(parent)
+{
+    setColumnCount(0);
+}
+
+void OxListView::addColumn(const QString& label)
+{
+    const int column = columnCount();
+    setColumnCount(column + 1);
+    headerItem()->setText(column, label);
+}

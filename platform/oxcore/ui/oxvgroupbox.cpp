@@ -1,0 +1,24 @@
+#include "oxvgroupbox.h"
+
+#include <QChildEvent>
+#include <QGridLayout>
+
+OxVGroupBox::OxVGroupBox(QWidget* parent) : OxGroupBox(parent), m_grid(new QGridLayout(this)) {}
+
+void OxVGroupBox::setColumns(int columns)
+{
+    m_columns = qMax(1, columns);
+}
+
+void OxVGroupBox::childEvent(QChildEvent* event)
+{
+    OxGroupBox::childEvent(event);
+    // Polished, not added: the widget is whole then, and comes once.
+    if (event->type() != QEvent::ChildPolished)
+        return;
+    QWidget* child = qobject_cast<QWidget*>(event->child());
+    if (!child || child->isWindow() || m_grid->indexOf(child) >= 0)
+        return;
+    m_grid->addWidget(child, m_placed / m_columns, m_placed % m_columns);
+    ++m_placed;
+}

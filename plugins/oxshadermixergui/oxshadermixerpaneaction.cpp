@@ -1,0 +1,5 @@
+#include "oxshadermixerpaneaction.h"
+
+OxShaderMixerPaneAction::OxShaderMixerPaneAction() : OxPaneAction("OxShaderMixerPane") {}
+
+OxShaderMixerPaneAction::~OxShaderMixerPaneAction() = default;

@@ -1,0 +1,29 @@
+#include "oxshadermixerpaneshowmenus.h"
+
+#include "oxapp.h"
+#include "oxshadermixerguikeys.h"
+#include "oxshadermixerutility.h"
+
+#include <QUrl>
+
+OxShaderMixerPaneShowMenus::OxShaderMixerPaneShowMenus()
+    : OxAction(tr("Open To User Menus..."), tr("Opens a file window that shows the user bricks."))
+{
+}
+
+QString OxShaderMixerPaneShowMenus::getActionGroup() const
+{
+    return OxShaderMixerGuiKeys::kPaneActionGroup;
+}
+
+QString OxShaderMixerPaneShowMenus::getDefaultMenuPath() const
+{
+    return OxShaderMixerGuiKeys::kPaneMenuPath;
+}
+
+void OxShaderMixerPaneShowMenus::executeAction()
+{
+    // Built from the path, so "#", "?" or a space in a folder name stay part of it.
+    if (oxApp)
+        oxApp->showURL(QUrl::fromLocalFile(OxShaderMixerUtility::getCustomBrickPath() + QLatin1Char('/')));
+}
