@@ -150,8 +150,7 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
             continue;
         }
         const long long count = (long long)counts.count(p.decl.storage) * p.decl.componentCount();
-        const SuppliedArray* supplied =
-            suppliedArrays && k < int(suppliedArrays->size()) ? &(*suppliedArrays)[k] : nullptr;
+        const SuppliedArray* supplied = suppliedArrays && k < int(suppliedArrays->size()) ? &(*suppliedArrays)[k] : nullptr;
         if (count < 0 || (supplied && supplied->count != size_t(count))) {
             const std::string given = supplied ? " but has " + std::to_string(supplied->count) : std::string();
             report(RIE_CONSISTENCY, RIE_ERROR,

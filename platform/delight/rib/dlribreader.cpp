@@ -228,8 +228,9 @@ public:
             if (d.valid)
                 checkValueType(bare, d, v);
             m_tokens.push_back(keep(t.strings[0]));
-            const DlType storedAs =
-                v.isString ? DlType::String : d.valid && d.type == DlType::Integer ? DlType::Integer : DlType::Float;
+            const DlType storedAs = v.isString                             ? DlType::String
+                                    : d.valid && d.type == DlType::Integer ? DlType::Integer
+                                                                           : DlType::Float;
             m_arrays.push_back({v.isString ? v.strings.size() : v.numbers.size(), storedAs});
             if (v.isString) {
                 std::vector<char*>& out = m_stringArrays.emplace_back();
