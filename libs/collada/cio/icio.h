@@ -870,6 +870,27 @@ class OXACOLLADA_EXPORT ICioPoserIKChain : public virtual ICioExtra {
     virtual unsigned long SetGoal(ICioNode* goal) = 0;
 };
 
+// The morph targets of one mesh as sparse vertex deltas, merged mesh by mesh
+// and written into a morph controller. Not exported: only the factory is.
+// Methods: 1 relative sparse targets, any other value complete targets.
+class ICioMorphAccumulator : public virtual ICioUnknown {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioMorphAccumulator)
+    virtual unsigned long SetMethod(int method) = 0; // setSparse
+    virtual unsigned long AddTarget(const char* id, const char* name, ICioMorphTarget** target, float weight,
+                                    int vertexCount) = 0;
+    virtual unsigned long SetVertexCount(int count) = 0;
+    virtual bool Append(ICioMorphAccumulator* other) = 0;
+    virtual int GetVertexCount() = 0;
+    virtual int GetTargetCount() = 0;
+    virtual ICioMorphTarget* GetTarget(int index) = 0;
+    virtual float GetTargetWeight(int index) = 0;
+    virtual int GetTargetVertexCount(int index) = 0;
+    virtual bool WriteTo(ICioMorph* morph) = 0;
+    virtual const char* GetMappedName(const char* key) = 0; // findTargetName
+    virtual bool GetCombineByName() = 0;
+    virtual void SetCombineByName(bool combine) = 0; // setCombine
+};
+
 // One bone of a skinned figure: its node, its piece of the mesh and its
 // morphs, and per vertex the figure-geometry index and the common-space position.
 class OXACOLLADA_EXPORT ICioBoneAccumulator : public virtual ICioUnknown {
@@ -889,7 +910,7 @@ class OXACOLLADA_EXPORT ICioBoneAccumulator : public virtual ICioUnknown {
     virtual int GetVertexIndexCount() = 0;
     virtual const int* GetVertexIndices() = 0;
     virtual int GetVertexIndex(int index) = 0;
-    virtual void SetVertexPositions(int count, const float* xyz) = 0;
+    virtual void SetVertexPositions(int count, const float* xyz) = 0; // setWeldPositions
     virtual int GetVertexPositionCount() = 0;
     virtual const float* GetVertexPositions() = 0;
 };
@@ -903,19 +924,19 @@ class OXACOLLADA_EXPORT ICioFigureAccumulator : public virtual ICioUnknown {
     virtual ICioGeometryAccumulator* GetGeometryAccumulator() = 0;
     virtual ICioMorphAccumulator* GetMorphAccumulator() = 0;
     virtual bool Build() = 0;
-    virtual bool Write(ICioMorph** morph, ICioSkin** skin, ICioSkinInstance** instance, bool withJoints) = 0;
+    virtual bool Write(ICioMorph** morph, ICioSkin** skin, ICioSkinInstance** instance, bool withJoints) = 0; // buildSkin
     virtual ICioNode* GetNode() = 0;
     virtual int GetMaterialCount() = 0;
     virtual ICioMaterial* GetMaterial(int index) = 0;
     virtual const char* GetMaterialSymbol(int index) = 0;
     virtual int GetBoneCount() = 0;
     virtual ICioBoneAccumulator* GetBone(int index) = 0;
-    virtual void SetGroupByBone(bool group) = 0;
+    virtual void SetGroupByBone(bool group) = 0; // setBoneFacetGroups
     virtual bool GetGroupByBone() = 0;
     virtual unsigned long AddWeld(ICioNode* weldNode, ICioNode* targetNode) = 0;
     virtual void SetWeldTolerance(float tolerance) = 0;
     virtual void SetWeld(bool weld) = 0;
-    virtual void SetRemoveUnreferenced(bool remove) = 0;
+    virtual void SetRemoveUnreferenced(bool remove) = 0; // setRemoveUnusedVertices
     // For each position of the merged geometry before removal its index after, -1 when removed.
     virtual int GetPositionMapCount() = 0;
     virtual const int* GetPositionMap() = 0;

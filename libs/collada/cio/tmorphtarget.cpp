@@ -57,6 +57,12 @@ bool TMorphTarget::SetDeltas(int count, const int* indices, const float* xyz)
     return true;
 }
 
+void TMorphTarget::ClearDeltas()
+{
+    m_deltaIndices.Clear();
+    m_deltaPositions.Clear();
+}
+
 bool TMorphTarget::AddDeltas(int count, const int* indices, const float* xyz, int offset)
 {
     if (count < 1 || count > INT_MAX / 3 || !indices || !xyz)

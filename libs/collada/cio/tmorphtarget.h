@@ -34,6 +34,9 @@ public:
     void AddKey(int interpolation, float input, float output, const float* extra) override;
     bool GetKey(int index, int* interpolation, float* input, float* output, float* extra) override;
 
+    // Empties the delta list, which SetDeltas refuses to do.
+    void ClearDeltas();
+
     // The extra values of a Bezier or TCB key.
     static constexpr int kKeyExtraCount = 5;
 

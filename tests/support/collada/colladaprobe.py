@@ -8,8 +8,8 @@
                                 and materials, by id
   colladaprobe.py nodes FILE    what pycollada reads of each visual scene's
                                 node tree, with each node's local matrix
-                                (row-major) and each geometry's bound
-                                materials by symbol
+                                (row-major) and each geometry's or
+                                controller's bound materials by symbol
   colladaprobe.py geometry FILE what pycollada reads of each geometry (float
                                 sources, primitive kinds and vertex indices)
                                 and of each skin (joints, inverse bind
@@ -158,6 +158,9 @@ def node_tree(node):
         entry["id"] = node.node.id if node.node is not None else None
     elif type(node).__name__ == "GeometryNode":
         entry["geometry"] = node.geometry.id
+        entry["materials"] = {m.symbol: m.target.id for m in node.materials}
+    elif type(node).__name__ == "ControllerNode":
+        entry["controller"] = node.controller.id
         entry["materials"] = {m.symbol: m.target.id for m in node.materials}
     return entry
 
