@@ -1,11 +1,10 @@
 #pragma once
 
-// A generated skinned figure for the figure accumulator: a chain of square
-// grid pieces (hip, abdomen, chest, head) with two arms on the chest's
-// sides. Each piece's first row of vertices lies on its parent's last row
-// or side column, so the welds along the joints join them. The figure node
-// is the hip's node; every bone node has a Poser rig, so each vertex is
-// weighted to its bone.
+// A generated skinned figure for the figure accumulator: square grid pieces
+// of n x n quads, one bone each, whose first row of vertices lies on a row
+// or column of the parent piece, with a weld from each piece to its parent.
+// The figure node is the first piece's node; every bone node has a Poser
+// rig, so each vertex is weighted to its bone. Two materials, "skin" and "cloth".
 
 #include <string>
 #include <vector>
@@ -14,16 +13,35 @@
 
 struct CioGeneratedFigure {
     struct Piece {
-        const char* name;
-        int parent; // -1 for the hip
+        std::string name;
+        int parent; // -1 for the first piece
         float origin[3];
-        float across[3]; // one grid step along a row
-        float along[3];  // one grid step from row to row
+        float across[3]; // a whole row, from its first vertex to its last
+        float along[3];  // from the first row to the last
         const char* symbol;
     };
 
+    // Hip, abdomen, chest and head in a column, an arm on each side of the chest.
+    static std::vector<Piece> Humanoid()
+    {
+        return {
+            {"hip", -1, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, "skin"},   {"abdomen", 0, {0, 1, 0}, {1, 0, 0}, {0, 1, 0}, "skin"},
+            {"chest", 1, {0, 2, 0}, {1, 0, 0}, {0, 1, 0}, "cloth"}, {"head", 2, {0, 3, 0}, {1, 0, 0}, {0, 1, 0}, "skin"},
+            {"lArm", 2, {1, 2, 0}, {0, 1, 0}, {1, 0, 0}, "cloth"},  {"rArm", 2, {0, 2, 0}, {0, 1, 0}, {-1, 0, 0}, "cloth"},
+        };
+    }
+    // `count` pieces in one column, the materials alternating.
+    static std::vector<Piece> Chain(int count)
+    {
+        std::vector<Piece> pieces;
+        for (int i = 0; i < count; ++i)
+            pieces.push_back(
+                {"bone" + std::to_string(i), i - 1, {0, float(i), 0}, {1, 0, 0}, {0, 1, 0}, i % 2 ? "cloth" : "skin"});
+        return pieces;
+    }
+
     // n: grid squares per side of each piece.
-    explicit CioGeneratedFigure(int n) : squares(n)
+    explicit CioGeneratedFigure(int n, const std::vector<Piece>& pieces = Humanoid()) : squares(n)
     {
         document->NewDocument(nullptr);
         document->CreateScene("scene", scene.Slot());
@@ -31,12 +49,6 @@ struct CioGeneratedFigure {
         document->CreateMaterial("clothMaterial", cloth.Slot());
         *figure.Slot() = CioCreateFigureAccumulator(document);
         figure->AddRef();
-        const float s = 1.0f / float(n);
-        const std::vector<Piece> pieces = {
-            {"hip", -1, {0, 0, 0}, {s, 0, 0}, {0, s, 0}, "skin"},   {"abdomen", 0, {0, 1, 0}, {s, 0, 0}, {0, s, 0}, "skin"},
-            {"chest", 1, {0, 2, 0}, {s, 0, 0}, {0, s, 0}, "cloth"}, {"head", 2, {0, 3, 0}, {s, 0, 0}, {0, s, 0}, "skin"},
-            {"lArm", 2, {1, 2, 0}, {0, s, 0}, {s, 0, 0}, "cloth"},  {"rArm", 2, {0, 2, 0}, {0, s, 0}, {-s, 0, 0}, "cloth"},
-        };
         for (const Piece& piece : pieces)
             addBone(piece);
         figure->SetNode(nodes[0]);
@@ -62,10 +74,10 @@ struct CioGeneratedFigure {
     {
         CioSmartPtr<ICioNode> node;
         if (piece.parent < 0)
-            scene->CreateNode(piece.name, node.Slot());
+            scene->CreateNode(piece.name.c_str(), node.Slot());
         else
-            nodes[std::size_t(piece.parent)]->CreateChild(piece.name, node.Slot());
-        node->SetName(piece.name);
+            nodes[std::size_t(piece.parent)]->CreateChild(piece.name.c_str(), node.Slot());
+        node->SetName(piece.name.c_str());
         CioSmartPtr<ICioPoserRig> rig;
         node->GetOrCreatePoserRig(rig.Slot());
         rig->SetOrigin(piece.origin[0], piece.origin[1], piece.origin[2]);
@@ -74,14 +86,16 @@ struct CioGeneratedFigure {
         bone->AddMaterial(std::string(piece.symbol) == "skin" ? skin.Get() : cloth.Get(), piece.symbol);
         ICioGeometryAccumulator* geometry = bone->GetGeometryAccumulator();
         std::vector<float> positions;
+        const float step = 1.0f / float(squares);
         for (int row = 0; row <= squares; ++row) {
             for (int column = 0; column <= squares; ++column) {
                 float xyz[3];
                 for (int axis = 0; axis < 3; ++axis)
-                    xyz[axis] = piece.origin[axis] + float(column) * piece.across[axis] + float(row) * piece.along[axis];
+                    xyz[axis] =
+                        piece.origin[axis] + float(column) * step * piece.across[axis] + float(row) * step * piece.along[axis];
                 geometry->AddPosition(xyz[0], xyz[1], xyz[2]);
                 geometry->AddNormal(0, 0, 1);
-                geometry->AddUV(float(column) / float(squares), float(row) / float(squares));
+                geometry->AddUV(float(column) * step, float(row) * step);
                 positions.insert(positions.end(), xyz, xyz + 3);
             }
         }
