@@ -134,7 +134,9 @@ TEST(CioFigureAccumulator, RemovedPositionsMapToMinusOneAndTheirDeltasAreDropped
 {
     CioGeneratedFigure fixture(1); // four vertices a piece, the first two of each child on its parent
     // A smile spanning the chest (piece 2) and the head (piece 3): one delta
-    // on the head's welded first vertex, one on its free third vertex.
+    // on the head's welded first vertex, one on its free third vertex. No
+    // bone's morphs were given a vertex count: merging counts each bone's
+    // positions, so the deltas still land after the bones before them.
     for (int piece : {2, 3}) {
         ICioMorphAccumulator* morphs = fixture.bones[std::size_t(piece)]->GetMorphAccumulator();
         CioSmartPtr<ICioMorphTarget> target;
