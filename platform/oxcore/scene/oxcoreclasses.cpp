@@ -193,6 +193,8 @@ void oxRegisterCoreClasses(OxApp* app)
     // The shader mixer hands brick users and brick classes around in variants.
     qRegisterMetaType<IOxBrickUser*>("IOxBrickUser*");
     OxBrickFactory::registerMetaType();
+    // Times (key times, ranges) reach scripts as the numbers they are.
+    qRegisterMetaType<OxTime>("OxTime");
     engine->globalObject()
         .property(QStringLiteral("OxBrickMaterial"))
         .setProperty(QStringLiteral("convertDefaultMaterial"), engine->newFunction(oxScriptConvertDefaultMaterial, 1));

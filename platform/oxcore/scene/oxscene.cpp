@@ -191,6 +191,15 @@ template <class T> QList<T*> OxScene::nodesOfClass() const
     return list;
 }
 
+template <class T> QList<T*> OxScene::selectedNodesOfClass() const
+{
+    QList<T*> list;
+    for (OxNode* node : m_selection)
+        if (T* typed = qobject_cast<T*>(node))
+            list.append(typed);
+    return list;
+}
+
 int OxScene::getNumSkeletons() const
 {
     return nodesOfClass<OxSkeleton>().size();
@@ -255,6 +264,36 @@ OxCamera* OxScene::findCamera(const QString& name) const
 QList<OxCamera*> OxScene::getCameraList() const
 {
     return nodesOfClass<OxCamera>();
+}
+
+int OxScene::getNumSelectedLights() const
+{
+    return selectedNodesOfClass<OxLight>().size();
+}
+
+OxLight* OxScene::getSelectedLight(int index) const
+{
+    return selectedNodesOfClass<OxLight>().value(index);
+}
+
+QList<OxLight*> OxScene::getSelectedLightList() const
+{
+    return selectedNodesOfClass<OxLight>();
+}
+
+int OxScene::getNumSelectedCameras() const
+{
+    return selectedNodesOfClass<OxCamera>().size();
+}
+
+OxCamera* OxScene::getSelectedCamera(int index) const
+{
+    return selectedNodesOfClass<OxCamera>().value(index);
+}
+
+QList<OxCamera*> OxScene::getSelectedCameraList() const
+{
+    return selectedNodesOfClass<OxCamera>();
 }
 
 void OxScene::removeAllLights()

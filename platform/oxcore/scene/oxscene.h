@@ -71,6 +71,13 @@ public:
     Q_INVOKABLE void selectAllNodes(bool select);
     Q_INVOKABLE int getNumSelectedNodes() const { return m_selection.size(); }
     Q_INVOKABLE OxNode* getSelectedNode(int index) const { return m_selection.value(index); }
+    // The selected lights and cameras, in selection order.
+    Q_INVOKABLE int getNumSelectedLights() const;
+    Q_INVOKABLE OxLight* getSelectedLight(int index) const;
+    QList<OxLight*> getSelectedLightList() const;
+    Q_INVOKABLE int getNumSelectedCameras() const;
+    Q_INVOKABLE OxCamera* getSelectedCamera(int index) const;
+    QList<OxCamera*> getSelectedCameraList() const;
     QListIterator<OxNode*> selectedNodeListIterator() const { return QListIterator<OxNode*>(m_selection); }
     bool isNodeSelected(const OxNode* node) const;
     Q_INVOKABLE OxNode* getPrimarySelection() const { return m_primary; }
@@ -158,6 +165,7 @@ private:
     void takeContentsFrom(OxScene& other);
     void deleteAllNodes();
     template <class T> QList<T*> nodesOfClass() const;
+    template <class T> QList<T*> selectedNodesOfClass() const;
 
     QList<OxNode*> m_nodes;
     QList<OxNode*> m_selection;

@@ -26,6 +26,19 @@
 
 namespace {
 
+// Settings trees pass from scripts to elements (setAttributes) as the tree
+// of the script's OxSettings object; the core never hands one to a script.
+QScriptValue oxScriptSettingsTreeToValue(QScriptEngine* engine, const OxSettings* const&)
+{
+    return engine->nullValue();
+}
+
+void oxScriptSettingsTreeFromValue(const QScriptValue& value, const OxSettings*& settings)
+{
+    const auto* scriptSettings = qobject_cast<OxScriptSettings*>(value.toQObject());
+    settings = scriptSettings ? &scriptSettings->settings() : nullptr;
+}
+
 // `new OxSettings` in scripts: an empty tree owned by the script.
 QScriptValue oxScriptNewSettings(QScriptContext*, QScriptEngine* engine)
 {
@@ -116,4 +129,5 @@ void oxRegisterPresetEnvironment(OxApp* app)
     engine->globalObject().setProperty(
         QStringLiteral("OxSettings"),
         engine->newQMetaObject(&OxScriptSettings::staticMetaObject, engine->newFunction(oxScriptNewSettings)));
+    qScriptRegisterMetaType(engine, oxScriptSettingsTreeToValue, oxScriptSettingsTreeFromValue);
 }

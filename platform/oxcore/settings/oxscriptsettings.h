@@ -3,6 +3,7 @@
 #include "oxcore_export.h"
 #include "oxsettings.h"
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
@@ -40,3 +41,6 @@ public Q_SLOTS:
 private:
     OxSettings m_settings;
 };
+
+// What element.setAttributes( settings ) receives from a script.
+Q_DECLARE_METATYPE(const OxSettings*)

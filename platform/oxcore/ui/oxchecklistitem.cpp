@@ -62,3 +62,20 @@ int OxCheckListItem::childCount() const
 {
     return row() ? m_item->childCount() : 0;
 }
+
+QString OxCheckListItem::columnText(int column) const
+{
+    return row() ? m_item->text(column) : QString();
+}
+
+void OxCheckListItem::setColumnText(int column, const QString& text)
+{
+    if (row() && column >= 0)
+        m_item->setText(column, text);
+}
+
+void OxCheckListItem::setRenameEnabled(bool enabled)
+{
+    if (row())
+        m_item->setFlags(enabled ? m_item->flags() | Qt::ItemIsEditable : m_item->flags() & ~Qt::ItemIsEditable);
+}

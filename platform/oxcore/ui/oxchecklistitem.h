@@ -37,6 +37,11 @@ public:
     void setState(int state);
 
     Q_INVOKABLE int childCount() const;
+    // The text of another column than the first.
+    Q_INVOKABLE QString columnText(int column) const;
+    Q_INVOKABLE void setColumnText(int column, const QString& text);
+    // Lets the user edit the row's texts in place.
+    Q_INVOKABLE void setRenameEnabled(bool enabled);
     // False once the list is gone; rows cannot be made under it then.
     bool hasRow() const { return row(); }
 

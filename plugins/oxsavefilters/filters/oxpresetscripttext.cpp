@@ -1,5 +1,7 @@
 #include "oxpresetscripttext.h"
 
+#include "oxnodepresetlibraries.h"
+
 namespace {
 
 struct OxPresetScriptLibrary {
@@ -9,10 +11,17 @@ struct OxPresetScriptLibrary {
 
 // Each preset filter fills in the libraries its presets call.
 const OxPresetScriptLibrary kPresetScriptLibraries[] = {
-    {"camerafilterfunctions", ""},      {"camerafilterfunctions2", ""},   {"characterfilterfunctions_1", ""},
-    {"characterfilterfunctions_2", ""}, {"lightfilterfunctions", ""},     {"lightfilterfunctions2", ""},
-    {"materialfilterfunctions", ""},    {"materialfilterfunctions2", ""}, {"posefilterfunctions", ""},
-    {"uvsetfilterfunctions", ""},       {"uvsetfilterfunctions2", ""},
+    {"camerafilterfunctions", kCameraFilterFunctions},
+    {"camerafilterfunctions2", kCameraFilterFunctions2},
+    {"characterfilterfunctions_1", ""},
+    {"characterfilterfunctions_2", ""},
+    {"lightfilterfunctions", kLightFilterFunctions},
+    {"lightfilterfunctions2", kLightFilterFunctions2},
+    {"materialfilterfunctions", ""},
+    {"materialfilterfunctions2", ""},
+    {"posefilterfunctions", ""},
+    {"uvsetfilterfunctions", ""},
+    {"uvsetfilterfunctions2", ""},
 };
 
 } // namespace

@@ -1,0 +1,5 @@
+#include "oxcamerafilterframe.h"
+
+#include "oxcamerafilter.h"
+
+OxCameraFilterFrame::OxCameraFilterFrame() : OxNodePresetFrame(OxCameraFilter::kind()) {}

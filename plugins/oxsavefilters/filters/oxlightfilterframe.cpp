@@ -1,0 +1,5 @@
+#include "oxlightfilterframe.h"
+
+#include "oxlightfilter.h"
+
+OxLightFilterFrame::OxLightFilterFrame() : OxNodePresetFrame(OxLightFilter::kind()) {}

@@ -1,0 +1,158 @@
+#include "oxappsettings.h"
+#include "oxcamera.h"
+#include "oxcamerafilter.h"
+#include "oxdistantlight.h"
+#include "oxfileiosettings.h"
+#include "oxfloatproperty.h"
+#include "oxlightfilter.h"
+#include "oxnodepresetkind.h"
+#include "oxpointlight.h"
+#include "oxscene.h"
+#include "oxspotlight.h"
+#include "oxtesthelpers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The last line of a preset shows its dialog or runs without one; a run in
+// place of the dialog fills the list as the dialog does and takes the user's
+// choices from `choices` before it begins.
+const QString kNodePresetLastLine = QStringLiteral("g_bCONTROL_PRESSED ? g_oGui.doDialog() : g_oGui.doNoDialog();");
+
+QString nodePresetHeadlessRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void nodePresetHeadlessWrite(const QString& path, const QString& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+// A loader that gives the headless program a scene of one light and one
+// camera to replace, runs the preset and prints what the scene then holds.
+const char* const kNodePresetLoader =
+    "var oOld = new OxSpotLight(); oOld.setName( \"Old\" ); Scene.addNode( oOld );\n"
+    "var oOldCamera = new OxCamera(); oOldCamera.setName( \"Old Camera\" ); Scene.addNode( oOldCamera );\n"
+    "var oScript = new OxScript();\n"
+    "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
+    "for( var i = 0; i < Scene.getNumLights(); i++ ){\n"
+    "\tvar oLight = Scene.getLight( i );\n"
+    "\tvar oIntensity = oLight.getIntensityControl();\n"
+    "\tvar aKeys = [];\n"
+    "\tfor( var k = 0; k < oIntensity.getNumKeys(); k++ ) aKeys.push( oIntensity.getKeyTime( k ) + \":\" + "
+    "oIntensity.getKeyValue( k ) );\n"
+    "\tprint( oLight.className(), oLight.getName(), oLight.getIntensity(), aKeys.join( \" \" ) );\n"
+    "}\n"
+    "for( var i = 0; i < Scene.getNumCameras(); i++ ) print( Scene.getCamera( i ).className(), Scene.getCamera( i ).getName(), "
+    "Scene.getCamera( i ).getFocalLength() );\n";
+
+class NodePresetHeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oxScene->clear();
+        oxScene->setTimeStep(1);
+        oxScene->setAnimRange(OxTimeRange(0, 20));
+        for (const char* group : {"LightFilter", "CameraFilter"}) {
+            OxAppSettings settings{QLatin1String(group)};
+            settings.setBoolValue(QStringLiteral("SaveAll"), true);
+            settings.setBoolValue(QStringLiteral("SaveCurFrame"), true);
+        }
+    }
+    void TearDown() override { oxScene->clear(); }
+
+    template <class T> static T* addNode(const QString& label)
+    {
+        auto* node = new T(label);
+        node->setLabel(label);
+        oxScene->addNode(node);
+        return node;
+    }
+    // Saves the scene's lights with `filter` and runs the preset, its last
+    // line replaced by `lastLine`, in the headless program.
+    QString runPreset(OxNodePresetFilter& filter, const QString& lastLine = kNodePresetLastLine)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("preset.kyb"));
+        EXPECT_EQ(filter.getPreIOErrorString(), QString());
+        EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), OxSaveFilter::WriteOk);
+        QString preset = nodePresetHeadlessRead(path);
+        EXPECT_TRUE(preset.contains(kNodePresetLastLine));
+        preset.replace(kNodePresetLastLine, lastLine);
+        nodePresetHeadlessWrite(path, preset);
+        const QString loader = m_dir.filePath(QStringLiteral("load.kya"));
+        nodePresetHeadlessWrite(loader, QString::fromLatin1(kNodePresetLoader).arg(path));
+        const oxtest::ProcessResult result =
+            oxtest::runNuvora({QStringLiteral("--headless"), loader}, m_dir.filePath(QStringLiteral("appdata")));
+        EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+        return result.output;
+    }
+    static void addThreeLights()
+    {
+        addNode<OxDistantLight>(QStringLiteral("Key ()"))->setIntensity(0.75f);
+        addNode<OxSpotLight>(QStringLiteral("Spot 2 (3)"))->setIntensity(0.5f);
+        addNode<OxPointLight>(QStringLiteral("Fill (x)"))->setIntensity(0.25f);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(NodePresetHeadlessTest, replaceAllRecreatesEverySavedLightUnderItsListedName)
+{
+    addThreeLights();
+    OxLightFilter filter;
+    const QString output = runPreset(filter);
+    EXPECT_EQ(output, QStringLiteral("true true\n"
+                                     "OxDistantLight Key 0.75 \n"
+                                     "OxSpotLight Spot 2 0.5 \n"
+                                     "OxPointLight Fill (x) 0.25 \n"
+                                     "OxCamera Old Camera 50\n"));
+}
+
+TEST_F(NodePresetHeadlessTest, fromListCreatesOnlyTheCheckedLightsUnderTheNamesShown)
+{
+    addThreeLights();
+    OxLightFilter filter;
+    const QString output = runPreset(filter, QStringLiteral("g_oGui.doCommon();\n"
+                                                            "g_oGui.fillList();\n"
+                                                            "g_oGui.m_wListGroup.checked = true;\n"
+                                                            "g_oGui.m_aItems[ 1 ].on = false;\n"
+                                                            "g_oGui.m_aItems[ 2 ].text = \"Rim\";\n"
+                                                            "g_oActions.begin();\n"));
+    EXPECT_EQ(output, QStringLiteral("true true\n"
+                                     "OxDistantLight Key 0.75 \n"
+                                     "OxPointLight Rim 0.25 \n"
+                                     "OxCamera Old Camera 50\n"));
+}
+
+TEST_F(NodePresetHeadlessTest, keysOfAnAnimatedRangeComeBackWithTheirTimesAndValues)
+{
+    OxSpotLight* spot = addNode<OxSpotLight>(QStringLiteral("Spot"));
+    spot->getIntensityControl()->setKey(0, 0.25f);
+    spot->getIntensityControl()->setKey(10, 0.75f);
+    spot->getIntensityControl()->setKey(20, 0.5f);
+    OxAppSettings(QStringLiteral("LightFilter")).setBoolValue(QStringLiteral("SaveCurFrame"), false);
+    OxLightFilter::kind().state->rangeStart = 0;
+    OxLightFilter::kind().state->rangeEnd = 20;
+    OxLightFilter filter;
+    EXPECT_EQ(runPreset(filter), QStringLiteral("true true\n"
+                                                "OxSpotLight Spot 0.25 0:0.25 10:0.75 20:0.5\n"
+                                                "OxCamera Old Camera 50\n"));
+}
+
+TEST_F(NodePresetHeadlessTest, aCameraPresetRecreatesTheCameraWithItsFocalLength)
+{
+    addNode<OxCamera>(QStringLiteral("Close (1)"))->getFocalLengthChannel()->setValue(85.0f);
+    OxCameraFilter filter;
+    EXPECT_EQ(runPreset(filter), QStringLiteral("true true\n"
+                                                "OxSpotLight Old 1 \n"
+                                                "OxCamera Close 85\n"));
+}
