@@ -3,6 +3,7 @@
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oximagemgr.h"
+#include "oxintproperty.h"
 #include "oxmaterial.h"
 #include "oxmorph.h"
 #include "oxnode.h"
@@ -18,6 +19,7 @@
 #include "oxtexture.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -49,6 +51,16 @@ public:
 private:
     OxNumericProperty* m_property;
 };
+
+// A value as the preset writes it: whole-number properties (integers,
+// colours, switches, choices) whole, since six significant digits would
+// change a colour; the others as floating-point numbers.
+QString oxPresetValueText(const OxNumericProperty* property, double value)
+{
+    if (qobject_cast<const OxIntProperty*>(property))
+        return OxPresetScriptWriter::number(qint64(std::llround(value)));
+    return OxPresetScriptWriter::number(value);
+}
 
 } // namespace
 
@@ -83,7 +95,7 @@ QString OxPresetHelper::getKeyArrayString(OxNumericProperty* property, bool curr
     if (!property)
         return QString();
     if (currentFrameOnly || !property->hasKeys())
-        return OxPresetScriptWriter::number(property->getRawDoubleValue());
+        return oxPresetValueText(property, property->getRawDoubleValue());
     QList<int> inRange;
     for (int i = 0; i < property->getNumKeys(); ++i) {
         const OxTime time = property->getKeyTime(i);
@@ -92,7 +104,7 @@ QString OxPresetHelper::getKeyArrayString(OxNumericProperty* property, bool curr
     }
     QStringList numbers;
     if (inRange.isEmpty()) {
-        numbers << OxPresetScriptWriter::number(start) << OxPresetScriptWriter::number(property->getRawDoubleValue(start));
+        numbers << OxPresetScriptWriter::number(start) << oxPresetValueText(property, property->getRawDoubleValue(start));
         return numbers.join(QStringLiteral(", "));
     }
     for (int n = 0; n < inRange.size(); ++n) {
@@ -101,7 +113,7 @@ QString OxPresetHelper::getKeyArrayString(OxNumericProperty* property, bool curr
         if (compressKeys && inner && property->getKeyDoubleValue(inRange.at(n - 1)) == value &&
             property->getKeyDoubleValue(inRange.at(n + 1)) == value)
             continue;
-        numbers << OxPresetScriptWriter::number(property->getKeyTime(inRange.at(n))) << OxPresetScriptWriter::number(value);
+        numbers << OxPresetScriptWriter::number(property->getKeyTime(inRange.at(n))) << oxPresetValueText(property, value);
     }
     return numbers.join(QStringLiteral(", "));
 }

@@ -1,6 +1,7 @@
 #include "oxappsettings.h"
 #include "oxcamera.h"
 #include "oxcamerafilter.h"
+#include "oxcolorproperty.h"
 #include "oxdistantlight.h"
 #include "oxfileiosettings.h"
 #include "oxfloatproperty.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -48,7 +50,8 @@ const char* const kNodePresetLoader =
     "\tvar aKeys = [];\n"
     "\tfor( var k = 0; k < oIntensity.getNumKeys(); k++ ) aKeys.push( oIntensity.getKeyTime( k ) + \":\" + "
     "oIntensity.getKeyValue( k ) );\n"
-    "\tprint( oLight.className(), oLight.getName(), oLight.getIntensity(), aKeys.join( \" \" ) );\n"
+    "\tprint( oLight.className(), oLight.getName(), oLight.getIntensity(), oLight.getDiffuseColorControl().getDoubleValue(), "
+    "aKeys.join( \" \" ) );\n"
     "}\n"
     "for( var i = 0; i < Scene.getNumCameras(); i++ ) print( Scene.getCamera( i ).className(), Scene.getCamera( i ).getName(), "
     "Scene.getCamera( i ).getFocalLength() );\n";
@@ -96,9 +99,18 @@ protected:
     static void addThreeLights()
     {
         addNode<OxDistantLight>(QStringLiteral("Key ()"))->setIntensity(0.75f);
-        addNode<OxSpotLight>(QStringLiteral("Spot 2 (3)"))->setIntensity(0.5f);
+        OxSpotLight* spot = addNode<OxSpotLight>(QStringLiteral("Spot 2 (3)"));
+        spot->setIntensity(0.5f);
+        spot->setDiffuseColor(QColor(255, 128, 0));
         addNode<OxPointLight>(QStringLiteral("Fill (x)"))->setIntensity(0.25f);
     }
+
+    // The colour of a light as the loader prints it.
+    static QString colourOf(const OxLight* light)
+    {
+        return QString::number(qint64(light->getDiffuseColorControl()->getDoubleValue()));
+    }
+    static QString white() { return colourOf(std::make_unique<OxPointLight>().get()); }
 
     QTemporaryDir m_dir;
 };
@@ -109,12 +121,15 @@ TEST_F(NodePresetHeadlessTest, replaceAllRecreatesEverySavedLightUnderItsListedN
 {
     addThreeLights();
     OxLightFilter filter;
+    const QString orange = colourOf(oxScene->getLight(1));
+    ASSERT_NE(orange, white());
     const QString output = runPreset(filter);
     EXPECT_EQ(output, QStringLiteral("true true\n"
-                                     "OxDistantLight Key 0.75 \n"
-                                     "OxSpotLight Spot 2 0.5 \n"
-                                     "OxPointLight Fill (x) 0.25 \n"
-                                     "OxCamera Old Camera 50\n"));
+                                     "OxDistantLight Key 0.75 %1 \n"
+                                     "OxSpotLight Spot 2 0.5 %2 \n"
+                                     "OxPointLight Fill (x) 0.25 %1 \n"
+                                     "OxCamera Old Camera 50\n")
+                          .arg(white(), orange));
 }
 
 TEST_F(NodePresetHeadlessTest, fromListCreatesOnlyTheCheckedLightsUnderTheNamesShown)
@@ -128,9 +143,10 @@ TEST_F(NodePresetHeadlessTest, fromListCreatesOnlyTheCheckedLightsUnderTheNamesS
                                                             "g_oGui.m_aItems[ 2 ].text = \"Rim\";\n"
                                                             "g_oActions.begin();\n"));
     EXPECT_EQ(output, QStringLiteral("true true\n"
-                                     "OxDistantLight Key 0.75 \n"
-                                     "OxPointLight Rim 0.25 \n"
-                                     "OxCamera Old Camera 50\n"));
+                                     "OxDistantLight Key 0.75 %1 \n"
+                                     "OxPointLight Rim 0.25 %1 \n"
+                                     "OxCamera Old Camera 50\n")
+                          .arg(white()));
 }
 
 TEST_F(NodePresetHeadlessTest, keysOfAnAnimatedRangeComeBackWithTheirTimesAndValues)
@@ -144,8 +160,9 @@ TEST_F(NodePresetHeadlessTest, keysOfAnAnimatedRangeComeBackWithTheirTimesAndVal
     OxLightFilter::kind().state->rangeEnd = 20;
     OxLightFilter filter;
     EXPECT_EQ(runPreset(filter), QStringLiteral("true true\n"
-                                                "OxSpotLight Spot 0.25 0:0.25 10:0.75 20:0.5\n"
-                                                "OxCamera Old Camera 50\n"));
+                                                "OxSpotLight Spot 0.25 %1 0:0.25 10:0.75 20:0.5\n"
+                                                "OxCamera Old Camera 50\n")
+                                     .arg(white()));
 }
 
 TEST_F(NodePresetHeadlessTest, aCameraPresetRecreatesTheCameraWithItsFocalLength)
@@ -153,6 +170,7 @@ TEST_F(NodePresetHeadlessTest, aCameraPresetRecreatesTheCameraWithItsFocalLength
     addNode<OxCamera>(QStringLiteral("Close (1)"))->getFocalLengthChannel()->setValue(85.0f);
     OxCameraFilter filter;
     EXPECT_EQ(runPreset(filter), QStringLiteral("true true\n"
-                                                "OxSpotLight Old 1 \n"
-                                                "OxCamera Close 85\n"));
+                                                "OxSpotLight Old 1 %1 \n"
+                                                "OxCamera Close 85\n")
+                                     .arg(white()));
 }
