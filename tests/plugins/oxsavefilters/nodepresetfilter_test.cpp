@@ -1,22 +1,25 @@
 #include "oxappsettings.h"
 #include "oxcamera.h"
 #include "oxcamerafilter.h"
-#include "oxcamerafilterframe.h"
 #include "oxdistantlight.h"
+#include "oxfileioframe.h"
 #include "oxfileiosettings.h"
 #include "oxfloatproperty.h"
 #include "oxlightfilter.h"
-#include "oxlightfilterframe.h"
 #include "oxnodepresetkind.h"
 #include "oxpointlight.h"
 #include "oxpresetscripttext.h"
 #include "oxq3buttongroup.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxscript.h"
+#include "oxscriptglobals.h"
 #include "oxspotlight.h"
 #include "oxtesthelpers.h"
+#include "shadermaterialfixture.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -143,6 +146,16 @@ TEST_F(NodePresetFilterTest, aCameraPresetWritesTheCameraForms)
     addNode<OxCamera>(QStringLiteral("Camera 1 (2)"));
     addNode<OxCamera>(QStringLiteral("Close"))->getFocalLengthChannel()->setValue(85.0f);
     OxCameraFilter filter;
+    {
+        std::unique_ptr<OxFileIOFrame> frame(filter.getOptionsFrame());
+        EXPECT_EQ(frame->getLabel(), QStringLiteral("Save Camera(s) Preset Options"));
+        auto* data = frame->findChild<OxQ3ButtonGroup*>(QStringLiteral("CameraFilterData"));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->checkedId(), 0);
+        EXPECT_EQ(data->button(0)->text(), QStringLiteral("All Cameras"));
+        EXPECT_FALSE(data->button(1)->isEnabled());
+        EXPECT_NE(frame->findChild<OxQ3ButtonGroup*>(QStringLiteral("CameraFilterRange")), nullptr);
+    }
     const QString path = m_dir.filePath(QStringLiteral("cameras.kyb"));
     ASSERT_EQ(save(filter, path), OxSaveFilter::WriteOk);
     const QString text = nodePresetRead(path);
@@ -268,4 +281,29 @@ TEST_F(NodePresetFilterTest, aLightDeletedAfterTheCheckIsLeftOutAndLabelsWithLin
               QStringList({QStringLiteral("\t[ \"Spot 2\", \"OxSpotLight\" ],"),
                            QStringLiteral("\t[ \"Fill\\r\\n\\\"rim\\\" \\\\\", \"OxPointLight\" ]")}));
     expectNodePresetParses(path);
+}
+
+TEST_F(NodePresetFilterTest, withCtrlHeldThePresetAsksInItsDialogAndTheAcceptedDialogReplacesTheLights)
+{
+    oxtest::registerSaveFiltersClasses();
+    addThreeLights();
+    OxLightFilter filter;
+    const QString path = m_dir.filePath(QStringLiteral("dialog.kyb"));
+    ASSERT_EQ(save(filter, path), OxSaveFilter::WriteOk);
+    oxScene->clear();
+    addNode<OxSpotLight>(QStringLiteral("Old"));
+
+    OxScriptGlobals::setPressedModifiers(Qt::ControlModifier);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    OxScript preset;
+    ASSERT_TRUE(preset.loadFromFile(path));
+    const bool ran = preset.execute();
+    OxScriptGlobals::setPressedModifiers(std::nullopt);
+    ASSERT_TRUE(ran) << preset.getError().toStdString();
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Light Preset (dialog.kyb)")));
+    QStringList lights;
+    for (const OxLight* light : oxScene->getLightList())
+        lights << QStringLiteral("%1 %2").arg(QLatin1String(light->metaObject()->className()), light->getName());
+    EXPECT_EQ(lights, QStringList({QStringLiteral("OxDistantLight Key"), QStringLiteral("OxSpotLight Spot 2"),
+                                   QStringLiteral("OxPointLight Fill (x)")}));
 }
