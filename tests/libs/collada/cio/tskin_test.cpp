@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cioelementtree.h"
 #include "cioextradata.h"
 #include "fcdcontroller.h"
 #include "fcdskincontroller.h"
@@ -188,6 +189,28 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
     for (const char* element : {"joint_weld", "poser_ik_chain"}) {
         const QString count = QString("count(//*[local-name()='skin_extra']//*[local-name()='%1'])").arg(element);
         EXPECT_EQ(OxColladaTools::xpath(file, count).output.trimmed(), "2") << element;
+    }
+    std::vector<QJsonObject> skinData;
+    for (const QJsonObject& controller : cioElementsTagged(OxColladaTools::elementTree(file), "controller")) {
+        if (cioElementAttribute(controller, "id") == "body-skin")
+            skinData = cioElementsTagged(controller, "skin_extra");
+    }
+    ASSERT_EQ(skinData.size(), 1u);
+    const std::vector<QJsonObject> welds = cioElementsTagged(skinData[0], "joint_weld");
+    EXPECT_EQ(cioElementAttributes(welds, "weld"), QStringList({"#lHand", "#chest"}));
+    EXPECT_EQ(cioElementAttributes(welds, "target"), QStringList({"#lForeArm", "#hip"}));
+    const std::vector<QJsonObject> chains = cioElementsTagged(skinData[0], "poser_ik_chain");
+    EXPECT_EQ(cioElementAttributes(chains, "label"), QStringList({"Left Arm", "Spine"}));
+    EXPECT_EQ(cioElementAttributes(chains, "goal"), QStringList({"#lHand", "#lForeArm"}));
+    ASSERT_EQ(chains.size(), 2u);
+    EXPECT_EQ(cioElementAttributes(cioElementsTagged(chains[1], "poser_ik_link"), "target"), QStringList({"#chest", "#chest"}));
+    // Without extra data the controllers' own techniques stay empty.
+    for (const QJsonObject& controller :
+         cioElementsTagged(OxColladaTools::elementTree(QString::fromStdString(plainPath)), "controller")) {
+        for (const QJsonObject& technique : cioElementsTagged(controller, "technique")) {
+            if (cioElementAttribute(technique, "profile") == "OXA")
+                EXPECT_TRUE(technique.value("children").toArray().isEmpty()) << cioElementAttribute(controller, "id").toStdString();
+        }
     }
     QJsonObject readSkin;
     for (const QJsonValue& value : OxColladaTools::pyColladaGeometry(file).value("skins").toArray()) {
