@@ -41,3 +41,26 @@ inline QStringList cioElementAttributes(const std::vector<QJsonObject>& elements
         values << cioElementAttribute(element, name);
     return values;
 }
+
+// The ids named in any IDREF_array below `root` that no element in it carries.
+// (xmllint's schema check leaves the text of IDREF_array unchecked.)
+inline QStringList cioDanglingIdRefs(const QJsonObject& root)
+{
+    QStringList ids;
+    std::vector<QJsonObject> pending{root};
+    while (!pending.empty()) {
+        const QJsonObject element = pending.back();
+        pending.pop_back();
+        ids << cioElementAttribute(element, "id");
+        for (const QJsonValue& child : element.value("children").toArray())
+            pending.push_back(child.toObject());
+    }
+    QStringList dangling;
+    for (const QJsonObject& array : cioElementsTagged(root, "IDREF_array")) {
+        for (const QString& id : array.value("text").toString().split(' ', Qt::SkipEmptyParts)) {
+            if (!ids.contains(id))
+                dangling << id;
+        }
+    }
+    return dangling;
+}

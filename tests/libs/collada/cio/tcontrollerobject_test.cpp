@@ -508,7 +508,8 @@ TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
     ASSERT_EQ(data->GetWeightCount(), 2); // up to the first item that is no number
     EXPECT_EQ(data->GetWeight(1), 2.0f);
     EXPECT_EQ(controllerTestResolvedIds(data), (std::vector<std::string>{"g", "g"})); // "missing" names none
-    EXPECT_EQ(data->GetIndexSourceCount(), 8); // ids that name an element of morph_extra, read twice
+    // Ids that name an element of morph_extra, read twice; the one at the place of "missing" left with it.
+    EXPECT_EQ(data->GetIndexSourceCount(), 7);
     ASSERT_EQ(data->GetVertexCounts()->GetCount(), 1);
     EXPECT_EQ(data->GetVertexCounts()->GetValue(0), 1);
 

@@ -169,7 +169,8 @@ TEST(CioMorph, SavedMorphsLoadEqualWithSparseTargetsAndAnimatedWeight)
     // Weights, targets, the list of index sources, the vertex counts and the three index sources.
     EXPECT_EQ(sparseCount.output.trimmed().toStdString(), "7");
     std::vector<QJsonObject> sparseData;
-    for (const QJsonObject& controller : cioElementsTagged(OxColladaTools::elementTree(QString::fromStdString(path)), "controller")) {
+    for (const QJsonObject& controller :
+         cioElementsTagged(OxColladaTools::elementTree(QString::fromStdString(path)), "controller")) {
         if (cioElementAttribute(controller, "id") == "sparse")
             sparseData = cioElementsTagged(controller, "morph_extra");
     }

@@ -343,8 +343,15 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     }
     CioSmartPtr<ICioGeometry> body;
     ASSERT_EQ(saved->CreateGeometry("body", body.Slot()), CIO_OK);
-    const float corner[3] = {0, 1, 0};
-    body->GetPositions()->SetData(1, corner);
+    const float corners[9] = {0, 1, 0, 1, 1, 0, 0, 2, 0};
+    const float uvs[6] = {0, 0, 1, 0, 0, 1};
+    body->GetPositions()->SetData(3, corners);
+    body->GetNormals()->SetData(3, corners);
+    body->GetUVs()->SetData(3, uvs);
+    CioSmartPtr<ICioPolygons> polygons;
+    ASSERT_EQ(body->CreatePolygons(polygons.Slot()), CIO_OK);
+    const int triangle[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    polygons->AddPolygon(3, triangle);
     CioSmartPtr<ICioGeometryInstance> alternate;
     ASSERT_EQ(rig->AddAltGeometry(body, alternate.Slot()), CIO_OK);
     CioSmartPtr<ICioMaterial> skinMaterial;
@@ -366,6 +373,10 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     ASSERT_EQ(saved->CreateSkin("body-skin", skin.Slot()), CIO_OK);
     ASSERT_EQ(skin->SetGeometryTarget(body), CIO_OK);
     ASSERT_EQ(skin->AddJoint("hip", matrix), CIO_OK);
+    const int influenceCounts[] = {1, 1, 1};
+    const int pairs[] = {0, 0, 0, 0, 0, 0};
+    const float unit[] = {1};
+    ASSERT_EQ(skin->SetWeights(3, influenceCounts, 6, pairs, 1, unit), CIO_OK);
     CioSmartPtr<ICioNode> skinned;
     ASSERT_EQ(scene->CreateNode("skinned", skinned.Slot()), CIO_OK);
     CioSmartPtr<ICioSkinInstance> skinInstance;
@@ -445,6 +456,8 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     ASSERT_NE(skinInstanceBack, nullptr);
     EXPECT_TRUE(skinInstanceBack->IsEqual(skinInstance));
     EXPECT_EQ(skinInstanceBack->GetSkin(), loaded->FindSkin("body-skin"));
+    EXPECT_TRUE(skin->IsEqual(skinInstanceBack->GetSkin()));
+    EXPECT_TRUE(bulge->IsEqual(morphAlternateBack->GetMorph()));
     EXPECT_EQ(skinInstanceBack->FindMaterial("skin"), loaded->FindMaterial("skin_mat"));
     ASSERT_EQ(skinInstanceBack->UpdateJoints(), 2);
     EXPECT_EQ(skinInstanceBack->GetJoint(0), loaded->FindNode("zone"));

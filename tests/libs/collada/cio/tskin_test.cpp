@@ -209,7 +209,8 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
          cioElementsTagged(OxColladaTools::elementTree(QString::fromStdString(plainPath)), "controller")) {
         for (const QJsonObject& technique : cioElementsTagged(controller, "technique")) {
             if (cioElementAttribute(technique, "profile") == "OXA")
-                EXPECT_TRUE(technique.value("children").toArray().isEmpty()) << cioElementAttribute(controller, "id").toStdString();
+                EXPECT_TRUE(technique.value("children").toArray().isEmpty())
+                    << cioElementAttribute(controller, "id").toStdString();
         }
     }
     QJsonObject readSkin;

@@ -2,9 +2,11 @@
 // figure with bend joints, its welds and IK chains, and a morph of two sparse
 // targets, saved through the skin and morph interfaces, read by outside
 // readers and loaded back.
+#include <QByteArray>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "cioelementtree.h"
 #include "ciotestfigure.h"
 #include "icio.h"
 #include "oxcolladatools.h"
-#include "tintsource.h"
 #include "tmorphtarget.h"
 #include "tweightaccumulator.h"
 
@@ -171,18 +173,19 @@ TEST(CioSkinnedFigureFile, AFiguresSkinAndSparseMorphSaveValidAndLoadBackResolve
 
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
-    // The same file naming a target that is not in it fails the schema's check of IDREF_array.
+    // Every IDREF_array names ids of the file; a copy naming a target that is not in it shows the check at work.
+    EXPECT_EQ(cioDanglingIdRefs(OxColladaTools::elementTree(file)), QStringList());
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     QByteArray text = saved.readAll();
-    const QByteArray targets = "<IDREF_array id=\"figure-morph-sparse-morph-targets-array\" count=\"2\"> smile frown";
-    ASSERT_TRUE(text.contains(targets)) << text.toStdString();
-    text.replace(targets, "<IDREF_array id=\"figure-morph-sparse-morph-targets-array\" count=\"2\"> smile nowhere");
+    const QByteArray targets = "count=\"2\"> smile frown</IDREF_array>";
+    ASSERT_TRUE(text.contains(targets));
+    text.replace(targets, "count=\"2\"> smile nowhere</IDREF_array>");
     QFile dangling(folder.filePath("dangling.dae"));
     ASSERT_TRUE(dangling.open(QIODevice::WriteOnly));
     dangling.write(text);
     dangling.close();
-    EXPECT_FALSE(OxColladaTools::validateSchema(dangling.fileName()).ok());
+    EXPECT_EQ(cioDanglingIdRefs(OxColladaTools::elementTree(dangling.fileName())), QStringList({"nowhere"}));
 
     QJsonObject readSkin;
     for (const QJsonValue& value : OxColladaTools::pyColladaGeometry(file).value("skins").toArray()) {
@@ -229,11 +232,19 @@ TEST(CioSkinnedFigureFile, AFiguresSkinAndSparseMorphSaveValidAndLoadBackResolve
         EXPECT_NE(weldNode.Get(), nullptr) << i;
     }
     ASSERT_EQ(skinBack->GetIKChainCount(), 2);
+    // A chain is never equal to another by IsEqual, so its parts are compared.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(skin->GetIKChain(i)->IsEqual(skinBack->GetIKChain(i))) << i;
-        EXPECT_EQ(skinBack->GetIKChain(i)->GetGoal(), loaded->FindNode(made.nodes[2 - i]->GetId())) << i;
+        ICioPoserIKChain* chain = skin->GetIKChain(i);
+        ICioPoserIKChain* chainBack = skinBack->GetIKChain(i);
+        EXPECT_STREQ(chainBack->GetLabel(), chain->GetLabel()) << i;
+        EXPECT_EQ(chainBack->IsActive(), chain->IsActive()) << i;
+        EXPECT_EQ(chainBack->GetGoal(), loaded->FindNode(chain->GetGoal()->GetId())) << i;
+        ASSERT_EQ(chainBack->GetLinkCount(), chain->GetLinkCount()) << i;
+        for (int link = 0; link < chain->GetLinkCount(); ++link) {
+            EXPECT_EQ(chainBack->GetLink(link), loaded->FindNode(chain->GetLink(link)->GetId())) << i << link;
+            EXPECT_EQ(chainBack->GetWeight(link), chain->GetWeight(link)) << i << link;
+        }
     }
-    EXPECT_FALSE(skin->GetIKChain(0)->IsEqual(skinBack->GetIKChain(1)));
 
     ICioMorph* morphBack = loaded->FindMorph("figure-morph");
     ASSERT_NE(morphBack, nullptr);
