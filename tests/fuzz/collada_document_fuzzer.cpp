@@ -8,7 +8,9 @@
 // again, and so is the holder the load made of them (rig, settings and
 // properties); every node's rig is compared with itself and read. It reads
 // every light, camera and material the document wrapped back, with the
-// textures' images. Then it walks every scene's node tree, with the lights
+// textures' images, and every skin (joints, weights, welds, IK chains) and
+// morph (targets, weights, sparse targets), before and after a second
+// resolve. Then it walks every scene's node tree, with the lights
 // and cameras its instances bind and its skins' skeleton nodes, and finally
 // moves and deletes nodes as the program's edits do.
 #include <cstddef>
@@ -224,6 +226,72 @@ void documentFuzzReadRig(ICioPoserRig* rig)
     rig->GetActiveShapeIndex();
 }
 
+// Reads a skin's joints, weights, welds and IK chains, and compares it and its chains with themselves.
+void documentFuzzReadSkin(ICioDocument* document, ICioSkin* skin)
+{
+    float matrix[16];
+    skin->GetGeometryTarget();
+    skin->GetMorphTarget();
+    skin->GetBindShapeMatrix(matrix);
+    for (int i = 0; i < skin->GetJointCount(); ++i)
+        skin->GetJoint(i, matrix);
+    for (int v = 0; v < skin->GetVertexCount(); ++v) {
+        for (int k = 0; k < skin->GetInfluenceCount(v); ++k) {
+            int joint = 0;
+            float weight = 0;
+            skin->GetInfluence(v, k, &joint, &weight);
+        }
+    }
+    for (int i = 0; i < skin->GetWeldCount(); ++i) {
+        CioSmartPtr<ICioNode> weld, target;
+        skin->GetWeld(i, weld.Slot(), target.Slot());
+    }
+    for (int i = 0; i < skin->GetIKChainCount(); ++i) {
+        ICioPoserIKChain* chain = skin->GetIKChain(i);
+        chain->GetOwner();
+        chain->IsActive();
+        chain->GetLabel();
+        chain->GetGoal();
+        for (int link = 0; link < chain->GetLinkCount(); ++link) {
+            chain->GetLink(link);
+            chain->GetWeight(link);
+        }
+        chain->IsEqual(chain);
+    }
+    skin->IsEqual(document->FindSkin(skin->GetId()));
+}
+
+// Reads a morph's targets with their weights and animations and its sparse targets with their index sources.
+void documentFuzzReadMorph(ICioDocument* document, ICioMorph* morph)
+{
+    morph->GetMethod();
+    morph->GetBase();
+    for (int i = 0; i < morph->GetTargetCount(); ++i) {
+        morph->GetTarget(i);
+        morph->GetTargetWeight(i);
+        CioSmartPtr<ICioAnimatedParameter> weight;
+        if (morph->GetTargetWeightAnimation(i, weight.Slot()) && weight->GetValueCount() > 0)
+            weight->GetCurve(0)->Evaluate(1);
+    }
+    for (int i = 0; i < morph->GetSparseTargetCount(); ++i) {
+        morph->GetSparseTarget(i);
+        morph->GetSparseTargetWeight(i);
+        morph->GetSparseTargetVertexCount(i);
+        ICioIntSource* indices = morph->GetSparseTargetIndices(i);
+        for (int k = 0; indices && k < indices->GetCount(); ++k)
+            indices->GetValue(k);
+    }
+    morph->IsEqual(document->FindMorph(morph->GetId()));
+}
+
+void documentFuzzReadSkinsAndMorphs(ICioDocument* document)
+{
+    for (int i = 0; i < document->GetSkinCount(); ++i)
+        documentFuzzReadSkin(document, document->GetSkin(i));
+    for (int i = 0; i < document->GetMorphCount(); ++i)
+        documentFuzzReadMorph(document, document->GetMorph(i));
+}
+
 // Reads back the values of every light, camera and material, as the import does.
 void documentFuzzReadLightsCamerasMaterials(ICioDocument* document)
 {
@@ -345,6 +413,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzPropertyExtras(document);
         documentFuzzReadLightsCamerasMaterials(document);
         documentFuzzControllers(static_cast<FCDocument*>(document->GetNativeObject()));
+        documentFuzzReadSkinsAndMorphs(document);
+        document->Resolve(); // a second resolve finds what the load found
+        documentFuzzReadSkinsAndMorphs(document);
         for (int i = 0; i < document->GetSceneCount(); ++i) {
             ICioScene* scene = document->GetScene(i);
             for (int root = 0; root < scene->GetRootNodeCount(); ++root)

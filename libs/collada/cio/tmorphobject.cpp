@@ -273,8 +273,23 @@ const std::vector<std::string>& TMorphObject::GetTargetIds() const
 void TMorphObject::ResolveTargets()
 {
     ICioDocument* document = m_morph ? m_morph->GetDocument() : nullptr;
-    for (const std::string& id : m_targetIds)
-        if (ICioGeometry* target = document ? document->FindGeometry(id.c_str()) : nullptr)
+    const int* counts = m_vertexCounts ? m_vertexCounts->GetData() : nullptr;
+    std::vector<int> vertexCounts(counts, counts + (counts ? m_vertexCounts->GetCount() : 0));
+    const std::size_t countsRead = vertexCounts.size();
+    for (const std::string& id : m_targetIds) {
+        if (ICioGeometry* target = document ? document->FindGeometry(id.c_str()) : nullptr) {
             m_targets.Add(target);
+            continue;
+        }
+        // The target leaves with its weight, index source and vertex count,
+        // so that the ones after it keep their own.
+        const int position = m_targets.GetCount();
+        m_weights.RemoveRange(position, 1);
+        m_indexSources.RemoveRange(position, 1);
+        if (std::size_t(position) < vertexCounts.size())
+            vertexCounts.erase(vertexCounts.begin() + position);
+    }
+    if (vertexCounts.size() != countsRead)
+        m_vertexCounts->SetData(int(vertexCounts.size()), vertexCounts.data());
     m_targetIds.clear();
 }

@@ -44,8 +44,9 @@ public:
     int GetIndexSourceCount() const;
     ICioIntSource* GetIndexSource(int index) const;
     const std::vector<std::string>& GetTargetIds() const;
-    // Appends the geometries the read ids name in the morph's document; ids
-    // that name none are dropped. The ids are then forgotten.
+    // Appends the geometries the read ids name in the morph's document; an id
+    // that names none is dropped together with the weight, index source and
+    // vertex count at its position. The ids are then forgotten.
     void ResolveTargets();
 
 private:

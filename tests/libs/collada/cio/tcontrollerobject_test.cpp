@@ -301,6 +301,49 @@ TEST(CioControllerObject, MorphDataReadsBackWeightsIndexSourcesCountsAndTargets)
     EXPECT_STREQ(read.GetTarget(1)->GetId(), "frown");
 }
 
+// Each target read keeps the weight, index source and vertex count written at its position.
+TEST(CioControllerObject, TargetsThatNameNoGeometryLeaveWithWhatBelongsToThem)
+{
+    struct Kept {
+        const char* id;
+        float weight;
+        int firstIndex, vertexCount;
+    };
+    const struct {
+        const char* targets;
+        std::vector<Kept> kept;
+    } cases[] = {
+        {" smile frown", {{"smile", 0.5f, 1, 2}, {"frown", 0.25f, 7, 1}}},
+        {" gone frown", {{"frown", 0.25f, 7, 1}}},
+        {" smile gone", {{"smile", 0.5f, 1, 2}}},
+        {" gone lost", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.targets);
+        ControllerTestDocument doc;
+        ControllerTestMorphData morph(doc);
+        FCDENode* element = doc.element("morph_extra");
+        morph.data->Write(element);
+        element->GetChildNode(2)->FindChildNode("IDREF_array")->SetContent(c.targets);
+
+        TMorphObject read;
+        read.AddRef();
+        read.SetMorph(morph.morph);
+        read.Read(element);
+        read.ResolveTargets();
+        ASSERT_EQ(read.GetTargetCount(), int(c.kept.size()));
+        ASSERT_EQ(read.GetWeightCount(), int(c.kept.size()));
+        ASSERT_EQ(read.GetIndexSourceCount(), int(c.kept.size()));
+        ASSERT_EQ(read.GetVertexCounts()->GetCount(), int(c.kept.size()));
+        for (int i = 0; i < int(c.kept.size()); ++i) {
+            EXPECT_STREQ(read.GetTarget(i)->GetId(), c.kept[i].id) << i;
+            EXPECT_EQ(read.GetWeight(i), c.kept[i].weight) << i;
+            EXPECT_EQ(read.GetIndexSource(i)->GetValue(0), c.kept[i].firstIndex) << i;
+            EXPECT_EQ(read.GetVertexCounts()->GetValue(i), c.kept[i].vertexCount) << i;
+        }
+    }
+}
+
 TEST(CioControllerObject, MorphInputsAreMatchedByNameInAnyCaseAndSemanticExactly)
 {
     struct Case {
@@ -465,7 +508,8 @@ TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
     ASSERT_EQ(data->GetWeightCount(), 2); // up to the first item that is no number
     EXPECT_EQ(data->GetWeight(1), 2.0f);
     EXPECT_EQ(controllerTestResolvedIds(data), (std::vector<std::string>{"g", "g"})); // "missing" names none
-    EXPECT_EQ(data->GetIndexSourceCount(), 8); // ids that name an element of morph_extra, read twice
+    // Ids that name an element of morph_extra, read twice; the one at the place of "missing" left with it.
+    EXPECT_EQ(data->GetIndexSourceCount(), 7);
     ASSERT_EQ(data->GetVertexCounts()->GetCount(), 1);
     EXPECT_EQ(data->GetVertexCounts()->GetValue(0), 1);
 

@@ -1,10 +1,14 @@
 // Morph controllers made through the interface: their edge cases, and a
 // document with complete and sparse morph targets saved and loaded back.
+#include <QJsonObject>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "cioelementtree.h"
 #include "cioextradata.h"
 #include "fcdcontroller.h"
 #include "fcdentity.h"
@@ -164,6 +168,20 @@ TEST(CioMorph, SavedMorphsLoadEqualWithSparseTargetsAndAnimatedWeight)
     EXPECT_TRUE(sparseCount.ok()) << sparseCount.output.toStdString();
     // Weights, targets, the list of index sources, the vertex counts and the three index sources.
     EXPECT_EQ(sparseCount.output.trimmed().toStdString(), "7");
+    std::vector<QJsonObject> sparseData;
+    for (const QJsonObject& controller :
+         cioElementsTagged(OxColladaTools::elementTree(QString::fromStdString(path)), "controller")) {
+        if (cioElementAttribute(controller, "id") == "sparse")
+            sparseData = cioElementsTagged(controller, "morph_extra");
+    }
+    ASSERT_EQ(sparseData.size(), 1u);
+    EXPECT_EQ(cioElementAttributes(cioElementsTagged(sparseData[0], "source"), "id"),
+              QStringList({"sparse-sparse-morph-weights", "sparse-sparse-vertcount", "sparse-sparse-morph-targets", "sparse-1",
+                           "sparse-2", "sparse-3", "sparse-sparse-morph-indices"}));
+    const std::vector<QJsonObject> inputs = cioElementsTagged(sparseData[0], "sparse_targets");
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(cioElementAttributes(cioElementsTagged(inputs[0], "input"), "semantic"),
+              QStringList({"MORPH_TARGET", "MORPH_SPARSE", "MORPH_WEIGHT", "MORPH_VERT_COUNT"}));
     fixture.document->SetWriteExtraData(false);
     ASSERT_EQ(fixture.document->Save(plainPath.c_str()), CIO_OK);
 
@@ -199,6 +217,7 @@ TEST(CioMorph, SavedMorphsLoadEqualWithSparseTargetsAndAnimatedWeight)
     ICioDocument* plain = CioCreateDocument();
     ASSERT_EQ(plain->NewDocument(nullptr), CIO_OK);
     ASSERT_EQ(plain->Load(plainPath.c_str()), CIO_OK);
+    EXPECT_TRUE(cioElementsTagged(OxColladaTools::elementTree(QString::fromStdString(plainPath)), "morph_extra").empty());
     ASSERT_NE(plain->FindMorph("sparse"), nullptr);
     EXPECT_EQ(plain->FindMorph("sparse")->GetSparseTargetCount(), 0);
     EXPECT_TRUE(complete->IsEqual(plain->FindMorph("complete")));

@@ -343,10 +343,48 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     }
     CioSmartPtr<ICioGeometry> body;
     ASSERT_EQ(saved->CreateGeometry("body", body.Slot()), CIO_OK);
-    const float corner[3] = {0, 1, 0};
-    body->GetPositions()->SetData(1, corner);
+    const float corners[9] = {0, 1, 0, 1, 1, 0, 0, 2, 0};
+    const float uvs[6] = {0, 0, 1, 0, 0, 1};
+    body->GetPositions()->SetData(3, corners);
+    body->GetNormals()->SetData(3, corners);
+    body->GetUVs()->SetData(3, uvs);
+    CioSmartPtr<ICioPolygons> polygons;
+    ASSERT_EQ(body->CreatePolygons(polygons.Slot()), CIO_OK);
+    const int triangle[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    polygons->AddPolygon(3, triangle);
     CioSmartPtr<ICioGeometryInstance> alternate;
     ASSERT_EQ(rig->AddAltGeometry(body, alternate.Slot()), CIO_OK);
+    CioSmartPtr<ICioMaterial> skinMaterial;
+    ASSERT_EQ(saved->CreateMaterial("skin_mat", skinMaterial.Slot()), CIO_OK);
+    ASSERT_EQ(alternate->AddMaterialBinding(skinMaterial, "skin"), CIO_OK);
+    CioSmartPtr<ICioMorph> bulge;
+    ASSERT_EQ(saved->CreateMorph("bulge", bulge.Slot()), CIO_OK);
+    ASSERT_EQ(bulge->SetBase(body), CIO_OK);
+    CioSmartPtr<ICioMorphInstance> morphAlternate;
+    ASSERT_EQ(rig->AddAltMorph(bulge, morphAlternate.Slot()), CIO_OK);
+    ASSERT_EQ(morphAlternate->BindMaterial(skinMaterial, "skin"), CIO_OK);
+    // The holder writes the rig beside the node's settings and properties.
+    CioSmartPtr<ICioProperty> scale;
+    ASSERT_EQ(hip->CreateProperty("Scale", scale.Slot()), CIO_OK);
+    scale->SetValue(0.5);
+    hip->GetCustomSettings()->SetString("class", "OxFigure");
+    // A skinned node bound to two skeleton roots.
+    CioSmartPtr<ICioSkin> skin;
+    ASSERT_EQ(saved->CreateSkin("body-skin", skin.Slot()), CIO_OK);
+    ASSERT_EQ(skin->SetGeometryTarget(body), CIO_OK);
+    ASSERT_EQ(skin->AddJoint("hip", matrix), CIO_OK);
+    const int influenceCounts[] = {1, 1, 1};
+    const int pairs[] = {0, 0, 0, 0, 0, 0};
+    const float unit[] = {1};
+    ASSERT_EQ(skin->SetWeights(3, influenceCounts, 6, pairs, 1, unit), CIO_OK);
+    CioSmartPtr<ICioNode> skinned;
+    ASSERT_EQ(scene->CreateNode("skinned", skinned.Slot()), CIO_OK);
+    CioSmartPtr<ICioSkinInstance> skinInstance;
+    ASSERT_EQ(skinned->CreateSkinInstance(skinInstance.Slot()), CIO_OK);
+    ASSERT_EQ(skinInstance->SetSkin(skin), CIO_OK);
+    ASSERT_EQ(skinInstance->AddSkeletonRoot(zone), CIO_OK);
+    ASSERT_EQ(skinInstance->AddSkeletonRoot(hip), CIO_OK);
+    ASSERT_EQ(skinInstance->BindMaterial(skinMaterial, "skin"), CIO_OK);
     ASSERT_EQ(zone->SetDeformerZone(), CIO_OK);
     ASSERT_EQ(zone->AddDeformerZonePair(0, 1), CIO_OK);
     ASSERT_EQ(zone->AddDeformerZonePair(1, 0.5f), CIO_OK);
@@ -364,6 +402,14 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
                                            "/following-sibling::*[1][local-name()='node_attributes']"),
               1);
     EXPECT_EQ(poserRigCount(file, hipRig + "/*[local-name()='poser_joints']/*[local-name()='joint']"), 4);
+    EXPECT_EQ(poserRigCount(file, hipRig + "/*[local-name()='alt_geoms']/*[local-name()='instance_geometry'][@url='#body']"
+                                           "/*[local-name()='bind_material']//*[local-name()='instance_material']"
+                                           "[@symbol='skin'][@target='#skin_mat']"),
+              1);
+    EXPECT_EQ(poserRigCount(file, hipRig + "/*[local-name()='alt_geoms']/*[local-name()='instance_controller'][@url='#bulge']"
+                                           "/*[local-name()='bind_material']//*[local-name()='instance_material']"
+                                           "[@symbol='skin'][@target='#skin_mat']"),
+              1);
     EXPECT_EQ(poserRigCount(file, "//*[local-name()='warpen'][@base='#hip'][@zone='#zone']"), 1);
     EXPECT_EQ(poserRigCount(file, "//*[local-name()='warpen_zone'][text()=' 0 1 1 0.5']"), 1);
 
@@ -383,13 +429,39 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     EXPECT_EQ(rigBack->GetJoint(0)->GetDriver(), loaded->FindNode("hip"));
     EXPECT_EQ(rigBack->GetJoint(1)->GetDriver(), loaded->FindNode("chest"));
     EXPECT_STREQ(rigBack->GetLabel(), "hip");
-    ASSERT_EQ(rigBack->GetAltGeometryCount(), 1);
+    ASSERT_EQ(rigBack->GetAltGeometryCount(), 2);
     void* part = nullptr;
     auto* alternateBack =
         static_cast<ICioGeometryInstance*>(rigBack->GetAltGeometry(0)->QueryInterface("ICioGeometryInstance", &part));
     ASSERT_NE(alternateBack, nullptr);
     EXPECT_EQ(alternateBack->GetGeometry(), loaded->FindGeometry("body"));
     EXPECT_NE(alternateBack->GetGeometry(), nullptr);
+    EXPECT_TRUE(alternateBack->IsEqual(alternate));
+    EXPECT_EQ(alternateBack->FindMaterial("skin"), loaded->FindMaterial("skin_mat"));
+    part = nullptr;
+    auto* morphAlternateBack =
+        static_cast<ICioMorphInstance*>(rigBack->GetAltGeometry(1)->QueryInterface("ICioMorphInstance", &part));
+    ASSERT_NE(morphAlternateBack, nullptr);
+    EXPECT_TRUE(morphAlternateBack->IsEqual(morphAlternate));
+    EXPECT_NE(morphAlternateBack->GetMorph(), nullptr);
+    EXPECT_EQ(morphAlternateBack->GetMorph(), loaded->FindMorph("bulge"));
+    EXPECT_NE(morphAlternateBack->FindMaterial("skin"), nullptr);
+    EXPECT_EQ(morphAlternateBack->FindMaterial("skin"), loaded->FindMaterial("skin_mat"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(rigBack->GetJoint(i)->IsEqual(rig->GetJoint(i))) << i;
+    ASSERT_EQ(loaded->FindNode("hip")->GetPropertyCount(), 1);
+    EXPECT_TRUE(loaded->FindNode("hip")->GetProperty(0)->IsEqual(scale));
+    EXPECT_TRUE(loaded->FindNode("hip")->GetCustomSettings()->IsEqual(hip->GetCustomSettings()));
+    ICioSkinInstance* skinInstanceBack = loaded->FindNode("skinned")->GetSkinInstance();
+    ASSERT_NE(skinInstanceBack, nullptr);
+    EXPECT_TRUE(skinInstanceBack->IsEqual(skinInstance));
+    EXPECT_EQ(skinInstanceBack->GetSkin(), loaded->FindSkin("body-skin"));
+    EXPECT_TRUE(skin->IsEqual(skinInstanceBack->GetSkin()));
+    EXPECT_TRUE(bulge->IsEqual(morphAlternateBack->GetMorph()));
+    EXPECT_EQ(skinInstanceBack->FindMaterial("skin"), loaded->FindMaterial("skin_mat"));
+    ASSERT_EQ(skinInstanceBack->UpdateJoints(), 2);
+    EXPECT_EQ(skinInstanceBack->GetJoint(0), loaded->FindNode("zone"));
+    EXPECT_EQ(skinInstanceBack->GetJoint(1), loaded->FindNode("hip"));
     ICioNode* deformerBack = loaded->FindNode("deformer");
     EXPECT_TRUE(deformerBack->IsDeformer());
     EXPECT_EQ(deformerBack->GetDeformerBaseNode(), loaded->FindNode("hip"));

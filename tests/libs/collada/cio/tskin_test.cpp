@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cioelementtree.h"
 #include "cioextradata.h"
 #include "fcdcontroller.h"
 #include "fcdskincontroller.h"
@@ -24,16 +25,23 @@ struct SkinTestDocument {
     SkinTestDocument()
     {
         document->NewDocument(nullptr);
-        document->CreateGeometry("body", body.Slot());
-        const float xyz[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+        body = triangle("body", 0);
+    }
+    // A triangle geometry whose second corner is raised by `lift`.
+    CioSmartPtr<ICioGeometry> triangle(const char* id, float lift)
+    {
+        CioSmartPtr<ICioGeometry> geometry;
+        document->CreateGeometry(id, geometry.Slot());
+        const float xyz[] = {0, 0, 0, 1, lift, 0, 0, 1, 0};
         const float uv[] = {0, 0, 1, 0, 0, 1};
-        body->GetPositions()->SetData(3, xyz);
-        body->GetNormals()->SetData(3, xyz);
-        body->GetUVs()->SetData(3, uv);
+        geometry->GetPositions()->SetData(3, xyz);
+        geometry->GetNormals()->SetData(3, xyz);
+        geometry->GetUVs()->SetData(3, uv);
         CioSmartPtr<ICioPolygons> polygons;
-        body->CreatePolygons(polygons.Slot());
-        const int triangle[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
-        polygons->AddPolygon(3, triangle);
+        geometry->CreatePolygons(polygons.Slot());
+        const int corners[] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+        polygons->AddPolygon(3, corners);
+        return geometry;
     }
     ~SkinTestDocument()
     {
@@ -164,6 +172,12 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
     CioSmartPtr<ICioMorph> morph;
     ASSERT_EQ(fixture.document->CreateMorph("body-morph", morph.Slot()), CIO_OK);
     ASSERT_EQ(morph->SetBase(fixture.body), CIO_OK);
+    ASSERT_EQ(morph->AddTarget(fixture.triangle("smile", 1), 0.25f), CIO_OK);
+    ASSERT_EQ(morph->AddTarget(fixture.triangle("frown", -1), 0.5f), CIO_OK);
+    CioSmartPtr<ICioAnimatedParameter> smileWeight;
+    ASSERT_TRUE(morph->GetTargetWeightAnimation(0, smileWeight.Slot()));
+    smileWeight->GetCurve(0)->AddKey(0, 0, 0, nullptr);
+    smileWeight->GetCurve(0)->AddKey(0, 2, 1, nullptr);
     CioSmartPtr<ICioSkin> overMorph;
     ASSERT_EQ(fixture.document->CreateSkin("morph-skin", overMorph.Slot()), CIO_OK);
     ASSERT_EQ(overMorph->SetMorphTarget(morph), CIO_OK);
@@ -188,6 +202,29 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
     for (const char* element : {"joint_weld", "poser_ik_chain"}) {
         const QString count = QString("count(//*[local-name()='skin_extra']//*[local-name()='%1'])").arg(element);
         EXPECT_EQ(OxColladaTools::xpath(file, count).output.trimmed(), "2") << element;
+    }
+    std::vector<QJsonObject> skinData;
+    for (const QJsonObject& controller : cioElementsTagged(OxColladaTools::elementTree(file), "controller")) {
+        if (cioElementAttribute(controller, "id") == "body-skin")
+            skinData = cioElementsTagged(controller, "skin_extra");
+    }
+    ASSERT_EQ(skinData.size(), 1u);
+    const std::vector<QJsonObject> welds = cioElementsTagged(skinData[0], "joint_weld");
+    EXPECT_EQ(cioElementAttributes(welds, "weld"), QStringList({"#lHand", "#chest"}));
+    EXPECT_EQ(cioElementAttributes(welds, "target"), QStringList({"#lForeArm", "#hip"}));
+    const std::vector<QJsonObject> chains = cioElementsTagged(skinData[0], "poser_ik_chain");
+    EXPECT_EQ(cioElementAttributes(chains, "label"), QStringList({"Left Arm", "Spine"}));
+    EXPECT_EQ(cioElementAttributes(chains, "goal"), QStringList({"#lHand", "#lForeArm"}));
+    ASSERT_EQ(chains.size(), 2u);
+    EXPECT_EQ(cioElementAttributes(cioElementsTagged(chains[1], "poser_ik_link"), "target"), QStringList({"#chest", "#chest"}));
+    // Without extra data the controllers' own techniques stay empty.
+    for (const QJsonObject& controller :
+         cioElementsTagged(OxColladaTools::elementTree(QString::fromStdString(plainPath)), "controller")) {
+        for (const QJsonObject& technique : cioElementsTagged(controller, "technique")) {
+            if (cioElementAttribute(technique, "profile") == "OXA")
+                EXPECT_TRUE(technique.value("children").toArray().isEmpty())
+                    << cioElementAttribute(controller, "id").toStdString();
+        }
     }
     QJsonObject readSkin;
     for (const QJsonValue& value : OxColladaTools::pyColladaGeometry(file).value("skins").toArray()) {
@@ -217,6 +254,10 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
     ASSERT_NE(loaded->FindMorph("body-morph"), nullptr);
     EXPECT_EQ(overMorphBack->GetMorphTarget(), loaded->FindMorph("body-morph"));
     EXPECT_EQ(overMorphBack->GetGeometryTarget(), nullptr);
+    EXPECT_TRUE(morph->IsEqual(overMorphBack->GetMorphTarget()));
+    CioSmartPtr<ICioAnimatedParameter> smileWeightBack;
+    ASSERT_TRUE(overMorphBack->GetMorphTarget()->GetTargetWeightAnimation(0, smileWeightBack.Slot()));
+    EXPECT_FLOAT_EQ(smileWeightBack->GetCurve(0)->Evaluate(1), 0.5f);
     ASSERT_EQ(skinBack->GetVertexCount(), 3);
     int joint = -1;
     float weight = -1;
