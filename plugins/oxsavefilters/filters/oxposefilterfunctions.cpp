@@ -57,8 +57,6 @@ const char kPoseFilterFunctions[] =
     "\tvar oTab = new OxVGroupBox( this.m_wTabStack );\r\n"
     "\toTab.flat = true;\r\n"
     "\toTab.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\toTab.layout().margin = this.m_nMARGIN;\r\n"
-    "\toTab.layout().spacing = this.m_nSPACING;\r\n"
     "\tthis.m_wTabStack.addTab( oTab, sTitle );\r\n"
     "\treturn oTab;\r\n"
     "}\r\n"

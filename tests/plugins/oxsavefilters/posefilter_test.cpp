@@ -1,0 +1,396 @@
+#include "oxappsettings.h"
+#include "oxbone.h"
+#include "oxfileiosettings.h"
+#include "oxfloatproperty.h"
+#include "oxmorph.h"
+#include "oxmorphdeltas.h"
+#include "oxobject.h"
+#include "oxposefilter.h"
+#include "oxposefilterchoices.h"
+#include "oxpresetscripttext.h"
+#include "oxscene.h"
+#include "oxscript.h"
+#include "oxskeleton.h"
+#include "oxtesthelpers.h"
+#include "oxundostack.h"
+#include "shadermaterialfixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A figure "Fig" (morph "Smile" on its object) with the bones hip > thigh >
+// shin and hip > tail, a prop "Box", and the pose filter's settings and
+// choices as a test sets them.
+class PoseFilterScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oxtest::registerSaveFiltersClasses();
+        oxScene->clear();
+        oxScene->setTime(0);
+        oxScene->setTimeStep(160);
+        oxScene->setAnimRange(OxTimeRange(0, 16000));
+        OxPoseFilterChoices::shared() = OxPoseFilterChoices();
+        setPoseFilterOptions(false, true);
+        m_figure = new OxSkeleton(QStringLiteral("Fig"));
+        m_figure->setObject(new OxObject(QStringLiteral("fig")));
+        m_smile = new OxMorph(new OxMorphDeltas(QStringLiteral("Smile")));
+        m_smile->setName(QStringLiteral("Smile"));
+        m_figure->getObject()->addModifier(m_smile);
+        m_hip = new OxBone(QStringLiteral("hip"));
+        m_thigh = new OxBone(QStringLiteral("thigh"));
+        m_shin = new OxBone(QStringLiteral("shin"));
+        m_tail = new OxBone(QStringLiteral("tail"));
+        m_figure->addNodeChild(m_hip);
+        m_hip->addNodeChild(m_thigh);
+        m_thigh->addNodeChild(m_shin);
+        m_hip->addNodeChild(m_tail);
+        oxScene->addNode(m_figure);
+        m_box = new OxNode(QStringLiteral("Box"));
+        oxScene->addNode(m_box);
+    }
+    void TearDown() override { oxScene->clear(); }
+
+    static void setPoseFilterOptions(bool saveCustom, bool currentFrameOnly)
+    {
+        OxAppSettings settings(QStringLiteral("PoseFilter"));
+        settings.setBoolValue(QStringLiteral("SaveCustom"), saveCustom);
+        settings.setBoolValue(QStringLiteral("SaveCurFrame"), currentFrameOnly);
+    }
+
+    // Writes the preset of the selection; the result code and the file's text.
+    unsigned writePose(QString* text = nullptr, bool compressKeys = false)
+    {
+        OxPoseFilter filter;
+        filter.setCompressKeys(compressKeys);
+        m_path = m_dir.filePath(QStringLiteral("pose.kya"));
+        QFile::remove(m_path);
+        const unsigned result = filter.writeFile(m_path, 0, OxFileIOSettings());
+        QFile file(m_path);
+        if (text && file.open(QIODevice::ReadOnly))
+            *text = QString::fromUtf8(file.readAll());
+        return result;
+    }
+
+    // The generated part of a preset: what follows the fixed library.
+    static QStringList poseGeneratedLines(const QString& text)
+    {
+        OxScript library;
+        library.addCode(presetScriptText(QStringLiteral("posefilterfunctions")));
+        const QString fixed = library.getCode();
+        EXPECT_TRUE(text.startsWith(fixed));
+        return text.mid(fixed.size()).split(QLatin1Char('\n')).mid(1);
+    }
+
+    static QStringList poseCaseLines(const QString& text)
+    {
+        return poseGeneratedLines(text).filter(QRegularExpression(QStringLiteral("^\t\tcase ")));
+    }
+
+    // The preset passes the syntax check of node.
+    void expectPoseScriptParses(const QString& text)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("check.js"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        const oxtest::ProcessResult check = oxtest::runProgram(QStringLiteral("node"), {QStringLiteral("--check"), path});
+        EXPECT_EQ(check.exitCode, 0) << check.error.toStdString();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    OxSkeleton* m_figure = nullptr;
+    OxMorph* m_smile = nullptr;
+    OxBone* m_hip = nullptr;
+    OxBone* m_thigh = nullptr;
+    OxBone* m_shin = nullptr;
+    OxBone* m_tail = nullptr;
+    OxNode* m_box = nullptr;
+};
+
+} // namespace
+
+TEST_F(PoseFilterScene, aChosenFigureAndBoneWriteOnlyTheirChosenChannelsAndMorphs)
+{
+    setPoseFilterOptions(true, true);
+    m_figure->getXRotControl()->setValue(12.5f);
+    m_thigh->getYRotControl()->setValue(-30.0f);
+    m_smile->getValueChannel()->setValue(0.25f);
+    OxPoseFilterChoices& choices = OxPoseFilterChoices::shared();
+    choices.customNodes = {m_figure, m_thigh, m_shin};
+    choices.customProperties = {m_figure->getXRotControl(), m_thigh->getYRotControl()};
+    choices.customMorphs = {m_smile};
+    oxScene->selectNode(m_thigh);
+
+    QString text;
+    ASSERT_EQ(writePose(&text), 0u);
+    const QString xRot = m_figure->getXRotControl()->getName();
+    const QString yRot = m_thigh->getYRotControl()->getName();
+    const QStringList expected = {
+        QStringLiteral("\tfor( var i = 0; i < this.m_aNodes.length; i++ ){"),
+        QStringLiteral("\t\tthis.setProperties( this.m_aNodes[ i ].getSkeleton(), this.m_aNodes[ i ], bRecurse );"),
+        QStringLiteral("\t}"),
+        QStringLiteral("\tacceptUndo( String( \"\\\"%1\\\"\" ).arg( g_sSCRIPT_NAME ) );"),
+        QStringLiteral("\tclearBusyCursor();"),
+        QStringLiteral("}"),
+        QString(),
+        QStringLiteral("KyActions.prototype.setProperties =function( oSkeleton, oNode, bRecurse ){"),
+        QStringLiteral("\tvar sSkeleton = \"\";"),
+        QStringLiteral("\tif( oSkeleton ){"),
+        QStringLiteral("\t\tthis.m_oSkeleton = oSkeleton;"),
+        QStringLiteral("\t\tsSkeleton = this.m_oSkeleton.name;"),
+        QStringLiteral("\t}"),
+        QStringLiteral("\tthis.m_oElement = oNode;"),
+        QStringLiteral("\tthis.m_oObject = ( this.m_oElement ? this.m_oElement.getObject() : undefined );"),
+        QStringLiteral("\tg_oPresetHelper.setTargetElement( this.m_oElement );"),
+        QStringLiteral("\tswitch( this.m_oElement.name ){"),
+        QStringLiteral("\t\tcase sSkeleton:"),
+        QStringLiteral("                g_oPresetHelper.setNumericProperty( \"%1\", [ 12.5 ] );").arg(xRot),
+        QStringLiteral("                if( this.m_oObject ){"),
+        QStringLiteral("                    g_oPresetHelper.setMorphProperty( \"Smile\", [ 0.25 ] );"),
+        QStringLiteral("                }"),
+        QStringLiteral("                break;"),
+        QStringLiteral("\t\tcase \"thigh\":"),
+        QStringLiteral("                g_oPresetHelper.setNumericProperty( \"%1\", [ -30 ] );").arg(yRot),
+        QStringLiteral("                break;"),
+        QStringLiteral("\t\tdefault:"),
+        QStringLiteral("\t\t\tbreak;"),
+        QStringLiteral("\t}"),
+        QStringLiteral("\tif( bRecurse ){"),
+        QStringLiteral("\t\tvar aStack = [ oNode ];"),
+        QStringLiteral("\t\twhile(aStack.length>0){"),
+        QStringLiteral("\t\t\tvar oParent = aStack.pop();"),
+        QStringLiteral("\t\t\tvar nNodes = oParent.getNumNodeChildren();"),
+        QStringLiteral("\t\t\tvar oChild;"),
+        QStringLiteral("\t\t\tfor( var n = 0; n < nNodes; n++ ){"),
+        QStringLiteral("\t\t\t\toChild = oParent.getNodeChild( n );"),
+        QStringLiteral("\t\t\t\tif( oChild.inherits( \"OxBone\" ) ){"),
+        QStringLiteral("\t\t\t\t\tif(oChild.getNumNodeChildren()>0){"),
+        QStringLiteral("\t\t\t\t\t\taStack.push( oChild );"),
+        QStringLiteral("\t\t\t\t\t}"),
+        QStringLiteral("\t\t\t\t\tthis.setProperties( oSkeleton, oChild, false );"),
+        QStringLiteral("\t\t\t\t}"),
+        QStringLiteral("\t\t\t}"),
+        QStringLiteral("\t\t}"),
+        QStringLiteral("\t}"),
+        QStringLiteral("}"),
+        QString(),
+        QStringLiteral("g_bCONTROL_PRESSED ? g_oGui.doDialog() : g_oGui.doNoDialog();"),
+    };
+    const QStringList generated = poseGeneratedLines(text);
+    for (int i = 0; i < std::max(expected.size(), generated.size()); ++i)
+        EXPECT_EQ(generated.value(i, QStringLiteral("<none>")), expected.value(i, QStringLiteral("<none>"))) << "line " << i;
+    EXPECT_FALSE(text.endsWith(QLatin1Char('\n'))) << "no line feed after the last line";
+    expectPoseScriptParses(text);
+}
+
+TEST_F(PoseFilterScene, whichCasesAreWritten)
+{
+    const QStringList allBones = {QStringLiteral("\t\tcase \"hip\":"), QStringLiteral("\t\tcase \"thigh\":"),
+                                  QStringLiteral("\t\tcase \"shin\":"), QStringLiteral("\t\tcase \"tail\":")};
+    QString text;
+
+    // Record All on a selected bone: the figure, then every bone in getAllBones() order.
+    oxScene->selectNode(m_shin);
+    ASSERT_EQ(writePose(&text), 0u);
+    QList<OxBone*> bones;
+    m_figure->getAllBones(bones);
+    QStringList boneCases;
+    for (OxBone* bone : bones)
+        boneCases << QStringLiteral("\t\tcase \"%1\":").arg(bone->getName());
+    EXPECT_EQ(poseCaseLines(text), QStringList(QStringLiteral("\t\tcase sSkeleton:")) + boneCases);
+    EXPECT_EQ(boneCases.size(), allBones.size());
+    EXPECT_TRUE(text.contains(QStringLiteral("KyActions.prototype.setProperties =function(")));
+    expectPoseScriptParses(text);
+
+    // A plain node: the node form with its one case.
+    oxScene->selectNode(m_shin, false);
+    oxScene->selectNode(m_box);
+    ASSERT_EQ(writePose(&text), 0u);
+    EXPECT_EQ(poseCaseLines(text), QStringList(QStringLiteral("\t\tcase sSkeleton:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("KyActions.prototype.setProperties = function( oSkeleton, oNode, bRecurse ){\n"
+                                             "\tthis.m_oElement = oNode;\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("aStack")));
+    expectPoseScriptParses(text);
+
+    // Record Custom with nothing chosen: only the default case.
+    setPoseFilterOptions(true, true);
+    ASSERT_EQ(writePose(&text), 0u);
+    EXPECT_TRUE(poseCaseLines(text).isEmpty());
+    EXPECT_TRUE(text.contains(QStringLiteral("\tswitch( this.m_oElement.name ){\n\t\tdefault:\n")));
+    expectPoseScriptParses(text);
+
+    // A chosen node without any chosen channel or morph writes nothing; a
+    // channel of another node does not count for it.
+    OxPoseFilterChoices::shared().customNodes = {m_box};
+    OxPoseFilterChoices::shared().customProperties = {m_hip->getXRotControl()};
+    ASSERT_EQ(writePose(&text), 0u);
+    EXPECT_TRUE(poseCaseLines(text).isEmpty());
+}
+
+TEST_F(PoseFilterScene, anAnimatedRangeIsClampedIntoTheAnimationRange)
+{
+    setPoseFilterOptions(false, false);
+    m_box->getXRotControl()->setValue(0, 5.0f);
+    m_box->getXRotControl()->setValue(8000, 45.0f);
+    oxScene->selectNode(m_box);
+    const QString xRot = m_box->getXRotControl()->getName();
+    const struct {
+        OxTime start, end;
+        const char* checkLine;
+        const char* keys;
+    } ranges[] = {
+        {1600, 800, "\tg_oPresetHelper.checkAnimationRange( 1600 );", "1600, 13"},
+        {-800, 8000, "\tg_oPresetHelper.checkAnimationRange( 8000 );", "0, 5, 8000, 45"},
+        {3200, 32000, "\tg_oPresetHelper.checkAnimationRange( 16000 );", "8000, 45"},
+    };
+    for (const auto& range : ranges) {
+        OxPoseFilterChoices::shared().rangeStart = range.start;
+        OxPoseFilterChoices::shared().rangeEnd = range.end;
+        QString text;
+        ASSERT_EQ(writePose(&text), 0u);
+        const QStringList generated = poseGeneratedLines(text);
+        EXPECT_EQ(generated.value(0), QLatin1String(range.checkLine)) << range.start << ".." << range.end;
+        EXPECT_TRUE(generated.contains(
+            QStringLiteral("                g_oPresetHelper.setNumericProperty( \"%1\", [ %2 ] );").arg(xRot, range.keys)))
+            << range.start << ".." << range.end << "\n"
+            << generated.join(QLatin1Char('\n')).toStdString();
+    }
+
+    setPoseFilterOptions(false, true);
+    QString text;
+    ASSERT_EQ(writePose(&text), 0u);
+    EXPECT_FALSE(text.contains(QStringLiteral("checkAnimationRange")));
+    EXPECT_TRUE(text.contains(QStringLiteral("setNumericProperty( \"%1\", [ 5 ] );").arg(xRot)));
+}
+
+TEST_F(PoseFilterScene, withoutAPoseToSaveTheCheckSaysSoAndNoFileIsWritten)
+{
+    OxPoseFilter filter;
+    const QString askToSelect = QStringLiteral("Please select an item in the scene");
+    EXPECT_EQ(filter.getPreIOErrorString(), askToSelect);
+    EXPECT_EQ(writePose(), 98u);
+    EXPECT_FALSE(QFileInfo::exists(m_path));
+
+    auto* looseBone = new OxBone(QStringLiteral("loose"));
+    oxScene->addNode(looseBone);
+    oxScene->selectNode(looseBone);
+    EXPECT_EQ(filter.getPreIOErrorString(), askToSelect);
+    EXPECT_EQ(writePose(), 98u);
+    EXPECT_FALSE(QFileInfo::exists(m_path));
+
+    oxScene->selectNode(m_tail);
+    EXPECT_EQ(filter.getPreIOErrorString(), QString());
+}
+
+// The chosen rows outlive their objects only as empty references: a node
+// made later (perhaps at the same address) is never taken for a chosen one.
+TEST_F(PoseFilterScene, chosenObjectsDeletedSinceAreNeverMatched)
+{
+    setPoseFilterOptions(true, true);
+    auto* gone = new OxNode(QStringLiteral("Gone"));
+    oxScene->addNode(gone);
+    OxPoseFilterChoices& choices = OxPoseFilterChoices::shared();
+    choices.customNodes = {gone};
+    choices.customProperties = {gone->getXRotControl()};
+    oxScene->removeNode(gone);
+    delete gone;
+    auto* fresh = new OxNode(QStringLiteral("Fresh"));
+    oxScene->addNode(fresh);
+    oxScene->selectNode(fresh);
+    QString text;
+    ASSERT_EQ(writePose(&text), 0u);
+    EXPECT_TRUE(poseCaseLines(text).isEmpty());
+    EXPECT_FALSE(choices.isChosen(fresh));
+    EXPECT_FALSE(choices.isChosen(fresh->getXRotControl()));
+}
+
+// A posed figure is saved, reset and posed again by running its preset, in
+// one undo step named after the file.
+TEST_F(PoseFilterScene, aSavedPoseComesBackInOneUndoStep)
+{
+    OxFloatProperty* const posed[] = {m_hip->getXRotControl(), m_thigh->getZRotControl(), m_shin->getYRotControl(),
+                                      m_figure->getYPosControl()};
+    const float values[] = {20.0f, -35.5f, 10.0f, 4.25f};
+    for (int i = 0; i < 4; ++i)
+        posed[i]->setValue(values[i]);
+    m_smile->getValueChannel()->setValue(0.75f);
+    oxScene->selectNode(m_thigh);
+    ASSERT_EQ(writePose(), 0u);
+
+    for (OxFloatProperty* property : posed)
+        property->setValue(0.0f);
+    m_smile->getValueChannel()->setValue(0.0f);
+    const int steps = oxUndoStack->count();
+    OxScript preset;
+    ASSERT_TRUE(preset.loadFromFile(m_path));
+    ASSERT_TRUE(preset.execute()) << preset.getError().toStdString();
+
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(posed[i]->getValue(), values[i]) << posed[i]->getName().toStdString();
+    EXPECT_FLOAT_EQ(m_smile->getValueChannel()->getValue(), 0.75f);
+    EXPECT_EQ(oxUndoStack->count(), steps + 1);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("\"pose.kya\""));
+    oxUndoStack->undo();
+    for (OxFloatProperty* property : posed)
+        EXPECT_EQ(property->getValue(), 0.0f) << property->getName().toStdString();
+    EXPECT_EQ(m_smile->getValueChannel()->getValue(), 0.0f);
+}
+
+// Keys of 0..20 frames are replayed by the staged program onto a figure
+// without keys.
+TEST_F(PoseFilterScene, anAnimatedRangeReplaysItsKeysOntoAFigureWithoutKeys)
+{
+    setPoseFilterOptions(false, false);
+    const struct {
+        OxTime time;
+        float hip, smile;
+    } keys[] = {{0, 0.0f, 0.0f}, {800, 30.0f, 0.5f}, {3200, -15.0f, 1.0f}};
+    for (const auto& key : keys) {
+        m_hip->getXRotControl()->setValue(key.time, key.hip);
+        m_smile->getValueChannel()->setValue(key.time, key.smile);
+    }
+    OxPoseFilterChoices::shared().rangeStart = 0;
+    OxPoseFilterChoices::shared().rangeEnd = 20 * 160;
+    oxScene->selectNode(m_figure);
+    ASSERT_EQ(writePose(), 0u);
+
+    const QString loaderPath = m_dir.filePath(QStringLiteral("load.kya"));
+    QFile loader(loaderPath);
+    ASSERT_TRUE(loader.open(QIODevice::WriteOnly));
+    loader.write(QStringLiteral("var figure = new OxSkeleton();\n"
+                                "figure.setName( \"Fig\" );\n"
+                                "figure.setObject( new OxObject() );\n"
+                                "var morph = new OxMorph();\n"
+                                "morph.setName( \"Smile\" );\n"
+                                "morph.setDeltas( new OxMorphDeltas() );\n"
+                                "figure.getObject().addModifier( morph );\n"
+                                "var hip = new OxBone();\n"
+                                "hip.setName( \"hip\" );\n"
+                                "figure.addNodeChild( hip );\n"
+                                "Scene.addNode( figure );\n"
+                                "Scene.selectNode( figure );\n"
+                                "var oScript = new OxScript();\n"
+                                "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
+                                "function keysOf( p ){\n"
+                                "  var a = [];\n"
+                                "  for( var i = 0; i < p.getNumKeys(); i++ ) a.push( p.getKeyTime( i ) + \":\" + p.getKeyValue( i ) );\n"
+                                "  return a.join( \" \" );\n"
+                                "}\n"
+                                "print( keysOf( hip.getXRotControl() ) );\n"
+                                "print( keysOf( morph.getValueChannel() ) );\n")
+                     .arg(m_path)
+                     .toUtf8());
+    loader.close();
+    const oxtest::ProcessResult result =
+        oxtest::runNuvora({QStringLiteral("--headless"), loaderPath}, m_dir.filePath(QStringLiteral("appdata")));
+    ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
+    EXPECT_EQ(result.output, QStringLiteral("true true\n0:0 800:30 3200:-15\n0:0 800:0.5 3200:1\n")) << result.error.toStdString();
+}
