@@ -1,16 +1,22 @@
 #include "oxposefilter.h"
 
+#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
+#include "oxfileiodlg.h"
+#include "oxfileiosettings.h"
 #include "oxposefilterchoices.h"
+#include "oxposefilterframe.h"
 #include "oxposescriptwriter.h"
 #include "oxpresetscripttext.h"
 #include "oxpresetscriptwriter.h"
+#include "oxquestions.h"
 #include "oxscene.h"
 #include "oxscript.h"
 #include "oxskeleton.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -40,6 +46,29 @@ OxNode* OxPoseFilter::poseNode()
 QString OxPoseFilter::getPreIOErrorString()
 {
     return poseNode() ? QString() : tr("Please select an item in the scene");
+}
+
+OxFileIOFrame* OxPoseFilter::getOptionsFrame()
+{
+    auto frame = std::make_unique<OxPoseFilterFrame>(this);
+    return frame->isPopulated() ? frame.release() : nullptr;
+}
+
+bool OxPoseFilter::getOptions(OxFileIOSettings& options, bool useInterface)
+{
+    getSavedOptions(options);
+    if (!useInterface)
+        return true;
+    OxFileIOFrame* frame = getOptionsFrame();
+    if (!frame)
+        return false;
+    frame->setFrameOptions(options);
+    OxFileIODlg dialog(frame, oxApp ? oxApp->getDialogParent() : nullptr);
+    if (OxQuestions::execDialog(&dialog) != QDialog::Accepted)
+        return false;
+    frame->getFrameOptions(options);
+    saveOptions(options);
+    return true;
 }
 
 bool OxPoseFilter::buildScript(OxScript& script, const OxFileIOSettings&)

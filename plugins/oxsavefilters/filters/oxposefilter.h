@@ -14,6 +14,11 @@ public:
     OxPoseFilter();
 
     QString getPreIOErrorString() override;
+    // A frame for the selected node; null when none was chosen.
+    OxFileIOFrame* getOptionsFrame() override;
+    // Shows the frame; false, cancelling the save, when no node was chosen
+    // or the dialog was not accepted.
+    bool getOptions(OxFileIOSettings& options, bool useInterface) override;
 
     bool getCompressKeys() const { return m_compressKeys; }
     void setCompressKeys(bool compress) { m_compressKeys = compress; }

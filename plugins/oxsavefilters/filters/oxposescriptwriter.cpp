@@ -45,16 +45,17 @@ const char kPoseFigureCasesClosing[] = "\t\tdefault:\n"
                                        "\t}\n"
                                        "}\n";
 
-const char kPoseNodeCaseOpening[] = "KyActions.prototype.setProperties = function( oSkeleton, oNode, bRecurse ){\n"
-                                    "\tthis.m_oElement = oNode;\n"
-                                    "\tvar sSkeleton = ( this.m_oElement.inherits( \"OxBone\" ) ? \"\" : this.m_oElement.name );\n"
-                                    "\tif( oSkeleton && !sSkeleton ){\n"
-                                    "\t\tthis.m_oSkeleton = oSkeleton;\n"
-                                    "\t\tsSkeleton = this.m_oSkeleton.name;\n"
-                                    "\t}\n"
-                                    "\tthis.m_oObject = ( this.m_oElement ? this.m_oElement.getObject() : undefined );\n"
-                                    "\tg_oPresetHelper.setTargetElement( this.m_oElement );\n"
-                                    "\tswitch( this.m_oElement.name ){\n";
+const char kPoseNodeCaseOpening[] =
+    "KyActions.prototype.setProperties = function( oSkeleton, oNode, bRecurse ){\n"
+    "\tthis.m_oElement = oNode;\n"
+    "\tvar sSkeleton = ( this.m_oElement.inherits( \"OxBone\" ) ? \"\" : this.m_oElement.name );\n"
+    "\tif( oSkeleton && !sSkeleton ){\n"
+    "\t\tthis.m_oSkeleton = oSkeleton;\n"
+    "\t\tsSkeleton = this.m_oSkeleton.name;\n"
+    "\t}\n"
+    "\tthis.m_oObject = ( this.m_oElement ? this.m_oElement.getObject() : undefined );\n"
+    "\tg_oPresetHelper.setTargetElement( this.m_oElement );\n"
+    "\tswitch( this.m_oElement.name ){\n";
 
 const char kPoseNodeCaseClosing[] = "\t\tdefault:\n"
                                     "\t\t\tbreak;\n"
@@ -134,8 +135,8 @@ void OxPoseScriptWriter::writeNodeBody(OxNode* node, int indent)
     for (int i = 0; i < node->getNumProperties(); ++i) {
         OxProperty* property = node->getProperty(i);
         if (!m_options.saveCustom || m_choices.isChosen(property))
-            OxPresetHelper::writeChannel(m_script, property, indent, m_options.currentFrameOnly, m_options.start,
-                                         m_options.end, true);
+            OxPresetHelper::writeChannel(m_script, property, indent, m_options.currentFrameOnly, m_options.start, m_options.end,
+                                         true);
     }
     writeMorphLines(node, indent);
     m_script.addLine(QStringLiteral("break;"), indent);

@@ -7,7 +7,10 @@
 #include "oxobject.h"
 #include "oxposefilter.h"
 #include "oxposefilterchoices.h"
+#include "oxposefilterframe.h"
 #include "oxpresetscripttext.h"
+#include "oxq3checklistitem.h"
+#include "oxquestions.h"
 #include "oxscene.h"
 #include "oxscript.h"
 #include "oxskeleton.h"
@@ -15,10 +18,15 @@
 #include "oxundostack.h"
 #include "shadermaterialfixture.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -365,32 +373,138 @@ TEST_F(PoseFilterScene, anAnimatedRangeReplaysItsKeysOntoAFigureWithoutKeys)
     const QString loaderPath = m_dir.filePath(QStringLiteral("load.kya"));
     QFile loader(loaderPath);
     ASSERT_TRUE(loader.open(QIODevice::WriteOnly));
-    loader.write(QStringLiteral("var figure = new OxSkeleton();\n"
-                                "figure.setName( \"Fig\" );\n"
-                                "figure.setObject( new OxObject() );\n"
-                                "var morph = new OxMorph();\n"
-                                "morph.setName( \"Smile\" );\n"
-                                "morph.setDeltas( new OxMorphDeltas() );\n"
-                                "figure.getObject().addModifier( morph );\n"
-                                "var hip = new OxBone();\n"
-                                "hip.setName( \"hip\" );\n"
-                                "figure.addNodeChild( hip );\n"
-                                "Scene.addNode( figure );\n"
-                                "Scene.selectNode( figure );\n"
-                                "var oScript = new OxScript();\n"
-                                "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
-                                "function keysOf( p ){\n"
-                                "  var a = [];\n"
-                                "  for( var i = 0; i < p.getNumKeys(); i++ ) a.push( p.getKeyTime( i ) + \":\" + p.getKeyValue( i ) );\n"
-                                "  return a.join( \" \" );\n"
-                                "}\n"
-                                "print( keysOf( hip.getXRotControl() ) );\n"
-                                "print( keysOf( morph.getValueChannel() ) );\n")
-                     .arg(m_path)
-                     .toUtf8());
+    loader.write(
+        QStringLiteral("var figure = new OxSkeleton();\n"
+                       "figure.setName( \"Fig\" );\n"
+                       "figure.setObject( new OxObject() );\n"
+                       "var morph = new OxMorph();\n"
+                       "morph.setName( \"Smile\" );\n"
+                       "morph.setDeltas( new OxMorphDeltas() );\n"
+                       "figure.getObject().addModifier( morph );\n"
+                       "var hip = new OxBone();\n"
+                       "hip.setName( \"hip\" );\n"
+                       "figure.addNodeChild( hip );\n"
+                       "Scene.addNode( figure );\n"
+                       "Scene.selectNode( figure );\n"
+                       "var oScript = new OxScript();\n"
+                       "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
+                       "function keysOf( p ){\n"
+                       "  var a = [];\n"
+                       "  for( var i = 0; i < p.getNumKeys(); i++ ) a.push( p.getKeyTime( i ) + \":\" + p.getKeyValue( i ) );\n"
+                       "  return a.join( \" \" );\n"
+                       "}\n"
+                       "print( keysOf( hip.getXRotControl() ) );\n"
+                       "print( keysOf( morph.getValueChannel() ) );\n")
+            .arg(m_path)
+            .toUtf8());
     loader.close();
     const oxtest::ProcessResult result =
         oxtest::runNuvora({QStringLiteral("--headless"), loaderPath}, m_dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
-    EXPECT_EQ(result.output, QStringLiteral("true true\n0:0 800:30 3200:-15\n0:0 800:0.5 3200:1\n")) << result.error.toStdString();
+    EXPECT_EQ(result.output, QStringLiteral("true true\n0:0 800:30 3200:-15\n0:0 800:0.5 3200:1\n"))
+        << result.error.toStdString();
+}
+
+namespace {
+
+// The rows of a frame's channel tree as "depth:label" in display order.
+QStringList poseFrameRows(QTreeWidget* tree)
+{
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 0;
+        for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        rows << QStringLiteral("%1:%2").arg(depth).arg((*it)->text(0));
+    }
+    return rows;
+}
+
+QTreeWidgetItem* poseFrameRow(QTreeWidget* tree, const QString& label, int occurrence = 0)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->text(0) == label && occurrence-- == 0)
+            return *it;
+    }
+    return nullptr;
+}
+
+QRadioButton* poseFrameRadio(QWidget* frame, const QString& text)
+{
+    for (QRadioButton* button : frame->findChildren<QRadioButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A selected bone shows its figure with every bone below it; the rows
+// chosen, the range typed and the data choice decide what is written.
+TEST_F(PoseFilterScene, theFramesChoicesDecideWhatIsWritten)
+{
+    oxScene->selectNode(m_thigh);
+    OxPoseFilterChoices::shared().customNodes = {m_box};
+    OxPoseFilter filter;
+    OxPoseFilterFrame frame(&filter);
+    ASSERT_TRUE(frame.isPopulated());
+    EXPECT_TRUE(OxPoseFilterChoices::shared().customNodes.isEmpty()) << "a new frame forgets the old choices";
+    auto* tree = frame.findChild<QTreeWidget*>();
+    ASSERT_TRUE(tree);
+    const QStringList rows = poseFrameRows(tree);
+    const QStringList nodeRows = rows.filter(QRegularExpression(QStringLiteral("^\\d:(Fig|hip|thigh|shin|tail)$")));
+    EXPECT_EQ(nodeRows, (QStringList{QStringLiteral("0:Fig"), QStringLiteral("1:hip"), QStringLiteral("2:thigh"),
+                                     QStringLiteral("3:shin"), QStringLiteral("2:tail")}))
+        << rows.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(rows.value(1), QStringLiteral("1:Properties"));
+
+    m_smile->getValueChannel()->setValue(0.5f);
+    OxPoseFilterFrame::applySelection(tree, 10);
+    auto* thighRow = poseFrameRow(tree, QStringLiteral("thigh"));
+    ASSERT_TRUE(thighRow);
+    OxQ3CheckListItem* thighYRot = nullptr;
+    for (QTreeWidgetItemIterator it(thighRow); *it && !thighYRot; ++it) {
+        if ((*it)->text(1) == m_thigh->getYRotControl()->getName())
+            thighYRot = static_cast<OxQ3CheckListItem*>(*it);
+    }
+    ASSERT_TRUE(thighYRot);
+    thighYRot->setOn(true);
+    poseFrameRadio(&frame, QStringLiteral("Record Custom"))->setChecked(true);
+    poseFrameRadio(&frame, QStringLiteral("Animated Range :"))->setChecked(true);
+    const QList<QLineEdit*> edits = frame.findChildren<QLineEdit*>();
+    ASSERT_EQ(edits.size(), 2);
+    edits[0]->setText(QStringLiteral("2"));
+    edits[1]->setText(QStringLiteral("x"));
+    frame.applyChanges();
+
+    const OxPoseFilterChoices& choices = OxPoseFilterChoices::shared();
+    EXPECT_EQ(choices.rangeStart, 320);
+    EXPECT_EQ(choices.rangeEnd, 0) << "text that is no number counts as 0";
+    EXPECT_TRUE(choices.isChosen(m_smile)) << "a modified morph";
+    EXPECT_TRUE(choices.isChosen(m_thigh->getYRotControl()));
+    EXPECT_FALSE(choices.isChosen(m_thigh->getXRotControl()));
+    EXPECT_TRUE(choices.isChosen(m_figure) && choices.isChosen(m_thigh) && choices.isChosen(m_hip));
+    QString text;
+    ASSERT_EQ(writePose(&text), 0u);
+    EXPECT_EQ(poseCaseLines(text), (QStringList{QStringLiteral("\t\tcase sSkeleton:"), QStringLiteral("\t\tcase \"thigh\":")}));
+    EXPECT_EQ(poseGeneratedLines(text).value(0), QStringLiteral("\tg_oPresetHelper.checkAnimationRange( 320 );"));
+    expectPoseScriptParses(text);
+
+    // Deselecting every channel leaves only node rows that count for nothing.
+    OxPoseFilterFrame::applySelection(tree, 2);
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        EXPECT_FALSE(static_cast<OxQ3CheckListItem*>(*it)->isChosen()) << (*it)->text(0).toStdString();
+}
+
+TEST_F(PoseFilterScene, cancellingTheNodeChooserCancelsTheSave)
+{
+    OxQuestions::reset();
+    OxQuestions::queueDialogResult(QDialog::Rejected);
+    OxPoseFilter filter;
+    EXPECT_EQ(filter.getOptionsFrame(), nullptr);
+    OxQuestions::queueDialogResult(QDialog::Rejected);
+    OxFileIOSettings options;
+    EXPECT_FALSE(filter.getOptions(options, true));
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
 }
