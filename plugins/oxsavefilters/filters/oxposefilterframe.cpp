@@ -37,6 +37,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPoseFilterGroup = QStringLiteral("PoseFilter");

@@ -11,6 +11,7 @@
 #include "oxpresetscripttext.h"
 #include "oxq3checklistitem.h"
 #include "oxquestions.h"
+#include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxscript.h"
 #include "oxskeleton.h"
@@ -332,10 +333,12 @@ TEST_F(PoseFilterScene, aSavedPoseComesBackInOneUndoStep)
     m_smile->getValueChannel()->setValue(0.75f);
     oxScene->selectNode(m_thigh);
     ASSERT_EQ(writePose(), 0u);
+    const QString posedScene = oxtest::dumpScene(*oxScene);
 
     for (OxFloatProperty* property : posed)
         property->setValue(0.0f);
     m_smile->getValueChannel()->setValue(0.0f);
+    const QString resetScene = oxtest::dumpScene(*oxScene);
     const int steps = oxUndoStack->count();
     OxScript preset;
     ASSERT_TRUE(preset.loadFromFile(m_path));
@@ -344,12 +347,14 @@ TEST_F(PoseFilterScene, aSavedPoseComesBackInOneUndoStep)
     for (int i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(posed[i]->getValue(), values[i]) << posed[i]->getName().toStdString();
     EXPECT_FLOAT_EQ(m_smile->getValueChannel()->getValue(), 0.75f);
+    EXPECT_EQ(oxtest::dumpScene(*oxScene), posedScene);
     EXPECT_EQ(oxUndoStack->count(), steps + 1);
     EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("\"pose.kya\""));
     oxUndoStack->undo();
     for (OxFloatProperty* property : posed)
         EXPECT_EQ(property->getValue(), 0.0f) << property->getName().toStdString();
     EXPECT_EQ(m_smile->getValueChannel()->getValue(), 0.0f);
+    EXPECT_EQ(oxtest::dumpScene(*oxScene), resetScene);
 }
 
 // Keys of 0..20 frames are replayed by the staged program onto a figure
