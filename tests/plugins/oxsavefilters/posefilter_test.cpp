@@ -93,7 +93,10 @@ protected:
         library.addCode(presetScriptText(QStringLiteral("posefilterfunctions")));
         const QString fixed = library.getCode();
         EXPECT_TRUE(text.startsWith(fixed));
-        return text.mid(fixed.size()).split(QLatin1Char('\n')).mid(1);
+        QStringList lines = text.mid(fixed.size()).split(QLatin1Char('\n'));
+        if (lines.value(lines.size() - 1).isEmpty())
+            lines.removeLast(); // the end of the file's last line
+        return lines;
     }
 
     static QStringList poseCaseLines(const QString& text)
@@ -196,7 +199,7 @@ TEST_F(PoseFilterScene, aChosenFigureAndBoneWriteOnlyTheirChosenChannelsAndMorph
     const QStringList generated = poseGeneratedLines(text);
     for (int i = 0; i < std::max(expected.size(), generated.size()); ++i)
         EXPECT_EQ(generated.value(i, QStringLiteral("<none>")), expected.value(i, QStringLiteral("<none>"))) << "line " << i;
-    EXPECT_FALSE(text.endsWith(QLatin1Char('\n'))) << "no line feed after the last line";
+    EXPECT_TRUE(text.endsWith(QStringLiteral("g_oGui.doNoDialog();\n"))) << "one statement of its own, last";
     expectPoseScriptParses(text);
 }
 
@@ -295,7 +298,7 @@ TEST_F(PoseFilterScene, withoutAPoseToSaveTheCheckSaysSoAndNoFileIsWritten)
     EXPECT_EQ(writePose(), 98u);
     EXPECT_FALSE(QFileInfo::exists(m_path));
 
-    oxScene->selectNode(m_tail);
+    oxScene->setPrimarySelection(m_tail);
     EXPECT_EQ(filter.getPreIOErrorString(), QString());
 }
 
