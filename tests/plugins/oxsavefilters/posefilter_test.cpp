@@ -14,6 +14,8 @@
 #include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxscript.h"
+#include "oxscriptglobals.h"
+#include "oxsettingshelper.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
 #include "oxundostack.h"
@@ -515,4 +517,28 @@ TEST_F(PoseFilterScene, cancellingTheNodeChooserCancelsTheSave)
     OxFileIOSettings options;
     EXPECT_FALSE(filter.getOptions(options, true));
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+}
+
+// With Shift held the preset reads the preferred options of its dialog:
+// transforms switched off leave the rotation alone, the morph still lands.
+TEST_F(PoseFilterScene, preferredOptionsReadWithShiftDecideWhatThePresetApplies)
+{
+    m_hip->getXRotControl()->setValue(20.0f);
+    m_smile->getValueChannel()->setValue(0.5f);
+    oxScene->selectNode(m_hip);
+    ASSERT_EQ(writePose(), 0u);
+    m_hip->getXRotControl()->setValue(0.0f);
+    m_smile->getValueChannel()->setValue(0.0f);
+
+    OxSettingsHelper preferences;
+    preferences.set(QStringLiteral("PosePreset"), QStringLiteral("trnsfrms"), false);
+    OxScriptGlobals::setPressedModifiers(Qt::ShiftModifier);
+    OxScript preset;
+    ASSERT_TRUE(preset.loadFromFile(m_path));
+    const bool ran = preset.execute();
+    OxScriptGlobals::setPressedModifiers(std::nullopt);
+    preferences.set(QStringLiteral("PosePreset"), QStringLiteral("trnsfrms"), true);
+    ASSERT_TRUE(ran) << preset.getError().toStdString();
+    EXPECT_EQ(m_hip->getXRotControl()->getValue(), 0.0f);
+    EXPECT_FLOAT_EQ(m_smile->getValueChannel()->getValue(), 0.5f);
 }
