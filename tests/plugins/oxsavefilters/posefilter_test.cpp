@@ -12,6 +12,7 @@
 #include "oxq3checklistitem.h"
 #include "oxquestions.h"
 #include "oxsamplescene.h"
+#include "oxsavefilterpropertylistitem.h"
 #include "oxscene.h"
 #include "oxscript.h"
 #include "oxscriptglobals.h"
@@ -541,4 +542,60 @@ TEST_F(PoseFilterScene, preferredOptionsReadWithShiftDecideWhatThePresetApplies)
     ASSERT_TRUE(ran) << preset.getError().toStdString();
     EXPECT_EQ(m_hip->getXRotControl()->getValue(), 0.0f);
     EXPECT_FLOAT_EQ(m_smile->getValueChannel()->getValue(), 0.5f);
+}
+
+// Group rows come from property paths; a name already made for the node is
+// found again at any depth (the last row of that name wins). The selection
+// menu's entries set the rows they name.
+TEST_F(PoseFilterScene, groupRowsAreSharedByNameAndTheMenuSetsTheRowsItNames)
+{
+    const struct {
+        const char* name;
+        const char* path;
+    } extras[] = {{"dial", "/Extra/General"}, {"knob", "General/Inner"}, {"MorphLike", "/Morphs"}};
+    for (const auto& extra : extras) {
+        auto* property = new OxFloatProperty(QLatin1String(extra.name), true);
+        property->setPath(QLatin1String(extra.path));
+        m_box->addProperty(property);
+    }
+    oxScene->selectNode(m_box);
+    OxPoseFilter filter;
+    OxPoseFilterFrame frame(&filter);
+    auto* tree = frame.findChild<QTreeWidget*>();
+    ASSERT_TRUE(tree);
+    QTreeWidgetItem* general = poseFrameRow(tree, QStringLiteral("General"));
+    ASSERT_TRUE(general);
+    EXPECT_TRUE(poseFrameRow(tree, QStringLiteral("Extra")));
+    EXPECT_FALSE(poseFrameRow(tree, QStringLiteral("General"), 1)) << "one General row for every path naming it";
+    QTreeWidgetItem* inner = poseFrameRow(tree, QStringLiteral("Inner"));
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(inner->parent(), general);
+
+    const auto onRows = [tree] {
+        QStringList names;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if ((*it)->type() == OxSaveFilterPropertyListItem::Rtti && static_cast<OxQ3CheckListItem*>(*it)->isOn())
+                names << (*it)->text(1);
+        }
+        return names;
+    };
+    QStringList transforms;
+    for (OxProperty* control :
+         {static_cast<OxProperty*>(m_box->getXRotControl()), static_cast<OxProperty*>(m_box->getYPosControl())})
+        transforms << control->getName();
+    OxQuestions::reset();
+    OxQuestions::queueChoice(4); // "Select All Transforms": entries skip the separators
+    frame.showAdvOptions();
+    for (const QString& name : transforms)
+        EXPECT_TRUE(onRows().contains(name)) << name.toStdString();
+    EXPECT_FALSE(onRows().contains(QStringLiteral("dial")));
+    OxQuestions::queueChoice(1); // "Deselect All Channels"
+    frame.showAdvOptions();
+    EXPECT_TRUE(onRows().isEmpty());
+    OxQuestions::queueChoice(2); // "Select All Morphs": paths under /Morph, any case
+    frame.showAdvOptions();
+    EXPECT_EQ(onRows(), QStringList(QStringLiteral("MorphLike")));
+    OxQuestions::queueCancel(); // no choice changes nothing
+    frame.showAdvOptions();
+    EXPECT_EQ(onRows(), QStringList(QStringLiteral("MorphLike")));
 }
