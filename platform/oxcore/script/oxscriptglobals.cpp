@@ -1,7 +1,6 @@
 #include "oxscriptglobals.h"
 
 #include "oxapp.h"
-#include "oxtime.h"
 
 #include <QApplication>
 #include <QColor>
@@ -118,8 +117,6 @@ void OxScriptGlobals::registerFunctions(QScriptEngine* engine)
     global.setProperty(QStringLiteral("debug"), engine->newFunction(oxScriptDebug));
     // qsTr and String( "%1" ).arg( ... ), which preset scripts build their texts with.
     engine->installTranslatorFunctions();
-    // Key times and ranges reach scripts as numbers.
-    qRegisterMetaType<OxTime>("OxTime");
 }
 
 void OxScriptGlobals::setArguments(QScriptValue& global, const QScriptValue& arguments)
