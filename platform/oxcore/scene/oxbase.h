@@ -12,6 +12,8 @@ class OxOutFile;
 // its script interface; the loader creates it by class name.
 class OXCORE_EXPORT OxBase : public QObject {
     Q_OBJECT
+    // Scripts read and set the name as `name` (presets compare it in switches).
+    Q_PROPERTY(QString name READ getName WRITE setName)
 public:
     explicit OxBase(QObject* parent = nullptr, const QString& name = QString());
     ~OxBase() override;

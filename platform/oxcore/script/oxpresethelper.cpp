@@ -141,6 +141,8 @@ bool OxPresetHelper::appliesTo(const OxProperty* property) const
     if (!qobject_cast<OxNode*>(property->getOwner()))
         return m_applyOthers;
     const QString name = property->getName();
+    if (m_skippedChannels.contains(name))
+        return false;
     if (oxPresetIsOneOf(name, {kXTranslate, kYTranslate, kZTranslate}))
         return m_applyTranslations;
     if (oxPresetIsOneOf(name, {kXRotate, kYRotate, kZRotate}))
@@ -205,6 +207,71 @@ bool OxPresetHelper::setMorphProperty(const QString& name, const QVariantList& v
     auto* morph = object ? qobject_cast<OxMorph*>(object->findModifier(name)) : nullptr;
     OxNumericProperty* value = morph ? morph->getValueChannel() : nullptr;
     return m_applyMorphs && mayChange(value) && applyValues(value, values, m_morphStrength);
+}
+
+void OxPresetHelper::setTransforms(bool apply)
+{
+    m_applyTranslations = apply;
+    m_applyRotations = apply;
+    m_applyScales = apply;
+}
+
+void OxPresetHelper::setChannelApplied(const QString& name, bool apply)
+{
+    if (apply)
+        m_skippedChannels.remove(name);
+    else
+        m_skippedChannels.insert(name);
+}
+
+void OxPresetHelper::setXRot(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kXRotate, apply);
+}
+
+void OxPresetHelper::setYRot(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kYRotate, apply);
+}
+
+void OxPresetHelper::setZRot(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kZRotate, apply);
+}
+
+void OxPresetHelper::setXPos(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kXTranslate, apply);
+}
+
+void OxPresetHelper::setYPos(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kYTranslate, apply);
+}
+
+void OxPresetHelper::setZPos(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kZTranslate, apply);
+}
+
+void OxPresetHelper::setGScl(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kScale, apply);
+}
+
+void OxPresetHelper::setXScl(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kXScale, apply);
+}
+
+void OxPresetHelper::setYScl(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kYScale, apply);
+}
+
+void OxPresetHelper::setZScl(bool apply)
+{
+    setChannelApplied(OxSceneKeys::kZScale, apply);
 }
 
 void OxPresetHelper::checkAnimationRange(int end)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QObjectList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -84,6 +85,22 @@ public Q_SLOTS:
     // Scales the morph values written.
     void setMorphStrength(double strength) { m_morphStrength = strength; }
 
+    // The pose preset dialog's choices: morphs, limits (obeyed or not), the
+    // transforms as a whole and each transform channel on its own.
+    void setDoMorphs(bool apply) { m_applyMorphs = apply; }
+    void setLimits(bool obey) { m_ignoreLimits = !obey; }
+    void setTransforms(bool apply);
+    void setXRot(bool apply);
+    void setYRot(bool apply);
+    void setZRot(bool apply);
+    void setXPos(bool apply);
+    void setYPos(bool apply);
+    void setZPos(bool apply);
+    void setGScl(bool apply);
+    void setXScl(bool apply);
+    void setYScl(bool apply);
+    void setZScl(bool apply);
+
     // Gathers the materials of `node`'s object, and of every bone when it is
     // a figure (of its figure with `fromRoot`), only selected ones with
     // `selected`. With `perShape` each material comes once per shape that
@@ -101,8 +118,10 @@ private:
     bool appliesTo(const OxProperty* property) const;
     bool applyValues(OxNumericProperty* property, const QVariantList& values, double factor);
     void collectMaterialsOf(OxNode* node, bool perShape, bool selected);
+    void setChannelApplied(const QString& name, bool apply);
 
     QPointer<OxElement> m_target;
+    QSet<QString> m_skippedChannels;
     QObjectList m_materials;
     QObjectList m_materialShapes;
     MapSetting m_mapSetting = Ignore;

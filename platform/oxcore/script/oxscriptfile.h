@@ -2,7 +2,9 @@
 
 #include "oxcore_export.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -20,6 +22,16 @@ public Q_SLOTS:
     QString extension() const { return m_info.suffix(); }
     QString path() const { return m_info.absolutePath(); }
     bool exists() const { return m_info.exists(); }
+    // The size for people to read ("1.5 KiB").
+    QString sizeStr() const { return QLocale().formattedDataSize(m_info.size()); }
+    // When the file was made (its last change where the system keeps no
+    // such time) and last changed, in a QDateTime format.
+    QString created(const QString& format) const
+    {
+        const QDateTime birth = m_info.birthTime();
+        return (birth.isValid() ? birth : m_info.lastModified()).toString(format);
+    }
+    QString lastModified(const QString& format) const { return m_info.lastModified().toString(format); }
 
 private:
     QFileInfo m_info;

@@ -115,6 +115,8 @@ void OxScriptGlobals::registerFunctions(QScriptEngine* engine)
     global.setProperty(QStringLiteral("clearBusyCursor"), engine->newFunction(oxScriptClearBusyCursor));
     global.setProperty(QStringLiteral("Color"), engine->newFunction(oxScriptNewColor, 3));
     global.setProperty(QStringLiteral("debug"), engine->newFunction(oxScriptDebug));
+    // qsTr and String( "%1" ).arg( ... ), which preset scripts build their texts with.
+    engine->installTranslatorFunctions();
 }
 
 void OxScriptGlobals::setArguments(QScriptValue& global, const QScriptValue& arguments)

@@ -20,6 +20,10 @@ public:
     void setOnlineHelp(QWidget* widget, const QString& title, const QString& whatsThis, const QString& statusTip = QString(),
                        const QString& toolTip = QString());
 
+    // The help text stored under `key` ("PresetPoseNode" ...); empty for a
+    // key without one. Scripts show it as what's-this help.
+    Q_INVOKABLE QString getHelpString(const QString& key) const;
+
     // The "What's This?" text built from a title and a body.
     static QString whatsThisText(const QString& title, const QString& text);
 };

@@ -1,6 +1,7 @@
 #include "oxpresetscripttext.h"
 
 #include "oxnodepresetlibraries.h"
+#include "oxposefilterfunctions.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const OxPresetScriptLibrary kPresetScriptLibraries[] = {
     {"lightfilterfunctions2", kLightFilterFunctions2},
     {"materialfilterfunctions", ""},
     {"materialfilterfunctions2", ""},
-    {"posefilterfunctions", ""},
+    {"posefilterfunctions", kPoseFilterFunctions},
     {"uvsetfilterfunctions", ""},
     {"uvsetfilterfunctions2", ""},
 };

@@ -1,0 +1,6 @@
+#include "oxcharacterfilteraction.h"
+
+OxCharacterFilterAction::OxCharacterFilterAction() : OxSaveFilterAction(QStringLiteral("OxCharacterFilter"))
+{
+    updateOnlineHelp();
+}

@@ -1,3 +1,0 @@
-#include "oxcharacterfilter.h"
-
-OxCharacterFilter::OxCharacterFilter() : OxPresetSaveFilter(tr("Character Preset...")) {}

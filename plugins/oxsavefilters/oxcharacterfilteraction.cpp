@@ -1,3 +1,0 @@
-#include "oxcharacterfilteraction.h"
-
-OxCharacterFilterAction::OxCharacterFilterAction() : OxSaveFilterAction(QStringLiteral("OxCharacterFilter")) {}

@@ -1,3 +1,0 @@
-#include "oxposefilter.h"
-
-OxPoseFilter::OxPoseFilter() : OxPresetSaveFilter(tr("Pose Preset...")) {}
