@@ -105,9 +105,12 @@ QString OxShaderMixerFiles::setupFileText(IOxBrickUser* user)
 
 bool OxShaderMixerFiles::writeTextFile(const QString& path, const QString& text, QWidget* parent)
 {
+    const QByteArray bytes = text.toUtf8();
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+    // Unbuffered, so that a short write shows at once and the file is not committed.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
         return true;
+    file.cancelWriting();
     const QString error = tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
     OxMessageBox::critical(parent, tr("File write error"), error, QMessageBox::Ok);
     qWarning().noquote() << error;

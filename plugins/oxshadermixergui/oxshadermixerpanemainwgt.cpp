@@ -151,6 +151,9 @@ OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent)
 OxShaderMixerPaneMainWgt::~OxShaderMixerPaneMainWgt()
 {
     // The windows go with this widget; each user is released after them.
+    // Tabs that close now must not show another window's element in views
+    // that are going too.
+    disconnect(righttabs, nullptr, this, nullptr);
     const QList<IOxBrickUser*> users = m_openedUsers;
     m_openedUsers.clear();
     m_openWindows.clear();

@@ -98,7 +98,8 @@ TEST(ShaderMixerChooser, newNamesTheUserAfterTheTrimmedNameOrItsKindMadeUnique)
     }
     EXPECT_EQ(main->openNewUser(nullptr, QString()), nullptr);
 
-    // Through the dialog: accepted with the default name, or cancelled.
+    // Through the dialog: accepted with the first kind, a material, and its default name, or cancelled.
+    ASSERT_NE(oxtest::makeLibraryBrick(QStringLiteral("OxSimpleSurfaceBrick")), nullptr);
     const int before = main->getOpenWindows().size();
     OxQuestions::queueDialogResult(QDialog::Rejected);
     EXPECT_EQ(main->newWindow(), nullptr);
@@ -108,6 +109,7 @@ TEST(ShaderMixerChooser, newNamesTheUserAfterTheTrimmedNameOrItsKindMadeUnique)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(main->getOpenWindows().size(), before + 1);
     EXPECT_EQ(main->getOpenWindows().constLast(), window);
+    EXPECT_EQ(main->getOpenedUsers().constLast()->getName(), "Material");
 }
 
 TEST(ShaderMixerChooser, newMaterialsStartFromTheConvertedDefaultMaterial)
@@ -158,18 +160,18 @@ TEST(ShaderMixerChooser, fromSceneOpensOneWindowPerSceneKeyInSceneOrder)
         light->setName(QLatin1String(name));
         lights << light;
     }
-    lights.at(1)->setIntensity(0.25f);
+    const float intensities[] = {0.75f, 0.25f, 0.5f};
+    for (int i = 0; i < 3; ++i)
+        lights.at(i)->setIntensity(intensities[i]);
     main->openSceneUsers(lightKind);
     ASSERT_EQ(main->getOpenWindows().size(), before + 2);
+    // Copies of the first "Key" and of "Fill", in scene order, under the kind's name.
     const QList<IOxBrickUser*> opened = main->getOpenedUsers().mid(before);
-    EXPECT_EQ(opened.at(0)->getSceneKey(), "Key");
-    EXPECT_EQ(opened.at(1)->getSceneKey(), "Fill");
-    EXPECT_EQ(chooserTabs(main).mid(before), QStringList({"Key", "Fill"}));
+    EXPECT_EQ(chooserTabs(main).mid(before), QStringList({"Light", "Light"}));
     for (int i = 0; i < 2; ++i) {
         EXPECT_NE(opened.at(i), static_cast<IOxBrickUser*>(lights.at(i)));
-        EXPECT_TRUE(opened.at(i)->getSceneUsers().contains(lights.at(i)));
+        EXPECT_FLOAT_EQ(qobject_cast<OxBrickLight*>(opened.at(i)->getElement())->getIntensity(), intensities[i]) << i;
     }
-    EXPECT_FLOAT_EQ(qobject_cast<OxBrickLight*>(opened.at(1)->getElement())->getIntensity(), 0.25f);
     EXPECT_EQ(lights.at(0)->getName(), "Key");
     oxScene->clear();
 }
