@@ -15,8 +15,7 @@ OxShaderMixerChooser::OxShaderMixerChooser(const QString& title, const QList<IOx
     setWindowTitle(title);
     for (IOxBrickUser* kind : kinds)
         selectionBox->addItem(kind->getTypeName(), QVariant::fromValue(kind));
-    connect(selectionBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &OxShaderMixerChooser::updateDefaultName);
+    connect(selectionBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &OxShaderMixerChooser::updateDefaultName);
     updateDefaultName();
 }
 

@@ -10,9 +10,9 @@
 #include "oxbrickuserscene.h"
 #include "oxclassfactory.h"
 #include "oxdefaultmaterial.h"
+#include "oxdynamicdivider.h"
 #include "oxelement.h"
 #include "oxfileio.h"
-#include "oxdynamicdivider.h"
 #include "oxgenerealprefdialog.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
@@ -33,8 +33,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QStatusBar>
@@ -300,8 +300,7 @@ OxShaderMixerDockWidget* OxShaderMixerPaneMainWgt::openNewUser(IOxBrickUser* kin
     if (!kind)
         return nullptr;
     // A new material starts as the network that reproduces a default material.
-    IOxBrickUser* user =
-        qobject_cast<OxBrickMaterial*>(kind->getElement()) ? convertedDefaultMaterial() : kind->createNewUser();
+    IOxBrickUser* user = qobject_cast<OxBrickMaterial*>(kind->getElement()) ? convertedDefaultMaterial() : kind->createNewUser();
     if (!user)
         return nullptr;
     user->prepareForEditing();
@@ -328,7 +327,8 @@ void OxShaderMixerPaneMainWgt::open()
     const QList<IOxBrickUser*> kinds = getBrickUserKinds();
     OxMainWindow* mainWindow = applicationWindow();
     QString path;
-    if (!mainWindow || !mainWindow->doFileDialog(true, tr("Open..."), folder, OxShaderMixerFiles::setupFilter(kinds), path) || path.isEmpty())
+    if (!mainWindow || !mainWindow->doFileDialog(true, tr("Open..."), folder, OxShaderMixerFiles::setupFilter(kinds), path) ||
+        path.isEmpty())
         return;
     settings.setStringValue(OxShaderMixerGuiKeys::kLastOpen, OxFileIO::getFilePath(path));
     try {
