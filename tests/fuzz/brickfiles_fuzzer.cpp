@@ -27,13 +27,14 @@ void checkBrickFilesHold(bool holds)
         abort();
 }
 
+// The kinds live as long as the process, held from a pointer that is never freed.
 const QList<IOxBrickUser*>& brickFileKinds()
 {
-    static const QList<IOxBrickUser*> kinds = [] {
+    static const QList<IOxBrickUser*>* kinds = [] {
         oxtest::registerTestBricks();
-        return OxShaderMixerUtility::getBrickUserList();
+        return new QList<IOxBrickUser*>(OxShaderMixerUtility::getBrickUserList());
     }();
-    return kinds;
+    return *kinds;
 }
 
 bool isKindElement(IOxBrickUser* user)
