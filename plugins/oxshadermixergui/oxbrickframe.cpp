@@ -3,17 +3,24 @@
 #include "oxapp.h"
 #include "oxbrickaction.h"
 #include "oxbrickbar.h"
+#include "oxbrickgraphicsitem.h"
 #include "oxbrickoptionsframe.h"
 #include "oxbrickparam.h"
 #include "oxbrickresizebutton.h"
 #include "oxbricktitlebar.h"
+#include "oxbrickuserscene.h"
 #include "oxclassfactory.h"
+#include "oxfiledialog.h"
 #include "oxinputbox.h"
 #include "oxmainwindow.h"
 #include "oxparamproperties.h"
 #include "oxproperty.h"
 #include "oxshaderbrick.h"
+#include "oxshadermixerdockwidget.h"
+#include "oxshadermixerfiles.h"
 #include "oxshadermixerguikeys.h"
+#include "oxshadermixerpanemainwgt.h"
+#include "oxshadermixerutility.h"
 #include "oxstandardbrickwidget.h"
 #include "oxtabbaroptionsbtn.h"
 
@@ -264,7 +271,24 @@ void OxBrickFrame::setBrickTitle(const QString& title)
     }
 }
 
-void OxBrickFrame::saveBrick() {}
+void OxBrickFrame::saveBrick()
+{
+    const QString folder = OxShaderMixerUtility::getCustomBrickPath();
+    OxShaderMixerUtility::createDirs(folder);
+    const QString proposed =
+        OxShaderMixerFiles::proposedBrickFile(folder, d->brick->getBrickSettings().value(kBrickTitle).toString());
+    const QString path = OxFileDialog::getSaveFileName(this, tr("Save brick.."), proposed, tr("Bricks(*.wcb)"));
+    if (path.isEmpty())
+        return;
+    const QString text = OxShaderMixerFiles::brickFileText(d->brick);
+    if (!text.isEmpty())
+        OxShaderMixerFiles::writeTextFile(path, text, this);
+    // The catalogue is listed anew whether or not the file was written.
+    OxBrickUserScene* scene = d->item ? d->item->getScene() : nullptr;
+    OxShaderMixerDockWidget* window = scene ? scene->getDockWindow() : nullptr;
+    if (OxShaderMixerPaneMainWgt* main = window ? window->getMainParent() : nullptr)
+        main->createUserMenuAndTree();
+}
 
 void OxBrickFrame::resizeEvent(QResizeEvent* event)
 {

@@ -34,7 +34,7 @@ public Q_SLOTS:
     void advanceView(bool onOff);
     void changeTitle();
     void setBrickTitle(const QString& title);
-    // Written by the brick file writer; the entry is in the menu already.
+    // Saves the brick as a brick file and lists the saved bricks anew.
     void saveBrick();
 
 Q_SIGNALS:

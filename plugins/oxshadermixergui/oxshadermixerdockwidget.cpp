@@ -4,18 +4,22 @@
 #include "oxaction.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
+#include "oxappsettings.h"
 #include "oxbrickgraphicsitem.h"
 #include "oxbrickparam.h"
 #include "oxbrickprefdialog.h"
 #include "oxbrickset.h"
 #include "oxbrickuserscene.h"
 #include "oxdefaultbrickuser.h"
+#include "oxfilefilter.h"
+#include "oxfileio.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
 #include "oxnode.h"
 #include "oxquestions.h"
 #include "oxsettings.h"
 #include "oxshaderbrick.h"
+#include "oxshadermixerfiles.h"
 #include "oxshadermixerguikeys.h"
 #include "oxshadermixerpanemainwgt.h"
 #include "oxstyle.h"
@@ -24,6 +28,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -110,6 +115,7 @@ void OxShaderMixerDockWidget::setUpToolBar()
     d->importAction = toolBar->addAction(tr("Import"));
     toolBar->addSeparator();
     d->preferencesAction = toolBar->addAction(tr("Preferences"));
+    connect(d->saveAction, &QAction::triggered, this, &OxShaderMixerDockWidget::save);
     connect(d->copyAction, &QAction::triggered, this, &OxShaderMixerDockWidget::copy);
     connect(d->cutAction, &QAction::triggered, this, &OxShaderMixerDockWidget::cut);
     connect(d->pasteAction, &QAction::triggered, this, &OxShaderMixerDockWidget::paste);
@@ -161,6 +167,27 @@ void OxShaderMixerDockWidget::addEditItemsToMenu(QMenu* menu)
 OxBrickUserScene* OxShaderMixerDockWidget::getBrickScene() const
 {
     return d->scene;
+}
+
+void OxShaderMixerDockWidget::save()
+{
+    OxAppSettings settings(OxShaderMixerGuiKeys::kBrickYardGroup);
+    const QString folder = settings.getStringValue(OxShaderMixerGuiKeys::kLastSave, OxShaderMixerFiles::defaultFolder());
+    const QString typeName = d->user->getTypeName();
+    const OxFileFilter filter(tr("Oxa Brick %1").arg(typeName), d->user->getSetupExtension());
+    OxMainWindow* mainWindow = oxApp ? oxApp->getInterface() : nullptr;
+    QString path;
+    if (!mainWindow || !mainWindow->doFileDialog(false, tr("Save %1 setup...").arg(typeName), folder, filter, path) ||
+        path.isEmpty())
+        return;
+    if (QFileInfo::exists(path) &&
+        OxMessageBox::question(mainWindow, tr("File Already Exists..."),
+                               tr("Would you like to overwrite %1?").arg(OxFileIO::getShortFileName(path)),
+                               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    // The folder is remembered only for a file that was written.
+    if (OxShaderMixerFiles::writeTextFile(path, OxShaderMixerFiles::setupFileText(d->user), mainWindow))
+        settings.setStringValue(OxShaderMixerGuiKeys::kLastSave, OxFileIO::getFilePath(path));
 }
 
 void OxShaderMixerDockWidget::apply()

@@ -34,7 +34,8 @@ public Q_SLOTS:
     // Appends Copy, Cut and Paste.
     void addEditItemsToMenu(QMenu* menu);
     OxBrickUserScene* getBrickScene() const;
-    // The save tool is connected by the setup-file code.
+    // Saves the user as a setup file, asking before it replaces one.
+    void save();
     void apply();
     void import();
     void copy();

@@ -21,6 +21,9 @@ const QLatin1String kBrickYardGroup("BrickYard");
 const QLatin1String kTabsRight("TabsRight");
 const QLatin1String kDividerCollapsed("DividerCollapsed");
 const QLatin1String kRightToLeft("RightToLeft");
+// The folders the setup dialogs last saved into and opened from.
+const QLatin1String kLastSave("LastSave");
+const QLatin1String kLastOpen("LastOpen");
 // Read from the first brick of a user opened in a window.
 const QLatin1String kBrickIsRightToLeft("BrickIsRightToLeft");
 const QLatin1String kAutoArrange("AutoArrange");

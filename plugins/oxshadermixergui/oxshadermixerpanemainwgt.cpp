@@ -9,26 +9,35 @@
 #include "oxbrickuserpropertiesview.h"
 #include "oxbrickuserscene.h"
 #include "oxclassfactory.h"
-#include "oxdefaultbrickuser.h"
+#include "oxdefaultmaterial.h"
 #include "oxdynamicdivider.h"
+#include "oxelement.h"
+#include "oxfileio.h"
 #include "oxgenerealprefdialog.h"
 #include "oxmainwindow.h"
+#include "oxmessagebox.h"
 #include "oxpreviewbutton.h"
 #include "oxpreviewnode.h"
 #include "oxquestions.h"
+#include "oxreaderror.h"
 #include "oxsettings.h"
 #include "oxshaderbrick.h"
+#include "oxshadermixerchooser.h"
 #include "oxshadermixerdockwidget.h"
+#include "oxshadermixerfiles.h"
 #include "oxshadermixerguikeys.h"
 #include "oxshadermixerpane.h"
 #include "oxshadermixerutility.h"
 
+#include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -75,23 +84,20 @@ QTreeWidgetItem* categoryItem(QTreeWidgetItem* parent, const QString& segment)
     return item;
 }
 
-// A saved brick: the file's settings with the class they name. False when
-// the file cannot be read or names no brick class.
-bool readSavedBrick(const QString& path, OxBrickFactory& factory)
+// A new brick material converted from a default material; null when no
+// plug-in converts them.
+IOxBrickUser* convertedDefaultMaterial()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Brick files are written as UTF-8.
-    if (!factory.getSettings()->fromString(QString::fromUtf8(file.readAll())))
-        return false;
-    const OxClassFactory* classFactory =
-        OxDefaultBrickUser::getBrickClassFactory(factory.getSettings()->getStringValue(QStringLiteral("NuvoraClassName")));
-    if (!classFactory || !classFactory->provides(kBrickClass))
-        return false;
-    factory.setClassFactory(classFactory);
-    return true;
+    OxDefaultMaterial material;
+    material.setName(QStringLiteral("Oxa Default Material"));
+    return OxBrickMaterial::convertDefaultMaterial(&material);
 }
+
+OxMainWindow* applicationWindow()
+{
+    return oxApp ? oxApp->getInterface() : nullptr;
+}
+
 } // namespace
 
 OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent)
@@ -115,6 +121,9 @@ OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent)
     menuFile->addAction(actionFromScene);
     menuFile->addSeparator();
     menuFile->addAction(actionPreference);
+    connect(actionNew, &QAction::triggered, this, QOverload<>::of(&OxShaderMixerPaneMainWgt::newWindow));
+    connect(actionOpen, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::open);
+    connect(actionFromScene, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::fromScene);
     connect(actionPreference, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::preferences);
     connect(brickTree, &QTreeWidget::itemDoubleClicked, this, &OxShaderMixerPaneMainWgt::itemDoubleClicked);
 
@@ -137,11 +146,15 @@ OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent)
     righttabs->clear();
     connect(righttabs, &QTabWidget::currentChanged, this, &OxShaderMixerPaneMainWgt::currentTabChanged);
     currentTabChanged();
+    openStartUpWindow();
 }
 
 OxShaderMixerPaneMainWgt::~OxShaderMixerPaneMainWgt()
 {
     // The windows go with this widget; each user is released after them.
+    // Tabs that close now must not show another window's element in views
+    // that are going too.
+    disconnect(righttabs, nullptr, this, nullptr);
     const QList<IOxBrickUser*> users = m_openedUsers;
     m_openedUsers.clear();
     m_openWindows.clear();
@@ -262,6 +275,109 @@ QTreeWidget* OxShaderMixerPaneMainWgt::getBrickTree() const
     return brickTree;
 }
 
+QList<IOxBrickUser*> OxShaderMixerPaneMainWgt::getBrickUserKinds() const
+{
+    return m_pane ? m_pane->getBrickUserKinds() : QList<IOxBrickUser*>();
+}
+
+void OxShaderMixerPaneMainWgt::openStartUpWindow()
+{
+    if (getBrickUserKinds().isEmpty())
+        return;
+    if (IOxBrickUser* user = convertedDefaultMaterial())
+        newWindow(user)->getBrickScene()->autoArrange();
+}
+
+OxShaderMixerDockWidget* OxShaderMixerPaneMainWgt::newWindow()
+{
+    OxShaderMixerChooser chooser(tr("New"), getBrickUserKinds(), this, applicationWindow());
+    if (OxQuestions::execDialog(&chooser) != QDialog::Accepted)
+        return nullptr;
+    return openNewUser(chooser.selectedKind(), chooser.nameBox->text());
+}
+
+OxShaderMixerDockWidget* OxShaderMixerPaneMainWgt::openNewUser(IOxBrickUser* kind, const QString& name)
+{
+    if (!kind)
+        return nullptr;
+    // A new material starts as the network that reproduces a default material.
+    IOxBrickUser* user = qobject_cast<OxBrickMaterial*>(kind->getElement()) ? convertedDefaultMaterial() : kind->createNewUser();
+    if (!user)
+        return nullptr;
+    user->prepareForEditing();
+    const QString trimmed = name.trimmed();
+    user->setName(uniqueUserName(trimmed.isEmpty() ? user->getTypeName() : trimmed));
+    OxShaderMixerDockWidget* window = newWindow(user);
+    window->getBrickScene()->autoArrange();
+    return window;
+}
+
+OxShaderMixerDockWidget* OxShaderMixerPaneMainWgt::newWindow(IOxBrickUser* user)
+{
+    const bool rightToLeft =
+        OxAppSettings(OxShaderMixerGuiKeys::kBrickYardGroup).getBoolValue(OxShaderMixerGuiKeys::kRightToLeft, true);
+    auto* window = new OxShaderMixerDockWidget(user, this, rightToLeft);
+    addWindow(user, window);
+    return window;
+}
+
+void OxShaderMixerPaneMainWgt::open()
+{
+    OxAppSettings settings(OxShaderMixerGuiKeys::kBrickYardGroup);
+    const QString folder = settings.getStringValue(OxShaderMixerGuiKeys::kLastOpen, OxShaderMixerFiles::defaultFolder());
+    const QList<IOxBrickUser*> kinds = getBrickUserKinds();
+    OxMainWindow* mainWindow = applicationWindow();
+    QString path;
+    if (!mainWindow || !mainWindow->doFileDialog(true, tr("Open..."), folder, OxShaderMixerFiles::setupFilter(kinds), path) ||
+        path.isEmpty())
+        return;
+    settings.setStringValue(OxShaderMixerGuiKeys::kLastOpen, OxFileIO::getFilePath(path));
+    try {
+        if (IOxBrickUser* user = OxShaderMixerFiles::readSetupFile(path, kinds))
+            newWindow(user);
+    } catch (const OxReadError& error) {
+        errorToUserAndLog(error.reason());
+    }
+}
+
+void OxShaderMixerPaneMainWgt::errorToUserAndLog(QString error)
+{
+    OxMessageBox::critical(applicationWindow(), tr("File read error"), error, QMessageBox::Ok);
+    qWarning().noquote() << error;
+}
+
+void OxShaderMixerPaneMainWgt::fromScene()
+{
+    OxShaderMixerChooser chooser(tr("Read from scene"), getBrickUserKinds(), this, applicationWindow());
+    chooser.nameLabel->hide();
+    chooser.nameBox->hide();
+    if (OxQuestions::execDialog(&chooser) == QDialog::Accepted)
+        openSceneUsers(chooser.selectedKind());
+}
+
+void OxShaderMixerPaneMainWgt::openSceneUsers(IOxBrickUser* kind)
+{
+    if (!kind)
+        return;
+    QSet<QString> keys;
+    const QList<IOxBrickUser*> sceneUsers = kind->getSceneUsers();
+    for (IOxBrickUser* sceneUser : sceneUsers) {
+        const QString key = sceneUser->getSceneKey();
+        if (keys.contains(key))
+            continue;
+        keys.insert(key);
+        IOxBrickUser* user = sceneUser->createNewUser();
+        if (!user)
+            continue;
+        OxSettings attributes;
+        sceneUser->getElement()->getAttributes(&attributes);
+        user->getElement()->setAttributes(&attributes);
+        user->setFromScene(true);
+        // The scene user itself is left as it is.
+        newWindow(user);
+    }
+}
+
 void OxShaderMixerPaneMainWgt::createBrickCatalogue()
 {
     QMenu* allMenu = m_brickFactoryMenu->addMenu(tr("All Bricks"));
@@ -361,7 +477,7 @@ void OxShaderMixerPaneMainWgt::addUserFolder(const QString& path, QMenu* menu, Q
             continue;
         }
         OxBrickFactory factory;
-        if (entry.suffix() != QLatin1String("wcb") || !readSavedBrick(entry.filePath(), factory))
+        if (entry.suffix() != QLatin1String("wcb") || !OxShaderMixerFiles::readBrickFile(entry.filePath(), factory))
             continue;
         newBrickItem(item, entry.baseName(), factory);
         addFactoryAction(menu, factory, entry.baseName(), m_userMenu);

@@ -54,19 +54,38 @@ public:
     OxPreviewButton* getPreviewButton() const;
     OxShaderMixerPane* getPane() const;
     QTreeWidget* getBrickTree() const;
+    // The kinds of brick user the pane offers; none without a pane.
+    QList<IOxBrickUser*> getBrickUserKinds() const;
+    // Opens a window on a new user of the kind, named `name` without the
+    // white space around it, else after its kind, made unique; its bricks
+    // are arranged. Null when the kind makes no user.
+    OxShaderMixerDockWidget* openNewUser(IOxBrickUser* kind, const QString& name);
+    // Opens a window on a copy of each scene user of the kind, the first of each scene key.
+    void openSceneUsers(IOxBrickUser* kind);
 
 public Q_SLOTS:
     // Lists the bricks saved in the custom-brick folder anew, in the tree
     // and in the insert menu.
     void createUserMenuAndTree();
+    // Asks for a kind and a name and opens a window on a new user; null when nothing opened.
+    OxShaderMixerDockWidget* newWindow();
+    void nameChanged(QString newName);
+    // Shows the user in a new window, the current tab.
+    OxShaderMixerDockWidget* newWindow(IOxBrickUser* user);
+    // Opens a window on a new user read from a setup file.
+    void open();
+    // Shows a file-reading error in a critical box and writes it to the warning output.
+    void errorToUserAndLog(QString error);
+    // Opens a window on a copy of each scene user of the chosen kind, one per scene key.
+    void fromScene();
+    void preferences();
     // Drops a brick of the item's kind into the middle of the current window.
     void itemDoubleClicked(QTreeWidgetItem* item, int column);
-    void nameChanged(QString newName);
-    void preferences();
     void currentTabChanged();
     void previewSizeChanged();
 
 private:
+    void openStartUpWindow();
     void createBrickCatalogue();
     void addCatalogueBrick(const OxBrickFactory& factory, OxShaderBrick* brick, QTreeWidgetItem* branchItem, QMenu* branchMenu,
                            QHash<QString, QMenu*>& branchMenus);

@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -352,6 +353,33 @@ TEST(ShaderMixerPaneCatalogue, paneActionsWithoutAPaneDoNothingAndShowTheBrickFo
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.at(0), QUrl::fromLocalFile(OxShaderMixerUtility::getCustomBrickPath() + QLatin1Char('/')));
     EXPECT_TRUE(shown.at(0).isLocalFile());
+    EXPECT_EQ(shown.at(0).toLocalFile(), OxShaderMixerUtility::getCustomBrickPath() + QLatin1Char('/'));
+    EXPECT_FALSE(shown.at(0).hasFragment());
+    // Read by the run on a folder with "#" and a space in its path.
+    RecordProperty("customBrickFolder", OxShaderMixerUtility::getCustomBrickPath().toStdString());
+}
+
+// The application-data folder is fixed per process, so this runs the test
+// above in a child whose temporary folder holds "#" and a space.
+TEST(ShaderMixerPaneCatalogue, userMenusFolderWithHashAndSpaceOpensAsItsFileUrl)
+{
+    QTemporaryDir parent;
+    ASSERT_TRUE(parent.isValid());
+    const QString odd = parent.filePath(QStringLiteral("menus #1 and more"));
+    ASSERT_TRUE(QDir().mkpath(odd));
+    const QString report = parent.filePath(QStringLiteral("report.xml"));
+    const oxtest::ProcessResult run = oxtest::runProgram(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=ShaderMixerPaneCatalogue.paneActionsWithoutAPaneDoNothingAndShowTheBrickFolder"),
+         QStringLiteral("--gtest_output=xml:") + report},
+        {QStringLiteral("TMPDIR=") + odd});
+    EXPECT_EQ(run.exitCode, 0) << qPrintable(run.output + run.error);
+    QFile xml(report);
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(xml.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\"customBrickFolder\" value=\"") + odd + QLatin1Char('/'))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("failures=\"0\""))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("tests=\"1\""))) << qPrintable(text);
 }
 
 TEST(ShaderMixerPaneCatalogue, doubleClickDropsTheBrickNearTheMiddleOfTheCurrentWindow)
