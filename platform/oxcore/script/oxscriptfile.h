@@ -2,12 +2,15 @@
 
 #include "oxcore_export.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
 // A file name as scripts see it, under the name `OxFile`
-// (`new OxFile( getScriptFileName() )`): its parts and whether it exists.
+// (`new OxFile( getScriptFileName() )`): its parts, whether it exists, its
+// size and dates.
 class OXCORE_EXPORT OxScriptFile : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +23,13 @@ public Q_SLOTS:
     QString extension() const { return m_info.suffix(); }
     QString path() const { return m_info.absolutePath(); }
     bool exists() const { return m_info.exists(); }
+    // The size as people read it ("1.5 KB").
+    QString sizeStr() const
+    {
+        return QLocale::c().formattedDataSize(m_info.size(), 1, QLocale::DataSizeTraditionalFormat);
+    }
+    QDateTime created() const { return m_info.birthTime().isValid() ? m_info.birthTime() : m_info.metadataChangeTime(); }
+    QDateTime lastModified() const { return m_info.lastModified(); }
 
 private:
     QFileInfo m_info;
