@@ -24,10 +24,7 @@ public Q_SLOTS:
     QString path() const { return m_info.absolutePath(); }
     bool exists() const { return m_info.exists(); }
     // The size as people read it ("1.5 KB").
-    QString sizeStr() const
-    {
-        return QLocale::c().formattedDataSize(m_info.size(), 1, QLocale::DataSizeTraditionalFormat);
-    }
+    QString sizeStr() const { return QLocale::c().formattedDataSize(m_info.size(), 1, QLocale::DataSizeTraditionalFormat); }
     QDateTime created() const { return m_info.birthTime().isValid() ? m_info.birthTime() : m_info.metadataChangeTime(); }
     QDateTime lastModified() const { return m_info.lastModified(); }
 
