@@ -1,7 +1,8 @@
 # Writes OUTPUT, a C++ source holding the bytes of each resource file as an
 # array and registerEmbeddedTemplates(), which enters them in the plug-in's
 # resource map; a static object runs it when the library is loaded.
-# RESOURCES is a list of NAME=path entries.
+# RESOURCES holds NAME=path entries separated by "|".
+string(REPLACE "|" ";" RESOURCES "${RESOURCES}")
 set(arrays "")
 set(entries "")
 foreach(resource IN LISTS RESOURCES)

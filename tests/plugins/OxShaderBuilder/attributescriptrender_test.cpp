@@ -4,6 +4,7 @@
 #include "oxfloatproperty.h"
 #include "oxnode.h"
 #include "oxrendermgr.h"
+#include "oxrendersettings.h"
 #include "oxrslshader.h"
 #include "oxshaderlight.h"
 #include "oxshadermaterial.h"

@@ -1,9 +1,14 @@
+#include "builtinlibrary.h"
 #include "oxtesthelpers.h"
+#include "scriptliteral.h"
+#include "shaderbuilderpaths.h"
 #include "shaderpropertylines.h"
+#include "supportscriptwriter.h"
 #include "tparameterblock.h"
 #include "trootblock.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
+#include "vdmaterialdef.h"
 #include "vdshaderdef.h"
 
 #include <QDir>
@@ -299,4 +304,30 @@ TEST(SupportScriptHeadless, theSurfacePresetRebuildsTheSelectedMaterialAndTheRes
     EXPECT_EQ(printedLines(run), (QStringList{QStringLiteral("Skin OxShaderMaterial Mine 1|Eyes OxDefaultMaterial -"),
                                               QStringLiteral("Skin OxShaderMaterial Mine 0|Eyes OxDefaultMaterial -")}))
         << run.output.toStdString() << run.error.toStdString();
+}
+
+TEST(SupportScriptHeadless, aDefinitionScriptOfANameWithQuotesSetsExactlyThatMaterialName)
+{
+    loadScriptTemplates();
+    const QString name = QStringLiteral("Q\"u\\o \u00e9");
+    VDShaderDef top(QString(), QString(), QString(), VDShaderDef::TopCategory);
+    top.categoryType = VDShaderDef::Surface;
+    auto* folder = new VDShaderDef(QStringLiteral("Mine"), QStringLiteral("Mine"), QStringLiteral("/library/Mine"),
+                                   VDShaderDef::CategoryFolder);
+    VDShaderDef::addChild(&top, folder);
+    auto* definition = new VDMaterialDef(name, name, QString());
+    VDShaderDef::addChild(folder, definition);
+    definition->createDefaultBlocks();
+    ASSERT_TRUE(writeDefinitionScript(*definition, QStringLiteral("/shaders/plastic.sdl"), "T_SURFACE_DEF", QString(),
+                                      {{QStringLiteral("%SUBSHADERS%"), QStringLiteral("\n")}}));
+    QTemporaryDir dir;
+    const oxtest::ProcessResult run =
+        runHeadlessScript(dir, QStringLiteral("var m = new OxShaderMaterial( %1 );\n"
+                                              "print( m.getMaterialName() == %2, m.getNumShaders() );\n")
+                                   .arg(scriptStringLiteral(getSupportScriptsPath() + QStringLiteral("/Surface/Mine/") + name +
+                                                            QStringLiteral("Def.kya")),
+                                        scriptStringLiteral(name))
+                                   .toUtf8());
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
+    EXPECT_EQ(run.output, QStringLiteral("true 1\n")) << run.error.toStdString();
 }
