@@ -179,6 +179,8 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->importMgr = std::make_unique<OxImportMgr>();
 
     d->engine = new QScriptEngine(this);
+    // Scripts build their texts with String.prototype.arg and qsTr.
+    d->engine->installTranslatorFunctions();
     QScriptValue global = d->engine->globalObject();
     global.setProperty(QStringLiteral("print"), d->engine->newFunction(scriptPrint));
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));

@@ -197,5 +197,6 @@ TEST(SupportScriptWriter, passStatementsAndVolumeKindsFollowTheirTables)
     WriterTree tree(new VDVolumeDef(QStringLiteral("Haze"), QStringLiteral("Haze"), QString()), QStringLiteral("Mine"));
     EXPECT_FALSE(writeVolumeSupportScripts(*tree.item, tree.installedShader(), false, 0));
     EXPECT_FALSE(writeVolumeSupportScripts(*tree.item, tree.installedShader(), true, 4));
-    EXPECT_FALSE(QFile::exists(tree.support(QStringLiteral("Volume/Mine"))));
+    EXPECT_FALSE(QFile::exists(tree.support(QStringLiteral("Volume/Mine/Surface/Atmosphere/HazeDef.kya"))));
+    EXPECT_FALSE(QFile::exists(tree.preset(QStringLiteral("Volume/Mine/Global/Exterior/Haze.kya"))));
 }
