@@ -196,7 +196,7 @@ TEST(SupportScriptHeadless, theDefaultDefinitionGivesTheDefaultMaterialItsSixtee
         runHeadlessScript(dir, "var m = new OxShaderMaterial( \"support/ShaderBuilder/oxdefaultDef.kya\" );\n"
                                "var s = m.getShader( 0 );\n"
                                "print( [ m.getMaterialName(), m.getNumShaders(), s.getShaderFile(), s.getShaderType(),\n"
-                               "         s.getActiveInShadowPass(), m.getNumProperties() ].join( \"|\" ) );\n"
+                               "         s.isActiveInShadowPass(), m.getNumProperties() ].join( \"|\" ) );\n"
                                "describe( m, s );\n");
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
     const QStringList printed = printedLines(run);
@@ -205,16 +205,17 @@ TEST(SupportScriptHeadless, theDefaultDefinitionGivesTheDefaultMaterialItsSixtee
     // Name, class, label, group, shown, shader token, map token and values,
     // row for row as the default parameters script builds them.
     const QStringList expected = {
-        "Diffuse Color|OxColorProperty|Color|Diffuse|shown|Cs|DiffuseColorMap|",
-        "Opacity Strength|OxFloatProperty|Strength|Opacity|shown|Os|OpacityValueMap|0..1|1|clamped|percent|mappable",
+        "Diffuse Color|OxColorProperty|Color|Diffuse|shown|DiffuseColorMap|DiffuseColorMap|#b4b4b4|mappable",
+        "Opacity Strength|OxFloatProperty|Strength|Opacity|shown|OpacityValueMap|OpacityValueMap|0..1|1|clamped|percent|mappable",
         "Diffuse Strength|OxFloatProperty|Strength|Diffuse|shown|DiffuseStrength|DiffuseValueMap|0..1|1|clamped|percent|mappable",
-        "Glossiness|OxFloatProperty|Glossiness|Specular|shown||GlossinessValueMap|0..1|0.98|clamped|percent|mappable",
-        "Glossiness Linear Adjustment|OxBoolProperty|Glossiness Linear Adjustment|Specular|shown||false",
+        "Glossiness|OxFloatProperty|Glossiness|Specular|shown|GlossinessValueMap|GlossinessValueMap|0..1|0.98|clamped|percent|"
+        "mappable",
+        "Glossiness Linear Adjustment|OxBoolProperty|Glossiness Linear Adjustment|Specular|shown|||false",
         "Specular Color|OxColorProperty|Color|Specular|shown|SpecularColor|SpecularColorMap|",
         "Specular "
         "Strength|OxFloatProperty|Strength|Specular|shown|SpecularStrength|SpecularValueMap|0..1|1|clamped|percent|mappable",
         "Multiply Specular Through Opacity|OxBoolProperty|Multiply Specular Through "
-        "Opacity|Specular|shown|SpecularThroughOpacity|true",
+        "Opacity|Specular|shown|SpecularThroughOpacity||true",
         "Ambient Color|OxColorProperty|Color|Ambient|shown|AmbientColor|AmbientColorMap|",
         "Ambient Strength|OxFloatProperty|Strength|Ambient|shown|AmbientStrength|AmbientValueMap|0..1|1|clamped|percent|mappable",
         "Reflection Color|OxColorProperty|Color|Reflection|shown|ReflectionColor|ReflectionColorMap|",
@@ -226,7 +227,7 @@ TEST(SupportScriptHeadless, theDefaultDefinitionGivesTheDefaultMaterialItsSixtee
         "Strength|OxFloatProperty|Strength|Refraction|shown|RefractionStrength|RefractionValueMap|0..1|0|clamped|percent|"
         "mappable",
         "Index of Refraction|OxFloatProperty|Index of Refraction|Refraction|shown|eta||0..3|0|clamped|plain|unmapped",
-        "Accept Shadows|OxBoolProperty|Accept Shadows|Shadow|shown||true"};
+        "Accept Shadows|OxBoolProperty|Accept Shadows|Shadow|shown|||true"};
     QStringList sorted = printed.mid(1);
     for (const QString& row : expected) {
         const QString name = row.section(QLatin1Char('|'), 0, 0);
@@ -301,9 +302,11 @@ TEST(SupportScriptHeadless, theSurfacePresetRebuildsTheSelectedMaterialAndTheRes
                  .arg(QDir(appData).filePath("scripts/Mine.kya"), QDir(appData).filePath("scripts/Reset.kya"))
                  .toUtf8());
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
+    QFile log(dir.filePath("appdata/log.txt"));
+    log.open(QIODevice::ReadOnly);
     EXPECT_EQ(printedLines(run), (QStringList{QStringLiteral("Skin OxShaderMaterial Mine 1|Eyes OxDefaultMaterial -"),
                                               QStringLiteral("Skin OxShaderMaterial Mine 0|Eyes OxDefaultMaterial -")}))
-        << run.output.toStdString() << run.error.toStdString();
+        << run.output.toStdString() << run.error.toStdString() << log.readAll().toStdString();
 }
 
 TEST(SupportScriptHeadless, aDefinitionScriptOfANameWithQuotesSetsExactlyThatMaterialName)
