@@ -25,8 +25,7 @@
 #include <QScriptContext>
 #include <QScriptEngine>
 
-// Slots that read settings or another element take them as const pointers.
-Q_DECLARE_METATYPE(const OxSettings*)
+// Slots that read another element (copyFrom) take it as a const pointer.
 Q_DECLARE_METATYPE(const OxElement*)
 
 namespace {
@@ -95,18 +94,6 @@ QScriptValue oxScriptNewCheckListItem(QScriptContext* context, QScriptEngine* en
     return engine->newQObject(item, QScriptEngine::ScriptOwnership);
 }
 
-// A script's `new OxSettings` where a slot reads settings.
-QScriptValue oxScriptSettingsToScript(QScriptEngine* engine, const OxSettings* const&)
-{
-    return engine->nullValue();
-}
-
-void oxScriptSettingsFromScript(const QScriptValue& value, const OxSettings*& settings)
-{
-    const auto* script = qobject_cast<OxScriptSettings*>(value.toQObject());
-    settings = script ? &script->settings() : nullptr;
-}
-
 QScriptValue oxConstElementToScript(QScriptEngine* engine, const OxElement* const& element)
 {
     return engine->newQObject(const_cast<OxElement*>(element));
@@ -134,7 +121,6 @@ void oxRegisterPresetEnvironment(OxApp* app)
     app->registerClassFactory(&presetHelperFactory);
     QScriptEngine* engine = app->getScriptEngine();
     OxScriptGlobals::registerFunctions(engine);
-    qScriptRegisterMetaType(engine, oxScriptSettingsToScript, oxScriptSettingsFromScript);
     qScriptRegisterMetaType(engine, oxConstElementToScript, oxConstElementFromScript);
     engine->globalObject().setProperty(QStringLiteral("App"), engine->newQObject(app));
     engine->globalObject().setProperty(QStringLiteral("OxFile"), engine->newQMetaObject(&OxScriptFile::staticMetaObject,
