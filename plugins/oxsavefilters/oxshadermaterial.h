@@ -27,7 +27,6 @@ public:
     void getAllMaps(QList<OxTexture*>& maps) const override;
     void setGLMat(const OxDrawStyle& style) const override;
     void unsetGLMat(const OxDrawStyle& style) const override;
-    void copyFrom(const OxElement* other) override;
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
@@ -42,6 +41,8 @@ public:
     enum PropertyIndex : short { DiffuseIndex = 48, OpacityIndex = 49 };
 
 public Q_SLOTS:
+    // Presets give a rebuilt material the old one's values.
+    void copyFrom(const OxElement* other) override;
     OxElement* setAttributes(const OxSettings* settings) override;
     void getAttributes(OxSettings* settings) override;
     void setMaterialName(QString name);

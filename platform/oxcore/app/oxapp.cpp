@@ -179,9 +179,13 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->importMgr = std::make_unique<OxImportMgr>();
 
     d->engine = new QScriptEngine(this);
+    // Scripts build their texts with String.prototype.arg and qsTr.
+    d->engine->installTranslatorFunctions();
     QScriptValue global = d->engine->globalObject();
     global.setProperty(QStringLiteral("print"), d->engine->newFunction(scriptPrint));
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
+    // Scripts test `MainWindow` for a window; headless runs have none.
+    global.setProperty(QStringLiteral("MainWindow"), QScriptValue(QScriptValue::NullValue));
     OxScriptUndo::registerFunctions(d->engine);
     d->helpMgr = new OxHelpMgr(this);
     oxRegisterCoreUiClasses(this);
@@ -355,7 +359,7 @@ OxMainWindow* OxApp::createInterface()
 void OxApp::destroyInterface()
 {
     if (d->mainWindow) {
-        d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), QScriptValue());
+        d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), QScriptValue(QScriptValue::NullValue));
         d->mainWindow->saveLayout();
         d->mainWindow.reset();
     }

@@ -5,6 +5,7 @@
 #include "oxchecklistitem.h"
 #include "oxcombobox.h"
 #include "oxdialog.h"
+#include "oxelement.h"
 #include "oxgridlayout.h"
 #include "oxguid.h"
 #include "oxlabel.h"
@@ -23,6 +24,9 @@
 
 #include <QScriptContext>
 #include <QScriptEngine>
+
+// Slots that read another element (copyFrom) take it as a const pointer.
+Q_DECLARE_METATYPE(const OxElement*)
 
 namespace {
 
@@ -90,6 +94,16 @@ QScriptValue oxScriptNewCheckListItem(QScriptContext* context, QScriptEngine* en
     return engine->newQObject(item, QScriptEngine::ScriptOwnership);
 }
 
+QScriptValue oxConstElementToScript(QScriptEngine* engine, const OxElement* const& element)
+{
+    return engine->newQObject(const_cast<OxElement*>(element));
+}
+
+void oxConstElementFromScript(const QScriptValue& value, const OxElement*& element)
+{
+    element = qobject_cast<OxElement*>(value.toQObject());
+}
+
 template <class Widget> void oxRegisterScriptWidget(QScriptEngine* engine)
 {
     engine->globalObject().setProperty(
@@ -107,6 +121,7 @@ void oxRegisterPresetEnvironment(OxApp* app)
     app->registerClassFactory(&presetHelperFactory);
     QScriptEngine* engine = app->getScriptEngine();
     OxScriptGlobals::registerFunctions(engine);
+    qScriptRegisterMetaType(engine, oxConstElementToScript, oxConstElementFromScript);
     engine->globalObject().setProperty(QStringLiteral("App"), engine->newQObject(app));
     engine->globalObject().setProperty(QStringLiteral("OxFile"), engine->newQMetaObject(&OxScriptFile::staticMetaObject,
                                                                                         engine->newFunction(oxScriptNewFile, 1)));

@@ -9,7 +9,8 @@
 #include <QString>
 
 // A file name as scripts see it, under the name `OxFile`
-// (`new OxFile( getScriptFileName() )`): its parts and whether it exists.
+// (`new OxFile( getScriptFileName() )`): its parts, whether it exists, its
+// size and dates.
 class OXCORE_EXPORT OxScriptFile : public QObject {
     Q_OBJECT
 public:
@@ -22,16 +23,14 @@ public Q_SLOTS:
     QString extension() const { return m_info.suffix(); }
     QString path() const { return m_info.absolutePath(); }
     bool exists() const { return m_info.exists(); }
-    // The size for people to read ("1.5 KiB").
-    QString sizeStr() const { return QLocale().formattedDataSize(m_info.size()); }
-    // When the file was made (its last change where the system keeps no
-    // such time) and last changed, in a QDateTime format.
-    QString created(const QString& format) const
-    {
-        const QDateTime birth = m_info.birthTime();
-        return (birth.isValid() ? birth : m_info.lastModified()).toString(format);
-    }
-    QString lastModified(const QString& format) const { return m_info.lastModified().toString(format); }
+    // The size as people read it ("1.5 KB").
+    QString sizeStr() const { return QLocale::c().formattedDataSize(m_info.size(), 1, QLocale::DataSizeTraditionalFormat); }
+    // When the file was made (its last change where the system keeps no such
+    // time) and last changed: a date, or a text in a QDateTime format.
+    QDateTime created() const { return m_info.birthTime().isValid() ? m_info.birthTime() : m_info.lastModified(); }
+    QString created(const QString& format) const { return created().toString(format); }
+    QDateTime lastModified() const { return m_info.lastModified(); }
+    QString lastModified(const QString& format) const { return lastModified().toString(format); }
 
 private:
     QFileInfo m_info;

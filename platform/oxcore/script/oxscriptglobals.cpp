@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QCursor>
+#include <QFile>
+#include <QRegularExpression>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QStringList>
@@ -40,6 +42,28 @@ QScriptValue oxScriptFileName(QScriptContext*, QScriptEngine* engine)
 {
     const QScriptValue file = engine->globalObject().property(QStringLiteral("scriptFile"));
     return file.isString() ? file : QScriptValue(QString());
+}
+
+// The version and the file type that the running script's header line
+// ("// Nuvora version 3.0  filetype Shader Preset") names; empty without one.
+QStringList oxScriptHeaderFields(QScriptEngine* engine)
+{
+    QFile file(engine->globalObject().property(QStringLiteral("scriptFile")).toString());
+    if (!file.open(QIODevice::ReadOnly))
+        return {QString(), QString()};
+    static const QRegularExpression header(QStringLiteral("^// \\S+ version (\\S+)\\s+filetype (.*?)\\s*$"));
+    const QRegularExpressionMatch match = header.match(QString::fromUtf8(file.readLine()));
+    return match.hasMatch() ? QStringList{match.captured(1), match.captured(2)} : QStringList{QString(), QString()};
+}
+
+QScriptValue oxScriptVersionString(QScriptContext*, QScriptEngine* engine)
+{
+    return oxScriptHeaderFields(engine).at(0);
+}
+
+QScriptValue oxScriptType(QScriptContext*, QScriptEngine* engine)
+{
+    return oxScriptHeaderFields(engine).at(1);
 }
 
 // A copy, so that a script that changes its arguments leaves the caller's array alone.
@@ -108,6 +132,8 @@ void OxScriptGlobals::registerFunctions(QScriptEngine* engine)
 {
     QScriptValue global = engine->globalObject();
     global.setProperty(QStringLiteral("getScriptFileName"), engine->newFunction(oxScriptFileName));
+    global.setProperty(QStringLiteral("getScriptType"), engine->newFunction(oxScriptType));
+    global.setProperty(QStringLiteral("getScriptVersionString"), engine->newFunction(oxScriptVersionString));
     global.setProperty(QStringLiteral("getArguments"), engine->newFunction(oxScriptGetArguments));
     global.setProperty(QStringLiteral("shiftPressed"), engine->newFunction(oxScriptShiftPressed));
     global.setProperty(QStringLiteral("ctrlPressed"), engine->newFunction(oxScriptCtrlPressed));

@@ -8,7 +8,8 @@
 class QScriptEngine;
 class QScriptValue;
 
-// Script functions about the run itself: getScriptFileName(), getArguments(),
+// Script functions about the run itself: getScriptFileName(), getScriptType()
+// and getScriptVersionString() (from the file's header line), getArguments(),
 // shiftPressed(), ctrlPressed(), setBusyCursor(), clearBusyCursor(),
 // debug(text...), and colours made with `new Color( r, g, b )`.
 class OXCORE_EXPORT OxScriptGlobals {

@@ -1,6 +1,7 @@
 #include "vddisplacementdef.h"
 
 #include "definitiondefaults.h"
+#include "supportscriptwriter.h"
 #include "tparameterblock.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
@@ -43,4 +44,12 @@ void VDDisplacementDef::createDefaultBlocks()
         return;
     appendDefaultParameterBlock(this, "Standard Nuvora Displacement parameters. Usage is optional.");
     appendBuiltInBlocks(this, {{154, 20, 250}, {147, 20, 320}}); // P, N
+}
+
+bool VDDisplacementDef::writeSupportScripts(const TBlockList&, const QString& compiledShaderFile, const QString&, const QString&)
+{
+    return writeShaderPresetScript(*this, "T_DISPLACEMENT", QString(),
+                                   {{QStringLiteral("%SHADER%"), presetShaderText(*this, compiledShaderFile)}}) &&
+           writeDefinitionScript(*this, compiledShaderFile, "T_DISPLACEMENT_DEF") && writeParametersScript(*this, "T_PARAM") &&
+           writeAttributesScript(*this, "T_DISPLACEMENT_ATTR", QString(), RootKind::Displacement);
 }

@@ -11,4 +11,7 @@ public:
     // Reads the file and brings a file of an older version up to date.
     bool load(qint32& version, const QString& fileName) override;
     void createDefaultBlocks() override;
+    // Writes the preset, definition, parameters and attributes scripts.
+    bool writeSupportScripts(const TBlockList& blocks, const QString& compiledShaderFile, const QString& compiledBaseName,
+                             const QString& shaderExtension) override;
 };

@@ -3,6 +3,7 @@
 #include "definitiondefaults.h"
 #include "lighttype.h"
 #include "parameterrow.h"
+#include "supportscriptwriter.h"
 #include "tparameterblock.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
@@ -163,4 +164,20 @@ void VDLightDef::createDefaultBlocks()
         return;
     addLightPorts(appendDefaultParameterBlock(this, "Standard Nuvora Light parameters. Usage is optional."), lightType);
     appendBuiltInBlocks(this, {{156, 20, 430}, {147, 20, 500}, {146, 20, 570}}); // Ps, N, L
+}
+
+bool VDLightDef::writeSupportScripts(const TBlockList&, const QString& compiledShaderFile, const QString&, const QString&)
+{
+    const ScriptMarkers combo = {{QStringLiteral("%COMBO_LIGHT_TYPE%"), comboLightType(lightType)}};
+    const ScriptMarkers type = {{QStringLiteral("%LIGHT_TYPE%"), lightTypeText(lightType)}};
+    if (lightType == LightType::Area)
+        return writeShaderPresetScript(*this, "T_LIGHT_AREA", QString(),
+                                       {{QStringLiteral("%SHADER%"), presetShaderText(*this, compiledShaderFile)}}) &&
+               writeDefinitionScript(*this, compiledShaderFile, "T_LIGHT_AREA_DEF") &&
+               writeParametersScript(*this, "T_LIGHT_AREA_PARAM", QString(), QString(), combo) &&
+               writeAttributesScript(*this, "T_LIGHT_ATTR", QString(), RootKind::Light, combo);
+    return writeShaderPresetScript(*this, "T_LIGHT", QString(), type) &&
+           writeDefinitionScript(*this, compiledShaderFile, "T_LIGHT_DEF", QString(), type + combo) &&
+           writeParametersScript(*this, "T_LIGHT_PARAM", QString(), QString(), combo) &&
+           writeAttributesScript(*this, "T_LIGHT_ATTR", QString(), RootKind::Light, combo);
 }

@@ -2,6 +2,7 @@
 
 #include "definitiondefaults.h"
 #include "parameterrow.h"
+#include "supportscriptwriter.h"
 #include "tparameterblock.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
@@ -112,4 +113,16 @@ void VDMaterialDef::createDefaultBlocks()
     for (const ParameterRow& port : ports)
         addParameterPort(parameters, port);
     appendBuiltInBlocks(this, {{154, 20, 430}, {147, 20, 500}, {145, 20, 570}}); // P, N, I
+}
+
+bool VDMaterialDef::writeSupportScripts(const TBlockList& blocks, const QString& compiledShaderFile,
+                                        const QString& compiledBaseName, const QString& shaderExtension)
+{
+    QString subShaders;
+    return writeSubShaderScripts(*this, blocks, compiledBaseName, shaderExtension, &subShaders) &&
+           writeShaderPresetScript(*this, "T_SURFACE") &&
+           writeDefinitionScript(*this, compiledShaderFile, "T_SURFACE_DEF", QString(),
+                                 {{QStringLiteral("%SUBSHADERS%"), subShaders}}) &&
+           writeParametersScript(*this, "T_PARAM") &&
+           writeAttributesScript(*this, "T_SURFACE_ATTR", QString(), RootKind::Surface);
 }

@@ -10,4 +10,7 @@ public:
     VDShaderDef* duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare) override;
 
     void createDefaultBlocks() override;
+    // Writes the preset, definition, parameters and attributes scripts.
+    bool writeSupportScripts(const TBlockList& blocks, const QString& compiledShaderFile, const QString& compiledBaseName,
+                             const QString& shaderExtension) override;
 };

@@ -1,8 +1,10 @@
+#include "oxapp.h"
 #include "oxscript.h"
 #include "oxscriptglobals.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScriptEngine>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,39 @@ TEST(ScriptGlobals, scriptFileNameIsTheRunningFileItsPartsComeFromOxFileAndItIsE
     ASSERT_TRUE(fromFile.loadFromFile(path));
     EXPECT_TRUE(fromFile.execute()) << fromFile.getError().toStdString();
     OxScript withoutFile(QStringLiteral("if( getScriptFileName() !== \"\" ) throw new Error( \"no file\" );\n"));
+    EXPECT_TRUE(withoutFile.execute()) << withoutFile.getError().toStdString();
+}
+
+TEST(ScriptGlobals, theHeaderLineGivesTypeAndVersionAndOxFileItsSizeAndDates)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* header;
+        const char* typeAndVersion;
+    } cases[] = {{"// Nuvora version 3.0  filetype Shader Preset\r\n", "Shader Preset|3.0"},
+                 {"// Nuvora version 2.3.3.159  filetype Oxa Script\n", "Oxa Script|2.3.3.159"},
+                 {"// no header\n", "|"},
+                 {"", "|"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("typed.kya"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.header);
+        file.write("var g_sTyped = getScriptType() + \"|\" + getScriptVersionString();\n"
+                   "var oFile = new OxFile( getScriptFileName() );\n"
+                   "var g_sFile = oFile.sizeStr() + \"|\" + ( oFile.lastModified() instanceof Date ) + \"|\" +\n"
+                   "    ( oFile.created() instanceof Date ) + \"|\" + ( MainWindow === null );\n");
+        file.close();
+        OxScript script;
+        ASSERT_TRUE(script.loadFromFile(path));
+        ASSERT_TRUE(script.execute()) << script.getError().toStdString();
+        const QScriptValue global = oxApp->getScriptEngine()->globalObject();
+        EXPECT_EQ(global.property(QStringLiteral("g_sTyped")).toString(), QLatin1String(c.typeAndVersion));
+        EXPECT_TRUE(global.property(QStringLiteral("g_sFile")).toString().endsWith(QLatin1String(" bytes|true|true|true")))
+            << global.property(QStringLiteral("g_sFile")).toString().toStdString();
+    }
+    OxScript withoutFile(QStringLiteral("if( getScriptType() !== \"\" || getScriptVersionString() !== \"\" ) throw 1;\n"));
     EXPECT_TRUE(withoutFile.execute()) << withoutFile.getError().toStdString();
 }
 
