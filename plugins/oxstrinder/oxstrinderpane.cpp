@@ -122,7 +122,8 @@ void OxStrinderPane::registerHelp(QWidget* widget, const QString& title, const Q
 
 bool OxStrinderPane::isInUse() const
 {
-    return oxApp && oxApp->usingInterface();
+    // A headless run has its panes too: its scripts keep layers through them.
+    return oxApp && (oxApp->usingInterface() || oxApp->isHeadless());
 }
 
 OxStrinderPaneLink::StrinderMode OxStrinderPane::mode() const

@@ -26,8 +26,8 @@ public:
 
     // The pane that exists now and is in use, or null.
     static OxStrinderPaneLink* find();
-    // False for a pane made without a main window: Strinder data then works
-    // on its own.
+    // False for a pane made without a main window outside a headless run:
+    // Strinder data then works on its own.
     virtual bool isInUse() const { return true; }
 
     virtual StrinderMode mode() const = 0;

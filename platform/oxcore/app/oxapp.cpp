@@ -7,6 +7,7 @@
 #include "oxcoreclasses.h"
 #include "oxcoreuiclasses.h"
 #include "oxfileioclasses.h"
+#include "oxheadlesswindow.h"
 #include "oxhelpmgr.h"
 #include "oximagemgr.h"
 #include "oximportmgr.h"
@@ -110,6 +111,7 @@ struct OxApp::Private {
     // With a window the managers are its own; headless runs keep them here.
     std::unique_ptr<OxMainWindow> mainWindow;
     std::unique_ptr<OxPaneMgr> headlessPanes;
+    std::unique_ptr<OxHeadlessWindow> headlessWindow;
     std::unique_ptr<OxActionMgr> headlessActions;
     std::unique_ptr<OxViewportMgr> headlessViewports;
 
@@ -343,6 +345,9 @@ OxMainWindow* OxApp::createInterface()
         d->headlessPanes->createPanes();
         d->headlessViewports->createTools();
         d->headlessActions->createActions();
+        d->headlessWindow =
+            std::make_unique<OxHeadlessWindow>(d->headlessPanes.get(), d->headlessActions.get(), d->headlessViewports.get());
+        d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), d->engine->newQObject(d->headlessWindow.get()));
         return nullptr;
     }
     d->mainWindow = std::make_unique<OxMainWindow>();
@@ -358,6 +363,10 @@ void OxApp::destroyInterface()
         d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), QScriptValue());
         d->mainWindow->saveLayout();
         d->mainWindow.reset();
+    }
+    if (d->headlessWindow) {
+        d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), QScriptValue());
+        d->headlessWindow.reset();
     }
     if (d->headlessPanes)
         d->headlessPanes->saveLayout();

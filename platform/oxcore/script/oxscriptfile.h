@@ -20,6 +20,12 @@ public Q_SLOTS:
     QString extension() const { return m_info.suffix(); }
     QString path() const { return m_info.absolutePath(); }
     bool exists() const { return m_info.exists(); }
+    // The size as people read it ("12 KB").
+    QString sizeStr() const;
+    // When the file was made (when the file system does not keep that, when
+    // its entry last changed) and last changed, in the QDateTime `format`.
+    QString created(const QString& format) const;
+    QString lastModified(const QString& format) const;
 
 private:
     QFileInfo m_info;

@@ -25,7 +25,7 @@ public:
     // Takes an action made elsewhere.
     void addAction(OxAction* action);
 
-    OxAction* findAction(const QString& className) const;
+    Q_INVOKABLE OxAction* findAction(const QString& className) const;
     QList<OxAction*> getActions() const;
     // Adds the action of that class to `menu`; false when there is none.
     bool addActionToMenu(const QString& className, QMenu* menu) const;

@@ -25,7 +25,7 @@ public:
     ~OxMainWindow() override;
 
     Q_INVOKABLE OxPaneMgr* getPaneMgr() const { return m_paneMgr; }
-    OxActionMgr* getActionMgr() const { return m_actionMgr; }
+    Q_INVOKABLE OxActionMgr* getActionMgr() const { return m_actionMgr; }
     Q_INVOKABLE OxViewportMgr* getViewportMgr() const { return m_viewportMgr; }
     OxProgressWgt* getProgressWgt() const { return m_progress; }
     // The scene's file: New, Open, Save and the changed mark of the title.
