@@ -24,15 +24,11 @@ namespace {
 
 using Writer = OxPresetScriptWriter;
 
-// The layers of `group` that the layer selection holds, in group order.
-QList<OxStrinderLayer*> selectedStrinderLayers(const OxStrinderLayerGroup* group)
+// Whether the layer at `position` of `layers` is to be saved.
+bool strinderLayerSelected(const QList<OxStrinderLayer*>& layers, int position)
 {
-    QList<OxStrinderLayer*> selected;
-    const QList<OxStrinderLayer*> layers = group->getLayers();
-    for (int i = 0; i < layers.size(); ++i)
-        if (layers[i] && OxStrinderLayerSelection::holds(OxStrinderLayerSelection::key(layers[i]->getTitle(), i)))
-            selected << layers[i];
-    return selected;
+    const OxStrinderLayer* layer = layers[position];
+    return layer && OxStrinderLayerSelection::holds(OxStrinderLayerSelection::key(layer->getTitle(), position));
 }
 
 // The pane that keeps the layers, when it is the Strinder pane itself.
@@ -92,18 +88,20 @@ unsigned OxStrinderFilter::writeFile(const QString& path, int scriptFileMode, co
     const OxStrinderLayerGroup* group = pane->getLayerGroupByNode(item);
     if (!group)
         return WriteFailed;
-    const QList<OxStrinderLayer*> layers = selectedStrinderLayers(group);
+    const QList<OxStrinderLayer*> layers = group->getLayers();
     OxScript script;
     script.addCode(lookupScriptText(QStringLiteral("strinderfunctions1")));
-    QStringList titles;
-    for (const OxStrinderLayer* layer : layers)
-        titles << QStringLiteral("\t\t") + Writer::quoted(layer->getTitle());
-    if (!titles.isEmpty())
-        script.addCode(titles.join(QStringLiteral(",\n")));
+    // Every selected title but one in the last position is followed by a comma.
+    for (int i = 0; i < layers.size(); ++i)
+        if (strinderLayerSelected(layers, i))
+            script.addLine(QStringLiteral("\t\t") + Writer::quoted(layers[i]->getTitle()) +
+                           (i < layers.size() - 1 ? QStringLiteral(",") : QString()));
     script.addCode(lookupScriptText(QStringLiteral("strinderfunctions2")));
     script.addCode(strinderCreateLayersHead());
-    for (int k = 0; k < layers.size(); ++k)
-        writeLayer(script, layers[k], k);
+    int section = 0;
+    for (int i = 0; i < layers.size(); ++i)
+        if (strinderLayerSelected(layers, i))
+            writeLayer(script, layers[i], section++);
     script.addCode(QStringLiteral("\t}\n}\n"));
     return script.saveToFile(path, scriptFileMode, QStringLiteral("Strinder Preset"));
 }

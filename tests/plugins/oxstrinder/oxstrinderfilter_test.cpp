@@ -1,4 +1,5 @@
 #include "oxapp.h"
+#include "oxfileiosettings.h"
 #include "oxfloatproperty.h"
 #include "oxpanemgr.h"
 #include "oxq3checklistitem.h"
@@ -187,7 +188,12 @@ TEST_F(StrinderFilterWriter, refusesWithoutAnItemOrAGroupAndWritesNothing)
     } cases[] = {
         {"no selected item", [] { oxScene->setPrimarySelection(nullptr); }, 97,
          QStringLiteral("Please select an item in the scene.")},
-        {"no layer group", [this] { pane->nodeRemoved(fig.figure); }, 98, QString()},
+        {"no layer group",
+         [this] {
+             oxScene->setPrimarySelection(fig.figure);
+             pane->nodeRemoved(fig.figure);
+         },
+         98, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
