@@ -122,8 +122,7 @@ void OxStrinderPane::registerHelp(QWidget* widget, const QString& title, const Q
 
 bool OxStrinderPane::isInUse() const
 {
-    // A headless run has its panes too: its scripts keep layers through them.
-    return oxApp && (oxApp->usingInterface() || oxApp->isHeadless());
+    return panesInUse();
 }
 
 OxStrinderPaneLink::StrinderMode OxStrinderPane::mode() const

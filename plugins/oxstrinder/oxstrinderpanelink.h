@@ -26,6 +26,9 @@ public:
 
     // The pane that exists now and is in use, or null.
     static OxStrinderPaneLink* find();
+    // Whether the application shows its panes and layer views: with a main
+    // window, or in a headless run, whose scripts keep layers through them.
+    static bool panesInUse();
     // False for a pane made without a main window outside a headless run:
     // Strinder data then works on its own.
     virtual bool isInUse() const { return true; }

@@ -1,5 +1,6 @@
 #include "oxapp.h"
 
+#include "oxaction.h"
 #include "oxactionmgr.h"
 #include "oxclassfactory.h"
 #include "oxcommandline.h"
@@ -13,6 +14,7 @@
 #include "oximportmgr.h"
 #include "oxlogevent.h"
 #include "oxmainwindow.h"
+#include "oxpane.h"
 #include "oxpanemgr.h"
 #include "oxplugin.h"
 #include "oxpluginloader.h"
@@ -345,6 +347,12 @@ OxMainWindow* OxApp::createInterface()
         d->headlessPanes->createPanes();
         d->headlessViewports->createTools();
         d->headlessActions->createActions();
+        // Scripts reach panes, actions and tools through these.
+        qRegisterMetaType<OxPaneMgr*>();
+        qRegisterMetaType<OxPane*>();
+        qRegisterMetaType<OxActionMgr*>();
+        qRegisterMetaType<OxAction*>();
+        qRegisterMetaType<OxViewportMgr*>();
         d->headlessWindow =
             std::make_unique<OxHeadlessWindow>(d->headlessPanes.get(), d->headlessActions.get(), d->headlessViewports.get());
         d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), d->engine->newQObject(d->headlessWindow.get()));

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "oxactionmgr.h"
 #include "oxcore_export.h"
+#include "oxpanemgr.h"
+#include "oxviewportmgr.h"
 
 #include <QObject>
 
-class OxActionMgr;
-class OxPaneMgr;
-class OxViewportMgr;
-
 // What scripts reach as `MainWindow` in a headless run: the managers of the
-// panes, actions and viewport tools made without a window.
+// panes, actions and viewport tools made without a window (whole types, so
+// that scripts can use what the calls return).
 class OXCORE_EXPORT OxHeadlessWindow : public QObject {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QScriptEngine>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -82,12 +81,11 @@ TEST_F(StrinderPresetHeadless, aSavedPresetRebuildsTheLayersInAFreshScene)
     EXPECT_EQ(saved.count(QStringLiteral("// Layer Section")), 3);
     EXPECT_TRUE(saved.contains(QStringLiteral("\"two\\nlines\\u0001\"")));
     EXPECT_EQ(QScriptEngine::checkSyntax(saved).state(), QScriptSyntaxCheckResult::Valid);
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (!node.isEmpty()) {
-        const oxtest::ProcessResult check =
-            oxtest::runProgram(node, {QStringLiteral("--check"), dir.filePath(QStringLiteral("saved.kya"))});
-        EXPECT_EQ(check.exitCode, 0) << check.error.toStdString();
-    }
+    // node checks files by their extension: the preset as a .js copy.
+    const QString copy = dir.filePath(QStringLiteral("saved.js"));
+    ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("saved.kya")), copy));
+    const oxtest::ProcessResult check = oxtest::runProgram(QStringLiteral("node"), {QStringLiteral("--check"), copy});
+    EXPECT_EQ(check.exitCode, 0) << check.error.toStdString();
 
     // Loaded into a fresh scene and saved again, the layers give the same preset.
     EXPECT_EQ(strinderHeadlessRun(strinderHeadlessFigure() + strinderHeadlessLoad("saved.kya", false) +
