@@ -123,4 +123,50 @@ TEST_F(StrinderPresetHeadless, aBrokenPresetFailsWithoutTouchingTheLayers)
     EXPECT_EQ(strinderHeadlessFile("after.kya"), saved);
 }
 
+// With Ctrl held the preset asks through its dialog; the run answers it
+// after a look at the layer list, which the preset's own calls let it reach
+// (the list rows and group boxes are recorded as they are made, and the
+// first read of the preferred options happens just before the dialog runs).
+TEST_F(StrinderPresetHeadless, theDialogListsTheLayersCheckedAndMakesOnlyThoseLeftChecked)
+{
+    strinderHeadlessRun(strinderHeadlessFigure() + QStringLiteral("pane.addLayer( figure, \"A\" ).addPose( 1, 2 );\n"
+                                                                   "pane.addLayer( figure, \"B\" ).addPose( 3, 4 );\n"
+                                                                   "pane.addLayer( figure, \"C\" ).addPose( 5, 6 );\n") +
+                        strinderHeadlessSave("saved.kya"));
+    const QString dialogHooks = QStringLiteral(
+        "ctrlPressed = function(){ return true; };\n"
+        "var aItems = [], aBoxes = [], fBeforeDialog = null;\n"
+        "var RealItem = OxCheckListItem;\n"
+        "OxCheckListItem = function( a, b, c ){ var o = new RealItem( a, b, c ); aItems.push( o ); return o; };\n"
+        "OxCheckListItem.CheckBox = RealItem.CheckBox;\n"
+        "var RealBox = OxVGroupBox;\n"
+        "OxVGroupBox = function( p ){ var o = new RealBox( p ); aBoxes.push( o ); return o; };\n"
+        "var RealSettings = OxSettingsHelper;\n"
+        "OxSettingsHelper = function(){\n"
+        "  var real = new RealSettings();\n"
+        "  return { set: function( g, k, v ){ real.set( g, k, v ); },\n"
+        "           get: function( g, k, d ){ if( fBeforeDialog ){ var f = fBeforeDialog; fBeforeDialog = null; f(); }\n"
+        "                                     return real.get( g, k, d ); } };\n"
+        "};\n"
+        "fBeforeDialog = function(){\n"
+        "  for( var i = 0; i < aItems.length; i++ )\n"
+        "    print( aItems[ i ].columnText( 0 ), aItems[ i ].columnText( 1 ), aItems[ i ].on );\n"
+        "  %1\n"
+        "};\n");
+    // Cancelled: nothing is made.
+    EXPECT_EQ(strinderHeadlessRun(strinderHeadlessFigure() + strinderHeadlessSave("empty.kya") + dialogHooks.arg(QString()) +
+                                  QStringLiteral("OxQuestions.queueDialogResult( 0 );\n") +
+                                  strinderHeadlessLoad("saved.kya", false) + strinderHeadlessSave("cancelled.kya")),
+              QStringLiteral("0 A true\n1 B true\n2 C true\ntrue\n"));
+    EXPECT_EQ(strinderHeadlessFile("cancelled.kya"), strinderHeadlessFile("empty.kya"));
+    // "From List :" with B unchecked: A and C are made.
+    strinderHeadlessRun(strinderHeadlessFigure() +
+                        dialogHooks.arg(QStringLiteral("aBoxes[ 2 ].checked = true; aItems[ 1 ].on = false;")) +
+                        QStringLiteral("OxQuestions.queueDialogResult( 1 );\n") + strinderHeadlessLoad("saved.kya", false) +
+                        strinderHeadlessSave("fromlist.kya"));
+    const QString fromList = strinderHeadlessFile("fromlist.kya");
+    EXPECT_EQ(fromList.count(QStringLiteral("// Layer Section")), 2);
+    EXPECT_TRUE(fromList.contains(QStringLiteral("\t\t\"A\",\n\t\t\"C\"\n];")));
+}
+
 } // namespace
