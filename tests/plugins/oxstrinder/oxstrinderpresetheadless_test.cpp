@@ -129,9 +129,10 @@ TEST_F(StrinderPresetHeadless, aBrokenPresetFailsWithoutTouchingTheLayers)
 // first read of the preferred options happens just before the dialog runs).
 TEST_F(StrinderPresetHeadless, theDialogListsTheLayersCheckedAndMakesOnlyThoseLeftChecked)
 {
-    strinderHeadlessRun(strinderHeadlessFigure() + QStringLiteral("pane.addLayer( figure, \"A\" ).addPose( 1, 2 );\n"
-                                                                   "pane.addLayer( figure, \"B\" ).addPose( 3, 4 );\n"
-                                                                   "pane.addLayer( figure, \"C\" ).addPose( 5, 6 );\n") +
+    strinderHeadlessRun(strinderHeadlessFigure() +
+                        QStringLiteral("pane.addLayer( figure, \"A\" ).addPose( 1, 2 );\n"
+                                       "pane.addLayer( figure, \"B\" ).addPose( 3, 4 );\n"
+                                       "pane.addLayer( figure, \"C\" ).addPose( 5, 6 );\n") +
                         strinderHeadlessSave("saved.kya"));
     const QString dialogHooks = QStringLiteral(
         "ctrlPressed = function(){ return true; };\n"
