@@ -26,11 +26,11 @@ public:
 
     // The pane that exists now and is in use, or null.
     static OxStrinderPaneLink* find();
-    // Whether the application shows its panes and layer views: with a main
-    // window, or in a headless run, whose scripts keep layers through them.
+    // Whether layers get views: with a main window, and in a headless run,
+    // whose scripts keep layers through the pane.
     static bool panesInUse();
-    // False for a pane made without a main window outside a headless run:
-    // Strinder data then works on its own.
+    // False for a pane made without a main window: Strinder data then works
+    // on its own.
     virtual bool isInUse() const { return true; }
 
     virtual StrinderMode mode() const = 0;

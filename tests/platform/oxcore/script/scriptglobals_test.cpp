@@ -85,3 +85,26 @@ TEST(ScriptGlobals, colorsFromScriptsGiveTheirChannelsAndGoIntoColorProperties)
         "if( new Color( -5, 0, 0, 128 ).r !== 0 || new Color( 1, 2, 3, 128 ).a !== 128 ) throw new Error( \"range\" );\n"));
     EXPECT_TRUE(script.execute()) << script.getError().toStdString();
 }
+
+// connect() calls a function or a named function of the receiver when the
+// signal fires, and refuses a signal the sender does not have; the script
+// knows its type and the application's version.
+TEST(ScriptGlobals, connectCallsTheSlotOnTheReceiverAndTheScriptKnowsItsTypeAndVersion)
+{
+    OxScript script(QStringLiteral(
+        "var oDialog = new OxDialog();\n"
+        "var oButton = new OxPushButton( oDialog );\n"
+        "var oCounter = { n: 0, add: function(){ this.n += 1; } };\n"
+        "connect( oButton, \"clicked()\", oCounter, \"add()\" );\n"
+        "connect( oButton, \"clicked(bool)\", oCounter, function(){ this.n += 10; } );\n"
+        "oButton.click();\n"
+        "if( oCounter.n !== 11 ) throw new Error( \"calls \" + oCounter.n );\n"
+        "var bRefused = false;\n"
+        "try { connect( oButton, \"noSuchSignal()\", oCounter, \"add\" ); } catch( e ) { bRefused = true; }\n"
+        "if( !bRefused ) throw new Error( \"unknown signal\" );\n"
+        "if( getScriptType() !== \"Oxa Script\" ) throw new Error( getScriptType() );\n"
+        "if( !/^\\d+\\.\\d+\\.\\d+\\.\\d+$/.test( getScriptVersionString() ) ) throw new Error( getScriptVersionString() );\n"
+        "var oFile = new OxFile( \"/no/such/file.kya\" );\n"
+        "if( oFile.sizeStr() !== \"0 bytes\" ) throw new Error( oFile.sizeStr() );\n"));
+    EXPECT_TRUE(script.execute()) << script.getError().toStdString();
+}
