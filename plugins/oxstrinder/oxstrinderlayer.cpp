@@ -47,7 +47,7 @@ OxStrinderLayer::OxStrinderLayer(OxStrinderPaneLink* pane, QWidget* parent, cons
 
 void OxStrinderLayer::makeTimersAndView(QWidget* parent)
 {
-    if (getPane() && oxApp && oxApp->usingInterface())
+    if (getPane() && OxStrinderPaneLink::panesInUse())
         m_view = new OxStrinderLayerView(this, parent, QStringLiteral("StrinderLayerView"));
     m_clock.reset(new OxStrinderClock);
     m_recordTimer = new QTimer(this);
@@ -271,7 +271,7 @@ bool OxStrinderLayer::loadSection(OxInFile* file, short id)
         return true;
     case SectionView:
         // The view's zoom and origin; a layer without a view skips them.
-        if (m_view && oxApp && oxApp->usingInterface()) {
+        if (m_view && OxStrinderPaneLink::panesInUse()) {
             const float zoom = OxStrinderFile::readFloat(file);
             const float x = OxStrinderFile::readFloat(file);
             const float y = OxStrinderFile::readFloat(file);

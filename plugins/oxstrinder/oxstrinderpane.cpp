@@ -76,6 +76,10 @@ OxStrinderPane::OxStrinderPane() : OxPane(QStringLiteral("Strinder"))
         connect(oxScene, &OxScene::nodeRemoved, this, &OxStrinderPane::nodeRemoved);
         connect(oxScene, &OxScene::timeChanged, this, &OxStrinderPane::timeChanged);
         connect(oxScene, &OxScene::sceneCleared, this, &OxStrinderPane::sceneCleared);
+    } else if (oxScene && panesInUse()) {
+        // A headless run's pane keeps only the groups its scripts ask for,
+        // and drops them with their nodes.
+        connect(oxScene, &OxScene::nodeRemoved, this, &OxStrinderPane::nodeRemoved);
     }
     if (oxApp)
         connect(oxApp, &OxApp::saveStateScript, this, &OxStrinderPane::saveStateScript);
@@ -208,9 +212,21 @@ OxStrinderLayerView* OxStrinderPane::getActiveLayerView() const
     return group ? qobject_cast<OxStrinderLayerView*>(group->currentWidget()) : nullptr;
 }
 
+OxStrinderLayerGroup* OxStrinderPane::groupForScript(OxNode* node)
+{
+    if (!m_groups.contains(node) && node && !isInUse() && panesInUse() && oxScene) {
+        for (QListIterator<OxNode*> nodes = oxScene->nodeListIterator(); nodes.hasNext();)
+            if (nodes.next() == node) {
+                nodeAdded(node);
+                break;
+            }
+    }
+    return m_groups.value(node);
+}
+
 OxStrinderLayer* OxStrinderPane::addLayer(OxNode* node, QString title)
 {
-    OxStrinderLayerGroup* group = m_groups.value(node);
+    OxStrinderLayerGroup* group = groupForScript(node);
     return group && !title.isEmpty() ? group->addLayer(title) : nullptr;
 }
 
@@ -248,13 +264,13 @@ void OxStrinderPane::deleteLayer()
 
 void OxStrinderPane::deleteAllLayers(OxNode* node)
 {
-    if (OxStrinderLayerGroup* group = m_groups.value(node))
+    if (OxStrinderLayerGroup* group = groupForScript(node))
         group->deleteAllLayers();
 }
 
 void OxStrinderPane::deleteEmptyDefaultLayer(OxNode* node)
 {
-    if (OxStrinderLayerGroup* group = m_groups.value(node))
+    if (OxStrinderLayerGroup* group = groupForScript(node))
         group->deleteEmptyDefaultLayer();
 }
 

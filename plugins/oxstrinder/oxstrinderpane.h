@@ -92,6 +92,9 @@ private:
     void buildModeGroup(QWidget* box);
     // A title asked for with `text` as the default; empty when cancelled.
     QString askLayerTitle(const QString& text) const;
+    // The group of `node`; a headless run's pane makes it at the first call
+    // of a script on a node of the scene.
+    OxStrinderLayerGroup* groupForScript(OxNode* node);
     void registerHelp(QWidget* widget, const QString& title, const QString& text) const;
 
     QWidget* m_box;

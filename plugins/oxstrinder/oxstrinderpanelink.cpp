@@ -1,5 +1,7 @@
 #include "oxstrinderpanelink.h"
 
+#include "oxapp.h"
+
 namespace {
 // The GUI thread's one pane; every Strinder object runs on that thread.
 OxStrinderPaneLink* g_pane = nullptr;
@@ -19,4 +21,9 @@ OxStrinderPaneLink::~OxStrinderPaneLink()
 {
     if (g_pane == this)
         g_pane = nullptr;
+}
+
+bool OxStrinderPaneLink::panesInUse()
+{
+    return oxApp && (oxApp->usingInterface() || oxApp->isHeadless());
 }

@@ -26,6 +26,9 @@ public:
 
     // The pane that exists now and is in use, or null.
     static OxStrinderPaneLink* find();
+    // Whether layers get views: with a main window, and in a headless run,
+    // whose scripts keep layers through the pane.
+    static bool panesInUse();
     // False for a pane made without a main window: Strinder data then works
     // on its own.
     virtual bool isInUse() const { return true; }

@@ -11,8 +11,11 @@
 #include "oxstrinderelementdata.h"
 #include "oxstrinderextendframesaction.h"
 #include "oxstrinderfillframesaction.h"
+#include "oxstrinderfilter.h"
+#include "oxstrinderfilteraction.h"
 #include "oxstrinderimagescaleaction.h"
 #include "oxstrinderlayer.h"
+#include "oxstrinderlayerselection.h"
 #include "oxstrindernodedata.h"
 #include "oxstrinderpane.h"
 #include "oxstrinderpaneaction.h"
@@ -35,6 +38,8 @@ OxPlugin& strinderPlugin()
 struct OxStrinderPluginDefinition {
     OxStrinderPluginDefinition()
     {
+        // The preset filter's layer selection comes first, empty.
+        OxStrinderLayerSelection::reset();
         OxPlugin& plugin = strinderPlugin();
         plugin.setAuthor(QStringLiteral("Oxa 3D, Inc"));
         plugin.setVersion(0x01050820);
@@ -56,6 +61,8 @@ public:
 
 const OxStrinderFactory<OxStrinderPane> g_paneFactory("89F86E80-ADA4-433a-97E4-0C349C8D3E34");
 const OxStrinderFactory<OxStrinderPaneAction> g_paneActionFactory("2CE6D0DA-9ACF-4322-A86D-C40D6C75C386");
+const OxStrinderFactory<OxStrinderFilter> g_filterFactory("EA89B7C3-9109-4c84-8F98-C9D48D50B90D");
+const OxStrinderFactory<OxStrinderFilterAction> g_filterActionFactory("CBC5A459-AE74-41f9-A049-7C79DA052661");
 const OxStrinderFactory<OxStrinderPlayAudioAction> g_strinderPlayAudioActionFactory("64E8F611-84C7-4277-8153-600833FAECB3");
 const OxStrinderFactory<OxStrinderFillFramesAction> g_strinderFillFramesActionFactory("6CD6BFA9-98B3-413f-8E3C-2B05FDD3434A");
 const OxStrinderFactory<OxStrinderExtendFramesAction> g_strinderExtendFramesActionFactory("DEDC61FB-1458-4520-BD81-0CB343A25E05");

@@ -1,5 +1,6 @@
 #include "oxapp.h"
 
+#include "oxaction.h"
 #include "oxactionmgr.h"
 #include "oxclassfactory.h"
 #include "oxcommandline.h"
@@ -7,11 +8,13 @@
 #include "oxcoreclasses.h"
 #include "oxcoreuiclasses.h"
 #include "oxfileioclasses.h"
+#include "oxheadlesswindow.h"
 #include "oxhelpmgr.h"
 #include "oximagemgr.h"
 #include "oximportmgr.h"
 #include "oxlogevent.h"
 #include "oxmainwindow.h"
+#include "oxpane.h"
 #include "oxpanemgr.h"
 #include "oxplugin.h"
 #include "oxpluginloader.h"
@@ -110,6 +113,7 @@ struct OxApp::Private {
     // With a window the managers are its own; headless runs keep them here.
     std::unique_ptr<OxMainWindow> mainWindow;
     std::unique_ptr<OxPaneMgr> headlessPanes;
+    std::unique_ptr<OxHeadlessWindow> headlessWindow;
     std::unique_ptr<OxActionMgr> headlessActions;
     std::unique_ptr<OxViewportMgr> headlessViewports;
 
@@ -184,7 +188,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     QScriptValue global = d->engine->globalObject();
     global.setProperty(QStringLiteral("print"), d->engine->newFunction(scriptPrint));
     global.setProperty(QStringLiteral("oxApp"), d->engine->newQObject(this));
-    // Scripts test `MainWindow` for a window; headless runs have none.
+    // Scripts test `MainWindow` for a window; until the interface is made there is none.
     global.setProperty(QStringLiteral("MainWindow"), QScriptValue(QScriptValue::NullValue));
     OxScriptUndo::registerFunctions(d->engine);
     d->helpMgr = new OxHelpMgr(this);
@@ -347,6 +351,15 @@ OxMainWindow* OxApp::createInterface()
         d->headlessPanes->createPanes();
         d->headlessViewports->createTools();
         d->headlessActions->createActions();
+        // Scripts reach panes, actions and tools through these.
+        qRegisterMetaType<OxPaneMgr*>();
+        qRegisterMetaType<OxPane*>();
+        qRegisterMetaType<OxActionMgr*>();
+        qRegisterMetaType<OxAction*>();
+        qRegisterMetaType<OxViewportMgr*>();
+        d->headlessWindow =
+            std::make_unique<OxHeadlessWindow>(d->headlessPanes.get(), d->headlessActions.get(), d->headlessViewports.get());
+        d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), d->engine->newQObject(d->headlessWindow.get()));
         return nullptr;
     }
     d->mainWindow = std::make_unique<OxMainWindow>();
@@ -362,6 +375,10 @@ void OxApp::destroyInterface()
         d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), QScriptValue(QScriptValue::NullValue));
         d->mainWindow->saveLayout();
         d->mainWindow.reset();
+    }
+    if (d->headlessWindow) {
+        d->engine->globalObject().setProperty(QStringLiteral("MainWindow"), QScriptValue(QScriptValue::NullValue));
+        d->headlessWindow.reset();
     }
     if (d->headlessPanes)
         d->headlessPanes->saveLayout();

@@ -14,6 +14,7 @@
 #include "oxpushbutton.h"
 #include "oxscriptfile.h"
 #include "oxscriptglobals.h"
+#include "oxscriptmathtypes.h"
 #include "oxscriptrunner.h"
 #include "oxscriptsettings.h"
 #include "oxtabwidget.h"
@@ -21,6 +22,7 @@
 #include "oxvgroupbox.h"
 
 #include <QApplication>
+#include <QPixmap>
 
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -53,6 +55,34 @@ QScriptValue oxScriptNewSettings(QScriptContext*, QScriptEngine* engine)
 QScriptValue oxScriptNewFile(QScriptContext* context, QScriptEngine* engine)
 {
     return engine->newQObject(new OxScriptFile(context->argument(0).toString()), QScriptEngine::ScriptOwnership);
+}
+
+// `new OxVec3( x, y, z )`; missing components are 0.
+QScriptValue oxScriptNewVec3(QScriptContext* context, QScriptEngine* engine)
+{
+    const OxVec3 v(float(context->argument(0).toNumber()), float(context->argument(1).toNumber()),
+                   float(context->argument(2).toNumber()));
+    return engine->newVariant(QVariant::fromValue(v));
+}
+
+// `new OxQuat( x, y, z, w )`, the components in the order OxQuat stores
+// them; without arguments the identity.
+QScriptValue oxScriptNewQuat(QScriptContext* context, QScriptEngine* engine)
+{
+    OxQuat q;
+    if (context->argumentCount() >= 4)
+        q = OxQuat(float(context->argument(0).toNumber()), float(context->argument(1).toNumber()),
+                   float(context->argument(2).toNumber()), float(context->argument(3).toNumber()));
+    return engine->newVariant(QVariant::fromValue(q));
+}
+
+// `new Pixmap( fileName )`: a picture for buttons and labels; empty when the
+// file cannot be read.
+QScriptValue oxScriptNewPixmap(QScriptContext* context, QScriptEngine* engine)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return context->throwError(QStringLiteral("Pixmap needs the user interface"));
+    return engine->newVariant(QVariant::fromValue(QPixmap(context->argument(0).toString())));
 }
 
 // `new OxScript()` in scripts.
@@ -128,6 +158,11 @@ void oxRegisterPresetEnvironment(OxApp* app)
     engine->globalObject().setProperty(
         QStringLiteral("OxScript"),
         engine->newQMetaObject(&OxScriptRunner::staticMetaObject, engine->newFunction(oxScriptNewScript)));
+    qRegisterMetaType<OxVec3>("OxVec3");
+    qRegisterMetaType<OxQuat>("OxQuat");
+    engine->globalObject().setProperty(QStringLiteral("OxVec3"), engine->newFunction(oxScriptNewVec3, 3));
+    engine->globalObject().setProperty(QStringLiteral("OxQuat"), engine->newFunction(oxScriptNewQuat, 4));
+    engine->globalObject().setProperty(QStringLiteral("Pixmap"), engine->newFunction(oxScriptNewPixmap, 1));
     oxRegisterScriptWidget<OxDialog>(engine);
     oxRegisterScriptWidget<OxTabWidget>(engine);
     oxRegisterScriptWidget<OxGroupBox>(engine);

@@ -22,7 +22,8 @@ QString scriptLiteral(const QString& text, bool asciiOnly)
             literal += QLatin1String("\\n");
             break;
         default:
-            if (c.unicode() == 0x2028 || c.unicode() == 0x2029 || (asciiOnly && c.unicode() > 0x7F))
+            if (c.unicode() == 0x2028 || c.unicode() == 0x2029 || c.category() == QChar::Other_Control ||
+                (asciiOnly && c.unicode() > 0x7F))
                 literal += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
             else
                 literal += c;

@@ -11,7 +11,8 @@ class OXCORE_EXPORT OxPresetScriptWriter {
 public:
     // `text` as a script string literal, quotes included: backslash and
     // double quote escaped, carriage return and line feed as \r and \n, and
-    // the script language's two other line ends as \u2028 and \u2029.
+    // the script language's two other line ends (\u2028, \u2029) and every
+    // other control character as \uXXXX.
     static QString quoted(const QString& text);
     // As quoted(), with every character above 0x7F written as \uXXXX, for
     // scripts stored in 8-bit files.

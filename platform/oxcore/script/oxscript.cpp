@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxsavefilewriter.h"
+#include "oxsavefilter.h"
 #include "oxscriptundo.h"
 
 #include <QFile>
@@ -58,6 +59,16 @@ bool OxScript::saveToFile(const QString& path)
         return true;
     m_error = file.getError();
     return false;
+}
+
+unsigned OxScript::saveToFile(const QString& path, int, const QString& label)
+{
+    // Plain scripts are the only file mode there is.
+    if (saveToFile(path))
+        return OxSaveFilter::WriteOk;
+    if (oxApp)
+        oxApp->log(QStringLiteral("%1 not saved: %2").arg(label, m_error));
+    return OxSaveFilter::WriteFailed;
 }
 
 void OxScript::prepareGlobalObject(QScriptValue&) {}

@@ -29,6 +29,11 @@ public:
     bool loadFromFile(const QString& path);
     // Keeps the old file and sets getError() when the file cannot be written whole.
     bool saveToFile(const QString& path);
+    // Writes the script as a preset file in `scriptFileMode`
+    // (OxSaveFilter::ScriptFileMode); `label` names the preset kind in the
+    // log. Returns 0 when written whole, else OxSaveFilter::WriteFailed with
+    // the old file kept.
+    unsigned saveToFile(const QString& path, int scriptFileMode, const QString& label);
 
     // Runs the script in `engine` (the application's when null). Returns
     // false, and logs the error, when it throws or does not parse.

@@ -115,6 +115,27 @@ QScriptValue oxScriptClearBusyCursor(QScriptContext*, QScriptEngine*)
     return QScriptValue();
 }
 
+// connect( sender, "signal(args)", receiver, slot ): calls `slot` (a
+// function, or the name of one of the receiver's functions or slots) on
+// `receiver` whenever the sender's signal fires.
+QScriptValue oxScriptConnect(QScriptContext* context, QScriptEngine*)
+{
+    QObject* sender = context->argument(0).toQObject();
+    const QScriptValue receiver = context->argument(2);
+    QScriptValue slot = context->argument(3);
+    if (slot.isString()) {
+        QString name = slot.toString();
+        slot = receiver.property(name.left(name.indexOf(QLatin1Char('('))));
+    }
+    if (!sender || !slot.isFunction())
+        return context->throwError(QScriptContext::TypeError, QStringLiteral("connect needs a sender, a signal and a slot"));
+    const QByteArray signal = QMetaObject::normalizedSignature(context->argument(1).toString().toLatin1().constData());
+    if (sender->metaObject()->indexOfSignal(signal.constData()) < 0)
+        return context->throwError(
+            QStringLiteral("%1 has no signal %2").arg(QLatin1String(sender->metaObject()->className()), QLatin1String(signal)));
+    return qScriptConnect(sender, QByteArray('2' + signal).constData(), receiver, slot);
+}
+
 // Script messages for developers go to the application log.
 QScriptValue oxScriptDebug(QScriptContext* context, QScriptEngine*)
 {
@@ -141,6 +162,7 @@ void OxScriptGlobals::registerFunctions(QScriptEngine* engine)
     global.setProperty(QStringLiteral("clearBusyCursor"), engine->newFunction(oxScriptClearBusyCursor));
     global.setProperty(QStringLiteral("Color"), engine->newFunction(oxScriptNewColor, 3));
     global.setProperty(QStringLiteral("debug"), engine->newFunction(oxScriptDebug));
+    global.setProperty(QStringLiteral("connect"), engine->newFunction(oxScriptConnect, 4));
     // qsTr and String( "%1" ).arg( ... ), which preset scripts build their texts with.
     engine->installTranslatorFunctions();
 }

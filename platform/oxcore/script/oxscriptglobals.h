@@ -11,7 +11,9 @@ class QScriptValue;
 // Script functions about the run itself: getScriptFileName(), getScriptType()
 // and getScriptVersionString() (from the file's header line), getArguments(),
 // shiftPressed(), ctrlPressed(), setBusyCursor(), clearBusyCursor(),
-// debug(text...), and colours made with `new Color( r, g, b )`.
+// debug(text...), getScriptType(), getScriptVersionString(),
+// connect(sender, signal, receiver, slot), and colours made with
+// `new Color( r, g, b )`.
 class OXCORE_EXPORT OxScriptGlobals {
 public:
     static void registerFunctions(QScriptEngine* engine);

@@ -11,3 +11,9 @@ void OxListView::addColumn(const QString& label)
     setColumnCount(column + 1);
     headerItem()->setText(column, label);
 }
+
+void OxListView::setSorting(int column)
+{
+    setSortingEnabled(true);
+    sortByColumn(column, Qt::AscendingOrder);
+}

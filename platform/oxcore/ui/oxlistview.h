@@ -14,4 +14,6 @@ public:
     // Appends a column headed `label`.
     Q_INVOKABLE void addColumn(const QString& label);
     Q_INVOKABLE int childCount() const { return topLevelItemCount(); }
+    // Keeps the rows sorted on `column`, ascending.
+    Q_INVOKABLE void setSorting(int column);
 };

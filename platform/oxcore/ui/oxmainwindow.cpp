@@ -94,6 +94,8 @@ OxMainWindow::OxMainWindow(QWidget* parent)
     qRegisterMetaType<OxViewportMgr*>();
     qRegisterMetaType<OxPaneMgr*>();
     qRegisterMetaType<OxPane*>();
+    qRegisterMetaType<OxActionMgr*>();
+    qRegisterMetaType<OxAction*>();
     updateTitle();
     connect(m_sceneFiles, &OxSceneFileMgr::titleChanged, this, &OxMainWindow::updateTitle);
     // Queued: the entry that opened a recent file must outlive its own signal.

@@ -10,6 +10,26 @@ void OxVGroupBox::setColumns(int columns)
     m_columns = qMax(1, columns);
 }
 
+int OxVGroupBox::getInsideMargin() const
+{
+    return m_grid->contentsMargins().left();
+}
+
+void OxVGroupBox::setInsideMargin(int margin)
+{
+    m_grid->setContentsMargins(margin, margin, margin, margin);
+}
+
+int OxVGroupBox::getInsideSpacing() const
+{
+    return m_grid->spacing();
+}
+
+void OxVGroupBox::setInsideSpacing(int spacing)
+{
+    m_grid->setSpacing(spacing);
+}
+
 void OxVGroupBox::childEvent(QChildEvent* event)
 {
     OxGroupBox::childEvent(event);

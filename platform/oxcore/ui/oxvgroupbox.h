@@ -10,11 +10,18 @@ class QGridLayout;
 class OXCORE_EXPORT OxVGroupBox : public OxGroupBox {
     Q_OBJECT
     Q_PROPERTY(int columns READ getColumns WRITE setColumns)
+    Q_PROPERTY(int insideMargin READ getInsideMargin WRITE setInsideMargin)
+    Q_PROPERTY(int insideSpacing READ getInsideSpacing WRITE setInsideSpacing)
 public:
     explicit OxVGroupBox(QWidget* parent = nullptr);
 
     int getColumns() const { return m_columns; }
     void setColumns(int columns);
+    // The space around the widgets inside the box and between them.
+    int getInsideMargin() const;
+    void setInsideMargin(int margin);
+    int getInsideSpacing() const;
+    void setInsideSpacing(int spacing);
 
 protected:
     void childEvent(QChildEvent* event) override;

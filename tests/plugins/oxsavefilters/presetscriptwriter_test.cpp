@@ -58,6 +58,8 @@ TEST(PresetScriptWriter, quotedNamesReadBackUnchangedAndCannotBreakTheScript)
         script += line + QStringLiteral("\r\n");
     }
     EXPECT_EQ(OxPresetScriptWriter::quoted(QStringLiteral("a\"b\\c\r\nd")), QStringLiteral("\"a\\\"b\\\\c\\r\\nd\""));
+    EXPECT_EQ(OxPresetScriptWriter::quoted(QString::fromUtf16(u"\t\u0001\u007f\u0085 e")),
+              QStringLiteral("\"\\u0009\\u0001\\u007f\\u0085 e\""));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("names.js"));

@@ -1,9 +1,11 @@
+#include "oxapp.h"
 #include "oxclassfactory.h"
 #include "oxguid.h"
 #include "oxplugin.h"
 #include "oxstrinderpose.h"
 #include "strindertest.h"
 
+#include <QScriptEngine>
 #include <memory>
 
 namespace {
@@ -30,6 +32,8 @@ TEST_F(StrinderPlugin, registersThePaneAndActionsFirstAndTheSceneDataClassesLast
     } expected[] = {
         {"OxStrinderPane", OxGUID::fromString(QStringLiteral("89F86E80-ADA4-433a-97E4-0C349C8D3E34"))},
         {"OxStrinderPaneAction", OxGUID::fromString(QStringLiteral("2CE6D0DA-9ACF-4322-A86D-C40D6C75C386"))},
+        {"OxStrinderFilter", OxGUID::fromString(QStringLiteral("EA89B7C3-9109-4c84-8F98-C9D48D50B90D"))},
+        {"OxStrinderFilterAction", OxGUID::fromString(QStringLiteral("CBC5A459-AE74-41f9-A049-7C79DA052661"))},
         {"OxStrinderPlayAudioAction", OxGUID::fromString(QStringLiteral("64E8F611-84C7-4277-8153-600833FAECB3"))},
         {"OxStrinderFillFramesAction", OxGUID::fromString(QStringLiteral("6CD6BFA9-98B3-413f-8E3C-2B05FDD3434A"))},
         {"OxStrinderExtendFramesAction", OxGUID::fromString(QStringLiteral("DEDC61FB-1458-4520-BD81-0CB343A25E05"))},
@@ -69,6 +73,19 @@ TEST_F(StrinderPlugin, aPoseFromItsFactoryHasNoNodeAndNoNodeData)
     EXPECT_EQ(pose->getY(), 0.0f);
     EXPECT_EQ(pose->getNode(), nullptr);
     EXPECT_EQ(pose->getNumNodeData(), 0);
+}
+
+TEST_F(StrinderPlugin, scriptsMakeItsClassesButNothingNamedAfterThePlugin)
+{
+    QScriptEngine* engine = oxApp->getScriptEngine();
+    EXPECT_FALSE(engine->globalObject().property(QStringLiteral("Strinder")).isValid());
+    const QScriptValue made = engine->evaluate(QStringLiteral("new OxStrinderPose()"));
+    auto* pose = qobject_cast<OxStrinderPose*>(made.toQObject());
+    ASSERT_NE(pose, nullptr) << made.toString().toStdString();
+    EXPECT_EQ(pose->getX(), 0.0f);
+    EXPECT_EQ(pose->getY(), 0.0f);
+    EXPECT_EQ(pose->getNode(), nullptr);
+    EXPECT_TRUE(engine->evaluate(QStringLiteral("typeof OxStrinderFilter")).toString() == QStringLiteral("function"));
 }
 
 } // namespace

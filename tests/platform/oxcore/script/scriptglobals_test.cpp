@@ -120,3 +120,23 @@ TEST(ScriptGlobals, colorsFromScriptsGiveTheirChannelsAndGoIntoColorProperties)
         "if( new Color( -5, 0, 0, 128 ).r !== 0 || new Color( 1, 2, 3, 128 ).a !== 128 ) throw new Error( \"range\" );\n"));
     EXPECT_TRUE(script.execute()) << script.getError().toStdString();
 }
+
+// connect() calls a function or a named function of the receiver when the
+// signal fires, and refuses a signal the sender does not have.
+TEST(ScriptGlobals, connectCallsTheSlotOnTheReceiverAndRefusesAnUnknownSignal)
+{
+    OxScript script(QStringLiteral(
+        "var oDialog = new OxDialog();\n"
+        "var oButton = new OxPushButton( oDialog );\n"
+        "var oCounter = { n: 0, add: function(){ this.n += 1; } };\n"
+        "connect( oButton, \"clicked()\", oCounter, \"add()\" );\n"
+        "connect( oButton, \"clicked(bool)\", oCounter, function(){ this.n += 10; } );\n"
+        "oButton.click();\n"
+        "if( oCounter.n !== 11 ) throw new Error( \"calls \" + oCounter.n );\n"
+        "var bRefused = false;\n"
+        "try { connect( oButton, \"noSuchSignal()\", oCounter, \"add\" ); } catch( e ) { bRefused = true; }\n"
+        "if( !bRefused ) throw new Error( \"unknown signal\" );\n"
+        "var oFile = new OxFile( \"/no/such/file.kya\" );\n"
+        "if( oFile.sizeStr() !== \"0 bytes\" ) throw new Error( oFile.sizeStr() );\n"));
+    EXPECT_TRUE(script.execute()) << script.getError().toStdString();
+}

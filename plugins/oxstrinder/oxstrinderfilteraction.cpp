@@ -1,0 +1,6 @@
+#include "oxstrinderfilteraction.h"
+
+OxStrinderFilterAction::OxStrinderFilterAction() : OxSaveFilterAction(QStringLiteral("OxStrinderFilter"))
+{
+    updateOnlineHelp();
+}
