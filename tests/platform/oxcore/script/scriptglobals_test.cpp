@@ -125,18 +125,18 @@ TEST(ScriptGlobals, colorsFromScriptsGiveTheirChannelsAndGoIntoColorProperties)
 // signal fires, and refuses a signal the sender does not have.
 TEST(ScriptGlobals, connectCallsTheSlotOnTheReceiverAndRefusesAnUnknownSignal)
 {
-    OxScript script(QStringLiteral(
-        "var oDialog = new OxDialog();\n"
-        "var oButton = new OxPushButton( oDialog );\n"
-        "var oCounter = { n: 0, add: function(){ this.n += 1; } };\n"
-        "connect( oButton, \"clicked()\", oCounter, \"add()\" );\n"
-        "connect( oButton, \"clicked(bool)\", oCounter, function(){ this.n += 10; } );\n"
-        "oButton.click();\n"
-        "if( oCounter.n !== 11 ) throw new Error( \"calls \" + oCounter.n );\n"
-        "var bRefused = false;\n"
-        "try { connect( oButton, \"noSuchSignal()\", oCounter, \"add\" ); } catch( e ) { bRefused = true; }\n"
-        "if( !bRefused ) throw new Error( \"unknown signal\" );\n"
-        "var oFile = new OxFile( \"/no/such/file.kya\" );\n"
-        "if( oFile.sizeStr() !== \"0 bytes\" ) throw new Error( oFile.sizeStr() );\n"));
+    OxScript script(
+        QStringLiteral("var oDialog = new OxDialog();\n"
+                       "var oButton = new OxPushButton( oDialog );\n"
+                       "var oCounter = { n: 0, add: function(){ this.n += 1; } };\n"
+                       "connect( oButton, \"clicked()\", oCounter, \"add()\" );\n"
+                       "connect( oButton, \"clicked(bool)\", oCounter, function(){ this.n += 10; } );\n"
+                       "oButton.click();\n"
+                       "if( oCounter.n !== 11 ) throw new Error( \"calls \" + oCounter.n );\n"
+                       "var bRefused = false;\n"
+                       "try { connect( oButton, \"noSuchSignal()\", oCounter, \"add\" ); } catch( e ) { bRefused = true; }\n"
+                       "if( !bRefused ) throw new Error( \"unknown signal\" );\n"
+                       "var oFile = new OxFile( \"/no/such/file.kya\" );\n"
+                       "if( oFile.sizeStr() !== \"0 bytes\" ) throw new Error( oFile.sizeStr() );\n"));
     EXPECT_TRUE(script.execute()) << script.getError().toStdString();
 }
