@@ -39,9 +39,12 @@ FUTrackable* TExtraPlugin::ImportTechnique(FCDETechnique* technique, FUObject* p
 void TExtraPlugin::ExportTechnique(FCDETechnique* technique, FUTrackable* data)
 {
     TExtraObjectTrackable* trackable = FUDynamicCast<TExtraObjectTrackable>(data);
-    if (!extraPluginWritesData() || !technique || !trackable || !trackable->GetExtraObject())
+    if (!technique || !trackable || !trackable->GetExtraObject())
         return;
-    trackable->GetExtraObject()->Write(technique);
+    // A save without the extras leaves the technique out of the file, not only its content.
+    technique->SetTransientFlag(!extraPluginWritesData());
+    if (extraPluginWritesData())
+        trackable->GetExtraObject()->Write(technique);
 }
 
 void TExtraPlugin::RegisterWithKit()

@@ -7,6 +7,7 @@
 #include "oxcontentmgr.h"
 #include "oxcoreclasses.h"
 #include "oxcoreuiclasses.h"
+#include "oxexportmgr.h"
 #include "oxfileioclasses.h"
 #include "oxheadlesswindow.h"
 #include "oxhelpmgr.h"
@@ -109,6 +110,8 @@ struct OxApp::Private {
     std::unique_ptr<OxContentMgr> contentMgr;
     std::unique_ptr<OxTextureBakerMgr> textureBakerMgr;
     std::unique_ptr<OxImportMgr> importMgr;
+    std::unique_ptr<OxExportMgr> exportMgr;
+    QString currentAuthor;
     OxHelpMgr* helpMgr = nullptr;
     // With a window the managers are its own; headless runs keep them here.
     std::unique_ptr<OxMainWindow> mainWindow;
@@ -181,6 +184,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     d->contentMgr = std::make_unique<OxContentMgr>();
     d->textureBakerMgr = std::make_unique<OxTextureBakerMgr>();
     d->importMgr = std::make_unique<OxImportMgr>();
+    d->exportMgr = std::make_unique<OxExportMgr>();
 
     d->engine = new QScriptEngine(this);
     // Scripts build their texts with String.prototype.arg and qsTr.
@@ -215,6 +219,7 @@ OxApp::~OxApp()
     d->contentMgr.reset();
     d->textureBakerMgr.reset();
     d->importMgr.reset();
+    d->exportMgr.reset();
     delete d->engine;
     d->engine = nullptr;
     oxUndoStack = nullptr;
@@ -298,6 +303,11 @@ int OxApp::getVersion() const
 {
     // 3.0.0.47
     return 3 << 24 | 0 << 16 | 0 << 8 | 47;
+}
+
+QString OxApp::getVersionString() const
+{
+    return QStringLiteral(NUVORA_VERSION);
 }
 
 QString OxApp::getAppName() const
@@ -783,6 +793,21 @@ OxContentMgr* OxApp::getContentMgr() const
 OxImportMgr* OxApp::getImportMgr() const
 {
     return d->importMgr.get();
+}
+
+OxExportMgr* OxApp::getExportMgr() const
+{
+    return d->exportMgr.get();
+}
+
+QString OxApp::getCurrentAuthor() const
+{
+    return d->currentAuthor;
+}
+
+void OxApp::setCurrentAuthor(const QString& name)
+{
+    d->currentAuthor = name;
 }
 
 void OxApp::registerStaticObject(QObject* object)

@@ -15,6 +15,7 @@ class QWidget;
 class OxActionMgr;
 class OxClassFactory;
 class OxHelpMgr;
+class OxExportMgr;
 class OxImportMgr;
 class OxPaneMgr;
 class OxViewportMgr;
@@ -54,6 +55,8 @@ public:
 
     Q_INVOKABLE QStringList getCommandArguments() const;
     int getVersion() const;
+    // The project's version as text ("3.0"), as --version prints it.
+    Q_INVOKABLE QString getVersionString() const;
     QString getAppName() const;
     Q_INVOKABLE bool isHeadless() const;
     bool usingInterface() const;
@@ -147,6 +150,13 @@ public:
     Q_INVOKABLE OxContentMgr* getContentMgr() const;
     // Imports files through the importers of the plug-ins.
     Q_INVOKABLE OxImportMgr* getImportMgr() const;
+    // Writes the scene through the exporters of the plug-ins.
+    Q_INVOKABLE OxExportMgr* getExportMgr() const;
+
+    // The person named as the author of what the application writes (the
+    // author of exported documents); empty when nobody is set.
+    Q_INVOKABLE QString getCurrentAuthor() const;
+    Q_INVOKABLE void setCurrentAuthor(const QString& name);
 
     // Keeps an object alive until the application shuts down.
     void registerStaticObject(QObject* object);

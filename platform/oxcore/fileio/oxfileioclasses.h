@@ -4,6 +4,6 @@
 
 class OxApp;
 
-// Registers the import framework's classes (the File > Import action) and
-// gives scripts the import manager's type.
+// Registers the import and export framework's classes (the File > Import and
+// File > Export actions) and gives scripts the two managers' types.
 OXCORE_EXPORT void oxRegisterFileIOClasses(OxApp* app);

@@ -12,4 +12,6 @@ constexpr char InvertVert[] = "InvertVert";
 constexpr char InvertDepth[] = "InvertDepth";
 constexpr char Scale[] = "Scale";
 constexpr char SwapYZ[] = "SwapYZ";
+// An export option: non-zero writes with the options as they are, asking nothing.
+constexpr char RunSilent[] = "RunSilent";
 } // namespace OxFileIOKeys

@@ -21,9 +21,23 @@ void FASWExtra::Write()
     }
 }
 
+namespace {
+
+// Techniques left out of this save (marked transient) do not count.
+size_t writtenTechniqueCount(FCDEType* type)
+{
+    size_t count = 0;
+    for (size_t i = 0; i < type->GetTechniqueCount(); ++i)
+        count += type->GetTechnique(i)->IsTransient() ? 0 : 1;
+    return count;
+}
+
+} // namespace
+
 void FASWExtra::WriteExtraType(FCDEType* type)
 {
-    if (type->GetName().empty() && type->GetTechniqueCount() == 0)
+    // A type whose techniques are all left out goes with them: an extra holds at least one technique.
+    if (writtenTechniqueCount(type) == 0 && (type->GetName().empty() || type->GetTechniqueCount() > 0))
         return;
     OpenElement("extra");
     if (!type->GetName().empty())
@@ -35,6 +49,8 @@ void FASWExtra::WriteExtraType(FCDEType* type)
 
 void FASWExtra::WriteExtraTechnique(FCDETechnique* technique)
 {
+    if (technique->IsTransient())
+        return;
     OpenTechnique(technique->GetProfile().c_str());
     for (size_t i = 0; i < technique->GetChildNodeCount(); ++i)
         WriteExtraNode(technique->GetChildNode(i));

@@ -94,14 +94,14 @@ TEST(CioExtraData, ExtraObjectsRoundTripThroughSaveAndLoad)
     ASSERT_EQ(raw->GetChildNodeCount(), 1u);
     EXPECT_EQ(raw->GetChildNode(0)->GetContent(), "as read");
 
-    // Without extra data the technique is written empty; the data stays in
-    // the object and the next save writes it again.
+    // Without extra data the plug-in's technique is left out, with its extra;
+    // the data stays in the object and the next save writes it again.
     document->SetWriteExtraData(false);
     ASSERT_EQ(document->Save(path.c_str()), CIO_OK);
     EXPECT_TRUE(TExtraPlugin::GetWriteExtraData());
     const std::string withoutData = extraPluginTestFileText(path);
     EXPECT_EQ(withoutData.find("<note>"), std::string::npos);
-    EXPECT_NE(withoutData.find("<technique profile=\"OXA\"/>"), std::string::npos) << withoutData;
+    EXPECT_EQ(withoutData.find("<technique profile=\"OXA\"/>"), std::string::npos) << withoutData;
     EXPECT_NE(withoutData.find("<raw>as read</raw>"), std::string::npos);
     document->SetWriteExtraData(true);
     ASSERT_EQ(document->Save(path.c_str()), CIO_OK);

@@ -1,0 +1,113 @@
+#include "oxexportmgr.h"
+
+#include "oxapp.h"
+#include "oxclassfactory.h"
+#include "oxexporter.h"
+#include "oxfilefilter.h"
+#include "oxfileiokeys.h"
+#include "oxfileiosettings.h"
+#include "oxscene.h"
+
+#include <memory>
+
+OxExportMgr::OxExportMgr(QObject* parent) : QObject(parent) {}
+
+OxExportMgr::~OxExportMgr() = default;
+
+QList<OxClassFactory*> OxExportMgr::getExporterFactories() const
+{
+    QList<OxClassFactory*> factories;
+    for (int i = 0; oxApp && i < oxApp->getNumClassFactories(); ++i) {
+        OxClassFactory* factory = oxApp->getClassFactory(i);
+        if (factory->provides("OxExporter"))
+            factories.append(factory);
+    }
+    return factories;
+}
+
+OxExporter* OxExportMgr::findExporter(const QString& path) const
+{
+    const QString extension = OxFileIO::getFileExtension(path);
+    if (extension.isEmpty())
+        return nullptr;
+    for (const OxClassFactory* factory : getExporterFactories()) {
+        std::unique_ptr<QObject> object(factory->newInstance());
+        auto* exporter = qobject_cast<OxExporter*>(object.get());
+        if (exporter && extension.compare(exporter->getExtension(), Qt::CaseInsensitive) == 0 && exporter->canExport(oxScene)) {
+            object.release();
+            return exporter;
+        }
+    }
+    return nullptr;
+}
+
+OxFileFilter OxExportMgr::makeFileFilter() const
+{
+    OxFileFilter filter;
+    for (const OxClassFactory* factory : getExporterFactories()) {
+        std::unique_ptr<QObject> object(factory->newInstance());
+        auto* exporter = qobject_cast<OxExporter*>(object.get());
+        if (!exporter || !exporter->canExport(oxScene))
+            continue;
+        filter.newFilter(exporter->getDescription());
+        filter.addExtension(exporter->getExtension());
+    }
+    return filter;
+}
+
+unsigned OxExportMgr::exportFile(const QString& path)
+{
+    return exportFile(path, false);
+}
+
+unsigned OxExportMgr::exportWith(QObject* exporter, const QString& path)
+{
+    auto* fileExporter = qobject_cast<OxExporter*>(exporter);
+    if (!fileExporter) {
+        m_lastError.clear();
+        reportFailure(path, tr("no exporter was given"));
+        return OxExporter::WriteFailed;
+    }
+    return exportWith(*fileExporter, path, false);
+}
+
+unsigned OxExportMgr::exportFile(const QString& path, bool askOptions)
+{
+    std::unique_ptr<OxExporter> exporter(findExporter(path));
+    if (!exporter) {
+        m_lastError.clear();
+        reportFailure(path, tr("no exporter writes this type of file"));
+        return OxExporter::WriteFailed;
+    }
+    return exportWith(*exporter, path, askOptions);
+}
+
+unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool askOptions)
+{
+    m_lastError.clear();
+    if (!exporter.canExport(oxScene)) {
+        reportFailure(path, tr("%1 cannot export this scene").arg(exporter.getDescription()));
+        return OxExporter::WriteFailed;
+    }
+    OxFileIOSettings options;
+    exporter.getOptions(options, false);
+    const bool runSilent = options.getIntValue(QLatin1String(OxFileIOKeys::RunSilent)) != 0;
+    if (askOptions && !runSilent && !exporter.getOptions(options, true))
+        return OxExporter::WriteCancelled;
+    if (oxApp)
+        oxApp->statusLine(tr("Exporting %1 ...").arg(OxFileIO::getShortFileName(path)), true);
+    const unsigned result = exporter.write(path, &options);
+    if (oxApp)
+        oxApp->statusLine(QString());
+    if (result != OxExporter::WriteOk)
+        reportFailure(path, tr("the exporter failed with code %1").arg(result));
+    return result;
+}
+
+void OxExportMgr::reportFailure(const QString& path, const QString& reason)
+{
+    // The exporter has shown its own message box: the failure is logged and kept.
+    m_lastError = tr("Cannot export %1: %2").arg(path, reason);
+    if (oxApp)
+        oxApp->warning(m_lastError);
+}

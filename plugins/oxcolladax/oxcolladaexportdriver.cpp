@@ -1,0 +1,185 @@
+#include "oxcolladaexportdriver.h"
+
+#include "oxapp.h"
+#include "oxbone.h"
+#include "oxcolladanodeexport.h"
+#include "oxcolladatext.h"
+#include "oxmessagebox.h"
+#include "oxoxacolladaexporterprivate.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+namespace {
+
+QString exportProgressText()
+{
+    return QCoreApplication::translate("OxOXACOLLADAExporter", "Exporting COLLADA file...");
+}
+
+void showExporterError(const char* text)
+{
+    if (oxApp && oxApp->getInterface())
+        OxMessageBox::warning(oxApp->getDialogParent(), QCoreApplication::translate("OxOXACOLLADAExporter", "Exporter Error"),
+                              QCoreApplication::translate("OxOXACOLLADAExporter", text));
+}
+
+// Follows `next` from `start` to the last element of the chain; a chain that
+// comes back to an element it passed ends at its last new element, logged.
+template <class T, class Next> T* lastOfChain(T* start, Next next)
+{
+    QSet<T*> visited;
+    T* last = nullptr;
+    for (T* current = start; current; current = next(current)) {
+        if (visited.contains(current)) {
+            if (oxApp)
+                oxApp->log(QStringLiteral("COLLADA export: the follow chain from %1 comes back to %2; it ends at %3")
+                               .arg(start->getName(), current->getName(), last->getName()));
+            break;
+        }
+        visited.insert(current);
+        last = current;
+    }
+    return last;
+}
+
+} // namespace
+
+bool OxColladaExportDriver::exportDocument(const QString& filename)
+{
+    const QString author = oxApp ? oxApp->getCurrentAuthor() : QString();
+    if (!d.document)
+        return false;
+    if (d.document->NewDocument(OxColladaText::path(filename).constData()) != CIO_OK)
+        return false;
+    ICioAsset* asset = d.document->GetAsset();
+    if (!asset)
+        return false;
+    d.document->SetWriteExtraData(d.options.profile == 0);
+    const QString tool = QStringLiteral("Nuvora %1").arg(oxApp ? oxApp->getVersionString() : QString());
+    asset->SetUpAxis(1);
+    asset->SetAuthoringTool(OxColladaText::name(tool).constData());
+    if (!author.isEmpty())
+        asset->SetAuthor(OxColladaText::name(author).constData());
+    asset->SetUnit("cm", 0.01f);
+    if (!exportScene()) {
+        showExporterError(QT_TRANSLATE_NOOP("OxOXACOLLADAExporter", "Unknown error writing scene."));
+        return false;
+    }
+    if (d.document->Save(OxColladaText::path(filename).constData()) != CIO_OK) {
+        showExporterError(QT_TRANSLATE_NOOP("OxOXACOLLADAExporter", "Unknown error saving file."));
+        return false;
+    }
+    return true;
+}
+
+bool OxColladaExportDriver::exportScene()
+{
+    if (!oxScene)
+        return false;
+    const QList<OxNode*> nodes = oxScene->getNodeList();
+    CioSmartPtr<ICioScene> scene;
+    if (d.document->CreateScene("DefaultScene", scene.Slot()) != CIO_OK || !scene)
+        return false;
+    CioSmartPtr<ICioNode> root;
+    if (scene->CreateNode("RootNode", root.Slot()) != CIO_OK || !root)
+        return false;
+    if (oxApp)
+        oxApp->startProgress(exportProgressText(), oxScene->getNumNodes(), false, false);
+    clearTables();
+
+    bool result = true;
+    OxColladaNodeExport nodeExport(d);
+    CioSmartPtr<ICioFigureAccumulator> noFigure;
+    for (OxNode* node : nodes) {
+        if (node->isRootNode() && !nodeExport.exportNode(node, root, noFigure)) {
+            result = false;
+            break;
+        }
+    }
+    if (d.options.mergeSkeletons && d.options.profile != 0)
+        mergeFollowingSkeletons();
+    if (oxApp)
+        oxApp->finishProgress();
+    return result;
+}
+
+void OxColladaExportDriver::clearTables()
+{
+    d.elements.clear();
+    d.morphOwners.clear();
+    d.skinInstances.clear();
+    d.materialSymbols.clear();
+    d.morphTargetIds.clear();
+    d.morphs.clear();
+    // These point into the document of an earlier export.
+    d.geometries.setNum(0);
+    d.materials.setNum(0);
+    d.images.clear();
+}
+
+void OxColladaExportDriver::mergeFollowingSkeletons()
+{
+    for (OxSkeleton* follower : oxScene->getSkeletonList()) {
+        if (!follower->getFollowTarget())
+            continue;
+        OxSkeleton* target =
+            lastOfChain(follower->getFollowTarget(), [](OxSkeleton* skeleton) { return skeleton->getFollowTarget(); });
+        // A chain that comes back to the follower has no other skeleton to merge into.
+        if (target == follower)
+            continue;
+        ICioNode* followerNode = documentNode(follower);
+        ICioNode* targetNode = documentNode(target);
+        const CioSmartPtr<ICioSkinInstance> instance = d.skinInstances.value(follower);
+        if (!instance)
+            continue;
+        instance->RemoveSkeletonRoot(followerNode);
+        instance->AddSkeletonRoot(targetNode);
+        instance->UpdateJoints();
+        mergeFollowerChildren(targetNode, target, follower);
+        if (followerNode)
+            followerNode->Delete();
+    }
+}
+
+void OxColladaExportDriver::mergeFollowerChildren(ICioNode* targetNode, OxNode* target, OxNode* follower)
+{
+    if (!targetNode || !follower)
+        return;
+    QListIterator<OxNode*> children = follower->nodeChildrenIterator();
+    while (children.hasNext()) {
+        OxNode* child = children.next();
+        auto* bone = target ? qobject_cast<OxBone*>(child) : nullptr;
+        if (bone) {
+            OxBone* followed = bone->getFollowBone()
+                                   ? lastOfChain(bone->getFollowBone(), [](OxBone* b) { return b->getFollowBone(); })
+                                   : nullptr;
+            if (followed) {
+                // The bone's own node stays and leaves with its skeleton's node.
+                if (ICioNode* followedNode = documentNode(followed))
+                    mergeFollowerChildren(followedNode, followed, child);
+                continue;
+            }
+        }
+        if (ICioNode* childNode = documentNode(child))
+            childNode->MoveTo(&targetNode);
+    }
+}
+
+QString OxColladaExportDriver::timingText(const QString& filename, qint64 elapsedMs)
+{
+    const qint64 seconds = elapsedMs / 1000;
+    const qint64 milliseconds = elapsedMs - 1000 * seconds;
+    return QStringLiteral("Collada file %1 exported in %2 secs %3 msecs").arg(filename).arg(seconds).arg(milliseconds);
+}
+
+ICioNode* OxColladaExportDriver::documentNode(OxNode* node) const
+{
+    const auto entry = d.elements.find(node);
+    if (entry == d.elements.end() || !entry->second)
+        return nullptr;
+    void* part = nullptr;
+    return static_cast<ICioNode*>(entry->second->QueryInterface("ICioNode", &part));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "icio.h"
+#include "oxoxacolladaexporter.h"
+
+#include <QString>
+
+class OxNode;
+
+// The frame of one export: the document's asset, the visual scene with its
+// root node, the passes over the scene in their order, the merge of
+// skeletons that follow others, and the save.
+class OxColladaExportDriver {
+public:
+    explicit OxColladaExportDriver(OxOXACOLLADAExporter::Private& state) : d(state) {}
+
+    // Fills and saves the document of the export in progress; false on any failure.
+    bool exportDocument(const QString& filename);
+    // Exports the scene into the document; false when a pass failed.
+    bool exportScene();
+    // Moves the document nodes of `follower`'s children under `targetNode`,
+    // the node of `target`; a bone that follows a bone of the target merges
+    // its own children into that bone's node instead.
+    void mergeFollowerChildren(ICioNode* targetNode, OxNode* target, OxNode* follower);
+    // "Collada file <file> exported in <s> secs <ms> msecs".
+    static QString timingText(const QString& filename, qint64 elapsedMs);
+
+private:
+    void clearTables();
+    void mergeFollowingSkeletons();
+    // The document node made for a scene element, or null.
+    ICioNode* documentNode(OxNode* node) const;
+
+    OxOXACOLLADAExporter::Private& d;
+};

@@ -1,0 +1,42 @@
+#include "oxguid.h"
+#include "oxoxacolladaexporter.h"
+#include "oxplugin.h"
+#include "oxpluginentry.h"
+#include "oxtclassfactory.h"
+
+#include <QScriptEngine>
+
+namespace {
+
+class OxColladaxPlugin : public OxPlugin {
+public:
+    OxColladaxPlugin() : OxPlugin(QStringLiteral("COLLADA Exporter"), QString(), QString(), 0)
+    {
+        setAuthor(QStringLiteral("Oxa 3D, Inc"));
+        setVersion(0x01050820);
+        setDescription(QStringLiteral("This plugin provides the ability to import and export COLLADA .dae format."));
+    }
+};
+
+OxColladaxPlugin g_colladaxPlugin;
+
+// A factory that adds itself to the plug-in when the library loads. The
+// class's global constructor is set undeletable.
+template <class T> class OxColladaxFactory : public OxTClassFactory<T> {
+public:
+    explicit OxColladaxFactory(const OxGUID& guid) : OxTClassFactory<T>(guid) { g_colladaxPlugin.addClassFactory(this); }
+
+    void registerClass(QScriptEngine* engine) const override
+    {
+        OxTClassFactory<T>::registerClass(engine);
+        QScriptValue global = engine->globalObject();
+        global.setProperty(this->className(), global.property(this->className()), QScriptValue::Undeletable);
+    }
+};
+
+const OxGUID g_exporterGUID = OxGUID::fromString(QStringLiteral("638758F6-2813-44e3-8C41-E868E298D601"));
+const OxColladaxFactory<OxOXACOLLADAExporter> g_exporterFactory(g_exporterGUID);
+
+} // namespace
+
+OX_DECLARE_PLUGIN_ENTRY(g_colladaxPlugin)

@@ -1,0 +1,61 @@
+#include "oxactionmgr.h"
+#include "oxapp.h"
+#include "oxexportaction.h"
+#include "oxmainwindow.h"
+#include "oxmainwindowtest.h"
+#include "oxoxacolladaexporter.h"
+#include "oxplugin.h"
+#include "oxquestions.h"
+#include "oxtesthelpers.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+extern "C" OxPlugin* getPluginDefinition();
+
+namespace {
+
+// The exporter with a main window: its error box and File > Export.
+class ColladaExportWindow : public oxtest::MainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        static const bool registered = [] {
+            oxtest::registerPlugin(getPluginDefinition());
+            return true;
+        }();
+        (void)registered;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ColladaExportWindow, AFailedSaveAsksOneExporterErrorBox)
+{
+    // A target below a plain file cannot be written by anyone.
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    QFile block(blocker);
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.close();
+    const QString file = blocker + QStringLiteral("/scene.dae");
+    OxQuestions::queueButton(QMessageBox::Ok);
+    OxOXACOLLADAExporter exporter;
+    EXPECT_EQ(exporter.write(file, nullptr), 98U);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Exporter Error: Unknown error saving file.")));
+}
+
+TEST_F(ColladaExportWindow, FileExportWritesTheChosenFile)
+{
+    auto* action = qobject_cast<OxExportAction*>(window->getActionMgr()->findAction(QStringLiteral("OxExportAction")));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(window->findMenu(QStringLiteral("File"))->actions().contains(action));
+    const QString file = dir.filePath(QStringLiteral("chosen.dae"));
+    OxQuestions::queueFile(file);
+    action->trigger();
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Export")));
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+} // namespace
