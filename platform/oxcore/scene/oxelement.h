@@ -43,7 +43,7 @@ public:
     bool isPropertyNameUnique(QString& name, bool makeUnique) const;
     OxPropertyGroupTree* getPropertyGroups() const;
     // Copies the values of the properties the two elements share by name.
-    virtual void copyFrom(const OxElement* other);
+    Q_INVOKABLE virtual void copyFrom(const OxElement* other);
 
     // The label and the attributes of every property, keyed by its name, as
     // a settings tree (presets, copies, exchange files). setAttributes reads

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "oxfileioframe.h"
-
-#include <QList>
+#include "oxsavefiltergrouprows.h"
 
 class OxNode;
 class OxPoseFilter;
 class OxQ3ButtonGroup;
 class OxQ3PopupMenu;
-class OxSaveFilterPropertyGroupListItem;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -46,9 +44,8 @@ public Q_SLOTS:
 private:
     QTreeWidgetItem* addNodePropertyTree(OxNode* node, QTreeWidgetItem* nodeRow);
     QTreeWidgetItem* addBoneItems(OxNode* bone, QTreeWidgetItem* parentRow, QTreeWidgetItem* afterRow);
-    QTreeWidgetItem* findGroupItem(const QString& path, QTreeWidgetItem* parentRow);
 
-    QList<OxSaveFilterPropertyGroupListItem*> m_groupRows;
+    OxSaveFilterGroupRows m_groupRows;
     OxNode* m_node = nullptr;
     bool m_populated = false;
     QRadioButton* m_recordAll;

@@ -1,5 +1,6 @@
 #include "oxpresetscripttext.h"
 
+#include "oxmaterialpresetlibraries.h"
 #include "oxnodepresetlibraries.h"
 #include "oxposefilterfunctions.h"
 
@@ -18,8 +19,8 @@ const OxPresetScriptLibrary kPresetScriptLibraries[] = {
     {"characterfilterfunctions_2", ""},
     {"lightfilterfunctions", kLightFilterFunctions},
     {"lightfilterfunctions2", kLightFilterFunctions2},
-    {"materialfilterfunctions", ""},
-    {"materialfilterfunctions2", ""},
+    {"materialfilterfunctions", kMaterialFilterFunctions},
+    {"materialfilterfunctions2", kMaterialFilterFunctions2},
     {"posefilterfunctions", kPoseFilterFunctions},
     {"uvsetfilterfunctions", ""},
     {"uvsetfilterfunctions2", ""},

@@ -1,0 +1,7 @@
+#pragma once
+
+// The fixed texts of the preset script libraries "materialfilterfunctions"
+// and "materialfilterfunctions2" (lines ended by CR LF), shared by the
+// materials and shader presets, as presetScriptText gives them.
+extern const char* const kMaterialFilterFunctions;
+extern const char* const kMaterialFilterFunctions2;

@@ -1,3 +1,0 @@
-#include "oxmaterialsfilter.h"
-
-OxMaterialsFilter::OxMaterialsFilter() : OxPresetSaveFilter(tr("Materials Preset...")) {}

@@ -1,3 +1,0 @@
-#include "oxshaderfilter.h"
-
-OxShaderFilter::OxShaderFilter() : OxPresetSaveFilter(tr("Shader Preset...")) {}
