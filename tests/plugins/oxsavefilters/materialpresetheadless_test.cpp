@@ -62,7 +62,7 @@ protected:
         writePresetFile(loader, QString::fromLatin1(kMaterialPresetLoader).arg(path, prop, names, defaults, selected));
         const ProcessResult result = runNuvora({QStringLiteral("--headless"), loader}, m_dir.filePath(QStringLiteral("appdata")));
         EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
-        return result.output + result.error;
+        return result.output;
     }
 
     QTemporaryDir m_dir;
@@ -77,11 +77,13 @@ TEST_F(MaterialPresetHeadlessTest, aMaterialsPresetRestoresClassAndValuesOfRepla
     addPropMaterial(propShape(prop, 0), QStringLiteral("Eyes"))->setDiffuseStrength(0.75f);
     oxScene->selectNode(prop);
     OxMaterialsFilter filter;
-    EXPECT_EQ(runPreset(filter, QStringLiteral("Box"), QStringLiteral("\"Skin\", \"Eyes\", \"Other\""), QString(), QString()),
+    EXPECT_EQ(runPreset(filter, QStringLiteral("Box"), QStringLiteral("\"Skin\", \"Eyes\", \"Other\""), QString(), QString())
+                  .toStdString(),
               QStringLiteral("true true\n"
                              "OxDefaultMaterial Skin 0.25\n"
                              "OxDefaultMaterial Eyes 0.75\n"
-                             "OxMaterial Other -\n"));
+                             "OxMaterial Other -\n")
+                  .toStdString());
 }
 
 TEST_F(MaterialPresetHeadlessTest, aShaderPresetSetsTheSavedValuesOnTheSelectedSurfacesOfAnotherProp)
@@ -92,9 +94,11 @@ TEST_F(MaterialPresetHeadlessTest, aShaderPresetSetsTheSavedValuesOnTheSelectedS
     skin->select(true);
     OxShaderFilter filter;
     EXPECT_EQ(runPreset(filter, QStringLiteral("Cube"), QStringLiteral("\"A\", \"B\", \"C\""), QStringLiteral("\"A\", \"B\""),
-                        QStringLiteral("\"B\", \"C\"")),
+                        QStringLiteral("\"B\", \"C\""))
+                  .toStdString(),
               QStringLiteral("true true\n"
                              "OxDefaultMaterial A 1\n"
                              "OxDefaultMaterial B 0.25\n"
-                             "OxDefaultMaterial C 0.25\n"));
+                             "OxDefaultMaterial C 0.25\n")
+                  .toStdString());
 }

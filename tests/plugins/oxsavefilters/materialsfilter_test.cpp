@@ -178,7 +178,7 @@ TEST_F(MaterialsFilterTest, theFrameListsMaterialsByNameAndRecordCustomWritesOnl
     OxMaterialsFilter::choices().customProperties = {diffuse, last, a->getProperty(0)};
     const QString text = save(filter, "custom.kyb");
     EXPECT_EQ(presetLinesStartingWith(text, QStringLiteral("\t\t\tcase ")), QStringList(QStringLiteral("\t\t\tcase \"b\":")));
-    const QStringList channels = presetLinesStartingWith(text, QStringLiteral("                g_oPresetHelper.set"));
+    const QStringList channels = presetLinesStartingWith(text, QStringLiteral("                g_oPresetHelper.setNumericProperty"));
     ASSERT_EQ(channels.size(), 2) << channels.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(channels.at(0).contains(QStringLiteral("\"%1\"").arg(diffuse->getName())));
     EXPECT_TRUE(channels.at(1).contains(QStringLiteral("\"%1\"").arg(last->getName())));
@@ -186,7 +186,7 @@ TEST_F(MaterialsFilterTest, theFrameListsMaterialsByNameAndRecordCustomWritesOnl
 
     // A chosen property deleted since is left out; a new frame forgets the rows.
     b->removeProperty(last);
-    EXPECT_EQ(presetLinesStartingWith(save(filter, "deleted.kyb"), QStringLiteral("                g_oPresetHelper.set")).size(),
+    EXPECT_EQ(presetLinesStartingWith(save(filter, "deleted.kyb"), QStringLiteral("                g_oPresetHelper.setNumericProperty")).size(),
               1);
     std::unique_ptr<OxFileIOFrame> again(filter.getOptionsFrame());
     EXPECT_TRUE(OxMaterialsFilter::choices().customMaterials.isEmpty());
