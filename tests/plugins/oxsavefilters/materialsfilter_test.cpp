@@ -9,15 +9,20 @@
 #include "oxmaterialsfilter.h"
 #include "oxq3buttongroup.h"
 #include "oxq3checklistitem.h"
+#include "oxquestions.h"
 #include "oxsavefiltergrouprows.h"
 #include "oxsavefilterlistitem.h"
 #include "oxscene.h"
+#include "oxscript.h"
+#include "oxscriptglobals.h"
 #include "oxshaderfilter.h"
 #include "oxshape.h"
 #include "oxtesthelpers.h"
 #include "oxvertexmesh.h"
+#include "shadermaterialfixture.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -44,6 +49,7 @@ protected:
     void SetUp() override
     {
         oxScene->clear();
+        OxQuestions::reset();
         for (const char* group : {"MaterialsFilter", "ShaderFilter"}) {
             OxAppSettings settings{QLatin1String(group)};
             for (const char* key : {"SaveAll", "SaveCustom", "SaveUVs", "SaveCurFrame"})
@@ -178,7 +184,8 @@ TEST_F(MaterialsFilterTest, theFrameListsMaterialsByNameAndRecordCustomWritesOnl
     OxMaterialsFilter::choices().customProperties = {diffuse, last, a->getProperty(0)};
     const QString text = save(filter, "custom.kyb");
     EXPECT_EQ(presetLinesStartingWith(text, QStringLiteral("\t\t\tcase ")), QStringList(QStringLiteral("\t\t\tcase \"b\":")));
-    const QStringList channels = presetLinesStartingWith(text, QStringLiteral("                g_oPresetHelper.setNumericProperty"));
+    const QStringList channels =
+        presetLinesStartingWith(text, QStringLiteral("                g_oPresetHelper.setNumericProperty"));
     ASSERT_EQ(channels.size(), 2) << channels.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(channels.at(0).contains(QStringLiteral("\"%1\"").arg(diffuse->getName())));
     EXPECT_TRUE(channels.at(1).contains(QStringLiteral("\"%1\"").arg(last->getName())));
@@ -186,8 +193,10 @@ TEST_F(MaterialsFilterTest, theFrameListsMaterialsByNameAndRecordCustomWritesOnl
 
     // A chosen property deleted since is left out; a new frame forgets the rows.
     b->removeProperty(last);
-    EXPECT_EQ(presetLinesStartingWith(save(filter, "deleted.kyb"), QStringLiteral("                g_oPresetHelper.setNumericProperty")).size(),
-              1);
+    EXPECT_EQ(
+        presetLinesStartingWith(save(filter, "deleted.kyb"), QStringLiteral("                g_oPresetHelper.setNumericProperty"))
+            .size(),
+        1);
     std::unique_ptr<OxFileIOFrame> again(filter.getOptionsFrame());
     EXPECT_TRUE(OxMaterialsFilter::choices().customMaterials.isEmpty());
     EXPECT_TRUE(OxMaterialsFilter::choices().customProperties.isEmpty());
@@ -325,4 +334,30 @@ TEST_F(MaterialsFilterTest, theShaderPresetSavesExactlyOneSelectedSurface)
     EXPECT_TRUE(save(filter, "nothing.kyb")
                     .endsWith(QStringLiteral("function( oMaterial, oShape ){\n\tthis.m_oElement = oMaterial;\n}\n\n"
                                              "g_bCONTROL_PRESSED ? g_oGui.doDialog() : g_oGui.doNoDialog();\n")));
+}
+
+TEST_F(MaterialsFilterTest, withCtrlHeldThePresetAsksInItsDialogAndTheAcceptedDialogRebuildsTheMaterials)
+{
+    registerSaveFiltersClasses();
+    OxNode* prop = addMaterialProp(QStringLiteral("Box"), {QStringLiteral("Body")});
+    addPropMaterial(propShape(prop, 0), QStringLiteral("Skin"))->setDiffuseStrength(0.25f);
+    oxScene->selectNode(prop);
+    OxMaterialsFilter filter;
+    const QString text = save(filter, "dialog.kyb");
+    ASSERT_FALSE(text.isEmpty());
+    auto* plain = new OxMaterial(QStringLiteral("Skin"));
+    ASSERT_TRUE(propShape(prop, 0)->replaceMaterial(propShape(prop, 0)->getMaterial(0), plain));
+
+    OxScriptGlobals::setPressedModifiers(Qt::ControlModifier);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    OxScript preset;
+    ASSERT_TRUE(preset.loadFromFile(m_path));
+    const bool ran = preset.execute();
+    OxScriptGlobals::setPressedModifiers(std::nullopt);
+    ASSERT_TRUE(ran) << preset.getError().toStdString();
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Materials Preset (dialog.kyb)")));
+    auto* rebuilt = qobject_cast<OxDefaultMaterial*>(propShape(prop, 0)->getMaterial(0));
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->getName(), QStringLiteral("Skin"));
+    EXPECT_FLOAT_EQ(rebuilt->getDiffuseStrength(), 0.25f);
 }
