@@ -1,5 +1,6 @@
 #include "materialpresetfixture.h"
 #include "oxappsettings.h"
+#include "oxbone.h"
 #include "oxdefaultmaterial.h"
 #include "oxfileioframe.h"
 #include "oxfileiosettings.h"
@@ -7,6 +8,7 @@
 #include "oxmap.h"
 #include "oxmaterialpresetchoices.h"
 #include "oxmaterialsfilter.h"
+#include "oxobject.h"
 #include "oxq3buttongroup.h"
 #include "oxq3checklistitem.h"
 #include "oxquestions.h"
@@ -17,6 +19,7 @@
 #include "oxscriptglobals.h"
 #include "oxshaderfilter.h"
 #include "oxshape.h"
+#include "oxskeleton.h"
 #include "oxtesthelpers.h"
 #include "oxvertexmesh.h"
 #include "shadermaterialfixture.h"
@@ -360,4 +363,34 @@ TEST_F(MaterialsFilterTest, withCtrlHeldThePresetAsksInItsDialogAndTheAcceptedDi
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_EQ(rebuilt->getName(), QStringLiteral("Skin"));
     EXPECT_FLOAT_EQ(rebuilt->getDiffuseStrength(), 0.25f);
+}
+
+TEST_F(MaterialsFilterTest, aFigureWithoutObjectSavesTheUVSetsOfEachBoneFoundAgainByLabel)
+{
+    auto* figure = new OxSkeleton(QStringLiteral("Fig"));
+    auto* hand = new OxBone(QStringLiteral("hand"));
+    hand->setLabel(QStringLiteral("Left \"Hand\""));
+    figure->addNodeChild(hand);
+    oxScene->addNode(figure);
+    auto* object = new OxObject(QStringLiteral("hand"));
+    object->addShape(new OxShape(QStringLiteral("Body")));
+    hand->setObject(object);
+    addPropMaterial(propShape(hand, 0), QStringLiteral("Skin"));
+    auto* mesh = new OxVertexMesh;
+    propShape(hand, 0)->setGeometry(mesh);
+    mesh->addUVSet(new OxMap(OxMap::Pnt2Map, QStringLiteral("Default UVs")));
+    auto* extra = new OxMap(OxMap::Pnt2Map, QStringLiteral("Alt"));
+    extra->appendPnt2Value(OxPnt2(0.25f, 0.75f));
+    mesh->addUVSet(extra);
+    oxScene->selectNode(hand);
+    OxAppSettings(QStringLiteral("MaterialsFilter")).setBoolValue(QStringLiteral("SaveUVs"), true);
+    OxMaterialsFilter filter;
+    const QString text = save(filter);
+    EXPECT_TRUE(text.contains(QStringLiteral("\t\tvar aBone, oShape, oObject, oUV;\n"
+                                             "\t\tif( !this.m_oNode.inherits( \"OxSkeleton\" ) ){ continue; }\n"
+                                             "\t\taBone = this.m_oNode.findBoneByLabel( \"Left \\\"Hand\\\"\" );\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\t\t\t\toUV.appendPnt2Vec( new OxVec3( 0.25, 0.75, 0 ) );\n")));
+    EXPECT_EQ(presetLinesStartingWith(text, QStringLiteral("\t\t\tcase ")), QStringList(QStringLiteral("\t\t\tcase \"Skin\":")));
+    expectPresetParses(m_path);
 }
