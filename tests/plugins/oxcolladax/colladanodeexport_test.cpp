@@ -5,6 +5,7 @@
 #include "oxcamera.h"
 #include "oxcolladaclassattributes.h"
 #include "oxcolladalightexport.h"
+#include "oxcolladarigexport.h"
 #include "oxcolladascalebake.h"
 #include "oxcolladatransformexport.h"
 #include "oxcolorproperty.h"
@@ -13,11 +14,15 @@
 #include "oxobject.h"
 #include "oxpointlight.h"
 #include "oxposerbendparam.h"
+#include "oxposeriktargetflag.h"
 #include "oxposerjoint.h"
 #include "oxposersmoothscale.h"
 #include "oxposertwistparam.h"
 #include "oxskeleton.h"
 #include "oxspotlight.h"
+#include "oxwarpen.h"
+#include "oxwarpenbase.h"
+#include "oxwarpenzone.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -207,6 +212,17 @@ TEST_F(ColladaNodeExportTest, APropUnderABoneIsPlacedRelativeToTheBoneOrigin)
     ASSERT_TRUE(document.exportNode(figure));
     EXPECT_EQ(ColladaNodeDocument::transforms(document.nodeOf(bone)).value(0), QStringLiteral("T(5,1,0)"));
     EXPECT_EQ(ColladaNodeDocument::transforms(document.nodeOf(prop)).value(0), QStringLiteral("T(1,0,0)"));
+
+    // Its sampled animation is placed the same way.
+    ColladaNodeDocument animated;
+    animated.options.profile = 1;
+    animated.options.animateTransforms = true;
+    prop->getXPosControl()->setValue(0, 0.0f);
+    prop->getXPosControl()->setValue(4800, 2.0f);
+    ASSERT_TRUE(animated.exportNode(figure));
+    ICioAnimationCurve* x = animated.nodeOf(prop)->GetTransform(0)->GetAnimatedParameter()->GetCurve(0);
+    EXPECT_NEAR(x->Evaluate(0.0f), 1.0f, 1e-4f);
+    EXPECT_NEAR(x->Evaluate(1.0f), 3.0f, 1e-4f);
 }
 
 TEST_F(ColladaNodeExportTest, APositionAnimationOnOneAxisKeysAllThreeTranslationCurves)
@@ -572,6 +588,72 @@ TEST_F(ColladaNodeExportTest, JointParametersBecomeDocumentJointsOncePerName)
     EXPECT_TRUE(std::equal(matrix, matrix + 16, expectedMatrix));
     EXPECT_NE(document.d.elements.find(bend), document.d.elements.end());
     EXPECT_EQ(document.d.elements.find(repeated), document.d.elements.end());
+}
+
+TEST_F(ColladaNodeExportTest, DeformerPartsAreMarkedAndLinkedOnlyWhenBothWereExported)
+{
+    ColladaNodeDocument document;
+    auto* deformer = new OxWarpen(QStringLiteral("warpen"));
+    auto* base = new OxWarpenBase(QStringLiteral("base"));
+    auto* zone = new OxWarpenZone(QStringLiteral("zone"));
+    zone->getSpline().clear();
+    zone->getSpline().insertPoint(0.0f, 1.0f);
+    zone->getSpline().insertPoint(0.5f, 0.25f);
+    deformer->setBase(base);
+    deformer->setZone(zone);
+    for (OxNode* node : {static_cast<OxNode*>(deformer), static_cast<OxNode*>(base), static_cast<OxNode*>(zone)})
+        oxScene->addNode(node);
+    OxColladaRigExport rigs(document.d);
+
+    EXPECT_FALSE(rigs.linkWarpenBaseAndZone(nullptr, document.root));
+    ASSERT_TRUE(document.exportNode(deformer));
+    ASSERT_TRUE(document.exportNode(base));
+    EXPECT_FALSE(rigs.linkWarpenBaseAndZone(deformer, document.nodeOf(deformer))) << "the zone has no node yet";
+    ASSERT_TRUE(document.exportNode(zone));
+    EXPECT_TRUE(document.nodeOf(base)->IsDeformerBase());
+    EXPECT_TRUE(document.nodeOf(zone)->IsDeformerZone());
+    ASSERT_EQ(document.nodeOf(zone)->GetDeformerZonePairCount(), 2);
+    float x = 0, y = 0;
+    document.nodeOf(zone)->GetDeformerZonePair(1, &x, &y);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 0.25f);
+    EXPECT_TRUE(rigs.linkWarpenBaseAndZone(deformer, document.nodeOf(deformer)));
+    EXPECT_EQ(document.nodeOf(deformer)->GetDeformerBaseNode(), document.nodeOf(base));
+    EXPECT_EQ(document.nodeOf(deformer)->GetDeformerZoneNode(), document.nodeOf(zone));
+
+    OxWarpen lone(QStringLiteral("lone"));
+    EXPECT_TRUE(rigs.linkWarpenBaseAndZone(&lone, document.nodeOf(deformer))) << "nothing to link";
+}
+
+TEST_F(ColladaNodeExportTest, RigFlagsFollowTheNode)
+{
+    ColladaNodeDocument document;
+    auto* figure = new OxSkeleton(QStringLiteral("figure"));
+    auto* goal = new OxBone(QStringLiteral("goal"));
+    auto* plain = new OxBone(QStringLiteral("plain"));
+    figure->addNodeChild(goal);
+    figure->addNodeChild(plain);
+    goal->addDataItem(new OxPoserIKTargetFlag);
+    plain->setHidden(true);
+    plain->setOrigin(OxVec3(1, 2, 3));
+    plain->setEndPoint(OxVec3(1, 4, 3));
+    oxScene->addNode(figure);
+    ASSERT_TRUE(document.exportNode(figure));
+    ICioPoserRig* goalRig = document.nodeOf(goal)->GetPoserRig();
+    ICioPoserRig* plainRig = document.nodeOf(plain)->GetPoserRig();
+    EXPECT_TRUE(goalRig->GetIkTarget());
+    EXPECT_FALSE(goalRig->IsHidden());
+    EXPECT_FALSE(plainRig->GetIkTarget());
+    EXPECT_TRUE(plainRig->IsHidden());
+    EXPECT_FALSE(plainRig->IsSubdivided());
+    EXPECT_FALSE(plainRig->GetApplyBend());
+    float x, y, z;
+    plainRig->GetOrigin(&x, &y, &z);
+    EXPECT_EQ(OxVec3(x, y, z), OxVec3(1, 2, 3));
+    plainRig->GetCurrentOrigin(&x, &y, &z);
+    EXPECT_EQ(OxVec3(x, y, z), OxVec3(1, 2, 3));
+    plainRig->GetEndPoint(&x, &y, &z);
+    EXPECT_EQ(OxVec3(x, y, z), OxVec3(1, 4, 3));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "oxpointlight.h"
 #include "oxposerbendparam.h"
 #include "oxposerjoint.h"
+#include "oxsamplescene.h"
 #include "oxskeleton.h"
 #include "oxspotlight.h"
 
@@ -210,6 +211,19 @@ TEST_F(ColladaNodeFilesTest, RigJointsAndClassExtrasAreWrittenOnlyForTheOwnProfi
     }
     EXPECT_EQ(xpath(own, "count(//*[local-name()='poser_rig'])"), QStringLiteral("10"));
     EXPECT_EQ(xpath(generic, "count(//*[local-name()='technique'][@profile='OXA'])"), QStringLiteral("0"));
+}
+
+TEST_F(ColladaNodeFilesTest, TheSampleSceneIsValidInBothProfiles)
+{
+    oxtest::buildSampleScene(*oxScene, folder.filePath(QStringLiteral("maps")));
+    for (const int profile : {OxOXACOLLADAExporter::OXACollada, OxOXACOLLADAExporter::GenericCollada}) {
+        SCOPED_TRACE(profile);
+        const QString file = exportWith(profile);
+        const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+        EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+        const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(file);
+        EXPECT_TRUE(info.ok()) << info.output.toStdString();
+    }
 }
 
 } // namespace
