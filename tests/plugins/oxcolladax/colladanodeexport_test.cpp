@@ -288,8 +288,8 @@ TEST_F(ColladaNodeExportTest, CamerasGetTheirProjectionAndPlanes)
         ASSERT_TRUE(document.exportNode(camera));
         ICioCamera* written = document.nodeOf(camera)->GetCameraInstance()->GetCamera();
         ASSERT_NE(written, nullptr);
-        // The document makes a valid id from the name.
-        EXPECT_TRUE(QString::fromUtf8(written->GetId()).startsWith(QStringLiteral("Kamera"))) << written->GetId();
+        // The document makes a valid id from the name's UTF-8 bytes: one "_" for the space, two for "ü".
+        EXPECT_STREQ(written->GetId(), "Kamera____0-camera");
         EXPECT_EQ(written->GetProjection(), c.projection);
         EXPECT_FLOAT_EQ(written->GetNearZ(), camera->getNearPlane());
         EXPECT_FLOAT_EQ(written->GetFarZ(), camera->getFarPlane());
