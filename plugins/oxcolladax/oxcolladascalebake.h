@@ -14,8 +14,8 @@ class OxVertexMesh;
 // The scale the application applies through scale controls, bone local
 // scales and follow bones, as an offset and a matrix per node, so that the
 // export can bake it into meshes and origins ("BakeScale") and write
-// unscaled nodes. Every compute operation fills (offset, matrix) from zero
-// and the non-identity matrix OxMatrix3(false).
+// unscaled nodes. Every compute operation fills (offset, matrix), starting
+// from a zero offset and OxMatrix3(false).
 class OxColladaScaleBake {
 public:
     explicit OxColladaScaleBake(OxOXACOLLADAExporter::Private& state) : d(state) {}
