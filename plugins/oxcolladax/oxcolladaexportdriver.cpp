@@ -2,6 +2,8 @@
 
 #include "oxapp.h"
 #include "oxbone.h"
+#include "oxcolladaelementtable.h"
+#include "oxcolladafollowchain.h"
 #include "oxcolladanodeexport.h"
 #include "oxcolladatext.h"
 #include "oxmessagebox.h"
@@ -10,7 +12,6 @@
 #include "oxskeleton.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 namespace {
 
@@ -24,25 +25,6 @@ void showExporterError(const char* text)
     if (oxApp && oxApp->getInterface())
         OxMessageBox::warning(oxApp->getDialogParent(), QCoreApplication::translate("OxOXACOLLADAExporter", "Exporter Error"),
                               QCoreApplication::translate("OxOXACOLLADAExporter", text));
-}
-
-// Follows `next` from `start` to the last element of the chain; a chain that
-// comes back to an element it passed ends at its last new element, logged.
-template <class T, class Next> T* lastOfChain(T* start, Next next)
-{
-    QSet<T*> visited;
-    T* last = nullptr;
-    for (T* current = start; current; current = next(current)) {
-        if (visited.contains(current)) {
-            if (oxApp)
-                oxApp->log(QStringLiteral("COLLADA export: the follow chain from %1 comes back to %2; it ends at %3")
-                               .arg(start->getName(), current->getName(), last->getName()));
-            break;
-        }
-        visited.insert(current);
-        last = current;
-    }
-    return last;
 }
 
 } // namespace
@@ -118,6 +100,7 @@ void OxColladaExportDriver::clearTables()
     d.geometries.setNum(0);
     d.materials.setNum(0);
     d.images.clear();
+    d.followCycleReported = false;
 }
 
 void OxColladaExportDriver::mergeFollowingSkeletons()
@@ -126,7 +109,7 @@ void OxColladaExportDriver::mergeFollowingSkeletons()
         if (!follower->getFollowTarget())
             continue;
         OxSkeleton* target =
-            lastOfChain(follower->getFollowTarget(), [](OxSkeleton* skeleton) { return skeleton->getFollowTarget(); });
+            OxColladaFollowChain(d).last(follower->getFollowTarget(), [](OxSkeleton* s) { return s->getFollowTarget(); });
         // A chain that comes back to the follower has no other skeleton to merge into.
         if (target == follower)
             continue;
@@ -153,9 +136,9 @@ void OxColladaExportDriver::mergeFollowerChildren(ICioNode* targetNode, OxNode* 
         OxNode* child = children.next();
         auto* bone = target ? qobject_cast<OxBone*>(child) : nullptr;
         if (bone) {
-            OxBone* followed = bone->getFollowBone()
-                                   ? lastOfChain(bone->getFollowBone(), [](OxBone* b) { return b->getFollowBone(); })
-                                   : nullptr;
+            OxBone* followed = bone->getFollowBone() ? OxColladaFollowChain(d).last(bone->getFollowBone(),
+                                                                                    [](OxBone* b) { return b->getFollowBone(); })
+                                                     : nullptr;
             if (followed) {
                 // The bone's own node stays and leaves with its skeleton's node.
                 if (ICioNode* followedNode = documentNode(followed))
@@ -177,9 +160,5 @@ QString OxColladaExportDriver::timingText(const QString& filename, qint64 elapse
 
 ICioNode* OxColladaExportDriver::documentNode(OxNode* node) const
 {
-    const auto entry = d.elements.find(node);
-    if (entry == d.elements.end() || !entry->second)
-        return nullptr;
-    void* part = nullptr;
-    return static_cast<ICioNode*>(entry->second->QueryInterface("ICioNode", &part));
+    return OxColladaElementTable::documentNode(d, node);
 }

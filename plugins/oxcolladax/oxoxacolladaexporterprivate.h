@@ -52,4 +52,6 @@ struct OxOXACOLLADAExporter::Private {
     QSet<OxMorph*> morphSet;
     OxColladaOptionFields options;
     QMap<OxSkeleton*, CioSmartPtr<ICioSkinInstance>> skinInstances;
+    // Whether this export has logged a follow chain that comes back on itself.
+    bool followCycleReported = false;
 };

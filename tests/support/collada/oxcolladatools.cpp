@@ -78,6 +78,16 @@ OxColladaTools::Result OxColladaTools::assimpRawInfo(const QString& path)
     return run(QStringLiteral("assimp"), {"info", path, "-r"});
 }
 
+OxColladaTools::Result OxColladaTools::assimpDump(const QString& path)
+{
+    const QString dump = path + QStringLiteral(".assxml");
+    Result result = run(QStringLiteral("assimp"), {"dump", path, dump});
+    QFile file(dump);
+    if (result.ok() && file.open(QIODevice::ReadOnly))
+        result.output = QString::fromUtf8(file.readAll());
+    return result;
+}
+
 QString OxColladaTools::copyForAssimp(const QString& path)
 {
     QFile original(path);

@@ -23,6 +23,8 @@ public:
     static Result assimpInfo(const QString& path);
     // "assimp info <file> -r": the scene as read, without post-processing.
     static Result assimpRawInfo(const QString& path);
+    // "assimp dump" in its XML form: the output is the dump's text.
+    static Result assimpDump(const QString& path);
     // A copy of the file beside it without the <extra> elements inside
     // <polylist>, <triangles> or <polygons>: the schema allows them there,
     // but assimp refuses them. Returns the copy's path, empty on failure.

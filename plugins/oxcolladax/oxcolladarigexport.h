@@ -1,0 +1,28 @@
+#pragma once
+
+#include "icio.h"
+#include "oxoxacolladaexporter.h"
+
+class OxNode;
+class OxPoserJoint;
+class OxWarpen;
+
+// The rig record every document node carries in the "OXA" extras (centre
+// and end points, orientation, flags, active shape, label) and a bone's
+// Poser joint parameters, so that an import rebuilds the node exactly.
+class OxColladaRigExport {
+public:
+    explicit OxColladaRigExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+
+    // False when the rig cannot be obtained.
+    bool exportPoserRig(OxNode* node, ICioNode* documentNode);
+    // One document joint per parameter name (a repeated name is skipped),
+    // each entered in the element table.
+    bool exportPoserJoint(OxPoserJoint* joint, ICioPoserRig* rig);
+    // Ties the deformer's document node to the nodes of its base and zone;
+    // false when the deformer is null or either node was not exported.
+    bool linkWarpenBaseAndZone(OxWarpen* deformer, ICioNode* documentNode);
+
+private:
+    OxOXACOLLADAExporter::Private& d;
+};
