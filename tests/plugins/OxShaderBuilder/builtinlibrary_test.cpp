@@ -52,6 +52,9 @@ TEST(BuiltInLibrary, theResourceMapHoldsTheScriptsUnderTheirNamesAndMissingKeysG
     EXPECT_EQ(names.first(), QStringLiteral("OXCLAMP_FUNC"));
     EXPECT_EQ(names.at(42), QStringLiteral("OXDEFAULTATTRIBS"));
     EXPECT_EQ(names.last(), QStringLiteral("T_CAMERA_RESET"));
+    // The blocks and example definitions the build generated.
+    for (int i = 0; i < 42; ++i)
+        EXPECT_GT(embeddedResourceBytes(names.at(i).toLatin1().constData()).size(), 100) << names.at(i).toStdString();
     for (int i = 42; i < names.size(); ++i) {
         const QString name = names.at(i);
         SCOPED_TRACE(name.toStdString());

@@ -8,6 +8,7 @@
 #include "shaderbuilderpaths.h"
 #include "shadergenerationerror.h"
 #include "trootblock.h"
+#include "tshaderblock.h"
 #include "tuserblock.h"
 #include "vddisplacementdef.h"
 #include "vdimagerdef.h"
@@ -16,6 +17,7 @@
 #include "vdvolumedef.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <gtest/gtest.h>
@@ -126,28 +128,48 @@ QStringList librarySources(VDShaderDef& definition)
     return sources;
 }
 
-TEST(BuiltInLibraryFiles, everyExampleReadsBackWithItsHeaderAndPreviewAndCompiles)
+QString libraryDefinitionPath(const LibraryDefinitionRow& row)
+{
+    return QDir(getShaderBuilderDataPath()).filePath(QStringLiteral("Shaders/Src/") + QLatin1String(row.path));
+}
+
+std::unique_ptr<VDShaderDef> loadLibraryDefinition(const LibraryDefinitionRow& row, qint32& version)
+{
+    std::unique_ptr<VDShaderDef> definition = libraryDefinitionOfType(row.type, libraryDefinitionPath(row));
+    EXPECT_TRUE(definition->load(version, libraryDefinitionPath(row)));
+    return definition;
+}
+
+TEST(BuiltInLibraryFiles, everyExampleReadsBackWithItsHeaderAndPreview)
 {
     installBuiltInLibrary(true);
-    const QString delightGuard = QStringLiteral("#ifndef DELIGHT\n#define DELIGHT\n#endif\n");
     for (const LibraryDefinitionRow& row : libraryDefinitionRows) {
-        const QString path = QDir(getShaderBuilderDataPath()).filePath(QStringLiteral("Shaders/Src/") + QLatin1String(row.path));
         SCOPED_TRACE(row.path);
-        const QMap<QString, QString> fields = readWithTool(libraryDefinitionTool, path);
+        const QMap<QString, QString> fields = readWithTool(libraryDefinitionTool, libraryDefinitionPath(row));
         EXPECT_EQ(fields.value(QStringLiteral("version")).toInt(), row.version);
         EXPECT_EQ(fields.value(QStringLiteral("type")).toInt(), row.type);
         EXPECT_EQ(fields.value(QStringLiteral("lightType")).toInt(), row.lightType);
         EXPECT_EQ(fields.value(QStringLiteral("thumbnailPng")), row.preview ? QStringLiteral("True") : QString());
         EXPECT_EQ(fields.value(QStringLiteral("left")), QStringLiteral("0"));
 
-        std::unique_ptr<VDShaderDef> definition = libraryDefinitionOfType(row.type, path);
         qint32 version = 0;
-        ASSERT_TRUE(definition->load(version, path));
+        const std::unique_ptr<VDShaderDef> definition = loadLibraryDefinition(row, version);
         EXPECT_EQ(version, row.version);
         EXPECT_EQ(definition->type, row.type);
         EXPECT_EQ(definition->lightType, row.lightType);
-        EXPECT_EQ(QImage::fromData(definition->thumbnail, "PNG").size(), row.preview ? QSize(64, 64) : QSize());
-        ASSERT_NE(definition->findRootBlock(0), nullptr);
+        EXPECT_EQ(QImage::fromData(definition->thumbnail, "PNG").size(), row.preview ? QSize(64, 64) : QSize(0, 0));
+        EXPECT_NE(definition->findRootBlock(0), nullptr);
+    }
+}
+
+TEST(BuiltInLibraryFiles, everyRootOfEveryExampleGeneratesSourceTheCompilerTakes)
+{
+    installBuiltInLibrary(true);
+    const QString delightGuard = QStringLiteral("#ifndef DELIGHT\n#define DELIGHT\n#endif\n");
+    for (const LibraryDefinitionRow& row : libraryDefinitionRows) {
+        SCOPED_TRACE(row.path);
+        qint32 version = 0;
+        const std::unique_ptr<VDShaderDef> definition = loadLibraryDefinition(row, version);
         const QStringList sources = librarySources(*definition);
         EXPECT_FALSE(sources.isEmpty());
         int root = 0;

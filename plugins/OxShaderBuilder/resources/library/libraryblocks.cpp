@@ -7,7 +7,7 @@
 #include "tshaderkeys.h"
 
 #include <QDir>
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,7 +20,7 @@ struct LibraryFunction {
     const char* key;
     const char* name;
     qint32 resultType;
-    std::initializer_list<BlockInput> inputs;
+    std::vector<BlockInput> inputs;
     const char* body;
 };
 

@@ -6,6 +6,7 @@
 #include "libraryblocks.h"
 #include "librarynetwork.h"
 #include "lighttype.h"
+#include "tshaderblock.h"
 #include "tshaderkeys.h"
 #include "vdshaderdef.h"
 
@@ -126,12 +127,11 @@ const QByteArray veinsCode = QByteArray(turbulenceCode) +
 
 void buildVeinedMarble(LibraryNetwork& n)
 {
-    TShaderOutput* marble =
-        n.macro("Veined Marble", C, "oxVeinedMarble( %1%, %2%, %3%, %4%, %5% )",
-                {shaderSpacePoint(n), n.floatParameter("Frequency", "Frequency", "4"),
-                 n.floatParameter("VeinWidth", "Vein Width", "0.12"), n.colorParameter("BaseColor", "Base Color", 235, 232, 225),
-                 n.colorParameter("VeinColor", "Vein Color", 90, 80, 75)},
-                veinsCode.constData());
+    TShaderOutput* marble = n.macro(
+        "Veined Marble", C, "oxVeinedMarble( %1%, %2%, %3%, %4%, %5% )",
+        {shaderSpacePoint(n), n.floatParameter("Frequency", "Frequency", "4"), n.floatParameter("VeinWidth", "Vein Width", "0.3"),
+         n.colorParameter("BaseColor", "Base Color", 235, 232, 225), n.colorParameter("VeinColor", "Vein Color", 90, 80, 75)},
+        veinsCode.constData());
     finishSurface(n, n.catalogue(PlasticMacro, {marble, nullptr, nullptr, n.floatParameter("Ks", "Specular", "0.6")}));
 }
 
@@ -284,7 +284,7 @@ void buildAreaLight(LibraryNetwork& n)
 
 void buildDistantLight(LibraryNetwork& n)
 {
-    lightFrom(n, n.catalogueBlock(Solar, {lightAxis(n), nullptr, lightColor(n)}));
+    lightFrom(n, n.catalogueBlock(Solar, {lightAxis(n), n.macro("Parallel", F, "0", {}), lightColor(n)}));
 }
 
 void buildIblLight(LibraryNetwork& n)
@@ -498,7 +498,7 @@ QColor previewEyeball(const PreviewPoint& p)
 QColor previewVeinedMarble(const PreviewPoint& p)
 {
     const QVector3D& n = p.normal;
-    const double veins = 1 - std::clamp(previewTurbulence(n.x() * 4, n.y() * 4, n.z() * 4 + 7) / 0.12, 0.0, 1.0);
+    const double veins = 1 - std::clamp(previewTurbulence(n.x() * 4, n.y() * 4, n.z() * 4 + 7) / 0.3, 0.0, 1.0);
     return plasticLook(p, previewMix(QColor(235, 232, 225), QColor(90, 80, 75), veins), 0.6);
 }
 
