@@ -136,7 +136,5 @@ TRootBlock* LibraryNetwork::rootOf(qint32 rootKind)
     for (TShaderBlock* block : qAsConst(definition.blocks))
         if (auto* root = dynamic_cast<TRootBlock*>(block); root && root->rootKind == rootKind)
             return root;
-    auto* root = new TRootBlock(definition.name, definition.name, 600, 120 * definition.blocks.size() % 480, rootKind);
-    definition.blocks.append(root);
-    return root;
+    failBuilding(QStringLiteral("no root of kind %1").arg(rootKind));
 }

@@ -40,7 +40,7 @@ public:
     // Places an existing block (such as a user block's copy) and feeds its inputs.
     TShaderOutput* place(TShaderBlock* block, std::initializer_list<TShaderOutput*> inputs);
 
-    // Connects `output` to the input `inputIndex` of the root of `rootKind`, made when missing.
+    // Connects `output` to the input `inputIndex` of the definition's root of `rootKind`.
     void setRoot(qint32 rootKind, int inputIndex, TShaderOutput* output);
 
 private:
