@@ -1,3 +1,4 @@
+#include "builtinlibrary.h"
 #include "oxplugin.h"
 #include "oxpluginentry.h"
 
@@ -12,6 +13,14 @@ public:
         setVersion(0x01090008);
         setDescription(QStringLiteral("This plugin implements a visual development environment for constructing "
                                       "RenderMan Shading Language (RSL) shaders and the associated support Oxa Scripts."));
+    }
+
+    // Stamps and installs the built-in library and loads the script templates
+    // once the application's folders are known.
+    bool startup() override
+    {
+        installShaderBuilderLibrary();
+        return true;
     }
 };
 

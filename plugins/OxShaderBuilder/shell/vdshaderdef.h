@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <memory>
 
+class QIODevice;
 class QObject;
 class QPixmap;
 class TParameterBlock;
@@ -44,6 +45,8 @@ public:
     virtual bool load(qint32& version, const QString& fileName);
     // Writes the definition file into the category folder.
     virtual bool save();
+    // Writes the definition file's bytes; false when a block cannot be written.
+    bool writeTo(QIODevice* device);
     // Writes the definition as an XML document (".kyx") into the category folder.
     virtual bool exportXml();
     virtual void createDefaultBlocks();

@@ -190,31 +190,38 @@ bool VDShaderDef::save()
     QSaveFile file(definitionFilePath(QStringLiteral(".oxs")));
     if (!fitsStream(name) || !file.open(QIODevice::WriteOnly))
         return false;
-    writeInt32(currentFileVersion, &file);
-    writeInt32(type, &file);
-    writeBlockText(&file, name);
-    writeInt32(lightType, &file);
-    writeInt32(thumbnail.size(), &file);
-    file.write(thumbnail);
-    writeInt32(blocks.size(), &file);
+    if (!writeTo(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool VDShaderDef::writeTo(QIODevice* device)
+{
+    writeInt32(currentFileVersion, device);
+    writeInt32(type, device);
+    writeBlockText(device, name);
+    writeInt32(lightType, device);
+    writeInt32(thumbnail.size(), device);
+    device->write(thumbnail);
+    writeInt32(blocks.size(), device);
     QList<ConnectionRecord> records;
     for (TShaderBlock* block : qAsConst(blocks)) {
-        writeInt32(classCodeOf(block), &file);
-        if (!block->saveToStream(&file, &records)) {
-            file.cancelWriting();
+        writeInt32(classCodeOf(block), device);
+        if (!block->saveToStream(device, &records))
             return false;
-        }
     }
     // A connection to a block outside the definition is left out.
     QList<ConnectionIndices> written;
     for (const ConnectionRecord& record : qAsConst(records))
         if (ConnectionIndices indices; findConnection(blocks, record, indices))
             written.append(indices);
-    writeInt32(written.size(), &file);
+    writeInt32(written.size(), device);
     for (const ConnectionIndices& indices : qAsConst(written))
         for (int index : {indices.outputBlock, indices.output, indices.inputBlock, indices.input})
-            writeInt32(index, &file);
-    return file.commit();
+            writeInt32(index, device);
+    return true;
 }
 
 bool VDShaderDef::exportXml()

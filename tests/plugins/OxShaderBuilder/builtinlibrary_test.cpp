@@ -33,6 +33,11 @@ QString supportScript(const char* file)
     return QDir(getSupportScriptsPath()).filePath(QLatin1String(file));
 }
 
+QString libraryExample(const char* file)
+{
+    return QDir(getShaderSourcePath(1)).filePath(QLatin1String(file));
+}
+
 QString libraryStamp()
 {
     return QDir(getShaderBuilderDataPath()).filePath(QStringLiteral("version.ox"));
@@ -47,6 +52,9 @@ TEST(BuiltInLibrary, theResourceMapHoldsTheScriptsUnderTheirNamesAndMissingKeysG
     EXPECT_EQ(names.first(), QStringLiteral("OXCLAMP_FUNC"));
     EXPECT_EQ(names.at(42), QStringLiteral("OXDEFAULTATTRIBS"));
     EXPECT_EQ(names.last(), QStringLiteral("T_CAMERA_RESET"));
+    // The blocks and example definitions the build generated.
+    for (int i = 0; i < 42; ++i)
+        EXPECT_GT(embeddedResourceBytes(names.at(i).toLatin1().constData()).size(), 100) << names.at(i).toStdString();
     for (int i = 42; i < names.size(); ++i) {
         const QString name = names.at(i);
         SCOPED_TRACE(name.toStdString());
@@ -112,10 +120,15 @@ TEST(BuiltInLibrary, theStampDecidesWhetherTheStartOverwritesOrOnlyRestoresMissi
             writeLibraryTestFile(libraryStamp(), row.stamp);
         writeLibraryTestFile(supportScript("oxdefaultDef.kya"), "// edited\n");
         ASSERT_TRUE(QFile::remove(supportScript("oxdefaultSurf.kya")));
+        writeLibraryTestFile(libraryExample("RiSpec/RI_Plastic.oxs"), "edited");
+        ASSERT_TRUE(QFile::remove(libraryExample("RiSpec/RI_Matte.oxs")));
         installShaderBuilderLibrary();
         EXPECT_EQ(libraryFileBytes(libraryStamp()), QByteArray("\x08\x00\x09\x01", 4));
         EXPECT_EQ(libraryFileBytes(supportScript("oxdefaultSurf.kya")), scriptSourceBytes(QStringLiteral("oxdefaultSurf.kya")));
         EXPECT_EQ(libraryFileBytes(supportScript("oxdefaultDef.kya")),
                   row.overwrites ? scriptSourceBytes(QStringLiteral("oxdefaultDef.kya")) : QByteArray("// edited\n"));
+        EXPECT_EQ(libraryFileBytes(libraryExample("RiSpec/RI_Matte.oxs")), embeddedResourceBytes("RI_MATTE"));
+        EXPECT_EQ(libraryFileBytes(libraryExample("RiSpec/RI_Plastic.oxs")),
+                  row.overwrites ? embeddedResourceBytes("RI_PLASTIC") : QByteArray("edited"));
     }
 }

@@ -33,6 +33,12 @@ TEST(ShaderBuilderPlugin, isLoadedByTheStagedProgram)
     for (const QString& line : log.split(QLatin1Char('\n')))
         EXPECT_FALSE(line.contains(QStringLiteral("OxShaderBuilder")) && line.contains(QStringLiteral("skipped")))
             << line.toStdString();
+    // Starting, the plug-in stamped and installed the built-in library.
+    QFile stamp(appData + QStringLiteral("/ShaderBuilder/version.ox"));
+    ASSERT_TRUE(stamp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stamp.readAll(), QByteArray("\x08\x00\x09\x01", 4));
+    EXPECT_TRUE(QFile::exists(appData + QStringLiteral("/ShaderBuilder/Shaders/Src/Surface/RiSpec/RI_Plastic.oxs")));
+    EXPECT_TRUE(QFile::exists(appData + QStringLiteral("/ShaderBuilder/Blocks/Macros/Skin.oxb")));
 }
 
 } // namespace
