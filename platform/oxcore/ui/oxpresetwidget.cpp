@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
@@ -41,8 +42,8 @@ void copyValue(const OxSettings& from, int index, OxSettings& to)
 } // namespace
 
 OxPresetWidget::OxPresetWidget(QWidget* parent, const QString& presetFileName, const QString& name)
-    : QWidget(parent), m_fileName(presetFileName), m_presetBox(new QComboBox), m_saveButton(new QPushButton(tr("Save..."))),
-      m_removeButton(new QPushButton(tr("Delete")))
+    : QWidget(parent), m_fileName(presetFileName), m_label(new QLabel(tr("Preset:"))), m_presetBox(new QComboBox),
+      m_saveButton(new QPushButton(tr("Save..."))), m_removeButton(new QPushButton(tr("Delete")))
 {
     setObjectName(name);
     m_presetBox->setObjectName(name + QStringLiteral("PresetComboBox"));
@@ -54,13 +55,17 @@ OxPresetWidget::OxPresetWidget(QWidget* parent, const QString& presetFileName, c
     m_column->setSpacing(margin);
     auto* row = new QHBoxLayout;
     row->setSpacing(margin);
+    row->addWidget(m_label);
     row->addWidget(m_presetBox, 1);
     row->addWidget(m_saveButton);
     row->addWidget(m_removeButton);
     m_column->addLayout(row);
+    m_saveButton->setVisible(!m_fileName.isEmpty());
+    m_removeButton->setVisible(!m_fileName.isEmpty());
     if (oxApp) {
         OxHelpMgr* help = oxApp->getHelpMgr();
-        help->setOnlineHelp(m_presetBox, tr("Preset"), tr("The saved set of options to use; \"Custom\" keeps the options as set."));
+        help->setOnlineHelp(m_presetBox, tr("Preset"),
+                            tr("The saved set of options to use; \"Custom\" keeps the options as set."));
         help->setOnlineHelp(m_saveButton, tr("Save Preset"), tr("Saves the options shown as a named preset."));
         help->setOnlineHelp(m_removeButton, tr("Delete Preset"), tr("Deletes the preset shown."));
     }
@@ -101,6 +106,8 @@ QString OxPresetWidget::getPresetFilePath() const
 
 QStringList OxPresetWidget::getPresetNames() const
 {
+    if (m_fileName.isEmpty())
+        return {};
     const OxSettings presets = readPresetFile();
     QStringList names;
     for (int i = 0; i < presets.getNumValues(); ++i)
@@ -111,19 +118,34 @@ QStringList OxPresetWidget::getPresetNames() const
 
 void OxPresetWidget::initCustomPreset()
 {
-    fillPresetList(customPresetName());
+    if (m_fileName.isEmpty())
+        presetOptionsChanged();
+    else
+        fillPresetList(customPresetName());
+}
+
+void OxPresetWidget::setPresetLabel(const QString& text)
+{
+    m_label->setText(text);
+}
+
+void OxPresetWidget::setPresetNames(const QStringList& names)
+{
+    const QSignalBlocker block(m_presetBox);
+    m_presetBox->clear();
+    m_presetBox->addItems(names);
 }
 
 void OxPresetWidget::presetOptionsChanged()
 {
     const QSignalBlocker block(m_presetBox);
-    m_presetBox->setCurrentIndex(0);
+    m_presetBox->setCurrentIndex(m_presetBox->findText(customPresetName()));
     m_removeButton->setEnabled(false);
 }
 
 bool OxPresetWidget::savePreset(const QString& name)
 {
-    if (name.isEmpty() || name == customPresetName())
+    if (m_fileName.isEmpty() || name.isEmpty() || name == customPresetName())
         return false;
     OxSettings presets = readPresetFile();
     OxSettings options;
@@ -149,6 +171,8 @@ bool OxPresetWidget::removePreset(const QString& name)
 
 bool OxPresetWidget::choosePreset(const QString& name)
 {
+    if (m_fileName.isEmpty())
+        return false;
     const OxSettings presets = readPresetFile();
     const OxSettings* options = presets.getSettingsValue(name);
     if (!options)
@@ -165,19 +189,25 @@ bool OxPresetWidget::choosePreset(const QString& name)
 
 void OxPresetWidget::presetActivated(int index)
 {
-    if (index > 0)
-        choosePreset(m_presetBox->itemText(index));
-    else
+    const QString name = m_presetBox->itemText(index);
+    if (name == customPresetName())
         m_removeButton->setEnabled(false);
+    else
+        presetChosen(name);
+}
+
+void OxPresetWidget::presetChosen(const QString& name)
+{
+    choosePreset(name);
 }
 
 void OxPresetWidget::askAndSavePreset()
 {
     const QString active = getActivePresetName();
     bool ok = false;
-    const QString name = OxInputBox::getText(this, tr("Save Preset"), tr("Preset name:"),
-                                             active == customPresetName() ? QString() : active, &ok)
-                             .trimmed();
+    const QString name =
+        OxInputBox::getText(this, tr("Save Preset"), tr("Preset name:"), active == customPresetName() ? QString() : active, &ok)
+            .trimmed();
     if (!ok || name.isEmpty())
         return;
     if (!savePreset(name) && oxApp)

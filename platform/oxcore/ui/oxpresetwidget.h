@@ -6,6 +6,7 @@
 
 class OxSettings;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -13,8 +14,9 @@ class QVBoxLayout;
 // of the application-data folder. The subclass adds its option widgets
 // (addWidget), reports each change of them to presetOptionsChanged() and
 // translates between the widgets and a settings object through the three
-// virtual operations. The preset list starts with "Custom": the options as
-// the user set them by hand.
+// virtual operations. "Custom" in the preset list stands for the options as
+// the user set them by hand. Without a preset file the subclass offers fixed
+// presets of its own (setPresetNames, presetChosen).
 class OXCORE_EXPORT OxPresetWidget : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +53,12 @@ protected:
     void addWidget(QWidget* widget);
     // Reads the preset file into the preset list and makes "Custom" active.
     void initCustomPreset();
+    QComboBox* presetBox() const { return m_presetBox; }
+    void setPresetLabel(const QString& text);
+    // Offers fixed presets (with "Custom" among them) instead of a preset file's.
+    void setPresetNames(const QStringList& names);
+    // Shows the preset the user chose; by default the saved preset of that name.
+    virtual void presetChosen(const QString& name);
 
 private Q_SLOTS:
     void presetActivated(int index);
@@ -63,6 +71,7 @@ private:
     void fillPresetList(const QString& active);
 
     QString m_fileName;
+    QLabel* m_label;
     QComboBox* m_presetBox;
     QPushButton* m_saveButton;
     QPushButton* m_removeButton;
