@@ -108,7 +108,8 @@ QStringList OxPresetWidget::getPresetNames() const
 {
     if (m_fileName.isEmpty())
         return {};
-    const OxSettings presets = readPresetFile();
+    OxSettings presets;
+    readPresetFile(presets);
     QStringList names;
     for (int i = 0; i < presets.getNumValues(); ++i)
         if (presets.getValueType(i) == OxSettings::SettingsValue)
@@ -147,7 +148,9 @@ bool OxPresetWidget::savePreset(const QString& name)
 {
     if (m_fileName.isEmpty() || name.isEmpty() || name == customPresetName())
         return false;
-    OxSettings presets = readPresetFile();
+    OxSettings presets;
+    if (!readPresetFile(presets))
+        return false;
     OxSettings options;
     getSettings(options, false);
     presets.setSettingsValue(name, options);
@@ -159,8 +162,8 @@ bool OxPresetWidget::savePreset(const QString& name)
 
 bool OxPresetWidget::removePreset(const QString& name)
 {
-    OxSettings presets = readPresetFile();
-    if (!presets.getSettingsValue(name))
+    OxSettings presets;
+    if (!readPresetFile(presets) || !presets.getSettingsValue(name))
         return false;
     presets.removeValue(name);
     if (!writePresetFile(presets))
@@ -173,7 +176,8 @@ bool OxPresetWidget::choosePreset(const QString& name)
 {
     if (m_fileName.isEmpty())
         return false;
-    const OxSettings presets = readPresetFile();
+    OxSettings presets;
+    readPresetFile(presets);
     const OxSettings* options = presets.getSettingsValue(name);
     if (!options)
         return false;
@@ -219,18 +223,18 @@ void OxPresetWidget::removeActivePreset()
     removePreset(getActivePresetName());
 }
 
-OxSettings OxPresetWidget::readPresetFile() const
+bool OxPresetWidget::readPresetFile(OxSettings& presets) const
 {
-    OxSettings presets;
+    presets.clear();
     QFile file(getPresetFilePath());
-    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return presets;
-    if (!presets.fromString(QString::fromUtf8(file.readAll()))) {
-        if (oxApp)
-            oxApp->warning(tr("The preset file %1 is damaged; its presets are not offered.").arg(getPresetFilePath()));
-        presets.clear();
-    }
-    return presets;
+    if (!file.exists())
+        return true;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text) && presets.fromString(QString::fromUtf8(file.readAll())))
+        return true;
+    presets.clear();
+    if (oxApp)
+        oxApp->warning(tr("The preset file %1 cannot be read; its presets are not offered.").arg(getPresetFilePath()));
+    return false;
 }
 
 bool OxPresetWidget::writePresetFile(const OxSettings& presets) const

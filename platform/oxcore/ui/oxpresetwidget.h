@@ -37,7 +37,8 @@ public:
     // The names of the saved presets, in the order they were saved.
     QStringList getPresetNames() const;
     // Saves the options shown under `name` (replacing a preset of that name)
-    // and makes it the active preset; false when the file cannot be written.
+    // and makes it the active preset; false when the file cannot be written,
+    // or cannot be read (a damaged file is left as it is).
     bool savePreset(const QString& name);
     bool removePreset(const QString& name);
     // Shows the saved preset `name`; false for an unknown name.
@@ -66,7 +67,9 @@ private Q_SLOTS:
     void removeActivePreset();
 
 private:
-    OxSettings readPresetFile() const;
+    // The presets of the file (none when it does not exist); false, with a
+    // warning, when the file cannot be read as presets.
+    bool readPresetFile(OxSettings& presets) const;
     bool writePresetFile(const OxSettings& presets) const;
     void fillPresetList(const QString& active);
 

@@ -1,6 +1,8 @@
 #include "colladaexportfixture.h"
 #include "colladamorphscene.h"
+#include "oxfakeitemdelegate.h"
 #include "oxmorph.h"
+#include "oxmorphitemdelegate.h"
 #include "oxmorphtreepage.h"
 #include "oxoxacolladaoptionsframe.h"
 
@@ -287,6 +289,32 @@ TEST_F(ColladaMorphTreeTest, TheContextMenuOffersTheGroupsOfTheColumnUnderThePoi
     menu->close();
     EXPECT_EQ(morphTreeItem(tree(1), {"Bob", "Smile", "hip"})->text(1), QStringLiteral("Ignore"));
     EXPECT_EQ(morphTreeItem(tree(0), {"Bob", "hip", "Smile"})->text(1), QStringLiteral("Bake"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ColladaExportFixture, ThePageWithoutTheCombineChoiceAlwaysShowsTheTreeByLabel)
+{
+    ColladaMorphScene scene;
+    OxMorphTreePage::Setup setup;
+    setup.pageName = QStringLiteral("FbxMorphsPage");
+    setup.boneTreeName = QStringLiteral("FbxExporterMorphTreeWgt");
+    setup.nameTreeName = QStringLiteral("FbxNameTree");
+    setup.offerCombine = false;
+    setup.createMethodDelegate = [](QObject* parent) { return new OxMorphItemDelegate(parent); };
+    setup.createNameDelegate = [](QObject* parent) { return new OxFakeItemDelegate(parent); };
+    QWidget holder;
+    auto* page = new OxMorphTreePage(setup, 4, &holder);
+    holder.show();
+    EXPECT_EQ(page->objectName(), QStringLiteral("FbxMorphsPage"));
+    EXPECT_EQ(page->currentTree()->objectName(), QStringLiteral("FbxNameTree"));
+    EXPECT_EQ(page->treePages()->widget(0)->objectName(), QStringLiteral("FbxExporterMorphTreeWgt"));
+    EXPECT_FALSE(page->combineCheckBox()->isVisible());
+    page->combineCheckBox()->setChecked(true);
+    page->combineCheckBox()->setChecked(false);
+    EXPECT_EQ(page->treePages()->currentIndex(), 1);
 }
 
 } // namespace
