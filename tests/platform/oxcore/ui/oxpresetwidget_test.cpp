@@ -21,6 +21,9 @@ public:
         addWidget(count);
         connect(flag, &QCheckBox::toggled, this, &OxPresetWidget::presetOptionsChanged);
         connect(count, QOverload<int>::of(&QSpinBox::valueChanged), this, &OxPresetWidget::presetOptionsChanged);
+        OxSettings defaults;
+        getDefaultSettings(defaults, false);
+        updateInterface(defaults, true);
         initCustomPreset();
     }
     void getDefaultSettings(OxSettings& settings, bool withPresetName) const override
@@ -93,7 +96,7 @@ TEST_F(PresetFileTest, SavedPresetsComeBackInAnotherWidgetAndOwnChangesMakeThemC
 
 TEST_F(PresetFileTest, APresetWithoutAKeyShowsThatKeysDefault)
 {
-    writePresetFile("\"Old\" = {\n\"Count\" = 9;\n}\n");
+    writePresetFile("\"Old\" = {\n\"Count\" = 9;\n};\n");
     OxTwoOptionPresets widget;
     widget.flag->setChecked(false);
     ASSERT_TRUE(widget.choosePreset(QStringLiteral("Old")));
