@@ -7,6 +7,7 @@
 #include "oxmodifier.h"
 #include "oxmorph.h"
 #include "oxoxacolladaexporterprivate.h"
+#include "oxoxacolladaoptionsframe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,8 +18,7 @@ OxOXACOLLADAExporter::~OxOXACOLLADAExporter() = default;
 
 OxFileIOFrame* OxOXACOLLADAExporter::getOptionsFrame()
 {
-    // The exporter has no options frame yet: its options are the saved ones.
-    return nullptr;
+    return new OxOXACOLLADAOptionsFrame(this);
 }
 
 void OxOXACOLLADAExporter::getDefaultOptions(OxFileIOSettings& options)

@@ -40,7 +40,7 @@ QGroupBox* OxObjImportPresetWgt::makeGroupBox(const QString& title)
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     box->setCheckable(true);
     box->setChecked(true);
-    connect(box, &QGroupBox::toggled, this, &OxObjImportPresetWgt::userChangedPresetOptions);
+    connect(box, &QGroupBox::toggled, this, &OxObjImportPresetWgt::presetOptionsChanged);
     return box;
 }
 
@@ -48,11 +48,11 @@ QCheckBox* OxObjImportPresetWgt::makeCheckBox(const QString& text)
 {
     auto* box = new QCheckBox(text);
     box->setChecked(true);
-    connect(box, &QCheckBox::toggled, this, &OxObjImportPresetWgt::userChangedPresetOptions);
+    connect(box, &QCheckBox::toggled, this, &OxObjImportPresetWgt::presetOptionsChanged);
     return box;
 }
 
-void OxObjImportPresetWgt::getSpecificDefaults(OxSettings& settings, bool forPreset)
+void OxObjImportPresetWgt::getSpecificDefaults(OxSettings& settings, bool forPreset) const
 {
     using namespace OxObjImportKeys;
     for (const char* key : {IncludeG, IncludeVT, IncludeUsemtl, IncludeMtllib})
@@ -60,7 +60,7 @@ void OxObjImportPresetWgt::getSpecificDefaults(OxSettings& settings, bool forPre
     OxFileIOPresetWidget::getSpecificDefaults(settings, forPreset);
 }
 
-void OxObjImportPresetWgt::getSettingsFromInterface(OxSettings& settings)
+void OxObjImportPresetWgt::getSettingsFromInterface(OxSettings& settings) const
 {
     using namespace OxObjImportKeys;
     settings.setBoolValue(QLatin1String(IncludeG), m_groupsBox->isChecked());

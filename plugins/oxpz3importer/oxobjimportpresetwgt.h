@@ -13,8 +13,8 @@ public:
     OxObjImportPresetWgt(QWidget* parent = nullptr, const QString& name = QString());
 
 protected:
-    void getSpecificDefaults(OxSettings& settings, bool forPreset) override;
-    void getSettingsFromInterface(OxSettings& settings) override;
+    void getSpecificDefaults(OxSettings& settings, bool forPreset) const override;
+    void getSettingsFromInterface(OxSettings& settings) const override;
     void updateInterface(const OxSettings& settings, bool blockSignals) override;
 
 private:

@@ -5,3 +5,7 @@ OxFileIOFrame::OxFileIOFrame(const QString& label, QWidget* parent, const QStrin
 void OxFileIOFrame::setFrameOptions(OxSettings&) {}
 
 void OxFileIOFrame::getFrameOptions(OxSettings&) {}
+
+void OxFileIOFrame::copySettingsFrom(const OxFileIOSettings*) {}
+
+void OxFileIOFrame::copySettingsTo(OxFileIOSettings*) {}

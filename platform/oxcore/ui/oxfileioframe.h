@@ -3,6 +3,7 @@
 #include "oxcore_export.h"
 #include "oxoptionsframe.h"
 
+class OxFileIOSettings;
 class OxSettings;
 
 // The options page of an importer or exporter: shows a settings object and
@@ -16,4 +17,7 @@ public:
     virtual void setFrameOptions(OxSettings& settings);
     // Writes the frame's choices into `settings`.
     virtual void getFrameOptions(OxSettings& settings);
+    // Takes over (hands out) a copy of the frame's own settings object.
+    virtual void copySettingsFrom(const OxFileIOSettings* settings);
+    virtual void copySettingsTo(OxFileIOSettings* settings);
 };

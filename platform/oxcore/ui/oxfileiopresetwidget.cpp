@@ -31,43 +31,35 @@ const UnitPreset kUnitPresets[] = {
     {"Feet (1 unit = 1ft)", 30.48, 3.2808399f},
 };
 
-const char kCustomPreset[] = "Custom";
-
 } // namespace
 
 OxFileIOPresetWidget::OxFileIOPresetWidget(QWidget* parent, int conversionType, const QString& text, const QString& name)
-    : QWidget(parent), m_type(conversionType), m_preset(new QComboBox), m_scale(new QDoubleSpinBox),
+    : OxPresetWidget(parent, QString(), name), m_type(conversionType), m_scale(new QDoubleSpinBox),
       m_swapYZ(new QCheckBox(tr("Swap Y and Z axes"))), m_showIndividual(new QCheckBox(tr("Show individual settings"))),
       m_individual(new QWidget), m_individualLayout(new QVBoxLayout(m_individual))
 {
-    setObjectName(name);
-    m_preset->setObjectName(QLatin1String(kPresetKey));
+    presetBox()->setObjectName(QLatin1String(kPresetKey));
     m_scale->setObjectName(QLatin1String(kScaleKey));
     m_swapYZ->setObjectName(QLatin1String(kSwapKey));
     m_showIndividual->setObjectName(QStringLiteral("ShowIndividualSettings"));
     const int margin = OxStyle::customMetric(OxStyle::MarginMetric);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(margin);
-    auto* form = new QFormLayout;
-    form->addRow(text.isEmpty() ? tr("Preset:") : text, m_preset);
-    column->addLayout(form);
-    column->addWidget(m_showIndividual);
+    if (!text.isEmpty())
+        setPresetLabel(text);
+    OxPresetWidget::addWidget(m_showIndividual);
     m_individualLayout->setContentsMargins(0, 0, 0, 0);
     m_individualLayout->setSpacing(margin);
     auto* scaleForm = new QFormLayout;
     scaleForm->addRow(tr("Scale:"), m_scale);
     m_individualLayout->addLayout(scaleForm);
     m_individualLayout->addWidget(m_swapYZ);
-    column->addWidget(m_individual);
+    OxPresetWidget::addWidget(m_individual);
     m_individual->setVisible(false);
 
-    m_preset->addItems(presetNames());
+    setPresetNames(presetNames());
     m_scale->setDecimals(6);
     m_scale->setRange(1.0e-6, 1.0e6);
-    connect(m_preset, QOverload<int>::of(&QComboBox::activated), this, &OxFileIOPresetWidget::presetChosen);
-    connect(m_scale, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &OxFileIOPresetWidget::userChangedPresetOptions);
-    connect(m_swapYZ, &QCheckBox::toggled, this, &OxFileIOPresetWidget::userChangedPresetOptions);
+    connect(m_scale, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &OxPresetWidget::presetOptionsChanged);
+    connect(m_swapYZ, &QCheckBox::toggled, this, &OxPresetWidget::presetOptionsChanged);
     connect(m_showIndividual, &QCheckBox::toggled, this, [this](bool show) {
         m_individual->setVisible(show);
         showInterface(show);
@@ -85,7 +77,7 @@ QStringList OxFileIOPresetWidget::presetNames()
     QStringList names;
     for (const UnitPreset& preset : kUnitPresets)
         names << QLatin1String(preset.name);
-    names << QLatin1String(kCustomPreset);
+    names << customPresetName();
     return names;
 }
 
@@ -117,7 +109,13 @@ void OxFileIOPresetWidget::setShowIndividualSettings(bool show)
     m_showIndividual->setChecked(show);
 }
 
-void OxFileIOPresetWidget::getDefaults(OxSettings& settings)
+void OxFileIOPresetWidget::getDefaultSettings(OxSettings& settings, bool) const
+{
+    // "Preset" is one of the unit options, written either way.
+    getDefaults(settings);
+}
+
+void OxFileIOPresetWidget::getDefaults(OxSettings& settings) const
 {
     settings.setStringValue(QLatin1String(kPresetKey), defaultPreset());
     settings.setFloatValue(QLatin1String(kScaleKey), float(presetScale(defaultPreset(), m_type)));
@@ -127,12 +125,12 @@ void OxFileIOPresetWidget::getDefaults(OxSettings& settings)
 
 void OxFileIOPresetWidget::setSettings(const OxSettings& settings)
 {
-    const QSignalBlocker presetBlock(m_preset);
+    const QSignalBlocker presetBlock(presetBox());
     const QSignalBlocker scaleBlock(m_scale);
     const QSignalBlocker swapBlock(m_swapYZ);
     const QString preset = settings.getStringValue(QLatin1String(kPresetKey), defaultPreset());
-    const int index = m_preset->findText(preset);
-    m_preset->setCurrentIndex(index >= 0 ? index : m_preset->count() - 1);
+    const int index = presetBox()->findText(preset);
+    presetBox()->setCurrentIndex(index >= 0 ? index : presetBox()->findText(customPresetName()));
     m_scale->setValue(settings.getFloatValue(QLatin1String(kScaleKey), float(presetScale(defaultPreset(), m_type))));
     m_swapYZ->setChecked(settings.getBoolValue(QLatin1String(kSwapKey), false));
     updateInterface(settings, true);
@@ -142,23 +140,14 @@ void OxFileIOPresetWidget::getAllSettings(OxSettings& settings, bool includeDefa
 {
     if (includeDefaults)
         getDefaults(settings);
-    settings.setStringValue(QLatin1String(kPresetKey), m_preset->currentText());
+    settings.setStringValue(QLatin1String(kPresetKey), getActivePresetName());
     settings.setFloatValue(QLatin1String(kScaleKey), float(m_scale->value()));
     settings.setBoolValue(QLatin1String(kSwapKey), m_swapYZ->isChecked());
     getSettingsFromInterface(settings);
 }
 
-void OxFileIOPresetWidget::userChangedPresetOptions()
+void OxFileIOPresetWidget::presetChosen(const QString& preset)
 {
-    const QSignalBlocker block(m_preset);
-    m_preset->setCurrentIndex(m_preset->count() - 1);
-}
-
-void OxFileIOPresetWidget::presetChosen(int index)
-{
-    const QString preset = m_preset->itemText(index);
-    if (preset == QLatin1String(kCustomPreset))
-        return;
     OxSettings settings;
     getAllSettings(settings, false);
     settings.setStringValue(QLatin1String(kPresetKey), preset);
@@ -168,7 +157,7 @@ void OxFileIOPresetWidget::presetChosen(int index)
     setSettings(settings);
 }
 
-void OxFileIOPresetWidget::getSpecificDefaults(OxSettings&, bool) {}
+void OxFileIOPresetWidget::getSpecificDefaults(OxSettings&, bool) const {}
 
 void OxFileIOPresetWidget::disableInterface(bool disable)
 {
@@ -180,6 +169,6 @@ void OxFileIOPresetWidget::showInterface(bool show)
     m_individual->setVisible(show);
 }
 
-void OxFileIOPresetWidget::getSettingsFromInterface(OxSettings&) {}
+void OxFileIOPresetWidget::getSettingsFromInterface(OxSettings&) const {}
 
 void OxFileIOPresetWidget::updateInterface(const OxSettings&, bool) {}

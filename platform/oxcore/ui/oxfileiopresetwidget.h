@@ -1,20 +1,18 @@
 #pragma once
 
 #include "oxcore_export.h"
-
-#include <QWidget>
+#include "oxpresetwidget.h"
 
 class OxSettings;
 class QCheckBox;
-class QComboBox;
 class QDoubleSpinBox;
 class QVBoxLayout;
 
 // The unit preset of an import or export ("Preset", "Scale", "SwapYZ"),
 // with the importer's or exporter's own controls beneath it (addWidget),
 // shown when "Show individual settings" is on. Changing any own control
-// turns the preset to "Custom".
-class OXCORE_EXPORT OxFileIOPresetWidget : public QWidget {
+// turns the preset to "Custom". The presets are fixed, not kept in a file.
+class OXCORE_EXPORT OxFileIOPresetWidget : public OxPresetWidget {
     Q_OBJECT
 public:
     enum ConversionType { Import = 0, Export = 1 };
@@ -24,7 +22,7 @@ public:
     ~OxFileIOPresetWidget() override;
 
     int getConversionType() const { return m_type; }
-    // Adds a control of the importer or exporter below the preset.
+    // Adds a control of the importer or exporter to the individual settings.
     void addWidget(QWidget* widget);
     // Shows `settings`; the preset follows the "Preset" key.
     void setSettings(const OxSettings& settings);
@@ -32,7 +30,10 @@ public:
     // the defaults first, so that every key is present.
     void getAllSettings(OxSettings& settings, bool includeDefaults);
     // The preset keys' defaults and the subclass's.
-    void getDefaults(OxSettings& settings);
+    void getDefaults(OxSettings& settings) const;
+    void getDefaultSettings(OxSettings& settings, bool withPresetName) const override;
+    void getSettingsFromInterface(OxSettings& settings) const override;
+    void updateInterface(const OxSettings& settings, bool blockSignals) override;
     bool showIndividualSettings() const;
     void setShowIndividualSettings(bool show);
 
@@ -42,28 +43,19 @@ public:
     static double presetScale(const QString& preset, int conversionType);
     static QString defaultPreset();
 
-public Q_SLOTS:
-    // Marks the settings as the user's own ("Custom").
-    void userChangedPresetOptions();
-
 Q_SIGNALS:
     void showSettingsToggled();
 
 protected:
     // The defaults of the subclass's keys; `forPreset` asks for the values
     // that go with the current preset rather than the plain defaults.
-    virtual void getSpecificDefaults(OxSettings& settings, bool forPreset);
+    virtual void getSpecificDefaults(OxSettings& settings, bool forPreset) const;
     virtual void disableInterface(bool disable);
     virtual void showInterface(bool show);
-    virtual void getSettingsFromInterface(OxSettings& settings);
-    virtual void updateInterface(const OxSettings& settings, bool blockSignals);
-
-private Q_SLOTS:
-    void presetChosen(int index);
+    void presetChosen(const QString& preset) override;
 
 private:
     int m_type;
-    QComboBox* m_preset;
     QDoubleSpinBox* m_scale;
     QCheckBox* m_swapYZ;
     QCheckBox* m_showIndividual;

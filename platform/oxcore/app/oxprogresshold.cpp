@@ -1,0 +1,21 @@
+#include "oxprogresshold.h"
+
+#include "oxapp.h"
+
+OxProgressHold::OxProgressHold(const QString& text, int steps, bool canCancel, bool showBar)
+{
+    if (oxApp)
+        oxApp->startProgress(text, steps, canCancel, showBar);
+}
+
+OxProgressHold::~OxProgressHold()
+{
+    if (oxApp)
+        oxApp->finishProgress();
+}
+
+void OxProgressHold::step(int steps)
+{
+    if (oxApp)
+        oxApp->stepProgress(steps);
+}

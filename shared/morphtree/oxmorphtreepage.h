@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class OxMorphItemDelegate;
+class OxProgressHold;
+class QCheckBox;
+class QMenu;
+class QModelIndex;
+class QStackedWidget;
+class QStyledItemDelegate;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The morphs page of an exporter's options: every figure's bone modifiers
+// (Poser joints left out) with a check box and a method each, "Bake",
+// "Export" or "Ignore", in two trees: page 0 by figure, bone and modifier,
+// page 1 by figure, modifier label and bone. Both trees are built once from
+// the scene. Each modifier is entered once into the page's object registry;
+// an item holds its modifier's registry index under Qt::UserRole (-1 on
+// figure, bone and label items). Bulk slots and the context menu work on the
+// tree shown.
+class OxMorphTreePage : public QWidget {
+    Q_OBJECT
+public:
+    // What differs between the exporters that show the page.
+    struct Setup {
+        // Translation context of the page's captions (the frame's class).
+        const char* context = "OxMorphTreePage";
+        QString pageName;
+        QString combineCheckBoxName;
+        QString optionsButtonName;
+        QString boneTreeName;
+        QString nameTreeName;
+        // Without the combine check box, the page always shows the tree by label.
+        bool offerCombine = true;
+        std::function<OxMorphItemDelegate*(QObject* parent)> createMethodDelegate;
+        std::function<QStyledItemDelegate*(QObject* parent)> createNameDelegate;
+    };
+
+    OxMorphTreePage(const Setup& setup, int margin, QWidget* parent);
+    ~OxMorphTreePage() override;
+
+    QCheckBox* combineCheckBox() const { return m_combine; }
+    QStackedWidget* treePages() const { return m_pages; }
+    // The tree shown, page 0 or page 1.
+    QTreeWidget* currentTree() const;
+
+    // The registry index of `object`, appending it when it is new.
+    int registerObject(QObject* object);
+    // The object of a registry index; null when out of range.
+    QObject* registeredObject(int index) const;
+
+    static const int MethodColumn = 1;
+
+public Q_SLOTS:
+    void showAdvancedOptions();
+    void toggleModifierList(bool on);
+    void setCheckedMethod(const QString& method);
+    void bakeAllChecked();
+    void morphAllChecked();
+    void ignoreAllChecked();
+    void setSelectedMethod(const QString& method);
+    void bakeAllSelected();
+    void morphAllSelected();
+    void ignoreAllSelected();
+    void checkAllSelected();
+    void uncheckAllSelected();
+    void selectAllChecked();
+    void selectAllUnchecked();
+    void checkAllItems();
+    void uncheckAllItems();
+    void updateItemChildCheckState(QTreeWidgetItem* item, int column);
+    void updateChildrenExportMethod(const QModelIndex& index);
+
+private:
+    QString text(const char* source) const;
+    QTreeWidget* createTree(const QString& name);
+    void buildBoneTree(const QString& name);
+    void buildNameTree(const QString& name);
+    void finishTree(QTreeWidget* tree);
+    QTreeWidgetItem* createItem(QTreeWidgetItem* parent, const QString& label, int index) const;
+    QMenu* createMenu(bool methods, bool checks);
+    // Visits the items of the tree shown that have `flags` (QTreeWidgetItemIterator flags).
+    void forEachItem(int flags, const std::function<void(QTreeWidgetItem*)>& visit) const;
+
+    Setup m_setup;
+    QCheckBox* m_combine = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    QObjectList m_registry;
+};
