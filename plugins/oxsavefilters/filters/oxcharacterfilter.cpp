@@ -1,16 +1,48 @@
 #include "oxcharacterfilter.h"
 
+#include "oxappsettings.h"
 #include "oxbone.h"
+#include "oxcharacterfilterchoices.h"
+#include "oxcharacterfilterframe.h"
 #include "oxmaterial.h"
 #include "oxmorph.h"
 #include "oxobject.h"
+#include "oxposefilter.h"
+#include "oxposescriptwriter.h"
+#include "oxpresethelper.h"
+#include "oxpresetscripttext.h"
+#include "oxpresetscriptwriter.h"
 #include "oxscene.h"
+#include "oxscript.h"
+#include "oxsettings.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
 
-#include <algorithm>
+#include <QStringList>
+
+namespace {
+
+const char kCharacterMaterialPropertiesOpening[] = "\n"
+                                                   "/*********************************************************************/\n"
+                                                   "KyActions.prototype.setMaterialProperties = function( oMaterial, oShape ){\n"
+                                                   "\tthis.m_oElement = oMaterial;\n"
+                                                   "\tvar sID = this.m_oElement.name;\n"
+                                                   "\tswitch( sID ){\n";
+
+const char kCharacterMaterialPropertiesClosing[] = "\t\tdefault:\n"
+                                                   "\t\t\tbreak;\n"
+                                                   "\t}\n"
+                                                   "}\n"
+                                                   "\n";
+
+} // namespace
 
 OxCharacterFilter::OxCharacterFilter() : OxPresetSaveFilter(QStringLiteral("Character Preset...")) {}
+
+OxFileIOFrame* OxCharacterFilter::getOptionsFrame()
+{
+    return new OxCharacterFilterFrame();
+}
 
 QString OxCharacterFilter::getPreIOErrorString()
 {
@@ -52,10 +84,7 @@ void OxCharacterFilter::collectNodeMaterials(OxNode* node, MaterialList& materia
         OxShape* shape = object->getShape(i);
         for (int m = 0; m < shape->getNumMaterials(); ++m) {
             OxMaterial* material = shape->getMaterial(m);
-            // Compared as raw pointers: a temporary shared pointer would drop a reference.
-            const bool held = std::any_of(materials.begin(), materials.end(),
-                                          [material](const OxTSharedPointer<OxMaterial>& item) { return item == material; });
-            if (material && !held)
+            if (material && !OxCharacterFilterChoices::holds(materials, material))
                 materials.append(material);
         }
     }
@@ -73,4 +102,85 @@ bool OxCharacterFilter::figureHasMorphs(OxSkeleton* figure)
         }
     }
     return false;
+}
+
+bool OxCharacterFilter::buildScript(OxScript& script, const OxFileIOSettings&)
+{
+    const OxAppSettings settings(QStringLiteral("CharacterFilter"));
+    m_saveCustomPose = settings.getBoolValue(QStringLiteral("SaveCustomPose"), true);
+    m_saveCustomMaterial = settings.getBoolValue(QStringLiteral("SaveCustomMaterial"), true);
+    OxNode* node = OxPoseFilter::poseNode();
+    if (!node || m_collectedMaterials.isEmpty())
+        return false;
+    writeCharacterScript(node, script);
+    return true;
+}
+
+void OxCharacterFilter::writeCharacterScript(OxNode* node, OxScript& script)
+{
+    const OxCharacterFilterChoices& choices = OxCharacterFilterChoices::shared();
+    script.addCode(presetScriptText(QStringLiteral("characterfilterfunctions_1")));
+    writeMaterialTypeCases(script);
+    script.addCode(presetScriptText(QStringLiteral("characterfilterfunctions_2")));
+    script.addCode(QLatin1String(kCharacterMaterialPropertiesOpening));
+    for (const OxTSharedPointer<OxMaterial>& material : m_collectedMaterials) {
+        if (!m_saveCustomMaterial || choices.isChosen(material.get()))
+            writeMaterialCase(material.get(), script);
+    }
+    script.addCode(QLatin1String(kCharacterMaterialPropertiesClosing));
+
+    // The pose at the current frame only.
+    OxPoseScriptWriter::Options options;
+    options.saveCustom = m_saveCustomPose;
+    options.bannerOpening = true;
+    OxPoseScriptWriter(script, options, choices).writeSetPropertiesAndStart(node);
+}
+
+// One case per material type, whatever the materials chosen: it makes a
+// material of the type from the attributes of its first material.
+void OxCharacterFilter::writeMaterialTypeCases(OxScript& script)
+{
+    QStringList written;
+    for (const OxTSharedPointer<OxMaterial>& material : m_collectedMaterials) {
+        const QString typeName = material->getMaterialName();
+        if (written.contains(typeName))
+            continue;
+        written.append(typeName);
+        OxSettings attributes;
+        attributes.setStringValue(QStringLiteral("AttributesMode"), QStringLiteral("Scripting"));
+        material->getAttributes(&attributes);
+        script.addLine(QString(), 0);
+        script.addLine(QStringLiteral("case %1:").arg(OxPresetScriptWriter::quoted(typeName)), 3);
+        script.addLine(QStringLiteral("{"), 3);
+        script.addLine(QStringLiteral("try{"), 4);
+        script.addLine(QStringLiteral("oNewMaterial = new %1;").arg(QLatin1String(material->metaObject()->className())), 5);
+        attributes.toScript(QStringLiteral("oMatSettings"), script, 5, true);
+        script.addLine(QStringLiteral("var oCheckMaterial = oNewMaterial.setAttributes( oMatSettings );"), 5);
+        script.addLine(QStringLiteral("delete oMatSettings;"), 5);
+        script.addLine(QStringLiteral("if( oCheckMaterial != oNewMaterial ){"), 5);
+        script.addLine(QStringLiteral("delete oNewMaterial;"), 6);
+        script.addLine(QStringLiteral("oNewMaterial = oCheckMaterial;"), 6);
+        script.addLine(QStringLiteral("}"), 5);
+        script.addLine(QStringLiteral("}catch( e ){ debug( e ); }"), 4);
+        script.addLine(QStringLiteral("}"), 3);
+        script.addLine(QStringLiteral("break;"), 3);
+    }
+}
+
+void OxCharacterFilter::writeMaterialCase(OxMaterial* material, OxScript& script)
+{
+    const OxCharacterFilterChoices& choices = OxCharacterFilterChoices::shared();
+    script.addLine(QStringLiteral("\t\t\tcase %1:").arg(OxPresetScriptWriter::quoted(material->getName())), 0);
+    script.addLine(
+        QStringLiteral("\t\t\t\tthis.m_sMaterialType = \"%1\";").arg(QLatin1String(material->metaObject()->className())), 0);
+    script.addLine(
+        QStringLiteral("\t\t\t\tthis.m_sMaterialName = %1;").arg(OxPresetScriptWriter::quoted(material->getMaterialName())), 0);
+    script.addLine(QStringLiteral("\t\t\t\tthis.prepareMaterial();"), 0);
+    script.addLine(QStringLiteral("\t\t\t\tg_oPresetHelper.setTargetElement( this.m_oElement );"), 0);
+    for (int i = 0; i < material->getNumProperties(); ++i) {
+        OxProperty* property = material->getProperty(i);
+        if (!m_saveCustomMaterial || choices.isChosen(property))
+            OxPresetHelper::writeChannel(script, property, 4, false, 0, 0, false);
+    }
+    script.addLine(QStringLiteral("\t\t\t\tbreak;"), 0);
 }

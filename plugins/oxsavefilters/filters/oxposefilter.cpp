@@ -28,9 +28,6 @@ const char kPoseBeginClosing[] = "\tfor( var i = 0; i < this.m_aNodes.length; i+
                                  "}\n"
                                  "\n";
 
-// The script's one statement of its own: Ctrl held shows the option dialog.
-const char kPoseScriptStart[] = "\ng_bCONTROL_PRESSED ? g_oGui.doDialog() : g_oGui.doNoDialog();";
-
 } // namespace
 
 OxPoseFilter::OxPoseFilter() : OxPresetSaveFilter(tr("Pose Preset...")) {}
@@ -104,10 +101,5 @@ void OxPoseFilter::writePoseScript(OxNode* node, OxScript& script)
     options.compressKeys = m_compressKeys;
     options.start = choices.rangeStart;
     options.end = choices.rangeEnd;
-    OxPoseScriptWriter writer(script, options, choices);
-    if (auto* figure = qobject_cast<OxSkeleton*>(node))
-        writer.writeFigureCases(figure);
-    else
-        writer.writeNodeCase(node);
-    script.addCode(QLatin1String(kPoseScriptStart));
+    OxPoseScriptWriter(script, options, choices).writeSetPropertiesAndStart(node);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "oxfileioframe.h"
-#include "oxsavefiltergrouprows.h"
+#include "oxpresetchanneltree.h"
 
 class OxNode;
 class OxPoseFilter;
@@ -42,10 +42,7 @@ public Q_SLOTS:
     void showAdvOptions();
 
 private:
-    QTreeWidgetItem* addNodePropertyTree(OxNode* node, QTreeWidgetItem* nodeRow);
-    QTreeWidgetItem* addBoneItems(OxNode* bone, QTreeWidgetItem* parentRow, QTreeWidgetItem* afterRow);
-
-    OxSaveFilterGroupRows m_groupRows;
+    OxPresetChannelTree m_channelTree;
     OxNode* m_node = nullptr;
     bool m_populated = false;
     QRadioButton* m_recordAll;

@@ -1,4 +1,6 @@
 #pragma once
 
+#include <QString>
+
 // The preset script library "posefilterfunctions", lines ended by CR LF.
-extern const char kPoseFilterFunctions[];
+QString poseFilterFunctions();

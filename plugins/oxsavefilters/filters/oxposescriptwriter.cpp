@@ -4,16 +4,20 @@
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxobject.h"
-#include "oxposefilterchoices.h"
 #include "oxpresethelper.h"
+#include "oxpresetrowchoices.h"
 #include "oxpresetscriptwriter.h"
 #include "oxscript.h"
 #include "oxskeleton.h"
 
 namespace {
 
-const char kPoseFigureCasesOpening[] = "KyActions.prototype.setProperties =function( oSkeleton, oNode, bRecurse ){\n"
-                                       "\tvar sSkeleton = \"\";\n"
+const char kPoseSetProperties[] = "KyActions.prototype.setProperties = function( oSkeleton, oNode, bRecurse ){";
+
+// The pose preset's figure form has no blank after "=".
+const char kPoseSetPropertiesUnspaced[] = "KyActions.prototype.setProperties =function( oSkeleton, oNode, bRecurse ){";
+
+const char kPoseFigureCasesOpening[] = "\tvar sSkeleton = \"\";\n"
                                        "\tif( oSkeleton ){\n"
                                        "\t\tthis.m_oSkeleton = oSkeleton;\n"
                                        "\t\tsSkeleton = this.m_oSkeleton.name;\n"
@@ -46,7 +50,6 @@ const char kPoseFigureCasesClosing[] = "\t\tdefault:\n"
                                        "}\n";
 
 const char kPoseNodeCaseOpening[] =
-    "KyActions.prototype.setProperties = function( oSkeleton, oNode, bRecurse ){\n"
     "\tthis.m_oElement = oNode;\n"
     "\tvar sSkeleton = ( this.m_oElement.inherits( \"OxBone\" ) ? \"\" : this.m_oElement.name );\n"
     "\tif( oSkeleton && !sSkeleton ){\n"
@@ -61,6 +64,10 @@ const char kPoseNodeCaseClosing[] = "\t\tdefault:\n"
                                     "\t\t\tbreak;\n"
                                     "\t}\n"
                                     "}\n";
+
+const char kPoseBanner[] = "/*********************************************************************/";
+
+const char kPoseDialogStart[] = "\ng_bCONTROL_PRESSED ? g_oGui.doDialog() : g_oGui.doNoDialog();";
 
 const char kPoseSkeletonCase[] = "\t\tcase sSkeleton:";
 
@@ -77,7 +84,7 @@ QList<OxMorph*> poseWriterMorphsOf(OxNode* node)
 
 } // namespace
 
-OxPoseScriptWriter::OxPoseScriptWriter(OxScript& script, const Options& options, const OxPoseFilterChoices& choices)
+OxPoseScriptWriter::OxPoseScriptWriter(OxScript& script, const Options& options, const OxPresetRowChoices& choices)
     : m_script(script), m_options(options), m_choices(choices)
 {
 }
@@ -104,7 +111,7 @@ bool OxPoseScriptWriter::writes(OxNode* node) const
 
 void OxPoseScriptWriter::writeFigureCases(OxSkeleton* figure)
 {
-    m_script.addCode(QLatin1String(kPoseFigureCasesOpening));
+    writeOpening(m_options.bannerOpening ? kPoseSetProperties : kPoseSetPropertiesUnspaced, kPoseFigureCasesOpening);
     if (writes(figure)) {
         m_script.addLine(QLatin1String(kPoseSkeletonCase), 0);
         writeNodeBody(figure, 4);
@@ -122,12 +129,29 @@ void OxPoseScriptWriter::writeFigureCases(OxSkeleton* figure)
 
 void OxPoseScriptWriter::writeNodeCase(OxNode* node)
 {
-    m_script.addCode(QLatin1String(kPoseNodeCaseOpening));
+    writeOpening(kPoseSetProperties, kPoseNodeCaseOpening);
     if (writes(node)) {
         m_script.addLine(QLatin1String(kPoseSkeletonCase), 0);
         writeNodeBody(node, 4);
     }
     m_script.addCode(QLatin1String(kPoseNodeCaseClosing));
+}
+
+void OxPoseScriptWriter::writeOpening(const char* firstLine, const char* rest)
+{
+    if (m_options.bannerOpening)
+        m_script.addLine(QLatin1String(kPoseBanner), 0);
+    m_script.addLine(QLatin1String(firstLine), 0);
+    m_script.addCode(QLatin1String(rest));
+}
+
+void OxPoseScriptWriter::writeSetPropertiesAndStart(OxNode* node)
+{
+    if (auto* figure = qobject_cast<OxSkeleton*>(node))
+        writeFigureCases(figure);
+    else
+        writeNodeCase(node);
+    m_script.addCode(QLatin1String(kPoseDialogStart));
 }
 
 void OxPoseScriptWriter::writeNodeBody(OxNode* node, int indent)

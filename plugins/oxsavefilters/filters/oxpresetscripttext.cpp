@@ -1,5 +1,6 @@
 #include "oxpresetscripttext.h"
 
+#include "oxcharacterfilterfunctions.h"
 #include "oxmaterialpresetlibraries.h"
 #include "oxnodepresetlibraries.h"
 #include "oxposefilterfunctions.h"
@@ -8,22 +9,27 @@ namespace {
 
 struct OxPresetScriptLibrary {
     const char* name;
-    const char* text;
+    QString (*text)();
 };
+
+template <const char* const& Text> QString presetFixedText()
+{
+    return QString::fromLatin1(Text);
+}
 
 // Each preset filter fills in the libraries its presets call.
 const OxPresetScriptLibrary kPresetScriptLibraries[] = {
-    {"camerafilterfunctions", kCameraFilterFunctions},
-    {"camerafilterfunctions2", kCameraFilterFunctions2},
-    {"characterfilterfunctions_1", ""},
-    {"characterfilterfunctions_2", ""},
-    {"lightfilterfunctions", kLightFilterFunctions},
-    {"lightfilterfunctions2", kLightFilterFunctions2},
-    {"materialfilterfunctions", kMaterialFilterFunctions},
-    {"materialfilterfunctions2", kMaterialFilterFunctions2},
-    {"posefilterfunctions", kPoseFilterFunctions},
-    {"uvsetfilterfunctions", ""},
-    {"uvsetfilterfunctions2", ""},
+    {"camerafilterfunctions", presetFixedText<kCameraFilterFunctions>},
+    {"camerafilterfunctions2", presetFixedText<kCameraFilterFunctions2>},
+    {"characterfilterfunctions_1", characterFilterFunctions1},
+    {"characterfilterfunctions_2", characterFilterFunctions2},
+    {"lightfilterfunctions", presetFixedText<kLightFilterFunctions>},
+    {"lightfilterfunctions2", presetFixedText<kLightFilterFunctions2>},
+    {"materialfilterfunctions", presetFixedText<kMaterialFilterFunctions>},
+    {"materialfilterfunctions2", presetFixedText<kMaterialFilterFunctions2>},
+    {"posefilterfunctions", poseFilterFunctions},
+    {"uvsetfilterfunctions", nullptr},
+    {"uvsetfilterfunctions2", nullptr},
 };
 
 } // namespace
@@ -33,7 +39,7 @@ QString presetScriptText(const QString& name)
     const QByteArray key = name.toUtf8();
     for (const OxPresetScriptLibrary& library : kPresetScriptLibraries) {
         if (key == library.name)
-            return QString::fromLatin1(library.text);
+            return library.text ? library.text() : QString();
     }
     return QString();
 }

@@ -108,16 +108,7 @@ protected:
     }
 
     // The preset passes the syntax check of node.
-    void expectPoseScriptParses(const QString& text)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("check.js"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        file.close();
-        const oxtest::ProcessResult check = oxtest::runProgram(QStringLiteral("node"), {QStringLiteral("--check"), path});
-        EXPECT_EQ(check.exitCode, 0) << check.error.toStdString();
-    }
+    void expectPoseScriptParses(const QString& text) { oxtest::expectScriptParses(m_dir, text); }
 
     QTemporaryDir m_dir;
     QString m_path;

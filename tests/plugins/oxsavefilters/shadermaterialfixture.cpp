@@ -5,9 +5,11 @@
 #include "oxplugin.h"
 #include "oxscene.h"
 #include "oxscenefileseal.h"
+#include "oxtesthelpers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 extern "C" OxPlugin* getPluginDefinition();
 
@@ -22,6 +24,17 @@ void registerSaveFiltersClasses()
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+void expectScriptParses(const QTemporaryDir& dir, const QString& text)
+{
+    const QString path = dir.filePath(QStringLiteral("check.js"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    const ProcessResult check = runProgram(QStringLiteral("node"), {QStringLiteral("--check"), path});
+    EXPECT_EQ(check.exitCode, 0) << check.error.toStdString();
 }
 
 QString writeEmptyDefinition(const QTemporaryDir& dir)

@@ -17,6 +17,10 @@ void registerSaveFiltersClasses();
 // returns its path.
 QString writeShaderMaterialDefinition(const QTemporaryDir& dir);
 
+// Expects node to accept `text` as a script (its syntax only), checked as a
+// file in `dir`.
+void expectScriptParses(const QTemporaryDir& dir, const QString& text);
+
 // Writes a definition script into `dir` that does nothing; returns its path.
 QString writeEmptyDefinition(const QTemporaryDir& dir);
 

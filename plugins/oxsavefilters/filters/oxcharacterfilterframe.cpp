@@ -1,0 +1,159 @@
+#include "oxcharacterfilterframe.h"
+
+#include "oxapp.h"
+#include "oxappsettings.h"
+#include "oxbone.h"
+#include "oxcharacterfilter.h"
+#include "oxcharacterfilterchoices.h"
+#include "oxhelpmgr.h"
+#include "oxmaterial.h"
+#include "oxq3buttongroup.h"
+#include "oxq3popupmenu.h"
+#include "oxsavefiltermateriallistitem.h"
+#include "oxsavefilternodelistitem.h"
+#include "oxsavefilterpropertylistitem.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+const QString kCharacterFilterGroup = QStringLiteral("CharacterFilter");
+const QString kSaveCustomPose = QStringLiteral("SaveCustomPose");
+const QString kSaveCustomMaterial = QStringLiteral("SaveCustomMaterial");
+
+QRadioButton* characterFrameRadio(const QString& text, OxQ3ButtonGroup* group, int id)
+{
+    auto* button = new QRadioButton(text, group);
+    group->addButton(button, id);
+    return button;
+}
+
+} // namespace
+
+OxCharacterFilterFrame::OxCharacterFilterFrame() : OxFileIOFrame(tr("Save Character Preset Options"))
+{
+    OxCharacterFilterChoices::shared().clearCustom();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setSpacing(5);
+
+    const OxPresetChannelTree::DataGroup pose = OxPresetChannelTree::createDataGroup(tr("Pose"), this);
+    m_poseGroup = pose.group;
+    m_poseRecordAll = pose.recordAll;
+    m_poseRecordCustom = pose.recordCustom;
+    m_selectionButton = pose.selectionButton;
+    m_poseTree = pose.tree;
+    connect(m_selectionButton, &QPushButton::clicked, this, &OxCharacterFilterFrame::showAdvOptions);
+    layout->addWidget(m_poseGroup);
+    m_popup = OxPresetChannelTree::createSelectionMenu(this);
+
+    m_materialGroup = new OxQ3ButtonGroup(tr("Materials"), Qt::Vertical, this);
+    m_materialGroup->setObjectName(QStringLiteral("MaterialFilterData"));
+    m_materialRecordAll = characterFrameRadio(tr("Record All"), m_materialGroup, 0);
+    m_materialGroup->layout()->addWidget(m_materialRecordAll);
+    m_materialRecordCustom = characterFrameRadio(tr("Record Custom"), m_materialGroup, 1);
+    m_materialGroup->layout()->addWidget(m_materialRecordCustom);
+    m_materialTree = OxPresetChannelTree::createTree(m_materialGroup);
+    m_materialGroup->layout()->addWidget(m_materialTree);
+    layout->addWidget(m_materialGroup);
+
+    connect(m_poseGroup, &OxQ3ButtonGroup::idClicked, this, &OxCharacterFilterFrame::customPoseEnabled);
+    connect(m_materialGroup, &OxQ3ButtonGroup::idClicked, this, &OxCharacterFilterFrame::customMaterialEnabled);
+    resetOptions();
+    populateListview();
+    setMinimumSize(minimumSizeHint().expandedTo(QSize(400, 400)));
+    resize(minimumSize());
+    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr) {
+        for (OxQ3ButtonGroup* group : {m_poseGroup, m_materialGroup})
+            help->setOnlineHelp(group, group->title(), help->getHelpString(group->objectName()));
+    }
+}
+
+OxCharacterFilterFrame::~OxCharacterFilterFrame() = default;
+
+void OxCharacterFilterFrame::setFrameOptions(OxSettings&) {}
+
+void OxCharacterFilterFrame::getFrameOptions(OxSettings&) {}
+
+void OxCharacterFilterFrame::resetOptions()
+{
+    const OxAppSettings settings(kCharacterFilterGroup);
+    m_poseGroup->setCheckedId(settings.getBoolValue(kSaveCustomPose, true) ? 1 : 0);
+    customPoseEnabled(m_poseGroup->checkedId());
+    m_materialGroup->setCheckedId(settings.getBoolValue(kSaveCustomMaterial, true) ? 1 : 0);
+    customMaterialEnabled(m_materialGroup->checkedId());
+}
+
+void OxCharacterFilterFrame::customPoseEnabled(int which)
+{
+    m_poseTree->setEnabled(which != 0);
+    m_selectionButton->setEnabled(which != 0);
+}
+
+void OxCharacterFilterFrame::customMaterialEnabled(int which)
+{
+    m_materialTree->setEnabled(which != 0);
+}
+
+void OxCharacterFilterFrame::applyChanges()
+{
+    OxAppSettings settings(kCharacterFilterGroup);
+    settings.setBoolValue(kSaveCustomPose, m_poseRecordCustom->isChecked());
+    settings.setBoolValue(kSaveCustomMaterial, m_materialRecordCustom->isChecked());
+    OxCharacterFilterChoices& choices = OxCharacterFilterChoices::shared();
+    if (m_poseRecordCustom->isChecked())
+        OxPresetChannelTree::collectChosenRows(m_poseTree, choices);
+    if (!m_materialRecordCustom->isChecked())
+        return;
+    for (QTreeWidgetItemIterator it(m_materialTree); *it; ++it) {
+        auto* row = static_cast<OxQ3CheckListItem*>(*it);
+        if (!row->isChosen())
+            continue;
+        if (row->type() == OxSaveFilterMaterialListItem::Rtti)
+            choices.customMaterials.append(static_cast<OxSaveFilterMaterialListItem*>(row)->getMaterial());
+        else if (row->type() == OxSaveFilterPropertyListItem::Rtti)
+            choices.customProperties.append(static_cast<OxSaveFilterPropertyListItem*>(row)->getProperty());
+    }
+}
+
+void OxCharacterFilterFrame::populateListview()
+{
+    OxNode* node = oxScene ? oxScene->getPrimarySelection() : nullptr;
+    if (!node)
+        return;
+    if (node->getSkeleton() && qobject_cast<OxBone*>(node))
+        node = node->getSkeleton();
+    m_node = node;
+    auto* nodeRow = new OxSaveFilterNodeListItem(m_poseTree, node, OxQ3CheckListItem::CheckBoxController);
+    QTreeWidgetItem* after = m_channelTree.addNodePropertyTree(node, nodeRow);
+    // Every child of a figure gets a row, props parented to it too.
+    if (node->getSkeleton()) {
+        for (int i = 0; i < node->getNumNodeChildren(); ++i)
+            after = m_channelTree.addBoneItems(node->getNodeChild(i), nodeRow, after);
+    }
+
+    m_collectedMaterials.clear();
+    OxCharacterFilter::collectMaterials(node, m_collectedMaterials);
+    for (const OxTSharedPointer<OxMaterial>& material : m_collectedMaterials) {
+        auto* row = new OxSaveFilterMaterialListItem(m_materialTree, material.get(), OxQ3CheckListItem::CheckBoxController);
+        if (material->isSelected())
+            row->setOn(true);
+        m_channelTree.addMaterialPropertyTree(material.get(), row);
+    }
+}
+
+void OxCharacterFilterFrame::showAdvOptions()
+{
+    applySelection(m_poseTree, m_popup->chooseId(m_selectionButton->mapToGlobal(QPoint(0, m_selectionButton->height() + 2))));
+}
+
+void OxCharacterFilterFrame::applySelection(QTreeWidget* tree, int entryId)
+{
+    OxPresetChannelTree::applySelection(tree, entryId, Qt::CaseSensitive);
+}

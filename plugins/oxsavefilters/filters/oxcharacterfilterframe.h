@@ -1,0 +1,56 @@
+#pragma once
+
+#include "oxfileioframe.h"
+#include "oxpresetchanneltree.h"
+#include "oxtsharedpointer.h"
+
+#include <QList>
+
+class OxMaterial;
+class OxNode;
+class OxQ3ButtonGroup;
+class OxQ3PopupMenu;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+// The options of a character preset: every channel or the chosen rows of
+// the pose tree of the selected figure (or node), and every material or the
+// chosen rows of its material tree. Building it clears the rows chosen
+// before; applyChanges stores the new choices for the filter's write.
+class OxCharacterFilterFrame : public OxFileIOFrame {
+    Q_OBJECT
+public:
+    OxCharacterFilterFrame();
+    ~OxCharacterFilterFrame() override;
+
+    void setFrameOptions(OxSettings& settings) override;
+    void getFrameOptions(OxSettings& settings) override;
+
+    // The rows of `tree` a selection menu entry sets; morph paths are
+    // compared as written ("/Morph").
+    static void applySelection(QTreeWidget* tree, int entryId);
+
+public Q_SLOTS:
+    void applyChanges() override;
+    void resetOptions() override;
+    void customPoseEnabled(int which);
+    void customMaterialEnabled(int which);
+    void populateListview();
+    void showAdvOptions();
+
+private:
+    QList<OxTSharedPointer<OxMaterial>> m_collectedMaterials;
+    OxPresetChannelTree m_channelTree;
+    OxNode* m_node = nullptr;
+    QRadioButton* m_poseRecordAll;
+    QRadioButton* m_poseRecordCustom;
+    QRadioButton* m_materialRecordAll;
+    QRadioButton* m_materialRecordCustom;
+    QTreeWidget* m_poseTree;
+    QTreeWidget* m_materialTree;
+    QPushButton* m_selectionButton;
+    OxQ3PopupMenu* m_popup;
+    OxQ3ButtonGroup* m_poseGroup;
+    OxQ3ButtonGroup* m_materialGroup;
+};
