@@ -142,9 +142,10 @@ void OxCharacterFilterFrame::populateListview()
     OxCharacterFilter::collectMaterials(node, m_collectedMaterials);
     for (const OxTSharedPointer<OxMaterial>& material : m_collectedMaterials) {
         auto* row = new OxSaveFilterMaterialListItem(m_materialTree, material.get(), OxQ3CheckListItem::CheckBoxController);
+        m_channelTree.addMaterialPropertyTree(material.get(), row);
+        // Set on once its rows are there, so that they are on too.
         if (material->isSelected())
             row->setOn(true);
-        m_channelTree.addMaterialPropertyTree(material.get(), row);
     }
 }
 

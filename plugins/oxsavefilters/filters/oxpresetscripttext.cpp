@@ -19,12 +19,12 @@ template <const char* const& Text> QString presetFixedText()
 
 // Each preset filter fills in the libraries its presets call.
 const OxPresetScriptLibrary kPresetScriptLibraries[] = {
-    {"camerafilterfunctions", presetFixedText<kCameraFilterFunctions>},
-    {"camerafilterfunctions2", presetFixedText<kCameraFilterFunctions2>},
+    {"camerafilterfunctions", cameraFilterFunctions},
+    {"camerafilterfunctions2", cameraFilterFunctions2},
     {"characterfilterfunctions_1", characterFilterFunctions1},
     {"characterfilterfunctions_2", characterFilterFunctions2},
-    {"lightfilterfunctions", presetFixedText<kLightFilterFunctions>},
-    {"lightfilterfunctions2", presetFixedText<kLightFilterFunctions2>},
+    {"lightfilterfunctions", lightFilterFunctions},
+    {"lightfilterfunctions2", lightFilterFunctions2},
     {"materialfilterfunctions", presetFixedText<kMaterialFilterFunctions>},
     {"materialfilterfunctions2", presetFixedText<kMaterialFilterFunctions2>},
     {"posefilterfunctions", poseFilterFunctions},

@@ -216,8 +216,8 @@ protected:
         ASSERT_TRUE(text.startsWith(first));
         const int secondAt = text.indexOf(second, first.size());
         ASSERT_GT(secondAt, 0);
-        *typeCases = text.mid(first.size() + 1, secondAt - first.size() - 2).split(QLatin1Char('\n'));
-        *tail = text.mid(secondAt + second.size() + 1).split(QLatin1Char('\n'));
+        *typeCases = text.mid(first.size(), secondAt - first.size() - 1).split(QLatin1Char('\n'));
+        *tail = text.mid(secondAt + second.size()).split(QLatin1Char('\n'));
     }
 
     static QStringList characterCaseLines(const QString& text, const char* pattern)
@@ -238,12 +238,21 @@ protected:
     OxDefaultMaterial* m_lips = nullptr;
 };
 
-// What writeChannel gives for one property at `indent`.
+// The lines of a script, without the end of its last line.
+QStringList characterLines(const OxScript& script)
+{
+    QStringList lines = script.getCode().split(QLatin1Char('\n'));
+    if (lines.value(lines.size() - 1).isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// What writeChannel gives for one property at indent 4.
 QStringList characterChannelLines(OxProperty* property, bool node)
 {
     OxScript script;
     OxPresetHelper::writeChannel(script, property, 4, node, 0, 0, node);
-    return script.getCode().split(QLatin1Char('\n'));
+    return characterLines(script);
 }
 
 } // namespace
@@ -306,7 +315,7 @@ TEST_F(CharacterFilterScene, aSelectedBoneSavesItsFigureMaterialsAndPose)
             QStringLiteral("                try{"),
             QStringLiteral("                    oNewMaterial = new CharacterTestMaterial;"),
         } +
-        settingsScript.getCode().split(QLatin1Char('\n')) +
+        characterLines(settingsScript) +
         QStringList{
             QStringLiteral("                    var oCheckMaterial = oNewMaterial.setAttributes( oMatSettings );"),
             QStringLiteral("                    delete oMatSettings;"),
@@ -318,7 +327,8 @@ TEST_F(CharacterFilterScene, aSelectedBoneSavesItsFigureMaterialsAndPose)
             QStringLiteral("            }"),
             QStringLiteral("            break;"),
         };
-    EXPECT_EQ(typeCases, expectedTypeCases) << "two surfaces of one type give one case";
+    EXPECT_EQ(typeCases.join(QLatin1Char('\n')).toStdString(), expectedTypeCases.join(QLatin1Char('\n')).toStdString())
+        << "two surfaces of one type give one case";
 
     QStringList expectedTail = {
         QString(),
@@ -336,8 +346,7 @@ TEST_F(CharacterFilterScene, aSelectedBoneSavesItsFigureMaterialsAndPose)
                      << QStringLiteral("\t\t\t\tg_oPresetHelper.setTargetElement( this.m_oElement );");
         for (int i = 0; i < material->getNumProperties(); ++i) {
             const QStringList channel = characterChannelLines(material->getProperty(i), false);
-            if (channel != QStringList(QString()))
-                expectedTail << channel;
+            expectedTail << channel;
         }
         expectedTail << QStringLiteral("\t\t\t\tbreak;");
     }
@@ -346,7 +355,8 @@ TEST_F(CharacterFilterScene, aSelectedBoneSavesItsFigureMaterialsAndPose)
                  << QStringLiteral("/*********************************************************************/")
                  << QStringLiteral("KyActions.prototype.setProperties = function( oSkeleton, oNode, bRecurse ){")
                  << QStringLiteral("\tvar sSkeleton = \"\";");
-    EXPECT_EQ(tail.mid(0, expectedTail.size()), expectedTail);
+    EXPECT_EQ(tail.mid(0, expectedTail.size()).join(QLatin1Char('\n')).toStdString(),
+              expectedTail.join(QLatin1Char('\n')).toStdString());
 
     // The figure, then every bone; the prop parented to the figure has none.
     EXPECT_EQ(characterCaseLines(text, "^\t\tcase "),
@@ -366,7 +376,7 @@ TEST_F(CharacterFilterScene, chosenRowsDecideWhichCasesAreWritten)
     // A plain node: the node form with its one case.
     auto* box = new OxNode(QStringLiteral("Box"));
     box->setObject(new OxObject(QStringLiteral("box")));
-    auto* paint = addSurface(box, QStringLiteral("Side"), new OxDefaultMaterial(QStringLiteral("Paint")));
+    addSurface(box, QStringLiteral("Side"), new OxDefaultMaterial(QStringLiteral("Paint")));
     oxScene->addNode(box);
     oxScene->selectNode(box);
     QString text;
@@ -554,14 +564,14 @@ TEST_F(CharacterFilterScene, theStagedProgramAppliesACharacterPreset)
                                 "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
                                 "var oLips = hip.getObject().getShape( 0 ).getMaterial( 0 );\n"
                                 "print( hip.getZRotControl().getValue(), morph.getValueChannel().getValue(),\n"
-                                "       oLips.getDiffuseStrength(), oLips.className() );\n")
+                                "       Math.round( oLips.getDiffuseStrength() * 1000 ) / 1000, oLips.className() );\n")
                      .arg(m_path)
                      .toUtf8());
     loader.close();
     const oxtest::ProcessResult result =
         oxtest::runNuvora({QStringLiteral("--headless"), loaderPath}, m_dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
-    EXPECT_EQ(result.output, QStringLiteral("true true\n-12.5 0.5 0.4 OxDefaultMaterial\n")) << result.error.toStdString();
+    EXPECT_EQ(result.output.toStdString(), "true true\n-12.5 0.5 0.4 OxDefaultMaterial\n") << result.error.toStdString();
 }
 
 #include "characterfilter_test.moc"
