@@ -4,7 +4,9 @@
 #include "oxassertcast.h"
 #include "oxinfile.h"
 #include "oxmaterial.h"
+#include "oxmaterialundoitem.h"
 #include "oxoutfile.h"
+#include "oxundostack.h"
 
 OxShape::OxShape(const QString& name) : OxElement(name) {}
 
@@ -85,9 +87,13 @@ bool OxShape::replaceMaterial(OxMaterial* material, OxMaterial* replacement)
     const int index = findMaterialIndex(material);
     if (index < 0 || !replacement)
         return false;
+    // Held until the undo record has it: the shape's reference may be the last.
+    const OxTSharedPointer<OxMaterial> replaced = m_materials.at(index);
     material->shapeRemoved(this);
     m_materials[index] = OxTSharedPointer<OxMaterial>(replacement);
     replacement->shapeAdded(this);
+    if (oxUndoStack && oxUndoStack->canPushItems())
+        oxUndoStack->push(new OxMaterialUndoItem(this, material, replacement));
     emit materialListChanged();
     return true;
 }

@@ -1,11 +1,9 @@
 #include "oxcharacterfilterframe.h"
 
-#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxcharacterfilter.h"
 #include "oxcharacterfilterchoices.h"
-#include "oxhelpmgr.h"
 #include "oxmaterial.h"
 #include "oxq3buttongroup.h"
 #include "oxq3popupmenu.h"
@@ -69,10 +67,7 @@ OxCharacterFilterFrame::OxCharacterFilterFrame() : OxFileIOFrame(tr("Save Charac
     populateListview();
     setMinimumSize(minimumSizeHint().expandedTo(QSize(400, 400)));
     resize(minimumSize());
-    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr) {
-        for (OxQ3ButtonGroup* group : {m_poseGroup, m_materialGroup})
-            help->setOnlineHelp(group, group->title(), help->getHelpString(group->objectName()));
-    }
+    OxPresetChannelTree::registerGroupHelp({m_poseGroup, m_materialGroup});
 }
 
 OxCharacterFilterFrame::~OxCharacterFilterFrame() = default;

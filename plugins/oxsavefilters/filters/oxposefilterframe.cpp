@@ -3,12 +3,12 @@
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
-#include "oxhelpmgr.h"
 #include "oxmainwindow.h"
 #include "oxnode.h"
 #include "oxnodedlg.h"
 #include "oxposefilter.h"
 #include "oxposefilterchoices.h"
+#include "oxpresetchanneltree.h"
 #include "oxq3buttongroup.h"
 #include "oxq3popupmenu.h"
 #include "oxsavefilternodelistitem.h"
@@ -84,10 +84,7 @@ OxPoseFilterFrame::OxPoseFilterFrame(OxPoseFilter* filter) : OxFileIOFrame(tr("S
     m_populated = populateListview();
     setMinimumSize(minimumSizeHint().expandedTo(QSize(400, 200)));
     resize(minimumSize());
-    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr) {
-        for (OxQ3ButtonGroup* group : {m_rangeGroup, m_dataGroup})
-            help->setOnlineHelp(group, group->title(), help->getHelpString(group->objectName()));
-    }
+    OxPresetChannelTree::registerGroupHelp({m_rangeGroup, m_dataGroup});
 }
 
 OxPoseFilterFrame::~OxPoseFilterFrame() = default;

@@ -1,7 +1,9 @@
 #include "oxpresetchanneltree.h"
 
+#include "oxapp.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
+#include "oxhelpmgr.h"
 #include "oximageproperty.h"
 #include "oxintproperty.h"
 #include "oxmaterial.h"
@@ -94,6 +96,14 @@ OxPresetChannelTree::DataGroup OxPresetChannelTree::createDataGroup(const QStrin
     data.grid->addWidget(data.tree, 3, 0, 1, 2);
     data.grid->setRowStretch(3, 1);
     return data;
+}
+
+void OxPresetChannelTree::registerGroupHelp(std::initializer_list<OxQ3ButtonGroup*> groups)
+{
+    if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr) {
+        for (OxQ3ButtonGroup* group : groups)
+            help->setOnlineHelp(group, group->title(), help->getHelpString(group->objectName()));
+    }
 }
 
 QTreeWidget* OxPresetChannelTree::createTree(QWidget* parent)

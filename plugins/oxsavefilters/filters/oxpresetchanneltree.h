@@ -4,6 +4,8 @@
 #include <QString>
 #include <Qt>
 
+#include <initializer_list>
+
 class OxElement;
 class OxMaterial;
 class OxNode;
@@ -49,6 +51,8 @@ public:
         QTreeWidget* tree;
     };
     static DataGroup createDataGroup(const QString& title, QWidget* parent);
+    // Gives each group the online help named by its object name.
+    static void registerGroupHelp(std::initializer_list<OxQ3ButtonGroup*> groups);
     // A list with the columns Label and Name, never sorted.
     static QTreeWidget* createTree(QWidget* parent);
     static OxQ3PopupMenu* createSelectionMenu(QWidget* parent);

@@ -516,6 +516,12 @@ TEST_F(CharacterFilterScene, aCharacterPresetRebuildsTheMaterialsAndPosesInOneUn
     EXPECT_EQ(m_hip->getXRotControl()->getValue(), 0.0f);
     EXPECT_EQ(m_figure->getYPosControl()->getValue(), 0.0f);
     EXPECT_EQ(m_smile->getValueChannel()->getValue(), 0.0f);
+    for (const auto& surface : surfaces) {
+        auto* material = qobject_cast<OxDefaultMaterial*>(surface.node->getObject()->getShape(0)->getMaterial(0));
+        ASSERT_TRUE(material);
+        EXPECT_STREQ(material->metaObject()->className(), "OxDefaultMaterial") << "the replaced material is back";
+        EXPECT_FLOAT_EQ(material->getDiffuseStrength(), 1.0f) << surface.name;
+    }
 }
 
 // The staged program runs a character preset onto a figure it builds with
