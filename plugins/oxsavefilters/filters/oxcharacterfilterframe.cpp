@@ -9,7 +9,6 @@
 #include "oxq3popupmenu.h"
 #include "oxsavefiltermateriallistitem.h"
 #include "oxsavefilternodelistitem.h"
-#include "oxsavefilterpropertylistitem.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -106,14 +104,12 @@ void OxCharacterFilterFrame::applyChanges()
         OxPresetChannelTree::collectChosenRows(m_poseTree, choices);
     if (!m_materialRecordCustom->isChecked())
         return;
-    for (QTreeWidgetItemIterator it(m_materialTree); *it; ++it) {
-        auto* row = static_cast<OxQ3CheckListItem*>(*it);
-        if (!row->isChosen())
-            continue;
-        if (row->type() == OxSaveFilterMaterialListItem::Rtti)
-            choices.customMaterials.append(static_cast<OxSaveFilterMaterialListItem*>(row)->getMaterial());
-        else if (row->type() == OxSaveFilterPropertyListItem::Rtti)
-            choices.customProperties.append(static_cast<OxSaveFilterPropertyListItem*>(row)->getProperty());
+    // Property rows as in the pose tree; the materials are the top rows.
+    OxPresetChannelTree::collectChosenRows(m_materialTree, choices);
+    for (int i = 0; i < m_materialTree->topLevelItemCount(); ++i) {
+        auto* row = static_cast<OxSaveFilterMaterialListItem*>(m_materialTree->topLevelItem(i));
+        if (row->isChosen())
+            choices.customMaterials.append(row->getMaterial());
     }
 }
 
