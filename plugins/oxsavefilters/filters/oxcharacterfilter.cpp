@@ -9,12 +9,12 @@
 #include "oxobject.h"
 #include "oxposefilter.h"
 #include "oxposescriptwriter.h"
+#include "oxpresetbuildingcase.h"
 #include "oxpresethelper.h"
 #include "oxpresetscripttext.h"
 #include "oxpresetscriptwriter.h"
 #include "oxscene.h"
 #include "oxscript.h"
-#include "oxsettings.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
 
@@ -34,6 +34,15 @@ const char kCharacterMaterialPropertiesClosing[] = "\t\tdefault:\n"
                                                    "\t}\n"
                                                    "}\n"
                                                    "\n";
+
+const OxPresetBuildingLines kCharacterMaterialBuilding = {
+    "oNewMaterial",
+    "oMatSettings",
+    "var oCheckMaterial = oNewMaterial.setAttributes( oMatSettings );",
+    "delete oMatSettings;",
+    "if( oCheckMaterial != oNewMaterial ){",
+    "oNewMaterial = oCheckMaterial;",
+};
 
 } // namespace
 
@@ -146,24 +155,7 @@ void OxCharacterFilter::writeMaterialTypeCases(OxScript& script)
         if (written.contains(typeName))
             continue;
         written.append(typeName);
-        OxSettings attributes;
-        attributes.setStringValue(QStringLiteral("AttributesMode"), QStringLiteral("Scripting"));
-        material->getAttributes(&attributes);
-        script.addLine(QString(), 0);
-        script.addLine(QStringLiteral("case %1:").arg(OxPresetScriptWriter::quoted(typeName)), 3);
-        script.addLine(QStringLiteral("{"), 3);
-        script.addLine(QStringLiteral("try{"), 4);
-        script.addLine(QStringLiteral("oNewMaterial = new %1;").arg(QLatin1String(material->metaObject()->className())), 5);
-        attributes.toScript(QStringLiteral("oMatSettings"), script, 5, true);
-        script.addLine(QStringLiteral("var oCheckMaterial = oNewMaterial.setAttributes( oMatSettings );"), 5);
-        script.addLine(QStringLiteral("delete oMatSettings;"), 5);
-        script.addLine(QStringLiteral("if( oCheckMaterial != oNewMaterial ){"), 5);
-        script.addLine(QStringLiteral("delete oNewMaterial;"), 6);
-        script.addLine(QStringLiteral("oNewMaterial = oCheckMaterial;"), 6);
-        script.addLine(QStringLiteral("}"), 5);
-        script.addLine(QStringLiteral("}catch( e ){ debug( e ); }"), 4);
-        script.addLine(QStringLiteral("}"), 3);
-        script.addLine(QStringLiteral("break;"), 3);
+        writePresetBuildingCase(script, OxPresetScriptWriter::quoted(typeName), material.get(), kCharacterMaterialBuilding);
     }
 }
 

@@ -3,13 +3,13 @@
 #include "oxappsettings.h"
 #include "oxnode.h"
 #include "oxnodepresetkind.h"
+#include "oxpresetbuildingcase.h"
 #include "oxpresethelper.h"
 #include "oxpresetscripttext.h"
 #include "oxpresetscriptwriter.h"
 #include "oxproperty.h"
 #include "oxscene.h"
 #include "oxscript.h"
-#include "oxsettings.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -102,24 +102,9 @@ bool OxNodePresetFilter::buildScript(OxScript& script, const OxFileIOSettings&)
 
 void OxNodePresetFilter::writeBuildingCase(OxScript& script, int index, OxNode* node) const
 {
-    OxSettings attributes;
-    attributes.setStringValue(QStringLiteral("AttributesMode"), QStringLiteral("Scripting"));
-    node->getAttributes(&attributes);
-    script.addLine(QString(), 0);
-    script.addLine(QStringLiteral("case %1:").arg(OxPresetScriptWriter::number(index)), 3);
-    script.addLine(QStringLiteral("{"), 3);
-    script.addLine(QStringLiteral("try{"), 4);
-    script.addLine(QStringLiteral("this.m_oElement = new %1;").arg(QLatin1String(node->metaObject()->className())), 5);
-    attributes.toScript(QLatin1String(m_kind.settingsVariable), script, 5, true);
-    script.addLine(QLatin1String(m_kind.checkLine), 5);
-    script.addLine(QLatin1String(m_kind.deleteLine), 5);
-    script.addLine(QLatin1String(m_kind.compareLine), 5);
-    script.addLine(QStringLiteral("delete this.m_oElement;"), 6);
-    script.addLine(QLatin1String(m_kind.replaceLine), 6);
-    script.addLine(QStringLiteral("}"), 5);
-    script.addLine(QStringLiteral("}catch( e ){ debug( e ); }"), 4);
-    script.addLine(QStringLiteral("}"), 3);
-    script.addLine(QStringLiteral("break;"), 3);
+    const OxPresetBuildingLines lines{"this.m_oElement", m_kind.settingsVariable, m_kind.checkLine,
+                                      m_kind.deleteLine, m_kind.compareLine,      m_kind.replaceLine};
+    writePresetBuildingCase(script, OxPresetScriptWriter::number(index), node, lines);
 }
 
 void OxNodePresetFilter::writeChannelCase(OxScript& script, int index, OxNode* node, bool saveCurFrame) const
