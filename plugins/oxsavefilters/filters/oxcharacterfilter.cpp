@@ -5,11 +5,11 @@
 #include "oxcharacterfilterchoices.h"
 #include "oxcharacterfilterframe.h"
 #include "oxmaterial.h"
+#include "oxmaterialscriptwriter.h"
 #include "oxmorph.h"
 #include "oxobject.h"
 #include "oxposefilter.h"
 #include "oxposescriptwriter.h"
-#include "oxpresetbuildingcase.h"
 #include "oxpresethelper.h"
 #include "oxpresetscripttext.h"
 #include "oxpresetscriptwriter.h"
@@ -34,15 +34,6 @@ const char kCharacterMaterialPropertiesClosing[] = "\t\tdefault:\n"
                                                    "\t}\n"
                                                    "}\n"
                                                    "\n";
-
-const OxPresetBuildingLines kCharacterMaterialBuilding = {
-    "oNewMaterial",
-    "oMatSettings",
-    "var oCheckMaterial = oNewMaterial.setAttributes( oMatSettings );",
-    "delete oMatSettings;",
-    "if( oCheckMaterial != oNewMaterial ){",
-    "oNewMaterial = oCheckMaterial;",
-};
 
 } // namespace
 
@@ -155,7 +146,7 @@ void OxCharacterFilter::writeMaterialTypeCases(OxScript& script)
         if (written.contains(typeName))
             continue;
         written.append(typeName);
-        writePresetBuildingCase(script, OxPresetScriptWriter::quoted(typeName), material.get(), kCharacterMaterialBuilding);
+        OxMaterialScriptWriter::writeKindCase(script, material.get());
     }
 }
 
@@ -163,12 +154,7 @@ void OxCharacterFilter::writeMaterialCase(OxMaterial* material, OxScript& script
 {
     const OxCharacterFilterChoices& choices = OxCharacterFilterChoices::shared();
     script.addLine(QStringLiteral("\t\t\tcase %1:").arg(OxPresetScriptWriter::quoted(material->getName())), 0);
-    script.addLine(
-        QStringLiteral("\t\t\t\tthis.m_sMaterialType = \"%1\";").arg(QLatin1String(material->metaObject()->className())), 0);
-    script.addLine(
-        QStringLiteral("\t\t\t\tthis.m_sMaterialName = %1;").arg(OxPresetScriptWriter::quoted(material->getMaterialName())), 0);
-    script.addLine(QStringLiteral("\t\t\t\tthis.prepareMaterial();"), 0);
-    script.addLine(QStringLiteral("\t\t\t\tg_oPresetHelper.setTargetElement( this.m_oElement );"), 0);
+    OxMaterialScriptWriter::writeTarget(script, material, QStringLiteral("\t\t\t\t"));
     for (int i = 0; i < material->getNumProperties(); ++i) {
         OxProperty* property = material->getProperty(i);
         if (!m_saveCustomMaterial || choices.isChosen(property))

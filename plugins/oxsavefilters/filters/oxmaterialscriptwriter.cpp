@@ -2,12 +2,12 @@
 
 #include "oxmaterial.h"
 #include "oxmaterialpresetchoices.h"
+#include "oxpresetbuildingcase.h"
 #include "oxpresethelper.h"
 #include "oxpresetscripttext.h"
 #include "oxpresetscriptwriter.h"
 #include "oxproperty.h"
 #include "oxscript.h"
-#include "oxsettings.h"
 
 void OxMaterialScriptWriter::writeHead(OxScript& script, const char* keyword, const QString& toolName, const QString& surfaces)
 {
@@ -18,24 +18,15 @@ void OxMaterialScriptWriter::writeHead(OxScript& script, const char* keyword, co
 
 void OxMaterialScriptWriter::writeKindCase(OxScript& script, OxMaterial* material)
 {
-    OxSettings attributes;
-    attributes.setStringValue(QStringLiteral("AttributesMode"), QStringLiteral("Scripting"));
-    material->getAttributes(&attributes);
-    script.addLine(QString(), 0);
-    script.addLine(QStringLiteral("case %1:").arg(OxPresetScriptWriter::quoted(material->getMaterialName())), 3);
-    script.addLine(QStringLiteral("{"), 3);
-    script.addLine(QStringLiteral("try{"), 4);
-    script.addLine(QStringLiteral("oNewMaterial = new %1;").arg(QLatin1String(material->metaObject()->className())), 5);
-    attributes.toScript(QStringLiteral("oMatSettings"), script, 5, true);
-    script.addLine(QStringLiteral("var oCheckMaterial = oNewMaterial.setAttributes( oMatSettings );"), 5);
-    script.addLine(QStringLiteral("delete oMatSettings;"), 5);
-    script.addLine(QStringLiteral("if( oCheckMaterial != oNewMaterial ){"), 5);
-    script.addLine(QStringLiteral("delete oNewMaterial;"), 6);
-    script.addLine(QStringLiteral("oNewMaterial = oCheckMaterial;"), 6);
-    script.addLine(QStringLiteral("}"), 5);
-    script.addLine(QStringLiteral("}catch( e ){ debug( e ); }"), 4);
-    script.addLine(QStringLiteral("}"), 3);
-    script.addLine(QStringLiteral("break;"), 3);
+    static const OxPresetBuildingLines lines = {
+        "oNewMaterial",
+        "oMatSettings",
+        "var oCheckMaterial = oNewMaterial.setAttributes( oMatSettings );",
+        "delete oMatSettings;",
+        "if( oCheckMaterial != oNewMaterial ){",
+        "oNewMaterial = oCheckMaterial;",
+    };
+    writePresetBuildingCase(script, OxPresetScriptWriter::quoted(material->getMaterialName()), material, lines);
 }
 
 void OxMaterialScriptWriter::writeLoopOpening(OxScript& script, bool saveCurFrame)

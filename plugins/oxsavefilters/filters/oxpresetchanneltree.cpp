@@ -16,7 +16,6 @@
 #include "oxq3popupmenu.h"
 #include "oxsavefiltermorphlistitem.h"
 #include "oxsavefilternodelistitem.h"
-#include "oxsavefilterpropertygrouplistitem.h"
 #include "oxsavefilterpropertylistitem.h"
 #include "oxstyle.h"
 
@@ -215,7 +214,7 @@ QTreeWidgetItem* OxPresetChannelTree::addNodePropertyTree(OxNode* node, QTreeWid
         if (property->isHidden() || qobject_cast<OxNumericNodeProperty*>(property) ||
             !(qobject_cast<OxNumericProperty*>(property) || qobject_cast<OxImageProperty*>(property)))
             continue;
-        previous = new OxSaveFilterPropertyListItem(findGroupItem(property->getPath(), base), previous, property,
+        previous = new OxSaveFilterPropertyListItem(m_groupRows.findGroupItem(property->getPath(), base), previous, property,
                                                     channelTreeIsTransformControl(node, property), OxQ3CheckListItem::CheckBox);
     }
     OxObject* object = node->getObject();
@@ -223,8 +222,8 @@ QTreeWidgetItem* OxPresetChannelTree::addNodePropertyTree(OxNode* node, QTreeWid
         auto* morph = qobject_cast<OxMorph*>(object->getModifier(i));
         if (!morph || !morph->getValueChannel() || morph->getValueChannel()->isHidden())
             continue;
-        previous = new OxSaveFilterMorphListItem(findGroupItem(morph->getValueChannel()->getPath(), base), previous, morph,
-                                                 OxQ3CheckListItem::CheckBox);
+        previous = new OxSaveFilterMorphListItem(m_groupRows.findGroupItem(morph->getValueChannel()->getPath(), base), previous,
+                                                 morph, OxQ3CheckListItem::CheckBox);
     }
     return base;
 }
@@ -236,26 +235,8 @@ QTreeWidgetItem* OxPresetChannelTree::addMaterialPropertyTree(OxMaterial* materi
     for (int i = 0; i < material->getNumProperties(); ++i) {
         OxProperty* property = material->getProperty(i);
         if (!property->isHidden())
-            previous = new OxSaveFilterPropertyListItem(findGroupItem(property->getPath(), base), previous, property, false,
-                                                        OxQ3CheckListItem::CheckBox);
+            previous = new OxSaveFilterPropertyListItem(m_groupRows.findGroupItem(property->getPath(), base), previous, property,
+                                                        false, OxQ3CheckListItem::CheckBox);
     }
     return base;
-}
-
-QTreeWidgetItem* OxPresetChannelTree::findGroupItem(const QString& path, QTreeWidgetItem* parentRow)
-{
-    const QString rest = path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
-    const int slash = rest.indexOf(QLatin1Char('/'));
-    const QString name = slash < 0 ? rest : rest.left(slash);
-    OxSaveFilterPropertyGroupListItem* group = nullptr;
-    for (OxSaveFilterPropertyGroupListItem* row : m_groupRows) {
-        if (row->text(0) == name)
-            group = row;
-    }
-    if (!group) {
-        group = new OxSaveFilterPropertyGroupListItem(parentRow, name, OxQ3CheckListItem::CheckBoxController);
-        m_groupRows.append(group);
-    }
-    const QString remainder = slash < 0 ? QString() : rest.mid(slash + 1);
-    return remainder.isEmpty() ? group : findGroupItem(remainder, group);
 }

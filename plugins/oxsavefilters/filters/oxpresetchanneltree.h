@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "oxsavefiltergrouprows.h"
+
 #include <QString>
 #include <Qt>
 
@@ -12,7 +13,6 @@ class OxNode;
 class OxPresetRowChoices;
 class OxQ3ButtonGroup;
 class OxQ3PopupMenu;
-class OxSaveFilterPropertyGroupListItem;
 class QGridLayout;
 class QPushButton;
 class QRadioButton;
@@ -71,13 +71,10 @@ public:
     // The base row "Properties" under `materialRow` with every shown
     // property of the material below its group row.
     QTreeWidgetItem* addMaterialPropertyTree(OxMaterial* material, QTreeWidgetItem* materialRow);
-    // The row of the last group named by `path` made for the current
-    // element, at any depth; missing groups are made under `parentRow`.
-    QTreeWidgetItem* findGroupItem(const QString& path, QTreeWidgetItem* parentRow);
 
 private:
     static QPushButton* createSelectionButton(QWidget* parent);
     QTreeWidgetItem* addBaseRow(QTreeWidgetItem* elementRow);
 
-    QList<OxSaveFilterPropertyGroupListItem*> m_groupRows;
+    OxSaveFilterGroupRows m_groupRows;
 };
