@@ -60,6 +60,7 @@
 #include "oxtclassfactory.h"
 #include "oxtexture.h"
 #include "oxvec3param.h"
+#include "oxvertexmap.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenmodifier.h"
@@ -120,6 +121,10 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxMap>(35));
     f.push_back(oxCoreFactory<OxSubDShape>(36));
     f.push_back(oxCoreFactory<OxSubDMesh>(37));
+    // Scripts build UV sets with `new OxVertexMap`; a set never added to a
+    // geometry goes with the script's last reference.
+    f.push_back(std::make_unique<OxTClassFactory<OxVertexMap>>(OxGUID::fromLegacyClassID(0x4E560000u + 38),
+                                                               QScriptEngine::AutoOwnership));
     f.push_back(oxCoreFactory<OxMorph>(50));
     f.push_back(oxCoreFactory<OxMorphDeltas>(51));
     f.push_back(oxCoreFactory<OxPoserJoint>(52));
