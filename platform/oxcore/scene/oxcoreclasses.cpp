@@ -13,6 +13,7 @@
 #include "oxbrickmaterial.h"
 #include "oxbrickparam.h"
 #include "oxcolorproperty.h"
+#include "oxcontentmgr.h"
 #include "oxdefaultinparam.h"
 #include "oxdefaultmaterial.h"
 #include "oxdistantlight.h"
@@ -193,6 +194,7 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxRenderMgr>(engine);
     oxRegisterScriptPointer<OxRenderer>(engine);
     oxRegisterScriptPointer<OxHelpMgr>(engine);
+    oxRegisterScriptPointer<OxContentMgr>(engine);
     oxRegisterScriptPointer<OxBackdrop>(engine);
     oxRegisterScriptPointer<OxShaderBrick>(engine);
     // The shader mixer hands brick users and brick classes around in variants.

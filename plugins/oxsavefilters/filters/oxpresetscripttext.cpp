@@ -3,6 +3,7 @@
 #include "oxmaterialpresetlibraries.h"
 #include "oxnodepresetlibraries.h"
 #include "oxposefilterfunctions.h"
+#include "oxuvsetfilterfunctions.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ const OxPresetScriptLibrary kPresetScriptLibraries[] = {
     {"materialfilterfunctions", kMaterialFilterFunctions},
     {"materialfilterfunctions2", kMaterialFilterFunctions2},
     {"posefilterfunctions", kPoseFilterFunctions},
-    {"uvsetfilterfunctions", ""},
-    {"uvsetfilterfunctions2", ""},
+    {"uvsetfilterfunctions", kUVSetFilterFunctions},
+    {"uvsetfilterfunctions2", kUVSetFilterFunctions2},
 };
 
 } // namespace
