@@ -361,6 +361,15 @@ public:
     }
 };
 
+// Lists a file that is gone by the time the archive is written.
+class OxMissingFileUVSetFilter : public OxUVSetFilter {
+public:
+    unsigned writeZipArchive(const QString& path, const QStringList& files) override
+    {
+        return OxUVSetFilter::writeZipArchive(path, QStringList(files) << path + QStringLiteral(".gone"));
+    }
+};
+
 } // namespace
 
 TEST_F(UVSetFilterTest, failuresEndTheWriteWithTheirCodesAndLeaveNoPresetOrArchive)
@@ -369,22 +378,29 @@ TEST_F(UVSetFilterTest, failuresEndTheWriteWithTheirCodesAndLeaveNoPresetOrArchi
         const char* name;
         unsigned expected;
         std::function<void(UVSetFilterTest&, const QString& path)> prepare;
-        bool selectionLost;
+        int filterKind;
         const char* warning;
     };
     const Case cases[] = {
-        {"no selection", 96, [](UVSetFilterTest&, const QString&) { oxScene->selectOnly(nullptr); }, false, nullptr},
-        {"nothing chosen", 96, [](UVSetFilterTest&, const QString&) { choose({}); }, false,
+        {"no selection", 96, [](UVSetFilterTest&, const QString&) { oxScene->selectOnly(nullptr); }, 0, nullptr},
+        {"nothing chosen", 96, [](UVSetFilterTest&, const QString&) { choose({}); }, 0,
          "Nuvora: Please select a UV set(s) to save."},
-        {"selection gone before the loader", 98, [](UVSetFilterTest&, const QString&) {}, true, nullptr},
+        {"chosen set deleted since", 96,
+         [](UVSetFilterTest&, const QString&) {
+             OxGeometry* geometry = uvTestGeometry(oxScene->findNode(QStringLiteral("box")));
+             geometry->removeUVSet(geometry->findUVSetIndexByLabel(QStringLiteral("Alt")));
+         },
+         0, "Nuvora: Please select a UV set(s) to save."},
+        {"selection gone before the loader", 98, [](UVSetFilterTest&, const QString&) {}, 1, nullptr},
+        {"file gone before the archive", 101, [](UVSetFilterTest&, const QString&) {}, 2, nullptr},
         {"archive not creatable", 101,
-         [](UVSetFilterTest&, const QString& path) { QDir().mkpath(path + QStringLiteral(".zip")); }, false, nullptr},
+         [](UVSetFilterTest&, const QString& path) { QDir().mkpath(path + QStringLiteral(".zip")); }, 0, nullptr},
         {"UV-set script not writable", 98,
          [](UVSetFilterTest& test, const QString&) {
              QDir().mkpath(QFileInfo(test.uvSetFile(QStringLiteral("box"), QStringLiteral("x"))).absolutePath() +
                            QStringLiteral("/Alt.kyb"));
          },
-         false, nullptr},
+         0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,9 +410,11 @@ TEST_F(UVSetFilterTest, failuresEndTheWriteWithTheirCodesAndLeaveNoPresetOrArchi
         OxAppSettings(QStringLiteral("UVFilter")).setBoolValue(QStringLiteral("SaveZip"), true);
         const QString path = presetPath();
         c.prepare(*this, path);
-        OxSelectionLosingUVSetFilter losing;
         OxUVSetFilter plain;
-        OxUVSetFilter& filter = c.selectionLost ? losing : plain;
+        OxSelectionLosingUVSetFilter losing;
+        OxMissingFileUVSetFilter missing;
+        OxUVSetFilter* filters[] = {&plain, &losing, &missing};
+        OxUVSetFilter& filter = *filters[c.filterKind];
         EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), c.expected);
         EXPECT_FALSE(QFileInfo(path).isFile() && c.expected != 101);
         EXPECT_FALSE(QFileInfo(path + QStringLiteral(".zip")).isFile());
