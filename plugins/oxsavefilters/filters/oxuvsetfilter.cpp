@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kUVFilterGroup = QStringLiteral("UVFilter");
-
 // The file a UV-set script of `label` is saved as in `folder`.
 QString uvSetScriptFile(const QString& folder, const QString& label)
 {
@@ -87,13 +85,17 @@ QString OxUVSetFilter::sanitizedPathPart(const QString& part)
 
 QString OxUVSetFilter::outputFolder(const QString& presetPath, const QString& name)
 {
-    const QString item = sanitizedPathPart(name);
     const int content = presetPath.toLower().indexOf(QLatin1String("content"));
     if (content >= 0)
-        return QDir::cleanPath(presetPath.left(content) + QLatin1String("/content/") + oxApp->getDataFolderName() + item +
-                               QLatin1String("/uvsets")) +
+        return QDir::cleanPath(presetPath.left(content) + QLatin1String("/content/") + contentRelativeFolder(name)) +
                QLatin1Char('/');
-    return QDir::cleanPath(oxApp->getDataFolderPath() + QLatin1Char('/') + item + QLatin1String("/uvsets")) + QLatin1Char('/');
+    return QDir::cleanPath(oxApp->getDataFolderPath() + QLatin1Char('/') + sanitizedPathPart(name) + QLatin1String("/uvsets")) +
+           QLatin1Char('/');
+}
+
+QString OxUVSetFilter::contentRelativeFolder(const QString& name)
+{
+    return oxApp->getDataFolderName() + sanitizedPathPart(name) + QLatin1String("/uvsets/");
 }
 
 OxFileIOFrame* OxUVSetFilter::getOptionsFrame()
@@ -122,7 +124,7 @@ unsigned OxUVSetFilter::writeFile(const QString& path, int scriptFileMode, const
                               QStringLiteral("Please select a UV set(s) to save."));
         return NoUVSetChosen;
     }
-    m_saveZip = OxAppSettings(kUVFilterGroup).getBoolValue(QStringLiteral("SaveZip"), true);
+    m_saveZip = OxAppSettings(settingsGroup()).getBoolValue(QStringLiteral("SaveZip"), true);
     m_writtenFiles.clear();
     OxNode* node = uvSetNode();
     if (!node)
@@ -136,7 +138,7 @@ unsigned OxUVSetFilter::writeFile(const QString& path, int scriptFileMode, const
     if (!node)
         return WriteFailed;
     QStringList relativePaths;
-    const QString itemFolder = oxApp->getDataFolderName() + sanitizedPathPart(node->getName()) + QLatin1String("/uvsets/");
+    const QString itemFolder = contentRelativeFolder(node->getName());
     for (const QString& label : qAsConst(labels))
         relativePaths << itemFolder + sanitizedPathPart(label) + QLatin1String(".kyb");
     OxScript script;

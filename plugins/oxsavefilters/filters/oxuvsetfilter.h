@@ -23,6 +23,9 @@ public:
 
     OxUVSetFilter();
 
+    // The settings group of the filter's options ("SaveZip").
+    static QString settingsGroup() { return QStringLiteral("UVFilter"); }
+
     OxFileIOFrame* getOptionsFrame() override;
     QString getPreIOErrorString() override;
     unsigned writeFile(const QString& path, int scriptFileMode, const OxFileIOSettings& options) override;
@@ -57,6 +60,9 @@ public:
     // `name` go: below the preset's "content" folder (in any case) when it
     // has one, else below the application's data folder; ends in "/".
     static QString outputFolder(const QString& presetPath, const QString& name);
+    // The folder of the item `name`'s UV-set scripts relative to a content
+    // folder, as the loader looks them up; ends in "/".
+    static QString contentRelativeFolder(const QString& name);
 
 private:
     QStringList m_writtenFiles;

@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString kUVFrameSettingsGroup = QStringLiteral("UVFilter");
 const QString kUVFrameSaveZipKey = QStringLiteral("SaveZip");
 
 void uvFrameAddUVSetRows(OxSaveFilterNodeListItem* nodeRow, const QList<OxMap*>& uvSets)
@@ -67,14 +66,14 @@ void OxUVSetFilterFrame::getFrameOptions(OxSettings&) {}
 
 void OxUVSetFilterFrame::resetOptions()
 {
-    m_saveZipValue = OxAppSettings(kUVFrameSettingsGroup).getBoolValue(kUVFrameSaveZipKey, false);
+    m_saveZipValue = OxAppSettings(OxUVSetFilter::settingsGroup()).getBoolValue(kUVFrameSaveZipKey, false);
     m_saveZip->setChecked(m_saveZipValue);
 }
 
 void OxUVSetFilterFrame::applyChanges()
 {
     m_saveZipValue = m_saveZip->isChecked();
-    OxAppSettings(kUVFrameSettingsGroup).setBoolValue(kUVFrameSaveZipKey, m_saveZipValue);
+    OxAppSettings(OxUVSetFilter::settingsGroup()).setBoolValue(kUVFrameSaveZipKey, m_saveZipValue);
     QList<QPointer<OxMap>>& chosen = OxUVSetFilter::chosenUVSets();
     chosen.clear();
     for (QTreeWidgetItemIterator it(m_list); *it; ++it)

@@ -1,3 +1,4 @@
+#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxfileiosettings.h"
@@ -424,4 +425,23 @@ TEST_F(UVSetFilterTest, failuresEndTheWriteWithTheirCodesAndLeaveNoPresetOrArchi
         m_dir.remove();
         QDir().mkpath(m_dir.path());
     }
+}
+
+TEST_F(UVSetFilterTest, withoutAContentFolderTheScriptsGoBelowTheDataFolderAndTheArchiveTakesShortNames)
+{
+    oxScene->setPrimarySelection(m_prop);
+    choose({addUVSet(m_prop, QStringLiteral("Alt"))});
+    OxAppSettings(QStringLiteral("UVFilter")).setBoolValue(QStringLiteral("SaveZip"), true);
+    QDir(m_dir.path()).mkpath(QStringLiteral("presets"));
+    const QString path = m_dir.filePath(QStringLiteral("presets/uv.kya"));
+    OxUVSetFilter filter;
+    ASSERT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), OxSaveFilter::WriteOk);
+    const QString file = oxApp->getDataFolderPath() + QStringLiteral("/box/uvsets/Alt.kyb");
+    EXPECT_EQ(filter.getWrittenFiles(), QStringList(file));
+    ASSERT_FALSE(file.contains(QLatin1String("content")));
+    EXPECT_TRUE(uvTestRead(path).contains(QStringLiteral("findFile( \"data/box/uvsets/Alt.kyb\" )")));
+    const oxtest::ProcessResult listing =
+        oxtest::runProgram(QStringLiteral("unzip"), {QStringLiteral("-Z1"), path + QStringLiteral(".zip")});
+    EXPECT_EQ(listing.output, QStringLiteral("uv.kya\nAlt.kyb\n"));
+    QDir(oxApp->getDataFolderPath() + QStringLiteral("/box")).removeRecursively();
 }
