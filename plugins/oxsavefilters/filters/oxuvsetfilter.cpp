@@ -186,5 +186,5 @@ unsigned OxUVSetFilter::writeZipArchive(const QString& path, const QStringList& 
         if (!archive.addFileToZip(file, content >= 0 ? file.mid(content) : OxFileIO::getShortFileName(file)))
             return ArchiveFailed;
     }
-    return archive.commit() ? WriteOk : ArchiveFailed;
+    return archive.commit() ? unsigned(WriteOk) : unsigned(ArchiveFailed);
 }

@@ -4,6 +4,7 @@
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxhelpmgr.h"
+#include "oxmap.h"
 #include "oxmessagebox.h"
 #include "oxq3buttongroup.h"
 #include "oxsavefilternodelistitem.h"

@@ -419,8 +419,9 @@ TEST_F(UVSetFilterTest, failuresEndTheWriteWithTheirCodesAndLeaveNoPresetOrArchi
         EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), c.expected);
         EXPECT_FALSE(QFileInfo(path).isFile() && c.expected != 101);
         EXPECT_FALSE(QFileInfo(path + QStringLiteral(".zip")).isFile());
-        if (c.warning)
+        if (c.warning) {
             EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QLatin1String(c.warning)));
+        }
         TearDown();
         m_dir.remove();
         QDir().mkpath(m_dir.path());

@@ -1,6 +1,7 @@
 #include "oxappsettings.h"
 #include "oxfileiosettings.h"
 #include "oxgeometry.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxquestions.h"
 #include "oxsamplescene.h"
