@@ -471,6 +471,11 @@ QString OxApp::getDataFolderPath() const
     return ensureFolder(d->appData + QStringLiteral("/data"));
 }
 
+QString OxApp::getDataFolderName() const
+{
+    return QStringLiteral("data/");
+}
+
 QString OxApp::getScriptsPath() const
 {
     return d->stage + QStringLiteral("/scripts");

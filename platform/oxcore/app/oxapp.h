@@ -93,6 +93,9 @@ public:
     Q_INVOKABLE QString getDocumentsPath() const;
     QString getDocumentationPath() const;
     QString getDataFolderPath() const;
+    // The data folder's path inside a content folder, ending in "/"
+    // ("data/"): content-relative paths of generated files begin with it.
+    Q_INVOKABLE QString getDataFolderName() const;
     Q_INVOKABLE QString getScriptsPath() const;
     QString getGeneratedScriptsPath() const;
     Q_INVOKABLE QString getShadersPath() const;

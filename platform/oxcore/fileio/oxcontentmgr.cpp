@@ -4,6 +4,8 @@
 #include "oxappsettings.h"
 #include "oxnode.h"
 
+#include <QFileInfo>
+
 namespace oxcontentmgr {
 
 const char settingsGroup[] = "Content";
@@ -29,6 +31,23 @@ void OxContentMgr::setContentDirectories(const QStringList& folders)
 {
     m_contentFolders = folders;
     OxAppSettings(QLatin1String(oxcontentmgr::settingsGroup)).setValue(QLatin1String(oxcontentmgr::contentFoldersKey), folders);
+}
+
+QString OxContentMgr::findFile(const QString& relativePath) const
+{
+    if (relativePath.isEmpty())
+        return QString();
+    if (QFileInfo(relativePath).isAbsolute())
+        return QFileInfo::exists(relativePath) ? relativePath : QString();
+    QStringList roots = contentDirectories();
+    if (oxApp)
+        roots << getBuiltInContentDirectoryPath() << oxApp->getAppDataPath();
+    for (const QString& root : qAsConst(roots)) {
+        const QString path = root + QLatin1Char('/') + relativePath;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
 }
 
 QStringList OxContentMgr::contentDirectories() const

@@ -39,6 +39,11 @@ public:
     Q_INVOKABLE int getNumContentDirectories() const { return contentDirectories().size(); }
     Q_INVOKABLE QString getContentDirectoryPath(int index) const { return contentDirectories().value(index); }
     Q_INVOKABLE void setContentDirectories(const QStringList& folders);
+    // The file at `relativePath` below the first of the content folders, the
+    // built-in content folder and the application's data folder root (where
+    // files generated outside any content folder are kept) that holds it;
+    // an existing absolute path as it is; empty when none holds it.
+    Q_INVOKABLE QString findFile(const QString& relativePath) const;
 
     // The type of a file by the Runtime/Libraries folder it is in; false when
     // the path names none that is known.

@@ -26,25 +26,37 @@ void OxGeometry::setUVList(OxMap* uvs)
 
 int OxGeometry::addUVSet(OxMap* uvs)
 {
+    // A map held by a geometry already would be deleted twice.
+    if (!uvs || m_uvSets.contains(uvs) || qobject_cast<OxGeometry*>(uvs->parent()))
+        return -1;
     uvs->setParent(this);
     m_uvSets.append(uvs);
     return m_uvSets.size() - 1;
+}
+
+int OxGeometry::findUVSetIndexByLabel(const QString& label) const
+{
+    for (int i = 0; i < m_uvSets.size(); ++i)
+        if (m_uvSets.at(i)->getLabel() == label)
+            return i;
+    return -1;
+}
+
+bool OxGeometry::removeUVSet(int index)
+{
+    if (index < 0 || index >= m_uvSets.size())
+        return false;
+    delete m_uvSets.takeAt(index);
+    markChanged();
+    return true;
 }
 
 void OxGeometry::copyUVSetsFrom(const OxGeometry& other)
 {
     qDeleteAll(m_uvSets);
     m_uvSets.clear();
-    for (const OxMap* map : other.m_uvSets) {
-        auto* copy = new OxMap(map->getType(), map->getLabel());
-        copy->setNumValues(map->getNumValues());
-        if (map->getType() == OxMap::Pnt2Map)
-            std::copy_n(map->getPnt2ArrayPtr(), map->getNumValues(), copy->getPnt2ArrayPtr());
-        else
-            for (int i = 0; i < map->getNumValues(); ++i)
-                copy->getIntArrayPtr()[i] = map->getIntValue(i);
-        addUVSet(copy);
-    }
+    for (const OxMap* map : other.m_uvSets)
+        addUVSet(map->clone());
 }
 
 void OxGeometry::beginEdit(bool)

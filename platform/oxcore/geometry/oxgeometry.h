@@ -19,8 +19,13 @@ public:
     Q_INVOKABLE OxMap* getUVs() const { return m_uvSets.value(0); }
     // Replaces the active UV set; takes ownership.
     void setUVList(OxMap* uvs);
-    // Takes ownership; returns the index.
-    int addUVSet(OxMap* uvs);
+    // Takes ownership; returns the index, or -1 for null or a map that a
+    // geometry holds already.
+    Q_INVOKABLE int addUVSet(OxMap* uvs);
+    // The first UV set labelled `label`; -1 when there is none.
+    Q_INVOKABLE int findUVSetIndexByLabel(const QString& label) const;
+    // Deletes the UV set at `index`; false when there is none.
+    Q_INVOKABLE bool removeUVSet(int index);
     Q_INVOKABLE int getNumUVSets() const { return m_uvSets.size(); }
     Q_INVOKABLE OxMap* getUVSet(int index) const { return m_uvSets.value(index); }
 

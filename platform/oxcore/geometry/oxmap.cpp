@@ -41,6 +41,19 @@ bool OxMap::operator==(const OxMap& other) const
     return true;
 }
 
+OxMap* OxMap::clone() const
+{
+    auto* copy = new OxMap(m_type, m_label);
+    copyValuesTo(*copy);
+    return copy;
+}
+
+void OxMap::copyValuesTo(OxMap& copy) const
+{
+    copy.m_points = m_points;
+    copy.m_ints = m_ints;
+}
+
 void OxMap::save(OxOutFile* file)
 {
     OxBase::save(file);

@@ -28,11 +28,16 @@ public:
     int getIntValue(int index) const { return m_ints.value(index); }
     int appendIntValue(int value);
     bool operator==(const OxMap& other) const;
+    // A copy of the same class, values and label; the caller owns it.
+    virtual OxMap* clone() const;
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
 
     enum MapSection : short { SectionMap = 300 };
+
+protected:
+    void copyValuesTo(OxMap& copy) const;
 
 private:
     int m_type;

@@ -13,6 +13,7 @@
 #include "oxbrickmaterial.h"
 #include "oxbrickparam.h"
 #include "oxcolorproperty.h"
+#include "oxcontentmgr.h"
 #include "oxdefaultinparam.h"
 #include "oxdefaultmaterial.h"
 #include "oxdistantlight.h"
@@ -60,6 +61,7 @@
 #include "oxtclassfactory.h"
 #include "oxtexture.h"
 #include "oxvec3param.h"
+#include "oxvertexmap.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenmodifier.h"
@@ -120,6 +122,10 @@ std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
     f.push_back(oxCoreFactory<OxMap>(35));
     f.push_back(oxCoreFactory<OxSubDShape>(36));
     f.push_back(oxCoreFactory<OxSubDMesh>(37));
+    // Scripts build UV sets with `new OxVertexMap`; a set never added to a
+    // geometry goes with the script's last reference.
+    f.push_back(std::make_unique<OxTClassFactory<OxVertexMap>>(OxGUID::fromLegacyClassID(0x4E560000u + 38),
+                                                               QScriptEngine::AutoOwnership));
     f.push_back(oxCoreFactory<OxMorph>(50));
     f.push_back(oxCoreFactory<OxMorphDeltas>(51));
     f.push_back(oxCoreFactory<OxPoserJoint>(52));
@@ -188,6 +194,7 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxRenderMgr>(engine);
     oxRegisterScriptPointer<OxRenderer>(engine);
     oxRegisterScriptPointer<OxHelpMgr>(engine);
+    oxRegisterScriptPointer<OxContentMgr>(engine);
     oxRegisterScriptPointer<OxBackdrop>(engine);
     oxRegisterScriptPointer<OxShaderBrick>(engine);
     // The shader mixer hands brick users and brick classes around in variants.

@@ -44,6 +44,16 @@ OxBone* OxSkeleton::findBone(const QString& name) const
     return nullptr;
 }
 
+OxBone* OxSkeleton::findBoneByLabel(const QString& label) const
+{
+    QList<OxBone*> bones;
+    getAllBones(bones);
+    for (OxBone* bone : qAsConst(bones))
+        if (bone->getLabel() == label)
+            return bone;
+    return nullptr;
+}
+
 void OxSkeleton::addWeld(OxWeld* weld)
 {
     if (!weld || m_welds.contains(weld))

@@ -16,6 +16,8 @@ public:
     OxSkeleton* getSkeleton() const override { return const_cast<OxSkeleton*>(this); }
     void getAllBones(QList<OxBone*>& bones) const;
     Q_INVOKABLE OxBone* findBone(const QString& name) const;
+    // The first bone, in getAllBones order, labelled `label`; null when none is.
+    Q_INVOKABLE OxBone* findBoneByLabel(const QString& label) const;
 
     // Takes ownership.
     void addWeld(OxWeld* weld);

@@ -6,7 +6,7 @@
 // kind of material; the second part closes it and ends in begin(), which
 // the filter's tail completes.
 
-const char* const kMaterialFilterFunctions =
+const char kMaterialFilterFunctions[] =
     "/*********************************************************************/\r\n"
     "var g_oFILE = new OxFile( getScriptFileName() );\r\n"
     "var g_sSCRIPT_NAME = String( \"%1.%2\" ).arg( g_oFILE.baseName() ).arg( g_oFILE.extension() );\r\n"
@@ -312,19 +312,19 @@ const char* const kMaterialFilterFunctions =
     "\tvar oNewMaterial = undefined;\r\n"
     "\tswitch( this.m_sMaterialName ){";
 
-const char* const kMaterialFilterFunctions2 = "\t}\r\n"
-                                              "\tif( oNewMaterial == undefined ){\r\n"
-                                              "\t\toNewMaterial = new OxDefaultMaterial;\r\n"
-                                              "\t}\r\n"
-                                              "\treturn oNewMaterial;\r\n"
-                                              "}\r\n"
-                                              "\r\n"
-                                              "/*********************************************************************/\r\n"
-                                              "KyActions.prototype.begin = function(){\r\n"
-                                              "\tvar bSelected = g_oGui.getSurfaces() == g_sSELECTED;\r\n"
-                                              "\tvar bRoot = true;\r\n"
-                                              "\tg_oPresetHelper.setMapSetting( g_oGui.getMapSettings() == g_sIGNORE_MAPS ? "
-                                              "OxPresetHelper.Ignore : OxPresetHelper.Replace );\r\n"
-                                              "\tsetBusyCursor();\r\n"
-                                              "\tthis.m_aNodes = g_oSceneHelper.collectNodes( true, true, true );\r\n"
-                                              "\tbeginUndo();";
+const char kMaterialFilterFunctions2[] = "\t}\r\n"
+                                         "\tif( oNewMaterial == undefined ){\r\n"
+                                         "\t\toNewMaterial = new OxDefaultMaterial;\r\n"
+                                         "\t}\r\n"
+                                         "\treturn oNewMaterial;\r\n"
+                                         "}\r\n"
+                                         "\r\n"
+                                         "/*********************************************************************/\r\n"
+                                         "KyActions.prototype.begin = function(){\r\n"
+                                         "\tvar bSelected = g_oGui.getSurfaces() == g_sSELECTED;\r\n"
+                                         "\tvar bRoot = true;\r\n"
+                                         "\tg_oPresetHelper.setMapSetting( g_oGui.getMapSettings() == g_sIGNORE_MAPS ? "
+                                         "OxPresetHelper.Ignore : OxPresetHelper.Replace );\r\n"
+                                         "\tsetBusyCursor();\r\n"
+                                         "\tthis.m_aNodes = g_oSceneHelper.collectNodes( true, true, true );\r\n"
+                                         "\tbeginUndo();";

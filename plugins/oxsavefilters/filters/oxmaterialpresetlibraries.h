@@ -3,5 +3,5 @@
 // The fixed texts of the preset script libraries "materialfilterfunctions"
 // and "materialfilterfunctions2" (lines ended by CR LF), shared by the
 // materials and shader presets, as presetScriptText gives them.
-extern const char* const kMaterialFilterFunctions;
-extern const char* const kMaterialFilterFunctions2;
+extern const char kMaterialFilterFunctions[];
+extern const char kMaterialFilterFunctions2[];

@@ -4,6 +4,7 @@
 #include "oxmaterial.h"
 #include "oxmaterialpresetchoices.h"
 #include "oxmaterialsfilter.h"
+#include "oxq3buttongroup.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

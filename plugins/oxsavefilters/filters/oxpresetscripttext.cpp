@@ -4,6 +4,7 @@
 #include "oxmaterialpresetlibraries.h"
 #include "oxnodepresetlibraries.h"
 #include "oxposefilterfunctions.h"
+#include "oxuvsetfilterfunctions.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ struct OxPresetScriptLibrary {
     QString (*text)();
 };
 
-template <const char* const& Text> QString presetFixedText()
+template <const char* Text> QString presetFixedText()
 {
     return QString::fromLatin1(Text);
 }
@@ -28,8 +29,8 @@ const OxPresetScriptLibrary kPresetScriptLibraries[] = {
     {"materialfilterfunctions", presetFixedText<kMaterialFilterFunctions>},
     {"materialfilterfunctions2", presetFixedText<kMaterialFilterFunctions2>},
     {"posefilterfunctions", poseFilterFunctions},
-    {"uvsetfilterfunctions", nullptr},
-    {"uvsetfilterfunctions2", nullptr},
+    {"uvsetfilterfunctions", presetFixedText<kUVSetFilterFunctions>},
+    {"uvsetfilterfunctions2", presetFixedText<kUVSetFilterFunctions2>},
 };
 
 } // namespace

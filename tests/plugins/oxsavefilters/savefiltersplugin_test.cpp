@@ -10,6 +10,7 @@
 #include "oxshaderlight.h"
 #include "oxshadermaterial.h"
 #include "oxtesthelpers.h"
+#include "oxuvsetfilter.h"
 #include "shadermaterialfixture.h"
 
 #include <QFile>
@@ -221,7 +222,10 @@ TEST(SaveFiltersPlugin, eachActionRunsItsOwnFilterAndFiltersRefuseToWriteWithout
         ASSERT_NE(filter, nullptr);
         EXPECT_EQ(filter->getDescription(), QLatin1String(row.description));
         const QString path = dir.filePath(QStringLiteral("preset.kya"));
-        EXPECT_EQ(filter->writeFile(path, OxSaveFilter::PlainScript, OxFileIOSettings()), unsigned(OxSaveFilter::WriteFailed));
+        // The UV preset reports that no UV set was chosen.
+        const unsigned nothingToSave =
+            qobject_cast<OxUVSetFilter*>(filter) ? unsigned(OxUVSetFilter::NoUVSetChosen) : unsigned(OxSaveFilter::WriteFailed);
+        EXPECT_EQ(filter->writeFile(path, OxSaveFilter::PlainScript, OxFileIOSettings()), nothingToSave);
         EXPECT_FALSE(QFile::exists(path));
     }
 }

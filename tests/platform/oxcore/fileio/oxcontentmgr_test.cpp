@@ -1,7 +1,11 @@
 #include "oxapp.h"
 #include "oxcontentmgr.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,4 +38,35 @@ TEST_F(ContentDirectoriesTest, aListKeepsItsOrderAndIsKeptInTheSettings)
     EXPECT_EQ(fresh.getContentDirectoryPath(0), folders[0]);
     EXPECT_EQ(fresh.getContentDirectoryPath(1), folders[1]);
     EXPECT_TRUE(fresh.getContentDirectoryPath(2).isNull());
+}
+
+TEST_F(ContentDirectoriesTest, filesAreFoundBelowTheFirstFolderThatHoldsThem)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    const auto touch = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(touch(first + QStringLiteral("/data/both.kyb")));
+    ASSERT_TRUE(touch(second + QStringLiteral("/data/both.kyb")));
+    ASSERT_TRUE(touch(second + QStringLiteral("/data/second.kyb")));
+    const QString generated =
+        oxApp->getAppDataPath() + QLatin1Char('/') + oxApp->getDataFolderName() + QStringLiteral("contentmgr_test/generated.kyb");
+    ASSERT_TRUE(touch(generated));
+    OxContentMgr* content = oxApp->getContentMgr();
+    content->setContentDirectories({first, second});
+    struct Lookup {
+        QString relative, expected;
+    };
+    for (const Lookup& lookup : {Lookup{QStringLiteral("data/both.kyb"), first + QStringLiteral("/data/both.kyb")},
+                                 Lookup{QStringLiteral("data/second.kyb"), second + QStringLiteral("/data/second.kyb")},
+                                 Lookup{oxApp->getDataFolderName() + QStringLiteral("contentmgr_test/generated.kyb"), generated},
+                                 Lookup{second + QStringLiteral("/data/second.kyb"), second + QStringLiteral("/data/second.kyb")},
+                                 Lookup{QStringLiteral("data/missing.kyb"), QString()}, Lookup{QStringLiteral("data"), QString()},
+                                 Lookup{QString(), QString()}})
+        EXPECT_EQ(content->findFile(lookup.relative), lookup.expected) << lookup.relative.toStdString();
+    QFile::remove(generated);
 }

@@ -1,3 +1,0 @@
-#include "oxuvsetfilter.h"
-
-OxUVSetFilter::OxUVSetFilter() : OxPresetSaveFilter(tr("UV Preset...")) {}
