@@ -1,5 +1,6 @@
 #include "oxcolladameshexport.h"
 
+#include "oxcolladacornerindices.h"
 #include "oxcolladaexportoptions.h"
 #include "oxcolladamaterialexport.h"
 #include "oxmap.h"
@@ -25,16 +26,20 @@ int groupOf(const QHash<int, int>& groups, int material)
     return groups.value(material, 0);
 }
 
-template <class Face> void addTriangle(ICioGeometryAccumulator* accumulator, const Face& face, int material)
+// The corners of a triangle or quad, each as (position, normal, texture coordinate).
+template <class Face>
+void addFace(ICioGeometryAccumulator* accumulator, OxColladaCornerIndices& indices, const Face& face, int corners, int material)
 {
-    accumulator->AddTriangle(face.vertex[0], face.normal[0], face.uv[0], face.vertex[1], face.normal[1], face.uv[1],
-                             face.vertex[2], face.normal[2], face.uv[2], material);
-}
-
-template <class Face> void addQuad(ICioGeometryAccumulator* accumulator, const Face& face, int material)
-{
-    accumulator->AddQuad(face.vertex[0], face.normal[0], face.uv[0], face.vertex[1], face.normal[1], face.uv[1], face.vertex[2],
-                         face.normal[2], face.uv[2], face.vertex[3], face.normal[3], face.uv[3], material);
+    int c[12];
+    for (int i = 0; i < corners; ++i) {
+        c[3 * i] = face.vertex[i];
+        c[3 * i + 1] = indices.normal(face.vertex[i], face.normal[i]);
+        c[3 * i + 2] = indices.uv(face.uv[i]);
+    }
+    if (corners == 3)
+        accumulator->AddTriangle(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], material);
+    else
+        accumulator->AddQuad(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], material);
 }
 
 } // namespace
@@ -48,13 +53,17 @@ void OxColladaMeshExport::mapMaterialGroups(OxShape* shape, ICioGeometryAccumula
     }
 }
 
-void OxColladaMeshExport::writeVertices(OxPolyMesh* mesh, ICioGeometryAccumulator* accumulator)
+OxColladaCornerIndices OxColladaMeshExport::writeVertices(OxPolyMesh* mesh, ICioGeometryAccumulator* accumulator)
 {
     accumulator->SetPositions(mesh->getNumVertices(), reinterpret_cast<const float*>(mesh->getVerticesPtr()));
     accumulator->SetNormals(mesh->getNumNormals(), reinterpret_cast<const float*>(mesh->getNormalsPtr()));
     const OxMap* uvs = mesh->getUVs();
-    if (uvs && uvs->getType() == OxMap::Pnt2Map)
-        accumulator->SetUVs(uvs->getNumValues(), reinterpret_cast<const float*>(uvs->getPnt2ArrayPtr()));
+    int uvCount = 0;
+    if (uvs && uvs->getType() == OxMap::Pnt2Map) {
+        uvCount = uvs->getNumValues();
+        accumulator->SetUVs(uvCount, reinterpret_cast<const float*>(uvs->getPnt2ArrayPtr()));
+    }
+    return OxColladaCornerIndices(*mesh, accumulator, mesh->getNumNormals(), uvCount);
 }
 
 bool OxColladaMeshExport::exportPolyMesh(OxPolyMesh* mesh, OxShape* shape, ICioGeometryAccumulator* accumulator)
@@ -63,13 +72,13 @@ bool OxColladaMeshExport::exportPolyMesh(OxPolyMesh* mesh, OxShape* shape, ICioG
         return false;
     QHash<int, int> groups;
     mapMaterialGroups(shape, accumulator, groups);
-    writeVertices(mesh, accumulator);
+    OxColladaCornerIndices indices = writeVertices(mesh, accumulator);
     const OxTriangle* tris = mesh->getTrisPtr();
     for (int i = 0; i < mesh->getNumTris(); ++i)
-        addTriangle(accumulator, tris[i], groupOf(groups, tris[i].material));
+        addFace(accumulator, indices, tris[i], 3, groupOf(groups, tris[i].material));
     const OxQuad* quads = mesh->getQuadsPtr();
     for (int i = 0; i < mesh->getNumQuads(); ++i)
-        addQuad(accumulator, quads[i], groupOf(groups, quads[i].material));
+        addFace(accumulator, indices, quads[i], 4, groupOf(groups, quads[i].material));
     const OxPolygon* polys = mesh->getPolysPtr();
     const int* vertices = mesh->getPolyVerticesPtr();
     const int* uvs = mesh->getPolyUVsPtr();
@@ -77,7 +86,7 @@ bool OxColladaMeshExport::exportPolyMesh(OxPolyMesh* mesh, OxShape* shape, ICioG
     for (int i = 0; i < mesh->getNumPolys(); ++i) {
         accumulator->BeginPolygon(groupOf(groups, polys[i].material));
         for (int corner = polys[i].first; corner < polys[i].first + polys[i].count; ++corner)
-            accumulator->AddCorner(vertices[corner], normals[corner], uvs[corner]);
+            accumulator->AddCorner(vertices[corner], indices.normal(vertices[corner], normals[corner]), indices.uv(uvs[corner]));
         accumulator->EndPolygon();
     }
     return true;
@@ -89,14 +98,9 @@ bool OxColladaMeshExport::exportSubDMesh(OxSubDMesh* mesh, OxShape* shape, ICioG
         return false;
     QHash<int, int> groups;
     mapMaterialGroups(shape, accumulator, groups);
-    writeVertices(mesh, accumulator);
-    for (const OxSubDPatch& patch : mesh->getPatches()) {
-        const int material = groupOf(groups, patch.material);
-        if (patch.vertex[2] == patch.vertex[3])
-            addTriangle(accumulator, patch, material);
-        else
-            addQuad(accumulator, patch, material);
-    }
+    OxColladaCornerIndices indices = writeVertices(mesh, accumulator);
+    for (const OxSubDPatch& patch : mesh->getPatches())
+        addFace(accumulator, indices, patch, patch.vertex[2] == patch.vertex[3] ? 3 : 4, groupOf(groups, patch.material));
     return true;
 }
 

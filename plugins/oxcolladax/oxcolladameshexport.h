@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladacornerindices.h"
 #include "oxoxacolladaexporter.h"
 
 #include <QHash>
@@ -29,8 +30,9 @@ public:
     void applyBakedModifiers(OxVertexMesh* mesh, OxObject* object);
 
 private:
-    // Positions, normals and (from a two-dimensional map only) texture coordinates.
-    void writeVertices(OxPolyMesh* mesh, ICioGeometryAccumulator* accumulator);
+    // Positions, normals and (from a two-dimensional map only) texture
+    // coordinates; the indices of the corners that refer to them.
+    OxColladaCornerIndices writeVertices(OxPolyMesh* mesh, ICioGeometryAccumulator* accumulator);
 
     OxOXACOLLADAExporter::Private& d;
 };

@@ -166,7 +166,7 @@ TEST_F(ColladaShapeExportTest, PolyMeshFacesKeepCornersAndMaterialSymbols)
     }
 }
 
-TEST_F(ColladaShapeExportTest, UVsOtherThanPointsAreLeftOutWhileFacesKeepTheirIndices)
+TEST_F(ColladaShapeExportTest, UVsOtherThanPointsAreLeftOutAndCornersNameOneDefault)
 {
     ColladaNodeDocument document;
     OxPolyMesh* mesh = mixedMesh();
@@ -178,9 +178,30 @@ TEST_F(ColladaShapeExportTest, UVsOtherThanPointsAreLeftOutWhileFacesKeepTheirIn
     shapeWith(&shape, mesh, {});
     CioSmartPtr<ICioGeometryAccumulator> accumulator = CioCreateGeometryAccumulator();
     ASSERT_TRUE(OxColladaMeshExport(document.d).exportPolyMesh(mesh, &shape, accumulator));
-    EXPECT_EQ(accumulator->GetUVCount(), 0);
-    EXPECT_EQ(cornersOf(accumulator->GetPolygon(1)).at(3), (Corner{3, 0, 3}));
+    // The map's values are not written; every corner names one (0, 0), so
+    // that no index points past the written values.
+    ASSERT_EQ(accumulator->GetUVCount(), 1);
+    EXPECT_EQ(accumulator->GetUVs()[0], 0.0f);
+    EXPECT_EQ(cornersOf(accumulator->GetPolygon(1)).at(3), (Corner{3, 0, 0}));
     EXPECT_FALSE(OxColladaMeshExport(document.d).exportPolyMesh(nullptr, &shape, accumulator));
+}
+
+TEST_F(ColladaShapeExportTest, CornersWithoutNormalsTakeTheirVertexNormal)
+{
+    ColladaNodeDocument document;
+    OxPolyMesh* mesh = meshOf<OxPolyMesh>(kPentagon, {{{0, 1, 2, 3}, 0}, {{0, 3, 4}, 0}});
+    mesh->setNormalArray(0);
+    OxPolyShape shape;
+    shapeWith(&shape, mesh, {});
+    CioSmartPtr<ICioGeometryAccumulator> accumulator = CioCreateGeometryAccumulator();
+    ASSERT_TRUE(OxColladaMeshExport(document.d).exportPolyMesh(mesh, &shape, accumulator));
+    ASSERT_EQ(accumulator->GetNormalCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        expectNear(
+            OxVec3(accumulator->GetNormals()[3 * i], accumulator->GetNormals()[3 * i + 1], accumulator->GetNormals()[3 * i + 2]),
+            OxVec3(0, 0, 1));
+    EXPECT_EQ(cornersOf(accumulator->GetPolygon(0)).at(1), (Corner{3, 3, 3})) << "the triangle comes first";
+    EXPECT_EQ(cornersOf(accumulator->GetPolygon(0)).at(2), (Corner{4, 4, 4}));
 }
 
 TEST_F(ColladaShapeExportTest, SubdivisionPatchesWithEqualThirdAndFourthCornersAreTriangles)
