@@ -220,6 +220,19 @@ TEST_F(ColladaMaterialExportTest, ClassAttributesOnlyInTheOwnProfileAndNoMateria
     EXPECT_EQ(OxColladaMaterialExport(exporter.state()).exportMaterial(pool.standard("lost")), nullptr);
 }
 
+TEST_F(ColladaMaterialExportTest, NamesAndPathsKeepEveryCharacter)
+{
+    Pool pool;
+    ColladaNodeDocument document;
+    OxDefaultMaterial* material = pool.standard(QStringLiteral("Peau \u00e9"));
+    material->setColorMap(pool.texture(QStringLiteral("/maps/H\u00e4ut.png")));
+    ICioMaterial* exported = OxColladaMaterialExport(document.d).exportMaterial(material);
+    ASSERT_NE(exported, nullptr);
+    // The document makes a valid id from the UTF-8 bytes: one "_" for the space, two for the accented letter.
+    EXPECT_STREQ(exported->GetId(), "Peau___");
+    EXPECT_EQ(imagePath(exported->GetDiffuseTexture()), QStringLiteral("/maps/H\u00e4ut.png"));
+}
+
 // Maps written as pictures into a scratch folder, and the image folder the
 // export collects them into.
 class ColladaImageCollectTest : public ColladaExportFixture {
