@@ -101,6 +101,8 @@ void OxColladaExportDriver::clearTables()
     d.materials.setNum(0);
     d.images.clear();
     d.followCycleReported = false;
+    d.collectedFiles.clear();
+    d.imageSaveReported = false;
 }
 
 void OxColladaExportDriver::mergeFollowingSkeletons()

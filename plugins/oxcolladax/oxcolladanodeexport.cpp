@@ -1,6 +1,7 @@
 #include "oxcolladanodeexport.h"
 
 #include "oxapp.h"
+#include "oxbone.h"
 #include "oxboolproperty.h"
 #include "oxcamera.h"
 #include "oxcolladacameraexport.h"
@@ -8,11 +9,13 @@
 #include "oxcolladaexportoptions.h"
 #include "oxcolladalightexport.h"
 #include "oxcolladarigexport.h"
+#include "oxcolladashapeexport.h"
 #include "oxcolladatext.h"
 #include "oxcolladatransformexport.h"
 #include "oxlight.h"
 #include "oxnode.h"
 #include "oxoxacolladaexporterprivate.h"
+#include "oxskeleton.h"
 #include "oxwarpenbase.h"
 #include "oxwarpenzone.h"
 
@@ -22,6 +25,12 @@ bool visibleAt(const OxNode* node, int time)
 {
     const OxBoolProperty* visibility = node->getVisibilityControl();
     return !visibility || visibility->getDoubleValue(time) != 0.0;
+}
+
+// Bones and figures carry their meshes in the figure's skin.
+bool isFigurePart(const OxNode* node)
+{
+    return qobject_cast<const OxBone*>(node) || qobject_cast<const OxSkeleton*>(node);
 }
 
 } // namespace
@@ -49,6 +58,9 @@ bool OxColladaNodeExport::exportNode(OxNode* node, CioSmartPtr<ICioNode>& parent
                 return false;
         } else if (auto* camera = qobject_cast<OxCamera*>(node)) {
             if (!OxColladaCameraExport(d).exportCamera(camera, documentNode))
+                return false;
+        } else if (!isFigurePart(node) && !node->isHidden()) {
+            if (!OxColladaShapeExport(d).exportObjectShape(node, documentNode))
                 return false;
         }
     }

@@ -4,6 +4,7 @@
 #include "oxboolproperty.h"
 #include "oxcolladaelementtable.h"
 #include "oxcolladascalebake.h"
+#include "oxcolladashapeexport.h"
 #include "oxcolladatext.h"
 #include "oxcolladatransformexport.h"
 #include "oxenumproperty.h"
@@ -78,16 +79,30 @@ bool OxColladaRigExport::exportPoserRig(OxNode* node, ICioNode* documentNode)
                         radians.z * OxColladaTransformExport::kDegreesPerRadian);
     rig->SetApplyBend(false);
     rig->SetHidden(node->isHidden());
-    const OxObject* object = node->getObject();
+    OxObject* object = node->getObject();
     rig->SetSubdivided(object && qobject_cast<const OxSubDShape*>(object->getCurrentShape()));
     if (object && object->getGeometryControl())
         rig->SetActiveShapeIndex(object->getGeometryControl()->getValue());
+    if (object && d.options.profile == 0 && !exportAltShapes(object, rig, node))
+        return false;
     if (auto* bone = qobject_cast<OxBone*>(node)) {
         rig->SetIkTarget(bone->findDataItem(QStringLiteral("PoserIKTarget")) != nullptr);
         if (OxPoserJoint* joint = OxPoserJoint::findJoint(bone, nullptr))
             exportPoserJoint(joint, rig);
     }
     rig->SetLabel(OxColladaText::name(node->getLabel()).constData());
+    return true;
+}
+
+bool OxColladaRigExport::exportAltShapes(OxObject* object, ICioPoserRig* rig, OxNode* node)
+{
+    OxColladaShapeExport shapes(d);
+    const OxShape* current = object->getCurrentShape();
+    for (int i = 0; i < object->getNumShapes(); ++i) {
+        OxShape* shape = object->getShape(i);
+        if (shape != current && !shapes.exportAltShape(shape, object, rig, node))
+            return false;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "oxoxacolladaexporter.h"
 
 class OxNode;
+class OxObject;
 class OxPoserJoint;
 class OxWarpen;
 
@@ -24,5 +25,8 @@ public:
     bool linkWarpenBaseAndZone(OxWarpen* deformer, ICioNode* documentNode);
 
 private:
+    // The object's shapes other than the current one, as alternates of the rig.
+    bool exportAltShapes(OxObject* object, ICioPoserRig* rig, OxNode* node);
+
     OxOXACOLLADAExporter::Private& d;
 };

@@ -54,4 +54,9 @@ struct OxOXACOLLADAExporter::Private {
     QMap<OxSkeleton*, CioSmartPtr<ICioSkinInstance>> skinInstances;
     // Whether this export has logged a follow chain that comes back on itself.
     bool followCycleReported = false;
+    // The collected maps written by this export, each with what it was made
+    // from, so that different pictures never share a file.
+    QHash<QString, QString> collectedFiles;
+    // Whether this export has logged a collected map it could not write.
+    bool imageSaveReported = false;
 };

@@ -7,7 +7,9 @@
 #include "oxfileiosettings.h"
 #include "oxquestions.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <memory>
 
@@ -113,6 +115,14 @@ bool OxFileIO::copyFile(const QString& source, const QString& destination, bool 
         return false;
     const QByteArray content = in.readAll();
     return in.error() == QFile::NoError && out.write(content) == content.size() && out.commit();
+}
+
+bool OxFileIO::pathExists(const QString& path, bool create)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    return create && !info.exists() && QDir().mkpath(path);
 }
 
 QString OxFileIO::getShortFileName(const QString& path)

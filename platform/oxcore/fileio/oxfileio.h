@@ -56,6 +56,9 @@ public:
     // Copies the file `source` to `destination`, replacing an existing one
     // unless `failIfExists`; the destination is whole or untouched. False on failure.
     static bool copyFile(const QString& source, const QString& destination, bool failIfExists);
+    // Whether the folder `path` exists; with `create` a missing folder is made
+    // first (with its missing parents), and the answer tells whether that worked.
+    static bool pathExists(const QString& path, bool create);
     // Replaces (or adds) the extension; `extension` is given without the dot, and an
     // empty one removes the extension.
     static QString changeFileExtension(const QString& path, const QString& extension);

@@ -5,6 +5,7 @@
 #include "oxmorphitemdelegate.h"
 #include "oxmorphtreepage.h"
 #include "oxoxacolladaoptionsframe.h"
+#include "oxposerjoint.h"
 
 #include <QCheckBox>
 #include <QComboBox>

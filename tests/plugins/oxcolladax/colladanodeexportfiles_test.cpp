@@ -221,7 +221,8 @@ TEST_F(ColladaNodeFilesTest, TheSampleSceneIsValidInBothProfiles)
         const QString file = exportWith(profile);
         const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
         EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
-        const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(file);
+        // The polygon lists of the own profile carry extras assimp refuses.
+        const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(OxColladaTools::copyForAssimp(file));
         EXPECT_TRUE(info.ok()) << info.output.toStdString();
     }
 }

@@ -174,6 +174,29 @@ def nodes(path):
     }
 
 
+def bound_primitive(primitive, collada):
+    entry = {"kind": type(primitive).__name__, "count": len(primitive),
+             "material": primitive.material.id if primitive.material is not None else None}
+    effect = primitive.material.effect if primitive.material is not None else None
+    if effect is not None and isinstance(effect.diffuse, collada.material.Map):
+        entry["image"] = effect.diffuse.sampler.surface.image.path
+        entry["texcoord"] = effect.diffuse.texcoord
+    return entry
+
+
+def bound(path):
+    """Each geometry as the default scene places it: world-space positions and its bound primitives."""
+    import collada
+    document = collada.Collada(path, ignore=errors_to_list(collada))
+    geometries = []
+    for g in document.scene.objects("geometry"):
+        primitives = list(g.primitives())
+        positions = primitives[0]._vertex if primitives and primitives[0]._vertex is not None else []
+        geometries.append({"geometry": g.original.id, "positions": flat(positions),
+                           "primitives": [bound_primitive(p, collada) for p in primitives]})
+    return {"geometries": geometries, "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors)}
+
+
 def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "tree":
@@ -184,6 +207,8 @@ def main():
         result = geometry(path)
     elif mode == "nodes":
         result = nodes(path)
+    elif mode == "bound":
+        result = bound(path)
     else:
         result = summary(path)
     json.dump(result, sys.stdout)

@@ -149,6 +149,11 @@ QJsonObject OxColladaTools::pyColladaNodes(const QString& path)
     return probe(QStringLiteral("nodes"), path);
 }
 
+QJsonObject OxColladaTools::pyColladaBoundGeometry(const QString& path)
+{
+    return probe(QStringLiteral("bound"), path);
+}
+
 QJsonObject OxColladaTools::elementTree(const QString& path)
 {
     return probe(QStringLiteral("tree"), path);

@@ -51,6 +51,11 @@ public:
     // (an instance_node as its node's id),
     // and the sorted errors it met.
     static QJsonObject pyColladaNodes(const QString& path);
+    // pycollada's reading of the default scene's bound geometries: per
+    // instance "geometry" (id), world-space "positions" and "primitives"
+    // (kind, count, bound material id, and for a diffuse map its image path
+    // and texture-coordinate set), and the sorted errors it met.
+    static QJsonObject pyColladaBoundGeometry(const QString& path);
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static QJsonObject elementTree(const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,24 @@ TEST(OxFileIOCopy, CopiesWholeOrLeavesTheDestinationAlone)
     const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/Copy.png"));
     EXPECT_FALSE(OxFileIO::copyFile(source, nowhere, false));
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST(OxFileIOPath, ReportsAndOptionallyCreatesFolders)
+{
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString nested = dir.filePath(QStringLiteral("maps/skin"));
+    EXPECT_TRUE(OxFileIO::pathExists(folder.path(), false));
+    EXPECT_FALSE(OxFileIO::pathExists(nested, false));
+    EXPECT_FALSE(QFileInfo::exists(nested));
+    EXPECT_TRUE(OxFileIO::pathExists(nested, true));
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+
+    // A file in the way is no folder and is left alone.
+    const QString file = dir.filePath(QStringLiteral("plain.txt"));
+    write(file, "text");
+    EXPECT_FALSE(OxFileIO::pathExists(file, true));
+    EXPECT_EQ(contentOf(file), QByteArray("text"));
 }
 
 } // namespace

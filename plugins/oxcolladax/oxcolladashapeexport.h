@@ -1,0 +1,41 @@
+#pragma once
+
+#include "icio.h"
+#include "oxoxacolladaexporter.h"
+#include "oxvec3.h"
+
+#include <QString>
+
+class OxMorph;
+class OxNode;
+class OxObject;
+class OxShape;
+
+// The shapes of objects as document geometries: one per mesh (and, outside
+// the enhanced profile, per node origin), shown by the node's geometry or
+// morph instance, and the object's other shapes as alternates of its rig.
+class OxColladaShapeExport {
+public:
+    explicit OxColladaShapeExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+
+    // The document geometry of the shape's mesh for a node at `origin`,
+    // made on first use with the id `baseName` + "-geom"; null on failure.
+    ICioGeometry* exportGeometry(OxShape* shape, const QString& baseName, const OxVec3& origin);
+    // Fills the accumulator from the shape, after baking the chosen
+    // modifiers and the scale; `owner` is the document object the symbols
+    // are recorded for. Shapes without a mesh write nothing.
+    bool accumulateShape(OxShape* shape, OxObject* object, ICioGeometryAccumulator* accumulator, ICioUnknown* owner);
+    // The node's current shape as its geometry or morph instance.
+    bool exportObjectShape(OxNode* node, ICioNode* documentNode);
+    // A further shape of the node's object as an alternate of its rig.
+    bool exportAltShape(OxShape* shape, OxObject* object, ICioPoserRig* rig, OxNode* node);
+    // The first of the object's morphs whose vertex count fits the
+    // geometry (and, when `useMorphSet`, that the user chose); null for none.
+    OxMorph* selectMorph(OxObject* object, ICioGeometry* geometry, bool useMorphSet) const;
+
+private:
+    // A morph named `name` based on `geometry`, entered in the morph table for `shape`.
+    ICioMorph* createMorph(OxShape* shape, ICioGeometry* geometry, const QString& name);
+
+    OxOXACOLLADAExporter::Private& d;
+};

@@ -1,0 +1,330 @@
+#include "colladaexportfixture.h"
+#include "oxcolladatools.h"
+#include "oxdefaultmaterial.h"
+#include "oxfloatproperty.h"
+#include "oxmap.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxpolyshape.h"
+#include "oxsubdshape.h"
+#include "oxtexture.h"
+#include "oxtsharedpointer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Props of every mesh kind with several materials and maps, at fractional
+// origins, one turned and one with alternate shapes; and the world-space
+// positions of each prop's current mesh.
+struct PropRecord {
+    OxNode* node;
+    int faces;
+};
+
+class ColladaPropsFilesTest : public ColladaExportFixture {
+protected:
+    using Prop = PropRecord;
+
+    void TearDown() override
+    {
+        oxScene->clear();
+        materials.clear();
+        ColladaExportFixture::TearDown();
+    }
+
+    QString picture(const QString& name, const QSize& size, const std::function<QColor(int, int)>& color)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixelColor(x, y, color(x, y));
+        }
+        const QString path = filePath(QStringLiteral("src/") + name);
+        QDir().mkpath(QFileInfo(path).path());
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    OxTexture* texture(const QString& path)
+    {
+        // A texture of its own per use, as a scene read from several files
+        // has; the material holds the reference.
+        return new OxTexture(path);
+    }
+
+    OxDefaultMaterial* material(const QString& name)
+    {
+        auto* made = new OxDefaultMaterial(name);
+        materials.emplace_back(made);
+        return made;
+    }
+
+    // Rings of `sides` corners: a cap n-gon, quads around, triangles closing
+    // the other end at an apex; materials 0 (cap), 1 (sides), 2 (apex fan).
+    static OxPolyMesh* ringMesh(int sides, float radius, OxPolyMesh* mesh)
+    {
+        auto* uvs = new OxMap(OxMap::Pnt2Map);
+        for (int ring = 0; ring < 2; ++ring) {
+            for (int i = 0; i < sides; ++i) {
+                const float angle = float(i) / float(sides) * 6.2831853f;
+                mesh->addVertex(OxVec3(radius * std::cos(angle), float(ring), radius * std::sin(angle)));
+                uvs->appendPnt2Value(OxPnt2(float(i) / float(sides), float(ring)));
+            }
+        }
+        mesh->addVertex(OxVec3(0, 2, 0));
+        uvs->appendPnt2Value(OxPnt2(0.5f, 1.0f));
+        mesh->setUVList(uvs);
+        mesh->setNormalArray(1);
+        mesh->getNormalsPtr()[0] = OxVec3(0, 1, 0);
+        mesh->beginEdit();
+        mesh->activateMaterial(0);
+        mesh->startFace();
+        for (int i = sides - 1; i >= 0; --i)
+            mesh->addFaceEdge(i, i, 0);
+        EXPECT_TRUE(mesh->finishFace());
+        for (int i = 0; i < sides; ++i) {
+            const int next = (i + 1) % sides;
+            mesh->activateMaterial(1);
+            mesh->startFace();
+            for (int v : {i, next, sides + next, sides + i})
+                mesh->addFaceEdge(v, v, 0);
+            EXPECT_TRUE(mesh->finishFace());
+            mesh->activateMaterial(2);
+            mesh->startFace();
+            for (int v : {sides + i, sides + next, 2 * sides})
+                mesh->addFaceEdge(v, v, 0);
+            EXPECT_TRUE(mesh->finishFace());
+        }
+        mesh->finishEdit();
+        return mesh;
+    }
+
+    OxNode* prop(const QString& name, const QList<OxShape*>& shapes, const OxVec3& origin)
+    {
+        auto* object = new OxObject(name + QStringLiteral("_object"));
+        for (OxShape* shape : shapes)
+            object->addShape(shape);
+        auto* node = new OxNode(name);
+        node->setObject(object);
+        node->setOrigin(origin);
+        oxScene->addNode(node);
+        return node;
+    }
+
+    void buildScene()
+    {
+        colourMap = picture(QStringLiteral("paint.png"), QSize(16, 8), [](int x, int y) { return QColor(x * 15, y * 30, 90); });
+        opacityMap = picture(QStringLiteral("paint_trans.png"), QSize(4, 2),
+                             [](int x, int) { return x < 2 ? QColor(40, 40, 40) : QColor(200, 200, 200); });
+        const QString ambientMap = picture(QStringLiteral("dust.png"), QSize(4, 4), [](int, int) { return QColor(Qt::gray); });
+        const QString reflectionMap =
+            picture(QStringLiteral("chrome.png"), QSize(4, 4), [](int, int) { return QColor(Qt::cyan); });
+
+        OxDefaultMaterial* painted = material(QStringLiteral("painted"));
+        painted->setColorMap(texture(colourMap));
+        painted->setOpacityMap(texture(opacityMap));
+        OxDefaultMaterial* rim = material(QStringLiteral("rim"));
+        rim->setDiffuseColor(QColor(255, 0, 0));
+        rim->setAmbientMap(texture(ambientMap));
+        rim->setReflectionMap(texture(reflectionMap));
+        OxDefaultMaterial* glass = material(QStringLiteral("glass"));
+        glass->setBaseOpacity(0.25f);
+        glass->setOpacityMap(texture(opacityMap));
+
+        auto* can = new OxPolyShape(QStringLiteral("can"));
+        can->setPolyMesh(ringMesh(6, 1.0f, new OxPolyMesh));
+        for (OxMaterial* m : QList<OxMaterial*>{painted, rim, glass})
+            can->addMaterial(m);
+        OxNode* canNode = prop(QStringLiteral("can"), {can}, OxVec3(2.7f, -0.2f, 0.4f));
+        canNode->getYRotControl()->setValue(30);
+        props.append({canNode, 6 + 6 + 1});
+
+        // The same mesh at another origin.
+        auto* twin = new OxPolyShape(QStringLiteral("twin"));
+        twin->setPolyMesh(can->getPolyMesh());
+        twin->addMaterial(painted);
+        props.append({prop(QStringLiteral("twin"), {twin}, OxVec3(-1.25f, 0.5f, 0.0f)), 13});
+
+        auto* dome = new OxSubDShape(QStringLiteral("dome"));
+        auto* control = new OxSubDMesh;
+        ringMesh(4, 2.0f, control);
+        dome->setSubDMesh(control);
+        dome->addMaterial(rim);
+        // The cap square, four side quads and four apex triangles as patches.
+        props.append({prop(QStringLiteral("dome"), {dome}, OxVec3(0.4f, 0.9f, -0.9f)), 9});
+
+        auto* lamp = new OxPolyShape(QStringLiteral("lamp"));
+        lamp->setPolyMesh(ringMesh(5, 0.5f, new OxPolyMesh));
+        lamp->addMaterial(glass);
+        auto* lampOff = new OxPolyShape(QStringLiteral("lamp_off"));
+        lampOff->setPolyMesh(ringMesh(3, 0.5f, new OxPolyMesh));
+        lampOff->addMaterial(rim);
+        auto* lampBroken = new OxPolyShape(QStringLiteral("lamp_broken"));
+        lampBroken->setPolyMesh(ringMesh(4, 0.25f, new OxPolyMesh));
+        lampBroken->addMaterial(painted);
+        lampBroken->addMaterial(glass);
+        props.append({prop(QStringLiteral("lamp"), {lamp, lampOff, lampBroken}, OxVec3(1.0f, 2.0f, 3.0f)), 11});
+    }
+
+    QString exportWith(int profile, const QString& name, const std::function<void(OxFileIOSettings&)>& adjust = {})
+    {
+        OxFileIOSettings options = profileOptions(profile);
+        if (adjust)
+            adjust(options);
+        const QString file = filePath(name);
+        OxOXACOLLADAExporter exporter;
+        EXPECT_EQ(exporter.write(file, &options), 0U);
+        return file;
+    }
+
+    static QVector<OxVec3> worldPositions(OxNode* node)
+    {
+        const OxMatrix3 world = node->getWSTransform();
+        QVector<OxVec3> positions;
+        const OxVertexMesh* mesh = node->getObject()->getCurrentShape()->getGeometry();
+        for (const OxVec3& v : mesh->getVertices())
+            positions.append(world * v);
+        return positions;
+    }
+
+    static QString xpath(const QString& file, const QString& expression)
+    {
+        const OxColladaTools::Result result = OxColladaTools::xpath(file, expression);
+        EXPECT_TRUE(result.ok()) << expression.toStdString() << ": " << result.output.toStdString();
+        return result.output.trimmed();
+    }
+
+    std::vector<OxTSharedPointer<OxDefaultMaterial>> materials;
+    QVector<Prop> props;
+    QString colourMap;
+    QString opacityMap;
+};
+
+int totalFaces(const QVector<PropRecord>& props)
+{
+    int faces = 0;
+    for (const auto& prop : props)
+        faces += prop.faces;
+    return faces;
+}
+
+TEST_F(ColladaPropsFilesTest, GenericProfilePlacesEveryMeshWhereTheSceneHasIt)
+{
+    buildScene();
+    const QString file = exportWith(1, QStringLiteral("props.dae"));
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    const OxColladaTools::Result info = OxColladaTools::assimpRawInfo(file);
+    ASSERT_TRUE(info.ok()) << info.output.toStdString();
+    const QRegularExpression faces(QStringLiteral("Faces:\\s+(\\d+)"));
+    const QRegularExpression materialCount(QStringLiteral("Materials:\\s+(\\d+)"));
+    EXPECT_EQ(faces.match(info.output).captured(1).toInt(), totalFaces(props)) << info.output.toStdString();
+    EXPECT_EQ(materialCount.match(info.output).captured(1).toInt(), 3) << info.output.toStdString();
+
+    const QJsonObject bound = OxColladaTools::pyColladaBoundGeometry(file);
+    EXPECT_TRUE(bound.value("errors").toArray().isEmpty()) << QJsonDocument(bound).toJson().toStdString();
+    const QJsonArray geometries = bound.value("geometries").toArray();
+    ASSERT_EQ(geometries.size(), props.size()) << QJsonDocument(bound).toJson().toStdString();
+    QMap<QString, QString> imageOfMaterial;
+    for (int i = 0; i < props.size(); ++i) {
+        SCOPED_TRACE(props[i].node->getName().toStdString());
+        const QJsonObject geometry = geometries[i].toObject();
+        EXPECT_EQ(geometry.value("geometry").toString(), props[i].node->getName() + QStringLiteral("-geom"));
+        const QJsonArray positions = geometry.value("positions").toArray();
+        const QVector<OxVec3> expected = worldPositions(props[i].node);
+        ASSERT_EQ(positions.size(), expected.size() * 3);
+        for (int v = 0; v < expected.size(); ++v) {
+            EXPECT_NEAR(positions[3 * v].toDouble(), expected[v].x, 1e-4) << v;
+            EXPECT_NEAR(positions[3 * v + 1].toDouble(), expected[v].y, 1e-4) << v;
+            EXPECT_NEAR(positions[3 * v + 2].toDouble(), expected[v].z, 1e-4) << v;
+        }
+        for (const QJsonValue& primitive : geometry.value("primitives").toArray()) {
+            const QJsonObject p = primitive.toObject();
+            EXPECT_FALSE(p.value("material").isNull()) << "every primitive has its material bound";
+            if (p.contains("image")) {
+                imageOfMaterial.insert(p.value("material").toString(), p.value("image").toString());
+                EXPECT_EQ(p.value("texcoord").toString(), QStringLiteral("UVSET0"));
+            }
+        }
+    }
+    EXPECT_EQ(imageOfMaterial.value("painted"), QFileInfo(file).dir().relativeFilePath(colourMap));
+    EXPECT_EQ(imageOfMaterial.size(), 1);
+}
+
+TEST_F(ColladaPropsFilesTest, OwnProfileSharesMeshesAndListsAlternates)
+{
+    buildScene();
+    const QString file = exportWith(0, QStringLiteral("props0.dae"));
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    EXPECT_EQ(xpath(file, "count(//*[local-name()='library_geometries']/*[local-name()='geometry'])"), "5")
+        << "can and twin share one mesh; two alternates of the lamp";
+    const QString altGeoms = "//*[local-name()='node'][@name='lamp']//*[local-name()='alt_geoms']";
+    EXPECT_EQ(xpath(file, "count(" + altGeoms + "/*)"), "2");
+    EXPECT_EQ(xpath(file, "count(" + altGeoms + "//*[local-name()='instance_material'])"), "3");
+    EXPECT_NE(xpath(file, "count(" + altGeoms + "//*[@url='#lamp_alt_lamp_off-geom'])"), "0");
+    EXPECT_NE(xpath(file, "count(" + altGeoms + "//*[@url='#lamp_alt_lamp_broken-geom'])"), "0");
+}
+
+TEST_F(ColladaPropsFilesTest, CollectedMapsCombineOrInvertTheirAlpha)
+{
+    buildScene();
+    for (const QString& format : {QStringLiteral("png"), QStringLiteral("tiff")}) {
+        SCOPED_TRACE(format.toStdString());
+        const QString folder = filePath(QStringLiteral("maps_") + format);
+        exportWith(1, QStringLiteral("combined_%1.dae").arg(format), [&](OxFileIOSettings& options) {
+            options.setBoolValue(QStringLiteral("CopyImagesToFolder"), true);
+            options.setStringValue(QStringLiteral("ImageCopyPath"), folder);
+            options.setBoolValue(QStringLiteral("CombineAlphaImageIntoDiffuse"), true);
+            options.setStringValue(QStringLiteral("CombineAlphaImageIntoDiffuseExt"), format);
+        });
+        const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(files, QStringList({"chrome.png", "dust.png", "paint_paint_trans." + format})) << files.join(' ').toStdString();
+        const QString script = QStringLiteral(
+            "import json, sys\n"
+            "from PIL import Image\n"
+            "picture = Image.open(sys.argv[1])\n"
+            "alpha = picture.convert('RGBA').getchannel('A')\n"
+            "print(json.dumps({'size': list(picture.size), 'bands': list(picture.getbands()),\n"
+            "                  'alpha': [alpha.getpixel((x, y)) for x, y in ((1, 1), (1, 6), (14, 1), (14, 6))]}))\n");
+        const oxtest::ProcessResult pil = oxtest::runProgram(
+            QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, folder + "/paint_paint_trans." + format});
+        ASSERT_EQ(pil.exitCode, 0) << pil.error.toStdString();
+        const QJsonObject read = QJsonDocument::fromJson(pil.output.toUtf8()).object();
+        EXPECT_EQ(read.value("size").toArray(), QJsonArray({16, 8}));
+        EXPECT_TRUE(read.value("bands").toArray().contains(QStringLiteral("A"))) << pil.output.toStdString();
+        EXPECT_EQ(read.value("alpha").toArray(), QJsonArray({40, 40, 200, 200})) << pil.output.toStdString();
+    }
+
+    const QString folder = filePath(QStringLiteral("maps_inverted"));
+    exportWith(1, QStringLiteral("inverted.dae"), [&](OxFileIOSettings& options) {
+        options.setBoolValue(QStringLiteral("CopyImagesToFolder"), true);
+        options.setStringValue(QStringLiteral("ImageCopyPath"), folder);
+        options.setBoolValue(QStringLiteral("InvertAlphaImage"), true);
+    });
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              QStringList({"chrome.png", "dust.png", "paint.png", "paint_trans.png"}));
+    const QString script = QStringLiteral("import sys\n"
+                                          "from PIL import Image\n"
+                                          "picture = Image.open(sys.argv[1]).convert('L')\n"
+                                          "print(picture.getpixel((0, 0)), picture.getpixel((3, 1)))\n");
+    const oxtest::ProcessResult pil =
+        oxtest::runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, folder + "/paint_trans.png"});
+    ASSERT_EQ(pil.exitCode, 0) << pil.error.toStdString();
+    EXPECT_EQ(pil.output.trimmed(), QStringLiteral("215 55")) << "the inverse of 40 and 200";
+}
+
+} // namespace
