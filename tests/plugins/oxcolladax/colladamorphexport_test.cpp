@@ -90,8 +90,8 @@ TEST_F(ColladaMorphExportTest, EligibleMorphsBecomeTargetsWithTheirDeltas)
             loadedWhileAdded[name] = prop.empty->getDeltas()->getLoadCount();
         return true;
     };
-    ASSERT_TRUE(OxColladaMorphExport(document.d)
-                    .exportMorphs(prop.shape, &prop.object, prop.shape, &accumulator, QStringLiteral("hip")));
+    ASSERT_TRUE(
+        OxColladaMorphExport(document.d).exportMorphs(prop.shape, &prop.object, prop.shape, &accumulator, QStringLiteral("hip")));
 
     EXPECT_EQ(accumulator.GetVertexCount(), 3);
     ASSERT_EQ(accumulator.GetTargetCount(), 2) << "count 1 passes, count 2 on three vertices is skipped";
@@ -117,8 +117,8 @@ TEST_F(ColladaMorphExportTest, RefusedTargetEndsTheExportAndUnloadsItsDeltas)
     MorphedObject prop;
     SpyAccumulator accumulator(document.d.document.Get());
     accumulator.onAdd = [](const QString& name) { return name != QLatin1String("Empty"); };
-    EXPECT_FALSE(OxColladaMorphExport(document.d).exportMorphs(prop.shape, &prop.object, prop.shape, &accumulator,
-                                                                QStringLiteral("hip")));
+    EXPECT_FALSE(
+        OxColladaMorphExport(document.d).exportMorphs(prop.shape, &prop.object, prop.shape, &accumulator, QStringLiteral("hip")));
     EXPECT_EQ(accumulator.GetTargetCount(), 1) << "the targets added before stay";
     EXPECT_EQ(prop.empty->getDeltas()->getLoadCount(), 0);
     EXPECT_TRUE(OxColladaMorphExport(document.d).exportMorphs(nullptr, &prop.object, nullptr, &accumulator, QString()));
@@ -137,8 +137,8 @@ TEST_F(ColladaMorphExportTest, AnimatedFullTargetsWeighAtTimeZeroAndKeyEveryStep
     document.options.useModifierLists = true;
     document.d.morphSet = {prop.one};
     SpyAccumulator accumulator(document.d.document.Get());
-    ASSERT_TRUE(OxColladaMorphExport(document.d)
-                    .exportMorphs(prop.shape, &prop.object, prop.shape, &accumulator, QStringLiteral("hip")));
+    ASSERT_TRUE(
+        OxColladaMorphExport(document.d).exportMorphs(prop.shape, &prop.object, prop.shape, &accumulator, QStringLiteral("hip")));
 
     ASSERT_EQ(accumulator.GetTargetCount(), 1) << "only the morphs of the morph set";
     EXPECT_FLOAT_EQ(accumulator.GetTargetWeight(0), 0.0f);

@@ -11,6 +11,7 @@
 #include "oxfloatproperty.h"
 #include "oxintproperty.h"
 #include "oxmorph.h"
+#include "oxnode.h"
 #include "oxnumericnodeproperty.h"
 #include "oxstringproperty.h"
 #include "oxwarpenmodifier.h"
@@ -50,7 +51,8 @@ TEST_F(ColladaPropertyExportTest, ModifierChannelsGoUnderTheModifierName)
     struct Case {
         const OxProperty* property;
         QString name;
-    } cases[] = {{morph.getValueChannel(), "Smile"}, {warpen.getValueChannel(), "Bulge"}, {&plain, "scale"}, {nullptr, "Unknown"}};
+    } cases[] = {
+        {morph.getValueChannel(), "Smile"}, {warpen.getValueChannel(), "Bulge"}, {&plain, "scale"}, {nullptr, "Unknown"}};
     for (const Case& c : cases)
         EXPECT_EQ(OxColladaPropertyExport::getPropertyExportName(c.property), c.name);
 }
@@ -160,8 +162,11 @@ TEST_F(ColladaPropertyExportTest, InterestAxesMapByMeaning)
     struct Case {
         int core;
         int document;
-    } cases[] = {{OxNumericProperty::NoInterest, 3}, {OxNumericProperty::XInterest, 0}, {OxNumericProperty::YInterest, 1},
-                 {OxNumericProperty::ZInterest, 2}, {42, 3}};
+    } cases[] = {{OxNumericProperty::NoInterest, 3},
+                 {OxNumericProperty::XInterest, 0},
+                 {OxNumericProperty::YInterest, 1},
+                 {OxNumericProperty::ZInterest, 2},
+                 {42, 3}};
     for (const Case& c : cases) {
         OxFloatProperty channel(QStringLiteral("axis%1").arg(c.core));
         channel.setXYZInterest(c.core);
@@ -230,6 +235,34 @@ TEST_F(ColladaPropertyExportTest, AnimationRangeFollowsLinksAndEndsOnCycles)
     EXPECT_EQ(end, 1600);
     OxFloatProperty still(QStringLiteral("still"), true);
     EXPECT_FALSE(OxColladaAnimationRange::hasAnimatedProperty({&still}));
+}
+
+TEST_F(ColladaPropertyExportTest, NodeDrivenInACycleExportsItsTransformAndProperties)
+{
+    ColladaNodeDocument document;
+    document.options.animateTransforms = true;
+    oxScene->setTimeStep(160);
+    auto* node = new OxNode(QStringLiteral("looped"));
+    OxFloatProperty* x = node->getXPosControl();
+    OxFloatProperty* y = node->getYPosControl();
+    y->setValue(0, 0.0f);
+    y->setValue(960, 1.0f);
+    ASSERT_TRUE(x->insertController(new OxERCLink(y, 1.0f, 0.0f)));
+    EXPECT_FALSE(y->insertController(new OxERCLink(x, 1.0f, 0.0f))) << "the core refuses the closing link";
+    auto* back = new HiddenLink;
+    ASSERT_TRUE(back->setProperty(x));
+    ASSERT_TRUE(y->insertController(back));
+    oxScene->addNode(node);
+
+    ASSERT_TRUE(document.exportNode(node));
+    ICioNode* exported = document.nodeOf(node);
+    ASSERT_NE(exported, nullptr);
+    ICioTransform* translate = exported->GetTransform(0);
+    ASSERT_NE(translate, nullptr);
+    ICioAnimationCurve* curve = translate->GetAnimatedParameter()->GetCurve(0);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_NEAR(curve->Evaluate(0.2f), 1.0f, 1e-4) << "x is animated through y";
+    EXPECT_GE(exported->GetPropertyCount(), 1);
 }
 
 } // namespace

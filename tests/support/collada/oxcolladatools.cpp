@@ -149,6 +149,11 @@ QJsonObject OxColladaTools::pyColladaNodes(const QString& path)
     return probe(QStringLiteral("nodes"), path);
 }
 
+QJsonObject OxColladaTools::pyColladaAnimations(const QString& path)
+{
+    return probe(QStringLiteral("animations"), path);
+}
+
 QJsonObject OxColladaTools::elementTree(const QString& path)
 {
     return probe(QStringLiteral("tree"), path);

@@ -51,6 +51,10 @@ public:
     // (an instance_node as its node's id),
     // and the sorted errors it met.
     static QJsonObject pyColladaNodes(const QString& path);
+    // pycollada's reading of the animation library: per top-level animation
+    // its "id" and "inputs" (the key times of each sampler, its children's
+    // included), and the sorted errors it met.
+    static QJsonObject pyColladaAnimations(const QString& path);
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static QJsonObject elementTree(const QString& path);
 
