@@ -13,6 +13,9 @@ class OxProperty;
 // drive it.
 class OxColladaAnimationRange {
 public:
+    // Scene times count ticks; the document counts seconds.
+    static constexpr double kTicksPerSecond = 4800.0;
+
     // Sets [start, end] to the animated range, or to 2147483647..0 when there
     // is none; true when the property or one of its drivers is animated. A
     // chain of links that comes back on itself ends where it closes.

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double kTicksPerSecond = 4800.0;
-
 // Keeps deltas that were not in use loaded for one morph's step, however the step ends.
 class DeltasInUse {
 public:
@@ -107,6 +105,6 @@ void OxColladaMorphExport::keyMorphWeight(ICioMorphTarget* target, OxFloatProper
         float weight = channel->getValue(time);
         if (factor)
             weight *= factor->getValue(time);
-        target->AddKey(0, float(time / kTicksPerSecond), weight, nullptr);
+        target->AddKey(0, float(time / OxColladaAnimationRange::kTicksPerSecond), weight, nullptr);
     }
 }

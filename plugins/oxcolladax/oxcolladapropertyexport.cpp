@@ -1,6 +1,7 @@
 #include "oxcolladapropertyexport.h"
 
 #include "oxboolproperty.h"
+#include "oxcolladaanimationrange.h"
 #include "oxcolladainterestcodes.h"
 #include "oxcolladatext.h"
 #include "oxcolorproperty.h"
@@ -18,8 +19,6 @@
 #include "oxwarpenmodifier.h"
 
 namespace {
-
-constexpr double kTicksPerSecond = 4800.0;
 
 enum PropertyType {
     FloatType = 0,
@@ -181,7 +180,8 @@ void OxColladaPropertyExport::exportNumericKeys(const OxNumericProperty* propert
     for (int i = 0; i < property->getNumKeys(); ++i) {
         const OxTime time = property->getKeyTime(i);
         const int interpolation = real ? keyInterpolation(property->getKeyInterpolationType(i)) : LinearKey;
-        target->AddNumericKey(interpolation, float(time / kTicksPerSecond), float(property->getDoubleValue(time)));
+        target->AddNumericKey(interpolation, float(time / OxColladaAnimationRange::kTicksPerSecond),
+                              float(property->getDoubleValue(time)));
     }
 }
 
@@ -191,7 +191,8 @@ void OxColladaPropertyExport::exportColorKeys(const OxColorProperty* property, I
         return;
     for (int i = 0; i < property->getNumKeys(); ++i) {
         const OxFloatColor key(QColor(QRgb(quint32(property->getKeyDoubleValue(i)))));
-        target->AddColorKey(StepKey, float(property->getKeyTime(i) / kTicksPerSecond), key.r, key.g, key.b, 1.0f);
+        target->AddColorKey(StepKey, float(property->getKeyTime(i) / OxColladaAnimationRange::kTicksPerSecond), key.r, key.g,
+                            key.b, 1.0f);
     }
 }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double kTicksPerSecond = 4800.0;
-
 // The parts of the node's local transform at `time`: position, rotation and the axis scales.
 void localParts(const OxNode* node, int time, OxVec3& position, OxQuat& rotation, OxVec3& scale)
 {
@@ -181,7 +179,7 @@ void OxColladaTransformExport::sampleTransform(ICioAnimationCurve* curves[9], Ox
                                  degrees.z,  axisScales.x, axisScales.y, axisScales.z};
         for (int i = 0; i < 9; ++i) {
             if (curves[i])
-                curves[i]->AddKey(0, float(time / kTicksPerSecond), values[i], nullptr);
+                curves[i]->AddKey(0, float(time / OxColladaAnimationRange::kTicksPerSecond), values[i], nullptr);
         }
     }
 }
