@@ -225,6 +225,9 @@ TEST_F(ColladaPropertyExportTest, AnimationRangeFollowsLinksAndEndsOnCycles)
     OxFloatProperty a(QStringLiteral("a"), true), b(QStringLiteral("b"), true);
     b.setValue(0, 0.0f);
     b.setValue(1600, 1.0f);
+    // The core's change signals would run round the cycle.
+    a.blockSignals(true);
+    b.blockSignals(true);
     for (auto [controlled, source] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
         auto* link = new HiddenLink;
         ASSERT_TRUE(link->setProperty(source));
@@ -249,6 +252,8 @@ TEST_F(ColladaPropertyExportTest, NodeDrivenInACycleExportsItsTransformAndProper
     y->setValue(960, 1.0f);
     ASSERT_TRUE(x->insertController(new OxERCLink(y, 1.0f, 0.0f)));
     EXPECT_FALSE(y->insertController(new OxERCLink(x, 1.0f, 0.0f))) << "the core refuses the closing link";
+    x->blockSignals(true);
+    y->blockSignals(true);
     auto* back = new HiddenLink;
     ASSERT_TRUE(back->setProperty(x));
     ASSERT_TRUE(y->insertController(back));
