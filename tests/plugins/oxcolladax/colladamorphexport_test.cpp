@@ -50,7 +50,7 @@ private:
 
 // A three-vertex object with the morphs of the edge cases:
 //   "One" (deltas of vertex count 1), "Two" (count 2: wrong for the mesh),
-//   "Empty" (count 3, no offsets), "Bare" (no deltas at all).
+//   "Empty" (count 3, no offsets). The core gives every morph deltas.
 struct MorphedObject {
     MorphedObject()
     {
@@ -61,8 +61,8 @@ struct MorphedObject {
         one = addMorph("One", new OxMorphDeltas(QStringLiteral("one"), 1));
         one->getDeltas()->addDelta(0, OxVec3(1, 2, 3));
         addMorph("Two", new OxMorphDeltas(QStringLiteral("two"), 2))->getDeltas()->addDelta(1, OxVec3(1, 0, 0));
+        two = object.getModifier(1);
         empty = addMorph("Empty", new OxMorphDeltas(QStringLiteral("empty"), 3));
-        bare = addMorph("Bare", nullptr);
     }
     OxMorph* addMorph(const char* name, OxMorphDeltas* deltas)
     {
@@ -75,8 +75,8 @@ struct MorphedObject {
     OxObject object{QStringLiteral("prop")};
     OxShape* shape = new OxShape(QStringLiteral("body"));
     OxMorph* one;
+    OxModifier* two;
     OxMorph* empty;
-    OxMorph* bare;
 };
 
 TEST_F(ColladaMorphExportTest, EligibleMorphsBecomeTargetsWithTheirDeltas)
@@ -107,8 +107,9 @@ TEST_F(ColladaMorphExportTest, EligibleMorphsBecomeTargetsWithTheirDeltas)
     EXPECT_EQ(prop.empty->getDeltas()->getLoadCount(), 0) << "and unloaded after it";
     EXPECT_EQ(document.d.morphTargetIds.value(prop.one), QStringLiteral("One-hip"));
     EXPECT_EQ(document.d.morphOwners.value(prop.one), prop.shape);
-    EXPECT_FALSE(document.d.morphTargetIds.contains(prop.bare)) << "a morph without deltas leaves no entry";
-    EXPECT_FALSE(document.d.morphOwners.contains(prop.bare));
+    auto* skipped = static_cast<OxMorph*>(prop.two);
+    EXPECT_FALSE(document.d.morphTargetIds.contains(skipped)) << "a skipped morph leaves no entry";
+    EXPECT_FALSE(document.d.morphOwners.contains(skipped));
 }
 
 TEST_F(ColladaMorphExportTest, RefusedTargetEndsTheExportAndUnloadsItsDeltas)
@@ -121,6 +122,7 @@ TEST_F(ColladaMorphExportTest, RefusedTargetEndsTheExportAndUnloadsItsDeltas)
         OxColladaMorphExport(document.d).exportMorphs(prop.shape, &prop.object, prop.shape, &accumulator, QStringLiteral("hip")));
     EXPECT_EQ(accumulator.GetTargetCount(), 1) << "the targets added before stay";
     EXPECT_EQ(prop.empty->getDeltas()->getLoadCount(), 0);
+    EXPECT_FALSE(document.d.morphTargetIds.contains(prop.empty)) << "a refused target leaves no entry";
     EXPECT_TRUE(OxColladaMorphExport(document.d).exportMorphs(nullptr, &prop.object, nullptr, &accumulator, QString()));
 }
 
@@ -171,7 +173,7 @@ TEST_F(ColladaMorphExportTest, WeightKeysRoundTheRangeToWholeStepsAndTakeTheFact
     ASSERT_TRUE(target->GetKey(2, &interpolation, &input, &output, nullptr));
     EXPECT_NEAR(input, 0.1, 1e-6);
     EXPECT_FLOAT_EQ(output, 0.25f);
-    OxColladaMorphExport::keyMorphWeight(target.Get(), &channel, 500, 400, nullptr);
+    OxColladaMorphExport::keyMorphWeight(target.Get(), &channel, 500, 300, nullptr);
     EXPECT_EQ(target->GetKeyCount(), 3) << "an empty range writes nothing";
 }
 

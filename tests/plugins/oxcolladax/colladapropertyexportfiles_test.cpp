@@ -1,4 +1,5 @@
 #include "colladaexportfixture.h"
+#include "oxboolproperty.h"
 #include "oxcolladatools.h"
 #include "oxcolorproperty.h"
 #include "oxenumproperty.h"
@@ -124,6 +125,7 @@ TEST_F(ColladaPropertyFilesTest, ReadBackGivesTheSceneProperties)
     const QString file = exportOwnProfile();
     CioSmartPtr<ICioDocument> document;
     *document.Slot() = CioCreateDocument();
+    ASSERT_EQ(document->NewDocument(nullptr), CIO_OK);
     ASSERT_EQ(document->Load(file.toUtf8().constData()), CIO_OK);
     ICioNode* node = document->FindNode("holder");
     ASSERT_NE(node, nullptr);
@@ -140,7 +142,8 @@ TEST_F(ColladaPropertyFilesTest, ReadBackGivesTheSceneProperties)
         if (!numeric)
             continue;
         EXPECT_EQ(read->GetInterest(), documentInterest[numeric->getXYZInterest()]);
-        if (!qobject_cast<OxColorProperty*>(scene)) {
+        // Colours and flags carry no limits.
+        if (!qobject_cast<OxColorProperty*>(scene) && !qobject_cast<OxBoolProperty*>(scene)) {
             EXPECT_DOUBLE_EQ(read->GetMin(), numeric->getMinDouble());
             EXPECT_DOUBLE_EQ(read->GetMax(), numeric->getMaxDouble());
             EXPECT_NEAR(read->GetValue(), numeric->getRawDoubleValue(), 1e-6);
