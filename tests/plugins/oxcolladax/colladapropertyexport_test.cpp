@@ -240,6 +240,35 @@ TEST_F(ColladaPropertyExportTest, AnimationRangeFollowsLinksAndEndsOnCycles)
     EXPECT_FALSE(OxColladaAnimationRange::hasAnimatedProperty({&still}));
 }
 
+TEST_F(ColladaPropertyExportTest, AngleCurvesComeOnlyForAnimatedChannels)
+{
+    ColladaNodeDocument document;
+    ASSERT_EQ(document.root->AddRotation(10.0f, 20.0f, 30.0f, 0), CIO_OK);
+    OxFloatProperty keyed(QStringLiteral("keyed"), true), still(QStringLiteral("still"), true);
+    keyed.setValue(320, 0.0f);
+    keyed.setValue(960, 1.0f);
+    struct Case {
+        bool skipWhenSecond;
+        OxNumericProperty* a;
+        OxNumericProperty* b;
+        bool curve;
+    } cases[] = {{false, &keyed, nullptr, true},
+                 {false, &still, &keyed, true},
+                 {false, &still, nullptr, false},
+                 {true, &keyed, &still, false}};
+    for (const Case& c : cases) {
+        int start = 640, end = 640;
+        bool animated = false;
+        ICioAnimationCurve* curve = nullptr;
+        OxColladaAnimationRange::getTransformAngleCurve(c.skipWhenSecond, c.a, c.b, document.root.Get(), &start, &end, 0,
+                                                        &animated, &curve);
+        EXPECT_EQ(curve != nullptr, c.curve);
+        EXPECT_EQ(animated, c.curve);
+        EXPECT_EQ(start, c.curve ? 320 : 640);
+        EXPECT_EQ(end, c.curve ? 960 : 640);
+    }
+}
+
 TEST_F(ColladaPropertyExportTest, NodeDrivenInACycleExportsItsTransformAndProperties)
 {
     ColladaNodeDocument document;
