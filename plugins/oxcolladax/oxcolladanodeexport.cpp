@@ -8,6 +8,7 @@
 #include "oxcolladaclassattributes.h"
 #include "oxcolladaexportoptions.h"
 #include "oxcolladalightexport.h"
+#include "oxcolladapropertyexport.h"
 #include "oxcolladarigexport.h"
 #include "oxcolladashapeexport.h"
 #include "oxcolladatext.h"
@@ -83,6 +84,8 @@ bool OxColladaNodeExport::exportNodeBody(OxNode* node, CioSmartPtr<ICioNode>& do
     if (!OxColladaTransformExport(d).exportTransform(node, documentNode))
         return false;
     if (d.options.profile == 0) {
+        QListIterator<OxProperty*> properties(node->propertyList());
+        OxColladaPropertyExport(d).exportProperties(properties, documentNode.Get(), nullptr);
         writeDeformerRole(node, documentNode);
         OxColladaClassAttributes::writeClassAttributes(node, documentNode);
     }

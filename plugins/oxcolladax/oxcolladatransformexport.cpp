@@ -1,6 +1,7 @@
 #include "oxcolladatransformexport.h"
 
 #include "oxbone.h"
+#include "oxcolladaanimationrange.h"
 #include "oxcolladascalebake.h"
 #include "oxfloatproperty.h"
 #include "oxmatrix3.h"
@@ -13,8 +14,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kTicksPerSecond = 4800.0;
 
 // The parts of the node's local transform at `time`: position, rotation and the axis scales.
 void localParts(const OxNode* node, int time, OxVec3& position, OxQuat& rotation, OxVec3& scale)
@@ -34,23 +33,24 @@ OxVec3 eulerDegrees(const OxNode* node, const OxQuat& rotation)
     return radians * OxColladaTransformExport::kDegreesPerRadian;
 }
 
-// Whether transform channels of a node (and of the node it follows) carry keys;
-// widens `range` to the keys they carry.
+// Whether transform channels of a node (and of the node it follows) are
+// animated, by their own keys or those of the properties that drive them;
+// widens `range` to the keys found.
 class AnimatedChannels {
 public:
     bool gather(const QList<OxFloatProperty*>& channels)
     {
         bool animated = false;
-        for (const OxFloatProperty* channel : channels) {
-            if (!channel || !channel->hasKeys())
+        for (OxFloatProperty* channel : channels) {
+            int start = 0, end = 0;
+            if (!OxColladaAnimationRange::getAnimationRange(channel, &start, &end))
                 continue;
             animated = true;
-            const OxTimeRange keys = channel->getKeyRange();
             if (m_any) {
-                m_range.include(keys.start);
-                m_range.include(keys.end);
+                m_range.include(start);
+                m_range.include(end);
             } else {
-                m_range = keys;
+                m_range = OxTimeRange(start, end);
             }
             m_any = true;
         }
@@ -179,7 +179,7 @@ void OxColladaTransformExport::sampleTransform(ICioAnimationCurve* curves[9], Ox
                                  degrees.z,  axisScales.x, axisScales.y, axisScales.z};
         for (int i = 0; i < 9; ++i) {
             if (curves[i])
-                curves[i]->AddKey(0, float(time / kTicksPerSecond), values[i], nullptr);
+                curves[i]->AddKey(0, float(time / OxColladaAnimationRange::kTicksPerSecond), values[i], nullptr);
         }
     }
 }

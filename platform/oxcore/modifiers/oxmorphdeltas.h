@@ -44,6 +44,12 @@ public:
     // The list index of `vertex`, or -1.
     Q_INVOKABLE int getVertexDeltaIndex(int vertex) const;
 
+    // Users that need the offsets in memory pair loadDeltas with unLoadDeltas;
+    // the offsets always stay in memory, so the pair only counts its users.
+    void loadDeltas() { ++m_loadCount; }
+    void unLoadDeltas() { m_loadCount = qMax(0, m_loadCount - 1); }
+    int getLoadCount() const { return m_loadCount; }
+
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
     int finishLoad(OxInFile* file) override;
@@ -57,4 +63,5 @@ private:
     QVector<OxVec3> m_deltas;
     mutable QHash<int, int> m_lookup;
     mutable bool m_lookupValid = false;
+    int m_loadCount = 0;
 };

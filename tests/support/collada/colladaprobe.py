@@ -113,6 +113,29 @@ def flat(values):
     return [float(v) for v in numpy.asarray(values).flatten()]
 
 
+def animations(path):
+    """Each animation, its children flattened in, as the times of its samplers' INPUT sources."""
+    import collada
+    document = collada.Collada(path, ignore=errors_to_list(collada))
+
+    def flatten(animation):
+        yield animation
+        for child in animation.children:
+            yield from flatten(child)
+
+    result = []
+    for top in document.animations:
+        times = []
+        for animation in flatten(top):
+            for node in animation.xmlnode.iter():
+                if local_name(node.tag) == "input" and node.get("semantic") == "INPUT":
+                    source = animation.sourceById.get(node.get("source", "").lstrip("#"))
+                    if source is not None:
+                        times.append(flat(source.data))
+        result.append({"id": top.id, "inputs": times})
+    return {"animations": result, "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors)}
+
+
 def errors_to_list(collada):
     """The errors pycollada should list and read on past (a morph it refuses, a node instancing it)."""
     errors = collada.common
@@ -201,6 +224,8 @@ def main():
     mode, path = sys.argv[1], sys.argv[2]
     if mode == "tree":
         result = element_tree(ElementTree.parse(path).getroot())
+    elif mode == "animations":
+        result = animations(path)
     elif mode == "entities":
         result = entities(path)
     elif mode == "geometry":

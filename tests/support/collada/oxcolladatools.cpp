@@ -154,6 +154,11 @@ QJsonObject OxColladaTools::pyColladaBoundGeometry(const QString& path)
     return probe(QStringLiteral("bound"), path);
 }
 
+QJsonObject OxColladaTools::pyColladaAnimations(const QString& path)
+{
+    return probe(QStringLiteral("animations"), path);
+}
+
 QJsonObject OxColladaTools::elementTree(const QString& path)
 {
     return probe(QStringLiteral("tree"), path);

@@ -56,6 +56,10 @@ public:
     // (kind, count, bound material id, and for a diffuse map its image path
     // and texture-coordinate set), and the sorted errors it met.
     static QJsonObject pyColladaBoundGeometry(const QString& path);
+    // pycollada's reading of the animation library: per top-level animation
+    // its "id" and "inputs" (the key times of each sampler, its children's
+    // included), and the sorted errors it met.
+    static QJsonObject pyColladaAnimations(const QString& path);
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static QJsonObject elementTree(const QString& path);
 
