@@ -21,6 +21,7 @@
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
+#include "oxvertexmap.h"
 #include "oxvertexmesh.h"
 #include "shadermaterialfixture.h"
 
@@ -392,5 +393,56 @@ TEST_F(MaterialsFilterTest, aFigureWithoutObjectSavesTheUVSetsOfEachBoneFoundAga
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\t\t\t\toUV.appendPnt2Vec( new OxVec3( 0.25, 0.75, 0 ) );\n")));
     EXPECT_EQ(presetLinesStartingWith(text, QStringLiteral("\t\t\tcase ")), QStringList(QStringLiteral("\t\t\tcase \"Skin\":")));
+    expectPresetParses(m_path);
+}
+
+// A seam (vertex 1 taking value 2 on facet 0 and value 0 on facet 3) goes in
+// after the values, in the object form and in the bone form alike.
+TEST_F(MaterialsFilterTest, theSeamsOfAnAlternateUVSetGoInFacetByFacet)
+{
+    auto* seamed = [](OxShape* shape) {
+        auto* mesh = new OxVertexMesh;
+        shape->setGeometry(mesh);
+        mesh->addUVSet(new OxMap(OxMap::Pnt2Map, QStringLiteral("Default UVs")));
+        auto* map = new OxVertexMap(OxMap::Pnt2Map, QStringLiteral("Alt"));
+        map->setName(QStringLiteral("alt"));
+        for (int v = 0; v < 3; ++v)
+            map->appendPnt2Value(OxPnt2(0.5f * v, 0.25f));
+        map->setDctIndex(1, 0, 2);
+        map->setDctIndex(1, 3, 0);
+        mesh->addUVSet(map);
+        return map;
+    };
+    OxAppSettings(QStringLiteral("MaterialsFilter")).setBoolValue(QStringLiteral("SaveUVs"), true);
+    OxMaterialsFilter filter;
+
+    OxNode* prop = addMaterialProp(QStringLiteral("Box"), {QStringLiteral("Body")});
+    addPropMaterial(propShape(prop, 0), QStringLiteral("Skin"));
+    seamed(propShape(prop, 0));
+    oxScene->selectNode(prop);
+    QString text = save(filter, "prop.kyb");
+    EXPECT_TRUE(text.contains(QStringLiteral("\t\t\toUV.appendPnt2Vec( new OxVec3( 1, 0.25, 0 ) );\n"
+                                             "\t\t\toUV.setDctIndex( 1, 0, 2 );\n"
+                                             "\t\t\toUV.setDctIndex( 1, 3, 0 );\n"
+                                             "\t\t\toUV.name = \"alt\";\n\n")))
+        << text.toStdString();
+    expectPresetParses(m_path);
+
+    auto* figure = new OxSkeleton(QStringLiteral("Fig"));
+    auto* hand = new OxBone(QStringLiteral("hand"));
+    figure->addNodeChild(hand);
+    oxScene->addNode(figure);
+    auto* object = new OxObject(QStringLiteral("hand"));
+    object->addShape(new OxShape(QStringLiteral("Body")));
+    hand->setObject(object);
+    addPropMaterial(propShape(hand, 0), QStringLiteral("Skin"));
+    seamed(propShape(hand, 0));
+    oxScene->selectNode(hand);
+    text = save(filter, "figure.kyb");
+    EXPECT_TRUE(text.contains(QStringLiteral("\t\t\t\toUV.appendPnt2Vec( new OxVec3( 1, 0.25, 0 ) );\n"
+                                             "\t\t\t\toUV.setDctIndex( 1, 0, 2 );\n"
+                                             "\t\t\t\toUV.setDctIndex( 1, 3, 0 );\n"
+                                             "\t\t\t\toUV.name = \"alt\";\n\n")))
+        << text.toStdString();
     expectPresetParses(m_path);
 }
