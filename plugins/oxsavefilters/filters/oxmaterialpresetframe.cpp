@@ -5,7 +5,6 @@
 #include "oxhelpmgr.h"
 #include "oxmaterial.h"
 #include "oxmaterialpresetchoices.h"
-#include "oxproperty.h"
 #include "oxq3buttongroup.h"
 #include "oxsavefiltermateriallistitem.h"
 #include "oxsavefilterpropertylistitem.h"
@@ -92,23 +91,8 @@ void OxMaterialPresetFrame::populateListview()
         auto* row = new OxSaveFilterMaterialListItem(m_tree, material, OxQ3CheckListItem::CheckBoxController);
         if (checksBeforeProperties() && material->isSelected())
             row->setOn(true);
-        addPropertyTree(material, row);
+        m_propertyRows.addMaterialPropertyTree(material, row, propertyOrder());
         if (!checksBeforeProperties() && material->isSelected())
             row->setOn(true);
-    }
-}
-
-void OxMaterialPresetFrame::addPropertyTree(OxMaterial* material, QTreeWidgetItem* materialRow)
-{
-    auto* base = new OxSaveFilterListItem(materialRow, tr("Properties"), OxQ3CheckListItem::CheckBoxController);
-    m_groupRows.clear();
-    const int count = material->getNumProperties();
-    QTreeWidgetItem* previous = nullptr;
-    for (int n = 0; n < count; ++n) {
-        OxProperty* property = material->getProperty(propertiesFromLast() ? count - 1 - n : n);
-        if (property->isHidden())
-            continue;
-        previous = new OxSaveFilterPropertyListItem(m_groupRows.findGroupItem(property->getPath(), base), previous, property, 0,
-                                                    OxQ3CheckListItem::CheckBox);
     }
 }

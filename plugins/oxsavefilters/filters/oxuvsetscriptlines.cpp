@@ -18,9 +18,9 @@ void OxUVSetScriptLines::write(const OxMap& map) const
 {
     for (int v = 0; v < map.getNumValues(); ++v) {
         const OxPnt2 point = map.getPnt2Value(v);
-        m_script.addLine(m_indent + QStringLiteral("oUV.appendPnt2Vec( new OxVec3( %1, %2, 0 ) );")
-                                        .arg(OxPresetScriptWriter::number(double(point.x)),
-                                             OxPresetScriptWriter::number(double(point.y))));
+        m_script.addLine(m_indent +
+                         QStringLiteral("oUV.appendPnt2Vec( new OxVec3( %1, %2, 0 ) );")
+                             .arg(OxPresetScriptWriter::number(double(point.x)), OxPresetScriptWriter::number(double(point.y))));
     }
     writeDiscontinuities(map);
     m_script.addLine(m_indent + QStringLiteral("oUV.name = %1;\n").arg(OxPresetScriptWriter::quoted(map.getName())));
@@ -36,10 +36,10 @@ void OxUVSetScriptLines::writeDiscontinuities(const OxMap& map) const
     const OxDctVertex* dcts = vertexMap->getDiscontinuousVerts();
     for (int d = 0; d < vertexMap->getNumDiscontinuousVerts(); ++d)
         for (int f = 0; f < dcts[d].getNumFacets(); ++f)
-            m_script.addLine(m_indent + QString::fromLatin1(m_dctCall)
-                                            .arg(OxPresetScriptWriter::number(dcts[d].getIndex()),
-                                                 OxPresetScriptWriter::number(dcts[d].getFacetIndices()[f]),
-                                                 OxPresetScriptWriter::number(dcts[d].getMapIndices()[f])));
+            m_script.addLine(m_indent +
+                             QString::fromLatin1(m_dctCall).arg(OxPresetScriptWriter::number(dcts[d].getIndex()),
+                                                                OxPresetScriptWriter::number(dcts[d].getFacetIndices()[f]),
+                                                                OxPresetScriptWriter::number(dcts[d].getMapIndices()[f])));
 }
 
 OxGeometry* OxUVSetScriptLines::currentGeometry(const OxNode* node)

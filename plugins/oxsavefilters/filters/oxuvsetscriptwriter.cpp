@@ -65,7 +65,8 @@ bool OxUVSetScriptWriter::writeUVSetScript(OxNode* node, const QString& label)
         m_script.addCode(QStringLiteral("\t\tvar oObject = this.m_oNode.getObject();\n"));
         if (const OxMap* map = uvScriptFindUVSet(geometry, label)) {
             m_script.addCode(QString::fromLatin1(kUVSetObjectCase).arg(quoted(map->getLabel())));
-            OxUVSetScriptLines(m_script, QStringLiteral("\t\t\t"), "oUV.setDctIndex( %1, %2, %3 );", "oGeometry.addUVSet( oUV );").write(*map);
+            OxUVSetScriptLines(m_script, QStringLiteral("\t\t\t"), "oUV.setDctIndex( %1, %2, %3 );", "oGeometry.addUVSet( oUV );")
+                .write(*map);
             m_script.addLine(QStringLiteral("\t\t}catch( e ){ }"), 0);
         }
     }
@@ -85,7 +86,8 @@ void OxUVSetScriptWriter::writeFigureCases(OxSkeleton* figure, const QString& la
             continue;
         m_script.addCode(QStringLiteral("\t\taBone = this.m_oNode.findBoneByLabel( %1 );\n").arg(quoted(bone->getLabel())));
         m_script.addCode(QString::fromLatin1(kUVSetBoneCase).arg(quoted(map->getLabel())));
-        OxUVSetScriptLines(m_script, QStringLiteral("\t\t\t\t"), "oUV.setDctIndex( %1, %2, %3);", "oGeometry.addUVSet( oUV );").write(*map);
+        OxUVSetScriptLines(m_script, QStringLiteral("\t\t\t\t"), "oUV.setDctIndex( %1, %2, %3);", "oGeometry.addUVSet( oUV );")
+            .write(*map);
         m_script.addLine(QStringLiteral("\t\t\t}catch( e ){ }"), 0);
         m_script.addLine(QStringLiteral("\t\t}"), 0);
     }

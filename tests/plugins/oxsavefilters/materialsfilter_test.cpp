@@ -400,7 +400,7 @@ TEST_F(MaterialsFilterTest, aFigureWithoutObjectSavesTheUVSetsOfEachBoneFoundAga
 // after the values, in the object form and in the bone form alike.
 TEST_F(MaterialsFilterTest, theSeamsOfAnAlternateUVSetGoInFacetByFacet)
 {
-    auto* seamed = [](OxShape* shape) {
+    const auto seamed = [](OxShape* shape) {
         auto* mesh = new OxVertexMesh;
         shape->setGeometry(mesh);
         mesh->addUVSet(new OxMap(OxMap::Pnt2Map, QStringLiteral("Default UVs")));
@@ -411,7 +411,6 @@ TEST_F(MaterialsFilterTest, theSeamsOfAnAlternateUVSetGoInFacetByFacet)
         map->setDctIndex(1, 0, 2);
         map->setDctIndex(1, 3, 0);
         mesh->addUVSet(map);
-        return map;
     };
     OxAppSettings(QStringLiteral("MaterialsFilter")).setBoolValue(QStringLiteral("SaveUVs"), true);
     OxMaterialsFilter filter;
