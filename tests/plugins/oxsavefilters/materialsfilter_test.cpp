@@ -74,6 +74,27 @@ protected:
             return QString();
         return readPresetFile(m_path);
     }
+    // Writing without a check that passed gives 98 and no file.
+    void expectNothingWritten(OxPresetSaveFilter& filter, const char* name)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), 98u);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    // A figure "Fig" with the bone "hand" carrying an object of one shape
+    // with the material "Skin".
+    OxBone* addHandFigure()
+    {
+        auto* figure = new OxSkeleton(QStringLiteral("Fig"));
+        auto* hand = new OxBone(QStringLiteral("hand"));
+        figure->addNodeChild(hand);
+        oxScene->addNode(figure);
+        auto* object = new OxObject(QStringLiteral("hand"));
+        object->addShape(new OxShape(QStringLiteral("Body")));
+        hand->setObject(object);
+        addPropMaterial(propShape(hand, 0), QStringLiteral("Skin"));
+        return hand;
+    }
     void expectGolden(const QString& text, const char* fixture) const
     {
         const QString path = QStringLiteral(SAVEFILTERS_TEST_DIR "/presets/") + QLatin1String(fixture);
@@ -247,9 +268,7 @@ TEST_F(MaterialsFilterTest, withoutASelectedItemWithMaterialsNothingIsWritten)
     oxScene->selectNode(bare);
     EXPECT_EQ(filter.getPreIOErrorString(), QStringLiteral("No materials to be saved. Please select an item with materials to "
                                                            "be saved before attempting to save a Material Preset."));
-    const QString path = m_dir.filePath(QStringLiteral("none.kyb"));
-    EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), 98u);
-    EXPECT_FALSE(QFile::exists(path));
+    expectNothingWritten(filter, "none.kyb");
 }
 
 TEST_F(MaterialsFilterTest, namesWithQuotesAndLineBreaksStayOneStringLiteral)
@@ -314,9 +333,7 @@ TEST_F(MaterialsFilterTest, theShaderPresetSavesExactlyOneSelectedSurface)
     eyes->select(true);
     EXPECT_EQ(filter.getPreIOErrorString(), QStringLiteral("Too many surfaces selected. Please select one surface to be saved "
                                                            "before attempting to save a Shader Preset."));
-    const QString path = m_dir.filePath(QStringLiteral("two.kyb"));
-    EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), 98u);
-    EXPECT_FALSE(QFile::exists(path));
+    expectNothingWritten(filter, "two.kyb");
 
     eyes->select(false);
     {
@@ -368,15 +385,8 @@ TEST_F(MaterialsFilterTest, withCtrlHeldThePresetAsksInItsDialogAndTheAcceptedDi
 
 TEST_F(MaterialsFilterTest, aFigureWithoutObjectSavesTheUVSetsOfEachBoneFoundAgainByLabel)
 {
-    auto* figure = new OxSkeleton(QStringLiteral("Fig"));
-    auto* hand = new OxBone(QStringLiteral("hand"));
+    OxBone* hand = addHandFigure();
     hand->setLabel(QStringLiteral("Left \"Hand\""));
-    figure->addNodeChild(hand);
-    oxScene->addNode(figure);
-    auto* object = new OxObject(QStringLiteral("hand"));
-    object->addShape(new OxShape(QStringLiteral("Body")));
-    hand->setObject(object);
-    addPropMaterial(propShape(hand, 0), QStringLiteral("Skin"));
     auto* mesh = new OxVertexMesh;
     propShape(hand, 0)->setGeometry(mesh);
     mesh->addUVSet(new OxMap(OxMap::Pnt2Map, QStringLiteral("Default UVs")));
@@ -427,14 +437,7 @@ TEST_F(MaterialsFilterTest, theSeamsOfAnAlternateUVSetGoInFacetByFacet)
         << text.toStdString();
     expectPresetParses(m_path);
 
-    auto* figure = new OxSkeleton(QStringLiteral("Fig"));
-    auto* hand = new OxBone(QStringLiteral("hand"));
-    figure->addNodeChild(hand);
-    oxScene->addNode(figure);
-    auto* object = new OxObject(QStringLiteral("hand"));
-    object->addShape(new OxShape(QStringLiteral("Body")));
-    hand->setObject(object);
-    addPropMaterial(propShape(hand, 0), QStringLiteral("Skin"));
+    OxBone* hand = addHandFigure();
     seamed(propShape(hand, 0));
     oxScene->selectNode(hand);
     text = save(filter, "figure.kyb");
