@@ -5,6 +5,7 @@
 #include "oxhelpmgr.h"
 #include "oxmaterial.h"
 #include "oxmaterialpresetchoices.h"
+#include "oxpresetframelayout.h"
 #include "oxq3buttongroup.h"
 #include "oxsavefiltermateriallistitem.h"
 #include "oxsavefilterpropertylistitem.h"
@@ -23,9 +24,7 @@ OxMaterialPresetFrame::OxMaterialPresetFrame(const QString& title, const QString
 
 void OxMaterialPresetFrame::build(const QSize& smallest)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(5);
+    QVBoxLayout* layout = OxPresetFrameLayout::create(this);
     m_dataGroup = new OxQ3ButtonGroup(tr("Data"), Qt::Vertical, this);
     m_dataGroup->setObjectName(m_dataGroupName);
     m_recordAll = new QRadioButton(tr("Record All"), m_dataGroup);
@@ -45,8 +44,7 @@ void OxMaterialPresetFrame::build(const QSize& smallest)
     connect(m_dataGroup, &OxQ3ButtonGroup::idClicked, this, &OxMaterialPresetFrame::dataEnabled);
     resetOptions();
     populateListview();
-    resize(smallest.expandedTo(minimumSizeHint()));
-    setMinimumSize(size());
+    OxPresetFrameLayout::fitAtLeast(this, smallest);
     if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
         help->setOnlineHelp(m_dataGroup, m_dataGroup->title(), QString());
 }
