@@ -437,6 +437,7 @@ TEST_F(MaterialsFilterTest, theSeamsOfAnAlternateUVSetGoInFacetByFacet)
         << text.toStdString();
     expectPresetParses(m_path);
 
+    oxScene->clear();
     OxBone* hand = addHandFigure();
     seamed(propShape(hand, 0));
     oxScene->selectNode(hand);
