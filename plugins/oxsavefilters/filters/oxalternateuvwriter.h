@@ -16,8 +16,4 @@ public:
 private:
     static void writeObjectSets(OxScript& script, const OxGeometry& geometry);
     static void writeBoneSets(OxScript& script, const OxNode& bone, const OxGeometry& geometry);
-    // The values of UV set `index` and its name and label, each line
-    // prefixed by `tabs`.
-    static void writeSet(OxScript& script, const OxGeometry& geometry, int index, const char* tabs);
-    static OxGeometry* currentGeometry(const OxNode& node);
 };

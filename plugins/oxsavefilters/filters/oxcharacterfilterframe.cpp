@@ -5,6 +5,7 @@
 #include "oxcharacterfilter.h"
 #include "oxcharacterfilterchoices.h"
 #include "oxmaterial.h"
+#include "oxpresetframelayout.h"
 #include "oxq3buttongroup.h"
 #include "oxq3popupmenu.h"
 #include "oxsavefiltermateriallistitem.h"
@@ -35,9 +36,7 @@ QRadioButton* characterFrameRadio(const QString& text, OxQ3ButtonGroup* group, i
 OxCharacterFilterFrame::OxCharacterFilterFrame() : OxFileIOFrame(tr("Save Character Preset Options"))
 {
     OxCharacterFilterChoices::shared().clearCustom();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(5);
+    QVBoxLayout* layout = OxPresetFrameLayout::create(this);
 
     const OxPresetChannelTree::DataGroup pose = OxPresetChannelTree::createDataGroup(tr("Pose"), this);
     m_poseGroup = pose.group;
@@ -63,8 +62,7 @@ OxCharacterFilterFrame::OxCharacterFilterFrame() : OxFileIOFrame(tr("Save Charac
     connect(m_materialGroup, &OxQ3ButtonGroup::idClicked, this, &OxCharacterFilterFrame::customMaterialEnabled);
     resetOptions();
     populateListview();
-    setMinimumSize(minimumSizeHint().expandedTo(QSize(400, 400)));
-    resize(minimumSize());
+    OxPresetFrameLayout::fitAtLeast(this, QSize(400, 400));
     OxPresetChannelTree::registerGroupHelp({m_poseGroup, m_materialGroup});
 }
 

@@ -5,7 +5,7 @@
 #include "oxhelpmgr.h"
 #include "oxmaterial.h"
 #include "oxmaterialpresetchoices.h"
-#include "oxproperty.h"
+#include "oxpresetframelayout.h"
 #include "oxq3buttongroup.h"
 #include "oxsavefiltermateriallistitem.h"
 #include "oxsavefilterpropertylistitem.h"
@@ -24,9 +24,7 @@ OxMaterialPresetFrame::OxMaterialPresetFrame(const QString& title, const QString
 
 void OxMaterialPresetFrame::build(const QSize& smallest)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(5);
+    QVBoxLayout* layout = OxPresetFrameLayout::create(this);
     m_dataGroup = new OxQ3ButtonGroup(tr("Data"), Qt::Vertical, this);
     m_dataGroup->setObjectName(m_dataGroupName);
     m_recordAll = new QRadioButton(tr("Record All"), m_dataGroup);
@@ -46,8 +44,7 @@ void OxMaterialPresetFrame::build(const QSize& smallest)
     connect(m_dataGroup, &OxQ3ButtonGroup::idClicked, this, &OxMaterialPresetFrame::dataEnabled);
     resetOptions();
     populateListview();
-    resize(smallest.expandedTo(minimumSizeHint()));
-    setMinimumSize(size());
+    OxPresetFrameLayout::fitAtLeast(this, smallest);
     if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr)
         help->setOnlineHelp(m_dataGroup, m_dataGroup->title(), QString());
 }
@@ -92,23 +89,8 @@ void OxMaterialPresetFrame::populateListview()
         auto* row = new OxSaveFilterMaterialListItem(m_tree, material, OxQ3CheckListItem::CheckBoxController);
         if (checksBeforeProperties() && material->isSelected())
             row->setOn(true);
-        addPropertyTree(material, row);
+        m_propertyRows.addMaterialPropertyTree(material, row, propertyOrder());
         if (!checksBeforeProperties() && material->isSelected())
             row->setOn(true);
-    }
-}
-
-void OxMaterialPresetFrame::addPropertyTree(OxMaterial* material, QTreeWidgetItem* materialRow)
-{
-    auto* base = new OxSaveFilterListItem(materialRow, tr("Properties"), OxQ3CheckListItem::CheckBoxController);
-    m_groupRows.clear();
-    const int count = material->getNumProperties();
-    QTreeWidgetItem* previous = nullptr;
-    for (int n = 0; n < count; ++n) {
-        OxProperty* property = material->getProperty(propertiesFromLast() ? count - 1 - n : n);
-        if (property->isHidden())
-            continue;
-        previous = new OxSaveFilterPropertyListItem(m_groupRows.findGroupItem(property->getPath(), base), previous, property, 0,
-                                                    OxQ3CheckListItem::CheckBox);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "oxfileioframe.h"
-#include "oxsavefiltergrouprows.h"
+#include "oxpresetchanneltree.h"
 #include "oxtarray.h"
 #include "oxtsharedpointer.h"
 
@@ -44,8 +44,8 @@ protected:
     virtual MaterialList listedMaterials() const = 0;
     // Whether a material row is switched on before its property rows exist.
     virtual bool checksBeforeProperties() const = 0;
-    // Whether the properties are visited from the last index down.
-    virtual bool propertiesFromLast() const = 0;
+    // The order in which a material's properties are given their rows.
+    virtual OxPresetChannelTree::PropertyOrder propertyOrder() const = 0;
     // Adds the subclass's widgets below the tree; the subclass's settings are
     // read and written by the overrides of resetOptions and applyChanges.
     virtual void addDataWidgets(QVBoxLayout*) {}
@@ -54,8 +54,6 @@ protected:
     QTreeWidget* tree() const { return m_tree; }
 
 private:
-    void addPropertyTree(OxMaterial* material, QTreeWidgetItem* materialRow);
-
     const QString m_settingsGroup;
     const QString m_dataGroupName;
     OxMaterialPresetChoices& m_choices;
@@ -64,5 +62,5 @@ private:
     QRadioButton* m_recordCustom = nullptr;
     QTreeWidget* m_tree = nullptr;
     MaterialList m_materials{8};
-    OxSaveFilterGroupRows m_groupRows;
+    OxPresetChannelTree m_propertyRows;
 };

@@ -20,7 +20,7 @@ public Q_SLOTS:
 protected:
     MaterialList listedMaterials() const override;
     bool checksBeforeProperties() const override { return false; }
-    bool propertiesFromLast() const override { return true; }
+    OxPresetChannelTree::PropertyOrder propertyOrder() const override { return OxPresetChannelTree::PropertyOrder::LastToFirst; }
     void addDataWidgets(QVBoxLayout* layout) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "oxappsettings.h"
 #include "oxhelpmgr.h"
 #include "oxnodepresetkind.h"
+#include "oxpresetframelayout.h"
 #include "oxq3buttongroup.h"
 #include "oxscene.h"
 
@@ -33,9 +34,7 @@ QLabel* oxNodePresetFieldLabel(const char* text, QWidget* parent)
 OxNodePresetFrame::OxNodePresetFrame(const OxNodePresetKind& kind)
     : OxFileIOFrame(oxNodePresetText(kind.frameTitle), nullptr, QString()), m_kind(kind)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(5);
+    QVBoxLayout* layout = OxPresetFrameLayout::create(this);
     buildRangeGroup();
     layout->addWidget(m_rangeGroup);
     buildDataGroup();

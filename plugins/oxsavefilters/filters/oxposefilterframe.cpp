@@ -9,6 +9,7 @@
 #include "oxposefilter.h"
 #include "oxposefilterchoices.h"
 #include "oxpresetchanneltree.h"
+#include "oxpresetframelayout.h"
 #include "oxq3buttongroup.h"
 #include "oxq3popupmenu.h"
 #include "oxsavefilternodelistitem.h"
@@ -40,9 +41,7 @@ QLineEdit* poseFrameNumberEdit(QWidget* parent)
 OxPoseFilterFrame::OxPoseFilterFrame(OxPoseFilter* filter) : OxFileIOFrame(tr("Save Pose Preset Options")), m_filter(filter)
 {
     OxPoseFilterChoices::shared().clearCustom();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(5);
+    QVBoxLayout* layout = OxPresetFrameLayout::create(this);
 
     m_rangeGroup = new OxQ3ButtonGroup(tr("Animation Range"), Qt::Vertical, this);
     m_rangeGroup->setObjectName(QStringLiteral("PoseFilterRange"));
@@ -82,8 +81,7 @@ OxPoseFilterFrame::OxPoseFilterFrame(OxPoseFilter* filter) : OxFileIOFrame(tr("S
     connect(m_dataGroup, &OxQ3ButtonGroup::idClicked, this, &OxPoseFilterFrame::dataEnabled);
     resetOptions();
     m_populated = populateListview();
-    setMinimumSize(minimumSizeHint().expandedTo(QSize(400, 200)));
-    resize(minimumSize());
+    OxPresetFrameLayout::fitAtLeast(this, QSize(400, 200));
     OxPresetChannelTree::registerGroupHelp({m_rangeGroup, m_dataGroup});
 }
 

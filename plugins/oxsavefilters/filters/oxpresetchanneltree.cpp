@@ -228,12 +228,14 @@ QTreeWidgetItem* OxPresetChannelTree::addNodePropertyTree(OxNode* node, QTreeWid
     return base;
 }
 
-QTreeWidgetItem* OxPresetChannelTree::addMaterialPropertyTree(OxMaterial* material, QTreeWidgetItem* materialRow)
+QTreeWidgetItem* OxPresetChannelTree::addMaterialPropertyTree(OxMaterial* material, QTreeWidgetItem* materialRow,
+                                                              PropertyOrder order)
 {
     QTreeWidgetItem* base = addBaseRow(materialRow);
     QTreeWidgetItem* previous = nullptr;
-    for (int i = 0; i < material->getNumProperties(); ++i) {
-        OxProperty* property = material->getProperty(i);
+    const int count = material->getNumProperties();
+    for (int n = 0; n < count; ++n) {
+        OxProperty* property = material->getProperty(order == PropertyOrder::LastToFirst ? count - 1 - n : n);
         if (!property->isHidden())
             previous = new OxSaveFilterPropertyListItem(m_groupRows.findGroupItem(property->getPath(), base), previous, property,
                                                         false, OxQ3CheckListItem::CheckBox);

@@ -68,9 +68,14 @@ public:
     // The row of `bone` after `afterRow` with its property tree, then the
     // rows of its bones below it.
     QTreeWidgetItem* addBoneItems(OxNode* bone, QTreeWidgetItem* parentRow, QTreeWidgetItem* afterRow);
+    // The order in which a material's properties are visited; each row goes
+    // after the row made before it where both share a group row, else first
+    // in its group, so the order decides how rows of one group are shown.
+    enum class PropertyOrder { FirstToLast, LastToFirst };
     // The base row "Properties" under `materialRow` with every shown
     // property of the material below its group row.
-    QTreeWidgetItem* addMaterialPropertyTree(OxMaterial* material, QTreeWidgetItem* materialRow);
+    QTreeWidgetItem* addMaterialPropertyTree(OxMaterial* material, QTreeWidgetItem* materialRow,
+                                             PropertyOrder order = PropertyOrder::FirstToLast);
 
 private:
     static QPushButton* createSelectionButton(QWidget* parent);

@@ -12,5 +12,5 @@ public:
 protected:
     MaterialList listedMaterials() const override;
     bool checksBeforeProperties() const override { return true; }
-    bool propertiesFromLast() const override { return false; }
+    OxPresetChannelTree::PropertyOrder propertyOrder() const override { return OxPresetChannelTree::PropertyOrder::FirstToLast; }
 };

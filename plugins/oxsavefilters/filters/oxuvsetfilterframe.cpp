@@ -6,6 +6,7 @@
 #include "oxhelpmgr.h"
 #include "oxmap.h"
 #include "oxmessagebox.h"
+#include "oxpresetframelayout.h"
 #include "oxq3buttongroup.h"
 #include "oxsavefilternodelistitem.h"
 #include "oxsavefilteruvsetlistitem.h"
@@ -34,9 +35,7 @@ void uvFrameAddUVSetRows(OxSaveFilterNodeListItem* nodeRow, const QList<OxMap*>&
 OxUVSetFilterFrame::OxUVSetFilterFrame(OxUVSetFilter* filter) : OxFileIOFrame(tr("UV Preset Options")), m_filter(filter)
 {
     OxUVSetFilter::chosenUVSets().clear();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->setSpacing(5);
+    QVBoxLayout* layout = OxPresetFrameLayout::create(this);
     m_group = new OxQ3ButtonGroup(tr("UV sets:"), Qt::Vertical, this);
     m_group->setObjectName(QStringLiteral("UVFilterData"));
     m_list = new QTreeWidget(m_group);
@@ -53,8 +52,7 @@ OxUVSetFilterFrame::OxUVSetFilterFrame(OxUVSetFilter* filter) : OxFileIOFrame(tr
 
     resetOptions();
     populateListview();
-    setMinimumSize(minimumSizeHint().expandedTo(QSize(400, 200)));
-    resize(minimumSize());
+    OxPresetFrameLayout::fitAtLeast(this, QSize(400, 200));
     if (OxHelpMgr* help = oxApp ? oxApp->getHelpMgr() : nullptr) {
         help->setOnlineHelp(m_group, m_group->title(), help->getHelpString(m_group->objectName()));
         help->setOnlineHelp(m_saveZip, m_saveZip->text(), help->getHelpString(m_saveZip->objectName()));

@@ -9,7 +9,7 @@
 #include "oxscript.h"
 #include "oxshape.h"
 #include "oxskeleton.h"
-#include "oxvertexmap.h"
+#include "oxuvsetscriptlines.h"
 
 namespace {
 
@@ -43,13 +43,6 @@ QString quoted(const QString& text)
     return OxPresetScriptWriter::quoted(text);
 }
 
-OxGeometry* uvScriptGeometry(const OxNode* node)
-{
-    OxObject* object = node ? node->getObject() : nullptr;
-    OxShape* shape = object ? object->getCurrentShape() : nullptr;
-    return shape ? shape->getGeometry() : nullptr;
-}
-
 OxMap* uvScriptFindUVSet(const OxGeometry* geometry, const QString& label)
 {
     const int index = geometry ? geometry->findUVSetIndexByLabel(label) : -1;
@@ -61,7 +54,7 @@ OxMap* uvScriptFindUVSet(const OxGeometry* geometry, const QString& label)
 bool OxUVSetScriptWriter::writeUVSetScript(OxNode* node, const QString& label)
 {
     auto* figure = qobject_cast<OxSkeleton*>(node);
-    OxGeometry* geometry = uvScriptGeometry(node);
+    OxGeometry* geometry = OxUVSetScriptLines::currentGeometry(node);
     if (!figure && !geometry)
         return false;
     m_script.addCode(presetScriptText(QStringLiteral("uvsetfilterfunctions")));
@@ -72,7 +65,8 @@ bool OxUVSetScriptWriter::writeUVSetScript(OxNode* node, const QString& label)
         m_script.addCode(QStringLiteral("\t\tvar oObject = this.m_oNode.getObject();\n"));
         if (const OxMap* map = uvScriptFindUVSet(geometry, label)) {
             m_script.addCode(QString::fromLatin1(kUVSetObjectCase).arg(quoted(map->getLabel())));
-            writeValues(map, QStringLiteral("\t\t\t"), "\t\t\toUV.setDctIndex( %1, %2, %3 );");
+            OxUVSetScriptLines(m_script, QStringLiteral("\t\t\t"), "oUV.setDctIndex( %1, %2, %3 );", "oGeometry.addUVSet( oUV );")
+                .write(*map);
             m_script.addLine(QStringLiteral("\t\t}catch( e ){ }"), 0);
         }
     }
@@ -87,38 +81,16 @@ void OxUVSetScriptWriter::writeFigureCases(OxSkeleton* figure, const QString& la
     QList<OxBone*> bones;
     figure->getAllBones(bones);
     for (OxBone* bone : qAsConst(bones)) {
-        const OxMap* map = uvScriptFindUVSet(uvScriptGeometry(bone), label);
+        const OxMap* map = uvScriptFindUVSet(OxUVSetScriptLines::currentGeometry(bone), label);
         if (!map)
             continue;
         m_script.addCode(QStringLiteral("\t\taBone = this.m_oNode.findBoneByLabel( %1 );\n").arg(quoted(bone->getLabel())));
         m_script.addCode(QString::fromLatin1(kUVSetBoneCase).arg(quoted(map->getLabel())));
-        writeValues(map, QStringLiteral("\t\t\t\t"), "\t\t\t\toUV.setDctIndex( %1, %2, %3);");
+        OxUVSetScriptLines(m_script, QStringLiteral("\t\t\t\t"), "oUV.setDctIndex( %1, %2, %3);", "oGeometry.addUVSet( oUV );")
+            .write(*map);
         m_script.addLine(QStringLiteral("\t\t\t}catch( e ){ }"), 0);
         m_script.addLine(QStringLiteral("\t\t}"), 0);
     }
-}
-
-void OxUVSetScriptWriter::writeValues(const OxMap* map, const QString& indent, const char* dctFormat)
-{
-    for (int v = 0; v < map->getNumValues(); ++v) {
-        const OxPnt2 point = map->getPnt2Value(v);
-        m_script.addLine(
-            indent + QStringLiteral("oUV.appendPnt2Vec( new OxVec3( %1, %2, 0 ) );")
-                         .arg(OxPresetScriptWriter::number(double(point.x)), OxPresetScriptWriter::number(double(point.y))),
-            0);
-    }
-    if (const auto* vertexMap = qobject_cast<const OxVertexMap*>(map)) {
-        const OxDctVertex* dcts = vertexMap->getDiscontinuousVerts();
-        for (int d = 0; d < vertexMap->getNumDiscontinuousVerts(); ++d)
-            for (int f = 0; f < dcts[d].getNumFacets(); ++f)
-                m_script.addLine(QString::fromLatin1(dctFormat).arg(OxPresetScriptWriter::number(dcts[d].getIndex()),
-                                                                    OxPresetScriptWriter::number(dcts[d].getFacetIndices()[f]),
-                                                                    OxPresetScriptWriter::number(dcts[d].getMapIndices()[f])),
-                                 0);
-    }
-    m_script.addLine(indent + QStringLiteral("oUV.name = %1;\n").arg(quoted(map->getName())), 0);
-    m_script.addLine(indent + QStringLiteral("oUV.setLabel( %1 );\n").arg(quoted(map->getLabel())), 0);
-    m_script.addLine(indent + QStringLiteral("oGeometry.addUVSet( oUV );\n"), 0);
 }
 
 void OxUVSetScriptWriter::writeLoaderScript(const QStringList& relativePaths)

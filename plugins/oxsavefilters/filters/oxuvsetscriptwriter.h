@@ -3,11 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-class OxMap;
 class OxNode;
 class OxScript;
 class OxSkeleton;
-class OxVertexMap;
 
 // Writes the scripts of a UV-set preset: the UV-set script that rebuilds the
 // UV sets of one label on the nodes it runs on (one block for a prop, one per
@@ -27,7 +25,6 @@ public:
 
 private:
     void writeFigureCases(OxSkeleton* figure, const QString& label);
-    void writeValues(const OxMap* map, const QString& indent, const char* dctFormat);
 
     OxScript& m_script;
 };

@@ -2,10 +2,15 @@
 #include "oxappsettings.h"
 #include "oxdefaultmaterial.h"
 #include "oxfileiosettings.h"
+#include "oxgeometry.h"
 #include "oxmaterialsfilter.h"
+#include "oxobject.h"
+#include "oxsamplescene.h"
 #include "oxscene.h"
 #include "oxshaderfilter.h"
+#include "oxshape.h"
 #include "oxtesthelpers.h"
+#include "oxvertexmap.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,6 +40,20 @@ const char* const kMaterialPresetLoader =
     "for( var i = 0; i < oShape.getNumMaterials(); i++ ){\n"
     "\tvar oMaterial = oShape.getMaterial( i );\n"
     "\tprint( oMaterial.className(), oMaterial.name, oMaterial.getDiffuseStrength ? oMaterial.getDiffuseStrength() : \"-\" );\n"
+    "}\n";
+
+// Loads the scene %1, selects its prop "box", runs the preset %2 and prints
+// the label, value count and seam of each UV set of the prop.
+const char* const kSeamLoader =
+    "Scene.loadScene( \"%1\" );\n"
+    "var oProp = Scene.findNode( \"box\" );\n"
+    "Scene.setPrimarySelection( oProp );\n"
+    "var oScript = new OxScript();\n"
+    "print( oScript.loadFromFile( \"%2\" ), oScript.execute() );\n"
+    "var oGeometry = oProp.getObject().getCurrentShape().getGeometry();\n"
+    "for( var i = 1; i < oGeometry.getNumUVSets(); i++ ){\n"
+    "\tvar oMap = oGeometry.getUVSet( i );\n"
+    "\tprint( oMap.getLabel(), oMap.getNumValues(), oMap.getMapIndex( 1, 0 ), oMap.getMapIndex( 1, 3 ) );\n"
     "}\n";
 
 class MaterialPresetHeadlessTest : public ::testing::Test {
@@ -101,4 +120,32 @@ TEST_F(MaterialPresetHeadlessTest, aShaderPresetSetsTheSavedValuesOnTheSelectedS
                              "OxDefaultMaterial B 0.25\n"
                              "OxDefaultMaterial C 0.25\n")
                   .toStdString());
+}
+
+TEST_F(MaterialPresetHeadlessTest, aSeamOfAnAlternateUVSetSurvivesTheMaterialsPreset)
+{
+    buildSampleScene(*oxScene, m_dir.path());
+    OxNode* prop = oxScene->findNode(QStringLiteral("box"));
+    addPropMaterial(propShape(prop, 0), QStringLiteral("Seamed"));
+    OxGeometry* geometry = prop->getObject()->getCurrentShape()->getGeometry();
+    const QString scene = m_dir.filePath(QStringLiteral("without.kys"));
+    ASSERT_TRUE(oxScene->saveScene(scene));
+    auto* alt = new OxVertexMap(OxMap::Pnt2Map, QStringLiteral("Alt"));
+    for (const OxPnt2& point : {OxPnt2(0.5f, 0.0f), OxPnt2(1.0f, 0.25f), OxPnt2(0.0f, 1.0f)})
+        alt->appendPnt2Value(point);
+    alt->setDctIndex(1, 0, 2);
+    alt->setDctIndex(1, 3, 0);
+    geometry->addUVSet(alt);
+    oxScene->setPrimarySelection(prop);
+    OxAppSettings(QStringLiteral("MaterialsFilter")).setBoolValue(QStringLiteral("SaveUVs"), true);
+    OxMaterialsFilter filter;
+    const QString preset = m_dir.filePath(QStringLiteral("seam.kyb"));
+    ASSERT_EQ(filter.getPreIOErrorString(), QString());
+    ASSERT_EQ(filter.writeFile(preset, 0, OxFileIOSettings()), OxSaveFilter::WriteOk);
+
+    const QString loader = m_dir.filePath(QStringLiteral("seam.kya"));
+    writePresetFile(loader, QString::fromLatin1(kSeamLoader).arg(scene, preset));
+    const ProcessResult result = runNuvora({QStringLiteral("--headless"), loader}, m_dir.filePath(QStringLiteral("appdata")));
+    EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
+    EXPECT_EQ(result.output.toStdString(), "true true\nAlt 3 2 0\n");
 }

@@ -21,6 +21,7 @@
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
+#include "oxvertexmap.h"
 #include "oxvertexmesh.h"
 #include "shadermaterialfixture.h"
 
@@ -72,6 +73,27 @@ protected:
         if (filter.writeFile(m_path, 0, OxFileIOSettings()) != OxSaveFilter::WriteOk)
             return QString();
         return readPresetFile(m_path);
+    }
+    // Writing without a check that passed gives 98 and no file.
+    void expectNothingWritten(OxPresetSaveFilter& filter, const char* name)
+    {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), 98u);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    // A figure "Fig" with the bone "hand" carrying an object of one shape
+    // with the material "Skin".
+    OxBone* addHandFigure()
+    {
+        auto* figure = new OxSkeleton(QStringLiteral("Fig"));
+        auto* hand = new OxBone(QStringLiteral("hand"));
+        figure->addNodeChild(hand);
+        oxScene->addNode(figure);
+        auto* object = new OxObject(QStringLiteral("hand"));
+        object->addShape(new OxShape(QStringLiteral("Body")));
+        hand->setObject(object);
+        addPropMaterial(propShape(hand, 0), QStringLiteral("Skin"));
+        return hand;
     }
     void expectGolden(const QString& text, const char* fixture) const
     {
@@ -246,9 +268,7 @@ TEST_F(MaterialsFilterTest, withoutASelectedItemWithMaterialsNothingIsWritten)
     oxScene->selectNode(bare);
     EXPECT_EQ(filter.getPreIOErrorString(), QStringLiteral("No materials to be saved. Please select an item with materials to "
                                                            "be saved before attempting to save a Material Preset."));
-    const QString path = m_dir.filePath(QStringLiteral("none.kyb"));
-    EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), 98u);
-    EXPECT_FALSE(QFile::exists(path));
+    expectNothingWritten(filter, "none.kyb");
 }
 
 TEST_F(MaterialsFilterTest, namesWithQuotesAndLineBreaksStayOneStringLiteral)
@@ -313,9 +333,7 @@ TEST_F(MaterialsFilterTest, theShaderPresetSavesExactlyOneSelectedSurface)
     eyes->select(true);
     EXPECT_EQ(filter.getPreIOErrorString(), QStringLiteral("Too many surfaces selected. Please select one surface to be saved "
                                                            "before attempting to save a Shader Preset."));
-    const QString path = m_dir.filePath(QStringLiteral("two.kyb"));
-    EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), 98u);
-    EXPECT_FALSE(QFile::exists(path));
+    expectNothingWritten(filter, "two.kyb");
 
     eyes->select(false);
     {
@@ -367,15 +385,8 @@ TEST_F(MaterialsFilterTest, withCtrlHeldThePresetAsksInItsDialogAndTheAcceptedDi
 
 TEST_F(MaterialsFilterTest, aFigureWithoutObjectSavesTheUVSetsOfEachBoneFoundAgainByLabel)
 {
-    auto* figure = new OxSkeleton(QStringLiteral("Fig"));
-    auto* hand = new OxBone(QStringLiteral("hand"));
+    OxBone* hand = addHandFigure();
     hand->setLabel(QStringLiteral("Left \"Hand\""));
-    figure->addNodeChild(hand);
-    oxScene->addNode(figure);
-    auto* object = new OxObject(QStringLiteral("hand"));
-    object->addShape(new OxShape(QStringLiteral("Body")));
-    hand->setObject(object);
-    addPropMaterial(propShape(hand, 0), QStringLiteral("Skin"));
     auto* mesh = new OxVertexMesh;
     propShape(hand, 0)->setGeometry(mesh);
     mesh->addUVSet(new OxMap(OxMap::Pnt2Map, QStringLiteral("Default UVs")));
@@ -392,5 +403,49 @@ TEST_F(MaterialsFilterTest, aFigureWithoutObjectSavesTheUVSetsOfEachBoneFoundAga
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\t\t\t\toUV.appendPnt2Vec( new OxVec3( 0.25, 0.75, 0 ) );\n")));
     EXPECT_EQ(presetLinesStartingWith(text, QStringLiteral("\t\t\tcase ")), QStringList(QStringLiteral("\t\t\tcase \"Skin\":")));
+    expectPresetParses(m_path);
+}
+
+// A seam (vertex 1 taking value 2 on facet 0 and value 0 on facet 3) goes in
+// after the values, in the object form and in the bone form alike.
+TEST_F(MaterialsFilterTest, theSeamsOfAnAlternateUVSetGoInFacetByFacet)
+{
+    const auto seamed = [](OxShape* shape) {
+        auto* mesh = new OxVertexMesh;
+        shape->setGeometry(mesh);
+        mesh->addUVSet(new OxMap(OxMap::Pnt2Map, QStringLiteral("Default UVs")));
+        auto* map = new OxVertexMap(OxMap::Pnt2Map, QStringLiteral("Alt"));
+        map->setName(QStringLiteral("alt"));
+        for (int v = 0; v < 3; ++v)
+            map->appendPnt2Value(OxPnt2(0.5f * v, 0.25f));
+        map->setDctIndex(1, 0, 2);
+        map->setDctIndex(1, 3, 0);
+        mesh->addUVSet(map);
+    };
+    OxAppSettings(QStringLiteral("MaterialsFilter")).setBoolValue(QStringLiteral("SaveUVs"), true);
+    OxMaterialsFilter filter;
+
+    OxNode* prop = addMaterialProp(QStringLiteral("Box"), {QStringLiteral("Body")});
+    addPropMaterial(propShape(prop, 0), QStringLiteral("Skin"));
+    seamed(propShape(prop, 0));
+    oxScene->selectNode(prop);
+    QString text = save(filter, "prop.kyb");
+    EXPECT_TRUE(text.contains(QStringLiteral("\t\t\toUV.appendPnt2Vec( new OxVec3( 1, 0.25, 0 ) );\n"
+                                             "\t\t\toUV.setDctIndex( 1, 0, 2 );\n"
+                                             "\t\t\toUV.setDctIndex( 1, 3, 0 );\n"
+                                             "\t\t\toUV.name = \"alt\";\n\n")))
+        << text.toStdString();
+    expectPresetParses(m_path);
+
+    oxScene->clear();
+    OxBone* hand = addHandFigure();
+    seamed(propShape(hand, 0));
+    oxScene->selectNode(hand);
+    text = save(filter, "figure.kyb");
+    EXPECT_TRUE(text.contains(QStringLiteral("\t\t\t\toUV.appendPnt2Vec( new OxVec3( 1, 0.25, 0 ) );\n"
+                                             "\t\t\t\toUV.setDctIndex( 1, 0, 2 );\n"
+                                             "\t\t\t\toUV.setDctIndex( 1, 3, 0 );\n"
+                                             "\t\t\t\toUV.name = \"alt\";\n\n")))
+        << text.toStdString();
     expectPresetParses(m_path);
 }
