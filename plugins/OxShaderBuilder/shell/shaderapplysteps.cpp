@@ -1,0 +1,112 @@
+#include "shaderapplysteps.h"
+
+#include "oxapp.h"
+#include "oxmessagebox.h"
+#include "oxscene.h"
+#include "oxscript.h"
+#include "scriptliteral.h"
+#include "shaderbuilderutils.h"
+#include "shadercompilation.h"
+#include "vdshaderdef.h"
+
+#include <QFile>
+
+namespace ControlLine {
+const char* const forceAdd = "var g_bFORCE_ADD = false;";
+const char* const externalName = "var g_sEXTERNAL_NAME = undefined;";
+const char* const forceViewport = "var g_bFORCE_VIEWPORT = false;";
+const char* const forceReplace = "var g_bFORCE_REPLACE = undefined;";
+} // namespace ControlLine
+
+namespace {
+
+const QString executionError = QStringLiteral("Shader Execution Error");
+
+void showExecutionError(const QString& text)
+{
+    OxMessageBox::critical(oxApp->getDialogParent(), executionError, text, QMessageBox::Ok);
+}
+
+} // namespace
+
+QString scriptFailedText(bool lineBreak)
+{
+    return QStringLiteral("Error loading shader. A required script file returned an error.%1See log file for details. "
+                          "Please recompile shader!")
+        .arg(lineBreak ? QStringLiteral("\n") : QStringLiteral(" "));
+}
+
+QString volumeScriptSubFolder(const QString& place, int volumeKind)
+{
+    static const char* const kinds[] = {"/Atmosphere", "/Interior", "/Exterior"};
+    if (volumeKind < 1 || volumeKind > 3)
+        return QString();
+    return place + QLatin1String(kinds[volumeKind - 1]);
+}
+
+bool loadSupportScript(OxScript& script, VDShaderDef& definition, const TUserBlockList* userBlocks, const QString& path,
+                       bool surfaceRules, bool lineBreak)
+{
+    enum { Recompile, Cancel };
+    while (!QFile::exists(path)) {
+        const int answer = OxMessageBox::askChoice(
+            QMessageBox::Critical, oxApp->getDialogParent(), executionError,
+            QStringLiteral("Error loading shader. A required script file is missing. Please recompile shader!\n'%1' not found.")
+                .arg(path),
+            {QStringLiteral("Recompile"), QStringLiteral("Cancel")}, Recompile, Cancel);
+        if (surfaceRules ? answer != Recompile : answer == Cancel)
+            return false;
+        QString log;
+        if (!compileShaderDef(definition, definition.blocks, userBlocks, log, nullptr)) {
+            OxMessageBox::critical(oxApp->getDialogParent(), QStringLiteral("Shader Compile Error"),
+                                   QStringLiteral("Error compiling shader: ") + log, QMessageBox::Ok);
+            return false;
+        }
+    }
+    // An unreadable script would otherwise run as an empty one and pass for applied.
+    if (!script.loadFromFile(path)) {
+        oxApp->log(script.getError());
+        showExecutionError(scriptFailedText(lineBreak));
+        return false;
+    }
+    return true;
+}
+
+QString askNewNodeName(const VDShaderDef& definition, bool camera)
+{
+    const QString caption = camera ? QStringLiteral("Create new Camera") : QStringLiteral("Create new Light");
+    const QString prompt = camera ? QStringLiteral("Camera name:") : QStringLiteral("Light name:");
+    const QString collision =
+        camera ? QStringLiteral("A camera node with the name chosen already exists, please choose another name.")
+               : QStringLiteral("A light node with the name chosen already exists, please choose another basename.");
+    QString proposal;
+    for (int n = 1; proposal.isEmpty() || oxScene->findNode(proposal); ++n)
+        proposal = definition.name + QLatin1Char(' ') + QString::number(n);
+    for (;;) {
+        const QString name = inputName(caption, prompt, proposal);
+        if (name.isNull() || !oxScene->findNode(name))
+            return name;
+        showExecutionError(collision);
+        proposal = name;
+    }
+}
+
+void replaceControlLine(OxScript& script, const char* line, const QString& replacement)
+{
+    QString code = script.getCode();
+    replaceMarker(code, QLatin1String(line), replacement);
+    script.setCode(code);
+}
+
+QString externalNameLine(const QString& name)
+{
+    return QStringLiteral("var g_sEXTERNAL_NAME = ") + scriptStringLiteral(name) + QLatin1Char(';');
+}
+
+bool runShaderScript(OxScript& script, bool lineBreak)
+{
+    if (script.execute())
+        return true;
+    showExecutionError(scriptFailedText(lineBreak));
+    return false;
+}

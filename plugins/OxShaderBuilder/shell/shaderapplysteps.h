@@ -1,0 +1,49 @@
+#pragma once
+
+#include "userblocklibrary.h"
+
+#include <QString>
+
+class OxScript;
+class VDShaderDef;
+
+// The steps the apply operations share: finding or recompiling the support
+// script, naming a new light or camera, setting the script's control lines
+// and running it.
+
+// Declarations at the top of the support scripts and templates that pass the
+// user's choices.
+namespace ControlLine {
+extern const char* const forceAdd;
+extern const char* const externalName;
+extern const char* const forceViewport;
+extern const char* const forceReplace;
+} // namespace ControlLine
+
+// The texts of a script run that failed: with a line break (camera apply,
+// camera reset, light apply) or with a blank (the others).
+QString scriptFailedText(bool lineBreak);
+
+// The sub-folder of a volume kind (1 atmosphere, 2 interior, 3 exterior)
+// below `place` ("/Surface" or "/Global"); empty for any other kind.
+QString volumeScriptSubFolder(const QString& place, int volumeKind);
+
+// Loads the definition's support script at `path` into `script`. While the
+// file is missing, asks whether to recompile; `surfaceRules` compiles only on
+// "Recompile", otherwise anything but "Cancel" compiles. False when the
+// operation ends: cancelled, compile failed (after its box) or the script
+// cannot be read (after the failure box of `lineBreak`).
+bool loadSupportScript(OxScript& script, VDShaderDef& definition, const TUserBlockList* userBlocks, const QString& path,
+                       bool surfaceRules, bool lineBreak);
+
+// The name of a new camera or light: proposes "<definition name> <n>" and
+// asks until the entered name is free; null when the dialog is cancelled.
+QString askNewNodeName(const VDShaderDef& definition, bool camera);
+
+// Replaces the control line `line` in the script's code with `replacement`.
+void replaceControlLine(OxScript& script, const char* line, const QString& replacement);
+// The g_sEXTERNAL_NAME declaration that passes `name`.
+QString externalNameLine(const QString& name);
+
+// Runs the script; on failure shows the failure box of `lineBreak`.
+bool runShaderScript(OxScript& script, bool lineBreak);
