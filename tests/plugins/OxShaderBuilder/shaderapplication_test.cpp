@@ -103,12 +103,8 @@ struct ApplyCase {
         definition = new RecordingDef(name, type);
         VDShaderDef::addChild(folder, definition);
         GenerationNetwork network;
-        TRootBlock* root = network.root(definition->getMainRootKind(), name);
-        for (TShaderInput* input : root->inputs)
-            if (input->flags & PortFlag::Required)
-                GenerationNetwork::connect(network.global(input->name, input->type), input);
-        definition->blocks = network.blocks;
-        network.blocks.clear();
+        network.fedRoot(definition->getMainRootKind(), name);
+        definition->blocks = network.takeBlocks();
         activeCompileTestRenderer();
         for (const QString& folder : definition->scriptFolders())
             QFile::remove(definition->getSupportScriptPath(folder));

@@ -55,14 +55,9 @@ struct CompileCase {
         definition = new CountingMaterialDef;
         VDShaderDef::addChild(folder, definition);
         GenerationNetwork network;
-        for (qint32 kind : rootKinds) {
-            TRootBlock* root = network.root(kind, QStringLiteral("Case"));
-            for (TShaderInput* input : root->inputs)
-                if (input->flags & PortFlag::Required)
-                    GenerationNetwork::connect(network.global(input->name, input->type), input);
-        }
-        definition->blocks = network.blocks;
-        network.blocks.clear();
+        for (qint32 kind : rootKinds)
+            network.fedRoot(kind, QStringLiteral("Case"));
+        definition->blocks = network.takeBlocks();
         QDir(definition->getCategoryPath()).removeRecursively();
         QDir(definition->getCompiledShaderFolder()).removeRecursively();
         QFile::remove(definition->getSupportScriptPath(QString()));

@@ -3,11 +3,13 @@
 #include "builtinlibrary.h"
 #include "embeddedresources.h"
 #include "generationnetwork.h"
+#include "lighttype.h"
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxquestions.h"
 #include "oxrenderer.h"
 #include "oxrendermgr.h"
 #include "oxrendersettings.h"
@@ -25,8 +27,10 @@
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
 #include "tuserblock.h"
+#include "vdlightdef.h"
 #include "vdmaterialdef.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QScriptEngine>
 #include <gtest/gtest.h>
@@ -84,20 +88,15 @@ void buildPlasticNetwork(VDShaderDef& definition)
     GenerationNetwork::connect(network.parameter(QStringLiteral("Kd"), RslType::Float, QStringLiteral("0.5")),
                                multiply->inputs[1]);
     GenerationNetwork::connect(multiply->outputs[0], root->inputs[0]);
-    definition.blocks = network.blocks;
-    network.blocks.clear();
+    definition.blocks = network.takeBlocks();
 }
 
 // A displacement sub-shader root whose required inputs are fed by their globals.
 void addDisplacementSubShader(VDShaderDef& definition)
 {
     GenerationNetwork network;
-    TRootBlock* root = network.root(RootKind::DisplacementSub, QStringLiteral("RI_Plastic___displacement"));
-    for (TShaderInput* input : root->inputs)
-        if (input->flags & PortFlag::Required)
-            GenerationNetwork::connect(network.global(input->name, input->type), input);
-    definition.blocks += network.blocks;
-    network.blocks.clear();
+    network.fedRoot(RootKind::DisplacementSub, QStringLiteral("RI_Plastic___displacement"));
+    definition.blocks += network.takeBlocks();
 }
 
 void expectCompiledAndInstalled(PlasticTree& tree, const TUserBlockList* userBlocks)
@@ -175,6 +174,7 @@ TEST(StagedShaderApplication, theAppliedPlasticGivesTheSphereAShaderMaterialThat
     ASSERT_TRUE(stagedSaveFilters());
     PlasticTree tree;
     buildPlasticNetwork(*tree.plastic);
+    addDisplacementSubShader(*tree.plastic);
     ASSERT_NE(stagedRenderer(), nullptr);
     QString log;
     ASSERT_TRUE(compileShaderDef(*tree.plastic, tree.plastic->blocks, nullptr, log, nullptr)) << log.toStdString();
@@ -213,5 +213,44 @@ TEST(StagedShaderApplication, theAppliedPlasticGivesTheSphereAShaderMaterialThat
     const QStringList issued = renderer.issued();
     EXPECT_TRUE(issued.contains(QStringLiteral("Surface \"ShaderBuilder/Surface/RiSpec/RI_Plastic\" \"Kd\" [0.25]")))
         << issued.join(QLatin1Char('\n')).toStdString();
+
+    // The sub-shader's script added the displacement shader after the surface shader.
+    const QString shaderTypes =
+        QStringLiteral("var m = Scene.findNode( \"Sphere\" ).getObject().getShape( 0 ).getMaterial( 0 );\n"
+                       "var a = [];\n"
+                       "for( var i = 0; i < m.getNumShaders(); i++ ) a.push( m.getShader( i ).getShaderType() );\n"
+                       "a.join( \",\" );\n");
+    EXPECT_EQ(evaluated(shaderTypes), QStringLiteral("1,7"));
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
+    oxScene->clear();
+}
+
+TEST(StagedShaderApplication, aLightDefinitionMakesTheLightNamedInTheDialog)
+{
+    ASSERT_TRUE(stagedSaveFilters());
+    ASSERT_NE(stagedRenderer(), nullptr);
+    VDShaderDef top(QString(), QString(), QString(), VDShaderDef::TopCategory);
+    top.categoryType = VDShaderDef::Light;
+    auto* glow = new VDLightDef(QStringLiteral("Glow"), QStringLiteral("Glow"), QString());
+    glow->lightType = LightType::Point;
+    VDShaderDef::addChild(&top, glow);
+    GenerationNetwork network;
+    network.fedRoot(RootKind::Light, QStringLiteral("Glow"));
+    glow->blocks = network.takeBlocks();
+    loadScriptTemplates();
+    QString log;
+    ASSERT_TRUE(compileShaderDef(*glow, glow->blocks, nullptr, log, nullptr)) << log.toStdString();
+
+    oxScene->clear();
+    oxScene->addNode(new OxNode(QStringLiteral("Glow 1")));
+    OxQuestions::reset();
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    applyLightShader(glow, nullptr, false);
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Create new Light")));
+    OxNode* light = oxScene->findNode(QStringLiteral("Glow 2"));
+    ASSERT_NE(light, nullptr) << oxtest::readLog().toStdString();
+    EXPECT_TRUE(light->inherits("OxShaderLight"));
+
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
     oxScene->clear();
 }
