@@ -6,11 +6,13 @@
 #include "generationnetwork.h"
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
+#include "oxmainwindowtest.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxquestions.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
+#include "oxshaderbuildernamedlg.h"
 #include "oxshape.h"
 #include "shaderapplication.h"
 #include "shaderbuilderpaths.h"
@@ -19,11 +21,15 @@
 #include "tshaderkeys.h"
 #include "vdshaderdef.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScriptEngine>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -372,4 +378,50 @@ TEST(ShaderApplication, resetsRunTheirTemplateWithTheShaderTypeOfTheirRow)
     EXPECT_EQ(appliedRecord(), QStringLiteral("OxRSLShader.VolumeExterior|OxRSLShader.VolumeExterior|false"));
     EXPECT_EQ(OxQuestions::askedQuestions().value(0),
               QStringLiteral("Select type of Volume shader: Please select the type of the Volume shader to reset."));
+}
+
+namespace {
+
+// Answers the next naming dialog when it shows: notes its default text,
+// enters `name` and accepts; `then` runs before the dialog closes.
+void answerNameDialog(QString* shownDefault, const QString& name, const std::function<void()>& then = {})
+{
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<OxShaderBuilderNameDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        *shownDefault = dialog->m_name->text();
+        dialog->m_name->setText(name);
+        if (then)
+            then();
+        dialog->accept();
+    });
+}
+
+// Dialogs show only with a main window.
+class ShaderNaming : public oxtest::MainWindowTest {};
+
+} // namespace
+
+TEST_F(ShaderNaming, anEnteredNameInUseIsRefusedAndAskedForAgain)
+{
+    ApplyCase apply(VDShaderDef::Imager);
+    addNode(QStringLiteral("Taken"));
+    const bool unattended = OxQuestions::isUnattended();
+    OxQuestions::setUnattended(false);
+    QString firstDefault;
+    QString secondDefault;
+    answerNameDialog(&firstDefault, QStringLiteral("Taken"), [&secondDefault] {
+        OxQuestions::queueButton(QMessageBox::Ok);
+        answerNameDialog(&secondDefault, QStringLiteral("Fresh"));
+    });
+    applyCameraShader(apply.definition, nullptr, true, false);
+    OxQuestions::setUnattended(unattended);
+    EXPECT_EQ(firstDefault, QStringLiteral("Shader 1"));
+    EXPECT_EQ(secondDefault, QStringLiteral("Taken"));
+    EXPECT_EQ(OxQuestions::askedQuestions(),
+              QStringList({QStringLiteral("Create new Camera"),
+                           QStringLiteral("Shader Execution Error: A camera node with the name chosen already exists, please "
+                                          "choose another name."),
+                           QStringLiteral("Create new Camera")}));
+    EXPECT_EQ(appliedRecord(), QStringLiteral("true|Fresh|false|undefined||"));
 }
