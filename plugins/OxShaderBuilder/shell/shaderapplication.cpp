@@ -5,7 +5,6 @@
 #include "oxmessagebox.h"
 #include "oxscript.h"
 #include "shaderapplysteps.h"
-#include "shaderbuilderutils.h"
 #include "vdshaderdef.h"
 
 namespace {
@@ -14,13 +13,9 @@ namespace {
 // there is none.
 QString cameraResetType(int definitionType, int volumeKind)
 {
-    static const char* const volumes[] = {"OxRSLShader.VolumeAtmosphere", "OxRSLShader.VolumeInterior",
-                                          "OxRSLShader.VolumeExterior"};
     if (definitionType == VDShaderDef::Imager)
         return QStringLiteral("OxRSLShader.Imager");
-    if (definitionType == VDShaderDef::Volume && volumeKind >= 1 && volumeKind <= 3)
-        return QLatin1String(volumes[volumeKind - 1]);
-    return QString();
+    return definitionType == VDShaderDef::Volume ? volumeShaderTypeName(volumeKind) : QString();
 }
 
 // Sets the control lines of a camera or volume apply and runs the script.
@@ -97,11 +92,8 @@ void resetCameraShader(int definitionType, bool viewport, int volumeKind)
     const QString type = cameraResetType(definitionType, volumeKind);
     if (type.isEmpty())
         return;
-    QString code = QString::fromLatin1(scriptTemplate("T_CAMERA_RESET"));
-    replaceMarker(code, QStringLiteral("%TYPE%"), type);
-    replaceMarker(code, QStringLiteral("%TYPE1%"), type);
     OxScript script{QString()};
-    script.setCode(code);
+    script.setCode(resetTemplateCode("T_CAMERA_RESET", type));
     if (viewport)
         replaceControlLine(script, ControlLine::forceViewport, QStringLiteral("var g_bFORCE_VIEWPORT = true;"));
     runShaderScript(script, true);

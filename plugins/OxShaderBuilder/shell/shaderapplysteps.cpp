@@ -1,5 +1,6 @@
 #include "shaderapplysteps.h"
 
+#include "builtinlibrary.h"
 #include "oxapp.h"
 #include "oxmessagebox.h"
 #include "oxscene.h"
@@ -42,6 +43,21 @@ QString volumeScriptSubFolder(const QString& place, int volumeKind)
     if (volumeKind < 1 || volumeKind > 3)
         return QString();
     return place + QLatin1String(kinds[volumeKind - 1]);
+}
+
+QString volumeShaderTypeName(int volumeKind)
+{
+    static const char* const types[] = {"OxRSLShader.VolumeAtmosphere", "OxRSLShader.VolumeInterior",
+                                        "OxRSLShader.VolumeExterior"};
+    return volumeKind >= 1 && volumeKind <= 3 ? QLatin1String(types[volumeKind - 1]) : QString();
+}
+
+QString resetTemplateCode(const char* key, const QString& shaderTypeName)
+{
+    QString code = QString::fromLatin1(scriptTemplate(key));
+    replaceMarker(code, QStringLiteral("%TYPE%"), shaderTypeName);
+    replaceMarker(code, QStringLiteral("%TYPE1%"), shaderTypeName);
+    return code;
 }
 
 bool loadSupportScript(OxScript& script, VDShaderDef& definition, const TUserBlockList* userBlocks, const QString& path,

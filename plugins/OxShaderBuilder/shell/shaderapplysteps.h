@@ -28,6 +28,12 @@ QString scriptFailedText(bool lineBreak);
 // below `place` ("/Surface" or "/Global"); empty for any other kind.
 QString volumeScriptSubFolder(const QString& place, int volumeKind);
 
+// The script name of the volume shader type of a volume kind
+// ("OxRSLShader.VolumeInterior" for 2); empty for any other kind.
+QString volumeShaderTypeName(int volumeKind);
+// The reset template `key` with its type markers set to `shaderTypeName`.
+QString resetTemplateCode(const char* key, const QString& shaderTypeName);
+
 // Loads the definition's support script at `path` into `script`. While the
 // file is missing, asks whether to recompile; `surfaceRules` compiles only on
 // "Recompile", otherwise anything but "Cancel" compiles. False when the

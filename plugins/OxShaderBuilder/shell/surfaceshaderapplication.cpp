@@ -1,4 +1,5 @@
-#include "builtinlibrary.h"
+#include "shaderapplication.h"
+
 #include "oxdefaultmaterial.h"
 #include "oxmaterial.h"
 #include "oxnode.h"
@@ -7,9 +8,7 @@
 #include "oxscript.h"
 #include "oxshape.h"
 #include "oxtsharedpointer.h"
-#include "shaderapplication.h"
 #include "shaderapplysteps.h"
-#include "shaderbuilderutils.h"
 #include "vdshaderdef.h"
 
 #include <QHash>
@@ -21,15 +20,13 @@ namespace {
 // there is none.
 QString surfaceResetType(int definitionType, int volumeKind)
 {
-    static const char* const volumes[] = {"OxRSLShader.VolumeAtmosphere", "OxRSLShader.VolumeInterior",
-                                          "OxRSLShader.VolumeExterior"};
     switch (definitionType) {
     case VDShaderDef::Light:
         return QStringLiteral("OxRSLShader.LightArea");
     case VDShaderDef::Displacement:
         return QStringLiteral("OxRSLShader.Displacement");
     case VDShaderDef::Volume:
-        return volumeKind >= 1 && volumeKind <= 3 ? QLatin1String(volumes[volumeKind - 1]) : QString();
+        return volumeShaderTypeName(volumeKind);
     default:
         return QString();
     }
@@ -142,14 +139,11 @@ void applySurfaceShader(const QList<OxMaterial*>* materials, VDShaderDef* defini
         }
     }
 
-    if (reset && !definition) {
+    if (reset) {
         const QString type = surfaceResetType(definitionType, volumeKind);
         if (type.isEmpty())
             return;
-        QString code = QString::fromLatin1(scriptTemplate("T_SURFACE_RESET"));
-        replaceMarker(code, QStringLiteral("%TYPE%"), type);
-        replaceMarker(code, QStringLiteral("%TYPE1%"), type);
-        script.setCode(code);
+        script.setCode(resetTemplateCode("T_SURFACE_RESET", type));
     }
     if (selects)
         runShaderScript(script, false);
