@@ -259,6 +259,16 @@ TEST(ShaderApplication, failedScriptsAreReportedWithTheTextOfTheirOperation)
     OxQuestions::queueButton(QMessageBox::Ok);
     applySurfaceShader(nullptr, apply.definition, false, VDShaderDef::Surface, nullptr, 0, false);
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({scriptFailedWithBreak, scriptFailedWithBlank}));
+
+    // A script that is there but cannot be read is a failure too, not an empty script run.
+    OxQuestions::reset();
+    const QString script = apply.definition->getSupportScriptPath(QString());
+    ASSERT_TRUE(QFile::remove(script) && QDir().mkpath(script));
+    OxQuestions::queueButton(QMessageBox::Ok);
+    applyLightShader(apply.definition, nullptr, true);
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(scriptFailedWithBreak));
+    EXPECT_TRUE(appliedRecord().isEmpty());
+    QDir().rmdir(script);
 }
 
 TEST(ShaderApplication, surfacesAreSelectedForTheScriptAndTheSelectionComesBack)
