@@ -65,20 +65,27 @@ public:
     QHash<QString, QString> sources;
 };
 
-// The one such renderer of the test program, made the active renderer with
-// its name, extension, scripts and records as new.
-inline CompileTestRenderer& activeCompileTestRenderer()
+// The one such renderer of the test program, added to the render manager.
+inline CompileTestRenderer& compileTestRenderer()
 {
     static CompileTestRenderer* renderer = [] {
         auto* made = new CompileTestRenderer;
         oxApp->getRenderMgr()->addRenderer(made);
         return made;
     }();
-    renderer->name = QStringLiteral("Compile test");
-    renderer->extension = QStringLiteral("sdl");
-    renderer->scripts.clear();
-    renderer->compiled.clear();
-    renderer->sources.clear();
-    oxApp->getRenderMgr()->setActiveRenderer(QStringLiteral("CompileTestRenderer"));
     return *renderer;
+}
+
+// That renderer made the active renderer, with its name, extension, scripts
+// and records as new.
+inline CompileTestRenderer& activeCompileTestRenderer()
+{
+    CompileTestRenderer& renderer = compileTestRenderer();
+    renderer.name = QStringLiteral("Compile test");
+    renderer.extension = QStringLiteral("sdl");
+    renderer.scripts.clear();
+    renderer.compiled.clear();
+    renderer.sources.clear();
+    oxApp->getRenderMgr()->setActiveRenderer(QStringLiteral("CompileTestRenderer"));
+    return renderer;
 }

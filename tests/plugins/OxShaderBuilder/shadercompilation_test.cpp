@@ -21,12 +21,6 @@
 
 namespace {
 
-CompileTestRenderer& compileRenderer()
-{
-    static CompileTestRenderer& renderer = activeCompileTestRenderer();
-    return renderer;
-}
-
 // A surface definition that counts its support-script writes and notes how
 // many roots had been compiled at each.
 class CountingMaterialDef : public VDMaterialDef {
@@ -36,7 +30,7 @@ public:
                              const QString& extension) override
     {
         writes << QStringLiteral("%1|%2|%3")
-                      .arg(compileRenderer().compiled.size())
+                      .arg(compileTestRenderer().compiled.size())
                       .arg(installed, base + QLatin1Char('.') + extension);
         return VDMaterialDef::writeSupportScripts(blocks, installed, base, extension);
     }
@@ -94,9 +88,9 @@ TEST(ShaderCompilation, theGuardFollowsTheRenderersExtension)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.extension);
         CompileCase compile({RootKind::Surface});
-        compileRenderer().extension = QLatin1String(each.extension);
+        compileTestRenderer().extension = QLatin1String(each.extension);
         ASSERT_TRUE(compile.compile()) << compile.log.toStdString();
-        const QString text = compileRenderer().sources.value(QStringLiteral("Case"));
+        const QString text = compileTestRenderer().sources.value(QStringLiteral("Case"));
         EXPECT_TRUE(text.startsWith(QLatin1String(each.guard) + banner)) << text.toStdString();
         EXPECT_TRUE(QFile::exists(compile.source(QStringLiteral("Case.sl"))));
         EXPECT_TRUE(QFile::exists(compile.installed(QStringLiteral("Case.") + QLatin1String(each.extension))));
@@ -107,7 +101,7 @@ TEST(ShaderCompilation, subShadersCompileFirstAndTheScriptsFollowTheMainRootOnce
 {
     CompileCase compile({RootKind::Surface, RootKind::AtmosphereSub, RootKind::DisplacementSub});
     ASSERT_TRUE(compile.compile()) << compile.log.toStdString();
-    EXPECT_EQ(compileRenderer().compiled,
+    EXPECT_EQ(compileTestRenderer().compiled,
               QStringList({QStringLiteral("Case___atmosphere"), QStringLiteral("Case___displacement"), QStringLiteral("Case")}));
     EXPECT_TRUE(compile.log.isEmpty());
     EXPECT_EQ(compile.definition->writes, QStringList(QStringLiteral("3|%1|Case.sdl").arg(compile.installed("Case.sdl"))));
@@ -154,10 +148,10 @@ TEST(ShaderCompilation, theFirstFailureStopsTheRunWithItsMessageInTheLog)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         CompileCase compile({RootKind::Surface, RootKind::AtmosphereSub, RootKind::DisplacementSub});
-        compileRenderer().name = QLatin1String(each.rendererName);
-        compileRenderer().scripts.insert(QLatin1String(each.failing), each.script);
+        compileTestRenderer().name = QLatin1String(each.rendererName);
+        compileTestRenderer().scripts.insert(QLatin1String(each.failing), each.script);
         EXPECT_FALSE(compile.compile());
-        EXPECT_EQ(compileRenderer().compiled, each.compiled);
+        EXPECT_EQ(compileTestRenderer().compiled, each.compiled);
         EXPECT_EQ(compile.log, QLatin1String(each.log));
         EXPECT_TRUE(compile.definition->writes.isEmpty());
         EXPECT_FALSE(QFile::exists(compile.definition->getSupportScriptPath(QString())));
@@ -171,7 +165,7 @@ TEST(ShaderCompilation, aStaleInstalledShaderStaysUntilACompileSucceeds)
 {
     CompileCase compile({RootKind::Surface});
     ASSERT_TRUE(compile.compile());
-    compileRenderer().scripts.insert(QStringLiteral("Case"), {CompileTestRenderer::LeaveOld, QString()});
+    compileTestRenderer().scripts.insert(QStringLiteral("Case"), {CompileTestRenderer::LeaveOld, QString()});
     EXPECT_FALSE(compile.compile());
     EXPECT_TRUE(QFile::exists(compile.installed(QStringLiteral("Case.sdl"))));
     EXPECT_FALSE(QFile::exists(compile.source(QStringLiteral("Case.sdl"))));
@@ -187,8 +181,8 @@ TEST(ShaderCompilation, installedNamesCarryVDOnlyForThatRenderersSdlFiles)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.installed);
         CompileCase compile({RootKind::Surface});
-        compileRenderer().name = QLatin1String(each.rendererName);
-        compileRenderer().extension = QLatin1String(each.extension);
+        compileTestRenderer().name = QLatin1String(each.rendererName);
+        compileTestRenderer().extension = QLatin1String(each.extension);
         ASSERT_TRUE(compile.compile());
         EXPECT_TRUE(QFile::exists(compile.installed(QLatin1String(each.installed))));
         ASSERT_EQ(compile.definition->writes.size(), 1);
@@ -200,7 +194,7 @@ TEST(ShaderCompilation, withoutAMainRootTheSubShadersCompileAndNoScriptsAreWritt
 {
     CompileCase compile({RootKind::DisplacementSub});
     EXPECT_TRUE(compile.compile());
-    EXPECT_EQ(compileRenderer().compiled, QStringList(QStringLiteral("Case___displacement")));
+    EXPECT_EQ(compileTestRenderer().compiled, QStringList(QStringLiteral("Case___displacement")));
     EXPECT_TRUE(compile.definition->writes.isEmpty());
 }
 
@@ -215,7 +209,7 @@ TEST(ShaderCompilation, aSourceThatCannotBeWrittenFailsTheRootWithoutCompilingTh
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     }
     EXPECT_FALSE(compile.compile());
-    EXPECT_TRUE(compileRenderer().compiled.isEmpty());
+    EXPECT_TRUE(compileTestRenderer().compiled.isEmpty());
     const QString sourceFile = blocked + QStringLiteral("/Case.sl");
     EXPECT_TRUE(compile.log.contains(sourceFile)) << compile.log.toStdString();
     EXPECT_TRUE(oxtest::readLog().contains(sourceFile));
@@ -275,6 +269,6 @@ TEST(ShaderCompilation, theDesignersEditorGeneratesAndHearsTheStatusFirst)
     EXPECT_FALSE(compileShaderDef(*compile.definition, compile.definition->blocks, nullptr, log, &editor));
     EXPECT_EQ(status, QStringList(QStringLiteral("none|null|0")));
     EXPECT_EQ(editor.asked, QList<qint32>({RootKind::AtmosphereSub, RootKind::DisplacementSub}));
-    EXPECT_EQ(compileRenderer().sources.value(QStringLiteral("Case___atmosphere")), QStringLiteral("surface Edited() {}\n"));
+    EXPECT_EQ(compileTestRenderer().sources.value(QStringLiteral("Case___atmosphere")), QStringLiteral("surface Edited() {}\n"));
     EXPECT_TRUE(log.isEmpty());
 }
