@@ -22,11 +22,11 @@ QString cameraResetType(int definitionType, int volumeKind)
 void runCameraScript(OxScript& script, const QString& name, bool newCamera, bool viewport, bool lineBreak)
 {
     if (newCamera) {
-        replaceControlLine(script, ControlLine::forceAdd, QStringLiteral("var g_bFORCE_ADD = true;"));
+        forceControlLine(script, forceAdd);
         if (!name.isNull())
-            replaceControlLine(script, ControlLine::externalName, externalNameLine(name));
+            setExternalName(script, name);
     } else if (viewport) {
-        replaceControlLine(script, ControlLine::forceViewport, QStringLiteral("var g_bFORCE_VIEWPORT = true;"));
+        forceControlLine(script, forceViewport);
     }
     runShaderScript(script, lineBreak);
 }
@@ -41,12 +41,12 @@ void applyLightShader(VDShaderDef* definition, const TUserBlockList* userBlocks,
     if (!loadSupportScript(script, *definition, userBlocks, definition->getSupportScriptPath(QString()), false, true))
         return;
     if (replace) {
-        replaceControlLine(script, ControlLine::forceReplace, QStringLiteral("var g_bFORCE_REPLACE = true;"));
+        forceControlLine(script, forceReplace);
     } else {
         const QString name = askNewNodeName(*definition, false);
         if (name.isNull())
             return;
-        replaceControlLine(script, ControlLine::externalName, externalNameLine(name));
+        setExternalName(script, name);
     }
     runShaderScript(script, true);
 }
@@ -95,7 +95,7 @@ void resetCameraShader(int definitionType, bool viewport, int volumeKind)
     OxScript script{QString()};
     script.setCode(resetTemplateCode("T_CAMERA_RESET", type));
     if (viewport)
-        replaceControlLine(script, ControlLine::forceViewport, QStringLiteral("var g_bFORCE_VIEWPORT = true;"));
+        forceControlLine(script, forceViewport);
     runShaderScript(script, true);
 }
 

@@ -12,12 +12,9 @@
 
 #include <QFile>
 
-namespace ControlLine {
-const char* const forceAdd = "var g_bFORCE_ADD = false;";
-const char* const externalName = "var g_sEXTERNAL_NAME = undefined;";
-const char* const forceViewport = "var g_bFORCE_VIEWPORT = false;";
-const char* const forceReplace = "var g_bFORCE_REPLACE = undefined;";
-} // namespace ControlLine
+const ControlLine forceAdd = {"var g_bFORCE_ADD = false;", "var g_bFORCE_ADD = true;"};
+const ControlLine forceViewport = {"var g_bFORCE_VIEWPORT = false;", "var g_bFORCE_VIEWPORT = true;"};
+const ControlLine forceReplace = {"var g_bFORCE_REPLACE = undefined;", "var g_bFORCE_REPLACE = true;"};
 
 namespace {
 
@@ -26,6 +23,13 @@ const QString executionError = QStringLiteral("Shader Execution Error");
 void showExecutionError(const QString& text)
 {
     OxMessageBox::critical(oxApp->getDialogParent(), executionError, text, QMessageBox::Ok);
+}
+
+void replaceInCode(OxScript& script, const QString& line, const QString& replacement)
+{
+    QString code = script.getCode();
+    replaceMarker(code, line, replacement);
+    script.setCode(code);
 }
 
 } // namespace
@@ -107,16 +111,16 @@ QString askNewNodeName(const VDShaderDef& definition, bool camera)
     }
 }
 
-void replaceControlLine(OxScript& script, const char* line, const QString& replacement)
+void forceControlLine(OxScript& script, const ControlLine& line)
 {
-    QString code = script.getCode();
-    replaceMarker(code, QLatin1String(line), replacement);
-    script.setCode(code);
+    replaceInCode(script, QLatin1String(line.declared), QLatin1String(line.forced));
 }
 
-QString externalNameLine(const QString& name)
+void setExternalName(OxScript& script, const QString& name)
 {
-    return QStringLiteral("var g_sEXTERNAL_NAME = ") + scriptStringLiteral(name) + QLatin1Char(';');
+    // The name goes into the script as a literal, whatever the dialog let through.
+    replaceInCode(script, QStringLiteral("var g_sEXTERNAL_NAME = undefined;"),
+                  QStringLiteral("var g_sEXTERNAL_NAME = ") + scriptStringLiteral(name) + QLatin1Char(';'));
 }
 
 bool runShaderScript(OxScript& script, bool lineBreak)

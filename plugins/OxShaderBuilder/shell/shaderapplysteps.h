@@ -11,14 +11,15 @@ class VDShaderDef;
 // script, naming a new light or camera, setting the script's control lines
 // and running it.
 
-// Declarations at the top of the support scripts and templates that pass the
-// user's choices.
-namespace ControlLine {
-extern const char* const forceAdd;
-extern const char* const externalName;
-extern const char* const forceViewport;
-extern const char* const forceReplace;
-} // namespace ControlLine
+// A declaration at the top of the support scripts and templates that passes
+// one of the user's choices: as written, and as set by an operation.
+struct ControlLine {
+    const char* declared;
+    const char* forced;
+};
+extern const ControlLine forceAdd;
+extern const ControlLine forceViewport;
+extern const ControlLine forceReplace;
 
 // The texts of a script run that failed: with a line break (camera apply,
 // camera reset, light apply) or with a blank (the others).
@@ -46,10 +47,10 @@ bool loadSupportScript(OxScript& script, VDShaderDef& definition, const TUserBlo
 // asks until the entered name is free; null when the dialog is cancelled.
 QString askNewNodeName(const VDShaderDef& definition, bool camera);
 
-// Replaces the control line `line` in the script's code with `replacement`.
-void replaceControlLine(OxScript& script, const char* line, const QString& replacement);
-// The g_sEXTERNAL_NAME declaration that passes `name`.
-QString externalNameLine(const QString& name);
+// Sets the control line in the script's code.
+void forceControlLine(OxScript& script, const ControlLine& line);
+// Passes `name` for the new light or camera in the script's code, as a literal.
+void setExternalName(OxScript& script, const QString& name);
 
 // Runs the script; on failure shows the failure box of `lineBreak`.
 bool runShaderScript(OxScript& script, bool lineBreak);
