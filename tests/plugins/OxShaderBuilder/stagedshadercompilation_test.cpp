@@ -225,7 +225,7 @@ TEST(StagedShaderApplication, theAppliedPlasticGivesTheSphereAShaderMaterialThat
     oxScene->clear();
 }
 
-TEST(StagedShaderApplication, aLightDefinitionMakesTheLightNamedInTheDialog)
+TEST(StagedShaderApplication, aLightDefinitionMakesTheLightNamedInTheDialogAndReplacesTheSelectedOnes)
 {
     ASSERT_TRUE(stagedSaveFilters());
     ASSERT_NE(stagedRenderer(), nullptr);
@@ -251,6 +251,11 @@ TEST(StagedShaderApplication, aLightDefinitionMakesTheLightNamedInTheDialog)
     ASSERT_NE(light, nullptr) << oxtest::readLog().toStdString();
     EXPECT_TRUE(light->inherits("OxShaderLight"));
 
+    // Replacing works on the selected shader lights, found through the scene's light list.
+    oxScene->selectNode(light);
+    applyLightShader(glow, nullptr, true);
+    EXPECT_EQ(oxScene->findNode(QStringLiteral("Glow 2")), light);
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Create new Light")));
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
     oxScene->clear();
 }
