@@ -98,6 +98,28 @@ QScriptValue oxScriptConvertDefaultMaterial(QScriptContext* context, QScriptEngi
     return converted ? engine->newQObject(converted) : QScriptValue(QScriptValue::NullValue);
 }
 
+// Scene.getLightList() and Scene.getCameraList() in scripts: arrays of the
+// scene's lights and cameras, in scene order.
+template <class Element> QScriptValue oxScriptElementArray(QScriptEngine* engine, const QList<Element*>& elements)
+{
+    QScriptValue array = engine->newArray(uint(elements.size()));
+    for (int i = 0; i < elements.size(); ++i)
+        array.setProperty(quint32(i), engine->newQObject(elements.at(i)));
+    return array;
+}
+
+QScriptValue oxScriptSceneLightList(QScriptContext* context, QScriptEngine* engine)
+{
+    const auto* scene = qobject_cast<OxScene*>(context->thisObject().toQObject());
+    return scene ? oxScriptElementArray(engine, scene->getLightList()) : engine->newArray();
+}
+
+QScriptValue oxScriptSceneCameraList(QScriptContext* context, QScriptEngine* engine)
+{
+    const auto* scene = qobject_cast<OxScene*>(context->thisObject().toQObject());
+    return scene ? oxScriptElementArray(engine, scene->getCameraList()) : engine->newArray();
+}
+
 std::vector<std::unique_ptr<OxClassFactory>> oxMakeCoreFactories()
 {
     std::vector<std::unique_ptr<OxClassFactory>> f;
@@ -205,6 +227,10 @@ void oxRegisterCoreClasses(OxApp* app)
     engine->globalObject()
         .property(QStringLiteral("OxBrickMaterial"))
         .setProperty(QStringLiteral("convertDefaultMaterial"), engine->newFunction(oxScriptConvertDefaultMaterial, 1));
-    if (oxScene)
-        engine->globalObject().setProperty(QStringLiteral("Scene"), engine->newQObject(oxScene));
+    if (oxScene) {
+        QScriptValue scene = engine->newQObject(oxScene);
+        scene.setProperty(QStringLiteral("getLightList"), engine->newFunction(oxScriptSceneLightList, 0));
+        scene.setProperty(QStringLiteral("getCameraList"), engine->newFunction(oxScriptSceneCameraList, 0));
+        engine->globalObject().setProperty(QStringLiteral("Scene"), scene);
+    }
 }

@@ -34,6 +34,12 @@ void OxScript::clear()
     m_lines.clear();
 }
 
+void OxScript::setCode(const QString& code)
+{
+    clear();
+    addCode(code);
+}
+
 QString OxScript::getCode() const
 {
     return m_lines.isEmpty() ? QString() : m_lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -22,6 +22,8 @@ public:
     void addLine(const QString& text, int indent = 0);
     void addCode(const QString& code);
     void clear();
+    // Replaces the whole code by `code`.
+    void setCode(const QString& code);
     QString getCode() const;
     QString getFileName() const { return m_fileName; }
     void setFileName(const QString& fileName) { m_fileName = fileName; }

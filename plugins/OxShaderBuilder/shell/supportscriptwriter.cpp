@@ -1,6 +1,7 @@
 #include "supportscriptwriter.h"
 
 #include "builtinlibrary.h"
+#include "compiledshadernames.h"
 #include "oxapp.h"
 #include "oxfileio.h"
 #include "oxrenderer.h"
@@ -55,7 +56,6 @@ QString mainPasses(VDShaderDef& definition)
     return root ? passStatements(root->passes) : QString();
 }
 
-const char* const subShaderSuffixes[] = {"___atmosphere", "___interior", "___exterior", "___displacement"};
 const char* const subShaderTypes[] = {"VolumeAtmosphere", "VolumeInterior", "VolumeExterior", "Displacement"};
 const char* const subShaderAttributes[] = {"T_ATMOSPHERE_ATTR", "T_INTERIOR_ATTR", "T_EXTERIOR_ATTR", "T_DISPLACEMENT_ATTR"};
 
@@ -175,14 +175,14 @@ bool writeSubShaderScripts(VDShaderDef& definition, const TBlockList& blocks, co
 {
     const QString category = definition.getRelativeCategoryPath();
     const OxRenderer* renderer = oxApp->getRenderMgr()->getActiveRenderer();
-    const bool variant = shaderExtension == QLatin1String("sdl") && renderer && renderer->getName() == QLatin1String("Lumivane");
+    const bool variant = usesVariantShaderNames(renderer, shaderExtension);
     *block = QStringLiteral("\n");
     for (TShaderBlock* candidate : blocks) {
         const auto* root = dynamic_cast<const TRootBlock*>(candidate);
         if (!root || root->rootKind < RootKind::AtmosphereSub || root->rootKind > RootKind::DisplacementSub)
             continue;
         const int index = root->rootKind - RootKind::AtmosphereSub;
-        const QString base = compiledBaseName + QLatin1String(subShaderSuffixes[index]);
+        const QString base = compiledBaseName + subShaderSuffix(root->rootKind);
         *block += QStringLiteral("oShader = new OxRSLShader;\nMaterial.addShader( oShader );\n") +
                   QStringLiteral("oShader.setShaderType( OxRSLShader.%1 );\n").arg(QLatin1String(subShaderTypes[index]));
         QString parameters = templateText("T_PARAM", {});

@@ -1,5 +1,6 @@
 #include "vdshaderdef.h"
 
+#include "compiledshadernames.h"
 #include "oxapp.h"
 #include "oxfileio.h"
 #include "oxmessagebox.h"
@@ -40,8 +41,7 @@ bool isSubShaderKind(qint32 rootKind)
     return rootKind >= RootKind::AtmosphereSub && rootKind <= RootKind::DisplacementSub;
 }
 
-// Suffix of the generated shader and fixed block name of a sub-shader root, by kind 5 to 8.
-const char* const subShaderSuffixes[] = {"___atmosphere", "___interior", "___exterior", "___displacement"};
+// Fixed block name of a sub-shader root, by kind 5 to 8.
 const char* const subShaderBlockNames[] = {"Atmosphere", "Interior", "Exterior", "Displacement"};
 
 QString typeFolderName(qint32 type)
@@ -187,7 +187,7 @@ void VDShaderDef::nameRootBlock(TRootBlock* root) const
 {
     if (isSubShaderKind(root->rootKind)) {
         const int index = root->rootKind - RootKind::AtmosphereSub;
-        root->caption = name + QLatin1String(subShaderSuffixes[index]);
+        root->caption = name + subShaderSuffix(root->rootKind);
         root->name = QLatin1String(subShaderBlockNames[index]);
     } else {
         root->caption = name;

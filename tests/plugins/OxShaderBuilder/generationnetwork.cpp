@@ -17,6 +17,15 @@ TRootBlock* GenerationNetwork::root(qint32 rootKind, const QString& caption)
     return add(new TRootBlock(caption, QStringLiteral("Root"), 0, 0, rootKind));
 }
 
+TRootBlock* GenerationNetwork::fedRoot(qint32 rootKind, const QString& caption)
+{
+    TRootBlock* made = root(rootKind, caption);
+    for (TShaderInput* input : made->inputs)
+        if (input->flags & PortFlag::Required)
+            connect(global(input->name, input->type), input);
+    return made;
+}
+
 TShaderBlock* GenerationNetwork::block(const QString& name, qint32 kind, const QString& evaluateCode)
 {
     return add(new TShaderBlock(name, 0, 0, kind, evaluateCode, false));

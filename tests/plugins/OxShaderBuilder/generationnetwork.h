@@ -27,6 +27,8 @@ public:
         return block;
     }
     TRootBlock* root(qint32 rootKind, const QString& caption = QStringLiteral("Checked"));
+    // A root whose required inputs are fed by the globals of their names.
+    TRootBlock* fedRoot(qint32 rootKind, const QString& caption);
     TShaderBlock* block(const QString& name, qint32 kind, const QString& evaluateCode);
     // The variable block of a global such as "Cs" or "P".
     TShaderOutput* global(const QString& variable, qint32 type);
@@ -35,6 +37,14 @@ public:
     // A binary operator with inputs a and b required, c and d optional, all variants.
     TShaderBlock* binaryOperator(const QString& name, const QString& operatorText);
     static void connect(TShaderOutput* output, TShaderInput* input);
+
+    // Hands the blocks over to the caller, who then owns them.
+    TBlockList takeBlocks()
+    {
+        TBlockList taken = blocks;
+        blocks.clear();
+        return taken;
+    }
 
     // Resets every block and generates the shader of `root`.
     QString generate(TRootBlock* root, const TUserBlockList* userBlocks = nullptr);
