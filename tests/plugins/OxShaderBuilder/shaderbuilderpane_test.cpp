@@ -7,6 +7,7 @@
 #include "oxpanemgr.h"
 #include "oxplugin.h"
 #include "oxshaderbuilderpane.h"
+#include "oxshaderdesignerui.h"
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
 #include "tvandrelnotebook.h"
@@ -21,10 +22,29 @@ extern "C" OxPlugin* getPluginDefinition();
 
 namespace {
 
+// A designer that records what it loads and answers the save question as told.
+class RecordingDesigner : public OxShaderDesignerUI {
+public:
+    bool isModified() const override { return modified; }
+    void loadShaderDef(VDShaderDef* definition, const TUserBlockList&) override { loaded << definition; }
+    bool querySaveChanges(QWidget*) override
+    {
+        ++questions;
+        return saves;
+    }
+    bool modified = false;
+    bool saves = true;
+    int questions = 0;
+    QList<VDShaderDef*> loaded;
+};
+
 // A notebook with a gallery that records what it is asked to apply.
 class RecordingNotebook : public TVandrelNotebook {
 public:
     using TVandrelNotebook::TVandrelNotebook;
+    OxShaderDesignerUI* designerUI() const override { return const_cast<RecordingDesigner*>(&designer); }
+    VDShaderDef* selectedDefinition() const override { return selected; }
+    VDShaderDef* shownCategory() const override { return category; }
     bool hasGallery() const override { return true; }
     void fillCategories() override { ++fills; }
     void applyShader(VDShaderDef* definition, int mode) override
@@ -32,6 +52,9 @@ public:
         applied = definition;
         appliedMode = mode;
     }
+    RecordingDesigner designer;
+    VDShaderDef* selected = nullptr;
+    VDShaderDef* category = nullptr;
     int fills = 0;
     VDShaderDef* applied = nullptr;
     int appliedMode = -1;
@@ -123,6 +146,30 @@ TEST_F(ShaderBuilderPaneTest, RestoreBringsBackTheBuiltInExamplesAndKeepsTheUser
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), QByteArray("mine"));
     EXPECT_EQ(notebook()->fills, 1);
+}
+
+TEST_F(ShaderBuilderPaneTest, SwitchingPagesLoadsTheDesignerAndGuardsItsChanges)
+{
+    RecordingNotebook* book = notebook();
+    VDShaderDef folder(QStringLiteral("Surface"), QStringLiteral("Surface"), QString(), VDShaderDef::CategoryFolder);
+    VDShaderDef plastic(QStringLiteral("Plastic"), QStringLiteral("Plastic"), QString(), VDShaderDef::Surface);
+    book->category = &folder;
+    book->setCurrentWidget(book->designerPage()); // nothing selected: the folder
+    book->setCurrentWidget(book->catalogPage());
+    book->selected = &plastic;
+    book->setCurrentWidget(book->designerPage());
+    EXPECT_EQ(book->designer.loaded, (QList<VDShaderDef*>{&folder, &plastic}));
+    EXPECT_EQ(book->designer.questions, 0); // nothing was modified
+
+    book->designer.modified = true;
+    book->designer.saves = false;
+    book->setCurrentWidget(book->catalogPage()); // the save fails: back to the designer
+    EXPECT_EQ(book->designer.questions, 1);
+    EXPECT_EQ(book->currentWidget(), book->designerPage());
+    EXPECT_EQ(book->designer.loaded.size(), 2); // the modified network stays
+    book->designer.saves = true;
+    book->setCurrentWidget(book->catalogPage());
+    EXPECT_EQ(book->currentWidget(), book->catalogPage());
 }
 
 TEST_F(ShaderBuilderPaneTest, ActionsFollowTheMostRecentPaneStillAlive)
