@@ -188,7 +188,15 @@ TEST_F(EnvironmentMaps, MaterialsConvertOnlyTexturesNoneUsesUnmarked)
 
 TEST_F(EnvironmentMaps, BackEndsOfTheOtherRenderer)
 {
-    const QString tool = oxApp->getUtilitiesPath() + QStringLiteral("/tdlmake");
+    // The back end's own tool writes its name into the target it is given last.
+    const QString tool = folder.filePath(QStringLiteral("backendtool"));
+    {
+        QFile script(tool);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nfor last; do :; done\necho lumivane > \"$last\"\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
     struct Case {
         const char* id;
         QString extension;
@@ -211,9 +219,12 @@ TEST_F(EnvironmentMaps, BackEndsOfTheOtherRenderer)
         property->setValue(OxImageMgr::sharedImage(writeImage(QStringLiteral("b.tif"))));
         material->addProperty(new OxFloatProperty(QStringLiteral("Map___envlatl")));
         render();
-        if (c.ending)
+        if (c.ending) {
             EXPECT_TRUE(light->getTempFilename().endsWith(QLatin1String(c.ending))) << light->getTempFilename().toStdString();
-        else
+            QFile map(light->getTempFilename());
+            EXPECT_TRUE(map.open(QIODevice::ReadOnly));
+            EXPECT_EQ(map.readAll(), QByteArray("lumivane\n"));
+        } else
             EXPECT_EQ(light->getTempFilename(), QStringLiteral("bogus"));
         EXPECT_TRUE(property->getValue()->getTempFilename().isEmpty()); // the material hook stays idle
         delete material;
