@@ -12,6 +12,7 @@
 #include "oxscene.h"
 #include "oxshaderdescription.h"
 #include "oxtexturebakermgr.h"
+#include "oxutilitypath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,13 +23,6 @@
 #include <QTimer>
 
 namespace oxdelightrenderer {
-// The executable suffix of the platform's programs ("" here).
-#ifdef Q_OS_WIN
-const char* const kExecutableSuffix = ".exe";
-#else
-const char* const kExecutableSuffix = "";
-#endif
-
 // Runs a tool to its end while the GUI stays alive.
 void waitForTool(OxDelightProcess* process)
 {
@@ -73,8 +67,7 @@ QString OxDelightRenderer::getName() const
 
 QString OxDelightRenderer::utilityPath(const QString& name)
 {
-    const QString folder = oxApp ? oxApp->getUtilitiesPath() : QString();
-    return folder + QLatin1Char('/') + name + QLatin1String(kExecutableSuffix);
+    return oxUtilityPath(name);
 }
 
 QString OxDelightRenderer::getShaderCompilerPath() const

@@ -1,0 +1,17 @@
+#include "oxutilitypath.h"
+
+#include "oxapp.h"
+
+namespace {
+#ifdef Q_OS_WIN
+const char* const kExecutableSuffix = ".exe";
+#else
+const char* const kExecutableSuffix = "";
+#endif
+} // namespace
+
+QString oxUtilityPath(const QString& name)
+{
+    const QString folder = oxApp ? oxApp->getUtilitiesPath() : QString();
+    return folder + QLatin1Char('/') + name + QLatin1String(kExecutableSuffix);
+}

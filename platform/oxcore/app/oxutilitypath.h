@@ -1,0 +1,9 @@
+#pragma once
+
+#include "oxcore_export.h"
+
+#include <QString>
+
+// The path of the bundled program `name` in the application's utilities
+// folder, with the platform's executable suffix.
+OXCORE_EXPORT QString oxUtilityPath(const QString& name);

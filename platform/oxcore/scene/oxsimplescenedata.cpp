@@ -1,0 +1,3 @@
+#include "oxsimplescenedata.h"
+
+OxSimpleSceneData::OxSimpleSceneData(const QString& name, bool persistent) : OxElementData(name, persistent) {}

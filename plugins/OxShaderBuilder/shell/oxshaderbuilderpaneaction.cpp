@@ -1,0 +1,3 @@
+#include "oxshaderbuilderpaneaction.h"
+
+OxShaderBuilderPaneAction::OxShaderBuilderPaneAction() : OxPaneAction("OxShaderBuilderPane") {}

@@ -1,0 +1,3 @@
+#include "tvandrelpanebase.h"
+
+TVandrelPaneBase::TVandrelPaneBase(const QString& name) : OxPane(name) {}
