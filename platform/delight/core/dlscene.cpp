@@ -267,6 +267,10 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     messages.keepDisplacement =
         material.displacement && (material.surface->asks("displacement") || (volume && volume->asks("displacement")));
     messages.keepSurface = (volume && volume->asks("surface")) || surfaceValues;
+    // Seen from the viewer's side, as traced rays take it: the interior lies beyond.
+    messages.atmosphere = material.atmosphere ? &material.atmosphere->parameters() : nullptr;
+    messages.incident = volume ? &volume->parameters() : nullptr;
+    messages.opposite = material.interior ? &material.interior->parameters() : nullptr;
     sp.messages = &messages;
     if (material.displacement)
         material.displacement->displace(sp, *this, material.displacementBound);

@@ -19,11 +19,15 @@ using DlShaderValues = std::map<std::string, DlShaderValue>;
 // The parameters of the shaders that have run at a point, as they left them, for the
 // message passing of the shaders that run after them there. A shader's values are kept
 // only when a later shader asks for them; the ones not kept or not yet run answer nothing.
+// The volumes run last: the surface sees their parameters as bound, defaults filled in.
 struct DlShaderMessages {
     bool keepDisplacement = false;
     bool keepSurface = false;
     std::optional<DlShaderValues> displacement;
     std::optional<DlShaderValues> surface;
+    const DlShaderValues* atmosphere = nullptr;
+    const DlShaderValues* incident = nullptr; // the volume the ray came through
+    const DlShaderValues* opposite = nullptr; // the volume on the surface's other side
 };
 
 // What a traced ray finds: the colour and opacity of the surface it hits and how far away

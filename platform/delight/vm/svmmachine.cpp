@@ -289,11 +289,25 @@ void SvmMachine::restore(const Frame& frame)
 
 bool SvmMachine::run()
 {
+    return runCode(m_program.code.size());
+}
+
+// The compiler puts the parameters' defaults first, each block guarded by its ParameterInit.
+bool SvmMachine::runParameterDefaults()
+{
+    size_t end = 0;
+    while (end < m_program.code.size() && m_program.code[end].op == SvmOps::ParameterInit &&
+           m_program.code[end].jump > int(end))
+        end = size_t(m_program.code[end].jump);
+    return runCode(std::min(end, m_program.code.size()));
+}
+
+bool SvmMachine::runCode(size_t end)
+{
     m_mask.assign(size_t(m_lanes), 1);
     m_suspended.assign(size_t(m_lanes), 0);
     m_frames.clear();
     size_t pc = 0;
-    const size_t end = m_program.code.size();
     while (pc < end) {
         const SvmInstruction& in = m_program.code[pc];
         ++pc;
