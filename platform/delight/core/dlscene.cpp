@@ -282,6 +282,14 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     return Ci;
 }
 
+bool DlScene::lightsAsk(const DlShadingPoint& sp, const std::string& function) const
+{
+    if (sp.material < 0)
+        return false;
+    const std::vector<int>& shining = materials[sp.material].lights;
+    return std::any_of(shining.begin(), shining.end(), [&](int index) { return lights[index]->asks(function); });
+}
+
 void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
 {
     if (sp.material < 0)
@@ -293,11 +301,11 @@ void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& 
         if (light.isArea()) {
             // Each sample over the light's surfaces is shadowed on its own: soft shadows.
             for (int i = 0; i < light.areaSampleCount(); ++i)
-                if (light.illuminateFromArea(i, sp.P, s, distance))
+                if (light.illuminateFromArea(i, sp.P, s, distance, sp.messages))
                     addShadowedSample(sp, light, s, distance, out);
             continue;
         }
-        if (!light.illuminate(sp.P, s, distance))
+        if (!light.illuminate(sp.P, s, distance, sp.messages))
             continue;
         if (light.kind() == DlLight::Ambient) {
             s.ambient = true;

@@ -71,6 +71,13 @@ public:
     virtual ~DlShadingEnvironment() = default;
     // Appends the light of every light source that shines on the point.
     virtual void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
+    // Whether a light shining on the point calls the message-passing function of that name.
+    virtual bool lightsAsk(const DlShadingPoint& sp, const std::string& function) const
+    {
+        (void)sp;
+        (void)function;
+        return false;
+    }
     // Colour seen along a reflected ray; black beyond the trace depth.
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     // Like trace, and whether the ray hit anything (within the trace depth) and what.

@@ -198,6 +198,14 @@ const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
             sp.P = global("P", lane);
         if (m_program.find("N", SvmRegister::Global) >= 0)
             sp.N = dlNormalize(global("N", lane));
+        // A light asking surface() sees the parameters as they stand when light is asked for.
+        DlShaderMessages messages;
+        if (m_services->lightsAsk(sp, "surface")) {
+            if (sp.messages)
+                messages = *sp.messages;
+            messages.surface = parameters(lane);
+            sp.messages = &messages;
+        }
         m_services->lights(sp, m_lightSamples[lane]);
         m_lightsGathered[lane] = 1;
     }

@@ -736,6 +736,27 @@ TEST(CompiledShaders, SurfacesReadTheParametersOfTheirVolumes)
     }
 }
 
+// A light shader asking surface() reads the lit surface's parameters as they stand when the
+// surface asks for light, changes made before then included; a name the surface lacks
+// leaves the light's variable alone.
+TEST(CompiledShaders, LightsReadTheParametersOfTheSurfaceTheyLight)
+{
+    QTemporaryDir dir;
+    const std::pair<const char*, const char*> shaders[] = {
+        {"asksurface", "light asksurface() { float g = 0.1; surface(\"glow\", g); illuminate(point(0, 10, 0)) { Cl = g; } }"},
+        {"glows", "surface glows(float glow = 0.6) { Oi = 1; Ci = 0; illuminance(P) { Ci += Cl; } }"},
+        {"changes", "surface changes(output varying float glow = 0.2) { Oi = 1; Ci = 0; glow = 0.45; "
+                    "illuminance(P) { Ci += Cl; } glow = 0.9; }"},
+        {"dark", "surface dark() { Oi = 1; Ci = 0; illuminance(P) { Ci += Cl; } }"},
+    };
+    for (const auto& shader : shaders)
+        compileInto(dir, shader.first, shader.second);
+    const std::pair<const char*, float> cases[] = {{"glows", 0.6f}, {"changes", 0.45f}, {"dark", 0.1f}};
+    const auto light = [] { RiLightSource(token("asksurface"), RI_NULL); };
+    for (const auto& [surface, value] : cases)
+        EXPECT_NEAR(centreRed(dir, surface, light), constantRed(dir, "lit", value, light), 1) << surface;
+}
+
 // An imager runs over the filtered pixels: it sees colour and alpha with P at the pixel and
 // may change both; an imager no file holds leaves the picture alone.
 TEST(CompiledShaders, ImagerChangesThePixelsOfTheFrame)
