@@ -119,10 +119,10 @@ DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesP
         std::vector<DlVec3> points;
         std::vector<float> widths;
         for (int s = 0; s < segments; ++s) {
-            const int steps = cubic ? dlthin::steps(
-                                          flatness, [&](float t) { return at(s, t); }, dlthin::kCurveSteps,
-                                          dlthin::share(flatness, P.size()))
-                                    : 1;
+            const int steps =
+                cubic ? dlthin::steps(
+                            flatness, [&](float t) { return at(s, t); }, dlthin::kCurveSteps, dlthin::share(flatness, P.size()))
+                      : 1;
             for (int k = (s == 0 ? 0 : 1); k <= steps; ++k) {
                 const float t = float(k) / steps;
                 points.push_back(at(s, t));
@@ -171,8 +171,8 @@ DlMesh dlCreateNuCurves(const std::vector<int>& verticesPerCurve, const std::vec
             return w != 0 ? DlVec3(x / w, y / w, z / w) : DlVec3(x, y, z);
         };
         const int spans = n - order + 1;
-        const int steps = dlthin::steps(flatness, at, spans * dlthin::kCurveSteps,
-                                        dlthin::share(flatness, verticesPerCurve.size()));
+        const int steps =
+            dlthin::steps(flatness, at, spans * dlthin::kCurveSteps, dlthin::share(flatness, verticesPerCurve.size()));
         std::vector<DlVec3> points;
         std::vector<float> widths;
         for (int s = 0; s <= steps; ++s) {

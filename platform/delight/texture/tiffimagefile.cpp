@@ -185,8 +185,8 @@ bool TiffImageFile::readLevels(const std::string& path, std::vector<QImage>& lev
         if (!tiffimagefile::readDirectory(tif.get(), path, level, error))
             return false;
         // Each stored level halves the one before; anything else is no mip level of it.
-        if (!read.empty() && (level.width() != std::max(1, read.back().width() / 2) ||
-                              level.height() != std::max(1, read.back().height() / 2))) {
+        if (!read.empty() &&
+            (level.width() != std::max(1, read.back().width() / 2) || level.height() != std::max(1, read.back().height() / 2))) {
             error = path + ": mip level " + std::to_string(read.size()) + " is " + std::to_string(level.width()) + " x " +
                     std::to_string(level.height()) + ", not half the level before";
             return false;

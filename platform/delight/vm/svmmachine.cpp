@@ -304,8 +304,7 @@ bool SvmMachine::run()
 bool SvmMachine::runParameterDefaults()
 {
     size_t end = 0;
-    while (end < m_program.code.size() && m_program.code[end].op == SvmOps::ParameterInit &&
-           m_program.code[end].jump > int(end))
+    while (end < m_program.code.size() && m_program.code[end].op == SvmOps::ParameterInit && m_program.code[end].jump > int(end))
         end = size_t(m_program.code[end].jump);
     return runCode(std::min(end, m_program.code.size()));
 }

@@ -500,8 +500,7 @@ TEST(CompiledShaders, WideLookupsReadTheStoredMipLevels)
         options.tiled = true;
         ASSERT_TRUE(TiffImageFile::write(path, levels, options, error)) << error;
         const std::string shader = std::string("blurred") + c.name;
-        compileInto(dir, shader,
-                    "surface " + shader + "() { Oi = Os; Ci = texture(\"" + path + "\", s, t, \"blur\", 1); }");
+        compileInto(dir, shader, "surface " + shader + "() { Oi = Os; Ci = texture(\"" + path + "\", s, t, \"blur\", 1); }");
         errorMessages.clear();
         renderScene(dir.path().toStdString(), shader.c_str(), [] {});
         EXPECT_NEAR(compiledImage.at(kWidth / 2, kHeight / 2)[0], c.red, 2) << c.name;
@@ -701,7 +700,8 @@ TEST(CompiledShaders, SurfacesReadTheParametersOfTheirVolumes)
         {"asksatmosphere", "surface asksatmosphere() { float d = 0; Oi = 1; Ci = atmosphere(\"density\", d) ? d : 0.1; }"},
         {"asksincident", "surface asksincident() { float d = 0; Oi = 1; Ci = incident(\"density\", d) ? d : 0.1; }"},
         {"asksopposite", "surface asksopposite() { float d = 0; Oi = 1; Ci = opposite(\"density\", d) ? d : 0.1; }"},
-        {"askskind", "surface askskind() { string k = \"\"; Oi = 1; Ci = (atmosphere(\"kind\", k) == 1 && k == \"haze\") * 0.3; }"},
+        {"askskind",
+         "surface askskind() { string k = \"\"; Oi = 1; Ci = (atmosphere(\"kind\", k) == 1 && k == \"haze\") * 0.3; }"},
         {"tracesinto", "surface tracesinto() { float r = 0, d = 0; rayinfo(\"depth\", r); Oi = 1; "
                        "if (r > 0) Ci = incident(\"density\", d) ? d : 0.1; else Ci = trace(P, I); }"},
     };
@@ -715,11 +715,11 @@ TEST(CompiledShaders, SurfacesReadTheParametersOfTheirVolumes)
         float expected;
     };
     const Case cases[] = {
-        {"asksatmosphere", true, 0, false, 0.25f},  {"asksatmosphere", true, 0.4f, false, 0.4f},
-        {"asksatmosphere", false, 0, true, 0.1f},   {"askskind", true, 0, false, 0.3f},
-        {"asksincident", true, 0.4f, true, 0.4f},   {"asksincident", false, 0, true, 0.1f},
-        {"asksopposite", true, 0.4f, true, 0.7f},   {"asksopposite", true, 0, false, 0.1f},
-        {"tracesinto", false, 0, true, 0.7f},       {"tracesinto", true, 0.4f, false, 0.4f},
+        {"asksatmosphere", true, 0, false, 0.25f}, {"asksatmosphere", true, 0.4f, false, 0.4f},
+        {"asksatmosphere", false, 0, true, 0.1f},  {"askskind", true, 0, false, 0.3f},
+        {"asksincident", true, 0.4f, true, 0.4f},  {"asksincident", false, 0, true, 0.1f},
+        {"asksopposite", true, 0.4f, true, 0.7f},  {"asksopposite", true, 0, false, 0.1f},
+        {"tracesinto", false, 0, true, 0.7f},      {"tracesinto", true, 0.4f, false, 0.4f},
     };
     for (const Case& c : cases) {
         const int expected = constantRed(dir, "volumes", c.expected, [] {});

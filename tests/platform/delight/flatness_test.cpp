@@ -1,9 +1,9 @@
 #include "dlflatness.h"
 #include "dlpatchmesh.h"
 #include "dlquadrics.h"
+#include "dlrenderer.h"
 #include "dlsubdivisionmesh.h"
 #include "dlthinprimitives.h"
-#include "dlrenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -213,8 +213,7 @@ TEST(Flatness, CurvesAreSteppedUntilTheirChordsStayWithinTheFlatness)
     const std::vector<DlVec3> control = {{0, 0, 0}, {0, 300, 0}, {300, 300, 0}, {300, 0, 0}};
     const auto bezier = [&](float t) {
         const float s = 1 - t;
-        return control[0] * (s * s * s) + control[1] * (3 * t * s * s) + control[2] * (3 * t * t * s) +
-               control[3] * (t * t * t);
+        return control[0] * (s * s * s) + control[1] * (3 * t * s * s) + control[2] * (3 * t * t * s) + control[3] * (t * t * t);
     };
     DlParamList params = flatnessPoints(control);
     DlParam width;
@@ -229,8 +228,8 @@ TEST(Flatness, CurvesAreSteppedUntilTheirChordsStayWithinTheFlatness)
         SCOPED_TRACE("flatness " + std::to_string(pixels));
         std::string error;
         DlFlatness cubicFlatness(flatnessUnitRaster, pixels, size_t(1) << 22);
-        const DlMesh cubic = dlCreateCurves("cubic", {4}, "nonperiodic", params, DlAttributes::bezierBasis(), eye, &error,
-                                            &cubicFlatness);
+        const DlMesh cubic =
+            dlCreateCurves("cubic", {4}, "nonperiodic", params, DlAttributes::bezierBasis(), eye, &error, &cubicFlatness);
         DlFlatness nuFlatness(flatnessUnitRaster, pixels, size_t(1) << 22);
         const DlMesh nu = dlCreateNuCurves({4}, {4}, knots, &lo, &hi, params, eye, &error, &nuFlatness);
         ASSERT_TRUE(error.empty()) << error;

@@ -348,7 +348,8 @@ TEST(MipPyramidTest, LevelsHalveAndWidthChoosesBetweenThem)
     for (const auto& size : {std::make_pair(QSize(64, 16), 7), std::make_pair(QSize(5, 3), 3)}) {
         QImage plain(size.first, QImage::Format_RGB32);
         plain.fill(Qt::gray);
-        EXPECT_EQ(DlMipPyramid(std::vector<QImage>{plain}).levelCount(), size.second) << size.first.width() << " x " << size.first.height();
+        EXPECT_EQ(DlMipPyramid(std::vector<QImage>{plain}).levelCount(), size.second)
+            << size.first.width() << " x " << size.first.height();
     }
     QImage checker(8, 8, QImage::Format_RGB32);
     for (int y = 0; y < 8; ++y)
