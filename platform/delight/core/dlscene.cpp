@@ -267,6 +267,10 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     messages.keepDisplacement =
         material.displacement && (material.surface->asks("displacement") || (volume && volume->asks("displacement")));
     messages.keepSurface = (volume && volume->asks("surface")) || surfaceValues;
+    // Seen from the viewer's side, as traced rays take it: the interior lies beyond.
+    messages.atmosphere = material.atmosphere ? &material.atmosphere->parameters() : nullptr;
+    messages.incident = volume ? &volume->parameters() : nullptr;
+    messages.opposite = material.interior ? &material.interior->parameters() : nullptr;
     sp.messages = &messages;
     if (material.displacement)
         material.displacement->displace(sp, *this, material.displacementBound);
@@ -276,6 +280,14 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     if (volume)
         volume->attenuate(sp, sp.P - ray.origin, *this, Ci, Oi);
     return Ci;
+}
+
+bool DlScene::lightsAsk(const DlShadingPoint& sp, const std::string& function) const
+{
+    if (sp.material < 0)
+        return false;
+    const std::vector<int>& shining = materials[sp.material].lights;
+    return std::any_of(shining.begin(), shining.end(), [&](int index) { return lights[index]->asks(function); });
 }
 
 void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const
@@ -289,11 +301,11 @@ void DlScene::illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& 
         if (light.isArea()) {
             // Each sample over the light's surfaces is shadowed on its own: soft shadows.
             for (int i = 0; i < light.areaSampleCount(); ++i)
-                if (light.illuminateFromArea(i, sp.P, s, distance))
+                if (light.illuminateFromArea(i, sp.P, s, distance, sp.messages))
                     addShadowedSample(sp, light, s, distance, out);
             continue;
         }
-        if (!light.illuminate(sp.P, s, distance))
+        if (!light.illuminate(sp.P, s, distance, sp.messages))
             continue;
         if (light.kind() == DlLight::Ambient) {
             s.ambient = true;

@@ -70,6 +70,7 @@ public:
     DlSample traceCamera(const DlRay& ray, const DlHit& firstHit) const;
 
     void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
+    bool lightsAsk(const DlShadingPoint& sp, const std::string& function) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& found) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;

@@ -239,9 +239,11 @@ void subdivisionMesh(const char* name, RtToken scheme, RtInt nfaces, RtInt nvert
     if (s != "catmull-clark" && c->renderer())
         DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING,
                           std::string("Ri") + name + ": scheme \"" + s + "\" rendered as catmull-clark");
-    addGeometry(name, c, [&](DlRenderer*, std::string* error) {
-        return dlCreateSubdivisionMesh(vec(nvertices, nfaces), vec(vertices, corners),
-                                       subdivisionTags(ntags, tags, nargs, intargs), pl, 2, error);
+    addGeometry(name, c, [&](DlRenderer* r, std::string* error) {
+        return r->diceToFlatness([&](DlFlatness* flatness) {
+            return dlCreateSubdivisionMesh(vec(nvertices, nfaces), vec(vertices, corners),
+                                           subdivisionTags(ntags, tags, nargs, intargs), pl, 2, error, flatness);
+        });
     });
 }
 } // namespace dlapi
@@ -363,8 +365,10 @@ RtVoid RiCurvesV(RtToken type, RtInt ncurves, RtInt nvertices[], RtToken wrap, R
     DlContext* c = enter("Curves", DlContext::WorldScope,
                          [&] { return DlRequest("Curves").s(type).ia(nvertices, ncurves).s(wrap).withParams(pl); });
     addGeometry("Curves", c, [&](DlRenderer* r, std::string* error) {
-        return dlCreateCurves(str(type), vec(nvertices, ncurves), str(wrap), pl, r->attributes().vbasis, r->eyeInObjectSpace(),
-                              error);
+        return r->diceToFlatness([&](DlFlatness* flatness) {
+            return dlCreateCurves(str(type), vec(nvertices, ncurves), str(wrap), pl, r->attributes().vbasis,
+                                  r->eyeInObjectSpace(), error, flatness);
+        });
     });
 }
 
@@ -397,7 +401,10 @@ RtVoid RiNuCurvesV(RtInt ncurves, RtInt nvertices[], RtInt order[], RtFloat knot
         return;
     }
     addGeometry("NuCurves", c, [&](DlRenderer* r, std::string* error) {
-        return dlCreateNuCurves(vec(nvertices, ncurves), vec(order, ncurves), knot, min, max, pl, r->eyeInObjectSpace(), error);
+        return r->diceToFlatness([&](DlFlatness* flatness) {
+            return dlCreateNuCurves(vec(nvertices, ncurves), vec(order, ncurves), knot, min, max, pl, r->eyeInObjectSpace(),
+                                    error, flatness);
+        });
     });
 }
 

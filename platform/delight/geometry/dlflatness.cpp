@@ -40,6 +40,14 @@ void DlFlatness::gridSize(const DlSurfaceFunction& surface, int& nu, int& nv)
     capToQuads(nu, nv, m_maxQuads);
 }
 
+bool DlFlatness::allows(size_t quads)
+{
+    if (quads <= m_maxQuads)
+        return true;
+    m_capped = true;
+    return false;
+}
+
 void DlFlatness::capToQuads(int& nu, int& nv, size_t quads)
 {
     const double wanted = double(nu) * double(nv);

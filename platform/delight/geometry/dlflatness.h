@@ -21,6 +21,11 @@ public:
     // Shrinks nu x nv, keeping its proportion, to no more than quads.
     void capToQuads(int& nu, int& nv, size_t quads);
     size_t maxQuads() const { return m_maxQuads; }
+    // For surfaces refined step by step: the screen distance allowed, where a point falls on
+    // screen, and whether quads more stay under the cap (false, noting it, when not).
+    float pixels() const { return m_pixels; }
+    bool toRaster(const DlVec3& object, float& x, float& y) const { return m_toRaster(object, x, y); }
+    bool allows(size_t quads);
     // True once a surface was diced coarser than the flatness asked, to stay under the cap.
     bool capped() const { return m_capped; }
 

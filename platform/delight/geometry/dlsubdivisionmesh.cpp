@@ -1,7 +1,10 @@
 #include "dlsubdivisionmesh.h"
 
+#include "dlflatness.h"
 #include "dlprimvars.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <unordered_map>
 
@@ -14,6 +17,7 @@ struct ControlMesh {
     std::vector<char> hole;                        // per face
     std::vector<char> sharpVertex;                 // per vertex: "corner" tag
     std::set<uint64_t> sharpEdges;                 // "crease" tag edges
+    std::vector<int> splitEdges;                   // two per edge point: the ends of the edge it splits
 };
 
 uint64_t edgeKey(int a, int b)
@@ -110,8 +114,11 @@ ControlMesh refine(const ControlMesh& m)
     }
     for (int f = 0; f < nf; ++f)
         out.P[nv + f] = facePoint[f];
-    for (int e = 0; e < ne; ++e)
+    for (int e = 0; e < ne; ++e) {
         out.P[nv + nf + e] = edgePoint[e];
+        out.splitEdges.push_back(edgeA[e]);
+        out.splitEdges.push_back(edgeB[e]);
+    }
     // Every face becomes one quad per corner.
     const bool haveSt = !m.st.empty();
     for (int f = 0; f < nf; ++f) {
@@ -142,10 +149,44 @@ ControlMesh refine(const ControlMesh& m)
     return out;
 }
 
+// How far on screen the coarse mesh strays from the fine one refined from it: the largest
+// distance of an edge's new point from the middle of the edge.
+float largestDeviation(const ControlMesh& coarse, const ControlMesh& fine, const DlFlatness& flatness)
+{
+    const size_t firstEdgePoint = coarse.P.size() + coarse.faceSize.size();
+    float largest = 0;
+    for (size_t e = 0; 2 * e + 1 < fine.splitEdges.size(); ++e) {
+        const DlVec3 middle = (coarse.P[fine.splitEdges[2 * e]] + coarse.P[fine.splitEdges[2 * e + 1]]) * 0.5f;
+        float mx, my, px, py;
+        if (flatness.toRaster(middle, mx, my) && flatness.toRaster(fine.P[firstEdgePoint + e], px, py))
+            largest = std::max(largest, std::hypot(px - mx, py - my));
+    }
+    return largest;
+}
+
+// Refines until the mesh strays from the limit surface by no more than the flatness on
+// screen, or the next step would pass the cap. Each step quarters the distance.
+ControlMesh refineToFlatness(ControlMesh control, DlFlatness& flatness)
+{
+    constexpr int kMostLevels = 12;
+    control = refine(control);
+    for (int level = 1; level < kMostLevels && flatness.allows(4 * control.faceSize.size()); ++level) {
+        ControlMesh next = refine(control);
+        const float deviation = largestDeviation(control, next, flatness);
+        if (deviation <= flatness.pixels())
+            break;
+        control = std::move(next);
+        if (deviation / 4 <= flatness.pixels())
+            break;
+    }
+    return control;
+}
+
 } // namespace dlsubdiv
 
 DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const std::vector<int>& vertices,
-                               const DlSubdivisionTags& tags, const DlParamList& params, int levels, std::string* error)
+                               const DlSubdivisionTags& tags, const DlParamList& params, int levels, std::string* error,
+                               DlFlatness* flatness)
 {
     const DlPrimVars vars(params);
     dlsubdiv::ControlMesh control;
@@ -185,7 +226,9 @@ DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const st
         }
         corner += n;
     }
-    for (int l = 0; l < levels; ++l)
+    if (flatness)
+        control = dlsubdiv::refineToFlatness(std::move(control), *flatness);
+    for (int l = 0; !flatness && l < levels; ++l)
         control = dlsubdiv::refine(control);
 
     // Smooth normals from the faces around each refined vertex.

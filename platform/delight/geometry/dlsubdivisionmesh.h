@@ -15,8 +15,12 @@ struct DlSubdivisionTags {
     std::vector<std::pair<int, int>> creases;
 };
 
+class DlFlatness;
+
 // Catmull-Clark subdivision: refines the control mesh the given number of
 // times (boundaries as creases, one-face corners kept) and dices the result
 // with smooth normals. Texture coordinates are interpolated linearly per face.
+// With a flatness, refines instead until the mesh is that flat on screen.
 DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const std::vector<int>& vertices,
-                               const DlSubdivisionTags& tags, const DlParamList& params, int levels, std::string* error);
+                               const DlSubdivisionTags& tags, const DlParamList& params, int levels, std::string* error,
+                               DlFlatness* flatness = nullptr);

@@ -1,5 +1,6 @@
 #include "dlthinprimitives.h"
 
+#include "dlflatness.h"
 #include "dlnurbs.h"
 #include "dlprimvars.h"
 
@@ -41,6 +42,24 @@ void addRibbon(DlMesh& mesh, const std::vector<DlVec3>& points, const std::vecto
     }
 }
 
+// Steps along a piece of curve (t from 0 to 1) so that its chords stray from it by no more
+// than the flatness on screen; the fixed count without one.
+int steps(DlFlatness* flatness, const std::function<DlVec3(float)>& piece, int fixed, size_t most)
+{
+    if (!flatness)
+        return fixed;
+    int along = fixed, across = 1;
+    flatness->gridSize([&](float u, float) { return piece(u); }, along, across);
+    flatness->capToQuads(along, across, most);
+    return along;
+}
+
+// The share of the cap on quads of one of pieces pieces.
+size_t share(const DlFlatness* flatness, size_t pieces)
+{
+    return flatness ? std::max<size_t>(1, flatness->maxQuads() / std::max<size_t>(1, pieces)) : 1;
+}
+
 } // namespace dlthin
 
 DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye)
@@ -67,7 +86,8 @@ DlMesh dlCreatePoints(int npoints, const DlParamList& params, const DlVec3& eye)
 }
 
 DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesPerCurve, const std::string& wrap,
-                      const DlParamList& params, const DlBasis& basis, const DlVec3& eye, std::string* error)
+                      const DlParamList& params, const DlBasis& basis, const DlVec3& eye, std::string* error,
+                      DlFlatness* flatness)
 {
     DlMesh mesh;
     mesh.facing = DlMesh::Thin;
@@ -85,23 +105,27 @@ DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesP
             return DlMesh();
         }
         const int segments = cubic ? (periodic ? nv / basis.step : (nv - 4) / basis.step + 1) : (periodic ? nv : nv - 1);
+        const auto at = [&](int s, float t) {
+            if (!cubic)
+                return P[start + s % nv] * (1 - t) + P[start + (s + 1) % nv] * t;
+            const float T[4] = {t * t * t, t * t, t, 1};
+            DlVec3 p;
+            for (int c = 0; c < 4; ++c) {
+                const float w = T[0] * basis.m[0][c] + T[1] * basis.m[1][c] + T[2] * basis.m[2][c] + T[3] * basis.m[3][c];
+                p += P[start + (s * basis.step + c) % nv] * w;
+            }
+            return p;
+        };
         std::vector<DlVec3> points;
         std::vector<float> widths;
         for (int s = 0; s < segments; ++s) {
-            const int steps = cubic ? dlthin::kCurveSteps : 1;
+            const int steps =
+                cubic ? dlthin::steps(
+                            flatness, [&](float t) { return at(s, t); }, dlthin::kCurveSteps, dlthin::share(flatness, P.size()))
+                      : 1;
             for (int k = (s == 0 ? 0 : 1); k <= steps; ++k) {
                 const float t = float(k) / steps;
-                DlVec3 p;
-                if (cubic) {
-                    const float T[4] = {t * t * t, t * t, t, 1};
-                    for (int c = 0; c < 4; ++c) {
-                        const float w = T[0] * basis.m[0][c] + T[1] * basis.m[1][c] + T[2] * basis.m[2][c] + T[3] * basis.m[3][c];
-                        p += P[start + (s * basis.step + c) % nv] * w;
-                    }
-                } else {
-                    p = P[start + s % nv] * (1 - t) + P[start + (s + 1) % nv] * t;
-                }
-                points.push_back(p);
+                points.push_back(at(s, t));
                 // Varying widths: one per segment end.
                 const float w0 = dlthin::widthAt(params, varyingStart + s);
                 const float w1 = dlthin::widthAt(params, varyingStart + s + 1);
@@ -116,7 +140,8 @@ DlMesh dlCreateCurves(const std::string& type, const std::vector<int>& verticesP
 }
 
 DlMesh dlCreateNuCurves(const std::vector<int>& verticesPerCurve, const std::vector<int>& orders, const float* knots,
-                        const float* min, const float* max, const DlParamList& params, const DlVec3& eye, std::string* error)
+                        const float* min, const float* max, const DlParamList& params, const DlVec3& eye, std::string* error,
+                        DlFlatness* flatness)
 {
     DlMesh mesh;
     mesh.facing = DlMesh::Thin;
@@ -136,21 +161,26 @@ DlMesh dlCreateNuCurves(const std::vector<int>& verticesPerCurve, const std::vec
             *error = "the parameter range lies outside the knots";
             return DlMesh();
         }
-        const int spans = n - order + 1, steps = spans * dlthin::kCurveSteps;
-        std::vector<DlVec3> points;
-        std::vector<float> widths;
-        for (int s = 0; s <= steps; ++s) {
-            const float t = lo + (hi - lo) * float(s) / float(steps);
-            const std::vector<float> b = dlnurbs::basis(n, order, knot, t);
+        const auto at = [&](float u) {
+            const std::vector<float> b = dlnurbs::basis(n, order, knot, lo + (hi - lo) * u);
             float x = 0, y = 0, z = 0, w = 0;
             for (int i = 0; i < n; ++i) {
                 const float* p = &cp[4 * (start + size_t(i))];
                 x += b[size_t(i)] * p[0], y += b[size_t(i)] * p[1], z += b[size_t(i)] * p[2], w += b[size_t(i)] * p[3];
             }
-            points.push_back(w != 0 ? DlVec3(x / w, y / w, z / w) : DlVec3(x, y, z));
+            return w != 0 ? DlVec3(x / w, y / w, z / w) : DlVec3(x, y, z);
+        };
+        const int spans = n - order + 1;
+        const int steps =
+            dlthin::steps(flatness, at, spans * dlthin::kCurveSteps, dlthin::share(flatness, verticesPerCurve.size()));
+        std::vector<DlVec3> points;
+        std::vector<float> widths;
+        for (int s = 0; s <= steps; ++s) {
+            points.push_back(at(float(s) / float(steps)));
             // Varying widths: one per span end.
-            const int span = std::min(s / dlthin::kCurveSteps, spans - 1);
-            const float f = float(s) / float(dlthin::kCurveSteps) - float(span);
+            const float along = float(s) / float(steps) * float(spans);
+            const int span = std::min(int(along), spans - 1);
+            const float f = along - float(span);
             widths.push_back(dlthin::widthAt(params, varyingStart + span) * (1 - f) +
                              dlthin::widthAt(params, varyingStart + span + 1) * f);
         }

@@ -85,6 +85,7 @@ std::unique_ptr<DlLight> DlLight::createCompiled(std::shared_ptr<const SvmProgra
     light->m_params = params;
     light->m_context = std::move(context);
     light->m_machines = std::make_shared<DlMachinePool>(*light->m_program);
+    light->m_called = light->m_program->calledFunctions();
     const SvmProgram& code = *light->m_program;
     light->m_kind = code.uses(SvmOps::Illuminate) ? Point : (code.uses(SvmOps::Solar) ? Distant : Ambient);
     // Traced shadows are the renderer's. A shader with a "shadowname" of its own
@@ -142,12 +143,13 @@ void DlLight::placeAreaSamples()
     }
 }
 
-bool DlLight::illuminateFromArea(int index, const DlVec3& P, DlLightSample& sample, float& distance) const
+bool DlLight::illuminateFromArea(int index, const DlVec3& P, DlLightSample& sample, float& distance,
+                                 DlShaderMessages* messages) const
 {
     const AreaPoint& from = m_areaSamples[index];
     const float share = 1.0f / float(m_areaSamples.size());
     if (m_program) {
-        if (!illuminateCompiled(P, sample, distance, &from))
+        if (!illuminateCompiled(P, sample, distance, &from, messages))
             return false;
         sample.Cl *= share;
         return true;
@@ -163,13 +165,15 @@ bool DlLight::illuminateFromArea(int index, const DlVec3& P, DlLightSample& samp
     return true;
 }
 
-bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance, const AreaPoint* from) const
+bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance, const AreaPoint* from,
+                                 DlShaderMessages* messages) const
 {
     const DlShaderServices services(*m_context, nullptr);
     const DlMachinePool::Lease lease = m_machines->take(services);
     SvmMachine& machine = *lease;
     DlShadingPoint sp;
     sp.P = P;
+    sp.messages = messages;
     machine.begin({sp});
     m_context->bind(machine, *m_program, m_params);
     if (from) {
@@ -188,10 +192,10 @@ bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& 
     return m_kind == Ambient || dlLength(toSurface) > 0;
 }
 
-bool DlLight::illuminate(const DlVec3& P, DlLightSample& sample, float& distance) const
+bool DlLight::illuminate(const DlVec3& P, DlLightSample& sample, float& distance, DlShaderMessages* messages) const
 {
     if (m_program)
-        return illuminateCompiled(P, sample, distance, nullptr);
+        return illuminateCompiled(P, sample, distance, nullptr, messages);
     sample.parameters = m_parameters;
     DlVec3& L = sample.L;
     DlVec3& Cl = sample.Cl;

@@ -5,6 +5,7 @@
 #include "dlshader.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,11 @@ public:
 
     // Unshadowed light at P: the sample's unit direction L towards the light, its
     // colour and the light's parameters, and the distance to the light (infinite for
-    // distant lights). False when P is not lit.
-    bool illuminate(const DlVec3& P, DlLightSample& sample, float& distance) const;
+    // distant lights). False when P is not lit. messages: what the shaders of the lit point
+    // hand on, for a light shader's message passing.
+    bool illuminate(const DlVec3& P, DlLightSample& sample, float& distance, DlShaderMessages* messages = nullptr) const;
+    // Whether the light's shader calls the message-passing function of that name ("surface").
+    bool asks(const std::string& function) const { return m_called.count(function) != 0; }
 
     // Makes this an area light shining from its emitting triangles (camera space).
     void makeArea();
@@ -51,7 +55,8 @@ public:
     void placeAreaSamples();
     int areaSampleCount() const { return int(m_areaSamples.size()); }
     // Unshadowed light at P from one area sample, its share of the whole light.
-    bool illuminateFromArea(int index, const DlVec3& P, DlLightSample& sample, float& distance) const;
+    bool illuminateFromArea(int index, const DlVec3& P, DlLightSample& sample, float& distance,
+                            DlShaderMessages* messages = nullptr) const;
 
 private:
     Kind m_kind = Distant;
@@ -67,6 +72,7 @@ private:
     std::shared_ptr<const DlShaderContext> m_context;
     std::shared_ptr<DlMachinePool> m_machines;
     std::shared_ptr<const DlShaderValues> m_parameters; // the built-in light's, as declared
+    std::set<std::string> m_called;                     // library functions the shader calls
 
     struct AreaPoint {
         DlVec3 P, N;
@@ -76,5 +82,6 @@ private:
     std::vector<AreaPoint> m_areaSamples;
 
     void setShadowName(const std::string& name);
-    bool illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance, const AreaPoint* from) const;
+    bool illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& distance, const AreaPoint* from,
+                            DlShaderMessages* messages) const;
 };

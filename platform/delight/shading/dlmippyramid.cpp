@@ -5,21 +5,28 @@
 #include <algorithm>
 #include <cmath>
 
-DlMipPyramid::DlMipPyramid(const QImage& image)
+DlMipPyramid::DlMipPyramid(const std::vector<QImage>& levels)
 {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    Level top;
-    top.width = rgba.width();
-    top.height = rgba.height();
-    top.texels.reserve(size_t(top.width) * size_t(top.height));
-    for (int y = 0; y < top.height; ++y) {
-        const uchar* p = rgba.constScanLine(y);
-        for (int x = 0; x < top.width; ++x, p += 4)
-            top.texels.emplace_back(DlVec3(p[0], p[1], p[2]) * (1.0f / 255.0f));
-    }
-    m_levels.push_back(std::move(top));
+    for (const QImage& image : levels)
+        m_levels.push_back(fromImage(image));
     while (m_levels.back().width > 1 || m_levels.back().height > 1)
         m_levels.push_back(halved(m_levels.back()));
+}
+
+DlMipPyramid::Level DlMipPyramid::fromImage(const QImage& image)
+{
+    const QImage rgba =
+        image.format() == QImage::Format_RGBA8888_Premultiplied ? image : image.convertToFormat(QImage::Format_RGBA8888);
+    Level level;
+    level.width = rgba.width();
+    level.height = rgba.height();
+    level.texels.reserve(size_t(level.width) * size_t(level.height));
+    for (int y = 0; y < level.height; ++y) {
+        const uchar* p = rgba.constScanLine(y);
+        for (int x = 0; x < level.width; ++x, p += 4)
+            level.texels.emplace_back(DlVec3(p[0], p[1], p[2]) * (1.0f / 255.0f));
+    }
+    return level;
 }
 
 // Each texel is the mean of the two by two it covers; an odd last row or column is

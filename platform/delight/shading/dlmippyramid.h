@@ -10,7 +10,10 @@
 // a few texels of a small level instead of aliasing on the full-size one.
 class DlMipPyramid {
 public:
-    explicit DlMipPyramid(const QImage& image);
+    // levels: the full-size image first, then the halvings a texture file stores (each half
+    // the size of the one before); the missing ones are built. Premultiplied images are
+    // looked up as stored.
+    explicit DlMipPyramid(const std::vector<QImage>& levels);
 
     // The colour at (s, t), filtered over swidth by twidth (in texture coordinates, where
     // 1 spans the whole texture): trilinear between the two levels whose texels are
@@ -24,6 +27,7 @@ private:
         std::vector<DlVec3> texels;
         const DlVec3& at(int x, int y) const { return texels[size_t(y) * size_t(width) + size_t(x)]; }
     };
+    static Level fromImage(const QImage& image);
     static Level halved(const Level& level);
     static DlVec3 bilinear(const Level& level, float s, float t);
 

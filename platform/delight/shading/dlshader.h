@@ -19,11 +19,15 @@ using DlShaderValues = std::map<std::string, DlShaderValue>;
 // The parameters of the shaders that have run at a point, as they left them, for the
 // message passing of the shaders that run after them there. A shader's values are kept
 // only when a later shader asks for them; the ones not kept or not yet run answer nothing.
+// The volumes run last: the surface sees their parameters as bound, defaults filled in.
 struct DlShaderMessages {
     bool keepDisplacement = false;
     bool keepSurface = false;
     std::optional<DlShaderValues> displacement;
     std::optional<DlShaderValues> surface;
+    const DlShaderValues* atmosphere = nullptr;
+    const DlShaderValues* incident = nullptr; // the volume the ray came through
+    const DlShaderValues* opposite = nullptr; // the volume on the surface's other side
 };
 
 // What a traced ray finds: the colour and opacity of the surface it hits and how far away
@@ -67,6 +71,13 @@ public:
     virtual ~DlShadingEnvironment() = default;
     // Appends the light of every light source that shines on the point.
     virtual void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
+    // Whether a light shining on the point calls the message-passing function of that name.
+    virtual bool lightsAsk(const DlShadingPoint& sp, const std::string& function) const
+    {
+        (void)sp;
+        (void)function;
+        return false;
+    }
     // Colour seen along a reflected ray; black beyond the trace depth.
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     // Like trace, and whether the ray hit anything (within the trace depth) and what.

@@ -11,6 +11,11 @@ void DlShaderServices::lights(const DlShadingPoint& sp, std::vector<DlLightSampl
         m_env->illuminance(sp, out);
 }
 
+bool DlShaderServices::lightsAsk(const DlShadingPoint& sp, const std::string& function) const
+{
+    return m_env && m_env->lightsAsk(sp, function);
+}
+
 DlVec3 DlShaderServices::trace(const DlShadingPoint& sp, const DlVec3& direction) const
 {
     return m_env ? m_env->trace(sp, direction) : DlVec3();

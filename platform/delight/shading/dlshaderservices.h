@@ -11,6 +11,7 @@ public:
     DlShaderServices(const DlShaderContext& context, const DlShadingEnvironment* env) : m_context(context), m_env(env) {}
 
     void lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
+    bool lightsAsk(const DlShadingPoint& sp, const std::string& function) const override;
     DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const override;
     bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const override;
     DlVec3 texture(const std::string& name, float s, float t) const override;

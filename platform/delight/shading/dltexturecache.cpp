@@ -1,11 +1,10 @@
 #include "dltexturecache.h"
 
 #include "dlbilinear.h"
+#include "dlcontext.h"
+#include "tiffimagefile.h"
 
-#include <QFile>
 #include <QString>
-
-#include <tiffio.h>
 
 #include <map>
 #include <mutex>
@@ -13,35 +12,6 @@
 
 namespace {
 std::shared_mutex textureMutex;
-
-// TIFF files (our texture files among them) are read with libtiff, so they do
-// not depend on which Qt image plug-ins are installed.
-QImage readTiff(const std::string& path)
-{
-    TIFF* tif = TIFFOpen(path.c_str(), "r");
-    if (!tif)
-        return QImage();
-    uint32_t w = 0, h = 0;
-    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &w);
-    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &h);
-    QImage image;
-    if (w > 0 && h > 0 && w <= 65536 && h <= 65536) {
-        image = QImage(int(w), int(h), QImage::Format_RGBA8888);
-        if (!TIFFReadRGBAImageOriented(tif, w, h, reinterpret_cast<uint32_t*>(image.bits()), ORIENTATION_TOPLEFT, 0))
-            image = QImage();
-    }
-    TIFFClose(tif);
-    return image;
-}
-
-bool isTiff(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(4);
-    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
-}
 
 // Each kind of cached thing lives in its own table under the path it came from.
 template <typename T> std::map<std::string, std::shared_ptr<const T>>& table()
@@ -70,18 +40,37 @@ template <typename T, typename Make> std::shared_ptr<const T> cached(const std::
 std::shared_ptr<const QImage> DlTextureCache::get(const std::string& path)
 {
     return cached<QImage>(path, [&]() -> std::shared_ptr<const QImage> {
-        const QImage image = isTiff(path) ? readTiff(path) : QImage(QString::fromStdString(path));
-        if (image.isNull())
-            return nullptr;
-        return std::make_shared<const QImage>(image.convertToFormat(QImage::Format_RGBA8888));
+        // TIFF files (our texture files among them) are read with libtiff, so they do not
+        // depend on which Qt image plug-ins are installed. Their colours are looked up as
+        // stored, premultiplied.
+        std::string error;
+        QImage image;
+        if (TiffImageFile::isTiff(path)) {
+            if (TiffImageFile::read(path, image, error))
+                image.reinterpretAsFormat(QImage::Format_RGBA8888);
+        } else {
+            image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGBA8888);
+        }
+        return image.isNull() ? nullptr : std::make_shared<const QImage>(image);
     });
 }
 
 std::shared_ptr<const DlMipPyramid> DlTextureCache::pyramid(const std::string& path)
 {
     return cached<DlMipPyramid>(path, [&]() -> std::shared_ptr<const DlMipPyramid> {
-        const auto image = get(path);
-        return image ? std::make_shared<const DlMipPyramid>(*image) : nullptr;
+        // Texture files keep their mip levels; the levels of other images, and of files whose
+        // stored levels are damaged, are built from the full-size image.
+        std::vector<QImage> levels;
+        std::string error;
+        if (TiffImageFile::isTiff(path) && !TiffImageFile::readLevels(path, levels, error))
+            DlContext::report(RIE_BADFILE, RIE_WARNING, error + "; the mip levels are rebuilt");
+        if (levels.empty()) {
+            const auto image = get(path);
+            if (!image)
+                return nullptr;
+            levels = {*image};
+        }
+        return std::make_shared<const DlMipPyramid>(levels);
     });
 }
 

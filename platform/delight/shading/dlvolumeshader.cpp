@@ -8,6 +8,12 @@ DlVolumeShader::DlVolumeShader(std::shared_ptr<const SvmProgram> program, const 
     : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
       m_machines(std::make_shared<DlMachinePool>(*m_program)), m_called(m_program->calledFunctions())
 {
+    const DlShaderServices services(*m_context, nullptr);
+    const DlMachinePool::Lease lease = m_machines->take(services);
+    lease->begin({DlShadingPoint()});
+    m_context->bind(*lease, *m_program, m_params);
+    lease->runParameterDefaults();
+    m_parameters = lease->parameters(0);
 }
 
 void DlVolumeShader::attenuate(const DlShadingPoint& sp, const DlVec3& I, const DlShadingEnvironment& env, DlVec3& Ci,

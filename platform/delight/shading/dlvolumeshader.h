@@ -22,6 +22,9 @@ public:
     void attenuate(const DlShadingPoint& sp, const DlVec3& I, const DlShadingEnvironment& env, DlVec3& Ci, DlVec3& Oi) const;
     // Whether the shader calls the message-passing function of that name ("surface").
     bool asks(const std::string& function) const { return m_called.count(function) != 0; }
+    // The parameters as the instance binds them, defaults filled in, for the surface's
+    // atmosphere(), incident() and opposite().
+    const DlShaderValues& parameters() const { return m_parameters; }
 
 private:
     std::shared_ptr<const SvmProgram> m_program;
@@ -30,4 +33,5 @@ private:
     DlShadingGrid m_grid;
     std::shared_ptr<DlMachinePool> m_machines;
     std::set<std::string> m_called; // library functions the code calls
+    DlShaderValues m_parameters;
 };

@@ -129,15 +129,15 @@ bool TiffImageFile::isTiff(const std::string& path)
            head == QByteArray("MM\0+", 4);
 }
 
-bool TiffImageFile::read(const std::string& path, QImage& image, std::string& error)
+namespace tiffimagefile {
+
+// The current directory as QImage::Format_RGBA8888_Premultiplied.
+bool readDirectory(TIFF* tif, const std::string& path, QImage& image, std::string& error)
 {
-    tiffimagefile::TiffHandle tif = tiffimagefile::openTiff(path, "r", error);
-    if (!tif)
-        return false;
     uint32_t width = 0, height = 0;
-    TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width);
-    TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height);
-    if (width == 0 || height == 0 || width > tiffimagefile::maxSide || height > tiffimagefile::maxSide) {
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+    if (width == 0 || height == 0 || width > maxSide || height > maxSide) {
         error = path + ": unsupported image size";
         return false;
     }
@@ -148,9 +148,8 @@ bool TiffImageFile::read(const std::string& path, QImage& image, std::string& er
     }
     // libtiff hands out premultiplied colours whatever alpha kind the file holds.
     std::vector<uint32_t> raster(size_t(width) * height);
-    if (!TIFFReadRGBAImageOriented(tif.get(), width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
-        error = path + ": " +
-                (tiffimagefile::lastTiffError.empty() ? std::string("unreadable TIFF image") : tiffimagefile::lastTiffError);
+    if (!TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
+        error = path + ": " + (lastTiffError.empty() ? std::string("unreadable TIFF image") : lastTiffError);
         return false;
     }
     for (uint32_t y = 0; y < height; ++y) {
@@ -164,6 +163,40 @@ bool TiffImageFile::read(const std::string& path, QImage& image, std::string& er
         }
     }
     image = result;
+    return true;
+}
+
+} // namespace tiffimagefile
+
+bool TiffImageFile::read(const std::string& path, QImage& image, std::string& error)
+{
+    tiffimagefile::TiffHandle tif = tiffimagefile::openTiff(path, "r", error);
+    return tif && tiffimagefile::readDirectory(tif.get(), path, image, error);
+}
+
+bool TiffImageFile::readLevels(const std::string& path, std::vector<QImage>& levels, std::string& error)
+{
+    tiffimagefile::TiffHandle tif = tiffimagefile::openTiff(path, "r", error);
+    if (!tif)
+        return false;
+    std::vector<QImage> read;
+    do {
+        QImage level;
+        if (!tiffimagefile::readDirectory(tif.get(), path, level, error))
+            return false;
+        // Each stored level halves the one before; anything else is no mip level of it.
+        if (!read.empty() &&
+            (level.width() != std::max(1, read.back().width() / 2) || level.height() != std::max(1, read.back().height() / 2))) {
+            error = path + ": mip level " + std::to_string(read.size()) + " is " + std::to_string(level.width()) + " x " +
+                    std::to_string(level.height()) + ", not half the level before";
+            return false;
+        }
+        const bool smallest = level.width() == 1 && level.height() == 1;
+        read.push_back(std::move(level));
+        if (smallest)
+            break;
+    } while (TIFFReadDirectory(tif.get()));
+    levels = std::move(read);
     return true;
 }
 

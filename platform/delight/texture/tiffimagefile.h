@@ -26,6 +26,9 @@ public:
 
     // Reads the first directory as QImage::Format_RGBA8888_Premultiplied.
     static bool read(const std::string& path, QImage& image, std::string& error);
+    // Reads every level, the full-size image first, each as read() does; false when a level
+    // cannot be read or is not half the size of the one before.
+    static bool readLevels(const std::string& path, std::vector<QImage>& levels, std::string& error);
     static bool readInfo(const std::string& path, Info& info, std::string& error);
     // Writes every level as one directory; the target appears only when all went well.
     static bool write(const std::string& path, const std::vector<QImage>& levels, const WriteOptions& options,

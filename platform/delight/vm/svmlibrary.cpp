@@ -818,12 +818,7 @@ void opMatch(M& m, const In& in)
 }
 
 // Asking the renderer or another shader for a named value: 1 with the output written when
-// the value is known, 0 with the output left as it was otherwise. The shaders inside and
-// outside a surface are not run: incident and opposite find nothing.
-void opNotFound(M& m, const In& in)
-{
-    lanes(m, [&](int i) { *arg(m, in, 0, i) = 0; });
-}
+// the value is known, 0 with the output left as it was otherwise.
 
 // lightsource(name, variable) inside illuminance: a parameter of the light being visited.
 void opLightSource(M& m, const In& in)
@@ -839,17 +834,39 @@ void opLightSource(M& m, const In& in)
     });
 }
 
-// surface(name, variable), displacement(...), atmosphere(...): a parameter of another shader
-// of the point, as it left it; shaders not yet run at the point answer 0.
-template <std::optional<DlShaderValues> DlShaderMessages::*Stage> void opMessage(M& m, const In& in)
+const DlShaderValues* surfaceValues(const DlShaderMessages& m)
+{
+    return m.surface ? &*m.surface : nullptr;
+}
+const DlShaderValues* displacementValues(const DlShaderMessages& m)
+{
+    return m.displacement ? &*m.displacement : nullptr;
+}
+const DlShaderValues* atmosphereValues(const DlShaderMessages& m)
+{
+    return m.atmosphere;
+}
+const DlShaderValues* incidentValues(const DlShaderMessages& m)
+{
+    return m.incident;
+}
+const DlShaderValues* oppositeValues(const DlShaderMessages& m)
+{
+    return m.opposite;
+}
+
+// surface(name, variable), displacement(...), atmosphere(...), incident(...), opposite(...):
+// a parameter of another shader of the point, as it left it; a volume still to run answers
+// its bound parameters, a shader absent or not yet run 0.
+template <const DlShaderValues* (*Stage)(const DlShaderMessages&)> void opMessage(M& m, const In& in)
 {
     lanes(m, [&](int i) {
         const DlShaderMessages* messages = m.point(i).messages;
+        const DlShaderValues* values = messages ? Stage(*messages) : nullptr;
         bool found = false;
-        if (messages && messages->*Stage) {
-            const DlShaderValues& values = *(messages->*Stage);
-            const auto it = values.find(m.text(in.args[1], i));
-            found = it != values.end() && m.handOver(in.args[2], i, it->second);
+        if (values) {
+            const auto it = values->find(m.text(in.args[1], i));
+            found = it != values->end() && m.handOver(in.args[2], i, it->second);
         }
         *arg(m, in, 0, i) = found ? 1.0f : 0.0f;
     });
@@ -1422,13 +1439,12 @@ const std::vector<SvmOp> kOps = {
     {"rendererinfo", "f", "sA", opRendererInfo},
     {"rayinfo", "f", "sA", opRayInfo},
     {"textureinfo", "f", "ssA", opTextureInfo},
-    {"surface", "f", "sA", opMessage<&DlShaderMessages::surface>},
-    {"displacement", "f", "sA", opMessage<&DlShaderMessages::displacement>},
+    {"surface", "f", "sA", opMessage<surfaceValues>},
+    {"displacement", "f", "sA", opMessage<displacementValues>},
     {"lightsource", "f", "sA", opLightSource},
-    // The atmosphere runs last: no other shader of the point sees its values.
-    {"atmosphere", "f", "sA", opNotFound},
-    {"incident", "f", "sA", opNotFound},
-    {"opposite", "f", "sA", opNotFound},
+    {"atmosphere", "f", "sA", opMessage<atmosphereValues>},
+    {"incident", "f", "sA", opMessage<incidentValues>},
+    {"opposite", "f", "sA", opMessage<oppositeValues>},
     {"photonmap", "c", "spta*", opPhotonMap},
     {"subsurface", "c", "p", opSubsurface},
     {"random", "f", "", opRandom},

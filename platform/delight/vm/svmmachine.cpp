@@ -198,6 +198,14 @@ const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
             sp.P = global("P", lane);
         if (m_program.find("N", SvmRegister::Global) >= 0)
             sp.N = dlNormalize(global("N", lane));
+        // A light asking surface() sees the parameters as they stand when light is asked for.
+        DlShaderMessages messages;
+        if (m_services->lightsAsk(sp, "surface")) {
+            if (sp.messages)
+                messages = *sp.messages;
+            messages.surface = parameters(lane);
+            sp.messages = &messages;
+        }
         m_services->lights(sp, m_lightSamples[lane]);
         m_lightsGathered[lane] = 1;
     }
@@ -289,11 +297,24 @@ void SvmMachine::restore(const Frame& frame)
 
 bool SvmMachine::run()
 {
+    return runCode(m_program.code.size());
+}
+
+// The compiler puts the parameters' defaults first, each block guarded by its ParameterInit.
+bool SvmMachine::runParameterDefaults()
+{
+    size_t end = 0;
+    while (end < m_program.code.size() && m_program.code[end].op == SvmOps::ParameterInit && m_program.code[end].jump > int(end))
+        end = size_t(m_program.code[end].jump);
+    return runCode(std::min(end, m_program.code.size()));
+}
+
+bool SvmMachine::runCode(size_t end)
+{
     m_mask.assign(size_t(m_lanes), 1);
     m_suspended.assign(size_t(m_lanes), 0);
     m_frames.clear();
     size_t pc = 0;
-    const size_t end = m_program.code.size();
     while (pc < end) {
         const SvmInstruction& in = m_program.code[pc];
         ++pc;

@@ -28,6 +28,9 @@ public:
     void setGlobal(const std::string& name, int lane, const DlVec3& value);
     // Runs the shader; false when the render was cancelled while it ran.
     bool run();
+    // Runs only what gives the parameters their defaults, for message passing to shaders
+    // that run before this one at a point.
+    bool runParameterDefaults();
 
     // A triple or float global after the run (zero when the shader does not use it).
     DlVec3 global(const std::string& name, int lane) const;
@@ -73,6 +76,7 @@ private:
         int iterations = 0;
     };
 
+    bool runCode(size_t end);
     bool framesFit(const SvmInstruction& in) const;
     void move(const SvmInstruction& in);
     void control(const SvmInstruction& in, size_t& pc);

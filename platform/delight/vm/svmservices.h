@@ -13,6 +13,13 @@ public:
     virtual ~SvmServices() = default;
     // The light samples reaching a point, ambient ones included.
     virtual void lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
+    // Whether a light shining on the point calls the message-passing function of that name.
+    virtual bool lightsAsk(const DlShadingPoint& sp, const std::string& function) const
+    {
+        (void)sp;
+        (void)function;
+        return false;
+    }
     virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
     // Like trace, and whether the ray hit anything and what; false where no scene is at hand.
     virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const

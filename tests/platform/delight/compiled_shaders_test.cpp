@@ -4,6 +4,8 @@
 #include "shaders/toolrunner.h"
 #include "slcompiler.h"
 #include "slerror.h"
+#include "texturemaker.h"
+#include "tiffimagefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -463,6 +465,67 @@ TEST(CompiledShaders, TextureFiltersOverTheAreaAPointCovers)
     expectShaderCases(dir, cases, [] {});
 }
 
+// A texture file's stored mip levels are what a lookup over a wide area reads: a white
+// texture whose stored halvings are green looks green blurred over the whole texture. A file
+// with one level (written before levels were stored, or without them) has them built from
+// it; levels that do not halve the one before are refused with a warning naming the file,
+// and built instead.
+TEST(CompiledShaders, WideLookupsReadTheStoredMipLevels)
+{
+    QTemporaryDir dir;
+    const auto solid = [](int size, Qt::GlobalColor colour) {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> greenSizes; // the stored levels after the white full-size one
+        int red, green;              // expected at the sphere's middle
+        bool warned;
+    };
+    const Case cases[] = {
+        {"stored", {32, 16, 8, 4, 2, 1}, 0, 255, false},
+        {"single", {}, 255, 255, false},
+        {"misfit", {32, 20, 8}, 255, 255, true},
+    };
+    RiErrorHandler(keepError);
+    for (const Case& c : cases) {
+        std::vector<QImage> levels = {solid(64, Qt::white)};
+        for (int size : c.greenSizes)
+            levels.push_back(solid(size, Qt::green));
+        const std::string path = dir.filePath(QString(c.name) + ".tdl").toStdString();
+        std::string error;
+        TiffImageFile::WriteOptions options;
+        options.tiled = true;
+        ASSERT_TRUE(TiffImageFile::write(path, levels, options, error)) << error;
+        const std::string shader = std::string("blurred") + c.name;
+        compileInto(dir, shader, "surface " + shader + "() { Oi = Os; Ci = texture(\"" + path + "\", s, t, \"blur\", 1); }");
+        errorMessages.clear();
+        renderScene(dir.path().toStdString(), shader.c_str(), [] {});
+        EXPECT_NEAR(compiledImage.at(kWidth / 2, kHeight / 2)[0], c.red, 2) << c.name;
+        EXPECT_NEAR(compiledImage.at(kWidth / 2, kHeight / 2)[1], c.green, 2) << c.name;
+        EXPECT_EQ(logged(path + ": mip level 2 is 20 x 20"), c.warned) << c.name;
+    }
+    RiErrorHandler(RiErrorPrint);
+    // tdlmake's files keep their levels: a checker made into a texture reads back its own
+    // halvings, grey over the whole texture.
+    QImage checker(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < checker.height(); ++y)
+        for (int x = 0; x < checker.width(); ++x)
+            checker.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
+    ASSERT_TRUE(checker.save(dir.filePath("checker.png")));
+    const std::string made = dir.filePath("checker.tdl").toStdString();
+    std::string error, warning;
+    ASSERT_TRUE(TextureMaker::make(dir.filePath("checker.png").toStdString(), made, TextureMaker::Options(), error, warning));
+    std::vector<QImage> stored;
+    ASSERT_TRUE(TiffImageFile::readLevels(made, stored, error)) << error;
+    EXPECT_EQ(stored.size(), 7u);
+    const ShaderCase madeCases[] = {
+        {"blurredmade", "surface blurredmade() { Oi = Os; Ci = texture(\"" + made + "\", s, t, \"blur\", 1); }", 0.5f}};
+    expectShaderCases(dir, madeCases, [] {});
+}
+
 // Shaders ask the renderer for its options, the surface's attributes and texture files:
 // 1 with the variable filled when the renderer holds the value in a fitting kind and size,
 // 0 with the variable left alone otherwise.
@@ -622,6 +685,76 @@ TEST(CompiledShaders, ShadersOfAPointPassValuesOn)
         EXPECT_NEAR(red, expected, 1) << c.surface << " " << (c.displacement ? c.displacement : "") << " "
                                       << (c.atmosphere ? c.atmosphere : "");
     }
+}
+
+// A surface reads the parameters of the volumes that run after it, as their instances bind
+// them with the defaults filled in: atmosphere() the atmosphere's, incident() the volume its
+// ray came through (the atmosphere for the camera's, the interior for a ray traced into the
+// sphere), opposite() the interior beyond it. A volume that is absent answers 0.
+TEST(CompiledShaders, SurfacesReadTheParametersOfTheirVolumes)
+{
+    QTemporaryDir dir;
+    const std::pair<const char*, const char*> shaders[] = {
+        {"haze", "volume haze(float density = 0.5 * 0.5; string kind = \"haze\") { }"},
+        {"inside", "volume inside(float density = 0.7) { }"},
+        {"asksatmosphere", "surface asksatmosphere() { float d = 0; Oi = 1; Ci = atmosphere(\"density\", d) ? d : 0.1; }"},
+        {"asksincident", "surface asksincident() { float d = 0; Oi = 1; Ci = incident(\"density\", d) ? d : 0.1; }"},
+        {"asksopposite", "surface asksopposite() { float d = 0; Oi = 1; Ci = opposite(\"density\", d) ? d : 0.1; }"},
+        {"askskind",
+         "surface askskind() { string k = \"\"; Oi = 1; Ci = (atmosphere(\"kind\", k) == 1 && k == \"haze\") * 0.3; }"},
+        {"tracesinto", "surface tracesinto() { float r = 0, d = 0; rayinfo(\"depth\", r); Oi = 1; "
+                       "if (r > 0) Ci = incident(\"density\", d) ? d : 0.1; else Ci = trace(P, I); }"},
+    };
+    for (const auto& shader : shaders)
+        compileInto(dir, shader.first, shader.second);
+    struct Case {
+        const char* surface;
+        bool haze;         // the atmosphere
+        float hazeDensity; // bound on the instance when > 0
+        bool inside;       // the interior
+        float expected;
+    };
+    const Case cases[] = {
+        {"asksatmosphere", true, 0, false, 0.25f}, {"asksatmosphere", true, 0.4f, false, 0.4f},
+        {"asksatmosphere", false, 0, true, 0.1f},  {"askskind", true, 0, false, 0.3f},
+        {"asksincident", true, 0.4f, true, 0.4f},  {"asksincident", false, 0, true, 0.1f},
+        {"asksopposite", true, 0.4f, true, 0.7f},  {"asksopposite", true, 0, false, 0.1f},
+        {"tracesinto", false, 0, true, 0.7f},      {"tracesinto", true, 0.4f, false, 0.4f},
+    };
+    for (const Case& c : cases) {
+        const int expected = constantRed(dir, "volumes", c.expected, [] {});
+        const int red = centreRed(dir, c.surface, [&] {
+            RtFloat density = c.hazeDensity;
+            if (c.haze && density > 0)
+                RiAtmosphere(token("haze"), token("float density"), &density, RI_NULL);
+            else if (c.haze)
+                RiAtmosphere(token("haze"), RI_NULL);
+            if (c.inside)
+                RiInterior(token("inside"), RI_NULL);
+        });
+        EXPECT_NEAR(red, expected, 1) << c.surface << " haze " << c.haze << " " << c.hazeDensity << " inside " << c.inside;
+    }
+}
+
+// A light shader asking surface() reads the lit surface's parameters as they stand when the
+// surface asks for light, changes made before then included; a name the surface lacks
+// leaves the light's variable alone.
+TEST(CompiledShaders, LightsReadTheParametersOfTheSurfaceTheyLight)
+{
+    QTemporaryDir dir;
+    const std::pair<const char*, const char*> shaders[] = {
+        {"asksurface", "light asksurface() { float g = 0.1; surface(\"glow\", g); illuminate(point(0, 10, 0)) { Cl = g; } }"},
+        {"glows", "surface glows(float glow = 0.6) { Oi = 1; Ci = 0; illuminance(P) { Ci += Cl; } }"},
+        {"changes", "surface changes(output varying float glow = 0.2) { Oi = 1; Ci = 0; glow = 0.45; "
+                    "illuminance(P) { Ci += Cl; } glow = 0.9; }"},
+        {"dark", "surface dark() { Oi = 1; Ci = 0; illuminance(P) { Ci += Cl; } }"},
+    };
+    for (const auto& shader : shaders)
+        compileInto(dir, shader.first, shader.second);
+    const std::pair<const char*, float> cases[] = {{"glows", 0.6f}, {"changes", 0.45f}, {"dark", 0.1f}};
+    const auto light = [] { RiLightSource(token("asksurface"), RI_NULL); };
+    for (const auto& [surface, value] : cases)
+        EXPECT_NEAR(centreRed(dir, surface, light), constantRed(dir, "lit", value, light), 1) << surface;
 }
 
 // An imager runs over the filtered pixels: it sees colour and alpha with P at the pixel and

@@ -348,13 +348,14 @@ TEST(MipPyramidTest, LevelsHalveAndWidthChoosesBetweenThem)
     for (const auto& size : {std::make_pair(QSize(64, 16), 7), std::make_pair(QSize(5, 3), 3)}) {
         QImage plain(size.first, QImage::Format_RGB32);
         plain.fill(Qt::gray);
-        EXPECT_EQ(DlMipPyramid(plain).levelCount(), size.second) << size.first.width() << " x " << size.first.height();
+        EXPECT_EQ(DlMipPyramid(std::vector<QImage>{plain}).levelCount(), size.second)
+            << size.first.width() << " x " << size.first.height();
     }
     QImage checker(8, 8, QImage::Format_RGB32);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             checker.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
-    const DlMipPyramid pyramid(checker);
+    const DlMipPyramid pyramid(std::vector<QImage>{checker});
     const float texel = 1.0f / 8, centre = texel / 2; // (centre, centre) is a black texel's middle
     const struct {
         float swidth, twidth, expected;
