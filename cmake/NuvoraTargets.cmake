@@ -31,12 +31,45 @@ function(_nuvora_common target)
   endif()
 endfunction()
 
-function(_nuvora_pch target links)
-  set(headers ${NUVORA_PCH_HEADERS})
-  if("Qt5::Widgets" IN_LIST links)
-    list(APPEND headers ${NUVORA_PCH_WIDGET_HEADERS})
+# What test programs compile with beyond _nuvora_common: no optimisation (the
+# code under test is the libraries', built optimised) and light debug
+# information; larger unity batches, as a program's files share one set of names.
+function(_nuvora_test_options target)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>
+                         ${NUVORA_TEST_OPTIMIZATION} ${NUVORA_TEST_DEBUG_INFO})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 24)
+endfunction()
+
+# A precompiled header costs as much to build as a unity batch, so every target
+# of a kind reuses the one its kind's donor builds: "widgets" for libraries and
+# plug-ins on Qt Widgets, "tests" for test programs. A precompiled header is
+# only used with the flags it was built with (position-independent code kind,
+# optimisation), hence a donor per kind, compiled like its users.
+function(_nuvora_pch_donor kind)
+  set(donor nuvora_pch_${kind})
+  if(TARGET ${donor})
+    return()
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  set(source "${CMAKE_BINARY_DIR}/${donor}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "int main() { return 0; }\n")
+  if(kind STREQUAL "tests")
+    add_executable(${donor} "${source}")
+    _nuvora_test_options(${donor})
+  else()
+    add_library(${donor} OBJECT "${source}")
+  endif()
+  target_link_libraries(${donor} PRIVATE Qt5::Widgets)
+  set_target_properties(${donor} PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/pch")
+  target_precompile_headers(${donor} PRIVATE ${NUVORA_PCH_HEADERS} ${NUVORA_PCH_WIDGET_HEADERS})
+endfunction()
+
+function(_nuvora_pch target links)
+  if(NOT "Qt5::Widgets" IN_LIST links AND NOT "oxcore" IN_LIST links)
+    target_precompile_headers(${target} PRIVATE ${NUVORA_PCH_HEADERS})
+    return()
+  endif()
+  _nuvora_pch_donor(widgets)
+  target_precompile_headers(${target} REUSE_FROM nuvora_pch_widgets)
 endfunction()
 
 # nuvora_add_library(<name> [STATIC] SOURCES ... [LIBS ...] [INCLUDES ...] [NO_PCH])
@@ -82,7 +115,8 @@ function(nuvora_add_plugin name)
   _nuvora_pch(${name}_obj "${A_LIBS};Qt5::Widgets")
   add_library(${name} MODULE $<TARGET_OBJECTS:${name}_obj>)
   target_link_libraries(${name} PRIVATE oxcore ${A_LIBS})
-  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${A_DESTINATION}")
+  # The module holds only <name>_obj's objects, mocs included: nothing to moc.
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${A_DESTINATION}" AUTOMOC OFF)
 endfunction()
 
 # nuvora_add_tool(<name> SOURCES ... [LIBS ...] [DESTINATION dir])
@@ -109,14 +143,14 @@ function(nuvora_add_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test GTest::gmock GTest::gtest_main)
   _nuvora_common(${name})
-  _nuvora_pch(${name} "${A_LIBS};Qt5::Widgets")
+  _nuvora_test_options(${name})
+  _nuvora_pch_donor(tests)
+  target_precompile_headers(${name} REUSE_FROM nuvora_pch_tests)
   # Test files are unity-built like the libraries, so the helpers a test file
   # keeps to itself need names no other file of its program uses. GCC takes a
   # fixture of a file's anonymous namespace, included into the batch, for one
   # of a header's and warns; within one program that is harmless.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>
-                         ${NUVORA_TEST_DEBUG_INFO})
   if(A_GL)
     set(platform "xcb")
   else()
