@@ -1,0 +1,40 @@
+#pragma once
+
+#include "icio.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <map>
+
+class OxNode;
+class OxProgressHold;
+class OxProperty;
+
+// The state of one read: the document, what was made for its objects and
+// the document's unit. Emptied before and after every read, so nothing of
+// one read reaches the next.
+struct OxColladaImportData {
+    CioSmartPtr<ICioDocument> document;
+    // The object made for each document object, by the object's identity.
+    std::map<const ICioUnknown*, QPointer<QObject>> createdObjects;
+    std::map<const ICioProperty*, OxProperty*> importedProperties;
+    // Centimetres per document unit; multiplies every imported length.
+    double unitScale = 1.0;
+    // The folder of the file being read.
+    QString fileFolder;
+    // The progress of the running import; null outside it.
+    OxProgressHold* progress = nullptr;
+    // The document property with the value of a bone object's geometry control, until the node set-up takes it.
+    ICioProperty* pendingGeometryControl = nullptr;
+
+    // The node made for `node`; null when there is none or it is no node.
+    OxNode* findImportedNode(ICioNode* node) const;
+    OxProperty* findImportedProperty(ICioProperty* property) const;
+    // The identity the created objects are stored under.
+    static const ICioUnknown* identity(ICioNode* node) { return node; }
+    // Empties the maps and releases the document; the made objects stay.
+    void clear();
+    // Deletes every node made in this read that still exists, then empties the state.
+    void discardCreatedNodes();
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "icio.h"
+
+class OxNode;
+struct OxColladaImportData;
+
+// The walk over a document's node trees: one node of the right kind for
+// every document node that no skin owns, set up with its transform, rig
+// data and name, and hung below the node of its document parent.
+class OxColladaNodeImport {
+public:
+    // Trees nested deeper than this are refused as damaged.
+    static constexpr int kMaxDepth = 1000;
+
+    explicit OxColladaNodeImport(OxColladaImportData& state) : d(state) {}
+
+    // The node made for `node` with everything below it; the node already
+    // made for it when it was met before; null for a skinned node.
+    // Throws OxReadError for a tree nested beyond kMaxDepth.
+    OxNode* importNodeTree(ICioNode* node);
+    // One node of the kind the document node asks for, set up.
+    OxNode* createNode(ICioNode* node);
+    // Registers `target` as the node made for `node` and gives it the
+    // document node's transform, rig data and name; nothing for a node met before.
+    void setupNode(OxNode* target, ICioNode* node, bool deformerZone);
+
+private:
+    OxNode* importNodeTree(ICioNode* node, int depth);
+    // The node of a class named by the node's class attributes, else a plain node.
+    static OxNode* createPlainNode(ICioNode* node);
+
+    OxColladaImportData& d;
+};

@@ -1,0 +1,97 @@
+#include "oxcolladareaddriver.h"
+
+#include "oxcolladaimportdata.h"
+#include "oxcolladaimporter.h"
+#include "oxcolladanodeimport.h"
+#include "oxfileio.h"
+#include "oxnode.h"
+#include "oxprogresshold.h"
+#include "oxreaderror.h"
+#include "oxscene.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <new>
+#include <vector>
+
+unsigned OxColladaReadDriver::importDocument()
+{
+    const int nodes = countNodes(d.document);
+    OxProgressHold progress(QCoreApplication::translate("OxCOLLADAImporter", "Importing Collada data..."), 2 * nodes, false,
+                            true);
+    d.progress = &progress;
+    QString failure;
+    try {
+        const int scenes = d.document->GetSceneCount();
+        for (int i = 0; i < scenes; ++i)
+            importScene(d.document->GetScene(i));
+    } catch (const OxReadError& error) {
+        failure = error.reason();
+    } catch (const std::bad_alloc&) {
+        failure = QCoreApplication::translate("OxCOLLADAImporter", "The document is too large to import.");
+    }
+    if (!failure.isEmpty()) {
+        OxFileIO::error(failure);
+        d.discardCreatedNodes();
+        return OxCOLLADAImporter::ImportFailed;
+    }
+    addImportedNodes();
+    d.clear();
+    return 0;
+}
+
+void OxColladaReadDriver::importScene(ICioScene* scene)
+{
+    if (!scene)
+        return;
+    OxColladaNodeImport nodeImport(d);
+    const int roots = scene->GetRootNodeCount();
+    for (int i = 0; i < roots; ++i)
+        nodeImport.importNodeTree(scene->GetRootNode(i));
+}
+
+void OxColladaReadDriver::addImportedNodes()
+{
+    if (!oxScene)
+        return;
+    for (const auto& entry : d.createdObjects) {
+        auto* node = qobject_cast<OxNode*>(entry.second.data());
+        if (node && node->isRootNode())
+            oxScene->addNode(node);
+    }
+}
+
+double OxColladaReadDriver::unitScale(ICioAsset* asset)
+{
+    const double metres = asset ? double(asset->GetUnitInMeters()) : 0.0;
+    // A unit of no length (or none readable) would collapse every length.
+    return std::isfinite(metres) && metres > 0.0 ? metres * 100.0 : 1.0;
+}
+
+int OxColladaReadDriver::countNodes(ICioDocument* document)
+{
+    int count = 0;
+    std::vector<ICioNode*> pending;
+    const int scenes = document ? document->GetSceneCount() : 0;
+    for (int i = 0; i < scenes; ++i) {
+        ICioScene* scene = document->GetScene(i);
+        for (int root = 0; scene && root < scene->GetRootNodeCount(); ++root)
+            pending.push_back(scene->GetRootNode(root));
+    }
+    // Without recursion: documents may nest deeply.
+    while (!pending.empty()) {
+        ICioNode* node = pending.back();
+        pending.pop_back();
+        if (!node)
+            continue;
+        ++count;
+        for (int i = 0; i < node->GetChildCount(); ++i)
+            pending.push_back(node->GetChild(i));
+    }
+    return count;
+}
+
+QString OxColladaReadDriver::timingText(const QString& filename, qint64 elapsedMs)
+{
+    return QStringLiteral("Collada file %1 loaded in %2 secs %3 msecs").arg(filename).arg(elapsedMs / 1000).arg(elapsedMs % 1000);
+}
