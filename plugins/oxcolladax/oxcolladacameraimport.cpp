@@ -6,7 +6,7 @@
 namespace {
 
 // Projections of the document's cameras.
-enum DocumentProjection { Perspective = 1, Orthographic = 2 };
+enum ImportedProjection { PerspectiveProjection = 1, OrthographicProjection = 2 };
 
 } // namespace
 
@@ -20,12 +20,11 @@ OxNode* OxColladaCameraImport::createCamera(ICioCameraInstance* instance)
         qobject_cast<OxCamera*>(OxColladaClassAttributeReader::createClassFromExtras(owner->GetCustomSettings(), "OxCamera"));
     if (!made)
         made = new OxBasicCamera(OxCamera::Perspective, false);
-    if (auto* basic = qobject_cast<OxBasicCamera*>(made)) {
-        const int projection = camera->GetProjection();
-        if (projection == Perspective)
-            basic->setType(OxCamera::Perspective);
-        else if (projection == Orthographic)
-            basic->setType(OxCamera::Orthographic);
-    }
+    // Every camera class takes the projection: the class attributes do not carry the camera type.
+    const int projection = camera->GetProjection();
+    if (projection == PerspectiveProjection)
+        made->setType(OxCamera::Perspective);
+    else if (projection == OrthographicProjection)
+        made->setType(OxCamera::Orthographic);
     return made;
 }

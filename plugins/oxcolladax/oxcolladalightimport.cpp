@@ -10,16 +10,16 @@
 namespace {
 
 // Light types of the document.
-enum DocumentLightType { PointLight = 2, SpotLight = 3, DirectionalLight = 4 };
+enum ImportedLightType { PointLightType = 2, SpotLightType = 3, DirectionalLightType = 4 };
 
 OxLight* lightOfType(ICioLight* light)
 {
     switch (light->GetLightType()) {
-    case PointLight:
+    case PointLightType:
         return new OxPointLight;
-    case DirectionalLight:
+    case DirectionalLightType:
         return new OxDistantLight;
-    case SpotLight: {
+    case SpotLightType: {
         auto* spot = new OxSpotLight;
         // The export writes half the spread as the fall-off angle.
         spot->getSpreadAngleControl()->setValue(2.0f * light->GetFalloffAngle());

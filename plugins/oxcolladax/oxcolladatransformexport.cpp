@@ -91,9 +91,11 @@ bool OxColladaTransformExport::exportTransform(OxNode* node, ICioNode* documentN
     OxVec3 offset = origin;
     if (!bone) {
         OxNode* parent = node->getNodeParent();
+        // A parent whose document node closes no pivot (bones, figures, every
+        // node of the generic profile) leaves its origin in the child's frame.
         if (qobject_cast<OxBone*>(parent))
             offset -= scale.getBakedOrigin(parent);
-        else if (qobject_cast<OxSkeleton*>(parent))
+        else if (parent && (qobject_cast<OxSkeleton*>(parent) || d.options.profile != 0))
             offset -= parent->getOrigin();
     }
     const OxVec3 translation = position + offset;

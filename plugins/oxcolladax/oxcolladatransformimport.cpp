@@ -2,6 +2,7 @@
 
 #include "oxbone.h"
 #include "oxcolladaimportdata.h"
+#include "oxcolladatransformexport.h"
 #include "oxfloatproperty.h"
 #include "oxmatrix4.h"
 #include "oxquat.h"
@@ -11,28 +12,33 @@
 
 namespace {
 
-// Degrees per radian, as the single-precision value the documents have always used.
-constexpr float kDegreesPerRadian = 57.29578f;
-
-// Transform kinds of the document.
-enum TransformKind { Translation = 0, Rotation = 1, Scale = 2 };
-
 template <class Part> Part* transformPart(ICioTransform* transform, const char* name)
 {
     void* part = nullptr;
     return transform ? static_cast<Part*>(transform->QueryInterface(name, &part)) : nullptr;
 }
 
-bool finite(const OxVec3& v)
+bool isFinite(const OxVec3& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-void setControls(OxFloatProperty* x, OxFloatProperty* y, OxFloatProperty* z, const OxVec3& value)
+void setAxes(OxFloatProperty* x, OxFloatProperty* y, OxFloatProperty* z, const OxVec3& value)
 {
     x->setValue(value.x);
     y->setValue(value.y);
     z->setValue(value.z);
+}
+
+// Sets the rotate, translate and scale controls; false (and nothing set) for a value that is no number.
+bool setChannels(OxNode* target, const OxVec3& degrees, const OxVec3& position, const OxVec3& scales)
+{
+    if (!isFinite(degrees) || !isFinite(position) || !isFinite(scales))
+        return false;
+    setAxes(target->getXRotControl(), target->getYRotControl(), target->getZRotControl(), degrees);
+    setAxes(target->getXPosControl(), target->getYPosControl(), target->getZPosControl(), position);
+    setAxes(target->getXScaleControl(), target->getYScaleControl(), target->getZScaleControl(), scales);
+    return true;
 }
 
 // 0, 1 or 2 for a rotation about X, Y or Z; -1 for any other axis.
@@ -87,12 +93,7 @@ bool OxColladaTransformImport::importWrittenTransforms(OxNode* target, ICioNode*
     translate->GetTranslation(&position.x, &position.y, &position.z);
     scale->GetScale(&scales.x, &scales.y, &scales.z);
     position = position * float(d.unitScale) - exportedOffset(target, node, rig);
-    if (!finite(position) || !finite(degrees) || !finite(scales))
-        return false;
-    setControls(target->getXRotControl(), target->getYRotControl(), target->getZRotControl(), degrees);
-    setControls(target->getXPosControl(), target->getYPosControl(), target->getZPosControl(), position);
-    setControls(target->getXScaleControl(), target->getYScaleControl(), target->getZScaleControl(), scales);
-    return true;
+    return setChannels(target, degrees, position, scales);
 }
 
 OxVec3 OxColladaTransformImport::exportedOffset(OxNode* target, ICioNode* node, ICioPoserRig* rig) const
@@ -115,11 +116,5 @@ void OxColladaTransformImport::importLocalMatrix(OxNode* target, ICioNode* node)
     if (!local.decompose(translation, rotation, scales))
         return;
     rotation.getValue(target->getRotationOrder(), radians);
-    const OxVec3 degrees = radians * kDegreesPerRadian;
-    translation = translation * float(d.unitScale);
-    if (!finite(translation) || !finite(degrees) || !finite(scales))
-        return;
-    setControls(target->getXRotControl(), target->getYRotControl(), target->getZRotControl(), degrees);
-    setControls(target->getXPosControl(), target->getYPosControl(), target->getZPosControl(), translation);
-    setControls(target->getXScaleControl(), target->getYScaleControl(), target->getZScaleControl(), scales);
+    setChannels(target, radians * OxColladaTransformExport::kDegreesPerRadian, translation * float(d.unitScale), scales);
 }

@@ -37,7 +37,7 @@ public:
 
 const OxGUID g_exporterGUID = OxGUID::fromString(QStringLiteral("638758F6-2813-44e3-8C41-E868E298D601"));
 const OxColladaxFactory<OxOXACOLLADAExporter> g_exporterFactory(g_exporterGUID);
-const OxGUID g_importerGUID = OxGUID::fromString(QStringLiteral("4B1D6E27-93C5-4F0A-A8E2-6C3B95D07F14"));
+const OxGUID g_importerGUID = OxGUID::fromString(QStringLiteral("AFE19F63-ACC0-4a7c-AD34-4B60A6C64744"));
 const OxColladaxFactory<OxCOLLADAImporter> g_importerFactory(g_importerGUID);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "oxspotlight.h"
 #include "oxwarpenzone.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // A translate of (1, 2, 3) in a document of `metres` per unit.
@@ -101,8 +103,11 @@ TEST_F(ColladaImporterTest, ADocumentWithoutScenesImportsNothing)
     const QByteArray empty = "<?xml version=\"1.0\"?>\n<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" "
                              "version=\"1.4.1\">" +
                              defaultAsset() + "</COLLADA>\n";
-    MemoryDocument none;
-    EXPECT_EQ(OxColladaReadDriver::countNodes(none.document), 1);
+    CioSmartPtr<ICioDocument> none;
+    *none.Slot() = CioCreateDocument();
+    none->NewDocument(nullptr);
+    EXPECT_EQ(OxColladaReadDriver::countNodes(none), 0);
+    EXPECT_EQ(OxColladaReadDriver::countNodes(MemoryDocument().document), 1);
     EXPECT_EQ(importFile(writeFile(QStringLiteral("empty.dae"), empty)), 0U);
     EXPECT_EQ(oxScene->getNumNodes(), 0);
 }

@@ -6,8 +6,7 @@
 
 #include <QFile>
 
-// Imports into the empty scene of the export fixture: documents written as
-// text, or built through the document library and saved.
+// Imports into the empty scene of the export fixture, from documents written as text.
 class ColladaImportFixture : public ColladaExportFixture {
 protected:
     // A document in centimetres with `nodes` (node elements) in its one visual scene.
@@ -27,14 +26,6 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
         return file.fileName();
-    }
-    // Saves `document` (with the application's extras) as `name`.
-    QString saveDocument(ICioDocument* document, const QString& name) const
-    {
-        document->SetWriteExtraData(true);
-        const QString path = filePath(name);
-        EXPECT_EQ(document->Save(QFile::encodeName(path).constData()), unsigned(CIO_OK));
-        return path;
     }
     static unsigned importFile(const QString& path)
     {

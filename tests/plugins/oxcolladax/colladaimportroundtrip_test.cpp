@@ -166,7 +166,7 @@ TEST_F(ColladaImportRoundTripTest, OwnProfileRestoresEveryNode)
     ASSERT_TRUE(qobject_cast<OxDistantLight*>(node("sun")));
     EXPECT_FALSE(qobject_cast<OxSpotLight*>(node("sun")));
     EXPECT_EQ(qobject_cast<OxLight*>(node("sun"))->getDiffuseColor(), QColor(0, 0, 255));
-    ASSERT_TRUE(qobject_cast<OxBasicCamera*>(node("perspective")));
+    ASSERT_TRUE(qobject_cast<OxCamera*>(node("perspective")) && qobject_cast<OxCamera*>(node("orthographic")));
     EXPECT_EQ(qobject_cast<OxCamera*>(node("perspective"))->getType(), int(OxCamera::Perspective));
     EXPECT_EQ(qobject_cast<OxCamera*>(node("orthographic"))->getType(), int(OxCamera::Orthographic));
 

@@ -32,11 +32,15 @@ TEST_F(ColladaxPlugin, TheDefinitionNamesTheExporterFactoryWithItsGuid)
     EXPECT_FALSE(plugin->getAuthor().isEmpty());
     EXPECT_EQ(plugin->getDescription(),
               QStringLiteral("This plugin provides the ability to import and export COLLADA .dae format."));
-    ASSERT_EQ(plugin->getNumClassFactories(), 1);
+    ASSERT_EQ(plugin->getNumClassFactories(), 2);
     const OxClassFactory* factory = plugin->getClassFactory(0);
     EXPECT_EQ(factory->className(), QStringLiteral("OxOXACOLLADAExporter"));
     EXPECT_EQ(factory->getGUID(), OxGUID::fromString(QStringLiteral("638758F6-2813-44e3-8C41-E868E298D601")));
     EXPECT_TRUE(factory->provides("OxExporter"));
+    const OxClassFactory* importer = plugin->getClassFactory(1);
+    EXPECT_EQ(importer->className(), QStringLiteral("OxCOLLADAImporter"));
+    EXPECT_EQ(importer->getGUID(), OxGUID::fromString(QStringLiteral("AFE19F63-ACC0-4a7c-AD34-4B60A6C64744")));
+    EXPECT_TRUE(importer->provides("OxImporter"));
 }
 
 TEST_F(ColladaxPlugin, CreationFromAnyStringGivesAPlainExporter)
