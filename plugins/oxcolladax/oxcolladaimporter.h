@@ -12,6 +12,9 @@ struct OxColladaImportData;
 class OxCOLLADAImporter : public OxImporter {
     Q_OBJECT
 public:
+    // The result of a read whose import passes failed.
+    enum ColladaReadResult : unsigned { ImportFailed = 101 };
+
     OxCOLLADAImporter();
     ~OxCOLLADAImporter() override;
 
@@ -23,8 +26,6 @@ public:
     // ReadOk, NotRecognised, CannotOpen, or ImportFailed when a pass threw
     // (its reason reported through OxFileIO::error, the scene unchanged).
     unsigned read(const QString& path, const OxFileIOSettings& options) override;
-
-    enum ColladaReadResult : unsigned { ImportFailed = 101 };
 
     OxColladaImportData& state() { return *d; }
 

@@ -46,18 +46,17 @@ void OxColladaReadDriver::importScene(ICioScene* scene)
         return;
     OxColladaNodeImport nodeImport(d);
     const int roots = scene->GetRootNodeCount();
-    for (int i = 0; i < roots; ++i)
-        nodeImport.importNodeTree(scene->GetRootNode(i));
+    for (int i = 0; i < roots; ++i) {
+        if (OxNode* made = nodeImport.importNodeTree(scene->GetRootNode(i)))
+            m_roots.append(made);
+    }
 }
 
 void OxColladaReadDriver::addImportedNodes()
 {
-    if (!oxScene)
-        return;
-    for (const auto& entry : d.createdObjects) {
-        auto* node = qobject_cast<OxNode*>(entry.second.data());
-        if (node && node->isRootNode())
-            oxScene->addNode(node);
+    for (OxNode* root : qAsConst(m_roots)) {
+        if (oxScene && root)
+            oxScene->addNode(root);
     }
 }
 

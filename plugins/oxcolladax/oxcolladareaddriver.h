@@ -2,7 +2,11 @@
 
 #include "icio.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
+
+class OxNode;
 
 struct OxColladaImportData;
 
@@ -24,8 +28,10 @@ public:
 
 private:
     void importScene(ICioScene* scene);
-    // Adds the root of every made tree to the scene.
+    // Adds the made trees to the scene, in the document's order.
     void addImportedNodes();
 
     OxColladaImportData& d;
+    // The node made for each root node of the document's scenes.
+    QList<QPointer<OxNode>> m_roots;
 };

@@ -168,6 +168,16 @@ TEST_F(ColladaImporterTest, BadFilesLeaveTheSceneUnchanged)
     EXPECT_EQ(importer.read(filePath(QStringLiteral("missing.dae")), OxFileIOSettings()), unsigned(OxImporter::CannotOpen));
 }
 
+TEST_F(ColladaImporterTest, NamesAndPathsKeepEveryCharacter)
+{
+    const QString name = QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"
+                                           "e_\xe7\xb7\xb4\xe7\xbf\x92");
+    const QByteArray nodes = "<node id=\"wide\" name=\"" + name.toUtf8() + "\"/>";
+    ASSERT_EQ(importFile(writeFile(QString::fromUtf8("\xe5\x90\x8d\xe5\x89\x8d.dae"), documentText(nodes))), 0U);
+    ASSERT_EQ(oxScene->getNumNodes(), 1);
+    EXPECT_EQ(oxScene->getNode(0)->getName(), name);
+}
+
 TEST_F(ColladaImporterTest, MatricesAreSplitIntoTheControls)
 {
     const QByteArray nodes = "<node id=\"turned\"><rotate>1 0 0 90</rotate></node>"
