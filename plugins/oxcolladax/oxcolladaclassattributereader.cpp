@@ -14,11 +14,11 @@ namespace {
 enum SettingType { StringSetting = 0, IntSetting = 1, BoolSetting = 2, FloatSetting = 3, NestedSettings = 4 };
 
 // Nested groups deeper than this are not copied: a file cannot exhaust the stack.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxSettingsDepth = 64;
 
 void copyGroup(ICioCustomSettings* source, OxSettings* target, int depth)
 {
-    if (!source || !target || depth > kMaxDepth)
+    if (!source || !target || depth > kMaxSettingsDepth)
         return;
     const int count = source->GetCount();
     for (int i = 0; i < count; ++i) {

@@ -23,7 +23,7 @@ QByteArray unitAsset(const char* metres)
     return QByteArray("<asset><unit meter=\"") + metres + "\"/><up_axis>Y_UP</up_axis></asset>\n";
 }
 
-OxVec3 translation(const OxNode* node)
+OxVec3 translateControls(const OxNode* node)
 {
     return OxVec3(node->getXPosControl()->getValue(), node->getYPosControl()->getValue(), node->getZPosControl()->getValue());
 }
@@ -91,7 +91,7 @@ TEST_F(ColladaImporterTest, LengthsAreScaledToCentimetres)
         oxScene->clear();
         ASSERT_EQ(importFile(writeFile(QStringLiteral("unit.dae"), documentText(translatedNode(), unitAsset(c.metres)))), 0U);
         ASSERT_TRUE(node("moved"));
-        const OxVec3 moved = translation(node("moved"));
+        const OxVec3 moved = translateControls(node("moved"));
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_NEAR(moved[axis], c.expected[axis], 1e-4);
     }
