@@ -16,6 +16,13 @@ const QString kNativeExtension = QStringLiteral("kyi");
 
 } // namespace
 
+std::function<ICioImage*(OxTexture*, OxTexture*)> OxColladaImageExport::imageFunction(OxOXACOLLADAExporter::Private& state)
+{
+    return [&state](OxTexture* texture, OxTexture* alphaTexture) {
+        return OxColladaImageExport(state).exportImage(texture, alphaTexture);
+    };
+}
+
 ICioImage* OxColladaImageExport::exportImage(OxTexture* texture, OxTexture* alphaTexture)
 {
     if (!texture)

@@ -4,6 +4,7 @@
 #include "oxoxacolladaexporter.h"
 
 #include <QString>
+#include <functional>
 
 class OxTexture;
 
@@ -16,6 +17,9 @@ public:
 
     // The document image of the pair, or null; the document owns it.
     ICioImage* exportImage(OxTexture* texture, OxTexture* alphaTexture);
+    // `exportImage` for the export `state`, for the writers that take the
+    // image export as a function (the property export).
+    static std::function<ICioImage*(OxTexture*, OxTexture*)> imageFunction(OxOXACOLLADAExporter::Private& state);
     // Writes the collected copy of the texture and returns its path; the
     // texture's own path when the copy cannot be saved (logged once per
     // export); empty when the texture's picture cannot be read. Equal

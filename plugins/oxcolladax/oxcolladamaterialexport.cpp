@@ -2,6 +2,7 @@
 
 #include "oxcolladaclassattributes.h"
 #include "oxcolladaimageexport.h"
+#include "oxcolladapropertyexport.h"
 #include "oxcolladatext.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
@@ -44,8 +45,12 @@ ICioMaterial* OxColladaMaterialExport::exportMaterial(OxMaterial* material)
     record.material = material;
     record.documentMaterial = target.Get();
     d.materials.add(record);
-    if (d.options.profile == 0)
+    if (d.options.profile == 0) {
+        QListIterator<OxProperty*> properties(material->propertyList());
+        OxColladaPropertyExport(d, OxColladaImageExport::imageFunction(d))
+            .exportProperties(properties, target.Get(), material->getOpacityMap());
         OxColladaClassAttributes::writeClassAttributes(material, target.Get());
+    }
     return target.Get();
 }
 

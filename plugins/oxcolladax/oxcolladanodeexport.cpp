@@ -7,6 +7,7 @@
 #include "oxcolladacameraexport.h"
 #include "oxcolladaclassattributes.h"
 #include "oxcolladaexportoptions.h"
+#include "oxcolladaimageexport.h"
 #include "oxcolladalightexport.h"
 #include "oxcolladapropertyexport.h"
 #include "oxcolladarigexport.h"
@@ -85,7 +86,8 @@ bool OxColladaNodeExport::exportNodeBody(OxNode* node, CioSmartPtr<ICioNode>& do
         return false;
     if (d.options.profile == 0) {
         QListIterator<OxProperty*> properties(node->propertyList());
-        OxColladaPropertyExport(d).exportProperties(properties, documentNode.Get(), nullptr);
+        OxColladaPropertyExport(d, OxColladaImageExport::imageFunction(d))
+            .exportProperties(properties, documentNode.Get(), nullptr);
         writeDeformerRole(node, documentNode);
         OxColladaClassAttributes::writeClassAttributes(node, documentNode);
     }

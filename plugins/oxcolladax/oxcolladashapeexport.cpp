@@ -3,6 +3,7 @@
 #include "oxbone.h"
 #include "oxcolladamaterialbinding.h"
 #include "oxcolladameshexport.h"
+#include "oxcolladamorphexport.h"
 #include "oxcolladascalebake.h"
 #include "oxcolladatext.h"
 #include "oxmorph.h"
@@ -106,12 +107,14 @@ OxMorph* OxColladaShapeExport::selectMorph(OxObject* object, ICioGeometry* geome
     return nullptr;
 }
 
-ICioMorph* OxColladaShapeExport::createMorph(OxShape* shape, ICioGeometry* geometry, const QString& name)
+ICioMorph* OxColladaShapeExport::createMorph(OxShape* shape, OxObject* object, ICioGeometry* geometry, const QString& name)
 {
     // Left at its first settings, so that objects always get sparse targets.
     CioSmartPtr<ICioMorphAccumulator> accumulator = CioCreateMorphAccumulator(d.document);
+    if (!accumulator || !OxColladaMorphExport(d).exportMorphs(shape, object, shape, accumulator.Get(), name))
+        return nullptr;
     CioSmartPtr<ICioMorph> morph;
-    if (!accumulator || d.document->CreateMorph(OxColladaText::name(name).constData(), morph.Slot()) != CIO_OK || !morph)
+    if (d.document->CreateMorph(OxColladaText::name(name).constData(), morph.Slot()) != CIO_OK || !morph)
         return nullptr;
     morph->SetBase(geometry);
     accumulator->WriteTo(morph);
@@ -133,7 +136,7 @@ bool OxColladaShapeExport::exportObjectShape(OxNode* node, ICioNode* documentNod
     const QByteArray instanceName = OxColladaText::name(shape->getName());
     OxColladaMaterialBinding binding(d);
     if (selectMorph(object, geometry, d.options.useModifierLists)) {
-        ICioMorph* morph = createMorph(shape, geometry, node->getName() + QStringLiteral("_morph"));
+        ICioMorph* morph = createMorph(shape, object, geometry, node->getName() + QStringLiteral("_morph"));
         CioSmartPtr<ICioMorphInstance> instance;
         if (!morph || documentNode->CreateMorphInstance(instance.Slot()) != CIO_OK || !instance)
             return false;
@@ -160,7 +163,7 @@ bool OxColladaShapeExport::exportAltShape(OxShape* shape, OxObject* object, ICio
     const QByteArray instanceName = OxColladaText::name(shape->getName());
     OxColladaMaterialBinding binding(d);
     if (selectMorph(object, geometry, false)) {
-        ICioMorph* morph = createMorph(shape, geometry, name + QStringLiteral("_morph"));
+        ICioMorph* morph = createMorph(shape, object, geometry, name + QStringLiteral("_morph"));
         CioSmartPtr<ICioMorphInstance> instance;
         if (!morph || rig->AddAltMorph(morph, instance.Slot()) != CIO_OK || !instance)
             return false;

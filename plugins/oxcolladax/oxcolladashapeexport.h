@@ -34,8 +34,10 @@ public:
     OxMorph* selectMorph(OxObject* object, ICioGeometry* geometry, bool useMorphSet) const;
 
 private:
-    // A morph named `name` based on `geometry`, entered in the morph table for `shape`.
-    ICioMorph* createMorph(OxShape* shape, ICioGeometry* geometry, const QString& name);
+    // A morph named `name` based on `geometry`, with a target per exported
+    // morph of `object` (ids suffixed by `name`), entered in the morph table
+    // for `shape`; null when a target cannot be made.
+    ICioMorph* createMorph(OxShape* shape, OxObject* object, ICioGeometry* geometry, const QString& name);
 
     OxOXACOLLADAExporter::Private& d;
 };

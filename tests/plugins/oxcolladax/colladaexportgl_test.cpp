@@ -8,6 +8,7 @@
 #include "oxquestions.h"
 #include "oxtesthelpers.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -52,9 +53,12 @@ TEST_F(ColladaExportWindow, FileExportWritesTheChosenFile)
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(window->findMenu(QStringLiteral("File"))->actions().contains(action));
     const QString file = dir.filePath(QStringLiteral("chosen.dae"));
+    // The file dialog, then the exporter's options, accepted as shown.
     OxQuestions::queueFile(file);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
     action->trigger();
-    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Export")));
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({QStringLiteral("Export"), QStringLiteral("COLLADA Export Options")}));
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     EXPECT_TRUE(QFile::exists(file));
 }
 

@@ -207,12 +207,14 @@ TEST_F(ColladaMaterialExportTest, ClassAttributesOnlyInTheOwnProfileAndNoMateria
         Pool pool;
         ColladaNodeDocument document;
         document.options.profile = profile;
-        ICioMaterial* exported = OxColladaMaterialExport(document.d).exportMaterial(pool.standard("skin"));
+        OxDefaultMaterial* skin = pool.standard("skin");
+        ICioMaterial* exported = OxColladaMaterialExport(document.d).exportMaterial(skin);
         ASSERT_NE(exported, nullptr);
         ICioCustomSettings* settings = exported->GetCustomSettings();
         const QString className = settings ? QString::fromUtf8(settings->GetString("NuvoraClassName", "")) : QString();
         EXPECT_EQ(className, profile == 0 ? QStringLiteral("OxDefaultMaterial") : QString());
-        EXPECT_EQ(exported->GetPropertyCount(), 0);
+        // The own profile carries the material's properties, the others none.
+        EXPECT_EQ(exported->GetPropertyCount(), profile == 0 ? skin->propertyList().size() : 0);
         EXPECT_EQ(OxColladaMaterialExport(document.d).exportMaterial(nullptr), nullptr);
     }
     Pool pool;

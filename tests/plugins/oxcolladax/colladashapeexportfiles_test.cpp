@@ -1,8 +1,11 @@
 #include "colladaexportfixture.h"
 #include "oxcolladatools.h"
 #include "oxdefaultmaterial.h"
+#include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oxmap.h"
+#include "oxmorph.h"
+#include "oxmorphdeltas.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolyshape.h"
@@ -206,6 +209,48 @@ protected:
         return result.output.trimmed();
     }
 
+    OxMorph* addMorph(OxObject* object, const QString& name, int vertex, const OxVec3& delta)
+    {
+        auto* deltas = new OxMorphDeltas(name, object->getCurrentShape()->getGeometry()->getVertices().size());
+        deltas->addDelta(vertex, delta);
+        deltas->addDelta(vertex + 1, delta * 0.5f);
+        auto* morph = new OxMorph(deltas);
+        morph->setName(name);
+        object->addModifier(morph);
+        return morph;
+    }
+
+    // A vase with three morphs, "Widen" (keyed), "Lift" (driven by Widen
+    // through an ERC link) and "Dent" (at 0.5), and a material whose "Bump"
+    // is mapped.
+    OxNode* buildMorphedProp()
+    {
+        colourMap = picture(QStringLiteral("paint.png"), QSize(4, 4), [](int x, int) { return QColor(x * 60, 20, 20); });
+        opacityMap = picture(QStringLiteral("paint_trans.png"), QSize(4, 4), [](int, int) { return QColor(Qt::gray); });
+        OxDefaultMaterial* skin = material(QStringLiteral("skin"));
+        skin->setOpacityMap(texture(opacityMap));
+        auto* bump = new OxFloatProperty(QStringLiteral("Bump"), true);
+        bump->setIsMappable(true);
+        bump->setMap(texture(colourMap));
+        EXPECT_EQ(skin->addProperty(bump), 0);
+        auto* vase = new OxPolyShape(QStringLiteral("vase"));
+        vase->setPolyMesh(ringMesh(4, 1.0f, new OxPolyMesh));
+        vase->addMaterial(skin);
+        OxNode* node = prop(QStringLiteral("vase"), {vase}, OxVec3(0.5f, 0, 0));
+        OxObject* object = node->getObject();
+        widen = addMorph(object, QStringLiteral("Widen"), 0, OxVec3(0.5f, 0, 0));
+        widen->getValueChannel()->setValue(0, 0.25f);
+        widen->getValueChannel()->setValue(4800, 1.0f);
+        lift = addMorph(object, QStringLiteral("Lift"), 4, OxVec3(0, 1, 0));
+        lift->getValueChannel()->insertController(new OxERCLink(widen->getValueChannel(), 2.0f, 0.0f));
+        dent = addMorph(object, QStringLiteral("Dent"), 6, OxVec3(0, 0, -0.5f));
+        dent->getValueChannel()->setValue(0.5f);
+        return node;
+    }
+
+    OxMorph* widen = nullptr;
+    OxMorph* lift = nullptr;
+    OxMorph* dent = nullptr;
     std::vector<OxTSharedPointer<OxDefaultMaterial>> materials;
     QVector<Prop> props;
     QString colourMap;
@@ -325,6 +370,100 @@ TEST_F(ColladaPropsFilesTest, CollectedMapsCombineOrInvertTheirAlpha)
         oxtest::runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, folder + "/paint_trans.png"});
     ASSERT_EQ(pil.exitCode, 0) << pil.error.toStdString();
     EXPECT_EQ(pil.output.trimmed(), QStringLiteral("215 55")) << "the inverse of 40 and 200";
+}
+
+TEST_F(ColladaPropsFilesTest, MorphsBecomeSparseTargetsWithTheSceneDeltas)
+{
+    buildMorphedProp();
+    const QString file = exportWith(0, QStringLiteral("morphs.dae"));
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    const QString extra = QStringLiteral("//*[local-name()='morph_extra']");
+    const QString source = extra + QStringLiteral("/*[local-name()='source'][@id='vase_morph-sparse-morph-%1']");
+    EXPECT_EQ(xpath(file, "count(" + extra + ")"), "1");
+    EXPECT_EQ(xpath(file, "string(" + source.arg("targets") + "/*[local-name()='IDREF_array']/@count)"), "3");
+    EXPECT_EQ(xpath(file, "normalize-space(" + source.arg("targets") + "/*[local-name()='IDREF_array'])"),
+              "Widen-vase_morph Lift-vase_morph Dent-vase_morph");
+    // Each index source listed is written beside the list.
+    const QString indexIds = xpath(file, "normalize-space(" + source.arg("indices") + "/*[local-name()='IDREF_array'])");
+    const QStringList ids = indexIds.split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(ids.size(), 3) << indexIds.toStdString();
+    for (const QString& id : ids)
+        EXPECT_EQ(xpath(file, "count(" + extra + "/*[local-name()='source'][@id='" + id + "']/*[local-name()='int_array'])"), "1")
+            << id.toStdString();
+    // The material's mapped property names its image.
+    const QString bump = "//*[local-name()='material'][@name='skin']//*[local-name()='property'][@sid='Bump']";
+    EXPECT_EQ(xpath(file, "count(" + bump + ")"), "1");
+    EXPECT_EQ(xpath(file, "count(//*[local-name()='image'][concat('#', @id) = " + bump +
+                              "/*[local-name()='mapping']/@image][contains(., 'paint.png')])"),
+              "1");
+
+    CioSmartPtr<ICioDocument> document;
+    *document.Slot() = CioCreateDocument();
+    ASSERT_EQ(document->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(document->Load(file.toUtf8().constData()), CIO_OK);
+    ICioMorph* morph = document->FindMorph("vase_morph");
+    ASSERT_NE(morph, nullptr);
+    ASSERT_EQ(morph->GetSparseTargetCount(), 3);
+    const OxMorph* scene[] = {widen, lift, dent};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(scene[i]->getName().toStdString());
+        const OxMorphDeltas* deltas = scene[i]->getDeltas();
+        ICioFloat3Source* offsets = morph->GetSparseTarget(i)->GetPositions();
+        ICioIntSource* indices = morph->GetSparseTargetIndices(i);
+        ASSERT_NE(offsets, nullptr);
+        ASSERT_NE(indices, nullptr);
+        ASSERT_EQ(offsets->GetCount(), deltas->getNumDeltas());
+        ASSERT_EQ(indices->GetCount(), deltas->getNumDeltas());
+        for (int d = 0; d < deltas->getNumDeltas(); ++d) {
+            float x = 0, y = 0, z = 0;
+            offsets->GetValue(d, &x, &y, &z);
+            EXPECT_EQ(indices->GetValue(d), deltas->getDeltaIndex(d));
+            EXPECT_FLOAT_EQ(x, deltas->getDeltaVec(d).x);
+            EXPECT_FLOAT_EQ(y, deltas->getDeltaVec(d).y);
+            EXPECT_FLOAT_EQ(z, deltas->getDeltaVec(d).z);
+        }
+    }
+}
+
+TEST_F(ColladaPropsFilesTest, ModifierListsChooseTargetsAndBakedMorphs)
+{
+    OxNode* node = buildMorphedProp();
+    QVector<OxVec3> expected;
+    for (const OxVec3& v : node->getObject()->getCurrentShape()->getGeometry()->getVertices())
+        expected.append(v);
+    for (int d = 0; d < dent->getDeltas()->getNumDeltas(); ++d)
+        expected[dent->getDeltas()->getDeltaIndex(d)] += dent->getDeltas()->getDeltaVec(d) * 0.5f;
+
+    // The own profile ignores the lists, so the generic one is used.
+    OxFileIOSettings options = profileOptions(1);
+    options.setBoolValue(QStringLiteral("UseModifierLists"), true);
+    OxOXACOLLADAExporter exporter;
+    exporter.setMorphList(QObjectList{widen, lift});
+    exporter.setBakeList(QObjectList{dent});
+    const QString file = filePath(QStringLiteral("lists.dae"));
+    ASSERT_EQ(exporter.write(file, &options), 0U);
+
+    const QString target = "count(//*[local-name()='geometry'][@id='%1-vase_morph'])";
+    EXPECT_EQ(xpath(file, target.arg("Widen")), "1");
+    EXPECT_EQ(xpath(file, target.arg("Lift")), "1");
+    EXPECT_EQ(xpath(file, target.arg("Dent")), "0");
+    // pycollada binds no geometry under a morph controller, so the base
+    // geometry is read from the library; it is written relative to the origin.
+    const QJsonObject read = OxColladaTools::pyColladaGeometry(file);
+    QJsonArray positions;
+    for (const QJsonValue& geometry : read.value("geometries").toArray()) {
+        if (geometry.toObject().value("id").toString() == QStringLiteral("vase-geom"))
+            positions = geometry.toObject().value("sources").toObject().value("vase-geom-positions-array").toArray();
+    }
+    ASSERT_EQ(positions.size(), expected.size() * 3) << QJsonDocument(read).toJson().toStdString();
+    for (int v = 0; v < expected.size(); ++v) {
+        const OxVec3 placed = expected[v] - node->getOrigin();
+        EXPECT_NEAR(positions[3 * v].toDouble(), placed.x, 1e-4) << v;
+        EXPECT_NEAR(positions[3 * v + 1].toDouble(), placed.y, 1e-4) << v;
+        EXPECT_NEAR(positions[3 * v + 2].toDouble(), placed.z, 1e-4) << v;
+    }
 }
 
 } // namespace
