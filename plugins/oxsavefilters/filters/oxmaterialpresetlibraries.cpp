@@ -1,12 +1,17 @@
 #include "oxmaterialpresetlibraries.h"
 
+#include "oxpresetlibrarypieces.h"
+
 // The preset script library of the materials and shader presets. The first
 // part ends inside makeMaterial, just after the opening brace of the switch
 // over the material name that the filter fills with one building case per
 // kind of material; the second part closes it and ends in begin(), which
 // the filter's tail completes.
 
-const char kMaterialFilterFunctions[] =
+namespace {
+
+// The script file, the modifier keys and the surface choices.
+const char kMaterialLibraryHead[] =
     "/*********************************************************************/\r\n"
     "var g_oFILE = new OxFile( getScriptFileName() );\r\n"
     "var g_sSCRIPT_NAME = String( \"%1.%2\" ).arg( g_oFILE.baseName() ).arg( g_oFILE.extension() );\r\n"
@@ -15,25 +20,10 @@ const char kMaterialFilterFunctions[] =
     "var g_sALL = \"All\";\r\n"
     "var g_sSELECTED = \"Selected\";\r\n"
     "var g_sABSOLUTE_MAPS = \"Replace\";\r\n"
-    "var g_sIGNORE_MAPS = \"Ignore\";\r\n"
-    "var g_oGui = new KyInterface;\r\n"
-    "var g_oActions = new KyActions;\r\n"
-    "var g_oStringHelper = new OxStringHelper;\r\n"
-    "var g_oArrayHelper = new OxArrayHelper;\r\n"
-    "var g_oPresetHelper = new OxPresetHelper;\r\n"
-    "var g_oSettingsHelper = new OxSettingsHelper;\r\n"
-    "var g_oSceneHelper = new OxSceneHelper;\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "function KyInterface(){\r\n"
-    "\tthis.m_nMARGIN = 5;\r\n"
-    "\tthis.m_nSPACING = 5;\r\n"
-    "\tthis.m_nMIN_BTN_WIDTH = 80;\r\n"
-    "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"
-    "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
-    "\tthis.m_aCheckBoxes = [];\r\n"
-    "\tthis.m_aLineEdits = [];\r\n"
-    "\tthis.m_aComboBoxes = [];\r\n"
+    "var g_sIGNORE_MAPS = \"Ignore\";\r\n";
+
+// The rest of the dialog's fields, doCommon and doDialog up to its run.
+const char kMaterialLibraryDialog[] =
     "\tthis.m_wDialog = undefined;\r\n"
     "\tthis.m_wTabs = undefined;\r\n"
     "\tthis.m_wOptionPage = undefined;\r\n"
@@ -153,75 +143,32 @@ const char kMaterialFilterFunctions[] =
     "\toGrid.addMultiCellWidget( this.m_wTabs, 0, 0, 0, 2 );\r\n"
     "\toGrid.addMultiCellWidget( wButtons, 1, 1, 0, 2 );\r\n"
     "\tthis.m_wDialog.minimumSize = this.m_wDialog.minimumSizeHint;\r\n"
-    "\tthis.m_wDialog.maximumSize = this.m_wDialog.minimumSizeHint;\r\n"
-    "\tthis.getOptions();\r\n"
-    "\tif( this.m_wDialog.exec() ){\r\n"
-    "\t\tif( this.m_wRecordCheck.checked ){\r\n"
-    "\t\t\tthis.setOptions();\r\n"
-    "\t\t}\r\n"
-    "\t\tg_oActions.begin();\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.addPrefButton = function( sText, sHelpKey, fnPressed ){\r\n"
-    "\tvar wButton = new OxPushButton( this.m_wPrefsPage );\r\n"
-    "\twButton.text = sText;\r\n"
-    "\twButton.toolTip = this.getHelp( sHelpKey );\r\n"
-    "\twButton.whatsThis = this.getHelp( sHelpKey );\r\n"
-    "\twButton[\"pressed()\"].connect( this, fnPressed );\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.doNoDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
-    "\tif( g_bSHIFT_PRESSED ){\r\n"
-    "\t\tthis.getOptions();\r\n"
-    "\t}\r\n"
-    "\tg_oActions.begin();\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.setDefaults = function(){\r\n"
-    "\tthis.m_wSurfacesCombo.currentText = g_sDEFAULT;\r\n"
-    "\tif( this.m_wSurfacesCombo.currentText != g_sDEFAULT ){\r\n"
-    "\t\tthis.m_wSurfacesCombo.currentIndex = 0;\r\n"
-    "\t}\r\n"
-    "\tthis.m_wMapCombo.currentText = g_sABSOLUTE_MAPS;\r\n"
-    "\tthis.m_wRecordCheck.checked = false;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.getOptions = function(){\r\n"
-    "\tvar sGroup = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tfor( var i = 0; i < this.m_aCheckBoxes.length; i++ ){\r\n"
-    "\t\tthis.m_aCheckBoxes[ i ][ 0 ].checked = g_oSettingsHelper.get( sGroup, this.m_aCheckBoxes[ i ][ 1 ], this.m_aCheckBoxes[ "
-    "i ][ 0 ].checked );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aLineEdits.length; i++ ){\r\n"
-    "\t\tthis.m_aLineEdits[ i ][ 0 ].text = g_oSettingsHelper.get( sGroup, this.m_aLineEdits[ i ][ 1 ], this.m_aLineEdits[ i ][ "
-    "0 ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aComboBoxes.length; i++ ){\r\n"
-    "\t\tthis.m_aComboBoxes[ i ][ 0 ].currentText = g_oSettingsHelper.get( sGroup, this.m_aComboBoxes[ i ][ 1 ], "
-    "this.m_aComboBoxes[ i ][ 0 ].currentText );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.setOptions = function(){\r\n"
-    "\tvar sGroup = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tfor( var i = 0; i < this.m_aCheckBoxes.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aCheckBoxes[ i ][ 1 ], this.m_aCheckBoxes[ i ][ 0 ].checked );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aLineEdits.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aLineEdits[ i ][ 1 ], this.m_aLineEdits[ i ][ 0 ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aComboBoxes.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aComboBoxes[ i ][ 1 ], this.m_aComboBoxes[ i ][ 0 ].currentText );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
+    "\tthis.m_wDialog.maximumSize = this.m_wDialog.minimumSizeHint;\r\n";
+
+const char kMaterialLibraryPrefButton[] = "/*********************************************************************/\r\n"
+                                          "KyInterface.prototype.addPrefButton = function( sText, sHelpKey, fnPressed ){\r\n"
+                                          "\tvar wButton = new OxPushButton( this.m_wPrefsPage );\r\n"
+                                          "\twButton.text = sText;\r\n"
+                                          "\twButton.toolTip = this.getHelp( sHelpKey );\r\n"
+                                          "\twButton.whatsThis = this.getHelp( sHelpKey );\r\n"
+                                          "\twButton[\"pressed()\"].connect( this, fnPressed );\r\n"
+                                          "}\r\n"
+                                          "\r\n"
+                                          "/*********************************************************************/\r\n";
+
+const char kMaterialLibrarySetDefaults[] = "/*********************************************************************/\r\n"
+                                           "KyInterface.prototype.setDefaults = function(){\r\n"
+                                           "\tthis.m_wSurfacesCombo.currentText = g_sDEFAULT;\r\n"
+                                           "\tif( this.m_wSurfacesCombo.currentText != g_sDEFAULT ){\r\n"
+                                           "\t\tthis.m_wSurfacesCombo.currentIndex = 0;\r\n"
+                                           "\t}\r\n"
+                                           "\tthis.m_wMapCombo.currentText = g_sABSOLUTE_MAPS;\r\n"
+                                           "\tthis.m_wRecordCheck.checked = false;\r\n"
+                                           "}\r\n"
+                                           "\r\n";
+
+// The getters, the actions and makeMaterial up to its switch.
+const char kMaterialLibraryActions[] =
     "/*********************************************************************/\r\n"
     "KyInterface.prototype.getSurfaces = function(){\r\n"
     "\treturn this.m_wSurfacesCombo.currentText;\r\n"
@@ -311,6 +258,17 @@ const char kMaterialFilterFunctions[] =
     "KyActions.prototype.makeMaterial = function(){\r\n"
     "\tvar oNewMaterial = undefined;\r\n"
     "\tswitch( this.m_sMaterialName ){";
+
+} // namespace
+
+QString materialFilterFunctions()
+{
+    static const QString text =
+        QLatin1String(kMaterialLibraryHead) + QLatin1String(kPresetPairDialogFields) + QLatin1String(kMaterialLibraryDialog) +
+        QLatin1String(kPresetPairDialogRun) + QLatin1String(kMaterialLibraryPrefButton) + QLatin1String(kPresetNoDialog) +
+        QLatin1String(kMaterialLibrarySetDefaults) + QLatin1String(kPresetPairOptions) + QLatin1String(kMaterialLibraryActions);
+    return text;
+}
 
 const char kMaterialFilterFunctions2[] = "\t}\r\n"
                                          "\tif( oNewMaterial == undefined ){\r\n"

@@ -1,5 +1,7 @@
 #include "oxnodepresetlibraries.h"
 
+#include "oxpresetlibrarypieces.h"
+
 namespace {
 
 // The preset script libraries of the light and camera presets. The first
@@ -10,7 +12,9 @@ namespace {
 // Both kinds' texts, with @Kind@ and @kind@ standing for the kind's word
 // ("Light", "light" or "Camera", "camera") and @fields@ for the fields of
 // the actions that differ between the kinds.
-const char kNodePresetFunctions[] =
+
+// The script file, the modifier keys and the choices of the action.
+const char kNodePresetHead[] =
     "/*********************************************************************/\r\n"
     "var g_sTOOL_NAME = \"@Kind@ Preset\";\r\n"
     "var g_oFILE = new OxFile( getScriptFileName() );\r\n"
@@ -19,25 +23,10 @@ const char kNodePresetFunctions[] =
     "var g_bCONTROL_PRESSED = ctrlPressed();\r\n"
     "var g_sREPLACE_ALL = \"Replace All\";\r\n"
     "var g_sREPLACE_SELECTED = \"Replace Selected\";\r\n"
-    "var g_sADD = \"Add\";\r\n"
-    "var g_oGui = new KyInterface;\r\n"
-    "var g_oActions = new KyActions;\r\n"
-    "var g_oStringHelper = new OxStringHelper;\r\n"
-    "var g_oArrayHelper = new OxArrayHelper;\r\n"
-    "var g_oPresetHelper = new OxPresetHelper;\r\n"
-    "var g_oSettingsHelper = new OxSettingsHelper;\r\n"
-    "var g_oSceneHelper = new OxSceneHelper;\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "function KyInterface(){\r\n"
-    "\tthis.m_nMARGIN = 5;\r\n"
-    "\tthis.m_nSPACING = 5;\r\n"
-    "\tthis.m_nMIN_BTN_WIDTH = 80;\r\n"
-    "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"
-    "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
-    "\tthis.m_aCheckBoxes = [];\r\n"
-    "\tthis.m_aLineEdits = [];\r\n"
-    "\tthis.m_aComboBoxes = [];\r\n"
+    "var g_sADD = \"Add\";\r\n";
+
+// The rest of the dialog's fields, doCommon and doDialog up to its run.
+const char kNodePresetDialog[] =
     "\tthis.m_aItems = [];\r\n"
     "\tthis.m_wDialog = undefined;\r\n"
     "\tthis.m_wTabs = undefined;\r\n"
@@ -122,16 +111,10 @@ const char kNodePresetFunctions[] =
     "\toGrid.margin = this.m_nMARGIN;\r\n"
     "\toGrid.spacing = this.m_nSPACING;\r\n"
     "\toGrid.addMultiCellWidget( this.m_wTabs, 0, 0, 0, 2 );\r\n"
-    "\toGrid.addMultiCellWidget( wButtons, 1, 1, 0, 2 );\r\n"
-    "\tthis.getOptions();\r\n"
-    "\tif( this.m_wDialog.exec() ){\r\n"
-    "\t\tif( this.m_wRecordCheck.checked ){\r\n"
-    "\t\t\tthis.setOptions();\r\n"
-    "\t\t}\r\n"
-    "\t\tg_oActions.begin();\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
+    "\toGrid.addMultiCellWidget( wButtons, 1, 1, 0, 2 );\r\n";
+
+// The preference buttons and the list of the saved nodes.
+const char kNodePresetList[] =
     "/*********************************************************************/\r\n"
     "KyInterface.prototype.addPrefButton = function( sText, fnPressed ){\r\n"
     "\tvar wButton = new OxPushButton( this.m_wPrefsPage );\r\n"
@@ -153,97 +136,61 @@ const char kNodePresetFunctions[] =
     "\t}\r\n"
     "}\r\n"
     "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.doNoDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
-    "\tif( g_bSHIFT_PRESSED ){\r\n"
-    "\t\tthis.getOptions();\r\n"
-    "\t}\r\n"
-    "\tg_oActions.begin();\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.setDefaults = function(){\r\n"
-    "\tthis.m_wActionCombo.currentText = g_sREPLACE_ALL;\r\n"
-    "\tif( this.m_wActionCombo.currentText != g_sREPLACE_ALL ){\r\n"
-    "\t\tthis.m_wActionCombo.currentIndex = 0;\r\n"
-    "\t}\r\n"
-    "\tthis.m_wListGroup.checked = false;\r\n"
-    "\tthis.m_wRecordCheck.checked = false;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.getOptions = function(){\r\n"
-    "\tvar sGroup = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tfor( var i = 0; i < this.m_aCheckBoxes.length; i++ ){\r\n"
-    "\t\tthis.m_aCheckBoxes[ i ][ 0 ].checked = g_oSettingsHelper.get( sGroup, this.m_aCheckBoxes[ i ][ 1 ], this.m_aCheckBoxes[ "
-    "i ][ 0 ].checked );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aLineEdits.length; i++ ){\r\n"
-    "\t\tthis.m_aLineEdits[ i ][ 0 ].text = g_oSettingsHelper.get( sGroup, this.m_aLineEdits[ i ][ 1 ], this.m_aLineEdits[ i ][ "
-    "0 ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aComboBoxes.length; i++ ){\r\n"
-    "\t\tthis.m_aComboBoxes[ i ][ 0 ].currentText = g_oSettingsHelper.get( sGroup, this.m_aComboBoxes[ i ][ 1 ], "
-    "this.m_aComboBoxes[ i ][ 0 ].currentText );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.setOptions = function(){\r\n"
-    "\tvar sGroup = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tfor( var i = 0; i < this.m_aCheckBoxes.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aCheckBoxes[ i ][ 1 ], this.m_aCheckBoxes[ i ][ 0 ].checked );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aLineEdits.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aLineEdits[ i ][ 1 ], this.m_aLineEdits[ i ][ 0 ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aComboBoxes.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aComboBoxes[ i ][ 1 ], this.m_aComboBoxes[ i ][ 0 ].currentText );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.getSelectedItems = function(){\r\n"
-    "\tvar aItems = [];\r\n"
-    "\tfor( var i = 0; i < this.m_aItems.length; i++ ){\r\n"
-    "\t\tvar oItem = this.m_aItems[ i ];\r\n"
-    "\t\taItems[ oItem.m_nId ] = oItem.on ? [ oItem.text, oItem.columnText( 1 ) ] : undefined;\r\n"
-    "\t}\r\n"
-    "\treturn aItems;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.getAction = function(){\r\n"
-    "\treturn this.m_wActionCombo.currentText;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.@kind@sChecked = function(){\r\n"
-    "\treturn this.m_wListGroup.checked;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "function KyActions(){\r\n"
-    "\tthis.m_nSTART_TIME = Scene.getTime();\r\n"
-    "\tthis.m_a@Kind@s = [];\r\n"
-    "\tthis.m_oElement = undefined;\r\n"
-    "@fields@}\r\n"
-    "KyActions.superclass = Object;\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyActions.prototype.getPreset@Kind@s = function(){\r\n"
-    "\treturn this.m_aNew@Kind@s;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyActions.prototype.build@Kind@ = function( n@Kind@ ){\r\n"
-    "\tvar aEntry = this.m_aNew@Kind@s[ n@Kind@ ];\r\n"
-    "\tif( aEntry == undefined ){\r\n"
-    "\t\treturn false;\r\n"
-    "\t}\r\n"
-    "\tthis.m_oElement = undefined;\r\n"
-    "\tswitch( n@Kind@ ){";
+    "/*********************************************************************/\r\n";
+
+const char kNodePresetSetDefaults[] = "/*********************************************************************/\r\n"
+                                      "KyInterface.prototype.setDefaults = function(){\r\n"
+                                      "\tthis.m_wActionCombo.currentText = g_sREPLACE_ALL;\r\n"
+                                      "\tif( this.m_wActionCombo.currentText != g_sREPLACE_ALL ){\r\n"
+                                      "\t\tthis.m_wActionCombo.currentIndex = 0;\r\n"
+                                      "\t}\r\n"
+                                      "\tthis.m_wListGroup.checked = false;\r\n"
+                                      "\tthis.m_wRecordCheck.checked = false;\r\n"
+                                      "}\r\n"
+                                      "\r\n";
+
+// The getters, the actions and build@Kind@ up to its switch.
+const char kNodePresetActions[] = "/*********************************************************************/\r\n"
+                                  "KyInterface.prototype.getSelectedItems = function(){\r\n"
+                                  "\tvar aItems = [];\r\n"
+                                  "\tfor( var i = 0; i < this.m_aItems.length; i++ ){\r\n"
+                                  "\t\tvar oItem = this.m_aItems[ i ];\r\n"
+                                  "\t\taItems[ oItem.m_nId ] = oItem.on ? [ oItem.text, oItem.columnText( 1 ) ] : undefined;\r\n"
+                                  "\t}\r\n"
+                                  "\treturn aItems;\r\n"
+                                  "}\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "KyInterface.prototype.getAction = function(){\r\n"
+                                  "\treturn this.m_wActionCombo.currentText;\r\n"
+                                  "}\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "KyInterface.prototype.@kind@sChecked = function(){\r\n"
+                                  "\treturn this.m_wListGroup.checked;\r\n"
+                                  "}\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "function KyActions(){\r\n"
+                                  "\tthis.m_nSTART_TIME = Scene.getTime();\r\n"
+                                  "\tthis.m_a@Kind@s = [];\r\n"
+                                  "\tthis.m_oElement = undefined;\r\n"
+                                  "@fields@}\r\n"
+                                  "KyActions.superclass = Object;\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "KyActions.prototype.getPreset@Kind@s = function(){\r\n"
+                                  "\treturn this.m_aNew@Kind@s;\r\n"
+                                  "}\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "KyActions.prototype.build@Kind@ = function( n@Kind@ ){\r\n"
+                                  "\tvar aEntry = this.m_aNew@Kind@s[ n@Kind@ ];\r\n"
+                                  "\tif( aEntry == undefined ){\r\n"
+                                  "\t\treturn false;\r\n"
+                                  "\t}\r\n"
+                                  "\tthis.m_oElement = undefined;\r\n"
+                                  "\tswitch( n@Kind@ ){";
 
 const char kNodePresetFunctions2[] = "\t}\r\n"
                                      "\tif( this.m_oElement == undefined ){\r\n"
@@ -283,10 +230,16 @@ const char kNodePresetAskImageFields[] = "\tthis.m_bAskImage = true;\r\n"
 const char kNodePresetDefinitionFields[] = "\tthis.m_aMissingClasses = [];\r\n"
                                            "\tthis.m_sDefinitionFile = undefined;\r\n";
 
-QString nodePresetText(const char* text, const QString& kind, const QString& fields)
+QString nodePresetFunctions()
 {
-    return QString::fromLatin1(text)
-        .replace(QLatin1String("@fields@"), fields)
+    return QLatin1String(kNodePresetHead) + QLatin1String(kPresetPairDialogFields) + QLatin1String(kNodePresetDialog) +
+           QLatin1String(kPresetPairDialogRun) + QLatin1String(kNodePresetList) + QLatin1String(kPresetNoDialog) +
+           QLatin1String(kNodePresetSetDefaults) + QLatin1String(kPresetPairOptions) + QLatin1String(kNodePresetActions);
+}
+
+QString nodePresetText(QString text, const QString& kind, const QString& fields)
+{
+    return text.replace(QLatin1String("@fields@"), fields)
         .replace(QLatin1String("@Kind@"), kind)
         .replace(QLatin1String("@kind@"), kind.toLower());
 }
@@ -296,7 +249,7 @@ QString nodePresetText(const char* text, const QString& kind, const QString& fie
 QString lightFilterFunctions()
 {
     static const QString text =
-        nodePresetText(kNodePresetFunctions, QStringLiteral("Light"),
+        nodePresetText(nodePresetFunctions(), QStringLiteral("Light"),
                        QLatin1String(kNodePresetDefinitionFields) + QLatin1String("\tthis.m_nType = undefined;\r\n") +
                            QLatin1String(kNodePresetAskImageFields));
     return text;
@@ -304,20 +257,20 @@ QString lightFilterFunctions()
 
 QString lightFilterFunctions2()
 {
-    static const QString text = nodePresetText(kNodePresetFunctions2, QStringLiteral("Light"), QString());
+    static const QString text = nodePresetText(QLatin1String(kNodePresetFunctions2), QStringLiteral("Light"), QString());
     return text;
 }
 
 QString cameraFilterFunctions()
 {
     static const QString text =
-        nodePresetText(kNodePresetFunctions, QStringLiteral("Camera"),
+        nodePresetText(nodePresetFunctions(), QStringLiteral("Camera"),
                        QLatin1String(kNodePresetAskImageFields) + QLatin1String(kNodePresetDefinitionFields));
     return text;
 }
 
 QString cameraFilterFunctions2()
 {
-    static const QString text = nodePresetText(kNodePresetFunctions2, QStringLiteral("Camera"), QString());
+    static const QString text = nodePresetText(QLatin1String(kNodePresetFunctions2), QStringLiteral("Camera"), QString());
     return text;
 }
