@@ -22,54 +22,45 @@ const char kMaterialLibraryHead[] =
     "var g_sABSOLUTE_MAPS = \"Replace\";\r\n"
     "var g_sIGNORE_MAPS = \"Ignore\";\r\n";
 
-// The rest of the dialog's fields, doCommon and doDialog up to its run.
-const char kMaterialLibraryDialog[] =
-    "\tthis.m_wDialog = undefined;\r\n"
-    "\tthis.m_wTabs = undefined;\r\n"
-    "\tthis.m_wOptionPage = undefined;\r\n"
-    "\tthis.m_wSurfacesLabel = undefined;\r\n"
-    "\tthis.m_wSurfacesCombo = undefined;\r\n"
-    "\tthis.m_wMapLabel = undefined;\r\n"
-    "\tthis.m_wMapCombo = undefined;\r\n"
-    "\tthis.m_wPrefsPage = undefined;\r\n"
-    "\tthis.m_wRecordCheck = undefined;\r\n"
-    "}\r\n"
-    "KyInterface.superclass = Object;\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.getHelp = function( sKey ){\r\n"
-    "\tvar oHelpMgr = App.getHelpMgr();\r\n"
-    "\treturn oHelpMgr ? oHelpMgr.getHelpString( sKey ) : \"\";\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.doCommon = function(){\r\n"
-    "\tthis.m_wDialog = new OxDialog;\r\n"
-    "\tthis.m_wTabs = new OxTabWidget( this.m_wDialog );\r\n"
-    "\tthis.m_wOptionPage = new OxVGroupBox( this.m_wTabs );\r\n"
-    "\tvar wOptionBox = new OxVGroupBox( this.m_wOptionPage );\r\n"
-    "\twOptionBox.columns = 2;\r\n"
-    "\tthis.m_wSurfacesLabel = new OxLabel( wOptionBox );\r\n"
-    "\tthis.m_wSurfacesCombo = new OxComboBox( wOptionBox );\r\n"
-    "\tthis.m_wSurfacesCombo.insertItem( g_sALL );\r\n"
-    "\tthis.m_wSurfacesCombo.insertItem( g_sSELECTED );\r\n"
-    "\tthis.m_aComboBoxes.push( [ this.m_wSurfacesCombo, \"cbSurfaces\" ] );\r\n"
-    "\tthis.m_wMapLabel = new OxLabel( wOptionBox );\r\n"
-    "\tthis.m_wMapCombo = new OxComboBox( wOptionBox );\r\n"
-    "\tthis.m_wMapCombo.insertItem( g_sABSOLUTE_MAPS );\r\n"
-    "\tthis.m_wMapCombo.insertItem( g_sIGNORE_MAPS );\r\n"
-    "\tthis.m_aComboBoxes.push( [ this.m_wMapCombo, \"cbMapSettings\" ] );\r\n"
-    "\tthis.m_wPrefsPage = new OxVGroupBox( this.m_wTabs );\r\n"
-    "\tvar wPrefsBox = new OxVGroupBox( this.m_wPrefsPage );\r\n"
-    "\tthis.m_wRecordCheck = new OxCheckBox( wPrefsBox );\r\n"
-    "\tthis.m_aCheckBoxes.push( [ this.m_wRecordCheck, \"rcrdOnExec\" ] );\r\n"
-    "\tthis.setDefaults();\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.doDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
-    "\tthis.m_wDialog.windowTitle = String( \"%1 (%2)\" ).arg( g_sTOOL_NAME ).arg( g_sSCRIPT_NAME );\r\n"
+// The rest of the dialog's fields and doCommon's widgets.
+const char kMaterialLibraryDialog[] = "\tthis.m_wDialog = undefined;\r\n"
+                                      "\tthis.m_wTabs = undefined;\r\n"
+                                      "\tthis.m_wOptionPage = undefined;\r\n"
+                                      "\tthis.m_wSurfacesLabel = undefined;\r\n"
+                                      "\tthis.m_wSurfacesCombo = undefined;\r\n"
+                                      "\tthis.m_wMapLabel = undefined;\r\n"
+                                      "\tthis.m_wMapCombo = undefined;\r\n"
+                                      "\tthis.m_wPrefsPage = undefined;\r\n"
+                                      "\tthis.m_wRecordCheck = undefined;\r\n"
+                                      "}\r\n"
+                                      "KyInterface.superclass = Object;\r\n"
+                                      "\r\n"
+                                      "/*********************************************************************/\r\n"
+                                      "KyInterface.prototype.getHelp = function( sKey ){\r\n"
+                                      "\tvar oHelpMgr = App.getHelpMgr();\r\n"
+                                      "\treturn oHelpMgr ? oHelpMgr.getHelpString( sKey ) : \"\";\r\n"
+                                      "}\r\n"
+                                      "\r\n"
+                                      "/*********************************************************************/\r\n"
+                                      "KyInterface.prototype.doCommon = function(){\r\n"
+                                      "\tthis.m_wDialog = new OxDialog;\r\n"
+                                      "\tthis.m_wTabs = new OxTabWidget( this.m_wDialog );\r\n"
+                                      "\tthis.m_wOptionPage = new OxVGroupBox( this.m_wTabs );\r\n"
+                                      "\tvar wOptionBox = new OxVGroupBox( this.m_wOptionPage );\r\n"
+                                      "\twOptionBox.columns = 2;\r\n"
+                                      "\tthis.m_wSurfacesLabel = new OxLabel( wOptionBox );\r\n"
+                                      "\tthis.m_wSurfacesCombo = new OxComboBox( wOptionBox );\r\n"
+                                      "\tthis.m_wSurfacesCombo.insertItem( g_sALL );\r\n"
+                                      "\tthis.m_wSurfacesCombo.insertItem( g_sSELECTED );\r\n"
+                                      "\tthis.m_aComboBoxes.push( [ this.m_wSurfacesCombo, \"cbSurfaces\" ] );\r\n"
+                                      "\tthis.m_wMapLabel = new OxLabel( wOptionBox );\r\n"
+                                      "\tthis.m_wMapCombo = new OxComboBox( wOptionBox );\r\n"
+                                      "\tthis.m_wMapCombo.insertItem( g_sABSOLUTE_MAPS );\r\n"
+                                      "\tthis.m_wMapCombo.insertItem( g_sIGNORE_MAPS );\r\n"
+                                      "\tthis.m_aComboBoxes.push( [ this.m_wMapCombo, \"cbMapSettings\" ] );\r\n";
+
+// doDialog's texts, help and buttons, up to its run.
+const char kMaterialLibraryDialogTexts[] =
     "\tvar sDateFormat = \"dddd, MMMM d yyyy h:mm ap\";\r\n"
     "\tthis.m_wDialog.whatsThis =\r\n"
     "\t\tString( \"<b>File : </b> %1<br>\" ).arg( g_sSCRIPT_NAME ) +\r\n"
@@ -265,8 +256,9 @@ QString materialFilterFunctions()
 {
     static const QString text =
         QLatin1String(kMaterialLibraryHead) + QLatin1String(kPresetPairDialogFields) + QLatin1String(kMaterialLibraryDialog) +
-        QLatin1String(kPresetPairDialogRun) + QLatin1String(kMaterialLibraryPrefButton) + QLatin1String(kPresetNoDialog) +
-        QLatin1String(kMaterialLibrarySetDefaults) + QLatin1String(kPresetPairOptions) + QLatin1String(kMaterialLibraryActions);
+        QLatin1String(kPresetPairRecordCheck) + QLatin1String(kMaterialLibraryDialogTexts) + QLatin1String(kPresetPairDialogRun) +
+        QLatin1String(kMaterialLibraryPrefButton) + QLatin1String(kPresetNoDialog) + QLatin1String(kMaterialLibrarySetDefaults) +
+        QLatin1String(kPresetPairOptions) + QLatin1String(kMaterialLibraryActions);
     return text;
 }
 

@@ -26,71 +26,47 @@ const char kPoseLibraryHelpers[] = "var g_oGui = new KyInterface();\r\n"
                                    "var g_oSceneHelper = new OxSceneHelper();\r\n"
                                    "\r\n";
 
-// The option dialog's widget makers and doCommon up to the title of its first tab.
-const char kPoseLibraryWidgetMakers[] =
-    "KyInterface.prototype.addBool = function( oWidget, sKey ){\r\n"
-    "\tthis.m_aBoolNames.push( sKey );\r\n"
-    "\tthis.m_aBoolObjs.push( oWidget );\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.addCombo = function( oWidget, sKey ){\r\n"
-    "\tthis.m_aCmbNames.push( sKey );\r\n"
-    "\tthis.m_aCmbObjs.push( oWidget );\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeTab = function( sTitle, sHelpKey ){\r\n"
-    "\tvar oTab = new OxVGroupBox( this.m_wTabStack );\r\n"
-    "\toTab.flat = true;\r\n"
-    "\toTab.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\tthis.m_wTabStack.addTab( oTab, sTitle );\r\n"
-    "\treturn oTab;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeCombo = function( oParent, sLabel, aItems, sKey, sHelpKey ){\r\n"
-    "\tvar wLabel = new OxLabel( oParent );\r\n"
-    "\twLabel.text = sLabel;\r\n"
-    "\twLabel.alignment = 0x0082;\r\n"
-    "\twLabel.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\tvar wCombo = new OxComboBox( oParent );\r\n"
-    "\tfor( var i = 0; i < aItems.length; i++ ){\r\n"
-    "\t\twCombo.insertItem( aItems[ i ] );\r\n"
-    "\t}\r\n"
-    "\twCombo.minimumWidth = this.m_nWIDGET_WIDTH;\r\n"
-    "\twCombo.whatsThis = wLabel.whatsThis;\r\n"
-    "\tthis.addCombo( wCombo, sKey );\r\n"
-    "\treturn wCombo;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeGroup = function( oParent, sTitle, nColumns ){\r\n"
-    "\tvar oGroup = new OxVGroupBox( oParent );\r\n"
-    "\toGroup.title = sTitle;\r\n"
-    "\toGroup.columns = nColumns;\r\n"
-    "\treturn oGroup;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeCheck = function( oParent, sText, sKey ){\r\n"
-    "\tvar wCheck = new OxCheckBox( oParent );\r\n"
-    "\twCheck.text = sText;\r\n"
-    "\tthis.addBool( wCheck, sKey );\r\n"
-    "\treturn wCheck;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeButton = function( oParent, sText, sHelpKey ){\r\n"
-    "\tvar wButton = new OxPushButton( oParent );\r\n"
-    "\twButton.text = sText;\r\n"
-    "\twButton.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\treturn wButton;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doCommon = function(){\r\n"
-    "\tthis.m_wDlg = new OxDialog();\r\n"
-    "\tthis.m_wTabStack = new OxTabWidget( this.m_wDlg );\r\n"
-    "\r\n"
-    "\tthis.m_wOptionTab = this.makeTab( '";
+// addBool and addCombo: the option widgets are registered with their keys.
+const char kPoseLibraryWidgetRegisters[] = "KyInterface.prototype.addBool = function( oWidget, sKey ){\r\n"
+                                           "\tthis.m_aBoolNames.push( sKey );\r\n"
+                                           "\tthis.m_aBoolObjs.push( oWidget );\r\n"
+                                           "}\r\n"
+                                           "\r\n"
+                                           "KyInterface.prototype.addCombo = function( oWidget, sKey ){\r\n"
+                                           "\tthis.m_aCmbNames.push( sKey );\r\n"
+                                           "\tthis.m_aCmbObjs.push( oWidget );\r\n"
+                                           "}\r\n"
+                                           "\r\n";
+
+// The end of makeCombo, and the group and check box makers.
+const char kPoseLibraryGroupMakers[] = "\tthis.addCombo( wCombo, sKey );\r\n"
+                                       "\treturn wCombo;\r\n"
+                                       "}\r\n"
+                                       "\r\n"
+                                       "KyInterface.prototype.makeGroup = function( oParent, sTitle, nColumns ){\r\n"
+                                       "\tvar oGroup = new OxVGroupBox( oParent );\r\n"
+                                       "\toGroup.title = sTitle;\r\n"
+                                       "\toGroup.columns = nColumns;\r\n"
+                                       "\treturn oGroup;\r\n"
+                                       "}\r\n"
+                                       "\r\n"
+                                       "KyInterface.prototype.makeCheck = function( oParent, sText, sKey ){\r\n"
+                                       "\tvar wCheck = new OxCheckBox( oParent );\r\n"
+                                       "\twCheck.text = sText;\r\n"
+                                       "\tthis.addBool( wCheck, sKey );\r\n"
+                                       "\treturn wCheck;\r\n"
+                                       "}\r\n"
+                                       "\r\n";
+
+// doCommon up to the title of its first tab.
+const char kPoseLibraryOptionTab[] = "\tthis.m_wOptionTab = this.makeTab( '";
 
 QString poseLibraryDialogStart()
 {
-    return QLatin1String(kPoseLibraryHelpers) + QLatin1String(kPresetListDialogFields) + QLatin1String(kPoseLibraryWidgetMakers);
+    return QLatin1String(kPoseLibraryHelpers) + QLatin1String(kPresetListDialogFields) +
+           QLatin1String(kPoseLibraryWidgetRegisters) + QLatin1String(kPresetListTabAndCombo) +
+           QLatin1String(kPoseLibraryGroupMakers) + QLatin1String(kPresetListButtonAndDialog) +
+           QLatin1String(kPoseLibraryOptionTab);
 }
 
 // The rest of the first tab: nodes, morphs, limits and transforms.

@@ -25,6 +25,38 @@ const char kPresetListDialogFields[] = "/***************************************
                                        "}\r\n"
                                        "\r\n";
 
+const char kPresetListTabAndCombo[] = "KyInterface.prototype.makeTab = function( sTitle, sHelpKey ){\r\n"
+                                      "\tvar oTab = new OxVGroupBox( this.m_wTabStack );\r\n"
+                                      "\toTab.flat = true;\r\n"
+                                      "\toTab.whatsThis = this.helpText( sHelpKey );\r\n"
+                                      "\tthis.m_wTabStack.addTab( oTab, sTitle );\r\n"
+                                      "\treturn oTab;\r\n"
+                                      "}\r\n"
+                                      "\r\n"
+                                      "KyInterface.prototype.makeCombo = function( oParent, sLabel, aItems, sKey, sHelpKey ){\r\n"
+                                      "\tvar wLabel = new OxLabel( oParent );\r\n"
+                                      "\twLabel.text = sLabel;\r\n"
+                                      "\twLabel.alignment = 0x0082;\r\n"
+                                      "\twLabel.whatsThis = this.helpText( sHelpKey );\r\n"
+                                      "\tvar wCombo = new OxComboBox( oParent );\r\n"
+                                      "\tfor( var i = 0; i < aItems.length; i++ ){\r\n"
+                                      "\t\twCombo.insertItem( aItems[ i ] );\r\n"
+                                      "\t}\r\n"
+                                      "\twCombo.minimumWidth = this.m_nWIDGET_WIDTH;\r\n"
+                                      "\twCombo.whatsThis = wLabel.whatsThis;\r\n";
+
+const char kPresetListButtonAndDialog[] = "KyInterface.prototype.makeButton = function( oParent, sText, sHelpKey ){\r\n"
+                                          "\tvar wButton = new OxPushButton( oParent );\r\n"
+                                          "\twButton.text = sText;\r\n"
+                                          "\twButton.whatsThis = this.helpText( sHelpKey );\r\n"
+                                          "\treturn wButton;\r\n"
+                                          "}\r\n"
+                                          "\r\n"
+                                          "KyInterface.prototype.doCommon = function(){\r\n"
+                                          "\tthis.m_wDlg = new OxDialog();\r\n"
+                                          "\tthis.m_wTabStack = new OxTabWidget( this.m_wDlg );\r\n"
+                                          "\r\n";
+
 const char kPresetListDialogLayout[] = "\tvar oDlgLayout = new OxGridLayout( this.m_wDlg );\r\n"
                                        "\toDlgLayout.margin = this.m_nMARGIN;\r\n"
                                        "\toDlgLayout.spacing = this.m_nSPACING;\r\n"
@@ -101,6 +133,19 @@ const char kPresetPairDialogFields[] = "var g_oGui = new KyInterface;\r\n"
                                        "\tthis.m_aCheckBoxes = [];\r\n"
                                        "\tthis.m_aLineEdits = [];\r\n"
                                        "\tthis.m_aComboBoxes = [];\r\n";
+
+const char kPresetPairRecordCheck[] =
+    "\tthis.m_wPrefsPage = new OxVGroupBox( this.m_wTabs );\r\n"
+    "\tvar wPrefsBox = new OxVGroupBox( this.m_wPrefsPage );\r\n"
+    "\tthis.m_wRecordCheck = new OxCheckBox( wPrefsBox );\r\n"
+    "\tthis.m_aCheckBoxes.push( [ this.m_wRecordCheck, \"rcrdOnExec\" ] );\r\n"
+    "\tthis.setDefaults();\r\n"
+    "}\r\n"
+    "\r\n"
+    "/*********************************************************************/\r\n"
+    "KyInterface.prototype.doDialog = function(){\r\n"
+    "\tthis.doCommon();\r\n"
+    "\tthis.m_wDialog.windowTitle = String( \"%1 (%2)\" ).arg( g_sTOOL_NAME ).arg( g_sSCRIPT_NAME );\r\n";
 
 const char kPresetPairDialogRun[] = "\tthis.getOptions();\r\n"
                                     "\tif( this.m_wDialog.exec() ){\r\n"

@@ -7,6 +7,10 @@
 
 // The option dialog's sizes and widget lists, and helpText (name lists).
 extern const char kPresetListDialogFields[];
+// makeTab, and makeCombo up to registering the combo box (name lists).
+extern const char kPresetListTabAndCombo[];
+// makeButton, and doCommon's dialog and tab stack (name lists).
+extern const char kPresetListButtonAndDialog[];
 // doDialog's layout: the tabs and the button row, up to its buttons (name
 // lists).
 extern const char kPresetListDialogLayout[];
@@ -17,6 +21,9 @@ extern const char kPresetListOptions[];
 
 // The helper objects and the dialog's sizes and widget lists (pairs).
 extern const char kPresetPairDialogFields[];
+// The record check of the preferences, the end of doCommon and the start of
+// doDialog, up to its title (pairs).
+extern const char kPresetPairRecordCheck[];
 // The end of doDialog: run the dialog, record the options, begin (pairs).
 extern const char kPresetPairDialogRun[];
 // getOptions and setOptions over the pairs.

@@ -28,43 +28,15 @@ const char kUVSetLibraryHead[] =
     "var g_bDoSettings = false;\r\n"
     "\r\n";
 
-// The option dialog's widget makers and its tabs.
+// The end of makeCombo.
+const char kUVSetLibraryComboEnd[] = "\tthis.m_aCmbNames.push( sKey );\r\n"
+                                     "\tthis.m_aCmbObjs.push( wCombo );\r\n"
+                                     "\treturn wCombo;\r\n"
+                                     "}\r\n"
+                                     "\r\n";
+
+// The option dialog's tabs and doDialog up to its layout.
 const char kUVSetLibraryDialog[] =
-    "KyInterface.prototype.makeTab = function( sTitle, sHelpKey ){\r\n"
-    "\tvar oTab = new OxVGroupBox( this.m_wTabStack );\r\n"
-    "\toTab.flat = true;\r\n"
-    "\toTab.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\tthis.m_wTabStack.addTab( oTab, sTitle );\r\n"
-    "\treturn oTab;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeCombo = function( oParent, sLabel, aItems, sKey, sHelpKey ){\r\n"
-    "\tvar wLabel = new OxLabel( oParent );\r\n"
-    "\twLabel.text = sLabel;\r\n"
-    "\twLabel.alignment = 0x0082;\r\n"
-    "\twLabel.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\tvar wCombo = new OxComboBox( oParent );\r\n"
-    "\tfor( var i = 0; i < aItems.length; i++ ){\r\n"
-    "\t\twCombo.insertItem( aItems[ i ] );\r\n"
-    "\t}\r\n"
-    "\twCombo.minimumWidth = this.m_nWIDGET_WIDTH;\r\n"
-    "\twCombo.whatsThis = wLabel.whatsThis;\r\n"
-    "\tthis.m_aCmbNames.push( sKey );\r\n"
-    "\tthis.m_aCmbObjs.push( wCombo );\r\n"
-    "\treturn wCombo;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeButton = function( oParent, sText, sHelpKey ){\r\n"
-    "\tvar wButton = new OxPushButton( oParent );\r\n"
-    "\twButton.text = sText;\r\n"
-    "\twButton.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\treturn wButton;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doCommon = function(){\r\n"
-    "\tthis.m_wDlg = new OxDialog();\r\n"
-    "\tthis.m_wTabStack = new OxTabWidget( this.m_wDlg );\r\n"
-    "\r\n"
     "\tvar wOptionTab = this.makeTab( \"Options\", \"PresetOptionTab\" );\r\n"
     "\tvar oComboGroup = new OxVGroupBox( wOptionTab );\r\n"
     "\toComboGroup.columns = 2;\r\n"
@@ -105,6 +77,7 @@ const char kUVSetLibraryDialog[] =
     "\t\tString( \"<b>Created : </b> %1<br>\" ).arg( g_oFILE.created( \"dddd, MMMM d yyyy h:mm ap\" ) ) +\r\n"
     "\t\tString( \"<b>Modified : </b> %1\" ).arg( g_oFILE.lastModified( \"dddd, MMMM d yyyy h:mm ap\" ) );\r\n";
 
+// doDialog's buttons.
 const char kUVSetLibraryDialogButtons[] =
     "\tvar wAcceptButton = this.makeButton( oButtonGroup, \"&Accept\", \"AcceptDialog\" );\r\n"
     "\twAcceptButton.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
@@ -117,7 +90,8 @@ const char kUVSetLibraryDialogButtons[] =
     "\twCancelButton.clicked.connect( this.m_wDlg, this.m_wDlg.reject );\r\n"
     "\toButtonLayout.addWidget( wCancelButton, 0, 3 );\r\n";
 
-// Settings run with the preset even without Shift when g_bDoSettings is set.
+// doNoDialog, which reads the preferred options also when g_bDoSettings is
+// set, and setDefaults.
 const char kUVSetLibraryNoDialog[] = "KyInterface.prototype.doNoDialog = function(){\r\n"
                                      "\tthis.doCommon();\r\n"
                                      "\tif( g_bSHIFT_PRESSED || g_bDoSettings ){\r\n"
@@ -170,7 +144,8 @@ const char kUVSetLibraryActions[] =
 QString uvSetFilterFunctions()
 {
     static const QString text =
-        QLatin1String(kUVSetLibraryHead) + QLatin1String(kPresetListDialogFields) + QLatin1String(kUVSetLibraryDialog) +
+        QLatin1String(kUVSetLibraryHead) + QLatin1String(kPresetListDialogFields) + QLatin1String(kPresetListTabAndCombo) +
+        QLatin1String(kUVSetLibraryComboEnd) + QLatin1String(kPresetListButtonAndDialog) + QLatin1String(kUVSetLibraryDialog) +
         QLatin1String(kPresetListDialogLayout) + QLatin1String(kUVSetLibraryDialogButtons) + QLatin1String(kPresetListDialogRun) +
         QLatin1String(kUVSetLibraryNoDialog) + QLatin1String(kPresetListOptions) + QLatin1String(kUVSetLibraryActions);
     return text;
