@@ -136,12 +136,12 @@ const char kCharacterLibraryBeginEnd[] =
 QString characterFilterFunctions1()
 {
     static const QString text = QLatin1String(kCharacterLibraryHead) + QLatin1String(kPoseLibraryGlobals) +
-                                QLatin1String(kCharacterLibraryGlobals) + QLatin1String(kPoseLibraryDialogStart) +
-                                QLatin1String("Pose") + QLatin1String(kPoseLibraryPoseTab) +
-                                QLatin1String(kCharacterLibraryMaterialsTab) + QLatin1String(kPoseLibraryDialogEnd) +
-                                QLatin1String(kCharacterLibraryGetters) + QLatin1String(kPoseLibraryActionsStart) +
-                                QLatin1String(kCharacterLibraryMaterialFields) + QLatin1String(kPoseLibraryActionFlags) +
-                                QLatin1String(kPoseLibraryActionsEnd) + QLatin1String(kCharacterLibraryMaterialActions);
+                                QLatin1String(kCharacterLibraryGlobals) + poseLibraryDialogStart() + QLatin1String("Pose") +
+                                QLatin1String(kPoseLibraryPoseTab) + QLatin1String(kCharacterLibraryMaterialsTab) +
+                                poseLibraryDialogEnd() + QLatin1String(kCharacterLibraryGetters) +
+                                QLatin1String(kPoseLibraryActionsStart) + QLatin1String(kCharacterLibraryMaterialFields) +
+                                QLatin1String(kPoseLibraryActionFlags) + QLatin1String(kPoseLibraryActionsEnd) +
+                                QLatin1String(kCharacterLibraryMaterialActions);
     return text;
 }
 

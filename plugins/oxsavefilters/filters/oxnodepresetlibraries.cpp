@@ -1,5 +1,7 @@
 #include "oxnodepresetlibraries.h"
 
+#include "oxpresetlibrarypieces.h"
+
 namespace {
 
 // The preset script libraries of the light and camera presets. The first
@@ -10,7 +12,9 @@ namespace {
 // Both kinds' texts, with @Kind@ and @kind@ standing for the kind's word
 // ("Light", "light" or "Camera", "camera") and @fields@ for the fields of
 // the actions that differ between the kinds.
-const char kNodePresetFunctions[] =
+
+// The script file, the modifier keys and the choices of the action.
+const char kNodePresetHead[] =
     "/*********************************************************************/\r\n"
     "var g_sTOOL_NAME = \"@Kind@ Preset\";\r\n"
     "var g_oFILE = new OxFile( getScriptFileName() );\r\n"
@@ -19,119 +23,88 @@ const char kNodePresetFunctions[] =
     "var g_bCONTROL_PRESSED = ctrlPressed();\r\n"
     "var g_sREPLACE_ALL = \"Replace All\";\r\n"
     "var g_sREPLACE_SELECTED = \"Replace Selected\";\r\n"
-    "var g_sADD = \"Add\";\r\n"
-    "var g_oGui = new KyInterface;\r\n"
-    "var g_oActions = new KyActions;\r\n"
-    "var g_oStringHelper = new OxStringHelper;\r\n"
-    "var g_oArrayHelper = new OxArrayHelper;\r\n"
-    "var g_oPresetHelper = new OxPresetHelper;\r\n"
-    "var g_oSettingsHelper = new OxSettingsHelper;\r\n"
-    "var g_oSceneHelper = new OxSceneHelper;\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "function KyInterface(){\r\n"
-    "\tthis.m_nMARGIN = 5;\r\n"
-    "\tthis.m_nSPACING = 5;\r\n"
-    "\tthis.m_nMIN_BTN_WIDTH = 80;\r\n"
-    "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"
-    "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
-    "\tthis.m_aCheckBoxes = [];\r\n"
-    "\tthis.m_aLineEdits = [];\r\n"
-    "\tthis.m_aComboBoxes = [];\r\n"
-    "\tthis.m_aItems = [];\r\n"
-    "\tthis.m_wDialog = undefined;\r\n"
-    "\tthis.m_wTabs = undefined;\r\n"
-    "\tthis.m_wOptionPage = undefined;\r\n"
-    "\tthis.m_wActionCombo = undefined;\r\n"
-    "\tthis.m_wListGroup = undefined;\r\n"
-    "\tthis.m_wListView = undefined;\r\n"
-    "\tthis.m_wPrefsPage = undefined;\r\n"
-    "\tthis.m_wRecordCheck = undefined;\r\n"
-    "}\r\n"
-    "KyInterface.superclass = Object;\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.doCommon = function(){\r\n"
-    "\tthis.m_wDialog = new OxDialog;\r\n"
-    "\tthis.m_wTabs = new OxTabWidget( this.m_wDialog );\r\n"
-    "\tthis.m_wOptionPage = new OxVGroupBox( this.m_wTabs );\r\n"
-    "\tvar wActionBox = new OxVGroupBox( this.m_wOptionPage );\r\n"
-    "\twActionBox.columns = 2;\r\n"
-    "\tthis.m_wActionLabel = new OxLabel( wActionBox );\r\n"
-    "\tthis.m_wActionCombo = new OxComboBox( wActionBox );\r\n"
-    "\tthis.m_wActionCombo.insertItem( g_sREPLACE_ALL );\r\n"
-    "\tthis.m_wActionCombo.insertItem( g_sREPLACE_SELECTED );\r\n"
-    "\tthis.m_wActionCombo.insertItem( g_sADD );\r\n"
-    "\tthis.m_aComboBoxes.push( [ this.m_wActionCombo, \"cbAction\" ] );\r\n"
-    "\tthis.m_wListGroup = new OxVGroupBox( this.m_wOptionPage );\r\n"
-    "\tthis.m_wListGroup.checkable = true;\r\n"
-    "\tthis.m_wListView = new OxListView( this.m_wListGroup );\r\n"
-    "\tthis.m_wTabs.addTab( this.m_wOptionPage, \"Options\" );\r\n"
-    "\tthis.m_wPrefsPage = new OxVGroupBox( this.m_wTabs );\r\n"
-    "\tvar wPrefsBox = new OxVGroupBox( this.m_wPrefsPage );\r\n"
-    "\tthis.m_wRecordCheck = new OxCheckBox( wPrefsBox );\r\n"
-    "\tthis.m_aCheckBoxes.push( [ this.m_wRecordCheck, \"rcrdOnExec\" ] );\r\n"
-    "\tthis.setDefaults();\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.doDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
-    "\tthis.m_wDialog.windowTitle = String( \"%1 (%2)\" ).arg( g_sTOOL_NAME ).arg( g_sSCRIPT_NAME );\r\n"
-    "\tthis.m_wActionLabel.text = \"Action :\";\r\n"
-    "\tthis.m_wActionLabel.alignment = 0x0002 | 0x0080;\r\n"
-    "\tthis.m_wActionLabel.whatsThis = \"Preset@Kind@Action\";\r\n"
-    "\tthis.m_wActionCombo.minimumWidth = this.m_nWIDGET_WIDTH;\r\n"
-    "\tthis.m_wActionCombo.whatsThis = \"Preset@Kind@Action\";\r\n"
-    "\tthis.m_wListGroup.title = \"From List :\";\r\n"
-    "\tthis.m_wListGroup.whatsThis = \"Preset@Kind@List\";\r\n"
-    "\tthis.m_wListView.addColumn( \"Name\" );\r\n"
-    "\tthis.m_wListView.addColumn( \"Type\" );\r\n"
-    "\tthis.m_wListView.sortingEnabled = true;\r\n"
-    "\tthis.m_wListView.sortByColumn( 0, 0 );\r\n"
-    "\tthis.m_wListView.allColumnsShowFocus = true;\r\n"
-    "\tthis.m_wListView.selectionMode = 3;\r\n"
-    "\tthis.fillList();\r\n"
-    "\tthis.m_wRecordCheck.text = \"Set Preferred Options on Accept\";\r\n"
-    "\tthis.addPrefButton( \"&Set Preferred Options\", this.setOptions );\r\n"
-    "\tthis.addPrefButton( \"&Read Preferred Options\", this.getOptions );\r\n"
-    "\tthis.addPrefButton( \"Restore &Default Options\", this.setDefaults );\r\n"
-    "\tvar wNotes = new OxVGroupBox( this.m_wPrefsPage );\r\n"
-    "\twNotes.title = \"Notes :\";\r\n"
-    "\twNotes.minimumWidth = 290;\r\n"
-    "\tvar wNotesLabel = new OxLabel( wNotes );\r\n"
-    "\twNotesLabel.text = \"PresetNotes\";\r\n"
-    "\tthis.m_wTabs.addTab( this.m_wPrefsPage, \"Preferences\" );\r\n"
-    "\tvar wButtons = new OxGroupBox( this.m_wDialog );\r\n"
-    "\twButtons.flat = true;\r\n"
-    "\tvar oButtonGrid = new OxGridLayout( wButtons );\r\n"
-    "\tvar wAccept = new OxPushButton( wButtons );\r\n"
-    "\twAccept.text = \"&Accept\";\r\n"
-    "\twAccept.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
-    "\twAccept.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
-    "\twAccept[\"clicked()\"].connect( this.m_wDialog, this.m_wDialog.accept );\r\n"
-    "\tvar wCancel = new OxPushButton( wButtons );\r\n"
-    "\twCancel.text = \"&Cancel\";\r\n"
-    "\twCancel.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
-    "\twCancel.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
-    "\twCancel[\"clicked()\"].connect( this.m_wDialog, this.m_wDialog.reject );\r\n"
-    "\toButtonGrid.addWidget( wAccept, 0, 2 );\r\n"
-    "\toButtonGrid.addWidget( wCancel, 0, 3 );\r\n"
-    "\toButtonGrid.setColStretch( 1, 1 );\r\n"
-    "\tvar oGrid = new OxGridLayout( this.m_wDialog );\r\n"
-    "\toGrid.margin = this.m_nMARGIN;\r\n"
-    "\toGrid.spacing = this.m_nSPACING;\r\n"
-    "\toGrid.addMultiCellWidget( this.m_wTabs, 0, 0, 0, 2 );\r\n"
-    "\toGrid.addMultiCellWidget( wButtons, 1, 1, 0, 2 );\r\n"
-    "\tthis.getOptions();\r\n"
-    "\tif( this.m_wDialog.exec() ){\r\n"
-    "\t\tif( this.m_wRecordCheck.checked ){\r\n"
-    "\t\t\tthis.setOptions();\r\n"
-    "\t\t}\r\n"
-    "\t\tg_oActions.begin();\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
+    "var g_sADD = \"Add\";\r\n";
+
+// The rest of the dialog's fields and doCommon's widgets.
+const char kNodePresetDialog[] = "\tthis.m_aItems = [];\r\n"
+                                 "\tthis.m_wDialog = undefined;\r\n"
+                                 "\tthis.m_wTabs = undefined;\r\n"
+                                 "\tthis.m_wOptionPage = undefined;\r\n"
+                                 "\tthis.m_wActionCombo = undefined;\r\n"
+                                 "\tthis.m_wListGroup = undefined;\r\n"
+                                 "\tthis.m_wListView = undefined;\r\n"
+                                 "\tthis.m_wPrefsPage = undefined;\r\n"
+                                 "\tthis.m_wRecordCheck = undefined;\r\n"
+                                 "}\r\n"
+                                 "KyInterface.superclass = Object;\r\n"
+                                 "\r\n"
+                                 "/*********************************************************************/\r\n"
+                                 "KyInterface.prototype.doCommon = function(){\r\n"
+                                 "\tthis.m_wDialog = new OxDialog;\r\n"
+                                 "\tthis.m_wTabs = new OxTabWidget( this.m_wDialog );\r\n"
+                                 "\tthis.m_wOptionPage = new OxVGroupBox( this.m_wTabs );\r\n"
+                                 "\tvar wActionBox = new OxVGroupBox( this.m_wOptionPage );\r\n"
+                                 "\twActionBox.columns = 2;\r\n"
+                                 "\tthis.m_wActionLabel = new OxLabel( wActionBox );\r\n"
+                                 "\tthis.m_wActionCombo = new OxComboBox( wActionBox );\r\n"
+                                 "\tthis.m_wActionCombo.insertItem( g_sREPLACE_ALL );\r\n"
+                                 "\tthis.m_wActionCombo.insertItem( g_sREPLACE_SELECTED );\r\n"
+                                 "\tthis.m_wActionCombo.insertItem( g_sADD );\r\n"
+                                 "\tthis.m_aComboBoxes.push( [ this.m_wActionCombo, \"cbAction\" ] );\r\n"
+                                 "\tthis.m_wListGroup = new OxVGroupBox( this.m_wOptionPage );\r\n"
+                                 "\tthis.m_wListGroup.checkable = true;\r\n"
+                                 "\tthis.m_wListView = new OxListView( this.m_wListGroup );\r\n"
+                                 "\tthis.m_wTabs.addTab( this.m_wOptionPage, \"Options\" );\r\n";
+
+// doDialog's texts, list columns and buttons, up to its run.
+const char kNodePresetDialogTexts[] = "\tthis.m_wActionLabel.text = \"Action :\";\r\n"
+                                      "\tthis.m_wActionLabel.alignment = 0x0002 | 0x0080;\r\n"
+                                      "\tthis.m_wActionLabel.whatsThis = \"Preset@Kind@Action\";\r\n"
+                                      "\tthis.m_wActionCombo.minimumWidth = this.m_nWIDGET_WIDTH;\r\n"
+                                      "\tthis.m_wActionCombo.whatsThis = \"Preset@Kind@Action\";\r\n"
+                                      "\tthis.m_wListGroup.title = \"From List :\";\r\n"
+                                      "\tthis.m_wListGroup.whatsThis = \"Preset@Kind@List\";\r\n"
+                                      "\tthis.m_wListView.addColumn( \"Name\" );\r\n"
+                                      "\tthis.m_wListView.addColumn( \"Type\" );\r\n"
+                                      "\tthis.m_wListView.sortingEnabled = true;\r\n"
+                                      "\tthis.m_wListView.sortByColumn( 0, 0 );\r\n"
+                                      "\tthis.m_wListView.allColumnsShowFocus = true;\r\n"
+                                      "\tthis.m_wListView.selectionMode = 3;\r\n"
+                                      "\tthis.fillList();\r\n"
+                                      "\tthis.m_wRecordCheck.text = \"Set Preferred Options on Accept\";\r\n"
+                                      "\tthis.addPrefButton( \"&Set Preferred Options\", this.setOptions );\r\n"
+                                      "\tthis.addPrefButton( \"&Read Preferred Options\", this.getOptions );\r\n"
+                                      "\tthis.addPrefButton( \"Restore &Default Options\", this.setDefaults );\r\n"
+                                      "\tvar wNotes = new OxVGroupBox( this.m_wPrefsPage );\r\n"
+                                      "\twNotes.title = \"Notes :\";\r\n"
+                                      "\twNotes.minimumWidth = 290;\r\n"
+                                      "\tvar wNotesLabel = new OxLabel( wNotes );\r\n"
+                                      "\twNotesLabel.text = \"PresetNotes\";\r\n"
+                                      "\tthis.m_wTabs.addTab( this.m_wPrefsPage, \"Preferences\" );\r\n"
+                                      "\tvar wButtons = new OxGroupBox( this.m_wDialog );\r\n"
+                                      "\twButtons.flat = true;\r\n"
+                                      "\tvar oButtonGrid = new OxGridLayout( wButtons );\r\n"
+                                      "\tvar wAccept = new OxPushButton( wButtons );\r\n"
+                                      "\twAccept.text = \"&Accept\";\r\n"
+                                      "\twAccept.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
+                                      "\twAccept.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
+                                      "\twAccept[\"clicked()\"].connect( this.m_wDialog, this.m_wDialog.accept );\r\n"
+                                      "\tvar wCancel = new OxPushButton( wButtons );\r\n"
+                                      "\twCancel.text = \"&Cancel\";\r\n"
+                                      "\twCancel.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
+                                      "\twCancel.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
+                                      "\twCancel[\"clicked()\"].connect( this.m_wDialog, this.m_wDialog.reject );\r\n"
+                                      "\toButtonGrid.addWidget( wAccept, 0, 2 );\r\n"
+                                      "\toButtonGrid.addWidget( wCancel, 0, 3 );\r\n"
+                                      "\toButtonGrid.setColStretch( 1, 1 );\r\n"
+                                      "\tvar oGrid = new OxGridLayout( this.m_wDialog );\r\n"
+                                      "\toGrid.margin = this.m_nMARGIN;\r\n"
+                                      "\toGrid.spacing = this.m_nSPACING;\r\n"
+                                      "\toGrid.addMultiCellWidget( this.m_wTabs, 0, 0, 0, 2 );\r\n"
+                                      "\toGrid.addMultiCellWidget( wButtons, 1, 1, 0, 2 );\r\n";
+
+// The preference buttons and the list of the saved nodes.
+const char kNodePresetList[] =
     "/*********************************************************************/\r\n"
     "KyInterface.prototype.addPrefButton = function( sText, fnPressed ){\r\n"
     "\tvar wButton = new OxPushButton( this.m_wPrefsPage );\r\n"
@@ -153,97 +126,61 @@ const char kNodePresetFunctions[] =
     "\t}\r\n"
     "}\r\n"
     "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.doNoDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
-    "\tif( g_bSHIFT_PRESSED ){\r\n"
-    "\t\tthis.getOptions();\r\n"
-    "\t}\r\n"
-    "\tg_oActions.begin();\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.setDefaults = function(){\r\n"
-    "\tthis.m_wActionCombo.currentText = g_sREPLACE_ALL;\r\n"
-    "\tif( this.m_wActionCombo.currentText != g_sREPLACE_ALL ){\r\n"
-    "\t\tthis.m_wActionCombo.currentIndex = 0;\r\n"
-    "\t}\r\n"
-    "\tthis.m_wListGroup.checked = false;\r\n"
-    "\tthis.m_wRecordCheck.checked = false;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.getOptions = function(){\r\n"
-    "\tvar sGroup = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tfor( var i = 0; i < this.m_aCheckBoxes.length; i++ ){\r\n"
-    "\t\tthis.m_aCheckBoxes[ i ][ 0 ].checked = g_oSettingsHelper.get( sGroup, this.m_aCheckBoxes[ i ][ 1 ], this.m_aCheckBoxes[ "
-    "i ][ 0 ].checked );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aLineEdits.length; i++ ){\r\n"
-    "\t\tthis.m_aLineEdits[ i ][ 0 ].text = g_oSettingsHelper.get( sGroup, this.m_aLineEdits[ i ][ 1 ], this.m_aLineEdits[ i ][ "
-    "0 ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aComboBoxes.length; i++ ){\r\n"
-    "\t\tthis.m_aComboBoxes[ i ][ 0 ].currentText = g_oSettingsHelper.get( sGroup, this.m_aComboBoxes[ i ][ 1 ], "
-    "this.m_aComboBoxes[ i ][ 0 ].currentText );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.setOptions = function(){\r\n"
-    "\tvar sGroup = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tfor( var i = 0; i < this.m_aCheckBoxes.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aCheckBoxes[ i ][ 1 ], this.m_aCheckBoxes[ i ][ 0 ].checked );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aLineEdits.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aLineEdits[ i ][ 1 ], this.m_aLineEdits[ i ][ 0 ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( var i = 0; i < this.m_aComboBoxes.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sGroup, this.m_aComboBoxes[ i ][ 1 ], this.m_aComboBoxes[ i ][ 0 ].currentText );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.getSelectedItems = function(){\r\n"
-    "\tvar aItems = [];\r\n"
-    "\tfor( var i = 0; i < this.m_aItems.length; i++ ){\r\n"
-    "\t\tvar oItem = this.m_aItems[ i ];\r\n"
-    "\t\taItems[ oItem.m_nId ] = oItem.on ? [ oItem.text, oItem.columnText( 1 ) ] : undefined;\r\n"
-    "\t}\r\n"
-    "\treturn aItems;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.getAction = function(){\r\n"
-    "\treturn this.m_wActionCombo.currentText;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyInterface.prototype.@kind@sChecked = function(){\r\n"
-    "\treturn this.m_wListGroup.checked;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "function KyActions(){\r\n"
-    "\tthis.m_nSTART_TIME = Scene.getTime();\r\n"
-    "\tthis.m_a@Kind@s = [];\r\n"
-    "\tthis.m_oElement = undefined;\r\n"
-    "@fields@}\r\n"
-    "KyActions.superclass = Object;\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyActions.prototype.getPreset@Kind@s = function(){\r\n"
-    "\treturn this.m_aNew@Kind@s;\r\n"
-    "}\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "KyActions.prototype.build@Kind@ = function( n@Kind@ ){\r\n"
-    "\tvar aEntry = this.m_aNew@Kind@s[ n@Kind@ ];\r\n"
-    "\tif( aEntry == undefined ){\r\n"
-    "\t\treturn false;\r\n"
-    "\t}\r\n"
-    "\tthis.m_oElement = undefined;\r\n"
-    "\tswitch( n@Kind@ ){";
+    "/*********************************************************************/\r\n";
+
+const char kNodePresetSetDefaults[] = "/*********************************************************************/\r\n"
+                                      "KyInterface.prototype.setDefaults = function(){\r\n"
+                                      "\tthis.m_wActionCombo.currentText = g_sREPLACE_ALL;\r\n"
+                                      "\tif( this.m_wActionCombo.currentText != g_sREPLACE_ALL ){\r\n"
+                                      "\t\tthis.m_wActionCombo.currentIndex = 0;\r\n"
+                                      "\t}\r\n"
+                                      "\tthis.m_wListGroup.checked = false;\r\n"
+                                      "\tthis.m_wRecordCheck.checked = false;\r\n"
+                                      "}\r\n"
+                                      "\r\n";
+
+// The getters, the actions and build@Kind@ up to its switch.
+const char kNodePresetActions[] = "/*********************************************************************/\r\n"
+                                  "KyInterface.prototype.getSelectedItems = function(){\r\n"
+                                  "\tvar aItems = [];\r\n"
+                                  "\tfor( var i = 0; i < this.m_aItems.length; i++ ){\r\n"
+                                  "\t\tvar oItem = this.m_aItems[ i ];\r\n"
+                                  "\t\taItems[ oItem.m_nId ] = oItem.on ? [ oItem.text, oItem.columnText( 1 ) ] : undefined;\r\n"
+                                  "\t}\r\n"
+                                  "\treturn aItems;\r\n"
+                                  "}\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "KyInterface.prototype.getAction = function(){\r\n"
+                                  "\treturn this.m_wActionCombo.currentText;\r\n"
+                                  "}\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "KyInterface.prototype.@kind@sChecked = function(){\r\n"
+                                  "\treturn this.m_wListGroup.checked;\r\n"
+                                  "}\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "function KyActions(){\r\n"
+                                  "\tthis.m_nSTART_TIME = Scene.getTime();\r\n"
+                                  "\tthis.m_a@Kind@s = [];\r\n"
+                                  "\tthis.m_oElement = undefined;\r\n"
+                                  "@fields@}\r\n"
+                                  "KyActions.superclass = Object;\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "KyActions.prototype.getPreset@Kind@s = function(){\r\n"
+                                  "\treturn this.m_aNew@Kind@s;\r\n"
+                                  "}\r\n"
+                                  "\r\n"
+                                  "/*********************************************************************/\r\n"
+                                  "KyActions.prototype.build@Kind@ = function( n@Kind@ ){\r\n"
+                                  "\tvar aEntry = this.m_aNew@Kind@s[ n@Kind@ ];\r\n"
+                                  "\tif( aEntry == undefined ){\r\n"
+                                  "\t\treturn false;\r\n"
+                                  "\t}\r\n"
+                                  "\tthis.m_oElement = undefined;\r\n"
+                                  "\tswitch( n@Kind@ ){";
 
 const char kNodePresetFunctions2[] = "\t}\r\n"
                                      "\tif( this.m_oElement == undefined ){\r\n"
@@ -283,10 +220,17 @@ const char kNodePresetAskImageFields[] = "\tthis.m_bAskImage = true;\r\n"
 const char kNodePresetDefinitionFields[] = "\tthis.m_aMissingClasses = [];\r\n"
                                            "\tthis.m_sDefinitionFile = undefined;\r\n";
 
-QString nodePresetText(const char* text, const QString& kind, const QString& fields)
+QString nodePresetFunctions()
 {
-    return QString::fromLatin1(text)
-        .replace(QLatin1String("@fields@"), fields)
+    return QLatin1String(kNodePresetHead) + QLatin1String(kPresetPairDialogFields) + QLatin1String(kNodePresetDialog) +
+           QLatin1String(kPresetPairRecordCheck) + QLatin1String(kNodePresetDialogTexts) + QLatin1String(kPresetPairDialogRun) +
+           QLatin1String(kNodePresetList) + QLatin1String(kPresetNoDialog) + QLatin1String(kNodePresetSetDefaults) +
+           QLatin1String(kPresetPairOptions) + QLatin1String(kNodePresetActions);
+}
+
+QString nodePresetText(QString text, const QString& kind, const QString& fields)
+{
+    return text.replace(QLatin1String("@fields@"), fields)
         .replace(QLatin1String("@Kind@"), kind)
         .replace(QLatin1String("@kind@"), kind.toLower());
 }
@@ -296,7 +240,7 @@ QString nodePresetText(const char* text, const QString& kind, const QString& fie
 QString lightFilterFunctions()
 {
     static const QString text =
-        nodePresetText(kNodePresetFunctions, QStringLiteral("Light"),
+        nodePresetText(nodePresetFunctions(), QStringLiteral("Light"),
                        QLatin1String(kNodePresetDefinitionFields) + QLatin1String("\tthis.m_nType = undefined;\r\n") +
                            QLatin1String(kNodePresetAskImageFields));
     return text;
@@ -304,20 +248,20 @@ QString lightFilterFunctions()
 
 QString lightFilterFunctions2()
 {
-    static const QString text = nodePresetText(kNodePresetFunctions2, QStringLiteral("Light"), QString());
+    static const QString text = nodePresetText(QLatin1String(kNodePresetFunctions2), QStringLiteral("Light"), QString());
     return text;
 }
 
 QString cameraFilterFunctions()
 {
     static const QString text =
-        nodePresetText(kNodePresetFunctions, QStringLiteral("Camera"),
+        nodePresetText(nodePresetFunctions(), QStringLiteral("Camera"),
                        QLatin1String(kNodePresetAskImageFields) + QLatin1String(kNodePresetDefinitionFields));
     return text;
 }
 
 QString cameraFilterFunctions2()
 {
-    static const QString text = nodePresetText(kNodePresetFunctions2, QStringLiteral("Camera"), QString());
+    static const QString text = nodePresetText(QLatin1String(kNodePresetFunctions2), QStringLiteral("Camera"), QString());
     return text;
 }

@@ -1,5 +1,7 @@
 #include "oxposelibrarypieces.h"
 
+#include "oxpresetlibrarypieces.h"
+
 // The pieces of the pose and character preset libraries, in the order the
 // libraries put them together; between them each library puts its own lines.
 
@@ -14,96 +16,58 @@ const char kPoseLibraryGlobals[] =
     "var g_sNONE = 'None';\r\n"
     "var g_sRECURSIVE = 'Recursive';\r\n";
 
-// The helper objects and the option dialog up to the title of its first tab.
-const char kPoseLibraryDialogStart[] =
-    "var g_oGui = new KyInterface();\r\n"
-    "var g_oActions = new KyActions();\r\n"
-    "var g_oStringHelper = new OxStringHelper();\r\n"
-    "var g_oArrayHelper = new OxArrayHelper();\r\n"
-    "var g_oPresetHelper = new OxPresetHelper();\r\n"
-    "var g_oSettingsHelper = new OxSettingsHelper();\r\n"
-    "var g_oSceneHelper = new OxSceneHelper();\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "// The option dialog: every option widget is registered with its settings key.\r\n"
-    "function KyInterface(){\r\n"
-    "\tthis.m_nMARGIN = 5;\r\n"
-    "\tthis.m_nSPACING = 5;\r\n"
-    "\tthis.m_nMIN_BTN_WIDTH = 80;\r\n"
-    "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"
-    "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
-    "\tthis.m_aBoolNames = [];\r\n"
-    "\tthis.m_aBoolObjs = [];\r\n"
-    "\tthis.m_aStrNames = [];\r\n"
-    "\tthis.m_aStrObjs = [];\r\n"
-    "\tthis.m_aCmbNames = [];\r\n"
-    "\tthis.m_aCmbObjs = [];\r\n"
-    "}\r\n"
-    "KyInterface.superclass = Object;\r\n"
-    "\r\n"
-    "KyInterface.prototype.helpText = function( sKey ){\r\n"
-    "\treturn App.getHelpMgr().getHelpString( sKey );\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.addBool = function( oWidget, sKey ){\r\n"
-    "\tthis.m_aBoolNames.push( sKey );\r\n"
-    "\tthis.m_aBoolObjs.push( oWidget );\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.addCombo = function( oWidget, sKey ){\r\n"
-    "\tthis.m_aCmbNames.push( sKey );\r\n"
-    "\tthis.m_aCmbObjs.push( oWidget );\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeTab = function( sTitle, sHelpKey ){\r\n"
-    "\tvar oTab = new OxVGroupBox( this.m_wTabStack );\r\n"
-    "\toTab.flat = true;\r\n"
-    "\toTab.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\tthis.m_wTabStack.addTab( oTab, sTitle );\r\n"
-    "\treturn oTab;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeCombo = function( oParent, sLabel, aItems, sKey, sHelpKey ){\r\n"
-    "\tvar wLabel = new OxLabel( oParent );\r\n"
-    "\twLabel.text = sLabel;\r\n"
-    "\twLabel.alignment = 0x0082;\r\n"
-    "\twLabel.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\tvar wCombo = new OxComboBox( oParent );\r\n"
-    "\tfor( var i = 0; i < aItems.length; i++ ){\r\n"
-    "\t\twCombo.insertItem( aItems[ i ] );\r\n"
-    "\t}\r\n"
-    "\twCombo.minimumWidth = this.m_nWIDGET_WIDTH;\r\n"
-    "\twCombo.whatsThis = wLabel.whatsThis;\r\n"
-    "\tthis.addCombo( wCombo, sKey );\r\n"
-    "\treturn wCombo;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeGroup = function( oParent, sTitle, nColumns ){\r\n"
-    "\tvar oGroup = new OxVGroupBox( oParent );\r\n"
-    "\toGroup.title = sTitle;\r\n"
-    "\toGroup.columns = nColumns;\r\n"
-    "\treturn oGroup;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeCheck = function( oParent, sText, sKey ){\r\n"
-    "\tvar wCheck = new OxCheckBox( oParent );\r\n"
-    "\twCheck.text = sText;\r\n"
-    "\tthis.addBool( wCheck, sKey );\r\n"
-    "\treturn wCheck;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeButton = function( oParent, sText, sHelpKey ){\r\n"
-    "\tvar wButton = new OxPushButton( oParent );\r\n"
-    "\twButton.text = sText;\r\n"
-    "\twButton.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\treturn wButton;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doCommon = function(){\r\n"
-    "\tthis.m_wDlg = new OxDialog();\r\n"
-    "\tthis.m_wTabStack = new OxTabWidget( this.m_wDlg );\r\n"
-    "\r\n"
-    "\tthis.m_wOptionTab = this.makeTab( '";
+// The helper objects.
+const char kPoseLibraryHelpers[] = "var g_oGui = new KyInterface();\r\n"
+                                   "var g_oActions = new KyActions();\r\n"
+                                   "var g_oStringHelper = new OxStringHelper();\r\n"
+                                   "var g_oArrayHelper = new OxArrayHelper();\r\n"
+                                   "var g_oPresetHelper = new OxPresetHelper();\r\n"
+                                   "var g_oSettingsHelper = new OxSettingsHelper();\r\n"
+                                   "var g_oSceneHelper = new OxSceneHelper();\r\n"
+                                   "\r\n";
+
+// addBool and addCombo: the option widgets are registered with their keys.
+const char kPoseLibraryWidgetRegisters[] = "KyInterface.prototype.addBool = function( oWidget, sKey ){\r\n"
+                                           "\tthis.m_aBoolNames.push( sKey );\r\n"
+                                           "\tthis.m_aBoolObjs.push( oWidget );\r\n"
+                                           "}\r\n"
+                                           "\r\n"
+                                           "KyInterface.prototype.addCombo = function( oWidget, sKey ){\r\n"
+                                           "\tthis.m_aCmbNames.push( sKey );\r\n"
+                                           "\tthis.m_aCmbObjs.push( oWidget );\r\n"
+                                           "}\r\n"
+                                           "\r\n";
+
+// The end of makeCombo, and the group and check box makers.
+const char kPoseLibraryGroupMakers[] = "\tthis.addCombo( wCombo, sKey );\r\n"
+                                       "\treturn wCombo;\r\n"
+                                       "}\r\n"
+                                       "\r\n"
+                                       "KyInterface.prototype.makeGroup = function( oParent, sTitle, nColumns ){\r\n"
+                                       "\tvar oGroup = new OxVGroupBox( oParent );\r\n"
+                                       "\toGroup.title = sTitle;\r\n"
+                                       "\toGroup.columns = nColumns;\r\n"
+                                       "\treturn oGroup;\r\n"
+                                       "}\r\n"
+                                       "\r\n"
+                                       "KyInterface.prototype.makeCheck = function( oParent, sText, sKey ){\r\n"
+                                       "\tvar wCheck = new OxCheckBox( oParent );\r\n"
+                                       "\twCheck.text = sText;\r\n"
+                                       "\tthis.addBool( wCheck, sKey );\r\n"
+                                       "\treturn wCheck;\r\n"
+                                       "}\r\n"
+                                       "\r\n";
+
+// doCommon up to the title of its first tab.
+const char kPoseLibraryOptionTab[] = "\tthis.m_wOptionTab = this.makeTab( '";
+
+QString poseLibraryDialogStart()
+{
+    return QLatin1String(kPoseLibraryHelpers) + QLatin1String(kPresetListDialogFields) +
+           QLatin1String(kPoseLibraryWidgetRegisters) + QLatin1String(kPresetListTabAndCombo) +
+           QLatin1String(kPoseLibraryGroupMakers) + QLatin1String(kPresetListButtonAndDialog) +
+           QLatin1String(kPoseLibraryOptionTab);
+}
 
 // The rest of the first tab: nodes, morphs, limits and transforms.
 const char kPoseLibraryPoseTab[] =
@@ -148,8 +112,8 @@ const char kPoseLibraryPoseTab[] =
     "\tthis.m_wZScale = this.makeCheck( oScaleGroup, 'Z axis', 'zscale' );\r\n"
     "\r\n";
 
-// The preferences tab, the dialog's run and the getters of the pose options.
-const char kPoseLibraryDialogEnd[] =
+// The preferences tab and doDialog up to its layout.
+const char kPoseLibraryPrefTab[] =
     "\tthis.m_wPrefTab = this.makeTab( 'Preferences', 'PresetPrefTab' );\r\n"
     "\tthis.m_wRcrdOnExec = this.makeCheck( this.m_wPrefTab, 'Set Preferred Options on Accept', 'rcrdOnExec' );\r\n"
     "\tthis.m_wRcrdOnExec.whatsThis = this.helpText( 'PresetPrefOnAccept' );\r\n"
@@ -174,87 +138,35 @@ const char kPoseLibraryDialogEnd[] =
     "\tthis.m_wDlg.whatsThis = String( '<b>File : </b> %1<br>' ).arg( g_sSCRIPT_NAME ) +\r\n"
     "\t\tString( '<b>Size : </b> %1<br>' ).arg( g_oFILE.sizeStr() ) +\r\n"
     "\t\tString( '<b>Created : </b> %1<br>' ).arg( g_oFILE.created( 'dddd, MMMM d yyyy h:mm ap' ) ) +\r\n"
-    "\t\tString( '<b>Modified : </b> %1' ).arg( g_oFILE.lastModified( 'dddd, MMMM d yyyy h:mm ap' ) );\r\n"
-    "\tvar oDlgLayout = new OxGridLayout( this.m_wDlg );\r\n"
-    "\toDlgLayout.margin = this.m_nMARGIN;\r\n"
-    "\toDlgLayout.spacing = this.m_nSPACING;\r\n"
-    "\toDlgLayout.addMultiCellWidget( this.m_wTabStack, 0, 0, 0, 2 );\r\n"
-    "\tvar oButtonGroup = new OxGroupBox( this.m_wDlg );\r\n"
-    "\toButtonGroup.flat = true;\r\n"
-    "\toDlgLayout.addMultiCellWidget( oButtonGroup, 1, 1, 0, 2 );\r\n"
-    "\tvar oButtonLayout = new OxGridLayout( oButtonGroup );\r\n"
-    "\toButtonLayout.margin = this.m_nMARGIN;\r\n"
-    "\toButtonLayout.spacing = this.m_nSPACING;\r\n"
-    "\toButtonLayout.setColStretch( 1, 1 );\r\n"
-    "\tvar wAcceptButton = this.makeButton( oButtonGroup, '&Accept', 'AcceptDialog' );\r\n"
-    "\twAcceptButton.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
-    "\twAcceptButton.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
-    "\twAcceptButton.clicked.connect( this.m_wDlg, this.m_wDlg.accept );\r\n"
-    "\toButtonLayout.addWidget( wAcceptButton, 0, 2 );\r\n"
-    "\tvar wCancelButton = this.makeButton( oButtonGroup, '&Cancel', 'CancelDialog' );\r\n"
-    "\twCancelButton.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
-    "\twCancelButton.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
-    "\twCancelButton.clicked.connect( this.m_wDlg, this.m_wDlg.reject );\r\n"
-    "\toButtonLayout.addWidget( wCancelButton, 0, 3 );\r\n"
-    "\tthis.m_wDlg.maximumSize = this.m_wDlg.minimumSizeHint;\r\n"
-    "\tthis.getOptions();\r\n"
-    "\tif( this.m_wDlg.exec() ){\r\n"
-    "\t\tif( this.m_wRcrdOnExec.checked ){\r\n"
-    "\t\t\tthis.setOptions();\r\n"
-    "\t\t}\r\n"
-    "\t\tg_oActions.begin();\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doNoDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
-    "\tif( g_bSHIFT_PRESSED ){\r\n"
-    "\t\tthis.getOptions();\r\n"
-    "\t}\r\n"
-    "\tg_oActions.begin();\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.setDefaults = function(){\r\n"
-    "\tthis.m_wNodesCombo.currentIndex = 0;\r\n"
-    "\tthis.m_wNodesCombo.setCurrentText( g_sROOT );\r\n"
-    "\tthis.m_wPrpgtnCombo.currentIndex = 0;\r\n"
-    "\tthis.m_wPrpgtnCombo.setCurrentText( g_sRECURSIVE );\r\n"
-    "\tvar aOff = [ 'lmtsoff', 'rcrdOnExec' ];\r\n"
-    "\tfor( var i = 0; i < this.m_aBoolNames.length; i++ ){\r\n"
-    "\t\tthis.m_aBoolObjs[ i ].checked = aOff.indexOf( this.m_aBoolNames[ i ] ) < 0;\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.getOptions = function(){\r\n"
-    "\tvar sPath = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tvar i;\r\n"
-    "\tfor( i = 0; i < this.m_aBoolNames.length; i++ ){\r\n"
-    "\t\tthis.m_aBoolObjs[ i ].checked = g_oSettingsHelper.get( sPath, this.m_aBoolNames[ i ], this.m_aBoolObjs[ i ].checked "
-    ");\r\n"
-    "\t}\r\n"
-    "\tfor( i = 0; i < this.m_aStrNames.length; i++ ){\r\n"
-    "\t\tthis.m_aStrObjs[ i ].text = g_oSettingsHelper.get( sPath, this.m_aStrNames[ i ], this.m_aStrObjs[ i ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( i = 0; i < this.m_aCmbNames.length; i++ ){\r\n"
-    "\t\tthis.m_aCmbObjs[ i ].setCurrentText( g_oSettingsHelper.get( sPath, this.m_aCmbNames[ i ], this.m_aCmbObjs[ i "
-    "].currentText ) );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.setOptions = function(){\r\n"
-    "\tvar sPath = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tvar i;\r\n"
-    "\tfor( i = 0; i < this.m_aBoolNames.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sPath, this.m_aBoolNames[ i ], this.m_aBoolObjs[ i ].checked );\r\n"
-    "\t}\r\n"
-    "\tfor( i = 0; i < this.m_aStrNames.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sPath, this.m_aStrNames[ i ], this.m_aStrObjs[ i ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( i = 0; i < this.m_aCmbNames.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sPath, this.m_aCmbNames[ i ], this.m_aCmbObjs[ i ].currentText );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
+    "\t\tString( '<b>Modified : </b> %1' ).arg( g_oFILE.lastModified( 'dddd, MMMM d yyyy h:mm ap' ) );\r\n";
+
+// The dialog's buttons.
+const char kPoseLibraryDialogButtons[] = "\tvar wAcceptButton = this.makeButton( oButtonGroup, '&Accept', 'AcceptDialog' );\r\n"
+                                         "\twAcceptButton.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
+                                         "\twAcceptButton.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
+                                         "\twAcceptButton.clicked.connect( this.m_wDlg, this.m_wDlg.accept );\r\n"
+                                         "\toButtonLayout.addWidget( wAcceptButton, 0, 2 );\r\n"
+                                         "\tvar wCancelButton = this.makeButton( oButtonGroup, '&Cancel', 'CancelDialog' );\r\n"
+                                         "\twCancelButton.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
+                                         "\twCancelButton.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
+                                         "\twCancelButton.clicked.connect( this.m_wDlg, this.m_wDlg.reject );\r\n"
+                                         "\toButtonLayout.addWidget( wCancelButton, 0, 3 );\r\n";
+
+// The defaults of the pose options: all on but the limits and recording.
+const char kPoseLibrarySetDefaults[] = "KyInterface.prototype.setDefaults = function(){\r\n"
+                                       "\tthis.m_wNodesCombo.currentIndex = 0;\r\n"
+                                       "\tthis.m_wNodesCombo.setCurrentText( g_sROOT );\r\n"
+                                       "\tthis.m_wPrpgtnCombo.currentIndex = 0;\r\n"
+                                       "\tthis.m_wPrpgtnCombo.setCurrentText( g_sRECURSIVE );\r\n"
+                                       "\tvar aOff = [ 'lmtsoff', 'rcrdOnExec' ];\r\n"
+                                       "\tfor( var i = 0; i < this.m_aBoolNames.length; i++ ){\r\n"
+                                       "\t\tthis.m_aBoolObjs[ i ].checked = aOff.indexOf( this.m_aBoolNames[ i ] ) < 0;\r\n"
+                                       "\t}\r\n"
+                                       "}\r\n"
+                                       "\r\n";
+
+// The getters of the pose options.
+const char kPoseLibraryGetters[] =
     "KyInterface.prototype.getNodes = function(){ return this.m_wNodesCombo.currentText; }\r\n"
     "KyInterface.prototype.getPropagation = function(){ return this.m_wPrpgtnCombo.currentText; }\r\n"
     "KyInterface.prototype.morphsChecked = function(){ return this.m_wMorphsGroup.checked; }\r\n"
@@ -270,6 +182,13 @@ const char kPoseLibraryDialogEnd[] =
     "KyInterface.prototype.xScaleChecked = function(){ return this.m_wXScale.checked; }\r\n"
     "KyInterface.prototype.yScaleChecked = function(){ return this.m_wYScale.checked; }\r\n"
     "KyInterface.prototype.zScaleChecked = function(){ return this.m_wZScale.checked; }\r\n";
+
+QString poseLibraryDialogEnd()
+{
+    return QLatin1String(kPoseLibraryPrefTab) + QLatin1String(kPresetListDialogLayout) +
+           QLatin1String(kPoseLibraryDialogButtons) + QLatin1String(kPresetListDialogRun) + QLatin1String(kPresetNoDialog) +
+           QLatin1String(kPoseLibrarySetDefaults) + QLatin1String(kPresetListOptions) + QLatin1String(kPoseLibraryGetters);
+}
 
 // The start of the actions' fields.
 const char kPoseLibraryActionsStart[] = "\r\n"

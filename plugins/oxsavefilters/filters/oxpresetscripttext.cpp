@@ -26,10 +26,10 @@ const OxPresetScriptLibrary kPresetScriptLibraries[] = {
     {"characterfilterfunctions_2", characterFilterFunctions2},
     {"lightfilterfunctions", lightFilterFunctions},
     {"lightfilterfunctions2", lightFilterFunctions2},
-    {"materialfilterfunctions", presetFixedText<kMaterialFilterFunctions>},
+    {"materialfilterfunctions", materialFilterFunctions},
     {"materialfilterfunctions2", presetFixedText<kMaterialFilterFunctions2>},
     {"posefilterfunctions", poseFilterFunctions},
-    {"uvsetfilterfunctions", presetFixedText<kUVSetFilterFunctions>},
+    {"uvsetfilterfunctions", uvSetFilterFunctions},
     {"uvsetfilterfunctions2", presetFixedText<kUVSetFilterFunctions2>},
 };
 

@@ -1,10 +1,14 @@
 #include "oxuvsetfilterfunctions.h"
 
+#include "oxpresetlibrarypieces.h"
+
 // The UV-set presets' option dialog and the start of KyActions.begin(): the
 // first text ends inside the loop over the collected nodes, whose body the
 // filter writes (the loader runs the UV-set scripts, a UV-set script adds
 // its UV set); the second text closes begin() and starts the preset.
-const char kUVSetFilterFunctions[] =
+namespace {
+
+const char kUVSetLibraryHead[] =
     "var g_sTOOL_NAME = \"UV Preset\";\r\n"
     "var g_oFILE = new OxFile( getScriptFileName() );\r\n"
     "var g_sSCRIPT_NAME = String( \"%1.%2\" ).arg( g_oFILE.baseName() ).arg( g_oFILE.extension() );\r\n"
@@ -22,63 +26,17 @@ const char kUVSetFilterFunctions[] =
     "var g_oSettingsHelper = new OxSettingsHelper;\r\n"
     "var g_oSceneHelper = new OxSceneHelper;\r\n"
     "var g_bDoSettings = false;\r\n"
-    "\r\n"
-    "/*********************************************************************/\r\n"
-    "// The option dialog: every option widget is registered with its settings key.\r\n"
-    "function KyInterface(){\r\n"
-    "\tthis.m_nMARGIN = 5;\r\n"
-    "\tthis.m_nSPACING = 5;\r\n"
-    "\tthis.m_nMIN_BTN_WIDTH = 80;\r\n"
-    "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"
-    "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
-    "\tthis.m_aBoolNames = [];\r\n"
-    "\tthis.m_aBoolObjs = [];\r\n"
-    "\tthis.m_aStrNames = [];\r\n"
-    "\tthis.m_aStrObjs = [];\r\n"
-    "\tthis.m_aCmbNames = [];\r\n"
-    "\tthis.m_aCmbObjs = [];\r\n"
-    "}\r\n"
-    "KyInterface.superclass = Object;\r\n"
-    "\r\n"
-    "KyInterface.prototype.helpText = function( sKey ){\r\n"
-    "\treturn App.getHelpMgr().getHelpString( sKey );\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeTab = function( sTitle, sHelpKey ){\r\n"
-    "\tvar oTab = new OxVGroupBox( this.m_wTabStack );\r\n"
-    "\toTab.flat = true;\r\n"
-    "\toTab.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\tthis.m_wTabStack.addTab( oTab, sTitle );\r\n"
-    "\treturn oTab;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeCombo = function( oParent, sLabel, aItems, sKey, sHelpKey ){\r\n"
-    "\tvar wLabel = new OxLabel( oParent );\r\n"
-    "\twLabel.text = sLabel;\r\n"
-    "\twLabel.alignment = 0x0082;\r\n"
-    "\twLabel.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\tvar wCombo = new OxComboBox( oParent );\r\n"
-    "\tfor( var i = 0; i < aItems.length; i++ ){\r\n"
-    "\t\twCombo.insertItem( aItems[ i ] );\r\n"
-    "\t}\r\n"
-    "\twCombo.minimumWidth = this.m_nWIDGET_WIDTH;\r\n"
-    "\twCombo.whatsThis = wLabel.whatsThis;\r\n"
-    "\tthis.m_aCmbNames.push( sKey );\r\n"
-    "\tthis.m_aCmbObjs.push( wCombo );\r\n"
-    "\treturn wCombo;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.makeButton = function( oParent, sText, sHelpKey ){\r\n"
-    "\tvar wButton = new OxPushButton( oParent );\r\n"
-    "\twButton.text = sText;\r\n"
-    "\twButton.whatsThis = this.helpText( sHelpKey );\r\n"
-    "\treturn wButton;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doCommon = function(){\r\n"
-    "\tthis.m_wDlg = new OxDialog();\r\n"
-    "\tthis.m_wTabStack = new OxTabWidget( this.m_wDlg );\r\n"
-    "\r\n"
+    "\r\n";
+
+// The end of makeCombo.
+const char kUVSetLibraryComboEnd[] = "\tthis.m_aCmbNames.push( sKey );\r\n"
+                                     "\tthis.m_aCmbObjs.push( wCombo );\r\n"
+                                     "\treturn wCombo;\r\n"
+                                     "}\r\n"
+                                     "\r\n";
+
+// The option dialog's tabs and doDialog up to its layout.
+const char kUVSetLibraryDialog[] =
     "\tvar wOptionTab = this.makeTab( \"Options\", \"PresetOptionTab\" );\r\n"
     "\tvar oComboGroup = new OxVGroupBox( wOptionTab );\r\n"
     "\toComboGroup.columns = 2;\r\n"
@@ -117,18 +75,10 @@ const char kUVSetFilterFunctions[] =
     "\t\tString( \"<b>Size : </b> %1<br>\" ).arg( g_oFILE.sizeStr() ) +\r\n"
     "\t\tString( \"<b>Version : </b> %1<br>\" ).arg( getScriptVersionString() ) +\r\n"
     "\t\tString( \"<b>Created : </b> %1<br>\" ).arg( g_oFILE.created( \"dddd, MMMM d yyyy h:mm ap\" ) ) +\r\n"
-    "\t\tString( \"<b>Modified : </b> %1\" ).arg( g_oFILE.lastModified( \"dddd, MMMM d yyyy h:mm ap\" ) );\r\n"
-    "\tvar oDlgLayout = new OxGridLayout( this.m_wDlg );\r\n"
-    "\toDlgLayout.margin = this.m_nMARGIN;\r\n"
-    "\toDlgLayout.spacing = this.m_nSPACING;\r\n"
-    "\toDlgLayout.addMultiCellWidget( this.m_wTabStack, 0, 0, 0, 2 );\r\n"
-    "\tvar oButtonGroup = new OxGroupBox( this.m_wDlg );\r\n"
-    "\toButtonGroup.flat = true;\r\n"
-    "\toDlgLayout.addMultiCellWidget( oButtonGroup, 1, 1, 0, 2 );\r\n"
-    "\tvar oButtonLayout = new OxGridLayout( oButtonGroup );\r\n"
-    "\toButtonLayout.margin = this.m_nMARGIN;\r\n"
-    "\toButtonLayout.spacing = this.m_nSPACING;\r\n"
-    "\toButtonLayout.setColStretch( 1, 1 );\r\n"
+    "\t\tString( \"<b>Modified : </b> %1\" ).arg( g_oFILE.lastModified( \"dddd, MMMM d yyyy h:mm ap\" ) );\r\n";
+
+// doDialog's buttons.
+const char kUVSetLibraryDialogButtons[] =
     "\tvar wAcceptButton = this.makeButton( oButtonGroup, \"&Accept\", \"AcceptDialog\" );\r\n"
     "\twAcceptButton.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
     "\twAcceptButton.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
@@ -138,61 +88,27 @@ const char kUVSetFilterFunctions[] =
     "\twCancelButton.minimumWidth = this.m_nMIN_BTN_WIDTH;\r\n"
     "\twCancelButton.maximumHeight = this.m_nMAX_BTN_HEIGHT;\r\n"
     "\twCancelButton.clicked.connect( this.m_wDlg, this.m_wDlg.reject );\r\n"
-    "\toButtonLayout.addWidget( wCancelButton, 0, 3 );\r\n"
-    "\tthis.m_wDlg.maximumSize = this.m_wDlg.minimumSizeHint;\r\n"
-    "\tthis.getOptions();\r\n"
-    "\tif( this.m_wDlg.exec() ){\r\n"
-    "\t\tif( this.m_wRcrdOnExec.checked ){\r\n"
-    "\t\t\tthis.setOptions();\r\n"
-    "\t\t}\r\n"
-    "\t\tg_oActions.begin();\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doNoDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
-    "\tif( g_bSHIFT_PRESSED || g_bDoSettings ){\r\n"
-    "\t\tthis.getOptions();\r\n"
-    "\t}\r\n"
-    "\tg_oActions.begin();\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.setDefaults = function(){\r\n"
-    "\tthis.m_wSurfacesCombo.setCurrentText( g_sALL );\r\n"
-    "\tthis.m_wMapCombo.setCurrentText( g_sIGNORE_MAPS );\r\n"
-    "\tthis.m_wRcrdOnExec.checked = false;\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.getOptions = function(){\r\n"
-    "\tvar sPath = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tvar i;\r\n"
-    "\tfor( i = 0; i < this.m_aBoolNames.length; i++ ){\r\n"
-    "\t\tthis.m_aBoolObjs[ i ].checked = g_oSettingsHelper.get( sPath, this.m_aBoolNames[ i ], this.m_aBoolObjs[ i ].checked "
-    ");\r\n"
-    "\t}\r\n"
-    "\tfor( i = 0; i < this.m_aStrNames.length; i++ ){\r\n"
-    "\t\tthis.m_aStrObjs[ i ].text = g_oSettingsHelper.get( sPath, this.m_aStrNames[ i ], this.m_aStrObjs[ i ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( i = 0; i < this.m_aCmbNames.length; i++ ){\r\n"
-    "\t\tthis.m_aCmbObjs[ i ].setCurrentText( g_oSettingsHelper.get( sPath, this.m_aCmbNames[ i ], this.m_aCmbObjs[ i "
-    "].currentText ) );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.setOptions = function(){\r\n"
-    "\tvar sPath = g_oStringHelper.stripSpaces( g_sTOOL_NAME );\r\n"
-    "\tvar i;\r\n"
-    "\tfor( i = 0; i < this.m_aBoolNames.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sPath, this.m_aBoolNames[ i ], this.m_aBoolObjs[ i ].checked );\r\n"
-    "\t}\r\n"
-    "\tfor( i = 0; i < this.m_aStrNames.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sPath, this.m_aStrNames[ i ], this.m_aStrObjs[ i ].text );\r\n"
-    "\t}\r\n"
-    "\tfor( i = 0; i < this.m_aCmbNames.length; i++ ){\r\n"
-    "\t\tg_oSettingsHelper.set( sPath, this.m_aCmbNames[ i ], this.m_aCmbObjs[ i ].currentText );\r\n"
-    "\t}\r\n"
-    "}\r\n"
-    "\r\n"
+    "\toButtonLayout.addWidget( wCancelButton, 0, 3 );\r\n";
+
+// doNoDialog, which reads the preferred options also when g_bDoSettings is
+// set, and setDefaults.
+const char kUVSetLibraryNoDialog[] = "KyInterface.prototype.doNoDialog = function(){\r\n"
+                                     "\tthis.doCommon();\r\n"
+                                     "\tif( g_bSHIFT_PRESSED || g_bDoSettings ){\r\n"
+                                     "\t\tthis.getOptions();\r\n"
+                                     "\t}\r\n"
+                                     "\tg_oActions.begin();\r\n"
+                                     "}\r\n"
+                                     "\r\n"
+                                     "KyInterface.prototype.setDefaults = function(){\r\n"
+                                     "\tthis.m_wSurfacesCombo.setCurrentText( g_sALL );\r\n"
+                                     "\tthis.m_wMapCombo.setCurrentText( g_sIGNORE_MAPS );\r\n"
+                                     "\tthis.m_wRcrdOnExec.checked = false;\r\n"
+                                     "}\r\n"
+                                     "\r\n";
+
+// The getters, the actions and begin() up to the body of its node loop.
+const char kUVSetLibraryActions[] =
     "KyInterface.prototype.getSurfaces = function(){ return this.m_wSurfacesCombo.currentText; }\r\n"
     "KyInterface.prototype.getMapSettings = function(){ return this.m_wMapCombo.currentText; }\r\n"
     "\r\n"
@@ -222,6 +138,18 @@ const char kUVSetFilterFunctions[] =
     "\tbeginUndo();\r\n"
     "\tfor( var i = 0; i < this.m_aNodes.length; i++ ){\r\n"
     "\t\tthis.m_oNode = this.m_aNodes[ i ];\r\n";
+
+} // namespace
+
+QString uvSetFilterFunctions()
+{
+    static const QString text =
+        QLatin1String(kUVSetLibraryHead) + QLatin1String(kPresetListDialogFields) + QLatin1String(kPresetListTabAndCombo) +
+        QLatin1String(kUVSetLibraryComboEnd) + QLatin1String(kPresetListButtonAndDialog) + QLatin1String(kUVSetLibraryDialog) +
+        QLatin1String(kPresetListDialogLayout) + QLatin1String(kUVSetLibraryDialogButtons) + QLatin1String(kPresetListDialogRun) +
+        QLatin1String(kUVSetLibraryNoDialog) + QLatin1String(kPresetListOptions) + QLatin1String(kUVSetLibraryActions);
+    return text;
+}
 
 const char kUVSetFilterFunctions2[] = "\tacceptUndo( String( \"\\\"%1\\\"\" ).arg( g_sSCRIPT_NAME ) );\r\n"
                                       "\tclearBusyCursor();\r\n"

@@ -5,6 +5,7 @@
 #include "oxscript.h"
 #include "oxtesthelpers.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QScriptEngine>
 #include <QTemporaryDir>
@@ -88,6 +89,35 @@ TEST(PresetScriptWriter, libraryTextsAreFoundOnlyByTheirExactName)
 {
     for (const char* name : {"posefilterfunctions ", "PoseFilterFunctions", "", "unknown"})
         EXPECT_TRUE(presetScriptText(QLatin1String(name)).isEmpty()) << name;
+}
+
+// The library texts are fixed: presets carry them as they were written, and
+// the golden presets leave them out. Their digests catch any byte that a
+// change to how the texts are put together moves.
+TEST(PresetScriptWriter, libraryTextsKeepTheirBytes)
+{
+    const struct {
+        const char* name;
+        int size;
+        const char* sha1;
+    } libraries[] = {
+        {"camerafilterfunctions", 9269, "ce00bcd6df1cc10c48ddfcccd9cece95c2d9aa02"},
+        {"camerafilterfunctions2", 1031, "6885c4f0cfc7e205b057e736f66a119e76320537"},
+        {"characterfilterfunctions_1", 14363, "24ea958018bb0032da5a5d058ad642ae4f588716"},
+        {"characterfilterfunctions_2", 2682, "62a6d7292ff2e440ce86dc463b09595cc9e06ea0"},
+        {"lightfilterfunctions", 9283, "0d6fb33e20b5473448edf1bd38e133a51e6e1612"},
+        {"lightfilterfunctions2", 1022, "3fe0bd467c1579e5af2dcba8bd9795da8f273e1a"},
+        {"materialfilterfunctions", 12553, "507740b9a3a5080d90db20d019fc1b23d87e7d57"},
+        {"materialfilterfunctions2", 527, "69aab50e84f394ef5d75818a9968b99f33e1c374"},
+        {"posefilterfunctions", 13171, "b2358a74d9adbf6348a2e82dc69c4ce1f5daf5be"},
+        {"uvsetfilterfunctions", 8547, "21796040530ffc8573398f5ce2d14cecff8e59b6"},
+        {"uvsetfilterfunctions2", 145, "a307d379f7f238f60ed2b1e471687c413807965e"},
+    };
+    for (const auto& library : libraries) {
+        const QByteArray text = presetScriptText(QLatin1String(library.name)).toUtf8();
+        EXPECT_EQ(text.size(), library.size) << library.name;
+        EXPECT_EQ(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex(), QByteArray(library.sha1)) << library.name;
+    }
 }
 
 TEST(PresetSaveFilter, writesItsScriptOrNoFileWhenThereIsNothingToSave)

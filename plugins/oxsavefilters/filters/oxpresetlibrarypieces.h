@@ -1,0 +1,33 @@
+#pragma once
+
+// Functions the preset script libraries share word for word (lines ended by
+// CR LF). The pose, character and UV-set dialogs keep their option widgets
+// in lists of names and objects; the materials, light and camera dialogs
+// keep them in lists of [ widget, key ] pairs.
+
+// The option dialog's sizes and widget lists, and helpText (name lists).
+extern const char kPresetListDialogFields[];
+// makeTab, and makeCombo up to registering the combo box (name lists).
+extern const char kPresetListTabAndCombo[];
+// makeButton, and doCommon's dialog and tab stack (name lists).
+extern const char kPresetListButtonAndDialog[];
+// doDialog's layout: the tabs and the button row, up to its buttons (name
+// lists).
+extern const char kPresetListDialogLayout[];
+// The end of doDialog: run the dialog, record the options, begin (name lists).
+extern const char kPresetListDialogRun[];
+// getOptions and setOptions over the name lists.
+extern const char kPresetListOptions[];
+
+// The helper objects and the dialog's sizes and widget lists (pairs).
+extern const char kPresetPairDialogFields[];
+// The record check of the preferences, the end of doCommon and the start of
+// doDialog, up to its title (pairs).
+extern const char kPresetPairRecordCheck[];
+// The end of doDialog: run the dialog, record the options, begin (pairs).
+extern const char kPresetPairDialogRun[];
+// getOptions and setOptions over the pairs.
+extern const char kPresetPairOptions[];
+
+// doNoDialog: the preferred options with Shift held, then begin.
+extern const char kPresetNoDialog[];
