@@ -2,6 +2,7 @@
 
 #include "oxapp.h"
 #include "oxpluginentry.h"
+#include "oxrendermgr.h"
 #include "oxtesthelpers.h"
 
 #include <QFile>
@@ -37,6 +38,20 @@ void expectEntryPoints(const QString& path, OxPlugin* plugin)
     EXPECT_EQ(version(), 0x0300013DU);
     EXPECT_EQ(definition(), plugin);
     EXPECT_EQ(definition(), definition());
+}
+
+OxRenderer* stagedDelightRenderer()
+{
+    static OxRenderer* renderer = [] {
+        QString path;
+        if (!loadStagedPlugin(QStringLiteral("oxdelightrenderer.so"), &path))
+            return static_cast<OxRenderer*>(nullptr);
+        OxRenderMgr* manager = oxApp->getRenderMgr();
+        if (!manager->findRenderer(QStringLiteral("OxDelightRenderer")))
+            manager->createRenderers();
+        return manager->findRenderer(QStringLiteral("OxDelightRenderer"));
+    }();
+    return renderer;
 }
 
 } // namespace oxtest

@@ -3,6 +3,7 @@
 #include <QString>
 
 class OxPlugin;
+class OxRenderer;
 
 namespace oxtest {
 
@@ -14,5 +15,8 @@ OxPlugin* loadStagedPlugin(const QString& fileName, QString* path);
 // Checks the module at `path` answers its entry points: the SDK version it was
 // built for and, at every call, `plugin`.
 void expectEntryPoints(const QString& path, OxPlugin* plugin);
+// The renderer of the staged renderer plug-in (loaded once, its renderers made
+// once), which compiles and answers shader queries; null when it did not load.
+OxRenderer* stagedDelightRenderer();
 
 } // namespace oxtest

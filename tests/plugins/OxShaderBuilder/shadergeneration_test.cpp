@@ -44,21 +44,6 @@ struct WorkedExample {
     TRootBlock* root;
 };
 
-// The renderer of the staged renderer plug-in, which answers shader queries.
-OxRenderer* generationStagedRenderer()
-{
-    static OxRenderer* renderer = [] {
-        QString path;
-        if (!oxtest::loadStagedPlugin(QStringLiteral("oxdelightrenderer.so"), &path))
-            return static_cast<OxRenderer*>(nullptr);
-        OxRenderMgr* manager = oxApp->getRenderMgr();
-        if (!manager->findRenderer(QStringLiteral("OxDelightRenderer")))
-            manager->createRenderers();
-        return manager->findRenderer(QStringLiteral("OxDelightRenderer"));
-    }();
-    return renderer;
-}
-
 // The staged compiler's verdict, and the shader query's description of the result.
 std::unique_ptr<OxShaderDescription> compileGenerated(const QString& source, QString& failure)
 {
@@ -67,7 +52,7 @@ std::unique_ptr<OxShaderDescription> compileGenerated(const QString& source, QSt
         failure = compiled.messages + source;
         return nullptr;
     }
-    OxRenderer* renderer = generationStagedRenderer();
+    OxRenderer* renderer = oxtest::stagedDelightRenderer();
     if (!renderer) {
         failure = QStringLiteral("the staged renderer plug-in did not load");
         return nullptr;

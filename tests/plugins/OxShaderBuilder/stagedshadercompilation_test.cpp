@@ -40,15 +40,7 @@ namespace {
 
 OxRenderer* stagedRenderer()
 {
-    static OxRenderer* renderer = [] {
-        QString path;
-        if (!oxtest::loadStagedPlugin(QStringLiteral("oxdelightrenderer.so"), &path))
-            return static_cast<OxRenderer*>(nullptr);
-        OxRenderMgr* manager = oxApp->getRenderMgr();
-        if (!manager->findRenderer(QStringLiteral("OxDelightRenderer")))
-            manager->createRenderers();
-        return manager->findRenderer(QStringLiteral("OxDelightRenderer"));
-    }();
+    OxRenderer* renderer = oxtest::stagedDelightRenderer();
     if (renderer)
         oxApp->getRenderMgr()->setActiveRenderer(QStringLiteral("OxDelightRenderer"));
     return renderer;

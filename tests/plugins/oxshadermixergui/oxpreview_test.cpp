@@ -40,13 +40,7 @@ OxRenderer* previewStagedRenderer()
 {
     static OxRenderer* renderer = [] {
         oxtest::makeLibraryBrick(QStringLiteral("OxSimpleSurfaceBrick"));
-        QString path;
-        if (!oxtest::loadStagedPlugin(QStringLiteral("oxdelightrenderer.so"), &path))
-            return static_cast<OxRenderer*>(nullptr);
-        OxRenderMgr* manager = oxApp->getRenderMgr();
-        if (!manager->findRenderer(QStringLiteral("OxDelightRenderer")))
-            manager->createRenderers();
-        return manager->findRenderer(QStringLiteral("OxDelightRenderer"));
+        return oxtest::stagedDelightRenderer();
     }();
     if (renderer)
         oxApp->getRenderMgr()->setActiveRenderer(QStringLiteral("OxDelightRenderer"));
