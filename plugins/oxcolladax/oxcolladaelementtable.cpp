@@ -31,3 +31,8 @@ ICioMorph* OxColladaElementTable::documentMorph(const OxOXACOLLADAExporter::Priv
 {
     return static_cast<ICioMorph*>(lookUp(state.morphs, key, "ICioMorph"));
 }
+
+ICioPoserJoint* OxColladaElementTable::documentJoint(const OxOXACOLLADAExporter::Private& state, OxBase* param)
+{
+    return static_cast<ICioPoserJoint*>(lookUp(state.elements, param, "ICioPoserJoint"));
+}

@@ -15,4 +15,6 @@ public:
     static ICioProperty* documentProperty(const OxOXACOLLADAExporter::Private& state, OxProperty* property);
     // The morph controller made for a shape or figure node, or null.
     static ICioMorph* documentMorph(const OxOXACOLLADAExporter::Private& state, OxBase* key);
+    // The document joint made for a joint parameter, or null.
+    static ICioPoserJoint* documentJoint(const OxOXACOLLADAExporter::Private& state, OxBase* param);
 };

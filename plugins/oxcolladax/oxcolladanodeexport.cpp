@@ -8,6 +8,7 @@
 #include "oxcolladaclassattributes.h"
 #include "oxcolladaexportoptions.h"
 #include "oxcolladaimageexport.h"
+#include "oxcolladafigureexport.h"
 #include "oxcolladalightexport.h"
 #include "oxcolladapropertyexport.h"
 #include "oxcolladarigexport.h"
@@ -54,6 +55,10 @@ bool OxColladaNodeExport::exportNode(OxNode* node, CioSmartPtr<ICioNode>& parent
     d.elements[node] = static_cast<ICioUnknown*>(documentNode.Get());
     if (!exportNodeBody(node, documentNode))
         return false;
+    OxColladaFigureExport figures(d);
+    auto* bone = qobject_cast<OxBone*>(node);
+    if (bone && !figures.exportBone(bone, documentNode, figure))
+        return false;
     if (!holderOnly) {
         if (auto* light = qobject_cast<OxLight*>(node)) {
             if (!OxColladaLightExport(d).exportLight(light, documentNode))
@@ -66,11 +71,17 @@ bool OxColladaNodeExport::exportNode(OxNode* node, CioSmartPtr<ICioNode>& parent
                 return false;
         }
     }
+    auto* skeleton = qobject_cast<OxSkeleton*>(node);
+    CioSmartPtr<ICioFigureAccumulator> ownFigure = skeleton ? figures.beginFigure(skeleton, documentNode) : figure;
+    if (!ownFigure && skeleton)
+        return false;
     QListIterator<OxNode*> children = node->nodeChildrenIterator();
     while (children.hasNext()) {
-        if (!exportNode(children.next(), documentNode, figure))
+        if (!exportNode(children.next(), documentNode, ownFigure))
             return false;
     }
+    if (skeleton)
+        figures.finishFigure(skeleton, ownFigure);
     if (oxApp)
         oxApp->stepProgress(1);
     return true;

@@ -1,0 +1,265 @@
+#include "colladaexportfixture.h"
+#include "colladanodedocument.h"
+#include "oxbone.h"
+#include "oxboolproperty.h"
+#include "oxcolladafigureexport.h"
+#include "oxmap.h"
+#include "oxmorph.h"
+#include "oxmorphdeltas.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxposerikchain.h"
+#include "oxposerikchains.h"
+#include "oxposerjoint.h"
+#include "oxposertwistparam.h"
+#include "oxskeleton.h"
+#include "oxweld.h"
+
+#include <QVector>
+
+namespace {
+
+using ColladaFigureExportTest = ColladaExportFixture;
+
+// A triangle standing on height `y`.
+OxPolyMesh* triangleAt(float y)
+{
+    auto* mesh = new OxPolyMesh;
+    for (const OxVec3& v : {OxVec3(0, y, 0), OxVec3(1, y, 0), OxVec3(0, y + 1, 0)})
+        mesh->addVertex(v);
+    auto* uvs = new OxMap(OxMap::Pnt2Map);
+    for (int i = 0; i < 3; ++i)
+        uvs->appendPnt2Value(OxPnt2(float(i), 0));
+    mesh->setUVList(uvs);
+    mesh->setNormalArray(1);
+    mesh->getNormalsPtr()[0] = OxVec3(0, 0, 1);
+    mesh->beginEdit();
+    mesh->activateMaterial(0);
+    mesh->startFace();
+    for (int corner = 0; corner < 3; ++corner)
+        mesh->addFaceEdge(corner, corner, 0);
+    EXPECT_TRUE(mesh->finishFace());
+    mesh->finishEdit();
+    return mesh;
+}
+
+// "Fig" with "hip" and, under it, "chest", each with a triangle; the chest
+// triangle can carry a morph "Breathe", the hip a twist joint driven by the chest.
+struct TwoBoneFigure {
+    explicit TwoBoneFigure(bool withMorph = true)
+    {
+        figure = new OxSkeleton(QStringLiteral("Fig"));
+        hip = addBone(figure, QStringLiteral("hip"), 0.0f);
+        chest = addBone(hip, QStringLiteral("chest"), 1.0f);
+        if (withMorph) {
+            auto* morph = new OxMorph(new OxMorphDeltas(QStringLiteral("Breathe"), 3));
+            morph->setName(QStringLiteral("Breathe"));
+            morph->getDeltas()->addDelta(2, OxVec3(0, 0, 0.5f));
+            chest->getObject()->addModifier(morph);
+        }
+        oxScene->addNode(figure);
+    }
+    static OxBone* addBone(OxNode* parent, const QString& name, float y)
+    {
+        auto* bone = new OxBone(name);
+        if (parent)
+            parent->addNodeChild(bone);
+        auto* object = new OxObject(name + QStringLiteral("Object"));
+        auto* shape = new OxPolyShape(name + QStringLiteral("Shape"));
+        shape->setGeometry(triangleAt(y));
+        object->addShape(shape);
+        bone->setObject(object);
+        return bone;
+    }
+    OxPoserTwistParam* addTwist(OxBone* bone, OxNode* driver)
+    {
+        auto* joint = new OxPoserJoint(QStringLiteral("joint"));
+        auto* twist = new OxPoserTwistParam(driver->getXRotControl(), OxPoserJointParam::XAxis);
+        twist->setObjectName(QStringLiteral("twist"));
+        joint->addJointParam(twist);
+        bone->getObject()->addModifier(joint);
+        return twist;
+    }
+
+    OxSkeleton* figure;
+    OxBone* hip;
+    OxBone* chest;
+};
+
+ICioSkin* skinOf(ColladaNodeDocument& document, OxSkeleton* figure)
+{
+    const QByteArray id = QByteArray(document.nodeOf(figure)->GetId()) + "-skin";
+    return document.d.document->FindSkin(id.constData());
+}
+
+TEST_F(ColladaFigureExportTest, FigureLeavesAsOneSkinnedMeshOverItsMorph)
+{
+    for (const bool withMorph : {true, false}) {
+        SCOPED_TRACE(withMorph ? "with a morph" : "without morphs");
+        oxScene->clear();
+        ColladaNodeDocument document;
+        document.options.sparseMorphs = false;
+        TwoBoneFigure scene(withMorph);
+        ASSERT_TRUE(document.exportNode(scene.figure));
+
+        EXPECT_STREQ(document.nodeOf(scene.hip)->GetSubId(), "hip");
+        EXPECT_STREQ(document.nodeOf(scene.chest)->GetSubId(), "chest");
+        ICioSkin* skin = skinOf(document, scene.figure);
+        ASSERT_NE(skin, nullptr);
+        ASSERT_EQ(skin->GetJointCount(), 2);
+        QStringList joints;
+        for (int i = 0; i < 2; ++i)
+            joints << QString::fromUtf8(skin->GetJoint(i, nullptr));
+        EXPECT_TRUE(joints.contains(QString::fromUtf8(document.nodeOf(scene.hip)->GetId())));
+        EXPECT_TRUE(joints.contains(QString::fromUtf8(document.nodeOf(scene.chest)->GetId())));
+        ASSERT_EQ(skin->GetVertexCount(), 6) << "two triangles, nothing welded";
+        for (int v = 0; v < skin->GetVertexCount(); ++v) {
+            float sum = 0.0f;
+            for (int k = 0; k < skin->GetInfluenceCount(v); ++k) {
+                int joint = -1;
+                float weight = 0.0f;
+                skin->GetInfluence(v, k, &joint, &weight);
+                sum += weight;
+            }
+            EXPECT_NEAR(sum, 1.0f, 1e-5f) << "vertex " << v;
+        }
+        ICioMorph* morph =
+            document.d.document->FindMorph((QByteArray(document.nodeOf(scene.figure)->GetId()) + "-morph").constData());
+        EXPECT_EQ(morph != nullptr, withMorph);
+        EXPECT_EQ(skin->GetMorphTarget(), morph);
+        EXPECT_EQ(skin->GetGeometryTarget() != nullptr, !withMorph) << "the skin's source is the morph when there is one";
+        const CioSmartPtr<ICioSkinInstance> instance = document.d.skinInstances.value(scene.figure);
+        ASSERT_TRUE(instance);
+        EXPECT_EQ(instance->GetSkin(), skin);
+        EXPECT_NE(instance->GetNode(), document.nodeOf(scene.figure)) << "the instance has a node of its own";
+    }
+}
+
+// The merged vertex count of the figure's skin after one change to the scene.
+TEST_F(ColladaFigureExportTest, BonesWithoutVisibleGeometryJoinWithoutVertices)
+{
+    const struct {
+        const char* name;
+        void (*change)(TwoBoneFigure&, ColladaNodeDocument&);
+        int vertices;
+    } cases[] = {
+        {"all bones", [](TwoBoneFigure&, ColladaNodeDocument&) {}, 6},
+        {"hidden hip, ignored",
+         [](TwoBoneFigure& scene, ColladaNodeDocument& document) {
+             document.options.ignoreInvisible = true;
+             scene.hip->getVisibilityControl()->setBoolValue(false);
+         },
+         3},
+        {"hidden hip, not ignored",
+         [](TwoBoneFigure& scene, ColladaNodeDocument&) { scene.hip->getVisibilityControl()->setBoolValue(false); }, 6},
+        {"hip without object", [](TwoBoneFigure& scene, ColladaNodeDocument&) { scene.hip->setObject(nullptr); }, 3},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        oxScene->clear();
+        ColladaNodeDocument document;
+        TwoBoneFigure scene(false);
+        testCase.change(scene, document);
+        ASSERT_TRUE(document.exportNode(scene.figure));
+        ICioSkin* skin = skinOf(document, scene.figure);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->GetVertexCount(), testCase.vertices);
+        EXPECT_EQ(skin->GetJointCount(), 2) << "every bone stays a joint";
+    }
+}
+
+TEST_F(ColladaFigureExportTest, ProfileZeroGroupsFacetsByBone)
+{
+    for (const int profile : {0, 1}) {
+        SCOPED_TRACE(profile);
+        oxScene->clear();
+        ColladaNodeDocument document;
+        document.options.profile = profile;
+        TwoBoneFigure scene(false);
+        ASSERT_TRUE(document.exportNode(scene.figure));
+        ICioGeometry* geometry =
+            document.d.document->FindGeometry((QByteArray(document.nodeOf(scene.figure)->GetId()) + "-geom").constData());
+        ASSERT_NE(geometry, nullptr);
+        ASSERT_GT(geometry->GetPolygonsCount(), 0);
+        int groups = 0;
+        for (int i = 0; i < geometry->GetPolygonsCount(); ++i) {
+            if (ICioFacetGroupList* facets = geometry->GetPolygons(i)->GetFacetGroupList())
+                groups += facets->GetCount();
+        }
+        EXPECT_EQ(groups, profile == 0 ? 2 : 0);
+    }
+}
+
+TEST_F(ColladaFigureExportTest, WeldsNeedBothBonesInTheDocument)
+{
+    for (const bool targetExported : {true, false}) {
+        SCOPED_TRACE(targetExported ? "both exported" : "target skipped");
+        oxScene->clear();
+        ColladaNodeDocument document;
+        document.options.ignoreInvisible = true;
+        TwoBoneFigure scene(false);
+        // An invisible leaf bone is not exported at all.
+        if (!targetExported)
+            scene.chest->getVisibilityControl()->setBoolValue(false);
+        scene.figure->addWeld(new OxWeld(scene.hip, scene.chest));
+        ASSERT_TRUE(document.exportNode(scene.figure));
+        ICioSkin* skin = skinOf(document, scene.figure);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->GetWeldCount(), targetExported ? 1 : 0);
+    }
+}
+
+TEST_F(ColladaFigureExportTest, BoneOutsideAFigureFailsItsNode)
+{
+    ColladaNodeDocument document;
+    auto* stray = TwoBoneFigure::addBone(nullptr, QStringLiteral("stray"), 0.0f);
+    oxScene->addNode(stray);
+    EXPECT_FALSE(document.exportNode(stray));
+    EXPECT_FALSE(OxColladaFigureExport(document.d).exportBone(stray, document.root, nullptr));
+}
+
+TEST_F(ColladaFigureExportTest, DriversAreBoundPastABoneWithoutJoint)
+{
+    ColladaNodeDocument document;
+    TwoBoneFigure scene(false);
+    // The hip, met first, has no joint; the chest's twist is driven by the hip.
+    OxPoserTwistParam* twist = scene.addTwist(scene.chest, scene.hip);
+    ASSERT_TRUE(document.exportNode(scene.figure));
+    OxColladaFigureExport figures(document.d);
+    ICioPoserJoint* joint = figures.findDocumentJoint(twist);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->GetDriver(), document.nodeOf(scene.hip));
+    EXPECT_FALSE(figures.bindJointDrivers(scene.figure)) << "the joint-less bone is still reported";
+    EXPECT_EQ(figures.findDocumentJoint(nullptr), nullptr);
+}
+
+TEST_F(ColladaFigureExportTest, IKChainsKeepOnlyLinksWithDocumentNodes)
+{
+    ColladaNodeDocument document;
+    TwoBoneFigure scene(false);
+    auto* chains = new OxPoserIKChains;
+    auto* chain = new OxPoserIKChain;
+    chain->setLabel(QStringLiteral("Left Leg"));
+    chain->setActive(true);
+    chain->setGoal(scene.chest);
+    chain->addLink(scene.hip, 0.5f);
+    auto* loose = new OxBone(QStringLiteral("loose"));
+    chain->addLink(loose, 1.0f);
+    chains->addChain(chain);
+    scene.figure->addDataItem(chains);
+    ASSERT_TRUE(document.exportNode(scene.figure));
+    ICioSkin* skin = skinOf(document, scene.figure);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->GetIKChainCount(), 1);
+    ICioPoserIKChain* written = skin->GetIKChain(0);
+    EXPECT_STREQ(written->GetLabel(), "Left Leg");
+    EXPECT_TRUE(written->IsActive());
+    EXPECT_EQ(written->GetGoal(), document.nodeOf(scene.chest));
+    ASSERT_EQ(written->GetLinkCount(), 1) << "the link without document node is dropped";
+    EXPECT_EQ(written->GetLink(0), document.nodeOf(scene.hip));
+    EXPECT_FLOAT_EQ(written->GetWeight(0), 0.5f);
+    delete loose;
+}
+
+} // namespace
