@@ -5,6 +5,7 @@
 #include "oxcolladaelementtable.h"
 #include "oxcolladafollowchain.h"
 #include "oxcolladanodeexport.h"
+#include "oxcolladapropertylinks.h"
 #include "oxcolladatext.h"
 #include "oxmessagebox.h"
 #include "oxoxacolladaexporterprivate.h"
@@ -81,11 +82,31 @@ bool OxColladaExportDriver::exportScene()
             break;
         }
     }
+    if (d.options.profile == 0 && !linkSecondPass(nodes))
+        result = false;
     if (d.options.mergeSkeletons && d.options.profile != 0)
         mergeFollowingSkeletons();
     if (oxApp)
         oxApp->finishProgress();
     return result;
+}
+
+bool OxColladaExportDriver::linkSecondPass(const QList<OxNode*>& nodes)
+{
+    OxColladaPropertyLinks links(d);
+    bool linked = true;
+    for (OxNode* node : nodes) {
+        // Nodes left out of the document (ignored invisible branches) have nothing to link.
+        if (documentNode(node) && !links.linkNodeProperties(node)) {
+            linked = false;
+            break;
+        }
+    }
+    for (int i = 0; i < d.materials.getNum(); ++i) {
+        if (!links.linkElementProperties(d.materials[i].material))
+            return false;
+    }
+    return linked;
 }
 
 void OxColladaExportDriver::clearTables()

@@ -3,6 +3,7 @@
 #include "icio.h"
 #include "oxoxacolladaexporter.h"
 
+#include <QList>
 #include <QString>
 
 class OxNode;
@@ -28,6 +29,8 @@ public:
 private:
     void clearTables();
     void mergeFollowingSkeletons();
+    // The deformer and property links of every exported node, then those of every material.
+    bool linkSecondPass(const QList<OxNode*>& nodes);
     // The document node made for a scene element, or null.
     ICioNode* documentNode(OxNode* node) const;
 
