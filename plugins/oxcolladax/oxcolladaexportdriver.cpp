@@ -7,6 +7,7 @@
 #include "oxcolladanodeexport.h"
 #include "oxcolladapropertylinks.h"
 #include "oxcolladatext.h"
+#include "oxmaterial.h"
 #include "oxmessagebox.h"
 #include "oxoxacolladaexporterprivate.h"
 #include "oxscene.h"

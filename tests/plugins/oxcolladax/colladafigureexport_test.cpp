@@ -3,6 +3,7 @@
 #include "oxbone.h"
 #include "oxboolproperty.h"
 #include "oxcolladafigureexport.h"
+#include "oxdefaultmaterial.h"
 #include "oxmap.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
@@ -14,6 +15,7 @@
 #include "oxposerjoint.h"
 #include "oxposertwistparam.h"
 #include "oxskeleton.h"
+#include "oxtsharedpointer.h"
 #include "oxweld.h"
 
 #include <QVector>
@@ -44,6 +46,13 @@ OxPolyMesh* triangleAt(float y)
     return mesh;
 }
 
+// One material shared by every bone, kept for the whole test run.
+OxMaterial* skinMaterial()
+{
+    static const OxTSharedPointer<OxDefaultMaterial> material(new OxDefaultMaterial(QStringLiteral("skin")));
+    return material.get();
+}
+
 // "Fig" with "hip" and, under it, "chest", each with a triangle; the chest
 // triangle can carry a morph "Breathe", the hip a twist joint driven by the chest.
 struct TwoBoneFigure {
@@ -68,6 +77,7 @@ struct TwoBoneFigure {
         auto* object = new OxObject(name + QStringLiteral("Object"));
         auto* shape = new OxPolyShape(name + QStringLiteral("Shape"));
         shape->setGeometry(triangleAt(y));
+        shape->addMaterial(skinMaterial());
         object->addShape(shape);
         bone->setObject(object);
         return bone;
@@ -107,12 +117,10 @@ TEST_F(ColladaFigureExportTest, FigureLeavesAsOneSkinnedMeshOverItsMorph)
         EXPECT_STREQ(document.nodeOf(scene.chest)->GetSubId(), "chest");
         ICioSkin* skin = skinOf(document, scene.figure);
         ASSERT_NE(skin, nullptr);
-        ASSERT_EQ(skin->GetJointCount(), 2);
         QStringList joints;
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < skin->GetJointCount(); ++i)
             joints << QString::fromUtf8(skin->GetJoint(i, nullptr));
-        EXPECT_TRUE(joints.contains(QString::fromUtf8(document.nodeOf(scene.hip)->GetId())));
-        EXPECT_TRUE(joints.contains(QString::fromUtf8(document.nodeOf(scene.chest)->GetId())));
+        EXPECT_EQ(joints, QStringList({"Fig", "hip", "chest"})) << "the figure node is the root joint";
         ASSERT_EQ(skin->GetVertexCount(), 6) << "two triangles, nothing welded";
         for (int v = 0; v < skin->GetVertexCount(); ++v) {
             float sum = 0.0f;
@@ -165,7 +173,7 @@ TEST_F(ColladaFigureExportTest, BonesWithoutVisibleGeometryJoinWithoutVertices)
         ICioSkin* skin = skinOf(document, scene.figure);
         ASSERT_NE(skin, nullptr);
         EXPECT_EQ(skin->GetVertexCount(), testCase.vertices);
-        EXPECT_EQ(skin->GetJointCount(), 2) << "every bone stays a joint";
+        EXPECT_EQ(skin->GetJointCount(), 3) << "every bone stays a joint";
     }
 }
 

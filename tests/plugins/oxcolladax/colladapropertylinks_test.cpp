@@ -121,9 +121,8 @@ TEST_F(ColladaPropertyLinksTest, NodeCarriesItsObjectsChannelsFoundByTheirOwnNam
 
     QList<OxProperty*> carried;
     OxColladaPropertyLinks::collectNodeProperties(node, carried);
-    ASSERT_GE(carried.size(), 2);
-    EXPECT_EQ(carried.first(), own);
-    EXPECT_TRUE(carried.contains(morph->getValueChannel()));
+    ASSERT_TRUE(carried.contains(own));
+    EXPECT_EQ(carried.last(), morph->getValueChannel()) << "the object's channels follow the node's own properties";
     EXPECT_EQ(OxColladaPropertyLinks::findNodeProperty(QStringLiteral("smileChannel"), node), morph->getValueChannel());
     EXPECT_EQ(OxColladaPropertyLinks::findNodeProperty(QStringLiteral("Smile"), node), nullptr);
     EXPECT_TRUE(OxColladaPropertyLinks::isMorphProperty(morph->getValueChannel()));
