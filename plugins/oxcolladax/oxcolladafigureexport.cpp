@@ -53,6 +53,10 @@ void OxColladaFigureExport::finishFigure(OxSkeleton* skeleton, ICioFigureAccumul
     OxSkeleton* weldSkeleton = skeleton->getSkeleton();
     if (weldSkeleton)
         addWelds(weldSkeleton, figure);
+    // A skin over an empty mesh is a document other readers refuse; the
+    // bones still leave as nodes.
+    if (!hasGeometry(figure))
+        return;
     CioSmartPtr<ICioMorph> morph;
     CioSmartPtr<ICioSkin> skin;
     CioSmartPtr<ICioSkinInstance> instance;
@@ -71,6 +75,17 @@ void OxColladaFigureExport::finishFigure(OxSkeleton* skeleton, ICioFigureAccumul
         exportIKChains(weldSkeleton, skin);
     if (instance)
         d.skinInstances[weldSkeleton] = instance;
+}
+
+bool OxColladaFigureExport::hasGeometry(ICioFigureAccumulator* figure)
+{
+    for (int i = 0; i < figure->GetBoneCount(); ++i) {
+        ICioBoneAccumulator* bone = figure->GetBone(i);
+        ICioGeometryAccumulator* geometry = bone ? bone->GetGeometryAccumulator() : nullptr;
+        if (geometry && geometry->GetPositionCount() > 0)
+            return true;
+    }
+    return false;
 }
 
 void OxColladaFigureExport::addWelds(OxSkeleton* skeleton, ICioFigureAccumulator* figure)

@@ -37,6 +37,8 @@ public:
     void exportIKChains(OxSkeleton* skeleton, ICioSkin* skin);
 
 private:
+    // Whether any bone gathered vertices.
+    static bool hasGeometry(ICioFigureAccumulator* figure);
     void addWelds(OxSkeleton* skeleton, ICioFigureAccumulator* figure);
     bool isHidden(OxBone* bone) const;
     ICioNode* documentNode(OxNode* node) const;

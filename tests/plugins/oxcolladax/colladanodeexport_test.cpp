@@ -188,8 +188,14 @@ TEST_F(ColladaNodeExportTest, TransformListsFollowTheRotationOrderProfileAndBake
         document.options.profile = c.profile;
         document.options.bakeScale = c.bakeScale;
         OxNode* node = c.make();
-        oxScene->addNode(node);
-        ASSERT_TRUE(document.exportNode(node));
+        // A bone is exported inside its figure.
+        OxNode* top = node;
+        if (qobject_cast<OxBone*>(node)) {
+            top = new OxSkeleton(QStringLiteral("figure"));
+            top->addNodeChild(node);
+        }
+        oxScene->addNode(top);
+        ASSERT_TRUE(document.exportNode(top));
         EXPECT_EQ(ColladaNodeDocument::transforms(document.nodeOf(node)), c.expected);
         ASSERT_NE(document.nodeOf(node)->GetPoserRig(), nullptr);
         EXPECT_EQ(document.nodeOf(node)->GetPoserRig()->GetRotationOrder(), c.rigOrder);
