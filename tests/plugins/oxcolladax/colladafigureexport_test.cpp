@@ -1,21 +1,13 @@
 #include "colladaexportfixture.h"
+#include "colladafigurescene.h"
 #include "colladanodedocument.h"
 #include "oxbone.h"
 #include "oxboolproperty.h"
 #include "oxcolladafigureexport.h"
-#include "oxdefaultmaterial.h"
-#include "oxmap.h"
-#include "oxmorph.h"
-#include "oxmorphdeltas.h"
 #include "oxobject.h"
-#include "oxpolymesh.h"
-#include "oxpolyshape.h"
 #include "oxposerikchain.h"
 #include "oxposerikchains.h"
-#include "oxposerjoint.h"
-#include "oxposertwistparam.h"
 #include "oxskeleton.h"
-#include "oxtsharedpointer.h"
 #include "oxweld.h"
 
 #include <QVector>
@@ -23,79 +15,6 @@
 namespace {
 
 using ColladaFigureExportTest = ColladaExportFixture;
-
-// A triangle standing on height `y`.
-OxPolyMesh* triangleAt(float y)
-{
-    auto* mesh = new OxPolyMesh;
-    for (const OxVec3& v : {OxVec3(0, y, 0), OxVec3(1, y, 0), OxVec3(0, y + 1, 0)})
-        mesh->addVertex(v);
-    auto* uvs = new OxMap(OxMap::Pnt2Map);
-    for (int i = 0; i < 3; ++i)
-        uvs->appendPnt2Value(OxPnt2(float(i), 0));
-    mesh->setUVList(uvs);
-    mesh->setNormalArray(1);
-    mesh->getNormalsPtr()[0] = OxVec3(0, 0, 1);
-    mesh->beginEdit();
-    mesh->activateMaterial(0);
-    mesh->startFace();
-    for (int corner = 0; corner < 3; ++corner)
-        mesh->addFaceEdge(corner, corner, 0);
-    EXPECT_TRUE(mesh->finishFace());
-    mesh->finishEdit();
-    return mesh;
-}
-
-// One material shared by every bone, kept for the whole test run.
-OxMaterial* skinMaterial()
-{
-    static const OxTSharedPointer<OxDefaultMaterial> material(new OxDefaultMaterial(QStringLiteral("skin")));
-    return material.get();
-}
-
-// "Fig" with "hip" and, under it, "chest", each with a triangle; the chest
-// triangle can carry a morph "Breathe", the hip a twist joint driven by the chest.
-struct TwoBoneFigure {
-    explicit TwoBoneFigure(bool withMorph = true)
-    {
-        figure = new OxSkeleton(QStringLiteral("Fig"));
-        hip = addBone(figure, QStringLiteral("hip"), 0.0f);
-        chest = addBone(hip, QStringLiteral("chest"), 1.0f);
-        if (withMorph) {
-            auto* morph = new OxMorph(new OxMorphDeltas(QStringLiteral("Breathe"), 3));
-            morph->setName(QStringLiteral("Breathe"));
-            morph->getDeltas()->addDelta(2, OxVec3(0, 0, 0.5f));
-            chest->getObject()->addModifier(morph);
-        }
-        oxScene->addNode(figure);
-    }
-    static OxBone* addBone(OxNode* parent, const QString& name, float y)
-    {
-        auto* bone = new OxBone(name);
-        if (parent)
-            parent->addNodeChild(bone);
-        auto* object = new OxObject(name + QStringLiteral("Object"));
-        auto* shape = new OxPolyShape(name + QStringLiteral("Shape"));
-        shape->setGeometry(triangleAt(y));
-        shape->addMaterial(skinMaterial());
-        object->addShape(shape);
-        bone->setObject(object);
-        return bone;
-    }
-    OxPoserTwistParam* addTwist(OxBone* bone, OxNode* driver)
-    {
-        auto* joint = new OxPoserJoint(QStringLiteral("joint"));
-        auto* twist = new OxPoserTwistParam(driver->getXRotControl(), OxPoserJointParam::XAxis);
-        twist->setObjectName(QStringLiteral("twist"));
-        joint->addJointParam(twist);
-        bone->getObject()->addModifier(joint);
-        return twist;
-    }
-
-    OxSkeleton* figure;
-    OxBone* hip;
-    OxBone* chest;
-};
 
 ICioSkin* skinOf(ColladaNodeDocument& document, OxSkeleton* figure)
 {
@@ -110,7 +29,7 @@ TEST_F(ColladaFigureExportTest, FigureLeavesAsOneSkinnedMeshOverItsMorph)
         oxScene->clear();
         ColladaNodeDocument document;
         document.options.sparseMorphs = false;
-        TwoBoneFigure scene(withMorph);
+        ColladaFigureScene scene(withMorph);
         ASSERT_TRUE(document.exportNode(scene.figure));
 
         EXPECT_STREQ(document.nodeOf(scene.hip)->GetSubId(), "hip");
@@ -149,25 +68,25 @@ TEST_F(ColladaFigureExportTest, BonesWithoutVisibleGeometryJoinWithoutVertices)
 {
     const struct {
         const char* name;
-        void (*change)(TwoBoneFigure&, ColladaNodeDocument&);
+        void (*change)(ColladaFigureScene&, ColladaNodeDocument&);
         int vertices;
     } cases[] = {
-        {"all bones", [](TwoBoneFigure&, ColladaNodeDocument&) {}, 6},
+        {"all bones", [](ColladaFigureScene&, ColladaNodeDocument&) {}, 6},
         {"hidden hip, ignored",
-         [](TwoBoneFigure& scene, ColladaNodeDocument& document) {
+         [](ColladaFigureScene& scene, ColladaNodeDocument& document) {
              document.options.ignoreInvisible = true;
              scene.hip->getVisibilityControl()->setBoolValue(false);
          },
          3},
         {"hidden hip, not ignored",
-         [](TwoBoneFigure& scene, ColladaNodeDocument&) { scene.hip->getVisibilityControl()->setBoolValue(false); }, 6},
-        {"hip without object", [](TwoBoneFigure& scene, ColladaNodeDocument&) { scene.hip->setObject(nullptr); }, 3},
+         [](ColladaFigureScene& scene, ColladaNodeDocument&) { scene.hip->getVisibilityControl()->setBoolValue(false); }, 6},
+        {"hip without object", [](ColladaFigureScene& scene, ColladaNodeDocument&) { scene.hip->setObject(nullptr); }, 3},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         oxScene->clear();
         ColladaNodeDocument document;
-        TwoBoneFigure scene(false);
+        ColladaFigureScene scene(false);
         testCase.change(scene, document);
         ASSERT_TRUE(document.exportNode(scene.figure));
         ICioSkin* skin = skinOf(document, scene.figure);
@@ -184,7 +103,7 @@ TEST_F(ColladaFigureExportTest, ProfileZeroGroupsFacetsByBone)
         oxScene->clear();
         ColladaNodeDocument document;
         document.options.profile = profile;
-        TwoBoneFigure scene(false);
+        ColladaFigureScene scene(false);
         ASSERT_TRUE(document.exportNode(scene.figure));
         ICioGeometry* geometry =
             document.d.document->FindGeometry((QByteArray(document.nodeOf(scene.figure)->GetId()) + "-geom").constData());
@@ -206,7 +125,7 @@ TEST_F(ColladaFigureExportTest, WeldsNeedBothBonesInTheDocument)
         oxScene->clear();
         ColladaNodeDocument document;
         document.options.ignoreInvisible = true;
-        TwoBoneFigure scene(false);
+        ColladaFigureScene scene(false);
         // An invisible leaf bone is not exported at all.
         if (!targetExported)
             scene.chest->getVisibilityControl()->setBoolValue(false);
@@ -221,7 +140,7 @@ TEST_F(ColladaFigureExportTest, WeldsNeedBothBonesInTheDocument)
 TEST_F(ColladaFigureExportTest, BoneOutsideAFigureFailsItsNode)
 {
     ColladaNodeDocument document;
-    auto* stray = TwoBoneFigure::addBone(nullptr, QStringLiteral("stray"), 0.0f);
+    auto* stray = ColladaFigureScene::addBone(nullptr, QStringLiteral("stray"), 0.0f);
     oxScene->addNode(stray);
     EXPECT_FALSE(document.exportNode(stray));
     EXPECT_FALSE(OxColladaFigureExport(document.d).exportBone(stray, document.root, nullptr));
@@ -230,9 +149,9 @@ TEST_F(ColladaFigureExportTest, BoneOutsideAFigureFailsItsNode)
 TEST_F(ColladaFigureExportTest, DriversAreBoundPastABoneWithoutJoint)
 {
     ColladaNodeDocument document;
-    TwoBoneFigure scene(false);
+    ColladaFigureScene scene(false);
     // The hip, met first, has no joint; the chest's twist is driven by the hip.
-    OxPoserTwistParam* twist = scene.addTwist(scene.chest, scene.hip);
+    OxPoserTwistParam* twist = ColladaFigureScene::addTwist(scene.chest, scene.hip);
     ASSERT_TRUE(document.exportNode(scene.figure));
     OxColladaFigureExport figures(document.d);
     ICioPoserJoint* joint = figures.findDocumentJoint(twist);
@@ -245,7 +164,7 @@ TEST_F(ColladaFigureExportTest, DriversAreBoundPastABoneWithoutJoint)
 TEST_F(ColladaFigureExportTest, IKChainsKeepOnlyLinksWithDocumentNodes)
 {
     ColladaNodeDocument document;
-    TwoBoneFigure scene(false);
+    ColladaFigureScene scene(false);
     auto* chains = new OxPoserIKChains;
     auto* chain = new OxPoserIKChain;
     chain->setLabel(QStringLiteral("Left Leg"));

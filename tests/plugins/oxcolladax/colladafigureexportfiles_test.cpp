@@ -1,0 +1,90 @@
+#include "colladaexportfixture.h"
+#include "colladafigurescene.h"
+#include "oxcolladatools.h"
+#include "oxskeleton.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString figureXPath(const QString& file, const QString& expression)
+{
+    const OxColladaTools::Result result = OxColladaTools::xpath(file, expression);
+    EXPECT_TRUE(result.ok()) << expression.toStdString() << ": " << result.output.toStdString();
+    return result.output.trimmed();
+}
+
+class ColladaFigureFilesTest : public ColladaExportFixture {
+protected:
+    // Exports the scene with full morph targets into `name`; the file's path.
+    QString exportFigure(const QString& name, int profile)
+    {
+        const QString file = filePath(name);
+        OxFileIOSettings options = profileOptions(profile);
+        options.setBoolValue(QStringLiteral("SparseMorphs"), false);
+        // Every morph goes, not only those chosen in the options.
+        options.setBoolValue(QStringLiteral("UseModifierLists"), false);
+        EXPECT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+        return file;
+    }
+};
+
+TEST_F(ColladaFigureFilesTest, SkinIsValidAndReadByOtherPrograms)
+{
+    for (const int profile : {OxOXACOLLADAExporter::OXACollada, OxOXACOLLADAExporter::GenericCollada}) {
+        for (const bool withMorph : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("profile %1, %2").arg(profile).arg(withMorph ? "morph" : "no morph").toStdString());
+            oxScene->clear();
+            ColladaFigureScene scene(withMorph);
+            const QString file = exportFigure(QStringLiteral("figure%1%2.dae").arg(profile).arg(withMorph), profile);
+            const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+            EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+            // The enhanced profile's facet groups are extras other programs need not read.
+            if (profile == OxOXACOLLADAExporter::GenericCollada) {
+                const OxColladaTools::Result dump = OxColladaTools::assimpDump(file);
+                EXPECT_TRUE(dump.ok()) << dump.output.toStdString();
+                for (const char* bone : {"hip", "chest"})
+                    EXPECT_TRUE(dump.output.contains(QLatin1String(bone))) << bone;
+            }
+
+            EXPECT_EQ(figureXPath(file, "count(//*[local-name()='controller']/*[local-name()='morph'])"), withMorph ? "1" : "0");
+            EXPECT_EQ(figureXPath(file, "count(//*[local-name()='instance_controller'])"), "1");
+            if (withMorph) {
+                // The morph keeps one full target.
+                EXPECT_EQ(figureXPath(file, "string(//*[local-name()='skin']/@source)"), "#Fig-morph");
+                continue;
+            }
+            const QJsonObject read = OxColladaTools::pyColladaGeometry(file);
+            const QJsonArray skins = read.value("skins").toArray();
+            ASSERT_EQ(skins.size(), 1) << QJsonDocument(read).toJson().toStdString();
+            const QJsonObject skin = skins.first().toObject();
+            EXPECT_EQ(skin.value("joints").toArray(), QJsonArray({"Fig", "hip", "chest"}));
+            const QJsonArray influences = skin.value("influences").toArray();
+            EXPECT_EQ(influences.size(), 6);
+            for (const QJsonValue& vertex : influences) {
+                double sum = 0.0;
+                for (const QJsonValue& pair : vertex.toArray())
+                    sum += pair.toArray().at(1).toDouble();
+                EXPECT_NEAR(sum, 1.0, 1e-5);
+            }
+            // Translations: the root's centre minus each joint's centre.
+            const QJsonArray chestBind = skin.value("inverse_bind_matrices").toArray().at(2).toArray();
+            ASSERT_EQ(chestBind.size(), 16);
+            EXPECT_NEAR(chestBind.at(3).toDouble(), 0.0, 1e-5);
+            EXPECT_NEAR(chestBind.at(7).toDouble(), -1.0, 1e-5);
+            EXPECT_TRUE(read.value("errors").toArray().isEmpty()) << QJsonDocument(read).toJson().toStdString();
+        }
+    }
+}
+
+TEST_F(ColladaFigureFilesTest, EnhancedProfileGroupsFacetsByBone)
+{
+    ColladaFigureScene scene;
+    const QString file = exportFigure(QStringLiteral("groups.dae"), OxOXACOLLADAExporter::OXACollada);
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='face_set'])"), "2");
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@sid='chest'])"), "1");
+}
+
+} // namespace
