@@ -87,4 +87,29 @@ TEST_F(ColladaFigureFilesTest, EnhancedProfileGroupsFacetsByBone)
     EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@sid='chest'])"), "1");
 }
 
+TEST_F(ColladaFigureFilesTest, FollowingFiguresMergeIntoTheOutermost)
+{
+    ColladaFigureScene outer(false, QStringLiteral("Outer"));
+    ColladaFigureScene middle(false, QStringLiteral("Middle"));
+    ColladaFigureScene inner(false, QStringLiteral("Inner"));
+    middle.figure->setFollowTarget(outer.figure);
+    inner.figure->setFollowTarget(middle.figure);
+    const QString file = filePath(QStringLiteral("merged.dae"));
+    OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::GenericCollada);
+    options.setBoolValue(QStringLiteral("MergeFollowingSkeletons"), true);
+    ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Middle'])"), "0");
+    const QString outerId = figureXPath(file, "string(//*[local-name()='node'][@name='Outer']/@id)");
+    ASSERT_FALSE(outerId.isEmpty());
+    const QString innerRoot =
+        figureXPath(file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])");
+    EXPECT_EQ(innerRoot, "#" + outerId) << "the skin instance is rooted at the outermost figure";
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Outer']/*[local-name()='node'][@name='hip'])"), "3")
+        << "the followers' unmatched bones moved under the outermost figure";
+    const OxColladaTools::Result info = OxColladaTools::assimpInfo(file);
+    EXPECT_TRUE(info.ok()) << info.output.toStdString();
+}
+
 } // namespace

@@ -48,9 +48,9 @@ OxMaterial* skinMaterial()
 
 } // namespace
 
-ColladaFigureScene::ColladaFigureScene(bool withMorph)
+ColladaFigureScene::ColladaFigureScene(bool withMorph, const QString& name)
 {
-    figure = new OxSkeleton(QStringLiteral("Fig"));
+    figure = new OxSkeleton(name);
     hip = addBone(figure, QStringLiteral("hip"), 0.0f);
     chest = addBone(hip, QStringLiteral("chest"), 1.0f);
     chest->setOrigin(OxVec3(0, 1, 0));

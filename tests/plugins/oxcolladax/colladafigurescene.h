@@ -7,11 +7,11 @@ class OxNode;
 class OxPoserTwistParam;
 class OxSkeleton;
 
-// A small figure in the application's scene: "Fig" with "hip" at the origin
+// A small figure in the application's scene: "Fig" (or `name`) with "hip" at the origin
 // and, under it, "chest" centred one unit up, each bone with a triangle of
 // the material "skin"; the chest can carry a morph "Breathe".
 struct ColladaFigureScene {
-    explicit ColladaFigureScene(bool withMorph = true);
+    explicit ColladaFigureScene(bool withMorph = true, const QString& name = QStringLiteral("Fig"));
     // A bone named `name` under `parent` (none: a bone on its own) with a triangle standing on height `y`.
     static OxBone* addBone(OxNode* parent, const QString& name, float y);
     // A twist joint on `bone` driven by `driver`'s X rotation.
