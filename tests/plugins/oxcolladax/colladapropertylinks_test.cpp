@@ -1,14 +1,17 @@
 #include "colladaexportfixture.h"
+#include "colladafigurescene.h"
 #include "colladanodedocument.h"
 #include "oxcolladaelementtable.h"
 #include "oxcolladapropertyexport.h"
 #include "oxcolladapropertylinks.h"
+#include "oxcolladatext.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxskeleton.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 
@@ -131,6 +134,30 @@ TEST_F(ColladaPropertyLinksTest, NodeCarriesItsObjectsChannelsFoundByTheirOwnNam
     EXPECT_EQ(OxColladaPropertyLinks::getPropertyNode(morph->getValueChannel()), node);
     EXPECT_EQ(OxColladaPropertyLinks::getPropertyNode(nullptr), nullptr);
     OxColladaPropertyLinks::collectNodeProperties(nullptr, carried);
+}
+
+TEST_F(ColladaPropertyLinksTest, MorphChannelPointsAtTheFigureMorphAndItsTarget)
+{
+    ColladaNodeDocument document;
+    document.options.sparseMorphs = false;
+    ColladaFigureScene scene;
+    ASSERT_TRUE(document.exportNode(scene.figure));
+    auto* morph = qobject_cast<OxMorph*>(scene.chest->getObject()->getModifier(0));
+    ASSERT_NE(morph, nullptr);
+    QList<OxProperty*> channel{morph->getValueChannel()};
+    QListIterator<OxProperty*> exported(channel);
+    ASSERT_TRUE(OxColladaPropertyExport(document.d).exportProperties(exported, document.nodeOf(scene.chest), nullptr));
+
+    ASSERT_TRUE(OxColladaPropertyLinks(document.d).linkNodeProperties(scene.chest));
+    ICioProperty* written = OxColladaElementTable::documentProperty(document.d, morph->getValueChannel());
+    ASSERT_NE(written, nullptr);
+    ICioMorph* figureMorph = OxColladaElementTable::documentMorph(document.d, scene.figure);
+    ASSERT_NE(figureMorph, nullptr);
+    EXPECT_EQ(written->GetSource(), static_cast<ICioDom*>(figureMorph));
+    ICioGeometry* target =
+        document.d.document->FindGeometry(OxColladaText::name(document.d.morphTargetIds.value(morph)).constData());
+    ASSERT_NE(target, nullptr) << "the target-id table names a written target";
+    EXPECT_EQ(written->GetMorphTarget(), static_cast<ICioDom*>(target));
 }
 
 } // namespace
