@@ -1,7 +1,10 @@
 #include "colladaexportfixture.h"
 #include "colladafigurescene.h"
 #include "oxcolladatools.h"
+#include "oxposerikchain.h"
+#include "oxposerikchains.h"
 #include "oxskeleton.h"
+#include "oxweld.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,12 +82,33 @@ TEST_F(ColladaFigureFilesTest, SkinIsValidAndReadByOtherPrograms)
     }
 }
 
-TEST_F(ColladaFigureFilesTest, EnhancedProfileGroupsFacetsByBone)
+TEST_F(ColladaFigureFilesTest, EnhancedProfileKeepsGroupsWeldsChainsAndDrivers)
 {
     ColladaFigureScene scene;
-    const QString file = exportFigure(QStringLiteral("groups.dae"), OxOXACOLLADAExporter::OXACollada);
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='face_set'])"), "2");
+    scene.figure->addWeld(new OxWeld(scene.chest, scene.hip));
+    ColladaFigureScene::addTwist(scene.chest, scene.hip);
+    auto* chains = new OxPoserIKChains;
+    auto* chain = new OxPoserIKChain;
+    chain->setLabel(QStringLiteral("Spine"));
+    chain->setGoal(scene.chest);
+    chain->addLink(scene.hip, 1.0f);
+    chains->addChain(chain);
+    scene.figure->addDataItem(chains);
+    const QString file = exportFigure(QStringLiteral("enhanced.dae"), OxOXACOLLADAExporter::OXACollada);
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='face_set'])"), "2") << "one facet group per bone";
     EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@sid='chest'])"), "1");
+    const QString skinExtra = "//*[local-name()='skin_extra']";
+    EXPECT_EQ(figureXPath(file, "count(" + skinExtra + "//*[local-name()='joint_weld'])"), "1");
+    EXPECT_EQ(figureXPath(file, "count(" + skinExtra + "//*[local-name()='chains']/*)"), "1");
+    const QString hipId = figureXPath(file, "string(//*[local-name()='node'][@name='hip']/@id)");
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='chest']//*[local-name()='poser_rig']//"
+                                "*[local-name()='joint']/*[local-name()='driver'])"),
+              "1");
+    EXPECT_EQ(figureXPath(file, "string(//*[local-name()='node'][@name='chest']//*[local-name()='driver']/@target)"), "#" + hipId)
+        << "the twist is driven by the hip";
 }
 
 TEST_F(ColladaFigureFilesTest, FollowingFiguresMergeIntoTheOutermost)
