@@ -7,6 +7,7 @@
 #include "oxobject.h"
 #include "oxposerikchain.h"
 #include "oxposerikchains.h"
+#include "oxposertwistparam.h"
 #include "oxskeleton.h"
 #include "oxweld.h"
 
