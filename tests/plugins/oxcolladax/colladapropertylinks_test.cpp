@@ -2,9 +2,11 @@
 #include "colladafigurescene.h"
 #include "colladanodedocument.h"
 #include "oxcolladaelementtable.h"
+#include "oxcolladamaterialexport.h"
 #include "oxcolladapropertyexport.h"
 #include "oxcolladapropertylinks.h"
 #include "oxcolladatext.h"
+#include "oxdefaultmaterial.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
@@ -12,6 +14,7 @@
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxskeleton.h"
+#include "oxtsharedpointer.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
 
@@ -158,6 +161,20 @@ TEST_F(ColladaPropertyLinksTest, MorphChannelPointsAtTheFigureMorphAndItsTarget)
         document.d.document->FindGeometry(OxColladaText::name(document.d.morphTargetIds.value(morph)).constData());
     ASSERT_NE(target, nullptr) << "the target-id table names a written target";
     EXPECT_EQ(written->GetMorphTarget(), static_cast<ICioDom*>(target));
+}
+
+TEST_F(ColladaPropertyLinksTest, MaterialPropertiesPointAtTheirDocumentMaterial)
+{
+    ColladaNodeDocument document;
+    const OxTSharedPointer<OxDefaultMaterial> material(new OxDefaultMaterial(QStringLiteral("paint")));
+    auto* gloss = new OxFloatProperty(QStringLiteral("gloss"), true);
+    material->addProperty(gloss);
+    ICioMaterial* written = OxColladaMaterialExport(document.d).exportMaterial(material.get());
+    ASSERT_NE(written, nullptr);
+    ASSERT_TRUE(OxColladaPropertyLinks(document.d).linkElementProperties(material.get()));
+    ICioProperty* property = OxColladaElementTable::documentProperty(document.d, gloss);
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->GetSource(), static_cast<ICioDom*>(written));
 }
 
 } // namespace
