@@ -48,8 +48,9 @@ TEST_F(ColladaFigureFilesTest, SkinIsValidAndReadByOtherPrograms)
             if (profile == OxOXACOLLADAExporter::GenericCollada) {
                 const OxColladaTools::Result dump = OxColladaTools::assimpDump(file);
                 EXPECT_TRUE(dump.ok()) << dump.output.toStdString();
+                // The skinned mesh's bones are the figure's bones.
                 for (const char* bone : {"hip", "chest"})
-                    EXPECT_TRUE(dump.output.contains(QLatin1String(bone))) << bone;
+                    EXPECT_TRUE(dump.output.contains(QStringLiteral("<Bone name=\"%1\">").arg(QLatin1String(bone)))) << bone;
             }
 
             EXPECT_EQ(figureXPath(file, "count(//*[local-name()='controller']/*[local-name()='morph'])"), withMorph ? "1" : "0");
