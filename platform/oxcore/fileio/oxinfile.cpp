@@ -249,6 +249,10 @@ OxBase* OxInFile::readObjectRecord(const std::function<OxBase*(const QString&)>&
     if (id == 0 || m_objects.contains(id))
         throw readError(QStringLiteral("object id %1 is invalid or used twice").arg(id));
     OxBase* object = provide(className);
+    if (!object) {
+        skipSectionList();
+        return nullptr;
+    }
     m_objects.insert(id, object);
     m_loadOrder.append(object);
     m_objectStack.append(object);
@@ -399,4 +403,30 @@ OxBase* OxInFile::readObject(OxBase* existing)
             return existing;
         return createObject(className);
     });
+}
+
+OxBase* OxInFile::readOptionalObject(OxBase* existing)
+{
+    return readObjectRecord([this, existing](const QString& className) -> OxBase* {
+        if (existing && existing->className() == className)
+            return existing;
+        if (oxApp && !oxApp->findClassFactory(className)) {
+            oxApp->log(
+                QStringLiteral("%1: left out data of \"%2\", which no loaded plug-in provides").arg(m_fileName, className));
+            return nullptr;
+        }
+        return createObject(className);
+    });
+}
+
+void OxInFile::skipSectionList()
+{
+    for (;;) {
+        const short section = readLittleEndian<qint16>();
+        if (section == OxSceneFileFormat::kSectionListEnd)
+            return;
+        const quint32 length = readUInt();
+        require(length);
+        skip(length);
+    }
 }

@@ -68,6 +68,10 @@ public:
     // Reads an embedded object. When `existing` is of the stored class the
     // data is loaded into it; otherwise a new object is made and returned.
     OxBase* readObject(OxBase* existing = nullptr);
+    // The same for data a plug-in keeps: an object of a class no loaded
+    // plug-in provides is passed over whole and null returned, so a scene
+    // opens without the plug-in that saved it.
+    OxBase* readOptionalObject(OxBase* existing = nullptr);
 
 private:
     struct PendingPointer {
@@ -87,6 +91,8 @@ private:
     void releaseUnclaimed();
     OxBase* readObjectRecord(const std::function<OxBase*(const QString&)>& provide);
     OxBase* createObject(const QString& className);
+    // Passes over the sections of an object record up to its end mark.
+    void skipSectionList();
     // The error of damaged data at the current read position.
     OxReadError readError(const QString& reason) const;
     void require(qint64 bytes) const;

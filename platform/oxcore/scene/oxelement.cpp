@@ -245,8 +245,8 @@ bool OxElement::loadSection(OxInFile* file, short id)
     case SectionDataItems:
         while (!file->atSectionEnd()) {
             OxElementData* existing = findDataItem(file->readString());
-            OxBase* loaded = file->readObject(existing);
-            if (loaded == existing)
+            OxBase* loaded = file->readOptionalObject(existing);
+            if (!loaded || loaded == existing)
                 continue;
             auto* item = qobject_cast<OxElementData*>(loaded);
             if (!item) {

@@ -1,6 +1,7 @@
 #include "oxbone.h"
 #include "oxcamera.h"
 #include "oxdefaultmaterial.h"
+#include "oxelementdata.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
@@ -22,6 +23,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Data of a plug-in that is not loaded when the scene is read again: no
+// factory makes this class.
+class OxStrayPluginData : public OxElementData {
+    Q_OBJECT
+public:
+    using OxElementData::OxElementData;
+};
 
 struct Probe {
     const char* what;
@@ -201,3 +210,26 @@ TEST(SceneFileRoundTrip, mergingAddsTheStoredNodesToTheOpenScene)
     EXPECT_NE(oxScene->findNode(QStringLiteral("existing")), nullptr);
     oxScene->clear();
 }
+
+TEST(SceneFileRoundTrip, dataOfAPlugInThatIsNotLoadedIsLeftOut)
+{
+    QTemporaryDir folder;
+    OxScene original;
+    oxtest::buildSampleScene(original, folder.path());
+    original.addDataItem(new OxStrayPluginData(QStringLiteral("stray")));
+    original.addDataItem(new OxElementData(QStringLiteral("kept")));
+    original.findNode(QStringLiteral("box"))->addDataItem(new OxStrayPluginData(QStringLiteral("stray")));
+    const QString path = folder.filePath(QStringLiteral("plugindata.kys"));
+    ASSERT_TRUE(original.saveScene(path));
+
+    OxScene reloaded;
+    ASSERT_EQ(reloaded.loadScene(path), OxScene::Ok) << reloaded.getLastError().toStdString();
+    EXPECT_EQ(reloaded.findDataItem(QStringLiteral("stray")), nullptr);
+    EXPECT_NE(reloaded.findDataItem(QStringLiteral("kept")), nullptr);
+    const OxNode* box = reloaded.findNode(QStringLiteral("box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->findDataItem(QStringLiteral("stray")), nullptr);
+    EXPECT_EQ(reloaded.getNumNodes(), original.getNumNodes());
+}
+
+#include "scenefile_roundtrip_test.moc"
