@@ -1,5 +1,6 @@
 #include "oxcolladapropertylinks.h"
 
+#include "oxboolproperty.h"
 #include "oxcolladaelementtable.h"
 #include "oxcolladamaterialexport.h"
 #include "oxcolladarigexport.h"

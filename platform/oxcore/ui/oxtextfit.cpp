@@ -1,6 +1,7 @@
 #include "oxtextfit.h"
 
 #include <QFontMetrics>
+#include <QVariant>
 #include <QWidget>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "tplugin.h"
 
+#include "oxnode.h"
 #include "oxscene.h"
 
 TPlugIn::TPlugIn()

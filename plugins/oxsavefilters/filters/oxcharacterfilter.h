@@ -1,11 +1,11 @@
 #pragma once
 
+#include "oxmaterial.h"
 #include "oxpresetsavefilter.h"
 #include "oxtsharedpointer.h"
 
 #include <QList>
 
-class OxMaterial;
 class OxNode;
 class OxScript;
 class OxSkeleton;

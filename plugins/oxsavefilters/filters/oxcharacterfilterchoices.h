@@ -1,9 +1,8 @@
 #pragma once
 
+#include "oxmaterial.h"
 #include "oxpresetrowchoices.h"
 #include "oxtsharedpointer.h"
-
-class OxMaterial;
 
 // What the character filter's options frame chose last: the rows of
 // "Record Custom" of the pose and the materials (node and material

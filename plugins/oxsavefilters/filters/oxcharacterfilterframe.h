@@ -1,12 +1,12 @@
 #pragma once
 
 #include "oxfileioframe.h"
+#include "oxmaterial.h"
 #include "oxpresetchanneltree.h"
 #include "oxtsharedpointer.h"
 
 #include <QList>
 
-class OxMaterial;
 class OxNode;
 class OxQ3ButtonGroup;
 class OxQ3PopupMenu;

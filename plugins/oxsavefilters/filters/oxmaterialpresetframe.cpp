@@ -6,6 +6,7 @@
 #include "oxmaterial.h"
 #include "oxmaterialpresetchoices.h"
 #include "oxpresetframelayout.h"
+#include "oxproperty.h"
 #include "oxq3buttongroup.h"
 #include "oxsavefiltermateriallistitem.h"
 #include "oxsavefilterpropertylistitem.h"

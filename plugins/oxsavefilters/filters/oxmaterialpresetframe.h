@@ -1,11 +1,11 @@
 #pragma once
 
 #include "oxfileioframe.h"
+#include "oxmaterial.h"
 #include "oxpresetchanneltree.h"
 #include "oxtarray.h"
 #include "oxtsharedpointer.h"
 
-class OxMaterial;
 class OxMaterialPresetChoices;
 class OxQ3ButtonGroup;
 class QRadioButton;

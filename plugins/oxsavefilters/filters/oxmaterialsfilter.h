@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oxmaterial.h"
 #include "oxpresetsavefilter.h"
 #include "oxtarray.h"
 #include "oxtsharedpointer.h"
@@ -7,7 +8,6 @@
 #include <QMultiHash>
 #include <QPointer>
 
-class OxMaterial;
 class OxMaterialPresetChoices;
 class OxNode;
 class OxShape;

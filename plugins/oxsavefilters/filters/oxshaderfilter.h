@@ -1,10 +1,10 @@
 #pragma once
 
+#include "oxmaterial.h"
 #include "oxpresetsavefilter.h"
 #include "oxtarray.h"
 #include "oxtsharedpointer.h"
 
-class OxMaterial;
 class OxMaterialPresetChoices;
 
 // The "Shader Preset..." preset save filter: the settings of exactly one

@@ -1,4 +1,5 @@
 #include "colladanodedocument.h"
+#include "oxnode.h"
 
 #include "oxcolladaelementtable.h"
 #include "oxcolladanodeexport.h"

@@ -1,4 +1,5 @@
 #include "colladaexportfixture.h"
+#include "icio.h"
 #include "oxboolproperty.h"
 #include "oxcolladatools.h"
 #include "oxcolorproperty.h"

@@ -1,6 +1,7 @@
 #include "colladaexportfixture.h"
 #include "colladafigurescene.h"
 #include "colladanodedocument.h"
+#include "oxbone.h"
 #include "oxcolladaelementtable.h"
 #include "oxcolladamaterialexport.h"
 #include "oxcolladapropertyexport.h"

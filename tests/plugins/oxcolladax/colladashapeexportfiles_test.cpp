@@ -1,4 +1,5 @@
 #include "colladaexportfixture.h"
+#include "icio.h"
 #include "oxcolladatools.h"
 #include "oxdefaultmaterial.h"
 #include "oxerclink.h"

@@ -1,4 +1,5 @@
 #include "materialpresetfixture.h"
+#include "oxnode.h"
 
 #include "oxdefaultmaterial.h"
 #include "oxobject.h"

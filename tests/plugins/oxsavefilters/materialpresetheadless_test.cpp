@@ -4,6 +4,7 @@
 #include "oxfileiosettings.h"
 #include "oxgeometry.h"
 #include "oxmaterialsfilter.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"

@@ -1,6 +1,7 @@
 #include "materialpresetfixture.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
+#include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
 #include "oxfileioframe.h"
 #include "oxfileiosettings.h"

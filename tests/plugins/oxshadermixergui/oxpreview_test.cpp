@@ -20,6 +20,7 @@
 #include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "oxteststubrenderer.h"
+#include <QContextMenuEvent>
 
 #include <QApplication>
 #include <QElapsedTimer>
