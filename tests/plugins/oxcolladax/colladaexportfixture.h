@@ -2,11 +2,14 @@
 
 #include "oxapp.h"
 #include "oxfileiosettings.h"
+#include "oxnode.h"
+#include "oxobject.h"
 #include "oxoxacolladaexporter.h"
 #include "oxplugin.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxtesthelpers.h"
+#include "oxvec3.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -41,6 +44,18 @@ protected:
         OxOXACOLLADAExporter().getDefaultOptions(options);
         options.setIntValue(QStringLiteral("ExportProfile"), profile);
         return options;
+    }
+    // A prop in the scene: a node at `origin` whose object holds `shapes`.
+    static OxNode* addProp(const QString& name, const QList<OxShape*>& shapes, const OxVec3& origin = OxVec3())
+    {
+        auto* object = new OxObject(name + QStringLiteral("_object"));
+        for (OxShape* shape : shapes)
+            object->addShape(shape);
+        auto* node = new OxNode(name);
+        node->setObject(object);
+        node->setOrigin(origin);
+        oxScene->addNode(node);
+        return node;
     }
 
     QTemporaryDir folder;

@@ -81,19 +81,6 @@ OxShape* shapeWith(OxShape* shape, OxVertexMesh* mesh, const QList<OxMaterial*>&
     return shape;
 }
 
-// A node in the scene whose object has these shapes, the first current.
-OxNode* propWith(const QString& name, const QList<OxShape*>& shapes, const OxVec3& origin = OxVec3())
-{
-    auto* object = new OxObject(name + QStringLiteral("_object"));
-    for (OxShape* shape : shapes)
-        object->addShape(shape);
-    auto* node = new OxNode(name);
-    node->setObject(object);
-    node->setOrigin(origin);
-    oxScene->addNode(node);
-    return node;
-}
-
 struct Corner {
     int position, normal, uv;
     bool operator==(const Corner& o) const { return position == o.position && normal == o.normal && uv == o.uv; }
@@ -237,7 +224,7 @@ TEST_F(ColladaShapeExportTest, BakedModifiersActAboutTheNodeOriginOnACopy)
     document.options.useModifierLists = true;
     auto* shape = new OxPolyShape(QStringLiteral("block"));
     shapeWith(shape, meshOf<OxPolyMesh>({OxVec3(3, 0, 0), OxVec3(1, 1, 0), OxVec3(1, 0, 1)}, {{{0, 1, 2}, 0}}), {});
-    OxNode* node = propWith(QStringLiteral("block"), {shape}, OxVec3(1, 0, 0));
+    OxNode* node = addProp(QStringLiteral("block"), {shape}, OxVec3(1, 0, 0));
     auto* doubling = new DoublingModifier(QStringLiteral("double"));
     node->getObject()->addModifier(doubling);
     auto* ignored = new DoublingModifier(QStringLiteral("ignored"));
@@ -270,8 +257,8 @@ TEST_F(ColladaShapeExportTest, GeometriesAreSharedByMeshAndOriginAndMovedByTheEx
         auto* second = new OxPolyShape(QStringLiteral("b"));
         shapeWith(first, mesh, {});
         shapeWith(second, mesh, {});
-        OxNode* left = propWith(QStringLiteral("left"), {first}, OxVec3(2.7f, -0.2f, 0.4f));
-        OxNode* right = propWith(QStringLiteral("right"), {second}, OxVec3(2.7f + c.apart, -0.2f, 0.4f));
+        OxNode* left = addProp(QStringLiteral("left"), {first}, OxVec3(2.7f, -0.2f, 0.4f));
+        OxNode* right = addProp(QStringLiteral("right"), {second}, OxVec3(2.7f + c.apart, -0.2f, 0.4f));
         ASSERT_TRUE(document.exportNode(left));
         ASSERT_TRUE(document.exportNode(right));
         EXPECT_EQ(document.d.document->GetGeometryCount(), c.geometries);
@@ -308,7 +295,7 @@ TEST_F(ColladaShapeExportTest, TheFirstFittingMorphChoosesTheMorphInstance)
         auto* shape = new OxPolyShape(QStringLiteral("body"));
         shapeWith(shape, meshOf<OxPolyMesh>({OxVec3(0, 0, 0), OxVec3(1, 0, 0), OxVec3(0, 1, 0)}, {{{0, 1, 2}, 0}}),
                   {materials.make("paint")});
-        OxNode* node = propWith(QStringLiteral("car"), {shape});
+        OxNode* node = addProp(QStringLiteral("car"), {shape});
         for (int count : c.morphCounts) {
             auto* morph = new OxMorph(new OxMorphDeltas(QStringLiteral("dent"), count));
             node->getObject()->addModifier(morph);
@@ -341,7 +328,7 @@ TEST_F(ColladaShapeExportTest, AlternateShapesIgnoreTheMorphSetAndBindTheirMater
     shapeWith(current, meshOf<OxPolyMesh>(triangle, {{{0, 1, 2}, 0}}), {materials.make("paint")});
     shapeWith(fitting, meshOf<OxPolyMesh>(triangle, {{{0, 1, 2}, 0}}), {materials.make("rust")});
     shapeWith(larger, mixedMesh(), {materials.make("chrome")});
-    OxNode* node = propWith(QStringLiteral("car"), {current, fitting, larger});
+    OxNode* node = addProp(QStringLiteral("car"), {current, fitting, larger});
     node->getObject()->addModifier(new OxMorph(new OxMorphDeltas(QStringLiteral("dent"), 3)));
 
     ICioNode* documentNode = nullptr;
@@ -368,9 +355,9 @@ TEST_F(ColladaShapeExportTest, AlternateShapesIgnoreTheMorphSetAndBindTheirMater
 TEST_F(ColladaShapeExportTest, ObjectsWithoutMeshShapesAreAcceptedAndWriteNothing)
 {
     ColladaNodeDocument document;
-    OxNode* empty = propWith(QStringLiteral("empty"), {});
+    OxNode* empty = addProp(QStringLiteral("empty"), {});
     auto* bare = new OxShape(QStringLiteral("bare"));
-    OxNode* other = propWith(QStringLiteral("other"), {bare});
+    OxNode* other = addProp(QStringLiteral("other"), {bare});
     ASSERT_TRUE(document.exportNode(empty));
     ASSERT_TRUE(document.exportNode(other));
     EXPECT_EQ(document.nodeOf(empty)->GetGeometryInstance(), nullptr);

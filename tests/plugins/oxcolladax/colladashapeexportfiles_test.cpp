@@ -115,18 +115,6 @@ protected:
         return mesh;
     }
 
-    OxNode* prop(const QString& name, const QList<OxShape*>& shapes, const OxVec3& origin)
-    {
-        auto* object = new OxObject(name + QStringLiteral("_object"));
-        for (OxShape* shape : shapes)
-            object->addShape(shape);
-        auto* node = new OxNode(name);
-        node->setObject(object);
-        node->setOrigin(origin);
-        oxScene->addNode(node);
-        return node;
-    }
-
     void buildScene()
     {
         colourMap = picture(QStringLiteral("paint.png"), QSize(16, 8), [](int x, int y) { return QColor(x * 15, y * 30, 90); });
@@ -151,7 +139,7 @@ protected:
         can->setPolyMesh(ringMesh(6, 1.0f, new OxPolyMesh));
         for (OxMaterial* m : QList<OxMaterial*>{painted, rim, glass})
             can->addMaterial(m);
-        OxNode* canNode = prop(QStringLiteral("can"), {can}, OxVec3(2.7f, -0.2f, 0.4f));
+        OxNode* canNode = addProp(QStringLiteral("can"), {can}, OxVec3(2.7f, -0.2f, 0.4f));
         canNode->getYRotControl()->setValue(30);
         props.append({canNode, 6 + 6 + 1});
 
@@ -159,7 +147,7 @@ protected:
         auto* twin = new OxPolyShape(QStringLiteral("twin"));
         twin->setPolyMesh(can->getPolyMesh());
         twin->addMaterial(painted);
-        props.append({prop(QStringLiteral("twin"), {twin}, OxVec3(-1.25f, 0.5f, 0.0f)), 13});
+        props.append({addProp(QStringLiteral("twin"), {twin}, OxVec3(-1.25f, 0.5f, 0.0f)), 13});
 
         auto* dome = new OxSubDShape(QStringLiteral("dome"));
         auto* control = new OxSubDMesh;
@@ -167,7 +155,7 @@ protected:
         dome->setSubDMesh(control);
         dome->addMaterial(rim);
         // The cap square, four side quads and four apex triangles as patches.
-        props.append({prop(QStringLiteral("dome"), {dome}, OxVec3(0.4f, 0.9f, -0.9f)), 9});
+        props.append({addProp(QStringLiteral("dome"), {dome}, OxVec3(0.4f, 0.9f, -0.9f)), 9});
 
         auto* lamp = new OxPolyShape(QStringLiteral("lamp"));
         lamp->setPolyMesh(ringMesh(5, 0.5f, new OxPolyMesh));
@@ -179,7 +167,7 @@ protected:
         lampBroken->setPolyMesh(ringMesh(4, 0.25f, new OxPolyMesh));
         lampBroken->addMaterial(painted);
         lampBroken->addMaterial(glass);
-        props.append({prop(QStringLiteral("lamp"), {lamp, lampOff, lampBroken}, OxVec3(1.0f, 2.0f, 3.0f)), 11});
+        props.append({addProp(QStringLiteral("lamp"), {lamp, lampOff, lampBroken}, OxVec3(1.0f, 2.0f, 3.0f)), 11});
     }
 
     QString exportWith(int profile, const QString& name, const std::function<void(OxFileIOSettings&)>& adjust = {})
@@ -237,7 +225,7 @@ protected:
         auto* vase = new OxPolyShape(QStringLiteral("vase"));
         vase->setPolyMesh(ringMesh(4, 1.0f, new OxPolyMesh));
         vase->addMaterial(skin);
-        OxNode* node = prop(QStringLiteral("vase"), {vase}, OxVec3(0.5f, 0, 0));
+        OxNode* node = addProp(QStringLiteral("vase"), {vase}, OxVec3(0.5f, 0, 0));
         OxObject* object = node->getObject();
         widen = addMorph(object, QStringLiteral("Widen"), 0, OxVec3(0.5f, 0, 0));
         widen->getValueChannel()->setValue(0, 0.25f);
