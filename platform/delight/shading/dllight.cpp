@@ -39,6 +39,14 @@ std::shared_ptr<const DlShaderValues> declaredValues(const DlParamList& params)
     return values;
 }
 
+// The light's own parameters for a light sample, without a share in them: the light
+// outlives its samples, and a shared count that every rendering thread bumps per sample
+// makes the threads queue for its cache line.
+std::shared_ptr<const DlShaderValues> borrowed(const std::shared_ptr<const DlShaderValues>& values)
+{
+    return std::shared_ptr<const DlShaderValues>(std::shared_ptr<const DlShaderValues>(), values.get());
+}
+
 // The bits of k mirrored about the binary point: a well-spread sequence in [0, 1).
 float radicalInverse(unsigned k)
 {
@@ -159,7 +167,7 @@ bool DlLight::illuminateFromArea(int index, const DlVec3& P, DlLightSample& samp
     distance = dlLength(toLight);
     if (distance <= 0 || dlDot(toLight, from.N) >= 0)
         return false;
-    sample.parameters = m_parameters;
+    sample.parameters = borrowed(m_parameters);
     sample.L = toLight / distance;
     sample.Cl = m_color * (m_intensity * share / (distance * distance));
     return true;
@@ -196,7 +204,7 @@ bool DlLight::illuminate(const DlVec3& P, DlLightSample& sample, float& distance
 {
     if (m_program)
         return illuminateCompiled(P, sample, distance, nullptr, messages);
-    sample.parameters = m_parameters;
+    sample.parameters = borrowed(m_parameters);
     DlVec3& L = sample.L;
     DlVec3& Cl = sample.Cl;
     const DlVec3 color = m_color * m_intensity;
