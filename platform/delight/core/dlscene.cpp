@@ -397,12 +397,13 @@ std::string DlScene::resolveTexture(const std::string& name) const
 
 DlVec3 DlScene::texture(const std::string& name, float s, float t) const
 {
-    const auto image = DlTextureCache::get(resolveTexture(name));
+    const QImage* image = m_images.get<QImage>(name, [&] { return DlTextureCache::get(resolveTexture(name)); });
     return image ? DlTextureCache::lookup(*image, s, t) : DlVec3(1, 1, 1);
 }
 
 DlVec3 DlScene::filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
 {
-    const auto pyramid = DlTextureCache::pyramid(resolveTexture(name));
+    const DlMipPyramid* pyramid =
+        m_pyramids.get<DlMipPyramid>(name, [&] { return DlTextureCache::pyramid(resolveTexture(name)); });
     return pyramid ? pyramid->lookup(s, t, swidth, twidth) : DlVec3(1, 1, 1);
 }

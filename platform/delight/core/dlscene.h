@@ -6,6 +6,7 @@
 #include "dlraytracer.h"
 #include "dlshader.h"
 #include "dlsolidtree.h"
+#include "dlthreadtable.h"
 #include "dlvolumeshader.h"
 
 #include <memory>
@@ -106,4 +107,6 @@ private:
     std::vector<PendingMesh> m_pending;
     DlRayTracer m_tracer;
     bool m_filtersCameraHits = false; // for back faces culled or moving geometry
+    // The textures shaders name, each found along the texture path once per thread.
+    DlThreadTable m_images, m_pyramids;
 };

@@ -83,20 +83,22 @@ float DlShaderContext::shadow(const std::string& name, const DlVec3& P) const
 {
     if (name.empty() || name == "raytrace")
         return 0;
-    std::shared_ptr<const DlShadowMap> map;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        auto it = m_maps.find(name);
-        if (it == m_maps.end()) {
-            std::string error;
-            it = m_maps.emplace(name, DlShadowMap::read(name, &error)).first;
-            if (!it->second && m_warned.insert("shadow map " + error).second)
-                DlContext::report(RIE_NOFILE, RIE_WARNING, "shadow map " + error);
-        }
-        map = it->second;
-    }
+    const DlShadowMap* map = m_threadMaps.get<DlShadowMap>(name, [&] { return sharedShadowMap(name); });
     DlMatrix world;
     if (!map || !spaceToCamera("world", world))
         return 0;
     return 1 - map->visibility(world.inverse().point(P));
+}
+
+std::shared_ptr<const DlShadowMap> DlShaderContext::sharedShadowMap(const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_maps.find(name);
+    if (it == m_maps.end()) {
+        std::string error;
+        it = m_maps.emplace(name, DlShadowMap::read(name, &error)).first;
+        if (!it->second && m_warned.insert("shadow map " + error).second)
+            DlContext::report(RIE_NOFILE, RIE_WARNING, "shadow map " + error);
+    }
+    return it->second;
 }

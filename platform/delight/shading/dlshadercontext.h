@@ -2,6 +2,7 @@
 
 #include "dlmath.h"
 #include "dlshader.h"
+#include "dlthreadtable.h"
 
 #include <map>
 #include <memory>
@@ -48,6 +49,8 @@ public:
 
 private:
     static const DlShaderValue* find(const DlShaderValues& values, const std::string& name);
+    // The map of that name, read (or its error reported) on the first lookup of any thread.
+    std::shared_ptr<const DlShadowMap> sharedShadowMap(const std::string& name) const;
 
     std::map<std::string, DlMatrix> m_spaces;
     int (*m_stopper)();
@@ -60,4 +63,5 @@ private:
     mutable std::set<std::string> m_warned;
     mutable std::map<std::string, std::shared_ptr<const DlShadowMap>> m_maps;
     mutable std::map<std::string, std::shared_ptr<const DlShaderValues>> m_textureFacts;
+    DlThreadTable m_threadMaps; // in front of m_maps: shadow() runs per shaded point
 };

@@ -4,6 +4,7 @@
 
 #include "dlshadowmap.h"
 #include "dltexturecache.h"
+#include "dlthreadtable.h"
 
 #include <QImage>
 
@@ -325,6 +326,42 @@ TEST(ThreadedRenderTest, OneAndEightThreadsGiveTheSamePicture)
     // The picture is not trivially equal: light and traced shadow both show.
     EXPECT_GT(lit, kWidth * kHeight / 10);
     EXPECT_GT(shadowed, 20);
+}
+
+TEST(ThreadTableTest, EachThreadFetchesANameOnceAndAllSeeTheSharedThing)
+{
+    QTemporaryDir dir;
+    QImage checker(4, 4, QImage::Format_RGBA8888);
+    checker.fill(Qt::red);
+    const std::string path = dir.filePath("checker.png").toStdString();
+    ASSERT_TRUE(checker.save(QString::fromStdString(path)));
+    DlTextureCache::clear();
+    const DlThreadTable table;
+    std::atomic<int> fetched{0};
+    auto fetch = [&](const std::string& file) {
+        return [&, file] {
+            ++fetched;
+            return DlTextureCache::get(file);
+        };
+    };
+    constexpr int kThreads = 4, kLookups = 100;
+    std::vector<const QImage*> seen(kThreads), missing(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kLookups; ++i) {
+                seen[t] = table.get<QImage>("checker", fetch(path));
+                missing[t] = table.get<QImage>("absent", fetch(dir.filePath("absent.png").toStdString()));
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(seen[t], DlTextureCache::get(path).get()) << "thread " << t;
+        EXPECT_EQ(missing[t], nullptr) << "thread " << t;
+    }
+    // Each thread fetches each name once, one that cannot be read too.
+    EXPECT_EQ(fetched, 2 * kThreads);
 }
 
 TEST(DetailRangeTest, RepresentationsFadeAcrossTheTransitionRanges)
