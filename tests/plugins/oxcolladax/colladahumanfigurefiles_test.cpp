@@ -1,7 +1,13 @@
 #include "colladaexportfixture.h"
 #include "colladahumanfigure.h"
 #include "oxbone.h"
+#include "oxcolladapropertyexport.h"
+#include "oxcolladapropertylinks.h"
 #include "oxcolladatools.h"
+#include "oxerclink.h"
+#include "oxfloatproperty.h"
+#include "oxposerjoint.h"
+#include "oxposerjointparam.h"
 #include "oxskeleton.h"
 
 #include <QJsonArray>
@@ -159,6 +165,71 @@ TEST_F(ColladaHumanFigureFilesTest, EnhancedProfileKeepsTheFiguresExtras)
         EXPECT_EQ(humanXPath(file, QStringLiteral("count(//*[local-name()='geometry'][@id='%1'])").arg(target.mid(1))), "1")
             << "the morph target names a written target";
     }
+}
+
+// Every master, link controller, joint driver and source of the scene has
+// its counterpart in the document as the document library reads it back.
+TEST_F(ColladaHumanFigureFilesTest, EnhancedProfileReadsBackWithEveryReferenceResolved)
+{
+    ColladaHumanFigure human;
+    const QString file = exportHuman(QStringLiteral("humanReadBack.dae"), OxOXACOLLADAExporter::OXACollada);
+    CioSmartPtr<ICioDocument> document;
+    *document.Slot() = CioCreateDocument();
+    ASSERT_EQ(document->NewDocument(nullptr), CIO_OK);
+    ASSERT_EQ(document->Load(file.toUtf8().constData()), CIO_OK);
+    ICioMorph* morph = document->FindMorph("Body-morph");
+    ASSERT_NE(morph, nullptr);
+    const auto readNode = [&document](const OxNode* node) { return document->FindNode(node->getName().toUtf8().constData()); };
+
+    int masters = 0, links = 0, drivers = 0, morphTargets = 0;
+    for (OxBone* bone : human.bones) {
+        SCOPED_TRACE(bone->getName().toStdString());
+        ICioNode* node = readNode(bone);
+        ASSERT_NE(node, nullptr);
+        QList<OxProperty*> carried;
+        OxColladaPropertyLinks::collectNodeProperties(bone, carried);
+        for (OxProperty* scene : carried) {
+            SCOPED_TRACE(scene->getName().toStdString());
+            const int index = node->FindProperty(OxColladaPropertyExport::getPropertyExportName(scene).toUtf8().constData());
+            ASSERT_GE(index, 0) << "every property the bone carries is written";
+            ICioProperty* read = node->GetProperty(index);
+            auto* numeric = qobject_cast<OxNumericProperty*>(scene);
+            if (numeric && numeric->isLinked() && !numeric->isMaster()) {
+                ICioProperty* master = read->GetMaster();
+                ASSERT_NE(master, nullptr);
+                EXPECT_EQ(QString::fromUtf8(master->GetName()), numeric->getLinkProperty()->getName());
+                ++masters;
+            }
+            ASSERT_EQ(read->GetLinkCount(), scene->getNumControllers());
+            for (int i = 0; i < read->GetLinkCount(); ++i) {
+                auto* link = qobject_cast<OxERCLink*>(scene->getController(i));
+                ASSERT_NE(read->GetLink(i)->GetController(), nullptr);
+                EXPECT_EQ(QString::fromUtf8(read->GetLink(i)->GetController()->GetName()), link->getProperty()->getName());
+                ++links;
+            }
+            if (OxColladaPropertyLinks::isNodeProperty(scene)) {
+                EXPECT_EQ(read->GetSource(), static_cast<ICioDom*>(node));
+            } else if (OxColladaPropertyLinks::isMorphProperty(scene)) {
+                EXPECT_EQ(read->GetSource(), static_cast<ICioDom*>(morph));
+                EXPECT_NE(read->GetMorphTarget(), nullptr);
+                ++morphTargets;
+            } else {
+                EXPECT_EQ(read->GetSource(), nullptr) << "a geometry or bend control belongs to no document object";
+            }
+        }
+        OxPoserJoint* joint = OxPoserJoint::findJoint(bone);
+        ICioPoserRig* rig = node->GetPoserRig();
+        ASSERT_NE(rig, nullptr);
+        ASSERT_EQ(rig->GetJointCount(), joint ? joint->getNumParams() : 0);
+        for (int i = 0; i < rig->GetJointCount(); ++i) {
+            EXPECT_EQ(rig->GetJoint(i)->GetDriver(), readNode(joint->getParam(i)->drivingNode())) << i;
+            ++drivers;
+        }
+    }
+    EXPECT_EQ(masters, 1);
+    EXPECT_EQ(links, 1);
+    EXPECT_EQ(morphTargets, 2);
+    EXPECT_EQ(drivers, human.jointParams.size());
 }
 
 } // namespace
