@@ -97,6 +97,49 @@ TEST_F(ColladaFigureExportTest, BonesWithoutVisibleGeometryJoinWithoutVertices)
     }
 }
 
+// What the chest, changed one way, hands its figure: vertices, weld positions and morph targets.
+TEST_F(ColladaFigureExportTest, HiddenOrEmptyBoneJoinsWithItsNodeOnly)
+{
+    const struct {
+        const char* name;
+        void (*change)(ColladaFigureScene&, ColladaNodeDocument&);
+        int vertices;
+        int weldPositions;
+        int morphTargets;
+    } cases[] = {
+        {"shown", [](ColladaFigureScene&, ColladaNodeDocument&) {}, 3, 3, 1},
+        {"hidden, ignored",
+         [](ColladaFigureScene& scene, ColladaNodeDocument& document) {
+             document.options.ignoreInvisible = true;
+             scene.chest->getVisibilityControl()->setBoolValue(false);
+         },
+         0, 0, 0},
+        {"without object", [](ColladaFigureScene& scene, ColladaNodeDocument&) { scene.chest->setObject(nullptr); }, 0, 0, 0},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        oxScene->clear();
+        ColladaNodeDocument document;
+        ColladaFigureScene scene;
+        testCase.change(scene, document);
+        OxColladaFigureExport figures(document.d);
+        CioSmartPtr<ICioNode> figureNode, chestNode;
+        ASSERT_EQ(document.root->CreateChild("Fig", figureNode.Slot()), CIO_OK);
+        ASSERT_EQ(figureNode->CreateChild("chest", chestNode.Slot()), CIO_OK);
+        const CioSmartPtr<ICioFigureAccumulator> figure = figures.beginFigure(scene.figure, figureNode);
+        ASSERT_TRUE(figure);
+        ASSERT_TRUE(figures.exportBone(scene.chest, chestNode, figure));
+
+        ASSERT_EQ(figure->GetBoneCount(), 1);
+        ICioBoneAccumulator* bone = figure->GetBone(0);
+        EXPECT_EQ(bone->GetNode(), chestNode.Get());
+        EXPECT_STREQ(chestNode->GetSubId(), "chest");
+        EXPECT_EQ(bone->GetGeometryAccumulator()->GetPositionCount(), testCase.vertices);
+        EXPECT_EQ(bone->GetVertexPositionCount(), testCase.weldPositions);
+        EXPECT_EQ(bone->GetMorphAccumulator()->GetTargetCount(), testCase.morphTargets);
+    }
+}
+
 TEST_F(ColladaFigureExportTest, ProfileZeroGroupsFacetsByBone)
 {
     for (const int profile : {0, 1}) {
