@@ -1,5 +1,6 @@
 #include "colladaexportfixture.h"
 #include "colladafigurescene.h"
+#include "oxbone.h"
 #include "oxcolladatools.h"
 #include "oxposerikchain.h"
 #include "oxposerikchains.h"
@@ -133,6 +134,36 @@ TEST_F(ColladaFigureFilesTest, FollowingFiguresMergeIntoTheOutermost)
     EXPECT_EQ(innerRoot, "#" + outerId) << "the skin instance is rooted at the outermost figure";
     EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Outer']/*[local-name()='node'][@name='hip'])"), "3")
         << "the followers' unmatched bones moved under the outermost figure";
+    const OxColladaTools::Result info = OxColladaTools::assimpInfo(file);
+    EXPECT_TRUE(info.ok()) << info.output.toStdString();
+}
+
+// The innermost figure's hip follows the outermost's: the hip leaves with
+// its figure's node, the chest under it moves under the followed hip.
+TEST_F(ColladaFigureFilesTest, FollowingBonesHandTheirUnmatchedChildrenOn)
+{
+    ColladaFigureScene outer(false, QStringLiteral("Outer"));
+    ColladaFigureScene middle(false, QStringLiteral("Middle"));
+    ColladaFigureScene inner(false, QStringLiteral("Inner"));
+    middle.figure->setFollowTarget(outer.figure);
+    inner.figure->setFollowTarget(middle.figure);
+    inner.hip->setFollowBone(outer.hip);
+    const QString file = filePath(QStringLiteral("mergedBones.dae"));
+    OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::GenericCollada);
+    options.setBoolValue(QStringLiteral("MergeFollowingSkeletons"), true);
+    ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+
+    const QString outerNode = "//*[local-name()='node'][@name='Outer']";
+    const QString outerId = figureXPath(file, "string(" + outerNode + "/@id)");
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
+    EXPECT_EQ(figureXPath(file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])"),
+              "#" + outerId);
+    EXPECT_EQ(figureXPath(file, "count(" + outerNode + "/*[local-name()='node'][@name='hip'])"), "2")
+        << "the outer hip and the middle figure's unmatched one; the inner hip is gone";
+    EXPECT_EQ(figureXPath(file, "count(" + outerNode + "/*[local-name()='node'][@name='hip'][1]/*[local-name()='node'][@name='chest'])"),
+              "2")
+        << "the inner chest moved under the hip its parent follows";
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='chest'])"), "3");
     const OxColladaTools::Result info = OxColladaTools::assimpInfo(file);
     EXPECT_TRUE(info.ok()) << info.output.toStdString();
 }
