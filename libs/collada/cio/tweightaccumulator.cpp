@@ -240,7 +240,10 @@ bool TWeightAccumulator::WriteToSkin(ICioSkin* skin, ICioPoserRig* rig)
         ICioNode* joint = m_joints[i].Get();
         const FMVector3T<float> offset = rootCenter - weightRigOrigin(joint->GetPoserRig());
         const float bind[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, offset.x, offset.y, offset.z, 1};
-        skin->AddJoint(joint->GetName(), bind);
+        // Readers find a joint by its node's sid, which the document keeps to
+        // plain characters; the name may hold others, or blanks that would split it.
+        const char* sid = joint->GetSubId();
+        skin->AddJoint(sid && *sid ? sid : joint->GetName(), bind);
     }
     if (m_influenceCounts.GetCount() > 0)
         skin->SetWeights(m_influenceCounts.GetCount(), m_influenceCounts.GetData(), m_influences.GetCount(),

@@ -4,6 +4,7 @@
 #include "oxbone.h"
 #include "oxboolproperty.h"
 #include "oxcolladafigureexport.h"
+#include "oxmorph.h"
 #include "oxobject.h"
 #include "oxposerikchain.h"
 #include "oxposerikchains.h"
@@ -62,6 +63,31 @@ TEST_F(ColladaFigureExportTest, FigureLeavesAsOneSkinnedMeshOverItsMorph)
         EXPECT_EQ(instance->GetSkin(), skin);
         EXPECT_NE(instance->GetNode(), document.nodeOf(scene.figure)) << "the instance has a node of its own";
     }
+}
+
+TEST_F(ColladaFigureExportTest, BoneAndMorphNamesKeepEveryCharacter)
+{
+    ColladaNodeDocument document;
+    document.options.sparseMorphs = false;
+    ColladaFigureScene scene;
+    const QString chest = QStringLiteral("Brustkörper");
+    scene.chest->setName(chest);
+    auto* morph = qobject_cast<OxMorph*>(scene.chest->getObject()->getModifier(0));
+    ASSERT_NE(morph, nullptr);
+    morph->setName(QStringLiteral("Atmen ä"));
+    ASSERT_TRUE(document.exportNode(scene.figure));
+
+    ICioNode* node = document.nodeOf(scene.chest);
+    EXPECT_EQ(QString::fromUtf8(node->GetName()), chest);
+    // The document keeps a sid to plain characters: one "_" for each of the two bytes of "ö".
+    EXPECT_STREQ(node->GetSubId(), "Brustk__rper");
+    ICioSkin* skin = skinOf(document, scene.figure);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_STREQ(skin->GetJoint(2, nullptr), node->GetSubId()) << "the skin's joint is found by the node's sid";
+    // The target's id, made from the morph's name, likewise: "_" for the blank and two for "ä".
+    ICioGeometry* target = document.d.document->FindGeometry(document.d.morphTargetIds.value(morph).toUtf8().constData());
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(QByteArray(target->GetId()).startsWith("Atmen___-")) << target->GetId();
 }
 
 // The merged vertex count of the figure's skin after one change to the scene.

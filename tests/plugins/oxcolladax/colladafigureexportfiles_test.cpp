@@ -84,6 +84,25 @@ TEST_F(ColladaFigureFilesTest, SkinIsValidAndReadByOtherPrograms)
     }
 }
 
+// A blank in a joint's name would split it in two in the skin's name list.
+TEST_F(ColladaFigureFilesTest, BoneNamesWithBlanksAndAccentsStayOneJoint)
+{
+    ColladaFigureScene scene(false);
+    scene.chest->setName(QStringLiteral("upper chest ö"));
+    const QString file = exportFigure(QStringLiteral("names.dae"), OxOXACOLLADAExporter::GenericCollada);
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const QString sid = figureXPath(file, "string(//*[local-name()='node'][starts-with(@name,'upper')]/@sid)");
+    EXPECT_FALSE(sid.isEmpty());
+    const QJsonObject read = OxColladaTools::pyColladaGeometry(file);
+    const QJsonArray skins = read.value("skins").toArray();
+    ASSERT_EQ(skins.size(), 1) << QJsonDocument(read).toJson().toStdString();
+    EXPECT_EQ(skins.first().toObject().value("joints").toArray().toVariantList(), QVariantList({"Fig", "hip", sid}));
+    const OxColladaTools::Result dump = OxColladaTools::assimpDump(file);
+    EXPECT_TRUE(dump.ok()) << dump.output.toStdString();
+    EXPECT_EQ(dump.output.count("<Bone name="), 2) << dump.output.toStdString();
+}
+
 TEST_F(ColladaFigureFilesTest, EnhancedProfileKeepsGroupsWeldsChainsAndDrivers)
 {
     ColladaFigureScene scene;
