@@ -178,9 +178,19 @@ void TWeightAccumulator::buildLists(WeightMap& map)
     m_weights.Clear();
     m_influenceCounts.Clear();
     m_influences.Clear();
-    m_weights.Add(1.0f);
+    // The arrays grow by a fixed step; reserved at once, a large figure's
+    // lists are not copied over and over.
+    int total = 0;
     for (VertexWeightList& list : map) {
         normalize(list);
+        for (const VertexWeight& entry : list)
+            total += entry.weight != 0.0f ? 1 : 0;
+    }
+    m_influenceCounts.Reserve(int(map.size()));
+    m_influences.Reserve(2 * total);
+    m_weights.Reserve(total + 1);
+    m_weights.Add(1.0f);
+    for (const VertexWeightList& list : map) {
         int influences = 0;
         for (const VertexWeight& entry : list) {
             if (entry.weight == 0.0f)
