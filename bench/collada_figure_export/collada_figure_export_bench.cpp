@@ -161,7 +161,8 @@ int main(int argc, char** argv)
     const double save = secondsOf(timer);
 
     std::printf("gather bones: %.3f s\n", gather);
-    std::printf("merge, weld and weight: %.3f s, %d positions\n", merge, figure ? figure->GetGeometryAccumulator()->GetPositionCount() : 0);
+    std::printf("merge, weld and weight: %.3f s, %d positions\n", merge,
+                figure ? figure->GetGeometryAccumulator()->GetPositionCount() : 0);
     std::printf("write skin: %.3f s\n", skin);
     std::printf("save file: %.3f s\n", save);
     figure = nullptr;

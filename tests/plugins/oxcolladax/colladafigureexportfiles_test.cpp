@@ -175,11 +175,13 @@ TEST_F(ColladaFigureFilesTest, FollowingBonesHandTheirUnmatchedChildrenOn)
     const QString outerNode = "//*[local-name()='node'][@name='Outer']";
     const QString outerId = figureXPath(file, "string(" + outerNode + "/@id)");
     EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
-    EXPECT_EQ(figureXPath(file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])"),
-              "#" + outerId);
+    EXPECT_EQ(
+        figureXPath(file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])"),
+        "#" + outerId);
     EXPECT_EQ(figureXPath(file, "count(" + outerNode + "/*[local-name()='node'][@name='hip'])"), "2")
         << "the outer hip and the middle figure's unmatched one; the inner hip is gone";
-    EXPECT_EQ(figureXPath(file, "count(" + outerNode + "/*[local-name()='node'][@name='hip'][1]/*[local-name()='node'][@name='chest'])"),
+    EXPECT_EQ(figureXPath(file, "count(" + outerNode +
+                                    "/*[local-name()='node'][@name='hip'][1]/*[local-name()='node'][@name='chest'])"),
               "2")
         << "the inner chest moved under the hip its parent follows";
     EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='chest'])"), "3");
