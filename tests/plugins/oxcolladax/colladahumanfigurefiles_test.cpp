@@ -10,11 +10,14 @@
 #include "oxposerjointparam.h"
 #include "oxskeleton.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
+#include <QVariant>
 
 namespace {
 
