@@ -178,9 +178,19 @@ void TWeightAccumulator::buildLists(WeightMap& map)
     m_weights.Clear();
     m_influenceCounts.Clear();
     m_influences.Clear();
-    m_weights.Add(1.0f);
+    // The arrays grow by a fixed step; reserved at once, a large figure's
+    // lists are not copied over and over.
+    int total = 0;
     for (VertexWeightList& list : map) {
         normalize(list);
+        for (const VertexWeight& entry : list)
+            total += entry.weight != 0.0f ? 1 : 0;
+    }
+    m_influenceCounts.Reserve(int(map.size()));
+    m_influences.Reserve(2 * total);
+    m_weights.Reserve(total + 1);
+    m_weights.Add(1.0f);
+    for (const VertexWeightList& list : map) {
         int influences = 0;
         for (const VertexWeight& entry : list) {
             if (entry.weight == 0.0f)
@@ -240,7 +250,10 @@ bool TWeightAccumulator::WriteToSkin(ICioSkin* skin, ICioPoserRig* rig)
         ICioNode* joint = m_joints[i].Get();
         const FMVector3T<float> offset = rootCenter - weightRigOrigin(joint->GetPoserRig());
         const float bind[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, offset.x, offset.y, offset.z, 1};
-        skin->AddJoint(joint->GetName(), bind);
+        // Readers find a joint by its node's sid, which the document keeps to
+        // plain characters; the name may hold others, or blanks that would split it.
+        const char* sid = joint->GetSubId();
+        skin->AddJoint(sid && *sid ? sid : joint->GetName(), bind);
     }
     if (m_influenceCounts.GetCount() > 0)
         skin->SetWeights(m_influenceCounts.GetCount(), m_influenceCounts.GetData(), m_influences.GetCount(),

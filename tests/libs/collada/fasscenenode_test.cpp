@@ -669,11 +669,9 @@ TEST_F(FASFigureRoundTripTest, OutsideReadersReadTheFigure)
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
 
-    // pycollada reads no morph, so it leaves the face without its instance.
-    const QJsonArray morphIgnored{"DaeBrokenRefError: DaeBrokenRefError: Controller #figure-morph not found in library",
-                                  "DaeIncompleteError: DaeIncompleteError: Not enough inputs in targets of morph"};
+    // pycollada reads the morph through its referenced targets, so the face keeps its instance.
     const QJsonObject nodes = OxColladaTools::pyColladaNodes(path);
-    EXPECT_EQ(nodes.value("errors").toArray(), morphIgnored) << QJsonDocument(nodes).toJson().toStdString();
+    EXPECT_EQ(nodes.value("errors").toArray(), QJsonArray()) << QJsonDocument(nodes).toJson().toStdString();
     QStringList kinds;
     for (const QJsonValue& node : nodes.value("scenes").toObject().value("vs").toArray()) {
         const QJsonObject entry = node.toObject();
@@ -681,10 +679,11 @@ TEST_F(FASFigureRoundTripTest, OutsideReadersReadTheFigure)
             if (entry.value("id") == "body" || entry.value("id") == "face")
                 kinds << entry.value("id").toString() + ":" + child.toObject().value("kind").toString();
     }
-    EXPECT_EQ(kinds, (QStringList{"body:ControllerNode"})) << QJsonDocument(nodes).toJson().toStdString();
+    EXPECT_EQ(kinds, (QStringList{"body:ControllerNode", "face:ControllerNode"})) << QJsonDocument(nodes).toJson().toStdString();
 
     const QJsonObject geometry = OxColladaTools::pyColladaGeometry(path);
-    EXPECT_EQ(geometry.value("errors").toArray(), morphIgnored) << QJsonDocument(geometry).toJson().toStdString();
+    EXPECT_EQ(geometry.value("errors").toArray(), QJsonArray()) << QJsonDocument(geometry).toJson().toStdString();
+    EXPECT_EQ(geometry.value("morphs").toArray().size(), 1) << QJsonDocument(geometry).toJson().toStdString();
     ASSERT_EQ(geometry.value("skins").toArray().size(), 1) << QJsonDocument(geometry).toJson().toStdString();
     const QJsonArray influences = geometry.value("skins").toArray().at(0).toObject().value("influences").toArray();
     ASSERT_EQ(influences.size(), 6);

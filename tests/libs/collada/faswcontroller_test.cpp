@@ -241,6 +241,30 @@ TEST_F(FASWControllerTest, AMorphNamesItsTargetsAndWeights)
     EXPECT_EQ(exporter.FindChannelTarget(channel)->target, "face-morph-morph_weights[1]");
 }
 
+// Targets that all have geometry go as references, which other readers
+// resolve; the form above keeps a missing one from breaking the schema.
+TEST_F(FASWControllerTest, MorphTargetsWithGeometriesAreReferences)
+{
+    FCDocument document;
+    FCDGeometry* base = AddPointRow(document, "face", 3);
+    FCDController* controller = document.GetControllerLibrary()->AddEntity();
+    controller->SetDaeId("face-morph");
+    FCDMorphController* morph = controller->CreateMorphController();
+    morph->SetBaseTarget(base);
+    for (const char* name : {"smile", "frown"})
+        morph->AddTarget()->SetGeometry(AddPointRow(document, name, 3));
+    const QString path = Write(document, "references.dae");
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(path);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+
+    const QJsonObject written = FindElement(OxColladaTools::elementTree(path), "morph");
+    const QJsonObject array = SourceArrayOf(written, "face-morph-targets");
+    EXPECT_EQ(array.value("tag").toString(), "IDREF_array");
+    EXPECT_EQ(array.value("text").toString(), "smile frown");
+    const QJsonObject targets = written.value("children").toArray().at(0).toObject();
+    EXPECT_EQ(AttributeOf(FindElement(targets, "param"), "type"), "IDREF");
+}
+
 TEST_F(FASWControllerTest, AWrittenSkinAndMorphReadBackEqual)
 {
     FCDocument document;
@@ -299,7 +323,7 @@ void CollectControllerTestReferences(const QJsonObject& element, QStringList& id
         else if ((name == "url" || name == "source") && value.startsWith('#'))
             references << value.mid(1);
     }
-    if (inMorph && tag == "Name_array" && element.value("text").toString() != QString())
+    if (inMorph && (tag == "Name_array" || tag == "IDREF_array") && element.value("text").toString() != QString())
         references << element.value("text").toString().split(' ');
     for (const QJsonValue& child : element.value("children").toArray())
         CollectControllerTestReferences(child.toObject(), ids, references, inMorph);

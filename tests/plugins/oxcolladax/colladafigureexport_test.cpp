@@ -4,6 +4,7 @@
 #include "oxbone.h"
 #include "oxboolproperty.h"
 #include "oxcolladafigureexport.h"
+#include "oxmorph.h"
 #include "oxobject.h"
 #include "oxposerikchain.h"
 #include "oxposerikchains.h"
@@ -64,6 +65,31 @@ TEST_F(ColladaFigureExportTest, FigureLeavesAsOneSkinnedMeshOverItsMorph)
     }
 }
 
+TEST_F(ColladaFigureExportTest, BoneAndMorphNamesKeepEveryCharacter)
+{
+    ColladaNodeDocument document;
+    document.options.sparseMorphs = false;
+    ColladaFigureScene scene;
+    const QString chest = QStringLiteral("Brustkörper");
+    scene.chest->setName(chest);
+    auto* morph = qobject_cast<OxMorph*>(scene.chest->getObject()->getModifier(0));
+    ASSERT_NE(morph, nullptr);
+    morph->setName(QStringLiteral("Atmen ä"));
+    ASSERT_TRUE(document.exportNode(scene.figure));
+
+    ICioNode* node = document.nodeOf(scene.chest);
+    EXPECT_EQ(QString::fromUtf8(node->GetName()), chest);
+    // The document keeps a sid to plain characters: one "_" for each of the two bytes of "ö".
+    EXPECT_STREQ(node->GetSubId(), "Brustk__rper");
+    ICioSkin* skin = skinOf(document, scene.figure);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_STREQ(skin->GetJoint(2, nullptr), node->GetSubId()) << "the skin's joint is found by the node's sid";
+    // The target's id, made from the morph's name, likewise: "_" for the blank and two for "ä".
+    ICioGeometry* target = document.d.document->FindGeometry(document.d.morphTargetIds.value(morph).toUtf8().constData());
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(QByteArray(target->GetId()).startsWith("Atmen___-")) << target->GetId();
+}
+
 // The merged vertex count of the figure's skin after one change to the scene.
 TEST_F(ColladaFigureExportTest, BonesWithoutVisibleGeometryJoinWithoutVertices)
 {
@@ -94,6 +120,49 @@ TEST_F(ColladaFigureExportTest, BonesWithoutVisibleGeometryJoinWithoutVertices)
         ASSERT_NE(skin, nullptr);
         EXPECT_EQ(skin->GetVertexCount(), testCase.vertices);
         EXPECT_EQ(skin->GetJointCount(), 3) << "every bone stays a joint";
+    }
+}
+
+// What the chest, changed one way, hands its figure: vertices, weld positions and morph targets.
+TEST_F(ColladaFigureExportTest, HiddenOrEmptyBoneJoinsWithItsNodeOnly)
+{
+    const struct {
+        const char* name;
+        void (*change)(ColladaFigureScene&, ColladaNodeDocument&);
+        int vertices;
+        int weldPositions;
+        int morphTargets;
+    } cases[] = {
+        {"shown", [](ColladaFigureScene&, ColladaNodeDocument&) {}, 3, 3, 1},
+        {"hidden, ignored",
+         [](ColladaFigureScene& scene, ColladaNodeDocument& document) {
+             document.options.ignoreInvisible = true;
+             scene.chest->getVisibilityControl()->setBoolValue(false);
+         },
+         0, 0, 0},
+        {"without object", [](ColladaFigureScene& scene, ColladaNodeDocument&) { scene.chest->setObject(nullptr); }, 0, 0, 0},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        oxScene->clear();
+        ColladaNodeDocument document;
+        ColladaFigureScene scene;
+        testCase.change(scene, document);
+        OxColladaFigureExport figures(document.d);
+        CioSmartPtr<ICioNode> figureNode, chestNode;
+        ASSERT_EQ(document.root->CreateChild("Fig", figureNode.Slot()), CIO_OK);
+        ASSERT_EQ(figureNode->CreateChild("chest", chestNode.Slot()), CIO_OK);
+        const CioSmartPtr<ICioFigureAccumulator> figure = figures.beginFigure(scene.figure, figureNode);
+        ASSERT_TRUE(figure);
+        ASSERT_TRUE(figures.exportBone(scene.chest, chestNode, figure));
+
+        ASSERT_EQ(figure->GetBoneCount(), 1);
+        ICioBoneAccumulator* bone = figure->GetBone(0);
+        EXPECT_EQ(bone->GetNode(), chestNode.Get());
+        EXPECT_STREQ(chestNode->GetSubId(), "chest");
+        EXPECT_EQ(bone->GetGeometryAccumulator()->GetPositionCount(), testCase.vertices);
+        EXPECT_EQ(bone->GetVertexPositionCount(), testCase.weldPositions);
+        EXPECT_EQ(bone->GetMorphAccumulator()->GetTargetCount(), testCase.morphTargets);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "colladaexportfixture.h"
 #include "colladafigurescene.h"
+#include "oxbone.h"
 #include "oxcolladatools.h"
 #include "oxposerikchain.h"
 #include "oxposerikchains.h"
@@ -9,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVariant>
 
 namespace {
 
@@ -83,6 +85,25 @@ TEST_F(ColladaFigureFilesTest, SkinIsValidAndReadByOtherPrograms)
     }
 }
 
+// A blank in a joint's name would split it in two in the skin's name list.
+TEST_F(ColladaFigureFilesTest, BoneNamesWithBlanksAndAccentsStayOneJoint)
+{
+    ColladaFigureScene scene(false);
+    scene.chest->setName(QStringLiteral("upper chest ö"));
+    const QString file = exportFigure(QStringLiteral("names.dae"), OxOXACOLLADAExporter::GenericCollada);
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const QString sid = figureXPath(file, "string(//*[local-name()='node'][starts-with(@name,'upper')]/@sid)");
+    EXPECT_FALSE(sid.isEmpty());
+    const QJsonObject read = OxColladaTools::pyColladaGeometry(file);
+    const QJsonArray skins = read.value("skins").toArray();
+    ASSERT_EQ(skins.size(), 1) << QJsonDocument(read).toJson().toStdString();
+    EXPECT_EQ(skins.first().toObject().value("joints").toArray().toVariantList(), QVariantList({"Fig", "hip", sid}));
+    const OxColladaTools::Result dump = OxColladaTools::assimpDump(file);
+    EXPECT_TRUE(dump.ok()) << dump.output.toStdString();
+    EXPECT_EQ(dump.output.count("<Bone name="), 2) << dump.output.toStdString();
+}
+
 TEST_F(ColladaFigureFilesTest, EnhancedProfileKeepsGroupsWeldsChainsAndDrivers)
 {
     ColladaFigureScene scene;
@@ -133,6 +154,38 @@ TEST_F(ColladaFigureFilesTest, FollowingFiguresMergeIntoTheOutermost)
     EXPECT_EQ(innerRoot, "#" + outerId) << "the skin instance is rooted at the outermost figure";
     EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Outer']/*[local-name()='node'][@name='hip'])"), "3")
         << "the followers' unmatched bones moved under the outermost figure";
+    const OxColladaTools::Result info = OxColladaTools::assimpInfo(file);
+    EXPECT_TRUE(info.ok()) << info.output.toStdString();
+}
+
+// The innermost figure's hip follows the outermost's: the hip leaves with
+// its figure's node, the chest under it moves under the followed hip.
+TEST_F(ColladaFigureFilesTest, FollowingBonesHandTheirUnmatchedChildrenOn)
+{
+    ColladaFigureScene outer(false, QStringLiteral("Outer"));
+    ColladaFigureScene middle(false, QStringLiteral("Middle"));
+    ColladaFigureScene inner(false, QStringLiteral("Inner"));
+    middle.figure->setFollowTarget(outer.figure);
+    inner.figure->setFollowTarget(middle.figure);
+    inner.hip->setFollowBone(outer.hip);
+    const QString file = filePath(QStringLiteral("mergedBones.dae"));
+    OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::GenericCollada);
+    options.setBoolValue(QStringLiteral("MergeFollowingSkeletons"), true);
+    ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+
+    const QString outerNode = "//*[local-name()='node'][@name='Outer']";
+    const QString outerId = figureXPath(file, "string(" + outerNode + "/@id)");
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
+    EXPECT_EQ(
+        figureXPath(file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])"),
+        "#" + outerId);
+    EXPECT_EQ(figureXPath(file, "count(" + outerNode + "/*[local-name()='node'][@name='hip'])"), "2")
+        << "the outer hip and the middle figure's unmatched one; the inner hip is gone";
+    EXPECT_EQ(figureXPath(file, "count(" + outerNode +
+                                    "/*[local-name()='node'][@name='hip'][1]/*[local-name()='node'][@name='chest'])"),
+              "2")
+        << "the inner chest moved under the hip its parent follows";
+    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='chest'])"), "3");
     const OxColladaTools::Result info = OxColladaTools::assimpInfo(file);
     EXPECT_TRUE(info.ok()) << info.output.toStdString();
 }

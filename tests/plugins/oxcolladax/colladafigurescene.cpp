@@ -18,10 +18,10 @@
 
 namespace {
 
-OxPolyMesh* triangleAt(float y)
+OxPolyMesh* triangleAt(float x, float y)
 {
     auto* mesh = new OxPolyMesh;
-    for (const OxVec3& v : {OxVec3(0, y, 0), OxVec3(1, y, 0), OxVec3(0, y + 1, 0)})
+    for (const OxVec3& v : {OxVec3(x, y, 0), OxVec3(x + 1, y, 0), OxVec3(x, y + 1, 0)})
         mesh->addVertex(v);
     auto* uvs = new OxMap(OxMap::Pnt2Map);
     for (int i = 0; i < 3; ++i)
@@ -63,14 +63,14 @@ ColladaFigureScene::ColladaFigureScene(bool withMorph, const QString& name)
     oxScene->addNode(figure);
 }
 
-OxBone* ColladaFigureScene::addBone(OxNode* parent, const QString& name, float y)
+OxBone* ColladaFigureScene::addBone(OxNode* parent, const QString& name, float y, float x)
 {
     auto* bone = new OxBone(name);
     if (parent)
         parent->addNodeChild(bone);
     auto* object = new OxObject(name + QStringLiteral("Object"));
     auto* shape = new OxPolyShape(name + QStringLiteral("Shape"));
-    shape->setGeometry(triangleAt(y));
+    shape->setGeometry(triangleAt(x, y));
     shape->addMaterial(skinMaterial());
     object->addShape(shape);
     bone->setObject(object);

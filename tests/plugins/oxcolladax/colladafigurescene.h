@@ -12,8 +12,9 @@ class OxSkeleton;
 // the material "skin"; the chest can carry a morph "Breathe".
 struct ColladaFigureScene {
     explicit ColladaFigureScene(bool withMorph = true, const QString& name = QStringLiteral("Fig"));
-    // A bone named `name` under `parent` (none: a bone on its own) with a triangle standing on height `y`.
-    static OxBone* addBone(OxNode* parent, const QString& name, float y);
+    // A bone named `name` under `parent` (none: a bone on its own) with a
+    // triangle whose right-angle corner stands at height `y`, `x` to the side.
+    static OxBone* addBone(OxNode* parent, const QString& name, float y, float x = 0.0f);
     // A twist joint on `bone` driven by `driver`'s X rotation.
     static OxPoserTwistParam* addTwist(OxBone* bone, OxNode* driver);
 

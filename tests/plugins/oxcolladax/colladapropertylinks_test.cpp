@@ -15,6 +15,7 @@
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxskeleton.h"
+#include "oxtexture.h"
 #include "oxtsharedpointer.h"
 #include "oxwarpen.h"
 #include "oxwarpenbase.h"
@@ -176,6 +177,42 @@ TEST_F(ColladaPropertyLinksTest, MaterialPropertiesPointAtTheirDocumentMaterial)
     ICioProperty* property = OxColladaElementTable::documentProperty(document.d, gloss);
     ASSERT_NE(property, nullptr);
     EXPECT_EQ(property->GetSource(), static_cast<ICioDom*>(written));
+}
+
+// Two materials sharing a colour map: merged, both stand for one document material.
+TEST_F(ColladaPropertyLinksTest, MaterialPropertiesOfMergedMaterialsPointAtTheMergedMaterial)
+{
+    for (const bool merge : {true, false}) {
+        SCOPED_TRACE(merge ? "merged" : "apart");
+        ColladaNodeDocument document;
+        document.options.mergeMaterials = merge;
+        const OxTSharedPointer<OxTexture> colours(new OxTexture(QStringLiteral("/maps/skin.png")));
+        QList<OxTSharedPointer<OxDefaultMaterial>> materials;
+        QList<OxFloatProperty*> glosses;
+        for (const char* name : {"first", "second"}) {
+            materials << OxTSharedPointer<OxDefaultMaterial>(new OxDefaultMaterial(QLatin1String(name)));
+            materials.last()->setColorMap(colours.get());
+            glosses << new OxFloatProperty(QStringLiteral("gloss"), true);
+            materials.last()->addProperty(glosses.last());
+        }
+        OxColladaMaterialExport exporter(document.d);
+        ICioMaterial* first = exporter.exportMaterial(materials[0].get());
+        ICioMaterial* second = exporter.exportMaterial(materials[1].get());
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first == second, merge);
+        OxColladaPropertyLinks links(document.d);
+        for (int i = 0; i < materials.size(); ++i) {
+            ASSERT_TRUE(links.linkElementProperties(materials[i].get()));
+            ICioProperty* property = OxColladaElementTable::documentProperty(document.d, glosses[i]);
+            // A merged material's own properties were not written: the kept one's stand for them.
+            if (merge && i == 1) {
+                EXPECT_EQ(property, nullptr);
+                continue;
+            }
+            ASSERT_NE(property, nullptr);
+            EXPECT_EQ(property->GetSource(), static_cast<ICioDom*>(i == 0 ? first : second));
+        }
+    }
 }
 
 } // namespace

@@ -166,7 +166,12 @@ def geometry(path):
             "influences": [[[joints[int(j)], weights[int(w)]] for j, w in zip(ji, wi)]
                            for ji, wi in zip(c.joint_index, c.weight_index)],
         })
-    return {"geometries": geometries, "skins": skins,
+    morphs = [{
+        "id": c.id,
+        "source": c.source_geometry.id,
+        "targets": [target.id for target, weight in c.target_list],
+    } for c in document.controllers if isinstance(c, collada.controller.Morph)]
+    return {"geometries": geometries, "skins": skins, "morphs": morphs,
             "errors": sorted("%s: %s" % (type(e).__name__, e) for e in document.errors)}
 
 

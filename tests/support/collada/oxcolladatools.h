@@ -44,7 +44,8 @@ public:
     // pycollada's reading of geometries and skins: "geometries" (id, float
     // "sources" by id, "primitives" with kind, count and vertex_index),
     // "skins" (id, joints, inverse_bind_matrices, per-vertex influences of
-    // [joint, weight]) and "errors".
+    // [joint, weight]), "morphs" (id, source geometry id, target geometry
+    // ids) and "errors".
     static QJsonObject pyColladaGeometry(const QString& path);
     // pycollada's reading of each visual scene's node tree: kind, id,
     // transform classes, local "matrix" (16 numbers, row-major) and children

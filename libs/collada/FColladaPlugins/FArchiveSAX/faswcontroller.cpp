@@ -109,12 +109,19 @@ void FASWController::WriteMorph(FCDMorphController* morph, const std::string& id
 
     NameList targets;
     std::vector<float> weights;
+    bool everyTargetHasGeometry = true;
     for (size_t i = 0; i < morph->GetTargetCount(); ++i) {
         FCDMorphTarget* target = morph->GetTarget(i);
+        everyTargetHasGeometry = everyTargetHasGeometry && target->GetGeometry() != nullptr;
         targets.push_back(target->GetGeometry() != nullptr ? target->GetGeometry()->GetDaeId() : "UNKNOWN_IDREF");
         weights.push_back(target->GetWeight());
     }
-    WriteNameSource(id + "-targets", targets, "MORPH_TARGET", "IDREF_array");
+    // Readers look the targets up as references; a placeholder for a missing
+    // geometry refers to nothing, which the schema refuses in an IDREF_array.
+    if (everyTargetHasGeometry)
+        WriteIdRefSource(id + "-targets", targets, "MORPH_TARGET");
+    else
+        WriteNameSource(id + "-targets", targets, "MORPH_TARGET", "IDREF_array");
     WriteFloatSource(id + "-morph_weights", weights, 1, {"MORPH_WEIGHT"});
     OpenElement("targets");
     WriteInput(id + "-targets", "MORPH_TARGET");

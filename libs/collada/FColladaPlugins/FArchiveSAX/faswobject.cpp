@@ -268,6 +268,14 @@ void FASWObject::WriteNameSource(const std::string& id, const NameList& names, c
     CloseElement();
 }
 
+void FASWObject::WriteIdRefSource(const std::string& id, const NameList& ids, const char* paramName)
+{
+    OpenSource(id, std::string());
+    WriteNameArray(id + "-array", "IDREF_array", ids);
+    CloseSourceAccessor(id, ids.size(), 1, {paramName}, "IDREF");
+    CloseElement();
+}
+
 void FASWObject::WriteInterpolationSource(const std::string& id,
                                           const std::vector<FUDaeInterpolation::Interpolation>& interpolations)
 {

@@ -78,6 +78,8 @@ protected:
     void WriteVector2Source(const std::string& id, const std::vector<FMVector2>& points);
     void WriteVector3Source(const std::string& id, const std::vector<FMVector3>& points);
     void WriteNameSource(const std::string& id, const NameList& names, const char* paramName, const char* type = nullptr);
+    // The ids of elements of this document: an IDREF_array with one param of type "IDREF".
+    void WriteIdRefSource(const std::string& id, const NameList& ids, const char* paramName);
     void WriteInterpolationSource(const std::string& id, const std::vector<FUDaeInterpolation::Interpolation>& interpolations);
 
     // Numbers as list text: separated by single blanks.

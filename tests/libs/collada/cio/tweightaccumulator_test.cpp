@@ -258,7 +258,8 @@ TEST(CioWeightAccumulator, SkinGetsJointsWithBindTranslationsAndTheWeights)
         CioTestSkin skin;
         skin.AddRef();
         ASSERT_TRUE(fixture.weights->WriteToSkin(&skin, root));
-        ASSERT_EQ(skin.jointNames, (std::vector<std::string>{"Hip", "Thigh"}));
+        // Joints go by their nodes' sids, which readers look them up by, not by the names set later.
+        ASSERT_EQ(skin.jointNames, (std::vector<std::string>{"hip", "thigh"}));
         const float rootY = root ? 5.0f : 0.0f, rootZ = root ? 1.0f : 0.0f;
         EXPECT_EQ(skin.jointMatrices[0][13], rootY - 5.0f);
         EXPECT_EQ(skin.jointMatrices[1][13], rootY - 2.0f);
