@@ -19,7 +19,12 @@
 
 #include "oxtextinputfile.h"
 
+#include "oxlinerangereader.h"
 #include "oxobjreadcode.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace oxobjreader {
 
@@ -284,6 +289,29 @@ OxReadError unknownError()
     return OxReadError(QStringLiteral("Unknown Error"));
 }
 
+// Asks the kernel to back the room of a large list with huge pages: filling
+// a list of fresh memory otherwise costs a page fault every 4 KiB, which is
+// a large part of reading a large file.
+template <class List> void adviseHugePages(List& list)
+{
+#ifdef __linux__
+    constexpr uintptr_t hugePage = uintptr_t(2) << 20;
+    const auto from = (reinterpret_cast<uintptr_t>(list.data()) + hugePage - 1) & ~(hugePage - 1);
+    const auto to = reinterpret_cast<uintptr_t>(list.data() + list.capacity()) & ~(hugePage - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(list);
+#endif
+}
+
+// Reserves room for `count` entries in `list`, in huge pages where it is large.
+template <class List> void reserveRoom(List& list, size_t count)
+{
+    list.reserve(count);
+    adviseHugePages(list);
+}
+
 // Thrown by the reader of a chunk that uses more materials than its facets
 // can number; the file is then read in a single pass.
 struct ChunkNeedsSinglePass {};
@@ -330,10 +358,10 @@ struct OxObjReader::Private {
     // The first line whose face took material slot 0; 0 while none did.
     int inheritedMaterialLine = 0;
 
-    // One part of a file read in parallel, cut at line ends.
+    // One part of a file read in parallel, cut at line ends: its byte range.
     struct Chunk {
-        char* begin = nullptr;
-        char* end = nullptr;
+        qint64 begin = 0;
+        qint64 end = 0;
         int firstLine = 0; // the line before the chunk's first
         int lines = 0;
         size_t vertices = 0;
@@ -349,6 +377,7 @@ struct OxObjReader::Private {
         // file's index of each of the chunk's materials.
         size_t vertexAt = 0;
         size_t uvAt = 0;
+        size_t normalAt = 0;
         size_t triangleAt = 0;
         size_t quadAt = 0;
         size_t polygonAt = 0;
@@ -394,18 +423,18 @@ struct OxObjReader::Private {
     bool readPlainLine(const char* p, const char* stop, int line);
     // Parallel reading: counts the lines and lists of a chunk, reads it, and
     // merges the chunks in file order into this reader's geometry.
-    static void countChunk(Chunk& chunk, bool includeUVs);
-    void readChunk(Chunk& chunk);
+    static void countChunk(Chunk& chunk, const QString& path, bool includeUVs);
+    void readChunk(Chunk& chunk, const QString& path);
     // Merges what must follow file order (materials, groups, counts, the
     // first failure) and places the chunk's lists; copyChunk then copies
     // them, for every chunk at once.
     void mergeChunk(Chunk& chunk, Chunk& whole);
     void copyChunk(Chunk& chunk);
     // False, with nothing read, when a chunk needs a single pass.
-    bool readInParallel(std::vector<Chunk>& chunks, QByteArray& text);
-    // The chunks of the file at `path`, read into `text`; none when the file
-    // is small or compressed, which a single pass reads.
-    std::vector<Chunk> chunksOf(const QString& path, QByteArray& text) const;
+    bool readInParallel(std::vector<Chunk>& chunks, const QString& path);
+    // The chunks of the file at `path`; none when the file is small or
+    // compressed, which a single pass reads.
+    std::vector<Chunk> chunksOf(const QString& path) const;
     void checkForwardReferences();
     void collectWarnings();
     // Counts line, point and free-form elements; false for any other keyword.
@@ -454,10 +483,10 @@ void OxObjReader::Private::reserveFor(qint64 bytes)
     // longer than 16 bytes ("v 0.1 0.2 0.3", "f 100000 100001 100002").
     const auto most = size_t(std::max<qint64>(0, bytes) / 16);
     try {
-        geometry->vertices.reserve(most);
-        geometry->uvs.reserve(options.includeUVs ? most : 0);
-        geometry->triangles.reserve(most);
-        geometry->quads.reserve(most);
+        reserveRoom(geometry->vertices, most);
+        reserveRoom(geometry->uvs, options.includeUVs ? most : 0);
+        reserveRoom(geometry->triangles, most);
+        reserveRoom(geometry->quads, most);
     } catch (const std::bad_alloc&) {
         // Lists grow as they are read.
     }
@@ -772,54 +801,56 @@ int OxObjReader::Private::activateObjGroup(const QString& name)
     return index;
 }
 
-void OxObjReader::Private::countChunk(Chunk& chunk, bool includeUVs)
+void OxObjReader::Private::countChunk(Chunk& chunk, const QString& path, bool includeUVs)
 {
-    const size_t size = size_t(chunk.end - chunk.begin);
-    chunk.needsSinglePass = std::memchr(chunk.begin, '\\', size) || std::memchr(chunk.begin, '}', size);
-    for (const char* p = chunk.begin; p < chunk.end;) {
-        auto* stop = static_cast<const char*>(std::memchr(p, '\n', size_t(chunk.end - p)));
-        if (!stop)
-            stop = chunk.end;
-        ++chunk.lines;
-        while (p < stop && OxTextInputFile::isTokenSeparator(*p))
-            ++p;
-        // The keywords as readLine tells them apart.
-        if (p < stop && *p == 'f') {
-            ++chunk.faces;
-        } else if (p < stop && *p == 'v') {
-            const char second = p + 1 < stop ? p[1] : '\0';
-            if (OxTextInputFile::isTokenSeparator(second))
-                ++chunk.vertices;
-            else if (includeUVs && second == 't')
-                ++chunk.uvs;
-            else if (second == 'n' && (p + 2 == stop || OxTextInputFile::isTokenSeparator(p[2])))
-                ++chunk.normals;
+    try {
+        OxLineRangeReader lines(path, chunk.begin, chunk.end);
+        char* p = nullptr;
+        size_t length = 0;
+        while (!chunk.needsSinglePass && lines.nextLine(p, length)) {
+            const char* const stop = p + length;
+            ++chunk.lines;
+            chunk.needsSinglePass = std::memchr(p, '\\', length) || std::memchr(p, '}', length);
+            while (p < stop && OxTextInputFile::isTokenSeparator(*p))
+                ++p;
+            // The keywords as readLine tells them apart.
+            if (p < stop && *p == 'f') {
+                ++chunk.faces;
+            } else if (p < stop && *p == 'v') {
+                const char second = p + 1 < stop ? p[1] : '\0';
+                if (OxTextInputFile::isTokenSeparator(second))
+                    ++chunk.vertices;
+                else if (includeUVs && second == 't')
+                    ++chunk.uvs;
+                else if (second == 'n' && (p + 2 == stop || OxTextInputFile::isTokenSeparator(p[2])))
+                    ++chunk.normals;
+            }
         }
-        p = stop + 1;
+    } catch (const OxReadError&) {
+        chunk.needsSinglePass = true; // which then says what went wrong
     }
 }
 
-void OxObjReader::Private::readChunk(Chunk& chunk)
+void OxObjReader::Private::readChunk(Chunk& chunk, const QString& path)
 {
     begin(chunk.geometry);
     // Room for what the counts promise, so that no list grows by copying;
     // most faces of large files are of one kind.
-    chunk.geometry.vertices.reserve(chunk.vertices);
-    chunk.geometry.uvs.reserve(chunk.uvs);
-    chunk.geometry.triangles.reserve(chunk.faces);
-    chunk.geometry.quads.reserve(chunk.faces);
+    reserveRoom(chunk.geometry.vertices, chunk.vertices);
+    reserveRoom(chunk.geometry.uvs, chunk.uvs);
+    reserveRoom(chunk.geometry.triangles, chunk.faces);
+    reserveRoom(chunk.geometry.quads, chunk.faces);
     char* tokens[OxTextInputFile::MaxTokens];
     int line = chunk.firstLine;
     try {
         if (!inheritsState && !options.includeGroups)
             activateObjGroup(options.groupName);
-        for (char* p = chunk.begin; p < chunk.end;) {
-            auto* stop = static_cast<char*>(std::memchr(p, '\n', size_t(chunk.end - p)));
-            if (!stop)
-                stop = chunk.end;
+        OxLineRangeReader lines(path, chunk.begin, chunk.end);
+        char* text = nullptr;
+        size_t length = 0;
+        while (lines.nextLine(text, length)) {
             ++line;
-            readText(nullptr, p, size_t(stop - p), tokens, line);
-            p = stop + 1;
+            readText(nullptr, text, length, tokens, line);
         }
     } catch (const OxReadError& error) {
         chunk.failure = error;
@@ -859,17 +890,12 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
     if (part.currentMaterial >= 0 && chunk.materialMap[size_t(part.currentMaterial)] >= 0)
         currentMaterial = chunk.materialMap[size_t(part.currentMaterial)];
 
-    chunk.vertexAt = whole.vertices;
-    chunk.uvAt = whole.uvs;
-    chunk.triangleAt = whole.geometry.triangles.size();
-    chunk.quadAt = whole.geometry.quads.size();
-    chunk.polygonAt = whole.geometry.polygons.size();
-    whole.vertices += read.vertices.size();
-    whole.uvs += read.uvs.size();
-    // `whole` counts facets by the sizes of its lists, which copyChunk fills.
-    whole.geometry.triangles.resize(chunk.triangleAt + read.triangles.size());
-    whole.geometry.quads.resize(chunk.quadAt + read.quads.size());
-    whole.geometry.polygons.resize(chunk.polygonAt + read.polygons.size());
+    // `whole` counts what the chunks before this one hold.
+    chunk.vertexAt = std::exchange(whole.vertexAt, whole.vertexAt + read.vertices.size());
+    chunk.uvAt = std::exchange(whole.uvAt, whole.uvAt + read.uvs.size());
+    chunk.triangleAt = std::exchange(whole.triangleAt, whole.triangleAt + read.triangles.size());
+    chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + read.quads.size());
+    chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + read.polygons.size());
 
     std::vector<std::vector<int>> groupMap(read.groups.size());
     for (size_t g = 0; g < read.groups.size(); ++g) {
@@ -930,7 +956,7 @@ void OxObjReader::Private::copyChunk(Chunk& chunk)
     read = OxObjGeometry();
 }
 
-bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, QByteArray& text)
+bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QString& path)
 {
     const auto forEachChunk = [&chunks](const std::function<void(size_t)>& work) {
         std::vector<std::thread> threads;
@@ -939,7 +965,7 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, QByteArray
         for (std::thread& thread : threads)
             thread.join();
     };
-    forEachChunk([&](size_t i) { countChunk(chunks[i], options.includeUVs); });
+    forEachChunk([&](size_t i) { countChunk(chunks[i], path, options.includeUVs); });
     if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; }))
         return false;
     int firstLine = 0;
@@ -958,21 +984,24 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, QByteArray
         chunk.firstLine = firstLine;
         firstLine += chunk.lines;
     }
-    forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i]); });
+    forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i], path); });
     if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; }))
         return false;
-    text = QByteArray(); // everything read was copied out of it
     if (!options.includeGroups)
         activateObjGroup(options.groupName);
-    // The whole file's lists are made to size, then filled by every chunk at once.
     Chunk whole;
     for (Chunk& chunk : chunks)
         mergeChunk(chunk, whole);
-    geometry->triangles.swap(whole.geometry.triangles);
-    geometry->quads.swap(whole.geometry.quads);
-    geometry->polygons.swap(whole.geometry.polygons);
-    geometry->vertices.resize(whole.vertices);
-    geometry->uvs.resize(whole.uvs);
+    // The whole file's lists are made to size once, then filled by every chunk at once.
+    const auto makeRoom = [](auto& list, size_t count) {
+        reserveRoom(list, count);
+        list.resize(count);
+    };
+    makeRoom(geometry->vertices, whole.vertexAt);
+    makeRoom(geometry->uvs, whole.uvAt);
+    makeRoom(geometry->triangles, whole.triangleAt);
+    makeRoom(geometry->quads, whole.quadAt);
+    geometry->polygons.resize(whole.polygonAt);
     forEachChunk([&](size_t i) { copyChunk(chunks[i]); });
     checkForwardReferences();
     collectWarnings();
@@ -986,29 +1015,24 @@ OxObjReader::OxObjReader(const OxObjReadOptions& options) : d(new Private)
 
 OxObjReader::~OxObjReader() = default;
 
-std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QString& path, QByteArray& text) const
+std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QString& path) const
 {
     const int threads = options.threads > 0 ? options.threads : QThread::idealThreadCount();
-    const qint64 size = QFileInfo(path).size();
+    QFile file(path);
+    const qint64 size = file.size();
     const qint64 minChunk = std::max<qint64>(1, options.minChunkBytes);
     const qint64 count = std::min<qint64>(threads, size / minChunk);
     std::vector<Chunk> chunks;
-    QFile file(path);
-    if (count < 2 || !file.open(QIODevice::ReadOnly))
+    char magic[2] = {};
+    if (count < 2 || !file.open(QIODevice::ReadOnly) || file.read(magic, 2) != 2)
         return chunks;
-    text = file.readAll();
-    const bool gzip = text.size() >= 2 && uchar(text[0]) == 0x1f && uchar(text[1]) == 0x8b;
-    if (text.size() != size || gzip)
-        return chunks;
-    char* data = text.data(); // detached: lines are split in place
-    char* const end = data + text.size();
-    char* start = data;
-    for (qint64 i = 1; i <= count && start < end; ++i) {
-        char* cut = i == count ? end : data + size * i / count;
-        if (cut < start)
-            cut = start;
-        auto* newline = cut == end ? nullptr : static_cast<char*>(std::memchr(cut, '\n', size_t(end - cut)));
-        cut = newline ? newline + 1 : end;
+    if (uchar(magic[0]) == 0x1f && uchar(magic[1]) == 0x8b)
+        return chunks; // gzip data
+    qint64 start = 0;
+    for (qint64 i = 1; i <= count && start < size; ++i) {
+        const qint64 cut = i == count ? size : std::max(start, OxLineRangeReader::lineStartAfter(file, size * i / count));
+        if (cut == start)
+            continue;
         Chunk chunk;
         chunk.begin = start;
         chunk.end = cut;
@@ -1022,12 +1046,11 @@ std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QS
 
 unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
 {
-    QByteArray text;
-    std::vector<Private::Chunk> chunks = d->chunksOf(path, text);
+    std::vector<Private::Chunk> chunks = d->chunksOf(path);
     if (!chunks.empty()) {
         d->begin(geometry);
         try {
-            if (d->readInParallel(chunks, text))
+            if (d->readInParallel(chunks, path))
                 return ObjReadOk;
         } catch (const OxReadError& error) {
             d->error = reportObjError(error.reason(), d->errorLine);
@@ -1039,7 +1062,7 @@ unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
             geometry = OxObjGeometry();
             return ObjReadFailed;
         }
-        text = QByteArray();
+        chunks.clear();
     }
     const bool compressed = QFileInfo(path).suffix().toLower() == QLatin1String("obz");
     OxTextInputFile file(path, compressed, true);
