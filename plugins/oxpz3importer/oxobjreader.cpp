@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QThread>
 #include <QtDebug>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -316,6 +317,26 @@ template <class List> void reserveRoom(List& list, size_t count)
 // can number; the file is then read in a single pass.
 struct ChunkNeedsSinglePass {};
 
+// A chunk's part of one of the whole file's lists, which the chunk fills in
+// file order; `room` is what the chunk's count promised.
+template <class Entry> struct Slice {
+    Entry* at = nullptr;
+    size_t room = 0;
+    size_t used = 0;
+
+    Entry& next()
+    {
+        if (used == room)
+            throw ChunkNeedsSinglePass(); // the count was wrong: read the safe way
+        return at[used++];
+    }
+};
+
+template <class Entry> Slice<Entry> sliceOf(std::vector<Entry>& list, size_t at, size_t room)
+{
+    return {list.data() + at, room, 0};
+}
+
 } // namespace oxobjreader
 
 using namespace oxobjreader;
@@ -355,6 +376,13 @@ struct OxObjReader::Private {
     size_t uvBase = 0;
     size_t normalBase = 0;
     bool inheritsState = false;
+    // Where a chunk writes its vertices, UVs, triangles and quads: straight
+    // into its part of the whole file's lists, sized from the counts.
+    bool writesSlices = false;
+    Slice<OxObjPoint> vertexSlice;
+    Slice<OxObjUV> uvSlice;
+    Slice<OxTriangle> triangleSlice;
+    Slice<OxQuad> quadSlice;
     // The first line whose face took material slot 0; 0 while none did.
     int inheritedMaterialLine = 0;
 
@@ -367,11 +395,14 @@ struct OxObjReader::Private {
         size_t vertices = 0;
         size_t uvs = 0;
         size_t normals = 0;
-        size_t faces = 0;
+        size_t triangles = 0;
+        size_t quads = 0;
+        size_t polygons = 0;
         // Holds a continuation or an end mark, or more materials than its
         // facets can number: what only a single pass reads.
         bool needsSinglePass = false;
         std::unique_ptr<Private> reader;
+        // The chunk's groups and polygons; the rest goes straight into the whole file's lists.
         OxObjGeometry geometry;
         // Where the chunk's lists go in the whole geometry, and the whole
         // file's index of each of the chunk's materials.
@@ -426,10 +457,10 @@ struct OxObjReader::Private {
     static void countChunk(Chunk& chunk, const QString& path, bool includeUVs);
     void readChunk(Chunk& chunk, const QString& path);
     // Merges what must follow file order (materials, groups, counts, the
-    // first failure) and places the chunk's lists; copyChunk then copies
-    // them, for every chunk at once.
-    void mergeChunk(Chunk& chunk, Chunk& whole);
-    void copyChunk(Chunk& chunk);
+    // first failure); finishChunk then numbers the chunk's facets' materials
+    // as the whole file does and places its polygons, for every chunk at once.
+    void mergeChunk(Chunk& chunk);
+    void finishChunk(Chunk& chunk);
     // False, with nothing read, when a chunk needs a single pass.
     bool readInParallel(std::vector<Chunk>& chunks, const QString& path);
     // The chunks of the file at `path`; none when the file is small or
@@ -439,6 +470,11 @@ struct OxObjReader::Private {
     void collectWarnings();
     // Counts line, point and free-form elements; false for any other keyword.
     bool countDroppedElement(const char* keyword);
+    // The lists being read, in the geometry or, for a chunk, in its slices.
+    void addVertex(const OxObjPoint& point);
+    void addUV(const OxObjUV& uv);
+    size_t vertexCount() const;
+    size_t uvCount() const;
     void startFace();
     void finishFace();
     void selectObjMaterial(const QString& name);
@@ -578,7 +614,7 @@ void OxObjReader::Private::readVertex(char** tokens, int count)
         point.y = parseObjNumber(tokens[2]);
         point.z = parseObjNumber(tokens[3]);
     }
-    geometry->vertices.push_back(point);
+    addVertex(point);
 }
 
 void OxObjReader::Private::readUV(char** tokens, int count)
@@ -588,7 +624,7 @@ void OxObjReader::Private::readUV(char** tokens, int count)
         uv.u = parseObjNumber(tokens[1]);
         uv.v = parseObjNumber(tokens[2]);
     }
-    geometry->uvs.push_back(uv);
+    addUV(uv);
 }
 
 void OxObjReader::Private::readGroups(char** tokens, int count)
@@ -622,13 +658,13 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
 
 void OxObjReader::Private::addCorner(const CornerReferences& corner, FaceState& face, int line)
 {
-    const size_t verticesSoFar = vertexBase + geometry->vertices.size();
+    const size_t verticesSoFar = vertexBase + vertexCount();
     const long long vertex = resolveForwardReference(corner.vertex, verticesSoFar, forwardVertex, line);
     if (vertex < 0)
         throw OxReadError(QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(corner.vertex).arg(verticesSoFar));
     // A corner without a UV field takes the UV of the corner before it.
     if (face.hasUVs && options.includeUVs && corner.hasUV) {
-        const long long index = resolveReference(corner.uv, uvBase + geometry->uvs.size());
+        const long long index = resolveReference(corner.uv, uvBase + uvCount());
         face.uvLost = face.uvLost || index < 0;
         face.uv = index < 0 ? 0 : static_cast<int>(index);
     }
@@ -664,7 +700,7 @@ bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int li
         float values[3];
         if (!readPlainNumbers(p + 1, stop, values, 3))
             return false;
-        geometry->vertices.push_back({values[0], values[1], values[2]});
+        addVertex({values[0], values[1], values[2]});
         return true;
     }
     if (p[0] == 'v' && p[1] == 'n' && separator(p[2])) {
@@ -675,7 +711,7 @@ bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int li
         float values[2];
         if (!options.includeUVs || !readPlainNumbers(p + 2, stop, values, 2))
             return false;
-        geometry->uvs.push_back({values[0], values[1]});
+        addUV({values[0], values[1]});
         return true;
     }
     if (p[0] != 'f' || !separator(p[1]))
@@ -753,19 +789,47 @@ void OxObjReader::Private::finishFace()
         facet.material = quint8(currentMaterial);
     };
     if (n == 3) {
+        const size_t index = writesSlices ? triangleSlice.used : geometry->triangles.size();
         for (int group : activeGroups)
-            geometry->groups[group].triangles.push_back(static_cast<int>(geometry->triangles.size()));
-        fill(geometry->triangles.emplace_back());
+            geometry->groups[group].triangles.push_back(static_cast<int>(index));
+        fill(writesSlices ? triangleSlice.next() : geometry->triangles.emplace_back());
     } else if (n == 4) {
+        const size_t index = writesSlices ? quadSlice.used : geometry->quads.size();
         for (int group : activeGroups)
-            geometry->groups[group].quads.push_back(static_cast<int>(geometry->quads.size()));
-        fill(geometry->quads.emplace_back());
+            geometry->groups[group].quads.push_back(static_cast<int>(index));
+        fill(writesSlices ? quadSlice.next() : geometry->quads.emplace_back());
     } else if (n >= 5) {
         for (int group : activeGroups)
             geometry->groups[group].polygons.push_back(static_cast<int>(geometry->polygons.size()));
         geometry->polygons.push_back({currentMaterial, corners});
     }
     corners.clear();
+}
+
+void OxObjReader::Private::addVertex(const OxObjPoint& point)
+{
+    if (writesSlices)
+        vertexSlice.next() = point;
+    else
+        geometry->vertices.push_back(point);
+}
+
+void OxObjReader::Private::addUV(const OxObjUV& uv)
+{
+    if (writesSlices)
+        uvSlice.next() = uv;
+    else
+        geometry->uvs.push_back(uv);
+}
+
+size_t OxObjReader::Private::vertexCount() const
+{
+    return writesSlices ? vertexSlice.used : geometry->vertices.size();
+}
+
+size_t OxObjReader::Private::uvCount() const
+{
+    return writesSlices ? uvSlice.used : geometry->uvs.size();
 }
 
 void OxObjReader::Private::selectObjMaterial(const QString& name)
@@ -815,7 +879,17 @@ void OxObjReader::Private::countChunk(Chunk& chunk, const QString& path, bool in
                 ++p;
             // The keywords as readLine tells them apart.
             if (p < stop && *p == 'f') {
-                ++chunk.faces;
+                // One corner per token after the keyword, as a face is read.
+                size_t tokens = 0;
+                bool inToken = false;
+                for (const char* q = p; q < stop; ++q) {
+                    const bool separator = OxTextInputFile::isTokenSeparator(*q);
+                    tokens += !separator && !inToken;
+                    inToken = !separator;
+                }
+                chunk.triangles += tokens == 4;
+                chunk.quads += tokens == 5;
+                chunk.polygons += tokens > 5;
             } else if (p < stop && *p == 'v') {
                 const char second = p + 1 < stop ? p[1] : '\0';
                 if (OxTextInputFile::isTokenSeparator(second))
@@ -834,12 +908,7 @@ void OxObjReader::Private::countChunk(Chunk& chunk, const QString& path, bool in
 void OxObjReader::Private::readChunk(Chunk& chunk, const QString& path)
 {
     begin(chunk.geometry);
-    // Room for what the counts promise, so that no list grows by copying;
-    // most faces of large files are of one kind.
-    reserveRoom(chunk.geometry.vertices, chunk.vertices);
-    reserveRoom(chunk.geometry.uvs, chunk.uvs);
-    reserveRoom(chunk.geometry.triangles, chunk.faces);
-    reserveRoom(chunk.geometry.quads, chunk.faces);
+    chunk.geometry.polygons.reserve(chunk.polygons);
     char* tokens[OxTextInputFile::MaxTokens];
     int line = chunk.firstLine;
     try {
@@ -859,11 +928,17 @@ void OxObjReader::Private::readChunk(Chunk& chunk, const QString& path)
     } catch (const std::exception&) {
         chunk.failure = unknownError();
     }
-    if (chunk.failure)
+    if (chunk.failure) {
         chunk.failure->atLine(errorLine == -1 ? line : errorLine);
+        return;
+    }
+    // What was read must fill the chunk's slices exactly, or the counts missed something.
+    if (vertexSlice.used != vertexSlice.room || uvSlice.used != uvSlice.room || triangleSlice.used != triangleSlice.room ||
+        quadSlice.used != quadSlice.room || chunk.geometry.polygons.size() != chunk.polygons)
+        chunk.needsSinglePass = true;
 }
 
-void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
+void OxObjReader::Private::mergeChunk(Chunk& chunk)
 {
     const Private& part = *chunk.reader;
     OxObjGeometry& read = chunk.geometry;
@@ -890,13 +965,6 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
     if (part.currentMaterial >= 0 && chunk.materialMap[size_t(part.currentMaterial)] >= 0)
         currentMaterial = chunk.materialMap[size_t(part.currentMaterial)];
 
-    // `whole` counts what the chunks before this one hold.
-    chunk.vertexAt = std::exchange(whole.vertexAt, whole.vertexAt + read.vertices.size());
-    chunk.uvAt = std::exchange(whole.uvAt, whole.uvAt + read.uvs.size());
-    chunk.triangleAt = std::exchange(whole.triangleAt, whole.triangleAt + read.triangles.size());
-    chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + read.quads.size());
-    chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + read.polygons.size());
-
     std::vector<std::vector<int>> groupMap(read.groups.size());
     for (size_t g = 0; g < read.groups.size(); ++g) {
         if (part.inheritsState && g == 0) {
@@ -906,8 +974,9 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
         groupMap[g] = {activateObjGroup(read.groups[g].name)};
     }
     const auto offset = [](QVector<int>& into, const QVector<int>& facets, size_t base) {
-        for (int facet : facets)
-            into.push_back(int(base) + facet);
+        const int at = into.size();
+        into.resize(at + facets.size());
+        std::transform(facets.begin(), facets.end(), into.begin() + at, [base](int facet) { return int(base) + facet; });
     };
     for (size_t g = 0; g < read.groups.size(); ++g) {
         for (int global : groupMap[g]) {
@@ -936,24 +1005,17 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
     freeFormElements += part.freeFormElements;
 }
 
-void OxObjReader::Private::copyChunk(Chunk& chunk)
+void OxObjReader::Private::finishChunk(Chunk& chunk)
 {
-    OxObjGeometry& read = chunk.geometry;
-    const auto copy = [](const auto& from, auto& into, size_t at) {
-        std::copy(from.begin(), from.end(), into.begin() + std::ptrdiff_t(at));
-    };
-    const auto copyFacets = [&chunk](auto& from, auto& into, size_t at) {
-        for (auto& facet : from) {
-            facet.material = chunk.materialMap[size_t(facet.material)];
-            into[at++] = std::move(facet);
-        }
-    };
-    copy(read.vertices, geometry->vertices, chunk.vertexAt);
-    copy(read.uvs, geometry->uvs, chunk.uvAt);
-    copyFacets(read.triangles, geometry->triangles, chunk.triangleAt);
-    copyFacets(read.quads, geometry->quads, chunk.quadAt);
-    copyFacets(read.polygons, geometry->polygons, chunk.polygonAt);
-    read = OxObjGeometry();
+    const Private& part = *chunk.reader;
+    const auto renumber = [&chunk](auto& facet) { facet.material = chunk.materialMap[size_t(facet.material)]; };
+    std::for_each(part.triangleSlice.at, part.triangleSlice.at + part.triangleSlice.used, renumber);
+    std::for_each(part.quadSlice.at, part.quadSlice.at + part.quadSlice.used, renumber);
+    for (size_t i = 0; i < chunk.geometry.polygons.size(); ++i) {
+        renumber(chunk.geometry.polygons[i]);
+        geometry->polygons[chunk.polygonAt + i] = std::move(chunk.geometry.polygons[i]);
+    }
+    chunk.geometry = OxObjGeometry();
 }
 
 bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QString& path)
@@ -965,34 +1027,25 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         for (std::thread& thread : threads)
             thread.join();
     };
+    const auto needsSinglePass = [&chunks] {
+        return std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; });
+    };
     forEachChunk([&](size_t i) { countChunk(chunks[i], path, options.includeUVs); });
-    if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; }))
+    if (needsSinglePass())
         return false;
-    int firstLine = 0;
-    for (size_t i = 0; i < chunks.size(); ++i) {
-        Chunk& chunk = chunks[i];
-        chunk.reader = std::make_unique<Private>();
-        Private& part = *chunk.reader;
-        part.options = options;
-        part.inheritsState = i > 0;
-        if (i > 0) {
-            const Chunk& before = chunks[i - 1];
-            part.vertexBase = before.reader->vertexBase + before.vertices;
-            part.uvBase = before.reader->uvBase + before.uvs;
-            part.normalBase = before.reader->normalBase + before.normals;
-        }
-        chunk.firstLine = firstLine;
-        firstLine += chunk.lines;
-    }
-    forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i], path); });
-    if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; }))
-        return false;
-    if (!options.includeGroups)
-        activateObjGroup(options.groupName);
+    // Each chunk's place in the whole file's lines and lists, from the counts of the chunks before it.
     Chunk whole;
-    for (Chunk& chunk : chunks)
-        mergeChunk(chunk, whole);
-    // The whole file's lists are made to size once, then filled by every chunk at once.
+    size_t normals = 0;
+    for (Chunk& chunk : chunks) {
+        chunk.firstLine = std::exchange(whole.firstLine, whole.firstLine + chunk.lines);
+        chunk.vertexAt = std::exchange(whole.vertexAt, whole.vertexAt + chunk.vertices);
+        chunk.uvAt = std::exchange(whole.uvAt, whole.uvAt + chunk.uvs);
+        chunk.normalAt = std::exchange(normals, normals + chunk.normals);
+        chunk.triangleAt = std::exchange(whole.triangleAt, whole.triangleAt + chunk.triangles);
+        chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + chunk.quads);
+        chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + chunk.polygons);
+    }
+    // The whole file's lists are made to size once; every chunk fills its part of them.
     const auto makeRoom = [](auto& list, size_t count) {
         reserveRoom(list, count);
         list.resize(count);
@@ -1002,7 +1055,29 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
     makeRoom(geometry->triangles, whole.triangleAt);
     makeRoom(geometry->quads, whole.quadAt);
     geometry->polygons.resize(whole.polygonAt);
-    forEachChunk([&](size_t i) { copyChunk(chunks[i]); });
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        Chunk& chunk = chunks[i];
+        chunk.reader = std::make_unique<Private>();
+        Private& part = *chunk.reader;
+        part.options = options;
+        part.inheritsState = i > 0;
+        part.vertexBase = chunk.vertexAt;
+        part.uvBase = chunk.uvAt;
+        part.normalBase = chunk.normalAt;
+        part.writesSlices = true;
+        part.vertexSlice = sliceOf(geometry->vertices, chunk.vertexAt, chunk.vertices);
+        part.uvSlice = sliceOf(geometry->uvs, chunk.uvAt, chunk.uvs);
+        part.triangleSlice = sliceOf(geometry->triangles, chunk.triangleAt, chunk.triangles);
+        part.quadSlice = sliceOf(geometry->quads, chunk.quadAt, chunk.quads);
+    }
+    forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i], path); });
+    if (needsSinglePass())
+        return false;
+    if (!options.includeGroups)
+        activateObjGroup(options.groupName);
+    for (Chunk& chunk : chunks)
+        mergeChunk(chunk);
+    forEachChunk([&](size_t i) { finishChunk(chunks[i]); });
     checkForwardReferences();
     collectWarnings();
     return true;
