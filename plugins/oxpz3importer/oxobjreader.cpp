@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -160,21 +161,20 @@ CornerFields readCorner(const char* token)
     return corner;
 }
 
-// Plain decimal text ("-1.25", "3e-2") short enough that its digits cannot
-// overflow reads in one correctly rounded step; other text gives nothing.
-std::optional<float> readPlainNumber(const char* text, size_t length)
+// Plain decimal text ("-1.25", "3e-2") at `text`, short enough that its
+// digits cannot overflow, read in one correctly rounded step up to `end`;
+// `end` receives where it stops. Other text gives nothing.
+std::optional<float> readPlainNumber(const char* text, const char* stop, const char*& end)
 {
-    if (length == 0 || length > 32 || text[0] == '+')
+    // std::from_chars also reads "inf" and "nan", which are no plain numbers.
+    const char first = text < stop && *text == '-' ? text[1] : *text;
+    if (text == stop || !((first >= '0' && first <= '9') || first == '.'))
         return std::nullopt;
-    for (size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return std::nullopt;
-    }
     float value = 0.0f;
-    const std::from_chars_result read = std::from_chars(text, text + length, value);
-    if (read.ec != std::errc() || read.ptr != text + length)
+    const std::from_chars_result read = std::from_chars(text, stop, value);
+    if (read.ec != std::errc() || read.ptr - text > 32)
         return std::nullopt;
+    end = read.ptr;
     return value;
 }
 
@@ -244,16 +244,43 @@ bool readPlainNumbers(const char* p, const char* stop, float* values, int count)
 {
     for (int i = 0; i < count; ++i) {
         p = skipSeparators(p, stop);
-        const char* end = p;
-        while (end < stop && !OxTextInputFile::isTokenSeparator(*end))
-            ++end;
-        const std::optional<float> value = readPlainNumber(p, size_t(end - p));
-        if (!value)
+        const std::optional<float> value = readPlainNumber(p, stop, p);
+        // A number is plain only when its whole token is read.
+        if (!value || (p < stop && !OxTextInputFile::isTokenSeparator(*p)))
             return false;
         values[i] = *value;
-        p = end;
     }
     return true;
+}
+
+// The tokens of a face line [p, stop) and whether one holds a '\\' (a
+// continuation mark), in one look at each byte: the count pass of a parallel
+// read does this for every face of the file.
+struct FaceTokens {
+    size_t tokens = 0;
+    bool backslash = false;
+};
+
+FaceTokens countFaceTokens(const char* p, const char* stop)
+{
+    // Per byte: bit 0 for a token separator, bit 1 for '\\'.
+    static const std::array<unsigned char, 256> kinds = [] {
+        std::array<unsigned char, 256> table{};
+        for (size_t c = 0; c < table.size(); ++c)
+            table[c] = OxTextInputFile::isTokenSeparator(char(c)) ? 1 : c == '\\' ? 2 : 0;
+        return table;
+    }();
+    FaceTokens face;
+    unsigned previous = 1;
+    unsigned seen = 0;
+    for (const auto* q = reinterpret_cast<const unsigned char*>(p); q < reinterpret_cast<const unsigned char*>(stop); ++q) {
+        const unsigned kind = kinds[*q];
+        face.tokens += previous & ~kind & 1;
+        previous = kind;
+        seen |= kind;
+    }
+    face.backslash = seen & 2;
+    return face;
 }
 
 // Faces whose normal or UV references point outside the file's lists: each
@@ -874,19 +901,16 @@ void OxObjReader::Private::countChunk(Chunk& chunk, const QString& path, bool in
         while (!chunk.needsSinglePass && lines.nextLine(p, length)) {
             const char* const stop = p + length;
             ++chunk.lines;
-            chunk.needsSinglePass = std::memchr(p, '\\', length) || std::memchr(p, '}', length);
             while (p < stop && OxTextInputFile::isTokenSeparator(*p))
                 ++p;
-            // The keywords as readLine tells them apart.
+            // The keywords as readLine tells them apart; an end mark is read by a single pass.
+            chunk.needsSinglePass = p < stop && *p == '}';
             if (p < stop && *p == 'f') {
-                // One corner per token after the keyword, as a face is read.
-                size_t tokens = 0;
-                bool inToken = false;
-                for (const char* q = p; q < stop; ++q) {
-                    const bool separator = OxTextInputFile::isTokenSeparator(*q);
-                    tokens += !separator && !inToken;
-                    inToken = !separator;
-                }
+                // One corner per token after the keyword, as a face is read; a
+                // face continued on the next line is read by a single pass.
+                const FaceTokens face = countFaceTokens(p, stop);
+                const size_t tokens = face.tokens;
+                chunk.needsSinglePass = chunk.needsSinglePass || face.backslash;
                 chunk.triangles += tokens == 4;
                 chunk.quads += tokens == 5;
                 chunk.polygons += tokens > 5;
@@ -1214,7 +1238,9 @@ float OxObjReader::parseObjNumber(const char* text)
 {
     if (!text || !*text)
         return 0.0f;
-    if (const std::optional<float> plain = readPlainNumber(text, std::strlen(text)))
+    const char* const stop = text + std::strlen(text);
+    const char* end = nullptr;
+    if (const std::optional<float> plain = readPlainNumber(text, stop, end); plain && end == stop)
         return *plain;
     // Every other form the digit-by-digit way: a '+', a second point, a '-'
     // after the digits, nested or huge exponents, overlong digit runs.
