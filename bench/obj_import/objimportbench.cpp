@@ -1,12 +1,14 @@
 // Generates an OBJ file of 1 M triangles (4 M with "--triangles 4M";
 // positions, UVs, normals, 10 groups, 5 materials) in a temporary folder and
-// reads it with our OBJ and MTL readers alone, with our OBJ reader on every
-// hardware thread, with our whole importer
+// reads it with our OBJ and MTL readers alone in one pass, with our OBJ reader
+// on every hardware thread, with our whole importer
 // (readers and the shape with its mesh, groups and materials), with assimp
 // and, when they were built in, with rapidobj (all hardware threads) and
 // fast_obj (one thread). Prints the median of five runs of each, our
 // importer's time as a ratio of each other reader's, and the peak memory of
 // each read (its rise above the memory in use before it) against the file size.
+// "--only importer,anchors" runs only the readers named (readers, threaded,
+// importer, assimp, anchors), for profiling one of them.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

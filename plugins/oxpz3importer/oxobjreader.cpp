@@ -19,14 +19,11 @@
 #include <thread>
 #include <utility>
 
+#include "oxfreshmemory.h"
 #include "oxtextinputfile.h"
 
 #include "oxlinerangereader.h"
 #include "oxobjreadcode.h"
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace oxobjreader {
 
@@ -317,27 +314,12 @@ OxReadError unknownError()
     return OxReadError(QStringLiteral("Unknown Error"));
 }
 
-// Asks the kernel to back the room of a large list with huge pages: filling
-// a list of fresh memory otherwise costs a page fault every 4 KiB, which is
-// a large part of reading a large file.
-template <class List> void adviseHugePages(List& list)
-{
-#ifdef __linux__
-    constexpr uintptr_t hugePage = uintptr_t(2) << 20;
-    const auto from = (reinterpret_cast<uintptr_t>(list.data()) + hugePage - 1) & ~(hugePage - 1);
-    const auto to = reinterpret_cast<uintptr_t>(list.data() + list.capacity()) & ~(hugePage - 1);
-    if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(list);
-#endif
-}
-
-// Reserves room for `count` entries in `list`, in huge pages where it is large.
+// Reserves room for `count` entries in `list`, in huge pages where it is
+// large: filling fresh memory otherwise costs a page fault every 4 KiB.
 template <class List> void reserveRoom(List& list, size_t count)
 {
     list.reserve(count);
-    adviseHugePages(list);
+    OxFreshMemory::adviseHugePages(list.data(), list.capacity() * sizeof(*list.data()));
 }
 
 // Thrown by the reader of a chunk that uses more materials than its facets
@@ -1070,14 +1052,10 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + chunk.polygons);
     }
     // The whole file's lists are made to size once; every chunk fills its part of them.
-    const auto makeRoom = [](auto& list, size_t count) {
-        reserveRoom(list, count);
-        list.resize(count);
-    };
-    makeRoom(geometry->vertices, whole.vertexAt);
-    makeRoom(geometry->uvs, whole.uvAt);
-    makeRoom(geometry->triangles, whole.triangleAt);
-    makeRoom(geometry->quads, whole.quadAt);
+    OxFreshMemory::resize(geometry->vertices, whole.vertexAt);
+    OxFreshMemory::resize(geometry->uvs, whole.uvAt);
+    OxFreshMemory::resize(geometry->triangles, whole.triangleAt);
+    OxFreshMemory::resize(geometry->quads, whole.quadAt);
     geometry->polygons.resize(whole.polygonAt);
     for (size_t i = 0; i < chunks.size(); ++i) {
         Chunk& chunk = chunks[i];
