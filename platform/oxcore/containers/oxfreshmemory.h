@@ -2,12 +2,14 @@
 
 #include <cstddef>
 
+#include "oxcore_export.h"
+
 // Room for large lists that are filled as soon as they are made. Fresh memory
 // costs a page fault for every 4 KiB when it is first written, and on virtual
 // machines that costs more than filling the list; these ask the system for
 // huge pages and for the pages to be made present in one step. Hints only:
 // where the system has neither, nothing changes.
-class OxFreshMemory {
+class OXCORE_EXPORT OxFreshMemory {
 public:
     // Asks for huge pages for the room [data, data + bytes), which may stay
     // partly unused: nothing is made present.
