@@ -1,12 +1,14 @@
 // Generates an OBJ file of 1 M triangles (4 M with "--triangles 4M";
 // positions, UVs, normals, 10 groups, 5 materials) in a temporary folder and
-// reads it with our OBJ and MTL readers alone, with our OBJ reader on every
-// hardware thread, with our whole importer
+// reads it with our OBJ and MTL readers alone in one pass, with our OBJ reader
+// on every hardware thread, with our whole importer
 // (readers and the shape with its mesh, groups and materials), with assimp
 // and, when they were built in, with rapidobj (all hardware threads) and
 // fast_obj (one thread). Prints the median of five runs of each, our
 // importer's time as a ratio of each other reader's, and the peak memory of
 // each read (its rise above the memory in use before it) against the file size.
+// "--only importer,anchors" runs only the readers named (readers, threaded,
+// importer, assimp, anchors), for profiling one of them.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -90,9 +92,15 @@ struct Measure {
     double peakMiB = -1.0; // the largest peak of the runs
 };
 
-Measure measure(const std::function<bool()>& read)
+// The readers named with "--only <readers,threaded,importer,assimp,anchors>"
+// (any of them), for profiling; empty for all.
+QStringList g_only;
+
+Measure measure(const char* name, const std::function<bool()>& read)
 {
     Measure result;
+    if (!g_only.isEmpty() && !g_only.contains(QLatin1String(name)))
+        return {0.0, 0.0};
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
         benchmemory::resetPeak();
@@ -142,6 +150,8 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    const int only = arguments.indexOf(QStringLiteral("--only"));
+    g_only = only >= 0 ? arguments.value(only + 1).split(QLatin1Char(',')) : QStringList();
     // Rows are whole multiples of the ten groups and the 20-row material bands.
     const int rows = std::max(200, requestedTriangles(arguments) / (2 * kColumns) / 200 * 200);
     QTemporaryDir dir;
@@ -157,9 +167,11 @@ int main(int argc, char** argv)
     const QByteArray objFile = QFile::encodeName(objPath);
 
     size_t ourTriangles = 0;
-    const Measure ours = measure([&] {
+    const Measure ours = measure("readers", [&] {
+        OxObjReadOptions onePass;
+        onePass.threads = 1;
         OxObjGeometry geometry;
-        OxObjReader reader;
+        OxObjReader reader(onePass);
         if (reader.readObjFile(objPath, geometry) != ObjReadOk) {
             std::fprintf(stderr, "%s\n", qPrintable(reader.errorMessage()));
             return false;
@@ -171,7 +183,7 @@ int main(int argc, char** argv)
     });
 
     size_t parallelTriangles = 0;
-    const Measure parallel = measure([&] {
+    const Measure parallel = measure("threaded", [&] {
         OxObjReadOptions options;
         options.threads = 0;
         OxObjGeometry geometry;
@@ -182,7 +194,7 @@ int main(int argc, char** argv)
     });
 
     size_t importedTriangles = 0;
-    const Measure imported = measure([&] {
+    const Measure imported = measure("importer", [&] {
         OxObjImporter importer;
         OxFileIOSettings options;
         importer.getDefaultOptions(options);
@@ -195,7 +207,7 @@ int main(int argc, char** argv)
     });
 
     size_t theirTriangles = 0;
-    const Measure assimp = measure([&] {
+    const Measure assimp = measure("assimp", [&] {
         Assimp::Importer importer;
         const aiScene* scene = importer.ReadFile(objFile.constData(), 0);
         if (!scene) {
@@ -217,9 +229,9 @@ int main(int argc, char** argv)
     std::printf("our importer / assimp:   %.2f\n", imported.ms / assimp.ms);
 #ifdef NUVORA_HAVE_OBJ_ANCHORS
     size_t rapidobjFaces = 0;
-    const Measure rapidobj = measure([&] { return (rapidobjFaces = readWithRapidobj(objFile.constData())) > 0; });
+    const Measure rapidobj = measure("anchors", [&] { return (rapidobjFaces = readWithRapidobj(objFile.constData())) > 0; });
     size_t fastObjFaces = 0;
-    const Measure fastObj = measure([&] { return (fastObjFaces = readWithFastObj(objFile.constData())) > 0; });
+    const Measure fastObj = measure("anchors", [&] { return (fastObjFaces = readWithFastObj(objFile.constData())) > 0; });
     if (rapidobj.ms < 0 || fastObj.ms < 0)
         return 1;
     printMeasure("rapidobj", rapidobj, rapidobjFaces, fileMiB);

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QThread>
 #include <QtDebug>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,8 +19,10 @@
 #include <thread>
 #include <utility>
 
+#include "oxfreshmemory.h"
 #include "oxtextinputfile.h"
 
+#include "oxlinerangereader.h"
 #include "oxobjreadcode.h"
 
 namespace oxobjreader {
@@ -154,21 +158,20 @@ CornerFields readCorner(const char* token)
     return corner;
 }
 
-// Plain decimal text ("-1.25", "3e-2") short enough that its digits cannot
-// overflow reads in one correctly rounded step; other text gives nothing.
-std::optional<float> readPlainNumber(const char* text, size_t length)
+// Plain decimal text ("-1.25", "3e-2") at `text`, short enough that its
+// digits cannot overflow, read in one correctly rounded step up to `end`;
+// `end` receives where it stops. Other text gives nothing.
+std::optional<float> readPlainNumber(const char* text, const char* stop, const char*& end)
 {
-    if (length == 0 || length > 32 || text[0] == '+')
+    // std::from_chars also reads "inf" and "nan", which are no plain numbers.
+    const char first = text < stop && *text == '-' ? text[1] : *text;
+    if (text == stop || !((first >= '0' && first <= '9') || first == '.'))
         return std::nullopt;
-    for (size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return std::nullopt;
-    }
     float value = 0.0f;
-    const std::from_chars_result read = std::from_chars(text, text + length, value);
-    if (read.ec != std::errc() || read.ptr != text + length)
+    const std::from_chars_result read = std::from_chars(text, stop, value);
+    if (read.ec != std::errc() || read.ptr - text > 32)
         return std::nullopt;
+    end = read.ptr;
     return value;
 }
 
@@ -238,16 +241,43 @@ bool readPlainNumbers(const char* p, const char* stop, float* values, int count)
 {
     for (int i = 0; i < count; ++i) {
         p = skipSeparators(p, stop);
-        const char* end = p;
-        while (end < stop && !OxTextInputFile::isTokenSeparator(*end))
-            ++end;
-        const std::optional<float> value = readPlainNumber(p, size_t(end - p));
-        if (!value)
+        const std::optional<float> value = readPlainNumber(p, stop, p);
+        // A number is plain only when its whole token is read.
+        if (!value || (p < stop && !OxTextInputFile::isTokenSeparator(*p)))
             return false;
         values[i] = *value;
-        p = end;
     }
     return true;
+}
+
+// The tokens of a face line [p, stop) and whether one holds a '\\' (a
+// continuation mark), in one look at each byte: the count pass of a parallel
+// read does this for every face of the file.
+struct FaceTokens {
+    size_t tokens = 0;
+    bool backslash = false;
+};
+
+FaceTokens countFaceTokens(const char* p, const char* stop)
+{
+    // Per byte: bit 0 for a token separator, bit 1 for '\\'.
+    static const std::array<unsigned char, 256> kinds = [] {
+        std::array<unsigned char, 256> table{};
+        for (size_t c = 0; c < table.size(); ++c)
+            table[c] = OxTextInputFile::isTokenSeparator(char(c)) ? 1 : c == '\\' ? 2 : 0;
+        return table;
+    }();
+    FaceTokens face;
+    unsigned previous = 1;
+    unsigned seen = 0;
+    for (const auto* q = reinterpret_cast<const unsigned char*>(p); q < reinterpret_cast<const unsigned char*>(stop); ++q) {
+        const unsigned kind = kinds[*q];
+        face.tokens += previous & ~kind & 1;
+        previous = kind;
+        seen |= kind;
+    }
+    face.backslash = seen & 2;
+    return face;
 }
 
 // Faces whose normal or UV references point outside the file's lists: each
@@ -284,9 +314,37 @@ OxReadError unknownError()
     return OxReadError(QStringLiteral("Unknown Error"));
 }
 
+// Reserves room for `count` entries in `list`, in huge pages where it is
+// large: filling fresh memory otherwise costs a page fault every 4 KiB.
+template <class List> void reserveRoom(List& list, size_t count)
+{
+    list.reserve(count);
+    OxFreshMemory::adviseHugePages(list.data(), list.capacity() * sizeof(*list.data()));
+}
+
 // Thrown by the reader of a chunk that uses more materials than its facets
 // can number; the file is then read in a single pass.
 struct ChunkNeedsSinglePass {};
+
+// A chunk's part of one of the whole file's lists, which the chunk fills in
+// file order; `room` is what the chunk's count promised.
+template <class Entry> struct Slice {
+    Entry* at = nullptr;
+    size_t room = 0;
+    size_t used = 0;
+
+    Entry& next()
+    {
+        if (used == room)
+            throw ChunkNeedsSinglePass(); // the count was wrong: read the safe way
+        return at[used++];
+    }
+};
+
+template <class Entry> Slice<Entry> sliceOf(std::vector<Entry>& list, size_t at, size_t room)
+{
+    return {list.data() + at, room, 0};
+}
 
 } // namespace oxobjreader
 
@@ -327,28 +385,39 @@ struct OxObjReader::Private {
     size_t uvBase = 0;
     size_t normalBase = 0;
     bool inheritsState = false;
+    // Where a chunk writes its vertices, UVs, triangles and quads: straight
+    // into its part of the whole file's lists, sized from the counts.
+    bool writesSlices = false;
+    Slice<OxObjPoint> vertexSlice;
+    Slice<OxObjUV> uvSlice;
+    Slice<OxTriangle> triangleSlice;
+    Slice<OxQuad> quadSlice;
     // The first line whose face took material slot 0; 0 while none did.
     int inheritedMaterialLine = 0;
 
-    // One part of a file read in parallel, cut at line ends.
+    // One part of a file read in parallel, cut at line ends: its byte range.
     struct Chunk {
-        char* begin = nullptr;
-        char* end = nullptr;
+        qint64 begin = 0;
+        qint64 end = 0;
         int firstLine = 0; // the line before the chunk's first
         int lines = 0;
         size_t vertices = 0;
         size_t uvs = 0;
         size_t normals = 0;
-        size_t faces = 0;
+        size_t triangles = 0;
+        size_t quads = 0;
+        size_t polygons = 0;
         // Holds a continuation or an end mark, or more materials than its
         // facets can number: what only a single pass reads.
         bool needsSinglePass = false;
         std::unique_ptr<Private> reader;
+        // The chunk's groups and polygons; the rest goes straight into the whole file's lists.
         OxObjGeometry geometry;
         // Where the chunk's lists go in the whole geometry, and the whole
         // file's index of each of the chunk's materials.
         size_t vertexAt = 0;
         size_t uvAt = 0;
+        size_t normalAt = 0;
         size_t triangleAt = 0;
         size_t quadAt = 0;
         size_t polygonAt = 0;
@@ -394,22 +463,27 @@ struct OxObjReader::Private {
     bool readPlainLine(const char* p, const char* stop, int line);
     // Parallel reading: counts the lines and lists of a chunk, reads it, and
     // merges the chunks in file order into this reader's geometry.
-    static void countChunk(Chunk& chunk, bool includeUVs);
-    void readChunk(Chunk& chunk);
+    static void countChunk(Chunk& chunk, const QString& path, bool includeUVs);
+    void readChunk(Chunk& chunk, const QString& path);
     // Merges what must follow file order (materials, groups, counts, the
-    // first failure) and places the chunk's lists; copyChunk then copies
-    // them, for every chunk at once.
-    void mergeChunk(Chunk& chunk, Chunk& whole);
-    void copyChunk(Chunk& chunk);
+    // first failure); finishChunk then numbers the chunk's facets' materials
+    // as the whole file does and places its polygons, for every chunk at once.
+    void mergeChunk(Chunk& chunk);
+    void finishChunk(Chunk& chunk);
     // False, with nothing read, when a chunk needs a single pass.
-    bool readInParallel(std::vector<Chunk>& chunks, QByteArray& text);
-    // The chunks of the file at `path`, read into `text`; none when the file
-    // is small or compressed, which a single pass reads.
-    std::vector<Chunk> chunksOf(const QString& path, QByteArray& text) const;
+    bool readInParallel(std::vector<Chunk>& chunks, const QString& path);
+    // The chunks of the file at `path`; none when the file is small or
+    // compressed, which a single pass reads.
+    std::vector<Chunk> chunksOf(const QString& path) const;
     void checkForwardReferences();
     void collectWarnings();
     // Counts line, point and free-form elements; false for any other keyword.
     bool countDroppedElement(const char* keyword);
+    // The lists being read, in the geometry or, for a chunk, in its slices.
+    void addVertex(const OxObjPoint& point);
+    void addUV(const OxObjUV& uv);
+    size_t vertexCount() const;
+    size_t uvCount() const;
     void startFace();
     void finishFace();
     void selectObjMaterial(const QString& name);
@@ -454,10 +528,10 @@ void OxObjReader::Private::reserveFor(qint64 bytes)
     // longer than 16 bytes ("v 0.1 0.2 0.3", "f 100000 100001 100002").
     const auto most = size_t(std::max<qint64>(0, bytes) / 16);
     try {
-        geometry->vertices.reserve(most);
-        geometry->uvs.reserve(options.includeUVs ? most : 0);
-        geometry->triangles.reserve(most);
-        geometry->quads.reserve(most);
+        reserveRoom(geometry->vertices, most);
+        reserveRoom(geometry->uvs, options.includeUVs ? most : 0);
+        reserveRoom(geometry->triangles, most);
+        reserveRoom(geometry->quads, most);
     } catch (const std::bad_alloc&) {
         // Lists grow as they are read.
     }
@@ -549,7 +623,7 @@ void OxObjReader::Private::readVertex(char** tokens, int count)
         point.y = parseObjNumber(tokens[2]);
         point.z = parseObjNumber(tokens[3]);
     }
-    geometry->vertices.push_back(point);
+    addVertex(point);
 }
 
 void OxObjReader::Private::readUV(char** tokens, int count)
@@ -559,7 +633,7 @@ void OxObjReader::Private::readUV(char** tokens, int count)
         uv.u = parseObjNumber(tokens[1]);
         uv.v = parseObjNumber(tokens[2]);
     }
-    geometry->uvs.push_back(uv);
+    addUV(uv);
 }
 
 void OxObjReader::Private::readGroups(char** tokens, int count)
@@ -593,13 +667,13 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
 
 void OxObjReader::Private::addCorner(const CornerReferences& corner, FaceState& face, int line)
 {
-    const size_t verticesSoFar = vertexBase + geometry->vertices.size();
+    const size_t verticesSoFar = vertexBase + vertexCount();
     const long long vertex = resolveForwardReference(corner.vertex, verticesSoFar, forwardVertex, line);
     if (vertex < 0)
         throw OxReadError(QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(corner.vertex).arg(verticesSoFar));
     // A corner without a UV field takes the UV of the corner before it.
     if (face.hasUVs && options.includeUVs && corner.hasUV) {
-        const long long index = resolveReference(corner.uv, uvBase + geometry->uvs.size());
+        const long long index = resolveReference(corner.uv, uvBase + uvCount());
         face.uvLost = face.uvLost || index < 0;
         face.uv = index < 0 ? 0 : static_cast<int>(index);
     }
@@ -635,7 +709,7 @@ bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int li
         float values[3];
         if (!readPlainNumbers(p + 1, stop, values, 3))
             return false;
-        geometry->vertices.push_back({values[0], values[1], values[2]});
+        addVertex({values[0], values[1], values[2]});
         return true;
     }
     if (p[0] == 'v' && p[1] == 'n' && separator(p[2])) {
@@ -646,7 +720,7 @@ bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int li
         float values[2];
         if (!options.includeUVs || !readPlainNumbers(p + 2, stop, values, 2))
             return false;
-        geometry->uvs.push_back({values[0], values[1]});
+        addUV({values[0], values[1]});
         return true;
     }
     if (p[0] != 'f' || !separator(p[1]))
@@ -724,19 +798,47 @@ void OxObjReader::Private::finishFace()
         facet.material = quint8(currentMaterial);
     };
     if (n == 3) {
+        const size_t index = writesSlices ? triangleSlice.used : geometry->triangles.size();
         for (int group : activeGroups)
-            geometry->groups[group].triangles.push_back(static_cast<int>(geometry->triangles.size()));
-        fill(geometry->triangles.emplace_back());
+            geometry->groups[group].triangles.push_back(static_cast<int>(index));
+        fill(writesSlices ? triangleSlice.next() : geometry->triangles.emplace_back());
     } else if (n == 4) {
+        const size_t index = writesSlices ? quadSlice.used : geometry->quads.size();
         for (int group : activeGroups)
-            geometry->groups[group].quads.push_back(static_cast<int>(geometry->quads.size()));
-        fill(geometry->quads.emplace_back());
+            geometry->groups[group].quads.push_back(static_cast<int>(index));
+        fill(writesSlices ? quadSlice.next() : geometry->quads.emplace_back());
     } else if (n >= 5) {
         for (int group : activeGroups)
             geometry->groups[group].polygons.push_back(static_cast<int>(geometry->polygons.size()));
         geometry->polygons.push_back({currentMaterial, corners});
     }
     corners.clear();
+}
+
+void OxObjReader::Private::addVertex(const OxObjPoint& point)
+{
+    if (writesSlices)
+        vertexSlice.next() = point;
+    else
+        geometry->vertices.push_back(point);
+}
+
+void OxObjReader::Private::addUV(const OxObjUV& uv)
+{
+    if (writesSlices)
+        uvSlice.next() = uv;
+    else
+        geometry->uvs.push_back(uv);
+}
+
+size_t OxObjReader::Private::vertexCount() const
+{
+    return writesSlices ? vertexSlice.used : geometry->vertices.size();
+}
+
+size_t OxObjReader::Private::uvCount() const
+{
+    return writesSlices ? uvSlice.used : geometry->uvs.size();
 }
 
 void OxObjReader::Private::selectObjMaterial(const QString& name)
@@ -772,54 +874,58 @@ int OxObjReader::Private::activateObjGroup(const QString& name)
     return index;
 }
 
-void OxObjReader::Private::countChunk(Chunk& chunk, bool includeUVs)
+void OxObjReader::Private::countChunk(Chunk& chunk, const QString& path, bool includeUVs)
 {
-    const size_t size = size_t(chunk.end - chunk.begin);
-    chunk.needsSinglePass = std::memchr(chunk.begin, '\\', size) || std::memchr(chunk.begin, '}', size);
-    for (const char* p = chunk.begin; p < chunk.end;) {
-        auto* stop = static_cast<const char*>(std::memchr(p, '\n', size_t(chunk.end - p)));
-        if (!stop)
-            stop = chunk.end;
-        ++chunk.lines;
-        while (p < stop && OxTextInputFile::isTokenSeparator(*p))
-            ++p;
-        // The keywords as readLine tells them apart.
-        if (p < stop && *p == 'f') {
-            ++chunk.faces;
-        } else if (p < stop && *p == 'v') {
-            const char second = p + 1 < stop ? p[1] : '\0';
-            if (OxTextInputFile::isTokenSeparator(second))
-                ++chunk.vertices;
-            else if (includeUVs && second == 't')
-                ++chunk.uvs;
-            else if (second == 'n' && (p + 2 == stop || OxTextInputFile::isTokenSeparator(p[2])))
-                ++chunk.normals;
+    try {
+        OxLineRangeReader lines(path, chunk.begin, chunk.end);
+        char* p = nullptr;
+        size_t length = 0;
+        while (!chunk.needsSinglePass && lines.nextLine(p, length)) {
+            const char* const stop = p + length;
+            ++chunk.lines;
+            while (p < stop && OxTextInputFile::isTokenSeparator(*p))
+                ++p;
+            // The keywords as readLine tells them apart; an end mark is read by a single pass.
+            chunk.needsSinglePass = p < stop && *p == '}';
+            if (p < stop && *p == 'f') {
+                // One corner per token after the keyword, as a face is read; a
+                // face continued on the next line is read by a single pass.
+                const FaceTokens face = countFaceTokens(p, stop);
+                const size_t tokens = face.tokens;
+                chunk.needsSinglePass = chunk.needsSinglePass || face.backslash;
+                chunk.triangles += tokens == 4;
+                chunk.quads += tokens == 5;
+                chunk.polygons += tokens > 5;
+            } else if (p < stop && *p == 'v') {
+                const char second = p + 1 < stop ? p[1] : '\0';
+                if (OxTextInputFile::isTokenSeparator(second))
+                    ++chunk.vertices;
+                else if (includeUVs && second == 't')
+                    ++chunk.uvs;
+                else if (second == 'n' && (p + 2 == stop || OxTextInputFile::isTokenSeparator(p[2])))
+                    ++chunk.normals;
+            }
         }
-        p = stop + 1;
+    } catch (const OxReadError&) {
+        chunk.needsSinglePass = true; // which then says what went wrong
     }
 }
 
-void OxObjReader::Private::readChunk(Chunk& chunk)
+void OxObjReader::Private::readChunk(Chunk& chunk, const QString& path)
 {
     begin(chunk.geometry);
-    // Room for what the counts promise, so that no list grows by copying;
-    // most faces of large files are of one kind.
-    chunk.geometry.vertices.reserve(chunk.vertices);
-    chunk.geometry.uvs.reserve(chunk.uvs);
-    chunk.geometry.triangles.reserve(chunk.faces);
-    chunk.geometry.quads.reserve(chunk.faces);
+    chunk.geometry.polygons.reserve(chunk.polygons);
     char* tokens[OxTextInputFile::MaxTokens];
     int line = chunk.firstLine;
     try {
         if (!inheritsState && !options.includeGroups)
             activateObjGroup(options.groupName);
-        for (char* p = chunk.begin; p < chunk.end;) {
-            auto* stop = static_cast<char*>(std::memchr(p, '\n', size_t(chunk.end - p)));
-            if (!stop)
-                stop = chunk.end;
+        OxLineRangeReader lines(path, chunk.begin, chunk.end);
+        char* text = nullptr;
+        size_t length = 0;
+        while (lines.nextLine(text, length)) {
             ++line;
-            readText(nullptr, p, size_t(stop - p), tokens, line);
-            p = stop + 1;
+            readText(nullptr, text, length, tokens, line);
         }
     } catch (const OxReadError& error) {
         chunk.failure = error;
@@ -828,11 +934,17 @@ void OxObjReader::Private::readChunk(Chunk& chunk)
     } catch (const std::exception&) {
         chunk.failure = unknownError();
     }
-    if (chunk.failure)
+    if (chunk.failure) {
         chunk.failure->atLine(errorLine == -1 ? line : errorLine);
+        return;
+    }
+    // What was read must fill the chunk's slices exactly, or the counts missed something.
+    if (vertexSlice.used != vertexSlice.room || uvSlice.used != uvSlice.room || triangleSlice.used != triangleSlice.room ||
+        quadSlice.used != quadSlice.room || chunk.geometry.polygons.size() != chunk.polygons)
+        chunk.needsSinglePass = true;
 }
 
-void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
+void OxObjReader::Private::mergeChunk(Chunk& chunk)
 {
     const Private& part = *chunk.reader;
     OxObjGeometry& read = chunk.geometry;
@@ -859,18 +971,6 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
     if (part.currentMaterial >= 0 && chunk.materialMap[size_t(part.currentMaterial)] >= 0)
         currentMaterial = chunk.materialMap[size_t(part.currentMaterial)];
 
-    chunk.vertexAt = whole.vertices;
-    chunk.uvAt = whole.uvs;
-    chunk.triangleAt = whole.geometry.triangles.size();
-    chunk.quadAt = whole.geometry.quads.size();
-    chunk.polygonAt = whole.geometry.polygons.size();
-    whole.vertices += read.vertices.size();
-    whole.uvs += read.uvs.size();
-    // `whole` counts facets by the sizes of its lists, which copyChunk fills.
-    whole.geometry.triangles.resize(chunk.triangleAt + read.triangles.size());
-    whole.geometry.quads.resize(chunk.quadAt + read.quads.size());
-    whole.geometry.polygons.resize(chunk.polygonAt + read.polygons.size());
-
     std::vector<std::vector<int>> groupMap(read.groups.size());
     for (size_t g = 0; g < read.groups.size(); ++g) {
         if (part.inheritsState && g == 0) {
@@ -880,8 +980,9 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
         groupMap[g] = {activateObjGroup(read.groups[g].name)};
     }
     const auto offset = [](QVector<int>& into, const QVector<int>& facets, size_t base) {
-        for (int facet : facets)
-            into.push_back(int(base) + facet);
+        const int at = into.size();
+        into.resize(at + facets.size());
+        std::transform(facets.begin(), facets.end(), into.begin() + at, [base](int facet) { return int(base) + facet; });
     };
     for (size_t g = 0; g < read.groups.size(); ++g) {
         for (int global : groupMap[g]) {
@@ -910,27 +1011,20 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk, Chunk& whole)
     freeFormElements += part.freeFormElements;
 }
 
-void OxObjReader::Private::copyChunk(Chunk& chunk)
+void OxObjReader::Private::finishChunk(Chunk& chunk)
 {
-    OxObjGeometry& read = chunk.geometry;
-    const auto copy = [](const auto& from, auto& into, size_t at) {
-        std::copy(from.begin(), from.end(), into.begin() + std::ptrdiff_t(at));
-    };
-    const auto copyFacets = [&chunk](auto& from, auto& into, size_t at) {
-        for (auto& facet : from) {
-            facet.material = chunk.materialMap[size_t(facet.material)];
-            into[at++] = std::move(facet);
-        }
-    };
-    copy(read.vertices, geometry->vertices, chunk.vertexAt);
-    copy(read.uvs, geometry->uvs, chunk.uvAt);
-    copyFacets(read.triangles, geometry->triangles, chunk.triangleAt);
-    copyFacets(read.quads, geometry->quads, chunk.quadAt);
-    copyFacets(read.polygons, geometry->polygons, chunk.polygonAt);
-    read = OxObjGeometry();
+    const Private& part = *chunk.reader;
+    const auto renumber = [&chunk](auto& facet) { facet.material = chunk.materialMap[size_t(facet.material)]; };
+    std::for_each(part.triangleSlice.at, part.triangleSlice.at + part.triangleSlice.used, renumber);
+    std::for_each(part.quadSlice.at, part.quadSlice.at + part.quadSlice.used, renumber);
+    for (size_t i = 0; i < chunk.geometry.polygons.size(); ++i) {
+        renumber(chunk.geometry.polygons[i]);
+        geometry->polygons[chunk.polygonAt + i] = std::move(chunk.geometry.polygons[i]);
+    }
+    chunk.geometry = OxObjGeometry();
 }
 
-bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, QByteArray& text)
+bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QString& path)
 {
     const auto forEachChunk = [&chunks](const std::function<void(size_t)>& work) {
         std::vector<std::thread> threads;
@@ -939,41 +1033,68 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, QByteArray
         for (std::thread& thread : threads)
             thread.join();
     };
-    forEachChunk([&](size_t i) { countChunk(chunks[i], options.includeUVs); });
-    if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; }))
+    const auto needsSinglePass = [&chunks] {
+        return std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; });
+    };
+    forEachChunk([&](size_t i) { countChunk(chunks[i], path, options.includeUVs); });
+    if (needsSinglePass())
         return false;
-    int firstLine = 0;
+    // Each chunk's place in the whole file's lines and lists, from the counts of the chunks before it.
+    Chunk whole;
+    size_t normals = 0;
+    for (Chunk& chunk : chunks) {
+        chunk.firstLine = std::exchange(whole.firstLine, whole.firstLine + chunk.lines);
+        chunk.vertexAt = std::exchange(whole.vertexAt, whole.vertexAt + chunk.vertices);
+        chunk.uvAt = std::exchange(whole.uvAt, whole.uvAt + chunk.uvs);
+        chunk.normalAt = std::exchange(normals, normals + chunk.normals);
+        chunk.triangleAt = std::exchange(whole.triangleAt, whole.triangleAt + chunk.triangles);
+        chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + chunk.quads);
+        chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + chunk.polygons);
+    }
+    // The whole file's lists are made to size once; every chunk fills its
+    // part of them, whose memory it first makes present on its own thread.
+    reserveRoom(geometry->vertices, whole.vertexAt);
+    reserveRoom(geometry->uvs, whole.uvAt);
+    reserveRoom(geometry->triangles, whole.triangleAt);
+    reserveRoom(geometry->quads, whole.quadAt);
+    forEachChunk([&](size_t i) {
+        const Chunk& chunk = chunks[i];
+        const auto prepare = [](auto& list, size_t at, size_t count) {
+            OxFreshMemory::prepare(list.data() + at, count * sizeof(*list.data()));
+        };
+        prepare(geometry->vertices, chunk.vertexAt, chunk.vertices);
+        prepare(geometry->uvs, chunk.uvAt, chunk.uvs);
+        prepare(geometry->triangles, chunk.triangleAt, chunk.triangles);
+        prepare(geometry->quads, chunk.quadAt, chunk.quads);
+    });
+    geometry->vertices.resize(whole.vertexAt);
+    geometry->uvs.resize(whole.uvAt);
+    geometry->triangles.resize(whole.triangleAt);
+    geometry->quads.resize(whole.quadAt);
+    geometry->polygons.resize(whole.polygonAt);
     for (size_t i = 0; i < chunks.size(); ++i) {
         Chunk& chunk = chunks[i];
         chunk.reader = std::make_unique<Private>();
         Private& part = *chunk.reader;
         part.options = options;
         part.inheritsState = i > 0;
-        if (i > 0) {
-            const Chunk& before = chunks[i - 1];
-            part.vertexBase = before.reader->vertexBase + before.vertices;
-            part.uvBase = before.reader->uvBase + before.uvs;
-            part.normalBase = before.reader->normalBase + before.normals;
-        }
-        chunk.firstLine = firstLine;
-        firstLine += chunk.lines;
+        part.vertexBase = chunk.vertexAt;
+        part.uvBase = chunk.uvAt;
+        part.normalBase = chunk.normalAt;
+        part.writesSlices = true;
+        part.vertexSlice = sliceOf(geometry->vertices, chunk.vertexAt, chunk.vertices);
+        part.uvSlice = sliceOf(geometry->uvs, chunk.uvAt, chunk.uvs);
+        part.triangleSlice = sliceOf(geometry->triangles, chunk.triangleAt, chunk.triangles);
+        part.quadSlice = sliceOf(geometry->quads, chunk.quadAt, chunk.quads);
     }
-    forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i]); });
-    if (std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; }))
+    forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i], path); });
+    if (needsSinglePass())
         return false;
-    text = QByteArray(); // everything read was copied out of it
     if (!options.includeGroups)
         activateObjGroup(options.groupName);
-    // The whole file's lists are made to size, then filled by every chunk at once.
-    Chunk whole;
     for (Chunk& chunk : chunks)
-        mergeChunk(chunk, whole);
-    geometry->triangles.swap(whole.geometry.triangles);
-    geometry->quads.swap(whole.geometry.quads);
-    geometry->polygons.swap(whole.geometry.polygons);
-    geometry->vertices.resize(whole.vertices);
-    geometry->uvs.resize(whole.uvs);
-    forEachChunk([&](size_t i) { copyChunk(chunks[i]); });
+        mergeChunk(chunk);
+    forEachChunk([&](size_t i) { finishChunk(chunks[i]); });
     checkForwardReferences();
     collectWarnings();
     return true;
@@ -986,29 +1107,24 @@ OxObjReader::OxObjReader(const OxObjReadOptions& options) : d(new Private)
 
 OxObjReader::~OxObjReader() = default;
 
-std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QString& path, QByteArray& text) const
+std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QString& path) const
 {
     const int threads = options.threads > 0 ? options.threads : QThread::idealThreadCount();
-    const qint64 size = QFileInfo(path).size();
+    QFile file(path);
+    const qint64 size = file.size();
     const qint64 minChunk = std::max<qint64>(1, options.minChunkBytes);
     const qint64 count = std::min<qint64>(threads, size / minChunk);
     std::vector<Chunk> chunks;
-    QFile file(path);
-    if (count < 2 || !file.open(QIODevice::ReadOnly))
+    char magic[2] = {};
+    if (count < 2 || !file.open(QIODevice::ReadOnly) || file.read(magic, 2) != 2)
         return chunks;
-    text = file.readAll();
-    const bool gzip = text.size() >= 2 && uchar(text[0]) == 0x1f && uchar(text[1]) == 0x8b;
-    if (text.size() != size || gzip)
-        return chunks;
-    char* data = text.data(); // detached: lines are split in place
-    char* const end = data + text.size();
-    char* start = data;
-    for (qint64 i = 1; i <= count && start < end; ++i) {
-        char* cut = i == count ? end : data + size * i / count;
-        if (cut < start)
-            cut = start;
-        auto* newline = cut == end ? nullptr : static_cast<char*>(std::memchr(cut, '\n', size_t(end - cut)));
-        cut = newline ? newline + 1 : end;
+    if (uchar(magic[0]) == 0x1f && uchar(magic[1]) == 0x8b)
+        return chunks; // gzip data
+    qint64 start = 0;
+    for (qint64 i = 1; i <= count && start < size; ++i) {
+        const qint64 cut = i == count ? size : std::max(start, OxLineRangeReader::lineStartAfter(file, size * i / count));
+        if (cut == start)
+            continue;
         Chunk chunk;
         chunk.begin = start;
         chunk.end = cut;
@@ -1022,12 +1138,11 @@ std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QS
 
 unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
 {
-    QByteArray text;
-    std::vector<Private::Chunk> chunks = d->chunksOf(path, text);
+    std::vector<Private::Chunk> chunks = d->chunksOf(path);
     if (!chunks.empty()) {
         d->begin(geometry);
         try {
-            if (d->readInParallel(chunks, text))
+            if (d->readInParallel(chunks, path))
                 return ObjReadOk;
         } catch (const OxReadError& error) {
             d->error = reportObjError(error.reason(), d->errorLine);
@@ -1039,7 +1154,7 @@ unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
             geometry = OxObjGeometry();
             return ObjReadFailed;
         }
-        text = QByteArray();
+        chunks.clear();
     }
     const bool compressed = QFileInfo(path).suffix().toLower() == QLatin1String("obz");
     OxTextInputFile file(path, compressed, true);
@@ -1116,7 +1231,9 @@ float OxObjReader::parseObjNumber(const char* text)
 {
     if (!text || !*text)
         return 0.0f;
-    if (const std::optional<float> plain = readPlainNumber(text, std::strlen(text)))
+    const char* const stop = text + std::strlen(text);
+    const char* end = nullptr;
+    if (const std::optional<float> plain = readPlainNumber(text, stop, end); plain && end == stop)
         return *plain;
     // Every other form the digit-by-digit way: a '+', a second point, a '-'
     // after the digits, nested or huge exponents, overlong digit runs.

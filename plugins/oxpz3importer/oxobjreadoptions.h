@@ -12,11 +12,8 @@ struct OxObjReadOptions {
     // The one group that receives every facet when group lines are not read.
     QString groupName;
     // A plain file of at least two chunks of this many bytes is read by up to
-    // `threads` threads (0: one per hardware thread), with the same result.
-    // One by default: a single pass streams the file through a small buffer,
-    // while a parallel read holds the whole text and every chunk's lists
-    // before placing them, and on the machines measured so far touching that
-    // much fresh memory cost more than the threads saved.
-    int threads = 1;
+    // `threads` threads (0: one per hardware thread), with the same result;
+    // each thread reads its part of the file through a small buffer.
+    int threads = 0;
     qint64 minChunkBytes = 1 << 20;
 };

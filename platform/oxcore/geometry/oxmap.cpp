@@ -1,6 +1,7 @@
 #include "oxmap.h"
 #include "oxreaderror.h"
 
+#include "oxfreshmemory.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
 
@@ -14,9 +15,9 @@ int OxMap::getNumValues() const
 void OxMap::setNumValues(int count)
 {
     if (m_type == Pnt2Map)
-        m_points.resize(qMax(0, count));
+        OxFreshMemory::resize(m_points, qMax(0, count));
     else
-        m_ints.resize(qMax(0, count));
+        OxFreshMemory::resize(m_ints, qMax(0, count));
 }
 
 int OxMap::appendPnt2Value(const OxPnt2& value)

@@ -1,6 +1,7 @@
 #include "oxpolymesh.h"
 #include "oxreaderror.h"
 
+#include "oxfreshmemory.h"
 #include "oxinfile.h"
 #include "oxmap.h"
 #include "oxoutfile.h"
@@ -189,6 +190,11 @@ bool OxPolyMesh::finishFace()
     }
     startFace();
     return true;
+}
+
+void OxPolyMesh::setNormalArray(int count)
+{
+    OxFreshMemory::resize(m_normals, qMax(0, count));
 }
 
 void OxPolyMesh::takeFacets(std::vector<OxTriangle>&& tris, std::vector<OxQuad>&& quads)

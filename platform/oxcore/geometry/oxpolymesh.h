@@ -22,7 +22,7 @@ public:
     OxVertexMesh* clone() const override;
 
     int getNumNormals() const { return m_normals.size(); }
-    void setNormalArray(int count) { m_normals.resize(qMax(0, count)); }
+    void setNormalArray(int count);
     OxVec3* getNormalsPtr() { return m_normals.data(); }
     const OxVec3* getNormalsPtr() const { return m_normals.constData(); }
 

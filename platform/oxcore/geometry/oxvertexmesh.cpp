@@ -1,6 +1,7 @@
 #include "oxvertexmesh.h"
 #include "oxreaderror.h"
 
+#include "oxfreshmemory.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
 
@@ -22,7 +23,7 @@ void OxVertexMesh::copyVerticesFrom(const OxVertexMesh& other)
 
 void OxVertexMesh::setVertexArray(int count)
 {
-    m_vertices.resize(qMax(0, count));
+    OxFreshMemory::resize(m_vertices, qMax(0, count));
     markChanged();
 }
 

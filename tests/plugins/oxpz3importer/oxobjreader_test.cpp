@@ -335,6 +335,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParallelCase{"ForwardReferenceNeverMet", sectionedObj(30) + "f 1 2 5000\n" + sectionedObj(30), true},
                       ParallelCase{"TooManyMaterials", manyMaterialsInSections(), true},
                       ParallelCase{"EveryMaterialAgainAtTheEnd", everyMaterialAgainAtTheEnd(), true},
+                      // Faces a chunk counts by their corners before reading them.
+                      ParallelCase{"OddFaces",
+                                   "f\n" + sectionedObj(30) + "f 1 2\nfo 1 2 3\nf\t1/1 2/2\v3/3 4/4\r\nf 1  2 3 4 5 6\n" +
+                                       sectionedObj(30),
+                                   true},
                       ParallelCase{"FaceContinuedOnTheNextLine", sectionedObj(30) + "f 1 2 \\\n3 4\n" + sectionedObj(30), true}),
     [](const ::testing::TestParamInfo<ParallelCase>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <vector>
+
+// Reads the lines of one byte range of a plain file through a small buffer,
+// so that several threads can each read their part of a large file without
+// the whole text being held in memory. Lines end at '\n'; a range is meant to
+// start and end at line starts (lineStartAfter finds them).
+class OxLineRangeReader {
+public:
+    OxLineRangeReader(const QString& path, qint64 begin, qint64 end);
+
+    // Delivers the next line of the range without its end: `line` is
+    // writable, and the byte behind its `length` bytes may be overwritten
+    // with a terminator. Valid until the next call. False at the end of the
+    // range; throws OxReadError when the file cannot be read.
+    bool nextLine(char*& line, size_t& length);
+
+    // The offset of the first line that starts at or after `offset` in
+    // `file` (its size when none does).
+    static qint64 lineStartAfter(QFile& file, qint64 offset);
+
+private:
+    // Moves what is left to the front and reads more; false when the range is read.
+    bool refill();
+
+    QFile m_file;
+    qint64 m_left = 0; // bytes of the range not yet read
+    std::vector<char> m_buffer;
+    size_t m_begin = 0;
+    size_t m_end = 0;
+};
