@@ -1,6 +1,8 @@
 #include "oxcolladaimportdata.h"
 
+#include "oxmaterial.h"
 #include "oxnode.h"
+#include "oxtexture.h"
 
 OxNode* OxColladaImportData::findImportedNode(ICioNode* node) const
 {
@@ -21,6 +23,9 @@ void OxColladaImportData::clear()
     createdObjects.clear();
     importedProperties.clear();
     pendingGeometryControl = nullptr;
+    retiredMaterials.clear();
+    textures.clear();
+    refusedFaces = 0;
     progress = nullptr;
     document = nullptr;
 }

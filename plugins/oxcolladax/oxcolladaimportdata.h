@@ -1,15 +1,19 @@
 #pragma once
 
 #include "icio.h"
+#include "oxtsharedpointer.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <map>
+#include <vector>
 
+class OxMaterial;
 class OxNode;
 class OxProgressHold;
 class OxProperty;
+class OxTexture;
 
 // The state of one read: the document, what was made for its objects and
 // the document's unit. Emptied before and after every read, so nothing of
@@ -27,6 +31,12 @@ struct OxColladaImportData {
     OxProgressHold* progress = nullptr;
     // The document property with the value of a bone object's geometry control, until the node set-up takes it.
     ICioProperty* pendingGeometryControl = nullptr;
+    // Materials that alternate shapes gave up for the node's own; held until the read ends.
+    std::vector<OxTSharedPointer<OxMaterial>> retiredMaterials;
+    // The texture found for each document image; images not found are not kept.
+    std::map<const ICioImage*, OxTSharedPointer<OxTexture>> textures;
+    // Faces the mesh refused (corners beyond its vertices or UVs); logged once per read.
+    int refusedFaces = 0;
 
     // The node made for `node`; null when there is none or it is no node.
     OxNode* findImportedNode(ICioNode* node) const;

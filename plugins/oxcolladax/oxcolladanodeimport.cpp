@@ -3,6 +3,7 @@
 #include "oxcolladacameraimport.h"
 #include "oxcolladaclassattributereader.h"
 #include "oxcolladadeformerimport.h"
+#include "oxcolladageometryimport.h"
 #include "oxcolladaimportdata.h"
 #include "oxcolladalightimport.h"
 #include "oxcolladatext.h"
@@ -52,8 +53,14 @@ OxNode* OxColladaNodeImport::createNode(ICioNode* node)
         made = OxColladaDeformerImport::createWarpenBase(node);
     } else if (node->IsDeformer()) {
         made = OxColladaDeformerImport::createWarpen(node);
+    } else if (ICioGeometryInstance* geometry = node->GetGeometryInstance()) {
+        made = OxColladaGeometryImport(d).createGeometryNode(geometry, node);
     } else if (ICioLightInstance* light = node->GetLightInstance()) {
         made = OxColladaLightImport::createLight(light);
+    } else if (ICioMorphInstance* morph = node->GetMorphInstance()) {
+        // The morph node is set up as it is made.
+        if (OxNode* morphNode = OxColladaGeometryImport(d).createMorphNode(morph, node))
+            return morphNode;
     } else if (ICioCameraInstance* camera = node->GetCameraInstance()) {
         made = OxColladaCameraImport::createCamera(camera);
     }
@@ -95,6 +102,7 @@ void OxColladaNodeImport::setupNode(OxNode* target, ICioNode* node, bool deforme
             target->setOrigin(OxVec3(x, y, z) * unit, false);
         target->setHidden(rig->IsHidden(), false);
         target->setLabel(OxColladaText::fromName(rig->GetLabel()));
+        OxColladaGeometryImport(d).importAltShapes(rig, target, rig->GetActiveShapeIndex());
     }
     QString name = OxColladaText::fromName(node->GetName());
     if (name.isEmpty())

@@ -1,5 +1,6 @@
 #include "oxcolladareaddriver.h"
 
+#include "oxapp.h"
 #include "oxcolladaimportdata.h"
 #include "oxcolladaimporter.h"
 #include "oxcolladanodeimport.h"
@@ -36,6 +37,9 @@ unsigned OxColladaReadDriver::importDocument()
         return OxCOLLADAImporter::ImportFailed;
     }
     addImportedNodes();
+    if (d.refusedFaces > 0 && oxApp)
+        oxApp->log(QCoreApplication::translate(
+            "OxCOLLADAImporter", "%n face(s) with corners beyond the vertex or UV lists left out.", nullptr, d.refusedFaces));
     d.clear();
     return 0;
 }

@@ -59,15 +59,9 @@ bool OxPZ3Importer::findRuntimeFile(const QString& path, QString& resolved, bool
     if (!m_contentFolder.isEmpty() && existingFile(m_contentFolder + p, resolved))
         return true;
     if (OxContentMgr* content = oxApp->getContentMgr()) {
-        for (int i = 0; i < content->getNumPoserDirectories(); ++i) {
-            if (existingFile(content->getPoserDirectoryPath(i) + p, resolved))
-                return true;
-        }
-        if (existingFile(content->getBuiltInContentDirectoryPath() + p, resolved))
+        if (existingFile(content->getAbsolutePath(p, true), resolved))
             return true;
     }
-    if (existingFile(oxApp->getDocumentsPath() + QLatin1String("/content") + p, resolved))
-        return true;
     if (findInSearchFolders(p, resolved))
         return true;
     return ask && locateMissingFile(p, resolved, false);

@@ -4,6 +4,9 @@
 #include "oxappsettings.h"
 #include "oxnode.h"
 
+#include <algorithm>
+
+#include <QDir>
 #include <QFileInfo>
 
 namespace oxcontentmgr {
@@ -48,6 +51,50 @@ QString OxContentMgr::findFile(const QString& relativePath) const
             return path;
     }
     return QString();
+}
+
+QString OxContentMgr::getAbsolutePath(const QString& contentPath, bool mustExist) const
+{
+    const QStringList parts =
+        QString(contentPath).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return QString();
+    QStringList roots = m_poserFolders;
+    if (oxApp)
+        roots << getBuiltInContentDirectoryPath();
+    roots << contentDirectories();
+    for (const QString& root : qAsConst(roots)) {
+        const QString found = findBelow(root, parts);
+        if (!found.isEmpty())
+            return found;
+    }
+    if (mustExist || roots.isEmpty())
+        return QString();
+    const QString& first = m_poserFolders.isEmpty() ? contentDirectories().value(0) : m_poserFolders.first();
+    return first + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+QString OxContentMgr::findBelow(const QString& root, const QStringList& parts)
+{
+    if (root.isEmpty())
+        return QString();
+    QString path = root;
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".."))
+            return QString(); // a content path stays below its folder
+        const QString exact = path + QLatin1Char('/') + part;
+        if (QFileInfo::exists(exact)) {
+            path = exact;
+            continue;
+        }
+        const QStringList entries = QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const auto match = std::find_if(entries.begin(), entries.end(),
+                                        [&](const QString& entry) { return entry.compare(part, Qt::CaseInsensitive) == 0; });
+        if (match == entries.end())
+            return QString();
+        path += QLatin1Char('/') + *match;
+    }
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QStringList OxContentMgr::contentDirectories() const

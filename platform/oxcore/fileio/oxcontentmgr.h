@@ -44,6 +44,15 @@ public:
     // files generated outside any content folder are kept) that holds it;
     // an existing absolute path as it is; empty when none holds it.
     Q_INVOKABLE QString findFile(const QString& relativePath) const;
+    // The file a content path names ("runtime/textures/skin.jpg", separated by
+    // '/' or '\\', a leading separator allowed) below the first of the Poser
+    // content folders, the built-in content folder and the application's
+    // content folders that holds it. Folder and file names match regardless
+    // of case when no exact match exists, as content written on other
+    // systems names them in any case. When none holds it: empty when
+    // `mustExist`, else the path below the first Poser folder (or the first
+    // content folder without one).
+    Q_INVOKABLE QString getAbsolutePath(const QString& contentPath, bool mustExist) const;
 
     // The type of a file by the Runtime/Libraries folder it is in; false when
     // the path names none that is known.
@@ -61,6 +70,9 @@ public:
 
 private:
     QStringList contentDirectories() const;
+    // The existing file the `parts` name below `root`, each part matched
+    // exactly or else regardless of case; empty when there is none.
+    static QString findBelow(const QString& root, const QStringList& parts);
 
     QStringList m_poserFolders;
     QStringList m_contentFolders;

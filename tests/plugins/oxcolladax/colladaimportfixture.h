@@ -10,11 +10,13 @@
 class ColladaImportFixture : public ColladaExportFixture {
 protected:
     // A document in centimetres with `nodes` (node elements) in its one visual scene.
-    static QByteArray documentText(const QByteArray& nodes, const QByteArray& asset = defaultAsset())
+    // `libraries` (library elements) come before the visual scenes.
+    static QByteArray documentText(const QByteArray& nodes, const QByteArray& asset = defaultAsset(),
+                                   const QByteArray& libraries = QByteArray())
     {
         return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n" +
-               asset + "<library_visual_scenes><visual_scene id=\"scene\">" + nodes +
+               asset + libraries + "<library_visual_scenes><visual_scene id=\"scene\">" + nodes +
                "</visual_scene></library_visual_scenes>\n"
                "<scene><instance_visual_scene url=\"#scene\"/></scene>\n</COLLADA>\n";
     }

@@ -1,0 +1,275 @@
+#include "oxcolladageometryimport.h"
+
+#include "oxcolladaclassattributereader.h"
+#include "oxcolladaimportdata.h"
+#include "oxcolladanodeimport.h"
+#include "oxcolladatext.h"
+#include "oxmap.h"
+#include "oxmaterial.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxsubdshape.h"
+
+#include <vector>
+
+namespace {
+
+template <class Instance> void collectBindings(Instance* instance, OxColladaMaterialBindings& bindings)
+{
+    if (!instance)
+        return;
+    const int count = instance->GetMaterialBindingCount();
+    for (int i = 0; i < count; ++i) {
+        const QString symbol = OxColladaText::fromName(instance->GetMaterialSymbol(i));
+        ICioMaterial* material = instance->GetMaterial(i);
+        if (!symbol.isEmpty() && material)
+            bindings.insert(symbol, material);
+    }
+}
+
+template <class Part> Part* queryPart(ICioUnknown* entry, const char* name)
+{
+    void* part = nullptr;
+    return entry ? static_cast<Part*>(entry->QueryInterface(name, &part)) : nullptr;
+}
+
+bool isSubdivided(ICioPoserRig* rig)
+{
+    return rig && rig->IsSubdivided();
+}
+
+} // namespace
+
+void OxColladaGeometryImport::collectMaterialBindings(ICioGeometryInstance* instance, OxColladaMaterialBindings& bindings)
+{
+    collectBindings(instance, bindings);
+}
+
+void OxColladaGeometryImport::collectMaterialBindings(ICioMorphInstance* instance, OxColladaMaterialBindings& bindings)
+{
+    collectBindings(instance, bindings);
+}
+
+void OxColladaGeometryImport::collectMaterialBindings(ICioSkinInstance* instance, OxColladaMaterialBindings& bindings)
+{
+    collectBindings(instance, bindings);
+}
+
+OxPolyShape* OxColladaGeometryImport::createPolyShape(ICioGeometry* geometry, const OxColladaMaterialBindings& bindings)
+{
+    ICioFloat3Source* positions = geometry ? geometry->GetPositions() : nullptr;
+    if (!positions)
+        return nullptr;
+    CioSmartPtr<ICioPolygon> slot(CioCreatePolygon());
+    auto* shape = new OxPolyShape;
+    auto* mesh = new OxPolyMesh;
+    mesh->beginEdit(true);
+    const int vertexCount = qMax(0, positions->GetCount());
+    mesh->setVertexArray(vertexCount);
+    OxVec3* vertices = mesh->getVerticesPtr();
+    const float unit = float(d.unitScale);
+    for (int i = 0; i < vertexCount; ++i) {
+        float x = 0, y = 0, z = 0;
+        positions->GetValue(i, &x, &y, &z);
+        vertices[i] = OxVec3(x * unit, y * unit, z * unit);
+    }
+    auto* uvs = new OxMap(OxMap::Pnt2Map);
+    if (ICioFloat2Source* source = geometry->GetUVs()) {
+        const int count = source->GetCount();
+        for (int i = 0; i < count; ++i) {
+            float u = 0, v = 0;
+            source->GetValue(i, &u, &v);
+            uvs->appendPnt2Value(OxPnt2(u, v));
+        }
+    }
+    if (uvs->getNumValues() < 1)
+        uvs->appendPnt2Value(OxPnt2(0, 0));
+    mesh->setUVList(uvs);
+    const int lists = geometry->GetPolygonsCount();
+    for (int k = 0; k < lists; ++k) {
+        ICioPolygons* list = geometry->GetPolygons(k);
+        if (!list)
+            continue;
+        importPolygons(list, shape, mesh, bindings, slot);
+        list->ReleasePolygons();
+    }
+    mesh->finishEdit();
+    shape->setPolyMesh(mesh);
+    return shape;
+}
+
+void OxColladaGeometryImport::importPolygons(ICioPolygons* list, OxPolyShape* shape, OxPolyMesh* mesh,
+                                             const OxColladaMaterialBindings& bindings, CioSmartPtr<ICioPolygon>& slot)
+{
+    const QString symbol = OxColladaText::fromName(list->GetMaterial());
+    mesh->activateMaterial(OxColladaMaterialImport(d).chooseMaterial(symbol, bindings, shape));
+    const int faces = qMax(0, list->GetPolygonCount());
+    std::vector<bool> added(size_t(faces), false);
+    if (ICioFacetGroupList* groups = list->GetFacetGroupList()) {
+        const int groupCount = groups->GetCount();
+        for (int g = 0; g < groupCount; ++g) {
+            ICioFacetGroup* group = groups->GetFacetGroup(g);
+            if (!group)
+                continue;
+            const QString name = OxColladaText::fromName(group->GetName());
+            mesh->activateFaceGroup(name);
+            const int members = group->GetPolygonCount();
+            for (int j = 0; j < members; ++j) {
+                const int face = group->GetPolygon(j);
+                if (face < 0 || face >= faces)
+                    continue;
+                addFace(list, face, mesh, slot);
+                added[size_t(face)] = true;
+            }
+            mesh->deactivateFaceGroup(name);
+        }
+    }
+    for (int face = 0; face < faces; ++face) {
+        if (!added[size_t(face)])
+            addFace(list, face, mesh, slot);
+    }
+}
+
+void OxColladaGeometryImport::addFace(ICioPolygons* list, int face, OxPolyMesh* mesh, CioSmartPtr<ICioPolygon>& slot)
+{
+    if (list->GetPolygon(face, slot.Slot()) != CIO_OK || !slot)
+        return;
+    mesh->startFace();
+    const int corners = slot->GetCornerCount();
+    for (int c = 0; c < corners; ++c) {
+        int position = 0, normal = 0, uv = 0;
+        slot->GetCorner(c, &position, &normal, &uv);
+        mesh->addFaceEdge(qMax(0, position), qMax(0, uv));
+    }
+    // The mesh refuses corners beyond its vertices or UVs, and faces of too few or too many corners.
+    if (!mesh->finishFace())
+        ++d.refusedFaces;
+}
+
+OxNode* OxColladaGeometryImport::createShapeNode(ICioNode* node, OxShape* shape)
+{
+    OxElement* element = OxColladaClassAttributeReader::createClassFromExtras(node->GetCustomSettings(), "OxNode");
+    auto* made = qobject_cast<OxNode*>(element);
+    if (!made) {
+        delete element;
+        made = new OxNode;
+    }
+    auto* object = new OxObject;
+    object->addShape(shape, -1);
+    made->setObject(object);
+    return made;
+}
+
+OxNode* OxColladaGeometryImport::createGeometryNode(ICioGeometryInstance* instance, ICioNode* node)
+{
+    OxColladaMaterialBindings bindings;
+    collectMaterialBindings(instance, bindings);
+    OxPolyShape* shape = createPolyShape(instance->GetGeometry(), bindings);
+    if (!shape)
+        return nullptr;
+    OxNode* made = createShapeNode(node, shape);
+    const QString name = OxColladaText::fromName(instance->GetName());
+    shape->setName(name.isEmpty() ? QStringLiteral("geom") : name);
+    if (isSubdivided(node->GetPoserRig()))
+        OxSubDShape::convertToSubD(made, 1);
+    return made;
+}
+
+OxNode* OxColladaGeometryImport::createMorphNode(ICioMorphInstance* instance, ICioNode* node)
+{
+    ICioMorph* morph = instance->GetMorph();
+    if (!morph)
+        return nullptr;
+    ICioPoserRig* rig = node->GetPoserRig();
+    OxColladaMaterialBindings bindings;
+    collectMaterialBindings(instance, bindings);
+    OxPolyShape* shape = nullptr;
+    if (ICioGeometry* base = morph->GetBase())
+        shape = createPolyShape(base, bindings);
+    else if (rig && rig->GetAltGeometryCount() > 0)
+        shape = new OxPolyShape;
+    if (!shape)
+        return nullptr;
+    OxNode* made = createShapeNode(node, shape);
+    OxColladaNodeImport(d).setupNode(made, node, false);
+    // The morph's targets and sparse targets join the object here (morph import).
+    if (isSubdivided(rig))
+        OxSubDShape::convertToSubD(made, 1);
+    return made;
+}
+
+OxShape* OxColladaGeometryImport::createAltShape(ICioUnknown* entry, bool subdivided, ICioMorph*& morph)
+{
+    auto* morphInstance = queryPart<ICioMorphInstance>(entry, "ICioMorphInstance");
+    auto* geometryInstance = morphInstance ? nullptr : queryPart<ICioGeometryInstance>(entry, "ICioGeometryInstance");
+    if (!morphInstance && !geometryInstance)
+        return nullptr;
+    OxColladaMaterialBindings bindings;
+    ICioGeometry* geometry = nullptr;
+    QString name;
+    if (morphInstance) {
+        morph = morphInstance->GetMorph();
+        geometry = morph ? morph->GetBase() : nullptr;
+        collectMaterialBindings(morphInstance, bindings);
+        name = OxColladaText::fromName(morphInstance->GetName());
+        if (name.isEmpty())
+            name = QStringLiteral("morph");
+    } else {
+        geometry = geometryInstance->GetGeometry();
+        collectMaterialBindings(geometryInstance, bindings);
+        name = OxColladaText::fromName(geometryInstance->GetName());
+        if (name.isEmpty())
+            name = QStringLiteral("shape");
+    }
+    OxPolyShape* poly = createPolyShape(geometry, bindings);
+    if (!poly)
+        poly = new OxPolyShape;
+    OxShape* shape = poly;
+    if (subdivided) {
+        OxSubDShape* subd = OxSubDShape::fromPolyShape(*poly, 1);
+        delete poly;
+        shape = subd ? subd : new OxSubDShape;
+    }
+    shape->setName(name);
+    return shape;
+}
+
+void OxColladaGeometryImport::importAltShapes(ICioPoserRig* rig, OxNode* node, int activeIndex)
+{
+    if (!rig || !node)
+        return;
+    const int count = rig->GetAltGeometryCount();
+    for (int i = 0; i < count; ++i) {
+        ICioMorph* morph = nullptr;
+        OxShape* shape = createAltShape(rig->GetAltGeometry(i), rig->IsSubdivided(), morph);
+        if (!shape)
+            continue;
+        OxObject* object = node->getObject();
+        if (!object) {
+            object = new OxObject;
+            node->setObject(object);
+            object->addShape(shape, -1);
+        } else {
+            shareMaterials(object->getCurrentShape(), shape);
+            object->addShape(shape, i < activeIndex ? i : -1);
+        }
+        // An alternate morph shape's targets join the object here (morph import).
+    }
+}
+
+void OxColladaGeometryImport::shareMaterials(OxShape* current, OxShape* added)
+{
+    if (!current || !added)
+        return;
+    for (int i = 0; i < added->getNumMaterials(); ++i) {
+        OxMaterial* own = added->getMaterial(i);
+        OxMaterial* shared = own ? current->findMaterial(own->getName()) : nullptr;
+        if (!shared || shared == own)
+            continue;
+        // Held until the read ends: the replaced material may be the last reference's owner.
+        d.retiredMaterials.emplace_back(own);
+        added->replaceMaterial(own, shared);
+    }
+}
