@@ -12,7 +12,7 @@
                                 controller's bound materials by symbol
   colladaprobe.py geometry FILE what pycollada reads of each geometry (float
                                 sources, primitive kinds and vertex indices)
-                                and of each skin (joints, inverse bind
+                                with each geometry's position count, and of each skin (joints, inverse bind
                                 matrices, per-vertex joint and weight pairs)
 """
 import json
@@ -148,6 +148,7 @@ def geometry(path):
     document = collada.Collada(path, ignore=errors_to_list(collada))
     geometries = [{
         "id": g.id,
+        "vertex_count": len(g.primitives[0].vertex) if g.primitives and g.primitives[0].vertex is not None else 0,
         "sources": {sid: flat(s.data) for sid, s in g.sourceById.items() if isinstance(s, collada.source.FloatSource)},
         "primitives": [{
             "kind": type(p).__name__, "count": len(p),

@@ -41,7 +41,7 @@ public:
     // effect ids, each by id, and the sorted errors it met. Infinite numbers
     // come as text.
     static QJsonObject pyColladaEntities(const QString& path);
-    // pycollada's reading of geometries and skins: "geometries" (id, float
+    // pycollada's reading of geometries and skins: "geometries" (id, "vertex_count" (positions), float
     // "sources" by id, "primitives" with kind, count and vertex_index),
     // "skins" (id, joints, inverse_bind_matrices, per-vertex influences of
     // [joint, weight]), "morphs" (id, source geometry id, target geometry
