@@ -218,4 +218,52 @@ TEST_F(ColladaGeometryImportTest, FacesBeyondTheVertexOrUVListsAreLeftOutAndLogg
     EXPECT_TRUE(log.contains(QStringLiteral("2 face(s) with corners")));
 }
 
+// Alternate shapes of a rig: those before the active index inserted at their
+// index, the rest appended; they share the node's materials by name; a
+// subdivided rig makes every shape a subdivision shape.
+TEST_F(ColladaGeometryImportTest, AlternateShapesTakeTheirPlacesAndShareTheNodesMaterials)
+{
+    const QByteArray triangle = polylist("s", "3", "0 1 2", false);
+    const QByteArray libraries =
+        materialText("m1", "steel", "1 0 0") + materialText("m2", "steel", "0 0 1") +
+        geometries(geometryText("g", "0 0 0 1 0 0 0 1 0", "", triangle) + geometryText("g2", "0 0 0 2 0 0 0 2 0", "", triangle));
+    for (const bool subdivided : {false, true}) {
+        SCOPED_TRACE(subdivided ? "subdivided" : "poly");
+        const QString path =
+            writeFile(QStringLiteral("alternates.dae"), documentText(instanceNode("", "s=m1"), defaultAsset(), libraries));
+        {
+            CioSmartPtr<ICioDocument> document(CioCreateDocument());
+            document->NewDocument(nullptr);
+            ASSERT_EQ(document->Load(OxColladaText::path(path).constData()), CIO_OK);
+            CioSmartPtr<ICioPoserRig> rig;
+            ASSERT_EQ(document->FindNode("n")->GetOrCreatePoserRig(rig.Slot()), CIO_OK);
+            for (const char* name : {"low", "", "high"}) {
+                CioSmartPtr<ICioGeometryInstance> alternate;
+                ASSERT_EQ(rig->AddAltGeometry(document->FindGeometry("g2"), alternate.Slot()), CIO_OK);
+                alternate->SetName(name);
+                alternate->AddMaterialBinding(document->FindMaterial("m2"), "s");
+            }
+            rig->SetActiveShapeIndex(1);
+            rig->SetSubdivided(subdivided);
+            ASSERT_EQ(document->Save(OxColladaText::path(path).constData()), CIO_OK);
+        }
+        oxScene->clear();
+        ASSERT_EQ(importFile(path), 0U);
+        const OxObject* object = node(QStringLiteral("n"))->getObject();
+        QStringList names;
+        for (int i = 0; i < object->getNumShapes(); ++i) {
+            names << object->getShape(i)->getName();
+            EXPECT_EQ(bool(qobject_cast<OxSubDShape*>(object->getShape(i))), subdivided && i != 1) << i;
+        }
+        // The subdivided node's own shape gets its subdivision copy before the alternates come.
+        EXPECT_EQ(names, subdivided ? QStringList({"low", "geom", "geom_subd", "shape", "high"})
+                                    : QStringList({"low", "geom", "shape", "high"}));
+        const OxMaterial* steel = object->getShape(1)->getMaterial(0);
+        EXPECT_EQ(steel->getName(), QStringLiteral("steel"));
+        for (int i = 0; i < object->getNumShapes(); ++i)
+            EXPECT_EQ(object->getShape(i)->getMaterial(0), steel) << i;
+        EXPECT_EQ(qobject_cast<const OxDefaultMaterial*>(steel)->getDiffuseColor(), QColor(255, 0, 0));
+    }
+}
+
 } // namespace

@@ -67,7 +67,8 @@ TEST_F(ColladaImportOutsideTest, MeshFilesGiveTheCountsPyColladaReads)
             int faces = 0;
             for (const QJsonValue& primitive : geometry.toObject().value(QStringLiteral("primitives")).toArray()) {
                 const QString kind = primitive.toObject().value(QStringLiteral("kind")).toString();
-                if (kind == QLatin1String("TriangleSet") || kind == QLatin1String("Polylist") || kind == QLatin1String("Polygons"))
+                if (kind == QLatin1String("TriangleSet") || kind == QLatin1String("Polylist") ||
+                    kind == QLatin1String("Polygons"))
                     faces += primitive.toObject().value(QStringLiteral("count")).toInt();
             }
             counts.insert(geometry.toObject().value(QStringLiteral("id")).toString(),
