@@ -1,5 +1,6 @@
 #include "colladaexportfixture.h"
 #include "icio.h"
+#include "oxcolladaimporter.h"
 #include "oxcolladatools.h"
 #include "oxdefaultmaterial.h"
 #include "oxerclink.h"
@@ -452,6 +453,140 @@ TEST_F(ColladaPropsFilesTest, ModifierListsChooseTargetsAndBakedMorphs)
         EXPECT_NEAR(positions[3 * v].toDouble(), placed.x, 1e-4) << v;
         EXPECT_NEAR(positions[3 * v + 1].toDouble(), placed.y, 1e-4) << v;
         EXPECT_NEAR(positions[3 * v + 2].toDouble(), placed.z, 1e-4) << v;
+    }
+}
+
+// What a prop shows, for comparing a prop with its imported copy: per face
+// its material, corner positions in world space and UVs (sorted, so that
+// neither face nor corner order matters), and per material its diffuse
+// colour and the file names of its maps.
+struct PropView {
+    QVector<OxVec3> positions;
+    int faces = 0;
+    // Each face's material by its corners; "*" for a material index the
+    // shape has no material for (the exporter writes it as it may).
+    QMultiMap<QString, QString> faceMaterials;
+    QMap<QString, QColor> diffuse;
+    QMap<QString, QStringList> maps;
+    // The shapes' names, the current one's left out: an instance carries no
+    // shape name, so the node's own shape comes back as "geom".
+    QStringList shapes;
+    int current = -1;
+    bool subdivided = false;
+};
+
+QString cornerKey(const OxVec3& p, const OxPnt2& uv)
+{
+    return QStringLiteral("(%1 %2 %3 / %4 %5)")
+        .arg(p.x, 0, 'f', 3)
+        .arg(p.y, 0, 'f', 3)
+        .arg(p.z, 0, 'f', 3)
+        .arg(uv.x, 0, 'f', 4)
+        .arg(uv.y, 0, 'f', 4)
+        .replace(QStringLiteral("-0.000"), QStringLiteral("0.000"));
+}
+
+PropView viewOf(OxNode* node)
+{
+    PropView view;
+    const OxObject* object = node->getObject();
+    const OxShape* shape = object->getCurrentShape();
+    for (int i = 0; i < object->getNumShapes(); ++i) {
+        if (object->getShape(i) == shape)
+            view.current = i;
+        else
+            view.shapes << object->getShape(i)->getName();
+    }
+    view.subdivided = qobject_cast<const OxSubDShape*>(shape);
+    const auto* mesh = qobject_cast<const OxPolyMesh*>(shape->getGeometry());
+    const OxMatrix3 world = node->getWSTransform();
+    const QVector<OxVec3>& vertices = mesh->getVertices();
+    for (const OxVec3& v : vertices)
+        view.positions << world * v;
+    const OxMap* uvs = mesh->getUVs();
+    auto addFace = [&](int material, int count, const int* vertex, const int* uv) {
+        QStringList corners;
+        for (int c = 0; c < count; ++c)
+            corners << cornerKey(world * vertices[vertex[c]], uvs->getPnt2Value(uv[c]));
+        corners.sort();
+        const OxMaterial* m = shape->getMaterial(material);
+        view.faceMaterials.insert(corners.join(QLatin1Char(' ')), m ? m->getName() : QStringLiteral("*"));
+        ++view.faces;
+    };
+    for (int i = 0; i < mesh->getNumTris(); ++i)
+        addFace(mesh->getTrisPtr()[i].material, 3, mesh->getTrisPtr()[i].vertex, mesh->getTrisPtr()[i].uv);
+    for (int i = 0; i < mesh->getNumQuads(); ++i)
+        addFace(mesh->getQuadsPtr()[i].material, 4, mesh->getQuadsPtr()[i].vertex, mesh->getQuadsPtr()[i].uv);
+    for (int i = 0; i < mesh->getNumPolys(); ++i) {
+        const OxPolygon& polygon = mesh->getPolysPtr()[i];
+        addFace(polygon.material, polygon.count, mesh->getPolyVerticesPtr() + polygon.first,
+                mesh->getPolyUVsPtr() + polygon.first);
+    }
+    for (int i = 0; i < shape->getNumMaterials(); ++i) {
+        const auto* material = qobject_cast<const OxDefaultMaterial*>(shape->getMaterial(i));
+        if (!material)
+            continue;
+        view.diffuse.insert(material->getName(), material->getDiffuseColor());
+        QStringList files;
+        for (const OxTexture* map :
+             {material->getColorMap(), material->getOpacityMap(), material->getAmbientMap(), material->getReflectionMap()})
+            files << (map ? QFileInfo(map->getFilename()).fileName() : QString());
+        view.maps.insert(material->getName(), files);
+    }
+    return view;
+}
+
+// The props exported in either profile and imported into an empty scene
+// come back where they were, with their faces, UVs, materials and maps; in
+// the own profile the lamp's alternate shapes come back in order.
+TEST_F(ColladaPropsFilesTest, ExportedPropsImportAsTheSceneHadThem)
+{
+    buildScene();
+    QMap<QString, PropView> original;
+    for (const Prop& prop : qAsConst(props))
+        original.insert(prop.node->getName(), viewOf(prop.node));
+    const QString files[] = {exportWith(0, QStringLiteral("props0.dae")), exportWith(1, QStringLiteral("props1.dae"))};
+    oxScene->clear();
+    for (int profile : {0, 1}) {
+        SCOPED_TRACE(profile);
+        oxScene->clear();
+        OxCOLLADAImporter importer;
+        ASSERT_EQ(importer.read(files[profile], OxFileIOSettings()), 0U);
+        for (auto it = original.cbegin(); it != original.cend(); ++it) {
+            SCOPED_TRACE(it.key().toStdString());
+            OxNode* imported = oxScene->findNode(it.key());
+            ASSERT_TRUE(imported && imported->getObject());
+            const PropView view = viewOf(imported);
+            ASSERT_EQ(view.positions.size(), it->positions.size());
+            for (int v = 0; v < it->positions.size(); ++v)
+                EXPECT_LT((view.positions[v] - it->positions[v]).length(), 1e-4f) << v;
+            EXPECT_EQ(view.faces, it->faces);
+            ASSERT_EQ(view.faceMaterials.keys(), it->faceMaterials.keys());
+            for (auto face = it->faceMaterials.cbegin(); face != it->faceMaterials.cend(); ++face) {
+                if (face.value() != QLatin1String("*"))
+                    EXPECT_TRUE(view.faceMaterials.contains(face.key(), face.value())) << face.key().toStdString();
+            }
+            for (const QString& name : it->diffuse.keys()) {
+                ASSERT_TRUE(view.diffuse.contains(name)) << name.toStdString();
+                const QColor want = it->diffuse.value(name);
+                const QColor got = view.diffuse.value(name);
+                EXPECT_LE(qAbs(got.red() - want.red()) + qAbs(got.green() - want.green()) + qAbs(got.blue() - want.blue()), 1)
+                    << name.toStdString();
+                // A map names the scene's file or the copy collected beside the document.
+                const QStringList wantMaps = it->maps.value(name);
+                const QStringList gotMaps = view.maps.value(name);
+                for (int m = 0; m < wantMaps.size(); ++m)
+                    EXPECT_EQ(gotMaps.value(m).isEmpty(), wantMaps[m].isEmpty()) << name.toStdString() << " map " << m;
+            }
+            if (profile == 0) {
+                EXPECT_EQ(view.subdivided, it->subdivided);
+                // A subdivided node keeps its poly shape beside the subdivision copy.
+                if (!it->shapes.isEmpty()) {
+                    EXPECT_EQ(view.shapes.join(',').toStdString(), it->shapes.join(',').toStdString());
+                    EXPECT_EQ(view.current, it->current);
+                }
+            }
+        }
     }
 }
 
