@@ -1,0 +1,122 @@
+// Writes a generated prop, a grid of 1 M quads split into triangles with UVs
+// in 4 material bands, with our COLLADA exporter (generic profile), then
+// reads that file with our importer and with assimp's COLLADA reader (no
+// post-processing), and prints both times and their ratio.
+
+#include "oxbenchapp.h"
+#include "oxcolladaimporter.h"
+#include "oxdefaultmaterial.h"
+#include "oxfileiosettings.h"
+#include "oxmap.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxoxacolladaexporter.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxscene.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int kSide = 708; // 708 x 708 squares of two triangles: 1,002,528 triangles
+constexpr int kBands = 4;
+
+OxPolyShape* gridShape()
+{
+    auto* mesh = new OxPolyMesh;
+    mesh->beginEdit(true);
+    mesh->setVertexArray((kSide + 1) * (kSide + 1));
+    auto* uvs = new OxMap(OxMap::Pnt2Map);
+    for (int row = 0; row <= kSide; ++row) {
+        for (int column = 0; column <= kSide; ++column) {
+            mesh->getVerticesPtr()[row * (kSide + 1) + column] = OxVec3(float(column), float(row) * 0.5f, 0.0f);
+            uvs->appendPnt2Value(OxPnt2(float(column) / kSide, float(row) / kSide));
+        }
+    }
+    mesh->setUVList(uvs);
+    for (int row = 0; row < kSide; ++row) {
+        mesh->activateMaterial(row * kBands / kSide);
+        for (int column = 0; column < kSide; ++column) {
+            const int low = row * (kSide + 1) + column;
+            const int high = low + kSide + 1;
+            const int triangles[2][3] = {{low, low + 1, high + 1}, {low, high + 1, high}};
+            for (const auto& corners : triangles) {
+                mesh->startFace();
+                for (int c = 0; c < 3; ++c)
+                    mesh->addFaceEdge(corners[c], corners[c]);
+                mesh->finishFace();
+            }
+        }
+    }
+    mesh->finishEdit();
+    auto* shape = new OxPolyShape(QStringLiteral("grid"));
+    shape->setPolyMesh(mesh);
+    for (int band = 0; band < kBands; ++band)
+        shape->addMaterial(new OxDefaultMaterial(QStringLiteral("band%1").arg(band)));
+    return shape;
+}
+
+bool writeFile(const QString& path)
+{
+    auto* object = new OxObject(QStringLiteral("grid_object"));
+    object->addShape(gridShape());
+    auto* node = new OxNode(QStringLiteral("grid"));
+    node->setObject(object);
+    oxScene->addNode(node);
+    OxOXACOLLADAExporter exporter;
+    OxFileIOSettings options;
+    exporter.getDefaultOptions(options);
+    options.setIntValue(QStringLiteral("ExportProfile"), 1);
+    const bool written = exporter.write(path, &options) == 0;
+    oxScene->clear();
+    return written;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OxBenchApp app(argc, argv);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("grid.dae"));
+    if (!writeFile(path)) {
+        std::fprintf(stderr, "our exporter failed\n");
+        return 1;
+    }
+    std::printf("file: %d triangles, %d materials, %.1f MB\n", kSide * kSide * 2, kBands, double(QFileInfo(path).size()) / 1e6);
+
+    QElapsedTimer timer;
+    timer.start();
+    OxCOLLADAImporter importer;
+    const unsigned result = importer.read(path, OxFileIOSettings());
+    const double ours = double(timer.nsecsElapsed()) / 1e9;
+    const OxNode* grid = oxScene->findNode(QStringLiteral("grid"));
+    const OxPolyMesh* mesh =
+        grid && grid->getObject() ? qobject_cast<const OxPolyMesh*>(grid->getObject()->getGeometry()) : nullptr;
+    if (result != 0 || !mesh) {
+        std::fprintf(stderr, "our importer failed (%u)\n", result);
+        return 1;
+    }
+    std::printf("ours read %d triangles\n", mesh->getNumFacets());
+
+    Assimp::Importer reader;
+    timer.restart();
+    const aiScene* scene = reader.ReadFile(path.toStdString(), 0);
+    const double theirs = double(timer.nsecsElapsed()) / 1e9;
+    if (!scene) {
+        std::fprintf(stderr, "assimp did not read the file: %s\n", reader.GetErrorString());
+        return 1;
+    }
+    unsigned faces = 0;
+    for (unsigned m = 0; m < scene->mNumMeshes; ++m)
+        faces += scene->mMeshes[m]->mNumFaces;
+    std::printf("assimp read %u triangles\n", faces);
+    std::printf("read: ours %.3f s, assimp %.3f s, ours/assimp %.2f\n", ours, theirs, ours / theirs);
+    return 0;
+}
