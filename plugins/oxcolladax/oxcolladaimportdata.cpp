@@ -1,8 +1,6 @@
 #include "oxcolladaimportdata.h"
 
-#include "oxmaterial.h"
 #include "oxnode.h"
-#include "oxtexture.h"
 
 OxNode* OxColladaImportData::findImportedNode(ICioNode* node) const
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "icio.h"
+#include "oxmaterial.h"
+#include "oxtexture.h"
 #include "oxtsharedpointer.h"
 
 #include <QObject>
@@ -9,11 +11,9 @@
 #include <map>
 #include <vector>
 
-class OxMaterial;
 class OxNode;
 class OxProgressHold;
 class OxProperty;
-class OxTexture;
 
 // The state of one read: the document, what was made for its objects and
 // the document's unit. Emptied before and after every read, so nothing of

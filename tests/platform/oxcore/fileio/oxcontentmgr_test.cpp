@@ -70,3 +70,50 @@ TEST_F(ContentDirectoriesTest, filesAreFoundBelowTheFirstFolderThatHoldsThem)
         EXPECT_EQ(content->findFile(lookup.relative), lookup.expected) << lookup.relative.toStdString();
     QFile::remove(generated);
 }
+
+// Content paths of files written elsewhere name folders in any case and with
+// either separator; the Poser folders come before the content folders.
+TEST_F(ContentDirectoriesTest, contentPathsResolveBelowThePoserAndContentFoldersInAnyCase)
+{
+    QTemporaryDir dir;
+    const auto touch = [&dir](const QString& relative) {
+        const QString path = dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return path;
+    };
+    const QString skin = touch(QStringLiteral("poser/Runtime/Textures/Skin.jpg"));
+    touch(QStringLiteral("content/runtime/textures/Skin.jpg")); // behind the Poser folder
+    const QString mine = touch(QStringLiteral("content/runtime/textures/mine.jpg"));
+    touch(QStringLiteral("outside.jpg"));
+    OxContentMgr* content = oxApp->getContentMgr();
+    const QStringList poserFolders = [content] {
+        QStringList folders;
+        for (int i = 0; i < content->getNumPoserDirectories(); ++i)
+            folders << content->getPoserDirectoryPath(i);
+        return folders;
+    }();
+    content->setPoserDirectories({dir.filePath(QStringLiteral("poser"))});
+    content->setContentDirectories({dir.filePath(QStringLiteral("content"))});
+    struct Case {
+        const char* contentPath;
+        bool mustExist;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Runtime/Textures/Skin.jpg", true, skin},
+        {"runtime/textures/skin.jpg", true, skin},
+        {"\\Runtime\\Textures\\SKIN.JPG", true, skin},
+        {"/runtime/textures/mine.jpg", true, mine},
+        {"runtime/textures/missing.jpg", true, QString()},
+        {"runtime/textures/missing.jpg", false, dir.filePath(QStringLiteral("poser/runtime/textures/missing.jpg"))},
+        {"runtime/../../outside.jpg", true, QString()},
+        {"", true, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contentPath);
+        EXPECT_EQ(content->getAbsolutePath(QString::fromLatin1(c.contentPath), c.mustExist), c.expected);
+    }
+    content->setPoserDirectories(poserFolders);
+}
