@@ -563,8 +563,9 @@ TEST_F(ColladaPropsFilesTest, ExportedPropsImportAsTheSceneHadThem)
             EXPECT_EQ(view.faces, it->faces);
             ASSERT_EQ(view.faceMaterials.keys(), it->faceMaterials.keys());
             for (auto face = it->faceMaterials.cbegin(); face != it->faceMaterials.cend(); ++face) {
-                if (face.value() != QLatin1String("*"))
+                if (face.value() != QLatin1String("*")) {
                     EXPECT_TRUE(view.faceMaterials.contains(face.key(), face.value())) << face.key().toStdString();
+                }
             }
             for (const QString& name : it->diffuse.keys()) {
                 ASSERT_TRUE(view.diffuse.contains(name)) << name.toStdString();
