@@ -266,4 +266,52 @@ TEST_F(ColladaGeometryImportTest, AlternateShapesTakeTheirPlacesAndShareTheNodes
     }
 }
 
+// Morph nodes: over their base geometry with an unnamed shape; without a base
+// only when the rig has alternates, then with an empty shape; alternate
+// morphs are named "morph" when unnamed.
+TEST_F(ColladaGeometryImportTest, MorphNodesStandOnTheirBaseOrOnTheRigsAlternates)
+{
+    const QByteArray libraries = geometries(geometryText("g", "0 0 0 1 0 0 0 1 0", "", polylist("", "3", "0 1 2", false)));
+    const QByteArray nodes = "<node id=\"based\" name=\"based\"/><node id=\"rigged\" name=\"rigged\"/>"
+                             "<node id=\"bare\" name=\"bare\"/>";
+    const QString path = writeFile(QStringLiteral("morphs.dae"), documentText(nodes, defaultAsset(), libraries));
+    {
+        CioSmartPtr<ICioDocument> document(CioCreateDocument());
+        document->NewDocument(nullptr);
+        ASSERT_EQ(document->Load(OxColladaText::path(path).constData()), CIO_OK);
+        CioSmartPtr<ICioMorph> based, unbased;
+        ASSERT_EQ(document->CreateMorph("based-morph", based.Slot()), CIO_OK);
+        based->SetBase(document->FindGeometry("g"));
+        ASSERT_EQ(document->CreateMorph("unbased-morph", unbased.Slot()), CIO_OK);
+        for (const char* name : {"based", "rigged", "bare"}) {
+            CioSmartPtr<ICioMorphInstance> instance;
+            ASSERT_EQ(document->FindNode(name)->CreateMorphInstance(instance.Slot()), CIO_OK);
+            instance->SetMorph(qstrcmp(name, "based") == 0 ? based : unbased);
+        }
+        CioSmartPtr<ICioPoserRig> rig;
+        ASSERT_EQ(document->FindNode("rigged")->GetOrCreatePoserRig(rig.Slot()), CIO_OK);
+        CioSmartPtr<ICioMorphInstance> alternate;
+        ASSERT_EQ(rig->AddAltMorph(based, alternate.Slot()), CIO_OK);
+        ASSERT_EQ(document->Save(OxColladaText::path(path).constData()), CIO_OK);
+    }
+    oxScene->clear();
+    ASSERT_EQ(importFile(path), 0U);
+    const OxObject* based = node(QStringLiteral("based"))->getObject();
+    ASSERT_TRUE(based);
+    ASSERT_EQ(based->getNumShapes(), 1);
+    EXPECT_EQ(based->getShape(0)->getName(), QString());
+    EXPECT_EQ(based->getGeometry()->getNumVertices(), 3);
+
+    const OxObject* rigged = node(QStringLiteral("rigged"))->getObject();
+    ASSERT_TRUE(rigged);
+    ASSERT_EQ(rigged->getNumShapes(), 2);
+    EXPECT_EQ(rigged->getShape(0)->getGeometry(), nullptr);
+    EXPECT_EQ(rigged->getShape(1)->getName(), QStringLiteral("morph"));
+    EXPECT_EQ(rigged->getShape(1)->getGeometry()->getNumVertices(), 3);
+
+    // Without a base or alternates the node is a plain one.
+    ASSERT_TRUE(node(QStringLiteral("bare")));
+    EXPECT_EQ(node(QStringLiteral("bare"))->getObject(), nullptr);
+}
+
 } // namespace
