@@ -268,7 +268,7 @@ void OxColladaGeometryImport::shareMaterials(OxShape* current, OxShape* added)
         OxMaterial* shared = own ? current->findMaterial(own->getName()) : nullptr;
         if (!shared || shared == own)
             continue;
-        // Held until the read ends: the replaced material may be the last reference's owner.
+        // The shape lets go of its own copy; the import state keeps it until the read ends.
         d.retiredMaterials.emplace_back(own);
         added->replaceMaterial(own, shared);
     }
