@@ -530,7 +530,7 @@ PropView viewOf(OxNode* node)
         QStringList files;
         for (const OxTexture* map :
              {material->getColorMap(), material->getOpacityMap(), material->getAmbientMap(), material->getReflectionMap()})
-            files << (map ? QFileInfo(map->getFilename()).fileName() : QString());
+            files << (map ? map->getFilename() : QString());
         view.maps.insert(material->getName(), files);
     }
     return view;
@@ -576,8 +576,17 @@ TEST_F(ColladaPropsFilesTest, ExportedPropsImportAsTheSceneHadThem)
                 // A map names the scene's file or the copy collected beside the document.
                 const QStringList wantMaps = it->maps.value(name);
                 const QStringList gotMaps = view.maps.value(name);
-                for (int m = 0; m < wantMaps.size(); ++m)
-                    EXPECT_EQ(gotMaps.value(m).isEmpty(), wantMaps[m].isEmpty()) << name.toStdString() << " map " << m;
+                for (int m = 0; m < wantMaps.size(); ++m) {
+                    SCOPED_TRACE(name.toStdString() + " map " + std::to_string(m));
+                    const QFileInfo got(gotMaps.value(m));
+                    EXPECT_EQ(got.filePath().isEmpty(), wantMaps[m].isEmpty());
+                    if (!wantMaps[m].isEmpty()) {
+                        EXPECT_TRUE(got.isFile());
+                        EXPECT_TRUE(got.absoluteFilePath() == QFileInfo(wantMaps[m]).absoluteFilePath() ||
+                                    got.absolutePath() == QFileInfo(files[profile]).absolutePath())
+                            << got.filePath().toStdString();
+                    }
+                }
             }
             if (profile == 0) {
                 EXPECT_EQ(view.subdivided, it->subdivided);
