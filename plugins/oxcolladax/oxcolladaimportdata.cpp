@@ -21,6 +21,7 @@ void OxColladaImportData::clear()
     createdObjects.clear();
     importedProperties.clear();
     pendingGeometryControl = nullptr;
+    pendingDeformerLinks.clear();
     progress = nullptr;
     document = nullptr;
 }

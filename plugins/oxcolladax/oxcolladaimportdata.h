@@ -5,11 +5,22 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <map>
+#include <vector>
 
 class OxNode;
 class OxProgressHold;
 class OxProperty;
+class OxTexture;
+
+// A property that drives a deformer's modifier on a node: bound once every node exists.
+struct OxColladaPendingDeformerLink {
+    CioSmartPtr<ICioProperty> property;
+    OxNode* node = nullptr;
+    // Held by the document.
+    ICioNode* deformer = nullptr;
+};
 
 // The state of one read: the document, what was made for its objects and
 // the document's unit. Emptied before and after every read, so nothing of
@@ -27,6 +38,9 @@ struct OxColladaImportData {
     OxProgressHold* progress = nullptr;
     // The document property with the value of a bone object's geometry control, until the node set-up takes it.
     ICioProperty* pendingGeometryControl = nullptr;
+    std::vector<OxColladaPendingDeformerLink> pendingDeformerLinks;
+    // The texture of a document image (the material import's cache); without it maps stay empty.
+    std::function<OxTexture*(ICioImage*)> textureOf;
 
     // The node made for `node`; null when there is none or it is no node.
     OxNode* findImportedNode(ICioNode* node) const;

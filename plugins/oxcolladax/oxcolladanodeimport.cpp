@@ -5,8 +5,11 @@
 #include "oxcolladadeformerimport.h"
 #include "oxcolladaimportdata.h"
 #include "oxcolladalightimport.h"
+#include "oxcolladapropertyimport.h"
+#include "oxcolladapropertyvalueimport.h"
 #include "oxcolladatext.h"
 #include "oxcolladatransformimport.h"
+#include "oxenumproperty.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxprogresshold.h"
@@ -76,8 +79,6 @@ OxNode* OxColladaNodeImport::createPlainNode(ICioNode* node)
 
 void OxColladaNodeImport::setupNode(OxNode* target, ICioNode* node, bool deformerZone)
 {
-    // The zone flag reaches the property import, which reads a zone's "scale" as a length.
-    Q_UNUSED(deformerZone)
     d.pendingGeometryControl = nullptr;
     if (!target || !node)
         return;
@@ -95,6 +96,10 @@ void OxColladaNodeImport::setupNode(OxNode* target, ICioNode* node, bool deforme
             target->setOrigin(OxVec3(x, y, z) * unit, false);
         target->setHidden(rig->IsHidden(), false);
         target->setLabel(OxColladaText::fromName(rig->GetLabel()));
+        OxColladaPropertyImport(d).importProperties(target, node, true, deformerZone);
+        importGeometryControl(target);
+    } else {
+        OxColladaPropertyImport(d).importProperties(target, node, false, false);
     }
     QString name = OxColladaText::fromName(node->GetName());
     if (name.isEmpty())
@@ -104,4 +109,16 @@ void OxColladaNodeImport::setupNode(OxNode* target, ICioNode* node, bool deforme
         object->setName(name);
     if (d.progress)
         d.progress->step(1);
+}
+
+void OxColladaNodeImport::importGeometryControl(OxNode* target)
+{
+    ICioProperty* pending = d.pendingGeometryControl;
+    OxObject* object = target->getObject();
+    OxEnumProperty* control = object ? object->getGeometryControl() : nullptr;
+    if (pending && control) {
+        OxColladaPropertyValueImport(d).importPropertyValues(control, pending, false);
+        d.importedProperties[pending] = control;
+    }
+    d.pendingGeometryControl = nullptr;
 }

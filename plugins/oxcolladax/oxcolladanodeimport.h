@@ -29,6 +29,9 @@ private:
     OxNode* importNodeTree(ICioNode* node, int depth);
     // The node of a class named by the node's class attributes, else a plain node.
     static OxNode* createPlainNode(ICioNode* node);
+    // Fills the object's geometry control from the document property the
+    // property import left for it, once the node's other properties are in.
+    void importGeometryControl(OxNode* target);
 
     OxColladaImportData& d;
 };
