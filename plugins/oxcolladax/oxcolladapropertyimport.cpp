@@ -115,7 +115,8 @@ OxProperty* OxColladaPropertyImport::importSourcedProperty(OxNode* node, ICioPro
     OxObject* object = node->getObject();
     if (property->GetMorphTarget() && object) {
         auto* morph = new OxMorph;
-        morph->setName(OxColladaMorphImport::morphNameOf(queryInterface<ICioGeometry>(property->GetMorphTarget(), "ICioGeometry")));
+        morph->setName(
+            OxColladaMorphImport::morphNameOf(queryInterface<ICioGeometry>(property->GetMorphTarget(), "ICioGeometry")));
         object->addModifier(morph, beforeBend ? morphPosition++ : -1);
         return morph->getValueChannel();
     }

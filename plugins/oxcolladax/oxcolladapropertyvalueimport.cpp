@@ -86,8 +86,9 @@ void OxColladaPropertyValueImport::importPropertyValues(OxProperty* property, IC
 
     // The scaled value stays here: the document property may fill a second
     // element (a material bound to two shapes) and must still read unscaled.
-    const bool length = isTranslationProperty(source) ||
-                        (zoneScale && OxColladaText::fromName(source->GetName()).compare(QLatin1String("scale"), Qt::CaseInsensitive) == 0);
+    const bool length =
+        isTranslationProperty(source) ||
+        (zoneScale && OxColladaText::fromName(source->GetName()).compare(QLatin1String("scale"), Qt::CaseInsensitive) == 0);
     const double value = length ? source->GetValue() * d.unitScale : source->GetValue();
     if (auto* numeric = qobject_cast<OxNumericProperty*>(property))
         importNumeric(numeric, source, value, length);
@@ -95,8 +96,7 @@ void OxColladaPropertyValueImport::importPropertyValues(OxProperty* property, IC
         importOther(property, source);
 }
 
-void OxColladaPropertyValueImport::importNumeric(OxNumericProperty* property, ICioProperty* source, double value,
-                                                 bool scaledKeys)
+void OxColladaPropertyValueImport::importNumeric(OxNumericProperty* property, ICioProperty* source, double value, bool scaledKeys)
 {
     property->setIsClamped(source->IsClamped());
     property->setMustHaveMap(source->IsInvalidWithoutMap());
@@ -206,10 +206,9 @@ void OxColladaPropertyValueImport::extendTimeRange(OxTime latest)
         return;
     if (OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr) {
         const QString title = QCoreApplication::translate("OxCOLLADAImporter", "Animation Range : Total Frames");
-        const QString text =
-            QCoreApplication::translate("OxCOLLADAImporter",
-                                        "This preset contains information for frames beyond the length of your current\n"
-                                        "timeline. Would you like to add frames to the timeline in order to import the entire file?");
+        const QString text = QCoreApplication::translate(
+            "OxCOLLADAImporter", "This preset contains information for frames beyond the length of your current\n"
+                                 "timeline. Would you like to add frames to the timeline in order to import the entire file?");
         const QStringList buttons{QCoreApplication::translate("OxCOLLADAImporter", "&Yes"),
                                   QCoreApplication::translate("OxCOLLADAImporter", "&No")};
         if (OxMessageBox::askChoice(QMessageBox::Question, window, title, text, buttons, 0, -1) == 1)
