@@ -18,6 +18,7 @@
 #include "oxskeletonproperty.h"
 
 #include <climits>
+#include <iterator>
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "colladaimportdocument.h"
 #include "colladaimportfixture.h"
 #include "colladapropertyscene.h"
 #include "oxboolproperty.h"
@@ -18,6 +19,8 @@
 #include "oxspotlight.h"
 
 #include <QMap>
+#include <climits>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -238,6 +241,45 @@ TEST_F(ColladaPropertyRoundTripTest, SparseMorphDeltasComeBackIntoTheirMorph)
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_NEAR(deltas->getDeltaVec(i)[axis], smile->getDeltas()->getDeltaVec(original)[axis], 1e-5);
     }
+}
+
+// A file with key times no timeline holds and a morph whose sparse target
+// lists more indices than deltas, some beyond its base.
+TEST_F(ColladaPropertyRoundTripTest, BadNumbersAndIndicesImportWithoutHarm)
+{
+    ColladaImportDocument doc;
+    ICioNode* documentNode = doc.node("holder");
+    ICioProperty* bend = ColladaImportDocument::property(documentNode, "bend", 0, 0.5);
+    bend->AddNumericKey(1, 0.5f, 1.0f);
+    bend->AddNumericKey(1, 1e30f, 2.0f);
+    bend->AddNumericKey(1, std::numeric_limits<float>::quiet_NaN(), 3.0f);
+    bend->AddNumericKey(1, 1.0f, 4.0f);
+    ICioProperty* count = ColladaImportDocument::property(documentNode, "count", 1, 1e20);
+    count->SetMin(-1e20);
+    count->SetMax(std::numeric_limits<double>::quiet_NaN());
+    ICioMorph* morph = doc.morph("morph", 1);
+    ICioGeometry* target = doc.geometry("Smile-x", {OxVec3(1, 0, 0)});
+    ColladaImportDocument::addSparseTarget(morph, target, {0, 7, 100000, -3}, 2);
+    // A morph property of a node without an object is an ordinary property.
+    ICioProperty* smile = ColladaImportDocument::property(documentNode, "Smile", 0, 0.25);
+    smile->SetSource(morph);
+    smile->SetMorphTarget(target);
+    const QString file = filePath(QStringLiteral("bad.dae"));
+    ASSERT_TRUE(doc.reload(file));
+
+    ASSERT_EQ(importFile(file), 0U);
+    OxNode* read = node(QStringLiteral("holder"));
+    ASSERT_NE(read, nullptr);
+    auto* readBend = qobject_cast<OxFloatProperty*>(read->findProperty(QStringLiteral("bend")));
+    ASSERT_NE(readBend, nullptr);
+    ASSERT_EQ(readBend->getNumKeys(), 2);
+    EXPECT_EQ(readBend->getKeyTime(0), 2400);
+    EXPECT_EQ(readBend->getKeyTime(1), 4800);
+    auto* readCount = qobject_cast<OxIntProperty*>(read->findProperty(QStringLiteral("count")));
+    ASSERT_NE(readCount, nullptr);
+    EXPECT_EQ(readCount->getMin(), INT_MIN);
+    EXPECT_EQ(readCount->getMax(), 0);
+    EXPECT_NE(read->findProperty(QStringLiteral("Smile")), nullptr);
 }
 
 } // namespace
