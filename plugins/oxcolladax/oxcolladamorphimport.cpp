@@ -9,8 +9,10 @@
 #include "oxobject.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
+#include "oxshape.h"
 #include "oxtarray.h"
 #include "oxtsortedarray.h"
+#include "oxvertexmesh.h"
 
 #include <algorithm>
 

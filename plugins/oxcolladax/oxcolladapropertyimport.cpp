@@ -9,13 +9,16 @@
 #include "oxcolorproperty.h"
 #include "oxenumproperty.h"
 #include "oxfileproperty.h"
+#include "oxfloatproperty.h"
 #include "oximageproperty.h"
+#include "oxintproperty.h"
 #include "oxmorph.h"
 #include "oxnode.h"
 #include "oxnodeproperty.h"
 #include "oxnumericnodeproperty.h"
 #include "oxobject.h"
 #include "oxskeletonproperty.h"
+#include "oxstringproperty.h"
 
 #include <climits>
 #include <iterator>

@@ -9,12 +9,14 @@
 #include "oxfileproperty.h"
 #include "oxfloatcolor.h"
 #include "oxfloatproperty.h"
+#include "oxintproperty.h"
 #include "oximageproperty.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
 #include "oxnumericnodeproperty.h"
 #include "oxpropertykey.h"
 #include "oxscene.h"
+#include "oxstringproperty.h"
 
 #include <QCoreApplication>
 #include <QDir>

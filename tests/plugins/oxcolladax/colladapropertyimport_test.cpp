@@ -7,6 +7,7 @@
 #include "oxcolorproperty.h"
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
+#include "oxintproperty.h"
 #include "oxmaterial.h"
 #include "oxmorph.h"
 #include "oxscenekeys.h"
