@@ -56,6 +56,11 @@ QString freeMorphName(OxObject* object, const QString& base, const QString& id)
 
 } // namespace
 
+float OxColladaMorphImport::scale() const
+{
+    return float(d.unitScale);
+}
+
 QString OxColladaMorphImport::morphNameOf(ICioGeometry* target)
 {
     if (!target)

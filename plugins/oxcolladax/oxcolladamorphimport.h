@@ -45,7 +45,7 @@ public:
     void importPartMorphs(OxNode* part, const QString& group, OxPolyShape* whole, ICioMorph* morph);
 
 private:
-    float scale() const { return float(d.unitScale); }
+    float scale() const;
 
     OxColladaImportData& d;
 };
