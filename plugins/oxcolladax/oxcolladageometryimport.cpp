@@ -2,6 +2,7 @@
 
 #include "oxcolladaclassattributereader.h"
 #include "oxcolladaimportdata.h"
+#include "oxcolladamorphimport.h"
 #include "oxcolladanodeimport.h"
 #include "oxcolladatext.h"
 #include "oxmap.h"
@@ -194,7 +195,7 @@ OxNode* OxColladaGeometryImport::createMorphNode(ICioMorphInstance* instance, IC
         return nullptr;
     OxNode* made = createShapeNode(node, shape);
     OxColladaNodeImport(d).setupNode(made, node, false);
-    // The morph's targets and sparse targets join the object here (morph import).
+    OxColladaMorphImport(d).importMorphs(made->getObject(), morph, OxColladaMorphImport::MorphNode);
     if (isSubdivided(rig))
         OxSubDShape::convertToSubD(made, 1);
     return made;
@@ -255,7 +256,7 @@ void OxColladaGeometryImport::importAltShapes(ICioPoserRig* rig, OxNode* node, i
             shareMaterials(object->getCurrentShape(), shape);
             object->addShape(shape, i < activeIndex ? i : -1);
         }
-        // An alternate morph shape's targets join the object here (morph import).
+        OxColladaMorphImport(d).importMorphs(object, morph, OxColladaMorphImport::AlternateShape);
     }
 }
 

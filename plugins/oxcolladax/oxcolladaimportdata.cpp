@@ -24,6 +24,7 @@ void OxColladaImportData::clear()
     retiredMaterials.clear();
     textures.clear();
     refusedFaces = 0;
+    pendingDeformerLinks.clear();
     progress = nullptr;
     document = nullptr;
 }

@@ -14,6 +14,15 @@
 class OxNode;
 class OxProgressHold;
 class OxProperty;
+class OxTexture;
+
+// A property that drives a deformer's modifier on a node: bound once every node exists.
+struct OxColladaPendingDeformerLink {
+    CioSmartPtr<ICioProperty> property;
+    OxNode* node = nullptr;
+    // Held by the document.
+    ICioNode* deformer = nullptr;
+};
 
 // The state of one read: the document, what was made for its objects and
 // the document's unit. Emptied before and after every read, so nothing of
@@ -37,6 +46,7 @@ struct OxColladaImportData {
     std::map<const ICioImage*, OxTSharedPointer<OxTexture>> textures;
     // Faces the mesh refused (corners beyond its vertices or UVs); logged once per read.
     int refusedFaces = 0;
+    std::vector<OxColladaPendingDeformerLink> pendingDeformerLinks;
 
     // The node made for `node`; null when there is none or it is no node.
     OxNode* findImportedNode(ICioNode* node) const;

@@ -28,3 +28,14 @@ int OxColladaInterestCodes::toDocument(int coreInterest)
     }
     return kDocumentNoInterest;
 }
+
+bool OxColladaInterestCodes::toCore(int documentInterest, int* coreInterest)
+{
+    for (const InterestCode& code : kInterestCodes) {
+        if (code.document == documentInterest) {
+            *coreInterest = code.core;
+            return true;
+        }
+    }
+    return false;
+}

@@ -8,4 +8,6 @@ class OxColladaInterestCodes {
 public:
     // The document code of a core code; an unknown core code gives "none".
     static int toDocument(int coreInterest);
+    // The core code of a document code; false (and `coreInterest` untouched) for an unknown code.
+    static bool toCore(int documentInterest, int* coreInterest);
 };

@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxcolladaclassattributereader.h"
 #include "oxcolladaimportdata.h"
+#include "oxcolladapropertyimport.h"
 #include "oxcolladatext.h"
 #include "oxcontentmgr.h"
 #include "oxdefaultmaterial.h"
@@ -81,7 +82,7 @@ void OxColladaMaterialImport::applyMaterialChannels(ICioMaterial* source, OxMate
             standard->setOpacityMap(getTexture(image));
         standard->getOpacityControl()->setValue(1.0f - source->GetTransparency());
     }
-    // Every material's own properties follow here, default or not (property import).
+    OxColladaPropertyImport(d).importProperties(material, source, false, false);
 }
 
 OxTexture* OxColladaMaterialImport::getTexture(ICioImage* image)

@@ -6,8 +6,11 @@
 #include "oxcolladageometryimport.h"
 #include "oxcolladaimportdata.h"
 #include "oxcolladalightimport.h"
+#include "oxcolladapropertyimport.h"
+#include "oxcolladapropertyvalueimport.h"
 #include "oxcolladatext.h"
 #include "oxcolladatransformimport.h"
+#include "oxenumproperty.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxprogresshold.h"
@@ -83,8 +86,6 @@ OxNode* OxColladaNodeImport::createPlainNode(ICioNode* node)
 
 void OxColladaNodeImport::setupNode(OxNode* target, ICioNode* node, bool deformerZone)
 {
-    // The zone flag reaches the property import, which reads a zone's "scale" as a length.
-    Q_UNUSED(deformerZone)
     d.pendingGeometryControl = nullptr;
     if (!target || !node)
         return;
@@ -102,7 +103,13 @@ void OxColladaNodeImport::setupNode(OxNode* target, ICioNode* node, bool deforme
             target->setOrigin(OxVec3(x, y, z) * unit, false);
         target->setHidden(rig->IsHidden(), false);
         target->setLabel(OxColladaText::fromName(rig->GetLabel()));
+        OxColladaPropertyImport(d).importProperties(target, node, true, deformerZone);
         OxColladaGeometryImport(d).importAltShapes(rig, target, rig->GetActiveShapeIndex());
+        // The file's choice names the shapes the node had; a subdivided node
+        // has its subdivision copy besides, made current when it was built.
+        importGeometryControl(target, rig->IsSubdivided());
+    } else {
+        OxColladaPropertyImport(d).importProperties(target, node, false, false);
     }
     QString name = OxColladaText::fromName(node->GetName());
     if (name.isEmpty())
@@ -112,4 +119,17 @@ void OxColladaNodeImport::setupNode(OxNode* target, ICioNode* node, bool deforme
         object->setName(name);
     if (d.progress)
         d.progress->step(1);
+}
+
+void OxColladaNodeImport::importGeometryControl(OxNode* target, bool keepShapeChoice)
+{
+    ICioProperty* pending = d.pendingGeometryControl;
+    OxObject* object = target->getObject();
+    OxEnumProperty* control = object ? object->getGeometryControl() : nullptr;
+    if (pending && control) {
+        if (!keepShapeChoice)
+            OxColladaPropertyValueImport(d).importPropertyValues(control, pending, false);
+        d.importedProperties[pending] = control;
+    }
+    d.pendingGeometryControl = nullptr;
 }

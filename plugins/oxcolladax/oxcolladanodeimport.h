@@ -29,6 +29,10 @@ private:
     OxNode* importNodeTree(ICioNode* node, int depth);
     // The node of a class named by the node's class attributes, else a plain node.
     static OxNode* createPlainNode(ICioNode* node);
+    // Fills the object's geometry control from the document property the
+    // property import left for it, once the node's other properties are in;
+    // with `keepShapeChoice` the control is only registered, its value kept.
+    void importGeometryControl(OxNode* target, bool keepShapeChoice);
 
     OxColladaImportData& d;
 };
