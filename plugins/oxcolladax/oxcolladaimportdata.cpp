@@ -20,6 +20,7 @@ void OxColladaImportData::clear()
 {
     createdObjects.clear();
     importedProperties.clear();
+    pendingDeformerLinks.clear();
     pendingGeometryControl = nullptr;
     progress = nullptr;
     document = nullptr;

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <map>
+#include <vector>
 
 class OxNode;
 class OxProgressHold;
@@ -27,6 +28,13 @@ struct OxColladaImportData {
     OxProgressHold* progress = nullptr;
     // The document property with the value of a bone object's geometry control, until the node set-up takes it.
     ICioProperty* pendingGeometryControl = nullptr;
+    // A property that drives a deformer's modifier on a node: bound once every node exists.
+    struct DeformerLink {
+        CioSmartPtr<ICioProperty> property;
+        QPointer<OxNode> node;
+        ICioNode* deformerNode = nullptr;
+    };
+    std::vector<DeformerLink> pendingDeformerLinks;
 
     // The node made for `node`; null when there is none or it is no node.
     OxNode* findImportedNode(ICioNode* node) const;
