@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxcolladaprogressshare.h"
+#include "oxcolorproperty.h"
 #include "oxerclink.h"
 #include "oxnodeproperty.h"
 #include "oxnumericnodeproperty.h"
@@ -23,6 +24,12 @@ template <class Part> Part* queryPart(const ICioUnknown* object, const char* nam
     void* part = nullptr;
     // The document owns its objects for the whole read; the query changes nothing.
     return object ? static_cast<Part*>(const_cast<ICioUnknown*>(object)->QueryInterface(name, &part)) : nullptr;
+}
+
+// The property as a number to link with: a colour, numeric in the core, is not one.
+OxNumericProperty* linkableNumber(OxProperty* property)
+{
+    return qobject_cast<OxColorProperty*>(property) ? nullptr : qobject_cast<OxNumericProperty*>(property);
 }
 
 QString describe(const OxProperty* property)
@@ -109,7 +116,7 @@ void OxColladaLinkImport::importPropertyLinks(OxProperty* property, ICioProperty
         nodeValued->setValue(d.findImportedNode(source->GetTargetNode()));
     else if (auto* numericNode = qobject_cast<OxNumericNodeProperty*>(property))
         numericNode->setNode(d.findImportedNode(source->GetTargetNode()));
-    auto* numeric = qobject_cast<OxNumericProperty*>(property);
+    OxNumericProperty* numeric = linkableNumber(property);
     if (!numeric)
         return;
     linkMaster(numeric, source);
@@ -119,7 +126,7 @@ void OxColladaLinkImport::importPropertyLinks(OxProperty* property, ICioProperty
 void OxColladaLinkImport::linkMaster(OxNumericProperty* property, ICioProperty* source)
 {
     ICioProperty* masterSource = source->GetMaster();
-    auto* master = masterSource ? qobject_cast<OxNumericProperty*>(d.findImportedProperty(masterSource)) : nullptr;
+    OxNumericProperty* master = masterSource ? linkableNumber(d.findImportedProperty(masterSource)) : nullptr;
     if (master && !property->linkTo(master))
         logRefusedCycle(property, master);
 }
@@ -130,8 +137,7 @@ void OxColladaLinkImport::addERCLinks(OxNumericProperty* property, ICioProperty*
     for (int i = 0; i < links; ++i) {
         ICioPropertyLink* link = source->GetLink(i);
         ICioProperty* controllerSource = link ? link->GetController() : nullptr;
-        auto* controller =
-            controllerSource ? qobject_cast<OxNumericProperty*>(d.findImportedProperty(controllerSource)) : nullptr;
+        OxNumericProperty* controller = controllerSource ? linkableNumber(d.findImportedProperty(controllerSource)) : nullptr;
         if (!controller) {
             qWarning("Missing ercLink");
             continue;
