@@ -250,4 +250,26 @@ TEST_F(ColladaLinkImportTest, AppliesAPendingDeformerLinkOnceAndImportsItsValue)
     EXPECT_EQ(doc.state.findImportedProperty(second), modifier->getValueChannel());
 }
 
+TEST_F(ColladaLinkImportTest, AnExportedDeformerComesBackWithItsBaseAndZone)
+{
+    auto* base = new OxWarpenBase(QStringLiteral("base"));
+    auto* zone = new OxWarpenZone(QStringLiteral("zone"));
+    auto* deformer = new OxWarpen(QStringLiteral("deformer"));
+    deformer->setBase(base);
+    deformer->setZone(zone);
+    for (OxNode* node : {static_cast<OxNode*>(base), static_cast<OxNode*>(zone), static_cast<OxNode*>(deformer)})
+        oxScene->addNode(node);
+    OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::OXACollada);
+    const QString file = filePath(QStringLiteral("deformer.dae"));
+    ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+    oxScene->clear();
+
+    ASSERT_EQ(importFile(file), 0U);
+    auto* made = qobject_cast<OxWarpen*>(node(QStringLiteral("deformer")));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getBase(), node(QStringLiteral("base")));
+    EXPECT_EQ(made->getZone(), node(QStringLiteral("zone")));
+    EXPECT_TRUE(made->getBase());
+}
+
 } // namespace
