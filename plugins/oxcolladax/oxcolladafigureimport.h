@@ -13,7 +13,6 @@ class OxMorph;
 class OxNode;
 class OxObject;
 class OxPolyShape;
-class OxShape;
 class OxSkeleton;
 struct OxColladaImportData;
 
@@ -31,7 +30,7 @@ public:
         // centimetres; null when the geometry gives none.
         std::function<OxPolyShape*(ICioGeometry* geometry, ICioSkinInstance* instance)> wholeShape;
         // The morphs of one bone's part, read from the skin's morph controller.
-        std::function<void(OxBone* bone, const QString& group, OxShape* wholeShape, ICioMorph* morph)> partMorphs;
+        std::function<void(OxNode* part, const QString& group, OxPolyShape* wholeShape, ICioMorph* morph)> partMorphs;
         // A complete target as a new morph of `object`, or null.
         std::function<OxMorph*(OxObject* object, ICioGeometry* target, bool absolute)> morphFromTarget;
         // The deltas of a sparse target, added to `morph`.

@@ -12,6 +12,14 @@ class OxNode;
 class OxProgressHold;
 class OxProperty;
 
+// A property that drives a deformer's modifier on a node: bound once every node exists.
+struct OxColladaPendingDeformerLink {
+    CioSmartPtr<ICioProperty> property;
+    OxNode* node = nullptr;
+    // Held by the document.
+    ICioNode* deformer = nullptr;
+};
+
 // The state of one read: the document, what was made for its objects and
 // the document's unit. Emptied before and after every read, so nothing of
 // one read reaches the next.
@@ -28,13 +36,7 @@ struct OxColladaImportData {
     OxProgressHold* progress = nullptr;
     // The document property with the value of a bone object's geometry control, until the node set-up takes it.
     ICioProperty* pendingGeometryControl = nullptr;
-    // A property that drives a deformer's modifier on a node: bound once every node exists.
-    struct DeformerLink {
-        CioSmartPtr<ICioProperty> property;
-        QPointer<OxNode> node;
-        ICioNode* deformerNode = nullptr;
-    };
-    std::vector<DeformerLink> pendingDeformerLinks;
+    std::vector<OxColladaPendingDeformerLink> pendingDeformerLinks;
 
     // The node made for `node`; null when there is none or it is no node.
     OxNode* findImportedNode(ICioNode* node) const;

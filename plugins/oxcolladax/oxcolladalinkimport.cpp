@@ -57,7 +57,7 @@ void OxColladaLinkImport::resolveLinks(int steps)
             bindWarpenParts(entry.first, deformer);
         advance();
     }
-    for (const OxColladaImportData::DeformerLink& link : d.pendingDeformerLinks) {
+    for (const OxColladaPendingDeformerLink& link : d.pendingDeformerLinks) {
         applyDeformerLink(link);
         advance();
     }
@@ -90,10 +90,10 @@ void OxColladaLinkImport::bindWarpenParts(const ICioUnknown* key, OxWarpen* defo
         deformer->setZone(zone);
 }
 
-void OxColladaLinkImport::applyDeformerLink(const OxColladaImportData::DeformerLink& link)
+void OxColladaLinkImport::applyDeformerLink(const OxColladaPendingDeformerLink& link)
 {
-    auto* deformer = qobject_cast<OxWarpen*>(d.findImportedNode(link.deformerNode));
-    OxNode* node = link.node.data();
+    auto* deformer = qobject_cast<OxWarpen*>(d.findImportedNode(link.deformer));
+    OxNode* node = link.node;
     OxObject* object = node ? node->getObject() : nullptr;
     if (!deformer || !object)
         return;

@@ -32,7 +32,7 @@ public:
 private:
     void bindJointDriver(const ICioUnknown* key, OxPoserJointParam* param);
     void bindWarpenParts(const ICioUnknown* key, OxWarpen* deformer);
-    void applyDeformerLink(const OxColladaImportData::DeformerLink& link);
+    void applyDeformerLink(const OxColladaPendingDeformerLink& link);
     void linkMaster(OxNumericProperty* property, ICioProperty* source);
     void addERCLinks(OxNumericProperty* property, ICioProperty* source);
     static void logRefusedCycle(const OxProperty* property, const OxProperty* other);

@@ -1,9 +1,6 @@
 #include "oxcolladaprogressshare.h"
 
-OxColladaProgressShare::OxColladaProgressShare(int steps, int items)
-    : m_share(items > 0 ? float(steps) / float(items) : 0.0f)
-{
-}
+OxColladaProgressShare::OxColladaProgressShare(int steps, int items) : m_share(items > 0 ? float(steps) / float(items) : 0.0f) {}
 
 int OxColladaProgressShare::advance()
 {

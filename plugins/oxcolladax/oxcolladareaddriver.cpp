@@ -1,7 +1,7 @@
 #include "oxcolladareaddriver.h"
 
-#include "oxcolladaimportdata.h"
 #include "oxcolladafigureimport.h"
+#include "oxcolladaimportdata.h"
 #include "oxcolladaimporter.h"
 #include "oxcolladalinkimport.h"
 #include "oxcolladanodeimport.h"

@@ -109,7 +109,7 @@ struct FigureDocument {
     {
         OxColladaFigureImport::MeshImport mesh;
         mesh.wholeShape = [](ICioGeometry*, ICioSkinInstance*) { return twoGroupShape(); };
-        mesh.partMorphs = [this](OxBone* bone, const QString& group, OxShape*, ICioMorph*) {
+        mesh.partMorphs = [this](OxNode* bone, const QString& group, OxPolyShape*, ICioMorph*) {
             partMorphCalls.append(bone->getName() + QLatin1Char('/') + group);
         };
         return OxColladaFigureImport(state, mesh, sceneRoots).importSkinnedNode(instance, skinned);

@@ -80,11 +80,8 @@ TEST_F(ColladaLinkImportTest, SpreadsItsStepsOverTheItemsInWholeSteps)
         int steps, items, advances, expected;
     } cases[] = {
         {10, 31, 30, 7}, // a step at every fourth item; the fraction left at the end is dropped
-        {10, 31, 31, 7},
-        {31, 31, 31, 31},
-        {62, 31, 31, 62}, // two steps per item
-        {0, 5, 5, 0},
-        {3, 0, 4, 0}, // no items: nothing to share
+        {10, 31, 31, 7}, {31, 31, 31, 31}, {62, 31, 31, 62}, // two steps per item
+        {0, 5, 5, 0},    {3, 0, 4, 0},                       // no items: nothing to share
     };
     for (const auto& c : cases) {
         OxColladaProgressShare share(c.steps, c.items);
