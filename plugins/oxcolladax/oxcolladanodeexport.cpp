@@ -11,6 +11,7 @@
 #include "oxcolladaimageexport.h"
 #include "oxcolladalightexport.h"
 #include "oxcolladapropertyexport.h"
+#include "oxcolladapropertylinks.h"
 #include "oxcolladarigexport.h"
 #include "oxcolladashapeexport.h"
 #include "oxcolladatext.h"
@@ -96,7 +97,10 @@ bool OxColladaNodeExport::exportNodeBody(OxNode* node, CioSmartPtr<ICioNode>& do
     if (!OxColladaTransformExport(d).exportTransform(node, documentNode))
         return false;
     if (d.options.profile == 0) {
-        QListIterator<OxProperty*> properties(node->propertyList());
+        // What the node carries: its own properties and its object's controls and modifier channels.
+        QList<OxProperty*> carried;
+        OxColladaPropertyLinks::collectNodeProperties(node, carried);
+        QListIterator<OxProperty*> properties(carried);
         OxColladaPropertyExport(d, OxColladaImageExport::imageFunction(d))
             .exportProperties(properties, documentNode.Get(), nullptr);
         writeDeformerRole(node, documentNode);
