@@ -14,6 +14,7 @@
 #include "oxposersmoothscale.h"
 #include "oxposertwistparam.h"
 #include "oxquat.h"
+#include "oxreaderror.h"
 #include "oxskeleton.h"
 #include "oxweld.h"
 
@@ -331,6 +332,19 @@ TEST_F(ColladaFigureImportTest, ReadsJointParametersInCentimetresAndRegistersThe
     EXPECT_FLOAT_EQ(scale->getLowStart(), 20.0f);
     EXPECT_FLOAT_EQ(scale->getHighStart(), 30.0f);
     EXPECT_FLOAT_EQ(scale->getHighEnd(), 40.0f);
+}
+
+TEST_F(ColladaFigureImportTest, RefusesJointsNestedBeyondTheLimit)
+{
+    FigureDocument doc(1, true, true);
+    CioSmartPtr<ICioNode> last = doc.chest;
+    for (int i = 0; i < OxColladaFigureImport::kMaxDepth; ++i)
+        last = child(last, QByteArray::number(i).prepend("j").constData(), true);
+    EXPECT_THROW(doc.importSkinned(), OxReadError);
+    // What was made so far is registered, so that the failed read discards it.
+    EXPECT_TRUE(doc.state.findImportedNode(doc.hip));
+    doc.state.discardCreatedNodes();
+    EXPECT_TRUE(doc.state.createdObjects.empty());
 }
 
 } // namespace
