@@ -20,11 +20,11 @@ void OxColladaImportData::clear()
 {
     createdObjects.clear();
     importedProperties.clear();
+    pendingDeformerLinks.clear();
     pendingGeometryControl = nullptr;
     retiredMaterials.clear();
     textures.clear();
     refusedFaces = 0;
-    pendingDeformerLinks.clear();
     progress = nullptr;
     document = nullptr;
 }

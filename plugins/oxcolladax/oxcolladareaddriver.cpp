@@ -1,8 +1,10 @@
 #include "oxcolladareaddriver.h"
 
 #include "oxapp.h"
+#include "oxcolladafigureimport.h"
 #include "oxcolladaimportdata.h"
 #include "oxcolladaimporter.h"
+#include "oxcolladalinkimport.h"
 #include "oxcolladanodeimport.h"
 #include "oxfileio.h"
 #include "oxnode.h"
@@ -26,6 +28,7 @@ unsigned OxColladaReadDriver::importDocument()
         const int scenes = d.document->GetSceneCount();
         for (int i = 0; i < scenes; ++i)
             importScene(d.document->GetScene(i));
+        OxColladaLinkImport(d).resolveLinks(nodes);
     } catch (const OxReadError& error) {
         failure = error.reason();
     } catch (const std::bad_alloc&) {
@@ -48,6 +51,9 @@ void OxColladaReadDriver::importScene(ICioScene* scene)
 {
     if (!scene)
         return;
+    OxColladaFigureImport figures(d, OxColladaFigureImport::MeshImport(), m_figureRoots);
+    for (ICioNode* skinned : skinnedNodes(scene))
+        figures.importSkinnedNode(skinned->GetSkinInstance(), skinned);
     OxColladaNodeImport nodeImport(d);
     const int roots = scene->GetRootNodeCount();
     for (int i = 0; i < roots; ++i) {
@@ -62,6 +68,32 @@ void OxColladaReadDriver::addImportedNodes()
         if (oxScene && root)
             oxScene->addNode(root);
     }
+    // What the figures made and no imported parent took stands on its own.
+    for (OxNode* root : qAsConst(m_figureRoots)) {
+        if (oxScene && root && !root->getNodeParent())
+            oxScene->addNode(root);
+    }
+}
+
+std::vector<CioSmartPtr<ICioNode>> OxColladaReadDriver::skinnedNodes(ICioScene* scene)
+{
+    std::vector<CioSmartPtr<ICioNode>> skinned;
+    std::vector<ICioNode*> pending;
+    for (int root = scene->GetRootNodeCount() - 1; root >= 0; --root)
+        pending.push_back(scene->GetRootNode(root));
+    // Depth first in child order, without recursion: documents may nest deeply.
+    while (!pending.empty()) {
+        ICioNode* node = pending.back();
+        pending.pop_back();
+        if (!node)
+            continue;
+        ICioSkinInstance* instance = node->GetSkinInstance();
+        if (instance && instance->GetSkin())
+            skinned.emplace_back(node);
+        for (int i = node->GetChildCount() - 1; i >= 0; --i)
+            pending.push_back(node->GetChild(i));
+    }
+    return skinned;
 }
 
 double OxColladaReadDriver::unitScale(ICioAsset* asset)

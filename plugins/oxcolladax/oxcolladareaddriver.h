@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <vector>
 
 class OxNode;
 
@@ -27,11 +28,16 @@ public:
     static QString timingText(const QString& filename, qint64 elapsedMs);
 
 private:
+    // Per scene the skinned nodes first (figures and skinned meshes), then the node trees.
     void importScene(ICioScene* scene);
+    // The scene's nodes that instance a skin, depth first in child order.
+    static std::vector<CioSmartPtr<ICioNode>> skinnedNodes(ICioScene* scene);
     // Adds the made trees to the scene, in the document's order.
     void addImportedNodes();
 
     OxColladaImportData& d;
     // The node made for each root node of the document's scenes.
     QList<QPointer<OxNode>> m_roots;
+    // The nodes the skinned nodes gave that may stand as roots.
+    QList<QPointer<OxNode>> m_figureRoots;
 };

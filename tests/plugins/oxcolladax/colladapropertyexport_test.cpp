@@ -13,6 +13,7 @@
 #include "oxmorph.h"
 #include "oxnode.h"
 #include "oxnumericnodeproperty.h"
+#include "oxobject.h"
 #include "oxstringproperty.h"
 #include "oxwarpenmodifier.h"
 
@@ -297,6 +298,29 @@ TEST_F(ColladaPropertyExportTest, NodeDrivenInACycleExportsItsTransformAndProper
     ASSERT_NE(curve, nullptr);
     EXPECT_NEAR(curve->Evaluate(0.2f), 1.0f, 1e-4) << "x is animated through y";
     EXPECT_GE(exported->GetPropertyCount(), 1);
+}
+
+TEST_F(ColladaPropertyExportTest, ANodeWritesTheChannelsOfItsObjectToo)
+{
+    ColladaNodeDocument document;
+    auto* node = new OxNode(QStringLiteral("prop"));
+    auto* object = new OxObject;
+    auto* morph = new OxMorph;
+    morph->setName(QStringLiteral("Smile"));
+    morph->getValueChannel()->setValue(0.5f);
+    object->addModifier(morph);
+    node->setObject(object);
+    oxScene->addNode(node);
+
+    ASSERT_TRUE(document.exportNode(node));
+    ICioNode* exported = document.nodeOf(node);
+    ASSERT_NE(exported, nullptr);
+    // The node's own properties come first, then its object's geometry control and the morph's channel.
+    EXPECT_EQ(exported->GetPropertyCount(), node->propertyList().size() + 2);
+    const int smile = exported->FindProperty("Smile");
+    ASSERT_GE(smile, 0);
+    EXPECT_EQ(exported->GetProperty(smile)->GetValue(), 0.5);
+    EXPECT_EQ(OxColladaElementTable::documentProperty(document.d, morph->getValueChannel()), exported->GetProperty(smile));
 }
 
 } // namespace
