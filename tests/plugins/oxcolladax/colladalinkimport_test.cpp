@@ -3,6 +3,7 @@
 #include "oxcolladaimportdata.h"
 #include "oxcolladalinkimport.h"
 #include "oxcolladaprogressshare.h"
+#include "oxcolladatext.h"
 #include "oxcolorproperty.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
@@ -267,6 +268,43 @@ TEST_F(ColladaLinkImportTest, AnExportedDeformerComesBackWithItsBaseAndZone)
     EXPECT_EQ(made->getBase(), node(QStringLiteral("base")));
     EXPECT_EQ(made->getZone(), node(QStringLiteral("zone")));
     EXPECT_TRUE(made->getBase());
+}
+
+TEST_F(ColladaLinkImportTest, ACraftedCycleOfMastersAndLinksImportsWithTheCycleRefused)
+{
+    LinkDocument doc;
+    CioSmartPtr<ICioNode> a = doc.node("a");
+    CioSmartPtr<ICioNode> b = doc.node("b");
+    const auto channel = [](ICioNode* node, const char* name) {
+        CioSmartPtr<ICioProperty> made;
+        node->CreateProperty(name, made.Slot());
+        made->SetPropertyType(0);
+        return made;
+    };
+    CioSmartPtr<ICioProperty> aY = channel(a, "yRot"), bY = channel(b, "yRot");
+    CioSmartPtr<ICioProperty> aX = channel(a, "xRot"), bX = channel(b, "xRot");
+    aY->SetMaster(bY);
+    bY->SetMaster(aY);
+    CioSmartPtr<ICioPropertyLink> dangling;
+    aX->CreateLink(dangling.Slot());
+    LinkDocument::addLink(aX, bX, 1.0f);
+    LinkDocument::addLink(bX, aX, 1.0f);
+    const QString file = filePath(QStringLiteral("cycle.dae"));
+    ASSERT_EQ(doc.document->Save(OxColladaText::path(file).constData()), CIO_OK);
+
+    const int logged = logText().size();
+    oxtest::WarningCatcher catcher;
+    ASSERT_EQ(importFile(file), 0U);
+    EXPECT_EQ(catcher.warnings(), QStringList{QStringLiteral("Missing ercLink")});
+    OxNode* first = node(QStringLiteral("a"));
+    OxNode* second = node(QStringLiteral("b"));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->getYRotControl()->isLinked(), second->getYRotControl()->isLinked());
+    EXPECT_EQ(first->getXRotControl()->getNumControllers() + second->getXRotControl()->getNumControllers(), 1);
+    // Both evaluate: nothing depends on itself.
+    first->getYRotControl()->getValue(0);
+    second->getXRotControl()->getValue(0);
+    EXPECT_EQ(logText().mid(logged).count(QStringLiteral("the link would close a cycle")), 2);
 }
 
 } // namespace
