@@ -7,6 +7,8 @@
 #include "oxgeomevaluator.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
 #include "oxposerbendparam.h"
 #include "oxposerikchain.h"
 #include "oxposerikchains.h"
@@ -15,6 +17,10 @@
 #include "oxshape.h"
 #include "oxskeleton.h"
 #include "oxvertexmesh.h"
+#include "oxwarpen.h"
+#include "oxwarpenbase.h"
+#include "oxwarpenmodifier.h"
+#include "oxwarpenzone.h"
 #include "oxweld.h"
 
 #include <QMap>
@@ -25,6 +31,24 @@ namespace {
 
 // Poses of the chest: bends about Z of 0, 45 and 90 degrees, then a twist about Y.
 const OxVec3 kPoses[] = {OxVec3(0, 0, 0), OxVec3(0, 0, 45), OxVec3(0, 0, 90), OxVec3(0, 30, 0)};
+
+// One triangle, the smallest shape a document keeps.
+OxPolyShape* triangleShape()
+{
+    auto* mesh = new OxPolyMesh;
+    for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(1, 0, 0), OxVec3(0, 1, 0)})
+        mesh->addVertex(v);
+    mesh->beginEdit(true);
+    mesh->activateMaterial(0);
+    mesh->startFace();
+    for (int corner = 0; corner < 3; ++corner)
+        mesh->addFaceEdge(corner);
+    EXPECT_TRUE(mesh->finishFace());
+    mesh->finishEdit();
+    auto* shape = new OxPolyShape(QStringLiteral("propShape"));
+    shape->setGeometry(mesh);
+    return shape;
+}
 
 struct PosedVertex {
     OxVec3 rest;
@@ -235,6 +259,47 @@ TEST_F(ColladaFigureRoundTripTest, AnotherProgramsSkinnedMeshComesInAsOnePlainNo
     }
     ASSERT_EQ(meshes.size(), 1);
     EXPECT_GT(meshes[0]->getObject()->getCurrentShape()->getGeometry()->getNumVertices(), 1000);
+}
+
+TEST_F(ColladaFigureRoundTripTest, ADrivenDeformerModifierComesBackOnItsNode)
+{
+    auto* base = new OxWarpenBase(QStringLiteral("base"));
+    auto* zone = new OxWarpenZone(QStringLiteral("zone"));
+    auto* deformer = new OxWarpen(QStringLiteral("deformer"));
+    deformer->setBase(base);
+    deformer->setZone(zone);
+    auto* driver = new OxNode(QStringLiteral("driver"));
+    OxNode* prop = addProp(QStringLiteral("prop"), {triangleShape()});
+    for (OxNode* node : {static_cast<OxNode*>(base), static_cast<OxNode*>(zone), static_cast<OxNode*>(deformer), driver})
+        oxScene->addNode(node);
+    OxWarpenModifier* modifier = deformer->applyToNode(prop);
+    ASSERT_TRUE(modifier);
+    modifier->getValueChannel()->setValue(0.5f);
+    ASSERT_TRUE(
+        modifier->getValueChannel()->insertController(new OxERCLink(OxERCLink::Times, driver->getXPosControl(), 2.0f, 0.25f)));
+    OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::OXACollada);
+    const QString file = filePath(QStringLiteral("deformer.dae"));
+    ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+    oxScene->clear();
+    ASSERT_EQ(importFile(file), 0U);
+
+    auto* madeDeformer = qobject_cast<OxWarpen*>(node(QStringLiteral("deformer")));
+    OxNode* madeProp = node(QStringLiteral("prop"));
+    ASSERT_TRUE(madeDeformer && madeProp && madeProp->getObject());
+    EXPECT_EQ(madeDeformer->getBase(), node(QStringLiteral("base")));
+    EXPECT_EQ(madeDeformer->getZone(), node(QStringLiteral("zone")));
+    ASSERT_EQ(madeProp->getObject()->getNumModifiers(), 1);
+    auto* madeModifier = qobject_cast<OxWarpenModifier*>(madeProp->getObject()->getModifier(0));
+    ASSERT_TRUE(madeModifier);
+    EXPECT_EQ(madeModifier->getWarpen(), madeDeformer);
+    OxFloatProperty* channel = madeModifier->getValueChannel();
+    ASSERT_EQ(channel->getNumControllers(), 1);
+    auto* link = qobject_cast<OxERCLink*>(channel->getController(0));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->getProperty(), node(QStringLiteral("driver"))->getXPosControl());
+    EXPECT_EQ(link->getType(), int(OxERCLink::Times));
+    EXPECT_FLOAT_EQ(link->getScalar(), 2.0f);
+    EXPECT_FLOAT_EQ(channel->getRawValue(), 0.5f);
 }
 
 } // namespace
