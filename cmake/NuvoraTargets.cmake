@@ -24,11 +24,41 @@ set(NUVORA_PCH_HEADERS
   <vector> <memory> <string> <algorithm> <functional>)
 set(NUVORA_PCH_WIDGET_HEADERS <QtWidgets/QWidget> <QtWidgets/QLayout> <QtGui/QPainter>)
 
+# moc run through cmake/moc-project-includes.in: the project's and Qt's include
+# folders only, not the compiler's, which moc would read to no purpose.
+if(TARGET Qt5::moc)
+  get_target_property(moc Qt5::moc IMPORTED_LOCATION)
+  list(GET Qt5Core_INCLUDE_DIRS 0 qt_headers)
+  string(REGEX REPLACE "/$" "" qt_headers "${qt_headers}")
+  set(NUVORA_MOC "${CMAKE_BINARY_DIR}/moc-project-includes")
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/moc-project-includes.in" "${NUVORA_MOC}" @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endif()
+
 function(_nuvora_common target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(NUVORA_MOC)
+    set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE "${NUVORA_MOC}")
+  endif()
   if(NUVORA_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    _nuvora_unity_mocs(${target})
   endif()
+endfunction()
+
+# AUTOMOC compiles a target's moc output as one more file, mocs_compilation.cpp,
+# which parses the target's headers and loads its precompiled header once
+# again (most of the time for nothing: most test programs have no moc output).
+# Named as a source of the target, it joins the last unity batch instead.
+function(_nuvora_unity_mocs target)
+  get_target_property(automoc ${target} AUTOMOC)
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(NOT automoc OR multi_config)
+    return()
+  endif()
+  set(mocs "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp")
+  set_source_files_properties("${mocs}" PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE "${mocs}")
 endfunction()
 
 # What test programs compile with beyond _nuvora_common: no optimisation (the
