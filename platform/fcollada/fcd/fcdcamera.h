@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "fcdentity.h"
 #include "fcdparameteranimatablet.h"
 #include "fcollada_export.h"
@@ -11,7 +13,9 @@
 class FCOLLADA_EXPORT FCDCamera : public FCDEntity {
     FU_DECLARE_OBJECT_TYPE(FCDCamera)
 public:
-    enum Projection { PERSPECTIVE = 0, ORTHOGRAPHIC = 1 };
+    // Of a fixed type, so that a projection this library does not know can be
+    // held and written as unknown.
+    enum Projection : uint32_t { PERSPECTIVE = 0, ORTHOGRAPHIC = 1 };
     enum ViewFlag : uint32_t { HAS_HORIZONTAL_VIEW = 16, HAS_VERTICAL_VIEW = 32 };
 
     explicit FCDCamera(FCDocument* document);

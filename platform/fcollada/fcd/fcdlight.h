@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "fcdentity.h"
 #include "fcdparameteranimatablet.h"
 #include "fcollada_export.h"
@@ -11,7 +13,9 @@
 class FCOLLADA_EXPORT FCDLight : public FCDEntity {
     FU_DECLARE_OBJECT_TYPE(FCDLight)
 public:
-    enum LightType { POINT = 0, SPOT = 1, AMBIENT = 2, DIRECTIONAL = 3 };
+    // Of a fixed type, so that a light type this library does not know can be
+    // held and written as unknown.
+    enum LightType : uint32_t { POINT = 0, SPOT = 1, AMBIENT = 2, DIRECTIONAL = 3 };
 
     explicit FCDLight(FCDocument* document);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "fcdobject.h"
@@ -10,7 +11,8 @@
 class FCOLLADA_EXPORT FCDGeometryAnalytical : public FCDObject {
     FU_DECLARE_OBJECT_TYPE(FCDGeometryAnalytical)
 public:
-    enum Type { BOX = 0, PLANE, SPHERE, CYLINDER, CAPSULE, TAPERED_CYLINDER, TAPERED_CAPSULE };
+    // Of a fixed type, so that a kind outside the list is a value Create can refuse.
+    enum Type : uint32_t { BOX = 0, PLANE, SPHERE, CYLINDER, CAPSULE, TAPERED_CYLINDER, TAPERED_CAPSULE };
 
     explicit FCDGeometryAnalytical(FCDocument* document) : FCDObject(document) {}
 

@@ -6,8 +6,10 @@
 namespace {
 QList<OxMaterial*>& oxAllMaterials()
 {
-    static QList<OxMaterial*> materials;
-    return materials;
+    // Never destroyed: a material that a static of another file holds (the
+    // preset filters' last choices) is deleted after this file's statics.
+    static auto* materials = new QList<OxMaterial*>;
+    return *materials;
 }
 } // namespace
 

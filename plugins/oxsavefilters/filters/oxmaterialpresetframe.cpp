@@ -37,7 +37,8 @@ void OxMaterialPresetFrame::build(const QSize& smallest)
     m_tree->setAllColumnsShowFocus(true);
     m_tree->setRootIsDecorated(true);
     m_tree->setSortingEnabled(false);
-    auto* groupLayout = static_cast<QVBoxLayout*>(m_dataGroup->layout());
+    // The group lays its buttons out in a box of its own orientation.
+    QLayout* groupLayout = m_dataGroup->layout();
     groupLayout->addWidget(m_tree);
     addDataWidgets(groupLayout);
     layout->addWidget(m_dataGroup);

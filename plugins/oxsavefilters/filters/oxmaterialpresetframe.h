@@ -8,10 +8,10 @@
 
 class OxMaterialPresetChoices;
 class OxQ3ButtonGroup;
+class QLayout;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QVBoxLayout;
 
 // The options of a materials or shader preset: every material and property,
 // or the rows chosen in the tree of the materials the preset would save with
@@ -48,7 +48,7 @@ protected:
     virtual OxPresetChannelTree::PropertyOrder propertyOrder() const = 0;
     // Adds the subclass's widgets below the tree; the subclass's settings are
     // read and written by the overrides of resetOptions and applyChanges.
-    virtual void addDataWidgets(QVBoxLayout*) {}
+    virtual void addDataWidgets(QLayout*) {}
 
     OxQ3ButtonGroup* dataGroup() const { return m_dataGroup; }
     QTreeWidget* tree() const { return m_tree; }

@@ -7,7 +7,7 @@
 #include "oxq3buttongroup.h"
 
 #include <QCheckBox>
-#include <QVBoxLayout>
+#include <QLayout>
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ OxMaterialsFilterFrame::OxMaterialsFilterFrame(OxMaterialsFilter* filter)
     build(QSize(400, 400));
 }
 
-void OxMaterialsFilterFrame::addDataWidgets(QVBoxLayout* layout)
+void OxMaterialsFilterFrame::addDataWidgets(QLayout* layout)
 {
     m_saveUVs = new QCheckBox(tr("Save Alternate UVs"), dataGroup());
     m_saveUVs->setObjectName(QStringLiteral("SaveUVsCheck"));

@@ -21,7 +21,7 @@ protected:
     MaterialList listedMaterials() const override;
     bool checksBeforeProperties() const override { return false; }
     OxPresetChannelTree::PropertyOrder propertyOrder() const override { return OxPresetChannelTree::PropertyOrder::LastToFirst; }
-    void addDataWidgets(QVBoxLayout* layout) override;
+    void addDataWidgets(QLayout* layout) override;
 
 private:
     OxMaterialsFilter* m_filter;

@@ -190,18 +190,18 @@ TEST_F(ColladaExportDriverTest, FollowerChildrenMoveUnderTheBonesTheyFollowAndCy
     for (const bool cyclic : {false, true}) {
         SCOPED_TRACE(cyclic ? "cyclic bone chain" : "plain bone chain");
         OxSkeleton target(QStringLiteral("target"));
-        auto* targetBone = new OxBone(QStringLiteral("chest"));
-        target.addNodeChild(targetBone);
+        OxBone targetBone(QStringLiteral("chest"));
+        target.addNodeChild(&targetBone);
         OxSkeleton follower(QStringLiteral("follower"));
-        auto* followerBone = new OxBone(QStringLiteral("shirtChest"));
-        auto* followerHand = new OxBone(QStringLiteral("shirtSleeve"));
-        auto* prop = new OxNode(QStringLiteral("button"));
-        follower.addNodeChild(followerBone);
-        follower.addNodeChild(prop);
-        followerBone->addNodeChild(followerHand);
-        followerBone->setFollowBone(targetBone);
+        OxBone followerBone(QStringLiteral("shirtChest"));
+        OxBone followerHand(QStringLiteral("shirtSleeve"));
+        OxNode prop(QStringLiteral("button"));
+        follower.addNodeChild(&followerBone);
+        follower.addNodeChild(&prop);
+        followerBone.addNodeChild(&followerHand);
+        followerBone.setFollowBone(&targetBone);
         if (cyclic)
-            targetBone->setFollowBone(followerBone);
+            targetBone.setFollowBone(&followerBone);
 
         OxOXACOLLADAExporter exporter;
         ColladaMergeDocument document(exporter.state());
@@ -209,12 +209,12 @@ TEST_F(ColladaExportDriverTest, FollowerChildrenMoveUnderTheBonesTheyFollowAndCy
         document.add(&follower);
         OxColladaExportDriver(exporter.state()).mergeFollowerChildren(document.nodeOf(&target), &target, &follower);
 
-        EXPECT_EQ(document.nodeOf(prop)->GetParent(), document.nodeOf(&target));
-        EXPECT_EQ(document.nodeOf(followerBone)->GetParent(), document.nodeOf(&follower));
+        EXPECT_EQ(document.nodeOf(&prop)->GetParent(), document.nodeOf(&target));
+        EXPECT_EQ(document.nodeOf(&followerBone)->GetParent(), document.nodeOf(&follower));
         // Without the cycle the sleeve joins the chest it follows; with it the
         // chain ends at the follower's own bone, where the sleeve already is.
-        EXPECT_EQ(document.nodeOf(followerHand)->GetParent(),
-                  cyclic ? document.nodeOf(followerBone) : document.nodeOf(targetBone));
+        EXPECT_EQ(document.nodeOf(&followerHand)->GetParent(),
+                  cyclic ? document.nodeOf(&followerBone) : document.nodeOf(&targetBone));
     }
 }
 

@@ -220,7 +220,8 @@ TEST_F(ColladaPropertyExportTest, AnimationRangeFollowsLinksAndEndsOnCycles)
     EXPECT_EQ(start, 480);
     EXPECT_EQ(end, 9600);
     EXPECT_TRUE(OxColladaAnimationRange::hasAnimatedProperty({&driven}));
-    EXPECT_FALSE(driver.insertController(new OxERCLink(&driven, 1.0f, 0.0f))) << "the core refuses the closing link";
+    OxERCLink closing(&driven, 1.0f, 0.0f); // refused, so it stays ours
+    EXPECT_FALSE(driver.insertController(&closing)) << "the core refuses the closing link";
 
     // A cycle the core cannot see: a drives b drives a, and only b has keys.
     OxFloatProperty a(QStringLiteral("a"), true), b(QStringLiteral("b"), true);
@@ -281,7 +282,8 @@ TEST_F(ColladaPropertyExportTest, NodeDrivenInACycleExportsItsTransformAndProper
     y->setValue(0, 0.0f);
     y->setValue(960, 1.0f);
     ASSERT_TRUE(x->insertController(new OxERCLink(y, 1.0f, 0.0f)));
-    EXPECT_FALSE(y->insertController(new OxERCLink(x, 1.0f, 0.0f))) << "the core refuses the closing link";
+    OxERCLink closing(x, 1.0f, 0.0f); // refused, so it stays ours
+    EXPECT_FALSE(y->insertController(&closing)) << "the core refuses the closing link";
     x->blockSignals(true);
     y->blockSignals(true);
     auto* back = new HiddenLink;

@@ -27,6 +27,11 @@ void ComponentsTest::SetUp()
     settle();
 }
 
+void dropWindowPane(const QString& className)
+{
+    delete oxApp->getPaneMgr()->findPane(className);
+}
+
 void pressOn(QWidget* widget, Qt::KeyboardModifiers modifiers)
 {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), widget->mapToGlobal(QPoint(2, 2)), Qt::LeftButton, Qt::LeftButton,

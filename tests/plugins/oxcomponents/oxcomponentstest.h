@@ -6,6 +6,7 @@
 
 class OxPlugin;
 class OxPropertiesPane;
+class QString;
 class QWidget;
 
 extern "C" unsigned int getSDKVersion();
@@ -22,6 +23,12 @@ protected:
 
     OxPropertiesPane* pane = nullptr;
 };
+
+// Deletes the shown main window's own pane of `className`, if it has one. A
+// test that drives a pane of its own needs it to be the only one: once a
+// test of this program has registered the plug-in, every later window makes
+// the plug-in's panes, and they follow the same signals.
+void dropWindowPane(const QString& className);
 
 // Presses the left mouse button near the top left corner of `widget`.
 void pressOn(QWidget* widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

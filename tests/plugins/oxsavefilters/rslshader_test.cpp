@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -151,8 +153,14 @@ TEST(RslShaderEmission, aFailingRenderTimeScriptWarnsAndTheShaderIsStillCalled)
 
 TEST(RslShaderMisuse, isWarnedAboutAndRefused)
 {
-    const auto addFloat = [](OxRSLShader& shader, const char* name) {
-        return shader.addShaderProperty(new OxFloatProperty(QLatin1String(name)), QStringLiteral("float x"));
+    // Every case is refused, so the properties the cases offer stay the test's.
+    std::vector<std::unique_ptr<OxProperty>> offered;
+    const auto offer = [&offered](auto* property) {
+        offered.emplace_back(property);
+        return property;
+    };
+    const auto addFloat = [&offer](OxRSLShader& shader, const char* name) {
+        return shader.addShaderProperty(offer(new OxFloatProperty(QLatin1String(name))), QStringLiteral("float x"));
     };
     const struct {
         const char* what;
@@ -187,26 +195,32 @@ TEST(RslShaderMisuse, isWarnedAboutAndRefused)
          "NULL property passed to OxRSLShader::addMappableProperty()"},
         {"null map", true, [](OxRSLShader& s) { return s.addMapProperty(nullptr, QStringLiteral("m")); },
          "NULL property passed to OxRSLShader::addMapProperty()"},
-        {"empty token", true, [](OxRSLShader& s) { return s.addShaderProperty(new OxFloatProperty("A"), QString()); },
+        {"empty token", true,
+         [&offer](OxRSLShader& s) { return s.addShaderProperty(offer(new OxFloatProperty("A")), QString()); },
          "Empty parameter name passed to OxRSLShader::addShaderProperty()"},
         {"empty map token", true,
-         [](OxRSLShader& s) { return s.addMappableProperty(new OxFloatProperty("A"), QStringLiteral("t"), QString()); },
+         [&offer](OxRSLShader& s) {
+             return s.addMappableProperty(offer(new OxFloatProperty("A")), QStringLiteral("t"), QString());
+         },
          "Empty parameter name passed to OxRSLShader::addMappableProperty()"},
-        {"empty map-only token", true, [](OxRSLShader& s) { return s.addMapProperty(new OxFloatProperty("A"), QString()); },
+        {"empty map-only token", true,
+         [&offer](OxRSLShader& s) { return s.addMapProperty(offer(new OxFloatProperty("A")), QString()); },
          "Empty parameter name passed to OxRSLShader::addMapProperty()"},
         {"general without owner", false, [&](OxRSLShader& s) { return addFloat(s, "A"); },
          "Shader object has no owner. An owner must be specified prior to adding properties via "
          "OxRSLShader::addShaderProperty()!"},
         {"mappable without owner", false,
-         [](OxRSLShader& s) { return s.addMappableProperty(new OxFloatProperty("A"), QStringLiteral("t"), QStringLiteral("m")); },
+         [&offer](OxRSLShader& s) {
+             return s.addMappableProperty(offer(new OxFloatProperty("A")), QStringLiteral("t"), QStringLiteral("m"));
+         },
          "Shader object has no owner. An owner must be specified prior to adding properties via "
          "OxRSLShader::addMappableProperty()!"},
         {"map without owner", false,
-         [](OxRSLShader& s) { return s.addMapProperty(new OxFloatProperty("A"), QStringLiteral("m")); },
+         [&offer](OxRSLShader& s) { return s.addMapProperty(offer(new OxFloatProperty("A")), QStringLiteral("m")); },
          "RSLShader object has no owner. An owner must be specified prior to adding properties via "
          "OxRSLShader::addMapProperty()!"},
         {"name taken by another class", true,
-         [](OxRSLShader& s) { return s.addShaderProperty(new OxIntProperty("Diffuse Color"), QStringLiteral("t")); },
+         [&offer](OxRSLShader& s) { return s.addShaderProperty(offer(new OxIntProperty("Diffuse Color")), QStringLiteral("t")); },
          "A property named \"Diffuse Color\" already exists as a OxColorProperty, for the OxShaderMaterial; "
          "OxRSLShader::addShaderProperty()"},
         {"remove null", true, [](OxRSLShader& s) { return s.removeProperty(static_cast<OxProperty*>(nullptr)); },
@@ -253,8 +267,8 @@ TEST(RslShaderSetUp, bindingsAreFoundByNameTokenAndPropertyAndRemovedWithSignals
     auto* gain = new OxFloatProperty(QStringLiteral("Gain"));
     gain->setIsMappable(true);
     ASSERT_TRUE(shader->addShaderProperty(gain, QStringLiteral("float gain")));
-    ASSERT_TRUE(shader->addMappableProperty(new OxFloatProperty(QStringLiteral("Gain")), QStringLiteral("float g2"),
-                                            QStringLiteral("string gmap")));
+    OxFloatProperty sameName(QStringLiteral("Gain")); // not taken: the owner's is bound
+    ASSERT_TRUE(shader->addMappableProperty(&sameName, QStringLiteral("float g2"), QStringLiteral("string gmap")));
     // The second binding took the owner's property of the same name and class.
     EXPECT_EQ(material.findProperty(QStringLiteral("Gain")), gain);
     EXPECT_EQ(shader->findProperty(QStringLiteral("Gain")), gain);

@@ -45,7 +45,8 @@ public:
         for (const auto& entry : floats) {
             auto* property = new OxFloatProperty(entry.first, false, false, entry.second);
             property->setMinMax(-1000.0f, 1000.0f);
-            light.addProperty(property);
+            if (light.addProperty(property) != OxElement::PropertyAdded)
+                delete property; // the light has its own of that name
         }
         if (illumination >= 0) {
             auto* choice = new OxEnumProperty(QStringLiteral("Illumination"), false, false);

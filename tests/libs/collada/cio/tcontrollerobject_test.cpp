@@ -110,8 +110,8 @@ private:
     std::string m_label;
 };
 
-// An open document with a scene of nodes and geometries, and a free-standing
-// technique element to write into.
+// An open document with a scene of nodes and geometries, and free-standing
+// elements to read from and write into.
 struct ControllerTestDocument {
     ControllerTestDocument()
     {
@@ -181,19 +181,19 @@ TEST(CioControllerObject, WritesSkinDataBeforeMorphDataAndNothingWithoutEither)
     ControllerTestMorphData morph(doc);
     auto* controller = new TControllerObject;
     controller->AddRef();
-    auto* technique = static_cast<FCDETechnique*>(doc.element("technique"));
-    controller->Write(technique);
-    EXPECT_EQ(technique->GetChildNodeCount(), 0u);
+    FCDETechnique technique(doc.kit(), nullptr, "OXA");
+    controller->Write(&technique);
+    EXPECT_EQ(technique.GetChildNodeCount(), 0u);
 
     controller->SetMorph(morph.data);
-    controller->Write(technique);
+    controller->Write(&technique);
     controller->SetSkin(new TSkinObject);
-    controller->Write(technique);
-    EXPECT_EQ(controllerTestChildren(technique, "id"), (std::vector<std::string>{"morph_extra ", "skin_extra "}));
+    controller->Write(&technique);
+    EXPECT_EQ(controllerTestChildren(&technique, "id"), (std::vector<std::string>{"morph_extra ", "skin_extra "}));
 
     auto* read = static_cast<TControllerObject*>(controller->Clone());
     read->AddRef();
-    read->Read(technique);
+    read->Read(&technique);
     EXPECT_NE(read->GetSkin(), nullptr);
     EXPECT_EQ(read->GetMorph(), nullptr);
     read->Release();

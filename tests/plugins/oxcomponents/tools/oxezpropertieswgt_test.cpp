@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxboolproperty.h"
+#include "oxcomponentstest.h"
 #include "oxdropdownview.h"
 #include "oxezicongridwgt.h"
 #include "oxezmixer.h"
@@ -134,6 +135,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        oxtest::dropWindowPane(QStringLiteral("OxEzPropertiesPane"));
         pane = std::make_unique<OxEzPropertiesPane>();
         body = pane->getBody();
         pane->show();

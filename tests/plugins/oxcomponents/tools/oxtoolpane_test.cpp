@@ -4,6 +4,7 @@
 #include "oxactionmenu.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
+#include "oxcomponentstest.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxviewportmgr.h"
@@ -55,6 +56,7 @@ protected:
         viewports = window->getViewportMgr();
         ASSERT_FALSE(window->getActionMgr()->getActions().isEmpty());
         menuAction = window->getActionMgr()->getActions().first();
+        oxtest::dropWindowPane(QStringLiteral("OxToolPane"));
         pane = std::make_unique<OxToolPane>();
         a = addTool(QStringLiteral("Tool A"), true, menuAction->getClassName());
         b = addTool(QStringLiteral("Tool B"), true, QString());
