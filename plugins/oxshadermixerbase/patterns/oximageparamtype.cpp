@@ -32,8 +32,11 @@ bool exchange(OxShaderBrick* brick, OxPropertyParam* image, int type)
         static_cast<OxFloatProperty*>(replacement)->setValue(1.0f);
     replacement->setMap(old->getMapValue());
     image->replaceParamProperty(0, replacement);
-    brick->addProperty(replacement);
     brick->removeProperty(old);
+    // A brick read back from a scene may already hold a property of the new
+    // name; the parameter's property then stays the brick's all the same.
+    if (brick->addProperty(replacement) != OxElement::PropertyAdded)
+        replacement->setParent(brick);
     return true;
 }
 
