@@ -36,7 +36,7 @@ void issuePart()
 }
 
 // Each instance: its transform (rotated, scaled unevenly, mirrored) and the
-// attributes in force where it is placed.
+// attributes in force where it is placed (colour, orientation, opacity, culling).
 const std::vector<std::function<void()>> kPlacements = {
     [] { RiTranslate(-1.6f, -0.4f, 5); },
     [] {
@@ -57,6 +57,9 @@ const std::vector<std::function<void()>> kPlacements = {
         RiRotate(70, 1, 0, 0);
         RtColor halfOpaque = {0.5f, 0.5f, 0.5f};
         RiOpacity(halfOpaque);
+        RiSides(1);
+        RtInt cull = 1; // its back faces are not seen through its front
+        RiAttribute((RtToken) "cull", (RtToken) "backfacing", &cull, RI_NULL);
     },
 };
 
