@@ -38,8 +38,9 @@ struct DlSample {
     float depth = 1e30f;
 };
 
-// All triangles of a frame in camera space, their materials and the lights,
-// with the ray tracing and light gathering that shading models call.
+// All triangles of a frame in camera space (an instanced object's kept once
+// in its own space and placed by each instance), their materials and the
+// lights, with the ray tracing and light gathering that shading models call.
 class DlScene : public DlShadingEnvironment {
 public:
     std::vector<DlVec3> P, N, Cs, Os; // per vertex; N zero for faceted triangles
