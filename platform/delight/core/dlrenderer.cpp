@@ -198,6 +198,7 @@ void DlRenderer::worldBegin()
     DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
     m_programs.clear();
     m_scene = std::make_unique<DlScene>();
+    m_sharedObjects.clear();
     m_bakeFiles = std::make_shared<DlBakeFiles>();
     m_scene->cameraToWorld = m_worldToCamera.inverse();
     m_scene->maxDepth = m_options.maxDepth;
@@ -640,17 +641,15 @@ void DlRenderer::addMesh(DlMesh&& mesh)
 
 void DlRenderer::placeMesh(std::vector<DlMesh>&& shapes, const std::vector<float>& shapeTimes)
 {
-    const DlAttributes& a = m_attributes.back();
-    // Representations of one model fade into each other by opacity across the transition ranges.
-    const float detailWeight = a.detailArea < 0 ? 1.0f : a.detailRange.weight(a.detailArea * m_options.relativeDetail);
-    if (detailWeight <= 0)
+    const float weight = detailWeight();
+    if (weight <= 0)
         return;
     for (DlMesh& mesh : shapes)
         mapTextureCoordinates(mesh);
     const int leaf = m_scene->solids.leafForMesh();
     const DlMotion& motion = m_motions.back();
     if (!motion.moving() && shapes.size() == 1) {
-        placeShape(std::move(shapes.front()), transform(), leaf, -1, detailWeight);
+        placeShape(std::move(shapes.front()), transform(), leaf, -1, weight);
         return;
     }
     // Moving geometry is placed once for each part of the shutter, at its middle.
@@ -661,7 +660,7 @@ void DlRenderer::placeMesh(std::vector<DlMesh>&& shapes, const std::vector<float
             shapes.size() > 1 ? DlMotion::shapeAt(shapes, shapeTimes, slices > 1 ? time : m_options.shutterOpen) : shapes.front();
         const DlMatrix objectToWorld =
             motion.moving() ? motion.transformAt(slices > 1 ? time : m_options.shutterOpen) : transform();
-        placeShape(std::move(shape), objectToWorld, leaf, slices > 1 ? slice : -1, detailWeight);
+        placeShape(std::move(shape), objectToWorld, leaf, slices > 1 ? slice : -1, weight);
     }
 }
 
@@ -680,13 +679,26 @@ void DlRenderer::mapTextureCoordinates(DlMesh& mesh) const
     }
 }
 
+float DlRenderer::detailWeight() const
+{
+    const DlAttributes& a = m_attributes.back();
+    // Representations of one model fade into each other by opacity across the transition ranges.
+    return a.detailArea < 0 ? 1.0f : a.detailRange.weight(a.detailArea * m_options.relativeDetail);
+}
+
+bool DlRenderer::turnsInside(const DlMatrix& objectToCamera) const
+{
+    const DlAttributes& a = m_attributes.back();
+    const bool lhSpace = objectToCamera.determinant3() > 0;
+    // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
+    return a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
+}
+
 void DlRenderer::placeShape(DlMesh&& mesh, const DlMatrix& objectToWorld, int solidLeaf, int timeSlice, float detailWeight)
 {
     const DlAttributes& a = m_attributes.back();
     const DlMatrix objectToCamera = objectToWorld * m_worldToCamera;
-    const bool lhSpace = objectToCamera.determinant3() > 0;
-    // "outside"/"inside" follow the object space's handedness; "lh"/"rh" name it.
-    const bool flip = a.orientation == "inside" || (a.orientation == "lh" && !lhSpace) || (a.orientation == "rh" && lhSpace);
+    const bool flip = turnsInside(objectToCamera);
     if (a.displacement && displacePoints(mesh, objectToCamera, flip)) {
         // The mesh is in camera space now, its outside where its normals point; shading does not move it again.
         m_scene->addMesh(std::move(mesh), DlMatrix(), currentMaterial(solidLeaf, timeSlice, false), false, a.color,
@@ -739,6 +751,8 @@ void DlRenderer::objectInstance(int index)
     const auto it = m_objects.find(index);
     if (it == m_objects.end() || !m_scene)
         return;
+    if (placeSharedInstance(index, it->second.meshes))
+        return;
     const DlMatrix saved = transform();
     for (const auto& entry : it->second.meshes) {
         m_transforms.back() = entry.second * saved;
@@ -746,4 +760,33 @@ void DlRenderer::objectInstance(int index)
         addMesh(std::move(copy));
     }
     m_transforms.back() = saved;
+}
+
+bool DlRenderer::placeSharedInstance(int index, const std::vector<std::pair<DlMesh, DlMatrix>>& meshes)
+{
+    const DlAttributes& a = m_attributes.back();
+    // Copies follow the attributes that change geometry per instance or per mesh: moving, displaced,
+    // emitting, solid or texture-mapped shapes, nested definitions and mirrored parts.
+    const auto mapsCoordinates = [&](const auto& entry) { return entry.first.facing == DlMesh::ByNormals; };
+    const auto mirrors = [](const auto& entry) { return entry.second.determinant3() <= 0; };
+    const float defaultCoordinates[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+    const bool defaultMapping = std::equal(a.textureCoordinates, a.textureCoordinates + 8, defaultCoordinates);
+    if (m_openObject || m_motionOpen || m_motions.back().moving() || a.displacement || a.areaLight >= 0 ||
+        m_scene->solids.isOpen() || std::any_of(meshes.begin(), meshes.end(), mirrors) ||
+        (!defaultMapping && std::any_of(meshes.begin(), meshes.end(), mapsCoordinates)))
+        return false;
+    const float weight = detailWeight();
+    if (weight <= 0)
+        return true;
+    auto shared = m_sharedObjects.find(index);
+    if (shared == m_sharedObjects.end()) {
+        std::vector<std::pair<DlMesh, DlMatrix>> mapped = meshes;
+        for (auto& entry : mapped)
+            mapTextureCoordinates(entry.first);
+        shared = m_sharedObjects.emplace(index, m_scene->addObject(mapped)).first;
+    }
+    const DlMatrix objectToCamera = transform() * m_worldToCamera;
+    m_scene->addInstance(shared->second, objectToCamera, currentMaterial(-1, -1), turnsInside(objectToCamera), a.color,
+                         a.opacity * weight);
+    return true;
 }

@@ -139,6 +139,13 @@ private:
     void placeMesh(std::vector<DlMesh>&& shapes, const std::vector<float>& shapeTimes);
     void placeShape(DlMesh&& mesh, const DlMatrix& objectToWorld, int solidLeaf, int timeSlice, float detailWeight);
     void mapTextureCoordinates(DlMesh& mesh) const;
+    // Whether the outside of geometry placed by objectToCamera is turned in.
+    bool turnsInside(const DlMatrix& objectToCamera) const;
+    // The opacity share of the current representation across its detail ranges.
+    float detailWeight() const;
+    // Places an instance sharing the object's triangles with its other
+    // instances; false when the current attributes need copies of its own.
+    bool placeSharedInstance(int index, const std::vector<std::pair<DlMesh, DlMatrix>>& meshes);
     // The compiled shader of that name on the shader search path; null when there is none
     // or it cannot be run (reported).
     std::shared_ptr<const SvmProgram> compiledShader(const std::string& name);
@@ -172,6 +179,7 @@ private:
         std::vector<std::pair<DlMesh, DlMatrix>> meshes; // mesh and its object-to-definition transform
     };
     std::map<int, ObjectDefinition> m_objects;
+    std::map<int, int> m_sharedObjects; // object index -> its triangles kept in this world's scene
 
     // Lights declared before the world, added to each world's scene.
     struct OptionLight {

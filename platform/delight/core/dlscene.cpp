@@ -26,15 +26,43 @@ float offsetScale(const DlVec3& p)
     return 1e-4f * (1.0f + std::max(std::fabs(p.x), std::max(std::fabs(p.y), std::fabs(p.z))));
 }
 
-bool acceptCameraHit(const void* user, int triangle, const DlRay& ray)
+constexpr char kOwnCs = 1, kOwnOs = 2;
+
+bool acceptCameraHit(const void* user, const DlHit& hit, const DlRay& ray)
 {
     const DlScene* scene = static_cast<const DlScene*>(user);
-    const DlMaterial& m = scene->materials[scene->triangleMaterial[triangle]];
+    const DlMaterial& m = scene->materials[scene->materialOf(hit)];
     if (m.timeSlice >= 0 && ray.timeSlice >= 0 && m.timeSlice != ray.timeSlice)
         return false; // moving geometry placed for another time
     if (!m.cameraVisible)
         return false;
-    return !m.cullBackfacing || dlDot(scene->Ng[triangle], ray.direction) < 0;
+    return !m.cullBackfacing || dlDot(scene->outsideNormalOf(hit), ray.direction) < 0;
+}
+
+DlVec3 placedNormal(const DlMatrix& inverse, const DlVec3& n)
+{
+    return dlNormalize(inverse.normalByInverse(n));
+}
+
+// The unit normal of triangle p on its outside, zero when it is degenerate.
+// turned: the outside of a winding-faced triangle lies against its winding.
+DlVec3 outsideNormal(const DlVec3* p, const DlVec3& normalSum, DlMesh::Facing facing, bool turned)
+{
+    DlVec3 ng = dlCross(p[1] - p[0], p[2] - p[0]);
+    if (dlDot(ng, ng) <= 0)
+        return DlVec3();
+    ng = dlNormalize(ng);
+    if (facing == DlMesh::ByNormals) {
+        // Outside is where the analytic normals (already flipped) point.
+        if (dlDot(ng, normalSum) < 0)
+            ng = -ng;
+    } else if (facing == DlMesh::Thin) {
+        if (dlDot(ng, p[0]) > 0)
+            ng = -ng; // thin primitives always face the camera
+    } else if (turned) {
+        ng = -ng;
+    }
+    return ng;
 }
 
 // The change of P per unit of s and of t over a triangle; zero when its texture
@@ -58,6 +86,107 @@ void DlScene::addMesh(DlMesh&& mesh, const DlMatrix& objectToCamera, int materia
     m_pending.push_back({std::move(mesh), objectToCamera, material, flip, attrCs, attrOs});
 }
 
+int DlScene::addObject(const std::vector<std::pair<DlMesh, DlMatrix>>& meshes)
+{
+    SharedObject object;
+    for (const auto& [mesh, toObject] : meshes) {
+        const int base = int(object.P.size());
+        const DlMatrix normalMatrix = toObject.inverse();
+        for (size_t i = 0; i < mesh.P.size(); ++i) {
+            object.P.push_back(toObject.point(mesh.P[i]));
+            object.N.push_back(i < mesh.N.size() ? dlscene::placedNormal(normalMatrix, mesh.N[i]) : DlVec3());
+            const bool haveSt = 2 * i + 1 < mesh.st.size();
+            object.st.push_back(haveSt ? mesh.st[2 * i] : 0.0f);
+            object.st.push_back(haveSt ? mesh.st[2 * i + 1] : 0.0f);
+            object.Cs.push_back(i < mesh.Cs.size() ? mesh.Cs[i] : DlVec3());
+            object.Os.push_back(i < mesh.Os.size() ? mesh.Os[i] : DlVec3());
+            object.ownColor.push_back(
+                char((i < mesh.Cs.size() ? dlscene::kOwnCs : 0) | (i < mesh.Os.size() ? dlscene::kOwnOs : 0)));
+        }
+        for (size_t t = 0; 3 * t + 2 < mesh.triangles.size(); ++t) {
+            const int* corner = &mesh.triangles[3 * t];
+            const DlVec3 p[3] = {object.P[base + corner[0]], object.P[base + corner[1]], object.P[base + corner[2]]};
+            const DlVec3 ng = dlscene::outsideNormal(p, DlVec3(), DlMesh::ByWinding, false);
+            if (dlDot(ng, ng) <= 0)
+                continue; // degenerate triangles are dropped
+            for (int k = 0; k < 3; ++k)
+                object.triangles.push_back(base + corner[k]);
+            object.facing.push_back(mesh.facing);
+        }
+    }
+    // Room for one more element lets the ray tracer read P and the triangles in place.
+    object.P.reserve(object.P.size() + 1);
+    object.triangles.reserve(object.triangles.size() + 1);
+    m_objects.push_back(std::move(object));
+    return int(m_objects.size()) - 1;
+}
+
+void DlScene::addInstance(int object, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& attrCs,
+                          const DlVec3& attrOs)
+{
+    m_instances.push_back({object, objectToCamera, objectToCamera.inverse(), material, flip, attrCs, attrOs});
+}
+
+size_t DlScene::storedTriangleCount() const
+{
+    size_t count = triangles.size() / 3;
+    for (const SharedObject& object : m_objects)
+        count += object.triangles.size() / 3;
+    return count;
+}
+
+int DlScene::materialOf(const DlHit& hit) const
+{
+    return hit.instance < 0 ? triangleMaterial[hit.triangle] : m_instances[hit.instance].material;
+}
+
+DlVec3 DlScene::outsideNormalOf(const DlHit& hit) const
+{
+    return hit.instance < 0 ? Ng[hit.triangle] : instanceCorners(hit).Ng;
+}
+
+DlScene::Corners DlScene::cornersOf(const DlHit& hit) const
+{
+    if (hit.instance >= 0)
+        return instanceCorners(hit);
+    Corners c;
+    const int tri = hit.triangle;
+    for (int k = 0; k < 3; ++k) {
+        const int v = triangles[3 * tri + k];
+        c.P[k] = P[v];
+        c.N[k] = N[v];
+        c.Cs[k] = Cs[v];
+        c.Os[k] = Os[v];
+        c.s[k] = st[2 * v];
+        c.t[k] = st[2 * v + 1];
+    }
+    c.Ng = Ng[tri];
+    c.material = triangleMaterial[tri];
+    return c;
+}
+
+DlScene::Corners DlScene::instanceCorners(const DlHit& hit) const
+{
+    // Placed as the vertices of a copy of the object would have been.
+    const Instance& instance = m_instances[hit.instance];
+    const SharedObject& object = m_objects[instance.object];
+    Corners c;
+    for (int k = 0; k < 3; ++k) {
+        const int v = object.triangles[3 * hit.triangle + k];
+        c.P[k] = instance.objectToCamera.point(object.P[v]);
+        const DlVec3 nrm = dlscene::placedNormal(instance.cameraToObject, object.N[v]);
+        c.N[k] = instance.flip ? -nrm : nrm;
+        c.Cs[k] = (object.ownColor[v] & dlscene::kOwnCs) ? object.Cs[v] : instance.Cs;
+        c.Os[k] = (object.ownColor[v] & dlscene::kOwnOs) ? object.Os[v] : instance.Os;
+        c.s[k] = object.st[2 * v];
+        c.t[k] = object.st[2 * v + 1];
+    }
+    const bool mirrored = instance.objectToCamera.determinant3() < 0;
+    c.Ng = dlscene::outsideNormal(c.P, c.N[0] + c.N[1] + c.N[2], object.facing[hit.triangle], instance.flip != mirrored);
+    c.material = instance.material;
+    return c;
+}
+
 void DlScene::placeVertices(const PendingMesh& pending, size_t base)
 {
     const DlMesh& mesh = pending.mesh;
@@ -66,7 +195,7 @@ void DlScene::placeVertices(const PendingMesh& pending, size_t base)
         for (size_t i = r.begin(); i < r.end(); ++i) {
             const size_t v = base + i;
             P[v] = pending.objectToCamera.point(mesh.P[i]);
-            const DlVec3 nrm = i < mesh.N.size() ? dlNormalize(normalMatrix.normalByInverse(mesh.N[i])) : DlVec3();
+            const DlVec3 nrm = i < mesh.N.size() ? dlscene::placedNormal(normalMatrix, mesh.N[i]) : DlVec3();
             N[v] = pending.flip ? -nrm : nrm;
             Cs[v] = i < mesh.Cs.size() ? mesh.Cs[i] : pending.Cs;
             Os[v] = i < mesh.Os.size() ? mesh.Os[i] : pending.Os;
@@ -83,34 +212,24 @@ void DlScene::placeTriangles(const PendingMesh& pending, size_t vertexBase, size
     // A mirroring transform turns the winding of transformed points around.
     const bool mirrored = pending.objectToCamera.determinant3() < 0;
     const int base = int(vertexBase);
-    tbb::parallel_for(tbb::blocked_range<size_t>(0, mesh.triangles.size() / 3, dlscene::kGrain),
-                      [&](const tbb::blocked_range<size_t>& r) {
-                          for (size_t i = r.begin(); i < r.end(); ++i) {
-                              const size_t t = triangleBase + i;
-                              const int a = mesh.triangles[3 * i] + base, b = mesh.triangles[3 * i + 1] + base,
-                                        c = mesh.triangles[3 * i + 2] + base;
-                              DlVec3 ng = dlCross(P[b] - P[a], P[c] - P[a]);
-                              keep[t] = dlDot(ng, ng) > 0; // degenerate triangles are dropped
-                              if (!keep[t])
-                                  continue;
-                              ng = dlNormalize(ng);
-                              if (mesh.facing == DlMesh::ByNormals) {
-                                  // Outside is where the analytic normals (already flipped) point.
-                                  if (dlDot(ng, N[a] + N[b] + N[c]) < 0)
-                                      ng = -ng;
-                              } else if (mesh.facing == DlMesh::Thin) {
-                                  if (dlDot(ng, P[a]) > 0)
-                                      ng = -ng; // thin primitives always face the camera
-                              } else if (pending.flip != mirrored) {
-                                  ng = -ng;
-                              }
-                              triangles[3 * t] = a;
-                              triangles[3 * t + 1] = b;
-                              triangles[3 * t + 2] = c;
-                              Ng[t] = ng;
-                              triangleMaterial[t] = pending.material;
-                          }
-                      });
+    tbb::parallel_for(
+        tbb::blocked_range<size_t>(0, mesh.triangles.size() / 3, dlscene::kGrain), [&](const tbb::blocked_range<size_t>& r) {
+            for (size_t i = r.begin(); i < r.end(); ++i) {
+                const size_t t = triangleBase + i;
+                const int a = mesh.triangles[3 * i] + base, b = mesh.triangles[3 * i + 1] + base,
+                          c = mesh.triangles[3 * i + 2] + base;
+                const DlVec3 corners[3] = {P[a], P[b], P[c]};
+                const DlVec3 ng = dlscene::outsideNormal(corners, N[a] + N[b] + N[c], mesh.facing, pending.flip != mirrored);
+                keep[t] = dlDot(ng, ng) > 0; // degenerate triangles are dropped
+                if (!keep[t])
+                    continue;
+                triangles[3 * t] = a;
+                triangles[3 * t + 1] = b;
+                triangles[3 * t + 2] = c;
+                Ng[t] = ng;
+                triangleMaterial[t] = pending.material;
+            }
+        });
 }
 
 void DlScene::placePendingMeshes()
@@ -165,7 +284,13 @@ bool DlScene::prepare(int threads, std::string* error)
     hasMotion = std::any_of(materials.begin(), materials.end(), [](const DlMaterial& m) { return m.timeSlice >= 0; });
     m_filtersCameraHits = hasMotion || std::any_of(materials.begin(), materials.end(),
                                                    [](const DlMaterial& m) { return m.cullBackfacing || !m.cameraVisible; });
-    return m_tracer.build(P, triangles, threads, error);
+    std::vector<DlRayTracer::Triangles> shared;
+    for (const SharedObject& object : m_objects)
+        shared.push_back({&object.P, &object.triangles});
+    std::vector<DlRayTracer::Instance> placed;
+    for (const Instance& instance : m_instances)
+        placed.push_back({instance.object, instance.objectToCamera});
+    return m_tracer.build(P, triangles, shared, placed, threads, error);
 }
 
 void DlScene::placeAreaLightSamples()
@@ -198,7 +323,7 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) con
             break;
         if (layer == 0)
             result.depth = (ray.origin + ray.direction * hit.t).z;
-        const DlMaterial& m = materials[triangleMaterial[hit.triangle]];
+        const DlMaterial& m = materials[materialOf(hit)];
         if (m.matte) {
             // Matte objects hide what lies behind them and show nothing.
             return result;
@@ -220,7 +345,7 @@ bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
 {
     std::vector<char> inside;
     for (int crossing = 0; crossing < dlscene::kMaxSolidCrossings; ++crossing) {
-        const int leaf = materials[triangleMaterial[hit.triangle]].solidLeaf;
+        const int leaf = materials[materialOf(hit)].solidLeaf;
         if (leaf < 0 || !solids.carves(leaf))
             return true;
         // Rays start outside every solid; each crossing of a closed leaf flips whether they are in it.
@@ -238,29 +363,26 @@ bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
 DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed,
                          std::optional<DlShaderValues>* surfaceValues) const
 {
-    const int tri = hit.triangle;
-    const int a = triangles[3 * tri], b = triangles[3 * tri + 1], c = triangles[3 * tri + 2];
+    const Corners c = cornersOf(hit);
     const float w = 1 - hit.u - hit.v;
     DlShadingPoint sp;
     sp.depth = depth;
     sp.P = ray.origin + ray.direction * hit.t;
     sp.I = dlNormalize(ray.direction);
-    sp.Ng = Ng[tri];
-    const DlVec3 interpolatedN = N[a] * w + N[b] * hit.u + N[c] * hit.v;
+    sp.Ng = c.Ng;
+    const DlVec3 interpolatedN = c.N[0] * w + c.N[1] * hit.u + c.N[2] * hit.v;
     sp.N = dlDot(interpolatedN, interpolatedN) > 1e-12f ? dlNormalize(interpolatedN) : sp.Ng;
     if (dlDot(sp.Ng, sp.I) > 0) {
         sp.Ng = -sp.Ng;
     }
     if (dlDot(sp.N, sp.I) > 0)
         sp.N = -sp.N;
-    sp.s = st[2 * a] * w + st[2 * b] * hit.u + st[2 * c] * hit.v;
-    sp.t = st[2 * a + 1] * w + st[2 * b + 1] * hit.u + st[2 * c + 1] * hit.v;
-    const DlVec3 corners[3] = {P[a], P[b], P[c]};
-    const float cornerS[3] = {st[2 * a], st[2 * b], st[2 * c]}, cornerT[3] = {st[2 * a + 1], st[2 * b + 1], st[2 * c + 1]};
-    dlscene::parameterise(corners, cornerS, cornerT, sp);
-    sp.Cs = Cs[a] * w + Cs[b] * hit.u + Cs[c] * hit.v;
-    sp.Os = Os[a] * w + Os[b] * hit.u + Os[c] * hit.v;
-    sp.material = triangleMaterial[tri];
+    sp.s = c.s[0] * w + c.s[1] * hit.u + c.s[2] * hit.v;
+    sp.t = c.t[0] * w + c.t[1] * hit.u + c.t[2] * hit.v;
+    dlscene::parameterise(c.P, c.s, c.t, sp);
+    sp.Cs = c.Cs[0] * w + c.Cs[1] * hit.u + c.Cs[2] * hit.v;
+    sp.Os = c.Os[0] * w + c.Os[1] * hit.u + c.Os[2] * hit.v;
+    sp.material = c.material;
     const DlMaterial& material = materials[sp.material];
     DlShaderMessages messages;
     const DlVolumeShader* volume = crossed ? crossed : material.atmosphere.get();

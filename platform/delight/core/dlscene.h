@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The look of a group of triangles: the attributes in force when they were declared.
@@ -37,8 +38,9 @@ struct DlSample {
     float depth = 1e30f;
 };
 
-// All triangles of a frame in camera space, their materials and the lights,
-// with the ray tracing and light gathering that shading models call.
+// All triangles of a frame in camera space (an instanced object's kept once
+// in its own space and placed by each instance), their materials and the
+// lights, with the ray tracing and light gathering that shading models call.
 class DlScene : public DlShadingEnvironment {
 public:
     std::vector<DlVec3> P, N, Cs, Os; // per vertex; N zero for faceted triangles
@@ -60,6 +62,15 @@ public:
     // point (winding) or where the analytic normals point. The mesh waits
     // until prepare() moves it into the scene.
     void addMesh(DlMesh&& mesh, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& Cs, const DlVec3& Os);
+    // Keeps the triangles of a retained object once, in its own space, for
+    // instances to share: each mesh with its transform into that space, which
+    // must not mirror. Returns the object's index for addInstance.
+    int addObject(const std::vector<std::pair<DlMesh, DlMatrix>>& meshes);
+    // Places an object kept by addObject as addMesh places each of its meshes,
+    // without copying its triangles.
+    void addInstance(int object, const DlMatrix& objectToCamera, int material, bool flip, const DlVec3& Cs, const DlVec3& Os);
+    // Triangles held for ray tracing, each kept object's counted once.
+    size_t storedTriangleCount() const;
     // Moves the added meshes into camera space and builds the ray tracer, on
     // at most `threads` threads. False, with the reason, when the scene
     // cannot be ray traced.
@@ -80,6 +91,10 @@ public:
     std::string resolveTexture(const std::string& name) const override;
     bool visible(const DlVec3& from, const DlVec3& to) const override;
 
+    // The material and the unit normal pointing outside of a hit's triangle.
+    int materialOf(const DlHit& hit) const;
+    DlVec3 outsideNormalOf(const DlHit& hit) const;
+
 private:
     struct PendingMesh {
         DlMesh mesh;
@@ -88,6 +103,31 @@ private:
         bool flip;
         DlVec3 Cs, Os;
     };
+    // A retained object's triangles in its own space, shared by its instances.
+    struct SharedObject {
+        std::vector<DlVec3> P, N; // N unit, zero where the mesh gives none
+        std::vector<float> st;    // two per vertex
+        std::vector<DlVec3> Cs, Os;
+        std::vector<char> ownColor; // per vertex: kOwnCs and kOwnOs where the mesh gives them
+        std::vector<int> triangles;
+        std::vector<DlMesh::Facing> facing; // per triangle
+    };
+    struct Instance {
+        int object;
+        DlMatrix objectToCamera, cameraToObject;
+        int material;
+        bool flip;
+        DlVec3 Cs, Os; // where the object's vertices give none
+    };
+    // A hit triangle's corners in camera space, as shading sees them.
+    struct Corners {
+        DlVec3 P[3], N[3], Cs[3], Os[3];
+        float s[3], t[3];
+        DlVec3 Ng;
+        int material;
+    };
+    Corners cornersOf(const DlHit& hit) const;
+    Corners instanceCorners(const DlHit& hit) const;
     void placeVertices(const PendingMesh& pending, size_t base);
     void placeTriangles(const PendingMesh& pending, size_t vertexBase, size_t triangleBase, std::vector<char>& keep);
     void placePendingMeshes();
@@ -105,6 +145,8 @@ private:
                     std::optional<DlShaderValues>* surfaceValues = nullptr) const;
 
     std::vector<PendingMesh> m_pending;
+    std::vector<SharedObject> m_objects;
+    std::vector<Instance> m_instances;
     DlRayTracer m_tracer;
     bool m_filtersCameraHits = false; // for back faces culled or moving geometry
     // The textures shaders name, each found along the texture path once per thread.

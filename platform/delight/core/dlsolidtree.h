@@ -19,6 +19,7 @@ public:
     // The leaf a mesh declared now belongs to, -1 outside solid blocks: the
     // open primitive block, or a leaf of its own directly in an operation.
     int leafForMesh();
+    bool isOpen() const { return m_open >= 0; }
     // True when the solid of leaf is more than a union, so that only some of
     // its surfaces are seen.
     bool carves(int leaf) const;

@@ -11,6 +11,7 @@ struct DlRay {
 };
 
 struct DlHit {
-    int triangle = -1;
+    int triangle = -1;         // in the scene's own triangles, or in the instanced object's when instance >= 0
+    int instance = -1;         // the object instance hit; -1 for the scene's own triangles
     float t = 0, u = 0, v = 0; // barycentrics of vertices 1 and 2
 };

@@ -16,15 +16,23 @@ struct FilterContext {
     const DlRay* rays; // indexed by the Embree ray id
 };
 
+// The scene's own triangles are geometry 0 of the top scene, instance i is geometry i + 1.
+int instanceOf(unsigned instID)
+{
+    return instID == RTC_INVALID_GEOMETRY_ID ? -1 : int(instID) - 1;
+}
+
 void filterHit(const RTCFilterFunctionNArguments* args)
 {
     const auto* fc = reinterpret_cast<const FilterContext*>(args->context);
     for (unsigned i = 0; i < args->N; ++i) {
         if (args->valid[i] == 0)
             continue;
-        const int triangle = int(RTCHitN_primID(args->hit, args->N, i));
+        DlHit hit;
+        hit.triangle = int(RTCHitN_primID(args->hit, args->N, i));
+        hit.instance = instanceOf(RTCHitN_instID(args->hit, args->N, i, 0));
         const unsigned id = RTCRayN_id(args->ray, args->N, i);
-        if (!fc->accept(fc->user, triangle, fc->rays[id]))
+        if (!fc->accept(fc->user, hit, fc->rays[id]))
             args->valid[i] = 0;
     }
 }
@@ -85,10 +93,46 @@ DlHit hitOf(const RTCRayHit& in)
     if (in.hit.geomID == RTC_INVALID_GEOMETRY_ID)
         return hit;
     hit.triangle = int(in.hit.primID);
+    hit.instance = instanceOf(in.hit.instID[0]);
     hit.t = in.ray.tfar;
     hit.u = in.hit.u;
     hit.v = in.hit.v;
     return hit;
+}
+
+// Adds a triangle set to a scene as its geometry 0.
+void attachTriangles(RTCDevice device, RTCScene scene, const std::vector<DlVec3>& positions, const std::vector<int>& triangles)
+{
+    RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
+    if (setBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, RTC_FORMAT_FLOAT3, sizeof(DlVec3), positions) &&
+        setBuffer(geometry, RTC_BUFFER_TYPE_INDEX, RTC_FORMAT_UINT3, 3 * sizeof(int), triangles)) {
+        rtcCommitGeometry(geometry);
+        rtcAttachGeometryByID(scene, geometry, 0);
+    }
+    rtcReleaseGeometry(geometry);
+}
+
+RTCScene newScene(RTCDevice device)
+{
+    RTCScene scene = rtcNewScene(device);
+    rtcSetSceneFlags(scene, RTC_SCENE_FLAG_CONTEXT_FILTER_FUNCTION);
+    return scene;
+}
+
+// Places a committed scene by a transform without projection.
+void attachInstance(RTCDevice device, RTCScene scene, RTCScene placed, const DlMatrix& toScene, unsigned id)
+{
+    // Embree's column-major 3x4 holds the images of the axes, then the translation: our first three rows.
+    float columns[12];
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 3; ++c)
+            columns[3 * row + c] = toScene.m[row][c];
+    RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_INSTANCE);
+    rtcSetGeometryInstancedScene(geometry, placed);
+    rtcSetGeometryTransform(geometry, 0, RTC_FORMAT_FLOAT3X4_COLUMN_MAJOR, columns);
+    rtcCommitGeometry(geometry);
+    rtcAttachGeometryByID(scene, geometry, id);
+    rtcReleaseGeometry(geometry);
 }
 
 } // namespace dlraytracer
@@ -102,18 +146,23 @@ void DlRayTracer::release()
 {
     if (m_scene)
         rtcReleaseScene(m_scene);
+    for (RTCScene shared : m_shared)
+        if (shared)
+            rtcReleaseScene(shared);
     if (m_device)
         rtcReleaseDevice(m_device);
     m_scene = nullptr;
+    m_shared.clear();
     m_device = nullptr;
 }
 
-bool DlRayTracer::build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles, int threads, std::string* error)
+bool DlRayTracer::build(const std::vector<DlVec3>& positions, const std::vector<int>& triangles,
+                        const std::vector<Triangles>& shared, const std::vector<Instance>& instances, int threads,
+                        std::string* error)
 {
     static_assert(sizeof(DlVec3) == 3 * sizeof(float), "positions are copied as packed float triples");
     release();
-    const size_t count = triangles.size() / 3;
-    if (count == 0)
+    if (triangles.size() < 3 && instances.empty())
         return true;
     const std::string config = "threads=" + std::to_string(std::max(1, threads));
     m_device = rtcNewDevice(config.c_str());
@@ -121,19 +170,24 @@ bool DlRayTracer::build(const std::vector<DlVec3>& positions, const std::vector<
         *error = "the ray tracer cannot start on this processor";
         return false;
     }
-    m_scene = rtcNewScene(m_device);
-    rtcSetSceneFlags(m_scene, RTC_SCENE_FLAG_CONTEXT_FILTER_FUNCTION);
-    RTCGeometry geometry = rtcNewGeometry(m_device, RTC_GEOMETRY_TYPE_TRIANGLE);
-    const bool buffered =
-        dlraytracer::setBuffer(geometry, RTC_BUFFER_TYPE_VERTEX, RTC_FORMAT_FLOAT3, sizeof(DlVec3), positions) &&
-        dlraytracer::setBuffer(geometry, RTC_BUFFER_TYPE_INDEX, RTC_FORMAT_UINT3, 3 * sizeof(int), triangles);
-    if (buffered) {
-        rtcCommitGeometry(geometry);
-        rtcAttachGeometry(m_scene, geometry);
+    // Shared sets are built when an instance first needs them, each once.
+    m_shared.assign(shared.size(), nullptr);
+    std::vector<char> built(shared.size(), 0);
+    m_scene = dlraytracer::newScene(m_device);
+    if (triangles.size() >= 3)
+        dlraytracer::attachTriangles(m_device, m_scene, positions, triangles);
+    for (size_t i = 0; i < instances.size(); ++i) {
+        const size_t set = size_t(instances[i].triangles);
+        if (!built[set] && shared[set].triangles->size() >= 3) {
+            m_shared[set] = dlraytracer::newScene(m_device);
+            dlraytracer::attachTriangles(m_device, m_shared[set], *shared[set].positions, *shared[set].triangles);
+            rtcCommitScene(m_shared[set]);
+        }
+        built[set] = 1;
+        if (m_shared[set])
+            dlraytracer::attachInstance(m_device, m_scene, m_shared[set], instances[i].toScene, unsigned(i + 1));
     }
-    rtcReleaseGeometry(geometry);
-    if (buffered)
-        rtcCommitScene(m_scene);
+    rtcCommitScene(m_scene);
     const RTCError code = rtcGetDeviceError(m_device);
     if (code == RTC_ERROR_NONE)
         return true;
