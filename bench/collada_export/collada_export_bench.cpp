@@ -3,12 +3,9 @@
 // assimp's COLLADA exporter, and prints both times and their ratio.
 
 #include "oxbenchapp.h"
+#include "oxbenchcolladaprop.h"
 #include "oxdefaultmaterial.h"
-#include "oxfileiosettings.h"
 #include "oxmap.h"
-#include "oxnode.h"
-#include "oxobject.h"
-#include "oxoxacolladaexporter.h"
 #include "oxpolyshape.h"
 #include "oxscene.h"
 
@@ -90,19 +87,10 @@ double writeOurs(const QString& path)
         material->setDiffuseColor(QColor::fromHsv(i * 60, 200, 200));
         shape->addMaterial(material);
     }
-    auto* object = new OxObject(QStringLiteral("grid_object"));
-    object->addShape(shape);
-    auto* node = new OxNode(QStringLiteral("grid"));
-    node->setObject(object);
-    oxScene->addNode(node);
-
-    OxOXACOLLADAExporter exporter;
-    OxFileIOSettings options;
-    exporter.getDefaultOptions(options);
-    options.setIntValue(QStringLiteral("ExportProfile"), 1);
+    OxBenchColladaProp::addToScene(shape);
     QElapsedTimer timer;
     timer.start();
-    const unsigned int result = exporter.write(path, &options);
+    const unsigned int result = OxBenchColladaProp::exportGenericProfile(path);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     return result == 0 ? seconds : -1.0;
 }

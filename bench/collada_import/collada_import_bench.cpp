@@ -4,13 +4,13 @@
 // post-processing), and prints both times and their ratio.
 
 #include "oxbenchapp.h"
+#include "oxbenchcolladaprop.h"
 #include "oxcolladaimporter.h"
 #include "oxdefaultmaterial.h"
 #include "oxfileiosettings.h"
 #include "oxmap.h"
 #include "oxnode.h"
 #include "oxobject.h"
-#include "oxoxacolladaexporter.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
 #include "oxscene.h"
@@ -64,16 +64,8 @@ OxPolyShape* gridShape()
 
 bool writeFile(const QString& path)
 {
-    auto* object = new OxObject(QStringLiteral("grid_object"));
-    object->addShape(gridShape());
-    auto* node = new OxNode(QStringLiteral("grid"));
-    node->setObject(object);
-    oxScene->addNode(node);
-    OxOXACOLLADAExporter exporter;
-    OxFileIOSettings options;
-    exporter.getDefaultOptions(options);
-    options.setIntValue(QStringLiteral("ExportProfile"), 1);
-    const bool written = exporter.write(path, &options) == 0;
+    OxBenchColladaProp::addToScene(gridShape());
+    const bool written = OxBenchColladaProp::exportGenericProfile(path) == 0;
     oxScene->clear();
     return written;
 }

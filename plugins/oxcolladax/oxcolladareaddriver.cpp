@@ -104,21 +104,11 @@ OxColladaFigureImport::MeshImport OxColladaReadDriver::meshImport()
 std::vector<CioSmartPtr<ICioNode>> OxColladaReadDriver::skinnedNodes(ICioScene* scene)
 {
     std::vector<CioSmartPtr<ICioNode>> skinned;
-    std::vector<ICioNode*> pending;
-    for (int root = scene->GetRootNodeCount() - 1; root >= 0; --root)
-        pending.push_back(scene->GetRootNode(root));
-    // Depth first in child order, without recursion: documents may nest deeply.
-    while (!pending.empty()) {
-        ICioNode* node = pending.back();
-        pending.pop_back();
-        if (!node)
-            continue;
+    visitNodes(rootsOf(scene), [&skinned](ICioNode* node) {
         ICioSkinInstance* instance = node->GetSkinInstance();
         if (instance && instance->GetSkin())
             skinned.emplace_back(node);
-        for (int i = node->GetChildCount() - 1; i >= 0; --i)
-            pending.push_back(node->GetChild(i));
-    }
+    });
     return skinned;
 }
 
@@ -132,24 +122,33 @@ double OxColladaReadDriver::unitScale(ICioAsset* asset)
 int OxColladaReadDriver::countNodes(ICioDocument* document)
 {
     int count = 0;
-    std::vector<ICioNode*> pending;
     const int scenes = document ? document->GetSceneCount() : 0;
-    for (int i = 0; i < scenes; ++i) {
-        ICioScene* scene = document->GetScene(i);
-        for (int root = 0; scene && root < scene->GetRootNodeCount(); ++root)
-            pending.push_back(scene->GetRootNode(root));
-    }
-    // Without recursion: documents may nest deeply.
+    for (int i = 0; i < scenes; ++i)
+        visitNodes(rootsOf(document->GetScene(i)), [&count](ICioNode*) { ++count; });
+    return count;
+}
+
+std::vector<ICioNode*> OxColladaReadDriver::rootsOf(ICioScene* scene)
+{
+    std::vector<ICioNode*> roots;
+    for (int root = 0; scene && root < scene->GetRootNodeCount(); ++root)
+        roots.push_back(scene->GetRootNode(root));
+    return roots;
+}
+
+void OxColladaReadDriver::visitNodes(const std::vector<ICioNode*>& roots, const std::function<void(ICioNode*)>& visit)
+{
+    std::vector<ICioNode*> pending(roots.rbegin(), roots.rend());
+    // Depth first in child order, without recursion: documents may nest deeply.
     while (!pending.empty()) {
         ICioNode* node = pending.back();
         pending.pop_back();
         if (!node)
             continue;
-        ++count;
-        for (int i = 0; i < node->GetChildCount(); ++i)
+        visit(node);
+        for (int i = node->GetChildCount() - 1; i >= 0; --i)
             pending.push_back(node->GetChild(i));
     }
-    return count;
 }
 
 QString OxColladaReadDriver::timingText(const QString& filename, qint64 elapsedMs)

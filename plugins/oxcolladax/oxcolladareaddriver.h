@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class OxNode;
@@ -33,6 +34,9 @@ private:
     void importScene(ICioScene* scene);
     // The scene's nodes that instance a skin, depth first in child order.
     static std::vector<CioSmartPtr<ICioNode>> skinnedNodes(ICioScene* scene);
+    static std::vector<ICioNode*> rootsOf(ICioScene* scene);
+    // Calls `visit` on every node below and with `roots`, depth first in child order.
+    static void visitNodes(const std::vector<ICioNode*>& roots, const std::function<void(ICioNode*)>& visit);
     // The geometry and morph import the figure import works with.
     OxColladaFigureImport::MeshImport meshImport();
     // Adds the made trees to the scene, in the document's order.
