@@ -14,13 +14,6 @@ namespace {
 
 using ColladaExportDriverTest = ColladaExportFixture;
 
-QString colladaDriverXPathText(const QString& file, const QString& expression)
-{
-    const OxColladaTools::Result result = OxColladaTools::xpath(file, expression);
-    EXPECT_TRUE(result.ok()) << expression.toStdString() << ": " << result.output.toStdString();
-    return result.output.trimmed();
-}
-
 QString colladaElement(const char* name)
 {
     return QStringLiteral("//*[local-name()='%1']").arg(QLatin1String(name));
@@ -52,19 +45,21 @@ TEST_F(ColladaExportDriverTest, TheEmptySceneIsAValidDocumentWithItsAssetSceneAn
     EXPECT_TRUE(assimp.ok()) << assimp.output.toStdString();
     EXPECT_TRUE(assimp.output.contains(QStringLiteral("RootNode"))) << assimp.output.toStdString();
 
-    EXPECT_EQ(colladaDriverXPathText(file, "string(" + colladaElement("up_axis") + ")"), QStringLiteral("Y_UP"));
-    EXPECT_EQ(colladaDriverXPathText(file, "string(" + colladaElement("unit") + "/@name)"), QStringLiteral("cm"));
-    const double meter = colladaDriverXPathText(file, "string(" + colladaElement("unit") + "/@meter)").toDouble();
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(" + colladaElement("up_axis") + ")"), QStringLiteral("Y_UP"));
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(" + colladaElement("unit") + "/@name)"), QStringLiteral("cm"));
+    const double meter = ColladaExportFixture::xpathText(file, "string(" + colladaElement("unit") + "/@meter)").toDouble();
     EXPECT_NEAR(meter, 0.01, 1e-7);
-    EXPECT_EQ(colladaDriverXPathText(file, "string(" + colladaElement("authoring_tool") + ")"),
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(" + colladaElement("authoring_tool") + ")"),
               QStringLiteral("Nuvora ") + oxApp->getVersionString());
-    EXPECT_EQ(colladaDriverXPathText(file, "string(" + colladaElement("author") + ")"), QStringLiteral("Zoë Ångström"));
-    EXPECT_EQ(colladaDriverXPathText(file, "count(" + colladaElement("visual_scene") + ")"), QStringLiteral("1"));
-    EXPECT_EQ(colladaDriverXPathText(file, "string(" + colladaElement("visual_scene") + "/@id)"), QStringLiteral("DefaultScene"));
-    EXPECT_EQ(colladaDriverXPathText(file, "count(" + colladaElement("visual_scene") + "/*[local-name()='node'])"),
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(" + colladaElement("author") + ")"), QStringLiteral("Zoë Ångström"));
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + colladaElement("visual_scene") + ")"), QStringLiteral("1"));
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(" + colladaElement("visual_scene") + "/@id)"),
+              QStringLiteral("DefaultScene"));
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + colladaElement("visual_scene") + "/*[local-name()='node'])"),
               QStringLiteral("1"));
-    EXPECT_EQ(colladaDriverXPathText(file, "string(" + colladaElement("visual_scene") + "/*[local-name()='node']/@name)"),
-              QStringLiteral("RootNode"));
+    EXPECT_EQ(
+        ColladaExportFixture::xpathText(file, "string(" + colladaElement("visual_scene") + "/*[local-name()='node']/@name)"),
+        QStringLiteral("RootNode"));
     EXPECT_EQ(colladaTimingLines(oxtest::readLog(), file), 1);
 }
 
@@ -76,11 +71,11 @@ TEST_F(ColladaExportDriverTest, TheGenericProfileWritesNoExtrasAndNoAuthorWhenTh
     const OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::GenericCollada);
     ASSERT_EQ(exporter.write(file, &options), 0U);
     EXPECT_TRUE(OxColladaTools::validateSchema(file).ok());
-    EXPECT_EQ(colladaDriverXPathText(file, "count(//*[local-name()='technique'][@profile='OXA'])"), QStringLiteral("0"));
-    EXPECT_EQ(colladaDriverXPathText(file, "count(" + colladaElement("author") + ")"), QStringLiteral("0"));
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='technique'][@profile='OXA'])"), QStringLiteral("0"));
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + colladaElement("author") + ")"), QStringLiteral("0"));
     // The root node of the scene is below the document's root node.
-    EXPECT_EQ(colladaDriverXPathText(file, "string(" + colladaElement("visual_scene") +
-                                               "/*[local-name()='node']/*[local-name()='node']/@name)"),
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(" + colladaElement("visual_scene") +
+                                                        "/*[local-name()='node']/*[local-name()='node']/@name)"),
               QStringLiteral("ball"));
 }
 
@@ -141,7 +136,7 @@ TEST_F(ColladaExportDriverTest, SkeletonsFollowingEachOtherInACycleExportInFinit
     ASSERT_EQ(exporter.write(file, &options), 0U);
     EXPECT_TRUE(
         oxtest::readLog().contains(QStringLiteral("the follow chain from second comes back to second; it ends at first")));
-    EXPECT_EQ(colladaDriverXPathText(file, "count(" + colladaElement("node") + ")"), QStringLiteral("4"));
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + colladaElement("node") + ")"), QStringLiteral("4"));
 }
 
 // A document with one node per scene node, entered in the element table

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxapp.h"
+#include "oxcolladatools.h"
 #include "oxfileiosettings.h"
 #include "oxnode.h"
 #include "oxobject.h"
@@ -44,6 +45,22 @@ protected:
         OxOXACOLLADAExporter().getDefaultOptions(options);
         options.setIntValue(QStringLiteral("ExportProfile"), profile);
         return options;
+    }
+    // The exporter's defaults with `profile`, full morph targets and every
+    // morph (not only those the options' lists choose).
+    static OxFileIOSettings fullTargetOptions(int profile)
+    {
+        OxFileIOSettings options = profileOptions(profile);
+        options.setBoolValue(QStringLiteral("SparseMorphs"), false);
+        options.setBoolValue(QStringLiteral("UseModifierLists"), false);
+        return options;
+    }
+    // The text an XPath expression gives on `file`, trimmed; a failure fails the test.
+    static QString xpathText(const QString& file, const QString& expression)
+    {
+        const OxColladaTools::Result result = OxColladaTools::xpath(file, expression);
+        EXPECT_TRUE(result.ok()) << expression.toStdString() << ": " << result.output.toStdString();
+        return result.output.trimmed();
     }
     // A prop in the scene: a node at `origin` whose object holds `shapes`.
     static OxNode* addProp(const QString& name, const QList<OxShape*>& shapes, const OxVec3& origin = OxVec3())

@@ -14,23 +14,13 @@
 
 namespace {
 
-QString figureXPath(const QString& file, const QString& expression)
-{
-    const OxColladaTools::Result result = OxColladaTools::xpath(file, expression);
-    EXPECT_TRUE(result.ok()) << expression.toStdString() << ": " << result.output.toStdString();
-    return result.output.trimmed();
-}
-
 class ColladaFigureFilesTest : public ColladaExportFixture {
 protected:
     // Exports the scene with full morph targets into `name`; the file's path.
     QString exportFigure(const QString& name, int profile)
     {
         const QString file = filePath(name);
-        OxFileIOSettings options = profileOptions(profile);
-        options.setBoolValue(QStringLiteral("SparseMorphs"), false);
-        // Every morph goes, not only those chosen in the options.
-        options.setBoolValue(QStringLiteral("UseModifierLists"), false);
+        OxFileIOSettings options = fullTargetOptions(profile);
         EXPECT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
         return file;
     }
@@ -55,11 +45,12 @@ TEST_F(ColladaFigureFilesTest, SkinIsValidAndReadByOtherPrograms)
                     EXPECT_TRUE(dump.output.contains(QStringLiteral("<Bone name=\"%1\">").arg(QLatin1String(bone)))) << bone;
             }
 
-            EXPECT_EQ(figureXPath(file, "count(//*[local-name()='controller']/*[local-name()='morph'])"), withMorph ? "1" : "0");
-            EXPECT_EQ(figureXPath(file, "count(//*[local-name()='instance_controller'])"), "1");
+            EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='controller']/*[local-name()='morph'])"),
+                      withMorph ? "1" : "0");
+            EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='instance_controller'])"), "1");
             if (withMorph) {
                 // The morph keeps one full target.
-                EXPECT_EQ(figureXPath(file, "string(//*[local-name()='skin']/@source)"), "#Fig-morph");
+                EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(//*[local-name()='skin']/@source)"), "#Fig-morph");
                 continue;
             }
             const QJsonObject read = OxColladaTools::pyColladaGeometry(file);
@@ -93,7 +84,8 @@ TEST_F(ColladaFigureFilesTest, BoneNamesWithBlanksAndAccentsStayOneJoint)
     const QString file = exportFigure(QStringLiteral("names.dae"), OxOXACOLLADAExporter::GenericCollada);
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
-    const QString sid = figureXPath(file, "string(//*[local-name()='node'][starts-with(@name,'upper')]/@sid)");
+    const QString sid =
+        ColladaExportFixture::xpathText(file, "string(//*[local-name()='node'][starts-with(@name,'upper')]/@sid)");
     EXPECT_FALSE(sid.isEmpty());
     const QJsonObject read = OxColladaTools::pyColladaGeometry(file);
     const QJsonArray skins = read.value("skins").toArray();
@@ -120,16 +112,18 @@ TEST_F(ColladaFigureFilesTest, EnhancedProfileKeepsGroupsWeldsChainsAndDrivers)
     const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
     EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
 
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='face_set'])"), "2") << "one facet group per bone";
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@sid='chest'])"), "1");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='face_set'])"), "2") << "one facet group per bone";
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='node'][@sid='chest'])"), "1");
     const QString skinExtra = "//*[local-name()='skin_extra']";
-    EXPECT_EQ(figureXPath(file, "count(" + skinExtra + "//*[local-name()='joint_weld'])"), "1");
-    EXPECT_EQ(figureXPath(file, "count(" + skinExtra + "//*[local-name()='chains']/*)"), "1");
-    const QString hipId = figureXPath(file, "string(//*[local-name()='node'][@name='hip']/@id)");
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='chest']//*[local-name()='poser_rig']//"
-                                "*[local-name()='joint']/*[local-name()='driver'])"),
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + skinExtra + "//*[local-name()='joint_weld'])"), "1");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + skinExtra + "//*[local-name()='chains']/*)"), "1");
+    const QString hipId = ColladaExportFixture::xpathText(file, "string(//*[local-name()='node'][@name='hip']/@id)");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='node'][@name='chest']//*[local-name()='poser_rig']//"
+                                                    "*[local-name()='joint']/*[local-name()='driver'])"),
               "1");
-    EXPECT_EQ(figureXPath(file, "string(//*[local-name()='node'][@name='chest']//*[local-name()='driver']/@target)"), "#" + hipId)
+    EXPECT_EQ(ColladaExportFixture::xpathText(
+                  file, "string(//*[local-name()='node'][@name='chest']//*[local-name()='driver']/@target)"),
+              "#" + hipId)
         << "the twist is driven by the hip";
 }
 
@@ -145,14 +139,16 @@ TEST_F(ColladaFigureFilesTest, FollowingFiguresMergeIntoTheOutermost)
     options.setBoolValue(QStringLiteral("MergeFollowingSkeletons"), true);
     ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
 
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Middle'])"), "0");
-    const QString outerId = figureXPath(file, "string(//*[local-name()='node'][@name='Outer']/@id)");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='node'][@name='Middle'])"), "0");
+    const QString outerId = ColladaExportFixture::xpathText(file, "string(//*[local-name()='node'][@name='Outer']/@id)");
     ASSERT_FALSE(outerId.isEmpty());
-    const QString innerRoot =
-        figureXPath(file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])");
+    const QString innerRoot = ColladaExportFixture::xpathText(
+        file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])");
     EXPECT_EQ(innerRoot, "#" + outerId) << "the skin instance is rooted at the outermost figure";
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Outer']/*[local-name()='node'][@name='hip'])"), "3")
+    EXPECT_EQ(ColladaExportFixture::xpathText(
+                  file, "count(//*[local-name()='node'][@name='Outer']/*[local-name()='node'][@name='hip'])"),
+              "3")
         << "the followers' unmatched bones moved under the outermost figure";
     const OxColladaTools::Result info = OxColladaTools::assimpInfo(file);
     EXPECT_TRUE(info.ok()) << info.output.toStdString();
@@ -174,18 +170,18 @@ TEST_F(ColladaFigureFilesTest, FollowingBonesHandTheirUnmatchedChildrenOn)
     ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
 
     const QString outerNode = "//*[local-name()='node'][@name='Outer']";
-    const QString outerId = figureXPath(file, "string(" + outerNode + "/@id)");
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
-    EXPECT_EQ(
-        figureXPath(file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])"),
-        "#" + outerId);
-    EXPECT_EQ(figureXPath(file, "count(" + outerNode + "/*[local-name()='node'][@name='hip'])"), "2")
+    const QString outerId = ColladaExportFixture::xpathText(file, "string(" + outerNode + "/@id)");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
+    EXPECT_EQ(ColladaExportFixture::xpathText(
+                  file, "string(//*[local-name()='instance_controller'][contains(@url,'Inner')]/*[local-name()='skeleton'])"),
+              "#" + outerId);
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + outerNode + "/*[local-name()='node'][@name='hip'])"), "2")
         << "the outer hip and the middle figure's unmatched one; the inner hip is gone";
-    EXPECT_EQ(figureXPath(file, "count(" + outerNode +
-                                    "/*[local-name()='node'][@name='hip'][1]/*[local-name()='node'][@name='chest'])"),
+    EXPECT_EQ(ColladaExportFixture::xpathText(
+                  file, "count(" + outerNode + "/*[local-name()='node'][@name='hip'][1]/*[local-name()='node'][@name='chest'])"),
               "2")
         << "the inner chest moved under the hip its parent follows";
-    EXPECT_EQ(figureXPath(file, "count(//*[local-name()='node'][@name='chest'])"), "3");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='node'][@name='chest'])"), "3");
     const OxColladaTools::Result info = OxColladaTools::assimpInfo(file);
     EXPECT_TRUE(info.ok()) << info.output.toStdString();
 }

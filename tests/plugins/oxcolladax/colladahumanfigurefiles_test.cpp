@@ -21,13 +21,6 @@
 
 namespace {
 
-QString humanXPath(const QString& file, const QString& expression)
-{
-    const OxColladaTools::Result result = OxColladaTools::xpath(file, expression);
-    EXPECT_TRUE(result.ok()) << expression.toStdString() << ": " << result.output.toStdString();
-    return result.output.trimmed();
-}
-
 QString humanNodeNamed(const QString& name)
 {
     return QStringLiteral("//*[local-name()='node'][@name='%1']").arg(name);
@@ -40,11 +33,9 @@ protected:
     QString exportHuman(const QString& name, int profile)
     {
         const QString file = filePath(name);
-        OxFileIOSettings options = profileOptions(profile);
-        options.setBoolValue(QStringLiteral("SparseMorphs"), false);
+        OxFileIOSettings options = fullTargetOptions(profile);
         options.setBoolValue(QStringLiteral("WeldGeometry"), true);
         options.setBoolValue(QStringLiteral("RemoveUnusedVerts"), true);
-        options.setBoolValue(QStringLiteral("UseModifierLists"), false);
         EXPECT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
         const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
         EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
@@ -111,7 +102,7 @@ TEST_F(ColladaHumanFigureFilesTest, GenericProfileSkinsTheMorphOfFullTargets)
     ColladaHumanFigure human;
     const QString file = exportHuman(QStringLiteral("humanMorphs.dae"), OxOXACOLLADAExporter::GenericCollada);
 
-    EXPECT_EQ(humanXPath(file, "string(//*[local-name()='skin']/@source)"), "#Body-morph");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(//*[local-name()='skin']/@source)"), "#Body-morph");
     const OxColladaTools::Result dump = OxColladaTools::assimpDump(file);
     EXPECT_TRUE(dump.ok()) << dump.output.toStdString();
     EXPECT_TRUE(dump.output.contains("<Bone name=\"head\">")) << "assimp reads the skin over the morph";
@@ -144,28 +135,30 @@ TEST_F(ColladaHumanFigureFilesTest, EnhancedProfileKeepsTheFiguresExtras)
     ColladaHumanFigure human;
     const QString file = exportHuman(QStringLiteral("humanEnhanced.dae"), OxOXACOLLADAExporter::OXACollada);
 
-    EXPECT_EQ(humanXPath(file, "count(//*[local-name()='face_set'])"), QString::number(human.bones.size()))
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='face_set'])"), QString::number(human.bones.size()))
         << "one facet group per bone";
     const QString skinExtra = "//*[local-name()='skin_extra']";
-    EXPECT_EQ(humanXPath(file, "count(" + skinExtra + "//*[local-name()='joint_weld'])"), "1");
-    EXPECT_EQ(humanXPath(file, "count(" + skinExtra + "//*[local-name()='chains']/*)"), "1");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + skinExtra + "//*[local-name()='joint_weld'])"), "1");
+    EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + skinExtra + "//*[local-name()='chains']/*)"), "1");
     for (const OxBone* bone : human.bones) {
         SCOPED_TRACE(bone->getName().toStdString());
         const QString rig = humanNodeNamed(bone->getName()) + "/*[local-name()='extra']//*[local-name()='poser_rig']";
         const int params = bone == human.hip ? 0 : (bone == human.lArm || bone == human.rArm ? 2 : 1);
-        EXPECT_EQ(humanXPath(file, "count(" + rig + ")"), "1");
-        EXPECT_EQ(humanXPath(file, "count(" + rig + "//*[local-name()='joint'])"), QString::number(params));
-        EXPECT_EQ(humanXPath(file, "count(" + rig + "//*[local-name()='joint']/*[local-name()='driver'])"),
+        EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + rig + ")"), "1");
+        EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + rig + "//*[local-name()='joint'])"), QString::number(params));
+        EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(" + rig + "//*[local-name()='joint']/*[local-name()='driver'])"),
                   QString::number(params));
     }
     for (const char* morph : {"Smile", "Blink"}) {
         SCOPED_TRACE(morph);
         const QString value =
             humanNodeNamed("head") + QStringLiteral("//*[local-name()='property'][@sid='%1']/*[local-name()='value']").arg(morph);
-        EXPECT_EQ(humanXPath(file, "string(" + value + "/@source)"), "#Body-morph");
-        const QString target = humanXPath(file, "string(" + value + "/@morph_target)");
+        EXPECT_EQ(ColladaExportFixture::xpathText(file, "string(" + value + "/@source)"), "#Body-morph");
+        const QString target = ColladaExportFixture::xpathText(file, "string(" + value + "/@morph_target)");
         ASSERT_TRUE(target.startsWith('#')) << target.toStdString();
-        EXPECT_EQ(humanXPath(file, QStringLiteral("count(//*[local-name()='geometry'][@id='%1'])").arg(target.mid(1))), "1")
+        EXPECT_EQ(ColladaExportFixture::xpathText(
+                      file, QStringLiteral("count(//*[local-name()='geometry'][@id='%1'])").arg(target.mid(1))),
+                  "1")
             << "the morph target names a written target";
     }
 }
