@@ -1,7 +1,6 @@
 #pragma once
 
 #include "icio.h"
-#include "oxcolladafigureimport.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,8 +32,6 @@ private:
     void importScene(ICioScene* scene);
     // The scene's nodes that instance a skin, depth first in child order.
     static std::vector<CioSmartPtr<ICioNode>> skinnedNodes(ICioScene* scene);
-    // The geometry and morph import the figure import works with.
-    OxColladaFigureImport::MeshImport meshImport();
     // Adds the made trees to the scene, in the document's order.
     void addImportedNodes();
 
