@@ -1,3 +1,4 @@
+#include "colladafigurescene.h"
 #include "colladahumanfigure.h"
 #include "colladaimportfixture.h"
 #include "oxbone.h"
@@ -162,6 +163,8 @@ QString dumpNode(OxNode* node, const OxNode* topParent)
         << " hidden " << node->isHidden() << "\n";
     dumpChannels(out, *node);
     if (auto* skeleton = qobject_cast<OxSkeleton*>(node)) {
+        if (skeleton->getFollowTarget())
+            out << " conforms to " << skeleton->getFollowTarget()->getName() << "\n";
         for (int w = 0; w < skeleton->getNumWelds(); ++w)
             out << " weld " << skeleton->getWeld(w)->getWeldBone()->getName() << " -> "
                 << skeleton->getWeld(w)->getTargetBone()->getName() << "\n";
@@ -192,7 +195,7 @@ QString dumpNode(OxNode* node, const OxNode* topParent)
     return text;
 }
 
-// Every node of the scene below `root` (the scene's roots when null), by name.
+// Every node of the scene below `root` (the scene's nodes when null), by path.
 QMap<QString, QString> dumpTree(OxNode* root)
 {
     QList<OxNode*> nodes;
@@ -203,51 +206,63 @@ QMap<QString, QString> dumpTree(OxNode* root)
             nodes.append(node);
     }
     QMap<QString, QString> dumps;
-    for (OxNode* node : qAsConst(nodes))
-        dumps.insert(node->getName(), dumpNode(node, root));
+    for (OxNode* node : qAsConst(nodes)) {
+        // Keyed by path: the two figures have bones of the same names.
+        QString path = node->getName();
+        for (OxNode* parent = node->getNodeParent(); parent && parent != root; parent = parent->getNodeParent())
+            path = parent->getName() + QLatin1Char('/') + path;
+        dumps.insert(path, dumpNode(node, root));
+    }
     return dumps;
 }
 
-// A triangle prop with two morphs, one of them set.
-OxNode* addMorphedProp(OxNode* (*addProp)(const QString&, const QList<OxShape*>&, const OxVec3&))
-{
-    auto* mesh = new OxPolyMesh;
-    for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(10, 0, 0), OxVec3(0, 10, 0)})
-        mesh->addVertex(v);
-    mesh->beginEdit(true);
-    mesh->activateMaterial(0);
-    mesh->startFace();
-    for (int corner = 0; corner < 3; ++corner)
-        mesh->addFaceEdge(corner);
-    EXPECT_TRUE(mesh->finishFace());
-    mesh->finishEdit();
-    auto* shape = new OxPolyShape(QStringLiteral("boxShape"));
-    shape->setGeometry(mesh);
-    shape->addMaterial(new OxDefaultMaterial(QStringLiteral("paint")));
-    OxNode* prop = addProp(QStringLiteral("box"), {shape}, OxVec3(5, 0, 0));
-    const struct {
-        const char* name;
-        int vertex;
-        OxVec3 delta;
-        float value;
-    } morphs[] = {{"Squash", 1, OxVec3(0, -2, 0), 0.5f}, {"Stretch", 2, OxVec3(0, 3, 1), 0.0f}};
-    for (const auto& m : morphs) {
-        auto* morph = new OxMorph(new OxMorphDeltas(QLatin1String(m.name), 3));
-        morph->setName(QLatin1String(m.name));
-        morph->getDeltas()->addDelta(m.vertex, m.delta);
-        morph->getValueChannel()->setValue(m.value);
-        prop->getObject()->addModifier(morph);
+class ColladaMixedSceneRoundTripTest : public ColladaImportFixture {
+protected:
+    // A triangle prop with two morphs, one of them set.
+    static OxNode* addMorphedProp()
+    {
+        auto* mesh = new OxPolyMesh;
+        for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(10, 0, 0), OxVec3(0, 10, 0)})
+            mesh->addVertex(v);
+        mesh->beginEdit(true);
+        mesh->activateMaterial(0);
+        mesh->startFace();
+        for (int corner = 0; corner < 3; ++corner)
+            mesh->addFaceEdge(corner);
+        EXPECT_TRUE(mesh->finishFace());
+        mesh->finishEdit();
+        auto* shape = new OxPolyShape(QStringLiteral("boxShape"));
+        shape->setGeometry(mesh);
+        shape->addMaterial(new OxDefaultMaterial(QStringLiteral("paint")));
+        OxNode* prop = addProp(QStringLiteral("box"), {shape}, OxVec3(5, 0, 0));
+        const struct {
+            const char* name;
+            int vertex;
+            OxVec3 delta;
+            float value;
+        } morphs[] = {{"Squash", 1, OxVec3(0, -2, 0), 0.5f}, {"Stretch", 2, OxVec3(0, 3, 1), 0.0f}};
+        for (const auto& m : morphs) {
+            auto* morph = new OxMorph(new OxMorphDeltas(QLatin1String(m.name), 3));
+            morph->setName(QLatin1String(m.name));
+            morph->getDeltas()->addDelta(m.vertex, m.delta);
+            morph->getValueChannel()->setValue(m.value);
+            prop->getObject()->addModifier(morph);
+        }
+        return prop;
     }
-    return prop;
-}
-
-class ColladaMixedSceneRoundTripTest : public ColladaImportFixture {};
+};
 
 TEST_F(ColladaMixedSceneRoundTripTest, OwnProfileRestoresEveryNodeOfAMixedScene)
 {
     ColladaHumanFigure human;
     human.hip->getXRotControl()->setValue(10);
-    OxNode* box = addMorphedProp(&ColladaExportFixture::addProp);
+    // An item conformed to the figure. The document keeps the figure it
+    // conforms to, not the bone each of its bones follows.
+    ColladaFigureScene shirt(false, QStringLiteral("Shirt"));
+    shirt.figure->setFollowTarget(human.figure);
+    shirt.hip->setFollowBone(human.hip);
+    shirt.chest->setFollowBone(human.chest);
+    OxNode* box = addMorphedProp();
 
     auto* base = new OxWarpenBase(QStringLiteral("base"));
     auto* zone = new OxWarpenZone(QStringLiteral("zone"));
@@ -285,7 +300,8 @@ TEST_F(ColladaMixedSceneRoundTripTest, OwnProfileRestoresEveryNodeOfAMixedScene)
     ASSERT_TRUE(root);
     const QMap<QString, QString> after = dumpTree(root);
     EXPECT_EQ(after.keys(), before.keys());
-    auto* hip = qobject_cast<OxBone*>(node(QStringLiteral("hip")));
+    OxNode* body = node(QStringLiteral("Body"));
+    auto* hip = body ? qobject_cast<OxBone*>(body->findNodeChild(QStringLiteral("hip"), true)) : nullptr;
     ASSERT_TRUE(hip && hip->getObject());
     EXPECT_EQ(hip->getObject()->getShape(0)->getName(), QStringLiteral("Body_hip"));
     for (auto original = before.begin(); original != before.end(); ++original)
