@@ -2,8 +2,10 @@
 
 #include "oxbone.h"
 #include "oxcolladaclassattributereader.h"
+#include "oxcolladageometryimport.h"
 #include "oxcolladaimportdata.h"
 #include "oxcolladajointparamimport.h"
+#include "oxcolladamorphimport.h"
 #include "oxcolladanodeimport.h"
 #include "oxcolladatext.h"
 #include "oxmorph.h"
@@ -38,13 +40,15 @@ QString nameOf(ICioPropertyHolder* holder)
 OxNode* OxColladaFigureImport::importSkinnedNode(ICioSkinInstance* instance, ICioNode* node)
 {
     ICioSkin* skin = instance && node ? instance->GetSkin() : nullptr;
-    if (!skin || !m_mesh.wholeShape)
+    if (!skin)
         return nullptr;
     ICioMorph* morph = skin->GetMorphTarget();
     ICioGeometry* geometry = skin->GetGeometryTarget();
     if (!geometry && morph)
         geometry = morph->GetBase();
-    std::unique_ptr<OxPolyShape> shape(geometry ? m_mesh.wholeShape(geometry, instance) : nullptr);
+    OxColladaMaterialBindings bindings;
+    OxColladaGeometryImport::collectMaterialBindings(instance, bindings);
+    std::unique_ptr<OxPolyShape> shape(geometry ? OxColladaGeometryImport(d).createPolyShape(geometry, bindings) : nullptr);
     if (!shape)
         return nullptr;
     shape->setName(nameOf(node));
@@ -143,8 +147,7 @@ OxBone* OxColladaFigureImport::importBone(ICioNode* joint, OxPolyShape* wholeSha
     if (ICioPoserRig* rig = joint->GetPoserRig())
         setUpJoint(bone, object, part != nullptr, rig);
     OxColladaNodeImport(d).setupNode(bone, joint, false);
-    if (m_mesh.partMorphs)
-        m_mesh.partMorphs(bone, name, wholeShape, morph);
+    OxColladaMorphImport(d).importPartMorphs(bone, name, wholeShape, morph);
     for (int i = 0; i < joint->GetChildCount(); ++i) {
         OxNode* child = joint->GetChild(i) ? importChild(joint->GetChild(i), wholeShape, skeleton, morph, depth + 1) : nullptr;
         if (child)
@@ -237,19 +240,16 @@ OxNode* OxColladaFigureImport::createSkinnedMeshNode(OxPolyShape* shape, ICioSki
 void OxColladaFigureImport::importSkinMorphs(OxObject* object, ICioMorph* morph)
 {
     const bool absolute = morph->GetMethod() == 0;
-    if (m_mesh.morphFromTarget) {
-        for (int i = 0; i < morph->GetTargetCount(); ++i) {
-            if (OxMorph* made = m_mesh.morphFromTarget(object, morph->GetTarget(i), absolute))
-                made->getValueChannel()->setValue(morph->GetTargetWeight(i));
-        }
+    const auto scale = float(d.unitScale);
+    for (int i = 0; i < morph->GetTargetCount(); ++i) {
+        if (OxMorph* made = OxColladaMorphImport::createMorphFromTarget(object, scale, morph->GetTarget(i), absolute, nullptr))
+            made->getValueChannel()->setValue(morph->GetTargetWeight(i));
     }
-    if (!m_mesh.sparseDeltas || !m_mesh.morphName)
-        return;
     for (int j = 0; j < morph->GetSparseTargetCount(); ++j) {
         ICioGeometry* target = morph->GetSparseTarget(j);
         auto* made = new OxMorph;
-        made->setName(m_mesh.morphName(target));
+        made->setName(OxColladaMorphImport::morphNameOf(target));
         object->addModifier(made, -1);
-        m_mesh.sparseDeltas(object, made, target, morph->GetSparseTargetIndices(j));
+        OxColladaMorphImport::addSparseDeltas(object, made, scale, target, morph->GetSparseTargetIndices(j), nullptr);
     }
 }

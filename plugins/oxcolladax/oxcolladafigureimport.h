@@ -6,10 +6,8 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 class OxBone;
-class OxMorph;
 class OxNode;
 class OxObject;
 class OxPolyShape;
@@ -24,30 +22,12 @@ struct OxColladaImportData;
 // its morphs.
 class OxColladaFigureImport {
 public:
-    // What the geometry and morph import lend the figure import.
-    struct MeshImport {
-        // The whole shape of `geometry` with the materials `instance` binds, in
-        // centimetres; null when the geometry gives none.
-        std::function<OxPolyShape*(ICioGeometry* geometry, ICioSkinInstance* instance)> wholeShape;
-        // The morphs of one bone's part, read from the skin's morph controller.
-        std::function<void(OxNode* part, const QString& group, OxPolyShape* wholeShape, ICioMorph* morph)> partMorphs;
-        // A complete target as a new morph of `object`, or null.
-        std::function<OxMorph*(OxObject* object, ICioGeometry* target, bool absolute)> morphFromTarget;
-        // The deltas of a sparse target, added to `morph`.
-        std::function<void(OxObject* object, OxMorph* morph, ICioGeometry* target, ICioIntSource* indices)> sparseDeltas;
-        // The name of the morph a target becomes.
-        std::function<QString(ICioGeometry* target)> morphName;
-    };
-
     // Joint chains nested deeper than this are refused as damaged.
     static constexpr int kMaxDepth = 1000;
 
     // Made nodes that may stand as scene roots are appended to `sceneRoots`
     // (the scene takes those without a parent once the read has run to its end).
-    OxColladaFigureImport(OxColladaImportData& state, MeshImport mesh, QList<QPointer<OxNode>>& sceneRoots)
-        : d(state), m_mesh(std::move(mesh)), m_sceneRoots(sceneRoots)
-    {
-    }
+    OxColladaFigureImport(OxColladaImportData& state, QList<QPointer<OxNode>>& sceneRoots) : d(state), m_sceneRoots(sceneRoots) {}
 
     // The figure's skeleton, a plain node, or null when the skin yields no shape.
     // Throws OxReadError for joints nested beyond kMaxDepth.
@@ -73,6 +53,5 @@ private:
     void importSkinMorphs(OxObject* object, ICioMorph* morph);
 
     OxColladaImportData& d;
-    MeshImport m_mesh;
     QList<QPointer<OxNode>>& m_sceneRoots;
 };

@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxcolladaprogressshare.h"
+#include "oxcolladapropertyvalueimport.h"
 #include "oxcolorproperty.h"
 #include "oxerclink.h"
 #include "oxnodeproperty.h"
@@ -102,9 +103,9 @@ void OxColladaLinkImport::applyDeformerLink(const OxColladaPendingDeformerLink& 
     if (!modifier || modifier->getWarpen() != deformer)
         modifier = deformer->applyToNode(node);
     OxFloatProperty* channel = modifier ? modifier->getValueChannel() : nullptr;
-    if (!channel || !m_importValues)
+    if (!channel)
         return;
-    m_importValues(channel, link.property);
+    OxColladaPropertyValueImport(d).importPropertyValues(channel, link.property, false);
     d.importedProperties[link.property.Get()] = channel;
 }
 

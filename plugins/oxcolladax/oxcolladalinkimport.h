@@ -2,8 +2,6 @@
 
 #include "oxcolladaimportdata.h"
 
-#include <functional>
-
 class OxNumericProperty;
 class OxPoserJointParam;
 class OxProperty;
@@ -16,13 +14,7 @@ class OxWarpen;
 // cycle is refused by the core; the pass logs it and goes on.
 class OxColladaLinkImport {
 public:
-    // Copies a document property's value, limits and keys into a property.
-    using ValueImport = std::function<void(OxProperty* target, ICioProperty* source)>;
-
-    explicit OxColladaLinkImport(OxColladaImportData& state, ValueImport importValues = ValueImport())
-        : d(state), m_importValues(std::move(importValues))
-    {
-    }
+    explicit OxColladaLinkImport(OxColladaImportData& state) : d(state) {}
 
     // The pass; it may take `steps` steps of the import's progress.
     void resolveLinks(int steps);
@@ -38,5 +30,4 @@ private:
     static void logRefusedCycle(const OxProperty* property, const OxProperty* other);
 
     OxColladaImportData& d;
-    ValueImport m_importValues;
 };

@@ -2,13 +2,10 @@
 
 #include "oxapp.h"
 #include "oxcolladafigureimport.h"
-#include "oxcolladageometryimport.h"
 #include "oxcolladaimportdata.h"
 #include "oxcolladaimporter.h"
 #include "oxcolladalinkimport.h"
-#include "oxcolladamorphimport.h"
 #include "oxcolladanodeimport.h"
-#include "oxcolladapropertyvalueimport.h"
 #include "oxfileio.h"
 #include "oxnode.h"
 #include "oxprogresshold.h"
@@ -31,9 +28,7 @@ unsigned OxColladaReadDriver::importDocument()
         const int scenes = d.document->GetSceneCount();
         for (int i = 0; i < scenes; ++i)
             importScene(d.document->GetScene(i));
-        OxColladaLinkImport(d, [this](OxProperty* target, ICioProperty* source) {
-            OxColladaPropertyValueImport(d).importPropertyValues(target, source, false);
-        }).resolveLinks(nodes);
+        OxColladaLinkImport(d).resolveLinks(nodes);
     } catch (const OxReadError& error) {
         failure = error.reason();
     } catch (const std::bad_alloc&) {
@@ -56,7 +51,7 @@ void OxColladaReadDriver::importScene(ICioScene* scene)
 {
     if (!scene)
         return;
-    OxColladaFigureImport figures(d, meshImport(), m_figureRoots);
+    OxColladaFigureImport figures(d, m_figureRoots);
     for (ICioNode* skinned : skinnedNodes(scene))
         figures.importSkinnedNode(skinned->GetSkinInstance(), skinned);
     OxColladaNodeImport nodeImport(d);
@@ -78,27 +73,6 @@ void OxColladaReadDriver::addImportedNodes()
         if (oxScene && root && !root->getNodeParent())
             oxScene->addNode(root);
     }
-}
-
-OxColladaFigureImport::MeshImport OxColladaReadDriver::meshImport()
-{
-    OxColladaFigureImport::MeshImport mesh;
-    mesh.wholeShape = [this](ICioGeometry* geometry, ICioSkinInstance* instance) {
-        OxColladaMaterialBindings bindings;
-        OxColladaGeometryImport::collectMaterialBindings(instance, bindings);
-        return OxColladaGeometryImport(d).createPolyShape(geometry, bindings);
-    };
-    mesh.partMorphs = [this](OxNode* part, const QString& group, OxPolyShape* whole, ICioMorph* morph) {
-        OxColladaMorphImport(d).importPartMorphs(part, group, whole, morph);
-    };
-    mesh.morphFromTarget = [this](OxObject* object, ICioGeometry* target, bool absolute) {
-        return OxColladaMorphImport::createMorphFromTarget(object, float(d.unitScale), target, absolute, nullptr);
-    };
-    mesh.sparseDeltas = [this](OxObject* object, OxMorph* morph, ICioGeometry* target, ICioIntSource* indices) {
-        OxColladaMorphImport::addSparseDeltas(object, morph, float(d.unitScale), target, indices, nullptr);
-    };
-    mesh.morphName = &OxColladaMorphImport::morphNameOf;
-    return mesh;
 }
 
 std::vector<CioSmartPtr<ICioNode>> OxColladaReadDriver::skinnedNodes(ICioScene* scene)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "icio.h"
-#include "oxcolladafigureimport.h"
 
 #include <QList>
 #include <QPointer>
@@ -37,8 +36,6 @@ private:
     static std::vector<ICioNode*> rootsOf(ICioScene* scene);
     // Calls `visit` on every node below and with `roots`, depth first in child order.
     static void visitNodes(const std::vector<ICioNode*>& roots, const std::function<void(ICioNode*)>& visit);
-    // The geometry and morph import the figure import works with.
-    OxColladaFigureImport::MeshImport meshImport();
     // Adds the made trees to the scene, in the document's order.
     void addImportedNodes();
 

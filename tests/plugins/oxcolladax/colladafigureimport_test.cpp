@@ -4,7 +4,6 @@
 #include "oxcolladaimportdata.h"
 #include "oxcolladajointparamimport.h"
 #include "oxcolladanodeimport.h"
-#include "oxmap.h"
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
 #include "oxposerbendparam.h"
@@ -22,33 +21,26 @@
 
 namespace {
 
-// Two triangles: one in the face group "hip" at height 0, one in "chest" at height 1.
-OxPolyShape* twoGroupShape()
+// Two triangles in metres: one in the face group "hip" at height 0, one in
+// "chest" at height 1 cm.
+void fillTwoGroupGeometry(ICioGeometry* geometry)
 {
-    auto* mesh = new OxPolyMesh;
-    for (float y : {0.0f, 1.0f}) {
-        for (const OxVec3& v : {OxVec3(0, y, 0), OxVec3(1, y, 0), OxVec3(0, y + 1, 0)})
-            mesh->addVertex(v);
+    for (float y : {0.0f, 0.01f}) {
+        for (const OxVec3& v : {OxVec3(0, y, 0), OxVec3(0.01f, y, 0), OxVec3(0, y + 0.01f, 0)}) {
+            geometry->GetPositions()->AddValue(v.x, v.y, v.z);
+            geometry->GetNormals()->AddValue(0, 0, 1);
+            geometry->GetUVs()->AddValue(v.x, v.y);
+        }
     }
-    auto* uvs = new OxMap(OxMap::Pnt2Map);
-    for (int i = 0; i < 6; ++i)
-        uvs->appendPnt2Value(OxPnt2(float(i), 0));
-    mesh->setUVList(uvs);
-    mesh->beginEdit(true);
-    mesh->activateMaterial(0);
+    CioSmartPtr<ICioPolygons> polygons;
+    geometry->CreatePolygons(polygons.Slot());
     const char* groups[] = {"hip", "chest"};
     for (int face = 0; face < 2; ++face) {
-        mesh->activateFaceGroup(QLatin1String(groups[face]));
-        mesh->startFace();
-        for (int corner = 0; corner < 3; ++corner)
-            mesh->addFaceEdge(face * 3 + corner, face * 3 + corner);
-        EXPECT_TRUE(mesh->finishFace());
-        mesh->deactivateFaceGroup(QLatin1String(groups[face]));
+        const int first = face * 3;
+        const int corners[] = {first, first, first, first + 1, first + 1, first + 1, first + 2, first + 2, first + 2};
+        polygons->AddPolygon(3, corners);
+        polygons->AddPolygonToFacetGroup(polygons->AddFacetGroup(groups[face]), face);
     }
-    mesh->finishEdit();
-    auto* shape = new OxPolyShape;
-    shape->setGeometry(mesh);
-    return shape;
 }
 
 CioSmartPtr<ICioPoserRig> rigOf(ICioNode* node)
@@ -71,7 +63,7 @@ CioSmartPtr<ICioNode> child(ICioNode* parent, const char* id, bool joint)
 // the joints "hip" and, below it, "chest", and the non-joint child "prop";
 // the node "Fig-skin" skins a geometry onto it.
 struct FigureDocument {
-    FigureDocument(int roots, bool rigged, bool applyRig)
+    FigureDocument(int roots, bool rigged, bool applyRig, bool withGeometry = true)
     {
         *document.Slot() = CioCreateDocument();
         document->NewDocument(nullptr);
@@ -89,8 +81,10 @@ struct FigureDocument {
         }
         CioSmartPtr<ICioGeometry> geometry;
         document->CreateGeometry("Fig-geom", geometry.Slot());
+        fillTwoGroupGeometry(geometry);
         document->CreateSkin("Fig-skin-controller", skin.Slot());
-        skin->SetGeometryTarget(geometry);
+        if (withGeometry)
+            skin->SetGeometryTarget(geometry);
         scene->CreateNode("Fig-skin", skinned.Slot());
         skinned->CreateSkinInstance(instance.Slot());
         instance->SetSkin(skin);
@@ -106,15 +100,7 @@ struct FigureDocument {
     }
     ~FigureDocument() { state.discardCreatedNodes(); }
 
-    OxNode* importSkinned()
-    {
-        OxColladaFigureImport::MeshImport mesh;
-        mesh.wholeShape = [](ICioGeometry*, ICioSkinInstance*) { return twoGroupShape(); };
-        mesh.partMorphs = [this](OxNode* bone, const QString& group, OxPolyShape*, ICioMorph*) {
-            partMorphCalls.append(bone->getName() + QLatin1Char('/') + group);
-        };
-        return OxColladaFigureImport(state, mesh, sceneRoots).importSkinnedNode(instance, skinned);
-    }
+    OxNode* importSkinned() { return OxColladaFigureImport(state, sceneRoots).importSkinnedNode(instance, skinned); }
 
     CioSmartPtr<ICioDocument> document;
     CioSmartPtr<ICioScene> scene;
@@ -123,7 +109,6 @@ struct FigureDocument {
     CioSmartPtr<ICioSkinInstance> instance;
     OxColladaImportData state;
     QList<QPointer<OxNode>> sceneRoots;
-    QStringList partMorphCalls;
 };
 
 OxVec3 firstVertex(const OxNode* node)
@@ -190,7 +175,6 @@ TEST_F(ColladaFigureImportTest, BuildsBonesWithPartsJointsOrientationAndChildren
     EXPECT_EQ(chest->getNodeParent(), hip);
     EXPECT_EQ(hip->getObject()->getShape(0)->getName(), QStringLiteral("Fig_hip"));
     EXPECT_EQ(chest->getObject()->getShape(0)->getName(), QStringLiteral("Fig_chest"));
-    EXPECT_EQ(doc.partMorphCalls, (QStringList{QStringLiteral("hip/hip"), QStringLiteral("chest/chest")}));
 
     // The orientation is the rig's, in degrees about X, Y, Z.
     OxQuat expected;
@@ -252,10 +236,9 @@ TEST_F(ColladaFigureImportTest, AddsWeldsAndIKChainsBetweenImportedBones)
 
 TEST_F(ColladaFigureImportTest, MakesNothingWithoutAShape)
 {
-    FigureDocument doc(1, true, true);
-    OxColladaFigureImport::MeshImport none;
-    none.wholeShape = [](ICioGeometry*, ICioSkinInstance*) { return nullptr; };
-    EXPECT_FALSE(OxColladaFigureImport(doc.state, none, doc.sceneRoots).importSkinnedNode(doc.instance, doc.skinned));
+    // The skin names no geometry.
+    FigureDocument doc(1, true, true, false);
+    EXPECT_FALSE(doc.importSkinned());
     EXPECT_TRUE(doc.state.createdObjects.empty());
     EXPECT_TRUE(doc.sceneRoots.isEmpty());
 }

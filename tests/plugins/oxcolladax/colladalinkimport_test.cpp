@@ -233,18 +233,17 @@ TEST_F(ColladaLinkImportTest, AppliesAPendingDeformerLinkOnceAndImportsItsValue)
     doc.state.pendingDeformerLinks.push_back({second, &target, deformerNode});
     doc.state.pendingDeformerLinks.push_back({first, &withoutObject, deformerNode});
 
-    QList<ICioProperty*> imported;
-    OxColladaLinkImport(doc.state, [&imported](OxProperty* property, ICioProperty* source) {
-        imported.append(source);
-        static_cast<OxFloatProperty*>(property)->setValue(0.25f);
-    }).resolveLinks(0);
+    first->SetValue(0.5);
+    second->SetValue(0.25);
+    OxColladaLinkImport(doc.state).resolveLinks(0);
     ASSERT_EQ(target.getObject()->getNumModifiers(), 1);
     auto* modifier = qobject_cast<OxWarpenModifier*>(target.getObject()->getModifier(0));
     ASSERT_TRUE(modifier);
     EXPECT_EQ(modifier->getWarpen(), &deformer);
+    // Both values were imported into the one channel, in the links' order.
     EXPECT_FLOAT_EQ(modifier->getValueChannel()->getValue(), 0.25f);
-    EXPECT_EQ(imported, (QList<ICioProperty*>{first, second}));
     // The channel is registered, so that links to it are bound as well.
+    EXPECT_EQ(doc.state.findImportedProperty(first), modifier->getValueChannel());
     EXPECT_EQ(doc.state.findImportedProperty(second), modifier->getValueChannel());
 }
 
