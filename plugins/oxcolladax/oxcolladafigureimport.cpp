@@ -8,6 +8,7 @@
 #include "oxcolladamorphimport.h"
 #include "oxcolladanodeimport.h"
 #include "oxcolladatext.h"
+#include "oxfloatproperty.h"
 #include "oxmorph.h"
 #include "oxobject.h"
 #include "oxpolyshape.h"

@@ -2,6 +2,7 @@
 
 #include "icio.h"
 #include "oxcolladaimportdata.h"
+#include "oxvec3.h"
 
 #include <QList>
 #include <initializer_list>

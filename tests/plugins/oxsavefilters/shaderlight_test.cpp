@@ -11,6 +11,7 @@
 #include "oxrslshader.h"
 #include "oxscene.h"
 #include "oxshaderlight.h"
+#include "shadermaterialfixture.h"
 #include "shaderobjecttestrenderer.h"
 
 #include <QFile>
