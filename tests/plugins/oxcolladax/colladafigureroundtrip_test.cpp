@@ -32,24 +32,6 @@ namespace {
 // Poses of the chest: bends about Z of 0, 45 and 90 degrees, then a twist about Y.
 const OxVec3 kPoses[] = {OxVec3(0, 0, 0), OxVec3(0, 0, 45), OxVec3(0, 0, 90), OxVec3(0, 30, 0)};
 
-// One triangle, the smallest shape a document keeps.
-OxPolyShape* triangleShape()
-{
-    auto* mesh = new OxPolyMesh;
-    for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(1, 0, 0), OxVec3(0, 1, 0)})
-        mesh->addVertex(v);
-    mesh->beginEdit(true);
-    mesh->activateMaterial(0);
-    mesh->startFace();
-    for (int corner = 0; corner < 3; ++corner)
-        mesh->addFaceEdge(corner);
-    EXPECT_TRUE(mesh->finishFace());
-    mesh->finishEdit();
-    auto* shape = new OxPolyShape(QStringLiteral("propShape"));
-    shape->setGeometry(mesh);
-    return shape;
-}
-
 struct PosedVertex {
     OxVec3 rest;
     OxVec3 posed[4];
@@ -227,11 +209,7 @@ TEST_F(ColladaFigureRoundTripTest, OtherProfileGivesOnePlainNodeWithAMorphPerTar
     ASSERT_EQ(importFile(file), 0U);
 
     EXPECT_TRUE(oxScene->getSkeletonList().isEmpty());
-    QList<OxNode*> meshes;
-    for (OxNode* node : oxScene->getNodeList()) {
-        if (node->getObject() && node->getObject()->getCurrentShape())
-            meshes.append(node);
-    }
+    const QList<OxNode*> meshes = shapedNodes();
     ASSERT_EQ(meshes.size(), 1);
     OxObject* object = meshes[0]->getObject();
     // Both bones' triangles, their seam vertex welded into one.
@@ -252,11 +230,7 @@ TEST_F(ColladaFigureRoundTripTest, AnotherProgramsSkinnedMeshComesInAsOnePlainNo
     ASSERT_EQ(importFile(file), 0U);
 
     EXPECT_TRUE(oxScene->getSkeletonList().isEmpty());
-    QList<OxNode*> meshes;
-    for (OxNode* node : oxScene->getNodeList()) {
-        if (node->getObject() && node->getObject()->getCurrentShape())
-            meshes.append(node);
-    }
+    const QList<OxNode*> meshes = shapedNodes();
     ASSERT_EQ(meshes.size(), 1);
     EXPECT_GT(meshes[0]->getObject()->getCurrentShape()->getGeometry()->getNumVertices(), 1000);
 }
@@ -269,7 +243,7 @@ TEST_F(ColladaFigureRoundTripTest, ADrivenDeformerModifierComesBackOnItsNode)
     deformer->setBase(base);
     deformer->setZone(zone);
     auto* driver = new OxNode(QStringLiteral("driver"));
-    OxNode* prop = addProp(QStringLiteral("prop"), {triangleShape()});
+    OxNode* prop = addProp(QStringLiteral("prop"), {triangleShape(QStringLiteral("propShape"), 1)});
     for (OxNode* node : {static_cast<OxNode*>(base), static_cast<OxNode*>(zone), static_cast<OxNode*>(deformer), driver})
         oxScene->addNode(node);
     OxWarpenModifier* modifier = deformer->applyToNode(prop);

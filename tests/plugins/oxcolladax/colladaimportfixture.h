@@ -3,6 +3,10 @@
 #include "colladaexportfixture.h"
 #include "oxcolladaimporter.h"
 #include "oxnode.h"
+#include "oxobject.h"
+#include "oxpolymesh.h"
+#include "oxpolyshape.h"
+#include "oxscene.h"
 
 #include <QFile>
 
@@ -35,4 +39,31 @@ protected:
         return importer.read(path, OxFileIOSettings());
     }
     static OxNode* node(const QString& name) { return oxScene->findNode(name); }
+    // The scene's nodes whose object shows a shape.
+    static QList<OxNode*> shapedNodes()
+    {
+        QList<OxNode*> shaped;
+        for (OxNode* node : oxScene->getNodeList()) {
+            if (node->getObject() && node->getObject()->getCurrentShape())
+                shaped.append(node);
+        }
+        return shaped;
+    }
+    // One triangle with sides of `size`, the smallest shape a document keeps.
+    static OxPolyShape* triangleShape(const QString& name, float size)
+    {
+        auto* mesh = new OxPolyMesh;
+        for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(size, 0, 0), OxVec3(0, size, 0)})
+            mesh->addVertex(v);
+        mesh->beginEdit(true);
+        mesh->activateMaterial(0);
+        mesh->startFace();
+        for (int corner = 0; corner < 3; ++corner)
+            mesh->addFaceEdge(corner);
+        EXPECT_TRUE(mesh->finishFace());
+        mesh->finishEdit();
+        auto* shape = new OxPolyShape(name);
+        shape->setGeometry(mesh);
+        return shape;
+    }
 };

@@ -221,18 +221,7 @@ protected:
     // A triangle prop with two morphs, one of them set.
     static OxNode* addMorphedProp()
     {
-        auto* mesh = new OxPolyMesh;
-        for (const OxVec3& v : {OxVec3(0, 0, 0), OxVec3(10, 0, 0), OxVec3(0, 10, 0)})
-            mesh->addVertex(v);
-        mesh->beginEdit(true);
-        mesh->activateMaterial(0);
-        mesh->startFace();
-        for (int corner = 0; corner < 3; ++corner)
-            mesh->addFaceEdge(corner);
-        EXPECT_TRUE(mesh->finishFace());
-        mesh->finishEdit();
-        auto* shape = new OxPolyShape(QStringLiteral("boxShape"));
-        shape->setGeometry(mesh);
+        OxPolyShape* shape = triangleShape(QStringLiteral("boxShape"), 10);
         shape->addMaterial(new OxDefaultMaterial(QStringLiteral("paint")));
         OxNode* prop = addProp(QStringLiteral("box"), {shape}, OxVec3(5, 0, 0));
         const struct {
