@@ -1,7 +1,6 @@
 #include "colladafigurescene.h"
 #include "colladaimportfixture.h"
 #include "oxbone.h"
-#include "oxcolladatools.h"
 #include "oxerclink.h"
 #include "oxfloatproperty.h"
 #include "oxgeomevaluator.h"
@@ -184,12 +183,7 @@ TEST_F(ColladaFigureRoundTripTest, OwnProfileRestoresTheFigure)
 
     // Exported again, the figure gives a valid document that reads back the same.
     const int nodes = oxScene->getNumNodes();
-    const QString again = filePath(QStringLiteral("figure-again.dae"));
-    ASSERT_EQ(OxOXACOLLADAExporter().write(again, &options), 0U);
-    const OxColladaTools::Result valid = OxColladaTools::validateSchema(again);
-    EXPECT_TRUE(valid.ok()) << valid.output.left(2000).toStdString();
-    oxScene->clear();
-    ASSERT_EQ(importFile(again), 0U);
+    ASSERT_TRUE(exportValidatedAndImport(QStringLiteral("figure-again.dae"), options));
     // The "RootNode" group of the first import comes back under a new one.
     EXPECT_EQ(oxScene->getNumNodes(), nodes + 1);
     EXPECT_EQ(oxScene->getSkeletonList().size(), 1);

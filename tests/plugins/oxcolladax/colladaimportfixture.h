@@ -7,6 +7,9 @@
 #include "oxpolymesh.h"
 #include "oxpolyshape.h"
 #include "oxscene.h"
+#include "oxwarpen.h"
+#include "oxwarpenbase.h"
+#include "oxwarpenzone.h"
 
 #include <QFile>
 
@@ -48,6 +51,36 @@ protected:
                 shaped.append(node);
         }
         return shaped;
+    }
+    // A deformer "deformer" with its base "base" and zone "zone", all three in the scene.
+    static OxWarpen* addDeformer()
+    {
+        auto* base = new OxWarpenBase(QStringLiteral("base"));
+        auto* zone = new OxWarpenZone(QStringLiteral("zone"));
+        auto* deformer = new OxWarpen(QStringLiteral("deformer"));
+        deformer->setBase(base);
+        deformer->setZone(zone);
+        for (OxNode* node : {static_cast<OxNode*>(base), static_cast<OxNode*>(zone), static_cast<OxNode*>(deformer)})
+            oxScene->addNode(node);
+        return deformer;
+    }
+    // Exports the scene to `name` with `options`, checks the file against the
+    // schema and imports it into the emptied scene; false when the export or
+    // the import fails.
+    bool exportValidatedAndImport(const QString& name, const OxFileIOSettings& options)
+    {
+        const QString file = filePath(name);
+        OxFileIOSettings settings = options;
+        const unsigned written = OxOXACOLLADAExporter().write(file, &settings);
+        EXPECT_EQ(written, 0U);
+        if (written != 0)
+            return false;
+        const OxColladaTools::Result valid = OxColladaTools::validateSchema(file);
+        EXPECT_TRUE(valid.ok()) << valid.output.left(2000).toStdString();
+        oxScene->clear();
+        const unsigned read = importFile(file);
+        EXPECT_EQ(read, 0U);
+        return read == 0;
     }
     // One triangle with sides of `size`, the smallest shape a document keeps.
     static OxPolyShape* triangleShape(const QString& name, float size)

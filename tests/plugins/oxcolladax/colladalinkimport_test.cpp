@@ -249,13 +249,7 @@ TEST_F(ColladaLinkImportTest, AppliesAPendingDeformerLinkOnceAndImportsItsValue)
 
 TEST_F(ColladaLinkImportTest, AnExportedDeformerComesBackWithItsBaseAndZone)
 {
-    auto* base = new OxWarpenBase(QStringLiteral("base"));
-    auto* zone = new OxWarpenZone(QStringLiteral("zone"));
-    auto* deformer = new OxWarpen(QStringLiteral("deformer"));
-    deformer->setBase(base);
-    deformer->setZone(zone);
-    for (OxNode* node : {static_cast<OxNode*>(base), static_cast<OxNode*>(zone), static_cast<OxNode*>(deformer)})
-        oxScene->addNode(node);
+    addDeformer();
     OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::OXACollada);
     const QString file = filePath(QStringLiteral("deformer.dae"));
     ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);

@@ -3,7 +3,6 @@
 #include "colladaimportfixture.h"
 #include "oxbone.h"
 #include "oxcamera.h"
-#include "oxcolladatools.h"
 #include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
 #include "oxerclink.h"
@@ -253,13 +252,7 @@ TEST_F(ColladaMixedSceneRoundTripTest, OwnProfileRestoresEveryNodeOfAMixedScene)
     shirt.chest->setFollowBone(human.chest);
     OxNode* box = addMorphedProp();
 
-    auto* base = new OxWarpenBase(QStringLiteral("base"));
-    auto* zone = new OxWarpenZone(QStringLiteral("zone"));
-    auto* deformer = new OxWarpen(QStringLiteral("deformer"));
-    deformer->setBase(base);
-    deformer->setZone(zone);
-    for (OxNode* node : {static_cast<OxNode*>(base), static_cast<OxNode*>(zone), static_cast<OxNode*>(deformer)})
-        oxScene->addNode(node);
+    OxWarpen* deformer = addDeformer();
     OxWarpenModifier* modifier = deformer->applyToNode(box);
     ASSERT_TRUE(modifier);
     modifier->getValueChannel()->setValue(0.5f);
@@ -298,12 +291,7 @@ TEST_F(ColladaMixedSceneRoundTripTest, OwnProfileRestoresEveryNodeOfAMixedScene)
 
     // Exported again, the scene gives a valid document that reads back with the same nodes.
     const int nodes = oxScene->getNumNodes();
-    const QString again = filePath(QStringLiteral("mixed-again.dae"));
-    ASSERT_EQ(OxOXACOLLADAExporter().write(again, &options), 0U);
-    const OxColladaTools::Result valid = OxColladaTools::validateSchema(again);
-    EXPECT_TRUE(valid.ok()) << valid.output.left(2000).toStdString();
-    oxScene->clear();
-    ASSERT_EQ(importFile(again), 0U);
+    ASSERT_TRUE(exportValidatedAndImport(QStringLiteral("mixed-again.dae"), options));
     // The "RootNode" group of the first import comes back under a new one.
     EXPECT_EQ(oxScene->getNumNodes(), nodes + 1);
     OxNode* outer = node(QStringLiteral("RootNode"));

@@ -121,8 +121,9 @@ TEST_F(ColladaPropertyFilesTest, ReadBackGivesTheSceneProperties)
             else
                 ASSERT_TRUE(read->GetNumericKey(i, &interpolation, &time, &r));
             EXPECT_NEAR(time, numeric->getKeyTime(i) / 4800.0, 1.0 / 4800) << i;
-            if (!qobject_cast<OxColorProperty*>(scene))
+            if (!qobject_cast<OxColorProperty*>(scene)) {
                 EXPECT_NEAR(r, numeric->getKeyDoubleValue(i), 1e-5) << i;
+            }
         }
     }
 }

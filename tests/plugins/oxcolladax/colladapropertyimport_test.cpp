@@ -233,8 +233,9 @@ TEST_F(ColladaPropertyImportTest, KeyTimesBecomeTicksTruncatedAndUnusableTimesAr
     for (const auto& c : cases) {
         OxTime ticks = 0;
         EXPECT_EQ(OxColladaPropertyValueImport::keyTicks(c.seconds, &ticks), c.usable) << c.seconds;
-        if (c.usable)
+        if (c.usable) {
             EXPECT_EQ(ticks, c.ticks) << c.seconds;
+        }
     }
 }
 

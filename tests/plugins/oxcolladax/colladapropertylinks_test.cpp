@@ -89,13 +89,15 @@ TEST_F(ColladaPropertyLinksTest, MastersMustBeInTheDocument)
         OxFloatProperty* master = addFloat(masterNode, QStringLiteral("lead"));
         ASSERT_TRUE(slave->linkTo(master));
         ASSERT_TRUE(document.exportNode(slaveNode));
-        if (masterExported)
+        if (masterExported) {
             ASSERT_TRUE(document.exportNode(masterNode));
+        }
         OxColladaPropertyLinks links(document.d);
         EXPECT_EQ(links.linkNodeProperties(slaveNode), masterExported);
-        if (masterExported)
+        if (masterExported) {
             EXPECT_EQ(OxColladaElementTable::documentProperty(document.d, slave)->GetMaster(),
                       OxColladaElementTable::documentProperty(document.d, master));
+        }
         EXPECT_TRUE(links.linkNodeProperties(masterNode) == masterExported) << "a node outside the document fails";
     }
 }

@@ -86,8 +86,9 @@ struct PropertyState {
         }
         EXPECT_NEAR(read.value, value, 1e-5);
         // The file carries no default colour.
-        if (!colour)
+        if (!colour) {
             EXPECT_NEAR(read.defaultValue, defaultValue, 1e-5);
+        }
         EXPECT_EQ(read.interest, interest);
         EXPECT_EQ(read.numericFlags, numericFlags);
         EXPECT_FLOAT_EQ(read.sensitivity, sensitivity);
@@ -97,8 +98,9 @@ struct PropertyState {
             EXPECT_NEAR(read.keys[i].time, keys[i].time, 1) << i;
             EXPECT_NEAR(read.keys[i].value, keys[i].value, colour ? 0 : 1e-5) << i;
             // Colour keys carry no interpolation of their own.
-            if (!colour)
+            if (!colour) {
                 EXPECT_EQ(read.keys[i].interpolation, keys[i].interpolation) << i;
+            }
         }
     }
 
