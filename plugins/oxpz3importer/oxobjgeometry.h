@@ -48,7 +48,8 @@ struct OxObjGeometry {
     std::vector<OxObjUV> uvs;
     // Triangles and quads in the mesh's own form, so that the scene builder
     // hands them to the mesh without a copy: `uv` as for polygon corners,
-    // `normal` -1, `material` the index in `materials`.
+    // `normal` the corner's vertex (the mesh keeps a normal per vertex, which
+    // the application computes), `material` the index in `materials`.
     std::vector<OxTriangle> triangles;
     std::vector<OxQuad> quads;
     std::vector<OxObjPolygon> polygons;

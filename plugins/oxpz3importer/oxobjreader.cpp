@@ -1,4 +1,6 @@
 #include "oxobjreader.h"
+#include "oxobjgroupruns.h"
+#include "oxparallelrun.h"
 #include "oxreaderror.h"
 
 #include <QDir>
@@ -16,7 +18,6 @@
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "oxfreshmemory.h"
@@ -372,6 +373,10 @@ struct OxObjReader::Private {
     int errorLine = -1;
     std::vector<OxObjEdgeIndices> corners;
     std::vector<int> activeGroups;
+    // The groups of the facets read, as runs; a new run starts with the
+    // first facet after the active groups changed.
+    OxObjGroupRuns groupRuns;
+    bool groupsChanged = true;
     QHash<QString, int> groupIndices;
     QHash<QString, int> materialIndices;
     int currentLine = 0;
@@ -486,6 +491,9 @@ struct OxObjReader::Private {
     size_t uvCount() const;
     void startFace();
     void finishFace();
+    OxObjGroupRuns::Facets facetCount() const;
+    // Fills the groups' facet lists once every facet is read.
+    void fillGroups();
     void selectObjMaterial(const QString& name);
     // Returns the group's index.
     int activateObjGroup(const QString& name);
@@ -508,6 +516,8 @@ void OxObjReader::Private::begin(OxObjGeometry& target)
     errorLine = -1;
     corners.clear();
     activeGroups.clear();
+    groupRuns.clear();
+    groupsChanged = true;
     groupIndices.clear();
     materialIndices.clear();
     materialLines.clear();
@@ -639,6 +649,7 @@ void OxObjReader::Private::readUV(char** tokens, int count)
 void OxObjReader::Private::readGroups(char** tokens, int count)
 {
     activeGroups.clear();
+    groupsChanged = true;
     for (int i = 1; i < count; ++i)
         activateObjGroup(QString::fromUtf8(tokens[i]));
 }
@@ -790,29 +801,36 @@ void OxObjReader::Private::startFace()
 void OxObjReader::Private::finishFace()
 {
     const size_t n = corners.size();
+    if (groupsChanged && n >= 3) {
+        groupRuns.start(activeGroups, facetCount());
+        groupsChanged = false;
+    }
     const auto fill = [this](auto& facet) {
         for (size_t c = 0; c < corners.size(); ++c) {
             facet.vertex[c] = corners[c].vertex;
             facet.uv[c] = corners[c].uv;
+            facet.normal[c] = corners[c].vertex;
         }
         facet.material = quint8(currentMaterial);
     };
-    if (n == 3) {
-        const size_t index = writesSlices ? triangleSlice.used : geometry->triangles.size();
-        for (int group : activeGroups)
-            geometry->groups[group].triangles.push_back(static_cast<int>(index));
+    if (n == 3)
         fill(writesSlices ? triangleSlice.next() : geometry->triangles.emplace_back());
-    } else if (n == 4) {
-        const size_t index = writesSlices ? quadSlice.used : geometry->quads.size();
-        for (int group : activeGroups)
-            geometry->groups[group].quads.push_back(static_cast<int>(index));
+    else if (n == 4)
         fill(writesSlices ? quadSlice.next() : geometry->quads.emplace_back());
-    } else if (n >= 5) {
-        for (int group : activeGroups)
-            geometry->groups[group].polygons.push_back(static_cast<int>(geometry->polygons.size()));
+    else if (n >= 5)
         geometry->polygons.push_back({currentMaterial, corners});
-    }
     corners.clear();
+}
+
+OxObjGroupRuns::Facets OxObjReader::Private::facetCount() const
+{
+    return {writesSlices ? triangleSlice.used : geometry->triangles.size(),
+            writesSlices ? quadSlice.used : geometry->quads.size(), geometry->polygons.size()};
+}
+
+void OxObjReader::Private::fillGroups()
+{
+    groupRuns.fill(geometry->groups, facetCount());
 }
 
 void OxObjReader::Private::addVertex(const OxObjPoint& point)
@@ -869,8 +887,10 @@ int OxObjReader::Private::activateObjGroup(const QString& name)
         groupIndices.insert(name, index);
     }
     // A group named twice on one line still gets each facet once.
-    if (std::find(activeGroups.begin(), activeGroups.end(), index) == activeGroups.end())
+    if (std::find(activeGroups.begin(), activeGroups.end(), index) == activeGroups.end()) {
         activeGroups.push_back(index);
+        groupsChanged = true;
+    }
     return index;
 }
 
@@ -979,19 +999,7 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk)
         }
         groupMap[g] = {activateObjGroup(read.groups[g].name)};
     }
-    const auto offset = [](QVector<int>& into, const QVector<int>& facets, size_t base) {
-        const int at = into.size();
-        into.resize(at + facets.size());
-        std::transform(facets.begin(), facets.end(), into.begin() + at, [base](int facet) { return int(base) + facet; });
-    };
-    for (size_t g = 0; g < read.groups.size(); ++g) {
-        for (int global : groupMap[g]) {
-            OxObjFaceGroup& group = geometry->groups[size_t(global)];
-            offset(group.triangles, read.groups[g].triangles, chunk.triangleAt);
-            offset(group.quads, read.groups[g].quads, chunk.quadAt);
-            offset(group.polygons, read.groups[g].polygons, chunk.polygonAt);
-        }
-    }
+    groupRuns.append(part.groupRuns, groupMap, {chunk.triangleAt, chunk.quadAt, chunk.polygonAt});
     activeGroups.clear();
     for (int local : part.activeGroups)
         for (int global : groupMap[size_t(local)])
@@ -1027,11 +1035,7 @@ void OxObjReader::Private::finishChunk(Chunk& chunk)
 bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QString& path)
 {
     const auto forEachChunk = [&chunks](const std::function<void(size_t)>& work) {
-        std::vector<std::thread> threads;
-        for (size_t i = 0; i < chunks.size(); ++i)
-            threads.emplace_back(work, i);
-        for (std::thread& thread : threads)
-            thread.join();
+        OxParallelRun::forEach(chunks.size(), work, chunks.size());
     };
     const auto needsSinglePass = [&chunks] {
         return std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; });
@@ -1067,11 +1071,12 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         prepare(geometry->triangles, chunk.triangleAt, chunk.triangles);
         prepare(geometry->quads, chunk.quadAt, chunk.quads);
     });
-    geometry->vertices.resize(whole.vertexAt);
-    geometry->uvs.resize(whole.uvAt);
-    geometry->triangles.resize(whole.triangleAt);
-    geometry->quads.resize(whole.quadAt);
-    geometry->polygons.resize(whole.polygonAt);
+    // Each list's entries are set up on a thread of its own.
+    const std::function<void()> resizes[] = {
+        [&] { geometry->vertices.resize(whole.vertexAt); }, [&] { geometry->uvs.resize(whole.uvAt); },
+        [&] { geometry->triangles.resize(whole.triangleAt); }, [&] { geometry->quads.resize(whole.quadAt); },
+        [&] { geometry->polygons.resize(whole.polygonAt); }};
+    OxParallelRun::forEach(std::size(resizes), [&resizes](size_t i) { resizes[i](); });
     for (size_t i = 0; i < chunks.size(); ++i) {
         Chunk& chunk = chunks[i];
         chunk.reader = std::make_unique<Private>();
@@ -1095,6 +1100,7 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
     for (Chunk& chunk : chunks)
         mergeChunk(chunk);
     forEachChunk([&](size_t i) { finishChunk(chunks[i]); });
+    fillGroups();
     checkForwardReferences();
     collectWarnings();
     return true;
@@ -1188,6 +1194,7 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
             size_t length = 0;
             endMark = file.getRawLine(text, length) && d->readText(&file, text, length, tokens, line);
         } while (!endMark && !file.atEnd());
+        d->fillGroups();
         d->checkForwardReferences();
         d->collectWarnings();
         file.throwIfReadFailed();

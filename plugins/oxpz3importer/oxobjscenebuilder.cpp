@@ -19,17 +19,11 @@
 
 namespace oxobjscenebuilder {
 
-// Makes the reader's triangles or quads the mesh's: normals are computed by
-// the application, one per vertex, and corners without UVs name none.
-template <class Facet> void toMeshFacets(std::vector<Facet>& facets, bool hasUVs)
+// The triangles or quads of a file without UVs name none.
+template <class Facet> void dropUVs(std::vector<Facet>& facets)
 {
-    for (Facet& facet : facets) {
-        for (size_t c = 0; c < std::size(facet.vertex); ++c) {
-            facet.normal[c] = facet.vertex[c];
-            if (!hasUVs)
-                facet.uv[c] = -1;
-        }
-    }
+    for (Facet& facet : facets)
+        std::fill(std::begin(facet.uv), std::end(facet.uv), -1);
 }
 
 void addPolygons(OxPolyMesh& mesh, const std::vector<OxObjPolygon>& polygons, bool hasUVs)
@@ -108,8 +102,10 @@ OxPolyShape* OxObjSceneBuilder::buildShape(OxObjGeometry&& geometry, const QStri
     mesh->setUVList(uvs);
 
     const bool hasUVs = !geometry.uvs.empty();
-    toMeshFacets(geometry.triangles, hasUVs);
-    toMeshFacets(geometry.quads, hasUVs);
+    if (!hasUVs) {
+        dropUVs(geometry.triangles);
+        dropUVs(geometry.quads);
+    }
     mesh->takeFacets(std::move(geometry.triangles), std::move(geometry.quads));
     addPolygons(*mesh, geometry.polygons, hasUVs);
     // Every group exists, in file order, even one without facets.

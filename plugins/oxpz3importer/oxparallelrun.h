@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+// Runs the work items of a read on several threads.
+class OxParallelRun {
+public:
+    // Calls `work(i)` for every i below `count` on up to `threads` threads (0
+    // for one per hardware thread), each item once, and waits for all of them.
+    static void forEach(size_t count, const std::function<void(size_t)>& work, size_t threads = 0);
+};
