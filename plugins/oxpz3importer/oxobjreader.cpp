@@ -19,6 +19,9 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "oxfreshmemory.h"
 #include "oxtextinputfile.h"
@@ -176,19 +179,21 @@ std::optional<float> readPlainNumber(const char* text, const char* stop, const c
     return value;
 }
 
-// The references of one face corner as written; a missing UV or normal field is absent.
+// The references of one face corner as written; a missing UV or normal field
+// is absent. No member has a default: a face's corners are read into room
+// that is only set up as far as it is used.
 struct CornerReferences {
-    long long vertex = 0;
-    long long uv = 0;
-    long long normal = 0;
-    bool hasUV = false;
-    bool hasNormal = false;
+    long long vertex;
+    long long uv;
+    long long normal;
+    bool hasUV;
+    bool hasNormal;
 };
 
 CornerReferences cornerReferences(const char* token)
 {
     const CornerFields fields = readCorner(token);
-    CornerReferences corner;
+    CornerReferences corner{};
     corner.vertex = fields.vertex;
     corner.hasUV = fields.uv != nullptr;
     corner.hasNormal = fields.normal != nullptr;
@@ -210,6 +215,7 @@ bool readPlainIndex(const char*& p, long long& value)
 // separator; false for any other form, which the token path reads.
 bool readPlainCorner(const char*& p, CornerReferences& corner)
 {
+    corner = CornerReferences{};
     if (!readPlainIndex(p, corner.vertex))
         return false;
     if (*p == '/') {
@@ -261,6 +267,34 @@ struct FaceTokens {
 
 FaceTokens countFaceTokens(const char* p, const char* stop)
 {
+    FaceTokens face;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a bit mask of the separators; a token starts
+    // where a separator is followed by another byte. The last block is read
+    // from a copy padded with terminators, which are separators.
+    const auto separators = [](__m128i bytes) {
+        // '\t', '\v', '\f' and '\r': the control characters from '\t' to '\r' but '\n'.
+        const __m128i control = _mm_andnot_si128(
+            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
+            _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('\t' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('\r' + 1))));
+        const __m128i blankOrEnd =
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+        return unsigned(_mm_movemask_epi8(_mm_or_si128(control, blankOrEnd)));
+    };
+    const size_t length = size_t(stop - p);
+    unsigned previous = 1; // the line's start counts as a separator
+    for (size_t at = 0; at < length; at += 16) {
+        char padded[16] = {};
+        const char* block = p + at;
+        if (length - at < 16)
+            block = static_cast<const char*>(std::memcpy(padded, block, length - at));
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        const unsigned separator = separators(bytes);
+        face.tokens += size_t(__builtin_popcount(~separator & ((separator << 1) | previous) & 0xFFFF));
+        previous = separator >> 15;
+        face.backslash = face.backslash || _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))) != 0;
+    }
+#else
     // Per byte: bit 0 for a token separator, bit 1 for '\\'.
     static const std::array<unsigned char, 256> kinds = [] {
         std::array<unsigned char, 256> table{};
@@ -268,7 +302,6 @@ FaceTokens countFaceTokens(const char* p, const char* stop)
             table[c] = OxTextInputFile::isTokenSeparator(char(c)) ? 1 : c == '\\' ? 2 : 0;
         return table;
     }();
-    FaceTokens face;
     unsigned previous = 1;
     unsigned seen = 0;
     for (const auto* q = reinterpret_cast<const unsigned char*>(p); q < reinterpret_cast<const unsigned char*>(stop); ++q) {
@@ -278,6 +311,7 @@ FaceTokens countFaceTokens(const char* p, const char* stop)
         seen |= kind;
     }
     face.backslash = seen & 2;
+#endif
     return face;
 }
 
