@@ -10,7 +10,7 @@ constexpr size_t kReadBytes = 1 << 18;
 } // namespace
 
 OxLineRangeReader::OxLineRangeReader(const QString& path, qint64 begin, qint64 end)
-    : m_file(path), m_left(std::max<qint64>(0, end - begin)), m_buffer(kReadBytes + 1)
+    : m_file(path), m_left(std::max<qint64>(0, end - begin)), m_buffer(new char[kReadBytes + 1]), m_size(kReadBytes + 1)
 {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !m_file.seek(begin))
         throw OxReadError(QStringLiteral("Could not read %1: %2").arg(path, m_file.errorString()));
@@ -20,14 +20,18 @@ bool OxLineRangeReader::refill()
 {
     if (m_left == 0)
         return false;
-    std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+    std::memmove(m_buffer.get(), m_buffer.get() + m_begin, m_end - m_begin);
     m_end -= m_begin;
     m_begin = 0;
     // One byte stays free behind the data for the terminator of the range's last line.
-    if (m_buffer.size() - m_end - 1 < kReadBytes / 2)
-        m_buffer.resize(2 * m_buffer.size());
-    const qint64 wanted = std::min<qint64>(m_left, qint64(m_buffer.size() - m_end - 1));
-    const qint64 got = m_file.read(m_buffer.data() + m_end, wanted);
+    if (m_size - m_end - 1 < kReadBytes / 2) {
+        std::unique_ptr<char[]> larger(new char[2 * m_size]);
+        std::memcpy(larger.get(), m_buffer.get(), m_end);
+        m_buffer = std::move(larger);
+        m_size *= 2;
+    }
+    const qint64 wanted = std::min<qint64>(m_left, qint64(m_size - m_end - 1));
+    const qint64 got = m_file.read(m_buffer.get() + m_end, wanted);
     if (got <= 0)
         throw OxReadError(QStringLiteral("Could not read %1: %2").arg(m_file.fileName(), m_file.errorString()));
     m_end += size_t(got);
@@ -39,7 +43,7 @@ bool OxLineRangeReader::nextLine(char*& line, size_t& length)
 {
     size_t searched = 0;
     for (;;) {
-        char* start = m_buffer.data() + m_begin;
+        char* start = m_buffer.get() + m_begin;
         auto* newline = static_cast<char*>(std::memchr(start + searched, '\n', m_end - m_begin - searched));
         if (newline) {
             line = start;
@@ -52,7 +56,7 @@ bool OxLineRangeReader::nextLine(char*& line, size_t& length)
             if (m_begin == m_end)
                 return false;
             // The file's last line has no line end.
-            line = m_buffer.data() + m_begin;
+            line = m_buffer.get() + m_begin;
             length = m_end - m_begin;
             m_begin = m_end;
             return true;

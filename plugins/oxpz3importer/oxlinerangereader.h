@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QString>
-#include <vector>
+#include <memory>
 
 // Reads the lines of one byte range of a plain file through a small buffer,
 // so that several threads can each read their part of a large file without
@@ -28,7 +28,9 @@ private:
 
     QFile m_file;
     qint64 m_left = 0; // bytes of the range not yet read
-    std::vector<char> m_buffer;
+    // Not set up before it is read into: a range reader is made per part of a large file.
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_size = 0;
     size_t m_begin = 0;
     size_t m_end = 0;
 };

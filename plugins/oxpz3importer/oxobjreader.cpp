@@ -269,6 +269,13 @@ FaceTokens countFaceTokens(const char* p, const char* stop)
 {
     FaceTokens face;
 #if defined(__SSE2__)
+    // The bits set in each byte value (a popcount instruction is not in every x86-64).
+    static const std::array<unsigned char, 256> kBitsSet = [] {
+        std::array<unsigned char, 256> table{};
+        for (size_t i = 1; i < table.size(); ++i)
+            table[i] = table[i / 2] + (i & 1);
+        return table;
+    }();
     // Sixteen bytes at a time: a bit mask of the separators; a token starts
     // where a separator is followed by another byte. The last block is read
     // from a copy padded with terminators, which are separators.
@@ -290,7 +297,8 @@ FaceTokens countFaceTokens(const char* p, const char* stop)
             block = static_cast<const char*>(std::memcpy(padded, block, length - at));
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
         const unsigned separator = separators(bytes);
-        face.tokens += size_t(__builtin_popcount(~separator & ((separator << 1) | previous) & 0xFFFF));
+        const unsigned starts = ~separator & ((separator << 1) | previous);
+        face.tokens += kBitsSet[starts & 0xFF] + kBitsSet[(starts >> 8) & 0xFF];
         previous = separator >> 15;
         face.backslash = face.backslash || _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))) != 0;
     }
