@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "oxapp.h"
@@ -16,14 +17,36 @@
 #include "oxmtllibrary.h"
 #include "oxmtlreader.h"
 #include "oxobjgeometry.h"
+#include "oxparallelrun.h"
 
 namespace oxobjscenebuilder {
+
+// Vertices and UVs above which the mesh's lists are made in parallel.
+constexpr size_t kParallelEntries = size_t(1) << 16;
 
 // The triangles or quads of a file without UVs name none.
 template <class Facet> void dropUVs(std::vector<Facet>& facets)
 {
     for (Facet& facet : facets)
         std::fill(std::begin(facet.uv), std::end(facet.uv), -1);
+}
+
+void setVertices(OxPolyMesh& mesh, const std::vector<OxObjPoint>& points, const OxAxisConverter& converter)
+{
+    mesh.setVertexArray(int(points.size()));
+    OxVec3* vertices = mesh.getVerticesPtr();
+    for (size_t i = 0; i < points.size(); ++i) {
+        vertices[i] = OxVec3(points[i].x, points[i].y, points[i].z);
+        converter.convertOrientation(vertices[i]);
+    }
+}
+
+void setUVs(OxMap& map, const std::vector<OxObjUV>& uvs)
+{
+    map.setNumValues(int(uvs.size()));
+    OxPnt2* points = map.getPnt2ArrayPtr();
+    for (size_t i = 0; i < uvs.size(); ++i)
+        points[i] = OxPnt2(uvs[i].u, uvs[i].v);
 }
 
 void addPolygons(OxPolyMesh& mesh, const std::vector<OxObjPolygon>& polygons, bool hasUVs)
@@ -86,19 +109,14 @@ OxPolyShape* OxObjSceneBuilder::buildShape(OxObjGeometry&& geometry, const QStri
     shape->setPolyMesh(mesh);
     mesh->beginEdit(true);
     const int vertexCount = static_cast<int>(geometry.vertices.size());
-    mesh->setVertexArray(vertexCount);
-    mesh->setNormalArray(vertexCount);
-    OxVec3* vertices = mesh->getVerticesPtr();
-    for (int i = 0; i < vertexCount; ++i) {
-        const OxObjPoint& point = geometry.vertices[size_t(i)];
-        vertices[i] = OxVec3(point.x, point.y, point.z);
-        m_converter.convertOrientation(vertices[i]);
-    }
     auto* uvs = new OxMap(OxMap::Pnt2Map);
-    uvs->setNumValues(static_cast<int>(geometry.uvs.size()));
-    OxPnt2* points = uvs->getPnt2ArrayPtr();
-    for (size_t i = 0; i < geometry.uvs.size(); ++i)
-        points[i] = OxPnt2(geometry.uvs[i].u, geometry.uvs[i].v);
+    const std::function<void()> lists[] = {[&] { setVertices(*mesh, geometry.vertices, m_converter); },
+                                           [&] { mesh->setNormalArray(vertexCount); }, [&] { setUVs(*uvs, geometry.uvs); }};
+    // Large lists are made on a thread each: their memory is fresh, and making
+    // it present costs more than filling it.
+    const size_t threads = geometry.vertices.size() + geometry.uvs.size() < kParallelEntries ? 1 : std::size(lists);
+    const auto make = [&lists](size_t i) { lists[i](); };
+    OxParallelRun::forEach(std::size(lists), make, threads);
     mesh->setUVList(uvs);
 
     const bool hasUVs = !geometry.uvs.empty();
