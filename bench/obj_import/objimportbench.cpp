@@ -183,6 +183,7 @@ int main(int argc, char** argv)
     });
 
     size_t parallelTriangles = 0;
+    int parts = 0;
     const Measure parallel = measure("threaded", [&] {
         OxObjReadOptions options;
         options.threads = 0;
@@ -190,6 +191,7 @@ int main(int argc, char** argv)
         OxObjReader reader(options);
         const bool ok = reader.readObjFile(objPath, geometry) == ObjReadOk;
         parallelTriangles = geometry.triangles.size();
+        parts = reader.chunksRead();
         return ok;
     });
 
@@ -224,6 +226,7 @@ int main(int argc, char** argv)
         return 1;
     printMeasure("our readers", ours, ourTriangles, fileMiB);
     printMeasure("OBJ, threaded", parallel, parallelTriangles, fileMiB);
+    std::printf("               read in %d parts\n", parts);
     printMeasure("our importer", imported, importedTriangles, fileMiB);
     printMeasure("assimp", assimp, theirTriangles, fileMiB);
     std::printf("our importer / assimp:   %.2f\n", imported.ms / assimp.ms);

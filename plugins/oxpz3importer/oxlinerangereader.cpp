@@ -10,7 +10,8 @@ constexpr size_t kReadBytes = 1 << 18;
 } // namespace
 
 OxLineRangeReader::OxLineRangeReader(const QString& path, qint64 begin, qint64 end)
-    : m_file(path), m_left(std::max<qint64>(0, end - begin)), m_buffer(new char[kReadBytes + 1]), m_size(kReadBytes + 1)
+    : m_file(path), m_left(std::max<qint64>(0, end - begin)), m_buffer(new char[kReadBytes + 1 + ReadableBehindLine]),
+      m_size(kReadBytes + 1)
 {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !m_file.seek(begin))
         throw OxReadError(QStringLiteral("Could not read %1: %2").arg(path, m_file.errorString()));
@@ -25,7 +26,7 @@ bool OxLineRangeReader::refill()
     m_begin = 0;
     // One byte stays free behind the data for the terminator of the range's last line.
     if (m_size - m_end - 1 < kReadBytes / 2) {
-        std::unique_ptr<char[]> larger(new char[2 * m_size]);
+        std::unique_ptr<char[]> larger(new char[2 * m_size + ReadableBehindLine]);
         std::memcpy(larger.get(), m_buffer.get(), m_end);
         m_buffer = std::move(larger);
         m_size *= 2;
@@ -36,6 +37,7 @@ bool OxLineRangeReader::refill()
         throw OxReadError(QStringLiteral("Could not read %1: %2").arg(m_file.fileName(), m_file.errorString()));
     m_end += size_t(got);
     m_left -= got;
+    std::memset(m_buffer.get() + m_end, 0, ReadableBehindLine);
     return true;
 }
 

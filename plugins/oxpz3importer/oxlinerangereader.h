@@ -12,10 +12,15 @@ class OxLineRangeReader {
 public:
     OxLineRangeReader(const QString& path, qint64 begin, qint64 end);
 
+    // Bytes behind a line that may be read, so that it can be scanned in
+    // blocks without a look at its length for every byte.
+    static constexpr size_t ReadableBehindLine = 16;
+
     // Delivers the next line of the range without its end: `line` is
-    // writable, and the byte behind its `length` bytes may be overwritten
-    // with a terminator. Valid until the next call. False at the end of the
-    // range; throws OxReadError when the file cannot be read.
+    // writable, the byte behind its `length` bytes may be overwritten with a
+    // terminator, and ReadableBehindLine bytes behind them may be read. Valid
+    // until the next call. False at the end of the range; throws OxReadError
+    // when the file cannot be read.
     bool nextLine(char*& line, size_t& length);
 
     // The offset of the first line that starts at or after `offset` in

@@ -259,7 +259,8 @@ bool readPlainNumbers(const char* p, const char* stop, float* values, int count)
 
 // The tokens of a face line [p, stop) and whether one holds a '\\' (a
 // continuation mark), in one look at each byte: the count pass of a parallel
-// read does this for every face of the file.
+// read does this for every face of the file. The bytes behind the line are
+// read as far as a line of OxLineRangeReader allows.
 struct FaceTokens {
     size_t tokens = 0;
     bool backslash = false;
@@ -277,8 +278,8 @@ FaceTokens countFaceTokens(const char* p, const char* stop)
         return table;
     }();
     // Sixteen bytes at a time: a bit mask of the separators; a token starts
-    // where a separator is followed by another byte. The last block is read
-    // from a copy padded with terminators, which are separators.
+    // where a separator is followed by another byte. The bytes of the last
+    // block that lie behind the line count as separators.
     const auto separators = [](__m128i bytes) {
         // '\t', '\v', '\f' and '\r': the control characters from '\t' to '\r' but '\n'.
         const __m128i control = _mm_andnot_si128(
@@ -291,16 +292,13 @@ FaceTokens countFaceTokens(const char* p, const char* stop)
     const size_t length = size_t(stop - p);
     unsigned previous = 1; // the line's start counts as a separator
     for (size_t at = 0; at < length; at += 16) {
-        char padded[16] = {};
-        const char* block = p + at;
-        if (length - at < 16)
-            block = static_cast<const char*>(std::memcpy(padded, block, length - at));
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-        const unsigned separator = separators(bytes);
+        const unsigned inLine = length - at < 16 ? (1u << (length - at)) - 1 : 0xFFFFu;
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        const unsigned separator = (separators(bytes) | ~inLine) & 0xFFFFu;
         const unsigned starts = ~separator & ((separator << 1) | previous);
         face.tokens += kBitsSet[starts & 0xFF] + kBitsSet[(starts >> 8) & 0xFF];
         previous = separator >> 15;
-        face.backslash = face.backslash || _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))) != 0;
+        face.backslash = face.backslash || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))) & inLine) != 0;
     }
 #else
     // Per byte: bit 0 for a token separator, bit 1 for '\\'.
@@ -396,6 +394,7 @@ using namespace oxobjreader;
 struct OxObjReader::Private {
     OxObjReadOptions options;
     QString error;
+    int chunksRead = 1;
 
     // State of one read.
     OxObjGeometry* geometry = nullptr;
@@ -1187,6 +1186,7 @@ std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QS
 unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
 {
     std::vector<Private::Chunk> chunks = d->chunksOf(path);
+    d->chunksRead = int(std::max<size_t>(1, chunks.size()));
     if (!chunks.empty()) {
         d->begin(geometry);
         try {
@@ -1220,6 +1220,7 @@ unsigned OxObjReader::readObjFile(const QString& path, OxObjGeometry& geometry)
 
 unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geometry, int* lineCounter)
 {
+    d->chunksRead = 1;
     d->begin(geometry);
     d->reserveFor(std::exchange(d->fileBytes, 0));
     char* tokens[OxTextInputFile::MaxTokens];
@@ -1263,6 +1264,11 @@ QString OxObjReader::errorMessage() const
 QStringList OxObjReader::warnings() const
 {
     return d->warnings;
+}
+
+int OxObjReader::chunksRead() const
+{
+    return d->chunksRead;
 }
 
 QString OxObjReader::nameFromTokens(char** tokens, int first, int count)

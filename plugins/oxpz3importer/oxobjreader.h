@@ -34,6 +34,9 @@ public:
     // What a good read had to leave out (references to normals or UVs the file
     // does not define, elements the mesh cannot hold), one message per kind.
     QStringList warnings() const;
+    // The parts the last file read was cut into, each read on a thread of its
+    // own; 1 when it was read in a single pass.
+    int chunksRead() const;
 
     // The OBJ number syntax: digits with '.', '-' and '+' anywhere, and an
     // exponent after 'e' or 'E'; anything else reads 0. Single precision.

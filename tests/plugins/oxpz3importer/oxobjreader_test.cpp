@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -274,6 +275,10 @@ struct ParallelCase {
     const char* name;
     QByteArray obj;
     bool groups;
+    // Whether the file is read in parts at all: what only a single pass reads
+    // (a continued face, more materials than a part can number) is not; none
+    // when that depends on where the parts are cut.
+    std::optional<bool> inChunks = true;
 };
 
 void PrintTo(const ParallelCase& c, std::ostream* os)
@@ -296,6 +301,10 @@ TEST_P(ParallelReadTest, ReadsAsASinglePassDoes)
         OxObjReader reader(options);
         OxObjGeometry geometry;
         const unsigned result = reader.readObjFile(path, geometry);
+        // A part whose counts missed something is read again in one pass, with
+        // the same result: the parts must really have been read in parallel.
+        if (c.inChunks)
+            EXPECT_EQ(reader.chunksRead() > 1, threads != 1 && *c.inChunks);
         return QStringList{QString::number(result), dumpObjGeometry(geometry), reader.errorMessage(),
                            reader.warnings().join('\n')};
     };
@@ -329,18 +338,18 @@ QByteArray everyMaterialAgainAtTheEnd()
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ParallelReadTest,
-    ::testing::Values(ParallelCase{"Good", sectionedObj(60), true}, ParallelCase{"GoodWithoutGroups", sectionedObj(60), false},
-                      ParallelCase{"ErrorInTheLastChunk", sectionedObj(60) + "f 1 2 0\n", true},
-                      ParallelCase{"ErrorInTheMiddle", sectionedObj(30) + "f -1 -2 -999\n" + sectionedObj(30), true},
-                      ParallelCase{"ForwardReferenceNeverMet", sectionedObj(30) + "f 1 2 5000\n" + sectionedObj(30), true},
-                      ParallelCase{"TooManyMaterials", manyMaterialsInSections(), true},
-                      ParallelCase{"EveryMaterialAgainAtTheEnd", everyMaterialAgainAtTheEnd(), true},
-                      // Faces a chunk counts by their corners before reading them.
-                      ParallelCase{"OddFaces",
-                                   "f\n" + sectionedObj(30) + "f 1 2\nfo 1 2 3\nf\t1/1 2/2\v3/3 4/4\r\nf 1  2 3 4 5 6\n" +
-                                       sectionedObj(30),
-                                   true},
-                      ParallelCase{"FaceContinuedOnTheNextLine", sectionedObj(30) + "f 1 2 \\\n3 4\n" + sectionedObj(30), true}),
+    ::testing::Values(
+        ParallelCase{"Good", sectionedObj(60), true}, ParallelCase{"GoodWithoutGroups", sectionedObj(60), false},
+        ParallelCase{"ErrorInTheLastChunk", sectionedObj(60) + "f 1 2 0\n", true},
+        ParallelCase{"ErrorInTheMiddle", sectionedObj(30) + "f -1 -2 -999\n" + sectionedObj(30), true},
+        ParallelCase{"ForwardReferenceNeverMet", sectionedObj(30) + "f 1 2 5000\n" + sectionedObj(30), true},
+        ParallelCase{"TooManyMaterials", manyMaterialsInSections(), true},
+        ParallelCase{"EveryMaterialAgainAtTheEnd", everyMaterialAgainAtTheEnd(), true, std::nullopt},
+        // Faces a chunk counts by their corners before reading them.
+        ParallelCase{"OddFaces",
+                     "f\n" + sectionedObj(30) + "f 1 2\nfo 1 2 3\nf\t1/1 2/2\v3/3 4/4\r\nf 1  2 3 4 5 6\n" + sectionedObj(30),
+                     true},
+        ParallelCase{"FaceContinuedOnTheNextLine", sectionedObj(30) + "f 1 2 \\\n3 4\n" + sectionedObj(30), true, false}),
     [](const ::testing::TestParamInfo<ParallelCase>& info) { return std::string(info.param.name); });
 
 // ---- bad input -------------------------------------------------------------
