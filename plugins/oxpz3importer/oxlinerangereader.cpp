@@ -10,7 +10,7 @@ constexpr size_t kReadBytes = 1 << 18;
 } // namespace
 
 OxLineRangeReader::OxLineRangeReader(const QString& path, qint64 begin, qint64 end)
-    : m_file(path), m_left(std::max<qint64>(0, end - begin)), m_buffer(new char[kReadBytes + 1 + ReadableBehindLine]),
+    : m_file(path), m_left(std::max<qint64>(0, end - begin)), m_buffer(new char[kReadBytes + 1 + ReadableBehind]),
       m_size(kReadBytes + 1)
 {
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !m_file.seek(begin))
@@ -26,7 +26,7 @@ bool OxLineRangeReader::refill()
     m_begin = 0;
     // One byte stays free behind the data for the terminator of the range's last line.
     if (m_size - m_end - 1 < kReadBytes / 2) {
-        std::unique_ptr<char[]> larger(new char[2 * m_size + ReadableBehindLine]);
+        std::unique_ptr<char[]> larger(new char[2 * m_size + ReadableBehind]);
         std::memcpy(larger.get(), m_buffer.get(), m_end);
         m_buffer = std::move(larger);
         m_size *= 2;
@@ -37,7 +37,7 @@ bool OxLineRangeReader::refill()
         throw OxReadError(QStringLiteral("Could not read %1: %2").arg(m_file.fileName(), m_file.errorString()));
     m_end += size_t(got);
     m_left -= got;
-    std::memset(m_buffer.get() + m_end, 0, ReadableBehindLine);
+    std::memset(m_buffer.get() + m_end, 0, ReadableBehind);
     return true;
 }
 
@@ -59,6 +59,32 @@ bool OxLineRangeReader::nextLine(char*& line, size_t& length)
                 return false;
             // The file's last line has no line end.
             line = m_buffer.get() + m_begin;
+            length = m_end - m_begin;
+            m_begin = m_end;
+            return true;
+        }
+    }
+}
+
+bool OxLineRangeReader::nextLines(const char*& text, size_t& length)
+{
+    for (;;) {
+        const char* start = m_buffer.get() + m_begin;
+        // The last line end at hand, looked for from the back: lines are short.
+        const char* last = m_buffer.get() + m_end;
+        while (last > start && last[-1] != '\n')
+            --last;
+        if (last > start) {
+            text = start;
+            length = size_t(last - start);
+            m_begin += length;
+            return true;
+        }
+        if (!refill()) {
+            if (m_begin == m_end)
+                return false;
+            // The file's last line has no line end.
+            text = start;
             length = m_end - m_begin;
             m_begin = m_end;
             return true;

@@ -12,16 +12,20 @@ class OxLineRangeReader {
 public:
     OxLineRangeReader(const QString& path, qint64 begin, qint64 end);
 
-    // Bytes behind a line that may be read, so that it can be scanned in
-    // blocks without a look at its length for every byte.
-    static constexpr size_t ReadableBehindLine = 16;
+    // Bytes behind what nextLine and nextLines deliver that may be read, so
+    // that text can be scanned in blocks without a look at its length for
+    // every byte.
+    static constexpr size_t ReadableBehind = 64;
 
     // Delivers the next line of the range without its end: `line` is
-    // writable, the byte behind its `length` bytes may be overwritten with a
-    // terminator, and ReadableBehindLine bytes behind them may be read. Valid
-    // until the next call. False at the end of the range; throws OxReadError
-    // when the file cannot be read.
+    // writable, and the byte behind its `length` bytes may be overwritten
+    // with a terminator. Valid until the next call. False at the end of the
+    // range; throws OxReadError when the file cannot be read.
     bool nextLine(char*& line, size_t& length);
+    // Delivers the next whole lines of the range, as many as are at hand,
+    // with their line ends (the range's last line may lack one). Valid until
+    // the next call; false at the end of the range.
+    bool nextLines(const char*& text, size_t& length);
 
     // The offset of the first line that starts at or after `offset` in
     // `file` (its size when none does).

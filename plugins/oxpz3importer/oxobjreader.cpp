@@ -10,7 +10,6 @@
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -19,14 +18,12 @@
 #include <limits>
 #include <optional>
 #include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "oxfreshmemory.h"
 #include "oxtextinputfile.h"
 
 #include "oxlinerangereader.h"
+#include "oxobjlinecounter.h"
 #include "oxobjreadcode.h"
 
 namespace oxobjreader {
@@ -255,70 +252,6 @@ bool readPlainNumbers(const char* p, const char* stop, float* values, int count)
         values[i] = *value;
     }
     return true;
-}
-
-// The tokens of a face line [p, stop) and whether one holds a '\\' (a
-// continuation mark), in one look at each byte: the count pass of a parallel
-// read does this for every face of the file. The bytes behind the line are
-// read as far as a line of OxLineRangeReader allows.
-struct FaceTokens {
-    size_t tokens = 0;
-    bool backslash = false;
-};
-
-FaceTokens countFaceTokens(const char* p, const char* stop)
-{
-    FaceTokens face;
-#if defined(__SSE2__)
-    // The bits set in each byte value (a popcount instruction is not in every x86-64).
-    static const std::array<unsigned char, 256> kBitsSet = [] {
-        std::array<unsigned char, 256> table{};
-        for (size_t i = 1; i < table.size(); ++i)
-            table[i] = table[i / 2] + (i & 1);
-        return table;
-    }();
-    // Sixteen bytes at a time: a bit mask of the separators; a token starts
-    // where a separator is followed by another byte. The bytes of the last
-    // block that lie behind the line count as separators.
-    const auto separators = [](__m128i bytes) {
-        // '\t', '\v', '\f' and '\r': the control characters from '\t' to '\r' but '\n'.
-        const __m128i control = _mm_andnot_si128(
-            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')),
-            _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('\t' - 1)), _mm_cmplt_epi8(bytes, _mm_set1_epi8('\r' + 1))));
-        const __m128i blankOrEnd =
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
-        return unsigned(_mm_movemask_epi8(_mm_or_si128(control, blankOrEnd)));
-    };
-    const size_t length = size_t(stop - p);
-    unsigned previous = 1; // the line's start counts as a separator
-    for (size_t at = 0; at < length; at += 16) {
-        const unsigned inLine = length - at < 16 ? (1u << (length - at)) - 1 : 0xFFFFu;
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-        const unsigned separator = (separators(bytes) | ~inLine) & 0xFFFFu;
-        const unsigned starts = ~separator & ((separator << 1) | previous);
-        face.tokens += kBitsSet[starts & 0xFF] + kBitsSet[(starts >> 8) & 0xFF];
-        previous = separator >> 15;
-        face.backslash = face.backslash || (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))) & inLine) != 0;
-    }
-#else
-    // Per byte: bit 0 for a token separator, bit 1 for '\\'.
-    static const std::array<unsigned char, 256> kinds = [] {
-        std::array<unsigned char, 256> table{};
-        for (size_t c = 0; c < table.size(); ++c)
-            table[c] = OxTextInputFile::isTokenSeparator(char(c)) ? 1 : c == '\\' ? 2 : 0;
-        return table;
-    }();
-    unsigned previous = 1;
-    unsigned seen = 0;
-    for (const auto* q = reinterpret_cast<const unsigned char*>(p); q < reinterpret_cast<const unsigned char*>(stop); ++q) {
-        const unsigned kind = kinds[*q];
-        face.tokens += previous & ~kind & 1;
-        previous = kind;
-        seen |= kind;
-    }
-    face.backslash = seen & 2;
-#endif
-    return face;
 }
 
 // Faces whose normal or UV references point outside the file's lists: each
@@ -937,36 +870,23 @@ int OxObjReader::Private::activateObjGroup(const QString& name)
 
 void OxObjReader::Private::countChunk(Chunk& chunk, const QString& path, bool includeUVs)
 {
+    static_assert(OxLineRangeReader::ReadableBehind >= OxObjLineCounter::ReadBehindBlock);
     try {
         OxLineRangeReader lines(path, chunk.begin, chunk.end);
-        char* p = nullptr;
+        OxObjLineCounter counter(includeUVs);
+        const char* text = nullptr;
         size_t length = 0;
-        while (!chunk.needsSinglePass && lines.nextLine(p, length)) {
-            const char* const stop = p + length;
-            ++chunk.lines;
-            while (p < stop && OxTextInputFile::isTokenSeparator(*p))
-                ++p;
-            // The keywords as readLine tells them apart; an end mark is read by a single pass.
-            chunk.needsSinglePass = p < stop && *p == '}';
-            if (p < stop && *p == 'f') {
-                // One corner per token after the keyword, as a face is read; a
-                // face continued on the next line is read by a single pass.
-                const FaceTokens face = countFaceTokens(p, stop);
-                const size_t tokens = face.tokens;
-                chunk.needsSinglePass = chunk.needsSinglePass || face.backslash;
-                chunk.triangles += tokens == 4;
-                chunk.quads += tokens == 5;
-                chunk.polygons += tokens > 5;
-            } else if (p < stop && *p == 'v') {
-                const char second = p + 1 < stop ? p[1] : '\0';
-                if (OxTextInputFile::isTokenSeparator(second))
-                    ++chunk.vertices;
-                else if (includeUVs && second == 't')
-                    ++chunk.uvs;
-                else if (second == 'n' && (p + 2 == stop || OxTextInputFile::isTokenSeparator(p[2])))
-                    ++chunk.normals;
-            }
-        }
+        while (!counter.counts().needsSinglePass && lines.nextLines(text, length))
+            counter.countLines(text, length);
+        const OxObjLineCounter::Counts& counts = counter.counts();
+        chunk.lines = int(counts.lines);
+        chunk.vertices = counts.vertices;
+        chunk.uvs = counts.uvs;
+        chunk.normals = counts.normals;
+        chunk.triangles = counts.triangles;
+        chunk.quads = counts.quads;
+        chunk.polygons = counts.polygons;
+        chunk.needsSinglePass = counts.needsSinglePass;
     } catch (const OxReadError&) {
         chunk.needsSinglePass = true; // which then says what went wrong
     }

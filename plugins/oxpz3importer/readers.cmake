@@ -4,6 +4,6 @@ set(OXPZ3IMPORTER_READER_SOURCES
   oxobjreadcode.h oxobjreadoptions.h
   oxobjgeometry.h oxobjreader.h oxobjreader.cpp
   oxlinerangereader.h oxlinerangereader.cpp
-  oxobjgroupruns.h oxobjgroupruns.cpp oxparallelrun.h oxparallelrun.cpp
+  oxobjgroupruns.h oxobjgroupruns.cpp oxparallelrun.h oxparallelrun.cpp oxobjlinecounter.h oxobjlinecounter.cpp
   oxmtllibrary.h oxmtlreader.h oxmtlreader.cpp)
 list(TRANSFORM OXPZ3IMPORTER_READER_SOURCES PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

@@ -303,8 +303,9 @@ TEST_P(ParallelReadTest, ReadsAsASinglePassDoes)
         const unsigned result = reader.readObjFile(path, geometry);
         // A part whose counts missed something is read again in one pass, with
         // the same result: the parts must really have been read in parallel.
-        if (c.inChunks)
+        if (c.inChunks) {
             EXPECT_EQ(reader.chunksRead() > 1, threads != 1 && *c.inChunks);
+        }
         return QStringList{QString::number(result), dumpObjGeometry(geometry), reader.errorMessage(),
                            reader.warnings().join('\n')};
     };
@@ -313,6 +314,22 @@ TEST_P(ParallelReadTest, ReadsAsASinglePassDoes)
         SCOPED_TRACE(threads);
         EXPECT_EQ(read(threads).join("\n---\n").toStdString(), single.join("\n---\n").toStdString());
     }
+}
+
+// Lines the count pass of a parallel read looks at in blocks: keywords that
+// only look like "v", "vn" or "f", a terminator inside a line, blank and
+// carriage-return lines, and faces of every length around a block's 64 bytes
+// with their tokens falling on either side of its edges.
+QByteArray oddLines()
+{
+    QByteArray text = "v\nvn\nvnx 1 2 3\nvt\n  \t f 1 2 3\n\r\n \nfx 1 2 3\nf 1 2 3\r\n";
+    text += QByteArray("v 1 2\0 3\n", 9);
+    QByteArray corners;
+    for (int i = 0; i < 40; ++i) {
+        corners += " " + QByteArray::number(i % 3 + 1);
+        text += "f" + corners + "\n" + QByteArray(i % 7, ' ') + "f 1 2" + QByteArray(50 + i, ' ') + "3 1\n";
+    }
+    return text;
 }
 
 QByteArray manyMaterialsInSections()
@@ -349,6 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParallelCase{"OddFaces",
                      "f\n" + sectionedObj(30) + "f 1 2\nfo 1 2 3\nf\t1/1 2/2\v3/3 4/4\r\nf 1  2 3 4 5 6\n" + sectionedObj(30),
                      true},
+        ParallelCase{"OddLines", sectionedObj(20) + oddLines() + sectionedObj(20) + oddLines(), true},
         ParallelCase{"FaceContinuedOnTheNextLine", sectionedObj(30) + "f 1 2 \\\n3 4\n" + sectionedObj(30), true, false}),
     [](const ::testing::TestParamInfo<ParallelCase>& info) { return std::string(info.param.name); });
 

@@ -25,8 +25,9 @@ TEST(OxParallelRunTest, RunsEveryItemOnce)
             threads);
         for (size_t i = 0; i < runs.size(); ++i)
             ASSERT_EQ(runs[i], 1) << "item " << i << " with " << threads << " threads";
-        if (threads == 1)
+        if (threads == 1) {
             EXPECT_TRUE(onCaller);
+        }
     }
 }
 
