@@ -379,13 +379,7 @@ struct OxObjReader::Private {
         qint64 begin = 0;
         qint64 end = 0;
         int firstLine = 0; // the line before the chunk's first
-        int lines = 0;
-        size_t vertices = 0;
-        size_t uvs = 0;
-        size_t normals = 0;
-        size_t triangles = 0;
-        size_t quads = 0;
-        size_t polygons = 0;
+        OxObjLineCounter::Counts counts;
         // Holds a continuation or an end mark, or more materials than its
         // facets can number: what only a single pass reads.
         bool needsSinglePass = false;
@@ -878,15 +872,8 @@ void OxObjReader::Private::countChunk(Chunk& chunk, const QString& path, bool in
         size_t length = 0;
         while (!counter.counts().needsSinglePass && lines.nextLines(text, length))
             counter.countLines(text, length);
-        const OxObjLineCounter::Counts& counts = counter.counts();
-        chunk.lines = int(counts.lines);
-        chunk.vertices = counts.vertices;
-        chunk.uvs = counts.uvs;
-        chunk.normals = counts.normals;
-        chunk.triangles = counts.triangles;
-        chunk.quads = counts.quads;
-        chunk.polygons = counts.polygons;
-        chunk.needsSinglePass = counts.needsSinglePass;
+        chunk.counts = counter.counts();
+        chunk.needsSinglePass = chunk.counts.needsSinglePass;
     } catch (const OxReadError&) {
         chunk.needsSinglePass = true; // which then says what went wrong
     }
@@ -895,7 +882,7 @@ void OxObjReader::Private::countChunk(Chunk& chunk, const QString& path, bool in
 void OxObjReader::Private::readChunk(Chunk& chunk, const QString& path)
 {
     begin(chunk.geometry);
-    chunk.geometry.polygons.reserve(chunk.polygons);
+    chunk.geometry.polygons.reserve(chunk.counts.polygons);
     char* tokens[OxTextInputFile::MaxTokens];
     int line = chunk.firstLine;
     try {
@@ -921,7 +908,7 @@ void OxObjReader::Private::readChunk(Chunk& chunk, const QString& path)
     }
     // What was read must fill the chunk's slices exactly, or the counts missed something.
     if (vertexSlice.used != vertexSlice.room || uvSlice.used != uvSlice.room || triangleSlice.used != triangleSlice.room ||
-        quadSlice.used != quadSlice.room || chunk.geometry.polygons.size() != chunk.polygons)
+        quadSlice.used != quadSlice.room || chunk.geometry.polygons.size() != chunk.counts.polygons)
         chunk.needsSinglePass = true;
 }
 
@@ -1008,13 +995,13 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
     Chunk whole;
     size_t normals = 0;
     for (Chunk& chunk : chunks) {
-        chunk.firstLine = std::exchange(whole.firstLine, whole.firstLine + chunk.lines);
-        chunk.vertexAt = std::exchange(whole.vertexAt, whole.vertexAt + chunk.vertices);
-        chunk.uvAt = std::exchange(whole.uvAt, whole.uvAt + chunk.uvs);
-        chunk.normalAt = std::exchange(normals, normals + chunk.normals);
-        chunk.triangleAt = std::exchange(whole.triangleAt, whole.triangleAt + chunk.triangles);
-        chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + chunk.quads);
-        chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + chunk.polygons);
+        chunk.firstLine = std::exchange(whole.firstLine, whole.firstLine + int(chunk.counts.lines));
+        chunk.vertexAt = std::exchange(whole.vertexAt, whole.vertexAt + chunk.counts.vertices);
+        chunk.uvAt = std::exchange(whole.uvAt, whole.uvAt + chunk.counts.uvs);
+        chunk.normalAt = std::exchange(normals, normals + chunk.counts.normals);
+        chunk.triangleAt = std::exchange(whole.triangleAt, whole.triangleAt + chunk.counts.triangles);
+        chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + chunk.counts.quads);
+        chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + chunk.counts.polygons);
     }
     // The whole file's lists are made to size once; every chunk fills its
     // part of them, whose memory it first makes present on its own thread.
@@ -1027,10 +1014,10 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         const auto prepare = [](auto& list, size_t at, size_t count) {
             OxFreshMemory::prepare(list.data() + at, count * sizeof(*list.data()));
         };
-        prepare(geometry->vertices, chunk.vertexAt, chunk.vertices);
-        prepare(geometry->uvs, chunk.uvAt, chunk.uvs);
-        prepare(geometry->triangles, chunk.triangleAt, chunk.triangles);
-        prepare(geometry->quads, chunk.quadAt, chunk.quads);
+        prepare(geometry->vertices, chunk.vertexAt, chunk.counts.vertices);
+        prepare(geometry->uvs, chunk.uvAt, chunk.counts.uvs);
+        prepare(geometry->triangles, chunk.triangleAt, chunk.counts.triangles);
+        prepare(geometry->quads, chunk.quadAt, chunk.counts.quads);
     });
     // Each list's entries are set up on a thread of its own.
     const std::function<void()> resizes[] = {
@@ -1048,10 +1035,10 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         part.uvBase = chunk.uvAt;
         part.normalBase = chunk.normalAt;
         part.writesSlices = true;
-        part.vertexSlice = sliceOf(geometry->vertices, chunk.vertexAt, chunk.vertices);
-        part.uvSlice = sliceOf(geometry->uvs, chunk.uvAt, chunk.uvs);
-        part.triangleSlice = sliceOf(geometry->triangles, chunk.triangleAt, chunk.triangles);
-        part.quadSlice = sliceOf(geometry->quads, chunk.quadAt, chunk.quads);
+        part.vertexSlice = sliceOf(geometry->vertices, chunk.vertexAt, chunk.counts.vertices);
+        part.uvSlice = sliceOf(geometry->uvs, chunk.uvAt, chunk.counts.uvs);
+        part.triangleSlice = sliceOf(geometry->triangles, chunk.triangleAt, chunk.counts.triangles);
+        part.quadSlice = sliceOf(geometry->quads, chunk.quadAt, chunk.counts.quads);
     }
     forEachChunk([&](size_t i) { chunks[i].reader->readChunk(chunks[i], path); });
     if (needsSinglePass())
