@@ -31,6 +31,21 @@ TEST(OxParallelRunTest, RunsEveryItemOnce)
     }
 }
 
+// A run started by a work item, or on another thread while the kept threads
+// serve a run, still runs every item.
+TEST(OxParallelRunTest, RunsInsideRunsAndAlongsideOthers)
+{
+    std::atomic<int> inner{0};
+    const auto nested = [&](size_t) {
+        OxParallelRun::forEach(
+            10, [&](size_t) { ++inner; }, 4);
+    };
+    std::thread other([&] { OxParallelRun::forEach(8, nested, 8); });
+    OxParallelRun::forEach(8, nested, 8);
+    other.join();
+    EXPECT_EQ(inner, 2 * 8 * 10);
+}
+
 // A work item's exception reaches the caller once every thread is done,
 // instead of ending the program.
 TEST(OxParallelRunTest, AnItemsExceptionReachesTheCaller)
