@@ -1003,27 +1003,14 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + chunk.counts.quads);
         chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + chunk.counts.polygons);
     }
-    // The whole file's lists are made to size once; every chunk fills its
-    // part of them, whose memory it first makes present on its own thread.
-    reserveRoom(geometry->vertices, whole.vertexAt);
-    reserveRoom(geometry->uvs, whole.uvAt);
-    reserveRoom(geometry->triangles, whole.triangleAt);
-    reserveRoom(geometry->quads, whole.quadAt);
-    forEachChunk([&](size_t i) {
-        const Chunk& chunk = chunks[i];
-        const auto prepare = [](auto& list, size_t at, size_t count) {
-            OxFreshMemory::prepare(list.data() + at, count * sizeof(*list.data()));
-        };
-        prepare(geometry->vertices, chunk.vertexAt, chunk.counts.vertices);
-        prepare(geometry->uvs, chunk.uvAt, chunk.counts.uvs);
-        prepare(geometry->triangles, chunk.triangleAt, chunk.counts.triangles);
-        prepare(geometry->quads, chunk.quadAt, chunk.counts.quads);
-    });
-    // Each list's entries are set up on a thread of its own.
-    const std::function<void()> resizes[] = {
-        [&] { geometry->vertices.resize(whole.vertexAt); }, [&] { geometry->uvs.resize(whole.uvAt); },
-        [&] { geometry->triangles.resize(whole.triangleAt); }, [&] { geometry->quads.resize(whole.quadAt); },
-        [&] { geometry->polygons.resize(whole.polygonAt); }};
+    // The whole file's lists are made to size once, each on a thread of its
+    // own, their memory made present in one step (in huge pages where they
+    // fit); every chunk then fills its part of them.
+    const std::function<void()> resizes[] = {[&] { OxFreshMemory::resize(geometry->vertices, whole.vertexAt); },
+                                             [&] { OxFreshMemory::resize(geometry->uvs, whole.uvAt); },
+                                             [&] { OxFreshMemory::resize(geometry->triangles, whole.triangleAt); },
+                                             [&] { OxFreshMemory::resize(geometry->quads, whole.quadAt); },
+                                             [&] { geometry->polygons.resize(whole.polygonAt); }};
     OxParallelRun::forEach(std::size(resizes), [&resizes](size_t i) { resizes[i](); });
     for (size_t i = 0; i < chunks.size(); ++i) {
         Chunk& chunk = chunks[i];
