@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -194,6 +195,13 @@ void OxRSLShader::setOnlyInShadowPass(bool yesNo)
 bool OxRSLShader::addBinding(OxProperty* prop, const QStringList& texts, const char* operation,
                              const std::function<OxShaderParam*(OxProperty*)>& makeBinding)
 {
+    // A property without an owner is handed over: when the shader's owner does
+    // not take it (refused, or its own of that name is bound instead) it is
+    // freed here, so what a script makes never leaks. Owned ones stay put.
+    const auto freeUntaken = qScopeGuard([prop] {
+        if (prop && !prop->parent())
+            delete prop;
+    });
     const QString name = QLatin1String(operation);
     if (!prop) {
         oxShaderWarning(QStringLiteral("NULL property passed to OxRSLShader::%1()").arg(name));

@@ -87,6 +87,9 @@ public Q_SLOTS:
     void setActiveInShadowPass(bool yesNo);
     void setActiveInBakePass(bool yesNo);
     void setOnlyInShadowPass(bool yesNo);
+    // A property without an owner is handed over: the shader's owner takes
+    // it, or it is deleted when refused or when the owner's own property of
+    // that name and class is bound instead.
     bool addShaderProperty(OxProperty* prop, QString token);
     bool addMappableProperty(OxNumericProperty* prop, QString token, QString mapToken);
     bool addMapProperty(OxNumericProperty* prop, QString mapToken);

@@ -232,7 +232,8 @@ TEST_F(ColladaGeometryImportTest, AlternateShapesTakeTheirPlacesAndShareTheNodes
         const QString path =
             writeFile(QStringLiteral("alternates.dae"), documentText(instanceNode("", "s=m1"), defaultAsset(), libraries));
         {
-            CioSmartPtr<ICioDocument> document(CioCreateDocument());
+            CioSmartPtr<ICioDocument> document;
+            *document.Slot() = CioCreateDocument();
             document->NewDocument(nullptr);
             ASSERT_EQ(document->Load(OxColladaText::path(path).constData()), CIO_OK);
             CioSmartPtr<ICioPoserRig> rig;
@@ -276,7 +277,8 @@ TEST_F(ColladaGeometryImportTest, MorphNodesStandOnTheirBaseOrOnTheRigsAlternate
                              "<node id=\"bare\" name=\"bare\"/>";
     const QString path = writeFile(QStringLiteral("morphs.dae"), documentText(nodes, defaultAsset(), libraries));
     {
-        CioSmartPtr<ICioDocument> document(CioCreateDocument());
+        CioSmartPtr<ICioDocument> document;
+        *document.Slot() = CioCreateDocument();
         document->NewDocument(nullptr);
         ASSERT_EQ(document->Load(OxColladaText::path(path).constData()), CIO_OK);
         CioSmartPtr<ICioMorph> based, unbased;

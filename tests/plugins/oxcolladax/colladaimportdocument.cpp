@@ -7,10 +7,18 @@
 
 ColladaImportDocument::ColladaImportDocument(double unitScale)
 {
-    *state.document.Slot() = CioCreateDocument();
-    state.document->NewDocument(nullptr);
+    newDocument();
     state.document->CreateScene("scene", m_scene.Slot());
     state.unitScale = unitScale;
+}
+
+void ColladaImportDocument::newDocument()
+{
+    // The slot takes the one reference the library hands out; the document it
+    // held is let go first.
+    state.document = nullptr;
+    *state.document.Slot() = CioCreateDocument();
+    state.document->NewDocument(nullptr);
 }
 
 ColladaImportDocument::~ColladaImportDocument()
@@ -98,7 +106,6 @@ bool ColladaImportDocument::reload(const QString& path)
         return false;
     m_held.clear();
     m_scene = nullptr;
-    *state.document.Slot() = CioCreateDocument();
-    state.document->NewDocument(nullptr);
+    newDocument();
     return state.document->Load(file.constData()) == CIO_OK;
 }

@@ -39,6 +39,8 @@ public:
     OxColladaImportData state;
 
 private:
+    void newDocument();
+
     CioSmartPtr<ICioScene> m_scene;
     QList<CioSmartPtr<ICioUnknown>> m_held;
 };

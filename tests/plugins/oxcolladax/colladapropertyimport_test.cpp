@@ -179,15 +179,15 @@ TEST_F(ColladaPropertyImportTest, RigNodeSetUpFillsTheGeometryControlAfterTheOth
     control->AddEnumLabel("low");
     control->AddEnumLabel("high");
     ColladaImportDocument::property(documentNode, "XTranslate", Float, 0.5);
-    auto* node = new OxNode(QStringLiteral("node"));
-    node->setObject(ColladaImportDocument::objectWithBase({OxVec3()}));
-    OxColladaNodeImport(doc.state).setupNode(node, documentNode, false);
-    OxEnumProperty* geometryControl = node->getObject()->getGeometryControl();
+    OxNode node(QStringLiteral("node"));
+    node.setObject(ColladaImportDocument::objectWithBase({OxVec3()}));
+    OxColladaNodeImport(doc.state).setupNode(&node, documentNode, false);
+    OxEnumProperty* geometryControl = node.getObject()->getGeometryControl();
     EXPECT_EQ(geometryControl->getNumItems(), 2);
     EXPECT_EQ(doc.state.findImportedProperty(control), geometryControl);
     EXPECT_EQ(doc.state.pendingGeometryControl, nullptr);
     // Created on the node and scaled from metres.
-    auto* length = qobject_cast<OxFloatProperty*>(node->findProperty(QStringLiteral("XTranslate")));
+    auto* length = qobject_cast<OxFloatProperty*>(node.findProperty(QStringLiteral("XTranslate")));
     ASSERT_NE(length, nullptr);
     EXPECT_FLOAT_EQ(length->getValue(), 50.0f);
 }

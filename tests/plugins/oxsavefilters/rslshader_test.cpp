@@ -10,6 +10,7 @@
 #include "shaderobjecttestrenderer.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 #include <functional>
@@ -153,8 +154,9 @@ TEST(RslShaderEmission, aFailingRenderTimeScriptWarnsAndTheShaderIsStillCalled)
 
 TEST(RslShaderMisuse, isWarnedAboutAndRefused)
 {
-    // Every case is refused, so the properties the cases offer stay the test's.
-    std::vector<std::unique_ptr<OxProperty>> offered;
+    // Every case is refused, and a refused property without an owner is the
+    // shader's to free.
+    std::vector<QPointer<OxProperty>> offered;
     const auto offer = [&offered](auto* property) {
         offered.emplace_back(property);
         return property;
@@ -238,6 +240,8 @@ TEST(RslShaderMisuse, isWarnedAboutAndRefused)
         EXPECT_FALSE(c.call(*shader));
         EXPECT_EQ(warnings.warnings().value(0), QLatin1String(c.warning));
         EXPECT_EQ(shader->getNumProperties(), 0);
+        for (const QPointer<OxProperty>& property : offered)
+            EXPECT_TRUE(property.isNull()) << "a refused property is freed";
     }
 }
 
@@ -267,9 +271,17 @@ TEST(RslShaderSetUp, bindingsAreFoundByNameTokenAndPropertyAndRemovedWithSignals
     auto* gain = new OxFloatProperty(QStringLiteral("Gain"));
     gain->setIsMappable(true);
     ASSERT_TRUE(shader->addShaderProperty(gain, QStringLiteral("float gain")));
-    OxFloatProperty sameName(QStringLiteral("Gain")); // not taken: the owner's is bound
-    ASSERT_TRUE(shader->addMappableProperty(&sameName, QStringLiteral("float g2"), QStringLiteral("string gmap")));
-    // The second binding took the owner's property of the same name and class.
+    QPointer<OxFloatProperty> sameName = new OxFloatProperty(QStringLiteral("Gain"));
+    ASSERT_TRUE(shader->addMappableProperty(sameName, QStringLiteral("float g2"), QStringLiteral("string gmap")));
+    // The second binding took the owner's property of the same name and class,
+    // and the one handed over was freed; one another element owns stays its.
+    EXPECT_TRUE(sameName.isNull());
+    OxShaderMaterial other;
+    OxProperty* othersColour = other.findProperty(QStringLiteral("Diffuse Color"));
+    ASSERT_NE(othersColour, nullptr);
+    ASSERT_TRUE(shader->addShaderProperty(othersColour, QStringLiteral("color Cs")));
+    EXPECT_EQ(other.findProperty(QStringLiteral("Diffuse Color")), othersColour);
+    EXPECT_EQ(shader->findPropertyByToken(QStringLiteral("color Cs")), material.findProperty(QStringLiteral("Diffuse Color")));
     EXPECT_EQ(material.findProperty(QStringLiteral("Gain")), gain);
     EXPECT_EQ(shader->findProperty(QStringLiteral("Gain")), gain);
     EXPECT_EQ(shader->findPropertyByToken(QStringLiteral("string gmap")), gain);

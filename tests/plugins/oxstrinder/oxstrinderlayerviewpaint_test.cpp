@@ -155,7 +155,7 @@ TEST_F(StrinderLayerViewPaint, aDeletedLayerLeavesNothingBehind)
     oxUndoStack->undo();
     oxUndoStack->redo();
     QTest::qWait(600);
-    delete fig.figure;
+    oxtest::deleteRemovedFigure(fig.figure);
 }
 
 } // namespace

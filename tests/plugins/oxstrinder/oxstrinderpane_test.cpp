@@ -138,7 +138,7 @@ TEST_F(StrinderPane, theShownGroupFollowsTheSelectedFigure)
     EXPECT_EQ(pane->getSelectedNode(), nullptr);
     EXPECT_EQ(pane->getActiveLayerGroup(), groupOf(nullptr));
     EXPECT_EQ(groupOf(b.figure), nullptr);
-    delete b.figure;
+    oxtest::deleteRemovedFigure(b.figure);
 }
 
 TEST_F(StrinderPane, addingALayerNeedsAGroupAndATitle)

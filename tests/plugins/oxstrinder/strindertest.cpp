@@ -57,6 +57,13 @@ StrinderFigure addStrinderFigure(const QString& name)
     return f;
 }
 
+void deleteRemovedFigure(OxSkeleton* figure)
+{
+    QList<OxNode*> nodes{figure};
+    figure->getNodeChildren(nodes, true);
+    qDeleteAll(nodes);
+}
+
 QList<OxStrinderLayer*> FakeStrinderGroup::getLayers() const
 {
     QList<OxStrinderLayer*> list;

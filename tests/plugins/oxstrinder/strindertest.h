@@ -38,6 +38,9 @@ struct StrinderFigure {
 
 // Adds the figure to the application's scene.
 StrinderFigure addStrinderFigure(const QString& name);
+// Deletes a figure removed from the scene: its bones, removed with it, are
+// the caller's too.
+void deleteRemovedFigure(OxSkeleton* figure);
 
 // A layer group that owns the layers it adopts.
 class FakeStrinderGroup : public OxStrinderGroupLink {
