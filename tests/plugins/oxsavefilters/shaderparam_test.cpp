@@ -209,8 +209,9 @@ TEST(ShaderParamBindings, answerAndEmitByBindingAndPropertyKind)
         EXPECT_EQ(binding->hasString(), a.hasString);
         EXPECT_EQ(binding->hasColor(), a.hasColor);
         EXPECT_EQ(binding->getFloatToken(), shaderParamExpected(a.floatToken, property.get()));
-        if (a.hasFloat)
+        if (a.hasFloat) {
             EXPECT_FLOAT_EQ(binding->getFloatValue(), a.floatValue);
+        }
         EXPECT_EQ(binding->getStringToken(), shaderParamExpected(a.stringToken, property.get()));
         EXPECT_EQ(binding->getStringValue(), QLatin1String(a.stringValue));
         EXPECT_EQ(binding->getColorToken(), shaderParamExpected(a.colorToken, property.get()));

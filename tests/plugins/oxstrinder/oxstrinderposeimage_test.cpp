@@ -136,8 +136,9 @@ TEST_F(StrinderPoseImage, assignImageStoresPathsAsTheAnswersSay)
             EXPECT_EQ(pose->getImageScale(), 0.5);
             EXPECT_FALSE(pose->getImage().isNull());
         }
-        if (!c.copied.isEmpty())
+        if (!c.copied.isEmpty()) {
             EXPECT_EQ(QImage(c.copied).pixelColor(0, 0), QColor(Qt::blue));
+        }
     }
     EXPECT_EQ(QImage(inside->filePath(QStringLiteral("Exists.png"))).pixelColor(0, 0), QColor(Qt::red));
 }
