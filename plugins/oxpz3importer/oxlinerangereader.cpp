@@ -54,15 +54,8 @@ bool OxLineRangeReader::nextLine(char*& line, size_t& length)
             return true;
         }
         searched = m_end - m_begin;
-        if (!refill()) {
-            if (m_begin == m_end)
-                return false;
-            // The file's last line has no line end.
-            line = m_buffer.get() + m_begin;
-            length = m_end - m_begin;
-            m_begin = m_end;
-            return true;
-        }
+        if (!refill())
+            return takeLastLine(line, length);
     }
 }
 
@@ -81,15 +74,23 @@ bool OxLineRangeReader::nextLines(const char*& text, size_t& length)
             return true;
         }
         if (!refill()) {
-            if (m_begin == m_end)
-                return false;
-            // The file's last line has no line end.
-            text = start;
-            length = m_end - m_begin;
-            m_begin = m_end;
-            return true;
+            char* rest = nullptr;
+            const bool taken = takeLastLine(rest, length);
+            text = rest;
+            return taken;
         }
     }
+}
+
+bool OxLineRangeReader::takeLastLine(char*& line, size_t& length)
+{
+    if (m_begin == m_end)
+        return false;
+    // The file's last line has no line end.
+    line = m_buffer.get() + m_begin;
+    length = m_end - m_begin;
+    m_begin = m_end;
+    return true;
 }
 
 qint64 OxLineRangeReader::lineStartAfter(QFile& file, qint64 offset)

@@ -34,6 +34,8 @@ public:
 private:
     // Moves what is left to the front and reads more; false when the range is read.
     bool refill();
+    // What is left once the range is read: its last line, without a line end.
+    bool takeLastLine(char*& line, size_t& length);
 
     QFile m_file;
     qint64 m_left = 0; // bytes of the range not yet read

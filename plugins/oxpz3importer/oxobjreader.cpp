@@ -1006,12 +1006,11 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
     // The whole file's lists are made to size once, each on a thread of its
     // own, their memory made present in one step (in huge pages where they
     // fit); every chunk then fills its part of them.
-    const std::function<void()> resizes[] = {[&] { OxFreshMemory::resize(geometry->vertices, whole.vertexAt); },
-                                             [&] { OxFreshMemory::resize(geometry->uvs, whole.uvAt); },
-                                             [&] { OxFreshMemory::resize(geometry->triangles, whole.triangleAt); },
-                                             [&] { OxFreshMemory::resize(geometry->quads, whole.quadAt); },
-                                             [&] { geometry->polygons.resize(whole.polygonAt); }};
-    OxParallelRun::forEach(std::size(resizes), [&resizes](size_t i) { resizes[i](); });
+    OxParallelRun::all({[&] { OxFreshMemory::resize(geometry->vertices, whole.vertexAt); },
+                        [&] { OxFreshMemory::resize(geometry->uvs, whole.uvAt); },
+                        [&] { OxFreshMemory::resize(geometry->triangles, whole.triangleAt); },
+                        [&] { OxFreshMemory::resize(geometry->quads, whole.quadAt); },
+                        [&] { geometry->polygons.resize(whole.polygonAt); }});
     for (size_t i = 0; i < chunks.size(); ++i) {
         Chunk& chunk = chunks[i];
         chunk.reader = std::make_unique<Private>();

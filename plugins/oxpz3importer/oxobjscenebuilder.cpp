@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFileInfo>
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "oxapp.h"
@@ -110,13 +109,12 @@ OxPolyShape* OxObjSceneBuilder::buildShape(OxObjGeometry&& geometry, const QStri
     mesh->beginEdit(true);
     const int vertexCount = static_cast<int>(geometry.vertices.size());
     auto* uvs = new OxMap(OxMap::Pnt2Map);
-    const std::function<void()> lists[] = {[&] { setVertices(*mesh, geometry.vertices, m_converter); },
-                                           [&] { mesh->setNormalArray(vertexCount); }, [&] { setUVs(*uvs, geometry.uvs); }};
     // Large lists are made on a thread each: their memory is fresh, and making
     // it present costs more than filling it.
-    const size_t threads = geometry.vertices.size() + geometry.uvs.size() < kParallelEntries ? 1 : std::size(lists);
-    const auto make = [&lists](size_t i) { lists[i](); };
-    OxParallelRun::forEach(std::size(lists), make, threads);
+    const size_t threads = geometry.vertices.size() + geometry.uvs.size() < kParallelEntries ? 1 : 3;
+    OxParallelRun::all({[&] { setVertices(*mesh, geometry.vertices, m_converter); }, [&] { mesh->setNormalArray(vertexCount); },
+                        [&] { setUVs(*uvs, geometry.uvs); }},
+                       threads);
     mesh->setUVList(uvs);
 
     const bool hasUVs = !geometry.uvs.empty();

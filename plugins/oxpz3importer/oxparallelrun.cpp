@@ -117,3 +117,9 @@ void OxParallelRun::forEach(size_t count, const std::function<void(size_t)>& wor
     if (failure)
         std::rethrow_exception(failure);
 }
+
+void OxParallelRun::all(std::initializer_list<std::function<void()>> tasks, size_t threads)
+{
+    forEach(
+        tasks.size(), [&tasks](size_t i) { tasks.begin()[i](); }, threads);
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 
 // Runs the work items of a read on several threads, which are kept for the
 // next run.
@@ -14,4 +15,6 @@ public:
     // alone. The first exception a work item throws is thrown again here
     // once all threads are done.
     static void forEach(size_t count, const std::function<void(size_t)>& work, size_t threads = 0);
+    // Runs each of `tasks` once, as forEach runs its items.
+    static void all(std::initializer_list<std::function<void()>> tasks, size_t threads = 0);
 };
