@@ -4,6 +4,7 @@
 #include "dlcontext.h"
 #include "tiffimagefile.h"
 
+#include <QImageReader>
 #include <QString>
 
 #include <map>
@@ -13,44 +14,63 @@
 namespace {
 std::shared_mutex textureMutex;
 
+// One path's thing, made once however many threads ask for it at the same time.
+template <typename T> struct Entry {
+    std::once_flag made;
+    std::shared_ptr<const T> value;
+};
+
 // Each kind of cached thing lives in its own table under the path it came from.
-template <typename T> std::map<std::string, std::shared_ptr<const T>>& table()
+template <typename T> std::map<std::string, std::shared_ptr<Entry<T>>>& table()
 {
-    static std::map<std::string, std::shared_ptr<const T>> entries;
+    static std::map<std::string, std::shared_ptr<Entry<T>>> entries;
     return entries;
 }
 
-// The entry under path, made by make() on first use. Shading threads look textures up all
-// the time; only a first load writes. make() runs without the lock held, as it may load
-// other entries.
+// The thing under path, made by make() on first use while the threads that ask for it
+// meanwhile wait (a texture is read once, and what goes wrong is said once). Shading
+// threads look textures up all the time; only a first lookup writes. make() runs without
+// the table's lock held, as it may load other entries.
 template <typename T, typename Make> std::shared_ptr<const T> cached(const std::string& path, const Make& make)
 {
+    std::shared_ptr<Entry<T>> entry;
     {
         std::shared_lock<std::shared_mutex> lock(textureMutex);
         const auto it = table<T>().find(path);
         if (it != table<T>().end())
-            return it->second;
+            entry = it->second;
     }
-    std::shared_ptr<const T> made = make();
-    std::unique_lock<std::shared_mutex> lock(textureMutex);
-    return table<T>().emplace(path, std::move(made)).first->second;
+    if (!entry) {
+        std::unique_lock<std::shared_mutex> lock(textureMutex);
+        entry = table<T>().emplace(path, std::make_shared<Entry<T>>()).first->second;
+    }
+    std::call_once(entry->made, [&] { entry->value = make(); });
+    return entry->value;
 }
 } // namespace
 
 std::shared_ptr<const QImage> DlTextureCache::get(const std::string& path)
 {
+    if (path.empty()) // a shader's way of naming no texture
+        return nullptr;
     return cached<QImage>(path, [&]() -> std::shared_ptr<const QImage> {
         // TIFF files (our texture files among them) are read with libtiff, so they do not
         // depend on which Qt image plug-ins are installed. Their colours are looked up as
-        // stored, premultiplied.
+        // stored, premultiplied. A file that cannot be read is named once a frame, as the
+        // cache is emptied before each.
         std::string error;
         QImage image;
         if (TiffImageFile::isTiff(path)) {
             if (TiffImageFile::read(path, image, error))
                 image.reinterpretAsFormat(QImage::Format_RGBA8888);
         } else {
-            image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGBA8888);
+            QImageReader reader(QString::fromStdString(path));
+            image = reader.read().convertToFormat(QImage::Format_RGBA8888);
+            if (image.isNull())
+                error = path + ": " + reader.errorString().toStdString();
         }
+        if (image.isNull())
+            DlContext::report(RIE_NOFILE, RIE_WARNING, "cannot read the texture " + error);
         return image.isNull() ? nullptr : std::make_shared<const QImage>(image);
     });
 }

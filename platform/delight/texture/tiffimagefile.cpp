@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QtEndian>
 
 #include <tiffio.h>
 
@@ -146,22 +147,17 @@ bool readDirectory(TIFF* tif, const std::string& path, QImage& image, std::strin
         error = path + ": not enough memory for the image";
         return false;
     }
-    // libtiff hands out premultiplied colours whatever alpha kind the file holds.
-    std::vector<uint32_t> raster(size_t(width) * height);
-    if (!TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
+    // libtiff hands out premultiplied colours whatever alpha kind the file holds, a 32-bit word
+    // a pixel with red in its low byte: read straight into the image, whose rows have no gaps,
+    // and put the words in little-endian order, the image's byte order (nothing to do on
+    // most machines). Data that cannot be decoded fails the read instead of leaving holes.
+    uint32_t* raster = reinterpret_cast<uint32_t*>(result.bits());
+    if (!TIFFReadRGBAImageOriented(tif, width, height, raster, ORIENTATION_TOPLEFT, 1)) {
         error = path + ": " + (lastTiffError.empty() ? std::string("unreadable TIFF image") : lastTiffError);
         return false;
     }
-    for (uint32_t y = 0; y < height; ++y) {
-        uint8_t* line = result.scanLine(int(y));
-        for (uint32_t x = 0; x < width; ++x) {
-            uint32_t p = raster[size_t(y) * width + x];
-            line[4 * x] = uint8_t(TIFFGetR(p));
-            line[4 * x + 1] = uint8_t(TIFFGetG(p));
-            line[4 * x + 2] = uint8_t(TIFFGetB(p));
-            line[4 * x + 3] = uint8_t(TIFFGetA(p));
-        }
-    }
+    for (uint32_t *p = raster, *end = raster + size_t(width) * height; p != end; ++p)
+        *p = qToLittleEndian(*p);
     image = result;
     return true;
 }

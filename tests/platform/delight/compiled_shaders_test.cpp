@@ -526,6 +526,51 @@ TEST(CompiledShaders, WideLookupsReadTheStoredMipLevels)
     expectShaderCases(dir, madeCases, [] {});
 }
 
+// A texture that cannot be read shades white, and the render names the file and why, once
+// a frame however many points look it up: a missing file, a file that is no image, and a
+// texture file whose image data is damaged (a read that went on would show its holes).
+TEST(CompiledShaders, UnreadableTexturesAreNamedOnceAFrameAndShadeWhite)
+{
+    QTemporaryDir dir;
+    QImage noise(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 13) % 256, (y * 29) % 256));
+    const std::string damaged = dir.filePath("damaged.tdl").toStdString();
+    std::string error;
+    ASSERT_TRUE(TiffImageFile::write(damaged, {noise}, TiffImageFile::WriteOptions(), error)) << error;
+    {
+        QFile file(QString::fromStdString(damaged));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(64));
+        ASSERT_EQ(file.write(QByteArray(512, '\x5a')), 512); // inside the compressed pixels
+    }
+    QImage image;
+    EXPECT_FALSE(TiffImageFile::read(damaged, image, error));
+    const std::string junk = dir.filePath("junk.png").toStdString();
+    {
+        QFile file(QString::fromStdString(junk));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture here");
+    }
+    const std::string absent = dir.filePath("absent.tdl").toStdString();
+    RiErrorHandler(keepError);
+    for (const std::string& path : {absent, junk, damaged}) {
+        for (const char* lookup : {"", ", \"blur\", 0.5"}) {
+            const std::string shader = "unreadable";
+            compileInto(dir, shader, "surface " + shader + "() { Oi = Os; Ci = texture(\"" + path + "\", s, t" + lookup + "); }");
+            errorMessages.clear();
+            renderScene(dir.path().toStdString(), shader.c_str(), [] {});
+            EXPECT_EQ(compiledImage.at(kWidth / 2, kHeight / 2)[0], 255) << path << lookup;
+            EXPECT_EQ(std::count_if(errorMessages.begin(), errorMessages.end(),
+                                    [&](const std::string& m) { return m.find("cannot read the texture " + path + ": ") == 0; }),
+                      1)
+                << path << lookup << (errorMessages.empty() ? ": no message" : ": " + errorMessages[0]);
+        }
+    }
+    RiErrorHandler(RiErrorPrint);
+}
+
 // Shaders ask the renderer for its options, the surface's attributes and texture files:
 // 1 with the variable filled when the renderer holds the value in a fitting kind and size,
 // 0 with the variable left alone otherwise.
