@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QScriptEngine>
 #include <QTimer>
 
@@ -28,6 +29,20 @@ void waitForTool(OxDelightProcess* process)
 {
     while (process->isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+}
+
+// Runs the conversions one after the other in the background, each process deleting
+// itself; the baker hears of the end of the last one, when every image exists.
+void convertInBackground(QList<QStringList> conversions, QPointer<OxAbstractTextureBaker> baker)
+{
+    auto* process = new OxDelightProcess(conversions.takeFirst(), QString());
+    process->setAutoDelete(true);
+    if (!conversions.isEmpty())
+        QObject::connect(process, &OxDelightProcess::processFinished, process,
+                         [conversions, baker] { convertInBackground(conversions, baker); });
+    else if (baker)
+        QObject::connect(process, &OxDelightProcess::processFinished, baker, &OxAbstractTextureBaker::saveFileFinished);
+    process->run();
 }
 
 void publishOptionsToScripts()
@@ -299,36 +314,28 @@ void OxDelightRenderer::saveBakeImage(const OxBakerOptions& options, bool wait)
                            bakeFile,
                            image};
     };
-    OxAbstractTextureBaker* baker = oxApp && oxApp->getTextureBakerMgr()
-                                        ? oxApp->getTextureBakerMgr()->findBaker(QStringLiteral("Ox3DelightTextureBaker"))
-                                        : nullptr;
-    // Runs one conversion; without waiting, `notify` tells the baker when the image exists.
-    auto convert = [&](const QStringList& arguments, bool notify) {
-        auto* process = new OxDelightProcess(arguments, QString());
-        if (wait) {
-            QElapsedTimer clock;
-            clock.start();
-            process->run();
-            waitForTool(process);
-            const qint64 tenths = clock.elapsed() / 100;
-            if (oxApp)
-                oxApp->log(QStringLiteral("Image created in %1 min %2.%3 sec.")
-                               .arg(tenths / 600)
-                               .arg((tenths / 10) % 60)
-                               .arg(tenths % 10));
-            delete process;
-            return;
-        }
-        if (notify && baker)
-            connect(process, &OxDelightProcess::processFinished, baker, &OxAbstractTextureBaker::saveFileFinished);
-        process->setAutoDelete(true);
-        process->run();
-    };
-    convert(commandLine(options.bakerFileName, options.renderImageFileName), !options.normalMap);
+    QList<QStringList> conversions = {commandLine(options.bakerFileName, options.renderImageFileName)};
     if (options.normalMap) {
         const QString image = OxFileIO::getFilePath(options.renderImageFileName) + QStringLiteral("/normal_") +
                               OxFileIO::getBaseFileName(options.renderImageFileName) + QLatin1Char('.') +
                               OxFileIO::getFileExtension(options.renderImageFileName);
-        convert(commandLine(options.normalMapBakerFileName, image), true);
+        conversions.append(commandLine(options.normalMapBakerFileName, image));
+    }
+    if (!wait) {
+        convertInBackground(conversions, oxApp && oxApp->getTextureBakerMgr()
+                                             ? oxApp->getTextureBakerMgr()->findBaker(QStringLiteral("Ox3DelightTextureBaker"))
+                                             : nullptr);
+        return;
+    }
+    for (const QStringList& arguments : conversions) {
+        OxDelightProcess process(arguments, QString());
+        QElapsedTimer clock;
+        clock.start();
+        process.run();
+        waitForTool(&process);
+        const qint64 tenths = clock.elapsed() / 100;
+        if (oxApp)
+            oxApp->log(
+                QStringLiteral("Image created in %1 min %2.%3 sec.").arg(tenths / 600).arg((tenths / 10) % 60).arg(tenths % 10));
     }
 }

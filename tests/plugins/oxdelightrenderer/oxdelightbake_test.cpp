@@ -71,8 +71,11 @@ protected:
         script = dir.filePath(QStringLiteral("fake-tdlmake"));
         QFile file(script);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // The skin image takes a while, so that a normal map converted beside it would be
+        // done first.
         file.write("#!/bin/sh\n"
                    "for last; do :; done\n"
+                   "case \"$last\" in */skin.png) sleep 0.3;; esac\n"
                    "printf '%s\\n' \"$@\" > \"$last.args\"\n"
                    "touch \"$last\"\n");
         file.close();
@@ -212,6 +215,7 @@ TEST_F(Baking, bakeFilesBecomeImagesAndTheBakerHearsOfTheLastOne)
         renderer.saveBakeImage(options, false);
         waitUntil([&] { return baker.finished == 1; });
         EXPECT_EQ(baker.finished, 1);
+        // When the baker hears, every image is there.
         for (const QString& image : c.images) {
             const QStringList args = readLines(dir.filePath(image + QStringLiteral(".args")));
             const QString bakeFile =
