@@ -20,11 +20,12 @@ DlMipPyramid::Level DlMipPyramid::fromImage(const QImage& image)
     Level level;
     level.width = rgba.width();
     level.height = rgba.height();
-    level.texels.reserve(size_t(level.width) * size_t(level.height));
+    level.channels.reserve(3 * size_t(level.width) * size_t(level.height));
     for (int y = 0; y < level.height; ++y) {
         const uchar* p = rgba.constScanLine(y);
         for (int x = 0; x < level.width; ++x, p += 4)
-            level.texels.emplace_back(DlVec3(p[0], p[1], p[2]) * (1.0f / 255.0f));
+            for (int c = 0; c < 3; ++c)
+                level.channels.push_back(uint16_t(p[c] * 257)); // 255 * 257 = 65535
     }
     return level;
 }
@@ -36,7 +37,7 @@ DlMipPyramid::Level DlMipPyramid::halved(const Level& level)
     Level next;
     next.width = std::max(1, level.width / 2);
     next.height = std::max(1, level.height / 2);
-    next.texels.reserve(size_t(next.width) * size_t(next.height));
+    next.channels.reserve(3 * size_t(next.width) * size_t(next.height));
     for (int y = 0; y < next.height; ++y) {
         const int y0 = 2 * y, y1 = y + 1 == next.height ? level.height : std::min(level.height, 2 * y + 2);
         for (int x = 0; x < next.width; ++x) {
@@ -45,10 +46,16 @@ DlMipPyramid::Level DlMipPyramid::halved(const Level& level)
             for (int py = y0; py < y1; ++py)
                 for (int px = x0; px < x1; ++px)
                     sum += level.at(px, py);
-            next.texels.push_back(sum / float((y1 - y0) * (x1 - x0)));
+            next.add(sum / float((y1 - y0) * (x1 - x0)));
         }
     }
     return next;
+}
+
+void DlMipPyramid::Level::add(const DlVec3& colour)
+{
+    for (float c : {colour.x, colour.y, colour.z})
+        channels.push_back(uint16_t(std::lround(std::clamp(c, 0.0f, 1.0f) * 65535.0f)));
 }
 
 DlVec3 DlMipPyramid::bilinear(const Level& level, float s, float t)

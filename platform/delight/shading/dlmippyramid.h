@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <vector>
 
 // A texture and its halvings down to one texel, so that a lookup over a wide area reads
@@ -22,10 +23,17 @@ public:
     int levelCount() const { return int(m_levels.size()); }
 
 private:
+    // Channels are kept in 16 bits, half the room of floats: the full-size level holds
+    // 8-bit colours exactly, and a halving's rounding (under 1e-5) cannot be seen.
     struct Level {
         int width = 0, height = 0;
-        std::vector<DlVec3> texels;
-        const DlVec3& at(int x, int y) const { return texels[size_t(y) * size_t(width) + size_t(x)]; }
+        std::vector<uint16_t> channels; // red, green and blue of each texel, row by row
+        DlVec3 at(int x, int y) const
+        {
+            const uint16_t* c = &channels[3 * (size_t(y) * size_t(width) + size_t(x))];
+            return DlVec3(c[0], c[1], c[2]) * (1.0f / 65535.0f);
+        }
+        void add(const DlVec3& colour);
     };
     static Level fromImage(const QImage& image);
     static Level halved(const Level& level);
