@@ -100,15 +100,18 @@ void OxParallelRun::forEach(size_t count, const std::function<void(size_t)>& wor
     std::atomic<size_t> next{0};
     std::mutex failureLock;
     std::exception_ptr failure;
+    // An item that throws does not stop the thread taking items: the threads
+    // that would take the rest may not have started yet.
     const std::function<void()> takeItems = [&] {
-        try {
-            for (size_t i = next++; i < count; i = next++)
+        for (size_t i = next++; i < count; i = next++) {
+            try {
                 work(i);
-        } catch (...) {
-            // Handed to the caller: an exception must not end a thread of its own.
-            const std::lock_guard<std::mutex> lock(failureLock);
-            if (!failure)
-                failure = std::current_exception();
+            } catch (...) {
+                // Handed to the caller: an exception must not end a thread of its own.
+                const std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+            }
         }
     };
     const size_t helpers = std::min(threads, count) - (count > 0 ? 1 : 0);

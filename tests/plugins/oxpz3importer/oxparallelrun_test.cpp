@@ -46,8 +46,8 @@ TEST(OxParallelRunTest, RunsInsideRunsAndAlongsideOthers)
     EXPECT_EQ(inner, 2 * 8 * 10);
 }
 
-// A work item's exception reaches the caller once every thread is done,
-// instead of ending the program.
+// A work item's exception reaches the caller once every other item has run
+// (whichever thread took it, started or not), instead of ending the program.
 TEST(OxParallelRunTest, AnItemsExceptionReachesTheCaller)
 {
     std::atomic<int> finished{0};
