@@ -7,10 +7,26 @@
 #include "oxundostack.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGLWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace oxtest {
+
+QImage grabWindowOnceDrawn(QWidget* window, QWidget* viewport, QImage* shown, const std::function<bool(const QImage&)>& drawn)
+{
+    QImage screenshot;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QTest::qWait(50);
+        screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
+    } while (!drawn(*shown) && waited.elapsed() < 30000);
+    return screenshot;
+}
 
 void MainWindowTest::SetUp()
 {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 class OxMainWindow;
+class QWidget;
 
 namespace oxtest {
 
@@ -23,6 +26,12 @@ protected:
 
     OxMainWindow* window = nullptr;
 };
+
+// A screenshot of `window` once `drawn` holds for the part of it that `viewport`
+// covers, or after half a minute: on a busy machine, software OpenGL may show a
+// frame of the old scene or size for seconds after the window is exposed.
+// `shown` receives the viewport's part.
+QImage grabWindowOnceDrawn(QWidget* window, QWidget* viewport, QImage* shown, const std::function<bool(const QImage&)>& drawn);
 
 // Collects what goes to Qt's warning output while it lives.
 class WarningCatcher {

@@ -6,6 +6,7 @@
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxfilefilter.h"
+#include "oxmainwindowtest.h"
 #include "oxnode.h"
 #include "oxpanemgr.h"
 #include "oxprogresswgt.h"
@@ -23,14 +24,12 @@
 
 #include <QApplication>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScriptEngine>
 #include <QSet>
 #include <QStatusBar>
@@ -89,21 +88,13 @@ double mainWindowRedShare(const QImage& image)
     return image.isNull() ? 0.0 : double(red) / (image.width() * image.height());
 }
 
-// The window once its viewport `viewport` has drawn the test figure: on a busy
-// machine a frame of the empty scene at the old size can stand well after the
-// window is exposed. `shown` receives the viewport's part.
+// The window once its viewport `viewport` has drawn the test figure on its
+// background; `shown` receives the viewport's part.
 QImage grabMainWindowWhenDrawn(OxMainWindow* window, Ox3DViewport* viewport, QImage* shown)
 {
-    QImage screenshot;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        QTest::qWait(50);
-        screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
-        *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
-    } while ((oxtest::colourShare(*shown, viewport->getBackground()) <= 0.3 || mainWindowRedShare(*shown) <= 0.01) &&
-             waited.elapsed() < 5000);
-    return screenshot;
+    return oxtest::grabWindowOnceDrawn(window, viewport, shown, [&](const QImage& image) {
+        return oxtest::colourShare(image, viewport->getBackground()) > 0.3 && mainWindowRedShare(image) > 0.01;
+    });
 }
 
 TEST_F(MainWindowTest, OpensWithViewportAndSavesScreenshot)

@@ -10,9 +10,6 @@
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,19 +27,11 @@ double sampleShirtShare(const QImage& image)
     return image.isNull() ? 0.0 : double(shirt) / (image.width() * image.height());
 }
 
-// The window once the viewport shows the shirt (or after a few seconds);
-// `shown` receives the viewport's part.
+// The window once the viewport shows the shirt; `shown` receives the viewport's part.
 QImage grabSampleWindow(OxMainWindow* window, Ox3DViewport* viewport, QImage* shown)
 {
-    QImage screenshot;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        QTest::qWait(50);
-        screenshot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
-        *shown = screenshot.copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
-    } while (sampleShirtShare(*shown) < 0.005 && waited.elapsed() < 5000);
-    return screenshot;
+    return oxtest::grabWindowOnceDrawn(window, viewport, shown,
+                                       [](const QImage& image) { return sampleShirtShare(image) >= 0.005; });
 }
 
 class MainWindowSample : public oxtest::MainWindowTest {};
@@ -67,7 +56,7 @@ TEST_F(MainWindowSample, TheSampleFigureShowsInItsMaterialsInTheWindowAndInFullS
     window->goFullScreen();
     settle();
     // Once the bars and docks are gone the viewport fills the window; the screen follows a little later.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return viewport->mapTo(window, QPoint(0, 0)) == QPoint(0, 0); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewport->mapTo(window, QPoint(0, 0)) == QPoint(0, 0); }, 30000));
     QTest::qWait(300);
     const QImage fullScreen = grabSampleWindow(window, viewport, &shown);
     oxtest::saveArtefact(fullScreen, QStringLiteral("main-window-sample-fullscreen.png"));
