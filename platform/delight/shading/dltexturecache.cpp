@@ -69,9 +69,11 @@ std::shared_ptr<const QImage> DlTextureCache::get(const std::string& path)
             if (image.isNull())
                 error = path + ": " + reader.errorString().toStdString();
         }
-        if (image.isNull())
+        if (image.isNull()) {
             DlContext::report(RIE_NOFILE, RIE_WARNING, "cannot read the texture " + error);
-        return image.isNull() ? nullptr : std::make_shared<const QImage>(image);
+            return nullptr;
+        }
+        return std::make_shared<const QImage>(image);
     });
 }
 
