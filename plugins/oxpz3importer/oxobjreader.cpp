@@ -10,8 +10,10 @@
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -24,6 +26,7 @@
 
 #include "oxlinerangereader.h"
 #include "oxobjlinecounter.h"
+#include "oxobjplaintext.h"
 #include "oxobjreadcode.h"
 
 namespace oxobjreader {
@@ -106,7 +109,7 @@ long long parseIndex(const char* p, const char** end = nullptr)
 
 // A 1-based reference, or a negative one counting back from the end of a list
 // of `size` entries, as a 0-based index; -1 when it lies outside the list.
-long long resolveReference(long long reference, size_t size)
+[[gnu::always_inline]] inline long long resolveReference(long long reference, size_t size)
 {
     const long long count = static_cast<long long>(size);
     const long long index = reference < 0 ? reference + count : reference - 1;
@@ -122,7 +125,8 @@ struct ForwardReference {
 
 // The 0-based index of a vertex or normal reference, or -1; a reference past
 // the list read so far is kept in `forward`.
-long long resolveForwardReference(long long reference, size_t size, ForwardReference& forward, int line)
+[[gnu::always_inline]] inline long long resolveForwardReference(long long reference, size_t size, ForwardReference& forward,
+                                                                int line)
 {
     if (reference <= static_cast<long long>(size) || reference > std::numeric_limits<int>::max())
         return resolveReference(reference, size);
@@ -159,33 +163,7 @@ CornerFields readCorner(const char* token)
     return corner;
 }
 
-// Plain decimal text ("-1.25", "3e-2") at `text`, short enough that its
-// digits cannot overflow, read in one correctly rounded step up to `end`;
-// `end` receives where it stops. Other text gives nothing.
-std::optional<float> readPlainNumber(const char* text, const char* stop, const char*& end)
-{
-    // std::from_chars also reads "inf" and "nan", which are no plain numbers.
-    const char first = text < stop && *text == '-' ? text[1] : *text;
-    if (text == stop || !((first >= '0' && first <= '9') || first == '.'))
-        return std::nullopt;
-    float value = 0.0f;
-    const std::from_chars_result read = std::from_chars(text, stop, value);
-    if (read.ec != std::errc() || read.ptr - text > 32)
-        return std::nullopt;
-    end = read.ptr;
-    return value;
-}
-
-// The references of one face corner as written; a missing UV or normal field
-// is absent. No member has a default: a face's corners are read into room
-// that is only set up as far as it is used.
-struct CornerReferences {
-    long long vertex;
-    long long uv;
-    long long normal;
-    bool hasUV;
-    bool hasNormal;
-};
+using CornerReferences = OxObjPlainText::Corner;
 
 CornerReferences cornerReferences(const char* token)
 {
@@ -197,61 +175,6 @@ CornerReferences cornerReferences(const char* token)
     corner.uv = corner.hasUV ? parseIndex(fields.uv) : 0;
     corner.normal = corner.hasNormal ? parseIndex(fields.normal) : 0;
     return corner;
-}
-
-// An index of at least one digit at `p`, read as parseIndex reads it; false
-// when there is no digit.
-bool readPlainIndex(const char*& p, long long& value)
-{
-    const char* start = p;
-    value = parseIndex(p, &p);
-    return p > start && p[-1] >= '0' && p[-1] <= '9';
-}
-
-// A corner of the plain forms "v", "v/t", "v//n" or "v/t/n" ending at a
-// separator; false for any other form, which the token path reads.
-bool readPlainCorner(const char*& p, CornerReferences& corner)
-{
-    corner = CornerReferences{};
-    if (!readPlainIndex(p, corner.vertex))
-        return false;
-    if (*p == '/') {
-        ++p;
-        if (*p != '/') {
-            if (!readPlainIndex(p, corner.uv))
-                return false;
-            corner.hasUV = true;
-        }
-        if (*p == '/') {
-            ++p;
-            if (!readPlainIndex(p, corner.normal))
-                return false;
-            corner.hasNormal = true;
-        }
-    }
-    return OxTextInputFile::isTokenSeparator(*p);
-}
-
-const char* skipSeparators(const char* p, const char* stop)
-{
-    while (p < stop && OxTextInputFile::isTokenSeparator(*p))
-        ++p;
-    return p;
-}
-
-// The next `count` tokens of the line as plain numbers; false when there are
-// fewer or one is not plain.
-bool readPlainNumbers(const char* p, const char* stop, float* values, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        p = skipSeparators(p, stop);
-        const std::optional<float> value = readPlainNumber(p, stop, p);
-        // A number is plain only when its whole token is read.
-        if (!value || (p < stop && !OxTextInputFile::isTokenSeparator(*p)))
-            return false;
-        values[i] = *value;
-    }
-    return true;
 }
 
 // Faces whose normal or UV references point outside the file's lists: each
@@ -294,6 +217,26 @@ template <class List> void reserveRoom(List& list, size_t count)
 {
     list.reserve(count);
     OxFreshMemory::adviseHugePages(list.data(), list.capacity() * sizeof(*list.data()));
+}
+
+// A part of the room a list is about to fill, a few huge pages at most.
+struct FreshRoom {
+    const void* at = nullptr;
+    size_t bytes = 0;
+};
+
+// Reserves room for `count` entries in `list` and adds the new room's parts to `rooms`.
+template <class List> void reserveFreshRoom(List& list, size_t count, std::vector<FreshRoom>& rooms)
+{
+    constexpr uintptr_t kPart = uintptr_t(4) << 20;
+    list.reserve(count);
+    OxFreshMemory::adviseHugePages(list.data() + list.size(), (count - std::min(count, list.size())) * sizeof(*list.data()));
+    const auto end = reinterpret_cast<uintptr_t>(list.data() + count);
+    for (auto at = reinterpret_cast<uintptr_t>(list.data() + list.size()); at < end;) {
+        const uintptr_t next = std::min(end, (at / kPart + 1) * kPart);
+        rooms.push_back({reinterpret_cast<const void*>(at), next - at});
+        at = next;
+    }
 }
 
 // Thrown by the reader of a chunk that uses more materials than its facets
@@ -346,6 +289,9 @@ struct OxObjReader::Private {
     // The line of an error found after the line it is on; -1 for the current line.
     int errorLine = -1;
     std::vector<OxObjEdgeIndices> corners;
+    // The corners of a face of the plain form, which has at most this many.
+    static constexpr int kMaxPlainCorners = 32;
+    std::array<OxObjEdgeIndices, kMaxPlainCorners> plainCorners;
     std::vector<int> activeGroups;
     // The groups of the facets read, as runs; a new run starts with the
     // first facet after the active groups changed.
@@ -419,17 +365,24 @@ struct OxObjReader::Private {
     void readUV(char** tokens, int count);
     void readGroups(char** tokens, int count);
     void readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
-    // A face being read: whether its first corner has a UV field, the UV its
-    // corners carry on, and what was lost.
+    // A face being read: the whole file's vertices, UVs and normals before
+    // it, whether its first corner has a UV field, the UV its corners carry
+    // on, and what was lost.
     struct FaceState {
+        size_t vertices = 0;
+        size_t uvs = 0;
+        size_t normals = 0;
         bool hasUVs = false;
         int uv = 0;
         bool uvLost = false;
         bool normalLost = false;
         ForwardReference forwardNormal;
     };
+    // A corner's indices; `face` learns what the corner lost.
+    [[gnu::always_inline]] inline OxObjEdgeIndices resolveCorner(const CornerReferences& corner, FaceState& face, int line);
     void addCorner(const CornerReferences& corner, FaceState& face, int line);
-    void endFace(const FaceState& face, int line);
+    // Stores the face of `count` resolved corners, those that lost their UVs set to UV 0.
+    [[gnu::always_inline]] inline void endFace(const FaceState& face, OxObjEdgeIndices* faceCorners, size_t count, int line);
     // Reads a "v", "vt", "vn" or "f" line of the plain forms straight from its
     // text [p, stop) (followed by a terminator); false, with nothing changed,
     // for any other line, which is then split into tokens and read that way.
@@ -448,17 +401,19 @@ struct OxObjReader::Private {
     // The chunks of the file at `path`; none when the file is small or
     // compressed, which a single pass reads.
     std::vector<Chunk> chunksOf(const QString& path) const;
+    int threadCount() const;
     void checkForwardReferences();
     void collectWarnings();
     // Counts line, point and free-form elements; false for any other keyword.
     bool countDroppedElement(const char* keyword);
     // The lists being read, in the geometry or, for a chunk, in its slices.
-    void addVertex(const OxObjPoint& point);
-    void addUV(const OxObjUV& uv);
-    size_t vertexCount() const;
-    size_t uvCount() const;
-    void startFace();
-    void finishFace();
+    [[gnu::always_inline]] inline void addVertex(const OxObjPoint& point);
+    [[gnu::always_inline]] inline void addUV(const OxObjUV& uv);
+    [[gnu::always_inline]] inline size_t vertexCount() const;
+    [[gnu::always_inline]] inline size_t uvCount() const;
+    // `hasUVs`: whether the face's first corner has a UV field.
+    [[gnu::always_inline]] inline FaceState startFace(bool hasUVs);
+    [[gnu::always_inline]] inline void storeFacet(const OxObjEdgeIndices* faceCorners, size_t count);
     OxObjGroupRuns::Facets facetCount() const;
     // Fills the groups' facet lists once every facet is read.
     void fillGroups();
@@ -624,9 +579,7 @@ void OxObjReader::Private::readGroups(char** tokens, int count)
 
 void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter)
 {
-    startFace();
-    FaceState face;
-    face.hasUVs = count > 1 && readCorner(tokens[1]).uv != nullptr;
+    FaceState face = startFace(count > 1 && readCorner(tokens[1]).uv != nullptr);
     for (int i = 1; i < count; ++i) {
         const char* token = tokens[i];
         if (token[0] == '\\') {
@@ -641,88 +594,90 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
         }
         addCorner(cornerReferences(token), face, lineCounter);
     }
-    endFace(face, lineCounter);
+    endFace(face, corners.data(), corners.size(), lineCounter);
+    corners.clear();
 }
 
-void OxObjReader::Private::addCorner(const CornerReferences& corner, FaceState& face, int line)
+OxObjEdgeIndices OxObjReader::Private::resolveCorner(const CornerReferences& corner, FaceState& face, int line)
 {
-    const size_t verticesSoFar = vertexBase + vertexCount();
-    const long long vertex = resolveForwardReference(corner.vertex, verticesSoFar, forwardVertex, line);
+    const long long vertex = resolveForwardReference(corner.vertex, face.vertices, forwardVertex, line);
     if (vertex < 0)
-        throw OxReadError(QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(corner.vertex).arg(verticesSoFar));
+        throw OxReadError(QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(corner.vertex).arg(face.vertices));
     // A corner without a UV field takes the UV of the corner before it.
     if (face.hasUVs && options.includeUVs && corner.hasUV) {
-        const long long index = resolveReference(corner.uv, uvBase + uvCount());
+        const long long index = resolveReference(corner.uv, face.uvs);
         face.uvLost = face.uvLost || index < 0;
         face.uv = index < 0 ? 0 : static_cast<int>(index);
     }
     if (corner.hasNormal)
-        face.normalLost =
-            resolveForwardReference(corner.normal, normalBase + normalCount, face.forwardNormal, line) < 0 || face.normalLost;
-    if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
-        throw OxReadError(QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners));
-    corners.push_back({static_cast<int>(vertex), face.uv});
+        face.normalLost = resolveForwardReference(corner.normal, face.normals, face.forwardNormal, line) < 0 || face.normalLost;
+    return {static_cast<int>(vertex), face.uv};
 }
 
-void OxObjReader::Private::endFace(const FaceState& face, int line)
+void OxObjReader::Private::addCorner(const CornerReferences& corner, FaceState& face, int line)
+{
+    const OxObjEdgeIndices indices = resolveCorner(corner, face, line);
+    if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
+        throw OxReadError(QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners));
+    corners.push_back(indices);
+}
+
+void OxObjReader::Private::endFace(const FaceState& face, OxObjEdgeIndices* faceCorners, size_t count, int line)
 {
     if (face.uvLost) {
         droppedUVs.add(line);
-        for (OxObjEdgeIndices& corner : corners)
-            corner.uv = 0;
+        for (size_t c = 0; c < count; ++c)
+            faceCorners[c].uv = 0;
     }
     if (face.normalLost)
         droppedNormals.add(line);
     else if (face.forwardNormal.reference > 0)
         forwardNormals.push_back(face.forwardNormal);
-    finishFace();
+    storeFacet(faceCorners, count);
 }
 
 bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int line)
 {
-    p = skipSeparators(p, stop);
+    using Plain = OxObjPlainText;
+    p = Plain::skipSeparators(p, stop);
     if (stop - p < 2)
         return false;
-    const auto separator = OxTextInputFile::isTokenSeparator;
-    if (p[0] == 'v' && separator(p[1])) {
+    if (p[0] == 'v' && Plain::isSeparator(p[1])) {
         float values[3];
-        if (!readPlainNumbers(p + 1, stop, values, 3))
+        if (!Plain::numbers(p + 1, stop, values, 3))
             return false;
         addVertex({values[0], values[1], values[2]});
         return true;
     }
-    if (p[0] == 'v' && p[1] == 'n' && separator(p[2])) {
+    if (p[0] == 'v' && p[1] == 'n' && Plain::isSeparator(p[2])) {
         ++normalCount;
         return true;
     }
-    if (p[0] == 'v' && p[1] == 't' && separator(p[2])) {
+    if (p[0] == 'v' && p[1] == 't' && Plain::isSeparator(p[2])) {
         float values[2];
-        if (!options.includeUVs || !readPlainNumbers(p + 2, stop, values, 2))
+        if (!options.includeUVs || !Plain::numbers(p + 2, stop, values, 2))
             return false;
         addUV({values[0], values[1]});
         return true;
     }
-    if (p[0] != 'f' || !separator(p[1]))
+    if (p[0] != 'f' || !Plain::isSeparator(p[1]))
         return false;
     // The corners are all read before the face changes anything, so that a
     // line of another form can still go the token way.
-    constexpr int kMaxPlainCorners = 32;
     CornerReferences read[kMaxPlainCorners];
     int count = 0;
-    for (p = skipSeparators(p + 1, stop); p < stop; p = skipSeparators(p, stop)) {
-        if (count == kMaxPlainCorners || !readPlainCorner(p, read[count]))
+    for (p = Plain::skipSeparators(p + 1, stop); p < stop; p = Plain::skipSeparators(p, stop)) {
+        if (count == kMaxPlainCorners || !Plain::corner(p, read[count]))
             return false;
         ++count;
     }
     if (count == 0)
         return false;
     currentLine = line;
-    startFace();
-    FaceState face;
-    face.hasUVs = read[0].hasUV;
+    FaceState face = startFace(read[0].hasUV);
     for (int i = 0; i < count; ++i)
-        addCorner(read[i], face, line);
-    endFace(face, line);
+        plainCorners[size_t(i)] = resolveCorner(read[i], face, line);
+    endFace(face, plainCorners.data(), size_t(count), line);
     return true;
 }
 
@@ -756,38 +711,40 @@ void OxObjReader::Private::collectWarnings()
                             .arg(freeFormElements));
 }
 
-void OxObjReader::Private::startFace()
+OxObjReader::Private::FaceState OxObjReader::Private::startFace(bool hasUVs)
 {
-    if (!corners.empty())
-        finishFace();
     if (currentMaterial == -1)
         selectObjMaterial(QStringLiteral("default"));
     else if (inheritsState && currentMaterial == 0 && inheritedMaterialLine == 0)
         inheritedMaterialLine = currentLine;
+    FaceState face;
+    face.vertices = vertexBase + vertexCount();
+    face.uvs = uvBase + uvCount();
+    face.normals = normalBase + normalCount;
+    face.hasUVs = hasUVs;
+    return face;
 }
 
-void OxObjReader::Private::finishFace()
+void OxObjReader::Private::storeFacet(const OxObjEdgeIndices* faceCorners, size_t count)
 {
-    const size_t n = corners.size();
-    if (groupsChanged && n >= 3) {
+    if (groupsChanged && count >= 3) {
         groupRuns.start(activeGroups, facetCount());
         groupsChanged = false;
     }
-    const auto fill = [this](auto& facet) {
-        for (size_t c = 0; c < corners.size(); ++c) {
-            facet.vertex[c] = corners[c].vertex;
-            facet.uv[c] = corners[c].uv;
-            facet.normal[c] = corners[c].vertex;
+    const auto fill = [&](auto& facet) {
+        for (size_t c = 0; c < count; ++c) {
+            facet.vertex[c] = faceCorners[c].vertex;
+            facet.uv[c] = faceCorners[c].uv;
+            facet.normal[c] = faceCorners[c].vertex;
         }
         facet.material = quint8(currentMaterial);
     };
-    if (n == 3)
+    if (count == 3)
         fill(writesSlices ? triangleSlice.next() : geometry->triangles.emplace_back());
-    else if (n == 4)
+    else if (count == 4)
         fill(writesSlices ? quadSlice.next() : geometry->quads.emplace_back());
-    else if (n >= 5)
-        geometry->polygons.push_back({currentMaterial, corners});
-    corners.clear();
+    else if (count >= 5)
+        geometry->polygons.push_back({currentMaterial, {faceCorners, faceCorners + count}});
 }
 
 OxObjGroupRuns::Facets OxObjReader::Private::facetCount() const
@@ -982,8 +939,8 @@ void OxObjReader::Private::finishChunk(Chunk& chunk)
 
 bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QString& path)
 {
-    const auto forEachChunk = [&chunks](const std::function<void(size_t)>& work) {
-        OxParallelRun::forEach(chunks.size(), work, chunks.size());
+    const auto forEachChunk = [&chunks, this](const std::function<void(size_t)>& work) {
+        OxParallelRun::forEach(chunks.size(), work, size_t(threadCount()));
     };
     const auto needsSinglePass = [&chunks] {
         return std::any_of(chunks.begin(), chunks.end(), [](const Chunk& chunk) { return chunk.needsSinglePass; });
@@ -1003,13 +960,19 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + chunk.counts.quads);
         chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + chunk.counts.polygons);
     }
-    // The whole file's lists are made to size once, each on a thread of its
-    // own, their memory made present in one step (in huge pages where they
-    // fit); every chunk then fills its part of them.
-    OxParallelRun::all({[&] { OxFreshMemory::resize(geometry->vertices, whole.vertexAt); },
-                        [&] { OxFreshMemory::resize(geometry->uvs, whole.uvAt); },
-                        [&] { OxFreshMemory::resize(geometry->triangles, whole.triangleAt); },
-                        [&] { OxFreshMemory::resize(geometry->quads, whole.quadAt); },
+    // The whole file's lists are made to size once, their memory made
+    // present (in huge pages where they fit) by all threads, a few pages
+    // each, as one thread fills fresh memory slower than the chunks are read;
+    // each list is then sized on a thread of its own, and every chunk fills
+    // its part of them.
+    std::vector<FreshRoom> rooms;
+    reserveFreshRoom(geometry->vertices, whole.vertexAt, rooms);
+    reserveFreshRoom(geometry->uvs, whole.uvAt, rooms);
+    reserveFreshRoom(geometry->triangles, whole.triangleAt, rooms);
+    reserveFreshRoom(geometry->quads, whole.quadAt, rooms);
+    OxParallelRun::forEach(rooms.size(), [&rooms](size_t i) { OxFreshMemory::makePresent(rooms[i].at, rooms[i].bytes); });
+    OxParallelRun::all({[&] { geometry->vertices.resize(whole.vertexAt); }, [&] { geometry->uvs.resize(whole.uvAt); },
+                        [&] { geometry->triangles.resize(whole.triangleAt); }, [&] { geometry->quads.resize(whole.quadAt); },
                         [&] { geometry->polygons.resize(whole.polygonAt); }});
     for (size_t i = 0; i < chunks.size(); ++i) {
         Chunk& chunk = chunks[i];
@@ -1047,13 +1010,21 @@ OxObjReader::OxObjReader(const OxObjReadOptions& options) : d(new Private)
 
 OxObjReader::~OxObjReader() = default;
 
+int OxObjReader::Private::threadCount() const
+{
+    return options.threads > 0 ? options.threads : QThread::idealThreadCount();
+}
+
 std::vector<OxObjReader::Private::Chunk> OxObjReader::Private::chunksOf(const QString& path) const
 {
-    const int threads = options.threads > 0 ? options.threads : QThread::idealThreadCount();
+    // More chunks than threads, so that a thread the machine holds up
+    // delays the read by a small chunk only: the others take its share.
+    constexpr int kChunksPerThread = 4;
+    const int threads = threadCount();
     QFile file(path);
     const qint64 size = file.size();
     const qint64 minChunk = std::max<qint64>(1, options.minChunkBytes);
-    const qint64 count = std::min<qint64>(threads, size / minChunk);
+    const qint64 count = threads < 2 ? 0 : std::min<qint64>(qint64(kChunksPerThread) * threads, size / minChunk);
     std::vector<Chunk> chunks;
     char magic[2] = {};
     if (count < 2 || !file.open(QIODevice::ReadOnly) || file.read(magic, 2) != 2)
@@ -1181,7 +1152,7 @@ float OxObjReader::parseObjNumber(const char* text)
         return 0.0f;
     const char* const stop = text + std::strlen(text);
     const char* end = nullptr;
-    if (const std::optional<float> plain = readPlainNumber(text, stop, end); plain && end == stop)
+    if (const std::optional<float> plain = OxObjPlainText::number(text, stop, end); plain && end == stop)
         return *plain;
     // Every other form the digit-by-digit way: a '+', a second point, a '-'
     // after the digits, nested or huge exponents, overlong digit runs.

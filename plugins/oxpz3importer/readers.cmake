@@ -2,7 +2,7 @@
 # for the plug-in and for the fuzz build (tests/fuzz).
 set(OXPZ3IMPORTER_READER_SOURCES
   oxobjreadcode.h oxobjreadoptions.h
-  oxobjgeometry.h oxobjreader.h oxobjreader.cpp
+  oxobjgeometry.h oxobjreader.h oxobjreader.cpp oxobjplaintext.h
   oxlinerangereader.h oxlinerangereader.cpp
   oxobjgroupruns.h oxobjgroupruns.cpp oxparallelrun.h oxparallelrun.cpp oxobjlinecounter.h oxobjlinecounter.cpp
   oxmtllibrary.h oxmtlreader.h oxmtlreader.cpp)

@@ -30,10 +30,18 @@ void OxFreshMemory::prepare(const void* data, size_t bytes)
     if (bytes < kPage)
         return;
     adviseHugePages(data, bytes);
+    makePresent(data, bytes);
+}
+
+void OxFreshMemory::makePresent(const void* data, size_t bytes)
+{
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     // The page the room starts in is already the program's, so rounding down is safe.
     const auto from = reinterpret_cast<uintptr_t>(data) & ~(kPage - 1);
     const auto to = reinterpret_cast<uintptr_t>(data) + bytes;
     madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
 #endif
 }

@@ -17,6 +17,10 @@ public:
     // Makes the pages of [data, data + bytes) present at once, in huge pages
     // where they fit: for room about to be written.
     static void prepare(const void* data, size_t bytes);
+    // Makes the pages of [data, data + bytes) present, as the advice given
+    // before asked: for several threads making parts of one room present,
+    // as new advice would hold up every other thread's page faults.
+    static void makePresent(const void* data, size_t bytes);
 
     // Resizes `list` (a std::vector or QVector) to `count` entries, its room
     // prepared before the new entries are written.

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fast_float/fast_float.h>
+#include <optional>
+
+#include "oxtextinputfile.h"
+
+// The plain forms of OBJ numbers ("-1.25", "3e-2") and face corners ("v",
+// "v/t", "v//n", "v/t/n"), read straight from a line's text in one pass;
+// every other form is left to the token-by-token read, which gives the same
+// values. The text read ends with a terminator ('\0') at `stop`. Defined
+// here, so that the reader's loop inlines them: they run for every number
+// and corner of a file.
+class OxObjPlainText {
+public:
+    // The references of one face corner as written; a missing UV or normal
+    // field is absent. No member has a default: a face's corners are read
+    // into room that is only set up as far as it is used.
+    struct Corner {
+        long long vertex;
+        long long uv;
+        long long normal;
+        bool hasUV;
+        bool hasNormal;
+    };
+
+    [[gnu::always_inline]] static bool isSeparator(char c) { return OxTextInputFile::isTokenSeparator(c); }
+
+    [[gnu::always_inline]] static const char* skipSeparators(const char* p, const char* stop)
+    {
+        while (p < stop && isSeparator(*p))
+            ++p;
+        return p;
+    }
+
+    // Plain decimal text at `text`, short enough that its digits cannot
+    // overflow, read in one correctly rounded step up to `stop`; `end`
+    // receives where it stops. Other text gives nothing.
+    [[gnu::always_inline]] static std::optional<float> number(const char* text, const char* stop, const char*& end)
+    {
+        if (const std::optional<float> value = shortDecimal(text, stop, end))
+            return value;
+        return otherNumber(text, stop, end);
+    }
+
+    // The next `count` tokens of the line as plain numbers; false when there
+    // are fewer or one is not plain.
+    [[gnu::always_inline]] static bool numbers(const char* p, const char* stop, float* values, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            p = skipSeparators(p, stop);
+            const std::optional<float> value = number(p, stop, p);
+            // A number is plain only when its whole token is read.
+            if (!value || (p < stop && !isSeparator(*p)))
+                return false;
+            values[i] = *value;
+        }
+        return true;
+    }
+
+    // A corner of a plain form ending at a separator, read from `p` on; false
+    // for any other form.
+    [[gnu::always_inline]] static bool corner(const char*& p, Corner& corner)
+    {
+        corner.hasUV = false;
+        corner.hasNormal = false;
+        corner.uv = 0;
+        corner.normal = 0;
+        if (!index(p, corner.vertex))
+            return false;
+        if (*p == '/') {
+            ++p;
+            if (*p != '/') {
+                if (!index(p, corner.uv))
+                    return false;
+                corner.hasUV = true;
+            }
+            if (*p == '/') {
+                ++p;
+                if (!index(p, corner.normal))
+                    return false;
+                corner.hasNormal = true;
+            }
+        }
+        return isSeparator(*p);
+    }
+
+private:
+    static constexpr long kLongestNumber = 32;
+    // Longer digit runs saturate, as the token read has them.
+    static constexpr long kLongestIndex = 12;
+
+    [[gnu::always_inline]] static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+    // The plain forms shortDecimal leaves, as from_chars reads them.
+    [[gnu::noinline]] static std::optional<float> otherNumber(const char* text, const char* stop, const char*& end)
+    {
+        // from_chars also reads "inf" and "nan", which are no plain numbers.
+        const char first = text < stop && *text == '-' ? text[1] : *text;
+        if (text == stop || !(isDigit(first) || first == '.'))
+            return std::nullopt;
+        float value = 0.0f;
+        fast_float::from_chars_result read = fast_float::from_chars(text, stop, value);
+        if (read.ec != std::errc() || read.ptr - text > kLongestNumber)
+            return std::nullopt;
+        // Only an exponent leaves the range of normal numbers; such text is
+        // read as the standard library reads it, which tells what it cannot hold.
+        if (!std::isnormal(value) && (value != 0.0f || hasExponent(text, read.ptr))) {
+            const std::from_chars_result exact = std::from_chars(text, stop, value);
+            if (exact.ec != std::errc())
+                return std::nullopt;
+            read.ptr = exact.ptr;
+        }
+        end = read.ptr;
+        return value;
+    }
+
+    static bool hasExponent(const char* p, const char* end)
+    {
+        for (; p < end; ++p)
+            if (*p == 'e' || *p == 'E')
+                return true;
+        return false;
+    }
+
+    // The commonest form, "-12.345678": up to 19 digits around a point and no
+    // exponent. Its digits as an integer and the power of ten are exact in
+    // double precision, so the quotient is the decimal correctly rounded to
+    // double; rounding that to float gives the decimal correctly rounded to
+    // float unless the quotient lies just between two floats, which is left
+    // to from_chars. Nothing for any other text.
+    [[gnu::always_inline]] static std::optional<float> shortDecimal(const char* text, const char* stop, const char*& end)
+    {
+        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const char* p = text;
+        const bool negative = p < stop && *p == '-';
+        p += negative;
+        uint64_t digits = 0;
+        int count = digitRun(p, digits);
+        int fraction = 0;
+        if (p < stop && *p == '.') {
+            ++p;
+            fraction = digitRun(p, digits);
+            count += fraction;
+        }
+        if (count == 0 || count > 19 || digits > (uint64_t(1) << 53) || (p < stop && (*p == 'e' || *p == 'E')))
+            return std::nullopt;
+        const double quotient = double(digits) / kPowersOfTen[fraction];
+        uint64_t bits = 0;
+        std::memcpy(&bits, &quotient, sizeof bits);
+        // The 29 bits a float lacks: one followed by zeros is a tie between two floats.
+        if ((bits & 0x1FFFFFFFu) == 0x10000000u)
+            return std::nullopt;
+        end = p;
+        const float value = float(quotient);
+        return negative ? -value : value;
+    }
+
+    // A signed index of one to kLongestIndex digits at `p`; `p` moves past it.
+    [[gnu::always_inline]] static bool index(const char*& p, long long& value)
+    {
+        const char* at = p;
+        const bool negative = *at == '-';
+        at += negative || *at == '+';
+        uint64_t read = 0;
+        const int count = digitRun(at, read);
+        if (count == 0 || count > kLongestIndex)
+            return false;
+        value = negative ? -static_cast<long long>(read) : static_cast<long long>(read);
+        p = at;
+        return true;
+    }
+
+    // The run of digits at `p` appended to `value` (which wraps for runs too
+    // long for it; they are refused by their length); returns its length,
+    // `p` moved past it. The text ends with a byte that is no digit.
+    [[gnu::always_inline]] static int digitRun(const char*& p, uint64_t& value)
+    {
+        const char* start = p;
+        for (; isDigit(*p); ++p)
+            value = value * 10 + uint64_t(*p - '0');
+        return int(p - start);
+    }
+};
