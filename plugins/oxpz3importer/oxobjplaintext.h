@@ -181,9 +181,15 @@ private:
     // `p` moved past it. The text ends with a byte that is no digit.
     [[gnu::always_inline]] static int digitRun(const char*& p, uint64_t& value)
     {
-        const char* start = p;
-        for (; isDigit(*p); ++p)
-            value = value * 10 + uint64_t(*p - '0');
-        return int(p - start);
+        // In locals: text may alias anything, so a store through a reference
+        // would make every byte be read again.
+        const char* const start = p;
+        const char* at = p;
+        uint64_t read = value;
+        for (; isDigit(*at); ++at)
+            read = read * 10 + uint64_t(*at - '0');
+        p = at;
+        value = read;
+        return int(at - start);
     }
 };

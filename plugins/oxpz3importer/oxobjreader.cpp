@@ -960,20 +960,26 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
         chunk.quadAt = std::exchange(whole.quadAt, whole.quadAt + chunk.counts.quads);
         chunk.polygonAt = std::exchange(whole.polygonAt, whole.polygonAt + chunk.counts.polygons);
     }
-    // The whole file's lists are made to size once, their memory made
-    // present (in huge pages where they fit) by all threads, a few pages
-    // each, as one thread fills fresh memory slower than the chunks are read;
-    // each list is then sized on a thread of its own, and every chunk fills
-    // its part of them.
+    // The whole file's lists are made to size once, each on a thread of its
+    // own, while the other threads make their memory present a few huge
+    // pages at a time (a list's own thread would take the page faults
+    // itself, one after the other); every chunk then fills its part of them.
     std::vector<FreshRoom> rooms;
-    reserveFreshRoom(geometry->vertices, whole.vertexAt, rooms);
-    reserveFreshRoom(geometry->uvs, whole.uvAt, rooms);
     reserveFreshRoom(geometry->triangles, whole.triangleAt, rooms);
     reserveFreshRoom(geometry->quads, whole.quadAt, rooms);
-    OxParallelRun::forEach(rooms.size(), [&rooms](size_t i) { OxFreshMemory::makePresent(rooms[i].at, rooms[i].bytes); });
-    OxParallelRun::all({[&] { geometry->vertices.resize(whole.vertexAt); }, [&] { geometry->uvs.resize(whole.uvAt); },
-                        [&] { geometry->triangles.resize(whole.triangleAt); }, [&] { geometry->quads.resize(whole.quadAt); },
-                        [&] { geometry->polygons.resize(whole.polygonAt); }});
+    reserveFreshRoom(geometry->vertices, whole.vertexAt, rooms);
+    reserveFreshRoom(geometry->uvs, whole.uvAt, rooms);
+    const std::function<void()> sizeLists[] = {
+        [&] { geometry->triangles.resize(whole.triangleAt); }, [&] { geometry->quads.resize(whole.quadAt); },
+        [&] { geometry->vertices.resize(whole.vertexAt); }, [&] { geometry->uvs.resize(whole.uvAt); },
+        [&] { geometry->polygons.resize(whole.polygonAt); }};
+    const size_t lists = std::size(sizeLists);
+    OxParallelRun::forEach(lists + rooms.size(), [&](size_t i) {
+        if (i < lists)
+            sizeLists[i]();
+        else
+            OxFreshMemory::makePresent(rooms[i - lists].at, rooms[i - lists].bytes);
+    });
     for (size_t i = 0; i < chunks.size(); ++i) {
         Chunk& chunk = chunks[i];
         chunk.reader = std::make_unique<Private>();

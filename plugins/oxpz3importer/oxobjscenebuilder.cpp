@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
@@ -20,8 +22,10 @@
 
 namespace oxobjscenebuilder {
 
-// Vertices and UVs above which the mesh's lists are made in parallel.
+// Vertices and UVs above which the mesh's lists are made in parallel, and
+// the entries each thread copies at a time.
 constexpr size_t kParallelEntries = size_t(1) << 16;
+constexpr size_t kEntriesPerPart = size_t(1) << 15;
 
 // The triangles or quads of a file without UVs name none.
 template <class Facet> void dropUVs(std::vector<Facet>& facets)
@@ -30,22 +34,28 @@ template <class Facet> void dropUVs(std::vector<Facet>& facets)
         std::fill(std::begin(facet.uv), std::end(facet.uv), -1);
 }
 
-void setVertices(OxPolyMesh& mesh, const std::vector<OxObjPoint>& points, const OxAxisConverter& converter)
+// Copies the file's vertices [from, to) into the mesh's, converted to the scene's axes.
+void copyVertices(OxVec3* vertices, const std::vector<OxObjPoint>& points, size_t from, size_t to,
+                  const OxAxisConverter& converter)
 {
-    mesh.setVertexArray(int(points.size()));
-    OxVec3* vertices = mesh.getVerticesPtr();
-    for (size_t i = 0; i < points.size(); ++i) {
+    for (size_t i = from; i < to; ++i)
         vertices[i] = OxVec3(points[i].x, points[i].y, points[i].z);
-        converter.convertOrientation(vertices[i]);
-    }
+    converter.convertOrientations(vertices + from, to - from);
 }
 
-void setUVs(OxMap& map, const std::vector<OxObjUV>& uvs)
+void copyUVs(OxPnt2* values, const std::vector<OxObjUV>& uvs, size_t from, size_t to)
 {
-    map.setNumValues(int(uvs.size()));
-    OxPnt2* points = map.getPnt2ArrayPtr();
-    for (size_t i = 0; i < uvs.size(); ++i)
-        points[i] = OxPnt2(uvs[i].u, uvs[i].v);
+    for (size_t i = from; i < to; ++i)
+        values[i] = OxPnt2(uvs[i].u, uvs[i].v);
+}
+
+// The parts of a list of `count` entries that threads copy, as [begin, end) ranges.
+std::vector<std::pair<size_t, size_t>> partsOf(size_t count)
+{
+    std::vector<std::pair<size_t, size_t>> parts;
+    for (size_t from = 0; from < count; from += kEntriesPerPart)
+        parts.emplace_back(from, std::min(count, from + kEntriesPerPart));
+    return parts;
 }
 
 void addPolygons(OxPolyMesh& mesh, const std::vector<OxObjPolygon>& polygons, bool hasUVs)
@@ -109,12 +119,26 @@ OxPolyShape* OxObjSceneBuilder::buildShape(OxObjGeometry&& geometry, const QStri
     mesh->beginEdit(true);
     const int vertexCount = static_cast<int>(geometry.vertices.size());
     auto* uvs = new OxMap(OxMap::Pnt2Map);
-    // Large lists are made on a thread each: their memory is fresh, and making
-    // it present costs more than filling it.
-    const size_t threads = geometry.vertices.size() + geometry.uvs.size() < kParallelEntries ? 1 : 3;
-    OxParallelRun::all({[&] { setVertices(*mesh, geometry.vertices, m_converter); }, [&] { mesh->setNormalArray(vertexCount); },
-                        [&] { setUVs(*uvs, geometry.uvs); }},
-                       threads);
+    // Large lists are made on a thread each, then filled by all threads, part
+    // by part: their memory is fresh, and making it present costs more than
+    // filling it.
+    const bool small = geometry.vertices.size() + geometry.uvs.size() < kParallelEntries;
+    OxParallelRun::all({[&] { mesh->setVertexArray(vertexCount); }, [&] { mesh->setNormalArray(vertexCount); },
+                        [&] { uvs->setNumValues(int(geometry.uvs.size())); }},
+                       small ? 1 : 3);
+    const auto vertexParts = partsOf(geometry.vertices.size());
+    const auto uvParts = partsOf(geometry.uvs.size());
+    OxVec3* vertices = mesh->getVerticesPtr();
+    OxPnt2* uvValues = uvs->getPnt2ArrayPtr();
+    OxParallelRun::forEach(
+        vertexParts.size() + uvParts.size(),
+        [&](size_t i) {
+            if (i < vertexParts.size())
+                copyVertices(vertices, geometry.vertices, vertexParts[i].first, vertexParts[i].second, m_converter);
+            else
+                copyUVs(uvValues, geometry.uvs, uvParts[i - vertexParts.size()].first, uvParts[i - vertexParts.size()].second);
+        },
+        small ? 1 : 0);
     mesh->setUVList(uvs);
 
     const bool hasUVs = !geometry.uvs.empty();

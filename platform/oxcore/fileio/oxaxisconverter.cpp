@@ -42,16 +42,27 @@ void OxAxisConverter::setConversion(const OxSettings& settings)
 
 void OxAxisConverter::convertOrientation(OxVec3& point) const
 {
+    convertOrientations(&point, 1);
+}
+
+void OxAxisConverter::convertOrientations(OxVec3* points, size_t count) const
+{
+    // In locals: the points' floats could alias the members' as far as the compiler knows.
+    const int axis[3] = {m_axis[0], m_axis[1], m_axis[2]};
+    const float factor[3] = {m_sign[0] * m_scale, m_sign[1] * m_scale, m_sign[2] * m_scale};
+    const bool swapYZ = m_swapYZ;
     if (m_type == Import) {
-        OxVec3 file = point;
-        if (m_swapYZ)
-            file = OxVec3(file.x, file.z, -file.y);
-        for (int i = 0; i < 3; ++i)
-            point[i] = m_sign[i] * file[m_axis[i]] * m_scale;
+        for (size_t p = 0; p < count; ++p) {
+            const OxVec3 read = points[p];
+            const OxVec3 file = swapYZ ? OxVec3(read.x, read.z, -read.y) : read;
+            points[p] = OxVec3(factor[0] * file[axis[0]], factor[1] * file[axis[1]], factor[2] * file[axis[2]]);
+        }
         return;
     }
-    OxVec3 file;
-    for (int i = 0; i < 3; ++i)
-        file[m_axis[i]] = m_sign[i] * point[i] * m_scale;
-    point = m_swapYZ ? OxVec3(file.x, -file.z, file.y) : file;
+    for (size_t p = 0; p < count; ++p) {
+        OxVec3 file;
+        for (int i = 0; i < 3; ++i)
+            file[axis[i]] = factor[i] * points[p][i];
+        points[p] = swapYZ ? OxVec3(file.x, -file.z, file.y) : file;
+    }
 }

@@ -3,6 +3,8 @@
 #include "oxcore_export.h"
 #include "oxvec3.h"
 
+#include <cstddef>
+
 class OxSettings;
 
 // Maps points between a file's axes and units and the scene's (Y up,
@@ -22,6 +24,8 @@ public:
     void setConversion(const OxSettings& settings);
     // Import: file to scene; export: scene to file.
     void convertOrientation(OxVec3& point) const;
+    // Converts `count` points in place, each as convertOrientation does.
+    void convertOrientations(OxVec3* points, size_t count) const;
 
 private:
     int m_type;
