@@ -2,11 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "oxtextinputfile.h"
@@ -66,6 +71,41 @@ TEST(ParseObjNumber, AbsurdInputEndsQuickly)
     EXPECT_EQ(OxObjReader::parseObjNumber(nested.c_str()), kInf);
     const std::string digits = "0." + std::string(1000000, '1');
     EXPECT_EQ(OxObjReader::parseObjNumber(digits.c_str()), kInf); // the digits overflow before the point is applied
+}
+
+// Plain decimals are rounded to float exactly as the standard library rounds
+// them, including those halfway between two floats and those with more digits
+// than a float holds, where rounding twice (to double, then to float) goes wrong.
+TEST(ParseObjNumber, PlainDecimalsRoundAsFromChars)
+{
+    std::mt19937_64 random(20261219);
+    // Text that from_chars reads whole, within the length of a plain number.
+    const auto check = [](const std::string& text) {
+        float expected = 0.0f;
+        const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), expected);
+        if (read.ec != std::errc() || read.ptr != text.data() + text.size() || text.size() > 32)
+            return;
+        const float value = OxObjReader::parseObjNumber(text.c_str());
+        EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text << " read " << value << ", not " << expected;
+    };
+    for (const char* text : {"-0.0", ".5", "5.", "0.000000", "9007199254740993", "1234567890123456789", "16777217",
+                             "0.1000000000000000055511151231257827", "3.4028235e38", "1e-40"})
+        check(text);
+    char text[64];
+    for (int i = 0; i < 20000; ++i) {
+        // The exact decimal of the point halfway between two neighbouring floats.
+        uint32_t bits = uint32_t(random()) & 0x7effffffu;
+        float below = 0.0f;
+        std::memcpy(&below, &bits, sizeof below);
+        const double halfway = (double(below) + double(std::nextafter(below, kInf))) / 2.0;
+        std::snprintf(text, sizeof text, "%.*f", int(random() % 12), halfway);
+        check(text);
+        std::snprintf(text, sizeof text, "%.17g", halfway);
+        check(text);
+        // Digits as exporters write them.
+        std::snprintf(text, sizeof text, "%.6f", double(int64_t(random() % 2000000000) - 1000000000) / 1e6);
+        check(text);
+    }
 }
 
 // ---- fixtures --------------------------------------------------------------
