@@ -11,7 +11,6 @@
 #include <QtDebug>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
