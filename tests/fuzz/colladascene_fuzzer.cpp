@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = OxFuzzInput::write(data, size, "dae");
     if (path.isEmpty())
         return 0;
-    OxFuzzApp::reset();
     OxCOLLADAImporter().read(path, OxFileIOSettings());
+    OxFuzzApp::reset();
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "oxfuzzapp.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "oxapp.h"
+#include "oxfileio.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxundostack.h"
@@ -37,4 +39,7 @@ void OxFuzzApp::reset()
     oxScene->clear();
     oxUndoStack->clear();
     OxQuestions::reset();
+    // The reports a reader gives without an import manager to take them, and what the scene let go of later.
+    OxFileIO::takeReports();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -6,6 +6,9 @@
 class OxFuzzApp {
 public:
     // Empties the scene, the undo stack and the remembered answers, so that
-    // every input starts from the same state.
+    // every input starts from the same state. Called at the end of an input:
+    // what an input leaves behind counts as its allocations, and libFuzzer
+    // then runs the leak check, which on the application's heap costs far
+    // more than the input itself.
     static void reset();
 };

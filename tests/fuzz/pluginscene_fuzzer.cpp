@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = OxFuzzSceneFile::write(data, size);
     if (path.isEmpty())
         return 0;
-    OxFuzzApp::reset();
     oxScene->loadScene(path);
+    OxFuzzApp::reset();
     return 0;
 }

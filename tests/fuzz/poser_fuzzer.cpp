@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     if (compress)
         compressInto(path, data, size);
-    OxFuzzApp::reset();
     OxPZ3Importer().read(path, OxFileIOSettings());
+    OxFuzzApp::reset();
     return 0;
 }
