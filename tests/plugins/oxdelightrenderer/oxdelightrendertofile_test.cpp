@@ -176,8 +176,9 @@ TEST_F(RenderToFile, aRenderThatFailsLeavesTheFileAsItWas)
     ASSERT_TRUE(manager->renderToFile(path, 64, 48, scene.camera));
     const QByteArray first = readBytes(path);
 
+    // A size of its own, so that a written picture would show.
     BrokenWorldEndRenderer renderer;
-    OxImageRenderHandler handler(QSize(64, 48), 0, path);
+    OxImageRenderHandler handler(QSize(80, 60), 0, path);
     QList<OxLight*> lights{scene.light};
     QList<OxNode*> nodes{scene.plane, scene.sphere};
     EXPECT_FALSE(renderer.customRender(&handler, scene.camera, lights, nodes, *manager->getRenderOptions()));
