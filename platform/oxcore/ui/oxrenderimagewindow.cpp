@@ -45,5 +45,7 @@ bool OxRenderImageWindow::showImage(const QString& path)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() * 0.8);
     resize(wanted.expandedTo(QSize(200, 150)));
+    if (const QWidget* owner = parentWidget())
+        move(owner->window()->geometry().center() - rect().center());
     return true;
 }
