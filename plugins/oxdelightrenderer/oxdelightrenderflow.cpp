@@ -136,8 +136,11 @@ bool OxDelightRenderer::runFlow(OxRenderHandler* handler, const FlowTexts& texts
             handler->beginFrame(i);
         result = pass();
         QCoreApplication::processEvents();
-        if (texts.callFrameHooks)
+        if (texts.callFrameHooks) {
+            if (!result || OxDelightCallbacks::isCancelled())
+                handler->abandonFrame();
             handler->finishFrame();
+        }
         if (!result || OxDelightCallbacks::isCancelled())
             break;
     }

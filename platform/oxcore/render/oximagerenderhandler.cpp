@@ -59,7 +59,9 @@ QString OxImageRenderHandler::targetProblem() const
 
 void OxImageRenderHandler::finishFrame()
 {
-    if (m_fileName.isEmpty())
+    // An unfinished frame leaves the file as it was: the picture is only
+    // written, into a temporary file moved over the old one, once complete.
+    if (m_fileName.isEmpty() || isFrameAbandoned())
         return;
     const QString target = frameFileName(getCurrentFrame());
     OxSaveFileWriter file(target);

@@ -6,8 +6,9 @@
 #include <QString>
 
 // Collects a render into an image and, when given a file name, writes the
-// image there at the end of each frame (frames after the first get their
-// number before the extension).
+// image there at the end of each frame that rendered to its end (frames
+// after the first get their number before the extension); an abandoned
+// frame leaves its file untouched.
 class OXCORE_EXPORT OxImageRenderHandler : public OxRenderHandler {
     Q_OBJECT
 public:

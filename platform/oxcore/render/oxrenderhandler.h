@@ -21,7 +21,15 @@ public:
     virtual int getStartingTime() const { return m_startTime; }
     virtual int getNumFrames() const { return m_numFrames; }
     virtual void beginRender() {}
-    virtual void beginFrame(int index) { m_frame = index; }
+    virtual void beginFrame(int index)
+    {
+        m_frame = index;
+        m_frameAbandoned = false;
+    }
+    // Told by the renderer before finishFrame() when the frame stopped short
+    // of its end (cancelled or failed): its pixels are not the whole picture.
+    void abandonFrame() { m_frameAbandoned = true; }
+    bool isFrameAbandoned() const { return m_frameAbandoned; }
     virtual void finishFrame() {}
     virtual void finishRender() {}
     // Called on the GUI thread for every finished block of the current frame.
@@ -42,6 +50,7 @@ private:
     int m_startTime;
     int m_numFrames;
     int m_frame = 0;
+    bool m_frameAbandoned = false;
     QColor m_backColor = Qt::black;
     bool m_useCropWindow = false;
     QRect m_cropWindow;

@@ -4,6 +4,8 @@
 #include "oxapp.h"
 #include "oxcamera.h"
 #include "oxfiledialog.h"
+#include "oxmainwindow.h"
+#include "oxrenderimagewindow.h"
 #include "oxrendermgr.h"
 #include "oxrenderoptions.h"
 #include "oxviewport.h"
@@ -47,5 +49,22 @@ void OxRenderAction::executeAction()
         }
     }
     if (renderMgr->renderToFile(path, size.width(), size.height(), camera))
-        oxApp->statusLine(tr("Rendered %1").arg(path), true);
+        showRender(path);
+}
+
+void OxRenderAction::showRender(const QString& path)
+{
+    oxApp->statusLine(tr("Rendered to %1").arg(path), true);
+    OxMainWindow* window = oxApp->getInterface();
+    if (!window)
+        return; // headless: nowhere to show it
+    if (!m_window)
+        m_window = new OxRenderImageWindow(window);
+    if (!m_window->showImage(path)) {
+        oxApp->warning(tr("Cannot show the rendered image %1: the file cannot be read back").arg(path));
+        return;
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }

@@ -3,9 +3,14 @@
 #include "oxaction.h"
 #include "oxcore_export.h"
 
+#include <QPointer>
+
+class OxRenderImageWindow;
+
 // Renders the scene through the active renderer into an image file the user
 // names, from the camera the active viewport looks through (else the
-// scene's first camera), at the viewport's size.
+// scene's first camera), at the size of the render options; a finished
+// render is shown in the render image window.
 class OXCORE_EXPORT OxRenderAction : public OxAction {
     Q_OBJECT
 public:
@@ -16,4 +21,9 @@ public Q_SLOTS:
     QString getDefaultMenuPath() const override;
     QKeySequence getDefaultAccel() const override;
     void executeAction() override;
+
+private:
+    void showRender(const QString& path);
+
+    QPointer<OxRenderImageWindow> m_window;
 };

@@ -6,6 +6,7 @@
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxquestions.h"
+#include "oxrenderimagewindow.h"
 #include "oxrendermgr.h"
 #include "oxrenderoptions.h"
 #include "oxscene.h"
@@ -13,8 +14,10 @@
 #include "oxviewport.h"
 #include "oxviewportmgr.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,9 +67,12 @@ TEST_F(RenderToImageTest, ASceneWithoutCamerasRendersThroughTheViewportAtTheSize
             entry = action;
     ASSERT_NE(entry, nullptr);
     OxQuestions::queueFile(path);
+    QSignalSpy status(oxApp, &OxApp::statusLineChanged);
     entry->trigger();
     settle();
     options->setImageSize(before);
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(status.last().at(0).toString(), QStringLiteral("Rendered to %1").arg(path));
 
     const QImage image(path);
     ASSERT_FALSE(image.isNull()) << oxtest::readLog().right(2000).toStdString();
@@ -76,6 +82,18 @@ TEST_F(RenderToImageTest, ASceneWithoutCamerasRendersThroughTheViewportAtTheSize
     EXPECT_GT(countLeading(image, 0), 0);
     EXPECT_GT(countLeading(image, 1), 0);
     EXPECT_EQ(oxScene->getNumCameras(), 0) << "no camera left behind";
+
+    // The finished picture is shown beside the main window.
+    OxRenderImageWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<OxRenderImageWindow*>(widget))
+            if (candidate->isVisible())
+                shown = candidate;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getFileName(), path);
+    EXPECT_EQ(shown->getImage(), image);
+    EXPECT_FALSE(shown->isModal());
+    shown->close();
 }
 
 } // namespace
