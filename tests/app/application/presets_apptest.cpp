@@ -202,12 +202,17 @@ protected:
     void SetUp() override
     {
         oxtest::ApplicationTest::SetUp();
-        // The frames open on "Record All": every item of the kind is chosen.
-        for (const char* group :
-             {"PoseFilter", "CharacterFilter", "MaterialsFilter", "ShaderFilter", "LightFilter", "CameraFilter"}) {
+        // The pose and character frames open on "Record Custom", where the
+        // test ticks every row as a user does; the others on "Record All".
+        // Either way every item of the kind is chosen.
+        for (const char* group : {"PoseFilter", "CharacterFilter"}) {
             OxAppSettings settings{QLatin1String(group)};
             for (const char* key : {"SaveCustom", "SaveCustomPose", "SaveCustomMaterial"})
-                settings.setBoolValue(QLatin1String(key), false);
+                settings.setBoolValue(QLatin1String(key), true);
+            settings.setBoolValue(QStringLiteral("SaveCurFrame"), true);
+        }
+        for (const char* group : {"MaterialsFilter", "ShaderFilter", "LightFilter", "CameraFilter"}) {
+            OxAppSettings settings{QLatin1String(group)};
             settings.setBoolValue(QStringLiteral("SaveAll"), true);
             settings.setBoolValue(QStringLiteral("SaveCurFrame"), true);
         }
@@ -296,7 +301,7 @@ const PresetCase kPresetCases[] = {
          setAngles(figure, -40.0f, 12.5f);
          oxScene->selectNode(figure->findBone(QStringLiteral("chest")));
      },
-     [](OxSkeleton* figure) { setAngles(figure, 0.0f, -20.0f); }, boneAngles, nullptr},
+     [](OxSkeleton* figure) { setAngles(figure, 0.0f, -20.0f); }, boneAngles, tickEveryRow},
     {"character", "Character Preset...", nullptr,
      [](OxSkeleton* figure) {
          setAngles(figure, -40.0f, 12.5f);
@@ -307,7 +312,7 @@ const PresetCase kPresetCases[] = {
          setAngles(figure, 5.0f, 0.0f);
          setColour(figure, "Shirt", "#ffffff");
      },
-     [](OxSkeleton* figure) { return boneAngles(figure) + QLatin1Char(' ') + materialColours(figure); }, nullptr},
+     [](OxSkeleton* figure) { return boneAngles(figure) + QLatin1Char(' ') + materialColours(figure); }, tickEveryRow},
     {"light", "Light(s) Preset...", "Light/sample/Studio.lt2",
      [](OxSkeleton*) {
          OxLight* key = lightLabelled(QStringLiteral("Key Light"));
