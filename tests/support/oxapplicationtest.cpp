@@ -44,8 +44,11 @@ QAction* childAction(const QList<QAction*>& actions, const QString& text)
 QString testName()
 {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return info ? QString::fromUtf8(info->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(info->name())
-                : QStringLiteral("application");
+    if (!info)
+        return QStringLiteral("application");
+    // Parameterised tests have "/" in their names ("Kinds/Suite.Test/case"): not in a file name.
+    QString name = QString::fromUtf8(info->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(info->name());
+    return name.replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
 } // namespace

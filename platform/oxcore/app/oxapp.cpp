@@ -281,16 +281,23 @@ bool OxApp::runCommandLineFiles()
 
 bool OxApp::runScriptFile(const QString& path)
 {
+    QString error;
+    return runScriptFile(path, error);
+}
+
+bool OxApp::runScriptFile(const QString& path, QString& error)
+{
     OxScript script;
     if (!script.loadFromFile(path)) {
-        warning(script.getError());
+        error = script.getError();
+        warning(error);
         return false;
     }
     if (script.execute(d->engine))
         return true;
+    error = QStringLiteral("Script error in %1 line %2: %3").arg(path).arg(script.getErrorLine()).arg(script.getError());
     if (d->headless)
-        std::fprintf(stderr, "Script error in %s line %d: %s\n", path.toLocal8Bit().constData(), script.getErrorLine(),
-                     script.getError().toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
     return false;
 }
 

@@ -133,6 +133,8 @@ public:
     // Script engine and scripts.
     QScriptEngine* getScriptEngine() const;
     Q_INVOKABLE bool runScriptFile(const QString& path);
+    // The same; on failure `error` says what went wrong, and where.
+    bool runScriptFile(const QString& path, QString& error);
 
     // Plug-ins and class factories.
     int loadPlugins(const QString& folder);

@@ -10,3 +10,15 @@ OxFileIODlg::OxFileIODlg(OxFileIOFrame* frame, QWidget* parent)
 }
 
 OxFileIODlg::~OxFileIODlg() = default;
+
+void OxFileIODlg::accept()
+{
+    // The frame tells the user why it refuses.
+    if (m_frame->applyValid())
+        OxBasicDialog::accept();
+}
+
+void OxFileIODlg::apply()
+{
+    m_frame->applyChanges();
+}

@@ -6,7 +6,10 @@
 #include "oxfileiosettings.h"
 #include "oximporter.h"
 #include "oxmessagebox.h"
+#include "oxsavefilter.h"
+#include "oxundostackhold.h"
 
+#include <QFileInfo>
 #include <memory>
 
 OxImportMgr::OxImportMgr(QObject* parent) : QObject(parent) {}
@@ -54,12 +57,42 @@ OxFileFilter OxImportMgr::makeFileFilter() const
         for (const QString& extension : qAsConst(extensions))
             filter.addExtension(extension);
     }
+    filter.addExtension(OxSaveFilter::presetExtension());
     for (const auto& type : qAsConst(types)) {
         filter.newFilter(type.first);
         for (const QString& extension : type.second)
             filter.addExtension(extension);
     }
+    addPresetFilter(filter);
     return filter;
+}
+
+bool OxImportMgr::isPreset(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(OxSaveFilter::presetExtension(), Qt::CaseInsensitive) == 0;
+}
+
+void OxImportMgr::addPresetFilter(OxFileFilter& filter)
+{
+    filter.newFilter(tr("Presets"));
+    filter.addExtension(OxSaveFilter::presetExtension());
+}
+
+unsigned OxImportMgr::applyPreset(const QString& path, bool interactive)
+{
+    m_lastError.clear();
+    if (!oxApp)
+        return OxImporter::ReadFailed;
+    // The preset's own undo step, if it makes one, becomes part of this one.
+    OxUndoStackHold hold;
+    QString error;
+    if (!oxApp->runScriptFile(path, error)) {
+        hold.cancel();
+        reportFailure(path, error, interactive, true, tr("Apply Preset"));
+        return OxImporter::ReadFailed;
+    }
+    hold.accept(tr("Apply Preset %1").arg(OxFileIO::getShortFileName(path)));
+    return OxImporter::ReadOk;
 }
 
 unsigned OxImportMgr::importFile(const QString& path)
@@ -69,6 +102,8 @@ unsigned OxImportMgr::importFile(const QString& path)
 
 unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
 {
+    if (isPreset(path))
+        return applyPreset(path, askOptions);
     m_lastError.clear();
     std::unique_ptr<OxImporter> importer(findImporter(path));
     if (!importer) {
@@ -98,7 +133,7 @@ unsigned OxImportMgr::importFile(const QString& path, bool askOptions)
     return result;
 }
 
-void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn)
+void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool interactive, bool warn, const QString& title)
 {
     // A reason that names the file already is said as it is.
     const QString name = OxFileIO::getShortFileName(path);
@@ -107,5 +142,5 @@ void OxImportMgr::reportFailure(const QString& path, const QString& reason, bool
         return;
     oxApp->warning(warn ? m_lastError : tr("Cannot open %1").arg(path));
     if (interactive && oxApp->usingInterface())
-        OxMessageBox::warning(oxApp->getDialogParent(), tr("Import"), m_lastError);
+        OxMessageBox::warning(oxApp->getDialogParent(), title.isEmpty() ? tr("Import") : title, m_lastError);
 }

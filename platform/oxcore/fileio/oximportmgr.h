@@ -13,7 +13,8 @@ class OxImporter;
 // Finds the importers among the registered class factories and imports files
 // into the scene with the one whose extensions fit. Used by File > Import,
 // by scripts (oxApp.getImportMgr().importFile(path)) and for files named on
-// the command line.
+// the command line. Presets (".kya" scripts) are applied rather than imported:
+// File > Import and File > Open run them as one undo step.
 class OXCORE_EXPORT OxImportMgr : public QObject {
     Q_OBJECT
 public:
@@ -24,12 +25,23 @@ public:
     QList<OxClassFactory*> getImporterFactories() const;
     // A new importer (the caller owns it) that accepts `path`, or null.
     OxImporter* findImporter(const QString& path) const;
-    // The file-dialog filter: every importable type first, then one per importer.
+    // The file-dialog filter: every importable type first, then one per
+    // importer, then the presets.
     OxFileFilter makeFileFilter() const;
 
-    // Imports `path` with its importer and the saved options, asking nothing.
-    // Returns the importer's code (0 for success), OxImporter::NotRecognised
-    // when no importer accepts the file; a failure is reported.
+    // Whether `path` names a preset (by its extension, in any case).
+    static bool isPreset(const QString& path);
+    // Starts the file-dialog filter "Presets (*.kya)" in `filter`.
+    static void addPresetFilter(OxFileFilter& filter);
+    // Runs the preset `path` as one undo step named after the file; a preset
+    // that fails has its changes reverted and is reported (in a message box
+    // too with `interactive`). Returns 0 on success, else OxImporter::ReadFailed.
+    unsigned applyPreset(const QString& path, bool interactive);
+
+    // Imports `path` with its importer and the saved options, asking nothing
+    // (a preset is applied). Returns the importer's code (0 for success),
+    // OxImporter::NotRecognised when no importer accepts the file; a failure
+    // is reported.
     Q_INVOKABLE unsigned importFile(const QString& path);
     // The same, asking the user for the options first when `askOptions` and
     // there is a main window (OxImporter::ReadCancelled when declined).
@@ -38,8 +50,10 @@ public:
     Q_INVOKABLE QString getLastError() const { return m_lastError; }
 
 private:
-    // With `interactive` the user also sees the failure in a message box; without `warn`
-    // the reason was reported already and only the file is named again.
-    void reportFailure(const QString& path, const QString& reason, bool interactive, bool warn = true);
+    // With `interactive` the user also sees the failure in a message box (titled `title`,
+    // "Import" when empty); without `warn` the reason was reported already and only
+    // the file is named again.
+    void reportFailure(const QString& path, const QString& reason, bool interactive, bool warn = true,
+                       const QString& title = QString());
     QString m_lastError;
 };

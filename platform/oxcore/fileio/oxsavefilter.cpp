@@ -6,6 +6,11 @@ OxSaveFilter::~OxSaveFilter() = default;
 
 QString OxSaveFilter::getExtension() const
 {
+    return presetExtension();
+}
+
+QString OxSaveFilter::presetExtension()
+{
     return QStringLiteral("kya");
 }
 

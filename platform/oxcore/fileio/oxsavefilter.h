@@ -20,8 +20,10 @@ public:
     ~OxSaveFilter() override;
 
     Q_INVOKABLE QString getDescription() const { return m_description; }
-    // The extension of the files written, without the dot.
+    // The extension of the files written, without the dot; presetExtension() by default.
     Q_INVOKABLE virtual QString getExtension() const;
+    // "kya": the extension of preset scripts.
+    static QString presetExtension();
     // Why the scene cannot be saved now (nothing suitable selected, say);
     // empty when the save can go ahead.
     Q_INVOKABLE virtual QString getPreIOErrorString();

@@ -4,6 +4,8 @@
 #include "oxinfile.h"
 #include "oxmap.h"
 #include "oxoutfile.h"
+#include "oxundostack.h"
+#include "oxuvsetundoitem.h"
 
 OxGeometry::OxGeometry() = default;
 
@@ -29,9 +31,11 @@ int OxGeometry::addUVSet(OxMap* uvs)
     // A map held by a geometry already would be deleted twice.
     if (!uvs || m_uvSets.contains(uvs) || qobject_cast<OxGeometry*>(uvs->parent()))
         return -1;
-    uvs->setParent(this);
-    m_uvSets.append(uvs);
-    return m_uvSets.size() - 1;
+    const int index = m_uvSets.size();
+    insertUVSetAt(uvs, index);
+    if (oxUndoStack && oxUndoStack->canPushItems())
+        oxUndoStack->push(new OxUVSetUndoItem(this, uvs, index, true));
+    return index;
 }
 
 int OxGeometry::findUVSetIndexByLabel(const QString& label) const
@@ -46,9 +50,28 @@ bool OxGeometry::removeUVSet(int index)
 {
     if (index < 0 || index >= m_uvSets.size())
         return false;
-    delete m_uvSets.takeAt(index);
-    markChanged();
+    OxMap* uvs = m_uvSets.at(index);
+    takeUVSet(uvs);
+    if (oxUndoStack && oxUndoStack->canPushItems())
+        oxUndoStack->push(new OxUVSetUndoItem(this, uvs, index, false));
+    else
+        delete uvs;
     return true;
+}
+
+void OxGeometry::insertUVSetAt(OxMap* uvs, int index)
+{
+    uvs->setParent(this);
+    m_uvSets.insert(qBound(0, index, m_uvSets.size()), uvs);
+    markChanged();
+}
+
+void OxGeometry::takeUVSet(OxMap* uvs)
+{
+    if (!m_uvSets.removeOne(uvs))
+        return;
+    uvs->setParent(nullptr);
+    markChanged();
 }
 
 void OxGeometry::copyUVSetsFrom(const OxGeometry& other)

@@ -20,7 +20,7 @@ public:
     // Replaces the active UV set; takes ownership.
     void setUVList(OxMap* uvs);
     // Takes ownership; returns the index, or -1 for null or a map that a
-    // geometry holds already.
+    // geometry holds already. Adding and removing are undo steps' changes.
     Q_INVOKABLE int addUVSet(OxMap* uvs);
     // The first UV set labelled `label`; -1 when there is none.
     Q_INVOKABLE int findUVSetIndexByLabel(const QString& label) const;
@@ -48,6 +48,10 @@ protected:
     void copyUVSetsFrom(const OxGeometry& other);
 
 private:
+    friend class OxUVSetUndoItem;
+    void insertUVSetAt(OxMap* uvs, int index);
+    void takeUVSet(OxMap* uvs);
+
     QList<OxMap*> m_uvSets;
     int m_editDepth = 0;
     int m_changeCount = 0;

@@ -4,7 +4,7 @@
 #include "oxmainwindow.h"
 #include "oxscenefilemgr.h"
 
-OxOpenAction::OxOpenAction() : OxAction(tr("Open..."), tr("Open a scene file")) {}
+OxOpenAction::OxOpenAction() : OxAction(tr("Open..."), tr("Open a scene file or apply a preset")) {}
 
 QString OxOpenAction::getActionGroup() const
 {

@@ -4,6 +4,8 @@
 #include "oxappsettings.h"
 #include "oxfiledialog.h"
 #include "oxfilefilter.h"
+#include "oximporter.h"
+#include "oximportmgr.h"
 #include "oxmessagebox.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
@@ -109,15 +111,22 @@ bool OxSceneFileMgr::newScene()
 
 bool OxSceneFileMgr::openScene(const QString& path)
 {
-    if (!oxScene || !askToSaveChanges())
+    if (!oxScene)
         return false;
     QString chosen = path;
     if (chosen.isEmpty()) {
         const QString folder = m_filePath.isEmpty() && oxApp ? oxApp->getDocumentsPath() : QFileInfo(m_filePath).path();
-        chosen = OxFileDialog::getOpenFileName(m_dialogParent, tr("Open Scene"), folder, sceneFilter().toString());
+        OxFileFilter filter = sceneFilter();
+        OxImportMgr::addPresetFilter(filter);
+        chosen = OxFileDialog::getOpenFileName(m_dialogParent, tr("Open Scene"), folder, filter.toString());
         if (chosen.isEmpty())
             return false;
     }
+    // A preset changes the scene in place: nothing to save first, no new scene file.
+    if (OxImportMgr::isPreset(chosen))
+        return oxApp && oxApp->getImportMgr()->applyPreset(chosen, true) == OxImporter::ReadOk;
+    if (!askToSaveChanges())
+        return false;
     if (oxScene->loadScene(chosen, OxReplaceScene) != OxScene::Ok) {
         reportError(tr("Cannot open %1: %2").arg(QDir::toNativeSeparators(chosen), oxScene->getLastError()));
         return false;

@@ -33,7 +33,8 @@ public:
     // the save failed. Asks nothing for an unchanged scene.
     bool askToSaveChanges();
     // Each returns true when it was done; the question and the file dialog
-    // may cancel it, a failure is reported to the user. An empty path asks for one.
+    // may cancel it, a failure is reported to the user. An empty path asks for
+    // one. openScene applies a preset (".kya") to the scene instead.
     bool newScene();
     bool openScene(const QString& path = QString());
     bool saveScene();

@@ -54,7 +54,11 @@ void OxUVSetFilter::collectUVSets(OxNode* node, QList<OxMap*>& uvSets)
         return;
     for (int i = 0; i < geometry->getNumUVSets(); ++i) {
         OxMap* map = geometry->getUVSet(i);
-        if (map->getLabel() != QLatin1String("Default UVs") && !uvSets.contains(map))
+        // An unlabelled set (the mapping a geometry is read with) cannot be
+        // saved: its script file is named after the label and the preset
+        // finds the set again by it.
+        const QString label = map->getLabel();
+        if (!label.isEmpty() && label != QLatin1String("Default UVs") && !uvSets.contains(map))
             uvSets.append(map);
     }
 }

@@ -49,7 +49,7 @@ public:
     // selection or for a bone without figure.
     static OxNode* uvSetNode();
     // Appends to `uvSets` the UV sets of the current geometry of `node`'s
-    // object, but "Default UVs" and those already listed.
+    // object, but "Default UVs", unlabelled ones and those already listed.
     static void collectUVSets(OxNode* node, QList<OxMap*>& uvSets);
     // The UV sets a preset of `node` can save: a figure's from its bones.
     static QList<OxMap*> collectSavableUVSets(OxNode* node);

@@ -3,6 +3,7 @@
 #include "oxbone.h"
 #include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
+#include "oxfileiodlg.h"
 #include "oxfileioframe.h"
 #include "oxfileiosettings.h"
 #include "oxfloatproperty.h"
@@ -226,6 +227,36 @@ TEST_F(MaterialsFilterTest, theFrameListsMaterialsByNameAndRecordCustomWritesOnl
     std::unique_ptr<OxFileIOFrame> again(filter.getOptionsFrame());
     EXPECT_TRUE(OxMaterialsFilter::choices().customMaterials.isEmpty());
     EXPECT_TRUE(OxMaterialsFilter::choices().customProperties.isEmpty());
+}
+
+// OK in the options dialog (answered through the seam) stores the rows the
+// frame shows chosen: a material selected in the scene starts with its row
+// on, so Record Custom saves that material with its properties.
+TEST_F(MaterialsFilterTest, okInTheOptionsDialogSavesTheRowsTheFrameShowsChosen)
+{
+    for (const char* group : {"MaterialsFilter", "ShaderFilter"})
+        OxAppSettings(QLatin1String(group)).setBoolValue(QStringLiteral("SaveAll"), false);
+    OxNode* prop = addMaterialProp(QStringLiteral("Box"), {QStringLiteral("Body")});
+    addPropMaterial(propShape(prop, 0), QStringLiteral("a"));
+    addPropMaterial(propShape(prop, 0), QStringLiteral("b"))->select(true);
+    oxScene->selectNode(prop);
+    const auto acceptOptions = [this](OxPresetSaveFilter& filter) {
+        EXPECT_EQ(filter.getPreIOErrorString(), QString());
+        OxFileIODlg dialog(filter.getOptionsFrame());
+        OxQuestions::queueDialogResult(QDialog::Accepted);
+        EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
+        return save(filter);
+    };
+    OxMaterialsFilter materials;
+    const QString materialsText = acceptOptions(materials);
+    EXPECT_EQ(presetLinesStartingWith(materialsText, QStringLiteral("\t\t\tcase ")),
+              QStringList(QStringLiteral("\t\t\tcase \"b\":")));
+    EXPECT_FALSE(
+        presetLinesStartingWith(materialsText, QStringLiteral("                g_oPresetHelper.setNumericProperty")).isEmpty());
+    // The shader frame switches the material's row on before its property
+    // rows exist: the material alone is chosen.
+    OxShaderFilter shader;
+    EXPECT_EQ(presetLinesStartingWith(acceptOptions(shader), QStringLiteral("\tthis.m_sMaterialType = \"")).size(), 1);
 }
 
 TEST_F(MaterialsFilterTest, propertiesAreFiledUnderTheLastGroupRowOfEachPathPart)

@@ -1,7 +1,9 @@
+#include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxfileiosettings.h"
 #include "oxfloatproperty.h"
+#include "oximportmgr.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
@@ -14,6 +16,7 @@
 #include "oxsamplescene.h"
 #include "oxsavefilterpropertylistitem.h"
 #include "oxscene.h"
+#include "oxscenefilemgr.h"
 #include "oxscript.h"
 #include "oxscriptglobals.h"
 #include "oxsettingshelper.h"
@@ -31,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -352,6 +356,64 @@ TEST_F(PoseFilterScene, aSavedPoseComesBackInOneUndoStep)
         EXPECT_EQ(property->getValue(), 0.0f) << property->getName().toStdString();
     EXPECT_EQ(m_smile->getValueChannel()->getValue(), 0.0f);
     EXPECT_EQ(oxtest::dumpScene(*oxScene), resetScene);
+}
+
+// OK in the options dialog, answered through the seam, stores what the frame
+// shows: the animated range typed in its fields becomes the range written.
+TEST_F(PoseFilterScene, okInTheOptionsDialogStoresTheFramesChoices)
+{
+    setPoseFilterOptions(false, false);
+    const OxTimeRange playRange = oxScene->getPlayRange();
+    oxScene->setPlayRange(OxTimeRange(2 * 160, 6 * 160));
+    m_hip->getXRotControl()->setValue(0, 10.0f);
+    m_hip->getXRotControl()->setValue(3200, 40.0f);
+    oxScene->selectNode(m_hip);
+    OxQuestions::reset();
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    OxPoseFilter filter;
+    OxFileIOSettings options;
+    const bool accepted = filter.getOptions(options, true);
+    oxScene->setPlayRange(playRange);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Save Pose Preset Options")));
+    EXPECT_EQ(OxPoseFilterChoices::shared().rangeStart, 2 * 160);
+    EXPECT_EQ(OxPoseFilterChoices::shared().rangeEnd, 6 * 160);
+    QString text;
+    ASSERT_EQ(writePose(&text), 0u);
+    EXPECT_EQ(poseGeneratedLines(text).value(0), QStringLiteral("\tg_oPresetHelper.checkAnimationRange( 960 );"));
+}
+
+// A pose preset chosen in File > Open or File > Import poses the figure again
+// in one undo step named after the file; Undo takes the pose back.
+TEST_F(PoseFilterScene, aPoseOpenedOrImportedFromTheWindowComesBackInOneUndoStep)
+{
+    m_thigh->getZRotControl()->setValue(-35.5f);
+    m_smile->getValueChannel()->setValue(0.75f);
+    oxScene->selectNode(m_figure);
+    ASSERT_EQ(writePose(), 0u);
+    const int nodes = oxScene->getNumNodes();
+    OxSceneFileMgr sceneFiles(nullptr);
+    const std::function<bool()> ways[] = {
+        [&] { return sceneFiles.openScene(m_path); },
+        [&] { return oxApp->getImportMgr()->importFile(m_path, true) == 0; },
+    };
+    for (const auto& apply : ways) {
+        m_thigh->getZRotControl()->setValue(0.0f);
+        m_smile->getValueChannel()->setValue(0.0f);
+        oxUndoStack->clear();
+        OxQuestions::reset();
+        ASSERT_TRUE(apply());
+        EXPECT_FLOAT_EQ(m_thigh->getZRotControl()->getValue(), -35.5f);
+        EXPECT_FLOAT_EQ(m_smile->getValueChannel()->getValue(), 0.75f);
+        EXPECT_EQ(oxScene->getNumNodes(), nodes) << "the scene is changed, not replaced";
+        EXPECT_EQ(oxUndoStack->count(), 1);
+        EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Apply Preset pose.kya"));
+        EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+        oxUndoStack->undo();
+        EXPECT_EQ(m_thigh->getZRotControl()->getValue(), 0.0f);
+        EXPECT_EQ(m_smile->getValueChannel()->getValue(), 0.0f);
+    }
+    EXPECT_TRUE(sceneFiles.getFilePath().isEmpty());
 }
 
 // Keys of 0..20 frames are replayed by the staged program onto a figure

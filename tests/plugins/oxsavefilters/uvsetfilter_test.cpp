@@ -133,9 +133,14 @@ TEST_F(UVSetFilterTest, thePreCheckNeedsAnItemWithUVSetsBesidesTheDefaultOnes)
     oxScene->selectOnly(nullptr);
     EXPECT_EQ(filter.getPreIOErrorString(), QStringLiteral("Please select an item in the scene and UV set on the item"));
     oxScene->setPrimarySelection(m_prop);
-    uvTestGeometry(m_prop)->getUVSet(0)->setLabel(QStringLiteral("Default UVs"));
-    EXPECT_EQ(filter.getPreIOErrorString(),
-              QStringLiteral("No UV sets to be saved. Please select an item with multiple uv sets to save a UV Preset."));
+    // Neither the default set nor an unlabelled one (as a geometry is read
+    // with) can be saved: the preset finds its sets again by their labels.
+    const QString nothing =
+        QStringLiteral("No UV sets to be saved. Please select an item with multiple uv sets to save a UV Preset.");
+    for (const QString& label : {QStringLiteral("Default UVs"), QString()}) {
+        uvTestGeometry(m_prop)->getUVSet(0)->setLabel(label);
+        EXPECT_EQ(filter.getPreIOErrorString(), nothing) << label.toStdString();
+    }
     addUVSet(m_prop, QStringLiteral("Alt"));
     EXPECT_EQ(filter.getPreIOErrorString(), QString());
     // A selected bone stands for its figure, whose bones' sets count.

@@ -4,6 +4,7 @@
 #include "oxaxisconverter.h"
 #include "oxfilefilter.h"
 #include "oxfileiosettings.h"
+#include "oximporter.h"
 #include "oximportfixture.h"
 #include "oxnode.h"
 #include "oxobject.h"
@@ -123,6 +124,55 @@ TEST_F(ImportMgrTest, ScriptsImportThroughTheManager)
                   .toUtf8());
     EXPECT_TRUE(oxApp->runScriptFile(script));
     EXPECT_EQ(oxScene->getNumNodes(), 1);
+}
+
+// A preset (".kya", any case) is applied, not imported: its changes, its own
+// undo step among them, make one step named after the file.
+TEST_F(ImportMgrTest, PresetsAreAppliedInOneUndoStep)
+{
+    const OxFileFilter filter = importMgr()->makeFileFilter();
+    EXPECT_TRUE(filter.getExtensions(0).contains(QStringLiteral("kya")));
+    EXPECT_TRUE(filter.toString().endsWith(QLatin1String(";;Presets (*.kya)"))) << filter.toString().toStdString();
+
+    const QString path = write(QStringLiteral("boxes.KYA"), "var a = new OxNode(); a.setName( 'A' ); Scene.addNode( a );\n"
+                                                            "beginUndo();\n"
+                                                            "var b = new OxNode(); b.setName( 'B' ); Scene.addNode( b );\n"
+                                                            "acceptUndo( 'the preset\\'s own step' );\n");
+    ASSERT_EQ(importMgr()->importFile(path), 0u) << importMgr()->getLastError().toStdString();
+    EXPECT_TRUE(importMgr()->getLastError().isEmpty());
+    EXPECT_EQ(oxScene->getNumNodes(), 2);
+    EXPECT_EQ(oxUndoStack->count(), 1);
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Apply Preset boxes.KYA"));
+    oxUndoStack->undo();
+    EXPECT_EQ(oxScene->getNumNodes(), 0);
+}
+
+// A preset that fails, to run or to parse, is reported and leaves the scene
+// and the undo stack as they were.
+TEST_F(ImportMgrTest, AFailingPresetIsReportedAndChangesNothing)
+{
+    const struct {
+        const char* file;
+        const char* content;
+        const char* reason;
+    } cases[] = {
+        {"throws.kya",
+         "var a = new OxNode(); Scene.addNode( a );\nbeginUndo();\nScene.addNode( new OxNode() );\n"
+         "throw new Error( 'no such bone' );\n",
+         "line 4: Error: no such bone"},
+        {"broken.kya", "var a = new OxNode(; Scene.addNode( a );\n", "line 1: "},
+    };
+    for (const auto& c : cases) {
+        const QString path = write(QLatin1String(c.file), c.content);
+        EXPECT_EQ(importMgr()->importFile(path), unsigned(OxImporter::ReadFailed)) << c.file;
+        const QString error = importMgr()->getLastError();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Script error in %1 ").arg(path))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_EQ(oxScene->getNumNodes(), 0) << c.file;
+        EXPECT_EQ(oxUndoStack->count(), 0) << c.file;
+    }
+    EXPECT_EQ(importMgr()->importFile(folder.filePath(QStringLiteral("absent.kya"))), unsigned(OxImporter::ReadFailed));
+    EXPECT_TRUE(importMgr()->getLastError().contains(QLatin1String("absent.kya")));
 }
 
 struct AxisCase {

@@ -48,9 +48,14 @@ unsigned OxTestShapeImporter::readGeometry(const QString& path, OxShape** shape,
     return ReadOk;
 }
 
+void OxTestShapeFrame::setFrameOptions(OxSettings& settings)
+{
+    m_size = settings.getFloatValue(QStringLiteral("Size"), 1.0f);
+}
+
 void OxTestShapeFrame::getFrameOptions(OxSettings& settings)
 {
-    settings.setFloatValue(QStringLiteral("Size"), 5.0f);
+    settings.setFloatValue(QStringLiteral("Size"), m_size);
 }
 
 void oxRegisterTestShapeImporter()

@@ -17,12 +17,18 @@ public:
     unsigned readGeometry(const QString& path, OxShape** shape, const OxFileIOSettings& options) override;
 };
 
-// The importer's options page; as if the user chose the size 5.
+// The importer's options page; as if the user chose the size 5, which the
+// page takes when it is applied (OK in its dialog).
 class OxTestShapeFrame : public OxFileIOFrame {
     Q_OBJECT
 public:
     OxTestShapeFrame() { setWindowTitle(QStringLiteral("Test Shape Options")); }
+    void applyChanges() override { m_size = 5.0f; }
+    void setFrameOptions(OxSettings& settings) override;
     void getFrameOptions(OxSettings& settings) override;
+
+private:
+    float m_size = 1.0f;
 };
 
 // Registers the importer's class factory with the test application.

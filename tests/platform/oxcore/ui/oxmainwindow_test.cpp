@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -513,6 +514,56 @@ TEST_F(MainWindowTest, SceneFilesAreMadeOpenedAndSavedFromTheFileMenu)
     EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join(' ').toStdString();
     EXPECT_TRUE(OxQuestions::askedQuestions().join(' ').contains(QLatin1String("Save changes to first.kys?")));
+    oxScene->clear();
+    window->getSceneFileMgr()->setModified(false);
+}
+
+// File > Open takes presets too: a preset changes the scene as it is, in one
+// undo step, without asking to save the scene first or becoming its file; a
+// failing one is shown and changes nothing.
+TEST_F(MainWindowTest, OpenAppliesAPresetToTheSceneAsItIs)
+{
+    using namespace scenefiles;
+    oxScene->clear();
+    oxUndoStack->clear();
+    window->getSceneFileMgr()->setModified(false);
+    QTemporaryDir folder;
+    const auto writePreset = [&](const char* name, const QByteArray& text) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString ball = writePreset("ball.kya", "beginUndo();\nvar b = new OxNode(); b.setName( 'Ball' ); Scene.addNode( b );\n"
+                                                 "acceptUndo( '\"ball.kya\"' );\n");
+    const QString broken = writePreset("broken.kya", "Scene.addNode( new OxNode() );\nthrow new Error( 'the preset broke' );\n");
+    oxScene->addNode(new OxNode(QStringLiteral("Box")));
+    const QStringList recent = window->getSceneFileMgr()->getRecentFiles();
+
+    OxQuestions::reset();
+    OxQuestions::queueFile(ball);
+    fileMenuEntry(window, QStringLiteral("Open..."))->trigger();
+    EXPECT_EQ(nodeNames(), QStringList({"Box", "Ball"}));
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Open Scene")));
+    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Apply Preset ball.kya"));
+    EXPECT_TRUE(window->getSceneFileMgr()->getFilePath().isEmpty());
+    EXPECT_TRUE(window->getSceneFileMgr()->isModified());
+    EXPECT_EQ(window->getSceneFileMgr()->getRecentFiles(), recent);
+
+    const int steps = oxUndoStack->count();
+    OxQuestions::queueFile(broken);
+    OxQuestions::queueButton(QMessageBox::Ok);
+    fileMenuEntry(window, QStringLiteral("Open..."))->trigger();
+    EXPECT_EQ(nodeNames(), QStringList({"Box", "Ball"}));
+    EXPECT_EQ(oxUndoStack->count(), steps);
+    ASSERT_EQ(OxQuestions::askedQuestions().size(), 3);
+    EXPECT_TRUE(OxQuestions::askedQuestions().last().startsWith(QLatin1String("Apply Preset: Script error in ")))
+        << OxQuestions::askedQuestions().last().toStdString();
+    EXPECT_TRUE(OxQuestions::askedQuestions().last().contains(QLatin1String("the preset broke")));
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty());
+
+    oxUndoStack->undo();
+    EXPECT_EQ(nodeNames(), QStringList({"Box"}));
     oxScene->clear();
     window->getSceneFileMgr()->setModified(false);
 }

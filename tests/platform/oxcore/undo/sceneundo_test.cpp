@@ -10,6 +10,8 @@
 #include "oxskeleton.h"
 #include "oxundostack.h"
 #include "oxundostackhold.h"
+#include "oxvertexmap.h"
+#include "oxvertexmesh.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -66,6 +68,13 @@ const Edit kEdits[] = {
          find("thigh")->setHidden(true);
      }},
     {"Frame Camera", [] { qobject_cast<OxCamera*>(find("Main Camera"))->frame(find("box")->getWSBoundingBox(), 1.5f); }},
+    {"Add UV Set",
+     [] {
+         auto* uvs = new OxVertexMap(OxMap::Pnt2Map, QStringLiteral("alternate"));
+         uvs->appendPnt2Vec(OxVec3(0.25f, 0.75f, 0));
+         find("hip")->getObject()->getGeometry()->addUVSet(uvs);
+     }},
+    {"Remove UV Set", [] { find("hip")->getObject()->getGeometry()->removeUVSet(0); }},
     {"Material",
      [] {
          auto* skin = qobject_cast<OxDefaultMaterial*>(find("hip")->getObject()->getCurrentShape()->getMaterial(0));
