@@ -58,6 +58,9 @@ OxSkeleton* skeletonOf(OxNode* node)
 OxEasyPosingTool::OxEasyPosingTool() : OxTransformTool(QStringLiteral("Movana"))
 {
     m_pane = new OxEasyPosingPane(oxApp ? oxApp->getInterface() : nullptr, this);
+    // Hidden until the Tool pane hosts it: shown with the main window, it
+    // would lie over the menu bar.
+    m_pane->hide();
     BoneDynamicsFile::createInstance();
     connectScene(true);
     g_current = this;

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScriptEngine>
+#include <QStackedWidget>
 #include <QTest>
 #include <QVector>
 #include <cmath>
@@ -98,6 +100,13 @@ public:
     OxBone* rightForearm = nullptr;
     OxBone* rightHand = nullptr;
     OxBone* rightShin() const { return bones.value(bones.indexOf(rightHand) + 2); }
+    OxBone* bone(const char* label) const
+    {
+        for (OxBone* b : bones)
+            if (b->getLabel() == QLatin1String(label))
+                return b;
+        return nullptr;
+    }
 
 private:
     OxBone* add(OxBone* parent, const QString& label, const OxVec3& origin, const OxVec3& end, float half)
@@ -231,6 +240,98 @@ TEST_F(MovanaToolTest, APressWithoutAMoveMakesNoStepAndARightPressCancels)
     const QVector<float> after = rotations();
     for (int i = 0; i < before.size(); ++i)
         EXPECT_NEAR(after[i], before[i], 1e-4f) << "channel " << i;
+}
+
+// With nothing pinned the drag turns the dragged bone and its ancestors up to
+// the root, which holds; the model starts from the pose as it is, and every
+// other bone keeps its channels to the bit.
+TEST_F(MovanaToolTest, ADragTurnsOnlyItsChainFromTheCurrentPose)
+{
+    const struct {
+        const char* label;
+        OxVec3 degrees;
+    } pose[] = {
+        {"chest", OxVec3(0, 0, 30)},    {"lShoulder", OxVec3(10, 0, -20)}, {"rShoulder", OxVec3(20, -15, 40)},
+        {"rForearm", OxVec3(0, 25, 0)}, {"lThigh", OxVec3(-25, 0, 5)},     {"rShin", OxVec3(30, 0, 0)},
+        {"head", OxVec3(0, 10, 0)},     {"neck", OxVec3(7, 0, 0)},         {"lHand", OxVec3(0, 0, 12)},
+    };
+    // The bodies are made while the figure stands in its rest pose; the pose
+    // comes after.
+    activate();
+    ASSERT_EQ(manager->getActiveTool(), tool);
+    oxScene->selectOnly(figure->bone("lForearm"));
+    ASSERT_GE(tool->model().bodyIndexOf(figure->bone("lForearm")), 0);
+    for (const auto& p : pose) {
+        OxBone* bone = figure->bone(p.label);
+        ASSERT_NE(bone, nullptr) << p.label;
+        bone->getXRotControl()->setValue(p.degrees.x);
+        bone->getYRotControl()->setValue(p.degrees.y);
+        bone->getZRotControl()->setValue(p.degrees.z);
+    }
+    const QVector<OxBone*> chain = {figure->bone("lForearm"), figure->bone("lShoulder"), figure->bone("lCollar"),
+                                    figure->bone("chest"), figure->bone("abdomen")};
+    OxBone* forearm = chain[0];
+    const QVector<float> before = rotations();
+    const OxVec3 forearmCenter = forearm->getWSBoundingBox().getCenter();
+    const QPoint from = screenPoint(forearmCenter);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonPress, from);
+    ASSERT_TRUE(tool->isRunning());
+    ASSERT_EQ(oxScene->getPrimarySelection(), forearm);
+    const int steps = oxUndoStack->count();
+
+    // A first small pull bends the posed chain a little: a model that started
+    // from another pose would throw the chest far off its 30 degrees.
+    oxtest::sendMouse(viewport, QEvent::MouseMove, from + QPoint(3, 3));
+    EXPECT_NEAR(figure->bone("chest")->getZRotControl()->getValue(), 30.0f, 5.0f);
+    EXPECT_NEAR(figure->bone("lShoulder")->getZRotControl()->getValue(), -20.0f, 5.0f);
+    for (int d = 10; d <= 80; d += 10)
+        oxtest::sendMouse(viewport, QEvent::MouseMove, from + QPoint(d / 2, d));
+    for (int tick = 0; tick < 10; ++tick)
+        QTest::qWait(12);
+    oxtest::sendMouse(viewport, QEvent::MouseButtonRelease, from + QPoint(40, 80));
+    EXPECT_GT((forearm->getWSBoundingBox().getCenter() - forearmCenter).length(), 3.0f) << "the forearm follows";
+
+    const QVector<float> after = rotations();
+    bool chainTurned = false;
+    for (int b = 0; b < figure->bones.size(); ++b) {
+        const bool onChain = chain.contains(figure->bones[b]);
+        for (int c = 3 * b; c < 3 * b + 3; ++c) {
+            if (onChain)
+                chainTurned = chainTurned || after[c] != before[c];
+            else
+                EXPECT_EQ(after[c], before[c]) << figure->bones[b]->getLabel().toStdString() << " channel " << c % 3;
+        }
+    }
+    EXPECT_TRUE(chainTurned);
+
+    ASSERT_EQ(oxUndoStack->count(), steps + 1);
+    oxUndoStack->undo();
+    EXPECT_EQ(rotations(), before);
+}
+
+// The options pane waits hidden in the main window until a pane hosts it;
+// shown there at start it would lie over the menu bar.
+TEST_F(MovanaToolTest, TheOptionsPaneShowsOnlyWhereAPaneHostsIt)
+{
+    settle();
+    QWidget* options = tool->getPane();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->window(), window);
+    EXPECT_FALSE(options->isVisible());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top != window && top->isVisible() && qobject_cast<OxEasyPosingPane*>(top));
+    const QMenuBar* menus = window->menuBar();
+    ASSERT_TRUE(menus->isVisible());
+    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != menus && child->isVisible())
+            EXPECT_FALSE(child->geometry().intersects(menus->geometry())) << child->metaObject()->className();
+
+    // Hosted as the Tool pane hosts it, it shows.
+    QStackedWidget host;
+    host.addWidget(options);
+    host.show();
+    EXPECT_TRUE(options->isVisible());
+    options->setParent(window);
 }
 
 // The pin actions act on the selection only while the tool is the active tool.
