@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QSet>
@@ -398,21 +399,28 @@ void OxMainWindow::keepRoomForViewports(Qt::Orientation orientation)
     };
     const Qt::DockWidgetAreas across = orientation == Qt::Horizontal ? Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea
                                                                      : Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
-    const int viewports = extent(centralWidget());
-    const int wanted = extent(this) / 2;
-    const int panes = extent(this) - viewports;
-    if (viewports >= wanted || panes <= 0)
+    const int missing = extent(this) / 2 - extent(centralWidget());
+    if (missing <= 0)
         return;
-    // The docks beside the viewports shrink in proportion until the viewports have half the window.
     QList<QDockWidget*> docks;
     QList<int> sizes;
+    // The room of each area beside the viewports: its widest dock.
+    QHash<int, int> areas;
     for (QDockWidget* dock : findChildren<QDockWidget*>()) {
         // Tabs behind the front one lie outside the window.
-        if (dock->isFloating() || !dock->isVisible() || !rect().intersects(dock->geometry()) || !(dockWidgetArea(dock) & across))
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        if (dock->isFloating() || !dock->isVisible() || !rect().intersects(dock->geometry()) || !(area & across))
             continue;
         docks << dock;
-        sizes << extent(dock) * (panes - (wanted - viewports)) / panes;
+        sizes << extent(dock);
+        areas[area] = qMax(areas.value(area), extent(dock));
     }
+    int room = 0;
+    for (const int width : qAsConst(areas))
+        room += width;
+    // The docks shrink in proportion to their room until the viewports have half the window.
+    for (int i = 0; i < docks.size(); ++i)
+        sizes[i] -= (missing * sizes.at(i) + room - 1) / qMax(room, 1);
     if (!docks.isEmpty())
         resizeDocks(docks, sizes, orientation);
 }
