@@ -160,8 +160,6 @@ void OxMainWindow::build()
     for (const QDockWidget* dock : qAsConst(docks))
         paneWidth = qMax(paneWidth, dock->sizeHint().width());
     resizeDocks({docks.first()}, {qMin(paneWidth, width() / 2)}, Qt::Horizontal);
-    // The first pane's tab in front, not the last one tabbed.
-    docks.first()->raise();
 }
 
 void OxMainWindow::hideUnofferedPanes()

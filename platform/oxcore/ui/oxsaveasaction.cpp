@@ -13,8 +13,8 @@ QString OxSaveAsAction::getActionGroup() const
 
 QString OxSaveAsAction::getDefaultMenuPath() const
 {
-    // First in the submenu that also offers the presets.
-    return tr("File/Save As");
+    // First in the submenu that also offers the presets, which names its Alt key.
+    return tr("File/Save &As");
 }
 
 QKeySequence OxSaveAsAction::getDefaultAccel() const
