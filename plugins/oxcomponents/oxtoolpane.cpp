@@ -20,6 +20,12 @@ OxToolPane::OxToolPane() : OxPane(QStringLiteral("Tool"))
                                  QStringLiteral("No viewport manager: the Tool pane cannot follow the active tool."));
 
     toolLabel = new QLabel(this);
+    QFont bold = toolLabel->font();
+    bold.setBold(true);
+    toolLabel->setFont(bold);
+    noOptionsLabel = new QLabel(tr("This tool has no options."), this);
+    noOptionsLabel->setEnabled(false);
+    noOptionsLabel->hide();
     widgetStack = new QStackedWidget(this);
     widgetStack->setObjectName(QStringLiteral("Tool Pane Widget Stack"));
 
@@ -29,6 +35,7 @@ OxToolPane::OxToolPane() : OxPane(QStringLiteral("Tool"))
     layout->setSpacing(margin);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(toolLabel, 0);
+    layout->addWidget(noOptionsLabel, 0);
     layout->addWidget(widgetStack, 2);
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
@@ -76,9 +83,13 @@ void OxToolPane::refresh()
             widgetStack->addWidget(options);
         widgetStack->setCurrentWidget(options);
         widgetStack->show();
+        // The options of a chosen tool come to the front when the pane is open behind another tab.
+        if (isBehindAnotherTab())
+            showPane();
     } else {
         widgetStack->hide();
     }
+    noOptionsLabel->setVisible(!options);
     setMenuFrom(tool);
     needsRefresh = false;
 }

@@ -9,9 +9,9 @@ class OxViewportMgr;
 class QLabel;
 class QStackedWidget;
 
-// The "Tool" pane: the active viewport tool's name, its options widget and,
-// in the pane's options menu, its options menu. The widgets belong to the
-// tools; the pane only shows them.
+// The "Tool" pane: the active viewport tool's name, its options widget (or a
+// note that it has none) and, in the pane's options menu, its options menu.
+// The widgets belong to the tools; the pane only shows them.
 class OxToolPane : public OxPane {
     Q_OBJECT
 public:
@@ -30,6 +30,8 @@ private:
     void setMenuFrom(OxViewTool* tool);
 
     QLabel* toolLabel;
+    // Says so when the tool has no options widget to show.
+    QLabel* noOptionsLabel;
     QStackedWidget* widgetStack;
     // Guarded: the viewport manager may delete its tools before the pane goes.
     QPointer<OxViewTool> currentTool;

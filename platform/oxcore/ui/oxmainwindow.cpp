@@ -7,6 +7,7 @@
 #include "oxfilefilter.h"
 #include "oxmessagebox.h"
 #include "oxpane.h"
+#include "oxpaneaction.h"
 #include "oxpanemgr.h"
 #include "oxprogresswgt.h"
 #include "oxscenefilemgr.h"
@@ -16,9 +17,13 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QSet>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 #include <memory>
 
@@ -140,16 +145,34 @@ void OxMainWindow::build()
         file->insertMenu(menuActionAfter(file, m_actionMgr->findAction(QStringLiteral("OxOpenAction"))), m_recentFiles);
         updateRecentFiles();
     }
+    const bool restored = m_paneMgr->restoreLayout();
+    hideUnofferedPanes();
+    QList<QDockWidget*> docks;
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        if (dock->isVisibleTo(this))
+            docks << dock;
+    if (restored || docks.isEmpty())
+        return;
     // On the first start the panes get room for their texts beside the
     // viewports: what the widest asks for, at least 30% of the window and at
     // most half.
-    const QList<QDockWidget*> docks = findChildren<QDockWidget*>();
-    if (m_paneMgr->restoreLayout() || docks.isEmpty())
-        return;
     int paneWidth = width() * 3 / 10;
-    for (const QDockWidget* dock : docks)
+    for (const QDockWidget* dock : qAsConst(docks))
         paneWidth = qMax(paneWidth, dock->sizeHint().width());
     resizeDocks({docks.first()}, {qMin(paneWidth, width() / 2)}, Qt::Horizontal);
+}
+
+void OxMainWindow::hideUnofferedPanes()
+{
+    QSet<QString> offered;
+    for (const OxAction* action : m_actionMgr->getActions())
+        if (const auto* entry = qobject_cast<const OxPaneAction*>(action))
+            offered << entry->getPaneClassName();
+    // Such a pane only holds a plug-in's objects: a tab of it would show nothing
+    // and could not be brought back once closed.
+    for (OxPane* pane : m_paneMgr->getPanes())
+        if (!offered.contains(pane->getClassName()))
+            pane->hidePane();
 }
 
 void OxMainWindow::updateTitle()
@@ -192,8 +215,11 @@ QMenu* OxMainWindow::findMenu(const QString& path, bool create)
     }
     for (int i = 1; menu && i < parts.size(); ++i) {
         QMenu* sub = childMenu(menu->actions(), parts.at(i));
-        if (!sub && create)
-            sub = menu->addMenu(parts.at(i));
+        if (!sub && create) {
+            // Where its first entry would go: a submenu of File stays above Exit.
+            sub = new QMenu(parts.at(i), menu);
+            menu->insertMenu(quitEntryOf(menu), sub);
+        }
         menu = sub;
     }
     return menu;
@@ -342,6 +368,61 @@ void OxMainWindow::goFullScreen()
     menuBar()->hide();
     statusBar()->hide();
     showFullScreen();
+}
+
+bool OxMainWindow::event(QEvent* event)
+{
+    // The tab bars of tabbed docks are made by the window's layout when docks
+    // are tabbed together, and later again when the user tabs others.
+    if (event->type() == QEvent::ChildPolished)
+        if (auto* tabs = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child())) {
+            // Whole pane names; too many tabs scroll instead.
+            tabs->setElideMode(Qt::ElideNone);
+            tabs->setUsesScrollButtons(true);
+        }
+    return QMainWindow::event(event);
+}
+
+void OxMainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (event->oldSize().isValid() && !isInFullScreen()) {
+        keepRoomForViewports(Qt::Horizontal);
+        keepRoomForViewports(Qt::Vertical);
+    }
+}
+
+void OxMainWindow::keepRoomForViewports(Qt::Orientation orientation)
+{
+    const auto extent = [orientation](const QWidget* widget) {
+        return orientation == Qt::Horizontal ? widget->width() : widget->height();
+    };
+    const Qt::DockWidgetAreas across = orientation == Qt::Horizontal ? Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea
+                                                                     : Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
+    const int missing = extent(this) / 2 - extent(centralWidget());
+    if (missing <= 0)
+        return;
+    QList<QDockWidget*> docks;
+    QList<int> sizes;
+    // The room of each area beside the viewports: its widest dock.
+    QHash<int, int> areas;
+    for (QDockWidget* dock : findChildren<QDockWidget*>()) {
+        // Tabs behind the front one lie outside the window.
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        if (dock->isFloating() || !dock->isVisible() || !rect().intersects(dock->geometry()) || !(area & across))
+            continue;
+        docks << dock;
+        sizes << extent(dock);
+        areas[area] = qMax(areas.value(area), extent(dock));
+    }
+    int room = 0;
+    for (const int width : qAsConst(areas))
+        room += width;
+    // The docks shrink in proportion to their room until the viewports have half the window.
+    for (int i = 0; i < docks.size(); ++i)
+        sizes[i] -= (missing * sizes.at(i) + room - 1) / qMax(room, 1);
+    if (!docks.isEmpty())
+        resizeDocks(docks, sizes, orientation);
 }
 
 void OxMainWindow::closeEvent(QCloseEvent* event)

@@ -65,7 +65,11 @@ public Q_SLOTS:
     void goFullScreen();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // When the window gets smaller, the panes give way first: the viewports
+    // keep at least half of it.
+    void resizeEvent(QResizeEvent* event) override;
 
 private Q_SLOTS:
     void placeAction(OxAction* action);
@@ -73,6 +77,9 @@ private Q_SLOTS:
     void updateRecentFiles();
 
 private:
+    void hideUnofferedPanes();
+    void keepRoomForViewports(Qt::Orientation orientation);
+
     OxPaneMgr* m_paneMgr;
     OxActionMgr* m_actionMgr;
     OxViewportMgr* m_viewportMgr;

@@ -6,6 +6,8 @@
 #include "oxapp.h"
 
 #include <QDockWidget>
+#include <QMainWindow>
+#include <QTabBar>
 
 OxPane::OxPane(const QString& name, QWidget* parent) : QWidget(parent), m_name(name)
 {
@@ -43,6 +45,34 @@ OxActionMenu* OxPane::rebuildOptionsMenu()
     return menu;
 }
 
+QDockWidget* OxPane::getDock() const
+{
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* dock = qobject_cast<QDockWidget*>(parent))
+            return dock;
+    return nullptr;
+}
+
+bool OxPane::isPaneShown() const
+{
+    const QDockWidget* dock = getDock();
+    return isVisibleTo(window()) && (!dock || dock->isVisibleTo(window()));
+}
+
+bool OxPane::isBehindAnotherTab() const
+{
+    QDockWidget* dock = getDock();
+    const auto* window = dock ? qobject_cast<QMainWindow*>(dock->parentWidget()) : nullptr;
+    if (!window || !isPaneShown())
+        return false;
+    // The window's tab bars name each tab's dock in its data; the window keeps unused ones hidden.
+    for (const QTabBar* tabs : window->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+        for (int i = 0; tabs->isVisibleTo(window) && i < tabs->count(); ++i)
+            if (tabs->tabData(i).value<quintptr>() == quintptr(dock))
+                return i != tabs->currentIndex();
+    return false;
+}
+
 void OxPane::refresh() {}
 
 void OxPane::restoreSettings(OxAppSettings& settings)
@@ -68,7 +98,7 @@ void OxPane::saveSettings(OxAppSettings& settings)
 void OxPane::showPane()
 {
     // In the main window the dock holding the pane is what shows it.
-    if (auto* dock = qobject_cast<QDockWidget*>(parentWidget())) {
+    if (QDockWidget* dock = getDock()) {
         dock->show();
         dock->raise();
     }
@@ -77,7 +107,7 @@ void OxPane::showPane()
 
 void OxPane::hidePane()
 {
-    if (auto* dock = qobject_cast<QDockWidget*>(parentWidget()))
+    if (QDockWidget* dock = getDock())
         dock->hide();
     else
         hide();

@@ -6,6 +6,7 @@
 
 class OxActionMenu;
 class OxAppSettings;
+class QDockWidget;
 
 // Base of the panes the pane manager creates by class name and shows in the
 // main window's docks. A pane keeps its own settings through
@@ -26,6 +27,14 @@ public:
     // A fresh options menu: buildOptionsMenu's entries, then the actions whose
     // default menu path is "::" and this pane's class.
     OxActionMenu* rebuildOptionsMenu();
+
+    // The main window's dock that holds the pane; null when it has none.
+    QDockWidget* getDock() const;
+    // Whether the pane is open in its window (the window itself may be hidden
+    // yet), also when its tab lies behind another pane's.
+    bool isPaneShown() const;
+    // Whether the pane is open but another pane's tab is in front of it.
+    bool isBehindAnotherTab() const;
 
 public Q_SLOTS:
     virtual void refresh();

@@ -3,7 +3,10 @@
 #include "oxaction.h"
 #include "oxcore_export.h"
 
-// Shows and hides one pane, named by its class; checked while it is visible.
+class OxPane;
+
+// Shows and hides one pane, named by its class; checked while the pane is
+// open, also behind another pane's tab, where choosing it raises the pane.
 class OXCORE_EXPORT OxPaneAction : public OxAction {
     Q_OBJECT
 public:
@@ -17,6 +20,11 @@ public Q_SLOTS:
     void init() override;
     void toggleAction(bool on) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    OxPane* findPane() const;
+    void updateChecked();
     QString m_paneClassName;
 };

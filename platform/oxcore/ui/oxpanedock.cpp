@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QToolButton>
 
 OxPaneDock::OxPaneDock(OxPane* pane, QWidget* parent)
@@ -14,7 +15,13 @@ OxPaneDock::OxPaneDock(OxPane* pane, QWidget* parent)
 {
     // Saved layouts find the dock again by its pane's class.
     setObjectName(pane->getClassName());
-    setWidget(pane);
+    // A pane keeps its minimum size, yet its dock may get narrower when the
+    // window is small: the viewports keep the room and the pane scrolls.
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(pane);
+    setWidget(scroller);
 
     auto* caption = new QWidget;
     auto* layout = new QHBoxLayout(caption);
@@ -34,6 +41,7 @@ OxPaneDock::OxPaneDock(OxPane* pane, QWidget* parent)
     layout->addWidget(m_optionsButton);
 
     auto* close = new QToolButton;
+    close->setObjectName(QStringLiteral("PaneCloseButton"));
     close->setFixedSize(side, side);
     close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     connect(close, &QToolButton::clicked, this, &QDockWidget::close);

@@ -6,7 +6,8 @@ class OxPane;
 class QToolButton;
 
 // The dock that holds one pane in the main window: a caption with the pane's
-// options menu and a close button.
+// options menu and a close button over the pane, which scrolls when the dock
+// is smaller than the pane's minimum size.
 class OxPaneDock : public QDockWidget {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 #include "oxmainwindow.h"
 #include "oxscenefilemgr.h"
 
-OxSaveAsAction::OxSaveAsAction() : OxAction(tr("Save As..."), tr("Save the scene to a new file")) {}
+OxSaveAsAction::OxSaveAsAction() : OxAction(tr("Scene..."), tr("Save the scene to a new file")) {}
 
 QString OxSaveAsAction::getActionGroup() const
 {
@@ -13,7 +13,8 @@ QString OxSaveAsAction::getActionGroup() const
 
 QString OxSaveAsAction::getDefaultMenuPath() const
 {
-    return tr("File");
+    // First in the submenu that also offers the presets, which names its Alt key.
+    return tr("File/Save &As");
 }
 
 QKeySequence OxSaveAsAction::getDefaultAccel() const

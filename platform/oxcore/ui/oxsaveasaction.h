@@ -3,7 +3,7 @@
 #include "oxaction.h"
 #include "oxcore_export.h"
 
-// File > Save As: save the scene to a new file, through the main window's scene file manager.
+// File > Save As > Scene: save the scene to a new file, through the main window's scene file manager.
 class OXCORE_EXPORT OxSaveAsAction : public OxAction {
     Q_OBJECT
 public:

@@ -169,6 +169,15 @@ void OxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
 
 void OxStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
+    // A menu entry that switches something on and off shows its check box: with
+    // its icon in that place it would only look pressed while on.
+    const auto* entry = element == CE_MenuItem ? qstyleoption_cast<const QStyleOptionMenuItem*>(option) : nullptr;
+    if (entry && entry->checkType == QStyleOptionMenuItem::NonExclusive && !entry->icon.isNull()) {
+        QStyleOptionMenuItem toggle(*entry);
+        toggle.icon = QIcon();
+        QProxyStyle::drawControl(element, &toggle, painter, widget);
+        return;
+    }
     if (!isCustom(element, CE_CustomBase)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;

@@ -34,7 +34,7 @@ TEST_F(SceneFilesInTheWindow, AnImportedFigureIsSelectedByClickSavedClearedAndOp
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("posed.") + OxSceneFileMgr::fileExtension());
     OxQuestions::queueFile(path);
-    triggerMenu(QStringLiteral("File/Save As..."));
+    triggerMenu(QStringLiteral("File/Save As/Scene..."));
     ASSERT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("posed"))) << window->windowTitle().toStdString();
 

@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, PluginPanesAndActionsAppearInDocksAndMenus)
 {
     OxPane* pane = window->getPaneMgr()->findPane(QStringLiteral("OxTestPane"));
     ASSERT_NE(pane, nullptr);
-    auto* dock = qobject_cast<QDockWidget*>(pane->parentWidget());
+    auto* dock = pane->getDock();
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->objectName(), QStringLiteral("OxTestPane"));
     // Saved-state scripts find panes through the application's own engine.
@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, LayoutAndPaneSettingsSurviveARestart)
     auto* pane = qobject_cast<OxTestPane*>(window->getPaneMgr()->findPane(QStringLiteral("OxTestPane")));
     ASSERT_NE(pane, nullptr);
     pane->counter = 42;
-    auto* dock = qobject_cast<QDockWidget*>(pane->parentWidget());
+    auto* dock = pane->getDock();
     window->addDockWidget(Qt::LeftDockWidgetArea, dock);
     dock->show();
     ASSERT_EQ(window->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, LayoutAndPaneSettingsSurviveARestart)
     auto* restored = qobject_cast<OxTestPane*>(window->getPaneMgr()->findPane(QStringLiteral("OxTestPane")));
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->counter, 42);
-    auto* restoredDock = qobject_cast<QDockWidget*>(restored->parentWidget());
+    auto* restoredDock = restored->getDock();
     EXPECT_EQ(window->dockWidgetArea(restoredDock), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(restoredDock->isVisible());
 }
@@ -332,7 +332,7 @@ TEST_F(MainWindowTest, FileQuestionsAreAnsweredThroughTheSeam)
 
 TEST_F(MainWindowTest, FullScreenShowsOnlyTheViewportsAndEveryWayLeadsBack)
 {
-    auto* dock = qobject_cast<QDockWidget*>(window->getPaneMgr()->findPane(QStringLiteral("OxTestPane"))->parentWidget());
+    auto* dock = window->getPaneMgr()->findPane(QStringLiteral("OxTestPane"))->getDock();
     ASSERT_TRUE(dock->isVisible());
     // An action with a shortcut that switches full screen, as a user may assign one.
     QAction toggle(QStringLiteral("Full Screen"));
@@ -487,7 +487,7 @@ TEST_F(MainWindowTest, SceneFilesAreMadeOpenedAndSavedFromTheFileMenu)
 
     // Save As writes a second file; both are recent, the newest first.
     OxQuestions::queueFile(folder.filePath(QStringLiteral("second.kys")));
-    trigger("Save As...");
+    window->findMenu(QStringLiteral("File/Save As"))->actions().first()->trigger();
     const QString second = folder.filePath(QStringLiteral("second.kys"));
     EXPECT_EQ(window->getSceneFileMgr()->getRecentFiles().mid(0, 2), QStringList({second, first}));
 

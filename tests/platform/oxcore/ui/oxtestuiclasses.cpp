@@ -47,6 +47,12 @@ void registerTestUiPlugin()
         definition.addClassFactory(new OxTClassFactory<OxTestPaneOptionAction>(
             OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A05"))));
         definition.addClassFactory(
+            new OxTClassFactory<OxTestWidePane>(OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A06"))));
+        definition.addClassFactory(new OxTClassFactory<OxTestWidePaneAction>(
+            OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A07"))));
+        definition.addClassFactory(
+            new OxTClassFactory<OxTestHolderPane>(OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A08"))));
+        definition.addClassFactory(
             new OxTClassFactory<OxTestGizmoTool>(OxGUID::fromString(QStringLiteral("6A3E9D0C-1B7E-4C55-9E0D-2F6E3B1C0A04"))));
         registerPlugin(&definition);
         return true;

@@ -7,8 +7,10 @@
 #include "oxtransformtool.h"
 
 // Interface classes of a test plug-in: a pane with one setting and an
-// options menu, the action that shows it, a menu action with a shortcut and
-// a transform tool whose gizmo is one square around the origin.
+// options menu, the action that shows it, a wide pane with a long name and
+// its action, a pane without widgets that no action shows, a menu action
+// with a shortcut and a transform tool whose gizmo is one square around the
+// origin.
 class OxTestPane : public OxPane {
     Q_OBJECT
 public:
@@ -23,6 +25,25 @@ class OxTestPaneAction : public OxPaneAction {
     Q_OBJECT
 public:
     OxTestPaneAction() : OxPaneAction("OxTestPane") {}
+};
+
+class OxTestWidePane : public OxPane {
+    Q_OBJECT
+public:
+    OxTestWidePane() : OxPane(QStringLiteral("Test Pane With A Long Name")) { setMinimumWidth(600); }
+};
+
+class OxTestWidePaneAction : public OxPaneAction {
+    Q_OBJECT
+public:
+    OxTestWidePaneAction() : OxPaneAction("OxTestWidePane") {}
+};
+
+// Holds a plug-in's objects only, named like another pane but for a space.
+class OxTestHolderPane : public OxPane {
+    Q_OBJECT
+public:
+    OxTestHolderPane() : OxPane(QStringLiteral("TestPane")) {}
 };
 
 class OxTestAction : public OxAction {

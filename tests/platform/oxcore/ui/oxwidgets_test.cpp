@@ -16,6 +16,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
@@ -81,6 +82,33 @@ TEST(StyleTest, ActionsShowThemeIconsWithGeneratedOnesLeftForTheRest)
     const QImage refresh = style->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 0x7C)).toImage();
     EXPECT_EQ(refresh.size(), QSize(16, 16)) << "custom pixmaps keep their size";
     EXPECT_LT(drawnShare(refresh.convertToFormat(QImage::Format_ARGB32)), 0.6);
+}
+
+// A menu entry that toggles shows a check box also when its action has an
+// icon; other entries keep their icons.
+TEST(StyleTest, MenuTogglesShowTheirCheckBoxes)
+{
+    QMenu menu;
+    const auto entry = [&](bool checked, bool withIcon, bool checkable) {
+        QImage image(160, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionMenuItem option;
+        option.initFrom(&menu);
+        option.rect = image.rect();
+        option.text = QStringLiteral("Pane");
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.checkType = checkable ? QStyleOptionMenuItem::NonExclusive : QStyleOptionMenuItem::NotCheckable;
+        option.checked = checked;
+        option.icon = withIcon ? OxStyle::actionIcon(QStringLiteral("OxUndoAction")) : QIcon();
+        option.maxIconWidth = 16;
+        menu.style()->drawControl(QStyle::CE_MenuItem, &option, &painter, &menu);
+        painter.end();
+        return image;
+    };
+    EXPECT_EQ(entry(true, true, true), entry(true, false, true)) << "the check box in place of the icon";
+    EXPECT_NE(entry(true, true, true), entry(false, true, true)) << "on and off differ";
+    EXPECT_NE(entry(false, true, false), entry(false, false, false)) << "a plain entry shows its icon";
 }
 
 // A menu button too narrow for its item cuts it short with "…" and gives the
