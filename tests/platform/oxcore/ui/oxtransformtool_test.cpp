@@ -24,7 +24,7 @@ float distance(const OxVec3& a, const OxVec3& b)
 // A figure seen from the front: the hip (its root bone) with a left arm of
 // upper arm, forearm and hand stretched out along +X, each bone a box
 // from its joint to the next.
-class TransformToolTest : public OxViewportFixture {
+class TransformToolBoneTest : public OxViewportFixture {
 protected:
     void SetUp() override
     {
@@ -94,7 +94,7 @@ protected:
 // Dragging the forearm up swings it about the elbow: the elbow stays, the
 // forearm keeps its length, only its rotation channels change, the hand
 // follows the mouse, and the drag is one undo step.
-TEST_F(TransformToolTest, ABoneTurnsAboutItsJoint)
+TEST_F(TransformToolBoneTest, ABoneTurnsAboutItsJoint)
 {
     const OxVec3 elbow = forearm->getWSPos();
     const OxVec3 wrist = hand->getWSPos();
@@ -127,7 +127,7 @@ TEST_F(TransformToolTest, ABoneTurnsAboutItsJoint)
 
 // The root bone and props still move with the drag; a bone with locked
 // rotations stays; Escape puts a turned bone back without an undo step.
-TEST_F(TransformToolTest, RootBonesMoveLockedBonesStayEscapeCancels)
+TEST_F(TransformToolBoneTest, RootBonesMoveLockedBonesStayEscapeCancels)
 {
     const OxVec3 start = hip->getWSPos();
     drag(screenPoint(OxVec3(0, 45, 5)), screenPoint(OxVec3(0, 45, 5)) + QPoint(30, 0));
@@ -157,7 +157,7 @@ TEST_F(TransformToolTest, RootBonesMoveLockedBonesStayEscapeCancels)
 }
 
 // Clicking empty space and Escape deselect without touching the undo history.
-TEST_F(TransformToolTest, DeselectingLeavesUndoAndRedoAlone)
+TEST_F(TransformToolBoneTest, DeselectingLeavesUndoAndRedoAlone)
 {
     drag(screenPoint(OxVec3(45, 80, 0)), screenPoint(OxVec3(45, 80, 0)) - QPoint(0, 40));
     oxUndoStack->undo();
