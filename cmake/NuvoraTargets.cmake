@@ -147,6 +147,9 @@ function(nuvora_add_plugin name)
   target_link_libraries(${name} PRIVATE oxcore ${A_LIBS})
   # The module holds only <name>_obj's objects, mocs included: nothing to moc.
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${A_DESTINATION}" AUTOMOC OFF)
+  if(A_DESTINATION STREQUAL NUVORA_STAGE_PLUGINS)
+    set_property(GLOBAL APPEND PROPERTY NUVORA_STAGED_PLUGINS ${name})
+  endif()
 endfunction()
 
 # nuvora_add_tool(<name> SOURCES ... [LIBS ...] [DESTINATION dir])
@@ -160,16 +163,17 @@ function(nuvora_add_tool name)
   endif()
 endfunction()
 
-# nuvora_add_test(<name> SOURCES ... [LIBS ...] [GL] [SERIAL])
+# nuvora_add_test(<name> SOURCES ... [LIBS ...] [GL] [SERIAL] [LABEL label])
 # A GoogleTest binary run through CTest, one CTest entry per test case; one
 # binary per library or plug-in (and one more for what needs OpenGL), since
 # linking is the dearest step of a build.
 # Tests that need the application link nuvora_testsupport (a core
 # application on a fresh data folder). Widgets run on the offscreen
 # platform; GL tests need the X display that scripts/test provides. SERIAL
-# tests (they check how quickly something answers) run alone.
+# tests (they check how quickly something answers) run alone; a LABEL lets
+# `ctest -L label` run a program's tests by themselves.
 function(nuvora_add_test name)
-  cmake_parse_arguments(A "GL;SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "GL;SERIAL" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test GTest::gmock GTest::gtest_main)
   _nuvora_common(${name})
@@ -191,8 +195,11 @@ function(nuvora_add_test name)
   if(A_SERIAL)
     set(serial RUN_SERIAL TRUE)
   endif()
+  if(A_LABEL)
+    set(label LABELS ${A_LABEL})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300 ${serial})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 300 ${serial} ${label})
 endfunction()

@@ -27,6 +27,7 @@
 #include "oxscript.h"
 #include "oxscriptundo.h"
 #include "oxstyle.h"
+#include "oxtempfolder.h"
 #include "oxterminalprogress.h"
 #include "oxtexturebakermgr.h"
 #include "oxundostack.h"
@@ -43,7 +44,6 @@
 #include <QScriptEngine>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
@@ -122,7 +122,7 @@ struct OxApp::Private {
 
     QString stage;
     QString appData;
-    std::unique_ptr<QTemporaryDir> temp;
+    std::unique_ptr<OxTempFolder> temp;
 
     QList<OxPlugin*> plugins;
     QList<OxClassFactory*> factories;
@@ -176,7 +176,7 @@ OxApp::OxApp(int argc, char** argv, bool interactive, bool hosted) : d(std::make
     const QString appData = qEnvironmentVariable("NUVORA_APPDATA");
     d->appData = ensureFolder(
         QDir::cleanPath(!appData.isEmpty() ? appData : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
-    d->temp = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("nuvora-XXXXXX")));
+    d->temp = std::make_unique<OxTempFolder>(QDir::tempPath());
     d->terminal = std::make_unique<OxTerminalProgress>(d->headless && isatty(fileno(stderr)));
     d->undoStack = std::make_unique<OxUndoStack>();
     oxUndoStack = d->undoStack.get();

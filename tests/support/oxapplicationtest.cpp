@@ -1,0 +1,217 @@
+#include "oxapplicationtest.h"
+
+#include "ox3dviewport.h"
+#include "oxapp.h"
+#include "oxmainwindow.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+#include "oxtesthelpers.h"
+#include "oxviewport.h"
+#include "oxviewportmgr.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+
+namespace oxtest {
+
+namespace {
+
+// A menu text as the user reads it: without mnemonics, shortcuts or the dots' spelling.
+QString readable(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    text = text.section(QLatin1Char('\t'), 0, 0);
+    text.replace(QStringLiteral("..."), QStringLiteral("\u2026"));
+    return text.trimmed();
+}
+
+QAction* childAction(const QList<QAction*>& actions, const QString& text)
+{
+    for (QAction* action : actions)
+        if (!action->isSeparator() && readable(action->text()) == readable(text))
+            return action;
+    return nullptr;
+}
+
+QString testName()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? QString::fromUtf8(info->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(info->name())
+                : QStringLiteral("application");
+}
+
+} // namespace
+
+void ApplicationTest::SetUp()
+{
+    // As the launcher starts: every staged plug-in and the renderers, once a process.
+    static const bool started = [] {
+        oxApp->initialize();
+        oxApp->destroyInterface();
+        return oxApp->getNumPlugins() > 0;
+    }();
+    ASSERT_TRUE(started) << "no staged plug-in loaded from " << oxApp->getPluginsPath().toStdString();
+    OxQuestions::setUnattended(true);
+    oxApp->setRunning(true);
+    window = oxApp->createInterface();
+    ASSERT_NE(window, nullptr);
+    window->resize(1280, 900);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    wait(200);
+    ASSERT_NE(viewport(), nullptr);
+}
+
+void ApplicationTest::TearDown()
+{
+    if (window)
+        saveArtefact(QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage(),
+                     testName() + QStringLiteral(".png"));
+    MainWindowTest::TearDown();
+}
+
+QAction* ApplicationTest::menuAction(const QString& path) const
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QList<QAction*> actions = window->menuBar()->actions();
+    QAction* found = nullptr;
+    for (const QString& part : parts) {
+        if (found) {
+            QMenu* menu = found->menu();
+            if (!menu)
+                return nullptr;
+            // Menus filled on showing (recent files, windows) fill now.
+            emit menu->aboutToShow();
+            actions = menu->actions();
+        }
+        found = childAction(actions, part);
+        if (!found)
+            return nullptr;
+    }
+    return found;
+}
+
+void ApplicationTest::triggerMenu(const QString& path)
+{
+    QAction* action = menuAction(path);
+    ASSERT_NE(action, nullptr) << "no menu item " << path.toStdString();
+    ASSERT_TRUE(action->isEnabled()) << path.toStdString() << " is disabled";
+    ASSERT_EQ(action->menu(), nullptr) << path.toStdString() << " is a submenu";
+    action->trigger();
+    settle();
+}
+
+QWidget* ApplicationTest::showPane(const QString& title)
+{
+    for (QDockWidget* dock : window->findChildren<QDockWidget*>())
+        if (readable(dock->windowTitle()) == readable(title)) {
+            dock->show();
+            dock->raise();
+            settle();
+            return dock->widget();
+        }
+    return nullptr;
+}
+
+void ApplicationTest::pressKeys(const QKeySequence& keys)
+{
+    Ox3DViewport* view = viewport();
+    view->setFocus(Qt::OtherFocusReason);
+    QTest::keySequence(view, keys);
+    settle();
+}
+
+Ox3DViewport* ApplicationTest::viewport() const
+{
+    OxViewport* active = window->getViewportMgr()->getActiveViewport();
+    return active ? active->get3DViewport() : nullptr;
+}
+
+QPoint ApplicationTest::viewportPoint(const OxVec3& world) const
+{
+    const Ox3DViewport* view = viewport();
+    const OxViewCamera& camera = view->getCamera();
+    const QRect area = view->rect();
+    const QVector3D shown =
+        QVector3D(world.x, world.y, world.z)
+            .project(camera.getViewMatrix(), camera.getProjectionMatrix(float(area.width()) / float(area.height())), area);
+    return QPoint(qRound(shown.x()), area.height() - qRound(shown.y()));
+}
+
+void ApplicationTest::sendMouse(QEvent::Type type, const QPoint& at, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* view = viewport();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), button, held, modifiers);
+    QCoreApplication::sendEvent(view, &event);
+    settle();
+}
+
+void ApplicationTest::click(const QPoint& at, Qt::KeyboardModifiers modifiers)
+{
+    sendMouse(QEvent::MouseButtonPress, at, modifiers);
+    sendMouse(QEvent::MouseButtonRelease, at, modifiers);
+}
+
+void ApplicationTest::drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers, int steps)
+{
+    sendMouse(QEvent::MouseButtonPress, from, modifiers);
+    for (int i = 1; i <= steps; ++i) {
+        sendMouse(QEvent::MouseMove, from + (to - from) * i / steps, modifiers);
+        wait(20);
+    }
+    sendMouse(QEvent::MouseButtonRelease, to, modifiers);
+}
+
+void ApplicationTest::importFile(const QString& path)
+{
+    const int pending = OxQuestions::pendingAnswers();
+    OxQuestions::queueFile(path);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    triggerMenu(QStringLiteral("File/Import..."));
+    // An importer without options leaves its OK unused: it must not answer a later question.
+    if (OxQuestions::pendingAnswers() > pending) {
+        const QStringList asked = OxQuestions::askedQuestions();
+        OxQuestions::reset();
+        EXPECT_FALSE(asked.isEmpty()) << "File > Import asked nothing";
+    }
+}
+
+OxSkeleton* ApplicationTest::importSampleFigure()
+{
+    const int before = oxScene->getNumSkeletons();
+    importFile(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2"));
+    if (oxScene->getNumSkeletons() != before + 1)
+        return nullptr;
+    viewport()->frameCamera();
+    settle();
+    return oxScene->getSkeleton(before);
+}
+
+QString ApplicationTest::screenshot(const QString& step)
+{
+    settle();
+    return saveArtefact(QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage(),
+                        testName() + QLatin1Char('-') + step + QStringLiteral(".png"));
+}
+
+void ApplicationTest::wait(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (waited.elapsed() < ms);
+}
+
+} // namespace oxtest
