@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QtMath>
 #include <cmath>
 
 namespace {
@@ -82,7 +81,7 @@ struct OxTransformTool::NodeDrag {
     OxQuat startWSRotation;
     float startRotation[3] = {0.0f, 0.0f, 0.0f};
     // The view direction at the press: a joint turns about it.
-    QVector3D viewAxis;
+    QVector3D turnAxis;
     bool aboutJoint = false;
     bool changed = false;
 };
@@ -186,7 +185,7 @@ bool OxTransformTool::startNodeDrag(Ox3DViewport* viewport, QMouseEvent* event)
     m_pressPosition = event->pos();
     m_pressHitPoint = getHitPoint(m_pressPosition);
     m_hitPoint = m_pressHitPoint;
-    m_nodeDrag->viewAxis = viewAxis();
+    m_nodeDrag->turnAxis = viewAxis();
     return true;
 }
 
@@ -244,7 +243,7 @@ void OxTransformTool::turnAboutJoint(OxNode* node, const QPoint& position)
     // The point under the mouse swings about the joint in the view plane: the
     // turn takes the pressed point's direction from the joint to the current one.
     m_hitPoint = getHitPoint(position);
-    const QVector3D axis = m_nodeDrag->viewAxis;
+    const QVector3D axis = m_nodeDrag->turnAxis;
     auto inViewPlane = [&](const QVector3D& point) {
         const QVector3D offset = point - m_dragPoint;
         return offset - axis * QVector3D::dotProduct(offset, axis);
