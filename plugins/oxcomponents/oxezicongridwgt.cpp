@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 OxEzIconGridWgt::OxEzIconGridWgt(QWidget* parent, OxEzPropertiesPage* page)
-    : QWidget(parent), m_page(page), m_imageTimer(new QTimer(this))
+    : QWidget(parent), m_page(page), m_imageTimer(new QTimer(this)), m_refreshTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ShapePropertiesIconGridWgt"));
     auto* layout = new QVBoxLayout(this);
@@ -26,12 +26,18 @@ OxEzIconGridWgt::OxEzIconGridWgt(QWidget* parent, OxEzPropertiesPage* page)
     layout->addWidget(new CDropButton(this, page ? page->getWgt() : nullptr), 0, Qt::AlignBottom);
     m_imageTimer->setInterval(0);
     connect(m_imageTimer, &QTimer::timeout, this, &OxEzIconGridWgt::makeImageTimeout);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(kRefreshDelay);
+    connect(m_refreshTimer, &QTimer::timeout, this, &OxEzIconGridWgt::scheduleMakeImages);
 }
 
 void OxEzIconGridWgt::addProperties(QVector<OxProperty*> properties)
 {
     if (properties.isEmpty())
         return;
+    for (OxProperty* property : qAsConst(properties))
+        if (property)
+            m_valueConnections << connect(property, &OxProperty::currentValueChanged, this, &OxEzIconGridWgt::scheduleRefresh);
     int index = m_page ? m_page->getFirstIndex() : 0;
     for (int cell = 0; cell < 9; ++cell) {
         if (cell == 4)
@@ -57,6 +63,10 @@ void OxEzIconGridWgt::addProperties(QVector<OxProperty*> properties)
 
 void OxEzIconGridWgt::clear()
 {
+    for (const QMetaObject::Connection& connection : qAsConst(m_valueConnections))
+        disconnect(connection);
+    m_valueConnections.clear();
+    m_refreshTimer->stop();
     if (m_dragger) {
         m_dragger->deleteLater();
         m_dragger = nullptr;

@@ -18,6 +18,9 @@ class QTimer;
 class OxEzIconGridWgt : public QWidget {
     Q_OBJECT
 public:
+    // Delay between the last value change and the refresh of the thumbnails.
+    static constexpr int kRefreshDelay = 300;
+
     OxEzIconGridWgt(QWidget* parent, OxEzPropertiesPage* page);
 
     const QList<OxEzPropertiesControl*>& getControls() const { return m_controls; }
@@ -31,6 +34,8 @@ public:
     void mix(int x, int y);
     void endMix(int x, int y);
     bool anyChanged() const;
+    // Whether a refresh of the thumbnails waits for its delay.
+    bool isRefreshPending() const;
     // Where the handle's top-left corner may go: the grid less the handle's
     // size, widened to reach every control's position.
     QRect mixArea() const;
@@ -44,6 +49,9 @@ public Q_SLOTS:
     void addProperties(QVector<OxProperty*> properties);
     // Thumbnail production: one control per timer tick.
     void scheduleMakeImages();
+    // Makes the thumbnails again a moment after the last change of a shown
+    // value, so that they show the figure's current shape.
+    void scheduleRefresh();
     void cancelMakeImages();
     void makeImageTimeout();
 
@@ -58,5 +66,9 @@ private:
     QList<QSpacerItem*> m_spacers;
     OxEzPropertiesDragger* m_dragger = nullptr;
     QTimer* m_imageTimer;
+    QTimer* m_refreshTimer;
+    QList<QMetaObject::Connection> m_valueConnections;
+    // A thumbnail render changes values for its picture and puts them back.
+    bool m_rendering = false;
     int m_nextImage = -1;
 };

@@ -20,6 +20,22 @@ void OxEzIconGridWgt::scheduleMakeImages()
 void OxEzIconGridWgt::cancelMakeImages()
 {
     m_imageTimer->stop();
+    m_refreshTimer->stop();
+}
+
+bool OxEzIconGridWgt::isRefreshPending() const
+{
+    return m_refreshTimer->isActive();
+}
+
+void OxEzIconGridWgt::scheduleRefresh()
+{
+    // The grid's own renders and previews change values only for a moment.
+    const bool previewing = std::any_of(m_controls.cbegin(), m_controls.cend(),
+                                        [](const OxEzPropertiesControl* control) { return control->isPreviewing(); });
+    if (m_rendering || previewing || !isVisible())
+        return;
+    m_refreshTimer->start();
 }
 
 void OxEzIconGridWgt::makeImageTimeout()
@@ -38,5 +54,7 @@ void OxEzIconGridWgt::makeImageTimeout()
     if (oxUndoStack->canPushItems() && !previewing)
         return;
     OxEzPropertiesControl* control = m_controls.at(m_nextImage++);
+    m_rendering = true;
     OxEzImageRenderHandler::renderThumbnail(control);
+    m_rendering = false;
 }

@@ -128,11 +128,20 @@ void OxEzPropertiesControl::paintEvent(QPaintEvent*)
     painter.drawImage(fw / 2 - scaled.width() / 2, fh / 2 - scaled.height() / 2, scaled);
 }
 
+QString OxEzPropertiesControl::valueText(const OxFloatProperty* property)
+{
+    const float value = property ? property->getValue() : 0.0f;
+    if (property && property->getDisplayAsDegrees())
+        return QString::number(value, 'f', 2) + QChar(0x00B0);
+    // A translation is a length; morphs, scales and other strengths are fractions.
+    if (property && property->getXYZInterest() != OxNumericProperty::NoInterest && !property->getDisplayAsPercent())
+        return QString::number(value, 'f', 2);
+    return QStringLiteral("%0%").arg(int(value * 100.0f));
+}
+
 void OxEzPropertiesControl::currentValueChanged()
 {
-    const OxFloatProperty* property = getProperty();
-    const int percent = property ? int(property->getValue() * 100.0f) : 0;
-    m_valueLabel->setText(QStringLiteral("%0%").arg(percent));
+    m_valueLabel->setText(valueText(getProperty()));
     m_editor->showValue();
 }
 

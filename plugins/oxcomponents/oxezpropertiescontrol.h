@@ -12,8 +12,8 @@ class OxFloatSlider;
 class QFrame;
 class QLabel;
 
-// A morph property in the image view: a thumbnail with the value as a
-// percentage, the name below with a slider over it while the mouse rests
+// A morph property in the image view: a thumbnail with the value (as a
+// percentage, or in degrees for an angle), the name below with a slider over it while the mouse rests
 // there, a full-strength preview while the mouse rests on the thumbnail.
 // It can be dragged onto a mixer's drop target, and the image grid's mixing
 // handle raises its morph as the handle comes near.
@@ -31,6 +31,9 @@ public:
     // The size in which thumbnails are rendered.
     QSize getImageSize() const;
     QString getValueText() const;
+    // The value as the thumbnail shows it: an angle in degrees, a translation
+    // in scene units, any other value (a morph's strength) as a percentage.
+    static QString valueText(const OxFloatProperty* property);
     OxFloatSlider* getSlider() const { return m_slider; }
 
     bool isPreviewing() const;

@@ -101,11 +101,12 @@ void OxEzPropertyEditor::cancelPreview()
 {
     if (!m_previewing)
         return;
-    m_previewing = false;
+    // Still previewing while the value is put back, so that watchers can tell.
     if (m_property)
         m_property->cancelEdit();
     if (m_undoHold) {
         m_undoHold->cancel();
         m_undoHold.reset();
     }
+    m_previewing = false;
 }

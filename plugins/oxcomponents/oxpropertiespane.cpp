@@ -13,7 +13,6 @@
 #include "oxpropertypanelist.h"
 #include "oxscene.h"
 #include "oxstyle.h"
-#include "oxundostackhold.h"
 #include "oxwidgetgroup.h"
 
 #include <QApplication>
@@ -62,13 +61,9 @@ OxPropertiesPane::OxPropertiesPane() : OxPane(tr("Parameters")), d(std::make_uni
     d->itemLabel = new QLabel(tr("Selected Item:"), this);
     // Chooses any node of the scene, a whole figure included.
     d->selectionMenu = new OxNodeMenu(this, QStringLiteral("SelectedItemValue"));
-    // One undo step, as a click in a viewport.
     connect(d->selectionMenu, &OxNodeMenu::selectionChanged, this, [](OxNode* node) {
-        if (!oxScene)
-            return;
-        OxUndoStackHold hold;
-        oxScene->selectOnly(node);
-        hold.accept(node ? tr("Select %1").arg(node->getLabel()) : tr("Deselect"));
+        if (oxScene)
+            oxScene->selectOnly(node);
     });
 
     d->favoritesList = new OxPropertyPaneList(this, QStringLiteral("FavoritesList"));

@@ -58,4 +58,18 @@ OxNode* addTestFigure(const QString& label, float height, const QColor& bodyColo
     return node;
 }
 
+OxObject* makeBoxObject(const QString& name, const OxVec3& lo, const OxVec3& hi, const QColor& colour)
+{
+    auto* mesh = new OxPolyMesh;
+    mesh->beginEdit(true);
+    addBox(*mesh, lo, hi, 0);
+    mesh->finishEdit();
+    auto* shape = new OxPolyShape(name);
+    shape->setPolyMesh(mesh);
+    shape->addMaterial(makeMaterial(name, colour));
+    auto* object = new OxObject(name);
+    object->addShape(shape);
+    return object;
+}
+
 } // namespace oxtest

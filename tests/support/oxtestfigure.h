@@ -4,6 +4,8 @@
 #include <QString>
 
 class OxNode;
+class OxObject;
+class OxVec3;
 
 namespace oxtest {
 
@@ -14,5 +16,9 @@ namespace oxtest {
 // node is added to the application's scene; the scene owns it.
 OxNode* addTestFigure(const QString& label, float height = 100.0f, const QColor& bodyColour = QColor(200, 40, 40),
                       const QColor& headColour = QColor(230, 190, 150));
+
+// An object whose mesh is the axis-aligned box from `lo` to `hi` in one
+// material of `colour`; for nodes (bones, props) of interface tests.
+OxObject* makeBoxObject(const QString& name, const OxVec3& lo, const OxVec3& hi, const QColor& colour = QColor(200, 40, 40));
 
 } // namespace oxtest

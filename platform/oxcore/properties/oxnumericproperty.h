@@ -52,6 +52,9 @@ public:
     Q_INVOKABLE int getXYZInterest() const { return m_xyzInterest; }
     void setXYZInterest(int interest) { m_xyzInterest = interest; }
     Q_INVOKABLE void setDisplayAsPercent(bool percent);
+    // An angle, in degrees; set by the owner that makes the property (not stored).
+    Q_INVOKABLE bool getDisplayAsDegrees() const { return m_displayAsDegrees; }
+    void setDisplayAsDegrees(bool degrees) { m_displayAsDegrees = degrees; }
 
     // Keys, kept sorted by time.
     bool hasKeys() const override { return !m_keys.isEmpty(); }
@@ -143,6 +146,7 @@ private:
     float m_sensitivity = 1.0f;
     bool m_clamped = false;
     bool m_displayAsPercent = false;
+    bool m_displayAsDegrees = false;
     int m_xyzInterest = NoInterest;
     bool m_mappable = false;
     bool m_mustHaveMap = false;

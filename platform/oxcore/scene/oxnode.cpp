@@ -34,6 +34,8 @@ OxNode::OxNode(const QString& name) : OxElement(name)
     m_xScale = addTransformChannel(kXScale, QStringLiteral("X Scale"), 1.0f, OxNumericProperty::XInterest);
     m_yScale = addTransformChannel(kYScale, QStringLiteral("Y Scale"), 1.0f, OxNumericProperty::YInterest);
     m_zScale = addTransformChannel(kZScale, QStringLiteral("Z Scale"), 1.0f, OxNumericProperty::ZInterest);
+    for (OxFloatProperty* rotation : {m_xRot, m_yRot, m_zRot})
+        rotation->setDisplayAsDegrees(true);
     // Scales are shown as percentages and move in small steps.
     for (OxFloatProperty* scale : {m_scale, m_xScale, m_yScale, m_zScale}) {
         scale->setDisplayAsPercent(true);

@@ -95,8 +95,10 @@ bool OxScene::removeNode(OxNode* node)
         if (m_highlight == n)
             m_highlight = nullptr;
     }
-    if (selection != m_selection || primary != m_primary)
-        applySelection(selection, primary, true);
+    if (selection != m_selection || primary != m_primary) {
+        recordReselection(removed);
+        applySelection(selection, primary);
+    }
     for (OxNode* n : qAsConst(removed)) {
         m_nodes.removeOne(n);
         n->setParent(nullptr);
@@ -330,15 +332,15 @@ void OxScene::selectNode(OxNode* node, bool select)
         if (primary == node)
             primary = selection.isEmpty() ? nullptr : selection.first();
     }
-    applySelection(selection, primary, true);
+    applySelection(selection, primary);
 }
 
 void OxScene::selectAllNodes(bool select)
 {
     if (select)
-        applySelection(m_nodes, m_primary ? m_primary : m_nodes.value(0), true);
+        applySelection(m_nodes, m_primary ? m_primary : m_nodes.value(0));
     else
-        applySelection({}, nullptr, true);
+        applySelection({}, nullptr);
 }
 
 void OxScene::setPrimarySelection(OxNode* node)
@@ -348,14 +350,14 @@ void OxScene::setPrimarySelection(OxNode* node)
     QList<OxNode*> selection = m_selection;
     if (node && !selection.contains(node))
         selection.append(node);
-    applySelection(selection, node, true);
+    applySelection(selection, node);
 }
 
 void OxScene::selectOnly(OxNode* node)
 {
     if (node && !m_nodes.contains(node))
         return;
-    applySelection(node ? QList<OxNode*>{node} : QList<OxNode*>{}, node, true);
+    applySelection(node ? QList<OxNode*>{node} : QList<OxNode*>{}, node);
 }
 
 void OxScene::toggleNodeSelection(OxNode* node)
@@ -363,39 +365,46 @@ void OxScene::toggleNodeSelection(OxNode* node)
     selectNode(node, !isNodeSelected(node));
 }
 
-void OxScene::applySelection(const QList<OxNode*>& selection, OxNode* primary, bool undoable)
+void OxScene::applySelection(const QList<OxNode*>& selection, OxNode* primary)
 {
+    // The selection is no scene data: changing it records no undo step and
+    // leaves the redo history alone.
     const QList<OxNode*> oldSelection = m_selection;
     OxNode* oldPrimary = m_primary;
     if (selection == oldSelection && primary == oldPrimary)
         return;
     m_selection = selection;
     m_primary = primary;
-    if (undoable && oxUndoStack && oxUndoStack->canPushItems()) {
-        QPointer<OxScene> self(this);
-        auto guard = [](const QList<OxNode*>& nodes) {
-            QList<QPointer<OxNode>> guarded;
-            for (OxNode* node : nodes)
-                guarded.append(node);
-            return guarded;
-        };
-        auto restore = [self](const QList<QPointer<OxNode>>& nodes, const QPointer<OxNode>& primaryNode) {
-            if (!self)
-                return;
-            QList<OxNode*> list;
-            for (const QPointer<OxNode>& node : nodes)
-                if (node && self->m_nodes.contains(node))
-                    list.append(node);
-            self->applySelection(list, self->m_nodes.contains(primaryNode) ? primaryNode.data() : nullptr, false);
-        };
-        oxUndoStack->push(new OxFunctionUndoItem(
-            [restore, before = guard(oldSelection), p = QPointer<OxNode>(oldPrimary)] { restore(before, p); },
-            [restore, after = guard(selection), p = QPointer<OxNode>(primary)] { restore(after, p); }));
-    }
     if (selection != oldSelection)
         emit nodeSelectionListChanged();
     if (primary != oldPrimary)
         emit primarySelectionChanged(primary);
+}
+
+void OxScene::recordReselection(const QList<OxNode*>& removed)
+{
+    if (!oxUndoStack || !oxUndoStack->canPushItems())
+        return;
+    QList<QPointer<OxNode>> lost;
+    for (OxNode* node : qAsConst(m_selection))
+        if (removed.contains(node))
+            lost.append(node);
+    const QPointer<OxNode> lostPrimary = removed.contains(m_primary) ? m_primary : nullptr;
+    QPointer<OxScene> self(this);
+    // Runs after the removal's own undo has put the nodes back; the removal's
+    // redo deselects them again.
+    oxUndoStack->push(new OxFunctionUndoItem(
+        [self, lost, lostPrimary] {
+            if (!self)
+                return;
+            QList<OxNode*> selection = self->m_selection;
+            for (const QPointer<OxNode>& node : lost)
+                if (node && self->m_nodes.contains(node) && !selection.contains(node))
+                    selection.append(node);
+            const bool primaryBack = lostPrimary && self->m_nodes.contains(lostPrimary);
+            self->applySelection(selection, primaryBack ? lostPrimary.data() : self->m_primary);
+        },
+        [] {}));
 }
 
 void OxScene::setTime(int time)
@@ -560,7 +569,7 @@ void OxScene::takeContentsFrom(OxScene& other)
         if (auto* skeleton = qobject_cast<OxSkeleton*>(node))
             emit skeletonAdded(skeleton);
     }
-    applySelection(m_selection + selection, primary ? primary : m_primary, false);
+    applySelection(m_selection + selection, primary ? primary : m_primary);
     emit nodeListChanged();
     emit timeChanged(m_time);
     emit animRangeChanged(m_animRange);

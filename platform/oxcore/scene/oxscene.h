@@ -66,7 +66,7 @@ public:
     Q_INVOKABLE void removeAllLights();
     Q_INVOKABLE void removeAllCameras();
 
-    // Selection; changes are undoable.
+    // Selection. It is no scene data: its changes make no undo steps.
     Q_INVOKABLE void selectNode(OxNode* node, bool select = true);
     Q_INVOKABLE void selectAllNodes(bool select);
     Q_INVOKABLE int getNumSelectedNodes() const { return m_selection.size(); }
@@ -161,7 +161,10 @@ private:
     QVector<QPair<int, QPointer<OxNode>>> subtreePositions(OxNode* node) const;
     // Puts removed nodes back at their former places.
     void reinsertNodes(const QVector<QPair<int, QPointer<OxNode>>>& positions);
-    void applySelection(const QList<OxNode*>& selection, OxNode* primary, bool undoable);
+    void applySelection(const QList<OxNode*>& selection, OxNode* primary);
+    // Records, inside the removal of `removed`, that undoing it selects again
+    // those of them that are selected now.
+    void recordReselection(const QList<OxNode*>& removed);
     void takeContentsFrom(OxScene& other);
     void deleteAllNodes();
     template <class T> QList<T*> nodesOfClass() const;

@@ -8,6 +8,7 @@ OxSpotLight::OxSpotLight(const QString& name) : OxDistantLight(name)
     m_spread = new OxFloatProperty(OxSceneKeys::kSpreadAngle, true, false, 45.0f);
     m_spread->setMinMax(0.0f, 180.0f);
     m_spread->setIsClamped(true);
+    m_spread->setDisplayAsDegrees(true);
     m_spread->setPath(OxSceneKeys::kLightGroup);
     addProperty(m_spread);
 }

@@ -2,7 +2,6 @@
 
 #include "ox3dviewport.h"
 #include "oxscene.h"
-#include "oxundostackhold.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -34,11 +33,8 @@ bool OxPickTool::keyPress(Ox3DViewport*, QKeyEvent* event)
 
 void OxPickTool::clearSelection()
 {
-    if (!oxScene || oxScene->getNumSelectedNodes() == 0)
-        return;
-    OxUndoStackHold hold;
-    oxScene->selectOnly(nullptr);
-    hold.accept(tr("Deselect"));
+    if (oxScene)
+        oxScene->selectOnly(nullptr);
 }
 
 bool OxPickTool::mouseDoubleClick(Ox3DViewport* viewport, QMouseEvent* event)

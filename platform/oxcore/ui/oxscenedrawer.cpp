@@ -1,7 +1,5 @@
 #include "oxscenedrawer.h"
 
-#include "oxundostackhold.h"
-
 #include "ox3dviewport.h"
 #include "oxcamera.h"
 #include "oxdrawstyle.h"
@@ -297,12 +295,10 @@ bool OxSceneDrawer::selectPicked(int nodeIndex, bool toggle)
     OxNode* node = oxScene ? oxScene->getNode(nodeIndex) : nullptr;
     if (!node || !node->isSelectable())
         return false;
-    OxUndoStackHold hold;
     if (toggle)
         oxScene->toggleNodeSelection(node);
     else
         oxScene->selectOnly(node);
-    hold.accept(QObject::tr("Select %1").arg(node->getLabel()));
     return true;
 }
 

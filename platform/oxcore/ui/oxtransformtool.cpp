@@ -1,8 +1,10 @@
 #include "oxtransformtool.h"
 
 #include "ox3dviewport.h"
+#include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxnode.h"
+#include "oxquat.h"
 #include "oxscene.h"
 #include "oxundostackhold.h"
 #include "oxviewportmgr.h"
@@ -51,6 +53,24 @@ bool closestOnAxis(const QVector3D& rayStart, const QVector3D& rayDirection, con
     return true;
 }
 
+OxVec3 toOxVec3(const QVector3D& v)
+{
+    return OxVec3(v.x(), v.y(), v.z());
+}
+
+// A bone below another bone is posed by its joint: dragging it turns it about
+// its origin. A figure's root bone and other nodes move.
+bool turnsAboutJoint(const OxNode* node)
+{
+    return qobject_cast<const OxBone*>(node) && qobject_cast<const OxBone*>(node->getNodeParent());
+}
+
+// The angle in degrees nearest to `reference` that equals `degrees` modulo a full turn.
+float nearestTurn(float degrees, float reference)
+{
+    return degrees + 360.0f * std::round((reference - degrees) / 360.0f);
+}
+
 } // namespace
 
 // The node of a running drag and the channels it edits.
@@ -58,8 +78,11 @@ struct OxTransformTool::NodeDrag {
     QPointer<OxNode> node;
     QList<QPointer<OxFloatProperty>> channels;
     OxVec3 startPosition;
-    float startXRotation = 0.0f;
-    float startYRotation = 0.0f;
+    OxQuat startWSRotation;
+    float startRotation[3] = {0.0f, 0.0f, 0.0f};
+    // The view direction at the press: a joint turns about it.
+    QVector3D turnAxis;
+    bool aboutJoint = false;
     bool changed = false;
 };
 
@@ -151,14 +174,18 @@ bool OxTransformTool::startNodeDrag(Ox3DViewport* viewport, QMouseEvent* event)
     m_nodeDrag = std::make_unique<NodeDrag>();
     m_nodeDrag->node = node;
     m_nodeDrag->startPosition = node->getWSPos();
-    m_nodeDrag->startXRotation = node->getXRotControl()->getValue();
-    m_nodeDrag->startYRotation = node->getYRotControl()->getValue();
+    m_nodeDrag->startWSRotation = node->getWSRot();
+    const OxFloatProperty* rotations[] = {node->getXRotControl(), node->getYRotControl(), node->getZRotControl()};
+    for (int axis = 0; axis < 3; ++axis)
+        m_nodeDrag->startRotation[axis] = rotations[axis]->getValue();
+    m_nodeDrag->aboutJoint = turnsAboutJoint(node);
     m_viewport = viewport;
     m_dragPoint = QVector3D(m_nodeDrag->startPosition.x, m_nodeDrag->startPosition.y, m_nodeDrag->startPosition.z);
     storeViewState(viewport);
     m_pressPosition = event->pos();
     m_pressHitPoint = getHitPoint(m_pressPosition);
     m_hitPoint = m_pressHitPoint;
+    m_nodeDrag->turnAxis = viewAxis();
     return true;
 }
 
@@ -177,7 +204,7 @@ void OxTransformTool::dragNode(const QPoint& position)
         m_nodeDrag->changed = true;
         m_hold = std::make_unique<OxUndoStackHold>();
         for (OxFloatProperty* channel : {node->getXPosControl(), node->getYPosControl(), node->getZPosControl(),
-                                         node->getXRotControl(), node->getYRotControl()}) {
+                                         node->getXRotControl(), node->getYRotControl(), node->getZRotControl()}) {
             channel->beginEdit();
             m_nodeDrag->channels << channel;
         }
@@ -189,9 +216,13 @@ void OxTransformTool::dragNode(const QPoint& position)
     if (m_dragMode == Rotate) {
         const QPoint delta = position - m_pressPosition;
         if (!node->getYRotControl()->isLocked())
-            node->getYRotControl()->setValue(m_nodeDrag->startYRotation + float(delta.x()) * kDegreesPerPixel);
+            node->getYRotControl()->setValue(m_nodeDrag->startRotation[1] + float(delta.x()) * kDegreesPerPixel);
         if (!node->getXRotControl()->isLocked())
-            node->getXRotControl()->setValue(m_nodeDrag->startXRotation + float(delta.y()) * kDegreesPerPixel);
+            node->getXRotControl()->setValue(m_nodeDrag->startRotation[0] + float(delta.y()) * kDegreesPerPixel);
+        return;
+    }
+    if (m_nodeDrag->aboutJoint) {
+        turnAboutJoint(node, position);
         return;
     }
     if (node->getXPosControl()->isLocked() || node->getYPosControl()->isLocked() || node->getZPosControl()->isLocked())
@@ -199,6 +230,37 @@ void OxTransformTool::dragNode(const QPoint& position)
     m_hitPoint = getHitPoint(position);
     const QVector3D offset = m_hitPoint - m_pressHitPoint;
     node->setWSPos(m_nodeDrag->startPosition + OxVec3(offset.x(), offset.y(), offset.z()));
+}
+
+QVector3D OxTransformTool::viewAxis() const
+{
+    // The model-view matrix's third row is the camera's backward axis in the world.
+    return QVector3D(m_modelView(2, 0), m_modelView(2, 1), m_modelView(2, 2)).normalized();
+}
+
+void OxTransformTool::turnAboutJoint(OxNode* node, const QPoint& position)
+{
+    // The point under the mouse swings about the joint in the view plane: the
+    // turn takes the pressed point's direction from the joint to the current one.
+    m_hitPoint = getHitPoint(position);
+    const QVector3D axis = m_nodeDrag->turnAxis;
+    auto inViewPlane = [&](const QVector3D& point) {
+        const QVector3D offset = point - m_dragPoint;
+        return offset - axis * QVector3D::dotProduct(offset, axis);
+    };
+    const QVector3D from = inViewPlane(m_pressHitPoint);
+    const QVector3D to = inViewPlane(m_hitPoint);
+    if (from.lengthSquared() < kParallelEpsilon || to.lengthSquared() < kParallelEpsilon)
+        return;
+    const float radians =
+        std::atan2(QVector3D::dotProduct(QVector3D::crossProduct(from, to), axis), QVector3D::dotProduct(from, to));
+    node->setWSRot(m_nodeDrag->startWSRotation * OxQuat(toOxVec3(axis), radians));
+    // Each channel stays within a turn of where it started; locked ones stay put.
+    OxFloatProperty* rotations[] = {node->getXRotControl(), node->getYRotControl(), node->getZRotControl()};
+    for (int i = 0; i < 3; ++i) {
+        const float start = m_nodeDrag->startRotation[i];
+        rotations[i]->setValue(rotations[i]->isLocked() ? start : nearestTurn(rotations[i]->getValue(), start));
+    }
 }
 
 void OxTransformTool::endNodeDrag(bool accept)
@@ -211,7 +273,7 @@ void OxTransformTool::endNodeDrag(bool accept)
             accept ? channel->finishEdit() : channel->cancelEdit();
     const QString label = drag->node ? drag->node->getLabel() : QString();
     if (accept)
-        m_hold->accept(m_dragMode == Rotate ? tr("Rotate %1").arg(label) : tr("Move %1").arg(label));
+        m_hold->accept(m_dragMode == Rotate || drag->aboutJoint ? tr("Rotate %1").arg(label) : tr("Move %1").arg(label));
     else
         m_hold->cancel();
     m_hold.reset();

@@ -20,7 +20,10 @@ class OxUndoStackHold;
 // starts a drag; getHitPoint maps the mouse to the 3-D point that the part
 // constrains it to. A press on a node selects it and drags it: it moves in
 // the view plane or, in Rotate mode, turns about its Y (horizontal drag) and
-// X (vertical drag) axes. Each drag is one undo step; Escape cancels it.
+// X (vertical drag) axes. A bone of a figure (other than its root) never
+// moves: it turns about its joint in the view plane, through its rotation
+// channels, so that the pressed point follows the mouse. Each drag is one
+// undo step; Escape cancels it.
 class OXCORE_EXPORT OxTransformTool : public OxPickTool {
     Q_OBJECT
 public:
@@ -71,6 +74,8 @@ protected:
 private:
     bool startNodeDrag(Ox3DViewport* viewport, QMouseEvent* event);
     void dragNode(const QPoint& position);
+    void turnAboutJoint(OxNode* node, const QPoint& position);
+    QVector3D viewAxis() const;
     void endNodeDrag(bool accept);
 
     struct NodeDrag;

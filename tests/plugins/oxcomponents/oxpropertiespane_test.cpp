@@ -229,28 +229,21 @@ TEST_F(PropertiesPaneTest, TheSelectedItemMenuChoosesAWholeFigureOrNothing)
         offered << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
     EXPECT_EQ(offered, QStringList({"None", "Body", "Hip*", "Chest"}));
 
-    // Each choice is one undo step, as a click in a viewport.
+    // A choice selects, as a click in a viewport does, and leaves the undo history alone.
     oxUndoStack->clear();
     menu->actions().at(1)->trigger();
     settle();
     EXPECT_EQ(oxScene->getNumSelectedNodes(), 1);
     EXPECT_EQ(oxScene->getPrimarySelection(), skeleton);
     EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Body"));
-    EXPECT_EQ(oxUndoStack->count(), 1);
-    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Select Body"));
+    EXPECT_EQ(oxUndoStack->count(), 0);
 
     const std::unique_ptr<QMenu> again(menuButton->buildMenu());
     again->actions().first()->trigger();
     settle();
     EXPECT_EQ(oxScene->getNumSelectedNodes(), 0);
     EXPECT_EQ(pane->getSelectionText(), QStringLiteral("<None>"));
-    EXPECT_EQ(oxUndoStack->getUndoCaption(), QStringLiteral("Deselect"));
-
-    oxUndoStack->undo();
-    oxUndoStack->undo();
-    settle();
-    EXPECT_EQ(oxScene->getPrimarySelection(), skeleton->findBone(QStringLiteral("hip")));
-    EXPECT_EQ(pane->getSelectionText(), QStringLiteral("Body : Hip"));
+    EXPECT_EQ(oxUndoStack->count(), 0);
 }
 
 TEST_F(PropertiesPaneTest, EveryOptionsMenuEntryIsAnActionThatAppliesToTheSelection)

@@ -21,6 +21,7 @@
 #include "oxtransformtool.h"
 #include "oxuitestutil.h"
 #include "oxundostack.h"
+#include "oxundostackhold.h"
 #include "oxviewport.h"
 #include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
@@ -230,22 +231,27 @@ TEST_F(SceneViewportTest, ClicksReplaceToggleAndClearTheSelection)
         {"click A", Click, a, {figure}},
         {"Esc clears", Escape, QPoint(), {}},
     };
-    QList<QSet<OxNode*>> history{selection()};
+    // An undone edit waits for its redo: the selection is no scene data and
+    // leaves the history alone.
+    {
+        OxUndoStackHold hold;
+        other->getZPosControl()->setValue(5.0f);
+        hold.accept(QStringLiteral("Move Other"));
+    }
+    oxUndoStack->undo();
+    const int undoSteps = oxUndoStack->count();
+    const int undoIndex = oxUndoStack->index();
     for (const Step& step : steps) {
-        const int undoSteps = oxUndoStack->count();
         if (step.input == Escape)
             QTest::keyClick(viewport, Qt::Key_Escape);
         else
             click(step.at, step.input == CtrlClick ? Qt::ControlModifier : Qt::NoModifier);
         EXPECT_EQ(selection(), step.expected) << step.what;
-        EXPECT_EQ(oxUndoStack->count(), undoSteps + 1) << step.what << ": one undo step";
-        history.append(selection());
+        EXPECT_EQ(oxUndoStack->count(), undoSteps) << step.what << ": no undo step";
+        EXPECT_EQ(oxUndoStack->index(), undoIndex) << step.what;
+        EXPECT_TRUE(oxUndoStack->canRedo()) << step.what;
     }
-    // Undo walks back through every selection.
-    for (int i = history.size() - 2; i >= 0; --i) {
-        oxUndoStack->undo();
-        EXPECT_EQ(selection(), history.at(i)) << "undo to step " << i;
-    }
+    EXPECT_EQ(oxUndoStack->getRedoCaption(), QStringLiteral("Move Other"));
     // A drag on empty space turns the view and keeps the selection.
     oxScene->selectOnly(figure);
     oxtest::sendMouse(viewport, QEvent::MouseButtonPress, empty);

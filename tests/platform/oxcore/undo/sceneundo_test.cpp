@@ -45,11 +45,6 @@ const Edit kEdits[] = {
     {"Delete Node", [] { oxScene->deleteNode(find("hip")); }},
     {"Parent", [] { find("thigh")->addNodeChild(find("box"), true); }},
     {"Unparent", [] { find("hip")->removeNodeChild(find("thigh"), false); }},
-    {"Select",
-     [] {
-         oxScene->selectAllNodes(false);
-         oxScene->setPrimarySelection(find("Spot"));
-     }},
     {"Add Morph",
      [] {
          auto* morph = new OxMorph;
@@ -122,6 +117,64 @@ TEST_F(SceneUndo, undoAndRedoOfEachEditRestoreTheExactState)
         EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), after.toStdString());
         oxUndoStack->undo();
     }
+}
+
+// The selection is no scene data: changing it, even inside an undo step,
+// records nothing and keeps the redo history.
+TEST_F(SceneUndo, selectionChangesMakeNoUndoStepAndKeepRedo)
+{
+    {
+        OxUndoStackHold hold;
+        find("box")->getXPosControl()->setValue(-4.0f);
+        hold.accept(QStringLiteral("Move"));
+    }
+    oxUndoStack->undo();
+    const std::function<void()> changes[] = {
+        [] { oxScene->selectAllNodes(false); },
+        [] { oxScene->selectAllNodes(true); },
+        [] { oxScene->selectOnly(find("Spot")); },
+        [] { oxScene->setPrimarySelection(find("box")); },
+        [] { oxScene->toggleNodeSelection(find("Spot")); },
+        [] { oxScene->selectNode(find("hip"), true); },
+        [] { oxScene->selectOnly(nullptr); },
+    };
+    for (const auto& change : changes) {
+        {
+            OxUndoStackHold hold;
+            change();
+            hold.accept(QStringLiteral("Select"));
+        }
+        EXPECT_EQ(oxUndoStack->count(), 1);
+        EXPECT_EQ(oxUndoStack->index(), 0);
+        EXPECT_EQ(oxUndoStack->getRedoCaption(), QStringLiteral("Move"));
+    }
+    oxUndoStack->redo();
+    EXPECT_FLOAT_EQ(find("box")->getXPosControl()->getValue(), -4.0f);
+}
+
+// Undoing a removal selects the removed nodes again that were selected, and
+// leaves the rest of the selection as it is then.
+TEST_F(SceneUndo, undoingADeletionSelectsTheDeletedNodesAgain)
+{
+    oxScene->selectOnly(find("thigh"));
+    oxScene->selectNode(find("box"));
+    {
+        OxUndoStackHold hold;
+        oxScene->deleteNode(find("hip"));
+        hold.accept(QStringLiteral("Delete"));
+    }
+    EXPECT_EQ(oxScene->getNumSelectedNodes(), 1);
+    EXPECT_EQ(oxScene->getPrimarySelection(), nullptr);
+    oxScene->selectOnly(find("Spot"));
+    oxUndoStack->undo();
+    EXPECT_TRUE(find("thigh")->isSelected());
+    EXPECT_TRUE(find("Spot")->isSelected());
+    EXPECT_FALSE(find("box")->isSelected()) << "deselected after the deletion, not by it";
+    EXPECT_EQ(oxScene->getPrimarySelection(), find("thigh"));
+    oxUndoStack->redo();
+    EXPECT_EQ(find("thigh"), nullptr);
+    EXPECT_TRUE(find("Spot")->isSelected());
+    EXPECT_EQ(oxScene->getNumSelectedNodes(), 1);
 }
 
 TEST_F(SceneUndo, holdClosedWithoutAcceptAddsNoStep)

@@ -5,7 +5,9 @@
 #include "oxezpropertiesslider.h"
 #include "oxfloatproperty.h"
 #include "oxfloatslider.h"
+#include "oxnode.h"
 #include "oxquestions.h"
+#include "oxspotlight.h"
 #include "oxundostack.h"
 #include "oxundostackhold.h"
 
@@ -51,6 +53,30 @@ TEST_F(PropertyControls, ValueShowsAsATruncatedPercentage)
         property->setValue(c.value);
         EXPECT_EQ(control.getValueText(), QLatin1String(c.text)) << c.value;
         EXPECT_FLOAT_EQ(control.getSlider()->getValue(), c.value);
+    }
+}
+
+// Properties other than morphs show in their own units: an angle in degrees,
+// a translation in scene units; percentages stay for values shown as such.
+TEST_F(PropertyControls, ValueTextFollowsThePropertysUnit)
+{
+    OxSpotLight spot;
+    const struct {
+        OxFloatProperty* property;
+        float value;
+        const char* text;
+    } cases[] = {{figure->getXRotControl(), -9.55f, "-9.55\u00b0"},
+                 {figure->getZRotControl(), 120.0f, "120.00\u00b0"},
+                 {spot.getSpreadAngleControl(), 45.0f, "45.00\u00b0"},
+                 {figure->getScaleControl(), 1.25f, "125%"},
+                 {figure->getXScaleControl(), 0.5f, "50%"},
+                 {figure->getYPosControl(), -2.5f, "-2.50"},
+                 {property, -0.25f, "-25%"}};
+    for (const auto& c : cases) {
+        OxEzPropertiesControl control(c.property, nullptr, nullptr);
+        c.property->setValue(c.value);
+        EXPECT_EQ(control.getValueText(), QString::fromUtf8(c.text)) << c.property->getLabel().toStdString();
+        EXPECT_EQ(OxEzPropertiesControl::valueText(c.property), QString::fromUtf8(c.text));
     }
 }
 

@@ -213,6 +213,36 @@ TEST_F(ThumbnailTest, AHiddenGridRendersNothingUntilShown)
     EXPECT_TRUE(allHaveImages());
 }
 
+// The thumbnails show the figure as it is: a change of a shown value makes
+// them again once the changes pause; their own renders and previews do not.
+TEST_F(ThumbnailTest, ThumbnailsAreMadeAgainAfterAValueChanges)
+{
+    grid->scheduleMakeImages();
+    runProduction();
+    ASSERT_TRUE(allHaveImages());
+    EXPECT_FALSE(grid->isRefreshPending()) << "making thumbnails changes values only for a moment";
+    OxEzPropertiesControl* flat = grid->getControls().first();
+    const QImage before = flat->getImage();
+
+    flat->startPreview();
+    flat->cancelPreview();
+    EXPECT_FALSE(grid->isRefreshPending()) << "a preview is no change of the figure";
+
+    {
+        OxUndoStackHold edit;
+        morphs.at(1)->setValue(0.9f); // "Wide" widens the body in every thumbnail
+        edit.accept(QStringLiteral("Wide"));
+    }
+    EXPECT_TRUE(grid->isRefreshPending());
+    QTest::qWait(OxEzIconGridWgt::kRefreshDelay + 50);
+    for (int tick = 0; tick < 20; ++tick)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(grid->isRefreshPending());
+    EXPECT_NE(flat->getImage(), before) << "the neutral thumbnail shows the widened body";
+    EXPECT_FLOAT_EQ(morphs.at(1)->getValue(), 0.9f);
+    EXPECT_EQ(oxUndoStack->count(), 1);
+}
+
 TEST_F(ThumbnailTest, WithoutAMainWindowEachControlIsReportedAndSkipped)
 {
     oxApp->destroyInterface();
