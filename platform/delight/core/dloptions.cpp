@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace dloptions {
 
@@ -10,6 +11,20 @@ namespace dloptions {
 constexpr int kMaxThreads = 256;
 
 } // namespace dloptions
+
+bool DlOptions::depthFilterNamed(const std::string& name, DepthFilter& out)
+{
+    static const std::pair<const char*, DepthFilter> kNames[] = {{"min", DepthFilter::Min},
+                                                                 {"max", DepthFilter::Max},
+                                                                 {"average", DepthFilter::Average},
+                                                                 {"midpoint", DepthFilter::Midpoint}};
+    for (const auto& [word, filter] : kNames)
+        if (name == word) {
+            out = filter;
+            return true;
+        }
+    return false;
+}
 
 float DlOptions::effectiveFrameAspect() const
 {

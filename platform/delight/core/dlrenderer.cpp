@@ -548,8 +548,10 @@ void DlRenderer::addLight(int index, const std::string& name, const DlParamList&
     if (!shadow.empty() && !light->rayTracedShadows()) {
         std::string error;
         auto map = DlShadowMap::read(shadow, &error);
+        const auto given = m_options.given.find("shadow:bias");
         if (map)
-            light->setShadowMap(map);
+            light->setShadowMap(map, given != m_options.given.end() && !given->second.floats.empty() ? given->second.floats[0]
+                                                                                                     : -1.0f);
         else
             warnOnce(RIE_NOFILE, "RiLightSource: shadow map " + error);
     }
