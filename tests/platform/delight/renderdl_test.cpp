@@ -835,3 +835,56 @@ TEST(RenderdlTest, HiderDepthFilterDecidesTheShadowMapDepths)
     EXPECT_EQ(unknown.exitCode, 0);
     EXPECT_TRUE(unknown.err.contains("unknown \"depthfilter\" \"median\"")) << unknown.err.toStdString();
 }
+
+// Quadrics whose size or sweep changes between the keys of a motion block are blurred
+// from one shape to the next; keys that cannot be blended are named with their request,
+// line and reason, and the first is drawn still.
+TEST(RenderdlTest, DeformingQuadricsBlurBetweenTheirKeys)
+{
+    const std::string open = kCamera + "Shutter 0 1\nPixelSamples 4 4\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\n";
+    struct Case {
+        const char* what;
+        std::string keys;
+        int fullX, partialX, emptyX; // along the middle row
+    };
+    // Radius 0.5 reaches about 6 pixels from the middle, radius 1 about 12.
+    const Case blurred[] = {
+        {"a sphere of growing radius", "Sphere 0.5 -0.5 0.5 360\nSphere 1 -1 1 360\n", 16, 25, 30},
+        {"a disk of growing radius", "Disk 0 0.5 360\nDisk 0 1 360\n", 16, 7, 1},
+        // Seen across its axis, a quarter sweep covers the right half only.
+        {"a cylinder of growing sweep", "Cylinder 1 -1 1 90\nCylinder 1 -1 1 360\n", 22, 10, 1},
+    };
+    for (const Case& c : blurred) {
+        QTemporaryDir dir;
+        const std::string axis = std::string(c.what).find("cylinder") != std::string::npos ? "Rotate 90 1 0 0\n" : "";
+        const RenderRun run = renderRib(dir, open + axis + "MotionBegin [0 1]\n" + c.keys + "MotionEnd\nWorldEnd\n");
+        ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("MotionEnd")) << run.err.toStdString();
+        EXPECT_EQ(qAlpha(run.image.pixel(c.fullX, 16)), 255) << c.what;
+        const int partial = qAlpha(run.image.pixel(c.partialX, 16));
+        EXPECT_GT(partial, 10) << c.what;
+        EXPECT_LT(partial, 245) << c.what;
+        EXPECT_EQ(qAlpha(run.image.pixel(c.emptyX, 16)), 0) << c.what;
+    }
+    struct Refused {
+        const char* keys;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {"PointsPolygons [3] [0 1 3] \"P\" [-1 -1 0 1 -1 0 5 5 0 0 1 0]\n"
+         "PointsPolygons [3 3] [0 1 2 1 3 2] \"P\" [-1 -1 0 1 -1 0 5 5 0 0 1 0]\n",
+         "scene.rib:12: RiMotionEnd: the keys of PointsPolygons at scene.rib:10 cannot be blended: the keys differ in their "
+         "face count"},
+        {"Sphere 1 -1 1 360\nCylinder 1 -1 1 360\n",
+         "scene.rib:12: RiMotionEnd: the keys of Sphere at scene.rib:10 cannot be blended: the keys are different requests "
+         "(Sphere and Cylinder)"},
+        {"Sphere 1 -1 1 360\n", "the keys of Sphere at scene.rib:10 cannot be blended: 1 keys for 2 times"},
+    };
+    for (const Refused& c : refused) {
+        QTemporaryDir dir;
+        const RenderRun run = renderRib(dir, open + "MotionBegin [0 1]\n" + c.keys + "MotionEnd\nWorldEnd\n");
+        EXPECT_EQ(run.exitCode, 1) << c.keys;
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(qAlpha(run.image.pixel(16, 16)), 255) << c.keys << ": the first key is drawn";
+    }
+}
