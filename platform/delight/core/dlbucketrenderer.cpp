@@ -34,8 +34,9 @@ float pixelDepth(const DlSample* samples, int count, DlOptions::DepthFilter filt
     int hits = 0;
     for (int k = 0; k < count; ++k) {
         const DlSample& s = samples[k];
-        const bool midpoint = filter == DlOptions::DepthFilter::Midpoint;
-        const float d = midpoint && s.depthBehind < kNone ? 0.5f * (s.depth + s.depthBehind) : (midpoint ? kNone : s.depth);
+        float d = s.depth;
+        if (filter == DlOptions::DepthFilter::Midpoint)
+            d = s.depthBehind < kNone ? 0.5f * (s.depth + s.depthBehind) : kNone;
         nearest = std::min(nearest, d);
         farthest = std::max(farthest, d);
         if (d < kNone) {

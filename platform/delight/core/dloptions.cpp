@@ -12,6 +12,12 @@ constexpr int kMaxThreads = 256;
 
 } // namespace dloptions
 
+float DlOptions::shadowBias() const
+{
+    const auto it = given.find("shadow:bias");
+    return it != given.end() && !it->second.floats.empty() ? it->second.floats[0] : -1.0f;
+}
+
 bool DlOptions::depthFilterNamed(const std::string& name, DepthFilter& out)
 {
     static const std::pair<const char*, DepthFilter> kNames[] = {{"min", DepthFilter::Min},

@@ -56,6 +56,8 @@ struct DlOptions {
     int threads = 0;      // 0: one per hardware thread
     DlShaderValues given; // every option parameter as "option:parameter", for shaders to ask
 
+    // Option "shadow" "bias"; negative when it was not given.
+    float shadowBias() const;
     // The filter of a "depthfilter" name; false for a name that is none.
     static bool depthFilterNamed(const std::string& name, DepthFilter& out);
     // The threads a render uses: the option, else one per hardware thread.

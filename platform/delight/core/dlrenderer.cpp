@@ -559,10 +559,8 @@ void DlRenderer::addLight(int index, const std::string& name, const DlParamList&
     if (!shadow.empty() && !light->rayTracedShadows()) {
         std::string error;
         auto map = DlShadowMap::read(shadow, &error);
-        const auto given = m_options.given.find("shadow:bias");
         if (map)
-            light->setShadowMap(map, given != m_options.given.end() && !given->second.floats.empty() ? given->second.floats[0]
-                                                                                                     : -1.0f);
+            light->setShadowMap(map, m_options.shadowBias());
         else
             warnOnce(RIE_NOFILE, "RiLightSource: shadow map " + error);
     }
