@@ -22,7 +22,7 @@ public:
     }
     DlVec3 trace(const DlShadingPoint&, const DlVec3&) const override { return {}; }
     DlVec3 texture(const std::string&, float, float) const override { return {1, 1, 1}; }
-    float shadow(const std::string&, const DlVec3&) const override { return 0; }
+    float shadow(const std::string&, const DlVec3&, float) const override { return 0; }
     bool spaceToCamera(const std::string& space, DlMatrix& out) const override
     {
         out = DlMatrix();

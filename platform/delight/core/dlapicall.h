@@ -8,6 +8,7 @@
 #include "dlcalllog.h"
 #include "dlcontext.h"
 #include "dlrenderer.h"
+#include "dlribreader.h"
 
 #include <cstdarg>
 #include <functional>
@@ -139,10 +140,11 @@ inline void addGeometry(const char* name, DlContext* c, const std::function<DlMe
     std::string error;
     DlMesh mesh;
     r->runOnRenderThreads([&] { mesh = make(r, &error); });
-    if (!error.empty())
+    if (!error.empty()) {
         reportBad(name, error);
-    else
-        r->addMesh(std::move(mesh));
+        return;
+    }
+    r->addMesh(std::move(mesh), name, DlRibReader::location());
 }
 
 } // namespace dlapi

@@ -26,6 +26,34 @@ float jitter(uint32_t x, uint32_t y, uint32_t i)
     return (h & 0xffffff) / float(0x1000000);
 }
 
+// A pixel's depth from its own samples, as the hider's depth filter takes it.
+float pixelDepth(const DlSample* samples, int count, DlOptions::DepthFilter filter)
+{
+    constexpr float kNone = 1e30f;
+    float nearest = kNone, farthest = 0, sum = 0;
+    int hits = 0;
+    for (int k = 0; k < count; ++k) {
+        const DlSample& s = samples[k];
+        float d = s.depth;
+        if (filter == DlOptions::DepthFilter::Midpoint)
+            d = s.depthBehind < kNone ? 0.5f * (s.depth + s.depthBehind) : kNone;
+        nearest = std::min(nearest, d);
+        farthest = std::max(farthest, d);
+        if (d < kNone) {
+            sum += d;
+            ++hits;
+        }
+    }
+    switch (filter) {
+    case DlOptions::DepthFilter::Max:
+        return count > 0 ? farthest : kNone;
+    case DlOptions::DepthFilter::Average:
+        return hits > 0 ? sum / float(hits) : kNone;
+    default:
+        return nearest;
+    }
+}
+
 constexpr int kMaxSamples = 64;
 constexpr float kMaxFilterRadius = 16;
 constexpr int kMaxBucketSize = 1024;
@@ -150,7 +178,7 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
     std::vector<DlHit> hits;
     m_scene.firstCameraHits(rays, hits);
     for (size_t index = 0; index < samples.size(); ++index)
-        samples[index] = m_scene.traceCamera(rays[index], hits[index]);
+        samples[index] = m_scene.traceCamera(rays[index], hits[index], m_options.depthFilter == DlOptions::DepthFilter::Midpoint);
     const int w = b.x1 - b.x0, h = b.y1 - b.y0;
     rgba.assign(size_t(w) * h * 4, 0.0f);
     depth.assign(size_t(w) * h, 1e30f);
@@ -173,9 +201,9 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
                         sum[2] += wgt * s.color.z;
                         sum[3] += wgt * s.alpha;
                         weights += wgt;
-                        if (px == x + mx && py == y + my)
-                            depth[size_t(y) * w + x] = std::min(depth[size_t(y) * w + x], s.depth);
                     }
+            depth[size_t(y) * w + x] =
+                dlbucket::pixelDepth(&samples[(size_t(y + my) * sw + x + mx) * perPixel], perPixel, m_options.depthFilter);
             float* out = &rgba[(size_t(y) * w + x) * 4];
             for (int c = 0; c < 4; ++c)
                 out[c] = weights != 0 ? sum[c] / weights : 0.0f;

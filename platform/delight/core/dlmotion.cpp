@@ -1,5 +1,7 @@
 #include "dlmotion.h"
 
+#include "dlquadrics.h"
+
 #include <algorithm>
 
 size_t DlMotion::interval(const std::vector<float>& times, float time, float* weight)
@@ -28,14 +30,37 @@ DlMatrix DlMotion::transformAt(float time) const
     return m;
 }
 
-bool DlMotion::shapesMatch(const std::vector<DlMesh>& shapes, const std::vector<float>& times)
+bool DlMotion::fitShapes(std::vector<DlMesh>& shapes, const std::vector<float>& times, std::string* why)
 {
-    if (shapes.size() != times.size())
+    if (shapes.size() != times.size()) {
+        *why = std::to_string(shapes.size()) + " keys for " + std::to_string(times.size()) + " times";
         return false;
-    return std::all_of(shapes.begin(), shapes.end(), [&](const DlMesh& s) {
-        return s.P.size() == shapes.front().P.size() && s.N.size() == shapes.front().N.size() &&
-               s.triangles == shapes.front().triangles;
-    });
+    }
+    if (std::all_of(shapes.begin(), shapes.end(), [](const DlMesh& s) { return s.grid != nullptr; })) {
+        int nu = 0, nv = 0;
+        for (const DlMesh& s : shapes) {
+            nu = std::max(nu, s.grid->nu);
+            nv = std::max(nv, s.grid->nv);
+        }
+        for (DlMesh& s : shapes)
+            if (s.grid->nu != nu || s.grid->nv != nv)
+                s = dlDiceQuadricAgain(s, nu, nv);
+    }
+    const DlMesh& first = shapes.front();
+    for (const DlMesh& s : shapes) {
+        if (s.triangles.size() != first.triangles.size())
+            *why = "the keys differ in their face count";
+        else if (s.P.size() != first.P.size())
+            *why = "the keys differ in their point count";
+        else if (s.triangles != first.triangles)
+            *why = "the keys join their points into different faces";
+        else if (s.N.size() != first.N.size())
+            *why = "the keys differ in whether they have normals";
+        else
+            continue;
+        return false;
+    }
+    return true;
 }
 
 DlMesh DlMotion::shapeAt(const std::vector<DlMesh>& shapes, const std::vector<float>& times, float time)

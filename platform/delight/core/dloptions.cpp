@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace dloptions {
 
@@ -10,6 +11,26 @@ namespace dloptions {
 constexpr int kMaxThreads = 256;
 
 } // namespace dloptions
+
+float DlOptions::shadowBias() const
+{
+    const auto it = given.find("shadow:bias");
+    return it != given.end() && !it->second.floats.empty() ? it->second.floats[0] : -1.0f;
+}
+
+bool DlOptions::depthFilterNamed(const std::string& name, DepthFilter& out)
+{
+    static const std::pair<const char*, DepthFilter> kNames[] = {{"min", DepthFilter::Min},
+                                                                 {"max", DepthFilter::Max},
+                                                                 {"average", DepthFilter::Average},
+                                                                 {"midpoint", DepthFilter::Midpoint}};
+    for (const auto& [word, filter] : kNames)
+        if (name == word) {
+            out = filter;
+            return true;
+        }
+    return false;
+}
 
 float DlOptions::effectiveFrameAspect() const
 {

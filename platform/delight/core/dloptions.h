@@ -20,6 +20,11 @@ struct DlDisplayRequest {
 
 // The frame options of a render (everything fixed at RiWorldBegin).
 struct DlOptions {
+    // How a pixel of a depth image or shadow map takes the depths of its samples: the
+    // nearest, the farthest, their mean, or the nearest of the points halfway between each
+    // sample's first and second surface (which keeps a lit surface clear of its own shadow).
+    enum class DepthFilter { Min, Max, Average, Midpoint };
+
     int xres = 640, yres = 480;
     float pixelAspect = 1.0f;
     float frameAspect = -1.0f; // negative: from the format
@@ -47,9 +52,14 @@ struct DlOptions {
     float relativeDetail = 1;
     float shutterOpen = 0, shutterClose = 0;
     float fStop = RI_INFINITY, focalLength = 1, focalDistance = 1;
+    DepthFilter depthFilter = DepthFilter::Min;
     int threads = 0;      // 0: one per hardware thread
     DlShaderValues given; // every option parameter as "option:parameter", for shaders to ask
 
+    // Option "shadow" "bias"; negative when it was not given.
+    float shadowBias() const;
+    // The filter of a "depthfilter" name; false for a name that is none.
+    static bool depthFilterNamed(const std::string& name, DepthFilter& out);
     // The threads a render uses: the option, else one per hardware thread.
     int threadCount() const;
 

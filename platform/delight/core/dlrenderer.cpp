@@ -194,6 +194,7 @@ void DlRenderer::worldBegin()
     m_motions.back() = DlMotion(); // a moving camera is seen where the shutter opens
     m_motionOpen = false;          // a block left open by a refused frame does not swallow this world's geometry
     m_motionShapes.clear();
+    m_motionRequests.clear();
     m_inWorld = true;
     DlTextureCache::clear(); // texture and shader files may have been rewritten since the last frame
     m_programs.clear();
@@ -312,6 +313,7 @@ void DlRenderer::motionBegin(const std::vector<float>& times)
     m_motionBlock = DlMotion{times, {}};
     m_motionBase = transform();
     m_motionShapes.clear();
+    m_motionRequests.clear();
 }
 
 bool DlRenderer::motionEnd(std::string* error)
@@ -329,12 +331,21 @@ bool DlRenderer::motionEnd(std::string* error)
     }
     if (!m_motionShapes.empty()) {
         std::vector<DlMesh> shapes = std::move(m_motionShapes);
+        const std::vector<MotionRequest> requests = std::move(m_motionRequests);
         m_motionShapes.clear();
-        if (DlMotion::shapesMatch(shapes, m_motionBlock.times)) {
+        m_motionRequests.clear();
+        std::string why;
+        // The keys of one primitive are one kind of request.
+        const auto other = std::find_if(requests.begin(), requests.end(),
+                                        [&](const MotionRequest& r) { return r.name != requests.front().name; });
+        if (other != requests.end())
+            why = "the keys are different requests (" + requests.front().name + " and " + other->name + ")";
+        if (why.empty() && DlMotion::fitShapes(shapes, m_motionBlock.times, &why)) {
             placeMesh(std::move(shapes), m_motionBlock.times);
         } else {
-            *error = std::to_string(shapes.size()) + " shapes for " + std::to_string(keys) +
-                     " times, or shapes that differ in their points or faces";
+            const MotionRequest& first = requests.front();
+            *error =
+                "the keys of " + first.name + (first.where.empty() ? "" : " at " + first.where) + " cannot be blended: " + why;
             shapes.resize(1);
             placeMesh(std::move(shapes), {});
             ok = false;
@@ -549,7 +560,7 @@ void DlRenderer::addLight(int index, const std::string& name, const DlParamList&
         std::string error;
         auto map = DlShadowMap::read(shadow, &error);
         if (map)
-            light->setShadowMap(map);
+            light->setShadowMap(map, m_options.shadowBias());
         else
             warnOnce(RIE_NOFILE, "RiLightSource: shadow map " + error);
     }
@@ -622,7 +633,7 @@ DlMesh DlRenderer::diceToFlatness(const std::function<DlMesh(DlFlatness*)>& fact
     return mesh;
 }
 
-void DlRenderer::addMesh(DlMesh&& mesh)
+void DlRenderer::addMesh(DlMesh&& mesh, const std::string& request, const std::string& where)
 {
     if (!m_scene || mesh.empty())
         return;
@@ -632,6 +643,7 @@ void DlRenderer::addMesh(DlMesh&& mesh)
     }
     if (m_motionOpen) {
         m_motionShapes.push_back(std::move(mesh)); // one shape of a deforming primitive
+        m_motionRequests.push_back({request, where});
         return;
     }
     std::vector<DlMesh> shapes;
@@ -757,7 +769,7 @@ void DlRenderer::objectInstance(int index)
     for (const auto& entry : it->second.meshes) {
         m_transforms.back() = entry.second * saved;
         DlMesh copy = entry.first;
-        addMesh(std::move(copy));
+        addMesh(std::move(copy), "ObjectInstance", "");
     }
     m_transforms.back() = saved;
 }

@@ -98,7 +98,9 @@ public:
     void lightSource(int index, const std::string& name, const DlParamList& params, bool area);
     void illuminate(int index, bool on);
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
-    void addMesh(DlMesh&& mesh);
+    // request: the request that made the mesh, and where: the file and line it stood at
+    // ("scene.rib:5"), empty when unknown; for the messages about motion keys.
+    void addMesh(DlMesh&& mesh, const std::string& request, const std::string& where);
     // Runs a factory of a curved primitive with the flatness of the current attributes
     // (null when none was given), warning once when a surface hits the cap on its pieces.
     DlMesh diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory);
@@ -163,6 +165,10 @@ private:
     DlMotion m_motionBlock;
     DlMatrix m_motionBase; // the transformation when the block opened
     std::vector<DlMesh> m_motionShapes;
+    struct MotionRequest {
+        std::string name, where;
+    };
+    std::vector<MotionRequest> m_motionRequests; // the request of each shape
     std::vector<DlAttributes> m_attributes{DlAttributes()};
     std::map<std::string, DlMatrix> m_spaces; // name -> space-to-camera
     DlMatrix m_worldToCamera;

@@ -310,7 +310,7 @@ void DlScene::firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>
     m_tracer.intersectCoherent(rays, hits, m_filtersCameraHits ? &dlscene::acceptCameraHit : nullptr, this);
 }
 
-DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) const
+DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit, bool depthBehind) const
 {
     DlSample result;
     DlRay ray = cameraRay;
@@ -321,8 +321,11 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) con
             break;
         if (hit.triangle < 0 || !seeThroughCarvedSurfaces(ray, hit))
             break;
-        if (layer == 0)
+        if (layer == 0) {
             result.depth = (ray.origin + ray.direction * hit.t).z;
+            if (depthBehind)
+                result.depthBehind = this->depthBehind(ray, hit);
+        }
         const DlMaterial& m = materials[materialOf(hit)];
         if (m.matte) {
             // Matte objects hide what lies behind them and show nothing.
@@ -339,6 +342,16 @@ DlSample DlScene::traceCamera(const DlRay& cameraRay, const DlHit& firstHit) con
         ray.tMin = hit.t * 1.0001f + 1e-5f;
     }
     return result;
+}
+
+float DlScene::depthBehind(DlRay ray, const DlHit& first) const
+{
+    DlHit hit;
+    ray.tMin = first.t * 1.0001f + 1e-5f;
+    if (!m_tracer.intersect(ray, hit, m_filtersCameraHits ? &dlscene::acceptCameraHit : nullptr, this) || hit.triangle < 0 ||
+        !seeThroughCarvedSurfaces(ray, hit))
+        return 1e30f;
+    return (ray.origin + ray.direction * hit.t).z;
 }
 
 bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
@@ -454,7 +467,7 @@ void DlScene::addShadowedSample(const DlShadingPoint& sp, const DlLight& light, 
         if (m_tracer.occluded(shadowRay))
             return;
     } else if (const DlShadowMap* map = light.shadowMap()) {
-        const float visible = map->visibility(cameraToWorld.point(sp.P));
+        const float visible = map->visibility(cameraToWorld.point(sp.P), light.shadowBias());
         if (visible <= 0)
             return;
         s.Cl *= visible;

@@ -36,6 +36,7 @@ struct DlSample {
     DlVec3 color;
     float alpha = 0;
     float depth = 1e30f;
+    float depthBehind = 1e30f; // of the next surface behind the first, where asked for
 };
 
 // All triangles of a frame in camera space (an instanced object's kept once
@@ -78,8 +79,9 @@ public:
 
     // The nearest hits of camera rays that lie close together, e.g. one bucket's.
     void firstCameraHits(const std::vector<DlRay>& rays, std::vector<DlHit>& hits) const;
-    // What a camera ray sees, given its nearest hit (triangle -1 for none).
-    DlSample traceCamera(const DlRay& ray, const DlHit& firstHit) const;
+    // What a camera ray sees, given its nearest hit (triangle -1 for none); depthBehind
+    // asks for the depth of the surface behind the one seen as well.
+    DlSample traceCamera(const DlRay& ray, const DlHit& firstHit, bool depthBehind) const;
 
     void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const override;
     bool lightsAsk(const DlShadingPoint& sp, const std::string& function) const override;
@@ -140,6 +142,8 @@ private:
     // Moves hit along the ray past the surfaces of solids that the solid's
     // operations carve away; false when nothing is seen behind them.
     bool seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const;
+    // The camera-space depth of the next surface along the ray behind its hit `first`; 1e30 for none.
+    float depthBehind(DlRay ray, const DlHit& first) const;
     // crossed: the volume a traced ray went through, in place of the hit's atmosphere.
     DlVec3 shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed = nullptr,
                     std::optional<DlShaderValues>* surfaceValues = nullptr) const;

@@ -222,7 +222,16 @@ RtVoid RiDisplay(RtToken name, RtToken type, RtToken mode, ...)
 RtVoid RiHiderV(RtToken type, RtInt n, RtToken tokens[], RtPointer values[])
 {
     const DlParamList pl = params("Hider", n, tokens, values);
-    enter("Hider", DlContext::OptionScope, [&] { return DlRequest("Hider").s(type).withParams(pl); });
+    DlContext* c = enter("Hider", DlContext::OptionScope, [&] { return DlRequest("Hider").s(type).withParams(pl); });
+    DlRenderer* r = renderer(c);
+    if (!r || !pl.find("depthfilter"))
+        return;
+    const std::string filter = pl.getString("depthfilter");
+    if (DlOptions::depthFilterNamed(filter, r->options().depthFilter))
+        return;
+    DlContext::report(RIE_BADTOKEN, RIE_WARNING,
+                      "RiHider: unknown \"depthfilter\" \"" + filter + "\" (min, max, average or midpoint), keeping \"min\"");
+    r->options().depthFilter = DlOptions::DepthFilter::Min;
 }
 
 RtVoid RiHider(RtToken type, ...)

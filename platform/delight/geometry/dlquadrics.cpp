@@ -2,7 +2,9 @@
 
 #include "dlgrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace dlquadric {
 
@@ -13,7 +15,29 @@ int sweepSteps(float thetamax)
     return std::max(4, int(std::ceil(96 * std::fabs(thetamax) / 360.0f)));
 }
 
+// A quadric diced on the grid the flatness asks for, keeping its surface.
+DlMesh diced(const DlSurfaceFunction& surface, int nu, int nv, const DlParamList& params, DlFlatness* flatness)
+{
+    if (flatness)
+        flatness->gridSize(surface, nu, nv);
+    DlMesh mesh = dlDiceGrid(surface, nu, nv, params);
+    mesh.grid = std::make_shared<const DlMeshGrid>(DlMeshGrid{surface, nu, nv});
+    return mesh;
+}
+
 } // namespace dlquadric
+
+DlMesh dlDiceQuadricAgain(const DlMesh& mesh, int nu, int nv)
+{
+    if (!mesh.grid)
+        return mesh;
+    DlMesh again = dlquadric::diced(mesh.grid->surface, nu, nv, DlParamList(), nullptr);
+    if (!mesh.Cs.empty())
+        again.Cs.assign(again.P.size(), mesh.Cs.front());
+    if (!mesh.Os.empty())
+        again.Os.assign(again.P.size(), mesh.Os.front());
+    return again;
+}
 
 DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
@@ -23,7 +47,7 @@ DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, cons
     const float lat0 = std::asin(std::clamp(std::min(zmin, zmax) / r, -1.0f, 1.0f));
     const float lat1 = std::asin(std::clamp(std::max(zmin, zmax) / r, -1.0f, 1.0f));
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlDiceGrid(
+    return dlquadric::diced(
         [=](float u, float v) {
             const float phi = u * tmax, lat = lat0 + v * (lat1 - lat0);
             return DlVec3(radius * std::cos(lat) * std::cos(phi), radius * std::cos(lat) * std::sin(phi), radius * std::sin(lat));
@@ -34,7 +58,7 @@ DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, cons
 DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlDiceGrid(
+    return dlquadric::diced(
         [=](float u, float v) {
             const float phi = u * tmax;
             return DlVec3(radius * std::cos(phi), radius * std::sin(phi), zmin + v * (zmax - zmin));
@@ -45,7 +69,7 @@ DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, co
 DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlDiceGrid(
+    return dlquadric::diced(
         [=](float u, float v) {
             const float phi = u * tmax, r = radius * (1 - v);
             return DlVec3(r * std::cos(phi), r * std::sin(phi), v * height);
@@ -56,7 +80,7 @@ DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamLis
 DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlDiceGrid(
+    return dlquadric::diced(
         [=](float u, float v) {
             const float phi = u * tmax, r = radius * (1 - v);
             return DlVec3(r * std::cos(phi), r * std::sin(phi), height);
@@ -69,7 +93,7 @@ DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float p
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     const float p0 = phimin * dlquadric::kDegrees, p1 = phimax * dlquadric::kDegrees;
-    return dlDiceGrid(
+    return dlquadric::diced(
         [=](float u, float v) {
             const float theta = u * tmax, phi = p0 + v * (p1 - p0);
             const float r = majorRadius + minorRadius * std::cos(phi);
@@ -83,7 +107,7 @@ DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, co
     if (zmax == 0)
         return DlMesh();
     const float tmax = thetamax * dlquadric::kDegrees;
-    return dlDiceGrid(
+    return dlquadric::diced(
         [=](float u, float v) {
             const float phi = u * tmax, z = zmin + v * (zmax - zmin);
             const float r = rmax * std::sqrt(std::max(0.0f, z / zmax));
@@ -97,7 +121,7 @@ DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float t
 {
     const float tmax = thetamax * dlquadric::kDegrees;
     const DlVec3 a(point1[0], point1[1], point1[2]), b(point2[0], point2[1], point2[2]);
-    return dlDiceGrid(
+    return dlquadric::diced(
         [=](float u, float v) {
             const float phi = u * tmax, c = std::cos(phi), s = std::sin(phi);
             const DlVec3 p = a + (b - a) * v;

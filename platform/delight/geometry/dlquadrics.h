@@ -16,5 +16,8 @@ DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float p
                      DlFlatness* flatness = nullptr);
 DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params,
                           DlFlatness* flatness = nullptr);
+// A quadric's mesh diced again from its surface on an nu x nv grid, keeping its constant
+// colour and opacity; the mesh itself when it keeps no surface.
+DlMesh dlDiceQuadricAgain(const DlMesh& mesh, int nu, int nv);
 DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax, const DlParamList& params,
                            DlFlatness* flatness = nullptr);

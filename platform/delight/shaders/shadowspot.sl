@@ -1,4 +1,5 @@
-/* Spotlight whose shadows come from a shadow map. */
+/* Spotlight whose shadows come from a shadow map; a bias
+   below 0 leaves the render's own. */
 light shadowspot(float intensity = 1;
                  color lightcolor = 1;
                  point from = point "shader" (0, 0, 0);
@@ -8,7 +9,8 @@ light shadowspot(float intensity = 1;
                  float beamdistribution = 2;
                  string shadowname = "";
                  float samples = 16;
-                 float width = 1;)
+                 float width = 1;
+                 float bias = -1;)
 {
     uniform vector A = (to - from) / length(to - from);
     illuminate(from, A, coneangle) {
@@ -16,7 +18,7 @@ light shadowspot(float intensity = 1;
         float atten = pow(cosangle, beamdistribution) / (L . L);
         atten *= smoothstep(cos(coneangle), cos(coneangle - conedeltaangle), cosangle);
         if (shadowname != "")
-            atten *= 1 - shadow(shadowname, Ps, "samples", samples, "width", width);
+            atten *= 1 - shadow(shadowname, Ps, "samples", samples, "width", width, "bias", bias);
         Cl = atten * intensity * lightcolor;
     }
 }

@@ -81,6 +81,7 @@ std::unique_ptr<DlLight> DlLight::create(const std::string& name, const DlParamL
     light->m_cosInner = std::cos(std::max(0.0f, cone - delta));
     light->m_beam = params.getFloat("beamdistribution", 2.0f);
     light->setShadowName(params.getString("shadowname"));
+    light->m_shadowBias = params.getFloat("bias", -1.0f);
     light->m_parameters = declaredValues(params);
     return light;
 }
@@ -102,7 +103,15 @@ std::unique_ptr<DlLight> DlLight::createCompiled(std::shared_ptr<const SvmProgra
     const std::string shadow = params.getString("shadowname");
     if (shadow == "raytrace" || (!shadow.empty() && code.find("shadowname", SvmRegister::Parameter) < 0))
         light->setShadowName(shadow);
+    light->m_shadowBias = params.getFloat("bias", -1.0f);
     return light;
+}
+
+void DlLight::setShadowMap(std::shared_ptr<const DlShadowMap> map, float renderBias)
+{
+    m_shadowMap = std::move(map);
+    if (m_shadowBias < 0)
+        m_shadowBias = renderBias;
 }
 
 void DlLight::setShadowName(const std::string& name)

@@ -36,8 +36,11 @@ public:
     Kind kind() const { return m_kind; }
     const std::string& shadowName() const { return m_shadowName; }
     bool rayTracedShadows() const { return m_rayTracedShadows; }
-    void setShadowMap(std::shared_ptr<const DlShadowMap> map) { m_shadowMap = std::move(map); }
+    // The map the renderer applies; its bias is the light's "bias" parameter where given,
+    // else renderBias (negative for the map's default).
+    void setShadowMap(std::shared_ptr<const DlShadowMap> map, float renderBias);
     const DlShadowMap* shadowMap() const { return m_shadowMap.get(); }
+    float shadowBias() const { return m_shadowBias; }
 
     // Unshadowed light at P: the sample's unit direction L towards the light, its
     // colour and the light's parameters, and the distance to the light (infinite for
@@ -67,6 +70,7 @@ private:
     std::string m_shadowName;
     bool m_rayTracedShadows = false; // asked once per light sample: kept, not compared each time
     std::shared_ptr<const DlShadowMap> m_shadowMap;
+    float m_shadowBias = -1; // the "bias" parameter; negative when not given
     std::shared_ptr<const SvmProgram> m_program;
     DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;

@@ -79,7 +79,7 @@ std::shared_ptr<const DlShaderValues> DlShaderContext::textureFacts(const std::s
     return it->second;
 }
 
-float DlShaderContext::shadow(const std::string& name, const DlVec3& P) const
+float DlShaderContext::shadow(const std::string& name, const DlVec3& P, float bias) const
 {
     if (name.empty() || name == "raytrace")
         return 0;
@@ -87,7 +87,10 @@ float DlShaderContext::shadow(const std::string& name, const DlVec3& P) const
     DlMatrix world;
     if (!map || !spaceToCamera("world", world))
         return 0;
-    return 1 - map->visibility(world.inverse().point(P));
+    if (bias < 0)
+        if (const DlShaderValue* given = option("shadow:bias"); given && !given->floats.empty())
+            bias = given->floats[0];
+    return 1 - map->visibility(world.inverse().point(P), bias);
 }
 
 std::shared_ptr<const DlShadowMap> DlShaderContext::sharedShadowMap(const std::string& name) const

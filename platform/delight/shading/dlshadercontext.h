@@ -41,7 +41,8 @@ public:
     void warnOnce(const std::string& message) const;
     // The fraction of light a shadow map blocks at P (camera space); 0 for a map that
     // cannot be read (reported once) and for "raytrace", which the renderer traces itself.
-    float shadow(const std::string& name, const DlVec3& P) const;
+    // A negative bias stands for Option "shadow" "bias", else the map's default.
+    float shadow(const std::string& name, const DlVec3& P, float bias) const;
     // What textureinfo tells about the file at path (see DlTextureFacts), read once.
     std::shared_ptr<const DlShaderValues> textureFacts(const std::string& path) const;
     // P's depth (camera space) from 0 at the near clipping plane to 1 at the far one.

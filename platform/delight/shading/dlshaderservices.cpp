@@ -41,9 +41,9 @@ bool DlShaderServices::visible(const DlVec3& from, const DlVec3& to) const
     return !m_env || m_env->visible(from, to);
 }
 
-float DlShaderServices::shadow(const std::string& name, const DlVec3& P) const
+float DlShaderServices::shadow(const std::string& name, const DlVec3& P, float bias) const
 {
-    return m_context.shadow(name, P);
+    return m_context.shadow(name, P, bias);
 }
 
 float DlShaderServices::depth(const DlVec3& P) const

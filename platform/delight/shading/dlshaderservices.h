@@ -17,7 +17,7 @@ public:
     DlVec3 texture(const std::string& name, float s, float t) const override;
     DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const override;
     bool visible(const DlVec3& from, const DlVec3& to) const override;
-    float shadow(const std::string& name, const DlVec3& P) const override;
+    float shadow(const std::string& name, const DlVec3& P, float bias) const override;
     float depth(const DlVec3& P) const override;
     bool spaceToCamera(const std::string& space, DlMatrix& out) const override;
     bool cancelled() const override;

@@ -97,13 +97,14 @@ float DlShadowMap::depthAt(const DlVec3& worldP, float* pointDepth) const
     return pixelOf(p, cx, cy) ? depth[size_t(cy) * width + cx] : INFINITY;
 }
 
-float DlShadowMap::visibility(const DlVec3& worldP) const
+float DlShadowMap::visibility(const DlVec3& worldP, float bias) const
 {
     const DlVec3 p = worldToCamera.point(worldP);
     int cx = 0, cy = 0;
     if (!pixelOf(p, cx, cy))
         return 1;
-    const float bias = 0.01f + 0.01f * p.z;
+    if (bias < 0)
+        bias = 0.01f + 0.01f * p.z;
     // 3x3 percentage-closer filtering softens the stair steps of the map.
     int lit = 0, total = 0;
     for (int dy = -1; dy <= 1; ++dy)

@@ -22,8 +22,9 @@ public:
     // Null with a reason when the file is missing or not a shadow map.
     static std::shared_ptr<DlShadowMap> read(const std::string& path, std::string* error);
 
-    // Fraction of light that reaches a world-space point, 0 (shadowed) to 1.
-    float visibility(const DlVec3& worldP) const;
+    // Fraction of light that reaches a world-space point, 0 (shadowed) to 1, the point
+    // taken bias nearer to the map's eye; a negative bias grows with the distance from it.
+    float visibility(const DlVec3& worldP, float bias = -1) const;
     // The depth the map holds where a world-space point falls, +infinity outside the map or
     // behind its eye; pointDepth is the point's own depth from the map's eye.
     float depthAt(const DlVec3& worldP, float* pointDepth) const;

@@ -62,9 +62,11 @@ int fit(SvmType type, int length, char code)
 {
     if (code == 'A')
         return type == SvmType::Void ? 0 : 2;
+    const int w = svmWidth(type);
+    if (code == 'X')
+        return length > 0 && (w == 1 || w == 3) ? 2 : 0;
     if (length > 0)
         return 0;
-    const int w = svmWidth(type);
     switch (code) {
     case 'f':
         return type == SvmType::Float ? 2 : 0;

@@ -646,10 +646,26 @@ DlVec3 environmentColor(M& m, const std::string& map, const DlVec3& direction, f
     return m.services().filteredTexture(map, s, t, swidth, twidth);
 }
 
+// The float value of the optional parameter `key` among the name-value pairs from
+// argument first on; fallback when it is not given.
+float floatParameter(M& m, const In& in, size_t first, int lane, const char* key, float fallback)
+{
+    for (size_t k = first; k + 1 < in.args.size(); k += 2) {
+        const SvmRegister& name = m.reg(in.args[k]);
+        const SvmRegister& value = m.reg(in.args[k + 1]);
+        if (name.type == SvmType::String && name.length == 0 && value.type == SvmType::Float && value.length == 0 &&
+            m.text(in.args[k], lane) == key)
+            fallback = *m.floats(in.args[k + 1], lane);
+    }
+    return fallback;
+}
+
+// shadow(name, P[, parameters]): a "bias" parameter below 0 leaves the render's own.
 void opShadow(M& m, const In& in)
 {
     lanes(m, [&](int i) {
-        const float f = m.services().shadow(m.text(in.args[1], i), vec(m, in, 2, i));
+        const float bias = floatParameter(m, in, 3, i, "bias", -1);
+        const float f = m.services().shadow(m.text(in.args[1], i), vec(m, in, 2, i), bias);
         put(m, in, i, {f, f, f});
     });
 }
@@ -1193,27 +1209,6 @@ void opCellNoise(M& m, const In& in)
     noiseOf(m, in, false, true);
 }
 
-// spline(x, v0, v1, ..., vn): the Catmull-Rom spline through v1 .. vn-1 at x in [0, 1].
-void opSpline(M& m, const In& in)
-{
-    const int knots = int(in.args.size()) - 2;
-    if (knots < 4) {
-        m.warn("spline needs at least 4 values");
-        return;
-    }
-    lanes(m, [&](int i) {
-        const int segments = knots - 3;
-        const float x = std::clamp(*arg(m, in, 1, i), 0.0f, 1.0f) * float(segments);
-        const int s = std::min(int(x), segments - 1);
-        const float t = x - float(s);
-        const DlVec3 p0 = vec(m, in, 2 + s, i), p1 = vec(m, in, 3 + s, i), p2 = vec(m, in, 4 + s, i), p3 = vec(m, in, 5 + s, i);
-        const DlVec3 v =
-            ((p1 * 2) + (p2 - p0) * t + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * (t * t) + (p1 * 3 - p0 - p2 * 3 + p3) * (t * t * t)) *
-            0.5f;
-        put(m, in, i, v);
-    });
-}
-
 // A cubic basis as RiBasis gives it (rows for t^3, t^2, t, 1) and the knots
 // it advances by from one segment to the next.
 struct SplineBasis {
@@ -1232,10 +1227,33 @@ const SplineBasis kSplineBases[] = {
     {"linear", {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, -1, 1, 0}, {0, 1, 0, 0}}, 1},
 };
 
-// The spline of `knots` (from argument `first` on) in basis `b` at x in [0, 1].
-DlVec3 splineAt(M& m, const In& in, int lane, const SplineBasis& b, int first, int knots, float x)
+// The knots of a spline call: the values from argument `first` on, or the elements of
+// the one array standing there.
+struct SplineKnots {
+    int first = 0;
+    int count = 0;
+    bool array = false;
+
+    SplineKnots(M& m, const In& in, int from) : first(from)
+    {
+        const SvmRegister& r = m.reg(in.args[size_t(from)]);
+        array = r.length > 0;
+        count = array ? r.length : int(in.args.size()) - from;
+    }
+
+    DlVec3 at(M& m, const In& in, int lane, int k) const
+    {
+        if (!array)
+            return vec(m, in, first + k, lane);
+        const float* f = arg(m, in, first, lane) + k * width(m, in, first);
+        return width(m, in, first) == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
+    }
+};
+
+// The spline through `knots` in basis `b` at x in [0, 1].
+DlVec3 splineAt(M& m, const In& in, int lane, const SplineBasis& b, const SplineKnots& knots, float x)
 {
-    const int segments = std::max(1, (knots - 4) / b.step + 1);
+    const int segments = std::max(1, (knots.count - 4) / b.step + 1);
     const float u = std::clamp(x, 0.0f, 1.0f) * float(segments);
     const int s = std::min(int(u), segments - 1);
     const float t = u - float(s);
@@ -1245,21 +1263,36 @@ DlVec3 splineAt(M& m, const In& in, int lane, const SplineBasis& b, int first, i
         float w = 0;
         for (int row = 0; row < 4; ++row)
             w += powers[row] * b.matrix[row][k];
-        v = v + vec(m, in, first + s * b.step + k, lane) * w;
+        v = v + knots.at(m, in, lane, s * b.step + k) * w;
     }
     return v;
 }
 
-// spline(basis, x, v0, ..., vn) with a basis of kSplineBases; "solve" in front
-// of a basis name gives instead the position at which the float spline,
+bool enoughKnots(M& m, const SplineKnots& knots)
+{
+    if (knots.count >= 4)
+        return true;
+    m.warn("spline needs at least 4 values");
+    return false;
+}
+
+// spline(x, v0, v1, ..., vn) and spline(x, v[]): the Catmull-Rom spline through v1 .. vn-1
+// at x in [0, 1].
+void opSpline(M& m, const In& in)
+{
+    const SplineKnots knots(m, in, 2);
+    if (enoughKnots(m, knots))
+        lanes(m, [&](int i) { put(m, in, i, splineAt(m, in, i, kSplineBases[0], knots, *arg(m, in, 1, i))); });
+}
+
+// spline(basis, x, v0, ..., vn) and spline(basis, x, v[]) with a basis of kSplineBases;
+// "solve" in front of a basis name gives instead the position at which the float spline,
 // taken as monotonic, reaches x.
 void opSplineBasis(M& m, const In& in)
 {
-    const int knots = int(in.args.size()) - 3;
-    if (knots < 4) {
-        m.warn("spline needs at least 4 values");
+    const SplineKnots knots(m, in, 3);
+    if (!enoughKnots(m, knots))
         return;
-    }
     lanes(m, [&](int i) {
         std::string name = m.text(in.args[1], i);
         const bool solve = name.rfind("solve", 0) == 0;
@@ -1271,14 +1304,14 @@ void opSplineBasis(M& m, const In& in)
                 basis = &b;
         const float x = *arg(m, in, 2, i);
         if (!solve) {
-            put(m, in, i, splineAt(m, in, i, *basis, 3, knots, x));
+            put(m, in, i, splineAt(m, in, i, *basis, knots, x));
             return;
         }
         float lo = 0, hi = 1;
-        const bool rising = splineAt(m, in, i, *basis, 3, knots, 1).x >= splineAt(m, in, i, *basis, 3, knots, 0).x;
+        const bool rising = splineAt(m, in, i, *basis, knots, 1).x >= splineAt(m, in, i, *basis, knots, 0).x;
         for (int step = 0; step < 32; ++step) {
             const float mid = 0.5f * (lo + hi);
-            ((splineAt(m, in, i, *basis, 3, knots, mid).x < x) == rising ? lo : hi) = mid;
+            ((splineAt(m, in, i, *basis, knots, mid).x < x) == rising ? lo : hi) = mid;
         }
         put(m, in, i, DlVec3(1, 1, 1) * (0.5f * (lo + hi)));
     });
@@ -1427,6 +1460,8 @@ const std::vector<SvmOp> kOps = {
     {"cellnoise", "c", "xx", opCellNoise},
     {"spline", ">", "fxx*", opSpline},
     {"spline", ">", "sfxx*", opSplineBasis},
+    {"spline", ">", "fX", opSpline},
+    {"spline", ">", "sfX", opSplineBasis},
     {"Du", "=", "x", opDu},
     {"Dv", "=", "x", opDv},
     {"Deriv", "=", "xf", opDeriv},

@@ -10,7 +10,7 @@ using SvmFunction = void (*)(SvmMachine& machine, const SvmInstruction& instruct
 
 // One operation of the shading machine. Signature codes: f float, c color, p point,
 // v vector, n normal, m matrix, s string, t any triple, x float or triple, a any value,
-// A any value or array;
+// A any value or array, X an array of floats or of triples;
 // a trailing '*' repeats the last code. The result code '=' is the first argument's
 // type and '>' the widest argument's.
 struct SvmOp {

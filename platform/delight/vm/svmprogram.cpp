@@ -41,6 +41,8 @@ bool fitsCode(const SvmRegister& r, char code)
         return r.type == SvmType::Matrix && r.length == 0;
     case 'x':
         return (w == 1 || w == 3) && r.length == 0;
+    case 'X':
+        return (w == 1 || w == 3) && r.length > 0;
     case 'a':
     case 'A':
         return true;

@@ -45,8 +45,9 @@ public:
         (void)to;
         return true;
     }
-    // The fraction of light blocked at P (camera space) according to a shadow map.
-    virtual float shadow(const std::string& name, const DlVec3& P) const = 0;
+    // The fraction of light blocked at P (camera space) according to a shadow map, P being
+    // taken bias nearer to the map's eye; a negative bias stands for the render's own.
+    virtual float shadow(const std::string& name, const DlVec3& P, float bias) const = 0;
     // The depth of P (camera space) between the clipping planes, 0 at the near plane and 1
     // at the far one; the distance along the view where no clipping range is at hand.
     virtual float depth(const DlVec3& P) const { return P.z; }

@@ -930,3 +930,92 @@ TEST(CompiledShaders, GatherVisitsHitsAndMisses)
           "float x; gather(\"\", P, N, 0, 1, \"surface:Ci\", x) {}", "gather(\"\", P, N, 0) {}"})
         EXPECT_THROW(SlCompiler().compileText(std::string("surface bad() { ") + body + " }", "bad.sl"), SlError) << body;
 }
+
+// A colour ramp of seven knots, compiled by the staged shaderdl and rendered across a
+// plane facing the camera: s runs left to right, and the Catmull-Rom spline passes the
+// five inner knots at s = 0, 1/4, ..., 1.
+TEST(CompiledShaders, SplineOfAColourArrayRendersAGradient)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(writeFixture(dir.filePath("ramp.sl"),
+                             "surface ramp() {\n"
+                             "    color colours[7] = {color(1, 0, 0), color(1, 0, 0), color(1, 1, 0), color(0, 1, 0),\n"
+                             "                        color(0, 1, 1), color(0, 0, 1), color(0, 0, 1)};\n"
+                             "    Oi = 1;\n"
+                             "    Ci = spline(\"catmull-rom\", s, colours);\n"
+                             "}\n"));
+    const ToolResult compiled =
+        runTool(QStringLiteral(SHADERDL_PATH), {QStringLiteral("-d"), dir.path(), dir.filePath("ramp.sl")});
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.err.toStdString();
+    constexpr int kRampWidth = 64, kRampHeight = 4;
+    compiledImage.reset(kRampWidth, kRampHeight);
+    RiBegin(nullptr);
+    const std::string path = dir.path().toStdString();
+    const char* shaderPath = path.c_str();
+    RiOption(token("searchpath"), token("shader"), &shaderPath, RI_NULL);
+    RiFormat(kRampWidth, kRampHeight, 1);
+    RiPixelSamples(1, 1);
+    RiPixelFilter(RiBoxFilter, 1, 1);
+    RtPointer function = reinterpret_cast<RtPointer>(&receiveBucket);
+    const std::string driver = stagedDriver("bitmap.dpy");
+    RiDisplay(token("ramp"), token(driver.c_str()), RI_RGBA, "function", &function, RI_NULL);
+    RiProjection(token("orthographic"), RI_NULL);
+    RiScreenWindow(-16, 16, -1, 1);
+    RiWorldBegin();
+    RiSurface(token("ramp"), RI_NULL);
+    RtPoint corners[4] = {{-16, 1, 1}, {16, 1, 1}, {-16, -1, 1}, {16, -1, 1}};
+    RiPatch(RI_BILINEAR, RI_P, corners, RI_NULL);
+    RiWorldEnd();
+    RiEnd();
+    // Pixel x has s = (x + 0.5) / 64; the knots' colours show where s meets them.
+    struct Knot {
+        int x;
+        int rgb[3];
+    };
+    const Knot knots[] = {{0, {255, 0, 0}}, {16, {255, 255, 0}}, {32, {0, 255, 0}}, {48, {0, 255, 255}}, {63, {0, 0, 255}}};
+    for (const Knot& k : knots)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(compiledImage.at(k.x, 2)[c], k.rgb[c], 12) << "x " << k.x << " channel " << c;
+    // Between the yellow and green knots red falls steadily while green stays full.
+    for (int x = 17; x < 32; ++x) {
+        EXPECT_LT(compiledImage.at(x, 2)[0], compiledImage.at(x - 1, 2)[0]) << x;
+        EXPECT_GE(compiledImage.at(x, 2)[1], 240) << x;
+    }
+}
+
+// spline over arrays of each kind of value, with and without a basis, and the solving
+// form: each gives a known value at the sphere's middle.
+TEST(CompiledShaders, SplineTakesArraysOfKnots)
+{
+    QTemporaryDir dir;
+    const ShaderCase cases[] = {
+        // Catmull-Rom reproduces evenly spaced values: 0.1 + 0.2 x.
+        {"floats", "surface floats() { float k[5] = {0, 0.1, 0.2, 0.3, 0.4}; Ci = spline(0.75, k); }", 0.25f},
+        // The linear basis ignores the outer knots.
+        {"linear", "surface linear() { float k[4] = {9, 0.1, 0.5, 9}; Ci = spline(\"linear\", 0.5, k); }", 0.3f},
+        {"bezier",
+         "surface bezier() { point k[4] = {point(0), point(0.3, 0, 0), point(0.3, 0, 0), point(0)}; "
+         "Ci = xcomp(spline(\"bezier\", 0.5, k)); }",
+         0.225f},
+        {"bspline",
+         "surface bspline() { vector k[4] = {vector(0), vector(0), vector(0.6), vector(0)}; "
+         "Ci = ycomp(spline(\"bspline\", 1, k)); }",
+         0.4f},
+        // Hermite takes value, tangent, value, tangent.
+        {"hermite",
+         "surface hermite() { color k[4] = {color(0), color(0), color(0.8), color(0)}; Ci = spline(\"hermite\", 0.5, k); }",
+         0.4f},
+        {"solve", "surface solve() { float k[5] = {0, 0.25, 0.5, 0.75, 1}; Ci = spline(\"solvecatmull-rom\", 0.45, k); }", 0.4f},
+    };
+    expectShaderCases(dir, cases, [] {});
+    // An array of strings is no spline's knots.
+    SlCompiler compiler;
+    try {
+        compiler.compileText("surface words() { string k[4] = {\"a\", \"b\", \"c\", \"d\"}; float f = spline(0.5, k); }",
+                             "words.sl");
+        ADD_FAILURE() << "a spline of strings compiled";
+    } catch (const SlError& e) {
+        EXPECT_NE(std::string(e.what()).find("no function or operator 'spline' takes (float, string[])"), std::string::npos)
+            << e.what();
+    }
+}

@@ -1,4 +1,5 @@
 #include "delightfixture.h"
+#include "dlshadowmap.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -719,5 +721,170 @@ TEST(RenderdlTest, CommandLineFaultsExitWithOne)
         ASSERT_TRUE(process.waitForFinished(10000));
         EXPECT_EQ(process.exitCode(), 1) << args.join(' ').toStdString();
         EXPECT_FALSE(process.readAllStandardError().isEmpty());
+    }
+}
+
+namespace {
+
+// A unit sphere resting 0.5 above a floor, under a spot light 6 up shining straight down.
+// The first frame renders the light's shadow map (with the given requests before its
+// world); the second shows the sphere from the side, lit by the light with the given
+// parameters, after the given requests.
+const std::string kSphereOverFloor = "Surface \"matte\"\nPolygon \"P\" [-10 0 -10 10 0 -10 10 0 10 -10 0 10]\n"
+                                     "TransformBegin\nTranslate 0 1.5 0\nSphere 1 -1 1 360\nTransformEnd\nWorldEnd\n";
+
+std::string shadowMapFrame(const std::string& requests)
+{
+    return "FrameBegin 1\nFormat 256 256 1\n" + requests +
+           "Display \"spot.shd\" \"shadow\" \"z\"\nProjection \"perspective\" \"fov\" [40]\n"
+           "Rotate -90 1 0 0\nTranslate 0 -6 0\nWorldBegin\n" +
+           kSphereOverFloor + "FrameEnd\n";
+}
+
+std::string spotLitSphere(const std::string& mapRequests, const std::string& requests, const std::string& light)
+{
+    return shadowMapFrame(mapRequests) + "FrameBegin 2\nFormat 64 64 1\n" + requests +
+           "Display \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [40]\nTranslate 0 -1.5 6\nWorldBegin\n"
+           "LightSource \"shadowspot\" 1 \"from\" [0 6 0] \"to\" [0 0 0] \"coneangle\" [0.6] \"intensity\" [40] " +
+           light + "\n" + kSphereOverFloor + "FrameEnd\n";
+}
+
+// Pixels of the sphere (the rows above the floor) that its own shadow darkens where the
+// unshadowed picture is lit.
+int selfShadowedPixels(const QImage& shadowed, const QImage& unshadowed)
+{
+    int count = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < unshadowed.width(); ++x)
+            count += luminance(unshadowed, x, y) > 30 && luminance(shadowed, x, y) + 8 < luminance(unshadowed, x, y);
+    return count;
+}
+
+} // namespace
+
+// The lit side of a sphere shows no self-shadowing rings when the map keeps the depth
+// halfway into the sphere or the lookup is biased enough; the light's own "bias" wins over
+// the option. Both the built-in light and the staged compiled one follow them.
+TEST(RenderdlTest, ShadowMapsKeepTheLitSideClearOfItsOwnShadow)
+{
+    const std::string compiled = "Option \"searchpath\" \"shader\" [\"" + stageDir() + "/shaders\"]\n";
+    const std::string map = "\"shadowname\" [\"spot.shd\"]";
+    struct Case {
+        const char* what;
+        std::string mapRequests, requests, light;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"a midpoint depth filter", "Hider \"hidden\" \"depthfilter\" \"midpoint\"\n", "", map, true},
+        {"the shadow bias option", "", "Option \"shadow\" \"bias\" [0.3]\n", map, true},
+        {"the light's bias", "", "", map + " \"bias\" [0.3]", true},
+        {"no bias at all", "", "", map + " \"bias\" [0]", false},
+        {"the light's bias over the option", "", "Option \"shadow\" \"bias\" [0.3]\n", map + " \"bias\" [0]", false},
+    };
+    for (const std::string& shaders : {std::string(), compiled}) {
+        QTemporaryDir dir;
+        const RenderRun unshadowed = renderRib(dir, spotLitSphere("", shaders, "\"shadowname\" [\"\"]"));
+        ASSERT_FALSE(unshadowed.image.isNull()) << unshadowed.err.toStdString();
+        for (const Case& c : cases) {
+            const RenderRun run = renderRib(dir, spotLitSphere(c.mapRequests, shaders + c.requests, c.light));
+            ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
+            const int rings = selfShadowedPixels(run.image, unshadowed.image);
+            const char* light = shaders.empty() ? " (built-in light)" : " (compiled light)";
+            if (c.clear)
+                EXPECT_EQ(rings, 0) << c.what << light;
+            else
+                EXPECT_GT(rings, 20) << c.what << light;
+            // The floor stays in the sphere's shadow below it.
+            EXPECT_LT(luminance(run.image, 32, 56), luminance(unshadowed.image, 32, 56) / 2) << c.what << light;
+        }
+    }
+}
+
+// Each depth filter takes a pixel's depth from its samples as it says: within the sphere the
+// samples agree, on its outline max and average look past it, midpoint stops halfway to
+// the sphere's far side and leaves the floor, with nothing behind it, out of the map.
+TEST(RenderdlTest, HiderDepthFilterDecidesTheShadowMapDepths)
+{
+    QTemporaryDir dir;
+    std::map<std::string, std::vector<float>> depths;
+    for (const char* filter : {"min", "max", "average", "midpoint"}) {
+        const RenderRun run = renderRib(
+            dir, shadowMapFrame("PixelSamples 4 4\nHider \"hidden\" \"depthfilter\" \"" + std::string(filter) + "\"\n"));
+        ASSERT_EQ(run.exitCode, 0) << filter << ": " << run.err.toStdString();
+        std::string error;
+        const auto map = DlShadowMap::read(dir.filePath("spot.shd").toStdString(), &error);
+        ASSERT_TRUE(map) << error;
+        depths[filter] = map->depth;
+    }
+    const size_t centre = 128 * 256 + 128, floor = 10 * 256 + 10;
+    EXPECT_NEAR(depths["min"][centre], 3.5f, 0.05f);
+    EXPECT_NEAR(depths["max"][centre], 3.5f, 0.05f);
+    EXPECT_NEAR(depths["average"][centre], 3.5f, 0.05f);
+    EXPECT_NEAR(depths["midpoint"][centre], 4.5f, 0.05f);
+    EXPECT_NEAR(depths["min"][floor], 6.0f, 0.05f);
+    EXPECT_GT(depths["midpoint"][floor], 1e29f);
+    int outline = 0;
+    for (size_t i = 0; i < depths["min"].size(); ++i) {
+        EXPECT_LE(depths["min"][i], depths["average"][i] + 1e-3f) << i;
+        EXPECT_LE(depths["average"][i], depths["max"][i] + 1e-3f) << i;
+        outline += depths["min"][i] + 0.1f < depths["average"][i] && depths["average"][i] + 0.1f < depths["max"][i];
+    }
+    EXPECT_GT(outline, 20);
+    // An unknown filter is named and the nearest depth kept.
+    const RenderRun unknown = renderRib(dir, shadowMapFrame("Hider \"hidden\" \"depthfilter\" \"median\"\n"));
+    EXPECT_EQ(unknown.exitCode, 0);
+    EXPECT_TRUE(unknown.err.contains("unknown \"depthfilter\" \"median\"")) << unknown.err.toStdString();
+}
+
+// Quadrics whose size or sweep changes between the keys of a motion block are blurred
+// from one shape to the next; keys that cannot be blended are named with their request,
+// line and reason, and the first is drawn still.
+TEST(RenderdlTest, DeformingQuadricsBlurBetweenTheirKeys)
+{
+    const std::string open = kCamera + "Shutter 0 1\nPixelSamples 4 4\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\n";
+    struct Case {
+        const char* what;
+        std::string keys;
+        int fullX, partialX, emptyX; // along the middle row
+    };
+    // Radius 0.5 reaches about 6 pixels from the middle, radius 1 about 12.
+    const Case blurred[] = {
+        {"a sphere of growing radius", "Sphere 0.5 -0.5 0.5 360\nSphere 1 -1 1 360\n", 16, 25, 30},
+        {"a disk of growing radius", "Disk 0 0.5 360\nDisk 0 1 360\n", 16, 7, 1},
+        // Seen across its axis, a quarter sweep covers the right half only.
+        {"a cylinder of growing sweep", "Cylinder 1 -1 1 90\nCylinder 1 -1 1 360\n", 22, 10, 1},
+    };
+    for (const Case& c : blurred) {
+        QTemporaryDir dir;
+        const std::string axis = std::string(c.what).find("cylinder") != std::string::npos ? "Rotate 90 1 0 0\n" : "";
+        const RenderRun run = renderRib(dir, open + axis + "MotionBegin [0 1]\n" + c.keys + "MotionEnd\nWorldEnd\n");
+        ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("MotionEnd")) << run.err.toStdString();
+        EXPECT_EQ(qAlpha(run.image.pixel(c.fullX, 16)), 255) << c.what;
+        const int partial = qAlpha(run.image.pixel(c.partialX, 16));
+        EXPECT_GT(partial, 10) << c.what;
+        EXPECT_LT(partial, 245) << c.what;
+        EXPECT_EQ(qAlpha(run.image.pixel(c.emptyX, 16)), 0) << c.what;
+    }
+    struct Refused {
+        const char* keys;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {"PointsPolygons [3] [0 1 3] \"P\" [-1 -1 0 1 -1 0 5 5 0 0 1 0]\n"
+         "PointsPolygons [3 3] [0 1 2 1 3 2] \"P\" [-1 -1 0 1 -1 0 5 5 0 0 1 0]\n",
+         "scene.rib:12: RiMotionEnd: the keys of PointsPolygons at scene.rib:10 cannot be blended: the keys differ in their "
+         "face count"},
+        {"Sphere 1 -1 1 360\nCylinder 1 -1 1 360\n",
+         "scene.rib:12: RiMotionEnd: the keys of Sphere at scene.rib:10 cannot be blended: the keys are different requests "
+         "(Sphere and Cylinder)"},
+        {"Sphere 1 -1 1 360\n", "the keys of Sphere at scene.rib:10 cannot be blended: 1 keys for 2 times"},
+    };
+    for (const Refused& c : refused) {
+        QTemporaryDir dir;
+        const RenderRun run = renderRib(dir, open + "MotionBegin [0 1]\n" + c.keys + "MotionEnd\nWorldEnd\n");
+        EXPECT_EQ(run.exitCode, 1) << c.keys;
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(qAlpha(run.image.pixel(16, 16)), 255) << c.keys << ": the first key is drawn";
     }
 }

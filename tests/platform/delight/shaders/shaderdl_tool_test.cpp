@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Standard, ShaderdlStandardShaders,
                                                          {"beamdistribution", SLO_TYPE_SCALAR, {2}, ""},
                                                          {"shadowname", SLO_TYPE_STRING, {}, ""},
                                                          {"samples", SLO_TYPE_SCALAR, {16}, ""},
-                                                         {"width", SLO_TYPE_SCALAR, {1}, ""}}}),
+                                                         {"width", SLO_TYPE_SCALAR, {1}, ""},
+                                                         {"bias", SLO_TYPE_SCALAR, {-1}, ""}}}),
                          [](const testing::TestParamInfo<StandardShader>& info) { return std::string(info.param.name); });
 
 // A folder holding a source that needs an include folder.

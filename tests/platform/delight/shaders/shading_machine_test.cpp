@@ -44,7 +44,7 @@ public:
     void lights(const DlShadingPoint&, std::vector<DlLightSample>&) const override {}
     DlVec3 trace(const DlShadingPoint&, const DlVec3&) const override { return {}; }
     DlVec3 texture(const std::string&, float, float) const override { return {}; }
-    float shadow(const std::string&, const DlVec3&) const override { return 0; }
+    float shadow(const std::string&, const DlVec3&, float) const override { return 0; }
     bool spaceToCamera(const std::string& space, DlMatrix& out) const override
     {
         out = space == "world" ? DlMatrix::translate(0, 0, 5) : DlMatrix();
