@@ -605,11 +605,11 @@ void DlRenderer::detail(const float bound[6])
     attributes().detailArea = DlDetailRange::rasterArea(bound, objectToCamera, m_options);
 }
 
-DlMesh DlRenderer::diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory)
+DlMesh DlRenderer::diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory, float unsetPixels)
 {
     // Quads one curved surface is diced into at most: enough for a surface filling a large picture.
     constexpr size_t kMaxFlatnessQuads = size_t(1) << 20;
-    const float pixels = attributes().flatness;
+    const float pixels = attributes().flatness < 0 ? unsetPixels : attributes().flatness;
     if (pixels < 0)
         return factory(nullptr);
     const DlMatrix objectToCamera = m_inWorld ? transform() * m_worldToCamera : transform();
