@@ -72,6 +72,9 @@ struct Sharpness {
     std::vector<int> creaseEnds, cornerVertices, holes;
     std::vector<float> creaseWeights, cornerWeights;
 
+    // A sharpness that is no number or below zero leaves the surface smooth.
+    static float sharpness(float s) { return s > 0 ? s : 0; }
+
     Sharpness(const DlSubdivisionTags& tags, int vertexCount, int faceCount)
     {
         const auto isVertex = [&](int v) { return v >= 0 && v < vertexCount; };
@@ -79,12 +82,12 @@ struct Sharpness {
             if (isVertex(c.from) && isVertex(c.to) && c.from != c.to) {
                 creaseEnds.push_back(c.from);
                 creaseEnds.push_back(c.to);
-                creaseWeights.push_back(c.sharpness);
+                creaseWeights.push_back(sharpness(c.sharpness));
             }
         for (const DlSubdivisionTags::Corner& c : tags.corners)
             if (isVertex(c.vertex)) {
                 cornerVertices.push_back(c.vertex);
-                cornerWeights.push_back(c.sharpness);
+                cornerWeights.push_back(sharpness(c.sharpness));
             }
         for (int f : tags.holes)
             if (f >= 0 && f < faceCount)

@@ -1,6 +1,8 @@
 #include "delightfixture.h"
 
 #include "dlmath.h"
+#include "dlparamlist.h"
+#include "dlsubdivisionmesh.h"
 
 #include <opensubdiv/far/patchMap.h>
 #include <opensubdiv/far/patchTableFactory.h>
@@ -307,4 +309,53 @@ TEST(SubdivisionTest, TagsTakeTheirSharpness)
     // A hole leaves the middle face out.
     const float holed = grid({{"hole"}, {1, 0}, {4}, {}});
     EXPECT_NEAR(square - holed, square / 9, 0.02f * square);
+}
+
+// Topologies the subdivision library must refine or refuse, never crash on: a repeated
+// vertex, an edge shared by three faces, faces wound against their neighbours, points no
+// face uses, tags naming edges, vertices and faces that are not there, sharpness that is
+// no number or negative, and every face a hole.
+TEST(SubdivisionTest, OddTopologiesAreDrawnOrRefused)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> sizes, faces;
+        DlSubdivisionTags tags;
+    };
+    const float nan = std::nanf("");
+    DlSubdivisionTags wrongTags;
+    wrongTags.creases = {{0, 7, 2}, {1, 99, 3}, {-4, 2, 1}, {2, 2, 5}, {0, 1, nan}, {1, 2, -3}};
+    wrongTags.corners = {{-1, 2}, {40, 2}, {0, nan}, {3, -1}};
+    wrongTags.holes = {-2, 17};
+    DlSubdivisionTags allHoles;
+    allHoles.holes = {0, 1, 2};
+    const Case cases[] = {
+        {"repeated vertex", {4, 3}, {0, 0, 1, 2, 2, 3, 4}, {}},
+        {"edge of three faces", {3, 3, 3}, {0, 1, 2, 1, 0, 3, 0, 1, 4}, {}},
+        {"faces wound against each other", {4, 4}, {0, 1, 2, 3, 1, 2, 5, 4}, {}},
+        {"points no face uses", {3}, {5, 6, 7}, {}},
+        {"tags out of the mesh", {4, 4}, {0, 1, 2, 3, 3, 2, 5, 4}, wrongTags},
+        {"every face a hole", {3, 3, 3}, {0, 1, 2, 0, 2, 3, 0, 3, 4}, allHoles},
+        {"one vertex only", {3}, {0, 0, 0}, {}},
+    };
+    std::vector<DlVec3> points;
+    for (int k = 0; k < 8; ++k)
+        points.emplace_back(float(k % 3), float(k / 3), float(k % 2));
+    DlParamList params;
+    DlParam P;
+    P.spelled = P.name = "P";
+    P.decl = DlDeclaration::parse("vertex point");
+    for (const DlVec3& p : points)
+        P.floats.insert(P.floats.end(), {p.x, p.y, p.z});
+    params.params.push_back(P);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const DlMesh mesh = dlCreateSubdivisionMesh(c.sizes, c.faces, c.tags, params, 3, &error);
+        EXPECT_TRUE(mesh.empty() || error.empty()) << error;
+        for (const DlVec3& p : mesh.P)
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        for (int v : mesh.triangles)
+            ASSERT_TRUE(v >= 0 && v < int(mesh.P.size()));
+    }
 }
