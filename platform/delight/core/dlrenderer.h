@@ -100,7 +100,8 @@ public:
     void addLight(int index, const std::string& name, const DlParamList& params, const DlMatrix& lightToCamera);
     void addMesh(DlMesh&& mesh);
     // Runs a factory of a curved primitive with the flatness of the current attributes, else
-    // the given one (null when neither is), warning once when a surface hits the cap on its pieces.
+    // the given one outside motion blocks (null when neither is), warning once when a surface
+    // hits the cap on its pieces.
     DlMesh diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory, float unsetPixels = -1);
     // Runs work that spreads over threads (dicing big meshes) on no more
     // threads than the render may use, off the calling thread.

@@ -31,8 +31,8 @@ bool coverageBucket(int x, int y, int w, int h, const unsigned char* rgba)
     return true;
 }
 
-// The share of each pixel the world covers, 0 to 1, rows from the top.
-std::vector<float> renderCoverage(const std::function<void()>& world)
+// The share of each pixel the world covers, 0 to 1, rows from the top; options run before the world.
+std::vector<float> renderCoverage(const std::function<void()>& world, const std::function<void()>& options = {})
 {
     coverageImage.reset(kSize, kSize);
     RiBegin(nullptr);
@@ -44,6 +44,8 @@ std::vector<float> renderCoverage(const std::function<void()>& world)
     RiDisplay((RtToken) "test", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
     RiProjection(RI_ORTHOGRAPHIC, RI_NULL);
     RiScreenWindow(-kHalfWidth, kHalfWidth, -kHalfWidth, kHalfWidth);
+    if (options)
+        options();
     RiWorldBegin();
     RiSurface(RI_CONSTANT, RI_NULL);
     RiTranslate(0, 0, 5);
@@ -309,6 +311,31 @@ TEST(SubdivisionTest, TagsTakeTheirSharpness)
     // A hole leaves the middle face out.
     const float holed = grid({{"hole"}, {1, 0}, {4}, {}});
     EXPECT_NEAR(square - holed, square / 9, 0.02f * square);
+}
+
+// A cube growing between the keys of a motion block is refined alike at both, so that it
+// blurs without an error: the pixels between its outlines at the two keys are partly covered.
+TEST(SubdivisionTest, AGrowingCubeIsBlurred)
+{
+    static std::vector<std::string> errors;
+    errors.clear();
+    RiErrorHandler([](RtInt, RtInt, char* message) { errors.push_back(message); });
+    const std::vector<float> coverage = renderCoverage(
+        [] {
+            RiMotionBegin(2, 0.0f, 1.0f);
+            emitCube(cubeCorners(DlMatrix::scale(0.5f, 0.5f, 0.5f)), {});
+            emitCube(cubeCorners(DlMatrix()), {});
+            RiMotionEnd();
+        },
+        [] { RiShutter(0, 1); });
+    RiErrorHandler(RiErrorPrint);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    // Along the middle row: covered at the centre, partly between the outlines, not beyond.
+    const auto at = [&](float x) { return coverage[size_t(kSize / 2) * kSize + size_t(x * kPixelsPerUnit + kSize / 2)]; };
+    EXPECT_GT(at(0), 0.99f);
+    EXPECT_GT(at(0.55f), 0.05f);
+    EXPECT_LT(at(0.55f), 0.95f);
+    EXPECT_LT(at(1.1f), 0.01f);
 }
 
 // Topologies the subdivision library must refine or refuse, never crash on: a repeated
