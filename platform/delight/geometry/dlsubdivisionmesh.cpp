@@ -116,14 +116,19 @@ void refineUniformly(Refiner& refiner, int level)
     refiner.RefineUniform(options);
 }
 
-// Interpolates the control points down to the last level; returns where its points start.
-const Point* interpolate(const Refiner& refiner, std::vector<Point>& points)
+// Interpolates values of the base level, the control points or the face corners' texture
+// coordinates, level by level into the space after them; returns where the last level's start.
+template <typename Value> const Value* interpolate(const Refiner& refiner, std::vector<Value>& values, bool faceVarying)
 {
     const osd::PrimvarRefiner primvars(refiner);
-    Point* source = points.data();
+    Value* source = values.data();
     for (int level = 1; level <= refiner.GetMaxLevel(); ++level) {
-        Point* destination = source + refiner.GetLevel(level - 1).GetNumVertices();
-        primvars.Interpolate(level, source, destination);
+        const osd::TopologyLevel& parent = refiner.GetLevel(level - 1);
+        Value* destination = source + (faceVarying ? parent.GetNumFVarValues(0) : parent.GetNumVertices());
+        if (faceVarying)
+            primvars.InterpolateFaceVarying(level, source, destination, 0);
+        else
+            primvars.Interpolate(level, source, destination);
         source = destination;
     }
     return source;
@@ -139,7 +144,7 @@ int levelsForFlatness(Refiner& refiner, const std::vector<DlVec3>& control, int 
     std::vector<Point> points(size_t(refiner.GetNumVerticesTotal()));
     for (size_t v = 0; v < control.size(); ++v)
         points[v].p = control[v];
-    const Point* refined = interpolate(refiner, points);
+    const Point* refined = interpolate(refiner, points, false);
     const osd::TopologyLevel& base = refiner.GetLevel(0);
     float deviation = 0, longest = 0;
     for (int e = 0; e < base.GetNumEdges(); ++e) {
@@ -171,18 +176,29 @@ int fixedLevels(int levels, int sharpLevels, size_t firstLevelFaces)
     return levels;
 }
 
-// Normals of the refined mesh from its faces, the sum around each vertex.
-std::vector<DlVec3> faceNormalSums(const osd::TopologyLevel& level, const std::vector<Point>& points)
+// Normals at the last level's vertices: from the limit tangents, facing as the faces do;
+// where the surface is creased or the tangents meet in a line, the sum of the faces' own.
+std::vector<DlVec3> limitNormals(const osd::TopologyLevel& level, const std::vector<Point>& limit,
+                                 const std::vector<Point>& alongU, const std::vector<Point>& alongV)
 {
-    std::vector<DlVec3> sums(points.size());
+    std::vector<DlVec3> normals(limit.size());
     for (int f = 0; f < level.GetNumFaces(); ++f) {
         const auto v = level.GetFaceVertices(f);
-        const DlVec3 n =
-            dlCross(points[size_t(v[2])].p - points[size_t(v[0])].p, points[size_t(v[3])].p - points[size_t(v[1])].p);
+        const DlVec3 n = dlCross(limit[size_t(v[2])].p - limit[size_t(v[0])].p, limit[size_t(v[3])].p - limit[size_t(v[1])].p);
         for (int k = 0; k < v.size(); ++k)
-            sums[size_t(v[k])] += n;
+            normals[size_t(v[k])] += n;
     }
-    return sums;
+    for (size_t v = 0; v < limit.size(); ++v) {
+        const auto rule = level.GetVertexRule(osd::Index(v));
+        if (rule != OpenSubdiv::Sdc::Crease::RULE_SMOOTH && rule != OpenSubdiv::Sdc::Crease::RULE_DART)
+            continue;
+        const DlVec3 n = dlCross(alongU[v].p, alongV[v].p);
+        if (dlLength(n) > 1e-4f * dlLength(alongU[v].p) * dlLength(alongV[v].p))
+            normals[v] = dlDot(n, normals[v]) < 0 ? -n : n;
+    }
+    for (DlVec3& n : normals)
+        n = dlNormalize(n);
+    return normals;
 }
 
 } // namespace dlsubdiv
@@ -264,48 +280,30 @@ DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const st
     std::vector<Point> points(size_t(refiner->GetNumVerticesTotal()));
     for (int v = 0; v < vertexCount; ++v)
         points[size_t(v)].p = control[size_t(v)];
-    const Point* refined = interpolate(*refiner, points);
-    const int last = refiner->GetMaxLevel();
-    const osd::TopologyLevel& level = refiner->GetLevel(last);
+    const Point* refined = interpolate(*refiner, points, false);
+    const osd::TopologyLevel& level = refiner->GetLevel(refiner->GetMaxLevel());
     const size_t count = size_t(level.GetNumVertices());
     std::vector<Point> limit(count), alongU(count), alongV(count);
     Point *limitPoints = limit.data(), *uTangents = alongU.data(), *vTangents = alongV.data();
-    const osd::PrimvarRefiner primvars(*refiner);
-    primvars.Limit(refined, limitPoints, uTangents, vTangents);
-
-    // Normals from the limit tangents, facing as the faces do; where the surface is creased
-    // or the tangents meet in a line, the faces' own.
-    std::vector<DlVec3> normals = faceNormalSums(level, limit);
-    for (size_t v = 0; v < count; ++v) {
-        const auto rule = level.GetVertexRule(osd::Index(v));
-        if (rule != OpenSubdiv::Sdc::Crease::RULE_SMOOTH && rule != OpenSubdiv::Sdc::Crease::RULE_DART)
-            continue;
-        const DlVec3 n = dlCross(alongU[v].p, alongV[v].p);
-        if (dlLength(n) > 1e-4f * dlLength(alongU[v].p) * dlLength(alongV[v].p))
-            normals[v] = dlDot(n, normals[v]) < 0 ? -n : n;
-    }
+    osd::PrimvarRefiner(*refiner).Limit(refined, limitPoints, uTangents, vTangents);
+    const std::vector<DlVec3> normals = limitNormals(level, limit, alongU, alongV);
 
     std::vector<Coordinates> coordinates;
+    const Coordinates* lastCoordinates = nullptr;
     if (!st.empty()) {
         coordinates.resize(size_t(refiner->GetNumFVarValuesTotal(0)));
         for (size_t k = 0; k < cornerValues.size(); ++k)
             coordinates[k] = {st[2 * k], st[2 * k + 1]};
-        Coordinates* source = coordinates.data();
-        for (int l = 1; l <= last; ++l) {
-            Coordinates* destination = source + refiner->GetLevel(l - 1).GetNumFVarValues(0);
-            primvars.InterpolateFaceVarying(l, source, destination, 0);
-            source = destination;
-        }
-        coordinates.erase(coordinates.begin(), coordinates.begin() + (source - coordinates.data()));
+        lastCoordinates = interpolate(*refiner, coordinates, true);
     }
 
     DlMesh mesh;
-    const bool perCorner = !coordinates.empty();
-    if (!perCorner)
-        for (size_t v = 0; v < count; ++v) {
-            mesh.P.push_back(limit[v].p);
-            mesh.N.push_back(dlNormalize(normals[v]));
-        }
+    const bool perCorner = lastCoordinates != nullptr;
+    if (!perCorner) {
+        for (const Point& p : limit)
+            mesh.P.push_back(p.p);
+        mesh.N = normals;
+    }
     for (int f = 0; f < level.GetNumFaces(); ++f) {
         if (level.IsFaceHole(f))
             continue;
@@ -320,8 +318,8 @@ DlMesh dlCreateSubdivisionMesh(const std::vector<int>& verticesPerFace, const st
             }
             idx[k] = int(mesh.P.size());
             mesh.P.push_back(limit[v].p);
-            mesh.N.push_back(dlNormalize(normals[v]));
-            const Coordinates& c = coordinates[size_t(faceValues[k])];
+            mesh.N.push_back(normals[v]);
+            const Coordinates& c = lastCoordinates[faceValues[k]];
             mesh.st.push_back(c.s);
             mesh.st.push_back(c.t);
         }
