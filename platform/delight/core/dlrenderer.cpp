@@ -616,11 +616,12 @@ void DlRenderer::detail(const float bound[6])
     attributes().detailArea = DlDetailRange::rasterArea(bound, objectToCamera, m_options);
 }
 
-DlMesh DlRenderer::diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory)
+DlMesh DlRenderer::diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory, float unsetPixels)
 {
     // Quads one curved surface is diced into at most: enough for a surface filling a large picture.
     constexpr size_t kMaxFlatnessQuads = size_t(1) << 20;
-    const float pixels = attributes().flatness;
+    // The keys of a deforming primitive keep their fixed dicing without a flatness, so that their faces match.
+    const float pixels = attributes().flatness >= 0 ? attributes().flatness : m_motionOpen ? -1.0f : unsetPixels;
     if (pixels < 0)
         return factory(nullptr);
     const DlMatrix objectToCamera = m_inWorld ? transform() * m_worldToCamera : transform();

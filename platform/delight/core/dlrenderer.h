@@ -101,9 +101,10 @@ public:
     // request: the request that made the mesh, and where: the file and line it stood at
     // ("scene.rib:5"), empty when unknown; for the messages about motion keys.
     void addMesh(DlMesh&& mesh, const std::string& request, const std::string& where);
-    // Runs a factory of a curved primitive with the flatness of the current attributes
-    // (null when none was given), warning once when a surface hits the cap on its pieces.
-    DlMesh diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory);
+    // Runs a factory of a curved primitive with the flatness of the current attributes, else
+    // the given one outside motion blocks (null when neither is), warning once when a surface
+    // hits the cap on its pieces.
+    DlMesh diceToFlatness(const std::function<DlMesh(DlFlatness*)>& factory, float unsetPixels = -1);
     // Runs work that spreads over threads (dicing big meshes) on no more
     // threads than the render may use, off the calling thread.
     void runOnRenderThreads(const std::function<void()>& work);

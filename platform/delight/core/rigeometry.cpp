@@ -11,6 +11,7 @@
 #include "dlsubdivisionmesh.h"
 #include "dlthinprimitives.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <numeric>
 
@@ -178,24 +179,38 @@ RtVoid RiNuPatch(RtInt nu, RtInt uorder, RtFloat uknot[], RtFloat umin, RtFloat 
 }
 
 namespace dlapi {
-// Reads the tags the renderer honours; nargs holds three counts per tag.
-DlSubdivisionTags subdivisionTags(RtInt ntags, RtToken tags[], const RtInt nargs[], const RtInt intargs[])
+// Reads the tags the renderer honours; nargs holds three counts per tag. A crease is a chain
+// of vertices with one sharpness; corners take one sharpness each or one for all; without a
+// sharpness both are sharp for good.
+DlSubdivisionTags subdivisionTags(RtInt ntags, RtToken tags[], const RtInt nargs[], const RtInt intargs[],
+                                  const RtFloat floatargs[])
 {
     DlSubdivisionTags out;
-    int next = 0;
+    int nextInt = 0, nextFloat = 0;
     for (int i = 0; tags && nargs && i < ntags; ++i) {
         const std::string tag = str(tags[i]);
-        const int count = nargs[3 * i];
-        for (int k = 0; intargs && k < count; ++k) {
-            const int value = intargs[next + k];
-            if (tag == "hole")
-                out.holes.push_back(value);
-            else if (tag == "corner")
-                out.corners.push_back(value);
-            else if (tag == "crease" && k + 1 < count)
-                out.creases.emplace_back(value, intargs[next + k + 1]);
+        const int count = intargs ? std::max(0, nargs[3 * i]) : 0, floats = floatargs ? std::max(0, nargs[3 * i + 1]) : 0;
+        const RtInt* ints = intargs + nextInt;
+        const RtFloat* values = floatargs + nextFloat;
+        const auto sharpness = [&](int k) {
+            return floats == 0 ? DlSubdivisionTags::kInfinitelySharp : values[floats == count ? k : 0];
+        };
+        if (tag == "hole")
+            out.holes.insert(out.holes.end(), ints, ints + count);
+        else if (tag == "corner")
+            for (int k = 0; k < count; ++k)
+                out.corners.push_back({ints[k], sharpness(k)});
+        else if (tag == "crease")
+            for (int k = 0; k + 1 < count; ++k)
+                out.creases.push_back({ints[k], ints[k + 1], sharpness(0)});
+        else if (tag == "interpolateboundary") {
+            const int rule = count > 0 ? ints[0] : 1;
+            out.boundary = rule == 0   ? DlSubdivisionTags::NoBoundary
+                           : rule == 2 ? DlSubdivisionTags::EdgesOnly
+                                       : DlSubdivisionTags::EdgesAndCorners;
         }
-        next += count;
+        nextInt += count;
+        nextFloat += floats;
     }
     return out;
 }
@@ -239,11 +254,16 @@ void subdivisionMesh(const char* name, RtToken scheme, RtInt nfaces, RtInt nvert
     if (s != "catmull-clark" && c->renderer())
         DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING,
                           std::string("Ri") + name + ": scheme \"" + s + "\" rendered as catmull-clark");
+    // A fixed number of steps leaves the outline of a large surface in facets: without a
+    // flatness, it is refined until it strays from its limit surface by half a pixel.
+    constexpr float kUnsetFlatness = 0.5f;
     addGeometry(name, c, [&](DlRenderer* r, std::string* error) {
-        return r->diceToFlatness([&](DlFlatness* flatness) {
-            return dlCreateSubdivisionMesh(vec(nvertices, nfaces), vec(vertices, corners),
-                                           subdivisionTags(ntags, tags, nargs, intargs), pl, 2, error, flatness);
-        });
+        return r->diceToFlatness(
+            [&](DlFlatness* flatness) {
+                return dlCreateSubdivisionMesh(vec(nvertices, nfaces), vec(vertices, corners),
+                                               subdivisionTags(ntags, tags, nargs, intargs, floatargs), pl, 2, error, flatness);
+            },
+            kUnsetFlatness);
     });
 }
 } // namespace dlapi

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <tbb/parallel_for.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,7 @@ namespace dlblobby {
 
 constexpr float kThreshold = 0.5f;
 constexpr int kCells = 48; // along the longest side of the bounds
+constexpr int kBlock = 4;  // cells along each side of a block that sees its own primitives
 
 // The falloff of a primitive's field with the squared distance in its unit space: 1 at the centre, 0 from 1 on.
 float falloff(float r2)
@@ -92,7 +95,7 @@ bool DlBlobby::compilePlugin(const int* operands, const float* floats, int nfloa
         return false;
     DlVec3 lo, hi;
     plugin->bound(lo, hi);
-    growBounds(DlMatrix(), lo, hi);
+    bound(in, DlMatrix(), lo, hi);
     in.plugin = std::move(plugin);
     in.op = Plugin;
     return true;
@@ -138,13 +141,13 @@ bool DlBlobby::compile(int nleaf, const int* code, int ncode, const float* float
                 in.toUnit = toObject.inverse();
                 const float r = in.radius;
                 if (opcode == 1001)
-                    growBounds(toObject, DlVec3(-1, -1, -1), DlVec3(1, 1, 1));
+                    bound(in, toObject, DlVec3(-1, -1, -1), DlVec3(1, 1, 1));
                 else
-                    growBounds(toObject,
-                               DlVec3(std::min(in.start.x, in.end.x) - r, std::min(in.start.y, in.end.y) - r,
-                                      std::min(in.start.z, in.end.z) - r),
-                               DlVec3(std::max(in.start.x, in.end.x) + r, std::max(in.start.y, in.end.y) + r,
-                                      std::max(in.start.z, in.end.z) + r));
+                    bound(in, toObject,
+                          DlVec3(std::min(in.start.x, in.end.x) - r, std::min(in.start.y, in.end.y) - r,
+                                 std::min(in.start.z, in.end.z) - r),
+                          DlVec3(std::max(in.start.x, in.end.x) + r, std::max(in.start.y, in.end.y) + r,
+                                 std::max(in.start.z, in.end.z) + r));
                 if (!(r > 0)) {
                     *error = "segment " + std::to_string(number) + " needs a positive radius";
                     return false;
@@ -192,16 +195,22 @@ bool DlBlobby::compile(int nleaf, const int* code, int ncode, const float* float
         *error = std::to_string(leaves) + " primitive fields where " + std::to_string(nleaf) + " were declared";
         return false;
     }
+    m_everywhere = region(m_lo, m_hi);
     return true;
 }
 
-void DlBlobby::growBounds(const DlMatrix& toObject, const DlVec3& lo, const DlVec3& hi)
+void DlBlobby::bound(Instruction& in, const DlMatrix& toObject, const DlVec3& lo, const DlVec3& hi)
 {
+    in.bounded = true;
+    in.lo = DlVec3(1e30f, 1e30f, 1e30f);
+    in.hi = -in.lo;
     for (int corner = 0; corner < 8; ++corner) {
         const DlVec3 p = toObject.point(DlVec3(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z));
-        m_lo = DlVec3(std::min(m_lo.x, p.x), std::min(m_lo.y, p.y), std::min(m_lo.z, p.z));
-        m_hi = DlVec3(std::max(m_hi.x, p.x), std::max(m_hi.y, p.y), std::max(m_hi.z, p.z));
+        in.lo = dlMin(in.lo, p);
+        in.hi = dlMax(in.hi, p);
     }
+    m_lo = dlMin(m_lo, in.lo);
+    m_hi = dlMax(m_hi, in.hi);
 }
 
 float DlBlobby::primitive(const Instruction& in, const DlVec3& p) const
@@ -230,56 +239,160 @@ float DlBlobby::repulsion(const Instruction& in, const DlVec3& p) const
     return -(r[0] * std::exp(-d / r[1]) + r[2] * std::exp(-d / r[3]));
 }
 
-float DlBlobby::field(const DlVec3& p) const
+DlBlobby::Region DlBlobby::region(const DlVec3& lo, const DlVec3& hi) const
 {
-    std::vector<float> values(m_program.size());
+    Region r;
+    // Per instruction: the step computing it, or -1 with its constant value.
+    std::vector<int> step(m_program.size(), -1);
+    std::vector<float> constant(m_program.size(), 0);
+    const auto add = [&](Op op, float value) {
+        r.steps.push_back({op, 0, int(r.operands.size()), 0, value});
+        return int(r.steps.size()) - 1;
+    };
+    // An operand as a step, a constant one made for it when needed.
+    const auto operand = [&](int instruction) {
+        if (step[size_t(instruction)] < 0)
+            step[size_t(instruction)] = add(Constant, constant[size_t(instruction)]);
+        return step[size_t(instruction)];
+    };
     for (size_t i = 0; i < m_program.size(); ++i) {
         const Instruction& in = m_program[i];
-        const auto arg = [&](size_t k) { return values[size_t(in.operands[k])]; };
-        float v = 0;
+        const auto isConstant = [&](size_t k) { return step[size_t(in.operands[k])] < 0; };
+        const auto constantOf = [&](size_t k) { return constant[size_t(in.operands[k])]; };
         switch (in.op) {
         case Constant:
-            v = in.value;
+            constant[i] = in.value;
             break;
         case Ellipsoid:
         case Segment:
-            v = primitive(in, p);
-            break;
-        case RepellingPlane:
-            v = repulsion(in, p);
-            break;
         case Plugin:
-            v = in.plugin->value(p);
+        case RepellingPlane:
+            if (!in.bounded || (in.lo.x <= hi.x && in.hi.x >= lo.x && in.lo.y <= hi.y && in.hi.y >= lo.y && in.lo.z <= hi.z &&
+                                in.hi.z >= lo.z)) {
+                step[i] = add(in.op, 0);
+                r.steps.back().instruction = int(i);
+            }
             break;
         case Add:
         case Multiply:
         case Maximum:
-        case Minimum:
-            v = in.op == Multiply ? 1.0f : in.op == Maximum ? -1e30f : in.op == Minimum ? 1e30f : 0.0f;
-            for (size_t k = 0; k < in.operands.size(); ++k)
-                v = in.op == Add        ? v + arg(k)
-                    : in.op == Multiply ? v * arg(k)
-                    : in.op == Maximum  ? std::max(v, arg(k))
-                                        : std::min(v, arg(k));
-            if (in.operands.empty())
-                v = 0;
-            break;
-        case Subtract:
-            v = arg(0) - arg(1);
-            break;
-        case Divide:
-            v = arg(1) != 0 ? arg(0) / arg(1) : 0.0f;
-            break;
-        case Negate:
-            v = -arg(0);
-            break;
-        case Identity:
-            v = arg(0);
+        case Minimum: {
+            // The constant operands fold into the value the combination starts from.
+            float start = in.op == Multiply ? 1.0f : in.op == Maximum ? -1e30f : in.op == Minimum ? 1e30f : 0.0f;
+            std::vector<int> dynamic;
+            for (size_t k = 0; k < in.operands.size(); ++k) {
+                if (!isConstant(k)) {
+                    dynamic.push_back(step[size_t(in.operands[k])]);
+                    continue;
+                }
+                const float v = constantOf(k);
+                start = in.op == Add        ? start + v
+                        : in.op == Multiply ? start * v
+                        : in.op == Maximum  ? std::max(start, v)
+                                            : std::min(start, v);
+            }
+            if (in.operands.empty() || (in.op == Multiply && start == 0)) {
+                constant[i] = 0;
+            } else if (dynamic.empty()) {
+                constant[i] = start;
+            } else {
+                step[i] = add(in.op, start);
+                r.steps.back().count = int(dynamic.size());
+                r.operands.insert(r.operands.end(), dynamic.begin(), dynamic.end());
+            }
             break;
         }
-        values[i] = v;
+        case Subtract:
+        case Divide:
+        case Negate:
+        case Identity: {
+            bool folds = true;
+            for (size_t k = 0; k < in.operands.size(); ++k)
+                folds = folds && isConstant(k);
+            if (folds) {
+                const float a = constantOf(0), b = in.operands.size() > 1 ? constantOf(1) : 0.0f;
+                constant[i] = in.op == Subtract ? a - b : in.op == Divide ? (b != 0 ? a / b : 0.0f) : in.op == Negate ? -a : a;
+            } else if (in.op == Identity) {
+                step[i] = step[size_t(in.operands[0])];
+            } else {
+                int operands[2];
+                for (size_t k = 0; k < in.operands.size(); ++k)
+                    operands[k] = operand(in.operands[k]);
+                step[i] = add(in.op, 0);
+                r.steps.back().count = int(in.operands.size());
+                r.operands.insert(r.operands.end(), operands, operands + in.operands.size());
+            }
+            break;
+        }
+        }
     }
-    return values.back();
+    if (!m_program.empty()) {
+        r.result = step.back();
+        r.value = constant.back();
+    }
+    return r;
+}
+
+float DlBlobby::evaluate(const Region& region, const DlVec3& p, float* scratch) const
+{
+    if (region.result < 0)
+        return region.value;
+    for (size_t k = 0; k < region.steps.size(); ++k) {
+        const Region::Step& s = region.steps[k];
+        const int* o = region.operands.data() + s.first;
+        float v = s.value;
+        switch (s.op) {
+        case Constant:
+            break;
+        case Ellipsoid:
+        case Segment:
+            v = primitive(m_program[size_t(s.instruction)], p);
+            break;
+        case RepellingPlane:
+            v = repulsion(m_program[size_t(s.instruction)], p);
+            break;
+        case Plugin:
+            v = m_program[size_t(s.instruction)].plugin->value(p);
+            break;
+        case Add:
+            for (int i = 0; i < s.count; ++i)
+                v += scratch[o[i]];
+            break;
+        case Multiply:
+            for (int i = 0; i < s.count; ++i)
+                v *= scratch[o[i]];
+            break;
+        case Maximum:
+            for (int i = 0; i < s.count; ++i)
+                v = std::max(v, scratch[o[i]]);
+            break;
+        case Minimum:
+            for (int i = 0; i < s.count; ++i)
+                v = std::min(v, scratch[o[i]]);
+            break;
+        case Subtract:
+            v = scratch[o[0]] - scratch[o[1]];
+            break;
+        case Divide:
+            v = scratch[o[1]] != 0 ? scratch[o[0]] / scratch[o[1]] : 0.0f;
+            break;
+        case Negate:
+            v = -scratch[o[0]];
+            break;
+        case Identity:
+            v = scratch[o[0]];
+            break;
+        }
+        scratch[k] = v;
+    }
+    return scratch[region.result];
+}
+
+float DlBlobby::field(const DlVec3& p) const
+{
+    thread_local std::vector<float> scratch;
+    scratch.resize(std::max(scratch.size(), m_everywhere.steps.size()));
+    return evaluate(m_everywhere, p, scratch.data());
 }
 
 DlMesh DlBlobby::polygonise() const
@@ -292,58 +405,98 @@ DlMesh DlBlobby::polygonise() const
     const float cell = std::max(size.x, std::max(size.y, size.z)) / dlblobby::kCells;
     if (!(cell > 0))
         return mesh;
-    const int nx = std::max(1, int(std::ceil(size.x / cell))), ny = std::max(1, int(std::ceil(size.y / cell))),
-              nz = std::max(1, int(std::ceil(size.z / cell)));
-    // Field values at the grid's corners, x fastest.
-    std::vector<float> grid(size_t(nx + 1) * size_t(ny + 1) * size_t(nz + 1));
+    const int n[3] = {std::max(1, int(std::ceil(size.x / cell))), std::max(1, int(std::ceil(size.y / cell))),
+                      std::max(1, int(std::ceil(size.z / cell)))};
     const auto at = [&](int x, int y, int z) { return m_lo + DlVec3(float(x), float(y), float(z)) * cell; };
-    const auto index = [&](int x, int y, int z) { return (size_t(z) * size_t(ny + 1) + size_t(y)) * size_t(nx + 1) + size_t(x); };
-    for (int z = 0; z <= nz; ++z)
-        for (int y = 0; y <= ny; ++y)
-            for (int x = 0; x <= nx; ++x)
-                grid[index(x, y, z)] = field(at(x, y, z)) - dlblobby::kThreshold;
-    // The surface point on an edge between corners of opposite sign, with the outward normal there.
-    const auto addCrossing = [&](const DlVec3& pa, float fa, const DlVec3& pb, float fb) {
-        const DlVec3 p = pa + (pb - pa) * (fa / (fa - fb));
-        const float e = cell * 0.25f;
-        const DlVec3 gradient(field(p + DlVec3(e, 0, 0)) - field(p - DlVec3(e, 0, 0)),
-                              field(p + DlVec3(0, e, 0)) - field(p - DlVec3(0, e, 0)),
-                              field(p + DlVec3(0, 0, e)) - field(p - DlVec3(0, 0, e)));
-        mesh.P.push_back(p);
-        mesh.N.push_back(dlNormalize(-gradient)); // the field falls outwards
-        return int(mesh.P.size()) - 1;
+    const auto index = [&](int x, int y, int z) {
+        return (size_t(z) * size_t(n[1] + 1) + size_t(y)) * size_t(n[0] + 1) + size_t(x);
     };
-    for (int z = 0; z < nz; ++z)
-        for (int y = 0; y < ny; ++y)
-            for (int x = 0; x < nx; ++x) {
-                DlVec3 corner[8];
-                float value[8];
-                for (int c = 0; c < 8; ++c) {
-                    const int cx = x + (c & 1), cy = y + (c >> 1 & 1), cz = z + (c >> 2 & 1);
-                    corner[c] = at(cx, cy, cz);
-                    value[c] = grid[index(cx, cy, cz)];
-                }
-                for (const auto& tet : dlblobby::kTetrahedra) {
-                    std::vector<int> in, out;
-                    for (int k : tet)
-                        (value[k] > 0 ? in : out).push_back(k);
-                    if (in.empty() || out.empty())
-                        continue;
-                    std::vector<int> ring;
-                    if (in.size() == 2) {
-                        // A quad: the four crossings in order around it.
-                        const int order[4][2] = {{in[0], out[0]}, {in[0], out[1]}, {in[1], out[1]}, {in[1], out[0]}};
-                        for (const auto& e : order)
-                            ring.push_back(addCrossing(corner[e[0]], value[e[0]], corner[e[1]], value[e[1]]));
-                    } else {
-                        const std::vector<int>& lone = in.size() == 1 ? in : out;
-                        const std::vector<int>& rest = in.size() == 1 ? out : in;
-                        for (int k : rest)
-                            ring.push_back(addCrossing(corner[lone[0]], value[lone[0]], corner[k], value[k]));
+    // The cells are split into blocks, each with the part of the program that reaches it:
+    // its corners and the points the normals are taken around.
+    struct Block {
+        int from[3], to[3]; // cells, to exclusive
+        Region region;
+        std::vector<float> scratch;
+        DlMesh piece;
+    };
+    int blocks[3];
+    for (int a = 0; a < 3; ++a)
+        blocks[a] = (n[a] + dlblobby::kBlock - 1) / dlblobby::kBlock;
+    std::vector<Block> block(size_t(blocks[0]) * size_t(blocks[1]) * size_t(blocks[2]));
+    const float e = cell * 0.25f; // the step of the normals' differences
+    // Field values at the grid's corners, x fastest; each block fills the corners at its low
+    // sides, the last blocks those at the far sides too.
+    std::vector<float> grid((size_t(n[0]) + 1) * size_t(n[1] + 1) * size_t(n[2] + 1));
+    tbb::parallel_for(size_t(0), block.size(), [&](size_t b) {
+        Block& k = block[b];
+        const size_t coordinate[3] = {b % size_t(blocks[0]), b / size_t(blocks[0]) % size_t(blocks[1]),
+                                      b / (size_t(blocks[0]) * size_t(blocks[1]))};
+        int last[3];
+        for (int a = 0; a < 3; ++a) {
+            k.from[a] = int(coordinate[a]) * dlblobby::kBlock;
+            k.to[a] = std::min(n[a], k.from[a] + dlblobby::kBlock);
+            last[a] = k.to[a] == n[a] ? n[a] : k.to[a] - 1;
+        }
+        const DlVec3 margin(2 * e, 2 * e, 2 * e);
+        k.region = region(at(k.from[0], k.from[1], k.from[2]) - margin, at(k.to[0], k.to[1], k.to[2]) + margin);
+        k.scratch.resize(k.region.steps.size());
+        for (int z = k.from[2]; z <= last[2]; ++z)
+            for (int y = k.from[1]; y <= last[1]; ++y)
+                for (int x = k.from[0]; x <= last[0]; ++x)
+                    grid[index(x, y, z)] = evaluate(k.region, at(x, y, z), k.scratch.data()) - dlblobby::kThreshold;
+    });
+    tbb::parallel_for(size_t(0), block.size(), [&](size_t b) {
+        Block& k = block[b];
+        const auto fieldAt = [&](const DlVec3& p) { return evaluate(k.region, p, k.scratch.data()); };
+        // The surface point on an edge between corners of opposite sign, with the outward normal there.
+        const auto addCrossing = [&](const DlVec3& pa, float fa, const DlVec3& pb, float fb) {
+            const DlVec3 p = pa + (pb - pa) * (fa / (fa - fb));
+            const DlVec3 gradient(fieldAt(p + DlVec3(e, 0, 0)) - fieldAt(p - DlVec3(e, 0, 0)),
+                                  fieldAt(p + DlVec3(0, e, 0)) - fieldAt(p - DlVec3(0, e, 0)),
+                                  fieldAt(p + DlVec3(0, 0, e)) - fieldAt(p - DlVec3(0, 0, e)));
+            k.piece.P.push_back(p);
+            k.piece.N.push_back(dlNormalize(-gradient)); // the field falls outwards
+            return int(k.piece.P.size()) - 1;
+        };
+        for (int z = k.from[2]; z < k.to[2]; ++z)
+            for (int y = k.from[1]; y < k.to[1]; ++y)
+                for (int x = k.from[0]; x < k.to[0]; ++x) {
+                    DlVec3 corner[8];
+                    float value[8];
+                    for (int c = 0; c < 8; ++c) {
+                        const int cx = x + (c & 1), cy = y + (c >> 1 & 1), cz = z + (c >> 2 & 1);
+                        corner[c] = at(cx, cy, cz);
+                        value[c] = grid[index(cx, cy, cz)];
                     }
-                    for (size_t k = 1; k + 1 < ring.size(); ++k)
-                        mesh.addTriangle(ring[0], ring[k], ring[k + 1]);
+                    for (const auto& tet : dlblobby::kTetrahedra) {
+                        int in[4], out[4], ins = 0, outs = 0;
+                        for (int c : tet)
+                            value[c] > 0 ? in[ins++] = c : out[outs++] = c;
+                        if (ins == 0 || outs == 0)
+                            continue;
+                        int ring[4], corners = 0;
+                        if (ins == 2) {
+                            // A quad: the four crossings in order around it.
+                            const int order[4][2] = {{in[0], out[0]}, {in[0], out[1]}, {in[1], out[1]}, {in[1], out[0]}};
+                            for (const auto& edge : order)
+                                ring[corners++] = addCrossing(corner[edge[0]], value[edge[0]], corner[edge[1]], value[edge[1]]);
+                        } else {
+                            const int lone = ins == 1 ? in[0] : out[0];
+                            const int* rest = ins == 1 ? out : in;
+                            for (int r = 0; r < 3; ++r)
+                                ring[corners++] = addCrossing(corner[lone], value[lone], corner[rest[r]], value[rest[r]]);
+                        }
+                        for (int c = 1; c + 1 < corners; ++c)
+                            k.piece.addTriangle(ring[0], ring[c], ring[c + 1]);
+                    }
                 }
-            }
+    });
+    for (Block& k : block) {
+        const int base = int(mesh.P.size());
+        mesh.P.insert(mesh.P.end(), k.piece.P.begin(), k.piece.P.end());
+        mesh.N.insert(mesh.N.end(), k.piece.N.begin(), k.piece.N.end());
+        for (int v : k.piece.triangles)
+            mesh.triangles.push_back(base + v);
+    }
     return mesh;
 }

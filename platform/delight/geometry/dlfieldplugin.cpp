@@ -67,6 +67,7 @@ std::unique_ptr<DlFieldPlugin> DlFieldPlugin::load(const std::string& name, cons
 float DlFieldPlugin::value(const DlVec3& p) const
 {
     const float at[3] = {p.x, p.y, p.z};
+    std::lock_guard<std::mutex> lock(m_calls);
     const float v = m_field.value(m_field.data, at);
     return std::isfinite(v) ? v : 0.0f;
 }

@@ -4,6 +4,7 @@
 #include "dlmath.h"
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,13 @@ public:
                                                const std::vector<float>& floats, const std::vector<std::string>& strings,
                                                std::string* error);
 
-    // The field at an object-space point; 0 where the plug-in answers no number.
+    // The field at an object-space point; 0 where the plug-in answers no number. Safe from
+    // several threads: the plug-in itself is called by one at a time, as it need not be reentrant.
     float value(const DlVec3& p) const;
     void bound(DlVec3& lo, DlVec3& hi) const;
 
 private:
     DlFieldPlugin() = default;
     DlImplicitField m_field{};
+    mutable std::mutex m_calls;
 };

@@ -310,7 +310,7 @@ TEST(GeometryTest, SubdivisionSmoothsAndHonoursTags)
     EXPECT_EQ(smooth.N.size(), smooth.P.size());
 
     DlSubdivisionTags tags;
-    tags.corners = {0, 1, 2, 3, 4, 5, 6, 7};
+    tags.corners = {{0}, {1}, {2}, {3}, {4}, {5}, {6}, {7}};
     tags.holes = {0};
     const DlMesh sharp = dlCreateSubdivisionMesh(faces, verts, tags, params, 2, &error);
     EXPECT_NEAR(farthest(sharp), std::sqrt(3.0f), 1e-5f);
