@@ -125,6 +125,13 @@ public:
 private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
+    // An info message, once per render.
+    void noteOnce(const std::string& message);
+    // Names an option or attribute parameter the renderer accepts without acting on it.
+    void noteIgnored(const char* request, const std::string& name, const std::string& parameter);
+    // Each returns false for a parameter it does not act on.
+    bool applyOption(const std::string& name, const DlParam& p, const DlParamList& params);
+    bool applyAttribute(const std::string& name, const DlParam& p, const DlParamList& params);
     void setDisplacementBound(const DlParamList& params);
     // The compiled volume shader of that name; null, with a warning naming the call, when
     // there is none.

@@ -13,7 +13,7 @@ using namespace dlapi;
 
 RtVoid RiAttributeV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    const DlParamList pl = params("Attribute", n, tokens, values);
+    const DlParamList pl = params("Attribute", n, tokens, values, DlPrimCounts(), name);
     DlContext* c = enter("Attribute", DlContext::AnyScope, [&] { return DlRequest("Attribute").s(name).withParams(pl); });
     if (DlRenderer* r = renderer(c))
         r->attribute(str(name), pl);

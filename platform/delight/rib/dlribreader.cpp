@@ -210,8 +210,8 @@ public:
         return fa(16);
     }
 
-    // The rest: "token" value pairs.
-    void params(int& n, RtToken*& tokens, RtPointer*& values)
+    // The rest: "token" value pairs; the scope is the name of an Option or Attribute request.
+    void params(int& n, RtToken*& tokens, RtPointer*& values, const char* scope = nullptr)
     {
         while (m_next < m_r.values.size()) {
             const DlRibValue& t = take("a parameter name");
@@ -224,7 +224,7 @@ public:
             // Outside a context the call still reads its values by the standard declarations.
             static const DlDeclarations standard;
             DlContext* c = DlContext::current();
-            const DlDeclaration d = (c ? c->declarations() : standard).lookup(t.strings[0], &bare);
+            const DlDeclaration d = (c ? c->declarations() : standard).lookup(t.strings[0], &bare, scope ? scope : std::string());
             if (d.valid)
                 checkValueType(bare, d, v);
             m_tokens.push_back(keep(t.strings[0]));
@@ -313,11 +313,13 @@ struct SubdivisionTags {
     }
 };
 
-#define DL_P                                                                                                                     \
+// The parameter list as n, t and v; DL_SCOPED_P for an Option or Attribute of that name.
+#define DL_SCOPED_P(scope)                                                                                                       \
     int n;                                                                                                                       \
     RtToken* t;                                                                                                                  \
     RtPointer* v;                                                                                                                \
-    a.params(n, t, v)
+    a.params(n, t, v, scope)
+#define DL_P DL_SCOPED_P(nullptr)
 
 const std::map<std::string, Handler>& handlers()
 {
@@ -461,13 +463,13 @@ const std::map<std::string, Handler>& handlers()
         {"Option",
          [](Args& a) {
              char* name = a.s();
-             DL_P;
+             DL_SCOPED_P(name);
              RiOptionV(name, n, t, v);
          }},
         {"Attribute",
          [](Args& a) {
              char* name = a.s();
-             DL_P;
+             DL_SCOPED_P(name);
              RiAttributeV(name, n, t, v);
          }},
         {"Color", [](Args& a) { RiColor(a.fa(3)); }},
@@ -969,11 +971,17 @@ bool DlRibReader::load(const std::string& path, std::string* text, std::string* 
 
 namespace dlrib {
 thread_local std::string currentLocation;
-}
+thread_local std::string currentFolder;
+} // namespace dlrib
 
 std::string DlRibReader::location()
 {
     return dlrib::currentLocation;
+}
+
+std::string DlRibReader::sourceFolder()
+{
+    return dlrib::currentFolder;
 }
 
 bool DlRibReader::readString(const std::string& text, const std::string& source)
@@ -1037,7 +1045,10 @@ bool DlRibReader::readFile(const std::string& path, const std::vector<std::strin
         return false;
     }
     ++depth;
+    const std::string outerFolder = dlrib::currentFolder;
+    dlrib::currentFolder = QFileInfo(QString::fromStdString(found)).absolutePath().toStdString();
     const bool ok = readString(text, found);
+    dlrib::currentFolder = outerFolder;
     --depth;
     return ok;
 }

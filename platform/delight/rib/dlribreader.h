@@ -35,6 +35,8 @@ public:
     // "file:line" of the request being replayed on this thread, empty between requests;
     // lets error handlers locate what a replayed call reports.
     static std::string location();
+    // The folder of the file being replayed on this thread, empty when none is.
+    static std::string sourceFolder();
     // The file's text, inflated when it is gzip-compressed.
     static bool load(const std::string& path, std::string* text, std::string* error);
 };

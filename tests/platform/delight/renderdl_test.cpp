@@ -20,24 +20,34 @@ struct RenderRun {
     QString dir;  // where the scene ran
 };
 
-RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStringList& options = {})
+// Runs the staged renderdl in a folder; the image is that folder's out.png.
+RenderRun runRenderdl(const QString& folder, const QStringList& args)
 {
-    QFile file(dir.filePath("scene.rib"));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(rib.c_str());
-    file.close();
     QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(QString::fromStdString(stageDir()) + "/utilities/renderdl", QStringList(options) << "scene.rib");
+    process.setWorkingDirectory(folder);
+    process.start(QString::fromStdString(stageDir()) + "/utilities/renderdl", args);
     RenderRun run;
-    run.dir = dir.path();
+    run.dir = folder;
     if (!process.waitForFinished(60000))
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    run.image = QImage(dir.filePath("out.png"));
+    run.image = QImage(QDir(folder).filePath("out.png"));
     return run;
+}
+
+void writeText(const QString& path, const std::string& text)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text.c_str());
+}
+
+RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStringList& options = {})
+{
+    writeText(dir.filePath("scene.rib"), rib);
+    return runRenderdl(dir.path(), QStringList(options) << "scene.rib");
 }
 
 float luminance(const QImage& image, int x, int y)
@@ -197,14 +207,12 @@ QRgb latLongPixel(const QImage& map, float x, float y, float z)
 }
 
 // Compiles shading-language source into name.sdl in the folder with the staged compiler.
-void compileRenderdlShader(const QTemporaryDir& dir, const QString& name, const QString& source)
+void compileRenderdlShader(const QString& folder, const QString& name, const QString& source)
 {
-    QFile file(dir.filePath(name + ".sl"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(source.toUtf8());
-    file.close();
+    const QString file = QDir(folder).filePath(name + ".sl");
+    writeText(file, source.toStdString());
     QProcess process;
-    process.start(QStringLiteral(SHADERDL_PATH), {"-d", dir.path(), file.fileName()});
+    process.start(QStringLiteral(SHADERDL_PATH), {"-d", folder, file});
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
@@ -535,8 +543,9 @@ TEST(RenderdlTest, DisplacementShadersMoveTheSurface)
     };
     for (const SceneCase& c : cases)
         renderAndCheck(c, [](const QTemporaryDir& dir) {
-            compileRenderdlShader(dir, "inflate", "displacement inflate(float amount = 0.3) { P += amount * normalize(N); }");
-            compileRenderdlShader(dir, "arch", "displacement arch() { P += vector(0, 0.3 * sin(3.14159 * s), 0); }");
+            compileRenderdlShader(dir.path(), "inflate",
+                                  "displacement inflate(float amount = 0.3) { P += amount * normalize(N); }");
+            compileRenderdlShader(dir.path(), "arch", "displacement arch() { P += vector(0, 0.3 * sin(3.14159 * s), 0); }");
         });
 }
 
@@ -720,4 +729,131 @@ TEST(RenderdlTest, CommandLineFaultsExitWithOne)
         EXPECT_EQ(process.exitCode(), 1) << args.join(' ').toStdString();
         EXPECT_FALSE(process.readAllStandardError().isEmpty());
     }
+}
+
+namespace {
+
+// The lines of a run's messages that contain all the given texts.
+int linesWith(const RenderRun& run, const QStringList& texts)
+{
+    int count = 0;
+    for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts)) {
+        bool all = true;
+        for (const QString& text : texts)
+            all = all && line.contains(text);
+        count += all;
+    }
+    return count;
+}
+
+// A unit sphere 5 units away filling the middle of the 32x32 frame, in the given surface.
+std::string sphereIn(const std::string& surface, const std::string& options = std::string())
+{
+    return kCamera + options + "WorldBegin\nSurface \"" + surface + "\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n";
+}
+
+} // namespace
+
+TEST(RenderdlTest, StandardOptionsAndAttributesAreAcceptedAndNamedOnceWhenTheyChangeNothing)
+{
+    QTemporaryDir dir;
+    // Each is given twice: the second time says nothing more.
+    const std::string settings = "Attribute \"light\" \"shadows\" [\"on\"]\nAttribute \"visibility\" \"trace\" [1] "
+                                 "\"transmission\" [1]\nAttribute \"shade\" \"transmissionhitmode\" [\"primitive\"]\n"
+                                 "Attribute \"dice\" \"rasterorient\" [0]\nAttribute \"trimcurve\" \"sense\" [\"inside\"]\n";
+    const std::string options = "Option \"limits\" \"eyesplits\" [10]\nOption \"limits\" \"gridsize\" [256] "
+                                "\"texturememory\" [65536]\nOption \"trace\" \"specularthreshold\" [10]\n"
+                                "Option \"shadow\" \"bias0\" [0.1]\nOption \"limits\" \"eyesplits\" [12]\n";
+    const RenderRun run = renderRib(dir, kCamera + options + "WorldBegin\n" + settings + settings +
+                                             "Surface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+    EXPECT_EQ(qAlpha(run.image.pixel(16, 16)), 255);
+    for (const QString& named :
+         {"RiOption: \"limits\" \"eyesplits\"", "RiOption: \"limits\" \"gridsize\"", "RiOption: \"limits\" \"texturememory\"",
+          "RiOption: \"trace\" \"specularthreshold\"", "RiOption: \"shadow\" \"bias0\"", "RiAttribute: \"light\" \"shadows\"",
+          "RiAttribute: \"visibility\" \"trace\"", "RiAttribute: \"visibility\" \"transmission\"",
+          "RiAttribute: \"shade\" \"transmissionhitmode\"", "RiAttribute: \"dice\" \"rasterorient\"",
+          "RiAttribute: \"trimcurve\" \"sense\""})
+        EXPECT_EQ(linesWith(run, {"renderdl: info: ", named}), 1) << named.toStdString() << " in " << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("warning")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("error")) << run.err.toStdString();
+}
+
+TEST(RenderdlTest, AnUnknownParameterIsWarnedAboutAndTheFrameStillRenders)
+{
+    const SceneCase cases[] = {
+        {"an unknown option parameter", sphereIn("constant", "Option \"limits\" \"nosuchlimit\" [3]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:4:", "\"nosuchlimit\""}), 1);
+         }},
+        {"an unknown attribute parameter beside a known one",
+         kCamera + "WorldBegin\nAttribute \"cull\" \"nosuchcull\" [1] \"backfacing\" [0]\nSurface \"constant\"\n"
+                   "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"nosuchcull\""}), 1);
+         }},
+        {"an unknown shader parameter",
+         kCamera + "WorldBegin\nSurface \"constant\" \"nosuchknob\" [1 2 3]\n"
+                   "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"nosuchknob\""}), 1);
+         }},
+        {"a standard option's parameter under another option", sphereIn("constant", "Option \"render\" \"eyesplits\" [3]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "\"eyesplits\""}), 1);
+         }},
+    };
+    for (const SceneCase& c : cases)
+        renderAndCheck({c.what, c.rib, [&](const RenderRun& r) {
+                            EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+                            EXPECT_FALSE(r.err.contains("error")) << r.err.toStdString();
+                            c.check(r);
+                        }});
+}
+
+TEST(RenderdlTest, ShadersAreFoundBesideTheRibFileThenInTheCurrentFolderThenAmongTheStagedOnes)
+{
+    // The RIB file is in scene/, renderdl runs in the folder above it.
+    const QString red = "surface tint() { Oi = Os; Ci = color(1, 0, 0); }";
+    const QString green = "surface tint() { Oi = Os; Ci = color(0, 1, 0); }";
+    struct PathCase {
+        const char* what;
+        bool besideRib, inCurrentFolder;
+        std::string searchPath; // empty: no searchpath option
+        QRgb expected;
+    };
+    const PathCase cases[] = {
+        {"a shader beside the RIB file, without any search-path option", true, false, "", qRgb(255, 0, 0)},
+        {"a shader in the current folder", false, true, "", qRgb(0, 255, 0)},
+        {"the RIB file's folder comes before the current one", true, true, "", qRgb(255, 0, 0)},
+        {"'@' stands for the default folders", true, false, "elsewhere:@", qRgb(255, 0, 0)},
+        {"'&' stands for the path as it was, here the default", false, true, "elsewhere;&", qRgb(0, 255, 0)},
+        {"a path without '@' or '&' leaves the defaults out: the built-in matte model, black without lights", true, true,
+         "elsewhere", qRgb(0, 0, 0)},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("scene"));
+        const QString scene = dir.filePath("scene");
+        if (c.besideRib)
+            compileRenderdlShader(scene, "tint", red);
+        if (c.inCurrentFolder)
+            compileRenderdlShader(dir.path(), "tint", green);
+        const std::string option =
+            c.searchPath.empty() ? std::string() : "Option \"searchpath\" \"shader\" [\"" + c.searchPath + "\"]\n";
+        writeText(QDir(scene).filePath("scene.rib"), kCamera + option +
+                                                         "WorldBegin\nColor [1 1 1]\nSurface \"tint\"\n"
+                                                         "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n");
+        const RenderRun run = runRenderdl(dir.path(), {"scene/scene.rib"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+        EXPECT_EQ(run.image.pixel(16, 16) & 0xffffff, c.expected & 0xffffff) << run.err.toStdString();
+    }
+    // The standard shaders are staged: "matte" runs as compiled, without a warning naming it unknown.
+    QTemporaryDir dir;
+    const RenderRun staged = renderRib(dir, sphereIn("matte"));
+    EXPECT_EQ(staged.exitCode, 0) << staged.err.toStdString();
+    EXPECT_FALSE(staged.err.contains("unknown shader")) << staged.err.toStdString();
 }
