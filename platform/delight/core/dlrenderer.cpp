@@ -247,7 +247,10 @@ void DlRenderer::worldEnd()
     std::string error;
     if (m_scene->prepare(m_options.threadCount(), &error)) {
         DlBucketRenderer bucketRenderer(m_options, *m_scene, m_worldToCamera);
+        // What the render reports (textures, shaders running) is no one request's.
+        const std::string replaying = DlRibReader::setLocation(std::string());
         bucketRenderer.render();
+        DlRibReader::setLocation(replaying);
     } else {
         DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: " + error + "; nothing was rendered");
     }
@@ -641,6 +644,12 @@ void DlRenderer::addMesh(DlMesh&& mesh)
     if (!m_scene || mesh.empty())
         return;
     if (m_openObject) {
+        // A colour given in the block is the shape's own; otherwise each instance's colour shows.
+        const DlAttributes& a = attributes();
+        if (a.colorInObject && mesh.Cs.empty())
+            mesh.Cs.assign(mesh.P.size(), a.color);
+        if (a.opacityInObject && mesh.Os.empty())
+            mesh.Os.assign(mesh.P.size(), a.opacity);
         m_objects[m_openObject].meshes.emplace_back(std::move(mesh), transform() * m_objectBase.inverse());
         return;
     }
@@ -751,6 +760,9 @@ void DlRenderer::solidEnd()
 
 void DlRenderer::objectBegin(int index)
 {
+    // What the block sets ends with it, as in an attribute block.
+    pushAttributes();
+    attributes().colorInObject = attributes().opacityInObject = false;
     m_openObject = index;
     m_objectBase = transform();
 }
@@ -758,6 +770,7 @@ void DlRenderer::objectBegin(int index)
 void DlRenderer::objectEnd()
 {
     m_openObject = 0;
+    popAttributes();
 }
 
 void DlRenderer::objectInstance(int index)

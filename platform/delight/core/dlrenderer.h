@@ -51,6 +51,8 @@ struct DlAttributes {
     int areaLight = -1;                           // the area light the geometry emits; -1 when none
     bool cameraVisible = true;
     DlShaderValues given; // every attribute parameter as "attribute:parameter", for shaders to ask
+    // Color and Opacity given inside the open object block: its shapes keep them in every instance.
+    bool colorInObject = false, opacityInObject = false;
 
     static DlBasis bezierBasis();
 };

@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -970,12 +971,26 @@ bool DlRibReader::load(const std::string& path, std::string* text, std::string* 
 }
 
 namespace dlrib {
-thread_local std::string currentLocation;
+// The request being replayed. One context is current in the process, so this is
+// shared: what the set-up and render threads report while the request runs is the
+// request's, and they report under its line.
+std::mutex locationMutex;
+std::string currentLocation;
 thread_local std::string currentFolder;
+
 } // namespace dlrib
+
+std::string DlRibReader::setLocation(const std::string& location)
+{
+    std::lock_guard<std::mutex> lock(dlrib::locationMutex);
+    std::string previous = location;
+    std::swap(previous, dlrib::currentLocation);
+    return previous;
+}
 
 std::string DlRibReader::location()
 {
+    std::lock_guard<std::mutex> lock(dlrib::locationMutex);
     return dlrib::currentLocation;
 }
 
@@ -1008,10 +1023,10 @@ bool DlRibReader::readString(const std::string& text, const std::string& source)
                     ~ReplayGuard()
                     {
                         DlContext::setSuppliedArrays(outerArrays);
-                        dlrib::currentLocation = outerLocation;
+                        DlRibReader::setLocation(outerLocation);
                     }
-                } guard{DlContext::setSuppliedArrays(&args.arrays()), dlrib::currentLocation};
-                dlrib::currentLocation = source + ":" + std::to_string(request.line);
+                } guard{DlContext::setSuppliedArrays(&args.arrays()),
+                        DlRibReader::setLocation(source + ":" + std::to_string(request.line))};
                 it->second(args);
             } catch (const dlrib::SyntaxError& e) {
                 DlContext::report(RIE_SYNTAX, RIE_ERROR,
