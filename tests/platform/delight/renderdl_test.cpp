@@ -260,11 +260,11 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_EQ(qAlpha(r.image.pixel(1, 1)), 0);
          }},
         {"an unknown display type is skipped with one warning and the secondary display is written",
-         "Format 32 32 1\nDisplay \"window\" \"framebuffer\" \"rgb\"\nDisplay \"+out.png\" \"png\" \"rgba\"\n"
+         "Format 32 32 1\nDisplay \"window\" \"nosuchdisplay\" \"rgb\"\nDisplay \"+out.png\" \"png\" \"rgba\"\n"
          "Projection \"perspective\" \"fov\" [30]\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\n"
          "WorldEnd\n",
          [](const RenderRun& r) {
-             EXPECT_EQ(r.err.count("framebuffer"), 1) << r.err.toStdString();
+             EXPECT_EQ(r.err.count("nosuchdisplay"), 1) << r.err.toStdString();
              EXPECT_TRUE(r.err.contains("warning")) << r.err.toStdString();
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
          }},
@@ -856,4 +856,92 @@ TEST(RenderdlTest, ShadersAreFoundBesideTheRibFileThenInTheCurrentFolderThenAmon
     const RenderRun staged = renderRib(dir, sphereIn("matte"));
     EXPECT_EQ(staged.exitCode, 0) << staged.err.toStdString();
     EXPECT_FALSE(staged.err.contains("unknown shader")) << staged.err.toStdString();
+}
+
+TEST(RenderdlTest, ThePoleOfASphereShadesAsItsNeighbours)
+{
+    // The sphere's lower pole faces the camera and the light at the centre of the frame; the
+    // shading falls off smoothly from it, with no darker ring around the first row of the grid.
+    for (const char* sphere : {"Sphere 1 -1 1 360", "Sphere 1 -1 0.5 360", "Sphere 2 -2 -1 360"}) {
+        SCOPED_TRACE(sphere);
+        QTemporaryDir dir;
+        const RenderRun run =
+            renderRib(dir, "Format 128 128 1\nDisplay \"out.png\" \"png\" \"rgba\"\n"
+                           "Projection \"perspective\" \"fov\" [30]\nWorldBegin\n"
+                           "LightSource \"distantlight\" 1 \"from\" [0 0 0] \"to\" [0 0 1] \"intensity\" [0.8]\n"
+                           "Surface \"matte\"\nTranslate 0 0 5\n" +
+                               std::string(sphere) + "\nWorldEnd\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const float pole = luminance(run.image, 64, 64);
+        EXPECT_GT(pole, 150);
+        // Outwards in four directions the light's cosine falls slowly (under 5% in 12 pixels of
+        // the sphere's 48), never by more than a level or two from one pixel to the next and never up.
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+            float previous = pole;
+            for (int d = 1; d <= 12; ++d) {
+                const float here = luminance(run.image, 64 + d * dx, 64 + d * dy);
+                EXPECT_LE(here, previous + 1) << "at " << d << " pixels";
+                EXPECT_GE(here, previous - 2) << "at " << d << " pixels";
+                EXPECT_GT(here, pole * 0.95f) << "at " << d << " pixels";
+                previous = here;
+            }
+        }
+    }
+}
+
+TEST(RenderdlTest, InstancesTakeTheColourAndOpacityOfTheirObjectBlock)
+{
+    // Object 1 is red and half opaque in its block, object 2 has no colour of its own; the blue
+    // given after the blocks is the instances' colour, and the block's red does not outlast it.
+    const std::string rib =
+        kCamera + "WorldBegin\nSurface \"constant\"\nObjectBegin 1\nColor [1 0 0]\nOpacity [0.5 0.5 0.5]\n"
+                  "Sphere 0.4 -0.4 0.4 360\nObjectEnd\nObjectBegin 2\nSphere 0.4 -0.4 0.4 360\nObjectEnd\n"
+                  "Translate 0 0 5\nAttributeBegin\nColor [0 0 1]\nTranslate -0.9 0 0\nObjectInstance 1\nTranslate 0.9 0 0\n"
+                  "ObjectInstance 2\nAttributeEnd\nTranslate 0.9 0 0\nSphere 0.4 -0.4 0.4 360\nWorldEnd\n";
+    renderAndCheck({"three spheres in a row", rib, [](const RenderRun& r) {
+                        const QRgb left = r.image.pixel(7, 16), middle = r.image.pixel(16, 16), right = r.image.pixel(25, 16);
+                        // Its front and back, half opaque each, cover three quarters.
+                        EXPECT_NEAR(qAlpha(left), 191, 3);
+                        EXPECT_EQ(left & 0xffffffu, qRgb(255, 0, 0) & 0xffffffu);
+                        EXPECT_EQ(middle & 0xffffffu, qRgb(0, 0, 255) & 0xffffffu);
+                        EXPECT_EQ(qAlpha(middle), 255);
+                        EXPECT_EQ(right & 0xffffffu, qRgb(255, 255, 255) & 0xffffffu);
+                    }});
+}
+
+TEST(RenderdlTest, AFramebufferDisplayIsWrittenToAFileNamedAfterIt)
+{
+    QTemporaryDir dir;
+    const RenderRun run =
+        renderRib(dir, "Format 32 32 1\nDisplay \"out.png\" \"png\" \"rgba\"\nDisplay \"+x\" \"framebuffer\" \"rgb\"\n"
+                       "Projection \"perspective\" \"fov\" [30]\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\n"
+                       "Sphere 1 -1 1 360\nWorldEnd\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(linesWith(run, {"warning", "framebuffer", "\"x.tif\""}), 1) << run.err.toStdString();
+    EXPECT_EQ(run.err.count("framebuffer"), 1) << run.err.toStdString();
+    const QImage written(dir.filePath("x.tif"));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(32, 32));
+    EXPECT_EQ(written.pixel(16, 16) & 0xffffffu, run.image.pixel(16, 16) & 0xffffffu);
+    EXPECT_EQ(qAlpha(run.image.pixel(16, 16)), 255);
+}
+
+TEST(RenderdlTest, MessagesGiveTheLineOfTheirOwnRequest)
+{
+    // Line 6 sets a flatness no sphere near the eye can be diced to: the set-up threads report
+    // it for the sphere of line 8. The sphere of lines 9 and 10 has too few colours on its
+    // second line; line 11's unknown parameter and line 12's unknown shader are reported there.
+    QTemporaryDir dir;
+    const RenderRun run = renderRib(
+        dir, "Format 128 128 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [30]\n"
+             "WorldBegin\nSurface \"constant\"\nGeometricApproximation \"flatness\" 0\nTranslate 0 0 1.2\n"
+             "Sphere 1 -1 1 360\nSphere 0.5 -0.5 0.5 360\n  \"Cs\" [1 0]\nPolygon \"P\" [0 0 0 1 0 0 1 1 0] \"nosuch\" [1]\n"
+             "Surface \"nosuchshader\"\nWorldEnd\n");
+    struct Located {
+        const char* where;
+        const char* what;
+    };
+    for (const Located& l : {Located{"scene.rib:8: ", "diced coarser"}, Located{"scene.rib:9: ", "\"Cs\""},
+                             Located{"scene.rib:11: ", "\"nosuch\""}, Located{"scene.rib:12: ", "\"nosuchshader\""}})
+        EXPECT_EQ(linesWith(run, {l.where, l.what}), 1) << l.where << l.what << " in " << run.err.toStdString();
 }
