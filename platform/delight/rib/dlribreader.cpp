@@ -226,8 +226,21 @@ public:
             static const DlDeclarations standard;
             DlContext* c = DlContext::current();
             const DlDeclaration d = (c ? c->declarations() : standard).lookup(t.strings[0], &bare, scope ? scope : std::string());
-            if (d.valid)
-                checkValueType(bare, d, v);
+            if (d.valid) {
+                try {
+                    checkValueType(bare, d, v);
+                } catch (const SyntaxError& e) {
+                    // Renderers differ in the types of their options and attributes ("visibility"
+                    // "transmission" is a string to some): one given as another type than declared
+                    // here is left out, the rest of the request still counts.
+                    const bool declaredInline = t.strings[0].find(' ') != std::string::npos;
+                    if (!scope || declaredInline)
+                        throw;
+                    DlContext::report(RIE_BADTOKEN, RIE_WARNING,
+                                      DlRibReader::location() + ": " + m_r.name + ": " + e.what() + ", ignored");
+                    continue;
+                }
+            }
             m_tokens.push_back(keep(t.strings[0]));
             const DlType storedAs = v.isString                             ? DlType::String
                                     : d.valid && d.type == DlType::Integer ? DlType::Integer

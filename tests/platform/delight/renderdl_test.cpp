@@ -799,6 +799,12 @@ TEST(RenderdlTest, AnUnknownParameterIsWarnedAboutAndTheFrameStillRenders)
          [](const RenderRun& r) {
              EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"nosuchknob\""}), 1);
          }},
+        {"an attribute given as another type than declared here, as other renderers declare it",
+         kCamera + "WorldBegin\nAttribute \"visibility\" \"transmission\" [\"opaque\"] \"camera\" [1]\nSurface \"constant\"\n"
+                   "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"transmission\" is an integer"}), 1);
+         }},
         {"a standard option's parameter under another option", sphereIn("constant", "Option \"render\" \"eyesplits\" [3]\n"),
          [](const RenderRun& r) {
              EXPECT_EQ(linesWith(r, {"warning", "\"eyesplits\""}), 1);
