@@ -951,3 +951,24 @@ TEST(RenderdlTest, MessagesGiveTheLineOfTheirOwnRequest)
                              Located{"scene.rib:11: ", "\"nosuch\""}, Located{"scene.rib:12: ", "\"nosuchshader\""}})
         EXPECT_EQ(linesWith(run, {l.where, l.what}), 1) << l.where << l.what << " in " << run.err.toStdString();
 }
+
+TEST(RenderdlTest, ATubeCarvedFromACylinderIsOpenThroughItsCoincidentCaps)
+{
+    // The hole's caps lie in the planes of the cylinder's caps; seen along its axis the tube is a
+    // ring around a hole that shows nothing, where the caps met at one place used to show speckles.
+    QTemporaryDir dir;
+    const RenderRun run = renderRib(
+        dir, "Format 64 64 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [40]\nWorldBegin\n"
+             "Surface \"constant\"\nTranslate 0 0 5\nSolidBegin \"difference\"\nSolidBegin \"primitive\"\n"
+             "Cylinder 1 -1 1 360\nDisk 1 1 360\nDisk -1 1 360\nSolidEnd\nSolidBegin \"primitive\"\n"
+             "Cylinder 0.6 -1 1 360\nDisk 1 0.6 360\nDisk -1 0.6 360\nSolidEnd\nSolidEnd\nWorldEnd\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Through the hole the far opening is about 9 pixels across its radius.
+    int shown = 0;
+    for (int y = 26; y <= 38; ++y)
+        for (int x = 26; x <= 38; ++x)
+            shown += (x - 32) * (x - 32) + (y - 32) * (y - 32) <= 36 && qAlpha(run.image.pixel(x, y)) != 0;
+    EXPECT_EQ(shown, 0);
+    for (const auto& [x, y] : {std::pair{32 + 17, 32}, std::pair{32 - 17, 32}, std::pair{32, 32 + 17}, std::pair{32, 32 - 17}})
+        EXPECT_EQ(qAlpha(run.image.pixel(x, y)), 255) << x << ", " << y;
+}
