@@ -179,10 +179,11 @@ bool OxDelightRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, QLi
 
 void OxDelightRenderer::setShaderSearchPath()
 {
+    // The application's folders, then the renderer's default ones ('@'): set again for each pass, it stays the same.
     QString path;
     for (const QString& folder : getShaderSearchPaths())
         path += folder + QLatin1Char(';');
-    path += QLatin1Char('&');
+    path += QLatin1Char('@');
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QByteArray text = path.toLocal8Bit();
     const char* value = text.constData();
