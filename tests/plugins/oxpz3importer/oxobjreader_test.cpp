@@ -431,6 +431,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "f\n" + sectionedObj(30) + "f 1 2\nfo 1 2 3\nf\t1/1 2/2\v3/3 4/4\r\nf 1  2 3 4 5 6\n" + sectionedObj(30),
                      true},
         ParallelCase{"OddLines", sectionedObj(20) + oddLines() + sectionedObj(20) + oddLines(), true},
+        // Faces of later parts use a damaged vertex of an earlier one; the last part ends inside a line.
+        ParallelCase{"DamagedVerticesAndACutEnd",
+                     sectionedObj(20) + "v 1 nan 2\nv 3 4\nf -1 -2 -3\n" + sectionedObj(40) + "f 1 2 61\nv 0.5 1", true},
         ParallelCase{"FaceContinuedOnTheNextLine", sectionedObj(30) + "f 1 2 \\\n3 4\n" + sectionedObj(30), true, false}),
     [](const ::testing::TestParamInfo<ParallelCase>& info) { return std::string(info.param.name); });
 
