@@ -21,16 +21,12 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
-#include <memory>
 
 namespace {
 
@@ -89,16 +85,20 @@ protected:
     }
     void TearDown() override
     {
-        for (QDockWidget* window : windows()) {
-            OxQuestions::queueButton(QMessageBox::Yes);
-            window->close();
-        }
-        wait(50);
+        for (QDockWidget* window : windows())
+            closeWindow(window);
         for (int i = kinds.size() - 1; i >= 0; --i)
             kinds.at(i)->release();
         ApplicationTest::TearDown();
     }
 
+    // Closes a window as its close box does, answering Yes to the question.
+    static void closeWindow(QDockWidget* window)
+    {
+        OxQuestions::queueButton(QMessageBox::Yes);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     QList<QDockWidget*> windows() const
     {
         QList<QDockWidget*> found;
@@ -332,15 +332,12 @@ TEST_F(MixerBricks, everyInsertBrickEntryShowsItsConnectorsAndItsPatternsChangeT
             rendered << entry.path;
             EXPECT_GT(differingPixels(image, plain), 0) << "the brick changes the rendered surface";
         }
-        OxQuestions::queueButton(QMessageBox::Yes);
-        window->close();
         for (QDockWidget* other : windows())
-            if (other != plainWindow && other != window) {
-                OxQuestions::queueButton(QMessageBox::Yes);
-                other->close();
-            }
-        wait(10);
+            if (other != plainWindow)
+                closeWindow(other);
+        ASSERT_EQ(OxQuestions::pendingAnswers(), 0) << "each close asked once";
     }
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();
     EXPECT_GT(rendered.size(), 40) << "the pattern, math and lighting bricks were rendered";
     oxtest::saveArtefact(contactSheet(renders, size), QStringLiteral("MixerBricks.contact-sheet.png"));
 }
