@@ -5,7 +5,7 @@
 
 // One entry of the designer canvas's context menu, as the canvas decides it
 // before the menu is made: a separator (no text), an action calling a slot
-// of the canvas, or a submenu (children).
+// of the canvas, or a submenu (with its children, maybe none).
 struct CanvasMenuEntry {
     QString text;
     // The canvas slot the action triggers (a SLOT() signature); null for
@@ -17,8 +17,8 @@ struct CanvasMenuEntry {
     bool checked = false;
     // Checkable entries of one exclusive group share a group number above 0.
     int group = 0;
+    bool submenu = false;
     QList<CanvasMenuEntry> children;
 
     bool isSeparator() const { return text.isEmpty(); }
-    bool isSubmenu() const { return !children.isEmpty(); }
 };

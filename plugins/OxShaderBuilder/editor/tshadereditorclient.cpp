@@ -121,6 +121,7 @@ CanvasMenuEntry submenu(const QString& text, const QList<CanvasMenuEntry>& child
 {
     CanvasMenuEntry entry;
     entry.text = text;
+    entry.submenu = true;
     entry.children = children;
     return entry;
 }
@@ -657,7 +658,7 @@ void TShaderEditorClient::fillMenu(QMenu* menu, const QList<CanvasMenuEntry>& en
 {
     QActionGroup* group = nullptr;
     for (const CanvasMenuEntry& entry : entries) {
-        if (entry.isSubmenu()) {
+        if (entry.submenu) {
             fillMenu(menu->addMenu(entry.text), entry.children);
         } else if (entry.isSeparator()) {
             menu->addSeparator();
