@@ -523,4 +523,54 @@ TEST_F(DesignerCanvas, subOutputsAreCreatedOnceAtTheMenuPosition)
     EXPECT_EQ(view.canvas->findParameterBlock(), nullptr);
 }
 
+TEST_F(DesignerCanvas, blockSlotsEditThePressedBlock)
+{
+    Canvas view;
+    auto* parameters = new TParameterBlock(30, 30, BlockKind::Variable, QStringLiteral("params"));
+    TShaderOutput* kd =
+        parameters->setParameter(QStringLiteral("in0"), QStringLiteral("in0"), QString(), RslType::Float, 0, 0, QString());
+    TShaderBlock* a = makeBlock(QStringLiteral("a"), 300, 30, {RslType::Float, RslType::Color}, {});
+    TShaderBlock* macro = makeBlock(QStringLiteral("m"), 300, 300, {}, {}, BlockKind::Macro);
+    view.add({parameters, a, macro});
+
+    // A parameter of the input's name and type is connected as it is.
+    view.canvas->pressedInput = a->inputs[0];
+    view.canvas->createUserParameter();
+    EXPECT_EQ(a->inputs[0]->connectedOutput, kd);
+    // Otherwise a new parameter is offered; cancelled, it goes again.
+    const int outputs = parameters->outputs.size();
+    view.canvas->pressedInput = a->inputs[1];
+    view.canvas->createUserParameter();
+    EXPECT_EQ(parameters->outputs.size(), outputs);
+    EXPECT_EQ(a->inputs[1]->connectedOutput, nullptr);
+    TShaderEditorClient::hooks().newParameterDialog = [](TShaderOutput* output, TShaderInput* input, QWidget*) {
+        output->setName(input->getName());
+        return true;
+    };
+    view.canvas->createUserParameter();
+    TShaderEditorClient::hooks().newParameterDialog = nullptr;
+    ASSERT_EQ(parameters->outputs.size(), outputs + 1);
+    EXPECT_EQ(a->inputs[1]->connectedOutput, parameters->outputs.last());
+    EXPECT_EQ(parameters->outputs.last()->type, RslType::Color);
+
+    view.canvas->pressedBlock = parameters;
+    view.canvas->doUserParametersDefault();
+    EXPECT_GT(parameters->outputs.size(), outputs + 1);
+
+    // A double click in the top-right corner annotates; on a macro it opens its editor.
+    int macroDialogs = 0;
+    TShaderEditorClient::hooks().macroParametersDialog = [&macroDialogs](TShaderBlock*, QWidget*) {
+        ++macroDialogs;
+        return true;
+    };
+    view.canvas->modified = false;
+    QTest::mouseDClick(view.canvas.get(), Qt::LeftButton, Qt::NoModifier, QPoint(macro->x + 20, macro->y + 15));
+    TShaderEditorClient::hooks().macroParametersDialog = nullptr;
+    EXPECT_EQ(macroDialogs, 1);
+    EXPECT_TRUE(view.canvas->modified);
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    QTest::mouseDClick(view.canvas.get(), Qt::LeftButton, Qt::NoModifier, QPoint(a->x + a->width - 5, a->y + 5));
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{"Annotate Block (a)"});
+}
+
 } // namespace
