@@ -1,4 +1,5 @@
 #include "tbutton.h"
+#include "tcontrol.h"
 #include "tgraphiccontrol.h"
 #include "tnotebook.h"
 #include "tnotebookpage.h"
@@ -7,6 +8,7 @@
 #include "tscrollbar.h"
 
 #include <QImage>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -156,6 +158,31 @@ TEST(ControlLayer, theDefaultPaintFillsOnlyTheRepaintedRectangle)
     control.rects.clear();
     control.render(&image, QPoint(5, 6), QRegion(5, 6, 12, 14), QWidget::RenderFlags());
     EXPECT_EQ(control.rects, QList<QRect>{QRect(5, 6, 12, 14)});
+}
+
+TEST(ControlLayer, declaresItsRelaySlotsInOrder)
+{
+    const auto ownMembers = [](const QMetaObject& meta) {
+        QStringList members;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+            if (meta.method(i).methodType() == QMetaMethod::Slot)
+                members << QString::fromLatin1(meta.method(i).methodSignature());
+        return members;
+    };
+    const struct {
+        const QMetaObject& meta;
+        QStringList members;
+    } cases[] = {{TControl::staticMetaObject, {}},
+                 {TGraphicControl::staticMetaObject, {}},
+                 {TNotebookPage::staticMetaObject, {}},
+                 {TScrollBar::staticMetaObject, {"doonscroll(int)"}},
+                 {TButton::staticMetaObject, {"DoClick()"}},
+                 {TNotebook::staticMetaObject, {"docurrentChanged(QWidget*)"}},
+                 {TOutline::staticMetaObject,
+                  {"onContentsMoving(int,int)", "onExpandedCollapsed(QTreeWidgetItem*)", "onCurrentChanged(QTreeWidgetItem*)",
+                   "onVerticalSliderReleased()"}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ownMembers(c.meta), c.members) << c.meta.className();
 }
 
 } // namespace

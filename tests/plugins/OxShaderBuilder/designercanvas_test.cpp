@@ -7,11 +7,17 @@
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
+#include "vdmaterialdef.h"
 #include "vdshaderdef.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using canvastest::Canvas;
@@ -571,6 +577,108 @@ TEST_F(DesignerCanvas, blockSlotsEditThePressedBlock)
     OxQuestions::queueDialogResult(QDialog::Accepted);
     QTest::mouseDClick(view.canvas.get(), Qt::LeftButton, Qt::NoModifier, QPoint(a->x + a->width - 5, a->y + 5));
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{"Annotate Block (a)"});
+}
+
+// The signal and slot members a class adds, in declaration order.
+QStringList ownMembers(const QMetaObject& meta)
+{
+    QStringList members;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        members << QString::fromLatin1(meta.method(i).methodSignature());
+    return members;
+}
+
+TEST_F(DesignerCanvas, declaresItsSignalAndSlotsInOrder)
+{
+    EXPECT_EQ(ownMembers(TShaderEditorClient::staticMetaObject), (QStringList{"extentsUpdated()",
+                                                                              "zoomIn()",
+                                                                              "zoomOut()",
+                                                                              "zoomNormal()",
+                                                                              "doSetupColorsDlg()",
+                                                                              "doHelp()",
+                                                                              "removeConnection()",
+                                                                              "doAnnotateDlg()",
+                                                                              "removeBlock()",
+                                                                              "doUserParametersDlg()",
+                                                                              "doUserParametersDefault()",
+                                                                              "doMacroParametersDlg()",
+                                                                              "doRenderTimeScriptDlg()",
+                                                                              "shadowPassClicked()",
+                                                                              "beautyPassClicked()",
+                                                                              "bothPassesClicked()",
+                                                                              "copyBlocks()",
+                                                                              "pasteBlocks()",
+                                                                              "removeBlocks()",
+                                                                              "alignBlocksLeft()",
+                                                                              "alignBlocksTop()",
+                                                                              "alignBlocksRight()",
+                                                                              "alignBlocksBottom()",
+                                                                              "ioprops()",
+                                                                              "createMacroFromInput()",
+                                                                              "createUserParameter()",
+                                                                              "createNewBlock(bool)",
+                                                                              "createNewUserBlock(bool)",
+                                                                              "createNewOutputBlock(bool)",
+                                                                              "createNewSubOutputBlock(int)",
+                                                                              "createNewSubOutputBlock(int,QPoint)",
+                                                                              "createNewRenderTimeBlock()",
+                                                                              "getBlocks()",
+                                                                              "doMacroFromShaderSource()"}));
+}
+
+TEST_F(DesignerCanvas, startsWithACopyOfTheDefinitionsNetworkAndItsThumbnail)
+{
+    VDMaterialDef definition(QStringLiteral("Test"), QStringLiteral("Test"), QString());
+    TShaderBlock* a = makeBlock(QStringLiteral("a"), 40, 40, {}, {RslType::Float});
+    auto* root = new TRootBlock(QStringLiteral("Test"), QStringLiteral("Test"), 300, 40, RootKind::Surface);
+    definition.blocks << a << root;
+    a->outputs[0]->connectInput(root->inputs[0]);
+    QImage thumbnail(32, 24, QImage::Format_RGB32);
+    thumbnail.fill(Qt::blue);
+    QBuffer png(&definition.thumbnail);
+    png.open(QIODevice::WriteOnly);
+    thumbnail.save(&png, "PNG");
+
+    canvastest::TestEditor editor(&definition);
+    {
+        TShaderEditorClient canvas(nullptr, &editor);
+        ASSERT_EQ(canvas.blocks.size(), 2);
+        EXPECT_NE(canvas.blocks[0], a);
+        EXPECT_EQ(canvas.blocks[1]->inputs[0]->connectedOutput, canvas.blocks[0]->outputs[0]);
+        ASSERT_NE(canvas.previewImage, nullptr);
+        EXPECT_EQ(canvas.previewImage->size(), QSize(32, 24));
+        EXPECT_FLOAT_EQ(canvas.zoom, 1.0f);
+        EXPECT_TRUE(canvas.hasMouseTracking());
+        EXPECT_EQ(canvas.findMainRootBlock(), canvas.blocks[1]);
+        canvas.resize(600, 300);
+        canvas.grab();
+        // The main root makes room for the thumbnail.
+        EXPECT_GE(canvas.blocks[1]->width, 36);
+        EXPECT_GE(canvas.blocks[1]->height, canvas.blocks[1]->inputs.size() * 20 + 29 + 28);
+    }
+    // The definition's own blocks are left as they were.
+    EXPECT_EQ(definition.blocks, (TBlockList{a, root}));
+    EXPECT_EQ(root->inputs[0]->connectedOutput, a->outputs[0]);
+}
+
+TEST_F(DesignerCanvas, toolTipsShowTheBlockTextAndNothingOverTheEmptyCanvas)
+{
+    Canvas view;
+    TShaderBlock* a = makeBlock(QStringLiteral("a"), 100, 100, {}, {});
+    a->annotation = QStringLiteral("Mixes the base colours");
+    view.add({a});
+    const auto tipAt = [&view](const QPoint& at) {
+        QHelpEvent help(QEvent::ToolTip, at, view.canvas->mapToGlobal(at));
+        QApplication::sendEvent(view.canvas.get(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(tipAt(QPoint(110, 105)), a->getToolTipText(QPoint(110, 105)));
+    EXPECT_FALSE(tipAt(QPoint(110, 105)).isEmpty());
+    EXPECT_TRUE(QToolTip::isVisible());
+    // An empty text hides the tip (after Qt's fade-out).
+    tipAt(QPoint(500, 500));
+    QTest::qWait(600);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 } // namespace
