@@ -7,6 +7,7 @@
 #include "oxinputbox.h"
 #include "oxmessagebox.h"
 #include "oxquestions.h"
+#include "shadercodegeneration.h"
 #include "standardparameters.h"
 #include "tmultitextdlg.h"
 #include "tparameterblock.h"
@@ -91,11 +92,6 @@ void copyInternalConnections(const TBlockList& originals, const TBlockList& copi
                 copies[h]->outputs[k]->connectInput(copies[i]->inputs[j]);
         }
     }
-}
-
-QString typeNameForMessages(qint32 type)
-{
-    return QLatin1String(type >= 0 && type < RslType::Count ? rslDeclarationTypeNames[type] : "?");
 }
 
 QPoint portCentre(const TShaderBlock* block, bool output, int index)
@@ -451,9 +447,8 @@ void TShaderEditorClient::finishLiveDrag()
         return;
     TShaderOutput* output = pressedOutput ? pressedOutput : target.output;
     TShaderInput* input = pressedInput ? pressedInput : target.input;
-    if (!output || !input || (pressedOutput && !target.input) || (pressedInput && !target.output))
-        return;
-    if (!canConnect(output, input))
+    // A drag from an output needs an input under the pointer, and the reverse.
+    if (!output || !input || !canConnect(output, input))
         return;
     if (input->connectedOutput)
         input->connectedOutput->disconnectInput(input);
@@ -958,7 +953,7 @@ void TShaderEditorClient::ioprops()
         return;
     bool accepted = false;
     const QString text = OxInputBox::getText(mainWidget(), QStringLiteral("Constant Input (%1)").arg(input->getName()),
-                                             QStringLiteral("Constant value (type: %1):").arg(typeNameForMessages(input->type)),
+                                             QStringLiteral("Constant value (type: %1):").arg(declarationTypeName(input->type)),
                                              input->constant, &accepted);
     if (!accepted)
         return;

@@ -8,6 +8,7 @@
 #include "vdshaderdef.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace canvastest {
 
@@ -33,7 +34,7 @@ Canvas::Canvas(qint32 definitionType)
     canvas = std::make_unique<TShaderEditorClient>(nullptr, editor.get());
     canvas->resize(800, 600);
     canvas->show();
-    QTest::qWaitForWindowExposed(canvas.get());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
 }
 
 Canvas::~Canvas()

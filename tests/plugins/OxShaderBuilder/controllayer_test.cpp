@@ -102,7 +102,7 @@ TEST(ControlLayer, setContentsPosCallsTheScrollHandlerWithTheFlagSetOnlyMeanwhil
 
     outline.resize(200, 120);
     outline.show();
-    QTest::qWaitForWindowExposed(&outline);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&outline));
     ASSERT_GT(outline.verticalScrollBar()->maximum(), 10);
 
     outline.setContentsPos(0, 8); // without handler: moves, calls nothing
