@@ -432,12 +432,17 @@ void TShaderEditorClient::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     mode = 0;
-    pressedBlock = nullptr;
-    pressedInput = nullptr;
-    pressedOutput = nullptr;
+    forgetPressed();
     if (owner)
         owner->updateScrollRanges();
     update();
+}
+
+void TShaderEditorClient::forgetPressed()
+{
+    pressedBlock = nullptr;
+    pressedInput = nullptr;
+    pressedOutput = nullptr;
 }
 
 void TShaderEditorClient::finishLiveDrag()
@@ -768,7 +773,7 @@ void TShaderEditorClient::removeBlock()
         return;
     blocks.removeOne(block);
     selection.removeOne(block);
-    pressedBlock = nullptr;
+    forgetPressed();
     delete block;
     modified = true;
     update();
@@ -783,7 +788,7 @@ void TShaderEditorClient::removeBlocks()
             QStringLiteral("This will delete the selected block(s) and remove all active connections. Are you sure?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::No)
         return;
-    pressedBlock = nullptr;
+    forgetPressed();
     for (TShaderBlock* block : TBlockList(selection)) {
         const QString refusal =
             protectedBlockText(block, "You cannot delete the parameter block!", "You cannot delete the default output block!");

@@ -161,6 +161,8 @@ private:
     // shown when the operation may not take it alone; empty for other blocks.
     QString protectedBlockText(const TShaderBlock* block, const char* parameterText, const char* rootText) const;
     void setPasses(qint32 passes);
+    // Clears the pressed block and ports, which a deletion may have destroyed.
+    void forgetPressed();
     void finishLiveDrag();
     void runBlockDialog(const std::function<bool(TShaderBlock*, QWidget*)>& dialog);
     void paintLiveWire(QPainter& painter);
