@@ -290,4 +290,28 @@ TEST_F(CanvasMenu, theOutputSubmenuListsOnlyMissingSubOutputsOfSurfaces)
     }
 }
 
+TEST_F(CanvasMenu, aLightsMainRootCannotBeRemovedButASecondRootCan)
+{
+    Canvas view(VDShaderDef::Light);
+    auto* light = new TRootBlock(QStringLiteral("Test"), QStringLiteral("Test"), 100, 30, RootKind::Light);
+    auto* surface = new TRootBlock(QStringLiteral("Other"), QStringLiteral("Other"), 400, 30, RootKind::Surface);
+    light->passes = PassFlag::Beauty | PassFlag::Shadow;
+    surface->passes = 0;
+    view.add({light, surface});
+    const QStringList tail{"New Block>", "-", "Zoom In", "Zoom Out", "Zoom Normal", "-", "Setup Colors..."};
+    const QStringList passes{"-", "[ ] Active in Beauty Pass only", "[x] Active in Beauty and Shadow Passes",
+                             "[ ] Active in Shadow Pass only"};
+    const struct {
+        TRootBlock* root;
+        QStringList expected;
+    } cases[] = {{light, passes + QStringList{"-", "Annotate Block...", "-", "-"} + tail},
+                 {surface, QStringList(passes).replaceInStrings("[x]", "[ ]") +
+                               QStringList{"-", "Annotate Block...", "-", "Remove Block", "-"} + tail}};
+    for (const auto& c : cases) {
+        const QPoint at(c.root->x + 10, c.root->y + 5);
+        view.canvas->prepareContextMenu(at, view.canvas->mapToGlobal(at));
+        EXPECT_EQ(describe(view.canvas->contextMenuEntries()), c.expected) << c.root->rootKind;
+    }
+}
+
 } // namespace

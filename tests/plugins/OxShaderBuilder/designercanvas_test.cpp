@@ -163,6 +163,14 @@ TEST_F(DesignerCanvas, theConnectionTestRefusesLoopsDoublesAndTheSameBlock)
     for (const auto& test : cases)
         EXPECT_EQ(view.canvas->canConnect(test.output, test.input), test.accepted) << test.what;
 
+    // Every type may feed a variant input.
+    for (qint32 type = RslType::Float; type < RslType::Count; ++type) {
+        TShaderBlock* from = makeBlock(QStringLiteral("from"), 40, 300, {}, {type});
+        TShaderBlock* to = makeBlock(QStringLiteral("to"), 300, 300, {RslType::Variant}, {});
+        view.add({from, to});
+        EXPECT_TRUE(view.canvas->canConnect(from->outputs[0], to->inputs[0])) << rslTypeName(type);
+    }
+
     // A longer loop, closed once a -> c exists: c -> a is refused.
     a->outputs[1]->connectInput(c->inputs[0]);
     EXPECT_FALSE(view.canvas->canConnect(c->outputs[0], a->inputs[1]));
