@@ -22,6 +22,7 @@
 #include "fasimage.h"
 #include "faslibrary.h"
 #include "faslight.h"
+#include "fasparsercontext.h"
 #include "fasmaterial.h"
 #include "fasphysicsmaterial.h"
 #include "fasphysicsmodel.h"
@@ -93,7 +94,8 @@ bool FASImportDocument::BeginElement(const char* name, const char** attributes)
     const char* version = FindAttribute(attributes, "version");
     m_document->SetVersion(FUVersion(version != nullptr ? version : "1.4.1"));
     if (std::strcmp(name, "COLLADA") != 0) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::UNKNOWN_ELEMENT_PARSING, GetLineNumber());
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::UNKNOWN_ELEMENT_PARSING, GetLineNumber(),
+                       GetParserContext()->GetColumnNumber(), std::string("the root element is <") + name + ">, not <COLLADA>");
         return false;
     }
     return true;
