@@ -57,7 +57,8 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
         // What failed (no space, no folder, no permission) goes to the export's report.
         const QString reason = QString::fromUtf8(d.document->GetLastError());
         OxFileIO::error(reason);
-        showExporterError(QCoreApplication::translate("OxOXACOLLADAExporter", "The file %1 cannot be saved: %2.").arg(filename, reason));
+        showExporterError(
+            QCoreApplication::translate("OxOXACOLLADAExporter", "The file %1 cannot be saved: %2.").arg(filename, reason));
         return false;
     }
     return true;
