@@ -9,9 +9,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <zlib.h>
 
 namespace {
 
@@ -88,6 +90,41 @@ TEST_F(SceneFileDamage, flippedBitsAreRefused)
         const char* expected = at < 8 ? "not a scene file" : at < 12 ? "version" : "damaged";
         expectRefused(bytes, expected);
     }
+}
+
+// Files of the first version carry zlib's CRC-32 where later ones carry
+// CRC-32C: they still open, damage in them is still refused, and neither
+// kind passes for the other.
+TEST_F(SceneFileDamage, firstVersionFilesWithTheirOwnChecksumStillLoad)
+{
+    const int body = OxSceneFileFormat::kHeaderSize;
+    auto withChecksum = [body](QByteArray bytes, quint32 version, bool zlibCrc) {
+        qToLittleEndian<quint32>(version, bytes.data() + 8);
+        if (zlibCrc)
+            qToLittleEndian(
+                quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body), size_t(bytes.size() - body))),
+                bytes.data() + body - 4);
+        return bytes;
+    };
+    ASSERT_EQ(qFromLittleEndian<quint32>(m_bytes.constData() + 8), OxSceneFileFormat::kVersion);
+    ASSERT_EQ(oxScene->loadScene(m_path), OxScene::Ok) << oxScene->getLastError().toStdString();
+    const QString current = oxtest::dumpScene(*oxScene);
+    oxScene->clear();
+
+    const QByteArray old = withChecksum(m_bytes, 1, true);
+    ASSERT_EQ(oxScene->loadScene(write(old)), OxScene::Ok) << oxScene->getLastError().toStdString();
+    EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), current.toStdString());
+    oxScene->clear();
+    auto* keep = new OxNode(QStringLiteral("keep"));
+    keep->getXPosControl()->setValue(3.0f);
+    oxScene->addNode(keep);
+    oxScene->selectNode(keep);
+
+    QByteArray damaged = old;
+    damaged[damaged.size() / 2] = char(damaged.at(damaged.size() / 2) ^ 0x20);
+    expectRefused(damaged, "damaged (checksum mismatch)");
+    expectRefused(withChecksum(m_bytes, OxSceneFileFormat::kVersion, true), "damaged (checksum mismatch)");
+    expectRefused(withChecksum(m_bytes, 1, false), "damaged (checksum mismatch)");
 }
 
 TEST_F(SceneFileDamage, objectsOfTheWrongClassAreRefused)
