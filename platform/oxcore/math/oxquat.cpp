@@ -45,11 +45,21 @@ void OxQuat::setValue(const OxVec3& axis, float radians)
 
 void OxQuat::setValue(OxRotationOrder order, const OxVec3& radians)
 {
+    // A turn by nothing leaves the product as it is, and the first turn is
+    // the product so far: both are exact, and posing spends much time here.
     makeIdentity();
+    bool first = true;
     for (int step = 0; step < 3; ++step) {
-        OxVec3 axis;
-        axis[order.getAxis(step)] = 1.0f;
-        *this *= OxQuat(axis, radians[order.getAxis(step)]);
+        const int axis = order.getAxis(step);
+        if (radians[axis] == 0.0f)
+            continue;
+        const float half = radians[axis] * 0.5f;
+        const float cosine = std::cos(half);
+        OxVec3 sine;
+        sine[axis] = std::sin(half);
+        const OxQuat turn(sine.x, sine.y, sine.z, cosine);
+        *this = first ? turn : *this * turn;
+        first = false;
     }
 }
 

@@ -41,9 +41,24 @@ public:
     Q_INVOKABLE void setNegLeftBulge(float value) { m_bulges[2] = value; }
     Q_INVOKABLE void setNegRightBulge(float value) { m_bulges[3] = value; }
 
-    // The bulge's offset, in rest space, of the vertex at `p` taking `share`
-    // of a bend by `degrees` about the joint of `bone`.
-    OxVec3 bulgeOffset(const OxNode& bone, const OxVec3& p, float share, float degrees) const;
+    // Where a vertex lies in the bend plane: on which side of the bone, the
+    // cosine and sine (not negative) of its angle from the bone's direction,
+    // its distance from the bone and the unit direction away from it. Not
+    // valid on the axis, nor when the bone runs along the axis.
+    struct Placement {
+        bool valid = false;
+        bool positive = true;
+        float cosine = 1.0f;
+        float sine = 0.0f;
+        float distance = 0.0f;
+        OxVec3 outward;
+    };
+    static Placement place(const ZoneFrame& frame, const OxVec3& p);
+    // The share the angles give a placed vertex.
+    float placementWeight(const Placement& place) const;
+    // The bulge's offset, in rest space, of a placed vertex taking `share` of
+    // a bend by `degrees`.
+    OxVec3 bulgeOffset(const Placement& place, float share, float degrees) const;
 
     void save(OxOutFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
@@ -52,10 +67,15 @@ public:
     static constexpr float kBulgeUnit = 243.84f;
 
 protected:
-    float zoneWeight(const OxNode& bone, const OxVec3& p) const override;
+    float zoneWeight(const ZoneFrame& frame, const OxVec3& p) const override { return placementWeight(place(frame, p)); }
 
 private:
+    void updateLimitCosines();
+
     float m_angles[4] = {0, 0, 0, 0};
+    // The cosines of the angles' sizes, -2 for 180 degrees and more: they
+    // decide whether a vertex lies outside a ramp without its angle.
+    float m_limitCosines[4] = {1, 1, 1, 1};
     float m_bulges[4] = {0, 0, 0, 0};
     bool m_applyAngles = false;
     bool m_applyBulges = false;
