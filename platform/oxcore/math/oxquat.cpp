@@ -23,6 +23,16 @@ OxMatrix3 oxQuatRotationPart(const OxMatrix4& m)
     return result;
 }
 
+// The Hamilton product then ⊗ first: rotating by `first`, then by `then`.
+// File-local, so that setValue's calls are inlined.
+OxQuat oxQuatProduct(const OxQuat& first, const OxQuat& then)
+{
+    const OxQuat& a = then;
+    const OxQuat& b = first;
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
 } // namespace
 
 void OxQuat::setValue(float xValue, float yValue, float zValue, float wValue, bool normalizeAfter)
@@ -58,7 +68,7 @@ void OxQuat::setValue(OxRotationOrder order, const OxVec3& radians)
         OxVec3 sine;
         sine[axis] = std::sin(half);
         const OxQuat turn(sine.x, sine.y, sine.z, cosine);
-        *this = first ? turn : *this * turn;
+        *this = first ? turn : oxQuatProduct(*this, turn);
         first = false;
     }
 }
@@ -169,11 +179,7 @@ OxQuat OxQuat::inverse() const
 
 OxQuat OxQuat::operator*(const OxQuat& then) const
 {
-    // Hamilton product then ⊗ this: rotating by `this` first.
-    const OxQuat& a = then;
-    const OxQuat& b = *this;
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return oxQuatProduct(*this, then);
 }
 
 bool OxQuat::equals(const OxQuat& q, float tolerance) const
