@@ -1,5 +1,8 @@
 #include "oxfloatproperty.h"
+#include "oxinfile.h"
+#include "oxmorphdeltas.h"
 #include "oxnode.h"
+#include "oxoutfile.h"
 #include "oxreaderfailures.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"
@@ -196,5 +199,40 @@ TEST_F(SceneFileDamage, contentDamageBehindAValidChecksumNeverCrashes)
             oxScene->addNode(keep);
             oxScene->selectNode(keep);
         }
+    }
+}
+
+// Saved morph lists are ascending as a rule and are checked in one pass;
+// lists in another order by a sorted copy. Either way a vertex listed twice
+// refuses the file, and the order of a list that loads is kept.
+TEST(SceneFileMorphs, listsInAnyOrderLoadAndRepeatsAreRefused)
+{
+    struct Case {
+        const char* what;
+        QVector<int> vertices;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"ascending", {0, 2, 3, 9}, true},
+        {"in another order", {3, 0, 9, 2}, true},
+        {"a repeat next to itself", {0, 2, 2, 3}, false},
+        {"a repeat apart", {2, 0, 3, 2}, false},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("morph.kys"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OxMorphDeltas saved(QStringLiteral("smile"), 10);
+        for (int vertex : c.vertices)
+            ASSERT_GE(saved.addDelta(vertex, OxVec3(float(vertex), 0, 1), false), 0);
+        ASSERT_TRUE(OxOutFile(path).save(&saved));
+        OxMorphDeltas loaded;
+        OxInFile file(path);
+        EXPECT_EQ(file.load(&loaded), c.loads) << file.getError().toStdString();
+        if (c.loads)
+            EXPECT_EQ(loaded.getVertexIndices(), c.vertices);
+        else
+            EXPECT_TRUE(file.getError().endsWith(QStringLiteral("Morph smile lists a vertex twice")))
+                << file.getError().toStdString();
     }
 }
