@@ -33,7 +33,9 @@ public:
     void resume();
 
     bool isActive() const { return m_depth.load() > 0; }
-    bool isCancelled() const { return m_cancelled.load(); }
+    // A cancel belongs to the operation it cancelled: once that has finished,
+    // work outside any operation (an import after a cancelled render) is not cancelled.
+    bool isCancelled() const { return isActive() && m_cancelled.load(); }
     bool isPaused() const { return m_paused.load() > 0; }
     Snapshot snapshot() const;
 

@@ -89,6 +89,7 @@ TEST_F(Progress, cancelNeedsPermissionAndNestedOperationsReportThroughTheOuterOn
     oxApp->finishProgress();
     EXPECT_FALSE(oxApp->progressIsActive());
     EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(oxApp->progressIsCancelled()) << "what runs after a cancelled operation is not cancelled";
 
     // An operation without a step count takes the count of the first inner one that has one.
     oxApp->startProgress(QStringLiteral("Rendering"), 0, true);
