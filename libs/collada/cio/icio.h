@@ -194,6 +194,7 @@ class OXACOLLADA_EXPORT ICioPolygons : public virtual ICioDom {
     virtual void ReleasePolygons() = 0;
     virtual ICioGeometry* GetGeometry() = 0;
     virtual unsigned long SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons) = 0;
+    virtual int GetPolygonCorners(int index, const int** corners) = 0;
 };
 
 class OXACOLLADA_EXPORT ICioLines : public virtual ICioDom {
