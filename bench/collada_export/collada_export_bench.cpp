@@ -32,7 +32,10 @@ namespace {
 
 constexpr int kSquares = 708; // 708 x 708 x 2 = 1,002,528 triangles
 constexpr int kMaterials = 5;
-constexpr int kFigureRuns = 5; // the figure is small: the median of several writes
+// Each write is timed as the median of several, so that none pays alone for
+// the process's first use of its memory; the figure is small: more there.
+constexpr int kPropRuns = 3;
+constexpr int kFigureRuns = 5;
 
 const char* const kFigurePath = NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2";
 const char* const kFigureGeometryPath = NUVORA_SOURCE_DIR "/examples/sample/Runtime/Geometries/sample/blockman.obj";
@@ -89,14 +92,14 @@ bool writeGridObj(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
-// The seconds our archive takes to write the document of the file `path` to `copy`.
-double writeDocument(const QString& path, const QString& copy)
+// The median seconds our archive takes to write the document of the file `path` to `copy`.
+double writeDocument(const QString& path, const QString& copy, int runs)
 {
     FArchiveSAX archive;
     FCDocument document;
     if (!archive.ImportFile(path.toUtf8().constData(), &document))
         return -1.0;
-    return seconds([&] { return archive.ExportFile(copy.toUtf8().constData(), &document); });
+    return medianSeconds(runs, [&] { return archive.ExportFile(copy.toUtf8().constData(), &document); });
 }
 
 // The median seconds assimp takes to write the OBJ file `obj`, read with its
@@ -129,15 +132,16 @@ bool benchProp(const QTemporaryDir& folder)
     std::printf("prop: %d triangles, %d materials\n", kSquares * kSquares * 2, kMaterials);
     const QString path = folder.filePath(QStringLiteral("prop.dae"));
     OxBenchColladaProp::addToScene(OxBenchColladaProp::gridShape(kSquares, kMaterials));
-    const double ours = seconds([&path] { return OxBenchColladaProp::exportGenericProfile(path) == 0; });
+    const double ours = medianSeconds(kPropRuns, [&path] { return OxBenchColladaProp::exportGenericProfile(path) == 0; });
     oxScene->clear();
     if (ours < 0) {
         std::fprintf(stderr, "our exporter failed on the prop\n");
         return false;
     }
     const QString obj = folder.filePath(QStringLiteral("prop.obj"));
-    const double theirs = writeGridObj(obj) ? writeAssimp(obj, folder.filePath(QStringLiteral("prop-assimp.dae")), 1) : -1.0;
-    const double document = writeDocument(path, folder.filePath(QStringLiteral("prop-document.dae")));
+    const double theirs =
+        writeGridObj(obj) ? writeAssimp(obj, folder.filePath(QStringLiteral("prop-assimp.dae")), kPropRuns) : -1.0;
+    const double document = writeDocument(path, folder.filePath(QStringLiteral("prop-document.dae")), kPropRuns);
     if (theirs < 0 || document < 0) {
         std::fprintf(stderr, "the prop's reference writes failed\n");
         return false;
@@ -171,7 +175,7 @@ bool benchFigure(const QTemporaryDir& folder)
     }
     const double theirs =
         writeAssimp(QString::fromUtf8(kFigureGeometryPath), folder.filePath(QStringLiteral("figure-assimp.dae")), kFigureRuns);
-    const double document = writeDocument(path, folder.filePath(QStringLiteral("figure-document.dae")));
+    const double document = writeDocument(path, folder.filePath(QStringLiteral("figure-document.dae")), kFigureRuns);
     if (theirs < 0 || document < 0) {
         std::fprintf(stderr, "the figure's reference writes failed\n");
         return false;
