@@ -4,10 +4,9 @@
 #include "ciovectormath.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -30,24 +29,9 @@ void cioAverageNormals(float* a, float* b)
     std::copy(average, average + 3, b);
 }
 
-// A vertex of a bone in a grid of cells two tolerances wide: vertices within
-// the tolerance of each other lie in the same or neighbouring cells.
-struct CioGridVertex {
-    std::array<std::int64_t, 3> cell;
-    int index;
-    bool operator<(const CioGridVertex& other) const { return cell != other.cell ? cell < other.cell : index < other.index; }
-};
-
-// False for a position too far out for a cell (or not finite).
-bool cioCellOf(const float* position, double cellSize, std::array<std::int64_t, 3>& cell)
+bool cioIsFinite(const float* position)
 {
-    for (int axis = 0; axis < 3; ++axis) {
-        const double c = std::floor(double(position[axis]) / cellSize);
-        if (!(std::fabs(c) < 1e15))
-            return false;
-        cell[std::size_t(axis)] = std::int64_t(c);
-    }
-    return true;
+    return std::isfinite(position[0]) && std::isfinite(position[1]) && std::isfinite(position[2]);
 }
 
 } // namespace
@@ -71,22 +55,11 @@ void CioSeamWeld::AddPair(ICioBoneAccumulator* bone, ICioBoneAccumulator* partne
 {
     const int boneCount = cioKnownVertexCount(bone);
     const int partnerCount = cioKnownVertexCount(partner);
-    const float* bonePositions = bone->GetVertexPositions();
-    const float* partnerPositions = partner->GetVertexPositions();
     // No vertex lies strictly within a tolerance that is not positive.
     if (boneCount < 1 || partnerCount < 1 || !(m_tolerance > 0.0f))
         return;
-    std::vector<int> firstMatches(std::size_t(partnerCount), -1);
-    if (!findFirstMatches(bonePositions, boneCount, partnerPositions, partnerCount, firstMatches)) {
-        // Far out positions or a tolerance without end: every bone vertex is a candidate.
-        std::fill(firstMatches.begin(), firstMatches.end(), -1);
-        for (int d = 0; d < partnerCount; ++d) {
-            for (int i = 0; i < boneCount && firstMatches[std::size_t(d)] < 0; ++i) {
-                if (isWithinTolerance(bonePositions + 3 * i, partnerPositions + 3 * d))
-                    firstMatches[std::size_t(d)] = i;
-            }
-        }
-    }
+    const std::vector<int> firstMatches =
+        findFirstMatches(bone->GetVertexPositions(), boneCount, partner->GetVertexPositions(), partnerCount);
     for (int d = 0; d < partnerCount; ++d) {
         const int first = firstMatches[std::size_t(d)];
         if (first < 0)
@@ -101,52 +74,36 @@ void CioSeamWeld::AddPair(ICioBoneAccumulator* bone, ICioBoneAccumulator* partne
 }
 
 // The first bone vertex within the tolerance of each partner vertex (-1 for
-// none), found through a grid of the bone's vertices; false, nothing found,
-// when a position is too far out for the grid or the tolerance has no end.
-bool CioSeamWeld::findFirstMatches(const float* bonePositions, int boneCount, const float* partnerPositions, int partnerCount,
-                                   std::vector<int>& firstMatches) const
+// none). The bone's vertices sorted along x: only those in a window twice the
+// tolerance wide around the partner vertex's x can be within it. A vertex
+// that is not finite is within no tolerance.
+std::vector<int> CioSeamWeld::findFirstMatches(const float* bonePositions, int boneCount, const float* partnerPositions,
+                                               int partnerCount) const
 {
-    const double cellSize = 2.0 * double(m_tolerance);
-    if (!std::isfinite(cellSize))
-        return false;
-    std::vector<CioGridVertex> grid;
-    grid.reserve(std::size_t(boneCount));
+    std::vector<std::pair<float, int>> alongX;
+    alongX.reserve(std::size_t(boneCount));
     for (int i = 0; i < boneCount; ++i) {
-        CioGridVertex vertex{{}, i};
-        if (cioCellOf(bonePositions + 3 * i, cellSize, vertex.cell))
-            grid.push_back(vertex);
-        else if (std::isfinite(bonePositions[3 * i]) && std::isfinite(bonePositions[3 * i + 1]) &&
-                 std::isfinite(bonePositions[3 * i + 2]))
-            return false; // a vertex that is not finite matches nothing
+        if (cioIsFinite(bonePositions + 3 * i))
+            alongX.emplace_back(bonePositions[3 * i], i);
     }
-    std::sort(grid.begin(), grid.end());
+    std::sort(alongX.begin(), alongX.end());
+    const double reach = 2.0 * double(m_tolerance);
+    std::vector<int> firstMatches(std::size_t(partnerCount), -1);
     for (int d = 0; d < partnerCount; ++d) {
         const float* position = partnerPositions + 3 * d;
-        std::array<std::int64_t, 3> cell;
-        if (!cioCellOf(position, cellSize, cell)) {
-            if (std::isfinite(position[0]) && std::isfinite(position[1]) && std::isfinite(position[2]))
-                return false;
+        if (!cioIsFinite(position))
             continue;
-        }
+        const double x = double(position[0]);
+        auto it = std::lower_bound(alongX.begin(), alongX.end(), x - reach,
+                                   [](const std::pair<float, int>& vertex, double low) { return double(vertex.first) < low; });
         int first = -1;
-        for (std::int64_t x = cell[0] - 1; x <= cell[0] + 1; ++x) {
-            for (std::int64_t y = cell[1] - 1; y <= cell[1] + 1; ++y) {
-                for (std::int64_t z = cell[2] - 1; z <= cell[2] + 1; ++z) {
-                    // The cell's vertices in index order: the first within the tolerance is its best.
-                    const CioGridVertex start{{x, y, z}, -1};
-                    for (auto it = std::lower_bound(grid.begin(), grid.end(), start);
-                         it != grid.end() && it->cell == start.cell && (first < 0 || it->index < first); ++it) {
-                        if (isWithinTolerance(bonePositions + 3 * it->index, position)) {
-                            first = it->index;
-                            break;
-                        }
-                    }
-                }
-            }
+        for (; it != alongX.end() && double(it->first) <= x + reach; ++it) {
+            if ((first < 0 || it->second < first) && isWithinTolerance(bonePositions + 3 * it->second, position))
+                first = it->second;
         }
         firstMatches[std::size_t(d)] = first;
     }
-    return true;
+    return firstMatches;
 }
 
 void CioSeamWeld::Apply(ICioGeometryAccumulator* geometry) const
