@@ -1166,7 +1166,7 @@ public:
         if (std::int64_t(m_count) + n > m_capacity) {
             // Elements from this array's own block have moved with it.
             const std::less<const T*> before;
-            const bool own = m_elements && !before(elements, m_elements) && before(elements, m_elements + m_count);
+            const bool own = m_elements && !before(elements, m_elements) && before(elements, m_elements + m_capacity);
             const std::ptrdiff_t offset = own ? elements - m_elements : 0;
             delete[] reallocate(growthForAdding(n), true);
             if (own)
