@@ -1,148 +1,187 @@
 // Writes a generated prop, a grid of 1 M triangles with UVs in 5 material
-// bands, with our COLLADA exporter (generic profile) and the same mesh with
-// assimp's COLLADA exporter, and prints both times and their ratio.
+// bands, with our COLLADA exporter (generic profile), and the same mesh read
+// from an OBJ file with assimp's COLLADA exporter; prints both times and their
+// ratio, then the time our archive takes to write the document of our file
+// alone (what the export costs beyond its own write). Then the same for the
+// sample figure of the examples against assimp writing the figure's OBJ.
 
+#include "farchivesax.h"
+#include "fcdocument.h"
+#include "oxapp.h"
 #include "oxbenchapp.h"
 #include "oxbenchcolladaprop.h"
-#include "oxdefaultmaterial.h"
-#include "oxmap.h"
+#include "oximportmgr.h"
 #include "oxpolyshape.h"
 #include "oxscene.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <assimp/Exporter.hpp>
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
 #include <assimp/scene.h>
 #include <cstdio>
-#include <memory>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int kSquares = 708; // 708 x 708 x 2 = 1,002,528 triangles
 constexpr int kMaterials = 5;
+// Each write is timed as the median of several, so that none pays alone for
+// the process's first use of its memory; the figure is small: more there.
+constexpr int kPropRuns = 3;
+constexpr int kFigureRuns = 5;
 
-int vertexIndex(int x, int y)
-{
-    return y * (kSquares + 1) + x;
-}
+const char* const kFigurePath = NUVORA_SOURCE_DIR "/examples/sample/Runtime/Libraries/Character/sample/Blockman.cr2";
+const char* const kFigureGeometryPath = NUVORA_SOURCE_DIR "/examples/sample/Runtime/Geometries/sample/blockman.obj";
 
-int bandOf(int y)
+// The seconds `job` takes; negative when it fails.
+double seconds(const std::function<bool()>& job)
 {
-    return y * kMaterials / kSquares;
-}
-
-// The two triangles of each grid square, in the band's material.
-template <class Emit> void forEachTriangle(Emit emit)
-{
-    for (int y = 0; y < kSquares; ++y) {
-        for (int x = 0; x < kSquares; ++x) {
-            const int a = vertexIndex(x, y), b = vertexIndex(x + 1, y), c = vertexIndex(x + 1, y + 1), d = vertexIndex(x, y + 1);
-            emit(a, b, c, bandOf(y));
-            emit(a, c, d, bandOf(y));
-        }
-    }
-}
-
-OxPolyMesh* gridMesh()
-{
-    auto* mesh = new OxPolyMesh;
-    const int count = (kSquares + 1) * (kSquares + 1);
-    mesh->setVertexArray(count);
-    auto* uvs = new OxMap(OxMap::Pnt2Map);
-    uvs->setNumValues(count);
-    for (int y = 0; y <= kSquares; ++y) {
-        for (int x = 0; x <= kSquares; ++x) {
-            mesh->getVerticesPtr()[vertexIndex(x, y)] = OxVec3(float(x), 0.0f, float(y));
-            uvs->getPnt2ArrayPtr()[vertexIndex(x, y)] = OxPnt2(float(x) / kSquares, float(y) / kSquares);
-        }
-    }
-    mesh->setUVList(uvs);
-    mesh->setNormalArray(1);
-    mesh->getNormalsPtr()[0] = OxVec3(0, 1, 0);
-    std::vector<OxTriangle> tris;
-    tris.reserve(size_t(kSquares) * kSquares * 2);
-    forEachTriangle([&tris](int a, int b, int c, int material) {
-        OxTriangle t;
-        const int corners[3] = {a, b, c};
-        for (int i = 0; i < 3; ++i) {
-            t.vertex[i] = corners[i];
-            t.uv[i] = corners[i];
-            t.normal[i] = 0;
-        }
-        t.material = quint8(material);
-        tris.push_back(t);
-    });
-    mesh->takeFacets(std::move(tris), {});
-    return mesh;
-}
-
-double writeOurs(const QString& path)
-{
-    auto* shape = new OxPolyShape(QStringLiteral("grid"));
-    shape->setPolyMesh(gridMesh());
-    for (int i = 0; i < kMaterials; ++i) {
-        // The shape holds the material.
-        auto* material = new OxDefaultMaterial(QStringLiteral("band%1").arg(i));
-        material->setDiffuseColor(QColor::fromHsv(i * 60, 200, 200));
-        shape->addMaterial(material);
-    }
-    OxBenchColladaProp::addToScene(shape);
     QElapsedTimer timer;
     timer.start();
-    const unsigned int result = OxBenchColladaProp::exportGenericProfile(path);
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    return result == 0 ? seconds : -1.0;
+    const bool done = job();
+    const double elapsed = double(timer.nsecsElapsed()) / 1e9;
+    return done ? elapsed : -1.0;
 }
 
-// The same grid as assimp's scene: one mesh per material band.
-std::unique_ptr<aiScene> assimpScene()
+// The median of `runs` timings of `job`; negative when any run fails.
+double medianSeconds(int runs, const std::function<bool()>& job)
 {
-    std::vector<std::vector<unsigned int>> faces(kMaterials);
-    forEachTriangle([&faces](int a, int b, int c, int material) {
-        faces[size_t(material)].insert(faces[size_t(material)].end(), {unsigned(a), unsigned(b), unsigned(c)});
-    });
-    auto scene = std::make_unique<aiScene>();
-    scene->mRootNode = new aiNode("grid");
-    scene->mRootNode->mNumMeshes = kMaterials;
-    scene->mRootNode->mMeshes = new unsigned int[kMaterials];
-    scene->mNumMeshes = kMaterials;
-    scene->mMeshes = new aiMesh*[kMaterials];
-    scene->mNumMaterials = kMaterials;
-    scene->mMaterials = new aiMaterial*[kMaterials];
-    const unsigned int count = (kSquares + 1) * (kSquares + 1);
-    for (int m = 0; m < kMaterials; ++m) {
-        scene->mRootNode->mMeshes[m] = unsigned(m);
-        auto* material = new aiMaterial;
-        const aiString name(("band" + std::to_string(m)).c_str());
-        material->AddProperty(&name, AI_MATKEY_NAME);
-        scene->mMaterials[m] = material;
-        auto* mesh = new aiMesh;
-        mesh->mMaterialIndex = unsigned(m);
-        mesh->mPrimitiveTypes = aiPrimitiveType_TRIANGLE;
-        mesh->mNumVertices = count;
-        mesh->mVertices = new aiVector3D[count];
-        mesh->mNormals = new aiVector3D[count];
-        mesh->mTextureCoords[0] = new aiVector3D[count];
-        mesh->mNumUVComponents[0] = 2;
-        for (int y = 0; y <= kSquares; ++y) {
-            for (int x = 0; x <= kSquares; ++x) {
-                const int i = vertexIndex(x, y);
-                mesh->mVertices[i] = aiVector3D(float(x), 0.0f, float(y));
-                mesh->mNormals[i] = aiVector3D(0.0f, 1.0f, 0.0f);
-                mesh->mTextureCoords[0][i] = aiVector3D(float(x) / kSquares, float(y) / kSquares, 0.0f);
-            }
-        }
-        const std::vector<unsigned int>& corners = faces[size_t(m)];
-        mesh->mNumFaces = unsigned(corners.size() / 3);
-        mesh->mFaces = new aiFace[mesh->mNumFaces];
-        for (unsigned int f = 0; f < mesh->mNumFaces; ++f) {
-            mesh->mFaces[f].mNumIndices = 3;
-            mesh->mFaces[f].mIndices = new unsigned int[3]{corners[3 * f], corners[3 * f + 1], corners[3 * f + 2]};
-        }
-        scene->mMeshes[m] = mesh;
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        times.push_back(seconds(job));
+        if (times.back() < 0)
+            return -1.0;
     }
-    return scene;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The prop's grid (OxBenchColladaProp::gridShape) as an OBJ file.
+bool writeGridObj(const QString& path)
+{
+    std::string text;
+    char line[96];
+    auto add = [&](int length) { text.append(line, size_t(length)); };
+    for (int row = 0; row <= kSquares; ++row)
+        for (int column = 0; column <= kSquares; ++column)
+            add(std::snprintf(line, sizeof(line), "v %d %g 0\n", column, double(row) * 0.5));
+    for (int row = 0; row <= kSquares; ++row)
+        for (int column = 0; column <= kSquares; ++column)
+            add(std::snprintf(line, sizeof(line), "vt %g %g\n", double(column) / kSquares, double(row) / kSquares));
+    int band = -1;
+    for (int row = 0; row < kSquares; ++row) {
+        if (row * kMaterials / kSquares != band) {
+            band = row * kMaterials / kSquares;
+            add(std::snprintf(line, sizeof(line), "usemtl band%d\n", band));
+        }
+        for (int column = 0; column < kSquares; ++column) {
+            const int low = row * (kSquares + 1) + column + 1; // OBJ counts from 1
+            const int high = low + kSquares + 1;
+            add(std::snprintf(line, sizeof(line), "f %d/%d %d/%d %d/%d\n", low, low, low + 1, low + 1, high + 1, high + 1));
+            add(std::snprintf(line, sizeof(line), "f %d/%d %d/%d %d/%d\n", low, low, high + 1, high + 1, high, high));
+        }
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
+// The median seconds our archive takes to write the document of the file `path` to `copy`.
+double writeDocument(const QString& path, const QString& copy, int runs)
+{
+    FArchiveSAX archive;
+    FCDocument document;
+    if (!archive.ImportFile(path.toUtf8().constData(), &document))
+        return -1.0;
+    return medianSeconds(runs, [&] { return archive.ExportFile(copy.toUtf8().constData(), &document); });
+}
+
+// The median seconds assimp takes to write the OBJ file `obj`, read with its
+// vertices shared as in ours, to `path` as COLLADA.
+double writeAssimp(const QString& obj, const QString& path, int runs)
+{
+    Assimp::Importer reader;
+    const aiScene* scene = reader.ReadFile(obj.toStdString(), aiProcess_JoinIdenticalVertices);
+    if (!scene) {
+        std::fprintf(stderr, "assimp did not read %s: %s\n", qPrintable(obj), reader.GetErrorString());
+        return -1.0;
+    }
+    Assimp::Exporter exporter;
+    const double elapsed =
+        medianSeconds(runs, [&] { return exporter.Export(scene, "collada", path.toStdString()) == aiReturn_SUCCESS; });
+    if (elapsed < 0)
+        std::fprintf(stderr, "assimp did not write %s: %s\n", qPrintable(path), exporter.GetErrorString());
+    return elapsed;
+}
+
+// Prints our export's seconds against assimp's and against our document write.
+void report(const char* what, double ours, double theirs, double document)
+{
+    std::printf("%s write: ours %.4f s, assimp %.4f s, ours/assimp %.2f\n", what, ours, theirs, ours / theirs);
+    std::printf("%s document write: %.4f s, export/document write %.2f\n", what, document, ours / document);
+}
+
+bool benchProp(const QTemporaryDir& folder)
+{
+    std::printf("prop: %d triangles, %d materials\n", kSquares * kSquares * 2, kMaterials);
+    const QString path = folder.filePath(QStringLiteral("prop.dae"));
+    OxBenchColladaProp::addToScene(OxBenchColladaProp::gridShape(kSquares, kMaterials));
+    const double ours = medianSeconds(kPropRuns, [&path] { return OxBenchColladaProp::exportGenericProfile(path) == 0; });
+    oxScene->clear();
+    if (ours < 0) {
+        std::fprintf(stderr, "our exporter failed on the prop\n");
+        return false;
+    }
+    const QString obj = folder.filePath(QStringLiteral("prop.obj"));
+    const double theirs =
+        writeGridObj(obj) ? writeAssimp(obj, folder.filePath(QStringLiteral("prop-assimp.dae")), kPropRuns) : -1.0;
+    const double document = writeDocument(path, folder.filePath(QStringLiteral("prop-document.dae")), kPropRuns);
+    if (theirs < 0 || document < 0) {
+        std::fprintf(stderr, "the prop's reference writes failed\n");
+        return false;
+    }
+    report("prop", ours, theirs, document);
+    return true;
+}
+
+// The figure comes through the staged Poser importer: its plug-in cannot be
+// linked next to the exporter's.
+bool loadFigure(const QTemporaryDir& folder)
+{
+    const QString plugins = folder.filePath(QStringLiteral("plugins"));
+    const QString importer = QStringLiteral("/oxpz3importer.so");
+    return QDir().mkpath(plugins) && QFile::copy(QStringLiteral(NUVORA_PLUGIN_DIR) + importer, plugins + importer) &&
+           oxApp->loadPlugins(plugins) == 1 && oxApp->getImportMgr()->importFile(QString::fromUtf8(kFigurePath)) == 0;
+}
+
+bool benchFigure(const QTemporaryDir& folder)
+{
+    if (!loadFigure(folder)) {
+        std::fprintf(stderr, "the sample figure did not load\n");
+        return false;
+    }
+    const QString path = folder.filePath(QStringLiteral("figure.dae"));
+    const double ours = medianSeconds(kFigureRuns, [&path] { return OxBenchColladaProp::exportGenericProfile(path) == 0; });
+    oxScene->clear();
+    if (ours < 0) {
+        std::fprintf(stderr, "our exporter failed on the figure\n");
+        return false;
+    }
+    const double theirs =
+        writeAssimp(QString::fromUtf8(kFigureGeometryPath), folder.filePath(QStringLiteral("figure-assimp.dae")), kFigureRuns);
+    const double document = writeDocument(path, folder.filePath(QStringLiteral("figure-document.dae")), kFigureRuns);
+    if (theirs < 0 || document < 0) {
+        std::fprintf(stderr, "the figure's reference writes failed\n");
+        return false;
+    }
+    report("sample figure", ours, theirs, document);
+    return true;
 }
 
 } // namespace
@@ -151,25 +190,5 @@ int main(int argc, char** argv)
 {
     OxBenchApp app(argc, argv);
     QTemporaryDir folder;
-    std::printf("prop: %d triangles, %d materials\n", kSquares * kSquares * 2, kMaterials);
-
-    const double ours = writeOurs(folder.filePath(QStringLiteral("ours.dae")));
-    oxScene->clear();
-    if (ours < 0) {
-        std::fprintf(stderr, "our exporter failed\n");
-        return 1;
-    }
-
-    const std::unique_ptr<aiScene> scene = assimpScene();
-    Assimp::Exporter exporter;
-    QElapsedTimer timer;
-    timer.start();
-    const aiReturn written = exporter.Export(scene.get(), "collada", folder.filePath(QStringLiteral("assimp.dae")).toStdString());
-    const double theirs = double(timer.nsecsElapsed()) / 1e9;
-    if (written != aiReturn_SUCCESS) {
-        std::fprintf(stderr, "assimp did not write the prop: %s\n", exporter.GetErrorString());
-        return 1;
-    }
-    std::printf("write: ours %.3f s, assimp %.3f s, ours/assimp %.2f\n", ours, theirs, ours / theirs);
-    return 0;
+    return benchProp(folder) && benchFigure(folder) ? 0 : 1;
 }

@@ -6,9 +6,7 @@
 #include "oxbenchapp.h"
 #include "oxbenchcolladaprop.h"
 #include "oxcolladaimporter.h"
-#include "oxdefaultmaterial.h"
 #include "oxfileiosettings.h"
-#include "oxmap.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -27,44 +25,9 @@ namespace {
 constexpr int kSide = 708; // 708 x 708 squares of two triangles: 1,002,528 triangles
 constexpr int kBands = 4;
 
-OxPolyShape* gridShape()
-{
-    auto* mesh = new OxPolyMesh;
-    mesh->beginEdit(true);
-    mesh->setVertexArray((kSide + 1) * (kSide + 1));
-    auto* uvs = new OxMap(OxMap::Pnt2Map);
-    for (int row = 0; row <= kSide; ++row) {
-        for (int column = 0; column <= kSide; ++column) {
-            mesh->getVerticesPtr()[row * (kSide + 1) + column] = OxVec3(float(column), float(row) * 0.5f, 0.0f);
-            uvs->appendPnt2Value(OxPnt2(float(column) / kSide, float(row) / kSide));
-        }
-    }
-    mesh->setUVList(uvs);
-    for (int row = 0; row < kSide; ++row) {
-        mesh->activateMaterial(row * kBands / kSide);
-        for (int column = 0; column < kSide; ++column) {
-            const int low = row * (kSide + 1) + column;
-            const int high = low + kSide + 1;
-            const int triangles[2][3] = {{low, low + 1, high + 1}, {low, high + 1, high}};
-            for (const auto& corners : triangles) {
-                mesh->startFace();
-                for (int c = 0; c < 3; ++c)
-                    mesh->addFaceEdge(corners[c], corners[c]);
-                mesh->finishFace();
-            }
-        }
-    }
-    mesh->finishEdit();
-    auto* shape = new OxPolyShape(QStringLiteral("grid"));
-    shape->setPolyMesh(mesh);
-    for (int band = 0; band < kBands; ++band)
-        shape->addMaterial(new OxDefaultMaterial(QStringLiteral("band%1").arg(band)));
-    return shape;
-}
-
 bool writeFile(const QString& path)
 {
-    OxBenchColladaProp::addToScene(gridShape());
+    OxBenchColladaProp::addToScene(OxBenchColladaProp::gridShape(kSide, kBands));
     const bool written = OxBenchColladaProp::exportGenericProfile(path) == 0;
     oxScene->clear();
     return written;

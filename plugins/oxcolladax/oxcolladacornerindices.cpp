@@ -52,6 +52,7 @@ void OxColladaCornerIndices::addVertexNormals()
         addFacetNormal(positions, m_mesh.getPolyVerticesPtr() + polygon.first, polygon.count, normals);
     }
     m_firstVertexNormal = m_normalCount;
+    m_accumulator->ReserveNormals(m_normalCount + int(normals.size()));
     for (OxVec3& normal : normals) {
         normal.normalize();
         m_accumulator->AddNormal(normal.x, normal.y, normal.z);

@@ -63,7 +63,6 @@ OxPolyShape* OxColladaGeometryImport::createPolyShape(ICioGeometry* geometry, co
     ICioFloat3Source* positions = geometry ? geometry->GetPositions() : nullptr;
     if (!positions)
         return nullptr;
-    CioSmartPtr<ICioPolygon> slot(CioCreatePolygon());
     auto* shape = new OxPolyShape;
     auto* mesh = new OxPolyMesh;
     mesh->beginEdit(true);
@@ -88,12 +87,13 @@ OxPolyShape* OxColladaGeometryImport::createPolyShape(ICioGeometry* geometry, co
     if (uvs->getNumValues() < 1)
         uvs->appendPnt2Value(OxPnt2(0, 0));
     mesh->setUVList(uvs);
+    preSizeFacets(geometry, mesh);
     const int lists = geometry->GetPolygonsCount();
     for (int k = 0; k < lists; ++k) {
         ICioPolygons* list = geometry->GetPolygons(k);
         if (!list)
             continue;
-        importPolygons(list, shape, mesh, bindings, slot);
+        importPolygons(list, shape, mesh, bindings);
         list->ReleasePolygons();
     }
     mesh->finishEdit();
@@ -101,8 +101,28 @@ OxPolyShape* OxColladaGeometryImport::createPolyShape(ICioGeometry* geometry, co
     return shape;
 }
 
+// The triangles and quads of every list counted first, so that the mesh
+// grows once.
+void OxColladaGeometryImport::preSizeFacets(ICioGeometry* geometry, OxPolyMesh* mesh)
+{
+    int triangles = 0, quads = 0;
+    const int lists = geometry->GetPolygonsCount();
+    for (int k = 0; k < lists; ++k) {
+        ICioPolygons* list = geometry->GetPolygons(k);
+        const int faces = list ? list->GetPolygonCount() : 0;
+        for (int face = 0; face < faces; ++face) {
+            const int* corners = nullptr;
+            const int count = list->GetPolygonCorners(face, &corners);
+            triangles += count == 3;
+            quads += count == 4;
+        }
+    }
+    mesh->preSizeTris(mesh->getNumTris() + triangles);
+    mesh->preSizeQuads(mesh->getNumQuads() + quads);
+}
+
 void OxColladaGeometryImport::importPolygons(ICioPolygons* list, OxPolyShape* shape, OxPolyMesh* mesh,
-                                             const OxColladaMaterialBindings& bindings, CioSmartPtr<ICioPolygon>& slot)
+                                             const OxColladaMaterialBindings& bindings)
 {
     const QString symbol = OxColladaText::fromName(list->GetMaterial());
     mesh->activateMaterial(OxColladaMaterialImport(d).chooseMaterial(symbol, bindings, shape));
@@ -121,7 +141,7 @@ void OxColladaGeometryImport::importPolygons(ICioPolygons* list, OxPolyShape* sh
                 const int face = group->GetPolygon(j);
                 if (face < 0 || face >= faces)
                     continue;
-                addFace(list, face, mesh, slot);
+                addFace(list, face, mesh);
                 added[size_t(face)] = true;
             }
             mesh->deactivateFaceGroup(name);
@@ -129,21 +149,19 @@ void OxColladaGeometryImport::importPolygons(ICioPolygons* list, OxPolyShape* sh
     }
     for (int face = 0; face < faces; ++face) {
         if (!added[size_t(face)])
-            addFace(list, face, mesh, slot);
+            addFace(list, face, mesh);
     }
 }
 
-void OxColladaGeometryImport::addFace(ICioPolygons* list, int face, OxPolyMesh* mesh, CioSmartPtr<ICioPolygon>& slot)
+void OxColladaGeometryImport::addFace(ICioPolygons* list, int face, OxPolyMesh* mesh)
 {
-    if (list->GetPolygon(face, slot.Slot()) != CIO_OK || !slot)
+    const int* triples = nullptr;
+    const int corners = list->GetPolygonCorners(face, &triples);
+    if (corners < 0)
         return;
     mesh->startFace();
-    const int corners = slot->GetCornerCount();
-    for (int c = 0; c < corners; ++c) {
-        int position = 0, normal = 0, uv = 0;
-        slot->GetCorner(c, &position, &normal, &uv);
-        mesh->addFaceEdge(qMax(0, position), qMax(0, uv));
-    }
+    for (int c = 0; c < corners; ++c)
+        mesh->addFaceEdge(qMax(0, triples[3 * c]), qMax(0, triples[3 * c + 2]));
     // The mesh refuses corners beyond its vertices or UVs, and faces of too few or too many corners.
     if (!mesh->finishFace())
         ++d.refusedFaces;

@@ -21,8 +21,7 @@ public:
     OxPolyShape* createPolyShape(ICioGeometry* geometry, const OxColladaMaterialBindings& bindings);
     // Adds the list's faces to `mesh` (being edited) under the list's material:
     // each face group's faces under that group, then the ungrouped faces.
-    void importPolygons(ICioPolygons* list, OxPolyShape* shape, OxPolyMesh* mesh, const OxColladaMaterialBindings& bindings,
-                        CioSmartPtr<ICioPolygon>& slot);
+    void importPolygons(ICioPolygons* list, OxPolyShape* shape, OxPolyMesh* mesh, const OxColladaMaterialBindings& bindings);
     static void collectMaterialBindings(ICioGeometryInstance* instance, OxColladaMaterialBindings& bindings);
     static void collectMaterialBindings(ICioMorphInstance* instance, OxColladaMaterialBindings& bindings);
     static void collectMaterialBindings(ICioSkinInstance* instance, OxColladaMaterialBindings& bindings);
@@ -39,7 +38,8 @@ public:
     void shareMaterials(OxShape* current, OxShape* added);
 
 private:
-    void addFace(ICioPolygons* list, int face, OxPolyMesh* mesh, CioSmartPtr<ICioPolygon>& slot);
+    void preSizeFacets(ICioGeometry* geometry, OxPolyMesh* mesh);
+    void addFace(ICioPolygons* list, int face, OxPolyMesh* mesh);
     // A node of the class the node's extras name, else a plain node, holding `shape`.
     static OxNode* createShapeNode(ICioNode* node, OxShape* shape);
     OxShape* createAltShape(ICioUnknown* entry, bool subdivided, ICioMorph*& morph);

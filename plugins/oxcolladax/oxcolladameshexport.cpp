@@ -73,6 +73,7 @@ bool OxColladaMeshExport::exportPolyMesh(OxPolyMesh* mesh, OxShape* shape, ICioG
     QHash<int, int> groups;
     mapMaterialGroups(shape, accumulator, groups);
     OxColladaCornerIndices indices = writeVertices(mesh, accumulator);
+    accumulator->ReservePolygons(accumulator->GetPolygonCount() + mesh->getNumFacets());
     const OxTriangle* tris = mesh->getTrisPtr();
     for (int i = 0; i < mesh->getNumTris(); ++i)
         addFace(accumulator, indices, tris[i], 3, groupOf(groups, tris[i].material));
@@ -99,6 +100,7 @@ bool OxColladaMeshExport::exportSubDMesh(OxSubDMesh* mesh, OxShape* shape, ICioG
     QHash<int, int> groups;
     mapMaterialGroups(shape, accumulator, groups);
     OxColladaCornerIndices indices = writeVertices(mesh, accumulator);
+    accumulator->ReservePolygons(accumulator->GetPolygonCount() + int(mesh->getPatches().size()));
     for (const OxSubDPatch& patch : mesh->getPatches())
         addFace(accumulator, indices, patch, patch.vertex[2] == patch.vertex[3] ? 3 : 4, groupOf(groups, patch.material));
     return true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -26,6 +27,11 @@ void cioAverageNormals(float* a, float* b)
         CioNormalizeVector(average);
     std::copy(average, average + 3, a);
     std::copy(average, average + 3, b);
+}
+
+bool cioIsFinite(const float* position)
+{
+    return std::isfinite(position[0]) && std::isfinite(position[1]) && std::isfinite(position[2]);
 }
 
 } // namespace
@@ -49,21 +55,55 @@ void CioSeamWeld::AddPair(ICioBoneAccumulator* bone, ICioBoneAccumulator* partne
 {
     const int boneCount = cioKnownVertexCount(bone);
     const int partnerCount = cioKnownVertexCount(partner);
-    const float* bonePositions = bone->GetVertexPositions();
-    const float* partnerPositions = partner->GetVertexPositions();
+    // No vertex lies strictly within a tolerance that is not positive.
+    if (boneCount < 1 || partnerCount < 1 || !(m_tolerance > 0.0f))
+        return;
+    const std::vector<int> firstMatches =
+        findFirstMatches(bone->GetVertexPositions(), boneCount, partner->GetVertexPositions(), partnerCount);
     for (int d = 0; d < partnerCount; ++d) {
+        const int first = firstMatches[std::size_t(d)];
+        if (first < 0)
+            continue;
         const int target = partner->GetVertexIndex(d);
-        for (int i = 0; i < boneCount; ++i) {
-            if (!isWithinTolerance(bonePositions + 3 * i, partnerPositions + 3 * d))
-                continue;
-            const int welded = bone->GetVertexIndex(i);
-            if (isPosition(welded) && isPosition(target)) {
-                m_map[std::size_t(welded)] = target;
-                m_welded = true;
-            }
-            break;
+        const int welded = bone->GetVertexIndex(first);
+        if (isPosition(welded) && isPosition(target)) {
+            m_map[std::size_t(welded)] = target;
+            m_welded = true;
         }
     }
+}
+
+// The first bone vertex within the tolerance of each partner vertex (-1 for
+// none). The bone's vertices sorted along x: only those in a window twice the
+// tolerance wide around the partner vertex's x can be within it. A vertex
+// that is not finite is within no tolerance.
+std::vector<int> CioSeamWeld::findFirstMatches(const float* bonePositions, int boneCount, const float* partnerPositions,
+                                               int partnerCount) const
+{
+    std::vector<std::pair<float, int>> alongX;
+    alongX.reserve(std::size_t(boneCount));
+    for (int i = 0; i < boneCount; ++i) {
+        if (cioIsFinite(bonePositions + 3 * i))
+            alongX.emplace_back(bonePositions[3 * i], i);
+    }
+    std::sort(alongX.begin(), alongX.end());
+    const double reach = 2.0 * double(m_tolerance);
+    std::vector<int> firstMatches(std::size_t(partnerCount), -1);
+    for (int d = 0; d < partnerCount; ++d) {
+        const float* position = partnerPositions + 3 * d;
+        if (!cioIsFinite(position))
+            continue;
+        const double x = double(position[0]);
+        auto it = std::lower_bound(alongX.begin(), alongX.end(), x - reach,
+                                   [](const std::pair<float, int>& vertex, double low) { return double(vertex.first) < low; });
+        int first = -1;
+        for (; it != alongX.end() && double(it->first) <= x + reach; ++it) {
+            if ((first < 0 || it->second < first) && isWithinTolerance(bonePositions + 3 * it->second, position))
+                first = it->second;
+        }
+        firstMatches[std::size_t(d)] = first;
+    }
+    return firstMatches;
 }
 
 void CioSeamWeld::Apply(ICioGeometryAccumulator* geometry) const

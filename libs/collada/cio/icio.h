@@ -10,6 +10,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 class FCDENode;
 class FCDGeometryMesh;
@@ -192,6 +194,7 @@ class OXACOLLADA_EXPORT ICioPolygons : public virtual ICioDom {
     virtual void ReleasePolygons() = 0;
     virtual ICioGeometry* GetGeometry() = 0;
     virtual unsigned long SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons) = 0;
+    virtual int GetPolygonCorners(int index, const int** corners) = 0;
 };
 
 class OXACOLLADA_EXPORT ICioLines : public virtual ICioDom {
@@ -1068,6 +1071,8 @@ public:
     CioSmartPtr() = default;
     CioSmartPtr(T* object) : m_object(object) { addRef(); }
     CioSmartPtr(const CioSmartPtr& other) : m_object(other.m_object) { addRef(); }
+    // Moving passes the reference on without counting it again.
+    CioSmartPtr(CioSmartPtr&& other) noexcept : m_object(other.m_object) { other.m_object = nullptr; }
     ~CioSmartPtr() { release(); }
 
     CioSmartPtr& operator=(T* object)
@@ -1080,6 +1085,15 @@ public:
         return *this;
     }
     CioSmartPtr& operator=(const CioSmartPtr& other) { return *this = other.m_object; }
+    CioSmartPtr& operator=(CioSmartPtr&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            m_object = other.m_object;
+            other.m_object = nullptr;
+        }
+        return *this;
+    }
 
     T* Get() const { return m_object; }
     T* operator->() const { return m_object; }
@@ -1105,7 +1119,9 @@ private:
 
 // The library's growable array. Reading outside 0 .. count - 1 gives the
 // default element; freed slots are reset to it, so that removed objects do
-// not stay referenced unseen.
+// not stay referenced unseen. Adding grows the block by at least its growth
+// step and at least its capacity (so a long run of adds takes linear time);
+// elements move to a new block rather than being copied.
 template <class T> class TArray {
 public:
     explicit TArray(int growthStep = 8) : m_growthStep(growthStep < 1 ? 1 : growthStep) {}
@@ -1121,7 +1137,7 @@ public:
         if (n > m_count - first)
             n = m_count - first;
         for (int i = first + n; i < m_count; ++i)
-            m_elements[i - n] = m_elements[i];
+            m_elements[i - n] = std::move(m_elements[i]);
         resetSlots(m_count - n, m_count);
         m_count -= n;
     }
@@ -1140,37 +1156,42 @@ public:
 
     const T& operator[](int index) const { return index >= 0 && index < m_count ? m_elements[index] : m_defaultElement; }
 
-    void Add(const T& element)
+    void Add(const T& element) { Add(T(element)); } // the element may live in this array's block
+    void Add(T&& element)
     {
-        T copy(element); // the element may live in this array's block
-        if (m_count == m_capacity && !Grow(m_growthStep, true))
+        T added(std::move(element));
+        if (m_count == m_capacity && !Grow(growthForAdding(1), true))
             return;
-        m_elements[m_count++] = copy;
+        m_elements[m_count++] = std::move(added);
     }
 
     void AddRange(const T* elements, int n)
     {
         if (n < 1 || !elements)
             return;
-        T* oldBlock = nullptr;
-        if (std::int64_t(m_count) + n > m_capacity)
-            oldBlock = reallocate(n > m_growthStep ? n : m_growthStep, true);
-        // The old block is freed only now, since the elements may come from it.
+        if (std::int64_t(m_count) + n > m_capacity) {
+            // Elements from this array's own block have moved with it.
+            const std::less<const T*> before;
+            const bool own = m_elements && !before(elements, m_elements) && before(elements, m_elements + m_capacity);
+            const std::ptrdiff_t offset = own ? elements - m_elements : 0;
+            delete[] reallocate(growthForAdding(n), true);
+            if (own)
+                elements = m_elements + offset;
+        }
         for (int i = 0; i < n; ++i)
             m_elements[m_count + i] = elements[i];
         m_count += n;
-        delete[] oldBlock;
     }
 
     void InsertAt(int position, const T& element)
     {
         T copy(element);
         position = position < 0 ? 0 : (position > m_count ? m_count : position);
-        if (m_count == m_capacity && !Grow(m_growthStep, true))
+        if (m_count == m_capacity && !Grow(growthForAdding(1), true))
             return;
         for (int i = m_count; i > position; --i)
-            m_elements[i] = m_elements[i - 1];
-        m_elements[position] = copy;
+            m_elements[i] = std::move(m_elements[i - 1]);
+        m_elements[position] = std::move(copy);
         ++m_count;
     }
 
@@ -1217,6 +1238,14 @@ public:
 
 private:
     int growthFor(int n) const { return n - m_capacity > m_growthStep ? n - m_capacity : m_growthStep; }
+    // For n more elements: at least n, the growth step and the capacity (the
+    // capacity capped so that the block stays within 32 bits as long as it can).
+    int growthForAdding(int n) const
+    {
+        const int doubling = m_capacity < INT_MAX - m_capacity ? m_capacity : INT_MAX - m_capacity;
+        const int step = m_growthStep > doubling ? m_growthStep : doubling;
+        return n > step ? n : step;
+    }
 
     // Moves to a block of capacity + n elements and returns the old block,
     // which the caller frees. A size beyond 32 bits fails with bad_alloc.
@@ -1225,7 +1254,7 @@ private:
         const std::int64_t wanted = std::int64_t(m_capacity) + n;
         T* block = new T[wanted > INT_MAX ? SIZE_MAX / sizeof(T) : std::size_t(wanted)];
         for (int i = 0; keep && i < m_count; ++i)
-            block[i] = m_elements[i];
+            block[i] = std::move(m_elements[i]);
         T* oldBlock = m_elements;
         m_elements = block;
         m_capacity = int(wanted);

@@ -459,7 +459,7 @@ bool TGeometryAccumulator::writeSets(ICioGeometry* geometry)
         for (int group = 0; group < GetFacetGroupCount(); ++group)
             written.set->AddFacetGroup(GetFacetGroupName(group));
         setOfMaterial[material] = int(sets.size());
-        sets.push_back(written);
+        sets.push_back(std::move(written));
         usedNames.push_back(GetMaterialName(material));
     }
 

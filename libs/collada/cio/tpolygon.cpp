@@ -2,13 +2,7 @@
 
 #include "cioquerytable.h"
 
-struct TPolygon::Record {
-    int material = -1;
-    TArray<int> facetGroups{8};
-    TArray<int> corners{12}; // position, normal and UV index per corner
-};
-
-TPolygon::TPolygon() : m_record(new Record) {}
+TPolygon::TPolygon() = default;
 
 TPolygon::~TPolygon() = default;
 
@@ -31,26 +25,36 @@ unsigned long TPolygon::SetMaterial(int material)
 {
     if (material < 0)
         return CIO_E_NULL_POINTER;
-    m_record->material = material;
+    m_material = material;
     return CIO_OK;
 }
 
 unsigned long TPolygon::AddFacetGroup(int group)
 {
-    const TArray<int>& groups = m_record->facetGroups;
+    const TArray<int>& groups = m_facetGroups;
     for (int i = 0; i < groups.GetCount(); ++i) {
         if (groups[i] == group)
             return CIO_OK;
     }
-    m_record->facetGroups.Add(group);
+    m_facetGroups.Add(group);
     return CIO_OK;
 }
 
 int TPolygon::AddCorner(int position, int normal, int uv)
 {
-    const int corner = GetCornerCount();
-    const int indices[3] = {position, normal, uv};
-    m_record->corners.AddRange(indices, 3);
+    const int corner = m_cornerCount;
+    if (m_manyCorners.empty() && corner < 4) {
+        int* indices = m_fewCorners + 3 * corner;
+        indices[0] = position;
+        indices[1] = normal;
+        indices[2] = uv;
+    } else {
+        if (m_manyCorners.empty())
+            m_manyCorners.assign(m_fewCorners, m_fewCorners + 3 * corner);
+        m_manyCorners.insert(m_manyCorners.end(), {position, normal, uv});
+    }
+    ++m_cornerCount;
+    m_hasCornerData = true;
     return corner;
 }
 
@@ -58,7 +62,7 @@ unsigned long TPolygon::SetCorner(int corner, int position, int normal, int uv)
 {
     if (corner < 0 || corner >= GetCornerCount())
         return CIO_E_OUT_OF_RANGE;
-    int* indices = m_record->corners.GetData() + 3 * corner;
+    int* indices = corners() + 3 * corner;
     indices[0] = position;
     indices[1] = normal;
     indices[2] = uv;
@@ -67,9 +71,10 @@ unsigned long TPolygon::SetCorner(int corner, int position, int normal, int uv)
 
 void TPolygon::Clear()
 {
-    m_record->material = -1;
-    m_record->facetGroups.Clear();
-    m_record->corners.Clear();
+    m_material = -1;
+    m_facetGroups.Clear();
+    m_cornerCount = 0;
+    m_manyCorners.clear();
 }
 
 bool TPolygon::SplitTriangle(ICioPolygon** triangle)
@@ -90,41 +95,43 @@ bool TPolygon::SplitTriangle(ICioPolygon** triangle)
         (*triangle)->Release();
     *triangle = piece;
 
-    piece->SetMaterial(m_record->material);
+    piece->SetMaterial(m_material);
     for (int i = 0; i < GetFacetGroupCount(); ++i)
-        piece->AddFacetGroup(m_record->facetGroups[i]);
-    const int* corners = m_record->corners.GetData();
+        piece->AddFacetGroup(m_facetGroups[i]);
+    const int* indices = corners();
     for (int corner : {0, cornerCount - 2, cornerCount - 1})
-        piece->AddCorner(corners[3 * corner], corners[3 * corner + 1], corners[3 * corner + 2]);
-    m_record->corners.RemoveRange(3 * (cornerCount - 1), 3);
+        piece->AddCorner(indices[3 * corner], indices[3 * corner + 1], indices[3 * corner + 2]);
+    --m_cornerCount;
+    if (!m_manyCorners.empty())
+        m_manyCorners.resize(size_t(3 * m_cornerCount));
     return true;
 }
 
 int TPolygon::GetMaterial()
 {
-    return m_record->material;
+    return m_material;
 }
 
 int TPolygon::GetFacetGroupCount()
 {
-    return m_record->facetGroups.GetCount();
+    return m_facetGroups.GetCount();
 }
 
 int TPolygon::GetFacetGroup(int i)
 {
-    return i >= 0 && i < GetFacetGroupCount() ? m_record->facetGroups[i] : -1;
+    return i >= 0 && i < GetFacetGroupCount() ? m_facetGroups[i] : -1;
 }
 
 int TPolygon::GetCornerCount()
 {
-    return m_record->corners.GetCount() / 3;
+    return m_cornerCount;
 }
 
 unsigned long TPolygon::GetCorner(int corner, int* position, int* normal, int* uv)
 {
     if (corner < 0 || corner >= GetCornerCount())
         return CIO_E_OUT_OF_RANGE;
-    const int* indices = m_record->corners.GetData() + 3 * corner;
+    const int* indices = corners() + 3 * corner;
     if (position)
         *position = indices[0];
     if (normal)
@@ -136,10 +143,10 @@ unsigned long TPolygon::GetCorner(int corner, int* position, int* normal, int* u
 
 const int* TPolygon::GetCornerData()
 {
-    return m_record->corners.GetData();
+    return m_hasCornerData ? corners() : nullptr;
 }
 
 const int* TPolygon::GetFacetGroupData()
 {
-    return m_record->facetGroups.GetData();
+    return m_facetGroups.GetData();
 }

@@ -3,7 +3,7 @@
 #include "icio.h"
 #include "trefcounteditem.h"
 
-#include <memory>
+#include <vector>
 
 // One polygon of a mesh: per corner a position, normal and UV index, one
 // material index and the set of facet groups it belongs to.
@@ -33,6 +33,15 @@ public:
     const int* GetFacetGroupData() override;
 
 private:
-    struct Record;
-    std::unique_ptr<Record> m_record;
+    int* corners() { return m_manyCorners.empty() ? m_fewCorners : m_manyCorners.data(); }
+
+    int m_material = -1;
+    TArray<int> m_facetGroups{8};
+    // Position, normal and UV index per corner: up to four corners in place
+    // (most polygons have no more, and a mesh has a million of them), all
+    // corners in m_manyCorners beyond that.
+    int m_cornerCount = 0;
+    bool m_hasCornerData = false; // no data until the first corner
+    int m_fewCorners[12];
+    std::vector<int> m_manyCorners;
 };

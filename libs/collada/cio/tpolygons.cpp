@@ -67,6 +67,10 @@ struct TPolygons::Record {
     FCDGeometryPolygons* inputsOf = nullptr;
     GroupsHold groups;
     TArray<CioSmartPtr<ICioPolygon>> views{8};
+    // Every polygon's corner triples in a row, holes left out, and where each
+    // polygon's start (one more entry for the end); empty until asked for.
+    std::vector<int> corners;
+    std::vector<size_t> polygonStarts;
 };
 
 TPolygons::TPolygons(ICioGeometry* owner) : m_record(new Record(owner)) {}
@@ -211,9 +215,24 @@ unsigned long TPolygons::GetPolygon(int index, ICioPolygon** polygon)
     return CIO_OK;
 }
 
+int TPolygons::GetPolygonCorners(int index, const int** corners)
+{
+    if (corners)
+        *corners = nullptr;
+    if (m_record->polygonStarts.empty())
+        buildCorners();
+    const std::vector<size_t>& starts = m_record->polygonStarts;
+    if (!corners || index < 0 || size_t(index) + 1 >= starts.size())
+        return -1;
+    *corners = m_record->corners.data() + 3 * starts[size_t(index)];
+    return int(starts[size_t(index) + 1] - starts[size_t(index)]);
+}
+
 void TPolygons::ReleasePolygons()
 {
     m_record->views.Clear();
+    m_record->corners = {};
+    m_record->polygonStarts = {};
 }
 
 ICioGeometry* TPolygons::GetGeometry()
@@ -256,13 +275,13 @@ unsigned long TPolygons::SetPolygons(int count, int cornerTotal, ICioPolygon* co
     return CIO_OK;
 }
 
-void TPolygons::buildPolygons()
+void TPolygons::buildCorners()
 {
-    ReleasePolygons();
+    std::vector<size_t>& starts = m_record->polygonStarts;
+    starts.push_back(0);
     FCDGeometryPolygons* set = m_record->set.Get();
     if (!set)
         return;
-    m_record->views.Reserve(GetPolygonCount());
     const std::vector<uint32_t>& counts = set->GetFaceVertexCounts();
     std::vector<bool> isHole(counts.size(), false);
     for (uint32_t hole : set->GetHoleFaces()) {
@@ -270,23 +289,42 @@ void TPolygons::buildPolygons()
             isHole[hole] = true;
     }
     // A read file may give faces more corners than its index lists hold:
-    // corners past the longest list are left out of the views.
+    // corners past the longest list are left out.
     size_t stored = 0;
     for (int i = 0; i < 3; ++i) {
         if (const std::vector<uint32_t>* list = m_record->indexList(i))
             stored = std::max(stored, list->size());
     }
+    std::vector<int>& corners = m_record->corners;
+    corners.reserve(3 * stored);
+    starts.reserve(counts.size() + 1);
     size_t corner = 0;
     for (size_t face = 0; face < counts.size(); ++face) {
         const size_t first = corner;
         corner += counts[face];
         if (isHole[face])
             continue;
+        for (size_t c = first; c < std::min(corner, stored); ++c) {
+            for (int i = 0; i < 3; ++i)
+                corners.push_back(polygonsIndexAt(m_record->indexList(i), c));
+        }
+        starts.push_back(corners.size() / 3);
+    }
+}
+
+void TPolygons::buildPolygons()
+{
+    if (m_record->polygonStarts.empty())
+        buildCorners();
+    const int count = int(m_record->polygonStarts.size()) - 1;
+    m_record->views.Reserve(count);
+    for (int p = 0; p < count; ++p) {
+        const int* corners = nullptr;
+        const int cornerCount = GetPolygonCorners(p, &corners);
         CioSmartPtr<ICioPolygon> view = CioCreatePolygon();
-        for (size_t c = first; c < std::min(corner, stored); ++c)
-            view->AddCorner(polygonsIndexAt(m_record->indexList(0), c), polygonsIndexAt(m_record->indexList(1), c),
-                            polygonsIndexAt(m_record->indexList(2), c));
-        m_record->views.Add(view);
+        for (int c = 0; c < cornerCount; ++c)
+            view->AddCorner(corners[3 * c], corners[3 * c + 1], corners[3 * c + 2]);
+        m_record->views.Add(std::move(view));
     }
 }
 

@@ -41,8 +41,14 @@ public:
     // corner total other than the polygons' corners together, leaving the
     // set as it was; CIO_E_WRONG_STATE when the set has faces.
     unsigned long SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons) override;
+    // The corners of polygon `index` as GetPolygon's view holds them, as
+    // (position, normal, uv) triples without making a view: their number, or
+    // -1 (and null) out of range. The triples stay until the polygons are
+    // released or the set changes.
+    int GetPolygonCorners(int index, const int** corners) override;
 
 private:
+    void buildCorners();
     void buildPolygons();
     void writeCorners(int cornerCount, const int* corners, size_t first);
 

@@ -39,8 +39,32 @@ Token takeToken(const char*& text, size_t& remaining)
     return token;
 }
 
+// A token of at most nine decimal digits (an index, mostly) read in the same
+// pass that finds its end; false, the text untouched but for the blanks
+// before it, for any other token.
+template <class T> bool readShortDecimal(const char*& text, size_t& remaining, T& value)
+{
+    skipBlanks(text, remaining);
+    uint32_t digits = 0;
+    size_t n = 0;
+    while (n < remaining && n < 9 && unsigned(text[n] - '0') < 10) {
+        digits = digits * 10 + uint32_t(text[n] - '0');
+        ++n;
+    }
+    if (n == 0 || (n < remaining && !isBlank(text[n])))
+        return false;
+    text += n;
+    remaining -= n;
+    skipBlanks(text, remaining);
+    value = T(digits);
+    return true;
+}
+
 template <class T> T readInteger(const char*& text, size_t& remaining)
 {
+    T quick = 0;
+    if (readShortDecimal(text, remaining, quick))
+        return quick;
     Token token = takeToken(text, remaining);
     const char* begin = token.begin;
     if (std::is_signed<T>::value && begin < token.end && *begin == '+')

@@ -49,9 +49,13 @@ public:
         T value{};
         while (FASTextConversion::ReadNumber(text, remaining, value)) {
             std::vector<T>& list = *m_lists[m_nextList];
-            if (list.size() <= m_tuples)
-                list.resize(m_tuples + 1);
-            list[m_tuples] = value;
+            if (list.size() == m_tuples) {
+                list.push_back(value);
+            } else {
+                if (list.size() < m_tuples)
+                    list.resize(m_tuples + 1);
+                list[m_tuples] = value;
+            }
             if (++m_nextList == m_lists.size()) {
                 m_nextList = 0;
                 ++m_tuples;

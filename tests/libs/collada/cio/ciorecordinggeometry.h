@@ -111,6 +111,12 @@ public:
         return CIO_OK;
     }
 
+    int GetPolygonCorners(int, const int** corners) override
+    {
+        *corners = nullptr;
+        return -1;
+    }
+
     std::string material;
     std::vector<std::vector<int>> faces;
 
