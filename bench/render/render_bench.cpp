@@ -2,7 +2,8 @@
 // through bitmap.dpy on 1, 2, 4 and 8 threads ("limits" "threads"). When the
 // reference ray caster was built beside this benchmark it renders the same
 // scene on the same thread counts; prints times, primary rays per second, the
-// ratio to the reference and the speed-up of both from 1 to 8 threads; then
+// ratio to the reference in wall and in CPU time (of every thread, this process's or the
+// reference's) and the speed-up of both from 1 to 8 threads; then
 // the compiled plastic shader against the built-in plastic model, with the
 // shading points each shades per second.
 //   bench_render [SIZE=1024]
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,7 @@ struct Timing {
     double total = 0;  // seconds, scene description included
     double setUp = 0;  // until the first bucket is done
     double render = 0; // from the first bucket to the end
+    double cpu = 0;    // seconds of CPU time, every thread's, over the total
     bool valid() const { return total > 0; }
 };
 
@@ -53,6 +56,15 @@ bool recordBucket(int, int, int w, int h, const unsigned char* rgba)
 double seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
+}
+
+// User and system time so far of this process (RUSAGE_SELF) or of its children waited for (RUSAGE_CHILDREN).
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto toSeconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
 }
 
 // A sphere-like grid of (n x n) quads, two triangles each.
@@ -89,6 +101,7 @@ Timing renderOurs(int size, int threads, const std::string& shaderPath = "")
     g_firstBucketSeen = false;
     g_alphaSum = 0;
     const auto start = Clock::now();
+    const double cpuStart = cpuSeconds(RUSAGE_SELF);
     RiBegin(nullptr);
     RtInt threadOption = threads;
     RiOption((RtToken) "limits", (RtToken) "threads", &threadOption, RI_NULL);
@@ -122,6 +135,7 @@ Timing renderOurs(int size, int threads, const std::string& shaderPath = "")
     const auto end = Clock::now();
     Timing t;
     t.total = seconds(start, end);
+    t.cpu = cpuSeconds(RUSAGE_SELF) - cpuStart;
     if (g_firstBucketSeen) {
         t.setUp = seconds(start, g_firstBucketAt);
         t.render = seconds(g_firstBucketAt, end);
@@ -136,6 +150,7 @@ Timing renderReference(int size, int threads)
     Timing t;
 #ifdef BENCH_REFERENCE
     const std::string command = std::string("'") + BENCH_REFERENCE + "' " + std::to_string(threads) + " " + std::to_string(size);
+    const double cpuStart = cpuSeconds(RUSAGE_CHILDREN);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return t;
@@ -145,7 +160,8 @@ Timing renderReference(int size, int threads)
         if (std::sscanf(line, "mesh %lf s build %lf s render %lf s total %lf s", &mesh, &build, &t.render, &t.total) == 4)
             t.setUp = mesh + build;
     if (pclose(pipe) != 0)
-        t = Timing();
+        return Timing();
+    t.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
 #else
     (void)size;
     (void)threads;
@@ -164,7 +180,7 @@ void printRow(const char* who, int threads, const Timing& t, double primaryRays,
 {
     if (!t.valid())
         return;
-    std::printf("%-9s %7d %8.3f %8.3f %8.3f %12.3g", who, threads, t.total, t.setUp, t.render,
+    std::printf("%-9s %7d %8.3f %8.3f %8.3f %8.3f %12.3g", who, threads, t.total, t.setUp, t.render, t.cpu,
                 t.render > 0 ? primaryRays / t.render : 0.0);
     if (oneThread.valid())
         std::printf(" %9.2fx", oneThread.total / t.total);
@@ -196,7 +212,8 @@ int main(int argc, char** argv)
     }
     const Timing& ourOne = ours[1];
     const Timing& theirOne = reference[1];
-    std::printf("%-9s %7s %8s %8s %8s %12s %10s\n", "", "threads", "total s", "set-up s", "render s", "primary/s", "speed-up");
+    std::printf("%-9s %7s %8s %8s %8s %8s %12s %10s\n", "", "threads", "total s", "set-up s", "render s", "CPU s", "primary/s",
+                "speed-up");
     for (size_t i : {1, 2, 3, 0}) {
         printRow("ours", kThreadCounts[i], ours[i], primaryRays, ourOne);
         printRow("reference", kThreadCounts[i], reference[i], primaryRays, theirOne);
@@ -206,7 +223,8 @@ int main(int argc, char** argv)
         std::printf(", reference %.2fx", theirOne.total / reference[0].total);
     std::printf("\n");
     if (reference[0].valid())
-        std::printf("ratio to the reference on 8 threads: %.2f\n", ours[0].total / reference[0].total);
+        std::printf("ratio to the reference on 8 threads: %.2f, in CPU time %.2f\n", ours[0].total / reference[0].total,
+                    ours[0].cpu / reference[0].cpu);
     else
         std::printf("reference: not built (no reference folder), ratio not measured\n");
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 // A surface shader compiled by shaderdl, run by the shading machine.
 class DlCompiledSurfaceShader : public DlSurfaceShader {
@@ -26,8 +27,9 @@ public:
 
 private:
     std::shared_ptr<const SvmProgram> m_program;
-    DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
+    std::vector<SvmBinding> m_bindings;
+    int m_Ci, m_Oi; // registers; -1 where the shader does not name the global
     DlShadingGrid m_grid;
     std::shared_ptr<DlMachinePool> m_machines;
     std::set<std::string> m_called; // library functions the code calls

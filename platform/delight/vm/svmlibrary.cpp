@@ -597,7 +597,7 @@ void opDiffuse(M& m, const In& in)
 float specularBrdf(const DlVec3& L, const DlVec3& n, const DlVec3& V, float roughness)
 {
     const float ndoth = dlDot(n, dlNormalize(L + V));
-    return ndoth > 0 ? std::pow(ndoth, 1.0f / std::max(roughness, 1e-4f)) : 0.0f;
+    return ndoth > 0 ? dlPower(ndoth, 1.0f / std::max(roughness, 1e-4f)) : 0.0f;
 }
 
 void opSpecular(M& m, const In& in)

@@ -50,13 +50,32 @@ bool isShaderOutput(const std::string& name)
 
 SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) : m_program(program), m_services(&services)
 {
+    std::vector<char> filled(program.registers.size(), 0);
     for (size_t k = 0; k < std::size(kGlobalSources); ++k) {
         const int r = globalRegister(kGlobalSources[k].name);
-        if (r >= 0)
+        if (r >= 0) {
             m_startGlobals.emplace_back(r, int(k));
+            filled[size_t(r)] = 1;
+        }
+    }
+    // A damaged file may name a constant as an instruction's result: reset it as well.
+    for (const SvmInstruction& in : program.code)
+        if (!in.args.empty() && (in.op == SvmOps::Move || std::string(SvmOps::op(in.op).result) != "0"))
+            if (in.args[0] >= 0 && in.args[0] < int(program.registers.size()))
+                filled[size_t(in.args[0])] = 2;
+    for (size_t r = 0; r < program.registers.size(); ++r) {
+        const SvmRegister& reg = program.registers[r];
+        m_floatsPerLane.push_back(reg.floats());
+        if (filled[r] == 2 || (filled[r] == 0 && reg.role != SvmRegister::Constant))
+            m_changed.push_back(int(r));
     }
     m_du = globalRegister("du");
     m_dv = globalRegister("dv");
+    m_P = globalRegister("P");
+    m_N = globalRegister("N");
+    m_L = globalRegister("L");
+    m_Cl = globalRegister("Cl");
+    m_Ps = globalRegister("Ps");
 }
 
 namespace {
@@ -85,18 +104,12 @@ void SvmMachine::setRegister(int r, int lane, const DlVec3& value)
         f[i] = value[i];
 }
 
-void SvmMachine::begin(const std::vector<DlShadingPoint>& points, int gridWidth, int shaded)
+void SvmMachine::layOut()
 {
-    m_points = points;
-    m_gridWidth = gridWidth;
-    m_lanes = int(points.size());
-    m_shadedLanes = shaded < 0 ? m_lanes : std::min(shaded, m_lanes);
     const size_t n = size_t(m_lanes);
     const size_t count = m_program.registers.size();
-    // Storage is kept from run to run: a machine kept for many points allocates once.
     m_floats.resize(count);
     m_strings.resize(count);
-    m_parameterSet.assign(count, 0);
     for (size_t r = 0; r < count; ++r) {
         const SvmRegister& reg = m_program.registers[r];
         if (reg.type == SvmType::String) {
@@ -108,6 +121,34 @@ void SvmMachine::begin(const std::vector<DlShadingPoint>& points, int gridWidth,
             for (size_t i = 0; i < n; ++i)
                 std::copy(reg.value.begin(), reg.value.end(), m_floats[r].begin() + i * reg.floats());
     }
+    m_laidOutLanes = m_lanes;
+}
+
+void SvmMachine::reset()
+{
+    for (int r : m_changed) {
+        const SvmRegister& reg = m_program.registers[size_t(r)];
+        if (reg.type == SvmType::String)
+            std::fill(m_strings[size_t(r)].begin(), m_strings[size_t(r)].end(), reg.text);
+        else
+            std::fill(m_floats[size_t(r)].begin(), m_floats[size_t(r)].end(), 0.0f);
+    }
+}
+
+void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, int shaded)
+{
+    m_points.assign(points, points + count);
+    m_gridWidth = gridWidth;
+    m_lanes = count;
+    m_shadedLanes = shaded < 0 ? m_lanes : std::min(shaded, m_lanes);
+    const size_t n = size_t(m_lanes);
+    // Storage is kept from run to run: a machine kept for many points allocates once, and
+    // what no run changes (the constants) is written once.
+    if (m_laidOutLanes == m_lanes)
+        reset();
+    else
+        layOut();
+    m_parameterSet.assign(m_program.registers.size(), 0);
     m_lit.assign(n, 0);
     m_lightVector.assign(n, DlVec3());
     m_lightSamples.resize(n);
@@ -148,27 +189,23 @@ int SvmMachine::globalRegister(const char* name) const
     return m_program.find(name, SvmRegister::Global);
 }
 
-void SvmMachine::setGlobal(const std::string& name, int lane, const DlVec3& value)
+void SvmMachine::setGlobal(int reg, int lane, const DlVec3& value)
 {
-    const int r = m_program.find(name, SvmRegister::Global);
-    if (r >= 0)
-        setRegister(r, lane, value);
+    if (reg >= 0)
+        setRegister(reg, lane, value);
 }
 
-DlVec3 SvmMachine::global(const std::string& name, int lane) const
+DlVec3 SvmMachine::global(int r, int lane) const
 {
-    const int r = m_program.find(name, SvmRegister::Global);
     if (r < 0)
         return {};
-    const SvmRegister& g = reg(r);
-    const float* f = &m_floats[r][size_t(lane) * g.floats()];
-    return g.floats() == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
+    const float* f = &m_floats[r][size_t(lane) * m_floatsPerLane[r]];
+    return m_floatsPerLane[r] == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
 }
 
-bool SvmMachine::setParameter(const std::string& name, const std::vector<float>& values, const std::vector<std::string>& strings)
+bool SvmMachine::setParameter(int r, const std::vector<float>& values, const std::vector<std::string>& strings)
 {
-    const int r = m_program.find(name, SvmRegister::Parameter);
-    if (r < 0)
+    if (r < 0 || m_program.registers[size_t(r)].role != SvmRegister::Parameter)
         return false;
     const SvmRegister& p = reg(r);
     if (p.type == SvmType::String) {
@@ -189,15 +226,21 @@ bool SvmMachine::setParameter(const std::string& name, const std::vector<float>&
     return true;
 }
 
+void SvmMachine::setParameters(const std::vector<SvmBinding>& bindings)
+{
+    for (const SvmBinding& b : bindings)
+        setParameter(b.reg, b.floats, b.strings);
+}
+
 const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
 {
     if (!m_lightsGathered[lane]) {
         // The shader may have moved P or bent N before asking for light.
         DlShadingPoint sp = m_points[lane];
-        if (m_program.find("P", SvmRegister::Global) >= 0)
-            sp.P = global("P", lane);
-        if (m_program.find("N", SvmRegister::Global) >= 0)
-            sp.N = dlNormalize(global("N", lane));
+        if (m_P >= 0)
+            sp.P = global(m_P, lane);
+        if (m_N >= 0)
+            sp.N = dlNormalize(global(m_N, lane));
         // A light asking surface() sees the parameters as they stand when light is asked for.
         DlShaderMessages messages;
         if (m_services->lightsAsk(sp, "surface")) {
@@ -482,7 +525,6 @@ void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
     Frame& frame = m_frames.back();
     const int depth = int(m_frames.size()) - 1;
     resume(2 * depth + 2);
-    const int L = globalRegister("L"), Cl = globalRegister("Cl");
     // A category, when named, comes last.
     const bool named = !in.args.empty() && reg(in.args.back()).type == SvmType::String;
     const bool cone = in.args.size() - (named ? 1 : 0) >= 3;
@@ -507,10 +549,10 @@ void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
                 if (dlDot(a, s.L) < std::cos(std::min(angle, float(M_PI))))
                     continue;
             }
-            if (L >= 0)
-                std::copy(&s.L.x, &s.L.x + 3, floats(L, i));
-            if (Cl >= 0)
-                std::copy(&s.Cl.x, &s.Cl.x + 3, floats(Cl, i));
+            if (m_L >= 0)
+                std::copy(&s.L.x, &s.L.x + 3, floats(m_L, i));
+            if (m_Cl >= 0)
+                std::copy(&s.Cl.x, &s.Cl.x + 3, floats(m_Cl, i));
             m_mask[i] = 1;
         }
         if (any() || !more)
@@ -610,7 +652,6 @@ bool SvmMachine::inCategory(const DlLightSample& sample, const std::string& cate
 // the light towards the surface point Ps.
 void SvmMachine::lightDirection(const SvmInstruction& in, bool solar)
 {
-    const int L = globalRegister("L"), Ps = globalRegister("Ps");
     const size_t coneAt = solar ? 0 : 1;
     const bool cone = in.args.size() >= coneAt + 2;
     for (int i = 0; i < m_lanes; ++i) {
@@ -624,7 +665,7 @@ void SvmMachine::lightDirection(const SvmInstruction& in, bool solar)
             }
         } else {
             const float* from = floats(in.args[0], i);
-            const float* p = Ps >= 0 ? floats(Ps, i) : &m_points[i].P.x;
+            const float* p = m_Ps >= 0 ? floats(m_Ps, i) : &m_points[i].P.x;
             l = DlVec3(p[0], p[1], p[2]) - DlVec3(from[0], from[1], from[2]);
             if (cone) {
                 const float* a = floats(in.args[coneAt], i);
@@ -635,8 +676,8 @@ void SvmMachine::lightDirection(const SvmInstruction& in, bool solar)
                 }
             }
         }
-        if (L >= 0)
-            std::copy(&l.x, &l.x + 3, floats(L, i));
+        if (m_L >= 0)
+            std::copy(&l.x, &l.x + 3, floats(m_L, i));
         m_lit[i] = 1;
         m_lightVector[i] = l;
     }
