@@ -199,17 +199,28 @@ int main(int argc, char** argv)
     const double primaryRays = double(size) * size * 16;
     std::printf("render: %dx%d, %d triangles, 2 shadowed lights, 4x4 samples, %.0f primary rays\n", size, size, kGrid * kGrid * 2,
                 primaryRays);
+    // A folder with only the compiled plastic, so that the lights stay the same.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("bench_render_shaders_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(BENCH_SHADERS) / "plastic.sdl", folder / "plastic.sdl", fs::copy_options::overwrite_existing);
+    // The headline's runs take turns with the reference's and the compiled plastic's, so that
+    // a busy machine slows all of them alike.
     std::vector<Timing> ours, reference;
+    Timing compiled;
     for (int threads : kThreadCounts) {
-        const int runs = threads == kThreadCounts[0] ? kBestOf : 1;
+        const bool headline = threads == kThreadCounts[0];
         Timing mine, theirs;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < (headline ? kBestOf : 1); ++run) {
             mine = fastest(mine, renderOurs(size, threads));
             theirs = fastest(theirs, renderReference(size, threads));
+            if (headline)
+                compiled = fastest(compiled, renderOurs(size, threads, folder.string()));
         }
         ours.push_back(mine);
         reference.push_back(theirs);
     }
+    fs::remove_all(folder);
     const Timing& ourOne = ours[1];
     const Timing& theirOne = reference[1];
     std::printf("%-9s %7s %8s %8s %8s %8s %12s %10s\n", "", "threads", "total s", "set-up s", "render s", "CPU s", "primary/s",
@@ -228,16 +239,8 @@ int main(int argc, char** argv)
     else
         std::printf("reference: not built (no reference folder), ratio not measured\n");
 
-    // A folder with only the compiled plastic, so that the lights stay the same.
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("bench_render_shaders_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::copy_file(fs::path(BENCH_SHADERS) / "plastic.sdl", folder / "plastic.sdl", fs::copy_options::overwrite_existing);
-    Timing compiled;
-    for (int run = 0; run < kBestOf; ++run)
-        compiled = fastest(compiled, renderOurs(size, kThreadCounts[0], folder.string()));
-    fs::remove_all(folder);
-    // The samples that hit the scene are the points shaded: the covered share of the primary rays.
+    // The samples that hit the scene (of the last render, all alike) are the points shaded: the covered share of the primary
+    // rays.
     const double shadedPoints = double(g_alphaSum) / 255.0 * 16;
     std::printf("plastic on %d threads, %.0f points shaded: built-in %.3f s (render %.3f s, %.0f points/s), "
                 "compiled %.3f s (render %.3f s, %.0f points/s)\n",

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -50,25 +51,26 @@ bool isShaderOutput(const std::string& name)
 
 SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) : m_program(program), m_services(&services)
 {
-    std::vector<char> filled(program.registers.size(), 0);
+    std::vector<char> fromPoints(program.registers.size(), 0), results(program.registers.size(), 0);
     for (size_t k = 0; k < std::size(kGlobalSources); ++k) {
         const int r = globalRegister(kGlobalSources[k].name);
         if (r >= 0) {
             m_startGlobals.emplace_back(r, int(k));
-            filled[size_t(r)] = 1;
+            fromPoints[size_t(r)] = 1;
         }
     }
-    // A damaged file may name a constant as an instruction's result: reset it as well.
+    // A damaged file may name a constant as an instruction's result: it changes too.
     for (const SvmInstruction& in : program.code)
-        if (!in.args.empty() && (in.op == SvmOps::Move || std::string(SvmOps::op(in.op).result) != "0"))
+        if (!in.args.empty() && (in.op == SvmOps::Move || std::strcmp(SvmOps::op(in.op).result, "0") != 0))
             if (in.args[0] >= 0 && in.args[0] < int(program.registers.size()))
-                filled[size_t(in.args[0])] = 2;
+                results[size_t(in.args[0])] = 1;
     for (size_t r = 0; r < program.registers.size(); ++r) {
         const SvmRegister& reg = program.registers[r];
         m_floatsPerLane.push_back(reg.floats());
-        if (filled[r] == 2 || (filled[r] == 0 && reg.role != SvmRegister::Constant))
-            m_changed.push_back(int(r));
+        m_changes.push_back(reg.role == SvmRegister::Constant ? results[r] : !fromPoints[r]);
     }
+    for (const SvmInstruction& in : program.code)
+        m_functions.push_back(in.op >= SvmOps::ControlCount ? SvmOps::op(in.op).run : nullptr);
     m_du = globalRegister("du");
     m_dv = globalRegister("dv");
     m_P = globalRegister("P");
@@ -108,31 +110,36 @@ void SvmMachine::layOut()
 {
     const size_t n = size_t(m_lanes);
     const size_t count = m_program.registers.size();
-    m_floats.resize(count);
+    m_floatsAt.assign(count, 0);
+    size_t at = 0;
+    for (const bool changed : {true, false}) {
+        for (size_t r = 0; r < count; ++r)
+            if (bool(m_changes[r]) == changed) {
+                m_floatsAt[r] = at;
+                at += n * size_t(m_floatsPerLane[r]);
+            }
+        if (changed)
+            m_changedFloats = at;
+    }
+    m_floats.assign(at, 0.0f);
     m_strings.resize(count);
     for (size_t r = 0; r < count; ++r) {
         const SvmRegister& reg = m_program.registers[r];
-        if (reg.type == SvmType::String) {
+        if (reg.type == SvmType::String)
             m_strings[r].assign(n * reg.count(), reg.text);
-            continue;
-        }
-        m_floats[r].assign(n * reg.floats(), 0.0f);
-        if (reg.role == SvmRegister::Constant && int(reg.value.size()) == reg.floats())
+        else if (reg.role == SvmRegister::Constant && int(reg.value.size()) == reg.floats())
             for (size_t i = 0; i < n; ++i)
-                std::copy(reg.value.begin(), reg.value.end(), m_floats[r].begin() + i * reg.floats());
+                std::copy(reg.value.begin(), reg.value.end(), floats(int(r), int(i)));
     }
     m_laidOutLanes = m_lanes;
 }
 
 void SvmMachine::reset()
 {
-    for (int r : m_changed) {
-        const SvmRegister& reg = m_program.registers[size_t(r)];
-        if (reg.type == SvmType::String)
-            std::fill(m_strings[size_t(r)].begin(), m_strings[size_t(r)].end(), reg.text);
-        else
-            std::fill(m_floats[size_t(r)].begin(), m_floats[size_t(r)].end(), 0.0f);
-    }
+    std::fill(m_floats.begin(), m_floats.begin() + std::ptrdiff_t(m_changedFloats), 0.0f);
+    for (size_t r = 0; r < m_strings.size(); ++r)
+        if (m_changes[r] && !m_strings[r].empty())
+            std::fill(m_strings[r].begin(), m_strings[r].end(), m_program.registers[r].text);
 }
 
 void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, int shaded)
@@ -199,7 +206,7 @@ DlVec3 SvmMachine::global(int r, int lane) const
 {
     if (r < 0)
         return {};
-    const float* f = &m_floats[r][size_t(lane) * m_floatsPerLane[r]];
+    const float* f = floats(r, lane);
     return m_floatsPerLane[r] == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
 }
 
@@ -298,7 +305,7 @@ DlShaderValues SvmMachine::parameters(int lane) const
             const std::string* first = &m_strings[r][size_t(lane) * p.count()];
             value.strings.assign(first, first + p.count());
         } else {
-            const float* first = &m_floats[r][size_t(lane) * p.floats()];
+            const float* first = floats(int(r), lane);
             value.floats.assign(first, first + p.floats());
         }
     }
@@ -361,9 +368,9 @@ bool SvmMachine::runCode(size_t end)
     while (pc < end) {
         const SvmInstruction& in = m_program.code[pc];
         ++pc;
-        if (in.op >= SvmOps::ControlCount) {
+        if (const SvmFunction run = m_functions[pc - 1]) {
             if (any())
-                SvmOps::op(in.op).run(*this, in);
+                run(*this, in);
             continue;
         }
         if (!framesFit(in)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dlshader.h"
+#include "svmops.h"
 #include "svmprogram.h"
 
 #include <set>
@@ -61,7 +62,11 @@ public:
     // The lane next to lane along u (axis 0) or v (axis 1) and the sign of the step; -1 when
     // the batch is no grid or too small.
     int neighbour(int lane, int axis, float& sign) const;
-    float* floats(int reg, int lane) { return &m_floats[reg][size_t(lane) * m_floatsPerLane[reg]]; }
+    float* floats(int reg, int lane) { return m_floats.data() + m_floatsAt[reg] + size_t(lane) * m_floatsPerLane[reg]; }
+    const float* floats(int reg, int lane) const
+    {
+        return m_floats.data() + m_floatsAt[reg] + size_t(lane) * m_floatsPerLane[reg];
+    }
     std::string& text(int reg, int lane) { return m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
     std::string* texts(int reg, int lane) { return &m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
     const SvmRegister& reg(int index) const { return m_program.registers[index]; }
@@ -116,7 +121,11 @@ private:
     int m_gridWidth = 0;
     int m_shadedLanes = 0;
     std::vector<DlShadingPoint> m_points;
-    std::vector<std::vector<float>> m_floats;
+    // Every register's floats, lane after lane, one register after another: those a run
+    // changes first, so that begin() resets them at one go.
+    std::vector<float> m_floats;
+    std::vector<size_t> m_floatsAt; // per register: where its first lane starts
+    size_t m_changedFloats = 0;     // the floats of the registers a run changes
     std::vector<std::vector<std::string>> m_strings;
     std::vector<char> m_parameterSet;
     std::vector<char> m_mask;
@@ -131,8 +140,9 @@ private:
     std::vector<int> m_floatsPerLane;                // per register
     // The registers a run may change, which begin() resets: all but the constants and
     // the globals it fills from the points anyway.
-    std::vector<int> m_changed;
-    int m_laidOutLanes = -1; // the lanes the registers hold storage and constants for
+    std::vector<char> m_changes;
+    std::vector<SvmFunction> m_functions; // per instruction, null for control flow
+    int m_laidOutLanes = -1;              // the lanes the registers hold storage and constants for
     // Globals the machine itself reads or writes; -1 where the shader does not use one.
     int m_du = -1, m_dv = -1, m_P = -1, m_N = -1, m_L = -1, m_Cl = -1, m_Ps = -1;
 };
