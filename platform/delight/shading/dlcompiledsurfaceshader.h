@@ -20,6 +20,7 @@ public:
 
     DlVec3 shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const override;
     bool asks(const std::string& function) const override { return m_called.count(function) != 0; }
+    bool readsParameterisation() const override { return m_readsParameterisation; }
 
     // The program in a compiled file; null with the reason ("<path>: ...") in error when the
     // file is unreadable, damaged or written for another code version.
@@ -33,4 +34,5 @@ private:
     DlShadingGrid m_grid;
     std::shared_ptr<DlMachinePool> m_machines;
     std::set<std::string> m_called; // library functions the code calls
+    bool m_readsParameterisation;   // through derivatives or dPdu and dPdv
 };
