@@ -246,7 +246,7 @@ int main(int argc, char** argv)
                 "compiled %.3f s (render %.3f s, %.0f points/s)\n",
                 kThreadCounts[0], shadedPoints, ours[0].total, ours[0].render, shadedPoints / ours[0].render, compiled.total,
                 compiled.render, shadedPoints / compiled.render);
-    std::printf("ratio compiled / built-in plastic: %.2f (render only %.2f)\n", compiled.total / ours[0].total,
-                compiled.render / ours[0].render);
+    std::printf("ratio compiled / built-in plastic: %.2f (render only %.2f, in CPU time %.2f)\n", compiled.total / ours[0].total,
+                compiled.render / ours[0].render, compiled.cpu / ours[0].cpu);
     return 0;
 }

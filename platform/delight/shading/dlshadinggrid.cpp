@@ -24,11 +24,9 @@ int DlShadingGrid::width(const DlShadingPoint& sp) const
     return m_differences && hasParameterisation(sp) ? 2 : 0;
 }
 
-int DlShadingGrid::points(const DlShadingPoint& sp, Points& grid) const
+void DlShadingGrid::points(const DlShadingPoint& sp, Points& grid) const
 {
     grid[0] = sp;
-    if (width(sp) == 0)
-        return 1;
     const float footprint = kFootprint * std::max(dlLength(sp.P), 1e-3f);
     const float ds = footprint / dlLength(sp.dPds), dt = footprint / dlLength(sp.dPdt);
     for (int k = 1; k < 4; ++k) {
@@ -38,11 +36,13 @@ int DlShadingGrid::points(const DlShadingPoint& sp, Points& grid) const
         grid[k].t += alongT;
         grid[k].P = sp.P + sp.dPds * alongS + sp.dPdt * alongT;
     }
-    return 4;
 }
 
 void DlShadingGrid::begin(SvmMachine& machine, const DlShadingPoint& sp) const
 {
+    if (width(sp) == 0)
+        return machine.begin(&sp, 1, 0, 1);
     Points grid;
-    machine.begin(grid.data(), points(sp, grid), width(sp), 1);
+    points(sp, grid);
+    machine.begin(grid.data(), int(grid.size()), 2, 1);
 }

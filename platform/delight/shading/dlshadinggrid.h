@@ -21,9 +21,9 @@ public:
 
 private:
     using Points = std::array<DlShadingPoint, 4>;
-    // Fills grid with the grid's points, row by row, the shaded point first; returns how many.
-    int points(const DlShadingPoint& sp, Points& grid) const;
-    // Points to a row of the grid points() gives for sp; 0 for a lone point.
+    // Fills grid with sp's two-by-two grid, row by row, sp first.
+    void points(const DlShadingPoint& sp, Points& grid) const;
+    // Points to a row of sp's grid; 0 where sp is shaded alone.
     int width(const DlShadingPoint& sp) const;
 
     bool m_differences;

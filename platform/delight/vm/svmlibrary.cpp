@@ -50,23 +50,23 @@ template <typename F> void lanes(M& m, F f)
 }
 
 // dst[c] = f(a[c], b[c], ...) with floats broadcast over triples.
+// Component c of the result reads only component c of each operand (or a float's one), so
+// the result may be one of the operands.
 template <typename F> void componentwise(M& m, const In& in, F f)
 {
+    static const float kNone = 0;
     const int w = width(m, in, 0);
-    const int n = int(in.args.size()) - 1;
-    int widths[4] = {0, 0, 0, 0};
-    for (int k = 0; k < n && k < 4; ++k)
-        widths[k] = width(m, in, k + 1);
+    const int n = std::min(int(in.args.size()) - 1, 4);
+    int steps[4] = {0, 0, 0, 0}; // 1 for a triple operand, 0 for a float or none
+    for (int k = 0; k < n; ++k)
+        steps[k] = width(m, in, k + 1) == 1 ? 0 : 1;
     lanes(m, [&](int i) {
         float* d = arg(m, in, 0, i);
-        float a[4][3];
-        for (int k = 0; k < n && k < 4; ++k) {
-            const float* s = arg(m, in, k + 1, i);
-            for (int c = 0; c < 3; ++c)
-                a[k][c] = s[widths[k] == 1 ? 0 : c];
-        }
+        const float* s[4] = {&kNone, &kNone, &kNone, &kNone};
+        for (int k = 0; k < n; ++k)
+            s[k] = arg(m, in, k + 1, i);
         for (int c = 0; c < w; ++c)
-            d[c] = f(a[0][c], a[1][c], a[2][c], a[3][c]);
+            d[c] = f(s[0][c * steps[0]], s[1][c * steps[1]], s[2][c * steps[2]], s[3][c * steps[3]]);
     });
 }
 

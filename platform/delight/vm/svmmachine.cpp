@@ -68,9 +68,12 @@ SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) :
         const SvmRegister& reg = program.registers[r];
         m_floatsPerLane.push_back(reg.floats());
         m_changes.push_back(reg.role == SvmRegister::Constant ? results[r] : !fromPoints[r]);
+        if (m_changes.back() && reg.type == SvmType::String)
+            m_changedStrings.push_back(int(r));
     }
     for (const SvmInstruction& in : program.code)
         m_functions.push_back(in.op >= SvmOps::ControlCount ? SvmOps::op(in.op).run : nullptr);
+    findConstantDefaults();
     m_du = globalRegister("du");
     m_dv = globalRegister("dv");
     m_P = globalRegister("P");
@@ -106,6 +109,45 @@ void SvmMachine::setRegister(int r, int lane, const DlVec3& value)
         f[i] = value[i];
 }
 
+// The compiler puts the parameters' defaults first, each block guarded by its ParameterInit.
+// A block of moves from constants, through temporaries no other code touches, gives the
+// same value at every run.
+void SvmMachine::findConstantDefaults()
+{
+    const std::vector<SvmInstruction>& code = m_program.code;
+    std::vector<int> uses(m_program.registers.size(), 0);
+    for (const SvmInstruction& in : code)
+        for (int a : in.args)
+            if (a >= 0 && a < int(uses.size()))
+                ++uses[size_t(a)];
+    for (size_t pc = 0; pc < code.size() && code[pc].op == SvmOps::ParameterInit && code[pc].jump > int(pc);
+         pc = size_t(code[pc].jump)) {
+        const int param = code[pc].args[0];
+        const size_t to = std::min(size_t(code[pc].jump), code.size());
+        if (reg(param).type == SvmType::String)
+            continue;
+        std::vector<int> inBlock(uses.size(), 0);
+        std::vector<char> known(uses.size(), 0);
+        bool constant = true;
+        for (size_t k = pc + 1; k < to && constant; ++k) {
+            const SvmInstruction& in = code[k];
+            constant = in.op == SvmOps::Move && in.args.size() == 2;
+            if (!constant)
+                break;
+            const int dst = in.args[0], src = in.args[1];
+            constant = (reg(src).role == SvmRegister::Constant || known[size_t(src)]) &&
+                       (dst == param || reg(dst).role == SvmRegister::Temporary);
+            known[size_t(dst)] = 1;
+            ++inBlock[size_t(dst)];
+            ++inBlock[size_t(src)];
+        }
+        for (size_t r = 0; r < uses.size() && constant; ++r)
+            constant = !known[r] || int(r) == param || uses[r] == inBlock[r];
+        if (constant)
+            m_constantDefaults.push_back({param, pc + 1, to, {}});
+    }
+}
+
 void SvmMachine::layOut()
 {
     const size_t n = size_t(m_lanes);
@@ -131,15 +173,20 @@ void SvmMachine::layOut()
             for (size_t i = 0; i < n; ++i)
                 std::copy(reg.value.begin(), reg.value.end(), floats(int(r), int(i)));
     }
+    m_mask.assign(n, 1);
+    for (ConstantDefault& d : m_constantDefaults) {
+        for (size_t pc = d.from; pc < d.to; ++pc)
+            move(m_program.code[pc]);
+        d.value.assign(floats(d.reg, 0), floats(d.reg, 0) + size_t(m_floatsPerLane[d.reg]) * n);
+    }
     m_laidOutLanes = m_lanes;
 }
 
 void SvmMachine::reset()
 {
     std::fill(m_floats.begin(), m_floats.begin() + std::ptrdiff_t(m_changedFloats), 0.0f);
-    for (size_t r = 0; r < m_strings.size(); ++r)
-        if (m_changes[r] && !m_strings[r].empty())
-            std::fill(m_strings[r].begin(), m_strings[r].end(), m_program.registers[r].text);
+    for (int r : m_changedStrings)
+        std::fill(m_strings[size_t(r)].begin(), m_strings[size_t(r)].end(), m_program.registers[size_t(r)].text);
 }
 
 void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, int shaded)
@@ -156,6 +203,10 @@ void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, i
     else
         layOut();
     m_parameterSet.assign(m_program.registers.size(), 0);
+    for (const ConstantDefault& d : m_constantDefaults) {
+        std::copy(d.value.begin(), d.value.end(), floats(d.reg, 0));
+        m_parameterSet[size_t(d.reg)] = 1;
+    }
     m_lit.assign(n, 0);
     m_lightVector.assign(n, DlVec3());
     m_lightSamples.resize(n);
@@ -250,7 +301,8 @@ const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
             sp.N = dlNormalize(global(m_N, lane));
         // A light asking surface() sees the parameters as they stand when light is asked for.
         DlShaderMessages messages;
-        if (m_services->lightsAsk(sp, "surface")) {
+        static const std::string kSurface = "surface";
+        if (m_services->lightsAsk(sp, kSurface)) {
             if (sp.messages)
                 messages = *sp.messages;
             messages.surface = parameters(lane);
@@ -316,11 +368,6 @@ void SvmMachine::warn(const std::string& message) const
 {
     if (m_warned.insert(message).second)
         m_services->warn(m_program.name + ": " + message);
-}
-
-bool SvmMachine::any() const
-{
-    return std::find(m_mask.begin(), m_mask.end(), 1) != m_mask.end();
 }
 
 void SvmMachine::suspend(int value)

@@ -4,6 +4,7 @@
 #include "svmops.h"
 #include "svmprogram.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -102,7 +103,7 @@ private:
     void control(const SvmInstruction& in, size_t& pc);
     void resume(int value);
     void restore(const Frame& frame);
-    bool any() const;
+    bool any() const { return std::find(m_mask.begin(), m_mask.end(), 1) != m_mask.end(); }
     void suspend(int value);
     void lightLoopNext(const SvmInstruction& in, size_t& pc);
     void gatherNext(const SvmInstruction& in, size_t& pc);
@@ -141,8 +142,18 @@ private:
     // The registers a run may change, which begin() resets: all but the constants and
     // the globals it fills from the points anyway.
     std::vector<char> m_changes;
+    std::vector<int> m_changedStrings;    // registers
     std::vector<SvmFunction> m_functions; // per instruction, null for control flow
-    int m_laidOutLanes = -1;              // the lanes the registers hold storage and constants for
+    // A parameter whose default the code moves in from constants alone: worked out when
+    // the registers are laid out and put in place by begin(), its code skipped.
+    struct ConstantDefault {
+        int reg;
+        size_t from, to; // the instructions that give it
+        std::vector<float> value;
+    };
+    std::vector<ConstantDefault> m_constantDefaults;
+    void findConstantDefaults();
+    int m_laidOutLanes = -1; // the lanes the registers hold storage and constants for
     // Globals the machine itself reads or writes; -1 where the shader does not use one.
     int m_du = -1, m_dv = -1, m_P = -1, m_N = -1, m_L = -1, m_Cl = -1, m_Ps = -1;
 };
