@@ -16,23 +16,24 @@ namespace {
 using M = SvmMachine;
 using In = SvmInstruction;
 
-float* arg(M& m, const In& in, int k, int lane)
+// The helpers every operation calls for every lane: inline.
+inline float* arg(M& m, const In& in, int k, int lane)
 {
     return m.floats(in.args[size_t(k)], lane);
 }
 
-int width(M& m, const In& in, int k)
+inline int width(M& m, const In& in, int k)
 {
     return svmWidth(m.reg(in.args[size_t(k)]).type);
 }
 
-DlVec3 vec(M& m, const In& in, int k, int lane)
+inline DlVec3 vec(M& m, const In& in, int k, int lane)
 {
     const float* f = arg(m, in, k, lane);
     return width(m, in, k) == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
 }
 
-void put(M& m, const In& in, int lane, const DlVec3& v)
+inline void put(M& m, const In& in, int lane, const DlVec3& v)
 {
     float* d = arg(m, in, 0, lane);
     d[0] = v.x;

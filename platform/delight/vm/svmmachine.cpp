@@ -420,6 +420,11 @@ bool SvmMachine::runCode(size_t end)
                 run(*this, in);
             continue;
         }
+        if (in.op == SvmOps::Move) { // the commonest control operation opens and closes no block
+            if (any())
+                move(in);
+            continue;
+        }
         if (!framesFit(in)) {
             warn("damaged code: unbalanced blocks");
             return false;
@@ -538,10 +543,7 @@ void SvmMachine::control(const SvmInstruction& in, size_t& pc)
         if (m_parameterSet[in.args[0]])
             pc = size_t(in.jump);
         break;
-    case SvmOps::Move:
-        if (any())
-            move(in);
-        break;
+    case SvmOps::Move: // run by runCode
     case SvmOps::ControlCount:
         break;
     }
