@@ -145,7 +145,7 @@ DlVec3 DlScene::outsideNormalOf(const DlHit& hit) const
     return hit.instance < 0 ? Ng[hit.triangle] : instanceCorners(hit).Ng;
 }
 
-DlScene::Corners DlScene::cornersOf(const DlHit& hit) const
+DlScene::Corners DlScene::cornersOf(const DlHit& hit, bool places) const
 {
     if (hit.instance >= 0)
         return instanceCorners(hit);
@@ -153,7 +153,8 @@ DlScene::Corners DlScene::cornersOf(const DlHit& hit) const
     const int tri = hit.triangle;
     for (int k = 0; k < 3; ++k) {
         const int v = triangles[3 * tri + k];
-        c.P[k] = P[v];
+        if (places)
+            c.P[k] = P[v];
         c.at[k] = shadingVertices[v];
     }
     c.Ng = Ng[tri];
@@ -375,12 +376,15 @@ bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
 DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed,
                          std::optional<DlShaderValues>* surfaceValues) const
 {
-    const Corners c = cornersOf(hit);
+    const DlMaterial& material = materials[materialOf(hit)];
+    const DlVolumeShader* volume = crossed ? crossed : material.atmosphere.get();
+    // Only compiled shaders read how P changes along s and t: worked out for them alone.
+    const bool parameterised = material.displacement || volume || material.surface->readsParameterisation();
+    const Corners c = cornersOf(hit, parameterised);
     const float w = 1 - hit.u - hit.v;
     const auto blend = [&](auto ShadingVertex::*value) {
         return c.at[0].*value * w + c.at[1].*value * hit.u + c.at[2].*value * hit.v;
     };
-    const DlMaterial& material = materials[c.material];
     DlShadingPoint sp;
     sp.depth = depth;
     sp.P = ray.origin + ray.direction * hit.t;
@@ -398,9 +402,7 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     sp.Cs = blend(&ShadingVertex::Cs);
     sp.Os = blend(&ShadingVertex::Os);
     sp.material = c.material;
-    const DlVolumeShader* volume = crossed ? crossed : material.atmosphere.get();
-    // Only compiled shaders read how P changes along s and t: worked out for them alone.
-    if (material.displacement || volume || material.surface->readsParameterisation())
+    if (parameterised)
         dlscene::parameterise(c.P, c.at, sp);
     DlShaderMessages messages;
     messages.keepDisplacement =

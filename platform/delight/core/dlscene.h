@@ -128,14 +128,15 @@ private:
         bool flip;
         DlVec3 Cs, Os; // where the object's vertices give none
     };
-    // A hit triangle's corners in camera space, as shading sees them.
+    // A hit triangle's corners in camera space, as shading sees them; P only where asked
+    // for (always for an instance's, which its Ng needs).
     struct Corners {
         DlVec3 P[3];
         ShadingVertex at[3];
         DlVec3 Ng;
         int material;
     };
-    Corners cornersOf(const DlHit& hit) const;
+    Corners cornersOf(const DlHit& hit, bool places) const;
     Corners instanceCorners(const DlHit& hit) const;
     void placeVertices(const PendingMesh& pending, size_t base);
     void placeTriangles(const PendingMesh& pending, size_t vertexBase, size_t triangleBase, std::vector<char>& keep);
