@@ -412,6 +412,10 @@ bool SvmMachine::runCode(size_t end)
     m_suspended.assign(size_t(m_lanes), 0);
     m_frames.clear();
     size_t pc = 0;
+    // Straight past the leading defaults of parameters that already have their values.
+    const std::vector<SvmInstruction>& code = m_program.code;
+    while (pc < end && code[pc].op == SvmOps::ParameterInit && code[pc].jump > int(pc) && m_parameterSet[code[pc].args[0]])
+        pc = size_t(code[pc].jump);
     while (pc < end) {
         const SvmInstruction& in = m_program.code[pc];
         ++pc;
