@@ -2,7 +2,8 @@
 // through bitmap.dpy on 1, 2, 4 and 8 threads ("limits" "threads"). When the
 // reference ray caster was built beside this benchmark it renders the same
 // scene on the same thread counts; prints times, primary rays per second, the
-// ratio to the reference and the speed-up of both from 1 to 8 threads; then
+// ratio to the reference in wall and in CPU time (of every thread, this process's or the
+// reference's) and the speed-up of both from 1 to 8 threads; then
 // the compiled plastic shader against the built-in plastic model, with the
 // shading points each shades per second.
 //   bench_render [SIZE=1024]
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,7 @@ struct Timing {
     double total = 0;  // seconds, scene description included
     double setUp = 0;  // until the first bucket is done
     double render = 0; // from the first bucket to the end
+    double cpu = 0;    // seconds of CPU time, every thread's, over the total
     bool valid() const { return total > 0; }
 };
 
@@ -53,6 +56,15 @@ bool recordBucket(int, int, int w, int h, const unsigned char* rgba)
 double seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
+}
+
+// User and system time so far of this process (RUSAGE_SELF) or of its children waited for (RUSAGE_CHILDREN).
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto toSeconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
 }
 
 // A sphere-like grid of (n x n) quads, two triangles each.
@@ -89,6 +101,7 @@ Timing renderOurs(int size, int threads, const std::string& shaderPath = "")
     g_firstBucketSeen = false;
     g_alphaSum = 0;
     const auto start = Clock::now();
+    const double cpuStart = cpuSeconds(RUSAGE_SELF);
     RiBegin(nullptr);
     RtInt threadOption = threads;
     RiOption((RtToken) "limits", (RtToken) "threads", &threadOption, RI_NULL);
@@ -122,6 +135,7 @@ Timing renderOurs(int size, int threads, const std::string& shaderPath = "")
     const auto end = Clock::now();
     Timing t;
     t.total = seconds(start, end);
+    t.cpu = cpuSeconds(RUSAGE_SELF) - cpuStart;
     if (g_firstBucketSeen) {
         t.setUp = seconds(start, g_firstBucketAt);
         t.render = seconds(g_firstBucketAt, end);
@@ -136,6 +150,7 @@ Timing renderReference(int size, int threads)
     Timing t;
 #ifdef BENCH_REFERENCE
     const std::string command = std::string("'") + BENCH_REFERENCE + "' " + std::to_string(threads) + " " + std::to_string(size);
+    const double cpuStart = cpuSeconds(RUSAGE_CHILDREN);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return t;
@@ -145,7 +160,8 @@ Timing renderReference(int size, int threads)
         if (std::sscanf(line, "mesh %lf s build %lf s render %lf s total %lf s", &mesh, &build, &t.render, &t.total) == 4)
             t.setUp = mesh + build;
     if (pclose(pipe) != 0)
-        t = Timing();
+        return Timing();
+    t.cpu = cpuSeconds(RUSAGE_CHILDREN) - cpuStart;
 #else
     (void)size;
     (void)threads;
@@ -164,7 +180,7 @@ void printRow(const char* who, int threads, const Timing& t, double primaryRays,
 {
     if (!t.valid())
         return;
-    std::printf("%-9s %7d %8.3f %8.3f %8.3f %12.3g", who, threads, t.total, t.setUp, t.render,
+    std::printf("%-9s %7d %8.3f %8.3f %8.3f %8.3f %12.3g", who, threads, t.total, t.setUp, t.render, t.cpu,
                 t.render > 0 ? primaryRays / t.render : 0.0);
     if (oneThread.valid())
         std::printf(" %9.2fx", oneThread.total / t.total);
@@ -183,20 +199,32 @@ int main(int argc, char** argv)
     const double primaryRays = double(size) * size * 16;
     std::printf("render: %dx%d, %d triangles, 2 shadowed lights, 4x4 samples, %.0f primary rays\n", size, size, kGrid * kGrid * 2,
                 primaryRays);
+    // A folder with only the compiled plastic, so that the lights stay the same.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("bench_render_shaders_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(BENCH_SHADERS) / "plastic.sdl", folder / "plastic.sdl", fs::copy_options::overwrite_existing);
+    // The headline's runs take turns with the reference's and the compiled plastic's, so that
+    // a busy machine slows all of them alike.
     std::vector<Timing> ours, reference;
+    Timing compiled;
     for (int threads : kThreadCounts) {
-        const int runs = threads == kThreadCounts[0] ? kBestOf : 1;
+        const bool headline = threads == kThreadCounts[0];
         Timing mine, theirs;
-        for (int run = 0; run < runs; ++run) {
+        for (int run = 0; run < (headline ? kBestOf : 1); ++run) {
             mine = fastest(mine, renderOurs(size, threads));
             theirs = fastest(theirs, renderReference(size, threads));
+            if (headline)
+                compiled = fastest(compiled, renderOurs(size, threads, folder.string()));
         }
         ours.push_back(mine);
         reference.push_back(theirs);
     }
+    fs::remove_all(folder);
     const Timing& ourOne = ours[1];
     const Timing& theirOne = reference[1];
-    std::printf("%-9s %7s %8s %8s %8s %12s %10s\n", "", "threads", "total s", "set-up s", "render s", "primary/s", "speed-up");
+    std::printf("%-9s %7s %8s %8s %8s %8s %12s %10s\n", "", "threads", "total s", "set-up s", "render s", "CPU s", "primary/s",
+                "speed-up");
     for (size_t i : {1, 2, 3, 0}) {
         printRow("ours", kThreadCounts[i], ours[i], primaryRays, ourOne);
         printRow("reference", kThreadCounts[i], reference[i], primaryRays, theirOne);
@@ -206,26 +234,19 @@ int main(int argc, char** argv)
         std::printf(", reference %.2fx", theirOne.total / reference[0].total);
     std::printf("\n");
     if (reference[0].valid())
-        std::printf("ratio to the reference on 8 threads: %.2f\n", ours[0].total / reference[0].total);
+        std::printf("ratio to the reference on 8 threads: %.2f, in CPU time %.2f\n", ours[0].total / reference[0].total,
+                    ours[0].cpu / reference[0].cpu);
     else
         std::printf("reference: not built (no reference folder), ratio not measured\n");
 
-    // A folder with only the compiled plastic, so that the lights stay the same.
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("bench_render_shaders_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    fs::copy_file(fs::path(BENCH_SHADERS) / "plastic.sdl", folder / "plastic.sdl", fs::copy_options::overwrite_existing);
-    Timing compiled;
-    for (int run = 0; run < kBestOf; ++run)
-        compiled = fastest(compiled, renderOurs(size, kThreadCounts[0], folder.string()));
-    fs::remove_all(folder);
-    // The samples that hit the scene are the points shaded: the covered share of the primary rays.
+    // The samples that hit the scene (of the last render, all alike) are the points shaded: the covered share of the primary
+    // rays.
     const double shadedPoints = double(g_alphaSum) / 255.0 * 16;
     std::printf("plastic on %d threads, %.0f points shaded: built-in %.3f s (render %.3f s, %.0f points/s), "
                 "compiled %.3f s (render %.3f s, %.0f points/s)\n",
                 kThreadCounts[0], shadedPoints, ours[0].total, ours[0].render, shadedPoints / ours[0].render, compiled.total,
                 compiled.render, shadedPoints / compiled.render);
-    std::printf("ratio compiled / built-in plastic: %.2f (render only %.2f)\n", compiled.total / ours[0].total,
-                compiled.render / ours[0].render);
+    std::printf("ratio compiled / built-in plastic: %.2f (render only %.2f, in CPU time %.2f)\n", compiled.total / ours[0].total,
+                compiled.render / ours[0].render, compiled.cpu / ours[0].cpu);
     return 0;
 }

@@ -60,6 +60,19 @@ inline DlVec3 dlMax(const DlVec3& a, const DlVec3& b)
     return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
 }
 
+// base to the power exponent; a whole exponent up to 64 (a beam distribution, a highlight's
+// sharpness) by multiplying, which is many times faster than std::pow.
+inline float dlPower(float base, float exponent)
+{
+    if (!(exponent >= 0 && exponent <= 64) || exponent != std::floor(exponent))
+        return std::pow(base, exponent);
+    float result = 1;
+    for (unsigned n = unsigned(exponent); n; n >>= 1, base *= base)
+        if (n & 1)
+            result *= base;
+    return result;
+}
+
 struct DlMatrix {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 

@@ -80,10 +80,10 @@ DlVec3 outsideNormal(const DlVec3* p, const DlVec3& normalSum, DlMesh::Facing fa
 
 // The change of P per unit of s and of t over a triangle; zero when its texture
 // coordinates do not span it.
-void parameterise(const DlVec3* p, const float* s, const float* t, DlShadingPoint& sp)
+void parameterise(const DlVec3* p, const DlScene::ShadingVertex* at, DlShadingPoint& sp)
 {
     const DlVec3 e1 = p[1] - p[0], e2 = p[2] - p[0];
-    const float s1 = s[1] - s[0], s2 = s[2] - s[0], t1 = t[1] - t[0], t2 = t[2] - t[0];
+    const float s1 = at[1].s - at[0].s, s2 = at[2].s - at[0].s, t1 = at[1].t - at[0].t, t2 = at[2].t - at[0].t;
     const float det = s1 * t2 - s2 * t1;
     if (std::fabs(det) < 1e-12f)
         return;
@@ -158,7 +158,7 @@ DlVec3 DlScene::outsideNormalOf(const DlHit& hit) const
     return hit.instance < 0 ? Ng[hit.triangle] : instanceCorners(hit).Ng;
 }
 
-DlScene::Corners DlScene::cornersOf(const DlHit& hit) const
+DlScene::Corners DlScene::cornersOf(const DlHit& hit, bool places) const
 {
     if (hit.instance >= 0)
         return instanceCorners(hit);
@@ -166,12 +166,9 @@ DlScene::Corners DlScene::cornersOf(const DlHit& hit) const
     const int tri = hit.triangle;
     for (int k = 0; k < 3; ++k) {
         const int v = triangles[3 * tri + k];
-        c.P[k] = P[v];
-        c.N[k] = N[v];
-        c.Cs[k] = Cs[v];
-        c.Os[k] = Os[v];
-        c.s[k] = st[2 * v];
-        c.t[k] = st[2 * v + 1];
+        if (places)
+            c.P[k] = P[v];
+        c.at[k] = shadingVertices[v];
     }
     c.Ng = Ng[tri];
     c.material = triangleMaterial[tri];
@@ -187,15 +184,16 @@ DlScene::Corners DlScene::instanceCorners(const DlHit& hit) const
     for (int k = 0; k < 3; ++k) {
         const int v = object.triangles[3 * hit.triangle + k];
         c.P[k] = instance.objectToCamera.point(object.P[v]);
+        ShadingVertex& corner = c.at[k];
         const DlVec3 nrm = dlscene::placedNormal(instance.cameraToObject, object.N[v]);
-        c.N[k] = instance.flip ? -nrm : nrm;
-        c.Cs[k] = (object.ownColor[v] & dlscene::kOwnCs) ? object.Cs[v] : instance.Cs;
-        c.Os[k] = (object.ownColor[v] & dlscene::kOwnOs) ? object.Os[v] : instance.Os;
-        c.s[k] = object.st[2 * v];
-        c.t[k] = object.st[2 * v + 1];
+        corner.N = instance.flip ? -nrm : nrm;
+        corner.Cs = (object.ownColor[v] & dlscene::kOwnCs) ? object.Cs[v] : instance.Cs;
+        corner.Os = (object.ownColor[v] & dlscene::kOwnOs) ? object.Os[v] : instance.Os;
+        corner.s = object.st[2 * v];
+        corner.t = object.st[2 * v + 1];
     }
     const bool mirrored = instance.objectToCamera.determinant3() < 0;
-    c.Ng = dlscene::outsideNormal(c.P, c.N[0] + c.N[1] + c.N[2], object.facing[hit.triangle], instance.flip != mirrored);
+    c.Ng = dlscene::outsideNormal(c.P, c.at[0].N + c.at[1].N + c.at[2].N, object.facing[hit.triangle], instance.flip != mirrored);
     c.material = instance.material;
     return c;
 }
@@ -208,13 +206,14 @@ void DlScene::placeVertices(const PendingMesh& pending, size_t base)
         for (size_t i = r.begin(); i < r.end(); ++i) {
             const size_t v = base + i;
             P[v] = pending.objectToCamera.point(mesh.P[i]);
+            ShadingVertex& sv = shadingVertices[v];
             const DlVec3 nrm = i < mesh.N.size() ? dlscene::placedNormal(normalMatrix, mesh.N[i]) : DlVec3();
-            N[v] = pending.flip ? -nrm : nrm;
-            Cs[v] = i < mesh.Cs.size() ? mesh.Cs[i] : pending.Cs;
-            Os[v] = i < mesh.Os.size() ? mesh.Os[i] : pending.Os;
+            sv.N = pending.flip ? -nrm : nrm;
+            sv.Cs = i < mesh.Cs.size() ? mesh.Cs[i] : pending.Cs;
+            sv.Os = i < mesh.Os.size() ? mesh.Os[i] : pending.Os;
             const bool haveSt = 2 * i + 1 < mesh.st.size();
-            st[2 * v] = haveSt ? mesh.st[2 * i] : 0.0f;
-            st[2 * v + 1] = haveSt ? mesh.st[2 * i + 1] : 0.0f;
+            sv.s = haveSt ? mesh.st[2 * i] : 0.0f;
+            sv.t = haveSt ? mesh.st[2 * i + 1] : 0.0f;
         }
     });
 }
@@ -232,7 +231,9 @@ void DlScene::placeTriangles(const PendingMesh& pending, size_t vertexBase, size
                 const int a = mesh.triangles[3 * i] + base, b = mesh.triangles[3 * i + 1] + base,
                           c = mesh.triangles[3 * i + 2] + base;
                 const DlVec3 corners[3] = {P[a], P[b], P[c]};
-                const DlVec3 ng = dlscene::outsideNormal(corners, N[a] + N[b] + N[c], mesh.facing, pending.flip != mirrored);
+                const DlVec3 ng =
+                    dlscene::outsideNormal(corners, shadingVertices[a].N + shadingVertices[b].N + shadingVertices[c].N,
+                                           mesh.facing, pending.flip != mirrored);
                 keep[t] = dlDot(ng, ng) > 0; // degenerate triangles are dropped
                 if (!keep[t])
                     continue;
@@ -262,8 +263,7 @@ void DlScene::placePendingMeshes()
     P.reserve(vertices + 1);
     triangles.reserve(3 * candidates + 1);
     // Each array's first touch of its pages is work too: share it out.
-    tbb::parallel_invoke([&] { P.resize(vertices); }, [&] { N.resize(vertices); }, [&] { Cs.resize(vertices); },
-                         [&] { Os.resize(vertices); }, [&] { st.resize(2 * vertices); },
+    tbb::parallel_invoke([&] { P.resize(vertices); }, [&] { shadingVertices.resize(vertices); },
                          [&] { triangles.resize(3 * candidates); }, [&] { Ng.resize(candidates); },
                          [&] { triangleMaterial.resize(candidates); }, [&] { keep.assign(candidates, 1); });
     tbb::parallel_for(size_t(0), count, [&](size_t m) { placeVertices(m_pending[m], vertexBase[m]); });
@@ -411,29 +411,35 @@ bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
 DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& Oi, const DlVolumeShader* crossed,
                          std::optional<DlShaderValues>* surfaceValues) const
 {
-    const Corners c = cornersOf(hit);
+    const DlMaterial& material = materials[materialOf(hit)];
+    const DlVolumeShader* volume = crossed ? crossed : material.atmosphere.get();
+    // Only compiled shaders read how P changes along s and t: worked out for them alone.
+    const bool parameterised = material.displacement || volume || material.surface->readsParameterisation();
+    const Corners c = cornersOf(hit, parameterised);
     const float w = 1 - hit.u - hit.v;
+    const auto blend = [&](auto ShadingVertex::*value) {
+        return c.at[0].*value * w + c.at[1].*value * hit.u + c.at[2].*value * hit.v;
+    };
     DlShadingPoint sp;
     sp.depth = depth;
     sp.P = ray.origin + ray.direction * hit.t;
     sp.I = dlNormalize(ray.direction);
     sp.Ng = c.Ng;
-    const DlVec3 interpolatedN = c.N[0] * w + c.N[1] * hit.u + c.N[2] * hit.v;
+    const DlVec3 interpolatedN = blend(&ShadingVertex::N);
     sp.N = dlDot(interpolatedN, interpolatedN) > 1e-12f ? dlNormalize(interpolatedN) : sp.Ng;
     if (dlDot(sp.Ng, sp.I) > 0) {
         sp.Ng = -sp.Ng;
     }
     if (dlDot(sp.N, sp.I) > 0)
         sp.N = -sp.N;
-    sp.s = c.s[0] * w + c.s[1] * hit.u + c.s[2] * hit.v;
-    sp.t = c.t[0] * w + c.t[1] * hit.u + c.t[2] * hit.v;
-    dlscene::parameterise(c.P, c.s, c.t, sp);
-    sp.Cs = c.Cs[0] * w + c.Cs[1] * hit.u + c.Cs[2] * hit.v;
-    sp.Os = c.Os[0] * w + c.Os[1] * hit.u + c.Os[2] * hit.v;
+    sp.s = blend(&ShadingVertex::s);
+    sp.t = blend(&ShadingVertex::t);
+    sp.Cs = blend(&ShadingVertex::Cs);
+    sp.Os = blend(&ShadingVertex::Os);
     sp.material = c.material;
-    const DlMaterial& material = materials[sp.material];
+    if (parameterised)
+        dlscene::parameterise(c.P, c.at, sp);
     DlShaderMessages messages;
-    const DlVolumeShader* volume = crossed ? crossed : material.atmosphere.get();
     messages.keepDisplacement =
         material.displacement && (material.surface->asks("displacement") || (volume && volume->asks("displacement")));
     messages.keepSurface = (volume && volume->asks("surface")) || surfaceValues;

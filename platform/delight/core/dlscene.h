@@ -44,8 +44,15 @@ struct DlSample {
 // lights, with the ray tracing and light gathering that shading models call.
 class DlScene : public DlShadingEnvironment {
 public:
-    std::vector<DlVec3> P, N, Cs, Os; // per vertex; N zero for faceted triangles
-    std::vector<float> st;            // two per vertex
+    // What shading reads of a vertex besides its place, side by side so that a hit
+    // reads each of its corners at one go.
+    struct ShadingVertex {
+        DlVec3 N; // zero for faceted triangles
+        DlVec3 Cs, Os;
+        float s = 0, t = 0;
+    };
+    std::vector<DlVec3> P; // per vertex
+    std::vector<ShadingVertex> shadingVertices;
     std::vector<int> triangles;
     std::vector<DlVec3> Ng; // per triangle, unit, pointing outside
     std::vector<int> triangleMaterial;
@@ -121,14 +128,15 @@ private:
         bool flip;
         DlVec3 Cs, Os; // where the object's vertices give none
     };
-    // A hit triangle's corners in camera space, as shading sees them.
+    // A hit triangle's corners in camera space, as shading sees them; P only where asked
+    // for (always for an instance's, which its Ng needs).
     struct Corners {
-        DlVec3 P[3], N[3], Cs[3], Os[3];
-        float s[3], t[3];
+        DlVec3 P[3];
+        ShadingVertex at[3];
         DlVec3 Ng;
         int material;
     };
-    Corners cornersOf(const DlHit& hit) const;
+    Corners cornersOf(const DlHit& hit, bool places) const;
     Corners instanceCorners(const DlHit& hit) const;
     void placeVertices(const PendingMesh& pending, size_t base);
     void placeTriangles(const PendingMesh& pending, size_t vertexBase, size_t triangleBase, std::vector<char>& keep);

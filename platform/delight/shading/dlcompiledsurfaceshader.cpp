@@ -5,8 +5,11 @@
 
 DlCompiledSurfaceShader::DlCompiledSurfaceShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                                  std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
-      m_machines(std::make_shared<DlMachinePool>(*m_program)), m_called(m_program->calledFunctions())
+    : m_program(std::move(program)), m_context(std::move(context)), m_bindings(m_context->bindings(*m_program, params)),
+      m_Ci(m_program->find("Ci", SvmRegister::Global)), m_Oi(m_program->find("Oi", SvmRegister::Global)), m_grid(*m_program),
+      m_machines(std::make_shared<DlMachinePool>(*m_program)), m_called(m_program->calledFunctions()),
+      m_readsParameterisation(m_program->usesDerivatives() || m_program->find("dPdu", SvmRegister::Global) >= 0 ||
+                              m_program->find("dPdv", SvmRegister::Global) >= 0)
 {
 }
 
@@ -22,12 +25,12 @@ DlVec3 DlCompiledSurfaceShader::shade(const DlShadingPoint& sp, const DlShadingE
 {
     const DlShaderServices services(*m_context, &env);
     const DlMachinePool::Lease machine = m_machines->take(services);
-    machine->begin(m_grid.points(sp), m_grid.width(sp), 1);
-    m_context->bind(*machine, *m_program, m_params);
+    m_grid.begin(*machine, sp);
+    machine->setParameters(m_bindings);
     const bool finished = machine->run();
     if (finished && sp.messages && sp.messages->keepSurface)
         sp.messages->surface = machine->parameters(0);
     // A shader that never names Oi leaves the surface as opaque as Os says.
-    Oi = !finished ? DlVec3() : m_program->find("Oi", SvmRegister::Global) >= 0 ? machine->global("Oi", 0) : sp.Os;
-    return finished ? machine->global("Ci", 0) : DlVec3();
+    Oi = !finished ? DlVec3() : m_Oi >= 0 ? machine->global(m_Oi, 0) : sp.Os;
+    return finished ? machine->global(m_Ci, 0) : DlVec3();
 }

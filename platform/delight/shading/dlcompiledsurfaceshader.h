@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 // A surface shader compiled by shaderdl, run by the shading machine.
 class DlCompiledSurfaceShader : public DlSurfaceShader {
@@ -19,6 +20,7 @@ public:
 
     DlVec3 shade(const DlShadingPoint& sp, const DlShadingEnvironment& env, DlVec3& Oi) const override;
     bool asks(const std::string& function) const override { return m_called.count(function) != 0; }
+    bool readsParameterisation() const override { return m_readsParameterisation; }
 
     // The program in a compiled file; null with the reason ("<path>: ...") in error when the
     // file is unreadable, damaged or written for another code version.
@@ -26,9 +28,11 @@ public:
 
 private:
     std::shared_ptr<const SvmProgram> m_program;
-    DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
+    std::vector<SvmBinding> m_bindings;
+    int m_Ci, m_Oi; // registers; -1 where the shader does not name the global
     DlShadingGrid m_grid;
     std::shared_ptr<DlMachinePool> m_machines;
     std::set<std::string> m_called; // library functions the code calls
+    bool m_readsParameterisation;   // through derivatives or dPdu and dPdv
 };

@@ -5,23 +5,24 @@
 
 DlDisplacementShader::DlDisplacementShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                            std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
+    : m_program(std::move(program)), m_context(std::move(context)), m_bindings(m_context->bindings(*m_program, params)),
+      m_P(m_program->find("P", SvmRegister::Global)), m_N(m_program->find("N", SvmRegister::Global)), m_grid(*m_program),
       m_machines(std::make_shared<DlMachinePool>(*m_program))
 {
 }
 
 bool DlDisplacementShader::run(SvmMachine& machine, const DlShadingPoint& sp) const
 {
-    machine.begin(m_grid.points(sp), m_grid.width(sp), 1);
-    m_context->bind(machine, *m_program, m_params);
+    m_grid.begin(machine, sp);
+    machine.setParameters(m_bindings);
     return machine.run();
 }
 
 DlVec3 DlDisplacementShader::movedPoint(const SvmMachine& machine, const DlVec3& P, float bound) const
 {
-    if (m_program->find("P", SvmRegister::Global) < 0)
+    if (m_P < 0)
         return P;
-    const DlVec3 moved = machine.global("P", 0) - P;
+    const DlVec3 moved = machine.global(m_P, 0) - P;
     const float distance = dlLength(moved);
     if (bound >= 0 && distance > bound) {
         m_context->warnOnce("displacement beyond its displacementbound is clamped to the bound");
@@ -40,9 +41,9 @@ void DlDisplacementShader::displace(DlShadingPoint& sp, const DlShadingEnvironme
     if (sp.messages && sp.messages->keepDisplacement)
         sp.messages->displacement = machine.parameters(0);
     sp.P = movedPoint(machine, sp.P, bound);
-    const DlVec3 N = machine.global("N", 0);
+    const DlVec3 N = machine.global(m_N, 0);
     // A shader that leaves N alone or zeroes it keeps the normal it was given.
-    if (m_program->find("N", SvmRegister::Global) < 0 || dlLength(N) <= 0)
+    if (m_N < 0 || dlLength(N) <= 0)
         return;
     sp.N = dlNormalize(N);
     if (dlDot(sp.N, sp.I) > 0)

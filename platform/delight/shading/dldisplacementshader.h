@@ -22,7 +22,7 @@ public:
     // at most bound (camera space; negative for none), as the surface's bound promises.
     void displace(DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const;
     // False when the shader never reads or writes P: it can only bend the normal.
-    bool mayMovePoints() const { return m_program->find("P", SvmRegister::Global) >= 0; }
+    bool mayMovePoints() const { return m_P >= 0; }
     // Where the shader moves sp.P (sp.N the outward normal), at most bound away; sp.P when it moves nothing.
     DlVec3 displacedPoint(const DlShadingPoint& sp, const DlShadingEnvironment& env, float bound) const;
 
@@ -31,8 +31,9 @@ private:
     DlVec3 movedPoint(const SvmMachine& machine, const DlVec3& P, float bound) const;
 
     std::shared_ptr<const SvmProgram> m_program;
-    DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
+    std::vector<SvmBinding> m_bindings;
+    int m_P, m_N; // registers; -1 where the shader does not name the global
     DlShadingGrid m_grid;
     std::shared_ptr<DlMachinePool> m_machines;
 };

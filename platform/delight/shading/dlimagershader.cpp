@@ -5,8 +5,9 @@
 
 DlImagerShader::DlImagerShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_params(params), m_context(std::move(context)),
-      m_machines(std::make_shared<DlMachinePool>(*m_program))
+    : m_program(std::move(program)), m_context(std::move(context)), m_bindings(m_context->bindings(*m_program, params)),
+      m_Ci(m_program->find("Ci", SvmRegister::Global)), m_Oi(m_program->find("Oi", SvmRegister::Global)),
+      m_alpha(m_program->find("alpha", SvmRegister::Global)), m_machines(std::make_shared<DlMachinePool>(*m_program))
 {
 }
 
@@ -17,20 +18,20 @@ void DlImagerShader::apply(float x, float y, float rgba[4]) const
     SvmMachine& machine = *lease;
     DlShadingPoint sp;
     sp.P = DlVec3(x, y, 0);
-    machine.begin({sp});
-    machine.setGlobal("Ci", 0, DlVec3(rgba[0], rgba[1], rgba[2]));
-    machine.setGlobal("Oi", 0, DlVec3(rgba[3], rgba[3], rgba[3]));
-    machine.setGlobal("alpha", 0, DlVec3(rgba[3], rgba[3], rgba[3]));
-    m_context->bind(machine, *m_program, m_params);
+    machine.begin(&sp, 1);
+    machine.setGlobal(m_Ci, 0, DlVec3(rgba[0], rgba[1], rgba[2]));
+    machine.setGlobal(m_Oi, 0, DlVec3(rgba[3], rgba[3], rgba[3]));
+    machine.setGlobal(m_alpha, 0, DlVec3(rgba[3], rgba[3], rgba[3]));
+    machine.setParameters(m_bindings);
     if (!machine.run())
         return;
     // What the shader never names stays as the picture gave it.
-    if (m_program->find("Ci", SvmRegister::Global) >= 0) {
-        const DlVec3 Ci = machine.global("Ci", 0);
+    if (m_Ci >= 0) {
+        const DlVec3 Ci = machine.global(m_Ci, 0);
         rgba[0] = Ci.x;
         rgba[1] = Ci.y;
         rgba[2] = Ci.z;
     }
-    if (m_program->find("alpha", SvmRegister::Global) >= 0)
-        rgba[3] = machine.global("alpha", 0).x;
+    if (m_alpha >= 0)
+        rgba[3] = machine.global(m_alpha, 0).x;
 }

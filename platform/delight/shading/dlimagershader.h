@@ -20,7 +20,8 @@ public:
 
 private:
     std::shared_ptr<const SvmProgram> m_program;
-    DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
+    std::vector<SvmBinding> m_bindings;
+    int m_Ci, m_Oi, m_alpha; // registers; -1 where the shader does not name the global
     std::shared_ptr<DlMachinePool> m_machines;
 };

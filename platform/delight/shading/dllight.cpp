@@ -91,11 +91,15 @@ std::unique_ptr<DlLight> DlLight::createCompiled(std::shared_ptr<const SvmProgra
 {
     auto light = std::make_unique<DlLight>();
     light->m_program = std::move(program);
-    light->m_params = params;
     light->m_context = std::move(context);
+    light->m_bindings = light->m_context->bindings(*light->m_program, params);
     light->m_machines = std::make_shared<DlMachinePool>(*light->m_program);
     light->m_called = light->m_program->calledFunctions();
     const SvmProgram& code = *light->m_program;
+    light->m_P = code.find("P", SvmRegister::Global);
+    light->m_N = code.find("N", SvmRegister::Global);
+    light->m_Ng = code.find("Ng", SvmRegister::Global);
+    light->m_Cl = code.find("Cl", SvmRegister::Global);
     light->m_kind = code.uses(SvmOps::Illuminate) ? Point : (code.uses(SvmOps::Solar) ? Distant : Ambient);
     // Traced shadows are the renderer's. A shader with a "shadowname" of its own
     // applies its map itself; for one without (the standard spotlight) the
@@ -191,17 +195,17 @@ bool DlLight::illuminateCompiled(const DlVec3& P, DlLightSample& sample, float& 
     DlShadingPoint sp;
     sp.P = P;
     sp.messages = messages;
-    machine.begin({sp});
-    m_context->bind(machine, *m_program, m_params);
+    machine.begin(&sp, 1);
+    machine.setParameters(m_bindings);
     if (from) {
         // An area light's shader runs on its surface: P and N are the sample's, Ps the lit point.
-        machine.setGlobal("P", 0, from->P);
-        machine.setGlobal("N", 0, from->N);
-        machine.setGlobal("Ng", 0, from->N);
+        machine.setGlobal(m_P, 0, from->P);
+        machine.setGlobal(m_N, 0, from->N);
+        machine.setGlobal(m_Ng, 0, from->N);
     }
     if (!machine.run() || (m_kind != Ambient && !machine.lit(0)))
         return false;
-    sample.Cl = machine.global("Cl", 0);
+    sample.Cl = machine.global(m_Cl, 0);
     sample.parameters = std::make_shared<const DlShaderValues>(machine.parameters(0));
     const DlVec3 toSurface = machine.lightVector(0);
     distance = m_kind == Point ? dlLength(toSurface) : std::numeric_limits<float>::infinity();
@@ -244,7 +248,7 @@ bool DlLight::illuminate(const DlVec3& P, DlLightSample& sample, float& distance
                 return false;
             const float edge =
                 m_cosInner > m_cosOuter ? std::clamp((cosAngle - m_cosOuter) / (m_cosInner - m_cosOuter), 0.0f, 1.0f) : 1.0f;
-            falloff *= std::pow(cosAngle, m_beam) * edge * edge * (3 - 2 * edge);
+            falloff *= dlPower(cosAngle, m_beam) * edge * edge * (3 - 2 * edge);
         }
         Cl = color * falloff;
         return true;

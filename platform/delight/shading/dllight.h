@@ -3,6 +3,7 @@
 #include "dlmath.h"
 #include "dlparamlist.h"
 #include "dlshader.h"
+#include "svmprogram.h"
 
 #include <memory>
 #include <set>
@@ -12,7 +13,6 @@
 class DlMachinePool;
 class DlShaderContext;
 class DlShadowMap;
-struct SvmProgram;
 
 // A built-in light source, fixed in camera space when it is declared:
 // ambient, distant, point and spot lights, each optionally shadowed by a
@@ -72,8 +72,10 @@ private:
     std::shared_ptr<const DlShadowMap> m_shadowMap;
     float m_shadowBias = -1; // the "bias" parameter; negative when not given
     std::shared_ptr<const SvmProgram> m_program;
-    DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
+    std::vector<SvmBinding> m_bindings;
+    // The compiled shader's registers of P, N, Ng and Cl; -1 where it does not name one.
+    int m_P = -1, m_N = -1, m_Ng = -1, m_Cl = -1;
     std::shared_ptr<DlMachinePool> m_machines;
     std::shared_ptr<const DlShaderValues> m_parameters; // the built-in light's, as declared
     std::set<std::string> m_called;                     // library functions the shader calls

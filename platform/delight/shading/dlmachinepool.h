@@ -19,16 +19,20 @@ public:
     // A machine for one run; it goes back to the pool when the lease ends.
     class Lease {
     public:
-        Lease(std::shared_ptr<SvmMachine> machine, bool* busy) : m_machine(std::move(machine)), m_busy(busy) {}
+        // A kept machine, with its busy flag; the pool keeps it alive.
+        Lease(SvmMachine& kept, bool* busy);
+        // A machine of the run's own.
+        explicit Lease(std::unique_ptr<SvmMachine> own);
         ~Lease();
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
 
         SvmMachine& operator*() const { return *m_machine; }
-        SvmMachine* operator->() const { return m_machine.get(); }
+        SvmMachine* operator->() const { return m_machine; }
 
     private:
-        std::shared_ptr<SvmMachine> m_machine;
+        std::unique_ptr<SvmMachine> m_own;
+        SvmMachine* m_machine;
         bool* m_busy; // the kept machine's flag; null for a machine of the run's own
     };
 
@@ -37,6 +41,10 @@ public:
 
 private:
     struct PerThread;
+    struct Kept;
+    // This thread's kept machine, through a one-entry cache in front of the table of threads.
+    Kept& kept();
     const SvmProgram& m_program;
     std::unique_ptr<PerThread> m_perThread;
+    unsigned long long m_id; // unique over the process's pools, so that a cache entry never outlives its pool
 };

@@ -121,4 +121,7 @@ public:
         (void)function;
         return false;
     }
+    // Whether the shader reads the change of P along s and t (DlShadingPoint::dPds, dPdt),
+    // which a hit then works out for it.
+    virtual bool readsParameterisation() const { return false; }
 };

@@ -5,7 +5,6 @@
 #include "dlshadowmap.h"
 #include "dltexturefacts.h"
 #include "ri.h"
-#include "svmmachine.h"
 
 DlShaderContext::DlShaderContext(std::map<std::string, DlMatrix> spaces, int (*stopper)(), float nearClip, float farClip,
                                  DlShaderValues options, DlShaderValues attributes, std::shared_ptr<DlBakeFiles> bakeFiles)
@@ -39,16 +38,18 @@ bool DlShaderContext::spaceToCamera(const std::string& space, DlMatrix& out) con
     return true;
 }
 
-void DlShaderContext::bind(SvmMachine& machine, const SvmProgram& program, const DlParamList& params) const
+std::vector<SvmBinding> DlShaderContext::bindings(const SvmProgram& program, const DlParamList& params) const
 {
     DlMatrix shader;
     spaceToCamera("shader", shader);
+    std::vector<SvmBinding> out;
     for (const DlParam& p : params.params) {
         const int reg = program.find(p.name, SvmRegister::Parameter);
         if (reg < 0)
             continue;
         const SvmType type = program.registers[size_t(reg)].type;
-        std::vector<float> values = p.floats;
+        SvmBinding binding{reg, p.floats, p.strings};
+        std::vector<float>& values = binding.floats;
         if (type == SvmType::Point || type == SvmType::Vector || type == SvmType::Normal)
             for (size_t i = 0; i + 2 < values.size(); i += 3) {
                 const DlVec3 v(values[i], values[i + 1], values[i + 2]);
@@ -59,8 +60,9 @@ void DlShaderContext::bind(SvmMachine& machine, const SvmProgram& program, const
                 values[i + 1] = c.y;
                 values[i + 2] = c.z;
             }
-        machine.setParameter(p.name, values, p.strings);
+        out.push_back(std::move(binding));
     }
+    return out;
 }
 
 void DlShaderContext::warnOnce(const std::string& message) const

@@ -3,18 +3,18 @@
 #include "dlmath.h"
 #include "dlshader.h"
 #include "dlthreadtable.h"
+#include "svmprogram.h"
 
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 class DlBakeFiles;
 class DlShadowMap;
-class SvmMachine;
 class DlParamList;
-struct SvmProgram;
 
 // What a compiled shader keeps from its declaration to the end of the frame: the named
 // spaces, the stopper, the options and attributes in force where it was declared, the
@@ -28,9 +28,9 @@ public:
                     std::shared_ptr<DlBakeFiles> bakeFiles = nullptr);
 
     bool spaceToCamera(const std::string& space, DlMatrix& out) const;
-    // Gives the machine the parameters of the shader call; points, vectors and normals are
-    // given in shader space.
-    void bind(SvmMachine& machine, const SvmProgram& program, const DlParamList& params) const;
+    // The parameters of the shader call that the program has, each with its register, for
+    // SvmMachine::setParameters at every run; points, vectors and normals in shader space.
+    std::vector<SvmBinding> bindings(const SvmProgram& program, const DlParamList& params) const;
     // The option or attribute of that name; null when none was set.
     const DlShaderValue* option(const std::string& name) const { return find(m_options, name); }
     const DlShaderValue* attribute(const std::string& name) const { return find(m_attributes, name); }

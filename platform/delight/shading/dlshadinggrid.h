@@ -2,8 +2,9 @@
 
 #include "dlshader.h"
 
-#include <vector>
+#include <array>
 
+class SvmMachine;
 struct SvmProgram;
 
 // The points a compiled shader runs on to shade one point. A shader that takes
@@ -15,11 +16,15 @@ class DlShadingGrid {
 public:
     explicit DlShadingGrid(const SvmProgram& program);
 
-    // The grid's points, row by row; the shaded point comes first.
-    std::vector<DlShadingPoint> points(const DlShadingPoint& sp) const;
-    // Points to a row of the grid points() gave for sp; 0 for a lone point.
-    int width(const DlShadingPoint& sp) const;
+    // Starts a batch of the machine on sp's grid, sp the one point shaded.
+    void begin(SvmMachine& machine, const DlShadingPoint& sp) const;
 
 private:
+    using Points = std::array<DlShadingPoint, 4>;
+    // Fills grid with sp's two-by-two grid, row by row, sp first.
+    void points(const DlShadingPoint& sp, Points& grid) const;
+    // Points to a row of sp's grid; 0 where sp is shaded alone.
+    int width(const DlShadingPoint& sp) const;
+
     bool m_differences;
 };

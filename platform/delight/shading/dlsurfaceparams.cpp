@@ -50,7 +50,7 @@ DlLighting DlLighting::gather(const DlShadingPoint& sp, const DlShadingEnvironme
         l.diffuse += s.Cl * ndotl;
         const float ndoth = dlDot(sp.N, dlNormalize(s.L + V));
         if (ndoth > 0)
-            l.specular += s.Cl * std::pow(ndoth, exponent);
+            l.specular += s.Cl * dlPower(ndoth, exponent);
     }
     return l;
 }

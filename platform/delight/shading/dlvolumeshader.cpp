@@ -5,13 +5,16 @@
 
 DlVolumeShader::DlVolumeShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_params(params), m_context(std::move(context)), m_grid(*m_program),
+    : m_program(std::move(program)), m_context(std::move(context)), m_bindings(m_context->bindings(*m_program, params)),
+      m_I(m_program->find("I", SvmRegister::Global)), m_Ci(m_program->find("Ci", SvmRegister::Global)),
+      m_Oi(m_program->find("Oi", SvmRegister::Global)), m_grid(*m_program),
       m_machines(std::make_shared<DlMachinePool>(*m_program)), m_called(m_program->calledFunctions())
 {
     const DlShaderServices services(*m_context, nullptr);
     const DlMachinePool::Lease lease = m_machines->take(services);
-    lease->begin({DlShadingPoint()});
-    m_context->bind(*lease, *m_program, m_params);
+    const DlShadingPoint origin;
+    lease->begin(&origin, 1);
+    lease->setParameters(m_bindings);
     lease->runParameterDefaults();
     m_parameters = lease->parameters(0);
 }
@@ -22,18 +25,18 @@ void DlVolumeShader::attenuate(const DlShadingPoint& sp, const DlVec3& I, const 
     const DlShaderServices services(*m_context, &env);
     const DlMachinePool::Lease lease = m_machines->take(services);
     SvmMachine& machine = *lease;
-    machine.begin(m_grid.points(sp), m_grid.width(sp), 1);
+    m_grid.begin(machine, sp);
     for (int lane = 0; lane < machine.lanes(); ++lane) {
-        machine.setGlobal("I", lane, I);
-        machine.setGlobal("Ci", lane, Ci);
-        machine.setGlobal("Oi", lane, Oi);
+        machine.setGlobal(m_I, lane, I);
+        machine.setGlobal(m_Ci, lane, Ci);
+        machine.setGlobal(m_Oi, lane, Oi);
     }
-    m_context->bind(machine, *m_program, m_params);
+    machine.setParameters(m_bindings);
     if (!machine.run())
         return;
     // A shader that never names Ci or Oi leaves it as the surface gave it.
-    if (m_program->find("Ci", SvmRegister::Global) >= 0)
-        Ci = machine.global("Ci", 0);
-    if (m_program->find("Oi", SvmRegister::Global) >= 0)
-        Oi = machine.global("Oi", 0);
+    if (m_Ci >= 0)
+        Ci = machine.global(m_Ci, 0);
+    if (m_Oi >= 0)
+        Oi = machine.global(m_Oi, 0);
 }

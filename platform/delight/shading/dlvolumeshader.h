@@ -28,8 +28,9 @@ public:
 
 private:
     std::shared_ptr<const SvmProgram> m_program;
-    DlParamList m_params;
     std::shared_ptr<const DlShaderContext> m_context;
+    std::vector<SvmBinding> m_bindings;
+    int m_I, m_Ci, m_Oi; // registers; -1 where the shader does not name the global
     DlShadingGrid m_grid;
     std::shared_ptr<DlMachinePool> m_machines;
     std::set<std::string> m_called; // library functions the code calls

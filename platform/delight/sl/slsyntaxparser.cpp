@@ -13,6 +13,7 @@ const char* const kAssignOps[] = {"=", "+=", "-=", "*=", "/="};
 const std::vector<std::vector<const char*>> kBinaryLevels = {
     {"||"}, {"&&"}, {"==", "!="}, {"<", ">", "<=", ">="}, {"+", "-"}, {"*", "/", ".", "^"}};
 const int kMaxNesting = 256;
+const double kMaxArraySize = 100000; // as the shader description allows
 
 template <typename List> bool oneOf(const List& list, const std::string& word)
 {
@@ -137,8 +138,13 @@ SlNodePtr SlSyntaxParser::declarators(const SlToken& at, const std::string& type
         d->output = output;
         if (accept("[")) {
             d->arraySize = 0;
-            if (peek().kind == SlToken::Number)
-                d->arraySize = int(next().number);
+            if (peek().kind == SlToken::Number) {
+                const SlToken& size = next();
+                // Checked before it becomes an int: a huge number does not fit one.
+                if (!(size.number >= 0 && size.number <= kMaxArraySize))
+                    throw SlError(size, "array '" + d->text + "' is too large");
+                d->arraySize = int(size.number);
+            }
             expect("]");
         }
         if (accept("=")) {

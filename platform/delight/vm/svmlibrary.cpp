@@ -16,23 +16,24 @@ namespace {
 using M = SvmMachine;
 using In = SvmInstruction;
 
-float* arg(M& m, const In& in, int k, int lane)
+// The helpers every operation calls for every lane: inline.
+inline float* arg(M& m, const In& in, int k, int lane)
 {
     return m.floats(in.args[size_t(k)], lane);
 }
 
-int width(M& m, const In& in, int k)
+inline int width(M& m, const In& in, int k)
 {
     return svmWidth(m.reg(in.args[size_t(k)]).type);
 }
 
-DlVec3 vec(M& m, const In& in, int k, int lane)
+inline DlVec3 vec(M& m, const In& in, int k, int lane)
 {
     const float* f = arg(m, in, k, lane);
     return width(m, in, k) == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
 }
 
-void put(M& m, const In& in, int lane, const DlVec3& v)
+inline void put(M& m, const In& in, int lane, const DlVec3& v)
 {
     float* d = arg(m, in, 0, lane);
     d[0] = v.x;
@@ -50,23 +51,23 @@ template <typename F> void lanes(M& m, F f)
 }
 
 // dst[c] = f(a[c], b[c], ...) with floats broadcast over triples.
+// Component c of the result reads only component c of each operand (or a float's one), so
+// the result may be one of the operands.
 template <typename F> void componentwise(M& m, const In& in, F f)
 {
+    static const float kNone = 0;
     const int w = width(m, in, 0);
-    const int n = int(in.args.size()) - 1;
-    int widths[4] = {0, 0, 0, 0};
-    for (int k = 0; k < n && k < 4; ++k)
-        widths[k] = width(m, in, k + 1);
+    const int n = std::min(int(in.args.size()) - 1, 4);
+    int steps[4] = {0, 0, 0, 0}; // 1 for a triple operand, 0 for a float or none
+    for (int k = 0; k < n; ++k)
+        steps[k] = width(m, in, k + 1) == 1 ? 0 : 1;
     lanes(m, [&](int i) {
         float* d = arg(m, in, 0, i);
-        float a[4][3];
-        for (int k = 0; k < n && k < 4; ++k) {
-            const float* s = arg(m, in, k + 1, i);
-            for (int c = 0; c < 3; ++c)
-                a[k][c] = s[widths[k] == 1 ? 0 : c];
-        }
+        const float* s[4] = {&kNone, &kNone, &kNone, &kNone};
+        for (int k = 0; k < n; ++k)
+            s[k] = arg(m, in, k + 1, i);
         for (int c = 0; c < w; ++c)
-            d[c] = f(a[0][c], a[1][c], a[2][c], a[3][c]);
+            d[c] = f(s[0][c * steps[0]], s[1][c * steps[1]], s[2][c * steps[2]], s[3][c * steps[3]]);
     });
 }
 
@@ -597,7 +598,7 @@ void opDiffuse(M& m, const In& in)
 float specularBrdf(const DlVec3& L, const DlVec3& n, const DlVec3& V, float roughness)
 {
     const float ndoth = dlDot(n, dlNormalize(L + V));
-    return ndoth > 0 ? std::pow(ndoth, 1.0f / std::max(roughness, 1e-4f)) : 0.0f;
+    return ndoth > 0 ? dlPower(ndoth, 1.0f / std::max(roughness, 1e-4f)) : 0.0f;
 }
 
 void opSpecular(M& m, const In& in)

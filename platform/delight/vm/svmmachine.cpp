@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -50,13 +51,36 @@ bool isShaderOutput(const std::string& name)
 
 SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) : m_program(program), m_services(&services)
 {
+    std::vector<char> fromPoints(program.registers.size(), 0), results(program.registers.size(), 0);
     for (size_t k = 0; k < std::size(kGlobalSources); ++k) {
         const int r = globalRegister(kGlobalSources[k].name);
-        if (r >= 0)
+        if (r >= 0) {
             m_startGlobals.emplace_back(r, int(k));
+            fromPoints[size_t(r)] = 1;
+        }
     }
+    // A damaged file may name a constant as an instruction's result: it changes too.
+    for (const SvmInstruction& in : program.code)
+        if (!in.args.empty() && (in.op == SvmOps::Move || std::strcmp(SvmOps::op(in.op).result, "0") != 0))
+            if (in.args[0] >= 0 && in.args[0] < int(program.registers.size()))
+                results[size_t(in.args[0])] = 1;
+    for (size_t r = 0; r < program.registers.size(); ++r) {
+        const SvmRegister& reg = program.registers[r];
+        m_floatsPerLane.push_back(reg.floats());
+        m_changes.push_back(reg.role == SvmRegister::Constant ? results[r] : !fromPoints[r]);
+        if (m_changes.back() && reg.type == SvmType::String)
+            m_changedStrings.push_back(int(r));
+    }
+    for (const SvmInstruction& in : program.code)
+        m_functions.push_back(in.op >= SvmOps::ControlCount ? SvmOps::op(in.op).run : nullptr);
+    findConstantDefaults();
     m_du = globalRegister("du");
     m_dv = globalRegister("dv");
+    m_P = globalRegister("P");
+    m_N = globalRegister("N");
+    m_L = globalRegister("L");
+    m_Cl = globalRegister("Cl");
+    m_Ps = globalRegister("Ps");
 }
 
 namespace {
@@ -85,28 +109,103 @@ void SvmMachine::setRegister(int r, int lane, const DlVec3& value)
         f[i] = value[i];
 }
 
-void SvmMachine::begin(const std::vector<DlShadingPoint>& points, int gridWidth, int shaded)
+// The compiler puts the parameters' defaults first, each block guarded by its ParameterInit.
+// A block of moves from constants, through temporaries no other code touches, gives the
+// same value at every run.
+void SvmMachine::findConstantDefaults()
 {
-    m_points = points;
-    m_gridWidth = gridWidth;
-    m_lanes = int(points.size());
-    m_shadedLanes = shaded < 0 ? m_lanes : std::min(shaded, m_lanes);
+    const std::vector<SvmInstruction>& code = m_program.code;
+    std::vector<int> uses(m_program.registers.size(), 0);
+    for (const SvmInstruction& in : code)
+        for (int a : in.args)
+            if (a >= 0 && a < int(uses.size()))
+                ++uses[size_t(a)];
+    for (size_t pc = 0; pc < code.size() && code[pc].op == SvmOps::ParameterInit && code[pc].jump > int(pc);
+         pc = size_t(code[pc].jump)) {
+        const int param = code[pc].args[0];
+        const size_t to = std::min(size_t(code[pc].jump), code.size());
+        if (reg(param).type == SvmType::String)
+            continue;
+        std::vector<int> inBlock(uses.size(), 0);
+        std::vector<char> known(uses.size(), 0);
+        bool constant = true;
+        for (size_t k = pc + 1; k < to && constant; ++k) {
+            const SvmInstruction& in = code[k];
+            constant = in.op == SvmOps::Move && in.args.size() == 2;
+            if (!constant)
+                break;
+            const int dst = in.args[0], src = in.args[1];
+            constant = (reg(src).role == SvmRegister::Constant || known[size_t(src)]) &&
+                       (dst == param || reg(dst).role == SvmRegister::Temporary);
+            known[size_t(dst)] = 1;
+            ++inBlock[size_t(dst)];
+            ++inBlock[size_t(src)];
+        }
+        for (size_t r = 0; r < uses.size() && constant; ++r)
+            constant = !known[r] || int(r) == param || uses[r] == inBlock[r];
+        if (constant)
+            m_constantDefaults.push_back({param, pc + 1, to, {}});
+    }
+}
+
+void SvmMachine::layOut()
+{
     const size_t n = size_t(m_lanes);
     const size_t count = m_program.registers.size();
-    // Storage is kept from run to run: a machine kept for many points allocates once.
-    m_floats.resize(count);
+    m_floatsAt.assign(count, 0);
+    size_t at = 0;
+    for (const bool changed : {true, false}) {
+        for (size_t r = 0; r < count; ++r)
+            if (bool(m_changes[r]) == changed) {
+                m_floatsAt[r] = at;
+                at += n * size_t(m_floatsPerLane[r]);
+            }
+        if (changed)
+            m_changedFloats = at;
+    }
+    m_floats.assign(at, 0.0f);
     m_strings.resize(count);
-    m_parameterSet.assign(count, 0);
     for (size_t r = 0; r < count; ++r) {
         const SvmRegister& reg = m_program.registers[r];
-        if (reg.type == SvmType::String) {
+        if (reg.type == SvmType::String)
             m_strings[r].assign(n * reg.count(), reg.text);
-            continue;
-        }
-        m_floats[r].assign(n * reg.floats(), 0.0f);
-        if (reg.role == SvmRegister::Constant && int(reg.value.size()) == reg.floats())
+        else if (reg.role == SvmRegister::Constant && int(reg.value.size()) == reg.floats())
             for (size_t i = 0; i < n; ++i)
-                std::copy(reg.value.begin(), reg.value.end(), m_floats[r].begin() + i * reg.floats());
+                std::copy(reg.value.begin(), reg.value.end(), floats(int(r), int(i)));
+    }
+    m_mask.assign(n, 1);
+    for (ConstantDefault& d : m_constantDefaults) {
+        for (size_t pc = d.from; pc < d.to; ++pc)
+            move(m_program.code[pc]);
+        d.value.assign(floats(d.reg, 0), floats(d.reg, 0) + size_t(m_floatsPerLane[d.reg]) * n);
+    }
+    m_laidOutLanes = m_lanes;
+}
+
+void SvmMachine::reset()
+{
+    std::fill(m_floats.begin(), m_floats.begin() + std::ptrdiff_t(m_changedFloats), 0.0f);
+    for (int r : m_changedStrings)
+        std::fill(m_strings[size_t(r)].begin(), m_strings[size_t(r)].end(), m_program.registers[size_t(r)].text);
+}
+
+void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, int shaded)
+{
+    m_points.assign(points, points + count);
+    m_gridWidth = gridWidth;
+    m_lanes = count;
+    m_shadedLanes = shaded < 0 ? m_lanes : std::min(shaded, m_lanes);
+    const size_t n = size_t(m_lanes);
+    // Storage is kept from run to run: a machine kept for many points allocates once, and
+    // what no run changes (the constants) is written once.
+    if (m_laidOutLanes == m_lanes)
+        reset();
+    else
+        layOut();
+    m_parameterSet.assign(m_program.registers.size(), 0);
+    for (const ConstantDefault& d : m_constantDefaults) {
+        std::copy(d.value.begin(), d.value.end(), floats(d.reg, 0));
+        m_parameterSet[size_t(d.reg)] = 1;
     }
     m_lit.assign(n, 0);
     m_lightVector.assign(n, DlVec3());
@@ -148,27 +247,23 @@ int SvmMachine::globalRegister(const char* name) const
     return m_program.find(name, SvmRegister::Global);
 }
 
-void SvmMachine::setGlobal(const std::string& name, int lane, const DlVec3& value)
+void SvmMachine::setGlobal(int reg, int lane, const DlVec3& value)
 {
-    const int r = m_program.find(name, SvmRegister::Global);
-    if (r >= 0)
-        setRegister(r, lane, value);
+    if (reg >= 0)
+        setRegister(reg, lane, value);
 }
 
-DlVec3 SvmMachine::global(const std::string& name, int lane) const
+DlVec3 SvmMachine::global(int r, int lane) const
 {
-    const int r = m_program.find(name, SvmRegister::Global);
     if (r < 0)
         return {};
-    const SvmRegister& g = reg(r);
-    const float* f = &m_floats[r][size_t(lane) * g.floats()];
-    return g.floats() == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
+    const float* f = floats(r, lane);
+    return m_floatsPerLane[r] == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
 }
 
-bool SvmMachine::setParameter(const std::string& name, const std::vector<float>& values, const std::vector<std::string>& strings)
+bool SvmMachine::setParameter(int r, const std::vector<float>& values, const std::vector<std::string>& strings)
 {
-    const int r = m_program.find(name, SvmRegister::Parameter);
-    if (r < 0)
+    if (r < 0 || m_program.registers[size_t(r)].role != SvmRegister::Parameter)
         return false;
     const SvmRegister& p = reg(r);
     if (p.type == SvmType::String) {
@@ -189,18 +284,25 @@ bool SvmMachine::setParameter(const std::string& name, const std::vector<float>&
     return true;
 }
 
+void SvmMachine::setParameters(const std::vector<SvmBinding>& bindings)
+{
+    for (const SvmBinding& b : bindings)
+        setParameter(b.reg, b.floats, b.strings);
+}
+
 const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
 {
     if (!m_lightsGathered[lane]) {
         // The shader may have moved P or bent N before asking for light.
         DlShadingPoint sp = m_points[lane];
-        if (m_program.find("P", SvmRegister::Global) >= 0)
-            sp.P = global("P", lane);
-        if (m_program.find("N", SvmRegister::Global) >= 0)
-            sp.N = dlNormalize(global("N", lane));
+        if (m_P >= 0)
+            sp.P = global(m_P, lane);
+        if (m_N >= 0)
+            sp.N = dlNormalize(global(m_N, lane));
         // A light asking surface() sees the parameters as they stand when light is asked for.
         DlShaderMessages messages;
-        if (m_services->lightsAsk(sp, "surface")) {
+        static const std::string kSurface = "surface";
+        if (m_services->lightsAsk(sp, kSurface)) {
             if (sp.messages)
                 messages = *sp.messages;
             messages.surface = parameters(lane);
@@ -255,7 +357,7 @@ DlShaderValues SvmMachine::parameters(int lane) const
             const std::string* first = &m_strings[r][size_t(lane) * p.count()];
             value.strings.assign(first, first + p.count());
         } else {
-            const float* first = &m_floats[r][size_t(lane) * p.floats()];
+            const float* first = floats(int(r), lane);
             value.floats.assign(first, first + p.floats());
         }
     }
@@ -266,11 +368,6 @@ void SvmMachine::warn(const std::string& message) const
 {
     if (m_warned.insert(message).second)
         m_services->warn(m_program.name + ": " + message);
-}
-
-bool SvmMachine::any() const
-{
-    return std::find(m_mask.begin(), m_mask.end(), 1) != m_mask.end();
 }
 
 void SvmMachine::suspend(int value)
@@ -315,12 +412,21 @@ bool SvmMachine::runCode(size_t end)
     m_suspended.assign(size_t(m_lanes), 0);
     m_frames.clear();
     size_t pc = 0;
+    // Straight past the leading defaults of parameters that already have their values.
+    const std::vector<SvmInstruction>& code = m_program.code;
+    while (pc < end && code[pc].op == SvmOps::ParameterInit && code[pc].jump > int(pc) && m_parameterSet[code[pc].args[0]])
+        pc = size_t(code[pc].jump);
     while (pc < end) {
         const SvmInstruction& in = m_program.code[pc];
         ++pc;
-        if (in.op >= SvmOps::ControlCount) {
+        if (const SvmFunction run = m_functions[pc - 1]) {
             if (any())
-                SvmOps::op(in.op).run(*this, in);
+                run(*this, in);
+            continue;
+        }
+        if (in.op == SvmOps::Move) { // the commonest control operation opens and closes no block
+            if (any())
+                move(in);
             continue;
         }
         if (!framesFit(in)) {
@@ -441,10 +547,7 @@ void SvmMachine::control(const SvmInstruction& in, size_t& pc)
         if (m_parameterSet[in.args[0]])
             pc = size_t(in.jump);
         break;
-    case SvmOps::Move:
-        if (any())
-            move(in);
-        break;
+    case SvmOps::Move: // run by runCode
     case SvmOps::ControlCount:
         break;
     }
@@ -482,7 +585,6 @@ void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
     Frame& frame = m_frames.back();
     const int depth = int(m_frames.size()) - 1;
     resume(2 * depth + 2);
-    const int L = globalRegister("L"), Cl = globalRegister("Cl");
     // A category, when named, comes last.
     const bool named = !in.args.empty() && reg(in.args.back()).type == SvmType::String;
     const bool cone = in.args.size() - (named ? 1 : 0) >= 3;
@@ -507,10 +609,10 @@ void SvmMachine::lightLoopNext(const SvmInstruction& in, size_t& pc)
                 if (dlDot(a, s.L) < std::cos(std::min(angle, float(M_PI))))
                     continue;
             }
-            if (L >= 0)
-                std::copy(&s.L.x, &s.L.x + 3, floats(L, i));
-            if (Cl >= 0)
-                std::copy(&s.Cl.x, &s.Cl.x + 3, floats(Cl, i));
+            if (m_L >= 0)
+                std::copy(&s.L.x, &s.L.x + 3, floats(m_L, i));
+            if (m_Cl >= 0)
+                std::copy(&s.Cl.x, &s.Cl.x + 3, floats(m_Cl, i));
             m_mask[i] = 1;
         }
         if (any() || !more)
@@ -610,7 +712,6 @@ bool SvmMachine::inCategory(const DlLightSample& sample, const std::string& cate
 // the light towards the surface point Ps.
 void SvmMachine::lightDirection(const SvmInstruction& in, bool solar)
 {
-    const int L = globalRegister("L"), Ps = globalRegister("Ps");
     const size_t coneAt = solar ? 0 : 1;
     const bool cone = in.args.size() >= coneAt + 2;
     for (int i = 0; i < m_lanes; ++i) {
@@ -624,7 +725,7 @@ void SvmMachine::lightDirection(const SvmInstruction& in, bool solar)
             }
         } else {
             const float* from = floats(in.args[0], i);
-            const float* p = Ps >= 0 ? floats(Ps, i) : &m_points[i].P.x;
+            const float* p = m_Ps >= 0 ? floats(m_Ps, i) : &m_points[i].P.x;
             l = DlVec3(p[0], p[1], p[2]) - DlVec3(from[0], from[1], from[2]);
             if (cone) {
                 const float* a = floats(in.args[coneAt], i);
@@ -635,8 +736,8 @@ void SvmMachine::lightDirection(const SvmInstruction& in, bool solar)
                 }
             }
         }
-        if (L >= 0)
-            std::copy(&l.x, &l.x + 3, floats(L, i));
+        if (m_L >= 0)
+            std::copy(&l.x, &l.x + 3, floats(m_L, i));
         m_lit[i] = 1;
         m_lightVector[i] = l;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "dlshader.h"
+#include "svmops.h"
 #include "svmprogram.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,19 +23,34 @@ public:
     // neighbours; 0 for scattered points, whose derivatives are 0.
     // The first `shaded` points (all when negative) are shaded for their own sake; the
     // others only lend derivatives their values, and print nothing.
-    void begin(const std::vector<DlShadingPoint>& points, int gridWidth = 0, int shaded = -1);
+    void begin(const DlShadingPoint* points, int count, int gridWidth = 0, int shaded = -1);
+    void begin(const std::vector<DlShadingPoint>& points, int gridWidth = 0, int shaded = -1)
+    {
+        begin(points.data(), int(points.size()), gridWidth, shaded);
+    }
     // Overrides a parameter's default for all lanes; false when the shader has no such
-    // parameter or the values do not fit it.
-    bool setParameter(const std::string& name, const std::vector<float>& floats, const std::vector<std::string>& strings);
-    void setGlobal(const std::string& name, int lane, const DlVec3& value);
+    // parameter (reg -1) or the values do not fit it.
+    bool setParameter(int reg, const std::vector<float>& floats, const std::vector<std::string>& strings);
+    bool setParameter(const std::string& name, const std::vector<float>& floats, const std::vector<std::string>& strings)
+    {
+        return setParameter(m_program.find(name, SvmRegister::Parameter), floats, strings);
+    }
+    void setParameters(const std::vector<SvmBinding>& bindings);
+    // Sets a triple or float global at a lane; nothing for reg -1 (a global the shader does not use).
+    void setGlobal(int reg, int lane, const DlVec3& value);
+    void setGlobal(const std::string& name, int lane, const DlVec3& value)
+    {
+        setGlobal(m_program.find(name, SvmRegister::Global), lane, value);
+    }
     // Runs the shader; false when the render was cancelled while it ran.
     bool run();
     // Runs only what gives the parameters their defaults, for message passing to shaders
     // that run before this one at a point.
     bool runParameterDefaults();
 
-    // A triple or float global after the run (zero when the shader does not use it).
-    DlVec3 global(const std::string& name, int lane) const;
+    // A triple or float global after the run (zero for reg -1, a global the shader does not use).
+    DlVec3 global(int reg, int lane) const;
+    DlVec3 global(const std::string& name, int lane) const { return global(m_program.find(name, SvmRegister::Global), lane); }
     // Light shaders: whether illuminate or solar lit the lane, and L as they set it
     // (from the light towards the surface point).
     bool lit(int lane) const { return m_lit[lane] != 0; }
@@ -46,7 +63,11 @@ public:
     // The lane next to lane along u (axis 0) or v (axis 1) and the sign of the step; -1 when
     // the batch is no grid or too small.
     int neighbour(int lane, int axis, float& sign) const;
-    float* floats(int reg, int lane) { return &m_floats[reg][size_t(lane) * m_program.registers[reg].floats()]; }
+    float* floats(int reg, int lane) { return m_floats.data() + m_floatsAt[reg] + size_t(lane) * m_floatsPerLane[reg]; }
+    const float* floats(int reg, int lane) const
+    {
+        return m_floats.data() + m_floatsAt[reg] + size_t(lane) * m_floatsPerLane[reg];
+    }
     std::string& text(int reg, int lane) { return m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
     std::string* texts(int reg, int lane) { return &m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
     const SvmRegister& reg(int index) const { return m_program.registers[index]; }
@@ -82,7 +103,7 @@ private:
     void control(const SvmInstruction& in, size_t& pc);
     void resume(int value);
     void restore(const Frame& frame);
-    bool any() const;
+    bool any() const { return std::find(m_mask.begin(), m_mask.end(), 1) != m_mask.end(); }
     void suspend(int value);
     void lightLoopNext(const SvmInstruction& in, size_t& pc);
     void gatherNext(const SvmInstruction& in, size_t& pc);
@@ -90,6 +111,10 @@ private:
     void lightDirection(const SvmInstruction& in, bool solar);
     int globalRegister(const char* name) const;
     void setRegister(int r, int lane, const DlVec3& value);
+    // Gives every register its starting value for m_lanes lanes.
+    void layOut();
+    // Gives the registers a run may change their starting values again.
+    void reset();
 
     const SvmProgram& m_program;
     const SvmServices* m_services;
@@ -97,7 +122,11 @@ private:
     int m_gridWidth = 0;
     int m_shadedLanes = 0;
     std::vector<DlShadingPoint> m_points;
-    std::vector<std::vector<float>> m_floats;
+    // Every register's floats, lane after lane, one register after another: those a run
+    // changes first, so that begin() resets them at one go.
+    std::vector<float> m_floats;
+    std::vector<size_t> m_floatsAt; // per register: where its first lane starts
+    size_t m_changedFloats = 0;     // the floats of the registers a run changes
     std::vector<std::vector<std::string>> m_strings;
     std::vector<char> m_parameterSet;
     std::vector<char> m_mask;
@@ -109,5 +138,22 @@ private:
     std::vector<Frame> m_frames;
     mutable std::set<std::string> m_warned;
     std::vector<std::pair<int, int>> m_startGlobals; // register, index of its source
-    int m_du = -1, m_dv = -1;
+    std::vector<int> m_floatsPerLane;                // per register
+    // The registers a run may change, which begin() resets: all but the constants and
+    // the globals it fills from the points anyway.
+    std::vector<char> m_changes;
+    std::vector<int> m_changedStrings;    // registers
+    std::vector<SvmFunction> m_functions; // per instruction, null for control flow
+    // A parameter whose default the code moves in from constants alone: worked out when
+    // the registers are laid out and put in place by begin(), its code skipped.
+    struct ConstantDefault {
+        int reg;
+        size_t from, to; // the instructions that give it
+        std::vector<float> value;
+    };
+    std::vector<ConstantDefault> m_constantDefaults;
+    void findConstantDefaults();
+    int m_laidOutLanes = -1; // the lanes the registers hold storage and constants for
+    // Globals the machine itself reads or writes; -1 where the shader does not use one.
+    int m_du = -1, m_dv = -1, m_P = -1, m_N = -1, m_L = -1, m_Cl = -1, m_Ps = -1;
 };

@@ -32,6 +32,14 @@ struct SvmInstruction {
     int line = 0; // source line, for messages
 };
 
+// A value a shader call gives one of the program's parameters, its register looked up
+// once (see DlShaderContext::bindings) rather than by name at every run.
+struct SvmBinding {
+    int reg = -1;
+    std::vector<float> floats;
+    std::vector<std::string> strings;
+};
+
 // Compiled shader code: registers and instructions, stored as a text section after the
 // shader description in the compiled file. A file written by a different code version,
 // or whose checksum does not match, is refused.

@@ -245,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"surface a() {}\nlight b() {}\n", "test.sl:2: more than one shader definition"},
         BadSource{"surface s(float a[2] = {1, 2, 3};) {}\n", "test.sl:1: 'a' has 2 elements but 3 initial values"},
         BadSource{"surface s(float a[0] = {};) {}\n", "test.sl:1: array 'a' needs a positive constant size"},
+        BadSource{"surface s()\n{\n    point p[4333333333333333333333] = {0};\n}\n", "test.sl:3: array 'p' is too large"},
         BadSource{"surface s(float f = \"text\";) {}\n", "test.sl:1: cannot initialise float 'f' with this value"},
         BadSource{"surface s(float f = 1; color f = 0;) {}\n", "test.sl:1: parameter 'f' declared twice"},
         BadSource{"surface s(float f = 1 float g = 2;) {}\n", "test.sl:1: expected ';' or ')' after parameter, found 'float'"},
