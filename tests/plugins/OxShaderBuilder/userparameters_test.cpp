@@ -6,15 +6,19 @@
 #include "parameterlistviewitem.h"
 #include "parameternamerules.h"
 #include "shaderattributegroupbox.h"
+#include "shaderbuilderpaths.h"
 #include "tparameterblock.h"
 #include "tparameterdlg.h"
+#include "trootblock.h"
 #include "tshaderblock.h"
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
+#include "vdshaderdef.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,21 +34,25 @@ protected:
     void TearDown() override { OxQuestions::reset(); }
 
     // kd (float), tint (color), spec (float) mapped by the image specMap.
+    void addParameters(TParameterBlock* into)
+    {
+        kd = add(into, "kd", "Kd", RslType::Float, PropertyClass::Float);
+        tint = add(into, "tint", "Tint", RslType::Color, PropertyClass::Color);
+        spec = add(into, "spec", "Spec", RslType::Float, PropertyClass::Float);
+        specMap = add(into, "specMap", "SpecMap", RslType::String, PropertyClass::Image);
+        into->setMapVariable(spec, QStringLiteral("specMap"));
+    }
     void build()
     {
         block = std::make_unique<TParameterBlock>(0, 0, BlockKind::Variable, QString());
-        kd = add("kd", "Kd", RslType::Float, PropertyClass::Float);
-        tint = add("tint", "Tint", RslType::Color, PropertyClass::Color);
-        spec = add("spec", "Spec", RslType::Float, PropertyClass::Float);
-        specMap = add("specMap", "SpecMap", RslType::String, PropertyClass::Image);
-        block->setMapVariable(spec, QStringLiteral("specMap"));
+        addParameters(block.get());
         consumer.reset(new TShaderBlock(QStringLiteral("f"), 200, 0, BlockKind::Function, QString(), false));
         kd->connectInput(consumer->addInput(QStringLiteral("a"), RslType::Float, 0));
         tint->connectInput(consumer->addInput(QStringLiteral("b"), RslType::Color, 0));
     }
-    TShaderOutput* add(const char* variable, const char* name, qint32 type, qint32 propertyClass)
+    static TShaderOutput* add(TParameterBlock* into, const char* variable, const char* name, qint32 type, qint32 propertyClass)
     {
-        TShaderOutput* output = block->addOutput(MappingMode::None, QLatin1String(name), type, 0, QString());
+        TShaderOutput* output = into->addOutput(MappingMode::None, QLatin1String(name), type, 0, QString());
         output->variable = QLatin1String(variable);
         output->propertyClass = propertyClass;
         return output;
@@ -551,6 +559,78 @@ TEST_F(UserParameters, deletingAParameterKeepsItsMapAndDropsItsConnections)
     EXPECT_FALSE(block->outputs[1]->hasFlag(PortFlag::Mapped));
     EXPECT_EQ(consumer->inputs[0]->connectedOutput, nullptr);
     EXPECT_EQ(consumer->inputs[1]->connectedOutput, block->outputs[0]);
+}
+
+TEST_F(UserParameters, anEditedNetworkSavesAndLoadsWithItsOrderFlagsMapsAndConnections)
+{
+    QDir(getShaderBuilderDataPath() + QStringLiteral("/Shaders")).removeRecursively();
+    VDShaderDef category{QStringLiteral("Surface"), QStringLiteral("Surface"), QString(), VDShaderDef::TopCategory};
+    category.categoryType = VDShaderDef::Surface;
+    const auto definitionNamed = [&category](const QString& name) {
+        auto* definition = new VDShaderDef(name, name, QString(), VDShaderDef::Surface);
+        VDShaderDef::addChild(&category, definition);
+        definition->fileName = definition->getCategoryPath() + QLatin1Char('/') + name + ".oxs";
+        return definition;
+    };
+    VDShaderDef* saved = definitionNamed(QStringLiteral("Edited"));
+    saved->createDefaultBlocks();
+    auto* parameters = new TParameterBlock(0, 0, BlockKind::Variable, QString());
+    saved->blocks.prepend(parameters);
+    addParameters(parameters);
+    TRootBlock* root = saved->findRootBlock(RootKind::None);
+    ASSERT_NE(root, nullptr);
+    // The surface root takes colours: tint feeds Ci, a last parameter glow feeds Oi.
+    TShaderOutput* glow = add(parameters, "glow", "Glow", RslType::Color, PropertyClass::Color);
+    ASSERT_GE(root->inputs.size(), 2);
+    tint->connectInput(root->inputs[0]);
+    glow->connectInput(root->inputs[1]);
+    {
+        TParameterDlg dialog(parameters, nullptr);
+        select(dialog, inCopy(dialog, "tint"));
+        dialog.doMoveTop();
+        select(dialog, inCopy(dialog, "kd"));
+        dialog.m_attributes->shaderBox()->m_shaderTypeModifier->setCurrentIndex(2); // uniform
+        dialog.m_attributes->propertyBox()->m_propertyHidden->setChecked(true);
+        dialog.doModify();
+        select(dialog, inCopy(dialog, "spec"));
+        dialog.m_attributes->propertyBox()->m_propertyMustMap->setChecked(true);
+        dialog.doModify();
+        OxQuestions::queueDialogResult(QDialog::Accepted);
+        dialog.exec();
+        ASSERT_TRUE(dialog.modified());
+    }
+    ASSERT_TRUE(saved->save());
+
+    const oxtest::ProcessResult read =
+        oxtest::runProgram(QStringLiteral("python3"),
+                           {QStringLiteral(OXSHADERBUILDER_TEST_DIR "/oxs_tool.py"), QStringLiteral("read"), saved->fileName});
+    ASSERT_EQ(read.exitCode, 0) << read.error.toStdString();
+    const QStringList lines = read.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(lines.contains(QStringLiteral("left=0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("connections=2")));
+    // Outputs 0 (tint) and 4 (glow) of block 0 feed the root, block 1.
+    EXPECT_TRUE(lines.contains(QStringLiteral("connection0=0.0>1.0")) || lines.contains(QStringLiteral("connection1=0.0>1.0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("connection0=0.4>1.1")) || lines.contains(QStringLiteral("connection1=0.4>1.1")));
+
+    VDShaderDef* loaded = definitionNamed(QStringLiteral("Loaded"));
+    qint32 version = 0;
+    ASSERT_TRUE(loaded->load(version, saved->fileName));
+    TParameterBlock* back = loaded->findParameterBlock();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(variables(back), QStringList({"tint", "kd", "spec", "specMap", "glow"}));
+    for (int k = 0; k < back->outputs.size(); ++k) {
+        EXPECT_EQ(back->outputs[k]->flags, parameters->outputs[k]->flags) << k;
+        EXPECT_EQ(back->outputs[k]->mappingMode, parameters->outputs[k]->mappingMode) << k;
+        EXPECT_EQ(back->outputs[k]->mapVariable, parameters->outputs[k]->mapVariable) << k;
+    }
+    EXPECT_EQ(back->outputs[1]->flags, quint32(PortFlag::Uniform | PortFlag::Hidden));
+    EXPECT_EQ(back->outputs[2]->mappingMode, MappingMode::MustMap);
+    EXPECT_EQ(back->outputs[2]->mapVariable, QStringLiteral("specMap"));
+    EXPECT_TRUE(back->outputs[3]->hasFlag(PortFlag::Mapped));
+    TRootBlock* loadedRoot = loaded->findRootBlock(RootKind::None);
+    ASSERT_NE(loadedRoot, nullptr);
+    EXPECT_EQ(loadedRoot->inputs[0]->connectedOutput, back->outputs[0]);
+    EXPECT_EQ(loadedRoot->inputs[1]->connectedOutput, back->outputs[4]);
 }
 
 } // namespace
