@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -559,6 +560,53 @@ TEST_F(UserParameters, deletingAParameterKeepsItsMapAndDropsItsConnections)
     EXPECT_FALSE(block->outputs[1]->hasFlag(PortFlag::Mapped));
     EXPECT_EQ(consumer->inputs[0]->connectedOutput, nullptr);
     EXPECT_EQ(consumer->inputs[1]->connectedOutput, block->outputs[0]);
+}
+
+TEST_F(UserParameters, aLockedParameterKeepsItsShaderFieldsAndCannotBeDeleted)
+{
+    build();
+    for (const quint32 lock : {quint32(PortFlag::GlobalVariable), quint32(PortFlag::Fixed)}) {
+        tint->flags = lock;
+        TParameterDlg dialog(block.get(), nullptr);
+        select(dialog, inCopy(dialog, "tint"));
+        const OxParameterAttributesBox* fields = dialog.m_attributes;
+        EXPECT_FALSE(dialog.m_removeProperty->isEnabled());
+        EXPECT_FALSE(fields->propertyBox()->m_propertyName->isEnabled());
+        EXPECT_FALSE(fields->propertyBox()->m_propertyClass->isEnabled());
+        EXPECT_FALSE(fields->shaderBox()->m_shaderType->isEnabled());
+        EXPECT_FALSE(fields->shaderBox()->m_shaderTypeModifier->isEnabled());
+        EXPECT_FALSE(fields->shaderBox()->m_shaderVariableName->isEnabled());
+        EXPECT_TRUE(fields->propertyBox()->m_propertyLabel->isEnabled());
+        select(dialog, inCopy(dialog, "kd"));
+        EXPECT_TRUE(dialog.m_removeProperty->isEnabled());
+        EXPECT_TRUE(fields->shaderBox()->m_shaderVariableName->isEnabled());
+        // The new-parameter dialog offers every field, also from a locked template.
+        OxNewParameterDlg fresh(inCopy(dialog, "tint"), nullptr, dialog.workingCopy());
+        EXPECT_TRUE(fresh.attributes()->shaderBox()->m_shaderVariableName->isEnabled());
+        EXPECT_TRUE(fresh.attributes()->propertyBox()->m_propertyName->isEnabled());
+    }
+}
+
+TEST_F(UserParameters, theVariableFieldTakesOnlyNameCharactersAndADeclinedRetypeChangesNothing)
+{
+    build();
+    TParameterDlg dialog(block.get(), nullptr);
+    select(dialog, inCopy(dialog, "kd"));
+    QLineEdit* variable = dialog.m_attributes->shaderBox()->m_shaderVariableName;
+    variable->clear();
+    QTest::keyClicks(variable, QStringLiteral("a b-c_1!"));
+    EXPECT_EQ(variable->text(), QStringLiteral("abc_1"));
+    variable->setText(QStringLiteral("kd"));
+
+    dialog.m_attributes->shaderBox()->m_shaderType->setCurrentIndex(5); // color
+    OxQuestions::queueButton(QMessageBox::No);
+    dialog.doModify();
+    EXPECT_EQ(inCopy(dialog, "kd")->type, RslType::Float);
+    // The fields show the parameter again.
+    EXPECT_EQ(dialog.m_attributes->getShaderType(), QStringLiteral("float"));
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    dialog.exec();
+    EXPECT_FALSE(dialog.modified());
 }
 
 TEST_F(UserParameters, anEditedNetworkSavesAndLoadsWithItsOrderFlagsMapsAndConnections)
