@@ -14,7 +14,6 @@
 #include <QBuffer>
 #include <QHelpEvent>
 #include <QImage>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
@@ -600,51 +599,42 @@ TEST_F(DesignerCanvas, blockSlotsEditThePressedBlock)
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{"Annotate Block (a)"});
 }
 
-// The signal and slot members a class adds, in declaration order.
-QStringList ownMembers(const QMetaObject& meta)
-{
-    QStringList members;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        members << QString::fromLatin1(meta.method(i).methodSignature());
-    return members;
-}
-
 TEST_F(DesignerCanvas, declaresItsSignalAndSlotsInOrder)
 {
-    EXPECT_EQ(ownMembers(TShaderEditorClient::staticMetaObject), (QStringList{"extentsUpdated()",
-                                                                              "zoomIn()",
-                                                                              "zoomOut()",
-                                                                              "zoomNormal()",
-                                                                              "doSetupColorsDlg()",
-                                                                              "doHelp()",
-                                                                              "removeConnection()",
-                                                                              "doAnnotateDlg()",
-                                                                              "removeBlock()",
-                                                                              "doUserParametersDlg()",
-                                                                              "doUserParametersDefault()",
-                                                                              "doMacroParametersDlg()",
-                                                                              "doRenderTimeScriptDlg()",
-                                                                              "shadowPassClicked()",
-                                                                              "beautyPassClicked()",
-                                                                              "bothPassesClicked()",
-                                                                              "copyBlocks()",
-                                                                              "pasteBlocks()",
-                                                                              "removeBlocks()",
-                                                                              "alignBlocksLeft()",
-                                                                              "alignBlocksTop()",
-                                                                              "alignBlocksRight()",
-                                                                              "alignBlocksBottom()",
-                                                                              "ioprops()",
-                                                                              "createMacroFromInput()",
-                                                                              "createUserParameter()",
-                                                                              "createNewBlock(bool)",
-                                                                              "createNewUserBlock(bool)",
-                                                                              "createNewOutputBlock(bool)",
-                                                                              "createNewSubOutputBlock(int)",
-                                                                              "createNewSubOutputBlock(int,QPoint)",
-                                                                              "createNewRenderTimeBlock()",
-                                                                              "getBlocks()",
-                                                                              "doMacroFromShaderSource()"}));
+    EXPECT_EQ(canvastest::ownMembers(TShaderEditorClient::staticMetaObject), (QStringList{"extentsUpdated()",
+                                                                                          "zoomIn()",
+                                                                                          "zoomOut()",
+                                                                                          "zoomNormal()",
+                                                                                          "doSetupColorsDlg()",
+                                                                                          "doHelp()",
+                                                                                          "removeConnection()",
+                                                                                          "doAnnotateDlg()",
+                                                                                          "removeBlock()",
+                                                                                          "doUserParametersDlg()",
+                                                                                          "doUserParametersDefault()",
+                                                                                          "doMacroParametersDlg()",
+                                                                                          "doRenderTimeScriptDlg()",
+                                                                                          "shadowPassClicked()",
+                                                                                          "beautyPassClicked()",
+                                                                                          "bothPassesClicked()",
+                                                                                          "copyBlocks()",
+                                                                                          "pasteBlocks()",
+                                                                                          "removeBlocks()",
+                                                                                          "alignBlocksLeft()",
+                                                                                          "alignBlocksTop()",
+                                                                                          "alignBlocksRight()",
+                                                                                          "alignBlocksBottom()",
+                                                                                          "ioprops()",
+                                                                                          "createMacroFromInput()",
+                                                                                          "createUserParameter()",
+                                                                                          "createNewBlock(bool)",
+                                                                                          "createNewUserBlock(bool)",
+                                                                                          "createNewOutputBlock(bool)",
+                                                                                          "createNewSubOutputBlock(int)",
+                                                                                          "createNewSubOutputBlock(int,QPoint)",
+                                                                                          "createNewRenderTimeBlock()",
+                                                                                          "getBlocks()",
+                                                                                          "doMacroFromShaderSource()"}));
 }
 
 TEST_F(DesignerCanvas, startsWithACopyOfTheDefinitionsNetworkAndItsThumbnail)

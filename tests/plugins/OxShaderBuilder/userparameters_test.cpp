@@ -1,3 +1,4 @@
+#include "canvastestnetwork.h"
 #include "oxnewparameterdlg.h"
 #include "oxparameterattributesbox.h"
 #include "oxquestions.h"
@@ -607,6 +608,21 @@ TEST_F(UserParameters, theVariableFieldTakesOnlyNameCharactersAndADeclinedRetype
     OxQuestions::queueDialogResult(QDialog::Accepted);
     dialog.exec();
     EXPECT_FALSE(dialog.modified());
+}
+
+TEST_F(UserParameters, theDialogsDeclareTheirSignalsAndSlotsInOrder)
+{
+    EXPECT_EQ(canvastest::ownMembers(ParameterAttributeGroupBox::staticMetaObject),
+              QStringList({"propertyClassChanged(QString)", "propertyClassCurrentIndexChanged(QString)"}));
+    EXPECT_EQ(canvastest::ownMembers(ShaderAttributeGroupBox::staticMetaObject),
+              QStringList({"shaderTypeChanged(QString)", "classChanged(int)"}));
+    EXPECT_EQ(canvastest::ownMembers(OxParameterAttributesBox::staticMetaObject),
+              QStringList({"propertyClassChanged(QString)", "shaderTypeChanged(QString)"}));
+    EXPECT_EQ(canvastest::ownMembers(VdShaderPropertiesDlg::staticMetaObject), QStringList({"OxDialog_destroyed(QObject*)"}));
+    EXPECT_EQ(canvastest::ownMembers(TParameterDlg::staticMetaObject),
+              QStringList({"doAccept()", "doReject()", "doModify()", "doMoveUp()", "doMoveDown()", "doMoveTop()",
+                           "doMoveBottom()", "currentChanged(QTreeWidgetItem*)", "doMustMap()", "doNew()", "doDelete()",
+                           "shaderTypeChanged(QString)", "accept()", "reject()"}));
 }
 
 TEST_F(UserParameters, anEditedNetworkSavesAndLoadsWithItsOrderFlagsMapsAndConnections)
