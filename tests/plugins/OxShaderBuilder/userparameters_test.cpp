@@ -625,6 +625,36 @@ TEST_F(UserParameters, theDialogsDeclareTheirSignalsAndSlotsInOrder)
                            "shaderTypeChanged(QString)", "accept()", "reject()"}));
 }
 
+TEST_F(UserParameters, leavingAnEditedRowAsksWhetherToApplyItsEdits)
+{
+    build();
+    TParameterDlg dialog(block.get(), nullptr);
+    // Switching rows without edits asks nothing.
+    select(dialog, inCopy(dialog, "tint"));
+    select(dialog, inCopy(dialog, "kd"));
+    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+
+    dialog.m_attributes->setPropertyLabel(QStringLiteral("Kept"));
+    OxQuestions::queueButton(QMessageBox::No);
+    select(dialog, inCopy(dialog, "tint"));
+    EXPECT_EQ(inCopy(dialog, "kd")->label, QStringLiteral("Kd"));
+    EXPECT_EQ(dialog.m_attributes->getPropertyLabel(), QStringLiteral("Tint"));
+
+    // Answered "&Yes", the row left behind shows the applied edits; unmapped, its map row moves out.
+    select(dialog, inCopy(dialog, "spec"));
+    dialog.m_attributes->setPropertyLabel(QStringLiteral("Shine"));
+    dialog.m_attributes->propertyBox()->m_propertyMappableGroup->setChecked(false);
+    OxQuestions::queueButton(QMessageBox::Yes);
+    select(dialog, inCopy(dialog, "kd"));
+    EXPECT_EQ(OxQuestions::askedQuestions().size(), 2);
+    ParameterListViewItem* specRow = dialog.itemOf(inCopy(dialog, "spec"));
+    EXPECT_EQ(specRow->text(2), QStringLiteral("Shine"));
+    EXPECT_EQ(specRow->childCount(), 0);
+    EXPECT_EQ(dialog.m_propertiesLV->topLevelItemCount(), 4);
+    EXPECT_EQ(dialog.m_propertiesLV->currentItem(), dialog.itemOf(inCopy(dialog, "kd")));
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+}
+
 TEST_F(UserParameters, anEditedNetworkSavesAndLoadsWithItsOrderFlagsMapsAndConnections)
 {
     QDir(getShaderBuilderDataPath() + QStringLiteral("/Shaders")).removeRecursively();
