@@ -6,11 +6,13 @@
 #include "oxeditorcolorsdlg.h"
 #include "oxinputbox.h"
 #include "oxmessagebox.h"
+#include "oxnewparameterdlg.h"
 #include "oxquestions.h"
 #include "shadercodegeneration.h"
 #include "standardparameters.h"
 #include "tmultitextdlg.h"
 #include "tparameterblock.h"
+#include "tparameterdlg.h"
 #include "trendertimeblock.h"
 #include "trootblock.h"
 #include "tshaderblock.h"
@@ -131,7 +133,12 @@ QWidget* mainWidget()
 
 TShaderEditorClient::Hooks& TShaderEditorClient::hooks()
 {
-    static Hooks instance;
+    static Hooks instance = [] {
+        Hooks made;
+        made.userParametersDialog = &TParameterDlg::run;
+        made.newParameterDialog = &OxNewParameterDlg::runForInput;
+        return made;
+    }();
     return instance;
 }
 

@@ -7,6 +7,7 @@
 #include "vdmaterialdef.h"
 #include "vdshaderdef.h"
 
+#include <QMetaMethod>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,14 @@ void clearBlockClipboard()
 {
     TShaderEditorClient canvas(nullptr, nullptr);
     canvas.copyBlocks();
+}
+
+QStringList ownMembers(const QMetaObject& meta)
+{
+    QStringList members;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        members << QString::fromLatin1(meta.method(i).methodSignature());
+    return members;
 }
 
 } // namespace canvastest

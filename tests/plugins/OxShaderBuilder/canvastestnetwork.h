@@ -4,6 +4,7 @@
 #include "tshadereditorclient.h"
 
 #include <QList>
+#include <QStringList>
 #include <memory>
 
 class TShaderBlock;
@@ -48,5 +49,8 @@ struct Canvas {
 
 // Empties the process-wide block clipboard.
 void clearBlockClipboard();
+
+// The signal and slot members a class adds, in declaration order.
+QStringList ownMembers(const QMetaObject& meta);
 
 } // namespace canvastest

@@ -14,7 +14,6 @@
 #include <QBuffer>
 #include <QHelpEvent>
 #include <QImage>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
@@ -554,18 +553,31 @@ TEST_F(DesignerCanvas, blockSlotsEditThePressedBlock)
     // Otherwise a new parameter is offered; cancelled, it goes again.
     const int outputs = parameters->outputs.size();
     view.canvas->pressedInput = a->inputs[1];
+    OxQuestions::queueDialogResult(QDialog::Rejected);
     view.canvas->createUserParameter();
     EXPECT_EQ(parameters->outputs.size(), outputs);
     EXPECT_EQ(a->inputs[1]->connectedOutput, nullptr);
-    TShaderEditorClient::hooks().newParameterDialog = [](TShaderOutput* output, TShaderInput* input, QWidget*) {
-        output->setName(input->getName());
-        return true;
-    };
+    // Accepted, the new-parameter dialog's fields start from the input.
+    OxQuestions::queueDialogResult(QDialog::Accepted);
     view.canvas->createUserParameter();
-    TShaderEditorClient::hooks().newParameterDialog = nullptr;
     ASSERT_EQ(parameters->outputs.size(), outputs + 1);
-    EXPECT_EQ(a->inputs[1]->connectedOutput, parameters->outputs.last());
-    EXPECT_EQ(parameters->outputs.last()->type, RslType::Color);
+    TShaderOutput* added = parameters->outputs.last();
+    EXPECT_EQ(a->inputs[1]->connectedOutput, added);
+    EXPECT_EQ(added->type, RslType::Color);
+    EXPECT_EQ(added->name, a->inputs[1]->getName());
+    EXPECT_EQ(added->propertyClass, PropertyClass::Color);
+    EXPECT_EQ(added->mappingMode, MappingMode::None);
+    EXPECT_EQ(OxQuestions::askedQuestions(),
+              QStringList({"Shader Builder : New User Parameter", "Shader Builder : New User Parameter"}));
+    OxQuestions::reset();
+
+    // A double click on the parameter block edits its parameters; OK without edits changes nothing.
+    view.canvas->modified = false;
+    OxQuestions::queueDialogResult(QDialog::Accepted);
+    QTest::mouseDClick(view.canvas.get(), Qt::LeftButton, Qt::NoModifier, QPoint(parameters->x + 20, parameters->y + 15));
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{"Shader Builder : User Parameters"});
+    EXPECT_FALSE(view.canvas->modified);
+    OxQuestions::reset();
 
     view.canvas->pressedBlock = parameters;
     view.canvas->doUserParametersDefault();
@@ -587,51 +599,42 @@ TEST_F(DesignerCanvas, blockSlotsEditThePressedBlock)
     EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{"Annotate Block (a)"});
 }
 
-// The signal and slot members a class adds, in declaration order.
-QStringList ownMembers(const QMetaObject& meta)
-{
-    QStringList members;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        members << QString::fromLatin1(meta.method(i).methodSignature());
-    return members;
-}
-
 TEST_F(DesignerCanvas, declaresItsSignalAndSlotsInOrder)
 {
-    EXPECT_EQ(ownMembers(TShaderEditorClient::staticMetaObject), (QStringList{"extentsUpdated()",
-                                                                              "zoomIn()",
-                                                                              "zoomOut()",
-                                                                              "zoomNormal()",
-                                                                              "doSetupColorsDlg()",
-                                                                              "doHelp()",
-                                                                              "removeConnection()",
-                                                                              "doAnnotateDlg()",
-                                                                              "removeBlock()",
-                                                                              "doUserParametersDlg()",
-                                                                              "doUserParametersDefault()",
-                                                                              "doMacroParametersDlg()",
-                                                                              "doRenderTimeScriptDlg()",
-                                                                              "shadowPassClicked()",
-                                                                              "beautyPassClicked()",
-                                                                              "bothPassesClicked()",
-                                                                              "copyBlocks()",
-                                                                              "pasteBlocks()",
-                                                                              "removeBlocks()",
-                                                                              "alignBlocksLeft()",
-                                                                              "alignBlocksTop()",
-                                                                              "alignBlocksRight()",
-                                                                              "alignBlocksBottom()",
-                                                                              "ioprops()",
-                                                                              "createMacroFromInput()",
-                                                                              "createUserParameter()",
-                                                                              "createNewBlock(bool)",
-                                                                              "createNewUserBlock(bool)",
-                                                                              "createNewOutputBlock(bool)",
-                                                                              "createNewSubOutputBlock(int)",
-                                                                              "createNewSubOutputBlock(int,QPoint)",
-                                                                              "createNewRenderTimeBlock()",
-                                                                              "getBlocks()",
-                                                                              "doMacroFromShaderSource()"}));
+    EXPECT_EQ(canvastest::ownMembers(TShaderEditorClient::staticMetaObject), (QStringList{"extentsUpdated()",
+                                                                                          "zoomIn()",
+                                                                                          "zoomOut()",
+                                                                                          "zoomNormal()",
+                                                                                          "doSetupColorsDlg()",
+                                                                                          "doHelp()",
+                                                                                          "removeConnection()",
+                                                                                          "doAnnotateDlg()",
+                                                                                          "removeBlock()",
+                                                                                          "doUserParametersDlg()",
+                                                                                          "doUserParametersDefault()",
+                                                                                          "doMacroParametersDlg()",
+                                                                                          "doRenderTimeScriptDlg()",
+                                                                                          "shadowPassClicked()",
+                                                                                          "beautyPassClicked()",
+                                                                                          "bothPassesClicked()",
+                                                                                          "copyBlocks()",
+                                                                                          "pasteBlocks()",
+                                                                                          "removeBlocks()",
+                                                                                          "alignBlocksLeft()",
+                                                                                          "alignBlocksTop()",
+                                                                                          "alignBlocksRight()",
+                                                                                          "alignBlocksBottom()",
+                                                                                          "ioprops()",
+                                                                                          "createMacroFromInput()",
+                                                                                          "createUserParameter()",
+                                                                                          "createNewBlock(bool)",
+                                                                                          "createNewUserBlock(bool)",
+                                                                                          "createNewOutputBlock(bool)",
+                                                                                          "createNewSubOutputBlock(int)",
+                                                                                          "createNewSubOutputBlock(int,QPoint)",
+                                                                                          "createNewRenderTimeBlock()",
+                                                                                          "getBlocks()",
+                                                                                          "doMacroFromShaderSource()"}));
 }
 
 TEST_F(DesignerCanvas, startsWithACopyOfTheDefinitionsNetworkAndItsThumbnail)
