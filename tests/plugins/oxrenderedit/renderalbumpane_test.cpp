@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTimer>
 
 using oxtest::RenderAlbumTest;
@@ -153,6 +154,30 @@ TEST_F(AlbumPane, removeActsOnTheCurrentIcon)
     pane->editRemoveImage(0);
     EXPECT_EQ(names(), QStringList(QStringLiteral("Render 3")));
     EXPECT_EQ(pane->getIconView()->count(), 1);
+}
+
+TEST_F(AlbumPane, preferenceEditsTellTheEditorAndRefresh)
+{
+    renders(1);
+    const char* const edits[] = {"editIconSize", "editRendCnt", "editRendSize"};
+    for (const char* edit : edits) {
+        SCOPED_TRACE(edit);
+        pane->findChild<QLabel*>()->clear();
+        QSignalSpy changed(pane.get(), &LuRendAlbumPane::renderImageListChanged);
+        ASSERT_TRUE(QMetaObject::invokeMethod(pane.get(), edit));
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(heading(), QStringLiteral(" Renders : 1 of 10"));
+    }
+}
+
+TEST_F(AlbumPane, doubleClickingAnIconKeepsTheAlbum)
+{
+    renders(2);
+    LuRendAlbumIconView* view = pane->getIconView();
+    view->setCurrentRow(1);
+    emit view->itemDoubleClicked(view->item(1));
+    EXPECT_EQ(names(), QStringList({QStringLiteral("Render 1"), QStringLiteral("Render 2")}));
+    EXPECT_EQ(view->count(), 2);
 }
 
 TEST_F(AlbumPane, aDraggedThumbnailCarriesItsAlbumIndex)
