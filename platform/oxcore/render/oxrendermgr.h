@@ -44,8 +44,8 @@ public:
     // one pixel, or when the render or writing the file fails.
     Q_INVOKABLE bool renderToFile(const QString& path, int width, int height, OxCamera* camera = nullptr);
     bool isRendering() const;
-    // The file the last frame written by the latest render went to; empty
-    // while a render runs and after one that wrote no file.
+    // The file the latest render wrote its last frame to; cleared when a
+    // render starts, so empty after one that wrote no file.
     QString getLastSavedRenderPath() const { return m_lastSavedRenderPath; }
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "lurendalbumimageitem.h"
 #include "lurendalbumpane.h"
 #include "oxapp.h"
+#include "oximagerenderhandler.h"
 #include "oxrendermgr.h"
 #include "oxtesthelpers.h"
 #include "renderalbumtest.h"
@@ -146,6 +147,12 @@ TEST_F(AlbumCapture, theRenderManagerNamesOnlyTheLatestRendersFile)
     EXPECT_EQ(manager->getLastSavedRenderPath(), dir.filePath(QStringLiteral("render.png")));
     ASSERT_TRUE(render(QSize(4, 4), Qt::red, false));
     EXPECT_TRUE(manager->getLastSavedRenderPath().isEmpty());
+    // Of a sequence, the last frame's file is captured.
+    OxImageRenderHandler sequence(QSize(4, 4), 0, dir.filePath(QStringLiteral("frame.png")));
+    sequence.setNumFrames(3);
+    ASSERT_TRUE(manager->render(&sequence, camera));
+    EXPECT_EQ(manager->getLastSavedRenderPath(), sequence.frameFileName(2));
+    EXPECT_EQ(names(), QStringList({QStringLiteral("Render 1"), QStringLiteral("Render 2")}));
 }
 
 TEST_F(AlbumCapture, indexesOutsideTheAlbumAnswerNothing)
