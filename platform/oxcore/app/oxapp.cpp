@@ -25,6 +25,7 @@
 #include "oxrendermgr.h"
 #include "oxscene.h"
 #include "oxscript.h"
+#include "oxscriptglobals.h"
 #include "oxscriptundo.h"
 #include "oxstyle.h"
 #include "oxtempfolder.h"
@@ -422,6 +423,11 @@ OxViewportMgr* OxApp::getViewportMgr() const
 OxHelpMgr* OxApp::getHelpMgr() const
 {
     return d->helpMgr;
+}
+
+Qt::KeyboardModifiers OxApp::modifierKeyState()
+{
+    return OxScriptGlobals::pressedModifiers();
 }
 
 QWidget* OxApp::getDialogParent() const

@@ -69,6 +69,9 @@ public:
     // The main window; null when headless.
     OxMainWindow* getInterface() const;
     QWidget* getDialogParent() const;
+    // The modifier keys held now (what the script functions shiftPressed()
+    // and ctrlPressed() see, a test's override included).
+    static Qt::KeyboardModifiers modifierKeyState();
     QStyle* getStyle() const;
 
     // Builds the main window with its managers, or only the managers when

@@ -170,3 +170,13 @@ QString OxFileIO::changeFileExtension(const QString& path, const QString& extens
     const QString stem = dot < 0 ? path : path.left(dot);
     return extension.isEmpty() ? stem : stem + '.' + extension;
 }
+
+QString OxFileIO::sanitizedPathPart(const QString& part)
+{
+    QString safe = part;
+    safe.replace(QLatin1String(".."), QLatin1String("_"));
+    for (QChar& c : safe)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    return safe;
+}

@@ -65,6 +65,9 @@ public:
     // Whether the ".." parts of a relative path ('/' or '\' between its
     // parts) lead above the folder it starts in: "../x", "a/../../x".
     static bool leadsOutOfFolder(const QString& path);
+    // `part` made safe as one part of a file path: "/", "\", ".." and control
+    // characters become "_".
+    static QString sanitizedPathPart(const QString& part);
 
 private:
     static int fileNameStart(const QString& path);

@@ -69,8 +69,10 @@ void OxImageRenderHandler::finishFrame()
         QImageWriter writer(file.device(), imageFormat(target));
         if (!writer.write(m_image))
             file.setFailed(writer.error() == QImageWriter::DeviceError ? QString() : writer.errorString());
-        if (file.commit())
+        if (file.commit()) {
+            emit frameSaved(target);
             return;
+        }
     }
     m_savedAll = false;
     if (oxApp)

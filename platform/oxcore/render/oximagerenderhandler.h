@@ -28,6 +28,10 @@ public:
     // False once writing a frame's file has failed.
     bool savedAll() const { return m_savedAll; }
 
+Q_SIGNALS:
+    // A frame's picture was written to `path`.
+    void frameSaved(const QString& path);
+
 private:
     QImage m_image;
     QString m_fileName;

@@ -66,8 +66,14 @@ bool OxRenderMgr::render(OxRenderHandler* handler, OxCamera* camera)
         oxApp->warning(QStringLiteral("No renderer is available"));
         return false;
     }
+    m_lastSavedRenderPath.clear();
+    QMetaObject::Connection saved;
+    if (auto* imageHandler = qobject_cast<OxImageRenderHandler*>(handler))
+        saved = connect(imageHandler, &OxImageRenderHandler::frameSaved, this,
+                        [this](const QString& path) { m_lastSavedRenderPath = path; });
     emit renderStarted();
     const bool succeeded = m_active->render(handler, camera, m_options);
+    disconnect(saved);
     emit renderFinished(succeeded);
     return succeeded;
 }

@@ -44,6 +44,9 @@ public:
     // one pixel, or when the render or writing the file fails.
     Q_INVOKABLE bool renderToFile(const QString& path, int width, int height, OxCamera* camera = nullptr);
     bool isRendering() const;
+    // The file the latest render wrote its last frame to; cleared when a
+    // render starts, so empty after one that wrote no file.
+    QString getLastSavedRenderPath() const { return m_lastSavedRenderPath; }
 
 Q_SIGNALS:
     void rendererAdded(OxRenderer* renderer);
@@ -55,4 +58,5 @@ private:
     QList<OxRenderer*> m_renderers;
     OxRenderer* m_active = nullptr;
     OxRenderOptions m_options;
+    QString m_lastSavedRenderPath;
 };

@@ -19,22 +19,14 @@ std::optional<Qt::KeyboardModifiers>& oxScriptPressedOverride()
     return modifiers;
 }
 
-Qt::KeyboardModifiers oxScriptPressed()
-{
-    if (oxScriptPressedOverride())
-        return *oxScriptPressedOverride();
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::queryKeyboardModifiers()
-                                                                        : Qt::NoModifier;
-}
-
 QScriptValue oxScriptShiftPressed(QScriptContext*, QScriptEngine*)
 {
-    return bool(oxScriptPressed() & Qt::ShiftModifier);
+    return bool(OxScriptGlobals::pressedModifiers() & Qt::ShiftModifier);
 }
 
 QScriptValue oxScriptCtrlPressed(QScriptContext*, QScriptEngine*)
 {
-    return bool(oxScriptPressed() & Qt::ControlModifier);
+    return bool(OxScriptGlobals::pressedModifiers() & Qt::ControlModifier);
 }
 
 // The file of the script that calls, as OxScript::execute gives it.
@@ -175,4 +167,12 @@ void OxScriptGlobals::setArguments(QScriptValue& global, const QScriptValue& arg
 void OxScriptGlobals::setPressedModifiers(std::optional<Qt::KeyboardModifiers> modifiers)
 {
     oxScriptPressedOverride() = modifiers;
+}
+
+Qt::KeyboardModifiers OxScriptGlobals::pressedModifiers()
+{
+    if (oxScriptPressedOverride())
+        return *oxScriptPressedOverride();
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::queryKeyboardModifiers()
+                                                                        : Qt::NoModifier;
 }

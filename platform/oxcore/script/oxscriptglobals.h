@@ -23,4 +23,6 @@ public:
     // Lets tests hold Shift and Ctrl for scripts; without a value scripts see
     // the keyboard.
     static void setPressedModifiers(std::optional<Qt::KeyboardModifiers> modifiers);
+    // The modifier keys held now, or those a test set.
+    static Qt::KeyboardModifiers pressedModifiers();
 };

@@ -26,7 +26,7 @@ namespace {
 QString uvSetScriptFile(const QString& folder, const QString& label)
 {
     const QString separator = folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
-    return folder + separator + OxUVSetFilter::sanitizedPathPart(label) + QLatin1String(".kyb");
+    return folder + separator + OxFileIO::sanitizedPathPart(label) + QLatin1String(".kyb");
 }
 
 } // namespace
@@ -77,29 +77,20 @@ QList<OxMap*> OxUVSetFilter::collectSavableUVSets(OxNode* node)
     return uvSets;
 }
 
-QString OxUVSetFilter::sanitizedPathPart(const QString& part)
-{
-    QString safe = part;
-    safe.replace(QLatin1String(".."), QLatin1String("_"));
-    for (QChar& c : safe)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            c = QLatin1Char('_');
-    return safe;
-}
-
 QString OxUVSetFilter::outputFolder(const QString& presetPath, const QString& name)
 {
     const int content = presetPath.toLower().indexOf(QLatin1String("content"));
     if (content >= 0)
         return QDir::cleanPath(presetPath.left(content) + QLatin1String("/content/") + contentRelativeFolder(name)) +
                QLatin1Char('/');
-    return QDir::cleanPath(oxApp->getDataFolderPath() + QLatin1Char('/') + sanitizedPathPart(name) + QLatin1String("/uvsets")) +
+    return QDir::cleanPath(oxApp->getDataFolderPath() + QLatin1Char('/') + OxFileIO::sanitizedPathPart(name) +
+                           QLatin1String("/uvsets")) +
            QLatin1Char('/');
 }
 
 QString OxUVSetFilter::contentRelativeFolder(const QString& name)
 {
-    return oxApp->getDataFolderName() + sanitizedPathPart(name) + QLatin1String("/uvsets/");
+    return oxApp->getDataFolderName() + OxFileIO::sanitizedPathPart(name) + QLatin1String("/uvsets/");
 }
 
 OxFileIOFrame* OxUVSetFilter::getOptionsFrame()
@@ -144,7 +135,7 @@ unsigned OxUVSetFilter::writeFile(const QString& path, int scriptFileMode, const
     QStringList relativePaths;
     const QString itemFolder = contentRelativeFolder(node->getName());
     for (const QString& label : qAsConst(labels))
-        relativePaths << itemFolder + sanitizedPathPart(label) + QLatin1String(".kyb");
+        relativePaths << itemFolder + OxFileIO::sanitizedPathPart(label) + QLatin1String(".kyb");
     OxScript script;
     OxUVSetScriptWriter(script).writeLoaderScript(relativePaths);
     unsigned result = script.saveToFile(path, scriptFileMode, QStringLiteral("UV Preset"));

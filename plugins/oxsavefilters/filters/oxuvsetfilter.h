@@ -53,9 +53,6 @@ public:
     static void collectUVSets(OxNode* node, QList<OxMap*>& uvSets);
     // The UV sets a preset of `node` can save: a figure's from its bones.
     static QList<OxMap*> collectSavableUVSets(OxNode* node);
-    // `part` made safe as one part of a file path: "/", "\", ".." and control
-    // characters become "_".
-    static QString sanitizedPathPart(const QString& part);
     // Where the UV-set scripts of a preset at `presetPath` for the item
     // `name` go: below the preset's "content" folder (in any case) when it
     // has one, else below the application's data folder; ends in "/".

@@ -50,3 +50,19 @@ TEST(OxFileIO, EmptyExtensionRemovesIt)
     EXPECT_EQ(OxFileIO::changeFileExtension(QStringLiteral("/a.b/c.sl"), QString()), QStringLiteral("/a.b/c"));
     EXPECT_EQ(OxFileIO::changeFileExtension(QStringLiteral("/a.b/c"), QString()), QStringLiteral("/a.b/c"));
 }
+
+TEST(OxFileIO, SanitizedPathPartsStayOnePartOfAPath)
+{
+    const struct {
+        const char* part;
+        const char* safe;
+    } cases[] = {{"Render 1", "Render 1"},
+                 {"../../x", "____x"},
+                 {"a/b\\c", "a_b_c"},
+                 {"..", "_"},
+                 {"tab\there", "tab_here"},
+                 {"v1.2", "v1.2"},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OxFileIO::sanitizedPathPart(QString::fromUtf8(c.part)), QString::fromUtf8(c.safe)) << c.part;
+}
