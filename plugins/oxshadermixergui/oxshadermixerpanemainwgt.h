@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class IOxBrickUser;
+class OxBrickSet;
 class OxBrickFactoryMenu;
 class OxBrickUserPropertiesView;
 class OxDynamicDivider;
@@ -60,7 +61,9 @@ public:
     // white space around it, else after its kind, made unique; its bricks
     // are arranged. Null when the kind makes no user.
     OxShaderMixerDockWidget* openNewUser(IOxBrickUser* kind, const QString& name);
-    // Opens a window on a copy of each scene user of the kind, the first of each scene key.
+    // Opens a window on a copy of each scene user of the kind, the first of
+    // each scene key; for materials also on each default material of the
+    // selection, converted, unless its key was met.
     void openSceneUsers(IOxBrickUser* kind);
 
 public Q_SLOTS:
@@ -83,6 +86,8 @@ public Q_SLOTS:
     void itemDoubleClicked(QTreeWidgetItem* item, int column);
     void currentTabChanged();
     void previewSizeChanged();
+    // A network that did not compile: the compiler's messages in the status line and the log.
+    void brickSetCompiled(OxBrickSet* set, bool succeeded, const QString& messages);
 
 private:
     void openStartUpWindow();

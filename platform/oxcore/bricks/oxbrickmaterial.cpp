@@ -5,9 +5,15 @@
 #include "oxbrickset.h"
 #include "oxdefaultmaterial.h"
 #include "oxinfile.h"
+#include "oxnode.h"
+#include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxplugin.h"
+#include "oxscene.h"
+#include "oxsettings.h"
+#include "oxshape.h"
 #include "oxtextureconvertorsettings.h"
+#include "oxundostackhold.h"
 
 #include <QMetaMethod>
 
@@ -62,6 +68,49 @@ QList<IOxBrickUser*> OxBrickMaterial::getSceneUsers() const
             users << material;
     }
     return users;
+}
+
+void OxBrickMaterial::applyBricks()
+{
+    if (!compileBricks())
+        return;
+    OxUndoStackHold hold;
+    OxDefaultBrickUser::applyBricks();
+    if (!isFromScene() || !m_convertedFrom || m_convertedFrom->getNumShapes() == 0) {
+        hold.accept(tr("Apply %1").arg(getSceneKey()));
+        return;
+    }
+    auto* applied = new OxBrickMaterial(getName());
+    OxSettings attributes;
+    getAttributes(&attributes);
+    applied->setAttributes(&attributes);
+    QList<OxShape*> shapes;
+    for (QListIterator<OxShape*> it = m_convertedFrom->shapeListIterator(); it.hasNext();)
+        shapes << it.next();
+    for (OxShape* shape : qAsConst(shapes))
+        shape->replaceMaterial(m_convertedFrom, applied);
+    hold.accept(tr("Apply %1").arg(getSceneKey()));
+}
+
+QList<OxDefaultMaterial*> OxBrickMaterial::getSelectedDefaultMaterials()
+{
+    QList<OxDefaultMaterial*> materials;
+    if (!oxScene)
+        return materials;
+    for (int n = 0; n < oxScene->getNumNodes(); ++n) {
+        OxNode* node = oxScene->getNode(n);
+        const bool nodeSelected = oxScene->isNodeSelected(node);
+        OxObject* object = node->getObject();
+        for (int s = 0; object && s < object->getNumShapes(); ++s) {
+            OxShape* shape = object->getShape(s);
+            for (int m = 0; m < shape->getNumMaterials(); ++m) {
+                auto* material = qobject_cast<OxDefaultMaterial*>(shape->getMaterial(m));
+                if (material && (nodeSelected || material->isSelected()) && !materials.contains(material))
+                    materials << material;
+            }
+        }
+    }
+    return materials;
 }
 
 void OxBrickMaterial::setShader(const OxRenderSettings& settings)
