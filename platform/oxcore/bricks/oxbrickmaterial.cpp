@@ -9,6 +9,7 @@
 #include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxplugin.h"
+#include "oxpolymesh.h"
 #include "oxscene.h"
 #include "oxsettings.h"
 #include "oxshape.h"
@@ -105,7 +106,10 @@ QList<OxDefaultMaterial*> OxBrickMaterial::getSelectedDefaultMaterials()
             OxShape* shape = object->getShape(s);
             for (int m = 0; m < shape->getNumMaterials(); ++m) {
                 auto* material = qobject_cast<OxDefaultMaterial*>(shape->getMaterial(m));
-                if (material && (nodeSelected || material->isSelected()) && !materials.contains(material))
+                // A shape lists every material of its file; a node shows those its facets use.
+                const auto* mesh = dynamic_cast<const OxPolyMesh*>(shape->getGeometry());
+                const bool shown = nodeSelected && (!mesh || mesh->usesMaterial(m));
+                if (material && (shown || material->isSelected()) && !materials.contains(material))
                     materials << material;
             }
         }

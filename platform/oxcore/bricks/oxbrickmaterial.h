@@ -41,8 +41,9 @@ public:
     // in that material's place on every shape carrying it, in the same undo step.
     void applyBricks() override;
 
-    // The default materials the selection shows: those of the selected nodes'
-    // shapes and the selected materials a shape carries, each once, in scene order.
+    // The default materials the selection shows: those the facets of the
+    // selected nodes' shapes use and the selected materials a shape carries,
+    // each once, in scene order.
     static QList<OxDefaultMaterial*> getSelectedDefaultMaterials();
     // The scene's default material this editor copy was converted from, or null.
     void setConvertedFrom(OxMaterial* material) { m_convertedFrom = material; }

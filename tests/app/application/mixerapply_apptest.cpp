@@ -23,7 +23,9 @@
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
 #include "oxundostack.h"
+#include "oxwidgetgroup.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
@@ -75,6 +77,22 @@ QColor meanWhereDifferent(const QImage& image, const QImage& other)
     return count ? QColor(int(r / count), int(g / count), int(b / count)) : QColor();
 }
 
+// Of the pixels showing the blue shirt in `plain`, the share that `other` shows otherwise.
+double shirtChanged(const QImage& plain, const QImage& other)
+{
+    int shirt = 0, changed = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb p = plain.pixel(x, y), q = other.pixel(x, y);
+            if (qBlue(p) < qRed(p) + 40 || qBlue(p) < qGreen(p) + 40)
+                continue;
+            ++shirt;
+            if (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) > 30)
+                ++changed;
+        }
+    return shirt ? double(changed) / shirt : 0.0;
+}
+
 class MixerApplyInTheWindow : public oxtest::ApplicationTest {
 protected:
     void SetUp() override
@@ -99,12 +117,13 @@ protected:
         click(viewportPoint(chest->getWSBoundingBox().getCenter()));
         return oxScene->getPrimarySelection() == chest ? chest : nullptr;
     }
-    // The chest's material, as its shape carries it.
+    // The material the chest wears, its shirt, as its shape carries it.
     static OxMaterial* chestMaterial(OxBone* chest)
     {
         OxObject* object = chest->getObject();
         OxShape* shape = object && object->getNumShapes() ? object->getShape(0) : nullptr;
-        return shape && shape->getNumMaterials() ? shape->getMaterial(0) : nullptr;
+        const int index = shape ? shape->findMaterialIndex(QStringLiteral("Shirt")) : -1;
+        return index >= 0 ? shape->getMaterial(index) : nullptr;
     }
 
     // The mixer's main widget in the Shader Mixer pane. The mixer is a
@@ -149,6 +168,17 @@ protected:
             if (brick->inherits(className))
                 return brick;
         return nullptr;
+    }
+    // Ticks "Show Advanced" in every brick's menu, so that each brick shows
+    // all its ports and editors whatever its parameters' advanced flags.
+    static void showAdvanced(QGraphicsScene* canvas)
+    {
+        for (QGraphicsItem* item : canvas->items())
+            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item); proxy && proxy->widget())
+                for (QAction* action : proxy->widget()->findChildren<QAction*>())
+                    if (action->text() == QLatin1String("Show Advanced") && !action->isChecked())
+                        action->trigger();
+        settle();
     }
     // The canvas item of the parameter's port, or null.
     static QGraphicsItem* connectorOf(QGraphicsScene* canvas, OxShaderBrick* brick, const char* arg)
@@ -224,6 +254,7 @@ TEST_F(MixerApplyInTheWindow, SpotsAppliedToTheChestsMaterialShowInTheRenderAndU
     ASSERT_EQ(user->getBricks().size(), before + 1);
     OxShaderBrick* spots = brickOf(user, "OxSpotsBrick");
     ASSERT_NE(spots, nullptr);
+    showAdvanced(canvas);
     QGraphicsItem* spotsOut = connectorOf(canvas, spots, "spots");
     QGraphicsItem* colourIn = connectorOf(canvas, surface, "c_in");
     ASSERT_TRUE(spotsOut && colourIn) << "both ports show connectors";
@@ -243,9 +274,10 @@ TEST_F(MixerApplyInTheWindow, SpotsAppliedToTheChestsMaterialShowInTheRenderAndU
     const QImage spotted = render(QStringLiteral("spotted"));
     ASSERT_FALSE(spotted.isNull());
     EXPECT_GT(meanDifference(plain, spotted), 1.0) << "the render shows the spots";
+    EXPECT_GT(shirtChanged(plain, spotted), 0.2) << "on the shirt the chest wears";
     oxtest::saveArtefact(spotted, QStringLiteral("MixerApplyInTheWindow.spotted-render.png"));
 
-    triggerMenu(QStringLiteral("Edit/Undo"));
+    triggerMenu(QStringLiteral("Edit/Undo ") + oxUndoStack->getUndoCaption());
     settle();
     EXPECT_EQ(chestMaterial(chest), plainMaterial) << "Undo puts the plain material back";
     const QImage undone = render(QStringLiteral("undone"));
@@ -265,14 +297,22 @@ TEST_F(MixerApplyInTheWindow, AColourChosenInABricksColourDialogReachesTheRender
     ASSERT_NE(main, nullptr);
     const auto [opened, user] = openFromScene(main, plainMaterial);
     ASSERT_TRUE(opened && user);
+    showAdvanced(canvasOf(opened));
     OxColorPropertyWgt* row = nullptr;
     for (QGraphicsItem* item : canvasOf(opened)->items())
         if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item); proxy && proxy->widget())
             for (OxColorPropertyWgt* candidate : proxy->widget()->findChildren<OxColorPropertyWgt*>())
                 if (candidate->getFirstProperty() &&
-                    candidate->getFirstProperty()->getName().contains(QLatin1String("DiffuseColor")))
+                    candidate->getFirstProperty()->getName().contains(QLatin1String("Diffuse Color")))
                     row = candidate;
-    ASSERT_NE(row, nullptr) << "the material brick shows its diffuse colour";
+    ASSERT_NE(row, nullptr) << "the material brick has a diffuse colour row";
+    // Its parameter's group opens with a click on the group's bar.
+    for (QWidget* above = row->parentWidget(); above; above = above->parentWidget())
+        if (auto* group = qobject_cast<OxWidgetGroup*>(above); group && group->isCollapsed())
+            if (auto* bar = qobject_cast<QAbstractButton*>(group->getBar()))
+                bar->click();
+    settle();
+    ASSERT_TRUE(row->getSwatch()->isVisible());
 
     // The dialog shows as the user meets it; the test picks red in it and presses OK.
     const QColor red(230, 20, 20);

@@ -12,6 +12,7 @@
 #include "oxdefaultmaterial.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxpolymesh.h"
 #include "oxquestions.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
@@ -269,6 +270,19 @@ TEST(ShaderMixerChooser, fromSceneOpensTheSelectionsDefaultMaterialsConvertedOnc
              f.skin->select(true);
          },
          {"Shirt", "Skin"}},
+        // As a figure's body part lists every material of its file: only
+        // those its facets use are the node's.
+        {"a node whose facets use one of its materials",
+         [](FigureMaterials& f) {
+             OxShape* shape = f.nodes.at(2)->getObject()->getShape(0);
+             shape->addMaterial(f.shirt);
+             auto* mesh = new OxPolyMesh;
+             mesh->setNumTris(1);
+             mesh->getTrisPtr()[0].material = 1;
+             shape->setGeometry(mesh);
+             oxScene->selectNode(f.nodes.at(2));
+         },
+         {"Shirt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
