@@ -2,7 +2,9 @@
 
 #include "oxapp.h"
 #include "oxbakersettings.h"
+#include "oxbrickparam.h"
 #include "oxbrickset.h"
+#include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
 #include "oxinfile.h"
 #include "oxnode.h"
@@ -10,8 +12,10 @@
 #include "oxoutfile.h"
 #include "oxplugin.h"
 #include "oxpolymesh.h"
+#include "oxpropertyparam.h"
 #include "oxscene.h"
 #include "oxsettings.h"
+#include "oxshaderbrick.h"
 #include "oxshape.h"
 #include "oxtextureconvertorsettings.h"
 #include "oxundostackhold.h"
@@ -19,6 +23,8 @@
 #include <QMetaMethod>
 
 namespace {
+// Deeper than any network a user wires by hand; a network feeding itself ends here.
+const int kMaxViewportColourDepth = 64;
 const char* const kBuildSignature = "buildDefaultMaterial(OxBrickMaterial*,OxDefaultMaterial*)";
 
 QList<QSet<int>> materialSetTypes()
@@ -115,6 +121,30 @@ QList<OxDefaultMaterial*> OxBrickMaterial::getSelectedDefaultMaterials()
         }
     }
     return materials;
+}
+
+QColor OxBrickMaterial::getDiffuseColor() const
+{
+    OxBrickSet* set = getBrickSet(SurfaceSet);
+    OxShaderBrick* brick = set ? set->getRoot() : nullptr;
+    for (int depth = 0; brick && depth < kMaxViewportColourDepth; ++depth) {
+        OxShaderBrick* upstream = nullptr;
+        for (int i = 0; i < brick->getNumParameters(); ++i) {
+            const OxBrickParam* param = brick->getParameter(i);
+            if (!param->isInput() || param->getType() != OxBrickParam::Color)
+                continue;
+            if (param->getNumConnections() > 0) {
+                if (!upstream)
+                    upstream = param->getConnectedParam(0)->getOwnerBrick();
+                continue;
+            }
+            const auto* valued = qobject_cast<const OxPropertyParam*>(param);
+            if (const auto* colour = valued ? qobject_cast<const OxColorProperty*>(valued->getParamProperty(0)) : nullptr)
+                return colour->getColorValue();
+        }
+        brick = upstream;
+    }
+    return OxMaterial::getDiffuseColor();
 }
 
 void OxBrickMaterial::setShader(const OxRenderSettings& settings)

@@ -54,6 +54,11 @@ public:
     void setNeedsTangentSpaceParams(bool needs);
     bool getNeedsTangentSpaceParams() const;
 
+    // What the viewport shows: the first plain colour value upstream of the
+    // surface root's colour inputs, through the first link of each brick;
+    // white when the network gives none.
+    QColor getDiffuseColor() const override;
+
     void setShader(const OxRenderSettings& settings) override;
     void setBakeShader(const OxBakerSettings& settings) override;
     void setTextureConvertShader(const OxTextureConvertorSettings& settings) override;

@@ -5,6 +5,7 @@
 #include "oxapplicationtest.h"
 
 #include "ioxbrickuser.h"
+#include "ox3dviewport.h"
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxbrickfactory.h"
@@ -359,6 +360,11 @@ TEST_F(MixerApplyInTheWindow, AColourChosenInABricksColourDialogReachesTheRender
 
     apply(opened);
     ASSERT_TRUE(qobject_cast<OxBrickMaterial*>(chestMaterial(chest)));
+    EXPECT_EQ(chestMaterial(chest)->getDiffuseColor().rgb(), red.rgb());
+    const QImage shown(screenshot(QStringLiteral("applied")));
+    const QColor chestShown = shown.pixelColor(viewport()->mapTo(window, viewportPoint(chest->getWSBoundingBox().getCenter())));
+    EXPECT_GT(chestShown.red(), chestShown.green() + 40) << "the viewport shows the chest red";
+    EXPECT_GT(chestShown.red(), chestShown.blue() + 40);
     const QImage reddened = render(QStringLiteral("red"));
     ASSERT_FALSE(reddened.isNull());
     const QColor changed = meanWhereDifferent(reddened, plain);
