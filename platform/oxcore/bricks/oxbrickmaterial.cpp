@@ -123,7 +123,7 @@ QList<OxDefaultMaterial*> OxBrickMaterial::getSelectedDefaultMaterials()
     return materials;
 }
 
-QColor OxBrickMaterial::getDiffuseColor() const
+QColor OxBrickMaterial::getViewportColor() const
 {
     OxBrickSet* set = getBrickSet(SurfaceSet);
     OxShaderBrick* brick = set ? set->getRoot() : nullptr;
@@ -144,7 +144,7 @@ QColor OxBrickMaterial::getDiffuseColor() const
         }
         brick = upstream;
     }
-    return OxMaterial::getDiffuseColor();
+    return OxMaterial::getViewportColor();
 }
 
 void OxBrickMaterial::setShader(const OxRenderSettings& settings)

@@ -57,7 +57,7 @@ public:
     // What the viewport shows: the first plain colour value upstream of the
     // surface root's colour inputs, through the first link of each brick;
     // white when the network gives none.
-    QColor getDiffuseColor() const override;
+    QColor getViewportColor() const override;
 
     void setShader(const OxRenderSettings& settings) override;
     void setBakeShader(const OxBakerSettings& settings) override;

@@ -360,7 +360,7 @@ TEST_F(MixerApplyInTheWindow, AColourChosenInABricksColourDialogReachesTheRender
 
     apply(opened);
     ASSERT_TRUE(qobject_cast<OxBrickMaterial*>(chestMaterial(chest)));
-    EXPECT_EQ(chestMaterial(chest)->getDiffuseColor().rgb(), red.rgb());
+    EXPECT_EQ(chestMaterial(chest)->getViewportColor().rgb(), red.rgb());
     const QImage shown(screenshot(QStringLiteral("applied")));
     const QColor chestShown = shown.pixelColor(viewport()->mapTo(window, viewportPoint(chest->getWSBoundingBox().getCenter())));
     EXPECT_GT(chestShown.red(), chestShown.green() + 40) << "the viewport shows the chest red";
