@@ -128,7 +128,7 @@ OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent)
     connect(actionPreference, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::preferences);
     connect(brickTree, &QTreeWidget::itemDoubleClicked, this, &OxShaderMixerPaneMainWgt::itemDoubleClicked);
     connect(OxBrickSetCompilerMgr::getBrickSetCompilerMgr(), &OxBrickSetCompilerMgr::brickSetCompiled, this,
-            &OxShaderMixerPaneMainWgt::brickSetCompiled);
+            [](OxBrickSet*, bool succeeded, const QString& messages) { reportCompile(succeeded, messages); });
 
     createBrickFactoryMenu();
     m_brickFactoryMenu->clear();
@@ -394,9 +394,8 @@ void OxShaderMixerPaneMainWgt::openSceneUsers(IOxBrickUser* kind)
     }
 }
 
-void OxShaderMixerPaneMainWgt::brickSetCompiled(OxBrickSet* set, bool succeeded, const QString& messages)
+void OxShaderMixerPaneMainWgt::reportCompile(bool succeeded, const QString& messages)
 {
-    Q_UNUSED(set);
     if (succeeded || !oxApp)
         return;
     oxApp->statusLine(tr("The shader did not compile: %1").arg(messages.trimmed()), true);

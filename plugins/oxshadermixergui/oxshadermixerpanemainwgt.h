@@ -8,7 +8,6 @@
 #include <QPointer>
 
 class IOxBrickUser;
-class OxBrickSet;
 class OxBrickFactoryMenu;
 class OxBrickUserPropertiesView;
 class OxDynamicDivider;
@@ -86,11 +85,11 @@ public Q_SLOTS:
     void itemDoubleClicked(QTreeWidgetItem* item, int column);
     void currentTabChanged();
     void previewSizeChanged();
-    // A network that did not compile: the compiler's messages in the status line and the log.
-    void brickSetCompiled(OxBrickSet* set, bool succeeded, const QString& messages);
 
 private:
     void openStartUpWindow();
+    // A network that did not compile: the compiler's messages in the status line and the log.
+    static void reportCompile(bool succeeded, const QString& messages);
     void createBrickCatalogue();
     void addCatalogueBrick(const OxBrickFactory& factory, OxShaderBrick* brick, QTreeWidgetItem* branchItem, QMenu* branchMenu,
                            QHash<QString, QMenu*>& branchMenus);
