@@ -83,19 +83,18 @@ void OxBrickMaterial::applyBricks()
         return;
     OxUndoStackHold hold;
     OxDefaultBrickUser::applyBricks();
-    if (!isFromScene() || !m_convertedFrom || m_convertedFrom->getNumShapes() == 0) {
-        hold.accept(tr("Apply %1").arg(getSceneKey()));
-        return;
+    // Once more after an undo took the applied material off again.
+    if (isFromScene() && m_convertedFrom && m_convertedFrom->getNumShapes() > 0) {
+        auto* applied = new OxBrickMaterial(getName());
+        OxSettings attributes;
+        getAttributes(&attributes);
+        applied->setAttributes(&attributes);
+        QList<OxShape*> shapes;
+        for (QListIterator<OxShape*> it = m_convertedFrom->shapeListIterator(); it.hasNext();)
+            shapes << it.next();
+        for (OxShape* shape : qAsConst(shapes))
+            shape->replaceMaterial(m_convertedFrom, applied);
     }
-    auto* applied = new OxBrickMaterial(getName());
-    OxSettings attributes;
-    getAttributes(&attributes);
-    applied->setAttributes(&attributes);
-    QList<OxShape*> shapes;
-    for (QListIterator<OxShape*> it = m_convertedFrom->shapeListIterator(); it.hasNext();)
-        shapes << it.next();
-    for (OxShape* shape : qAsConst(shapes))
-        shape->replaceMaterial(m_convertedFrom, applied);
     hold.accept(tr("Apply %1").arg(getSceneKey()));
 }
 
