@@ -36,8 +36,6 @@ int buildNetwork(OxBrickMaterial& material)
             inputs << brick->addDefaultInParameter(1, QStringLiteral("in%1").arg(k), QStringLiteral("In %1").arg(k),
                                                    QStringLiteral("0"));
         OxBrickParam* output = brick->addOutParameter(1, QStringLiteral("out"), QStringLiteral("Out"), false);
-        for (int p = 0; p < brick->getNumParameters(); ++p)
-            brick->getParameter(p)->setIsAdvanced(false);
         brick->getBrickSettings().insert(QStringLiteral("PosX"), float(40 + (i % 20) * 320));
         brick->getBrickSettings().insert(QStringLiteral("PosY"), float(40 + (i / 20) * 240));
         material.addBrick(brick);

@@ -87,6 +87,7 @@ bool OxLineRangeReader::takeLastLine(char*& line, size_t& length)
     if (m_begin == m_end)
         return false;
     // The file's last line has no line end.
+    m_endedInsideLine = true;
     line = m_buffer.get() + m_begin;
     length = m_end - m_begin;
     m_begin = m_end;

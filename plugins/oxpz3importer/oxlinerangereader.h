@@ -27,6 +27,10 @@ public:
     // the next call; false at the end of the range.
     bool nextLines(const char*& text, size_t& length);
 
+    // True once the range was read to an end that is no line end: the file
+    // ends inside its last line.
+    bool endedInsideLine() const { return m_endedInsideLine; }
+
     // The offset of the first line that starts at or after `offset` in
     // `file` (its size when none does).
     static qint64 lineStartAfter(QFile& file, qint64 offset);
@@ -44,4 +48,5 @@ private:
     size_t m_size = 0;
     size_t m_begin = 0;
     size_t m_end = 0;
+    bool m_endedInsideLine = false;
 };

@@ -1,5 +1,6 @@
 #include "oxobjimporter.h"
 
+#include <QFileInfo>
 #include <memory>
 
 #include "oxapp.h"
@@ -140,6 +141,12 @@ void OxObjImporter::reportWarnings(const OxObjReader& reader)
 
 unsigned OxObjImporter::readMaterialLibrary(OxShape& shape, const QString& objPath, const QString& library)
 {
+    // A library is a file beside the OBJ file or below its folder.
+    if (QFileInfo(library).isRelative() && leadsOutOfFolder(library)) {
+        info(tr("Warning: the material library %1 leads out of the folder of %2 and is not read")
+                 .arg(library, getShortFileName(objPath)));
+        return ObjReadOk;
+    }
     const QString path = OxObjReader::findMaterialLibrary(objPath, library);
     if (path.isEmpty())
         return ObjReadOk;

@@ -89,6 +89,36 @@ float finishMantissa(const Mantissa& m, float exponent)
     return scaleByTen(value, -m.fractionDigits);
 }
 
+// The number of a token as OxObjReader::parseObjNumber reads it; `wellFormed`
+// tells whether every character of the token took part in it.
+float readObjNumber(const char* text, bool& wellFormed)
+{
+    wellFormed = true;
+    if (!text || !*text)
+        return 0.0f;
+    const char* const stop = text + std::strlen(text);
+    const char* end = nullptr;
+    if (const std::optional<float> plain = OxObjPlainText::number(text, stop, end); plain && end == stop)
+        return *plain;
+    // Every other form the digit-by-digit way: a '+', a second point, a '-'
+    // after the digits, nested or huge exponents, overlong digit runs.
+    const Mantissa first = readMantissa(text);
+    wellFormed = !first.invalid;
+    if (!first.exponent)
+        return finishMantissa(first, 0.0f);
+    // Exponents may nest ("1e1e1": the exponent is itself read as a number);
+    // read every level first, then evaluate the innermost first, so that no
+    // input can recurse deeply.
+    std::vector<Mantissa> levels{first};
+    while (levels.back().exponent && !levels.back().invalid)
+        levels.push_back(readMantissa(levels.back().exponent));
+    wellFormed = !levels.back().invalid;
+    float result = 0.0f;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+        result = finishMantissa(*level, level->exponent ? result : 0.0f);
+    return result;
+}
+
 // The integer at the start of a corner field, like atoi, but saturating;
 // `end` (when given) receives where the digits stop.
 long long parseIndex(const char* p, const char** end = nullptr)
@@ -113,6 +143,22 @@ long long parseIndex(const char* p, const char** end = nullptr)
     const long long count = static_cast<long long>(size);
     const long long index = reference < 0 ? reference + count : reference - 1;
     return index >= 0 && index < count ? index : -1;
+}
+
+// A face corner's vertex field as written, sign and digits, for messages;
+// the number read when the field has no digits.
+QString writtenReference(const char* text, long long read)
+{
+    const char* end = text + (*text == '-' || *text == '+');
+    while (*end >= '0' && *end <= '9')
+        ++end;
+    return end > text && end[-1] >= '0' && end[-1] <= '9' ? QString::fromLatin1(text, int(end - text)) : QString::number(read);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void throwBadVertexReference(const char* text, long long reference, size_t vertices)
+{
+    throw OxReadError(
+        QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(writtenReference(text, reference)).arg(vertices));
 }
 
 // The largest reference to a vertex or normal past those read so far: files
@@ -204,6 +250,85 @@ struct DroppedReferences {
     }
 };
 
+// Lines a damaged or cut file leaves: vertex lines without three finite
+// coordinates (each still takes its place in the numbering, so that the
+// vertices after it keep theirs), the faces that use them, which are left
+// out, and a last line without its line end. A read reports them together.
+struct DamagedLines {
+    std::vector<size_t> vertices; // by index in the whole file
+    int firstLine = 0;
+    int faces = 0;
+    int unendedLine = 0;
+
+    void addVertex(size_t index, int line)
+    {
+        if (vertices.empty() || line < firstLine)
+            firstLine = line;
+        vertices.push_back(index);
+    }
+    void add(const DamagedLines& other)
+    {
+        if (!other.vertices.empty() && (vertices.empty() || other.firstLine < firstLine))
+            firstLine = other.firstLine;
+        vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+        faces += other.faces;
+        unendedLine = std::max(unendedLine, other.unendedLine);
+    }
+    // "<n> vertex lines lack three finite coordinates (first on line <l>); <m> faces that use them were left out;
+    // the file ends inside line <e>: it may be cut short", as far as it applies.
+    QString message() const
+    {
+        QStringList parts;
+        const size_t count = vertices.size();
+        if (count > 0) {
+            QString part = count == 1 ? QStringLiteral("1 vertex line lacks three finite coordinates (line %1)").arg(firstLine)
+                                      : QStringLiteral("%1 vertex lines lack three finite coordinates (first on line %2)")
+                                            .arg(count)
+                                            .arg(firstLine);
+            if (faces > 0)
+                part += QStringLiteral("; %1 %2 that %3 %4 %5 left out")
+                            .arg(faces)
+                            .arg(QLatin1String(faces == 1 ? "face" : "faces"), QLatin1String(faces == 1 ? "uses" : "use"),
+                                 QLatin1String(count == 1 ? "it" : "them"), QLatin1String(faces == 1 ? "was" : "were"));
+            parts << part;
+        }
+        if (unendedLine > 0)
+            parts << QStringLiteral("the file ends inside line %1: it may be cut short").arg(unendedLine);
+        QString text = parts.join(QStringLiteral("; "));
+        if (!text.isEmpty())
+            text[0] = text[0].toUpper();
+        return text;
+    }
+};
+
+// Keeps the entries of `list` that `keep` accepts, in order; `newIndex`
+// receives each entry's new index, -1 for those left out.
+template <class Entry, class Keep> void keepEntries(std::vector<Entry>& list, std::vector<int>& newIndex, const Keep& keep)
+{
+    newIndex.assign(list.size(), -1);
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!keep(list[i]))
+            continue;
+        newIndex[i] = int(kept);
+        if (kept != i)
+            list[kept] = std::move(list[i]);
+        ++kept;
+    }
+    list.erase(list.begin() + std::ptrdiff_t(kept), list.end());
+}
+
+// A group's facet indices after keepEntries.
+void renumberFacets(QVector<int>& facets, const std::vector<int>& newIndex)
+{
+    QVector<int> kept;
+    kept.reserve(facets.size());
+    for (int facet : qAsConst(facets))
+        if (newIndex[size_t(facet)] >= 0)
+            kept.append(newIndex[size_t(facet)]);
+    facets = std::move(kept);
+}
+
 // What the user is told when the read ran out of memory.
 OxReadError unknownError()
 {
@@ -280,6 +405,7 @@ struct OxObjReader::Private {
     std::vector<ForwardReference> forwardNormals;
     DroppedReferences droppedNormals;
     DroppedReferences droppedUVs;
+    DamagedLines damaged;
     // Elements the mesh cannot hold, counted for the warning.
     int lineElements = 0;
     int pointElements = 0;
@@ -378,8 +504,10 @@ struct OxObjReader::Private {
         ForwardReference forwardNormal;
     };
     // A corner's indices; `face` learns what the corner lost.
-    [[gnu::always_inline]] inline OxObjEdgeIndices resolveCorner(const CornerReferences& corner, FaceState& face, int line);
-    void addCorner(const CornerReferences& corner, FaceState& face, int line);
+    // `text` is the corner as written, for the message of a bad reference.
+    [[gnu::always_inline]] inline OxObjEdgeIndices resolveCorner(const CornerReferences& corner, FaceState& face, int line,
+                                                                 const char* text);
+    void addCorner(const char* token, FaceState& face, int line);
     // Stores the face of `count` resolved corners, those that lost their UVs set to UV 0.
     [[gnu::always_inline]] inline void endFace(const FaceState& face, OxObjEdgeIndices* faceCorners, size_t count, int line);
     // Reads a "v", "vt", "vn" or "f" line of the plain forms straight from its
@@ -402,6 +530,8 @@ struct OxObjReader::Private {
     std::vector<Chunk> chunksOf(const QString& path) const;
     int threadCount() const;
     void checkForwardReferences();
+    // Leaves out the facets that use a damaged vertex, once every facet and group is read.
+    void leaveOutDamagedFaces();
     void collectWarnings();
     // Counts line, point and free-form elements; false for any other keyword.
     bool countDroppedElement(const char* keyword);
@@ -431,6 +561,7 @@ void OxObjReader::Private::begin(OxObjGeometry& target)
     forwardNormals.clear();
     droppedNormals = DroppedReferences();
     droppedUVs = DroppedReferences();
+    damaged = DamagedLines();
     lineElements = 0;
     pointElements = 0;
     freeFormElements = 0;
@@ -549,11 +680,19 @@ bool OxObjReader::Private::countDroppedElement(const char* keyword)
 
 void OxObjReader::Private::readVertex(char** tokens, int count)
 {
+    // The plain form took every vertex of three plain numbers; this one is
+    // read token by token, and may be damaged.
     OxObjPoint point;
-    if (count >= 4) {
-        point.x = parseObjNumber(tokens[1]);
-        point.y = parseObjNumber(tokens[2]);
-        point.z = parseObjNumber(tokens[3]);
+    bool whole = count >= 4;
+    for (int i = 1; whole && i <= 3; ++i) {
+        bool wellFormed = true;
+        const float value = readObjNumber(tokens[i], wellFormed);
+        whole = wellFormed && std::isfinite(value);
+        (i == 1 ? point.x : i == 2 ? point.y : point.z) = value;
+    }
+    if (!whole) {
+        damaged.addVertex(vertexBase + vertexCount(), currentLine);
+        point = OxObjPoint();
     }
     addVertex(point);
 }
@@ -591,17 +730,17 @@ void OxObjReader::Private::readFace(OxTextInputFile* file, char** tokens, int co
             i = -1;
             continue;
         }
-        addCorner(cornerReferences(token), face, lineCounter);
+        addCorner(token, face, lineCounter);
     }
     endFace(face, corners.data(), corners.size(), lineCounter);
     corners.clear();
 }
 
-OxObjEdgeIndices OxObjReader::Private::resolveCorner(const CornerReferences& corner, FaceState& face, int line)
+OxObjEdgeIndices OxObjReader::Private::resolveCorner(const CornerReferences& corner, FaceState& face, int line, const char* text)
 {
     const long long vertex = resolveForwardReference(corner.vertex, face.vertices, forwardVertex, line);
     if (vertex < 0)
-        throw OxReadError(QStringLiteral("Bad vertex reference %1 (%2 vertices so far)").arg(corner.vertex).arg(face.vertices));
+        throwBadVertexReference(text, corner.vertex, face.vertices);
     // A corner without a UV field takes the UV of the corner before it.
     if (face.hasUVs && options.includeUVs && corner.hasUV) {
         const long long index = resolveReference(corner.uv, face.uvs);
@@ -613,9 +752,9 @@ OxObjEdgeIndices OxObjReader::Private::resolveCorner(const CornerReferences& cor
     return {static_cast<int>(vertex), face.uv};
 }
 
-void OxObjReader::Private::addCorner(const CornerReferences& corner, FaceState& face, int line)
+void OxObjReader::Private::addCorner(const char* token, FaceState& face, int line)
 {
-    const OxObjEdgeIndices indices = resolveCorner(corner, face, line);
+    const OxObjEdgeIndices indices = resolveCorner(cornerReferences(token), face, line, token);
     if (corners.size() == static_cast<size_t>(MaxPolygonCorners))
         throw OxReadError(QStringLiteral("Face has more than %1 corners").arg(MaxPolygonCorners));
     corners.push_back(indices);
@@ -664,9 +803,13 @@ bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int li
     // The corners are all read before the face changes anything, so that a
     // line of another form can still go the token way.
     CornerReferences read[kMaxPlainCorners];
+    const char* written[kMaxPlainCorners];
     int count = 0;
     for (p = Plain::skipSeparators(p + 1, stop); p < stop; p = Plain::skipSeparators(p, stop)) {
-        if (count == kMaxPlainCorners || !Plain::corner(p, read[count]))
+        if (count == kMaxPlainCorners)
+            return false;
+        written[count] = p;
+        if (!Plain::corner(p, read[count]))
             return false;
         ++count;
     }
@@ -675,7 +818,7 @@ bool OxObjReader::Private::readPlainLine(const char* p, const char* stop, int li
     currentLine = line;
     FaceState face = startFace(read[0].hasUV);
     for (int i = 0; i < count; ++i)
-        plainCorners[size_t(i)] = resolveCorner(read[i], face, line);
+        plainCorners[size_t(i)] = resolveCorner(read[i], face, line, written[i]);
     endFace(face, plainCorners.data(), size_t(count), line);
     return true;
 }
@@ -694,8 +837,38 @@ void OxObjReader::Private::checkForwardReferences()
     }
 }
 
+void OxObjReader::Private::leaveOutDamagedFaces()
+{
+    if (damaged.vertices.empty())
+        return;
+    std::vector<bool> bad(geometry->vertices.size());
+    for (size_t vertex : damaged.vertices)
+        bad[vertex] = true;
+    const auto usesBad = [&bad](const int* vertices, size_t count) {
+        return std::any_of(vertices, vertices + count, [&bad](int v) { return bad[size_t(v)]; });
+    };
+    const size_t facets = geometry->triangles.size() + geometry->quads.size() + geometry->polygons.size();
+    std::vector<int> triangles;
+    std::vector<int> quads;
+    std::vector<int> polygons;
+    keepEntries(geometry->triangles, triangles, [&](const OxTriangle& t) { return !usesBad(t.vertex, 3); });
+    keepEntries(geometry->quads, quads, [&](const OxQuad& q) { return !usesBad(q.vertex, 4); });
+    keepEntries(geometry->polygons, polygons, [&](const OxObjPolygon& polygon) {
+        return std::none_of(polygon.corners.begin(), polygon.corners.end(),
+                            [&bad](const OxObjEdgeIndices& corner) { return bad[size_t(corner.vertex)]; });
+    });
+    damaged.faces = int(facets - geometry->triangles.size() - geometry->quads.size() - geometry->polygons.size());
+    for (OxObjFaceGroup& group : geometry->groups) {
+        renumberFacets(group.triangles, triangles);
+        renumberFacets(group.quads, quads);
+        renumberFacets(group.polygons, polygons);
+    }
+}
+
 void OxObjReader::Private::collectWarnings()
 {
+    if (!damaged.vertices.empty() || damaged.unendedLine > 0)
+        warnings.append(damaged.message());
     if (droppedNormals.faces > 0)
         warnings.append(droppedNormals.message("normals"));
     if (droppedUVs.faces > 0)
@@ -851,6 +1024,8 @@ void OxObjReader::Private::readChunk(Chunk& chunk, const QString& path)
             ++line;
             readText(nullptr, text, length, tokens, line);
         }
+        if (lines.endedInsideLine())
+            damaged.unendedLine = line;
     } catch (const OxReadError& error) {
         chunk.failure = error;
     } catch (const ChunkNeedsSinglePass&) {
@@ -918,6 +1093,7 @@ void OxObjReader::Private::mergeChunk(Chunk& chunk)
     forwardNormals.insert(forwardNormals.end(), part.forwardNormals.begin(), part.forwardNormals.end());
     droppedNormals.add(part.droppedNormals);
     droppedUVs.add(part.droppedUVs);
+    damaged.add(part.damaged);
     lineElements += part.lineElements;
     pointElements += part.pointElements;
     freeFormElements += part.freeFormElements;
@@ -1004,6 +1180,7 @@ bool OxObjReader::Private::readInParallel(std::vector<Chunk>& chunks, const QStr
     forEachChunk([&](size_t i) { finishChunk(chunks[i]); });
     fillGroups();
     checkForwardReferences();
+    leaveOutDamagedFaces();
     collectWarnings();
     return true;
 }
@@ -1106,8 +1283,11 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
             size_t length = 0;
             endMark = file.getRawLine(text, length) && d->readText(&file, text, length, tokens, line);
         } while (!endMark && !file.atEnd());
+        if (file.endedInsideLine())
+            d->damaged.unendedLine = line;
         d->fillGroups();
         d->checkForwardReferences();
+        d->leaveOutDamagedFaces();
         d->collectWarnings();
         file.throwIfReadFailed();
     } catch (const OxReadError& error) {
@@ -1153,27 +1333,8 @@ QString OxObjReader::nameFromTokens(char** tokens, int first, int count)
 
 float OxObjReader::parseObjNumber(const char* text)
 {
-    if (!text || !*text)
-        return 0.0f;
-    const char* const stop = text + std::strlen(text);
-    const char* end = nullptr;
-    if (const std::optional<float> plain = OxObjPlainText::number(text, stop, end); plain && end == stop)
-        return *plain;
-    // Every other form the digit-by-digit way: a '+', a second point, a '-'
-    // after the digits, nested or huge exponents, overlong digit runs.
-    const Mantissa first = readMantissa(text);
-    if (!first.exponent)
-        return finishMantissa(first, 0.0f);
-    // Exponents may nest ("1e1e1": the exponent is itself read as a number);
-    // read every level first, then evaluate the innermost first, so that no
-    // input can recurse deeply.
-    std::vector<Mantissa> levels{first};
-    while (levels.back().exponent && !levels.back().invalid)
-        levels.push_back(readMantissa(levels.back().exponent));
-    float result = 0.0f;
-    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
-        result = finishMantissa(*level, level->exponent ? result : 0.0f);
-    return result;
+    bool wellFormed = true;
+    return readObjNumber(text, wellFormed);
 }
 
 QString OxObjReader::reportObjError(const QString& message, int line)

@@ -1,6 +1,7 @@
 #include "oxobjscenebuilder.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
+#include "oxfileio.h"
 #include "oximagemgr.h"
 #include "oxmap.h"
 #include "oxpolyshape.h"
@@ -190,6 +192,13 @@ OxTexture* OxObjSceneBuilder::findMapImage(const QString& file, const QString& l
     OxImageMgr* images = oxApp ? oxApp->getImageMgr() : nullptr;
     if (!OX_VERIFY(images))
         return nullptr;
+    // A map is an image beside its library or below its folder.
+    if (QFileInfo(file).isRelative() && OxFileIO::leadsOutOfFolder(file)) {
+        OxFileIO::info(QCoreApplication::translate("OxObjSceneBuilder", "Warning: the image %1 leads out of the folder of "
+                                                                        "its material library and is not read")
+                           .arg(file));
+        return nullptr;
+    }
     for (const QString& candidate : OxMtlReader::mapImageCandidates(file, libraryFolder))
         if (QFileInfo(candidate).isFile())
             return images->getImage(candidate);

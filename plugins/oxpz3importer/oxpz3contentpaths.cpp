@@ -6,6 +6,7 @@
 #include "oxapp.h"
 #include "oxcontentmgr.h"
 #include "oxfilefilter.h"
+#include "oxfileio.h"
 #include "oximagemgr.h"
 #include "oxmainwindow.h"
 #include "oxmessagebox.h"
@@ -38,24 +39,54 @@ QString withEnding(const QString& path, int letters, const char* ending)
     return path.left(path.size() - letters) + QLatin1String(ending);
 }
 
+// A file at the path as written, when that is an absolute one (a Windows one read with slashes).
+bool absoluteFile(const QString& path, QString& resolved)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return existingFile(path, resolved);
+    return path.contains(QLatin1String(":\\")) &&
+           existingFile(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')), resolved);
+}
+
 } // namespace oxpz3contentpaths
 
 using namespace oxpz3contentpaths;
 
-bool OxPZ3Importer::findRuntimeFile(const QString& path, QString& resolved, bool ask)
+QString OxPZ3Importer::contentPathOf(const QString& path)
 {
     QString p = path;
     if (p.contains(QLatin1String(":\\"))) {
         p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (existingFile(p, resolved))
-            return true;
         const int at = qMax(p.indexOf(QLatin1String("/runtime/")), p.indexOf(QLatin1String(":runtime/")));
-        p = at >= 0 ? p.mid(at) : p.mid(2);
-    } else {
-        p.replace(QLatin1Char('\\'), QLatin1Char('/')).replace(QLatin1Char(':'), QLatin1Char('/'));
-        if (!p.startsWith(QLatin1Char('/')))
-            p.prepend(QLatin1Char('/'));
+        return at >= 0 ? p.mid(at) : p.mid(2);
     }
+    p.replace(QLatin1Char('\\'), QLatin1Char('/')).replace(QLatin1Char(':'), QLatin1Char('/'));
+    if (!p.startsWith(QLatin1Char('/')))
+        p.prepend(QLatin1Char('/'));
+    return p;
+}
+
+bool OxPZ3Importer::refusesPath(const QString& path)
+{
+    // A file named by its absolute path is used as it is; any other path
+    // names a file below the content folders and may not lead out of them.
+    QString absolute;
+    if (absoluteFile(path, absolute) || !OxFileIO::leadsOutOfFolder(contentPathOf(path)))
+        return false;
+    if (!m_refusedPaths.contains(path)) {
+        m_refusedPaths.insert(path);
+        reportWarning(tr("%1 leads out of the content folders and is not read").arg(path));
+    }
+    return true;
+}
+
+bool OxPZ3Importer::findRuntimeFile(const QString& path, QString& resolved, bool ask)
+{
+    if (absoluteFile(path, resolved))
+        return true;
+    if (refusesPath(path))
+        return false;
+    const QString p = contentPathOf(path);
     if (!m_contentFolder.isEmpty() && existingFile(m_contentFolder + p, resolved))
         return true;
     if (OxContentMgr* content = oxApp->getContentMgr()) {
@@ -170,6 +201,8 @@ OxTexture* OxPZ3Importer::getTexture(const QString& textureName)
     const int dot = key.indexOf(QLatin1Char('.'));
     if (dot > 0)
         key.truncate(dot);
+    if (refusesPath(name))
+        return nullptr;
     if (OxTexture* known = m_textures.value(name).get())
         return known;
 

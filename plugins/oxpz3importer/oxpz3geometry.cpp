@@ -72,6 +72,8 @@ OxPz3GeomItem* OxPZ3Importer::getGeometry(const QString& path)
 
 bool OxPZ3Importer::findGeometryFile(const QString& path, QString& resolved, bool ask)
 {
+    if (refusesPath(path))
+        return false;
     if (findRuntimeFile(path, resolved))
         return true;
     QString candidate = path;
@@ -155,6 +157,8 @@ bool OxPZ3Importer::parseObjFileGeom(char** tokens, int count)
         return false;
     }
     const QString path = resolveStringRes(tokens, 3, count);
+    if (refusesPath(path))
+        return true;
     QString resolved;
     if (!findGeometryFile(path, resolved, true))
         resolved = path;

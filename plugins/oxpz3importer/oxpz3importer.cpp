@@ -197,6 +197,7 @@ void OxPZ3Importer::resetPerRead()
     m_cameras.clear();
     m_subdivisions.clear();
     m_searchFolders.clear();
+    m_refusedPaths.clear();
     m_textures.clear();
     m_askForMissingFiles = true;
     m_missingGeometry.clear();

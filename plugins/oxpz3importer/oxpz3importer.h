@@ -10,6 +10,7 @@
 #include "oxvec3.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -128,6 +129,8 @@ private:
     void closeBlock();
     void endBlockAction();
     bool atEndOfInput();
+    // After a line failed: says so when the file ends inside that line.
+    void reportCutShort();
     void closeAllInputs();
     bool readLine(char** tokens, int& count);
     bool readScript(char** tokens, int count);
@@ -201,6 +204,11 @@ private:
 
     // Content paths. `ask` lets the user locate a file that is not found.
     bool findRuntimeFile(const QString& path, QString& resolved, bool ask = false);
+    // The path below a content folder that a path as written names ("/Runtime/…").
+    static QString contentPathOf(const QString& path);
+    // True, after a warning naming it (once a read), when a path that names no
+    // file absolutely leads out of the content folders with "..".
+    bool refusesPath(const QString& path);
     bool locateMissingFile(const QString& path, QString& resolved, bool image);
     // The path as the missing-file question shows it: colons become slashes
     // unless it is a Windows path.
@@ -235,7 +243,7 @@ private:
     bool chooseItemMaterial(const QString& name);
     bool actorMaterial(char** tokens, int count);
     bool parsePoserMaterial(char** tokens, int count);
-    void setMaterialMap(const char* keyword, const char* path);
+    void setMaterialMap(const char* keyword, const QString& path);
     bool parseLightType(char** tokens, int count);
     OxBasicCamera* cameraForName(const QString& name);
     void finishCameras();
@@ -249,6 +257,8 @@ private:
     bool m_askForMissingFiles = true;
     QString m_lastLocateFolder;
     QVector<OxPz3SearchFolder> m_searchFolders;
+    // The paths of this read refused by refusesPath, each reported once.
+    QSet<QString> m_refusedPaths;
     // The textures of this read by the image name as written: two images of
     // one file name in different folders stay two textures.
     QHash<QString, OxTSharedPointer<OxTexture>> m_textures;

@@ -30,6 +30,16 @@ QColor poserColor(char** tokens)
                   int(materialNumber(tokens[3]) * 255.0f), 255);
 }
 
+// An image path as a map line writes it: the rest of the line, or what stands
+// between its double quotes; both may hold blanks.
+QString mapPath(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('"')))
+        return text;
+    const int end = text.indexOf(QLatin1Char('"'), 1);
+    return text.mid(1, end < 0 ? -1 : end - 1);
+}
+
 } // namespace oxpz3materials
 
 using namespace oxpz3materials;
@@ -144,16 +154,16 @@ bool OxPZ3Importer::parsePoserMaterial(char** tokens, int count)
         } else if (isMaterialKeyword(keyword, "tMax")) {
             m_material->setBaseOpacity(qBound(0.0f, 1.0f - value, 1.0f));
         } else {
-            setMaterialMap(keyword, tokens[1]);
+            setMaterialMap(keyword, mapPath(resolveStringRes(tokens, 1, count)));
         }
         return true;
     }
     return true;
 }
 
-void OxPZ3Importer::setMaterialMap(const char* keyword, const char* path)
+void OxPZ3Importer::setMaterialMap(const char* keyword, const QString& path)
 {
-    OxTexture* texture = std::strcmp(path, "NO_MAP") == 0 ? nullptr : getTexture(QString::fromUtf8(path));
+    OxTexture* texture = path == QLatin1String("NO_MAP") ? nullptr : getTexture(path);
     if (isMaterialKeyword(keyword, "textureMap"))
         m_material->setColorMap(texture);
     else if (isMaterialKeyword(keyword, "bumpMap"))

@@ -24,6 +24,18 @@ bool isComment(char first)
     return first == '*' || first == '/';
 }
 
+// The first byte of the line that no text holds (a control character other
+// than white space and the old end-of-file mark); null when there is none.
+const char* firstNonText(const char* line, size_t length)
+{
+    for (const char* p = line; p < line + length; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x20 && c != '\t' && c != '\r' && c != '\v' && c != '\f' && c != 0x1a)
+            return p;
+    }
+    return nullptr;
+}
+
 } // namespace oxpz3parser
 
 using namespace oxpz3parser;
@@ -56,7 +68,12 @@ bool OxPZ3Importer::parseLines()
             return false;
         int count = 0;
         readLine(tokens, count);
-        if (count > 0 && !processLine(tokens, count))
+        if (count > 0 && !processLine(tokens, count)) {
+            reportCutShort();
+            return false;
+        }
+        // Bytes that are no text stop the read at once.
+        if (m_inputDamaged)
             return false;
         if (atEndOfInput())
             return !m_inputDamaged;
@@ -142,12 +159,23 @@ bool OxPZ3Importer::dispatchLine(char** tokens, int count)
 bool OxPZ3Importer::readLine(char** tokens, int& count)
 {
     count = 0;
-    if (!m_curFile)
+    if (!m_curFile || m_inputDamaged)
         return false;
-    const bool read = m_curFile->file.getLine(tokens, count);
-    if (read)
-        ++m_curFile->lineCount;
-    return read;
+    char* line = nullptr;
+    size_t length = 0;
+    if (!m_curFile->file.getRawLine(line, length))
+        return false;
+    ++m_curFile->lineCount;
+    // Poser files are text: anything else (a file of zeros left by a crash,
+    // binary data under a Poser name) is refused rather than read in part.
+    if (const char* bad = firstNonText(line, length)) {
+        reportError(tr("This is no Poser file: byte 0x%1 is no text").arg(uint(uchar(*bad)), 2, 16, QLatin1Char('0')));
+        m_inputDamaged = true;
+        return false;
+    }
+    bool tooManyTokens = false;
+    count = OxTextInputFile::splitTokens(line, length, tokens, tooManyTokens);
+    return true;
 }
 
 void OxPZ3Importer::openBlock()
@@ -212,6 +240,13 @@ bool OxPZ3Importer::atEndOfInput()
     return !m_curFile;
 }
 
+void OxPZ3Importer::reportCutShort()
+{
+    // The line that failed may be one the end of the file cut in two.
+    if (m_curFile && m_curFile->file.endedInsideLine() && m_curFile->file.atEnd())
+        OxFileIO::error(tr("Unexpected end of file inside line %1 in %2").arg(m_curFile->lineCount).arg(m_curFile->file.name()));
+}
+
 void OxPZ3Importer::closeAllInputs()
 {
     m_curFile.reset();
@@ -236,6 +271,8 @@ bool OxPZ3Importer::readScript(char** tokens, int count)
 bool OxPZ3Importer::openIncludedFile(const QString& name)
 {
     QString resolved;
+    if (refusesPath(name))
+        return false;
     if (!findRuntimeFile(name, resolved) && !findRuntimeFile(name.left(name.size() - 1) + QLatin1Char('z'), resolved)) {
         if (!locateMissingFile(slashedPath(name), resolved, false)) {
             reportWarning(tr("Could not find file %1").arg(name));

@@ -125,8 +125,11 @@ bool OxPZ3Importer::parseFigureResFile(char** tokens, int count)
     m_figureGeometry = getGeometry(path);
     m_figureBaseName = OxFileIO::getBaseFileName(normalisedPath(path));
     if (!m_figureGeometry) {
-        // The figure's actors, channels and morph targets are still read.
-        m_missingGeometry.add(nullptr, path, tr("figure '%1'").arg(m_figureLabel.isEmpty() ? m_figureBaseName : m_figureLabel));
+        // The figure's actors, channels and morph targets are still read; a
+        // refused path was reported as such.
+        if (!refusesPath(path))
+            m_missingGeometry.add(nullptr, path,
+                                  tr("figure '%1'").arg(m_figureLabel.isEmpty() ? m_figureBaseName : m_figureLabel));
         m_figureVertexCount = 0;
         return true;
     }
@@ -376,9 +379,16 @@ bool OxPZ3Importer::parseParentLine(char** tokens, int count)
         }
         if (!parent && (m_curNode->isA(QStringLiteral("OxNode")) || deformer))
             parent = findNamedInSelectedFigure(name);
+        // BODY is the figure itself, where its bones are made.
+        if (!parent && name == QLatin1String("BODY"))
+            parent = getFigureItem(number, false);
+        // A file applied to a figure names the figure's own parts.
+        const bool known = parent || (m_applyToExisting && findNamedInSelectedFigure(name));
+        if (!known)
+            reportWarning(tr("The parent %1 of %2 does not exist").arg(full, m_curNode->getName()));
     }
     // A figure never goes under one of its own nodes; no node goes under itself.
-    if (!parent || isSelfOrAncestor(m_curNode, parent))
+    if (!parent || parent == m_curNode->getNodeParent() || isSelfOrAncestor(m_curNode, parent))
         return true;
     if (OxNode* oldParent = m_curNode->getNodeParent())
         oldParent->removeNodeChild(m_curNode, false);

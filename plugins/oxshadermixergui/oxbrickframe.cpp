@@ -103,6 +103,7 @@ OxBrickFrame::OxBrickFrame(OxShaderBrick* brick, OxBrickGraphicsItem* item, QWid
     hideParams(brick->getBrickSettings().value(kHideParams, false).toBool());
     d->optionsFrame->setHideAdvanced(!brick->getBrickSettings().value(kShowAdvanced, false).toBool());
 
+    fitTitle();
     setUpBrickActions();
     connect(brick, &OxShaderBrick::brickActionListChanged, this, &OxBrickFrame::setUpBrickActions);
     connect(d->optionsButton, &QPushButton::clicked, this, &OxBrickFrame::doMenu);
@@ -252,6 +253,12 @@ void OxBrickFrame::changeTitle()
         setBrickTitle(title);
 }
 
+void OxBrickFrame::fitTitle()
+{
+    // The whole title beside the options button that sits over the tab's row.
+    d->tabBar->setMinimumWidth(d->tabBar->tabRect(0).width() + d->optionsButton->sizeHint().width());
+}
+
 void OxBrickFrame::setBrickTitle(const QString& title)
 {
     const QString old = d->brick->getBrickSettings().value(kBrickTitle, QString()).toString();
@@ -259,6 +266,7 @@ void OxBrickFrame::setBrickTitle(const QString& title)
         return;
     d->brick->getBrickSettings().insert(kBrickTitle, title);
     d->tabBar->setTabText(0, title);
+    fitTitle();
     if (old.isEmpty())
         return;
     const QString root = QLatin1Char('/') + old;

@@ -46,6 +46,8 @@ protected:
 
 private:
     QString defaultTitle() const;
+    // Keeps the frame wide enough for its whole title.
+    void fitTitle();
     OxBrickOptionsFrame* makeOptionsFrame() const;
     void fitHeight();
     void addBrickAction(const QString& entry);

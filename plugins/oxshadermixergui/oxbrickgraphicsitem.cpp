@@ -239,7 +239,8 @@ void OxBrickGraphicsItem::rebuildConnectors()
     QListIterator<OxBrickParam*> it = d->brick->getParameterIterator();
     while (it.hasNext()) {
         OxBrickParam* param = it.next();
-        if (!param || (param->getIsAdvanced() && options->hidesAdvanced() && param->getNumConnections() < 1))
+        // Hiding advanced parameters hides their editors, never their connectors.
+        if (!param)
             continue;
         if (OxConnectorItem* connector = buildItem(param, param->isInput() ? !rtl : rtl)) {
             disconnect(param, nullptr, this, nullptr);

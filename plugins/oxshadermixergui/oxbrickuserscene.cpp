@@ -181,8 +181,15 @@ void OxBrickUserScene::insertBrick(OxShaderBrick* brick, QPointF& pos)
         return;
     // The user's own bricks (its list, undone deletions) are shown, not added again.
     const bool held = d->user->getBrick(uint(brick->getBrickID())) == brick;
-    if (held ? d->items.value(uint(brick->getBrickID()), nullptr) != nullptr : !d->user->acceptsBrick(brick))
+    if (held && d->items.value(uint(brick->getBrickID()), nullptr) != nullptr)
         return;
+    if (!held && !d->user->acceptsBrick(brick)) {
+        // A root of another shader type (a light in a material, say) belongs in another window.
+        if (oxApp)
+            oxApp->warning(tr("The brick \"%1\" has no place in %2; open a window of a kind that takes it.")
+                               .arg(brick->getPreferredName(), d->user->getName()));
+        return;
+    }
     d->insertingBrick = brick;
     if (float(pos.x()) < float(kMinPos))
         pos.setX(kMinPos);

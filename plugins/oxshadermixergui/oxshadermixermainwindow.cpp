@@ -84,6 +84,11 @@ void OxShaderMixerMainWindow::setupUi(QMainWindow* window)
         (new QTreeWidgetItem(all))->setFlags(kTreeItemFlags);
     brickTree->setDragDropMode(QAbstractItemView::DragOnly);
     brickTree->setSortingEnabled(true);
+    // Whole brick names: the column is as wide as the longest one and the
+    // tree scrolls sideways until the divider widens it.
+    brickTree->header()->setStretchLastSection(false);
+    brickTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    brickTree->setTextElideMode(Qt::ElideNone);
     verticalLayout->addWidget(brickTree);
     verticalLayout_2->addLayout(verticalLayout);
     horizontalLayout_4->addWidget(brickFrame);

@@ -200,12 +200,12 @@ void OxStandardBrickWidget::buildParamGroup(const QString& groupName, int direct
         OxBrickParam* param = it.next();
         if (param->getDirection() != direction)
             continue;
-        if (param->getIsAdvanced() && hidesAdvanced() && param->getNumConnections() < 1)
-            continue;
         if (!group)
             group = makeGroup(groupName);
         connect(param, &OxBrickParam::labelChanged, this, &OxStandardBrickWidget::paramChange, Qt::UniqueConnection);
-        const QList<OxProperty*> properties = oxParamProperties(param);
+        // A hidden advanced parameter keeps its row, and so its connector; only its editors go.
+        const bool editorsHidden = param->getIsAdvanced() && hidesAdvanced() && param->getNumConnections() < 1;
+        const QList<OxProperty*> properties = editorsHidden ? QList<OxProperty*>() : oxParamProperties(param);
         if (properties.isEmpty()) {
             auto* label = new OxOutputLabelProperty(param->getLabel());
             OxTSharedPointer<OxOutputLabelProperty> held(label);

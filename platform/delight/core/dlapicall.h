@@ -47,12 +47,13 @@ inline DlRequest plain(const char* name)
 }
 
 inline DlParamList params(const char* name, RtInt n, RtToken tokens[], RtPointer values[],
-                          const DlPrimCounts& counts = DlPrimCounts())
+                          const DlPrimCounts& counts = DlPrimCounts(), const char* scope = nullptr)
 {
     // Outside a context the standard declarations still describe the values.
     static const DlDeclarations standard;
     DlContext* c = DlContext::current();
-    return DlContext::parseParams(c ? c->declarations() : standard, name, n, tokens, values, counts);
+    return DlContext::parseParams(c ? c->declarations() : standard, name, n, tokens, values, counts,
+                                  scope ? scope : std::string());
 }
 
 inline DlRenderer* renderer(DlContext* c)

@@ -257,6 +257,11 @@ void DlBucketRenderer::render()
         } catch (const std::bad_alloc&) {
             error = "not enough memory for the image";
         }
+        if (display && request.type == "framebuffer")
+            DlContext::report(RIE_UNIMPLEMENT, RIE_WARNING,
+                              "RiDisplay: \"" + request.name +
+                                  "\": no window can be shown for the framebuffer; the image is written to \"" +
+                                  DlDisplay::framebufferFile(request.name) + "\"");
         if (display)
             displays.push_back(std::move(display));
         else

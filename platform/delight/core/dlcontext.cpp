@@ -126,7 +126,7 @@ bool DlContext::inBlock(Block block) const
 }
 
 DlParamList DlContext::parseParams(const DlDeclarations& declarations, const char* request, int n, RtToken tokens[],
-                                   RtPointer params[], const DlPrimCounts& counts)
+                                   RtPointer params[], const DlPrimCounts& counts, const std::string& scope)
 {
     DlParamList list;
     if (n > 0 && (!tokens || !params)) {
@@ -140,9 +140,11 @@ DlParamList DlContext::parseParams(const DlDeclarations& declarations, const cha
         }
         DlParam p;
         p.spelled = tokens[k];
-        p.decl = declarations.lookup(p.spelled, &p.name);
+        p.decl = declarations.lookup(p.spelled, &p.name, scope);
+        // The call goes on without it: a parameter nobody declared cannot change what it does.
         if (!p.decl.valid) {
-            report(RIE_BADTOKEN, RIE_ERROR, std::string("Ri") + request + ": unknown parameter \"" + p.spelled + "\"");
+            report(RIE_BADTOKEN, RIE_WARNING,
+                   std::string("Ri") + request + ": unknown parameter \"" + p.spelled + "\" is ignored");
             continue;
         }
         if (!params[k]) {

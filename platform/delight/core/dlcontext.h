@@ -52,9 +52,11 @@ public:
     int depth() const { return int(m_blocks.size()); }
 
     DlDeclarations& declarations() { return m_declarations; }
-    // Copies a parameter list out of the caller's arrays; unknown tokens are reported and dropped.
+    // Copies a parameter list out of the caller's arrays; unknown tokens are warned about and dropped.
+    // The scope is the name of an RiOption or RiAttribute call (see DlDeclarations::lookup).
     static DlParamList parseParams(const DlDeclarations& declarations, const char* request, int n, RtToken tokens[],
-                                   RtPointer params[], const DlPrimCounts& counts = DlPrimCounts());
+                                   RtPointer params[], const DlPrimCounts& counts = DlPrimCounts(),
+                                   const std::string& scope = std::string());
     // Writes the request to the RIB file when writing one. A failed write is
     // reported once; the file is then left as it was before RiBegin.
     void writeRequest(const DlRequest& request);

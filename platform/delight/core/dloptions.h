@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dlparamlist.h"
+#include "dlsearchpath.h"
 #include "dlshader.h"
 #include "ri.h"
 
@@ -43,7 +44,9 @@ struct DlOptions {
     std::string backgroundTexture;                // stretched over the frame behind everything; empty for none
     std::shared_ptr<const DlImagerShader> imager; // a compiled imager shader; null when none runs
     std::vector<DlDisplayRequest> displays;
-    std::vector<std::string> shaderPath, texturePath, archivePath, proceduralPath;
+    // The shader path starts as the default folders (see DlSearchPath).
+    std::vector<std::string> shaderPath{DlSearchPath::kDefault};
+    std::vector<std::string> texturePath, archivePath, proceduralPath;
     int bucketSize[2] = {16, 16};
     std::string bucketOrder = "horizontal";
     int (*stopper)() = nullptr;

@@ -92,7 +92,74 @@ const char* const kStandardDeclarations[][2] = {{"P", "vertex point"},
                                                 {"refractionindex", "uniform float"},
                                                 {"scale", "uniform float"},
                                                 {"depthfilter", "uniform string"},
-                                                {"jitter", "uniform integer"}};
+                                                {"jitter", "uniform integer"},
+                                                // Options and attributes of the standard and of common renderers,
+                                                // as "option:parameter" or "attribute:parameter": they are declared
+                                                // only in their own RiOption or RiAttribute call.
+                                                {"limits:eyesplits", "uniform integer"},
+                                                {"limits:othreshold", "uniform color"},
+                                                {"limits:zthreshold", "uniform color"},
+                                                {"limits:extremedisplacement", "uniform integer"},
+                                                {"limits:brickmemory", "uniform integer"},
+                                                {"limits:geometrymemory", "uniform integer"},
+                                                {"limits:shadowmemory", "uniform integer"},
+                                                {"limits:hemispheresamplememory", "uniform integer"},
+                                                {"render:nthreads", "uniform integer"},
+                                                {"searchpath:servershader", "uniform string"},
+                                                {"searchpath:dirmap", "uniform string"},
+                                                {"statistics:filename", "uniform string"},
+                                                {"statistics:xmlfilename", "uniform string"},
+                                                {"statistics:progress", "uniform integer"},
+                                                {"statistics:maxdispwarnings", "uniform integer"},
+                                                {"trace:specularthreshold", "uniform float"},
+                                                {"trace:continuationbydefault", "uniform integer"},
+                                                {"trace:maxdiffusedepth", "uniform integer"},
+                                                {"trace:maxspeculardepth", "uniform integer"},
+                                                {"trace:samplemotion", "uniform integer"},
+                                                {"shadow:bias", "uniform float"},
+                                                {"shadow:bias0", "uniform float"},
+                                                {"shadow:bias1", "uniform float"},
+                                                {"shutter:offset", "uniform float"},
+                                                {"shutter:clampmotion", "uniform integer"},
+                                                {"shutter:efficiency", "uniform float[2]"},
+                                                {"photon:emit", "uniform integer"},
+                                                {"photon:shadingmodel", "uniform string"},
+                                                {"photon:causticmap", "uniform string"},
+                                                {"photon:globalmap", "uniform string"},
+                                                {"photon:estimator", "uniform integer"},
+                                                {"photon:maxdiffusedepth", "uniform integer"},
+                                                {"photon:maxspeculardepth", "uniform integer"},
+                                                {"ribparse:varsubst", "uniform string"},
+                                                {"trimcurve:sense", "uniform string"},
+                                                {"identifier:shadinggroup", "uniform string"},
+                                                {"identifier:id", "uniform integer"},
+                                                {"dice:hair", "uniform integer"},
+                                                {"dice:strategy", "uniform string"},
+                                                {"dice:referencecamera", "uniform string"},
+                                                {"visibility:midpoint", "uniform integer"},
+                                                {"shade:strategy", "uniform string"},
+                                                {"shade:volumeintersectionstrategy", "uniform string"},
+                                                {"shade:volumeintersectionpriority", "uniform float"},
+                                                {"light:shadows", "uniform string"},
+                                                {"light:samples", "uniform integer"},
+                                                {"light:samplingstrategy", "uniform string"},
+                                                {"light:emitphotons", "uniform string"},
+                                                {"irradiance:nsamples", "uniform integer"},
+                                                {"irradiance:maxerror", "uniform float"},
+                                                {"irradiance:maxpixeldist", "uniform float"},
+                                                {"irradiance:handle", "uniform string"},
+                                                {"irradiance:filemode", "uniform string"},
+                                                {"sides:doubleshaded", "uniform integer"},
+                                                {"sides:backfacetolerance", "uniform float"},
+                                                {"derivatives:centered", "uniform integer"},
+                                                {"derivatives:extrapolate", "uniform integer"},
+                                                {"stochastic:sigma", "uniform integer"},
+                                                {"stochastic:pointfalloff", "uniform integer"},
+                                                {"grouping:membership", "uniform string"},
+                                                {"grouping:tracesubset", "uniform string"},
+                                                {"subsurface:meanfreepath", "uniform color"},
+                                                {"subsurface:reflectance", "uniform color"},
+                                                {"subsurface:shadingrate", "uniform float"}};
 
 int typeComponents(DlType t)
 {
@@ -230,14 +297,16 @@ bool DlDeclarations::declare(const std::string& name, const std::string& declara
     return true;
 }
 
-DlDeclaration DlDeclarations::lookup(const std::string& token, std::string* name) const
+DlDeclaration DlDeclarations::lookup(const std::string& token, std::string* name, const std::string& scope) const
 {
     if (token.find(' ') != std::string::npos) {
         return DlDeclaration::parse(token, name);
     }
     *name = token;
+    auto it = scope.empty() ? m_table.end() : m_table.find(scope + ":" + token);
+    if (it == m_table.end())
+        it = m_table.find(token);
     // "namespace:name" tokens resolve by their bare name.
-    auto it = m_table.find(token);
     if (it == m_table.end()) {
         const auto colon = token.rfind(':');
         if (colon != std::string::npos)

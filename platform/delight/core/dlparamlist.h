@@ -47,8 +47,10 @@ public:
     DlDeclarations();
     // Returns false for a declaration that cannot be parsed.
     bool declare(const std::string& name, const std::string& declaration);
-    // Resolves a token, inline declaration first; invalid when unknown.
-    DlDeclaration lookup(const std::string& token, std::string* name) const;
+    // Resolves a token, inline declaration first; invalid when unknown. In an
+    // RiOption or RiAttribute call the scope is its name, and "scope:token"
+    // is looked up before the token.
+    DlDeclaration lookup(const std::string& token, std::string* name, const std::string& scope = std::string()) const;
 
 private:
     std::map<std::string, DlDeclaration> m_table;

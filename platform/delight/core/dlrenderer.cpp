@@ -8,14 +8,14 @@
 #include "dlflatness.h"
 #include "dlimagershader.h"
 #include "dlmicropolygondicer.h"
+#include "dlribreader.h"
 #include "dlscene.h"
+#include "dlsearchpath.h"
 #include "dlshadowmap.h"
 #include "dlsurfaceshaders.h"
 #include "dltexturecache.h"
 #include "dltruedisplacement.h"
 #include "dlvolumeshader.h"
-
-#include <QFileInfo>
 
 #include <tbb/global_control.h>
 
@@ -25,29 +25,6 @@
 #include <sstream>
 
 namespace dlrenderer {
-
-// "a:b:@" path lists: ':' or ';' separated, '&' and '@' stand for the previous and default paths.
-std::vector<std::string> splitPath(const std::string& text, const std::vector<std::string>& previous)
-{
-    std::vector<std::string> out;
-    std::string item;
-    auto flush = [&]() {
-        if (item == "&") {
-            out.insert(out.end(), previous.begin(), previous.end());
-        } else if (!item.empty() && item != "@") {
-            out.push_back(item);
-        }
-        item.clear();
-    };
-    for (char c : text) {
-        if (c == ';' || (c == ':' && !(item.size() == 1 && std::isalpha(static_cast<unsigned char>(item[0])))))
-            flush();
-        else
-            item += c;
-    }
-    flush();
-    return out;
-}
 
 // Shaders may be named by the path of their compiled file; the built-in
 // model is chosen by the bare name ("/shaders/plastic.sdl" -> "plastic").
@@ -105,64 +82,114 @@ void DlRenderer::warnOnce(int code, const std::string& message)
         DlContext::report(code, RIE_WARNING, message);
 }
 
+void DlRenderer::noteOnce(const std::string& message)
+{
+    if (m_warned.insert(message).second)
+        DlContext::report(RIE_UNIMPLEMENT, RIE_INFO, message);
+}
+
+void DlRenderer::noteIgnored(const char* request, const std::string& name, const std::string& parameter)
+{
+    // User options and attributes are there for shaders to ask, not for the renderer.
+    if (name != "user")
+        noteOnce(std::string(request) + ": \"" + name + "\" \"" + parameter + "\" is accepted but has no effect here");
+}
+
 void DlRenderer::option(const std::string& name, const DlParamList& params)
 {
     dlrenderer::keepGiven(name, params, m_options.given);
-    for (const DlParam& p : params.params) {
-        const std::string& key = p.name;
-        if (name == "searchpath") {
-            if (p.strings.empty())
-                continue;
-            if (key == "shader")
-                m_options.shaderPath = dlrenderer::splitPath(p.strings[0], m_options.shaderPath);
-            else if (key == "texture")
-                m_options.texturePath = dlrenderer::splitPath(p.strings[0], m_options.texturePath);
-            else if (key == "archive")
-                m_options.archivePath = dlrenderer::splitPath(p.strings[0], m_options.archivePath);
-            else if (key == "procedural")
-                m_options.proceduralPath = dlrenderer::splitPath(p.strings[0], m_options.proceduralPath);
-        } else if (name == "render") {
-            if (key == "bucketorder" && !p.strings.empty())
-                m_options.bucketOrder = p.strings[0];
-            else if (key == "stopper_function")
-                m_options.stopper = reinterpret_cast<int (*)()>(p.pointer);
-            // "standardatmosphere" needs nothing: there are no atmosphere shaders.
-        } else if (name == "limits" && key == "bucketsize") {
-            if (p.ints.size() >= 2 && p.ints[0] > 0 && p.ints[1] > 0) {
-                m_options.bucketSize[0] = p.ints[0];
-                m_options.bucketSize[1] = p.ints[1];
-            } else {
-                DlContext::report(RIE_RANGE, RIE_ERROR, "RiOption: \"limits\" \"bucketsize\" needs two positive sizes");
-            }
-        } else if (name == "limits" && key == "threads") {
-            const int threads = params.getInt(key, 0);
-            if (threads >= 0)
-                m_options.threads = threads;
-            else
-                DlContext::report(RIE_RANGE, RIE_ERROR, "RiOption: \"limits\" \"threads\" cannot be negative");
-        } else if (name == "trace" && key == "maxdepth") {
-            m_options.maxDepth = std::max(0, params.getInt(key, 2));
-        } else if (name == "statistics" && key == "progresscallback") {
-            m_options.progress = reinterpret_cast<void (*)(float)>(p.pointer);
-        }
+    for (const DlParam& p : params.params)
+        if (!applyOption(name, p, params))
+            noteIgnored("RiOption", name, p.name);
+}
+
+bool DlRenderer::applyOption(const std::string& name, const DlParam& p, const DlParamList& params)
+{
+    const std::string& key = p.name;
+    if (name == "searchpath") {
+        const std::string text = p.strings.empty() ? std::string() : p.strings[0];
+        // The default shader folders are kept as a mark: they depend on the file being read.
+        if (key == "shader")
+            m_options.shaderPath = DlSearchPath::expand(text, m_options.shaderPath, {DlSearchPath::kDefault});
+        else if (key == "texture")
+            m_options.texturePath = DlSearchPath::expand(text, m_options.texturePath, {});
+        else if (key == "archive")
+            m_options.archivePath = DlSearchPath::expand(text, m_options.archivePath, {});
+        else if (key == "procedural")
+            m_options.proceduralPath = DlSearchPath::expand(text, m_options.proceduralPath, {});
+        else
+            return false;
+        return true;
     }
+    if (name == "render" && key == "bucketorder") {
+        if (!p.strings.empty())
+            m_options.bucketOrder = p.strings[0];
+        return true;
+    }
+    if (name == "render" && key == "stopper_function") {
+        m_options.stopper = reinterpret_cast<int (*)()>(p.pointer);
+        return true;
+    }
+    // Kept among the given options, where the shadow-map lights read it.
+    if (name == "shadow" && key == "bias")
+        return true;
+    if (name == "limits" && key == "bucketsize") {
+        if (p.ints.size() >= 2 && p.ints[0] > 0 && p.ints[1] > 0) {
+            m_options.bucketSize[0] = p.ints[0];
+            m_options.bucketSize[1] = p.ints[1];
+        } else {
+            DlContext::report(RIE_RANGE, RIE_ERROR, "RiOption: \"limits\" \"bucketsize\" needs two positive sizes");
+        }
+        return true;
+    }
+    if (name == "limits" && key == "threads") {
+        const int threads = params.getInt(key, 0);
+        if (threads >= 0)
+            m_options.threads = threads;
+        else
+            DlContext::report(RIE_RANGE, RIE_ERROR, "RiOption: \"limits\" \"threads\" cannot be negative");
+        return true;
+    }
+    if (name == "trace" && key == "maxdepth") {
+        m_options.maxDepth = std::max(0, params.getInt(key, 2));
+        return true;
+    }
+    if (name == "statistics" && key == "progresscallback") {
+        m_options.progress = reinterpret_cast<void (*)(float)>(p.pointer);
+        return true;
+    }
+    return false;
 }
 
 void DlRenderer::attribute(const std::string& name, const DlParamList& params)
 {
     dlrenderer::keepGiven(name, params, attributes().given);
+    for (const DlParam& p : params.params)
+        if (!applyAttribute(name, p, params))
+            noteIgnored("RiAttribute", name, p.name);
+}
+
+bool DlRenderer::applyAttribute(const std::string& name, const DlParam& p, const DlParamList& params)
+{
     // A ray tracer sees every surface and dices once, so "cull" "hidden" and
-    // the "dice" attributes are accepted without effect.
-    if (name == "cull" && params.find("backfacing")) {
-        DlAttributes& a = attributes();
+    // the "dice" attributes change nothing.
+    DlAttributes& a = attributes();
+    if (name == "cull" && p.name == "backfacing") {
         a.cullBackfacing = params.getInt("backfacing", a.cullBackfacing) != 0;
+        return true;
     }
-    if (name == "displacementbound" && params.find("sphere"))
+    if (name == "displacementbound" && p.name == "sphere") {
         setDisplacementBound(params);
-    if (name == "visibility" && params.find("camera")) {
-        DlAttributes& a = attributes();
-        a.cameraVisible = params.getInt("camera", a.cameraVisible) != 0;
+        return true;
     }
+    // The space of the bound is read with its radius.
+    if (name == "displacementbound" && p.name == "coordinatesystem")
+        return params.find("sphere") != nullptr;
+    if (name == "visibility" && p.name == "camera") {
+        a.cameraVisible = params.getInt("camera", a.cameraVisible) != 0;
+        return true;
+    }
+    return false;
 }
 
 void DlRenderer::frameBegin()
@@ -224,7 +251,10 @@ void DlRenderer::worldEnd()
     std::string error;
     if (m_scene->prepare(m_options.threadCount(), &error)) {
         DlBucketRenderer bucketRenderer(m_options, *m_scene, m_worldToCamera);
+        // What the render reports (textures, shaders running) is no one request's.
+        const std::string replaying = DlRibReader::setLocation(std::string());
         bucketRenderer.render();
+        DlRibReader::setLocation(replaying);
     } else {
         DlContext::report(RIE_NOMEM, RIE_SEVERE, "RiWorldEnd: " + error + "; nothing was rendered");
     }
@@ -398,17 +428,7 @@ bool DlRenderer::transformPoints(const std::string& from, const std::string& to,
 
 std::shared_ptr<const SvmProgram> DlRenderer::compiledShader(const std::string& name)
 {
-    std::string path;
-    const std::string file = QFileInfo(QString::fromStdString(name)).suffix() == "sdl" ? name : name + ".sdl";
-    if (QFileInfo(QString::fromStdString(file)).isAbsolute()) {
-        path = QFileInfo::exists(QString::fromStdString(file)) ? file : std::string();
-    } else {
-        for (const std::string& folder : m_options.shaderPath)
-            if (QFileInfo::exists(QString::fromStdString(folder + "/" + file))) {
-                path = folder + "/" + file;
-                break;
-            }
-    }
+    const std::string path = DlSearchPath::findShader(name, m_options.shaderPath, DlRibReader::sourceFolder());
     if (path.empty())
         return nullptr;
     const auto cached = m_programs.find(path);
@@ -639,6 +659,12 @@ void DlRenderer::addMesh(DlMesh&& mesh, const std::string& request, const std::s
     if (!m_scene || mesh.empty())
         return;
     if (m_openObject) {
+        // A colour given in the block is the shape's own; otherwise each instance's colour shows.
+        const DlAttributes& a = attributes();
+        if (a.colorInObject && mesh.Cs.empty())
+            mesh.Cs.assign(mesh.P.size(), a.color);
+        if (a.opacityInObject && mesh.Os.empty())
+            mesh.Os.assign(mesh.P.size(), a.opacity);
         m_objects[m_openObject].meshes.emplace_back(std::move(mesh), transform() * m_objectBase.inverse());
         return;
     }
@@ -750,6 +776,9 @@ void DlRenderer::solidEnd()
 
 void DlRenderer::objectBegin(int index)
 {
+    // What the block sets ends with it, as in an attribute block.
+    pushAttributes();
+    attributes().colorInObject = attributes().opacityInObject = false;
     m_openObject = index;
     m_objectBase = transform();
 }
@@ -757,6 +786,7 @@ void DlRenderer::objectBegin(int index)
 void DlRenderer::objectEnd()
 {
     m_openObject = 0;
+    popAttributes();
 }
 
 void DlRenderer::objectInstance(int index)

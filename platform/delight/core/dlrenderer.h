@@ -51,6 +51,8 @@ struct DlAttributes {
     int areaLight = -1;                           // the area light the geometry emits; -1 when none
     bool cameraVisible = true;
     DlShaderValues given; // every attribute parameter as "attribute:parameter", for shaders to ask
+    // Color and Opacity given inside the open object block: its shapes keep them in every instance.
+    bool colorInObject = false, opacityInObject = false;
 
     static DlBasis bezierBasis();
 };
@@ -128,6 +130,13 @@ public:
 private:
     bool spaceToCamera(const std::string& name, DlMatrix& out) const;
     void warnOnce(int code, const std::string& message);
+    // An info message, once per render.
+    void noteOnce(const std::string& message);
+    // Names an option or attribute parameter the renderer accepts without acting on it.
+    void noteIgnored(const char* request, const std::string& name, const std::string& parameter);
+    // Each returns false for a parameter it does not act on.
+    bool applyOption(const std::string& name, const DlParam& p, const DlParamList& params);
+    bool applyAttribute(const std::string& name, const DlParam& p, const DlParamList& params);
     void setDisplacementBound(const DlParamList& params);
     // The compiled volume shader of that name; null, with a warning naming the call, when
     // there is none.

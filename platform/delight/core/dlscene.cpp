@@ -28,6 +28,19 @@ float offsetScale(const DlVec3& p)
 
 constexpr char kOwnCs = 1, kOwnOs = 2;
 
+// Surfaces of solids a ray crosses at one place.
+constexpr size_t kMaxCoincidentSurfaces = 16;
+struct Crossed {
+    std::vector<DlHit> hits;
+};
+
+bool notCrossedYet(const void* user, const DlHit& hit, const DlRay&)
+{
+    const auto& hits = static_cast<const Crossed*>(user)->hits;
+    return std::none_of(hits.begin(), hits.end(),
+                        [&](const DlHit& h) { return h.triangle == hit.triangle && h.instance == hit.instance; });
+}
+
 bool acceptCameraHit(const void* user, const DlHit& hit, const DlRay& ray)
 {
     const DlScene* scene = static_cast<const DlScene*>(user);
@@ -364,9 +377,31 @@ bool DlScene::seeThroughCarvedSurfaces(DlRay ray, DlHit& hit) const
         // Rays start outside every solid; each crossing of a closed leaf flips whether they are in it.
         if (inside.empty())
             inside.assign(solids.size(), 0);
-        if (solids.cross(leaf, inside))
+        // Surfaces of other leaves met at one place (the caps of a tube and of its hole) are
+        // crossed together: crossing one of them alone would leave the ray counted inside what
+        // it is not. Each leaf is crossed once there, as a ray through the edge between two of
+        // its triangles meets both. The surface is seen when the crossings together take the
+        // ray in or out of a solid.
+        const float skip = hit.t * 1.0001f + 1e-5f;
+        bool seen = solids.cross(leaf, inside);
+        std::vector<int> leaves{leaf};
+        dlscene::Crossed crossed{{hit}};
+        DlRay same = ray;
+        same.tMin = std::max(ray.tMin, hit.t * 0.9999f - 1e-5f);
+        same.tMax = skip;
+        DlHit other;
+        while (crossed.hits.size() < dlscene::kMaxCoincidentSurfaces &&
+               m_tracer.intersect(same, other, &dlscene::notCrossedYet, &crossed)) {
+            crossed.hits.push_back(other);
+            const int otherLeaf = materials[materialOf(other)].solidLeaf;
+            if (otherLeaf < 0 || std::find(leaves.begin(), leaves.end(), otherLeaf) != leaves.end())
+                continue;
+            leaves.push_back(otherLeaf);
+            seen = seen != solids.cross(otherLeaf, inside);
+        }
+        if (seen)
             return true;
-        ray.tMin = hit.t * 1.0001f + 1e-5f;
+        ray.tMin = skip;
         if (!m_tracer.intersect(ray, hit))
             return false;
     }

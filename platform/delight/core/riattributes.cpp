@@ -13,7 +13,7 @@ using namespace dlapi;
 
 RtVoid RiAttributeV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    const DlParamList pl = params("Attribute", n, tokens, values);
+    const DlParamList pl = params("Attribute", n, tokens, values, DlPrimCounts(), name);
     DlContext* c = enter("Attribute", DlContext::AnyScope, [&] { return DlRequest("Attribute").s(name).withParams(pl); });
     if (DlRenderer* r = renderer(c))
         r->attribute(str(name), pl);
@@ -27,15 +27,19 @@ RtVoid RiAttribute(RtToken name, ...)
 RtVoid RiColor(RtColor color)
 {
     DlContext* c = enter("Color", DlContext::AnyScope, [&] { return DlRequest("Color").fa(color, 3); });
-    if (DlRenderer* r = renderer(c))
+    if (DlRenderer* r = renderer(c)) {
         r->attributes().color = DlVec3(color[0], color[1], color[2]);
+        r->attributes().colorInObject = true;
+    }
 }
 
 RtVoid RiOpacity(RtColor color)
 {
     DlContext* c = enter("Opacity", DlContext::AnyScope, [&] { return DlRequest("Opacity").fa(color, 3); });
-    if (DlRenderer* r = renderer(c))
+    if (DlRenderer* r = renderer(c)) {
         r->attributes().opacity = DlVec3(color[0], color[1], color[2]);
+        r->attributes().opacityInObject = true;
+    }
 }
 
 RtVoid RiTextureCoordinates(RtFloat s1, RtFloat t1, RtFloat s2, RtFloat t2, RtFloat s3, RtFloat t3, RtFloat s4, RtFloat t4)

@@ -261,7 +261,7 @@ RtVoid RiRelativeDetail(RtFloat relativedetail)
 
 RtVoid RiOptionV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    const DlParamList pl = params("Option", n, tokens, values);
+    const DlParamList pl = params("Option", n, tokens, values, DlPrimCounts(), name);
     DlContext* c = enter("Option", DlContext::OptionScope, [&] { return DlRequest("Option").s(name).withParams(pl); });
     if (DlRenderer* r = renderer(c))
         r->option(str(name), pl);

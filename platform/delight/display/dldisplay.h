@@ -24,11 +24,15 @@ class DlDisplay {
 public:
     virtual ~DlDisplay() = default;
     // Opens the display a RiDisplay request names: "tiff", "file" and "png"
-    // write image files, "zfile" and "shadow" depth maps; any other type is
+    // write image files, "zfile" and "shadow" depth maps, "framebuffer" (no
+    // window can be shown) the file framebufferFile names; any other type is
     // the path of a display driver module.
     static std::unique_ptr<DlDisplay> open(const DlDisplayRequest& request, const DlFrameInfo& frame, std::string* error);
-    // False for a type this renderer has no display for (e.g. an interactive framebuffer).
+    // False for a type this renderer has no display for.
     static bool supports(const std::string& type);
+    // The image file a framebuffer display writes: its name without a leading
+    // '+', a TIFF file unless the name ends in ".png" or ".tif(f)".
+    static std::string framebufferFile(const std::string& name);
     // rgba: four floats per pixel, premultiplied, exposure applied; depth: one per pixel.
     virtual bool writeBucket(int x, int y, int w, int h, const float* rgba, const float* depth) = 0;
     virtual bool close(std::string* error) = 0;

@@ -18,8 +18,8 @@ void onError(RtInt, RtInt severity, char* message)
     const std::string text = message ? message : "";
     const std::string where = DlRibReader::location();
     const bool located = !where.empty() && text.compare(0, where.size(), where) != 0;
-    *errStream << "renderdl: " << (severity >= RIE_ERROR ? "error: " : "warning: ") << (located ? where + ": " : "") << text
-               << "\n";
+    const char* level = severity >= RIE_ERROR ? "error: " : severity == RIE_WARNING ? "warning: " : "info: ";
+    *errStream << "renderdl: " << level << (located ? where + ": " : "") << text << "\n";
     if (severity >= RIE_ERROR)
         ++errors;
 }

@@ -2,6 +2,7 @@
 
 #include "dllight.h"
 #include "dlribreader.h"
+#include "dlsearchpath.h"
 #include "dlsurfaceshaders.h"
 
 #include <QDir>
@@ -15,11 +16,16 @@ namespace dlribdepends {
 
 const char* const kShaderCalls[] = {"Surface",    "Displacement", "LightSource", "AreaLightSource",
                                     "Atmosphere", "Imager",       "Interior",    "Exterior"};
-const char* const kShaderExtensions[] = {"", ".sdl", ".sdr", ".slo"};
 // String values with these extensions name files (textures, shadow and point
 // maps); other strings (coordinate systems, wrap modes, names) are not files.
 const char* const kMapExtensions[] = {"tex", "tdl", "tx",  "tif", "tiff", "png", "jpg", "jpeg", "exr", "hdr",
                                       "bmp", "tga", "shd", "sm",  "dsm",  "z",   "ptc", "bkm",  "bake"};
+
+bool isStaged(const std::string& file)
+{
+    const std::string staged = DlSearchPath::stagedShaderFolder();
+    return !staged.empty() && QFileInfo(QString::fromStdString(file)).absolutePath() == QString::fromStdString(staged);
+}
 
 bool looksLikeMapFile(const std::string& value)
 {
@@ -46,7 +52,7 @@ bool isBuiltInShader(const std::string& call, const std::string& name)
 struct Collector {
     std::vector<std::string> files;
     std::set<std::string> seen;
-    std::vector<std::string> shaderPath, texturePath, archivePath;
+    std::vector<std::string> shaderPath{DlSearchPath::kDefault}, texturePath, archivePath;
     std::vector<std::string> missing;
     std::set<std::string> seenMissing;
     std::string error;
@@ -83,15 +89,6 @@ struct Collector {
             missing.push_back(message);
     }
 
-    static std::vector<std::string> split(const std::string& text)
-    {
-        std::vector<std::string> out;
-        for (const QString& part : QString::fromStdString(text).split(QRegExp("[;:]"), Qt::SkipEmptyParts))
-            if (part != "&" && part != "@")
-                out.push_back(part.toStdString());
-        return out;
-    }
-
     bool readRib(const std::string& path, int depth)
     {
         std::string text;
@@ -116,10 +113,12 @@ struct Collector {
         if (r.name == "Option" && firstString(0) == "searchpath") {
             for (size_t i = 1; i + 1 < r.values.size(); i += 2) {
                 const std::string key = firstString(i), value = firstString(i + 1);
-                std::vector<std::string>& target = key.find("shader") != std::string::npos    ? shaderPath
+                const bool shaders = key.find("shader") != std::string::npos;
+                std::vector<std::string>& target = shaders                                    ? shaderPath
                                                    : key.find("texture") != std::string::npos ? texturePath
                                                                                               : archivePath;
-                target = split(value);
+                target = DlSearchPath::expand(
+                    value, target, shaders ? std::vector<std::string>{DlSearchPath::kDefault} : std::vector<std::string>());
             }
             return;
         }
@@ -139,16 +138,11 @@ struct Collector {
         for (const char* call : kShaderCalls)
             if (r.name == call) {
                 const std::string shader = firstString(0);
-                bool found = false;
-                for (const char* ext : kShaderExtensions) {
-                    const QString file = find(shader + ext, ribDir, shaderPath);
-                    if (!file.isEmpty()) {
-                        add(file);
-                        found = true;
-                        break;
-                    }
-                }
-                if (!found && !shader.empty() && !isBuiltInShader(r.name, shader))
+                const std::string file = DlSearchPath::findShader(shader, shaderPath, ribDir.toStdString());
+                // The staged shaders come with the renderer wherever the file is rendered.
+                if (!file.empty() && !isStaged(file))
+                    add(QString::fromStdString(file));
+                if (file.empty() && !shader.empty() && !isBuiltInShader(r.name, shader))
                     addMissing("shader", shader);
             }
         // Any string value naming an existing file: textures, shadow maps, ...

@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -210,8 +211,8 @@ public:
         return fa(16);
     }
 
-    // The rest: "token" value pairs.
-    void params(int& n, RtToken*& tokens, RtPointer*& values)
+    // The rest: "token" value pairs; the scope is the name of an Option or Attribute request.
+    void params(int& n, RtToken*& tokens, RtPointer*& values, const char* scope = nullptr)
     {
         while (m_next < m_r.values.size()) {
             const DlRibValue& t = take("a parameter name");
@@ -224,9 +225,22 @@ public:
             // Outside a context the call still reads its values by the standard declarations.
             static const DlDeclarations standard;
             DlContext* c = DlContext::current();
-            const DlDeclaration d = (c ? c->declarations() : standard).lookup(t.strings[0], &bare);
-            if (d.valid)
-                checkValueType(bare, d, v);
+            const DlDeclaration d = (c ? c->declarations() : standard).lookup(t.strings[0], &bare, scope ? scope : std::string());
+            if (d.valid) {
+                try {
+                    checkValueType(bare, d, v);
+                } catch (const SyntaxError& e) {
+                    // Renderers differ in the types of their options and attributes ("visibility"
+                    // "transmission" is a string to some): one given as another type than declared
+                    // here is left out, the rest of the request still counts.
+                    const bool declaredInline = t.strings[0].find(' ') != std::string::npos;
+                    if (!scope || declaredInline)
+                        throw;
+                    DlContext::report(RIE_BADTOKEN, RIE_WARNING,
+                                      DlRibReader::location() + ": " + m_r.name + ": " + e.what() + ", ignored");
+                    continue;
+                }
+            }
             m_tokens.push_back(keep(t.strings[0]));
             const DlType storedAs = v.isString                             ? DlType::String
                                     : d.valid && d.type == DlType::Integer ? DlType::Integer
@@ -313,11 +327,13 @@ struct SubdivisionTags {
     }
 };
 
-#define DL_P                                                                                                                     \
+// The parameter list as n, t and v; DL_SCOPED_P for an Option or Attribute of that name.
+#define DL_SCOPED_P(scope)                                                                                                       \
     int n;                                                                                                                       \
     RtToken* t;                                                                                                                  \
     RtPointer* v;                                                                                                                \
-    a.params(n, t, v)
+    a.params(n, t, v, scope)
+#define DL_P DL_SCOPED_P(nullptr)
 
 const std::map<std::string, Handler>& handlers()
 {
@@ -461,13 +477,13 @@ const std::map<std::string, Handler>& handlers()
         {"Option",
          [](Args& a) {
              char* name = a.s();
-             DL_P;
+             DL_SCOPED_P(name);
              RiOptionV(name, n, t, v);
          }},
         {"Attribute",
          [](Args& a) {
              char* name = a.s();
-             DL_P;
+             DL_SCOPED_P(name);
              RiAttributeV(name, n, t, v);
          }},
         {"Color", [](Args& a) { RiColor(a.fa(3)); }},
@@ -968,12 +984,32 @@ bool DlRibReader::load(const std::string& path, std::string* text, std::string* 
 }
 
 namespace dlrib {
-thread_local std::string currentLocation;
+// The request being replayed. One context is current in the process, so this is
+// shared: what the set-up and render threads report while the request runs is the
+// request's, and they report under its line.
+std::mutex locationMutex;
+std::string currentLocation;
+thread_local std::string currentFolder;
+
+} // namespace dlrib
+
+std::string DlRibReader::setLocation(const std::string& location)
+{
+    std::lock_guard<std::mutex> lock(dlrib::locationMutex);
+    std::string previous = location;
+    std::swap(previous, dlrib::currentLocation);
+    return previous;
 }
 
 std::string DlRibReader::location()
 {
+    std::lock_guard<std::mutex> lock(dlrib::locationMutex);
     return dlrib::currentLocation;
+}
+
+std::string DlRibReader::sourceFolder()
+{
+    return dlrib::currentFolder;
 }
 
 bool DlRibReader::readString(const std::string& text, const std::string& source)
@@ -1000,10 +1036,10 @@ bool DlRibReader::readString(const std::string& text, const std::string& source)
                     ~ReplayGuard()
                     {
                         DlContext::setSuppliedArrays(outerArrays);
-                        dlrib::currentLocation = outerLocation;
+                        DlRibReader::setLocation(outerLocation);
                     }
-                } guard{DlContext::setSuppliedArrays(&args.arrays()), dlrib::currentLocation};
-                dlrib::currentLocation = source + ":" + std::to_string(request.line);
+                } guard{DlContext::setSuppliedArrays(&args.arrays()),
+                        DlRibReader::setLocation(source + ":" + std::to_string(request.line))};
                 it->second(args);
             } catch (const dlrib::SyntaxError& e) {
                 DlContext::report(RIE_SYNTAX, RIE_ERROR,
@@ -1037,7 +1073,10 @@ bool DlRibReader::readFile(const std::string& path, const std::vector<std::strin
         return false;
     }
     ++depth;
+    const std::string outerFolder = dlrib::currentFolder;
+    dlrib::currentFolder = QFileInfo(QString::fromStdString(found)).absolutePath().toStdString();
     const bool ok = readString(text, found);
+    dlrib::currentFolder = outerFolder;
     --depth;
     return ok;
 }

@@ -32,9 +32,13 @@ public:
     // Parses without replaying; false with "source:line: reason" on a syntax error.
     static bool parse(const std::string& text, const std::string& source,
                       const std::function<void(const DlRibRequest&)>& onRequest, std::string* error);
-    // "file:line" of the request being replayed on this thread, empty between requests;
-    // lets error handlers locate what a replayed call reports.
+    // "file:line" of the request being replayed, empty between requests; lets error
+    // handlers locate what a replayed call reports, also from the threads it runs on.
     static std::string location();
+    // Replaces that location, returning the one it replaces: a render reports under no request's line.
+    static std::string setLocation(const std::string& location);
+    // The folder of the file being replayed on this thread, empty when none is.
+    static std::string sourceFolder();
     // The file's text, inflated when it is gzip-compressed.
     static bool load(const std::string& path, std::string* text, std::string* error);
 };

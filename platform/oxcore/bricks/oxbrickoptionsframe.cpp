@@ -25,15 +25,8 @@ int OxBrickOptionsFrame::getParamCenterY(OxBrickParam* param) const
 {
     if (!m_brick || !param)
         return 0;
-    int row = 0;
-    for (int i = 0; i < m_brick->getNumParameters(); ++i) {
-        const OxBrickParam* shown = m_brick->getParameter(i);
-        if (shown == param)
-            return row * kRowHeight + kRowHeight / 2;
-        if (!(m_hideAdvanced && shown->getIsAdvanced()))
-            ++row;
-    }
-    return 0;
+    const int row = m_brick->findParameterIndex(param);
+    return row < 0 ? 0 : row * kRowHeight + kRowHeight / 2;
 }
 
 void OxBrickOptionsFrame::setIsRightToLeft(bool rightToLeft)

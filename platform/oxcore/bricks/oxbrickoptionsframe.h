@@ -24,8 +24,8 @@ public Q_SLOTS:
     // The connector centre of `param` in this widget's coordinates.
     virtual QPoint getParamPosition(OxBrickParam* param) const;
     // The height of the middle of the row that shows `param`; by default the
-    // parameters stand in rows of equal height, in order, the hidden advanced
-    // ones left out.
+    // parameters stand in rows of equal height, in order, each with its
+    // connector (hiding advanced parameters hides only their editors).
     virtual int getParamCenterY(OxBrickParam* param) const;
     virtual int getConnectorSize() const { return 10; }
     bool isRightToLeft() const { return m_rightToLeft; }

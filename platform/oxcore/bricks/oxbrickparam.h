@@ -132,7 +132,8 @@ private:
     QString m_label;
     QString m_defaultExpression;
     int m_scope = -1;
-    int m_flags = Advanced | Varying | CodeInput | Connectable | ShaderParameter | Published;
+    // A parameter is shown in full unless its brick marks it advanced.
+    int m_flags = Varying | CodeInput | Connectable | ShaderParameter | Published;
     QList<OxBrickParam*> m_connections;
     QStringList m_tokens;
 };

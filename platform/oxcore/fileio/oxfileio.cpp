@@ -90,6 +90,22 @@ int OxFileIO::fileNameStart(const QString& path)
     return std::max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1;
 }
 
+bool OxFileIO::leadsOutOfFolder(const QString& path)
+{
+    int depth = 0;
+    const QStringList parts =
+        QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".."))
+            --depth;
+        else if (part != QLatin1String("."))
+            ++depth;
+        if (depth < 0)
+            return true;
+    }
+    return false;
+}
+
 int OxFileIO::extensionDot(const QString& path)
 {
     const int start = fileNameStart(path);

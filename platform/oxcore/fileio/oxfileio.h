@@ -62,6 +62,9 @@ public:
     // Replaces (or adds) the extension; `extension` is given without the dot, and an
     // empty one removes the extension.
     static QString changeFileExtension(const QString& path, const QString& extension);
+    // Whether the ".." parts of a relative path ('/' or '\' between its
+    // parts) lead above the folder it starts in: "../x", "a/../../x".
+    static bool leadsOutOfFolder(const QString& path);
 
 private:
     static int fileNameStart(const QString& path);

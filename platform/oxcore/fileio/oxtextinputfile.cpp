@@ -24,6 +24,7 @@ struct OxTextInputFile::Private {
     size_t end = 0;
     bool sourceDone = true;
     bool tooManyTokens = false;
+    bool endedInsideLine = false;
     QString error;
 
     // Reads more bytes behind the unread ones; false when the source has none.
@@ -74,6 +75,7 @@ bool OxTextInputFile::Private::nextLine(char*& line, size_t& length)
             line = start;
             length = static_cast<size_t>(newline - start);
             begin += length + 1;
+            endedInsideLine = false;
             return true;
         }
         searched = end - begin;
@@ -81,6 +83,7 @@ bool OxTextInputFile::Private::nextLine(char*& line, size_t& length)
             if (begin == end)
                 return false;
             // The last line has no line end.
+            endedInsideLine = true;
             line = buffer.data() + begin;
             length = end - begin;
             begin = end;
@@ -140,6 +143,7 @@ bool OxTextInputFile::open()
     d->buffer.resize(chunk);
     d->begin = d->end = 0;
     d->sourceDone = false;
+    d->endedInsideLine = false;
     d->error.clear();
     return true;
 }
@@ -190,6 +194,11 @@ void OxTextInputFile::close()
 QString OxTextInputFile::name() const
 {
     return d->path;
+}
+
+bool OxTextInputFile::endedInsideLine() const
+{
+    return d->endedInsideLine;
 }
 
 bool OxTextInputFile::tooManyTokens() const

@@ -40,6 +40,8 @@ public:
     // The path, as given, for messages.
     QString name() const;
 
+    // True when the last line delivered had no line end: the input ended inside it.
+    bool endedInsideLine() const;
     // True when the last line had more than MaxTokens tokens.
     bool tooManyTokens() const;
     // Why the input ended early (unreadable or corrupt data); empty when it did not.

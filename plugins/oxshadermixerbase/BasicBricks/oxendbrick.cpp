@@ -5,7 +5,7 @@
 
 OxEndBrick::OxEndBrick()
 {
-    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("end"), tr("End"), QStringLiteral("0"))->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Float, QStringLiteral("end"), tr("End"), QStringLiteral("0"));
 }
 
 int OxEndBrick::type() const

@@ -24,8 +24,7 @@ OxBackgroundBrick::OxBackgroundBrick()
     addDefaultInParameter(OxBrickParam::Color, kBackdropColor, tr("Ci"), QStringLiteral("Ci"));
     addDefaultInParameter(OxBrickParam::Color, kBackdropOpacity, tr("Oi"), QStringLiteral("Oi"));
     // The imager shader declares BackgroundColor.
-    addDefaultInParameter(OxBrickParam::Color, kBackdropBackground, tr("Background Color"), QStringLiteral("BackgroundColor"))
-        ->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Color, kBackdropBackground, tr("Background Color"), QStringLiteral("BackgroundColor"));
     addDefaultInParameter(OxBrickParam::Float, kBackdropAlpha, tr("Alpha Strength"), QStringLiteral("alpha"));
     addColorParameter(QString(), kBackdropTint, tr("Tint"), kBackdropTint, QColor(255, 255, 255, 255));
     addOutParameter(OxBrickParam::Color, kBackdropOutColor, tr("Output Color"), false);

@@ -14,7 +14,7 @@ const QString kDecay = QStringLiteral("decay");
 OxLightDecayBrick::OxLightDecayBrick()
 {
     OxUndoStackLock lock;
-    addDefaultInParameter(OxBrickParam::Vector, kDecayLight, tr("Light"), QStringLiteral("L"))->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Vector, kDecayLight, tr("Light"), QStringLiteral("L"));
     addIntParameter(QString(), kDecayPower, tr("Decay Power"), kDecayPower, 2, 2, -1000, 1000);
     addOutParameter(OxBrickParam::Float, kDecay, tr("Decay"), false);
 }

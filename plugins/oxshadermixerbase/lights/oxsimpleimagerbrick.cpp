@@ -15,9 +15,9 @@ const QString kImagerAlpha = QStringLiteral("alphaIn");
 OxSimpleImagerBrick::OxSimpleImagerBrick()
 {
     OxUndoStackLock lock;
-    addDefaultInParameter(OxBrickParam::Color, kImagerColor, tr("Color"), QStringLiteral("Ci"))->setIsAdvanced(false);
-    addDefaultInParameter(OxBrickParam::Color, kImagerOpacity, tr("Opacity"), QStringLiteral("Oi"))->setIsAdvanced(false);
-    addDefaultInParameter(OxBrickParam::Float, kImagerAlpha, tr("Alpha"), QStringLiteral("alpha"))->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Color, kImagerColor, tr("Color"), QStringLiteral("Ci"));
+    addDefaultInParameter(OxBrickParam::Color, kImagerOpacity, tr("Opacity"), QStringLiteral("Oi"));
+    addDefaultInParameter(OxBrickParam::Float, kImagerAlpha, tr("Alpha"), QStringLiteral("alpha"));
     OxLightRoot::addRootSettings(this, QStringLiteral("0"));
 }
 

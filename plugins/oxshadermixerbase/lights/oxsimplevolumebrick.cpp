@@ -38,8 +38,8 @@ OxSimpleVolumeBrick::OxSimpleVolumeBrick()
     addProperty(m_shadowPass);
     m_beautyPass = volumePassProperty(QStringLiteral("beautyPassActive"), tr("Beauty Pass"), true);
     addProperty(m_beautyPass);
-    addDefaultInParameter(OxBrickParam::Color, kVolumeColor, tr("Ci"), QStringLiteral("Ci"))->setIsAdvanced(false);
-    addDefaultInParameter(OxBrickParam::Color, kVolumeOpacity, tr("Oi"), QStringLiteral("Oi"))->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Color, kVolumeColor, tr("Ci"), QStringLiteral("Ci"));
+    addDefaultInParameter(OxBrickParam::Color, kVolumeOpacity, tr("Oi"), QStringLiteral("Oi"));
     OxLightRoot::addRootSettings(this, QStringLiteral("0"));
 }
 

@@ -14,7 +14,7 @@ const std::pair<const char*, const char*> kComponents[] = {{"xComp", "xcomp"}, {
 OxComponentBrick::OxComponentBrick()
 {
     OxUndoStackLock lock;
-    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("input"), tr("Input"), QStringLiteral("P"))->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("input"), tr("Input"), QStringLiteral("P"));
     addOutParameter(OxBrickParam::Float, QStringLiteral("xComp"), tr("X Component"), false);
     addOutParameter(OxBrickParam::Float, QStringLiteral("yComp"), tr("Y Component"), false);
     addOutParameter(OxBrickParam::Float, QStringLiteral("zComp"), tr("Z Component"), false);

@@ -10,7 +10,7 @@ OxMatrixTransformBrick::OxMatrixTransformBrick() : m_fromSpace(this, SectionMemb
 {
     OxUndoStackLock lock;
     m_fromSpace.add(QStringLiteral("fromSpace"), tr("From"));
-    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"))->setIsAdvanced(false);
+    addDefaultInParameter(OxBrickParam::Point, QStringLiteral("point"), tr("Point"), QStringLiteral("P"));
     addMatrixParameter(QStringLiteral(""), QStringLiteral("transformMat"), tr("Transform Matrix"));
     addOutParameter(OxBrickParam::Point, QStringLiteral("outPoint"), tr("OutPoint"), false);
 }

@@ -9,8 +9,7 @@
 OxBlueMarbleBrick::OxBlueMarbleBrick() : m_pattern("bluemarble", "oxblue_marble", "p", {"output"})
 {
     OxUndoStackLock lock;
-    // The point is always shown.
-    m_pattern.addPointInput(*this, tr("P"), QStringLiteral("P"))->setIsAdvanced(false);
+    m_pattern.addPointInput(*this, tr("P"), QStringLiteral("P"));
     const QVector3D scale(0.1f, 0.1f, 0.1f);
     addVec3Parameter(QStringLiteral(""), OxBrickParam::Point, QStringLiteral("scale"), tr("Scale"), scale, scale);
     addOutParameter(OxBrickParam::Float, QStringLiteral("output"), tr("Output"), false);

@@ -14,9 +14,7 @@ OxDisplaceBrick::OxDisplaceBrick()
 {
     OxUndoStackLock lock;
     m_n = addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("n"), tr("New N"), QStringLiteral("N"));
-    m_n->setIsAdvanced(false);
     m_p = addDefaultInParameter(OxBrickParam::Point, QStringLiteral("p"), tr("New P"), QStringLiteral("P"));
-    m_p->setIsAdvanced(false);
     // Only the render settings read the bound.
     m_max =
         addFloatParameter(QStringLiteral(""), QStringLiteral("radius"), tr("Displace Max"), QStringLiteral("radius"), 1.0f, 1.0f);

@@ -214,16 +214,24 @@ TEST(GeometryTest, TexturesAndShadowMapsReachTheShading)
     checker.setPixel(1, 0, qRgb(0, 0, 255));
     ASSERT_TRUE(checker.save(texture));
     const std::string texName = texture.toStdString();
-    renderSmall(32, 16, [&] {
-        RtLightHandle light = RiLightSource(RI_AMBIENTLIGHT, RI_NULL);
-        (void)light;
-        RtString tex = (RtString)texName.c_str();
-        RtFloat kd = 0;
-        RiSurface(RI_MATTE, RI_TEXTURENAME, &tex, RI_KD, &kd, RI_NULL);
-        RtFloat st[8] = {0, 0, 1, 0, 1, 1, 0, 1};
-        RtPoint big[4] = {{-4, -4, 0}, {4, -4, 0}, {4, 4, 0}, {-4, 4, 0}};
-        RiPolygon(4, RI_P, big, RI_ST, st, RI_NULL);
-    });
+    renderSmall(
+        32, 16,
+        [&] {
+            RtLightHandle light = RiLightSource(RI_AMBIENTLIGHT, RI_NULL);
+            (void)light;
+            RtString tex = (RtString)texName.c_str();
+            RtFloat kd = 0;
+            RiSurface(RI_MATTE, RI_TEXTURENAME, &tex, RI_KD, &kd, RI_NULL);
+            RtFloat st[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+            RtPoint big[4] = {{-4, -4, 0}, {4, -4, 0}, {4, 4, 0}, {-4, 4, 0}};
+            RiPolygon(4, RI_P, big, RI_ST, st, RI_NULL);
+        },
+        [] {
+            // An empty shader path leaves the built-in model, which takes a texture; the staged
+            // matte shader, found on the default path, has none.
+            RtString none = (RtString) "";
+            RiOption((RtToken) "searchpath", (RtToken) "shader", &none, RI_NULL);
+        });
     EXPECT_GT(smallImage.at(4, 8)[0], 200);
     EXPECT_LT(smallImage.at(4, 8)[2], 50);
     EXPECT_GT(smallImage.at(27, 8)[2], 200);

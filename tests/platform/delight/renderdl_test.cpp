@@ -22,24 +22,34 @@ struct RenderRun {
     QString dir;  // where the scene ran
 };
 
-RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStringList& options = {})
+// Runs the staged renderdl in a folder; the image is that folder's out.png.
+RenderRun runRenderdl(const QString& folder, const QStringList& args)
 {
-    QFile file(dir.filePath("scene.rib"));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(rib.c_str());
-    file.close();
     QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(QString::fromStdString(stageDir()) + "/utilities/renderdl", QStringList(options) << "scene.rib");
+    process.setWorkingDirectory(folder);
+    process.start(QString::fromStdString(stageDir()) + "/utilities/renderdl", args);
     RenderRun run;
-    run.dir = dir.path();
+    run.dir = folder;
     if (!process.waitForFinished(60000))
         return run;
     run.exitCode = process.exitCode();
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    run.image = QImage(dir.filePath("out.png"));
+    run.image = QImage(QDir(folder).filePath("out.png"));
     return run;
+}
+
+void writeText(const QString& path, const std::string& text)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text.c_str());
+}
+
+RenderRun renderRib(const QTemporaryDir& dir, const std::string& rib, const QStringList& options = {})
+{
+    writeText(dir.filePath("scene.rib"), rib);
+    return runRenderdl(dir.path(), QStringList(options) << "scene.rib");
 }
 
 float luminance(const QImage& image, int x, int y)
@@ -199,14 +209,12 @@ QRgb latLongPixel(const QImage& map, float x, float y, float z)
 }
 
 // Compiles shading-language source into name.sdl in the folder with the staged compiler.
-void compileRenderdlShader(const QTemporaryDir& dir, const QString& name, const QString& source)
+void compileRenderdlShader(const QString& folder, const QString& name, const QString& source)
 {
-    QFile file(dir.filePath(name + ".sl"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(source.toUtf8());
-    file.close();
+    const QString file = QDir(folder).filePath(name + ".sl");
+    writeText(file, source.toStdString());
     QProcess process;
-    process.start(QStringLiteral(SHADERDL_PATH), {"-d", dir.path(), file.fileName()});
+    process.start(QStringLiteral(SHADERDL_PATH), {"-d", folder, file});
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
@@ -254,11 +262,11 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_EQ(qAlpha(r.image.pixel(1, 1)), 0);
          }},
         {"an unknown display type is skipped with one warning and the secondary display is written",
-         "Format 32 32 1\nDisplay \"window\" \"framebuffer\" \"rgb\"\nDisplay \"+out.png\" \"png\" \"rgba\"\n"
+         "Format 32 32 1\nDisplay \"window\" \"nosuchdisplay\" \"rgb\"\nDisplay \"+out.png\" \"png\" \"rgba\"\n"
          "Projection \"perspective\" \"fov\" [30]\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\n"
          "WorldEnd\n",
          [](const RenderRun& r) {
-             EXPECT_EQ(r.err.count("framebuffer"), 1) << r.err.toStdString();
+             EXPECT_EQ(r.err.count("nosuchdisplay"), 1) << r.err.toStdString();
              EXPECT_TRUE(r.err.contains("warning")) << r.err.toStdString();
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
          }},
@@ -537,8 +545,9 @@ TEST(RenderdlTest, DisplacementShadersMoveTheSurface)
     };
     for (const SceneCase& c : cases)
         renderAndCheck(c, [](const QTemporaryDir& dir) {
-            compileRenderdlShader(dir, "inflate", "displacement inflate(float amount = 0.3) { P += amount * normalize(N); }");
-            compileRenderdlShader(dir, "arch", "displacement arch() { P += vector(0, 0.3 * sin(3.14159 * s), 0); }");
+            compileRenderdlShader(dir.path(), "inflate",
+                                  "displacement inflate(float amount = 0.3) { P += amount * normalize(N); }");
+            compileRenderdlShader(dir.path(), "arch", "displacement arch() { P += vector(0, 0.3 * sin(3.14159 * s), 0); }");
         });
 }
 
@@ -887,4 +896,246 @@ TEST(RenderdlTest, DeformingQuadricsBlurBetweenTheirKeys)
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_EQ(qAlpha(run.image.pixel(16, 16)), 255) << c.keys << ": the first key is drawn";
     }
+}
+
+namespace {
+
+// The lines of a run's messages that contain all the given texts.
+int linesWith(const RenderRun& run, const QStringList& texts)
+{
+    int count = 0;
+    for (const QString& line : run.err.split('\n', Qt::SkipEmptyParts)) {
+        bool all = true;
+        for (const QString& text : texts)
+            all = all && line.contains(text);
+        count += all;
+    }
+    return count;
+}
+
+// A unit sphere 5 units away filling the middle of the 32x32 frame, in the given surface.
+std::string sphereIn(const std::string& surface, const std::string& options = std::string())
+{
+    return kCamera + options + "WorldBegin\nSurface \"" + surface + "\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n";
+}
+
+} // namespace
+
+TEST(RenderdlTest, StandardOptionsAndAttributesAreAcceptedAndNamedOnceWhenTheyChangeNothing)
+{
+    QTemporaryDir dir;
+    // Each is given twice: the second time says nothing more.
+    const std::string settings = "Attribute \"light\" \"shadows\" [\"on\"]\nAttribute \"visibility\" \"trace\" [1] "
+                                 "\"transmission\" [1]\nAttribute \"shade\" \"transmissionhitmode\" [\"primitive\"]\n"
+                                 "Attribute \"dice\" \"rasterorient\" [0]\nAttribute \"trimcurve\" \"sense\" [\"inside\"]\n";
+    const std::string options = "Option \"limits\" \"eyesplits\" [10]\nOption \"limits\" \"gridsize\" [256] "
+                                "\"texturememory\" [65536]\nOption \"trace\" \"specularthreshold\" [10]\n"
+                                "Option \"shadow\" \"bias0\" [0.1]\nOption \"limits\" \"eyesplits\" [12]\n";
+    const RenderRun run = renderRib(dir, kCamera + options + "WorldBegin\n" + settings + settings +
+                                             "Surface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+    EXPECT_EQ(qAlpha(run.image.pixel(16, 16)), 255);
+    for (const QString& named :
+         {"RiOption: \"limits\" \"eyesplits\"", "RiOption: \"limits\" \"gridsize\"", "RiOption: \"limits\" \"texturememory\"",
+          "RiOption: \"trace\" \"specularthreshold\"", "RiOption: \"shadow\" \"bias0\"", "RiAttribute: \"light\" \"shadows\"",
+          "RiAttribute: \"visibility\" \"trace\"", "RiAttribute: \"visibility\" \"transmission\"",
+          "RiAttribute: \"shade\" \"transmissionhitmode\"", "RiAttribute: \"dice\" \"rasterorient\"",
+          "RiAttribute: \"trimcurve\" \"sense\""})
+        EXPECT_EQ(linesWith(run, {"renderdl: info: ", named}), 1) << named.toStdString() << " in " << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("warning")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("error")) << run.err.toStdString();
+}
+
+TEST(RenderdlTest, AnUnknownParameterIsWarnedAboutAndTheFrameStillRenders)
+{
+    const SceneCase cases[] = {
+        {"an unknown option parameter", sphereIn("constant", "Option \"limits\" \"nosuchlimit\" [3]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:4:", "\"nosuchlimit\""}), 1);
+         }},
+        {"an unknown attribute parameter beside a known one",
+         kCamera + "WorldBegin\nAttribute \"cull\" \"nosuchcull\" [1] \"backfacing\" [0]\nSurface \"constant\"\n"
+                   "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"nosuchcull\""}), 1);
+         }},
+        {"an unknown shader parameter",
+         kCamera + "WorldBegin\nSurface \"constant\" \"nosuchknob\" [1 2 3]\n"
+                   "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"nosuchknob\""}), 1);
+         }},
+        {"an attribute given as another type than declared here, as other renderers declare it",
+         kCamera + "WorldBegin\nAttribute \"visibility\" \"transmission\" [\"opaque\"] \"camera\" [1]\nSurface \"constant\"\n"
+                   "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"transmission\" is an integer"}), 1);
+         }},
+        {"a standard option's parameter under another option", sphereIn("constant", "Option \"render\" \"eyesplits\" [3]\n"),
+         [](const RenderRun& r) {
+             EXPECT_EQ(linesWith(r, {"warning", "\"eyesplits\""}), 1);
+         }},
+    };
+    for (const SceneCase& c : cases)
+        renderAndCheck({c.what, c.rib, [&](const RenderRun& r) {
+                            EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
+                            EXPECT_FALSE(r.err.contains("error")) << r.err.toStdString();
+                            c.check(r);
+                        }});
+}
+
+TEST(RenderdlTest, ShadersAreFoundBesideTheRibFileThenInTheCurrentFolderThenAmongTheStagedOnes)
+{
+    // The RIB file is in scene/, renderdl runs in the folder above it.
+    const QString red = "surface tint() { Oi = Os; Ci = color(1, 0, 0); }";
+    const QString green = "surface tint() { Oi = Os; Ci = color(0, 1, 0); }";
+    struct PathCase {
+        const char* what;
+        bool besideRib, inCurrentFolder;
+        std::string searchPath; // empty: no searchpath option
+        QRgb expected;
+    };
+    const PathCase cases[] = {
+        {"a shader beside the RIB file, without any search-path option", true, false, "", qRgb(255, 0, 0)},
+        {"a shader in the current folder", false, true, "", qRgb(0, 255, 0)},
+        {"the RIB file's folder comes before the current one", true, true, "", qRgb(255, 0, 0)},
+        {"'@' stands for the default folders", true, false, "elsewhere:@", qRgb(255, 0, 0)},
+        {"'&' stands for the path as it was, here the default", false, true, "elsewhere;&", qRgb(0, 255, 0)},
+        {"a path without '@' or '&' leaves the defaults out: the built-in matte model, black without lights", true, true,
+         "elsewhere", qRgb(0, 0, 0)},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("scene"));
+        const QString scene = dir.filePath("scene");
+        if (c.besideRib)
+            compileRenderdlShader(scene, "tint", red);
+        if (c.inCurrentFolder)
+            compileRenderdlShader(dir.path(), "tint", green);
+        const std::string option =
+            c.searchPath.empty() ? std::string() : "Option \"searchpath\" \"shader\" [\"" + c.searchPath + "\"]\n";
+        writeText(QDir(scene).filePath("scene.rib"), kCamera + option +
+                                                         "WorldBegin\nColor [1 1 1]\nSurface \"tint\"\n"
+                                                         "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n");
+        const RenderRun run = runRenderdl(dir.path(), {"scene/scene.rib"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_FALSE(run.image.isNull()) << run.err.toStdString();
+        EXPECT_EQ(run.image.pixel(16, 16) & 0xffffff, c.expected & 0xffffff) << run.err.toStdString();
+    }
+    // The standard shaders are staged: "matte" runs as compiled, without a warning naming it unknown.
+    QTemporaryDir dir;
+    const RenderRun staged = renderRib(dir, sphereIn("matte"));
+    EXPECT_EQ(staged.exitCode, 0) << staged.err.toStdString();
+    EXPECT_FALSE(staged.err.contains("unknown shader")) << staged.err.toStdString();
+}
+
+TEST(RenderdlTest, ThePoleOfASphereShadesAsItsNeighbours)
+{
+    // The sphere's lower pole faces the camera and the light at the centre of the frame; the
+    // shading falls off smoothly from it, with no darker ring around the first row of the grid.
+    for (const char* sphere : {"Sphere 1 -1 1 360", "Sphere 1 -1 0.5 360", "Sphere 2 -2 -1 360"}) {
+        SCOPED_TRACE(sphere);
+        QTemporaryDir dir;
+        const RenderRun run =
+            renderRib(dir, "Format 128 128 1\nDisplay \"out.png\" \"png\" \"rgba\"\n"
+                           "Projection \"perspective\" \"fov\" [30]\nWorldBegin\n"
+                           "LightSource \"distantlight\" 1 \"from\" [0 0 0] \"to\" [0 0 1] \"intensity\" [0.8]\n"
+                           "Surface \"matte\"\nTranslate 0 0 5\n" +
+                               std::string(sphere) + "\nWorldEnd\n");
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const float pole = luminance(run.image, 64, 64);
+        EXPECT_GT(pole, 150);
+        // Outwards in four directions the light's cosine falls slowly (under 5% in 12 pixels of
+        // the sphere's 48), never by more than a level or two from one pixel to the next and never up.
+        for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+            float previous = pole;
+            for (int d = 1; d <= 12; ++d) {
+                const float here = luminance(run.image, 64 + d * dx, 64 + d * dy);
+                EXPECT_LE(here, previous + 1) << "at " << d << " pixels";
+                EXPECT_GE(here, previous - 2) << "at " << d << " pixels";
+                EXPECT_GT(here, pole * 0.95f) << "at " << d << " pixels";
+                previous = here;
+            }
+        }
+    }
+}
+
+TEST(RenderdlTest, InstancesTakeTheColourAndOpacityOfTheirObjectBlock)
+{
+    // Object 1 is red and half opaque in its block, object 2 has no colour of its own; the blue
+    // given after the blocks is the instances' colour, and the block's red does not outlast it.
+    const std::string rib =
+        kCamera + "WorldBegin\nSurface \"constant\"\nObjectBegin 1\nColor [1 0 0]\nOpacity [0.5 0.5 0.5]\n"
+                  "Sphere 0.4 -0.4 0.4 360\nObjectEnd\nObjectBegin 2\nSphere 0.4 -0.4 0.4 360\nObjectEnd\n"
+                  "Translate 0 0 5\nAttributeBegin\nColor [0 0 1]\nTranslate -0.9 0 0\nObjectInstance 1\nTranslate 0.9 0 0\n"
+                  "ObjectInstance 2\nAttributeEnd\nTranslate 0.9 0 0\nSphere 0.4 -0.4 0.4 360\nWorldEnd\n";
+    renderAndCheck({"three spheres in a row", rib, [](const RenderRun& r) {
+                        const QRgb left = r.image.pixel(7, 16), middle = r.image.pixel(16, 16), right = r.image.pixel(25, 16);
+                        // Its front and back, half opaque each, cover three quarters.
+                        EXPECT_NEAR(qAlpha(left), 191, 3);
+                        EXPECT_EQ(left & 0xffffffu, qRgb(255, 0, 0) & 0xffffffu);
+                        EXPECT_EQ(middle & 0xffffffu, qRgb(0, 0, 255) & 0xffffffu);
+                        EXPECT_EQ(qAlpha(middle), 255);
+                        EXPECT_EQ(right & 0xffffffu, qRgb(255, 255, 255) & 0xffffffu);
+                    }});
+}
+
+TEST(RenderdlTest, AFramebufferDisplayIsWrittenToAFileNamedAfterIt)
+{
+    QTemporaryDir dir;
+    const RenderRun run =
+        renderRib(dir, "Format 32 32 1\nDisplay \"out.png\" \"png\" \"rgba\"\nDisplay \"+x\" \"framebuffer\" \"rgb\"\n"
+                       "Projection \"perspective\" \"fov\" [30]\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\n"
+                       "Sphere 1 -1 1 360\nWorldEnd\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(linesWith(run, {"warning", "framebuffer", "\"x.tif\""}), 1) << run.err.toStdString();
+    EXPECT_EQ(run.err.count("framebuffer"), 1) << run.err.toStdString();
+    const QImage written(dir.filePath("x.tif"));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(32, 32));
+    EXPECT_EQ(written.pixel(16, 16) & 0xffffffu, run.image.pixel(16, 16) & 0xffffffu);
+    EXPECT_EQ(qAlpha(run.image.pixel(16, 16)), 255);
+}
+
+TEST(RenderdlTest, MessagesGiveTheLineOfTheirOwnRequest)
+{
+    // Line 6 sets a flatness no sphere near the eye can be diced to: the set-up threads report
+    // it for the sphere of line 8. The sphere of lines 9 and 10 has too few colours on its
+    // second line; line 11's unknown parameter and line 12's unknown shader are reported there.
+    QTemporaryDir dir;
+    const RenderRun run = renderRib(
+        dir, "Format 128 128 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [30]\n"
+             "WorldBegin\nSurface \"constant\"\nGeometricApproximation \"flatness\" 0\nTranslate 0 0 1.2\n"
+             "Sphere 1 -1 1 360\nSphere 0.5 -0.5 0.5 360\n  \"Cs\" [1 0]\nPolygon \"P\" [0 0 0 1 0 0 1 1 0] \"nosuch\" [1]\n"
+             "Surface \"nosuchshader\"\nWorldEnd\n");
+    struct Located {
+        const char* where;
+        const char* what;
+    };
+    for (const Located& l : {Located{"scene.rib:8: ", "diced coarser"}, Located{"scene.rib:9: ", "\"Cs\""},
+                             Located{"scene.rib:11: ", "\"nosuch\""}, Located{"scene.rib:12: ", "\"nosuchshader\""}})
+        EXPECT_EQ(linesWith(run, {l.where, l.what}), 1) << l.where << l.what << " in " << run.err.toStdString();
+}
+
+TEST(RenderdlTest, ATubeCarvedFromACylinderIsOpenThroughItsCoincidentCaps)
+{
+    // The hole's caps lie in the planes of the cylinder's caps; seen along its axis the tube is a
+    // ring around a hole that shows nothing, where the caps met at one place used to show speckles.
+    QTemporaryDir dir;
+    const RenderRun run = renderRib(
+        dir, "Format 64 64 1\nDisplay \"out.png\" \"png\" \"rgba\"\nProjection \"perspective\" \"fov\" [40]\nWorldBegin\n"
+             "Surface \"constant\"\nTranslate 0 0 5\nSolidBegin \"difference\"\nSolidBegin \"primitive\"\n"
+             "Cylinder 1 -1 1 360\nDisk 1 1 360\nDisk -1 1 360\nSolidEnd\nSolidBegin \"primitive\"\n"
+             "Cylinder 0.6 -1 1 360\nDisk 1 0.6 360\nDisk -1 0.6 360\nSolidEnd\nSolidEnd\nWorldEnd\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Through the hole the far opening is about 9 pixels across its radius.
+    int shown = 0;
+    for (int y = 26; y <= 38; ++y)
+        for (int x = 26; x <= 38; ++x)
+            shown += (x - 32) * (x - 32) + (y - 32) * (y - 32) <= 36 && qAlpha(run.image.pixel(x, y)) != 0;
+    EXPECT_EQ(shown, 0);
+    for (const auto& [x, y] : {std::pair{32 + 17, 32}, std::pair{32 - 17, 32}, std::pair{32, 32 + 17}, std::pair{32, 32 - 17}})
+        EXPECT_EQ(qAlpha(run.image.pixel(x, y)), 255) << x << ", " << y;
 }

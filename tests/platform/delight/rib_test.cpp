@@ -4,6 +4,7 @@
 #include "dlcontext.h"
 #include "dlribdepends.h"
 #include "dlribreader.h"
+#include "dlsearchpath.h"
 #include "smalldisk.h"
 
 #include <QDir>
@@ -325,4 +326,73 @@ TEST(RibTest, AnArchiveReadingItselfStops)
     RiEnd();
     EXPECT_EQ(codes, std::vector<int>{RIE_NESTING});
     RiErrorHandler(RiErrorPrint);
+}
+
+TEST(RibTest, SearchPathsExpandTheDefaultAndThePreviousPath)
+{
+    struct ExpandCase {
+        const char* text;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> previous = {"/old/a", "/old/b"}, defaults = {"/default"};
+    const ExpandCase cases[] = {
+        {"/x:/y", {"/x", "/y"}},
+        {"/x;/y", {"/x", "/y"}},
+        {"/x:&", {"/x", "/old/a", "/old/b"}},
+        {"&;/x", {"/old/a", "/old/b", "/x"}},
+        {"@:/x", {"/default", "/x"}},
+        {"/x:@:&", {"/x", "/default", "/old/a", "/old/b"}},
+        {"C:/shaders;D:/more", {"C:/shaders", "D:/more"}},
+        {"::/x;;", {"/x"}},
+        {"", {}},
+    };
+    for (const ExpandCase& c : cases)
+        EXPECT_EQ(DlSearchPath::expand(c.text, previous, defaults), c.expected) << c.text;
+}
+
+TEST(RibTest, ShadersAreFoundAlongThePathWithTheDefaultFoldersWhereItsMarkStands)
+{
+    QTemporaryDir rib, other;
+    for (const QString& file : {rib.filePath("grain.sdl"), other.filePath("grain.sdl"), other.filePath("knot.sdl")}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const std::string ribFolder = rib.path().toStdString(), otherFolder = other.path().toStdString();
+    const std::string mark = DlSearchPath::kDefault;
+    struct FindCase {
+        std::string name;
+        std::vector<std::string> path;
+        std::string expected;
+    };
+    const FindCase cases[] = {
+        {"grain", {mark}, ribFolder + "/grain.sdl"},
+        {"grain.sdl", {otherFolder, mark}, otherFolder + "/grain.sdl"},
+        {"grain", {mark, otherFolder}, ribFolder + "/grain.sdl"},
+        {"knot", {mark}, ""},
+        {"knot", {mark, otherFolder}, otherFolder + "/knot.sdl"},
+        {"grain", {}, ""},
+        {otherFolder + "/knot", {}, otherFolder + "/knot.sdl"},
+        // The standard shaders are staged with the renderer.
+        {"matte", {mark}, DlSearchPath::stagedShaderFolder() + "/matte.sdl"},
+    };
+    for (const FindCase& c : cases)
+        EXPECT_EQ(DlSearchPath::findShader(c.name, c.path, ribFolder), c.expected) << c.name;
+    EXPECT_EQ(DlSearchPath::defaultShaderFolders(ribFolder),
+              (std::vector<std::string>{ribFolder, QDir::currentPath().toStdString(), DlSearchPath::stagedShaderFolder()}));
+}
+
+TEST(RibTest, RibDependsFindsAShaderBesideTheRibWithoutASearchPath)
+{
+    QTemporaryDir dir;
+    for (const QString& name : {QString("grain.sdl"), QString("scene.rib")}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name == "scene.rib" ? "WorldBegin\nSurface \"grain\"\nSurface \"matte\"\nWorldEnd\n" : "x");
+    }
+    std::vector<std::string> files, missing;
+    std::string error;
+    ASSERT_TRUE(DlRibDepends::collect(dir.filePath("scene.rib").toStdString(), &files, &missing, &error)) << error;
+    // The staged matte comes with the renderer and is neither listed nor missing.
+    EXPECT_EQ(files, std::vector<std::string>{dir.filePath("grain.sdl").toStdString()});
+    EXPECT_TRUE(missing.empty());
 }

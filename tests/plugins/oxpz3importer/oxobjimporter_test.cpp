@@ -1,7 +1,11 @@
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
@@ -197,6 +201,117 @@ TEST_F(ObjImporterTest, WhatWasLeftOutIsLoggedAndTheImportSucceeds)
         log.contains(QLatin1String("1 face refers to UVs the file does not define (first on line 5); its UVs were left out")))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QLatin1String("1 line and 0 point elements were left out"))) << log.toStdString();
+}
+
+// ---- damaged files ----------------------------------------------------------
+
+// A model of vertex, UV and face lines whose byte counts put the cuts at a
+// quarter, a half and three quarters inside lines.
+QByteArray damageModel()
+{
+    QByteArray text = "# a model\ng body\n";
+    for (int i = 0; i < 12; ++i)
+        text += "v " + QByteArray::number(i * 0.125, 'f', 4) + " " + QByteArray::number(i % 3) + ".5 -0.0625\n";
+    text += "vt 0 0\nvt 1 0\nvt 1 1\n";
+    for (int i = 1; i <= 9; ++i)
+        text += "f " + QByteArray::number(i) + "/1 " + QByteArray::number(i + 1) + "/2 " + QByteArray::number(i + 2) + "/3 " +
+                QByteArray::number(i + 3) + "/1\n";
+    return text;
+}
+
+struct DamagedObj {
+    std::string title;
+    QByteArray text;
+    // Refused with this message, or imported with it as the one warning.
+    bool refused;
+    QString message;
+};
+
+void PrintTo(const DamagedObj& c, std::ostream* os)
+{
+    *os << c.title;
+}
+
+std::vector<DamagedObj> damagedObjFiles()
+{
+    const QByteArray model = damageModel();
+    QByteArray zeroed = model;
+    // Zeros where a crash left a vertex line half written: vertex 4 keeps its x.
+    const int at = zeroed.indexOf("v 0.3750");
+    zeroed.replace(at + 8, 10, QByteArray(10, '\0'));
+    std::vector<DamagedObj> cases = {
+        {"empty", "", true, "is not an OBJ file: no vertex found"},
+        {"zeros", QByteArray(256, '\0'), true, "is not an OBJ file: no vertex found"},
+        {"zeros inside a vertex", zeroed, false,
+         "1 vertex line lacks three finite coordinates (line 6); 4 faces that use it were left out"},
+        {"garbage in a vertex", QByteArray(model).replace("v 0.1250 1.5", "v 0.1250 #?!"), false,
+         "1 vertex line lacks three finite coordinates (line 4); 2 faces that use it were left out"},
+        {"numbers out of range", QByteArray(model).replace("v 0.2500 2.5 -0.0625", "v 1e39 nan inf"), false,
+         "1 vertex line lacks three finite coordinates (line 5); 3 faces that use it were left out"},
+    };
+    for (int percent : {25, 50, 75}) {
+        const QByteArray cut = model.left(model.size() * percent / 100);
+        cases.push_back({"cut at " + std::to_string(percent) + "%", cut, false,
+                         QStringLiteral("the file ends inside line %1: it may be cut short").arg(cut.count('\n') + 1)});
+    }
+    return cases;
+}
+
+class DamagedObjImportTest : public ObjImporterTest, public ::testing::WithParamInterface<DamagedObj> {};
+
+TEST_P(DamagedObjImportTest, IsRefusedOrSaysOnceWhatWasLeftOut)
+{
+    const DamagedObj& c = GetParam();
+    const QString path = files.write(QStringLiteral("damaged.obj"), c.text);
+    const int logged = oxtest::readLog().size();
+    const unsigned result = oxApp->getImportMgr()->importFile(path);
+    const QString log = oxtest::readLog().mid(logged);
+    if (c.refused) {
+        EXPECT_NE(result, OxImporter::ReadOk);
+        const QString error = oxApp->getImportMgr()->getLastError();
+        EXPECT_TRUE(error.contains(c.message) && error.contains(QLatin1String("damaged.obj"))) << error.toStdString();
+        EXPECT_EQ(oxScene->getNumNodes(), 0);
+        EXPECT_EQ(oxUndoStack->count(), 0);
+        return;
+    }
+    EXPECT_EQ(result, OxImporter::ReadOk) << oxApp->getImportMgr()->getLastError().toStdString();
+    EXPECT_EQ(oxScene->getNumNodes(), 1);
+    EXPECT_EQ(log.count(c.message, Qt::CaseInsensitive), 1) << log.toStdString();
+    EXPECT_EQ(log.count(QLatin1String("left out")), c.message.count(QLatin1String("left out"))) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedObjImportTest, ::testing::ValuesIn(damagedObjFiles()));
+
+// Files an OBJ file names lie beside it or below its folder.
+TEST_F(ObjImporterTest, LibrariesAndMapsOutsideTheFolderAreNotRead)
+{
+    const OxTestFolder outside;
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(files.filePath(QStringLiteral("red.png"))));
+    files.write(QStringLiteral("lib.mtl"), "newmtl red\nKd 1 0 0\n");
+    files.write(QStringLiteral("model/maps.mtl"), "newmtl red\nmap_Kd ../red.png\nmap_bump sub/../../red.png\n");
+    const QByteArray faces = "v 0 0 0\nv 1 0 0\nv 1 1 0\nusemtl red\nf 1 2 3\n";
+    const QString climbing = files.write(QStringLiteral("model/climbing.obj"), "mtllib ../lib.mtl\n" + faces);
+    const QString mapped = files.write(QStringLiteral("model/mapped.obj"), "mtllib maps.mtl\n" + faces);
+    int logged = oxtest::readLog().size();
+    auto shape = readShape(climbing, oxObjTestOptions());
+    ASSERT_TRUE(shape);
+    EXPECT_NE(qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QStringLiteral("red")))->getDiffuseColor(), QColor(Qt::red));
+    EXPECT_TRUE(oxtest::readLog().mid(logged).contains(
+        QLatin1String("Warning: the material library ../lib.mtl leads out of the folder of climbing.obj and is not read")));
+
+    logged = oxtest::readLog().size();
+    shape = readShape(mapped, oxObjTestOptions());
+    ASSERT_TRUE(shape);
+    auto* red = qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QStringLiteral("red")));
+    EXPECT_FALSE(red->getColorMap());
+    EXPECT_FALSE(red->getBumpMap());
+    const QString log = oxtest::readLog().mid(logged);
+    for (const char* map : {"../red.png", "sub/../../red.png"})
+        EXPECT_TRUE(log.contains(
+            QStringLiteral("Warning: the image %1 leads out of the folder of its material library").arg(QLatin1String(map))))
+            << log.toStdString();
 }
 
 TEST_F(ObjImporterTest, MissingFileIsReportedAndChangesNothing)

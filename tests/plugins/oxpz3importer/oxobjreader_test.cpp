@@ -268,6 +268,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "v10 vt0 | tri m0 0/0 1/0 2/0 | tri m1 3/0 4/0 5/0 | tri m0 6/0 7/0 8/0 | tri m0 0/0 1/0 2/0 | "
                     "g 'Left' t3 | g 'Arm' t3 | mtl Hard Shiny Plastic White,Hard Matte | lib My Materials.mtl",
                     {}},
+        // Damaged vertices keep their place in the numbering; the faces that
+        // use them go, the groups keep the others.
+        LeftOutCase{"VertexWithTwoCoordinates",
+                    kTriangleCorners + "v 1 2\nv 1 1 0\ng a\nf 1 2 4\ng b\nf 1 2 3\nf 4 1 2 3\nf 1 2 5\nf 1 2 3 5 4\n",
+                    "v5 vt0 | tri m0 0/0 1/0 2/0 | tri m0 0/0 1/0 4/0 | g 'a' | g 'b' t0,1 | mtl default",
+                    {"1 vertex line lacks three finite coordinates (line 4); 3 faces that use it were left out"}},
+        LeftOutCase{"VerticesOutOfRange",
+                    kTriangleCorners + "v 1e39 nan inf\nv 0 -1e39 0\nv 1 x 1\nv\nf 1 2 3\nf -1 -2 -3\nf 1 2 5\n",
+                    "v7 vt0 | tri m0 0/0 1/0 2/0 | mtl default",
+                    {"4 vertex lines lack three finite coordinates (first on line 4); 2 faces that use them were left "
+                     "out"}},
+        LeftOutCase{"DamagedVertexNoFaceUses",
+                    "v 1 2\n" + kTriangleCorners + "f 2 3 4\n",
+                    "v4 vt0 | tri m0 1/0 2/0 3/0 | mtl default",
+                    {"1 vertex line lacks three finite coordinates (line 1)"}},
+        LeftOutCase{"FileEndsInsideALine",
+                    kTriangleCorners + "f 1 2 3",
+                    "v3 vt0 | tri m0 0/0 1/0 2/0 | mtl default",
+                    {"The file ends inside line 4: it may be cut short"}},
+        LeftOutCase{"FileCutInsideAVertex",
+                    kTriangleCorners + "f 1 2 3\nv 0.5",
+                    "v4 vt0 | tri m0 0/0 1/0 2/0 | mtl default",
+                    {"1 vertex line lacks three finite coordinates (line 5); the file ends inside line 5: it may be cut "
+                     "short"}},
         LeftOutCase{"LinesPointsAndFreeForms",
                     kTriangleCorners + "l 1 2\nl 2 3 1\np 1\np 2 3\np 3\ncstype bspline\ndeg 3\n"
                                        "curv 0 1 1 2 3 1\nparm u 0 0 0 0 1 1 1 1\nend\nsurf 0 1 0 1 1 2 3 1\n"
@@ -407,6 +431,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "f\n" + sectionedObj(30) + "f 1 2\nfo 1 2 3\nf\t1/1 2/2\v3/3 4/4\r\nf 1  2 3 4 5 6\n" + sectionedObj(30),
                      true},
         ParallelCase{"OddLines", sectionedObj(20) + oddLines() + sectionedObj(20) + oddLines(), true},
+        // Faces of later parts use a damaged vertex of an earlier one; the last part ends inside a line.
+        ParallelCase{"DamagedVerticesAndACutEnd",
+                     sectionedObj(20) + "v 1 nan 2\nv 3 4\nf -1 -2 -3\n" + sectionedObj(40) + "f 1 2 61\nv 0.5 1", true},
         ParallelCase{"FaceContinuedOnTheNextLine", sectionedObj(30) + "f 1 2 \\\n3 4\n" + sectionedObj(30), true, false}),
     [](const ::testing::TestParamInfo<ParallelCase>& info) { return std::string(info.param.name); });
 
@@ -462,8 +489,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Bad vertex reference -2 (1 vertices so far) on line 2 in OxObjImporter"},
                       BadObjCase{"VertexNotANumber", "v 0 0 0\nf a b c\n",
                                  "Bad vertex reference 0 (1 vertices so far) on line 2 in OxObjImporter"},
+                      // Quoted as written, whatever the number read saturates at.
                       BadObjCase{"VertexHuge", "v 0 0 0\nf 1 1 99999999999999999999999\n",
-                                 "Bad vertex reference 9999999999999 (1 vertices so far) on line 2 in OxObjImporter"},
+                                 "Bad vertex reference 99999999999999999999999 (1 vertices so far) on line 2 in OxObjImporter"},
+                      BadObjCase{"VertexHugeNegativeWithFields", "v 0 0 0\nf 1 1 -99999999999999999999999/1/1\n",
+                                 "Bad vertex reference -99999999999999999999999 (1 vertices so far) on line 2 in "
+                                 "OxObjImporter"},
+                      BadObjCase{"VertexHugeOnAContinuedLine", "v 0 0 0\nf 1 1 \\\n12345678901234567890\n",
+                                 "Bad vertex reference 12345678901234567890 (1 vertices so far) on line 3 in OxObjImporter"},
                       BadObjCase{"LineNumbersCountContinuations", "v 0 0 0\nf 1 \\\n1 1\nf 1 1 5\n",
                                  "Bad vertex reference 5 (1 vertices in all) on line 4 in OxObjImporter"},
                       BadObjCase{"FaceLineOverTokenRoom", manyCornersFace(300).replace(" \\\n", " "),
@@ -519,10 +552,13 @@ TEST(ObjReader, ReadsEveryKindOfStatement)
     OxObjReader reader;
     OxObjGeometry geometry;
     ASSERT_EQ(reader.readObjFile(objTestData("features.obj"), geometry), ObjReadOk);
+    // The quad on the vertex of two values is left out.
     EXPECT_EQ(dumpObjGeometry(geometry).toStdString(),
-              "v13 vt3 | tri m0 0/0 1/1 2/2 | quad m0 12/2 11/1 10/0 9/2 | poly m1 0/0 1/0 2/0 3/0 4/0 5/0 | "
-              "poly m0 0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 8/0 9/0 10/0 11/0 | g 'left' t0 q0 | g 'right' t0 q0 p0 | "
+              "v13 vt3 | tri m0 0/0 1/1 2/2 | poly m1 0/0 1/0 2/0 3/0 4/0 5/0 | "
+              "poly m0 0/0 1/0 2/0 3/0 4/0 5/0 6/0 7/0 8/0 9/0 10/0 11/0 | g 'left' t0 | g 'right' t0 p0 | "
               "mtl skin,cloth | lib features.mtl");
+    EXPECT_EQ(reader.warnings().join('\n').toStdString(),
+              "1 vertex line lacks three finite coordinates (line 17); 1 face that uses it was left out");
     const OxObjPoint& third = geometry.vertices[2];
     EXPECT_FLOAT_EQ(third.x, 2.5f);
     EXPECT_FLOAT_EQ(third.y, -0.2f);

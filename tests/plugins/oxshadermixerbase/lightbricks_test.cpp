@@ -652,8 +652,8 @@ QString lightParamLine(const OxBrickParam* param)
         line += QStringLiteral(" render-only");
     if (!param->isPublished())
         line += QStringLiteral(" unpublished");
-    if (!param->getIsAdvanced())
-        line += QStringLiteral(" not-advanced");
+    if (param->getIsAdvanced())
+        line += QStringLiteral(" advanced");
     const auto* valued = qobject_cast<const OxPropertyParam*>(param);
     if (!valued)
         return line + QStringLiteral(" expr=") + param->getDefaultExpression();

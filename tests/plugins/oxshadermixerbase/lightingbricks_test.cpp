@@ -50,15 +50,15 @@ QString lightingStatement(const OxShaderBrick& brick)
 }
 
 // One parameter in a line: name, label, type, direction, its value's or
-// default's expression, whether it left the advanced ones, then for a
+// default's expression, whether it is advanced, then for a
 // property its name, range and clamping.
 QString describeParam(const OxBrickParam* param)
 {
     QString text = QStringLiteral("%1 \"%2\" %3 %4 %5")
                        .arg(param->getArgName(), param->getLabel(), param->getTypeText(),
                             param->isInput() ? QStringLiteral("in") : QStringLiteral("out"), param->valueExpression());
-    if (!param->getIsAdvanced())
-        text += QStringLiteral(" not-advanced");
+    if (param->getIsAdvanced())
+        text += QStringLiteral(" advanced");
     const auto* valued = qobject_cast<const OxPropertyParam*>(param);
     if (!valued)
         return text;
@@ -237,7 +237,7 @@ TEST(LightingBricks, translucenceAndDeadEndBesideTheDiffuseBrick)
     EXPECT_EQ(category, QStringLiteral("Lighting/"));
 
     OxEndBrick end;
-    EXPECT_EQ(describeParams(end), QStringList{"end \"End\" float in 0 not-advanced"});
+    EXPECT_EQ(describeParams(end), QStringList{"end \"End\" float in 0"});
     EXPECT_EQ(end.type(), 0);
     EXPECT_EQ(end.getPreferredName(), QStringLiteral("Dead End"));
     EXPECT_EQ(end.getDefaultCategory(), QStringLiteral("Constructed/Helpers"));

@@ -17,8 +17,6 @@ OxWidgetTestChainBrick::OxWidgetTestChainBrick()
 {
     addDefaultInParameter(1, QStringLiteral("in"), QStringLiteral("In"), QStringLiteral("0"));
     addOutParameter(1, QStringLiteral("out"), QStringLiteral("Out"), false);
-    for (int i = 0; i < getNumParameters(); ++i)
-        getParameter(i)->setIsAdvanced(false);
 }
 
 OxWidgetTestAction::OxWidgetTestAction()

@@ -11,6 +11,7 @@
 #include "oxtesthelpers.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -80,6 +81,23 @@ TEST(BrickFrame, aNewBrickIsTitledByItsNameAndIdAndTheTitleIsStored)
     ASSERT_NE(menuButton, nullptr);
     EXPECT_FALSE(menuButton->mask().isEmpty());
     EXPECT_FALSE(menuButton->mask().contains(QPoint(0, 0)));
+}
+
+TEST(BrickFrame, theFrameIsWideEnoughForItsWholeTitleBesideTheMenuButton)
+{
+    OxWidgetTestBrick brick;
+    OxBrickFrame frame(&brick, nullptr);
+    auto* tabs = frame.findChild<QTabBar*>();
+    auto* menuButton = frame.findChild<QPushButton*>(QStringLiteral("BrickOptionsButton"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(menuButton, nullptr);
+    for (const QString& title : {QStringLiteral("A"), QStringLiteral("A Brick With A Title Much Longer Than The Frame (12)")}) {
+        frame.setBrickTitle(title);
+        frame.layout()->activate();
+        frame.resize(40, frame.height());
+        const int whole = tabs->fontMetrics().horizontalAdvance(title) + menuButton->sizeHint().width();
+        EXPECT_GE(frame.width(), whole) << qPrintable(title);
+    }
 }
 
 TEST(BrickFrame, renamingMovesThePropertyPathsUnderTheOldTitleOnly)

@@ -45,8 +45,6 @@ struct ConnectorFixture {
         for (int i = 0; i < inputs; ++i)
             brick->addDefaultInParameter(1, QString("in%1").arg(i), QString("In %1").arg(i), "0");
         brick->addOutParameter(1, "out", "Out", false);
-        for (int i = 0; i < brick->getNumParameters(); ++i)
-            brick->getParameter(i)->setIsAdvanced(false);
         scene->insertBrick(brick, pos);
         settle();
         return brick;
@@ -445,7 +443,7 @@ TEST(ConnectorItem, hiddenParametersPutConnectorsMidwayOnTheirSides)
     }
 }
 
-TEST(ConnectorItem, hiddenAdvancedParameterKeepsItsConnectorOnlyWhileLinked)
+TEST(ConnectorItem, hiddenAdvancedParameterKeepsItsConnector)
 {
     ConnectorFixture f;
     OxWidgetTestBrick* source = f.insert({700, 20}, 0);
@@ -455,7 +453,7 @@ TEST(ConnectorItem, hiddenAdvancedParameterKeepsItsConnectorOnlyWhileLinked)
     item->doConnections();
     f.settle();
     ASSERT_TRUE(item->getFrame()->getOptionFrame()->hidesAdvanced());
-    EXPECT_EQ(f.connector(sink, 0), nullptr);
+    ASSERT_NE(f.connector(sink, 0), nullptr) << "a connector before any link, to make one";
     f.link(sink, 0, source);
     item->doConnections();
     f.settle();

@@ -37,13 +37,6 @@ OxWidgetGroup* standardWidgetGroup(const OxStandardBrickWidget& widget, const QS
     return widget.findChild<OxWidgetGroup*>(name, Qt::FindDirectChildrenOnly);
 }
 
-// Parameters that are plainly shown, unless a test makes them advanced.
-template <class P> P* standardWidgetShown(P* param)
-{
-    param->setIsAdvanced(false);
-    return param;
-}
-
 int standardWidgetBarCentre(const OxStandardBrickWidget& widget, const QString& group)
 {
     QWidget* bar = standardWidgetGroup(widget, group)->getBar();
@@ -99,48 +92,48 @@ TEST(StandardBrickWidget, showsTheGroupsTheBrickNeedsInOrder)
     }
 }
 
-TEST(StandardBrickWidget, hidingAdvancedInputsKeepsOnlyTheConnectedOnes)
+TEST(StandardBrickWidget, hidingAdvancedParametersHidesTheirEditorsNotTheirRows)
 {
     OxWidgetTestBrick source;
     OxOutParam* out = source.addOutParameter(OxBrickParam::Float, QStringLiteral("o"), QStringLiteral("O"), false);
     OxWidgetTestBrick brick;
-    OxBrickParam* plain = standardWidgetShown(
-        brick.addFloatParameter(QString(), QStringLiteral("a"), QStringLiteral("Plain"), QStringLiteral("A"), 0, 0));
+    OxBrickParam* plain =
+        brick.addFloatParameter(QString(), QStringLiteral("a"), QStringLiteral("Plain"), QStringLiteral("A"), 0, 0);
     OxBrickParam* connected =
         brick.addDefaultInParameter(OxBrickParam::Float, QStringLiteral("c"), QStringLiteral("Linked"), QStringLiteral("0"));
     OxBrickParam* loose =
-        brick.addDefaultInParameter(OxBrickParam::Float, QStringLiteral("l"), QStringLiteral("Loose"), QStringLiteral("0"));
+        brick.addFloatParameter(QString(), QStringLiteral("l"), QStringLiteral("Loose"), QStringLiteral("L"), 0, 0);
+    connected->setIsAdvanced(true);
+    loose->setIsAdvanced(true);
     ASSERT_TRUE(connected->addConnection(out));
     OxStandardBrickWidget widget;
     widget.resize(200, 400);
     widget.setBrick(&brick);
     widget.show();
+    // Each parameter with editors gets a group of them under its row.
+    const auto editorGroups = [&widget] { return widget.findChildren<OxWidgetGroup*>(QStringLiteral("WidgetGroup")).size(); };
 
-    struct Row {
-        OxBrickParam* param;
-        bool shownWhenHidden;
+    struct Step {
+        bool hide;
+        int editorGroups;
     };
-    const QList<Row> rows = {{plain, true}, {connected, true}, {loose, false}};
-    for (const Row& row : rows)
-        EXPECT_GE(widget.getParamCenterY(row.param), 0);
-    widget.setHideAdvanced(true);
-    QApplication::processEvents();
-    for (const Row& row : rows)
-        EXPECT_EQ(widget.getParamCenterY(row.param) >= 0, row.shownWhenHidden) << qPrintable(row.param->getLabel());
-    widget.setHideAdvanced(false);
-    QApplication::processEvents();
-    EXPECT_GE(widget.getParamCenterY(loose), 0);
+    for (const Step& step : {Step{false, 2}, Step{true, 1}, Step{false, 2}}) {
+        widget.setHideAdvanced(step.hide);
+        QApplication::processEvents();
+        for (OxBrickParam* param : {plain, connected, loose})
+            EXPECT_GE(widget.getParamCenterY(param), 0) << qPrintable(param->getLabel()) << " hide " << step.hide;
+        EXPECT_EQ(editorGroups(), step.editorGroups) << "hide " << step.hide;
+    }
 }
 
 TEST(StandardBrickWidget, collapsedGroupsCarryTheirRowsConnectorsOnTheirBar)
 {
     OxWidgetTestBrick brick;
-    OxBrickParam* out =
-        standardWidgetShown(brick.addOutParameter(OxBrickParam::Color, QStringLiteral("o"), QStringLiteral("Out"), false));
-    OxBrickParam* value = standardWidgetShown(
-        brick.addFloatParameter(QString(), QStringLiteral("v"), QStringLiteral("Value"), QStringLiteral("V"), 0, 0));
-    OxBrickParam* expression = standardWidgetShown(
-        brick.addDefaultInParameter(OxBrickParam::Float, QStringLiteral("e"), QStringLiteral("Expr"), QStringLiteral("0")));
+    OxBrickParam* out = brick.addOutParameter(OxBrickParam::Color, QStringLiteral("o"), QStringLiteral("Out"), false);
+    OxBrickParam* value =
+        brick.addFloatParameter(QString(), QStringLiteral("v"), QStringLiteral("Value"), QStringLiteral("V"), 0, 0);
+    OxBrickParam* expression =
+        brick.addDefaultInParameter(OxBrickParam::Float, QStringLiteral("e"), QStringLiteral("Expr"), QStringLiteral("0"));
     OxStandardBrickWidget widget;
     widget.resize(200, 400);
     widget.setBrick(&brick);
@@ -208,8 +201,7 @@ TEST(StandardBrickWidget, changeLabelRenamesTheParameterOfTheRowUnlessTheTextIsE
     for (const Case& c : cases) {
         SCOPED_TRACE(qPrintable(c.answer));
         OxWidgetTestBrick brick;
-        OxBrickParam* out =
-            standardWidgetShown(brick.addOutParameter(OxBrickParam::Color, QStringLiteral("o"), QStringLiteral("Out"), false));
+        OxBrickParam* out = brick.addOutParameter(OxBrickParam::Color, QStringLiteral("o"), QStringLiteral("Out"), false);
         OxStandardBrickWidget widget;
         widget.resize(200, 200);
         widget.setBrick(&brick);

@@ -435,11 +435,11 @@ TEST_F(BrickUsers, theMixerFindsOneUserPerKindAndAFolderForSavedBricks)
     EXPECT_EQ(OxBrickMaterial::convertDefaultMaterial(&standard), nullptr) << "no plug-in builds brick materials here";
 }
 
-TEST(BrickOptionsFrame, connectorsSitOnTheSideTheLayoutFlowsToInRowsOfShownParameters)
+TEST(BrickOptionsFrame, connectorsSitOnTheSideTheLayoutFlowsToInRowsOfEveryParameter)
 {
     OxTestMultiplyBrick brick;
-    brick.getParameter(0)->setIsAdvanced(false);
-    brick.getParameter(2)->setIsAdvanced(false);
+    ASSERT_FALSE(brick.getParameter(0)->getIsAdvanced()) << "parameters start plainly shown";
+    brick.getParameter(1)->setIsAdvanced(true);
     OxBrickOptionsFrame frame;
     frame.resize(100, 60);
     frame.setBrick(&brick);
@@ -453,5 +453,5 @@ TEST(BrickOptionsFrame, connectorsSitOnTheSideTheLayoutFlowsToInRowsOfShownParam
     frame.setIsRightToLeft(false);
     EXPECT_EQ(hidden.count(), 1);
     EXPECT_EQ(frame.getParamPosition(output), QPoint(100, 10));
-    EXPECT_EQ(frame.getParamPosition(input), QPoint(0, 30)) << "the hidden advanced row is left out";
+    EXPECT_EQ(frame.getParamPosition(input), QPoint(0, 50)) << "a hidden advanced parameter keeps its row";
 }

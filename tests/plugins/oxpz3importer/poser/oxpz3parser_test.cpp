@@ -78,7 +78,13 @@ const BadInput kBadInputs[] = {
     {"string index past the table", "prop GetStringRes(1052,43)\n", 0,
      "Warning: Invalid resource ID passed to OxPZ3Importer::getStringRes1052()", 1},
     {"missing prop geometry", "prop box\n{\nobjFileGeom 0 0 :Runtime:Geometries:none.obj\n}\n", 0, "", 0},
-    {"binary junk", "\x01\x02{\xff\xfe}\n\x7f\t\n}}}}\n{{{{\nprop\x01\n", 98, "Unexpected '}' found in file", 3},
+    {"binary junk", "\x01\x02{\xff\xfe}\n\x7f\t\n}}}}\n{{{{\nprop\x01\n", 98, "This is no Poser file: byte 0x01 is no text", 1},
+    {"bytes that are no text after good lines",
+     "prop box\n{\n}\nprop\x02"
+     "ball\n",
+     98, "This is no Poser file: byte 0x02 is no text", 4},
+    {"parent that does not exist", "prop box\n{\nparent nosuch:1\n}\n", 0, "Warning: The parent nosuch:1 of box does not exist",
+     3},
 };
 
 class OxPz3BadInputTest : public OxPz3ParserTest, public ::testing::WithParamInterface<BadInput> {};

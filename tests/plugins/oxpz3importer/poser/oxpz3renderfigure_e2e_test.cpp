@@ -3,6 +3,7 @@
 #include "oxtesthelpers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -129,6 +130,44 @@ TEST(OxPz3RenderFigureExample, BendsElbowsAndKneesInOnePiece)
     EXPECT_GE(straight.armReach, bent.armReach + 10);
     EXPECT_GE(straight.lowestArmRow, bent.lowestArmRow + 10);
     EXPECT_GE(straight.lowestRow, bent.lowestRow + 8);
+}
+
+// The sample's shirt takes a texture whose path holds blanks, written as
+// Poser writes it (quoted): the render shows the texture's colour.
+TEST(OxPz3RenderFigureExample, AShirtTextureWhosePathHasBlanksRenders)
+{
+    QTemporaryDir folder;
+    const QDir source(QStringLiteral(NUVORA_SOURCE_DIR "/examples/sample"));
+    for (QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString target = folder.filePath(QStringLiteral("sample/") + source.relativeFilePath(it.next()));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+        ASSERT_TRUE(QFile::copy(it.filePath(), target));
+    }
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NUVORA_SOURCE_DIR "/examples/render-figure.kya"),
+                            folder.filePath(QStringLiteral("render-figure.kya"))));
+    const QString textures = folder.filePath(QStringLiteral("sample/Runtime/Textures/My Maps"));
+    ASSERT_TRUE(QDir().mkpath(textures));
+    QImage green(8, 8, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(green.save(textures + QStringLiteral("/green shirt.png")));
+
+    QFile figure(folder.filePath(QStringLiteral("sample/Runtime/Libraries/Character/sample/Blockman.cr2")));
+    ASSERT_TRUE(figure.open(QIODevice::ReadOnly));
+    QByteArray text = figure.readAll();
+    figure.close();
+    const QByteArray shirt = "\tmaterial Shirt\n\t\t{\n\t\tKdColor 0.2 0.4 0.8 1\n";
+    ASSERT_TRUE(text.contains(shirt));
+    text.replace(shirt, "\tmaterial Shirt\n\t\t{\n\t\tKdColor 1 1 1 1\n"
+                        "\t\ttextureMap \":Runtime:Textures:My Maps:green shirt.png\"\n");
+    ASSERT_TRUE(figure.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    figure.write(text);
+    figure.close();
+
+    const QImage image = renderScript(folder, folder.filePath(QStringLiteral("render-figure.kya")));
+    ASSERT_EQ(image.size(), QSize(320, 400));
+    const QColor shirtColor = image.pixelColor(160, 150);
+    EXPECT_GT(shirtColor.green(), shirtColor.red() + 50) << qPrintable(shirtColor.name());
+    EXPECT_GT(shirtColor.green(), shirtColor.blue() + 50) << qPrintable(shirtColor.name());
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "tnotebookpage.h"
+
+TNotebookPage::TNotebookPage(QWidget* parent) : TControl(parent) {}
