@@ -170,17 +170,6 @@ protected:
                 return brick;
         return nullptr;
     }
-    // Ticks "Show Advanced" in every brick's menu, so that each brick shows
-    // all its ports and editors whatever its parameters' advanced flags.
-    static void showAdvanced(QGraphicsScene* canvas)
-    {
-        for (QGraphicsItem* item : canvas->items())
-            if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item); proxy && proxy->widget())
-                for (QAction* action : proxy->widget()->findChildren<QAction*>())
-                    if (action->text() == QLatin1String("Show Advanced") && !action->isChecked())
-                        action->trigger();
-        settle();
-    }
     // The canvas item of the parameter's port, or null.
     static QGraphicsItem* connectorOf(QGraphicsScene* canvas, OxShaderBrick* brick, const char* arg)
     {
@@ -255,7 +244,6 @@ TEST_F(MixerApplyInTheWindow, SpotsAppliedToTheChestsMaterialShowInTheRenderAndU
     ASSERT_EQ(user->getBricks().size(), before + 1);
     OxShaderBrick* spots = brickOf(user, "OxSpotsBrick");
     ASSERT_NE(spots, nullptr);
-    showAdvanced(canvas);
     QGraphicsItem* spotsOut = connectorOf(canvas, spots, "spots");
     QGraphicsItem* colourIn = connectorOf(canvas, surface, "c_in");
     ASSERT_TRUE(spotsOut && colourIn) << "both ports show connectors";
@@ -298,7 +286,6 @@ TEST_F(MixerApplyInTheWindow, AColourChosenInABricksColourDialogReachesTheRender
     ASSERT_NE(main, nullptr);
     const auto [opened, user] = openFromScene(main, plainMaterial);
     ASSERT_TRUE(opened && user);
-    showAdvanced(canvasOf(opened));
     OxColorPropertyWgt* row = nullptr;
     for (QGraphicsItem* item : canvasOf(opened)->items())
         if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(item); proxy && proxy->widget())
