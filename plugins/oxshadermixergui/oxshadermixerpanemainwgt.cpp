@@ -6,6 +6,7 @@
 #include "oxbrickfactoryaction.h"
 #include "oxbrickfactorymenu.h"
 #include "oxbrickmaterial.h"
+#include "oxbricksetcompilermgr.h"
 #include "oxbrickuserpropertiesview.h"
 #include "oxbrickuserscene.h"
 #include "oxclassfactory.h"
@@ -126,6 +127,8 @@ OxShaderMixerPaneMainWgt::OxShaderMixerPaneMainWgt(QWidget* parent)
     connect(actionFromScene, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::fromScene);
     connect(actionPreference, &QAction::triggered, this, &OxShaderMixerPaneMainWgt::preferences);
     connect(brickTree, &QTreeWidget::itemDoubleClicked, this, &OxShaderMixerPaneMainWgt::itemDoubleClicked);
+    connect(OxBrickSetCompilerMgr::getBrickSetCompilerMgr(), &OxBrickSetCompilerMgr::brickSetCompiled, this,
+            [](OxBrickSet*, bool succeeded, const QString& messages) { reportCompile(succeeded, messages); });
 
     createBrickFactoryMenu();
     m_brickFactoryMenu->clear();
@@ -376,6 +379,26 @@ void OxShaderMixerPaneMainWgt::openSceneUsers(IOxBrickUser* kind)
         // The scene user itself is left as it is.
         newWindow(user);
     }
+    if (!qobject_cast<OxBrickMaterial*>(kind->getElement()))
+        return;
+    // The selection's default materials, converted; Apply puts the network in their place.
+    for (OxDefaultMaterial* material : OxBrickMaterial::getSelectedDefaultMaterials()) {
+        OxBrickMaterial* converted =
+            keys.contains(material->getLabel()) ? nullptr : OxBrickMaterial::convertDefaultMaterial(material);
+        if (!converted)
+            continue;
+        keys.insert(converted->getSceneKey());
+        converted->setFromScene(true);
+        converted->setConvertedFrom(material);
+        newWindow(converted)->getBrickScene()->autoArrange();
+    }
+}
+
+void OxShaderMixerPaneMainWgt::reportCompile(bool succeeded, const QString& messages)
+{
+    if (succeeded || !oxApp)
+        return;
+    oxApp->statusLine(tr("The shader did not compile: %1").arg(messages.trimmed()), true);
 }
 
 void OxShaderMixerPaneMainWgt::createBrickCatalogue()

@@ -60,7 +60,9 @@ public:
     // white space around it, else after its kind, made unique; its bricks
     // are arranged. Null when the kind makes no user.
     OxShaderMixerDockWidget* openNewUser(IOxBrickUser* kind, const QString& name);
-    // Opens a window on a copy of each scene user of the kind, the first of each scene key.
+    // Opens a window on a copy of each scene user of the kind, the first of
+    // each scene key; for materials also on each default material of the
+    // selection, converted, unless its key was met.
     void openSceneUsers(IOxBrickUser* kind);
 
 public Q_SLOTS:
@@ -86,6 +88,8 @@ public Q_SLOTS:
 
 private:
     void openStartUpWindow();
+    // A network that did not compile: the compiler's messages in the status line and the log.
+    static void reportCompile(bool succeeded, const QString& messages);
     void createBrickCatalogue();
     void addCatalogueBrick(const OxBrickFactory& factory, OxShaderBrick* brick, QTreeWidgetItem* branchItem, QMenu* branchMenu,
                            QHash<QString, QMenu*>& branchMenus);

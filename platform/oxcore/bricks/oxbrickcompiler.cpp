@@ -271,7 +271,10 @@ QString OxBrickCompiler::sourceExpression(const OxBrickParam* input) const
     if (input->getNumConnections() == 0)
         return m_expressions.value(input);
     const OxBrickParam* source = input->getConnectedParam(0);
-    const QString value = m_expressions.value(source);
+    QString value = m_expressions.value(source);
+    // Inputs take single values: an array feeds its first element.
+    if (const auto* output = qobject_cast<const OxOutParam*>(source); output && output->isArray())
+        value += QStringLiteral("[0]");
     if (source->getType() == OxBrickParam::Color && input->getType() == OxBrickParam::Float)
         return QStringLiteral("((comp(%1, 0) + comp(%1, 1) + comp(%1, 2)) / 3)").arg(value);
     return value;

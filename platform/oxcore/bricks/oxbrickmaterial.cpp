@@ -2,16 +2,29 @@
 
 #include "oxapp.h"
 #include "oxbakersettings.h"
+#include "oxbrickparam.h"
 #include "oxbrickset.h"
+#include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
 #include "oxinfile.h"
+#include "oxnode.h"
+#include "oxobject.h"
 #include "oxoutfile.h"
 #include "oxplugin.h"
+#include "oxpolymesh.h"
+#include "oxpropertyparam.h"
+#include "oxscene.h"
+#include "oxsettings.h"
+#include "oxshaderbrick.h"
+#include "oxshape.h"
 #include "oxtextureconvertorsettings.h"
+#include "oxundostackhold.h"
 
 #include <QMetaMethod>
 
 namespace {
+// Deeper than any network a user wires by hand; a network feeding itself ends here.
+const int kMaxViewportColourDepth = 64;
 const char* const kBuildSignature = "buildDefaultMaterial(OxBrickMaterial*,OxDefaultMaterial*)";
 
 QList<QSet<int>> materialSetTypes()
@@ -62,6 +75,75 @@ QList<IOxBrickUser*> OxBrickMaterial::getSceneUsers() const
             users << material;
     }
     return users;
+}
+
+void OxBrickMaterial::applyBricks()
+{
+    if (!compileBricks())
+        return;
+    OxUndoStackHold hold;
+    OxDefaultBrickUser::applyBricks();
+    // Once more after an undo took the applied material off again.
+    if (isFromScene() && m_convertedFrom && m_convertedFrom->getNumShapes() > 0) {
+        auto* applied = new OxBrickMaterial(getName());
+        OxSettings attributes;
+        getAttributes(&attributes);
+        applied->setAttributes(&attributes);
+        QList<OxShape*> shapes;
+        for (QListIterator<OxShape*> it = m_convertedFrom->shapeListIterator(); it.hasNext();)
+            shapes << it.next();
+        for (OxShape* shape : qAsConst(shapes))
+            shape->replaceMaterial(m_convertedFrom, applied);
+    }
+    hold.accept(tr("Apply %1").arg(getSceneKey()));
+}
+
+QList<OxDefaultMaterial*> OxBrickMaterial::getSelectedDefaultMaterials()
+{
+    QList<OxDefaultMaterial*> materials;
+    if (!oxScene)
+        return materials;
+    for (int n = 0; n < oxScene->getNumNodes(); ++n) {
+        OxNode* node = oxScene->getNode(n);
+        const bool nodeSelected = oxScene->isNodeSelected(node);
+        OxObject* object = node->getObject();
+        for (int s = 0; object && s < object->getNumShapes(); ++s) {
+            OxShape* shape = object->getShape(s);
+            for (int m = 0; m < shape->getNumMaterials(); ++m) {
+                auto* material = qobject_cast<OxDefaultMaterial*>(shape->getMaterial(m));
+                // A shape lists every material of its file; a node shows those its facets use.
+                const auto* mesh = dynamic_cast<const OxPolyMesh*>(shape->getGeometry());
+                const bool shown = nodeSelected && (!mesh || mesh->usesMaterial(m));
+                if (material && (shown || material->isSelected()) && !materials.contains(material))
+                    materials << material;
+            }
+        }
+    }
+    return materials;
+}
+
+QColor OxBrickMaterial::getViewportColor() const
+{
+    OxBrickSet* set = getBrickSet(SurfaceSet);
+    OxShaderBrick* brick = set ? set->getRoot() : nullptr;
+    for (int depth = 0; brick && depth < kMaxViewportColourDepth; ++depth) {
+        OxShaderBrick* upstream = nullptr;
+        for (int i = 0; i < brick->getNumParameters(); ++i) {
+            const OxBrickParam* param = brick->getParameter(i);
+            if (!param->isInput() || param->getType() != OxBrickParam::Color)
+                continue;
+            if (param->getNumConnections() > 0) {
+                if (!upstream)
+                    upstream = param->getConnectedParam(0)->getOwnerBrick();
+                continue;
+            }
+            const auto* valued = qobject_cast<const OxPropertyParam*>(param);
+            if (const auto* colour = valued ? qobject_cast<const OxColorProperty*>(valued->getParamProperty(0)) : nullptr)
+                return colour->getColorValue();
+        }
+        brick = upstream;
+    }
+    return OxMaterial::getViewportColor();
 }
 
 void OxBrickMaterial::setShader(const OxRenderSettings& settings)

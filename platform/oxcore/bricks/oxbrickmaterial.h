@@ -3,6 +3,7 @@
 #include "oxdefaultbrickuser.h"
 #include "oxmaterial.h"
 
+#include <QPointer>
 #include <QUuid>
 
 class OxDefaultMaterial;
@@ -35,11 +36,28 @@ public:
     QString getSetupExtension() const override { return QStringLiteral("nbmat"); }
     QString getTypeName() const override { return tr("Material"); }
     QList<IOxBrickUser*> getSceneUsers() const override;
+    // Compiles and writes back as brick users do; a copy converted from a
+    // scene's default material also puts a brick material with its networks
+    // in that material's place on every shape carrying it, in the same undo step.
+    void applyBricks() override;
+
+    // The default materials the selection shows: those the facets of the
+    // selected nodes' shapes use and the selected materials a shape carries,
+    // each once, in scene order.
+    static QList<OxDefaultMaterial*> getSelectedDefaultMaterials();
+    // The scene's default material this editor copy was converted from, or null.
+    void setConvertedFrom(OxMaterial* material) { m_convertedFrom = material; }
+    OxMaterial* getConvertedFrom() const { return m_convertedFrom; }
 
     // Bricks reading the surface's tangent vectors (dPds, dPdsM) ask for them
     // here while their render settings run; every set then declares them.
     void setNeedsTangentSpaceParams(bool needs);
     bool getNeedsTangentSpaceParams() const;
+
+    // What the viewport shows: the first plain colour value upstream of the
+    // surface root's colour inputs, through the first link of each brick;
+    // white when the network gives none.
+    QColor getViewportColor() const override;
 
     void setShader(const OxRenderSettings& settings) override;
     void setBakeShader(const OxBakerSettings& settings) override;
@@ -61,4 +79,5 @@ protected:
 
 private:
     QUuid m_uuid;
+    QPointer<OxMaterial> m_convertedFrom;
 };

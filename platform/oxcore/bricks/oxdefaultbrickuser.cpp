@@ -5,14 +5,18 @@
 #include "oxbrickset.h"
 #include "oxbricksetcompilermgr.h"
 #include "oxclassfactory.h"
+#include "oxfunctionundoitem.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxreaderror.h"
 #include "oxsettings.h"
 #include "oxshaderbrick.h"
+#include "oxundostack.h"
+#include "oxundostackhold.h"
 #include "oxundostacklock.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <climits>
 
 namespace {
@@ -354,25 +358,57 @@ void OxDefaultBrickUser::updateRoots()
     }
 }
 
-void OxDefaultBrickUser::applyBricks()
+bool OxDefaultBrickUser::compileBricks()
 {
     updateRoots();
     OxBrickSetCompilerMgr* mgr = OxBrickSetCompilerMgr::getBrickSetCompilerMgr();
-    for (const auto& set : m_sets)
-        if (set->getRoot())
-            mgr->queueBrickSet(set.get());
-    if (!m_fromScene)
+    bool compiled = true;
+    for (const auto& set : m_sets) {
+        if (!set->getRoot() || !set->needsCompile())
+            continue;
+        mgr->queueBrickSet(set.get());
+        mgr->forceCompileFinish();
+        compiled = compiled && !set->needsCompile();
+    }
+    return compiled;
+}
+
+// A network that does not compile stays in its window; the scene keeps what it had.
+void OxDefaultBrickUser::applyBricks()
+{
+    if (!compileBricks() || !m_fromScene)
         return;
     OxSettings attributes;
     m_element->getAttributes(&attributes);
+    OxUndoStackHold hold;
     for (IOxBrickUser* user : getSceneUsers())
         if (user->getElement() != m_element && user->getSceneKey() == getSceneKey())
-            user->getElement()->setAttributes(&attributes);
+            setAttributesUndoably(user->getElement(), attributes);
+    hold.accept(tr("Apply %1").arg(getSceneKey()));
 }
 
+void OxDefaultBrickUser::setAttributesUndoably(OxElement* element, const OxSettings& attributes)
+{
+    auto before = std::make_shared<OxSettings>();
+    element->getAttributes(before.get());
+    auto after = std::make_shared<OxSettings>(attributes);
+    const QPointer<OxElement> target(element);
+    const auto write = [target](const std::shared_ptr<OxSettings>& settings) {
+        // The element's own edits while it reads itself are no steps of their own.
+        OxUndoStackLock lock;
+        if (target)
+            target->setAttributes(settings.get());
+    };
+    write(after);
+    if (oxUndoStack && oxUndoStack->canPushItems())
+        oxUndoStack->push(new OxFunctionUndoItem([write, before] { write(before); }, [write, after] { write(after); }));
+}
+
+// The label, not the name: a copy made from a scene user's attributes takes
+// its label (its name is its own), so the copy finds the user again.
 QString OxDefaultBrickUser::getSceneKey() const
 {
-    return m_element->getName();
+    return m_element->getLabel();
 }
 
 void OxDefaultBrickUser::prepareForEditing()

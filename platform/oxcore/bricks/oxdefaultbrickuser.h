@@ -63,6 +63,9 @@ public:
     int addBrick(OxShaderBrick* brick) override;
     bool removeBrick(OxShaderBrick* brick) override;
     OxShaderBrick* getBrick(uint id) const override { return m_bricks.value(int(id)); }
+    // Compiles the networks now and, for a copy of scene users, writes them
+    // back to the scene users of its key as one undo step; a network that
+    // does not compile (the compiler manager reports why) writes nothing.
     void applyBricks() override;
     QString getSceneKey() const override;
     void setFromScene(bool fromScene) override { m_fromScene = fromScene; }
@@ -74,6 +77,10 @@ public:
     bool isEditorCopy() const { return m_editorCopy; }
     // Deletes every brick.
     void clearBricks();
+    // Compiles every rooted set whose network changed, now; false when one fails.
+    bool compileBricks();
+    // Gives `element` the attributes as an undo record of the running hold.
+    static void setAttributesUndoably(OxElement* element, const OxSettings& attributes);
 
 protected:
     // The element's attributes gain "Bricks" with all bricks and links, and

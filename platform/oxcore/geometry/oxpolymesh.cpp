@@ -7,6 +7,7 @@
 #include "oxoutfile.h"
 
 #include <QHash>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -89,6 +90,14 @@ int OxPolyMesh::getNumMaterialGroups() const
     for (const OxPolygon& p : m_polys)
         highest = qMax(highest, int(p.material));
     return highest + 1;
+}
+
+bool OxPolyMesh::usesMaterial(int index) const
+{
+    const auto uses = [index](const auto& facets) {
+        return std::any_of(facets.begin(), facets.end(), [index](const auto& facet) { return facet.material == index; });
+    };
+    return uses(m_tris) || uses(m_quads) || uses(m_polys);
 }
 
 void OxPolyMesh::beginEdit(bool clear)

@@ -45,6 +45,8 @@ public:
     const int* getPolyNormalsPtr() const { return m_polyNormals.data(); }
     // One more than the highest material index any facet uses.
     Q_INVOKABLE int getNumMaterialGroups() const;
+    // Whether some facet uses the material at `index` of the shape's list.
+    Q_INVOKABLE bool usesMaterial(int index) const;
 
     // Face building. beginEdit(true) removes all facets and face groups first.
     void beginEdit(bool clear = false) override;

@@ -33,6 +33,8 @@ public:
     int getNumShapes() const { return m_shapes.size(); }
 
     Q_INVOKABLE virtual QColor getDiffuseColor() const;
+    // The colour the viewport draws the facets in; the diffuse colour by default.
+    virtual QColor getViewportColor() const { return getDiffuseColor(); }
     Q_INVOKABLE virtual float getBaseOpacity() const;
     Q_INVOKABLE virtual OxTexture* getColorMap() const;
     Q_INVOKABLE virtual OxTexture* getOpacityMap() const;
@@ -60,7 +62,8 @@ public:
     // The viewport's OpenGL state for drawing this material's facets, and
     // putting it back afterwards. The base sets the diffuse colour with the
     // base opacity and, in the texture-shaded style, binds the colour map's
-    // GL texture (OxTexture::getGLTexture, given by the viewport).
+    // GL texture (OxTexture::getGLTexture, given by the viewport). The
+    // colour is getViewportColor's.
     virtual void setGLMat(const OxDrawStyle& style) const;
     virtual void unsetGLMat(const OxDrawStyle& style) const;
     // Whether the current GL context has two texture units or more.

@@ -21,7 +21,7 @@ void OxMaterial::setGLMat(const OxDrawStyle& style) const
         glBindTexture(GL_TEXTURE_2D, map->getGLTexture());
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     }
-    const QColor colour = getDiffuseColor();
+    const QColor colour = getViewportColor();
     glColor4f(colour.redF(), colour.greenF(), colour.blueF(), getBaseOpacity());
 }
 

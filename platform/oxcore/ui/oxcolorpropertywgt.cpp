@@ -21,7 +21,7 @@ bool OxColorPropertyWgt::chooseColor()
     if (!first)
         return false;
     // The chooser sits in a basic dialog so that tests and headless runs can answer it.
-    OxBasicDialog dialog(this, QStringLiteral("ColorDialog"));
+    OxBasicDialog dialog(dialogParent(), QStringLiteral("ColorDialog"));
     dialog.setWindowTitle(first->getLabel());
     auto* chooser = new QColorDialog(first->getColorValue());
     chooser->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);

@@ -1,8 +1,13 @@
 #include "oxpropertywgt.h"
 
+#include "oxapp.h"
+#include "oxmainwindow.h"
 #include "oxproperty.h"
 #include "oxundostackhold.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -152,4 +157,15 @@ void OxPropertyWgt::paintEvent(QPaintEvent* event)
 void OxPropertyWgt::mousePressEvent(QMouseEvent* event)
 {
     event->ignore();
+}
+
+QWidget* OxPropertyWgt::dialogParent()
+{
+    if (!window()->graphicsProxyWidget())
+        return this;
+    if (QWidget* mainWindow = oxApp ? oxApp->getInterface() : nullptr)
+        return mainWindow;
+    // Without a main window, the top window of the canvas's first view.
+    QGraphicsScene* canvas = window()->graphicsProxyWidget()->scene();
+    return canvas && !canvas->views().isEmpty() ? canvas->views().constFirst()->window() : nullptr;
 }

@@ -50,6 +50,10 @@ protected:
     // One whole edit: `change` is applied to every property inside one bracket
     // (or inside the running one).
     void applyEdit(const std::function<void(OxProperty*)>& change);
+    // The parent for a dialog this row opens. A row shown on a graphics
+    // canvas (a brick) gives the application's main window: a dialog parented
+    // into the canvas would be drawn inside it, under other items.
+    QWidget* dialogParent();
     void paintEvent(QPaintEvent* event) override;
     // A right press is left unaccepted so that the list and pane above see it.
     void mousePressEvent(QMouseEvent* event) override;

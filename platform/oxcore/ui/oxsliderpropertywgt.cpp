@@ -93,7 +93,7 @@ bool OxSliderPropertyWgt::doOptionsDialog()
     const OxNumericProperty* first = getFirstNumericProperty();
     if (!first)
         return false;
-    OxBasicDialog dialog(this, QStringLiteral("PropertyOptionsDialog"));
+    OxBasicDialog dialog(dialogParent(), QStringLiteral("PropertyOptionsDialog"));
     dialog.setWindowTitle(tr("%1 Options").arg(first->getLabel()));
     auto* form = new QWidget;
     auto* layout = new QFormLayout(form);

@@ -18,6 +18,7 @@
 #include "oxshaderstring.h"
 #include "oxundostack.h"
 #include "oxundostackhold.h"
+#include "surface/oxsimplesurfacebrick.h"
 
 #include <QMetaMethod>
 #include <QSignalBlocker>
@@ -361,4 +362,23 @@ TEST(ArrayBrick, slotsComeInTheirOrder)
     EXPECT_EQ(publicSlots, QStringList({"setAttributes", "getAttributes", "writeConnectionsAsIndexes", "getBrickActionList",
                                         "type", "getPreferredName", "getDefaultCategory", "addInput", "removeLastInput"}));
     EXPECT_EQ(protectedSlots, QStringList({"valueChanged", "createNewParam"}));
+}
+
+// An input takes one value: linked to an array it reads the first element,
+// for every value type the array may hold that the input accepts.
+TEST(ArrayBrick, anArrayLinkedToASurfaceInputCompiles)
+{
+    int linked = 0;
+    for (int type = 0; type < OxArrayBrick().getTypeSelector()->getNumItems(); ++type) {
+        SCOPED_TRACE(type);
+        OxSimpleSurfaceBrick surface;
+        OxArrayBrick array;
+        array.getTypeSelector()->setValue(type);
+        array.addInput(QStringLiteral("Second"));
+        if (!oxtest::link(array, "array", surface, "c_in"))
+            continue;
+        ++linked;
+        EXPECT_EQ(oxtest::compileFailure(surface, QStringLiteral("arraynet")).toStdString(), "");
+    }
+    EXPECT_GE(linked, 2) << "float and colour arrays feed a colour";
 }

@@ -5,12 +5,14 @@
 #include "oxboolpropertywgt.h"
 #include "oxclassfactory.h"
 #include "oxcolorproperty.h"
+#include "oxcolorpropertywgt.h"
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxfloatpropertywgt.h"
 #include "oxfloatslider.h"
 #include "oxintproperty.h"
 #include "oxintpropertywgt.h"
+#include "oxmainwindow.h"
 #include "oxquestions.h"
 #include "oxstringproperty.h"
 #include "oxstringpropertywgt.h"
@@ -18,7 +20,12 @@
 #include "oxundostack.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -167,3 +174,64 @@ TEST_F(PropertyWidgetTest, MouseOverModeAndOptionsDialog)
 }
 
 } // namespace
+
+namespace {
+
+// The parent of every dialog that gets a title while it has one.
+class DialogParentSpy : public QObject {
+public:
+    DialogParentSpy() { qApp->installEventFilter(this); }
+    ~DialogParentSpy() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::WindowTitleChange && dialog && dialog->parentWidget())
+            parents << dialog->parentWidget();
+        return false;
+    }
+    QList<QObject*> parents;
+};
+
+} // namespace
+
+// A row shown on a graphics canvas (a brick of the mixer) opens its dialogs as
+// windows of their own: a dialog parented into the canvas would be drawn
+// inside it, under other items, with its buttons cut off.
+TEST_F(PropertyWidgetTest, DialogsOfARowOnACanvasAreWindowsOutsideIt)
+{
+    OxColorProperty colour(QStringLiteral("colour"));
+    OxIntProperty count(QStringLiteral("count"));
+    struct Case {
+        const char* name;
+        OxProperty* property;
+        std::function<bool(OxPropertyWgt*)> open;
+    };
+    const QList<Case> cases = {
+        {"colour chooser", &colour, [](OxPropertyWgt* row) { return qobject_cast<OxColorPropertyWgt*>(row)->chooseColor(); }},
+        {"slider options", &count, [](OxPropertyWgt* row) { return qobject_cast<OxIntPropertyWgt*>(row)->doOptionsDialog(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* view = new QGraphicsView(&window);
+        QGraphicsScene canvas;
+        view->setScene(&canvas);
+        window.show();
+        std::unique_ptr<OxPropertyWgt> onCanvas = makeWidgetFor(c.property);
+        ASSERT_NE(onCanvas, nullptr);
+        // The canvas's proxy takes the row over; the row leaves it before both go.
+        QGraphicsProxyWidget* proxy = canvas.addWidget(onCanvas.get());
+        std::unique_ptr<OxPropertyWgt> plain = makeWidgetFor(c.property);
+        DialogParentSpy spy;
+        OxQuestions::queueDialogResult(QDialog::Accepted);
+        EXPECT_TRUE(c.open(onCanvas.get()));
+        OxQuestions::queueDialogResult(QDialog::Accepted);
+        EXPECT_TRUE(c.open(plain.get()));
+        ASSERT_EQ(spy.parents.size(), 2);
+        QWidget* expected = oxApp->getInterface() ? static_cast<QWidget*>(oxApp->getInterface()) : &window;
+        EXPECT_EQ(spy.parents.at(0), expected) << "the main window, else the canvas view's window";
+        EXPECT_EQ(spy.parents.at(1), plain.get()) << "a row off any canvas keeps its dialogs";
+        proxy->setWidget(nullptr);
+    }
+    EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty());
+}
