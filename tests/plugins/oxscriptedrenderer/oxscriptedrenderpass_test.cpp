@@ -6,8 +6,10 @@
 #include "dlcalllog.h"
 #include "oxapp.h"
 #include "oximagerenderhandler.h"
+#include "oxlogevent.h"
 #include "oxrenderdata.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,8 +43,31 @@ public:
         DiSphereV(1.0f, -1.0f, 1.0f, 360.0f, 0, nullptr, nullptr);
     }
 
+    // A context with one bad option, which the library reports as an error.
+    void openWithBadOption()
+    {
+        DiBegin(nullptr);
+        int bucket[2] = {0, 0};
+        DiOption(oxDiToken("limits"), "bucketsize", bucket, nullptr);
+        DiEnd();
+    }
+
 private:
     static int (*s_stopper)();
+};
+
+// Collects the log events posted to the application.
+class PostedLogs : public QObject {
+public:
+    PostedLogs() { oxApp->installEventFilter(this); }
+    ~PostedLogs() override { oxApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == OxLogEvent::LogType)
+            logs.append({static_cast<OxLogEvent*>(e)->text(), static_cast<OxLogEvent*>(e)->isStatusLine()});
+        return false;
+    }
+    QList<QPair<QString, bool>> logs;
 };
 
 int (*SpherePass::s_stopper)() = &OxScriptedRenderer::stopperFunction;
@@ -203,4 +228,19 @@ TEST_F(ScriptedPass, aCancelledProgressStopsALongPassAndTheNextOneRenders)
     EXPECT_FALSE(OxScriptedRenderer::isCancelled());
     EXPECT_EQ(nextHandler.tiles.size(), 4);
     EXPECT_TRUE(QFile::exists(next));
+}
+
+TEST_F(ScriptedPass, everyContextItOpensReportsThroughItsErrorHandler)
+{
+    SpherePass renderer;
+    PostedLogs posted;
+    renderer.openWithBadOption();
+    QCoreApplication::sendPostedEvents(oxApp);
+    ASSERT_EQ(posted.logs.size(), 1);
+    EXPECT_TRUE(posted.logs.first().first.startsWith(QStringLiteral("3Delight message #42 (Severity 2):\n")))
+        << posted.logs.first().first.toStdString();
+    EXPECT_TRUE(posted.logs.first().first.contains(QStringLiteral("bucketsize")));
+    EXPECT_TRUE(posted.logs.first().second);
+    // The library's own errors do not stop the render.
+    EXPECT_FALSE(OxScriptedRenderer::isCancelled());
 }
