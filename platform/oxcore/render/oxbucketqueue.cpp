@@ -2,12 +2,11 @@
 
 #include "oxrenderhandler.h"
 
-#include <QMutexLocker>
 #include <algorithm>
 
 void OxBucketQueue::queue(int x, int y, int width, int height, const unsigned char* rgba)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     OxRenderData data(x, y, width, height);
     if (data.getData() && rgba)
         std::copy(rgba, rgba + data.getDataSize(), data.getData());
@@ -16,7 +15,7 @@ void OxBucketQueue::queue(int x, int y, int width, int height, const unsigned ch
 
 void OxBucketQueue::drain(OxRenderHandler* handler)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     const QPoint offset = handler->getUseCropWindow() ? handler->getCropWindow().topLeft() : QPoint(0, 0);
     for (const OxRenderData& bucket : m_buckets) {
         if (offset.isNull()) {
@@ -33,12 +32,12 @@ void OxBucketQueue::drain(OxRenderHandler* handler)
 
 void OxBucketQueue::clear()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_buckets.clear();
 }
 
 int OxBucketQueue::count() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return int(m_buckets.size());
 }

@@ -3,7 +3,7 @@
 #include "oxcore_export.h"
 #include "oxrenderdata.h"
 
-#include <QMutex>
+#include <mutex>
 #include <vector>
 
 class OxRenderHandler;
@@ -24,7 +24,8 @@ public:
     int count() const;
 
 private:
-    mutable QMutex m_mutex;
+    // A standard mutex, which thread checkers see through, unlike Qt's own.
+    mutable std::mutex m_mutex;
     // Cleared, not freed, between drains: its storage serves the next buckets.
     std::vector<OxRenderData> m_buckets;
 };
