@@ -3,8 +3,8 @@
 // memory of each. The load runs in a fresh process so that its peak is its own.
 // Each time is set against the floor measured in the same run: writing the
 // file's number of bytes to a file of the same folder and syncing it, and
-// reading the saved file into memory. The goals: save within 2x and load
-// within 3x of the floor, and a peak within the scene's own memory + 64 MiB.
+// reading the saved file into memory. The goals: save within 1.3x and load
+// within 2x of the floor, and a peak within the scene's own memory + 64 MiB.
 
 #include "oxbenchapp.h"
 #include "oxbone.h"

@@ -7,6 +7,7 @@
 #include "oxcolladanodeexport.h"
 #include "oxcolladapropertylinks.h"
 #include "oxcolladatext.h"
+#include "oxfileio.h"
 #include "oxmaterial.h"
 #include "oxmessagebox.h"
 #include "oxoxacolladaexporterprivate.h"
@@ -22,11 +23,11 @@ QString exportProgressText()
     return QCoreApplication::translate("OxOXACOLLADAExporter", "Exporting COLLADA file...");
 }
 
-void showExporterError(const char* text)
+void showExporterError(const QString& text)
 {
     if (oxApp && oxApp->getInterface())
         OxMessageBox::warning(oxApp->getDialogParent(), QCoreApplication::translate("OxOXACOLLADAExporter", "Exporter Error"),
-                              QCoreApplication::translate("OxOXACOLLADAExporter", text));
+                              text);
 }
 
 } // namespace
@@ -49,11 +50,15 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
         asset->SetAuthor(OxColladaText::name(author).constData());
     asset->SetUnit("cm", 0.01f);
     if (!exportScene()) {
-        showExporterError(QT_TRANSLATE_NOOP("OxOXACOLLADAExporter", "Unknown error writing scene."));
+        showExporterError(QCoreApplication::translate("OxOXACOLLADAExporter", "Unknown error writing scene."));
         return false;
     }
     if (d.document->Save(OxColladaText::path(filename).constData()) != CIO_OK) {
-        showExporterError(QT_TRANSLATE_NOOP("OxOXACOLLADAExporter", "Unknown error saving file."));
+        // What failed (no space, no folder, no permission) goes to the export's report.
+        const QString reason = QString::fromUtf8(d.document->GetLastError());
+        OxFileIO::error(reason);
+        showExporterError(
+            QCoreApplication::translate("OxOXACOLLADAExporter", "The file %1 cannot be saved: %2.").arg(filename, reason));
         return false;
     }
     return true;

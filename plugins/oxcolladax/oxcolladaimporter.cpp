@@ -34,11 +34,12 @@ unsigned OxCOLLADAImporter::read(const QString& path, const OxFileIOSettings&)
     if (oxApp)
         oxApp->statusLine(QCoreApplication::translate("OxCOLLADAImporter", "Reading in Collada file..."), true);
     if (d->document->Load(OxColladaText::path(path).constData()) != CIO_OK) {
-        error(QCoreApplication::translate("OxCOLLADAImporter", "%1 is no readable COLLADA document.").arg(path));
+        error(QCoreApplication::translate("OxCOLLADAImporter", "%1 is no readable COLLADA document: %2.")
+                  .arg(path, QString::fromUtf8(d->document->GetLastError())));
         return CannotOpen;
     }
     d->unitScale = OxColladaReadDriver::unitScale(d->document->GetAsset());
-    const unsigned result = OxColladaReadDriver(*d).importDocument();
+    const unsigned result = OxColladaReadDriver(*d).importDocument(path);
     if (oxApp)
         oxApp->log(OxColladaReadDriver::timingText(path, timer.elapsed()));
     return result;

@@ -13,11 +13,13 @@
 #include "oxscene.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+#include <climits>
 #include <cmath>
 #include <new>
 #include <vector>
 
-unsigned OxColladaReadDriver::importDocument()
+unsigned OxColladaReadDriver::importDocument(const QString& path)
 {
     const int nodes = countNodes(d.document);
     OxProgressHold progress(QCoreApplication::translate("OxCOLLADAImporter", "Importing Collada data..."), 2 * nodes, false,
@@ -40,11 +42,24 @@ unsigned OxColladaReadDriver::importDocument()
         return OxCOLLADAImporter::ImportFailed;
     }
     addImportedNodes();
-    if (d.refusedFaces > 0 && oxApp)
-        oxApp->log(QCoreApplication::translate(
-            "OxCOLLADAImporter", "%n face(s) with corners beyond the vertex or UV lists left out.", nullptr, d.refusedFaces));
+    warnOfLeftOutFaces(path);
     d.clear();
     return 0;
+}
+
+void OxColladaReadDriver::warnOfLeftOutFaces(const QString& path) const
+{
+    const int counted = int(qMin<unsigned long>(d.document->GetLeftOutFaceCount(), INT_MAX));
+    QStringList parts;
+    if (counted > 0)
+        parts << QCoreApplication::translate("OxCOLLADAImporter",
+                                             "%n face(s) left out whose counts disagree with the index data.", nullptr, counted);
+    if (d.refusedFaces > 0)
+        parts << QCoreApplication::translate(
+            "OxCOLLADAImporter", "%n face(s) with corners beyond the vertex or UV lists left out.", nullptr, d.refusedFaces);
+    // One warning for the whole file.
+    if (!parts.isEmpty() && oxApp)
+        oxApp->warning(QStringLiteral("%1: %2").arg(path, parts.join(QLatin1Char(' '))));
 }
 
 void OxColladaReadDriver::importScene(ICioScene* scene)

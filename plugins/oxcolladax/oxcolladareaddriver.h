@@ -19,8 +19,9 @@ class OxColladaReadDriver {
 public:
     explicit OxColladaReadDriver(OxColladaImportData& state) : d(state) {}
 
-    // 0, or OxCOLLADAImporter::ImportFailed when a pass threw (its reason reported).
-    unsigned importDocument();
+    // 0, or OxCOLLADAImporter::ImportFailed when a pass threw (its reason
+    // reported). Faces left out are warned of once, naming `path`.
+    unsigned importDocument(const QString& path);
     // Centimetres per unit of a document with `asset`: 1 without an asset or a usable unit.
     static double unitScale(ICioAsset* asset);
     // The document's nodes over all scenes, every node below the roots included.
@@ -38,6 +39,8 @@ private:
     static void visitNodes(const std::vector<ICioNode*>& roots, const std::function<void(ICioNode*)>& visit);
     // Adds the made trees to the scene, in the document's order.
     void addImportedNodes();
+    // One warning counting the faces the load and the mesh building left out.
+    void warnOfLeftOutFaces(const QString& path) const;
 
     OxColladaImportData& d;
     // The node made for each root node of the document's scenes.

@@ -54,7 +54,9 @@ unsigned OxOXACOLLADAExporter::write(const QString& filename, const OxFileIOSett
     d->document = nullptr;
     if (oxApp) {
         oxApp->finishProgress();
-        oxApp->log(OxColladaExportDriver::timingText(filename, timer.elapsed()));
+        // Only a file that was written was exported.
+        if (result == WriteOk)
+            oxApp->log(OxColladaExportDriver::timingText(filename, timer.elapsed()));
     }
     return result;
 }

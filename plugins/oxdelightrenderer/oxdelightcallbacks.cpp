@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxbucketqueue.h"
 #include "oxprogressevent.h"
+#include "ri.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -16,6 +17,7 @@ std::atomic<bool> g_cancel{false};
 OxBucketQueue g_buckets;
 QMutex g_messageMutex;
 QStringList g_messages;
+QString g_failure;
 std::atomic<int> g_lastPercentStep{0};
 
 // Bake progress is fed from several renderer threads; the mutex keeps the
@@ -104,6 +106,22 @@ void OxDelightCallbacks::messageCollector(int code, int severity, char* message)
                              .arg(QString::fromLocal8Bit(message ? message : ""));
     QMutexLocker lock(&g_messageMutex);
     g_messages.append(text);
+    // File errors and running out of memory leave an output missing or cut short.
+    const bool lostOutput = code == RIE_NOFILE || code == RIE_SYSTEM || code == RIE_NOMEM;
+    if (severity >= RIE_ERROR && lostOutput && g_failure.isEmpty())
+        g_failure = QString::fromLocal8Bit(message ? message : "");
+}
+
+void OxDelightCallbacks::clearFailure()
+{
+    QMutexLocker lock(&g_messageMutex);
+    g_failure.clear();
+}
+
+QString OxDelightCallbacks::failure()
+{
+    QMutexLocker lock(&g_messageMutex);
+    return g_failure;
 }
 
 bool OxDelightCallbacks::bakeProgressFunction(int x, int y, int width, int height, const unsigned char*, void*)

@@ -25,6 +25,10 @@ public:
     static int stopperFunction();
     static void percentCallback(float percent);
     static void messageCollector(int code, int severity, char* message);
+    // The first error message since clearFailure() that says an output (a RIB,
+    // an image or a shadow map) was not written whole; empty when none was.
+    static void clearFailure();
+    static QString failure();
     // Bake and texture-conversion displays: pixels are dropped, progress is posted.
     static bool bakeProgressFunction(int x, int y, int width, int height, const unsigned char* rgba, void* userdata);
     static bool conversionProgressFunction(int x, int y, int width, int height, const unsigned char* rgba, void* userdata);

@@ -59,8 +59,12 @@ public:
     // One frame: shadow maps, then the main pass. False when it failed.
     bool renderPass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
                     const OxRenderOptions& options);
-    void renderShadowMaps(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
-                          QListIterator<OxNode*>& nodes, QStringList& shadowMaps, const OxRenderOptions& options);
+    // `prefix` starts each shadow map's file name (then the light's name and
+    // ".shd"); empty for a new temporary file name and "_".
+    void renderShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                          QStringList& shadowMaps, const OxRenderOptions& options, const QString& prefix);
+    // Warns of a failed pass with the reason; false when there is none.
+    static bool passFailed(const QString& reason);
     void setCropWindow(OxRenderHandler* handler);
     // Nodes by render priority, highest first; equal priorities keep their order.
     static void sortedNodes(QListIterator<OxNode*>& nodes, QList<OxNode*>& out);
@@ -120,7 +124,7 @@ private:
     // One deep-shadow pass per light that casts one; `issueScene` issues the
     // light's view and the world's contents.
     void makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps, const ShadowQuality& quality,
-                        const std::function<void(OxLight*)>& issueScene);
+                        const std::function<void(OxLight*)>& issueScene, const QString& prefix = QString());
     // Ends the world and context a pass opened when it stops early.
     void abandonPass();
     // The pixel filter, exposure, shading rate and samples of a bake or conversion.

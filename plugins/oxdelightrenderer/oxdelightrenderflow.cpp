@@ -15,7 +15,9 @@
 #include "oxrenderoptions.h"
 #include "oxrendersettings.h"
 #include "oxrenderthread.h"
+#include "oxsavefilewriter.h"
 #include "oxscene.h"
+#include "oxtexture.h"
 #include "ri.h"
 
 #include <QApplication>
@@ -23,7 +25,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <exception>
@@ -55,6 +59,79 @@ void status(const QString& text)
     if (oxApp)
         oxApp->statusLine(text, true);
 }
+
+// Files a RIB names beside it: the RIB's folder and base name, then "_".
+QString besideRib(const QString& ribFile)
+{
+    const QFileInfo rib(ribFile);
+    return rib.absoluteDir().filePath(rib.completeBaseName() + QLatin1Char('_'));
+}
+
+void removeFiles(const QStringList& files)
+{
+    for (const QString& file : files)
+        if (!file.isEmpty())
+            QFile::remove(file);
+}
+
+// Textures converted for the renderer live in the run's temporary folder,
+// which goes when the program ends. While a RIB is written, each texture is
+// named by a copy beside the RIB; afterwards it names its converted file again.
+class RibTextureCopies {
+public:
+    explicit RibTextureCopies(const QString& ribFile)
+    {
+        OxImageMgr* images = oxApp ? oxApp->getImageMgr() : nullptr;
+        if (!images)
+            return;
+        const QString temporary = QDir(oxApp->getTempPath()).absolutePath() + QLatin1Char('/');
+        const QString prefix = besideRib(ribFile);
+        QSet<QString> taken;
+        for (OxTexture* texture : images->getImages()) {
+            const QString converted = texture->getTempFilename();
+            if (converted.isEmpty() || !QFileInfo(converted).absoluteFilePath().startsWith(temporary) ||
+                !QFileInfo::exists(converted))
+                continue;
+            QString copy = prefix + OxFileIO::getBaseFileName(texture->getFilename());
+            for (int n = 2; taken.contains(copy); ++n)
+                copy = prefix + OxFileIO::getBaseFileName(texture->getFilename()) + QString::number(n);
+            taken.insert(copy);
+            copy += QStringLiteral(".tdl");
+            if (!writeCopy(converted, copy))
+                return;
+            m_named.append({texture, converted});
+            texture->setTempFilename(copy);
+        }
+    }
+    ~RibTextureCopies()
+    {
+        for (const auto& named : qAsConst(m_named))
+            named.first->setTempFilename(named.second);
+    }
+    RibTextureCopies(const RibTextureCopies&) = delete;
+    RibTextureCopies& operator=(const RibTextureCopies&) = delete;
+
+    // Why a texture could not be copied; empty when all were.
+    QString failure() const { return m_failure; }
+
+private:
+    bool writeCopy(const QString& from, const QString& to)
+    {
+        QFile source(from);
+        OxSaveFileWriter target(to);
+        if (!source.open(QIODevice::ReadOnly)) {
+            m_failure = QStringLiteral("cannot read the converted texture %1").arg(from);
+            return false;
+        }
+        if (target.open() && target.write(source.readAll()) && target.commit())
+            return true;
+        m_failure = target.getError();
+        return false;
+    }
+
+    QList<QPair<OxTexture*, QString>> m_named; // each texture with its converted file
+    QString m_failure;
+};
 } // namespace oxdelightrenderflow
 
 using namespace oxdelightrenderflow;
@@ -171,7 +248,7 @@ bool OxDelightRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, QLi
     if (OxDelightCallbacks::isCancelled()) {
         status(QStringLiteral("Render Cancelled"));
         result = false;
-    } else {
+    } else if (result) {
         status(QStringLiteral("Finished Rendering"));
     }
     return result;
@@ -281,7 +358,7 @@ int OxDelightRenderer::runRenderThread(OxRenderHandler* handler)
 }
 
 void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringList& shadowMaps, const ShadowQuality& quality,
-                                       const std::function<void(OxLight*)>& issueScene)
+                                       const std::function<void(OxLight*)>& issueScene, const QString& prefix)
 {
     const QByteArray driver = (oxApp->getHomePath() + QStringLiteral("/displays/dsm.dpy")).toLocal8Bit();
     lights.toFront();
@@ -295,7 +372,8 @@ void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringL
         }
         OxDelightCallbacks::startPercentProgress(QStringLiteral("Creating shadow map for \"%1\"").arg(light->objectName()), true,
                                                  true);
-        const QString file = oxApp->getTempFilename() + QLatin1Char('_') + light->objectName() + QStringLiteral(".shd");
+        const QString file = (prefix.isEmpty() ? oxApp->getTempFilename() + QLatin1Char('_') : prefix) + light->objectName() +
+                             QStringLiteral(".shd");
         shadowMaps.append(file);
         const QByteArray fileName = file.toLocal8Bit();
 
@@ -322,8 +400,8 @@ void OxDelightRenderer::makeShadowMaps(QListIterator<OxLight*>& lights, QStringL
     }
 }
 
-void OxDelightRenderer::renderShadowMaps(OxRenderHandler*, OxCamera* camera, QListIterator<OxLight*>& lights,
-                                         QListIterator<OxNode*>& nodes, QStringList& shadowMaps, const OxRenderOptions& options)
+void OxDelightRenderer::renderShadowMaps(OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,
+                                         QStringList& shadowMaps, const OxRenderOptions& options, const QString& prefix)
 {
     OxRenderSettings settings(this, &options);
     settings.setShadowPass(true);
@@ -332,15 +410,18 @@ void OxDelightRenderer::renderShadowMaps(OxRenderHandler*, OxCamera* camera, QLi
     sortedNodes(nodes, ordered);
     settings.setSceneNodes(ordered);
     const ShadowQuality quality{options.getShadingRate(), options.getXPixelSamples(), options.getYPixelSamples()};
-    makeShadowMaps(lights, shadowMaps, quality, [&](OxLight* light) {
-        light->setShadowTransform(settings, camera);
-        DiWorldBegin();
-        for (OxNode* node : ordered) {
-            m_currentNode = node;
-            node->render(settings);
-        }
-        m_currentNode = nullptr;
-    });
+    makeShadowMaps(
+        lights, shadowMaps, quality,
+        [&](OxLight* light) {
+            light->setShadowTransform(settings, camera);
+            DiWorldBegin();
+            for (OxNode* node : ordered) {
+                m_currentNode = node;
+                node->render(settings);
+            }
+            m_currentNode = nullptr;
+        },
+        prefix);
 }
 
 bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights,
@@ -354,20 +435,30 @@ bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera, Q
     settings.setShadowPass(false);
     settings.setBackgroundColor(handler->getBackColor());
 
-    QStringList shadowMaps;
-    renderShadowMaps(handler, camera, lights, nodes, shadowMaps, options);
-    if (OxDelightCallbacks::pollCancel())
-        return true;
-
     const QString ribFile = delight->getRIBFilename();
     const bool toRib = delight->getRenderToRIB() && !ribFile.isEmpty();
-    const QByteArray ribName = ribFile.toLocal8Bit();
-    if (toRib) {
-        DiBegin(const_cast<char*>(ribName.constData()));
-    } else {
-        DiBegin(nullptr);
-        DiErrorHandler(&OxDelightCallbacks::messageCollector);
+    const bool keepShadows = toRib && delight->getKeepShadows();
+    OxDelightCallbacks::clearFailure();
+    QStringList shadowMaps;
+    // The shadow maps a RIB keeps lie beside it: the temporary folder goes when the program ends.
+    renderShadowMaps(camera, lights, nodes, shadowMaps, options, keepShadows ? besideRib(ribFile) : QString());
+    if (OxDelightCallbacks::pollCancel())
+        return true;
+    if (passFailed(OxDelightCallbacks::failure())) {
+        removeFiles(shadowMaps);
+        return false;
     }
+    std::unique_ptr<RibTextureCopies> textures(toRib ? new RibTextureCopies(ribFile) : nullptr);
+    if (textures && passFailed(textures->failure())) {
+        if (!keepShadows)
+            removeFiles(shadowMaps);
+        return false;
+    }
+
+    // Installed first in both modes: a RIB file that cannot be written is reported by the begin.
+    DiErrorHandler(&OxDelightCallbacks::messageCollector);
+    const QByteArray ribName = ribFile.toLocal8Bit();
+    DiBegin(toRib ? const_cast<char*>(ribName.constData()) : nullptr);
     setShaderSearchPath();
     const QByteArray order = delight->getRenderStyleName().toLocal8Bit();
     const char* orderName = order.constData();
@@ -443,15 +534,24 @@ bool OxDelightRenderer::renderPass(OxRenderHandler* handler, OxCamera* camera, Q
     m_messageTimer->stop();
     OxDelightCallbacks::flushMessages();
     oxApp->finishProgress();
+    // A RIB, image or shadow map the renderer could not write fails the pass too.
+    if (passFailed(OxDelightCallbacks::failure()))
+        result = false;
 
-    if (!(toRib && delight->getKeepShadows())) {
-        for (const QString& file : shadowMaps)
-            if (!file.isEmpty())
-                QFile::remove(file);
-    }
-    if (toRib && delight->getCollectAll())
+    if (!keepShadows)
+        removeFiles(shadowMaps);
+    if (result && toRib && delight->getCollectAll())
         collectRibDependencies(ribFile);
     return result;
+}
+
+bool OxDelightRenderer::passFailed(const QString& reason)
+{
+    if (reason.isEmpty())
+        return false;
+    if (oxApp)
+        oxApp->warning(tr("The render failed: %1").arg(reason));
+    return true;
 }
 
 void OxDelightRenderer::collectRibDependencies(const QString& ribFile)

@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QtEndian>
 #include <cstring>
-#include <zlib.h>
 
 #include "oxfuzzinput.h"
+#include "oxscenechecksum.h"
 #include "oxscenefileformat.h"
 
 QString OxFuzzSceneFile::write(const uint8_t* data, size_t size)
@@ -17,8 +17,9 @@ QString OxFuzzSceneFile::write(const uint8_t* data, size_t size)
         memcpy(header, OxSceneFileFormat::kMagic, 8);
         qToLittleEndian<quint32>(OxSceneFileFormat::kVersion, header + 8);
         qToLittleEndian<quint64>(quint64(body.size()), header + 12);
-        qToLittleEndian<quint32>(quint32(crc32_z(0, reinterpret_cast<const Bytef*>(body.constData()), size_t(body.size()))),
-                                 header + 20);
+        qToLittleEndian<quint32>(
+            OxSceneChecksum::of(OxSceneChecksum::kindOfVersion(OxSceneFileFormat::kVersion), body.constData(), body.size()),
+            header + 20);
     }
     return OxFuzzInput::write(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), "kys");
 }

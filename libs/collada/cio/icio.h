@@ -376,6 +376,12 @@ class OXACOLLADA_EXPORT ICioDocument : public virtual ICioDom {
     virtual void SetWriteExtraData(bool write) = 0;
     virtual bool GetWriteExtraData() = 0;
     virtual bool UnregisterNodeId(const char* id) = 0;
+    // Why the last Load or Save failed, in words: the parser's reason with its
+    // line and column, or the cause of a failed write; "" after a success.
+    virtual const char* GetLastError() = 0;
+    // The faces the last Load left out because counts in the file disagree
+    // with its index data.
+    virtual unsigned long GetLeftOutFaceCount() = 0;
 };
 
 class OXACOLLADA_EXPORT ICioAsset : public virtual ICioDom {

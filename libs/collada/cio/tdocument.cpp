@@ -1,6 +1,7 @@
 #include "tdocument.h"
 
 #include "cioquerytable.h"
+#include "fascodes.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
 #include "fcdcamera.h"
@@ -15,6 +16,7 @@
 #include "fcdocumenttools.h"
 #include "fcdscenenode.h"
 #include "fcollada.h"
+#include "fuerror.h"
 #include "tasset.h"
 #include "tcamera.h"
 #include "textraplugin.h"
@@ -53,9 +55,47 @@ struct TDocument::Record {
     std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat2Source>> float2Sources;
     CioSmartPtr<ICioAsset> asset;
     bool writeExtraData = true;
+    std::string lastError;
+    unsigned long leftOutFaces = 0;
 };
 
 namespace {
+
+// Listens to the kit's reports while a load or save runs: the first error
+// becomes the reason of a failure (with its place in the file when reading),
+// the faces left out are summed.
+class ReportListener {
+public:
+    explicit ReportListener(bool reading)
+        : m_reading(reading), m_handle(FUError::AddErrorCallback([this](const FUErrorReport& report) { take(report); }))
+    {
+    }
+    ~ReportListener() { FUError::RemoveErrorCallback(m_handle); }
+    ReportListener(const ReportListener&) = delete;
+    ReportListener& operator=(const ReportListener&) = delete;
+
+    // The first error in words; the kit's text when no error came.
+    std::string reason() const { return m_reason.empty() ? FUError::GetErrorString(FASCode::MALFORMED_XML) : m_reason; }
+    unsigned long leftOutFaces() const { return m_leftOutFaces; }
+
+private:
+    void take(const FUErrorReport& report)
+    {
+        if (report.code == FASCode::FACE_COUNT_MISMATCH && report.level == FUError::WARNING_LEVEL)
+            m_leftOutFaces += (unsigned long)report.count;
+        if (report.level != FUError::ERROR_LEVEL || !m_reason.empty())
+            return;
+        m_reason = report.detail.empty() ? report.text : report.detail;
+        if (m_reading && report.line != 0)
+            m_reason += " (line " + std::to_string(report.line) +
+                        (report.column != 0 ? ", column " + std::to_string(report.column) : std::string()) + ")";
+    }
+
+    bool m_reading;
+    int m_handle;
+    std::string m_reason;
+    unsigned long m_leftOutFaces = 0;
+};
 
 // Where MakeUniqueId builds its result, shared by all documents.
 std::string g_documentIdBuffer;
@@ -313,8 +353,17 @@ unsigned long TDocument::Load(const char* path)
     ClearSourceCaches();
     FCDAsset* kitAsset = m_record->document->GetAsset();
     const size_t contributorsBefore = kitAsset->GetContributorCount();
-    if (!FCollada::LoadDocumentFromFile(m_record->document, documentSlashedPath(path)))
-        return CIO_E_FAILED;
+    m_record->lastError.clear();
+    m_record->leftOutFaces = 0;
+    {
+        const ReportListener reports(true);
+        const bool loaded = FCollada::LoadDocumentFromFile(m_record->document, documentSlashedPath(path));
+        m_record->leftOutFaces = reports.leftOutFaces();
+        if (!loaded) {
+            m_record->lastError = reports.reason();
+            return CIO_E_FAILED;
+        }
+    }
     // The empty contributor NewDocument made would hide the file's own first one.
     if (kitAsset->GetContributorCount() > contributorsBefore) {
         for (size_t i = contributorsBefore; i-- > 0;) {
@@ -352,8 +401,10 @@ unsigned long TDocument::Save(const char* path)
     if (!m_record->document)
         return CIO_E_WRONG_STATE;
     TExtraPlugin::SetWriteExtraData(m_record->writeExtraData);
+    const ReportListener reports(false);
     const bool written = FCollada::SaveDocument(m_record->document, documentSlashedPath(path));
     TExtraPlugin::SetWriteExtraData(true);
+    m_record->lastError = written ? std::string() : reports.reason();
     return written ? CIO_OK : CIO_E_FAILED;
 }
 
@@ -645,4 +696,14 @@ bool TDocument::GetWriteExtraData()
 bool TDocument::UnregisterNodeId(const char* id)
 {
     return id && m_record->nodeIndex.erase(id) != 0;
+}
+
+const char* TDocument::GetLastError()
+{
+    return m_record->lastError.c_str();
+}
+
+unsigned long TDocument::GetLeftOutFaceCount()
+{
+    return m_record->leftOutFaces;
 }

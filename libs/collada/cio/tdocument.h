@@ -71,6 +71,8 @@ public:
     void SetWriteExtraData(bool write) override;
     bool GetWriteExtraData() override;
     bool UnregisterNodeId(const char* id) override;
+    const char* GetLastError() override;
+    unsigned long GetLeftOutFaceCount() override;
 
 private:
     // Lists the geometry and indexes it by its id.

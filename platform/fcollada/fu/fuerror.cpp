@@ -123,7 +123,12 @@ const char* FUError::GetErrorString(uint32_t code)
 
 void FUError::Error(Level level, uint32_t code, uint32_t line)
 {
-    dispatch(FUErrorReport{level, code, line, GetErrorString(code)});
+    Error(level, code, line, 0, std::string());
+}
+
+void FUError::Error(Level level, uint32_t code, uint32_t line, uint32_t column, const std::string& detail, uint64_t count)
+{
+    dispatch(FUErrorReport{level, code, line, GetErrorString(code), column, detail, count});
 }
 
 void FUError::ErrorFormatted(Level level, const char* file, int sourceLine, const char* format, ...)
@@ -139,7 +144,7 @@ void FUError::ErrorFormatted(Level level, const char* file, int sourceLine, cons
         std::vsnprintf(&message[0], message.size() + 1, format, args);
     va_end(args);
     const std::string text = std::string(file != nullptr ? file : "") + "(" + std::to_string(sourceLine) + "): " + message;
-    dispatch(FUErrorReport{level, CUSTOM_MESSAGE, 0, text});
+    dispatch(FUErrorReport{level, CUSTOM_MESSAGE, 0, text, 0, std::string(), 0});
 }
 
 int FUError::AddErrorCallback(Callback callback)

@@ -12,6 +12,13 @@ struct FUErrorReport {
     uint32_t code = 0;
     uint32_t line = 0;
     std::string text;
+    // Where on the line, counted from 1; 0 when the reporter does not say.
+    uint32_t column = 0;
+    // The reporter's own words beside the code's text: the parser's reason,
+    // the system's reason for a file; empty when it adds none.
+    std::string detail;
+    // How many items the report stands for (faces left out, say); 0 when it counts none.
+    uint64_t count = 0;
 };
 
 // The kit's error reporter: reports with a level, a message code and the XML
@@ -30,6 +37,8 @@ public:
     static const char* GetErrorString(uint32_t code);
 
     static void Error(Level level, uint32_t code, uint32_t line = 0);
+    // A report with the reporter's own words, its column and its count.
+    static void Error(Level level, uint32_t code, uint32_t line, uint32_t column, const std::string& detail, uint64_t count = 0);
     // printf-like text, prefixed with "file(line): " of the reporting source.
     static void ErrorFormatted(Level level, const char* file, int sourceLine, const char* format, ...)
 #ifdef __GNUC__

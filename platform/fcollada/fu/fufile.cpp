@@ -26,10 +26,14 @@ bool FUFile::Open(const std::string& path, Mode mode)
     do {
         m_descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     } while (m_descriptor < 0 && errno == EINTR);
-    if (m_descriptor < 0)
+    m_error = 0;
+    if (m_descriptor < 0) {
+        NoteError(errno);
         return false;
+    }
     struct stat info {};
     if (::fstat(m_descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+        NoteError(S_ISDIR(info.st_mode) ? EISDIR : errno);
         ::close(m_descriptor);
         m_descriptor = -1;
         return false;
@@ -49,10 +53,15 @@ bool FUFile::Close()
     if (m_descriptor < 0)
         return true;
     const bool writing = m_mode == WRITE || m_mode == ASYNC_WRITE;
-    bool ok = ::close(m_descriptor) == 0 && !m_failed;
+    const bool closed = ::close(m_descriptor) == 0;
+    if (!closed)
+        NoteError(errno);
+    bool ok = closed && !m_failed;
     m_descriptor = -1;
-    if (writing && TestFaults().failClose)
+    if (writing && TestFaults().failClose) {
+        NoteError(EIO);
         ok = false;
+    }
     return ok;
 }
 
@@ -71,8 +80,10 @@ long FUFile::Read(void* buffer, size_t length)
         const ssize_t count = ::read(m_descriptor, static_cast<char*>(buffer) + done, length - done);
         if (count < 0 && errno == EINTR)
             continue;
-        if (count < 0)
+        if (count < 0) {
+            NoteError(errno);
             return -1;
+        }
         if (count == 0)
             break;
         done += size_t(count);
@@ -86,6 +97,7 @@ bool FUFile::Write(const void* data, size_t length)
         return false;
     const uint32_t number = ++m_writeCount;
     if (TestFaults().failWriteNumber != 0 && number == TestFaults().failWriteNumber) {
+        NoteError(EIO);
         m_failed = true;
         return false;
     }
@@ -95,12 +107,20 @@ bool FUFile::Write(const void* data, size_t length)
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
+            // A write that takes no bytes without an error means a full disk.
+            NoteError(count < 0 ? errno : ENOSPC);
             m_failed = true;
             return false;
         }
         done += size_t(count);
     }
     return true;
+}
+
+void FUFile::NoteError(int error)
+{
+    if (m_error == 0)
+        m_error = error;
 }
 
 bool FUFile::StartRead(void* buffer, size_t length)
@@ -134,10 +154,12 @@ bool FUFile::WaitForWrite()
 bool FUFile::Truncate(uint64_t length)
 {
     if (m_descriptor < 0 || TestFaults().failTruncate) {
+        NoteError(EIO);
         m_failed = true;
         return false;
     }
     if (::ftruncate(m_descriptor, off_t(length)) != 0) {
+        NoteError(errno);
         m_failed = true;
         return false;
     }

@@ -34,6 +34,9 @@ public:
 
     bool Open(const std::string& path, Mode mode);
     bool IsOpen() const { return m_descriptor >= 0; }
+    // The system's error number of the first failed open, read, write,
+    // truncate or close (ENOSPC for a write the disk cut short); 0 for none.
+    int GetError() const { return m_error; }
     // False when a write or the closing failed.
     bool Close();
     uint64_t GetLength() const;
@@ -55,10 +58,14 @@ public:
     bool Truncate(uint64_t length);
 
 private:
+    // Keeps the first error number.
+    void NoteError(int error);
+
     int m_descriptor = -1;
     Mode m_mode = READ;
     long m_pendingRead = -1;
     bool m_pendingWrite = true;
     bool m_failed = false;
+    int m_error = 0;
     uint32_t m_writeCount = 0;
 };

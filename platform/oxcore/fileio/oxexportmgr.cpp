@@ -96,18 +96,29 @@ unsigned OxExportMgr::exportWith(OxExporter& exporter, const QString& path, bool
         return OxExporter::WriteCancelled;
     if (oxApp)
         oxApp->statusLine(tr("Exporting %1 ...").arg(OxFileIO::getShortFileName(path)), true);
+    OxFileIO::takeReports();
     const unsigned result = exporter.write(path, &options);
+    const QStringList reports = OxFileIO::takeReports();
     if (oxApp)
         oxApp->statusLine(QString());
-    if (result != OxExporter::WriteOk)
+    if (result == OxExporter::WriteOk)
+        return result;
+    // An exporter that said what failed has warned of it already.
+    if (reports.isEmpty())
         reportFailure(path, tr("the exporter failed with code %1").arg(result));
+    else
+        reportFailure(path, reports.join(QLatin1Char('\n')), false);
     return result;
 }
 
-void OxExportMgr::reportFailure(const QString& path, const QString& reason)
+void OxExportMgr::reportFailure(const QString& path, const QString& reason, bool warn)
 {
     // The exporter has shown its own message box: the failure is logged and kept.
     m_lastError = tr("Cannot export %1: %2").arg(path, reason);
-    if (oxApp)
+    if (!oxApp)
+        return;
+    if (warn)
         oxApp->warning(m_lastError);
+    else
+        oxApp->log(m_lastError);
 }

@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE QString getLastError() const { return m_lastError; }
 
 private:
-    void reportFailure(const QString& path, const QString& reason);
+    // Keeps "Cannot export <path>: <reason>" as the last error; warns of it, or with `warn` off only logs it.
+    void reportFailure(const QString& path, const QString& reason, bool warn = true);
     QString m_lastError;
 };

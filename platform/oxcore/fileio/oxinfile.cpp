@@ -11,7 +11,6 @@
 #include <QtEndian>
 #include <limits>
 #include <new>
-#include <zlib.h>
 
 OxInFile::OxInFile(const QString& fileName) : m_fileName(fileName), m_file(fileName) {}
 
@@ -70,7 +69,7 @@ void OxInFile::readFromFile(char* destination, qint64 size)
 {
     if (m_file.read(destination, size) != size)
         throw readError(QStringLiteral("cannot read the file: %1").arg(m_file.errorString()));
-    m_crc = quint32(crc32_z(m_crc, reinterpret_cast<const Bytef*>(destination), size_t(size)));
+    m_checksum.add(destination, size);
     m_bodyRead += size;
 }
 
@@ -119,8 +118,9 @@ void OxInFile::readHeader()
     m_version = qFromLittleEndian<quint32>(fields);
     if (m_version == 0 || m_version > OxSceneFileFormat::kVersion)
         throw readError(QStringLiteral("unsupported scene file version %1").arg(m_version));
+    m_checksum = OxSceneChecksum(OxSceneChecksum::kindOfVersion(m_version));
     const quint64 length = qFromLittleEndian<quint64>(fields + 4);
-    m_expectedCrc = qFromLittleEndian<quint32>(fields + 12);
+    m_expectedChecksum = qFromLittleEndian<quint32>(fields + 12);
     const qint64 found = m_file.size() - OxSceneFileFormat::kHeaderSize;
     if (length != quint64(found))
         throw readError(
@@ -147,7 +147,7 @@ void OxInFile::verifyChecksum()
 {
     m_sections.clear();
     skip(m_bodyLength - m_pos);
-    if (m_crc != m_expectedCrc)
+    if (m_checksum.value() != m_expectedChecksum)
         throw readError(QStringLiteral("the file is damaged (checksum mismatch)"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxcore_export.h"
+#include "oxscenechecksum.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -116,8 +117,8 @@ private:
     qint64 m_pos = 0;
     qint64 m_bodyLength = 0;
     qint64 m_bodyRead = 0;
-    quint32 m_crc = 0;
-    quint32 m_expectedCrc = 0;
+    OxSceneChecksum m_checksum{OxSceneChecksum::Crc32c};
+    quint32 m_expectedChecksum = 0;
     quint32 m_version = 0;
     QVector<OpenSection> m_sections;
     QVector<OxBase*> m_objectStack;

@@ -1,23 +1,18 @@
 #include "oxoutfile.h"
 
 #include "oxbase.h"
+#include "oxscenechecksum.h"
 #include "oxscenefileformat.h"
 
 #include <QSaveFile>
 #include <QtEndian>
 #include <limits>
 #include <new>
-#include <zlib.h>
 
 namespace {
 
 // Unwinds a save from the write that failed; getError() says why.
 struct SaveFailed {};
-
-quint32 crcOf(const void* data, qint64 size, quint32 crc = 0)
-{
-    return quint32(crc32_z(crc, static_cast<const Bytef*>(data), size_t(size)));
-}
 
 template <class T> QByteArray littleEndianBytes(T value)
 {
@@ -53,7 +48,7 @@ bool OxOutFile::save(OxBase* root)
     m_latePatches.clear();
     m_buffer.clear();
     m_flushed = 0;
-    m_crc = 0;
+    m_checksum = OxSceneChecksum(OxSceneChecksum::kindOfVersion(OxSceneFileFormat::kVersion));
     m_file = std::make_unique<QSaveFile>(m_fileName);
     try {
         // Our own chunks are the buffering; each write reaches the disk whole
@@ -105,18 +100,16 @@ void OxOutFile::finishFile()
     writeAt(0, header);
 }
 
-// The running checksum saw zeros where the late lengths now stand. CRC-32 is
-// linear, so each length's share is added by shifting it past the bytes after it.
+// The running checksum saw zeros where the late lengths now stand.
 quint32 OxOutFile::checksum(qint64 bodyLength) const
 {
-    const quint32 zeros = crcOf("\0\0\0\0", 4);
-    quint32 crc = m_crc;
+    OxSceneChecksum checksum = m_checksum;
     for (const LatePatch& patch : m_latePatches) {
-        const quint32 le = qToLittleEndian(patch.value);
-        const quint32 change = crcOf(&le, 4) ^ zeros;
-        crc ^= quint32(crc32_combine(change, 0, z_off_t(bodyLength - patch.offset - 4)));
+        char le[4];
+        qToLittleEndian(patch.value, le);
+        checksum.replaceZeros(le, bodyLength - patch.offset - 4);
     }
-    return crc;
+    return checksum.value();
 }
 
 void OxOutFile::writeRaw(const void* data, qint64 size)
@@ -125,7 +118,7 @@ void OxOutFile::writeRaw(const void* data, qint64 size)
         flushBuffer();
         if (size >= OxSceneFileFormat::kChunkSize) {
             // Large arrays go to the disk as they are, without a copy.
-            m_crc = crcOf(data, size, m_crc);
+            m_checksum.add(data, size);
             writeToDisk(static_cast<const char*>(data), size);
             m_flushed += size;
             return;
@@ -138,7 +131,7 @@ void OxOutFile::flushBuffer()
 {
     if (m_buffer.isEmpty())
         return;
-    m_crc = crcOf(m_buffer.constData(), m_buffer.size(), m_crc);
+    m_checksum.add(m_buffer.constData(), m_buffer.size());
     writeToDisk(m_buffer.constData(), m_buffer.size());
     m_flushed += m_buffer.size();
     m_buffer.resize(0);

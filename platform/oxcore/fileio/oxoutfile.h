@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxcore_export.h"
+#include "oxscenechecksum.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -82,7 +83,7 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     QByteArray m_buffer;
     qint64 m_flushed = 0;
-    quint32 m_crc = 0;
+    OxSceneChecksum m_checksum{OxSceneChecksum::Crc32c};
     QVector<LatePatch> m_latePatches;
     QVector<qint64> m_openSections;
     QHash<const OxBase*, quint32> m_ids;

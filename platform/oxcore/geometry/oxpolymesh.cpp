@@ -7,6 +7,7 @@
 #include "oxoutfile.h"
 
 #include <QHash>
+#include <iterator>
 
 namespace {
 // Facets are stored as plain int records: per corner vertex, UV and normal
@@ -24,21 +25,31 @@ template <class Facet, int N> std::vector<int> oxPackFacets(const std::vector<Fa
     return packed;
 }
 
-template <class Facet, int N> std::vector<Facet> oxUnpackFacets(const QVector<int>& packed)
+// Reads the facets written by oxPackFacets through a small buffer, so that
+// the packed array never exists whole next to the facets.
+template <class Facet, int N> std::vector<Facet> oxReadFacets(OxInFile* file)
 {
     constexpr int kRecord = 3 * N + 1;
-    if (packed.size() % kRecord)
+    constexpr int kBatch = 256;
+    const int values = file->readArraySize();
+    if (values % kRecord)
         throw OxReadError(QStringLiteral("A facet array is incomplete"));
-    std::vector<Facet> facets(size_t(packed.size() / kRecord));
-    const int* p = packed.constData();
-    for (Facet& f : facets) {
-        std::copy_n(p, N, f.vertex);
-        std::copy_n(p + N, N, f.uv);
-        std::copy_n(p + 2 * N, N, f.normal);
-        if (p[3 * N] < 0 || p[3 * N] > 255)
-            throw OxReadError(QStringLiteral("A facet has the invalid material index %1").arg(p[3 * N]));
-        f.material = quint8(p[3 * N]);
-        p += kRecord;
+    std::vector<Facet> facets;
+    facets.reserve(size_t(values / kRecord));
+    int packed[kBatch * kRecord];
+    for (int left = values / kRecord; left > 0;) {
+        const int batch = std::min(left, kBatch);
+        file->readInts(packed, batch * kRecord);
+        for (const int* p = packed; p < packed + batch * kRecord; p += kRecord) {
+            if (p[3 * N] < 0 || p[3 * N] > 255)
+                throw OxReadError(QStringLiteral("A facet has the invalid material index %1").arg(p[3 * N]));
+            Facet& f = facets.emplace_back();
+            std::copy_n(p, N, f.vertex);
+            std::copy_n(p + N, N, f.uv);
+            std::copy_n(p + 2 * N, N, f.normal);
+            f.material = quint8(p[3 * N]);
+        }
+        left -= batch;
     }
     return facets;
 }
@@ -138,19 +149,19 @@ void OxPolyMesh::addFaceEdge(int vertex, int uv, int normal)
     m_faceNormals.append(normal);
 }
 
-bool OxPolyMesh::cornerValid(int vertex, int uv, int normal) const
+OxPolyMesh::CornerLimits OxPolyMesh::cornerLimits() const
 {
     const OxMap* uvs = getUVs();
-    const int numUVs = uvs ? uvs->getNumValues() : 0;
-    return vertex >= 0 && vertex < getNumVertices() && uv >= -1 && uv < numUVs && normal >= -1 && normal < m_normals.size();
+    return {getNumVertices(), uvs ? uvs->getNumValues() : 0, m_normals.size()};
 }
 
 bool OxPolyMesh::finishFace()
 {
     const int corners = m_faceVertices.size();
     bool valid = corners >= 3 && corners <= 255;
+    const CornerLimits limits = cornerLimits();
     for (int c = 0; valid && c < corners; ++c)
-        valid = cornerValid(m_faceVertices.at(c), m_faceUVs.at(c), m_faceNormals.at(c));
+        valid = limits.hold(m_faceVertices.at(c), m_faceUVs.at(c), m_faceNormals.at(c));
     if (!valid) {
         startFace();
         return false;
@@ -288,19 +299,25 @@ bool OxPolyMesh::isValid(QString* problem) const
             *problem = text;
         return false;
     };
-    for (const OxTriangle& t : m_tris)
-        for (int c = 0; c < 3; ++c)
-            if (!cornerValid(t.vertex[c], t.uv[c], t.normal[c]))
-                return fail(QStringLiteral("a triangle refers to a missing vertex, UV or normal"));
-    for (const OxQuad& q : m_quads)
-        for (int c = 0; c < 4; ++c)
-            if (!cornerValid(q.vertex[c], q.uv[c], q.normal[c]))
-                return fail(QStringLiteral("a quad refers to a missing vertex, UV or normal"));
+    const CornerLimits limits = cornerLimits();
+    // Every corner of a kind is checked in one branch-free pass; only a
+    // failure looks further.
+    auto facetsHold = [&limits](const auto& facets) {
+        bool hold = true;
+        for (const auto& f : facets)
+            for (size_t c = 0; c < std::size(f.vertex); ++c)
+                hold &= limits.hold(f.vertex[c], f.uv[c], f.normal[c]);
+        return hold;
+    };
+    if (!facetsHold(m_tris))
+        return fail(QStringLiteral("a triangle refers to a missing vertex, UV or normal"));
+    if (!facetsHold(m_quads))
+        return fail(QStringLiteral("a quad refers to a missing vertex, UV or normal"));
     for (const OxPolygon& p : m_polys) {
         if (p.count < 3 || p.first < 0 || size_t(p.first) + p.count > m_polyVertices.size())
             return fail(QStringLiteral("a polygon lies outside the corner arrays"));
         for (int c = p.first; c < p.first + p.count; ++c)
-            if (!cornerValid(m_polyVertices[size_t(c)], m_polyUVs[size_t(c)], m_polyNormals[size_t(c)]))
+            if (!limits.hold(m_polyVertices[size_t(c)], m_polyUVs[size_t(c)], m_polyNormals[size_t(c)]))
                 return fail(QStringLiteral("a polygon refers to a missing vertex, UV or normal"));
     }
     for (const OxFaceGroup& g : m_faceGroups) {
@@ -365,10 +382,10 @@ bool OxPolyMesh::loadSection(OxInFile* file, short id)
         return true;
     }
     case SectionTris:
-        m_tris = oxUnpackFacets<OxTriangle, 3>(file->readInts());
+        m_tris = oxReadFacets<OxTriangle, 3>(file);
         return true;
     case SectionQuads:
-        m_quads = oxUnpackFacets<OxQuad, 4>(file->readInts());
+        m_quads = oxReadFacets<OxQuad, 4>(file);
         return true;
     case SectionPolys: {
         const QVector<int> polys = file->readInts();

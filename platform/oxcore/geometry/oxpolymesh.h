@@ -96,7 +96,17 @@ protected:
     void copyFacetsFrom(const OxPolyMesh& other);
 
 private:
-    bool cornerValid(int vertex, int uv, int normal) const;
+    // The index ranges of a facet corner, taken once for a whole check.
+    struct CornerLimits {
+        int vertices;
+        int uvs;
+        int normals;
+        bool hold(int vertex, int uv, int normal) const
+        {
+            return vertex >= 0 && vertex < vertices && uv >= -1 && uv < uvs && normal >= -1 && normal < normals;
+        }
+    };
+    CornerLimits cornerLimits() const;
     std::vector<OxTriangle> m_tris;
     std::vector<OxQuad> m_quads;
     std::vector<OxPolygon> m_polys;

@@ -27,6 +27,8 @@ public:
     // reference until refresh() or its end.
     Q_INVOKABLE OxTexture* getImage(const QString& path);
     Q_INVOKABLE OxTexture* findImage(const QString& path) const;
+    // Every shared texture, in no particular order.
+    QList<OxTexture*> getImages() const { return m_textures.values(); }
     // getImage of the running application's manager; null without one or without a path.
     static OxTexture* sharedImage(const QString& path);
     // Makes `texture` the shared texture of its file unless there is one.

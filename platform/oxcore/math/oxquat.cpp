@@ -23,6 +23,16 @@ OxMatrix3 oxQuatRotationPart(const OxMatrix4& m)
     return result;
 }
 
+// The Hamilton product then ⊗ first: rotating by `first`, then by `then`.
+// File-local, so that setValue's calls are inlined.
+OxQuat oxQuatProduct(const OxQuat& first, const OxQuat& then)
+{
+    const OxQuat& a = then;
+    const OxQuat& b = first;
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+
 } // namespace
 
 void OxQuat::setValue(float xValue, float yValue, float zValue, float wValue, bool normalizeAfter)
@@ -45,11 +55,21 @@ void OxQuat::setValue(const OxVec3& axis, float radians)
 
 void OxQuat::setValue(OxRotationOrder order, const OxVec3& radians)
 {
+    // A turn by nothing leaves the product as it is, and the first turn is
+    // the product so far: both are exact, and posing spends much time here.
     makeIdentity();
+    bool first = true;
     for (int step = 0; step < 3; ++step) {
-        OxVec3 axis;
-        axis[order.getAxis(step)] = 1.0f;
-        *this *= OxQuat(axis, radians[order.getAxis(step)]);
+        const int axis = order.getAxis(step);
+        if (radians[axis] == 0.0f)
+            continue;
+        const float half = radians[axis] * 0.5f;
+        const float cosine = std::cos(half);
+        OxVec3 sine;
+        sine[axis] = std::sin(half);
+        const OxQuat turn(sine.x, sine.y, sine.z, cosine);
+        *this = first ? turn : oxQuatProduct(*this, turn);
+        first = false;
     }
 }
 
@@ -159,11 +179,7 @@ OxQuat OxQuat::inverse() const
 
 OxQuat OxQuat::operator*(const OxQuat& then) const
 {
-    // Hamilton product then ⊗ this: rotating by `this` first.
-    const OxQuat& a = then;
-    const OxQuat& b = *this;
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    return oxQuatProduct(*this, then);
 }
 
 bool OxQuat::equals(const OxQuat& q, float tolerance) const

@@ -109,13 +109,21 @@ int OxMorphDeltas::finishLoad(OxInFile* file)
 {
     if (m_vertexCount < 0)
         throw OxReadError(QStringLiteral("Morph %1 has a negative vertex count").arg(getName()));
-    for (int vertex : qAsConst(m_vertices))
+    // Morphs list their vertices in ascending order as a rule, and then one
+    // pass finds both a vertex out of range and a repeat.
+    bool ascending = true;
+    for (int i = 0; i < m_vertices.size(); ++i) {
+        const int vertex = m_vertices.at(i);
         if (vertex < 0 || (m_vertexCount > 0 && vertex >= m_vertexCount))
             throw OxReadError(QStringLiteral("Morph %1 moves the vertex %2 the mesh does not have").arg(getName()).arg(vertex));
-    // A sorted copy finds repeats without keeping a lookup table per morph.
-    QVector<int> sorted = m_vertices;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend())
-        throw OxReadError(QStringLiteral("Morph %1 lists a vertex twice").arg(getName()));
+        ascending = ascending && (i == 0 || m_vertices.at(i - 1) < vertex);
+    }
+    if (!ascending) {
+        // A sorted copy finds repeats without keeping a lookup table per morph.
+        QVector<int> sorted = m_vertices;
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.cbegin(), sorted.cend()) != sorted.cend())
+            throw OxReadError(QStringLiteral("Morph %1 lists a vertex twice").arg(getName()));
+    }
     return OxBase::finishLoad(file);
 }

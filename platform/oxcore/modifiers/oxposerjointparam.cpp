@@ -62,10 +62,16 @@ int OxPoserJointParam::drivenChannel(const OxNode& node) const
     return m_axis % 3;
 }
 
-float OxPoserJointParam::weight(const OxNode& bone, const OxVec3& p) const
+OxPoserJointParam::ZoneFrame OxPoserJointParam::zoneFrame(const OxNode& bone) const
 {
-    const float zone = zoneWeight(bone, p);
-    return zone > 0.0f ? zone * falloffWeight(p) : 0.0f;
+    ZoneFrame frame{&bone, zoneAxis(bone), bone.getOrigin(), OxVec3()};
+    OxVec3 direction = bone.getEndPoint() - bone.getOrigin();
+    if (direction.lengthSquared() == 0.0f)
+        direction = OxVec3(0, 1, 0);
+    const OxVec3 across = direction - frame.axis * frame.axis.dot(direction);
+    if (across.lengthSquared() >= 1e-12f)
+        frame.across = across / across.length();
+    return frame;
 }
 
 float OxPoserJointParam::falloffWeight(const OxVec3& p) const

@@ -3,11 +3,11 @@
 #include "oxelement.h"
 #include "oxfloatproperty.h"
 #include "oxmatrix4.h"
+#include "oxvec3.h"
 
 #include <QPointer>
 
 class OxNode;
-class OxVec3;
 
 // One parameter of a Poser-style joint: which channel drives it, the joint
 // axis it acts about, and the falloff spheres of the rig. It gives each
@@ -45,14 +45,28 @@ public:
     OxVec3 axisVector(const OxNode& bone) const;
     // The axis zones are measured along: the axis, reversed when flipped.
     OxVec3 zoneAxis(const OxNode& bone) const { return m_flipped ? -axisVector(bone) : axisVector(bone); }
+    // What zones are measured against about one bone, the same for every
+    // vertex of a pose: the zone axis, the joint's origin and the bone's
+    // direction across the axis (unit; zero when the bone runs along it).
+    struct ZoneFrame {
+        const OxNode* bone;
+        OxVec3 axis;
+        OxVec3 origin;
+        OxVec3 across;
+    };
+    ZoneFrame zoneFrame(const OxNode& bone) const;
     // The node whose channel drives the parameter, or null.
     OxNode* drivingNode() const;
     // The channel of `node` (0 X, 1 Y, 2 Z) that drives the parameter: the
     // driver when it is one of the node's rotation channels, else the axis.
     int drivenChannel(const OxNode& node) const;
     // The share of its channel the vertex at rest position `p` takes, measured
-    // about the joint of `bone`: 1 follows the bone, 0 stays with its parent.
-    float weight(const OxNode& bone, const OxVec3& p) const;
+    // about the joint of the frame's bone: 1 follows the bone, 0 stays with
+    // its parent.
+    float weight(const ZoneFrame& frame, const OxVec3& p) const { return weightOfZone(zoneWeight(frame, p), p); }
+    // The share of a vertex at `p` whose zone gives it `zone`: that times the
+    // falloff spheres' share.
+    float weightOfZone(float zone, const OxVec3& p) const { return zone > 0.0f ? zone * falloffWeight(p) : 0.0f; }
     // The falloff spheres' share at `p` (1 when the matrices do not apply).
     float falloffWeight(const OxVec3& p) const;
 
@@ -62,7 +76,7 @@ public:
 
 protected:
     // The share the kind's own zone gives.
-    virtual float zoneWeight(const OxNode& bone, const OxVec3& p) const = 0;
+    virtual float zoneWeight(const ZoneFrame& frame, const OxVec3& p) const = 0;
 
 public:
     enum ParamSection : short { SectionParam = 700, SectionDriver = 701 };

@@ -33,13 +33,13 @@ OxPoserJointPose::OxPoserJointPose(const OxPoserJoint& joint, const OxNode& bone
             if (degrees != 0.0f && param->type() != OxPoserJointParam::SmoothScaleParam) {
                 OxVec3 axis;
                 axis[channel] = 1.0f;
-                m_drivenTurns.append({param, driver, axis, qDegreesToRadians(degrees), driver->intoJointFrame(),
-                                      driver->outOfJointFrame(OxVec3())});
+                m_drivenTurns.append({param, param->zoneFrame(*driver), axis, qDegreesToRadians(degrees),
+                                      driver->intoJointFrame(), driver->outOfJointFrame(OxVec3())});
             }
             continue;
         }
         const bool scales = param->type() == OxPoserJointParam::SmoothScaleParam;
-        m_channelParams.append({param, qobject_cast<const OxPoserBendParam*>(param),
+        m_channelParams.append({param, qobject_cast<const OxPoserBendParam*>(param), param->zoneFrame(bone),
                                 scales ? param->getAxis() % 3 : param->drivenChannel(bone), scales});
     }
 }
@@ -52,14 +52,19 @@ OxVec3 OxPoserJointPose::pose(const OxVec3& rest) const
     float scaleShare[3] = {1.0f, 1.0f, 1.0f};
     OxVec3 p = rest;
     for (const ChannelParam& entry : m_channelParams) {
-        const float share = entry.param->weight(*m_bone, rest);
         float& least = entry.scales ? scaleShare[entry.channel] : turnShare[entry.channel];
+        if (!entry.bend) {
+            least = std::min(least, entry.param->weight(entry.frame, rest));
+            continue;
+        }
+        // A bend places the vertex once, for its share and its bulge.
+        const OxPoserBendParam::Placement place = OxPoserBendParam::place(entry.frame, rest);
+        const float share = entry.bend->weightOfZone(entry.bend->placementWeight(place), rest);
         least = std::min(least, share);
-        if (entry.bend)
-            p += entry.bend->bulgeOffset(*m_bone, rest, share, qRadiansToDegrees(m_radians[entry.channel]));
+        p += entry.bend->bulgeOffset(place, share, qRadiansToDegrees(m_radians[entry.channel]));
     }
     for (const DrivenTurn& turn : m_drivenTurns) {
-        const float share = turn.param->weight(*turn.driver, rest);
+        const float share = turn.param->weight(turn.frame, rest);
         if (share <= 0.0f)
             continue;
         p = turn.outOfJoint * (OxMatrix3(OxQuat(turn.axis, turn.radians * share)) * (turn.intoJoint * p));
@@ -77,5 +82,7 @@ OxVec3 OxPoserJointPose::pose(const OxVec3& rest) const
     }
     OxQuat euler;
     euler.setValue(m_bone->getRotationOrder(), radians);
-    return m_outOfJoint * (OxMatrix3(euler) * inJoint);
+    // The turns compose to a unit quaternion (within rounding), which turns
+    // the point as its matrix would without one being made per vertex.
+    return m_outOfJoint * euler.multVec(inJoint);
 }

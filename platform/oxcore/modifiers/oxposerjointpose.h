@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxmatrix3.h"
+#include "oxposerjointparam.h"
 #include "oxrotationorder.h"
 #include "oxtime.h"
 #include "oxvec3.h"
@@ -10,7 +11,6 @@
 class OxNode;
 class OxPoserBendParam;
 class OxPoserJoint;
-class OxPoserJointParam;
 
 // The posing of one bone's mesh at one time, prepared once per evaluation.
 // A rest-space vertex takes, of each of the bone's rotation and scale
@@ -30,13 +30,14 @@ private:
     struct ChannelParam {
         const OxPoserJointParam* param;
         const OxPoserBendParam* bend;
+        OxPoserJointParam::ZoneFrame frame;
         int channel;
         bool scales;
     };
     struct DrivenTurn {
         const OxPoserJointParam* param;
-        const OxNode* driver;
-        OxVec3 axis; // in the driver's joint frame
+        OxPoserJointParam::ZoneFrame frame; // about the driver's joint
+        OxVec3 axis;                        // in the driver's joint frame
         float radians;
         OxMatrix3 intoJoint;
         OxMatrix3 outOfJoint;

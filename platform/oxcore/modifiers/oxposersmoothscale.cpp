@@ -15,10 +15,11 @@ void OxPoserSmoothScale::setSmoothZones(float lowStart, float lowEnd, float high
     m_applyZones = true;
 }
 
-float OxPoserSmoothScale::zoneWeight(const OxNode& bone, const OxVec3& p) const
+float OxPoserSmoothScale::zoneWeight(const ZoneFrame& frame, const OxVec3& p) const
 {
     if (!m_applyZones)
         return 1.0f;
+    const OxNode& bone = *frame.bone;
     OxVec3 direction = bone.getEndPoint() - bone.getOrigin();
     if (direction.lengthSquared() < 1e-12f)
         direction = axisVector(bone);

@@ -28,7 +28,7 @@ public:
     enum SmoothSection : short { SectionZones = 730 };
 
 protected:
-    float zoneWeight(const OxNode& bone, const OxVec3& p) const override;
+    float zoneWeight(const ZoneFrame& frame, const OxVec3& p) const override;
 
 private:
     float m_zones[4] = {0, 0, 0, 0};

@@ -1,16 +1,15 @@
 #include "oxposertwistparam.h"
 
 #include "oxinfile.h"
-#include "oxnode.h"
 #include "oxoutfile.h"
 
 OxPoserTwistParam::OxPoserTwistParam(OxFloatProperty* driver, int axis) : OxPoserJointParam(driver, axis) {}
 
-float OxPoserTwistParam::zoneWeight(const OxNode& bone, const OxVec3& p) const
+float OxPoserTwistParam::zoneWeight(const ZoneFrame& frame, const OxVec3& p) const
 {
     if (!m_applyBlend || m_end == m_start)
         return 1.0f;
-    const float along = zoneAxis(bone).dot(p - bone.getOrigin());
+    const float along = frame.axis.dot(p - frame.origin);
     return qBound(0.0f, (along - m_start) / (m_end - m_start), 1.0f);
 }
 

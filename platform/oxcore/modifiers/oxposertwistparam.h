@@ -24,7 +24,7 @@ public:
     enum TwistSection : short { SectionTwist = 720 };
 
 protected:
-    float zoneWeight(const OxNode& bone, const OxVec3& p) const override;
+    float zoneWeight(const ZoneFrame& frame, const OxVec3& p) const override;
 
 private:
     float m_start = 0.0f;

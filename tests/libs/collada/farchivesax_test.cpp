@@ -99,10 +99,11 @@ struct InputCase {
 TEST_F(FArchiveSAXTest, MalformedAndOddInputs)
 {
     const std::vector<InputCase> cases = {
-        {"empty file", "", true, {{0, 199, 0}}},
+        {"empty file", "", false, {{2, 1, 0}, {2, 1, 0}}},
+        {"only a declaration", "<?xml version=\"1.0\"?>\n", false, {{2, 1, 2}, {2, 1, 0}}},
         {"wrong root", "<root/>", false, {{2, 5, 1}, {2, 1, 0}}},
         {"not XML", "garbage", false, {{2, 1, 1}, {2, 1, 0}}},
-        {"truncated", "<COLLADA>\n<asset>\n<created>", false, {{2, 1, 0}}},
+        {"truncated", "<COLLADA>\n<asset>\n<created>", false, {{2, 1, 3}, {2, 1, 0}}},
         {"extra with a non-technique child", "<COLLADA>\n<extra><asset/></extra></COLLADA>", false, {{2, 3, 2}, {2, 1, 0}}},
         {"attribute before the type", "<COLLADA><extra x=\"1\" type=\"t\"/></COLLADA>", true, {{1, 73, 1}, {0, 199, 0}}},
         {"unknown elements deep inside known ones",

@@ -228,12 +228,12 @@ TEST(FASRigidConstraintTest, MalformedPhysicsIsReportedWithoutACrash)
          "<rigid_constraint sid=\"c\"><ref_attachment rigid_body=\"b\"><translate>1",
          "",
          false,
-         {}},
+         {{2, 1, 1}}},
         {"an instance closed by the wrong element",
          "",
          "<instance_physics_model url=\"#m\"><instance_rigid_body body=\"b\" target=\"#n\"></instance_physics_model>",
          false,
-         {}},
+         {{2, 1, 1}}},
     };
     for (const Case& c : cases) {
         FASReportLog log;

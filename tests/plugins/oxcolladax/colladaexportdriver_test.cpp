@@ -92,7 +92,9 @@ TEST_F(ColladaExportDriverTest, AnUnwritableTargetFailsWithoutFileOrQuestionWhen
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(exporter.state().document.Get() == nullptr) << "the document goes with the write";
     EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
-    EXPECT_EQ(colladaTimingLines(oxtest::readLog(), file), 1);
+    // A failed export is no export: the cause is logged, no time.
+    EXPECT_EQ(colladaTimingLines(oxtest::readLog(), file), 0);
+    EXPECT_TRUE(oxtest::readLog().contains(QStringLiteral("the folder %1 does not exist").arg(blocker)));
 }
 
 TEST(ColladaExportTiming, SecondsAndMillisecondsAreSplitInWholeNumbers)

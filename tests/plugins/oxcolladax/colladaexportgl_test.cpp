@@ -44,7 +44,11 @@ TEST_F(ColladaExportWindow, AFailedSaveAsksOneExporterErrorBox)
     OxOXACOLLADAExporter exporter;
     EXPECT_EQ(exporter.write(file, nullptr), 98U);
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList(QStringLiteral("Exporter Error: Unknown error saving file.")));
+    // The box says what failed.
+    EXPECT_EQ(
+        OxQuestions::askedQuestions(),
+        QStringList(
+            QStringLiteral("Exporter Error: The file %1 cannot be saved: the folder %2 does not exist.").arg(file, blocker)));
 }
 
 TEST_F(ColladaExportWindow, FileExportWritesTheChosenFile)

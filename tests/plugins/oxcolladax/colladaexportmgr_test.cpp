@@ -1,7 +1,10 @@
 #include "colladaexportfixture.h"
 #include "oxexportmgr.h"
 #include "oxfilefilter.h"
+#include "oxtesthelpers.h"
+#include "smalldisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScriptEngine>
 #include <memory>
@@ -35,6 +38,40 @@ TEST_F(ColladaExportMgr, TheManagerFindsTheExporterByExtensionAndReportsWhatItCa
     EXPECT_EQ(manager->exportFile(unknown), 98U);
     EXPECT_FALSE(QFile::exists(unknown));
     EXPECT_TRUE(manager->getLastError().contains(unknown)) << manager->getLastError().toStdString();
+}
+
+// An export that cannot be written says why (no space, no folder), logs no
+// export time and leaves the old file byte for byte.
+TEST_F(ColladaExportMgr, AnExportThatCannotBeWrittenSaysWhyAndKeepsTheOldFile)
+{
+    OxExportMgr* manager = oxApp->getExportMgr();
+    SmallDisk disk(64);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString full = disk.put(QStringLiteral("scene.dae"), "old document");
+    disk.fill(0);
+    const struct {
+        const char* what;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"full disk", full, QStringLiteral("not enough space on the disk")},
+        {"missing folder", filePath(QStringLiteral("missing/scene.dae")),
+         QStringLiteral("the folder %1 does not exist").arg(filePath(QStringLiteral("missing")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int logged = oxtest::readLog().size();
+        EXPECT_EQ(manager->exportFile(c.path), 98U);
+        EXPECT_EQ(manager->getLastError(), QStringLiteral("Cannot export %1: %2").arg(c.path, c.reason));
+        const QString log = oxtest::readLog().mid(logged);
+        EXPECT_FALSE(log.contains(QStringLiteral("exported in"))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("failed with code"))) << log.toStdString();
+        EXPECT_TRUE(log.contains(c.reason)) << log.toStdString();
+    }
+    EXPECT_EQ(SmallDisk::contents(full), QByteArray("old document"));
+    EXPECT_EQ(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("filler"), QStringLiteral("scene.dae")}));
 }
 
 TEST_F(ColladaExportMgr, AScriptExportsThroughTheManagerAndANonExporterIsRefused)

@@ -218,6 +218,49 @@ TEST_F(ColladaGeometryImportTest, FacesBeyondTheVertexOrUVListsAreLeftOutAndLogg
     EXPECT_TRUE(log.contains(QStringLiteral("2 face(s) with corners")));
 }
 
+// Counts beyond the index data (triangles, vcount, polygons beyond their
+// count) and a stride that leaves corners beyond the vertices: the faces that
+// stand come in, and one warning says how many were left out and why.
+TEST_F(ColladaGeometryImportTest, FacesLeftOutForCountsOrStridesThatDisagreeAreCountedInOneWarning)
+{
+    const QByteArray positions = "0 0 0 1 0 0 0 1 0 1 1 0";
+    const QByteArray vertex = "<input semantic=\"VERTEX\" source=\"#ID-v\" offset=\"0\"/>";
+    const struct {
+        const char* what;
+        QByteArray primitives;
+        int faces;
+        const char* warning;
+        QByteArray accessor = "count=\"4\" stride=\"3\""; // of the positions
+    } cases[] = {
+        {"a triangle count beyond the data", "<triangles count=\"30\">" + vertex + "<p>0 1 2</p></triangles>", 1,
+         "29 face(s) left out whose counts disagree with the index data."},
+        {"a vcount beyond the data", polylist("", "3 3 4 4", "0 1 2 1 3 2", false), 2,
+         "2 face(s) left out whose counts disagree with the index data."},
+        {"more polygons than their count", "<polygons count=\"1\">" + vertex + "<p>0 1 2</p><p>1 3 2</p></polygons>", 1,
+         "1 face(s) left out whose counts disagree with the index data."},
+        {"counts and corners", polylist("", "3 3 3", "0 1 2 0 9 2", false), 1,
+         "1 face(s) left out whose counts disagree with the index data. "
+         "1 face(s) with corners beyond the vertex or UV lists left out."},
+        {"a stride that leaves three vertices", polylist("", "3 3", "0 1 2 1 3 2", false), 1,
+         "1 face(s) with corners beyond the vertex or UV lists left out.", "count=\"3\" stride=\"4\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int logged = oxtest::readLog().size();
+        const OxPolyShape* shape = importShape(
+            geometries(geometryText("g", positions, "", c.primitives).replace("count=\"4\" stride=\"3\"", c.accessor)));
+        ASSERT_TRUE(shape);
+        EXPECT_EQ(shape->getPolyMesh()->getNumFacets(), c.faces);
+        const QString log = oxtest::readLog().mid(logged);
+        EXPECT_EQ(log.count(QStringLiteral("Warning: ")), 1) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("shape.dae: ") + QLatin1String(c.warning))) << log.toStdString();
+    }
+    // A consistent file says nothing.
+    const int logged = oxtest::readLog().size();
+    ASSERT_TRUE(importShape(geometries(geometryText("g", positions, "", polylist("", "3 3", "0 1 2 1 3 2", false)))));
+    EXPECT_FALSE(oxtest::readLog().mid(logged).contains(QStringLiteral("Warning: ")));
+}
+
 // Alternate shapes of a rig: those before the active index inserted at their
 // index, the rest appended; they share the node's materials by name; a
 // subdivided rig makes every shape a subdivision shape.

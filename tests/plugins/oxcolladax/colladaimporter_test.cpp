@@ -168,6 +168,41 @@ TEST_F(ColladaImporterTest, BadFilesLeaveTheSceneUnchanged)
     EXPECT_EQ(importer.read(filePath(QStringLiteral("missing.dae")), OxFileIOSettings()), unsigned(OxImporter::CannotOpen));
 }
 
+// Damaged files through the import a user starts: each is refused with the
+// parser's reason and where it stopped, and the scene stays as it was.
+TEST_F(ColladaImporterTest, DamagedFilesAreRefusedWithTheParsersReasonAndTheSceneKept)
+{
+    const QByteArray whole = documentText(translatedNode());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason; // a regular expression, after "is no readable COLLADA document: "
+    } cases[] = {
+        {"empty", "", "the document is empty\\."},
+        {"NUL bytes", QByteArray(64, '\0'), "not well-formed \\(invalid token\\) \\(line 1, column 1\\)\\."},
+        {"truncated at 25%", whole.left(whole.size() / 4), ".+ \\(line \\d+, column \\d+\\)\\."},
+        {"truncated at 50%", whole.left(whole.size() / 2), ".+ \\(line \\d+, column \\d+\\)\\."},
+        {"truncated at 75%", whole.left(whole.size() * 3 / 4), ".+ \\(line \\d+, column \\d+\\)\\."},
+        {"rootless", "<?xml version=\"1.0\"?>\n", "no element found \\(line 2, column 1\\)\\."},
+        {"another root", "<library/>", "the root element is <library>, not <COLLADA> \\(line 1, column 1\\)\\."},
+    };
+    auto* existing = new OxNode(QStringLiteral("existing"));
+    oxScene->addNode(existing);
+    OxImportMgr* manager = oxApp->getImportMgr();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeFile(QStringLiteral("damaged.dae"), c.bytes);
+        EXPECT_EQ(manager->importFile(path), unsigned(OxImporter::CannotOpen));
+        const QString error = manager->getLastError();
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::escape(path + " is no readable COLLADA document: ") + c.reason + "$")
+                        .match(error)
+                        .hasMatch())
+            << error.toStdString();
+        EXPECT_EQ(oxScene->getNumNodes(), 1);
+        EXPECT_EQ(oxScene->getNode(0), existing);
+    }
+}
+
 TEST_F(ColladaImporterTest, NamesAndPathsKeepEveryCharacter)
 {
     const QString name = QString::fromUtf8("Gr\xc3\xb6\xc3\x9f"

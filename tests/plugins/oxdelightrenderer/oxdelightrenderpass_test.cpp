@@ -7,24 +7,30 @@
 #include "oxapp.h"
 #include "oxbackdrop.h"
 #include "oxcamera.h"
+#include "oxdefaultmaterial.h"
 #include "oxdelightoptions.h"
 #include "oxdelightrenderscene.h"
+#include "oximagemgr.h"
 #include "oximagerenderhandler.h"
 #include "oxlight.h"
+#include "oxobject.h"
 #include "oxquestions.h"
 #include "oxrendermgr.h"
 #include "oxrenderoptions.h"
 #include "oxscene.h"
+#include "oxshape.h"
 #include "oxspotlight.h"
 #include "oxtestenvironment.h"
 #include "oxtesthelpers.h"
 #include "oxtexture.h"
 #include "ri.h"
+#include "tiffimagefile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScriptEngine>
 #include <QSignalSpy>
@@ -534,6 +540,64 @@ TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile)
     OxImageRenderHandler handler(QSize(160, 120), 0, dir.filePath(QStringLiteral("lit.png")));
     ASSERT_TRUE(renderWith(renderer, handler, {scene.light}, geometry()));
     expectSceneWithShadow(QImage(dir.filePath(QStringLiteral("lit.png"))), QImage(imagePath));
+}
+
+// A RIB written by a headless run names files that outlive the run: its
+// converted textures and kept shadow maps lie beside it, not in the run's
+// temporary folder. Rendered after the run ended, the ground shows its picture.
+TEST_F(RenderPass, anExportedRibRendersWithItsTexturesAfterTheProgramThatWroteItEnded)
+{
+    DlCallLog::disable();
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString picturePath = dir.filePath(QStringLiteral("blue.png"));
+    ASSERT_TRUE(picture.save(picturePath));
+    auto* ground = qobject_cast<OxDefaultMaterial*>(scene.plane->getObject()->getCurrentShape()->getMaterial(0));
+    ASSERT_TRUE(ground);
+    ground->setDiffuseColor(Qt::white);
+    ground->setColorMap(OxImageMgr::sharedImage(picturePath));
+    const QString scenePath = dir.filePath(QStringLiteral("painted.kys"));
+    ASSERT_TRUE(oxScene->saveScene(scenePath)) << oxScene->getLastError().toStdString();
+
+    const QString rib = dir.filePath(QStringLiteral("painted.rib"));
+    const QString scriptPath = dir.filePath(QStringLiteral("export.kya"));
+    QFile script(scriptPath);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
+                                "DelightOptions.setRenderToRIB(true);\n"
+                                "DelightOptions.setRIBFilename('%2');\n"
+                                "if (!oxApp.getRenderMgr().renderToFile('%3', 160, 120, Scene.findCamera('Top')))\n"
+                                "    throw new Error('the export failed');\n")
+                     .arg(scenePath, rib, dir.filePath(QStringLiteral("unused.png")))
+                     .toUtf8());
+    script.close();
+    const oxtest::ProcessResult exported =
+        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, dir.filePath(QStringLiteral("appdata")));
+    ASSERT_EQ(exported.exitCode, 0) << exported.error.toStdString();
+
+    QFile written(rib);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(written.readAll());
+    const QString texture = dir.filePath(QStringLiteral("painted_blue.tdl"));
+    EXPECT_TRUE(text.contains(QLatin1Char('"') + texture + QLatin1Char('"'))) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(texture));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("painted_Key.shd"))));
+    EXPECT_TRUE(text.contains(QLatin1Char('"') + dir.filePath(QStringLiteral("painted_Key.shd")) + QLatin1Char('"')));
+
+    QProcess render;
+    render.setWorkingDirectory(dir.path());
+    render.start(OxDelightRenderer::utilityPath(QStringLiteral("renderdl")), {rib});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    const QString messages = QString::fromLocal8Bit(render.readAllStandardError());
+    EXPECT_EQ(render.exitCode(), 0) << messages.toStdString();
+    EXPECT_FALSE(messages.contains(QStringLiteral("cannot read"))) << messages.toStdString();
+    QImage image;
+    std::string error;
+    ASSERT_TRUE(TiffImageFile::read(dir.filePath(QStringLiteral("render.tiff")).toStdString(), image, error)) << error;
+    // The ground on the lit side, away from the sphere and its shadow.
+    const QRgb lit = image.pixel(image.width() * 7 / 8, image.height() / 2);
+    EXPECT_GT(qBlue(lit), qRed(lit) + 30) << qRed(lit) << " " << qGreen(lit) << " " << qBlue(lit);
+    EXPECT_GT(qBlue(lit), qGreen(lit) + 30) << qRed(lit) << " " << qGreen(lit) << " " << qBlue(lit);
 }
 
 TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucceeds)

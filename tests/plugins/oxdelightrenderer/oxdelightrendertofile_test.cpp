@@ -4,6 +4,7 @@
 #include "oxdelightrenderer.h"
 
 #include "oxapp.h"
+#include "oxdelightoptions.h"
 #include "oxdelightrenderscene.h"
 #include "oximagerenderhandler.h"
 #include "oxquestions.h"
@@ -11,6 +12,7 @@
 #include "oxrenderoptions.h"
 #include "oxscene.h"
 #include "oxtesthelpers.h"
+#include "smalldisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +80,10 @@ protected:
     }
     void TearDown() override
     {
+        OxDelightOptions* delight = OxDelightOptions::instance();
+        delight->setRenderToRIB(false);
+        delight->setRIBFilename(QString());
+        delight->setKeepShadows(true);
         *manager->getRenderOptions() = saved;
         oxScene->clear();
         OxQuestions::reset();
@@ -196,4 +202,55 @@ TEST_F(RenderToFile, aSequenceCancelledInAFrameKeepsTheFramesBeforeIt)
     EXPECT_FALSE(renderer.customRender(&handler, scene.camera, lights, nodes, *manager->getRenderOptions()));
     EXPECT_EQ(QImage(handler.frameFileName(0)).size(), QSize(16, 12));
     EXPECT_EQ(folderEntries(), QStringList(QStringLiteral("frame.png")));
+}
+
+// On a full disk every output the render writes fails the render with the
+// renderer's reason: the RIB, a shadow map kept beside it and the image. The
+// old files stay byte for byte.
+TEST_F(RenderToFile, anOutputThatDoesNotFitOnTheDiskFailsTheRenderAndKeepsTheOldFile)
+{
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    OxDelightOptions* delight = OxDelightOptions::instance();
+    const struct {
+        const char* label;
+        bool toRib;
+        bool keepShadows;
+        const char* onDisk; // the old file on the full disk
+        const char* reason; // after "Not enough space to write ", on the disk
+    } cases[] = {
+        {"rib", true, false, "scene.rib", "scene.rib"},
+        {"shadow map beside the rib", true, true, "scene.rib", "scene_Key.shd"},
+        {"image", false, false, "shot.png", "shot.png"},
+    };
+    const QByteArray old = "old file";
+    QStringList olds;
+    for (const auto& c : cases)
+        olds << disk.put(QString::fromLatin1(c.onDisk), old);
+    disk.fill(0);
+    const QString image = dir.filePath(QStringLiteral("render.png"));
+    ASSERT_TRUE(manager->renderToFile(image, 32, 24, scene.camera));
+    const QByteArray firstImage = readBytes(image);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString target = disk.filePath(QString::fromLatin1(c.onDisk));
+        delight->setRenderToRIB(c.toRib);
+        delight->setRIBFilename(c.toRib ? target : QString());
+        delight->setKeepShadows(c.keepShadows);
+        const int logBefore = oxtest::readLog().size();
+        EXPECT_FALSE(manager->renderToFile(c.toRib ? image : target, 32, 24, scene.camera));
+        const QString log = oxtest::readLog().mid(logBefore);
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("Not enough space to write %1").arg(disk.filePath(QString::fromLatin1(c.reason)))))
+            << log.toStdString();
+        // The image is the handler's to write, after the renderer finished.
+        EXPECT_EQ(log.contains(QStringLiteral("Finished Rendering")), !c.toRib);
+        EXPECT_EQ(SmallDisk::contents(target), old);
+        EXPECT_EQ(readBytes(image), firstImage) << "a failed render changed the image";
+    }
+    for (const QString& path : olds)
+        EXPECT_EQ(SmallDisk::contents(path), old);
+    EXPECT_EQ(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("filler"), QStringLiteral("scene.rib"), QStringLiteral("shot.png")}));
 }

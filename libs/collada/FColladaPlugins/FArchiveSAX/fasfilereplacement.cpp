@@ -1,7 +1,9 @@
 #include "fasfilereplacement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
@@ -15,13 +17,42 @@ FASFileReplacement::~FASFileReplacement()
     DiscardTemporary();
 }
 
-bool FASFileReplacement::OpenTemporary(FUFile& file)
+std::string FASFileReplacement::Folder() const
 {
     const size_t slash = m_target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
-    if (base.empty())
+    return slash == std::string::npos ? std::string() : m_target.substr(0, slash + 1);
+}
+
+std::string FASFileReplacement::DescribeFailure(int error) const
+{
+    const std::string folder = Folder().empty() ? std::string(".") : Folder().substr(0, std::max<size_t>(Folder().size() - 1, 1));
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return "not enough space on the disk";
+    case ENOENT:
+    case ENOTDIR:
+        return "the folder " + folder + " does not exist";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "no permission to write in the folder " + folder;
+    case EISDIR:
+        return "a folder has the file's name";
+    default:
+        return std::strerror(error != 0 ? error : EIO);
+    }
+}
+
+bool FASFileReplacement::OpenTemporary(FUFile& file)
+{
+    const std::string folder = Folder();
+    const std::string base = m_target.substr(folder.size());
+    m_error = 0;
+    if (base.empty()) {
+        m_error = EISDIR;
         return false;
+    }
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -34,22 +65,29 @@ bool FASFileReplacement::OpenTemporary(FUFile& file)
         if (descriptor < 0) {
             if (errno == EEXIST)
                 continue;
+            m_error = errno;
             return false;
         }
         ::close(descriptor);
         m_temporary = name;
         if (file.Open(name, FUFile::ASYNC_WRITE))
             return true;
+        m_error = file.GetError();
         DiscardTemporary();
         return false;
     }
+    m_error = EEXIST;
     return false;
 }
 
 bool FASFileReplacement::CommitTemporary()
 {
-    if (m_temporary.empty() || std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+    if (m_temporary.empty())
         return false;
+    if (std::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        m_error = errno;
+        return false;
+    }
     m_temporary.clear();
     return true;
 }

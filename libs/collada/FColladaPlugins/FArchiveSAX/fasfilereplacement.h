@@ -21,7 +21,15 @@ public:
     bool CommitTemporary();
     void DiscardTemporary();
 
+    // The system's error number of the failed open or commit; 0 for none.
+    int GetError() const { return m_error; }
+    // Why the target could not be written, in words, for a system error number.
+    std::string DescribeFailure(int error) const;
+
 private:
+    std::string Folder() const;
+
     std::string m_target;
     std::string m_temporary;
+    int m_error = 0;
 };

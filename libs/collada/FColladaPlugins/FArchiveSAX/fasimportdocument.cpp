@@ -23,6 +23,7 @@
 #include "faslibrary.h"
 #include "faslight.h"
 #include "fasmaterial.h"
+#include "fasparsercontext.h"
 #include "fasphysicsmaterial.h"
 #include "fasphysicsmodel.h"
 #include "fasphysicsscene.h"
@@ -93,7 +94,8 @@ bool FASImportDocument::BeginElement(const char* name, const char** attributes)
     const char* version = FindAttribute(attributes, "version");
     m_document->SetVersion(FUVersion(version != nullptr ? version : "1.4.1"));
     if (std::strcmp(name, "COLLADA") != 0) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::UNKNOWN_ELEMENT_PARSING, GetLineNumber());
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::UNKNOWN_ELEMENT_PARSING, GetLineNumber(),
+                       GetParserContext()->GetColumnNumber(), std::string("the root element is <") + name + ">, not <COLLADA>");
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "fasparsercontext.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <expat.h>
 #include <memory>
@@ -62,6 +63,11 @@ uint32_t FASParserContext::GetLineNumber() const
     return uint32_t(XML_GetCurrentLineNumber(m_parser));
 }
 
+uint32_t FASParserContext::GetColumnNumber() const
+{
+    return uint32_t(XML_GetCurrentColumnNumber(m_parser)) + 1;
+}
+
 size_t FASParserContext::GetRemainingInput() const
 {
     const XML_Index parsed = XML_GetCurrentByteIndex(m_parser);
@@ -104,15 +110,23 @@ void FASParserContext::Parse(const char* bytes, size_t length, bool final)
 bool FASParserContext::FinishParse()
 {
     const XML_Error error = XML_GetErrorCode(m_parser);
-    if (error != XML_ERROR_NONE) {
-        const uint32_t line = GetLineNumber();
-        if (m_rootEnded) {
-            // Bytes after the root element: what was read stands.
-            FUError::Error(FUError::WARNING_LEVEL, FASCode::MALFORMED_XML, line);
-        } else if (!m_rootStarted) {
-            FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, line);
+    const uint32_t line = GetLineNumber();
+    const uint32_t column = GetColumnNumber();
+    const std::string reason = error != XML_ERROR_NONE ? XML_ErrorString(error) : "";
+    if (m_inputLength == 0) {
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, 0, 0, "the document is empty");
+        m_success = false;
+    } else if (!m_rootStarted) {
+        // No element at all: only blanks, comments and declarations, or no XML.
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, line, column, reason.empty() ? "no root element" : reason);
+        m_success = false;
+    } else if (error != XML_ERROR_NONE && m_success) {
+        // Bytes after the root element are warned of: what was read stands.
+        // Inside it they end the read. An error reported already (it may have
+        // stopped the parser) is reason enough.
+        FUError::Error(m_rootEnded ? FUError::WARNING_LEVEL : FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, line, column, reason);
+        if (!m_rootEnded)
             m_success = false;
-        }
     }
     if (m_handlers.size() > 1 || !m_elements.empty())
         m_success = false;
@@ -126,7 +140,8 @@ bool FASParserContext::ParseFile(FASObject* root, const std::string& path)
     const bool opened = file.Open(path, FUFile::ASYNC_READ);
     StartParse(root, opened ? size_t(file.GetLength()) : 0);
     if (!opened) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, 0);
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, 0, 0,
+                       std::string("cannot open the file: ") + std::strerror(file.GetError() != 0 ? file.GetError() : ENOENT));
         m_success = false;
         ClearStacks();
         return false;
@@ -145,7 +160,8 @@ bool FASParserContext::ParseFile(FASObject* root, const std::string& path)
     while (remaining > 0) {
         const long read = file.WaitForRead();
         if (read < long(valid)) {
-            FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, 0);
+            FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, GetLineNumber(), 0,
+                           std::string("cannot read the file: ") + std::strerror(file.GetError() != 0 ? file.GetError() : EIO));
             m_success = false;
             break;
         }
@@ -166,7 +182,6 @@ bool FASParserContext::ParseFile(FASObject* root, const std::string& path)
 bool FASParserContext::ParseMemory(FASObject* root, const char* bytes, size_t length)
 {
     StartParse(root, length);
-    // An empty input is an empty document, as an empty file is.
     if (length > 0)
         Parse(bytes, length, true);
     return FinishParse();
@@ -191,7 +206,8 @@ void FASParserContext::StartElement(const char* name, const char** attributes)
 {
     m_textStarted = false;
     if (m_elements.size() >= MAX_DEPTH) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, GetLineNumber());
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, GetLineNumber(), GetColumnNumber(),
+                       "elements nested too deeply");
         m_success = false;
         XML_StopParser(m_parser, XML_FALSE);
         return;
@@ -219,7 +235,8 @@ void FASParserContext::EndElement(const char* name)
     m_textStarted = false;
     FUAssert(!m_elements.empty(), return );
     if (FUCrc32::CRC32(name) != m_elements.back()) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, GetLineNumber());
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::MALFORMED_XML, GetLineNumber(), GetColumnNumber(),
+                       std::string("</") + name + "> closes another element");
         m_success = false;
         return;
     }

@@ -32,6 +32,8 @@ public:
 
     void PushHandler(FASObject* handler);
     uint32_t GetLineNumber() const;
+    // Where on the current line the parser is, counted from 1.
+    uint32_t GetColumnNumber() const;
     // The input bytes not parsed yet: an upper bound for what an element's
     // text can still hold.
     size_t GetRemainingInput() const;

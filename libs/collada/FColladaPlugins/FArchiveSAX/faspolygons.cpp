@@ -180,7 +180,7 @@ void FASPolygons::CompletePrimitive()
                 SetFaceEntry(uint32_t(m_currentTuples));
             ++m_primitives;
         } else {
-            FUError::Error(FUError::WARNING_LEVEL, FASCode::FACE_COUNT_MISMATCH, GetLineNumber());
+            ++m_extraPrimitives;
         }
         m_currentTuples = 0;
     }
@@ -228,6 +228,11 @@ void FASPolygons::FinishIndices()
     size_t kept = 0;
     while (kept < faces.size() && used + faces[kept] <= tuples)
         used += faces[kept++];
+    // Triangles are counted as declared: their entries were capped by the input.
+    const uint64_t declared = m_noVcount && m_fixedSize ? uint64_t(m_declaredCount) : uint64_t(faces.size());
+    const uint64_t leftOut = std::max<uint64_t>(declared, kept) - kept + m_extraPrimitives;
+    if (leftOut > 0)
+        FUError::Error(FUError::WARNING_LEVEL, FASCode::FACE_COUNT_MISMATCH, GetLineNumber(), 0, "", leftOut);
     if (kept == faces.size())
         return;
     faces.resize(kept);

@@ -35,7 +35,8 @@ private:
     // The face entry of the next primitive.
     void SetFaceEntry(uint32_t tuples);
     // Hands the index lists to the inputs and drops face entries the
-    // indices cannot supply.
+    // indices cannot supply; one warning counts the faces left out, those
+    // and the primitives beyond the declared count.
     void FinishIndices();
     // Room to reserve for a count the file claims: no more than the rest of
     // the input can hold, one value per two bytes.
@@ -48,6 +49,8 @@ private:
     uint32_t m_declaredCount = 0;
     std::vector<uint32_t> m_vcount;
     uint32_t m_primitives = 0;
+    // Primitives of "p" elements beyond the declared count.
+    uint64_t m_extraPrimitives = 0;
     std::vector<FCDGeometryPolygonsInput*> m_inputsByOffset;
     std::vector<std::vector<uint32_t>> m_indexLists;
     std::unique_ptr<FASInterlacedData<uint32_t>> m_reader;

@@ -158,39 +158,41 @@ void FASWriterContext::FlushToFile()
 {
     // The previous block must be on disk before its buffer is reused.
     if (!m_file->WaitForWrite())
-        NoteWriteFailure();
+        NoteWriteFailure(m_file->GetError());
     std::swap(m_current, m_spare);
     m_current.clear();
     const size_t blocks = m_spare.size() / FUFile::BLOCK_ALIGNMENT * FUFile::BLOCK_ALIGNMENT;
     m_current.append(m_spare, blocks, std::string::npos);
     if (!m_writeFailed && !m_file->StartWrite(m_spare.data(), blocks))
-        NoteWriteFailure();
+        NoteWriteFailure(m_file->GetError());
     m_bytesWritten += blocks;
 }
 
 bool FASWriterContext::FinishFile()
 {
     if (!m_file->WaitForWrite())
-        NoteWriteFailure();
+        NoteWriteFailure(m_file->GetError());
     const size_t length = m_current.size();
     const size_t padded = (length + FUFile::BLOCK_ALIGNMENT - 1) / FUFile::BLOCK_ALIGNMENT * FUFile::BLOCK_ALIGNMENT;
     m_current.resize(padded, ' ');
     if (!m_writeFailed && padded > 0 && !m_file->StartWrite(m_current.data(), padded))
-        NoteWriteFailure();
+        NoteWriteFailure(m_file->GetError());
     if (!m_file->WaitForWrite())
-        NoteWriteFailure();
+        NoteWriteFailure(m_file->GetError());
     // Blocks are padded to the alignment; the file must end with the text.
     if (!m_writeFailed && !m_file->Truncate(m_bytesWritten + length))
-        NoteWriteFailure();
+        NoteWriteFailure(m_file->GetError());
     m_bytesWritten += length;
     m_current.clear();
     return !m_writeFailed;
 }
 
-void FASWriterContext::NoteWriteFailure()
+void FASWriterContext::NoteWriteFailure(int error)
 {
-    if (!m_writeFailed)
+    if (!m_writeFailed) {
         m_failureLine = m_lineCount;
+        m_failureError = error;
+    }
     m_writeFailed = true;
 }
 
@@ -205,31 +207,33 @@ bool FASWriterContext::WriteFile(FASWObject& root, const std::string& path)
     FASFileReplacement target(path);
     FUFile file;
     if (!target.OpenTemporary(file)) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, m_lineCount);
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, m_lineCount, 0, target.DescribeFailure(target.GetError()));
         return false;
     }
     m_file = &file;
     m_flush = [this] { FlushToFile(); };
     bool thrown = false;
+    std::string thrownReason;
     try {
         WriteObject(root);
         FinishFile();
-    } catch (const std::exception&) {
+    } catch (const std::exception& exception) {
         thrown = true;
+        thrownReason = std::string("the writer stopped: ") + exception.what();
     }
     m_flush = nullptr;
     m_file = nullptr;
     if (!file.Close())
-        NoteWriteFailure();
+        NoteWriteFailure(file.GetError());
     if (thrown) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, EXCEPTION_LINE);
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, EXCEPTION_LINE, 0, thrownReason);
         target.DiscardTemporary();
         return false;
     }
     if (!m_writeFailed && !target.CommitTemporary())
-        NoteWriteFailure();
+        NoteWriteFailure(target.GetError());
     if (m_writeFailed) {
-        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, m_failureLine);
+        FUError::Error(FUError::ERROR_LEVEL, FASCode::WRITE_FAILED, m_failureLine, 0, target.DescribeFailure(m_failureError));
         target.DiscardTemporary();
         return false;
     }

@@ -47,7 +47,8 @@ public:
     // Writes the root object's text to the path. The text goes to a new file
     // beside the target that replaces the target only when every write, the
     // final cut and the close succeeded; otherwise error 8 is reported with
-    // the line count and the target is left as it was.
+    // the line count and the cause in words (no space, no folder, no
+    // permission), and the target is left as it was.
     bool WriteFile(FASWObject& root, const std::string& path);
 
 private:
@@ -58,7 +59,8 @@ private:
     void FlushIfFull();
     void FlushToFile();
     bool FinishFile();
-    void NoteWriteFailure();
+    // Keeps the line and the system's error number of the first failure.
+    void NoteWriteFailure(int error);
 
     std::string m_current;
     std::string m_spare;
@@ -69,6 +71,7 @@ private:
     uint64_t m_bytesWritten = 0;
     uint32_t m_lineCount = 0;
     uint32_t m_failureLine = 0;
+    int m_failureError = 0;
     bool m_writeFailed = false;
     bool m_startTagOpen = false;
     bool m_lineStarted = true;

@@ -2,8 +2,10 @@
 // files that outside readers accept.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "fufile.h"
 #include "icio.h"
 #include "oxcolladatools.h"
+#include "smalldisk.h"
 #include "textraplugin.h"
 
 namespace {
@@ -166,16 +169,19 @@ TEST(CioDocument, SaveReportsWhetherTheFileWasWritten)
         bool open;
         FUFile::Faults faults;
         unsigned long result;
+        QString reason; // GetLastError(), with %1 for the folder
     };
     const Case cases[] = {
-        {"null path", nullptr, true, {}, CIO_E_NULL_POINTER},
-        {"no document", "no_document.dae", false, {}, CIO_E_WRONG_STATE},
-        {"missing folder", "missing/folder.dae", true, {}, CIO_E_FAILED},
-        {"failing write", "failing_write.dae", true, {1, false, false}, CIO_E_FAILED},
-        {"failing close", "failing_close.dae", true, {0, false, true}, CIO_E_FAILED},
-        {"no archive for the extension", "saved.txt", true, {}, CIO_E_FAILED},
-        {"success", "saved.dae", true, {}, CIO_OK},
+        {"null path", nullptr, true, {}, CIO_E_NULL_POINTER, ""},
+        {"no document", "no_document.dae", false, {}, CIO_E_WRONG_STATE, ""},
+        {"missing folder", "missing/folder.dae", true, {}, CIO_E_FAILED, "the folder %1/missing does not exist"},
+        {"failing write", "failing_write.dae", true, {1, false, false}, CIO_E_FAILED, "Input/output error"},
+        {"failing close", "failing_close.dae", true, {0, false, true}, CIO_E_FAILED, "Input/output error"},
+        {"no archive for the extension", "saved.txt", true, {}, CIO_E_FAILED, "No plug-in available for this task."},
+        {"a folder of the file's name", "taken.dae", true, {}, CIO_E_FAILED, "a folder has the file's name"},
+        {"success", "saved.dae", true, {}, CIO_OK, ""},
     };
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken.dae")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DocumentTestHolder document(c.open);
@@ -185,13 +191,111 @@ TEST(CioDocument, SaveReportsWhetherTheFileWasWritten)
         const unsigned long result = document->Save(c.file ? path.c_str() : nullptr);
         FUFile::TestFaults() = {};
         EXPECT_EQ(result, c.result);
+        EXPECT_EQ(QString::fromUtf8(document->GetLastError()), c.reason.contains('%') ? c.reason.arg(folder.path()) : c.reason);
         EXPECT_TRUE(TExtraPlugin::GetWriteExtraData());
         if (c.file) {
-            EXPECT_EQ(QFile::exists(QString::fromStdString(path)), c.result == CIO_OK);
+            EXPECT_EQ(QFileInfo(QString::fromStdString(path)).isFile(), c.result == CIO_OK);
         }
     }
     // Nothing but the one written file is left behind.
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"saved.dae"});
+}
+
+TEST(CioDocument, ASaveOntoAFullDiskSaysSoAndKeepsTheOldFile)
+{
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString path = disk.put(QStringLiteral("scene.dae"), "old document");
+    disk.fill(0);
+    DocumentTestHolder document;
+    // Enough text that the disk cannot take it.
+    for (int i = 0; i < 200; ++i) {
+        ICioGeometry* geometry = nullptr;
+        ASSERT_EQ(document->CreateGeometry(document->MakeUniqueId("geometry"), &geometry), CIO_OK);
+        geometry->Release();
+    }
+    EXPECT_EQ(document->Save(path.toLocal8Bit().constData()), CIO_E_FAILED);
+    EXPECT_STREQ(document->GetLastError(), "not enough space on the disk");
+    EXPECT_EQ(SmallDisk::contents(path), QByteArray("old document"));
+    EXPECT_EQ(QDir(disk.filePath(QString())).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("filler"), QStringLiteral("scene.dae")}));
+}
+
+// Damaged files are refused with the parser's reason and where it stopped;
+// counts beyond their data load with the faces left out counted.
+TEST(CioDocument, DamagedFilesAreRefusedWithTheParsersReasonAndLeftOutFacesAreCounted)
+{
+    QTemporaryDir folder;
+    const QByteArray good = "<?xml version=\"1.0\"?>\n"
+                            "<COLLADA version=\"1.4.1\">\n"
+                            "  <library_geometries>\n"
+                            "    <geometry id=\"g\"><mesh>\n"
+                            "      <source id=\"p\"><float_array id=\"pa\" count=\"9\">0 0 0 1 0 0 0 1 0</float_array>\n"
+                            "        <technique_common><accessor source=\"#pa\" count=\"3\" stride=\"3\"/></technique_common>\n"
+                            "      </source>\n"
+                            "      <vertices id=\"v\"><input semantic=\"POSITION\" source=\"#p\"/></vertices>\n"
+                            "      %1\n"
+                            "    </mesh></geometry>\n"
+                            "  </library_geometries>\n"
+                            "</COLLADA>\n";
+    const QByteArray triangle =
+        "<triangles count=\"1\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2</p></triangles>";
+    const QByteArray whole = QString::fromLatin1(good).arg(QString::fromLatin1(triangle)).toLatin1();
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString reason; // a regular expression; empty when the file loads
+        unsigned long leftOut;
+    };
+    const Case cases[] = {
+        {"empty", "", "^the document is empty$", 0},
+        {"NUL bytes", QByteArray(256, '\0'), "^not well-formed \\(invalid token\\) \\(line 1, column 1\\)$", 0},
+        {"truncated at 25%", whole.left(whole.size() / 4), "^unclosed token \\(line \\d+, column \\d+\\)$|^no element found", 0},
+        {"truncated at 50%", whole.left(whole.size() / 2), "\\(line \\d+, column \\d+\\)$", 0},
+        {"truncated at 75%", whole.left(whole.size() * 3 / 4), "\\(line \\d+, column \\d+\\)$", 0},
+        {"rootless", "<?xml version=\"1.0\"?>\n<!-- nothing -->\n", "^no element found \\(line 3, column 1\\)$", 0},
+        {"another root", "<?xml version=\"1.0\"?>\n<html/>\n",
+         "^the root element is <html>, not <COLLADA> \\(line 2, column 1\\)$", 0},
+        {"consistent", whole, "", 0},
+        {"triangle count beyond the data",
+         QString::fromLatin1(good)
+             .arg(QStringLiteral(
+                 "<triangles count=\"40\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2</p></triangles>"))
+             .toLatin1(),
+         "", 39},
+        {"vcount beyond the data",
+         QString::fromLatin1(good)
+             .arg(QStringLiteral("<polylist count=\"3\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><vcount>3 3 "
+                                 "4</vcount><p>0 1 2</p></polylist>"))
+             .toLatin1(),
+         "", 2},
+        {"more polygons than their count",
+         QString::fromLatin1(good)
+             .arg(QStringLiteral("<polygons count=\"1\"><input semantic=\"VERTEX\" source=\"#v\" offset=\"0\"/><p>0 1 2</p><p>2 "
+                                 "1 0</p><p>1 2 0</p></polygons>"))
+             .toLatin1(),
+         "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("damaged.dae"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        DocumentTestHolder document;
+        const unsigned long result = document->Load(path.toLocal8Bit().constData());
+        const QString reason = QString::fromUtf8(document->GetLastError());
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(result, CIO_OK) << reason.toStdString();
+            EXPECT_EQ(reason, QString());
+        } else {
+            EXPECT_EQ(result, CIO_E_FAILED);
+            EXPECT_TRUE(QRegularExpression(c.reason).match(reason).hasMatch()) << reason.toStdString();
+        }
+        EXPECT_EQ(document->GetLeftOutFaceCount(), c.leftOut);
+    }
 }
 
 TEST(CioDocument, BackslashesInPathsBecomeSlashes)

@@ -66,6 +66,38 @@ TEST(PolyMesh, facesOutsideTheArraysAreRefused)
     EXPECT_TRUE(mesh->isValid());
 }
 
+// Facets a builder hands over whole (and a loaded file's) are checked corner
+// by corner against the vertex, UV and normal counts: one bad corner anywhere
+// makes the mesh invalid, and the problem names the kind of facet.
+TEST(PolyMesh, everyCornerOfTakenFacetsIsChecked)
+{
+    struct Case {
+        const char* what;
+        OxTriangle tri;
+        OxQuad quad;
+        const char* problem;
+    };
+    const OxTriangle goodTri{{0, 1, 4}, {0, 1, -1}, {-1, -1, -1}, 0};
+    const OxQuad goodQuad{{1, 2, 5, 4}, {1, 2, 5, 4}, {-1, -1, -1, -1}, 1};
+    const Case cases[] = {
+        {"all corners inside", goodTri, goodQuad, nullptr},
+        {"a triangle's missing vertex", {{0, 1, 6}, {0, 1, -1}, {-1, -1, -1}, 0}, goodQuad, "a triangle"},
+        {"a triangle's missing UV", {{0, 1, 4}, {0, 6, -1}, {-1, -1, -1}, 0}, goodQuad, "a triangle"},
+        {"a quad's missing normal", goodTri, {{1, 2, 5, 4}, {1, 2, 5, 4}, {-1, -1, 0, -1}, 1}, "a quad"},
+        {"a quad's negative vertex", goodTri, {{1, 2, 5, -1}, {1, 2, 5, 4}, {-1, -1, -1, -1}, 1}, "a quad"},
+        {"a quad's UV below none", goodTri, {{1, 2, 5, 4}, {1, -2, 5, 4}, {-1, -1, -1, -1}, 1}, "a quad"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OxTSharedPointer<OxPolyMesh> mesh = twoQuads();
+        mesh->takeFacets({c.tri}, {goodQuad, c.quad});
+        QString problem;
+        EXPECT_EQ(mesh->isValid(&problem), c.problem == nullptr);
+        if (c.problem)
+            EXPECT_TRUE(problem.startsWith(QLatin1String(c.problem))) << problem.toStdString();
+    }
+}
+
 TEST(PolyMesh, meshFromGroupKeepsOnlyWhatTheGroupUses)
 {
     OxTSharedPointer<OxPolyMesh> mesh = twoQuads();

@@ -306,3 +306,113 @@ TEST_F(CylinderPair, aSavedFigurePosesAlikeWhenLoaded)
             oxtest::expectNear(actual->getVertex(i), expected->getVertex(i), 1e-4f);
     }
 }
+
+namespace {
+
+// The bend's placement as first written: the vertex's angle from the bone's
+// direction by acos, measured per vertex from the bone itself.
+struct AnglePlacement {
+    bool valid = false;
+    float degrees = 0.0f;
+    bool positive = true;
+    OxVec3 outward;
+    float distance = 0.0f;
+};
+
+AnglePlacement anglePlacement(const OxVec3& axis, const OxNode& bone, const OxVec3& p)
+{
+    AnglePlacement place;
+    OxVec3 direction = bone.getEndPoint() - bone.getOrigin();
+    if (direction.lengthSquared() == 0.0f)
+        direction = OxVec3(0, 1, 0);
+    auto across = [&axis](const OxVec3& v) { return v - axis * axis.dot(v); };
+    OxVec3 dirAcross = across(direction);
+    const OxVec3 vAcross = across(p - bone.getOrigin());
+    if (dirAcross.lengthSquared() < 1e-12f || vAcross.lengthSquared() < 1e-12f)
+        return place;
+    dirAcross.normalize();
+    place.outward = vAcross - dirAcross * dirAcross.dot(vAcross);
+    place.distance = place.outward.length();
+    if (place.distance > 0.0f)
+        place.outward = place.outward / place.distance;
+    const OxVec3 unit = vAcross / vAcross.length();
+    place.degrees = float(std::acos(qBound(-1.0f, dirAcross.dot(unit), 1.0f)) * 180.0 / M_PI);
+    place.positive = axis.dot(dirAcross.cross(unit)) >= 0.0f;
+    place.valid = true;
+    return place;
+}
+
+float angleRamp(float angle, float full, float none)
+{
+    full = std::abs(full);
+    none = std::abs(none);
+    if (angle <= full)
+        return 1.0f;
+    if (angle >= none || none <= full)
+        return 0.0f;
+    return (none - angle) / (none - full);
+}
+
+} // namespace
+
+// The placement carries the angle's cosine and sine and is made once per
+// vertex for share and bulge; on a table of angle sets (negative, past 180,
+// a step where both limits meet) and of vertices all around a tilted bone,
+// on both sides and along the axis, shares and bulges stay those of the
+// angle itself.
+TEST(BendPlacement, sharesAndBulgesMatchTheAngleFormula)
+{
+    OxBone bone(QStringLiteral("tilted"));
+    bone.setOrigin(OxVec3(1, 2, 3));
+    bone.setEndPoint(OxVec3(2, 6, 3.5f));
+    const float angleSets[][4] = {
+        {135, 45, 45, 135}, {150, 30, 30, 150}, {-170, -10, 20, 90}, {90, 90, 60, 60}, {200, 190, 0, 180}, {0, 0, 0, 0},
+    };
+    for (bool flipped : {false, true}) {
+        OxPoserBendParam bend(nullptr, OxPoserJointParam::ZAxis);
+        bend.setFlipped(flipped);
+        bend.setApplyBulges(true);
+        bend.setPosLeftBulge(2.0f * OxPoserBendParam::kBulgeUnit);
+        bend.setPosRightBulge(-1.0f * OxPoserBendParam::kBulgeUnit);
+        bend.setNegLeftBulge(0.5f * OxPoserBendParam::kBulgeUnit);
+        bend.setNegRightBulge(3.0f * OxPoserBendParam::kBulgeUnit);
+        const OxPoserJointParam::ZoneFrame frame = bend.zoneFrame(bone);
+        const OxVec3 axis = bend.zoneAxis(bone);
+        const OxVec3 across = frame.across;
+        ASSERT_NEAR(across.length(), 1.0f, 1e-6f);
+        const OxVec3 side = axis.cross(across);
+        for (const float* angles : angleSets) {
+            bend.setAngles(angles);
+            // Angles of 7.5 + 15k degrees never meet a limit of the table.
+            for (int k = 0; k < 24; ++k) {
+                const double theta = (7.5 + 15.0 * k) * M_PI / 180.0;
+                for (float radius : {0.5f, 3.0f}) {
+                    for (float height : {-2.0f, 0.0f, 4.0f}) {
+                        const OxVec3 p = frame.origin + across * (radius * float(std::cos(theta))) +
+                                         side * (radius * float(std::sin(theta))) + axis * height;
+                        SCOPED_TRACE(testing::Message() << "flipped " << flipped << " angles " << angles[0] << ' ' << angles[1]
+                                                        << ' ' << angles[2] << ' ' << angles[3] << " at " << 7.5 + 15.0 * k
+                                                        << " degrees, radius " << radius << " height " << height);
+                        const AnglePlacement expected = anglePlacement(axis, bone, p);
+                        ASSERT_TRUE(expected.valid);
+                        const float share = expected.positive ? angleRamp(expected.degrees, angles[2], angles[3])
+                                                              : angleRamp(expected.degrees, angles[1], angles[0]);
+                        EXPECT_NEAR(bend.weight(frame, p), share, 1e-5f);
+                        const OxPoserBendParam::Placement place = OxPoserBendParam::place(frame, p);
+                        EXPECT_EQ(place.positive, expected.positive);
+                        for (float degrees : {30.0f, -90.0f}) {
+                            const int index = (degrees > 0.0f ? 0 : 2) + (expected.positive ? 0 : 1);
+                            const float bulges[] = {2.0f, -1.0f, 0.5f, 3.0f};
+                            const OxVec3 bulge =
+                                expected.outward * (bulges[index] * expected.distance * 0.25f * std::abs(degrees) / 180.0f);
+                            oxtest::expectNear(bend.bulgeOffset(place, 0.5f, degrees), bulge, 1e-5f);
+                        }
+                    }
+                }
+            }
+        }
+        // On the axis a vertex has no angle: the whole share, no bulge.
+        EXPECT_FALSE(OxPoserBendParam::place(frame, frame.origin + axis * 2.0f).valid);
+        EXPECT_EQ(bend.weight(frame, frame.origin + axis * 2.0f), 1.0f);
+    }
+}

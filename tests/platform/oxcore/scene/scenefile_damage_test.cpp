@@ -1,5 +1,8 @@
 #include "oxfloatproperty.h"
+#include "oxinfile.h"
+#include "oxmorphdeltas.h"
 #include "oxnode.h"
+#include "oxoutfile.h"
 #include "oxreaderfailures.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"
@@ -9,9 +12,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <zlib.h>
 
 namespace {
 
@@ -90,6 +95,41 @@ TEST_F(SceneFileDamage, flippedBitsAreRefused)
     }
 }
 
+// Files of the first version carry zlib's CRC-32 where later ones carry
+// CRC-32C: they still open, damage in them is still refused, and neither
+// kind passes for the other.
+TEST_F(SceneFileDamage, firstVersionFilesWithTheirOwnChecksumStillLoad)
+{
+    const int body = OxSceneFileFormat::kHeaderSize;
+    auto withChecksum = [body](QByteArray bytes, quint32 version, bool zlibCrc) {
+        qToLittleEndian<quint32>(version, bytes.data() + 8);
+        if (zlibCrc)
+            qToLittleEndian(
+                quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body), size_t(bytes.size() - body))),
+                bytes.data() + body - 4);
+        return bytes;
+    };
+    ASSERT_EQ(qFromLittleEndian<quint32>(m_bytes.constData() + 8), OxSceneFileFormat::kVersion);
+    ASSERT_EQ(oxScene->loadScene(m_path), OxScene::Ok) << oxScene->getLastError().toStdString();
+    const QString current = oxtest::dumpScene(*oxScene);
+    oxScene->clear();
+
+    const QByteArray old = withChecksum(m_bytes, 1, true);
+    ASSERT_EQ(oxScene->loadScene(write(old)), OxScene::Ok) << oxScene->getLastError().toStdString();
+    EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), current.toStdString());
+    oxScene->clear();
+    auto* keep = new OxNode(QStringLiteral("keep"));
+    keep->getXPosControl()->setValue(3.0f);
+    oxScene->addNode(keep);
+    oxScene->selectNode(keep);
+
+    QByteArray damaged = old;
+    damaged[damaged.size() / 2] = char(damaged.at(damaged.size() / 2) ^ 0x20);
+    expectRefused(damaged, "damaged (checksum mismatch)");
+    expectRefused(withChecksum(m_bytes, OxSceneFileFormat::kVersion, true), "damaged (checksum mismatch)");
+    expectRefused(withChecksum(m_bytes, 1, false), "damaged (checksum mismatch)");
+}
+
 TEST_F(SceneFileDamage, objectsOfTheWrongClassAreRefused)
 {
     struct Case {
@@ -159,5 +199,40 @@ TEST_F(SceneFileDamage, contentDamageBehindAValidChecksumNeverCrashes)
             oxScene->addNode(keep);
             oxScene->selectNode(keep);
         }
+    }
+}
+
+// Saved morph lists are ascending as a rule and are checked in one pass;
+// lists in another order by a sorted copy. Either way a vertex listed twice
+// refuses the file, and the order of a list that loads is kept.
+TEST(SceneFileMorphs, listsInAnyOrderLoadAndRepeatsAreRefused)
+{
+    struct Case {
+        const char* what;
+        QVector<int> vertices;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"ascending", {0, 2, 3, 9}, true},
+        {"in another order", {3, 0, 9, 2}, true},
+        {"a repeat next to itself", {0, 2, 2, 3}, false},
+        {"a repeat apart", {2, 0, 3, 2}, false},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("morph.kys"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OxMorphDeltas saved(QStringLiteral("smile"), 10);
+        for (int vertex : c.vertices)
+            ASSERT_GE(saved.addDelta(vertex, OxVec3(float(vertex), 0, 1), false), 0);
+        ASSERT_TRUE(OxOutFile(path).save(&saved));
+        OxMorphDeltas loaded;
+        OxInFile file(path);
+        EXPECT_EQ(file.load(&loaded), c.loads) << file.getError().toStdString();
+        if (c.loads)
+            EXPECT_EQ(loaded.getVertexIndices(), c.vertices);
+        else
+            EXPECT_TRUE(file.getError().endsWith(QStringLiteral("Morph smile lists a vertex twice")))
+                << file.getError().toStdString();
     }
 }

@@ -6,6 +6,7 @@
 #include "oxpolyshape.h"
 #include "oxsamplescene.h"
 #include "oxscene.h"
+#include "oxscenechecksum.h"
 #include "oxscenefileformat.h"
 #include "oxtesthelpers.h"
 
@@ -19,7 +20,6 @@
 #include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <zlib.h>
 
 namespace {
 
@@ -114,8 +114,9 @@ TEST(SceneFileStream, scenesOfEverySizeComeBackEqualWithTheirChecksum)
         const QByteArray bytes = readAll(path);
         const int body = OxSceneFileFormat::kHeaderSize;
         EXPECT_EQ(qFromLittleEndian<quint64>(bytes.constData() + 12), quint64(bytes.size() - body));
+        EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 8), OxSceneFileFormat::kVersion);
         EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 20),
-                  quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData() + body), size_t(bytes.size() - body))));
+                  OxSceneChecksum::of(OxSceneChecksum::Crc32c, bytes.constData() + body, bytes.size() - body));
 
         OxScene loaded;
         ASSERT_EQ(loaded.loadScene(path), OxScene::Ok) << loaded.getLastError().toStdString();
