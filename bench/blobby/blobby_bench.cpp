@@ -32,7 +32,7 @@ std::atomic<bool> g_firstBucketSeen{false};
 Clock::time_point g_firstBucketAt;
 std::atomic<long long> g_alphaSum{0};
 
-bool recordBucket(int, int, int w, int h, const unsigned char* rgba)
+bool recordBucket(int, int, int w, int h, const unsigned char* rgba, void*)
 {
     if (!g_firstBucketSeen.exchange(true))
         g_firstBucketAt = Clock::now();

@@ -42,7 +42,7 @@ std::atomic<bool> g_firstBucketSeen{false};
 Clock::time_point g_firstBucketAt;
 std::atomic<long long> g_alphaSum{0}; // of every pixel of the last render, 0..255 each
 
-bool recordBucket(int, int, int w, int h, const unsigned char* rgba)
+bool recordBucket(int, int, int w, int h, const unsigned char* rgba, void*)
 {
     if (!g_firstBucketSeen.exchange(true))
         g_firstBucketAt = Clock::now();

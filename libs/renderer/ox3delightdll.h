@@ -182,9 +182,11 @@ protected:
     void DiQuantize(char* type, int one, int min, int max, float ditherAmplitude) override;
     void DiRelativeDetail(float relativeDetail) override;
     void DiShutter(float open, float close) override;
-    // A null name renders; a file name writes RIB to that file.
-    void DiBegin(char* name);
-    void DiEnd();
+    // A null name renders; a file name writes RIB to that file. Virtual so a
+    // renderer can prepare each context it opens, and a render thread ends it
+    // through the renderer's own table.
+    virtual void DiBegin(char* name);
+    virtual void DiEnd();
     void DiFrameBegin(int frame);
     void DiFrameEnd();
     void DiErrorHandler(void (*handler)(int code, int severity, char* message));

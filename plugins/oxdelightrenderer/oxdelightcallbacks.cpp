@@ -1,9 +1,8 @@
 #include "oxdelightcallbacks.h"
 
 #include "oxapp.h"
+#include "oxbucketqueue.h"
 #include "oxprogressevent.h"
-#include "oxrenderdata.h"
-#include "oxrenderhandler.h"
 #include "ri.h"
 
 #include <QCoreApplication>
@@ -12,12 +11,10 @@
 #include <QStringList>
 #include <atomic>
 #include <exception>
-#include <vector>
 
 namespace oxdelightcallbacks {
 std::atomic<bool> g_cancel{false};
-QMutex g_bucketMutex;
-std::vector<OxRenderData> g_buckets;
+OxBucketQueue g_buckets;
 QMutex g_messageMutex;
 QStringList g_messages;
 QString g_failure;
@@ -75,16 +72,11 @@ bool OxDelightCallbacks::pollCancel()
     return false;
 }
 
-bool OxDelightCallbacks::bucketFunction(int x, int y, int width, int height, const unsigned char* rgba)
+// The passes of this renderer declare no user data: every bucket is theirs.
+bool OxDelightCallbacks::bucketFunction(int x, int y, int width, int height, const unsigned char* rgba, void*)
 {
     try {
-        {
-            QMutexLocker lock(&g_bucketMutex);
-            OxRenderData data(x, y, width, height);
-            if (data.getData() && rgba)
-                std::copy(rgba, rgba + size_t(width) * size_t(height) * 4, data.getData());
-            g_buckets.push_back(std::move(data));
-        }
+        g_buckets.queue(x, y, width, height, rgba);
         pollCancel();
         postToApp(new OxProgressStepEvent(width * height));
     } catch (const std::exception&) {
@@ -132,7 +124,7 @@ QString OxDelightCallbacks::failure()
     return g_failure;
 }
 
-bool OxDelightCallbacks::bakeProgressFunction(int x, int y, int width, int height, const unsigned char*)
+bool OxDelightCallbacks::bakeProgressFunction(int x, int y, int width, int height, const unsigned char*, void*)
 {
     try {
         pollCancel();
@@ -157,7 +149,7 @@ bool OxDelightCallbacks::bakeProgressFunction(int x, int y, int width, int heigh
     return true;
 }
 
-bool OxDelightCallbacks::conversionProgressFunction(int, int, int width, int height, const unsigned char*)
+bool OxDelightCallbacks::conversionProgressFunction(int, int, int width, int height, const unsigned char*, void*)
 {
     try {
         pollCancel();
@@ -195,24 +187,11 @@ OxDelightCallbacks::PercentFunction* OxDelightCallbacks::percentParam()
 
 void OxDelightCallbacks::drainBuckets(OxRenderHandler* handler)
 {
-    QMutexLocker lock(&g_bucketMutex);
-    const QPoint offset = handler->getUseCropWindow() ? handler->getCropWindow().topLeft() : QPoint(0, 0);
-    for (OxRenderData& bucket : g_buckets) {
-        if (offset.isNull()) {
-            handler->passData(bucket);
-            continue;
-        }
-        OxRenderData moved(bucket.getX() + offset.x(), bucket.getY() + offset.y(), bucket.getWidth(), bucket.getHeight());
-        if (moved.getData() && bucket.getData())
-            std::copy(bucket.getData(), bucket.getData() + bucket.getDataSize(), moved.getData());
-        handler->passData(moved);
-    }
-    g_buckets.clear();
+    g_buckets.drain(handler);
 }
 
 void OxDelightCallbacks::clearBuckets()
 {
-    QMutexLocker lock(&g_bucketMutex);
     g_buckets.clear();
 }
 

@@ -6,12 +6,12 @@ class OxRenderHandler;
 
 // The state shared between the GUI thread and the renderer library's threads
 // while a pass runs, and the callbacks the library calls on its own threads:
-// the bucket queue (bucket mutex), the message list (message mutex; the two
+// the plug-in's own bucket queue, the message list (message mutex; the two
 // are never held together) and the process-wide cancel flag (atomic).
 // Off the GUI thread these report only by posting progress events.
 class OxDelightCallbacks {
 public:
-    using BucketFunction = bool (*)(int x, int y, int width, int height, const unsigned char* rgba);
+    using BucketFunction = bool (*)(int x, int y, int width, int height, const unsigned char* rgba, void* userdata);
     using StopperFunction = int (*)();
     using PercentFunction = void (*)(float percent);
 
@@ -21,7 +21,7 @@ public:
     static bool pollCancel();
 
     // The library's callbacks.
-    static bool bucketFunction(int x, int y, int width, int height, const unsigned char* rgba);
+    static bool bucketFunction(int x, int y, int width, int height, const unsigned char* rgba, void* userdata);
     static int stopperFunction();
     static void percentCallback(float percent);
     static void messageCollector(int code, int severity, char* message);
@@ -30,8 +30,8 @@ public:
     static void clearFailure();
     static QString failure();
     // Bake and texture-conversion displays: pixels are dropped, progress is posted.
-    static bool bakeProgressFunction(int x, int y, int width, int height, const unsigned char* rgba);
-    static bool conversionProgressFunction(int x, int y, int width, int height, const unsigned char* rgba);
+    static bool bakeProgressFunction(int x, int y, int width, int height, const unsigned char* rgba, void* userdata);
+    static bool conversionProgressFunction(int x, int y, int width, int height, const unsigned char* rgba, void* userdata);
 
     // The renderer library takes pointer parameters as the address of a
     // variable holding the pointer; these are those variables.

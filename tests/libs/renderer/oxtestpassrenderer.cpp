@@ -21,7 +21,7 @@ namespace {
 std::mutex passBucketMutex;
 std::vector<OxRenderData> passBuckets;
 
-bool collectPassBucket(int x, int y, int w, int h, const unsigned char* rgba)
+bool collectPassBucket(int x, int y, int w, int h, const unsigned char* rgba, void*)
 {
     OxRenderData data(x, y, w, h);
     std::memcpy(data.getData(), rgba, size_t(data.getDataSize()));

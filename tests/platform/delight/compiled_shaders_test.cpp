@@ -18,7 +18,7 @@ namespace {
 
 BucketImage compiledImage;
 
-bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba)
+bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba, void*)
 {
     compiledImage.add(x, y, w, h, rgba);
     return true;

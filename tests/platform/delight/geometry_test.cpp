@@ -12,7 +12,7 @@ namespace {
 
 BucketImage smallImage;
 
-bool smallBucket(int x, int y, int w, int h, const unsigned char* rgba)
+bool smallBucket(int x, int y, int w, int h, const unsigned char* rgba, void*)
 {
     smallImage.add(x, y, w, h, rgba);
     return true;

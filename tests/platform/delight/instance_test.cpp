@@ -10,7 +10,7 @@ namespace {
 constexpr int kInstanceWidth = 96, kInstanceHeight = 72;
 BucketImage instanceImage;
 
-bool instanceBucket(int x, int y, int w, int h, const unsigned char* rgba)
+bool instanceBucket(int x, int y, int w, int h, const unsigned char* rgba, void*)
 {
     instanceImage.add(x, y, w, h, rgba);
     return true;

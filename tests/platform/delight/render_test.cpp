@@ -22,7 +22,7 @@ std::atomic<bool> stopRequested{false};
 std::atomic<int> bucketsBeforeStop{0};
 std::vector<float> progressValues;
 
-bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba)
+bool receiveBucket(int x, int y, int w, int h, const unsigned char* rgba, void*)
 {
     image.add(x, y, w, h, rgba);
     if (++bucketsBeforeStop == 1)
@@ -96,7 +96,7 @@ std::atomic<int> threadedTarget{0};
 std::mutex bucketThreadsMutex;
 std::set<std::thread::id> bucketThreads;
 
-bool receiveThreadedBucket(int x, int y, int w, int h, const unsigned char* rgba)
+bool receiveThreadedBucket(int x, int y, int w, int h, const unsigned char* rgba, void*)
 {
     threadedImages[threadedTarget].add(x, y, w, h, rgba);
     std::lock_guard<std::mutex> lock(bucketThreadsMutex);

@@ -25,7 +25,7 @@ constexpr float kPixelsPerUnit = kSize / (2 * kHalfWidth);
 
 BucketImage coverageImage;
 
-bool coverageBucket(int x, int y, int w, int h, const unsigned char* rgba)
+bool coverageBucket(int x, int y, int w, int h, const unsigned char* rgba, void*)
 {
     coverageImage.add(x, y, w, h, rgba);
     return true;

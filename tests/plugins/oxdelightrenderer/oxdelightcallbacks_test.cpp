@@ -93,7 +93,7 @@ TEST_F(DelightCallbacks, bucketsReachTheHandlerOffsetByTheCropWindow)
         RecordingHandler handler;
         handler.setCropWindow(QRect(QPoint(40, 30), QPoint(99, 79)), c.crop);
         const std::vector<unsigned char> pixels(16 * 16 * 4, 128);
-        OxDelightCallbacks::bucketFunction(0, 0, 16, 16, pixels.data());
+        OxDelightCallbacks::bucketFunction(0, 0, 16, 16, pixels.data(), nullptr);
         OxDelightCallbacks::drainBuckets(&handler);
         EXPECT_EQ(handler.blocks, QList<QPoint>({c.expected})) << "crop " << c.crop;
     }
@@ -105,7 +105,7 @@ TEST_F(DelightCallbacks, aCancelledProgressStopsTheRendererButQueuedBucketsStill
     EXPECT_EQ(OxDelightCallbacks::stopperFunction(), 0);
     oxApp->cancelProgress();
     const std::vector<unsigned char> pixels(8 * 8 * 4, 0);
-    EXPECT_TRUE(OxDelightCallbacks::bucketFunction(8, 0, 8, 8, pixels.data()));
+    EXPECT_TRUE(OxDelightCallbacks::bucketFunction(8, 0, 8, 8, pixels.data(), nullptr));
     EXPECT_EQ(OxDelightCallbacks::stopperFunction(), 1);
     RecordingHandler handler;
     OxDelightCallbacks::drainBuckets(&handler);
