@@ -50,8 +50,10 @@ OxNode* OxColladaFigureImport::importSkinnedNode(ICioSkinInstance* instance, ICi
     OxColladaMaterialBindings bindings;
     OxColladaGeometryImport::collectMaterialBindings(instance, bindings);
     std::unique_ptr<OxPolyShape> shape(geometry ? OxColladaGeometryImport(d).createPolyShape(geometry, bindings) : nullptr);
-    if (!shape)
+    if (!shape) {
+        d.unplacedMeshes << nameOf(node);
         return nullptr;
+    }
     shape->setName(nameOf(node));
     OxVec3 offset;
     bool isFigure = false;
@@ -60,6 +62,7 @@ OxNode* OxColladaFigureImport::importSkinnedNode(ICioSkinInstance* instance, ICi
         mesh->translate(offset);
     if (isFigure)
         return importFigure(root, skin, shape.get(), morph);
+    ++d.foreignSkins;
     ICioNode* owner = instance->GetNode();
     OxNode* plain = createSkinnedMeshNode(shape.release(), skin, owner);
     OxColladaNodeImport(d).setupNode(plain, owner, false);

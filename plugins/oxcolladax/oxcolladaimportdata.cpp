@@ -25,6 +25,10 @@ void OxColladaImportData::clear()
     retiredMaterials.clear();
     textures.clear();
     refusedFaces = 0;
+    foreignSkins = 0;
+    missingTextures.clear();
+    unplacedMeshes.clear();
+    fileMorphWeights.clear();
     progress = nullptr;
     document = nullptr;
 }

@@ -8,9 +8,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <vector>
 
+class OxMorph;
 class OxNode;
 class OxProgressHold;
 class OxProperty;
@@ -47,6 +49,17 @@ struct OxColladaImportData {
     // Faces the mesh refused (corners beyond its vertices or UVs); logged once per read.
     int refusedFaces = 0;
     std::vector<OxColladaPendingDeformerLink> pendingDeformerLinks;
+
+    // What the file held and the scene did not receive; told in one warning after the read.
+    // Skinned meshes whose rig this program did not write: they arrive as plain nodes.
+    int foreignSkins = 0;
+    // Image files named by the document and found nowhere.
+    QStringList missingTextures;
+    // Meshes no node could be made for.
+    QStringList unplacedMeshes;
+    // Morphs made from targets whose weight in the file was not given to them;
+    // a morph whose value a property of the file set afterwards is not counted.
+    std::vector<std::pair<QPointer<OxMorph>, float>> fileMorphWeights;
 
     // The node made for `node`; null when there is none or it is no node.
     OxNode* findImportedNode(ICioNode* node) const;

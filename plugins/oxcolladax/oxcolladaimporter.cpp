@@ -14,11 +14,6 @@ OxCOLLADAImporter::~OxCOLLADAImporter() = default;
 
 void OxCOLLADAImporter::getDefaultOptions(OxFileIOSettings&) {}
 
-bool OxCOLLADAImporter::acceptsFile(const QString& path)
-{
-    return getFileExtension(path) == QLatin1String("dae");
-}
-
 unsigned OxCOLLADAImporter::read(const QString& path, const OxFileIOSettings&)
 {
     d->clear();

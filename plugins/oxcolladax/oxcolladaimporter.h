@@ -18,8 +18,7 @@ public:
     OxCOLLADAImporter();
     ~OxCOLLADAImporter() override;
 
-    // Only the exact extension "dae".
-    bool acceptsFile(const QString& path) override;
+    // The extension "dae" in any case, as the base class compares it.
     int getExtensionCount() override { return 1; }
     QString getExtension(int) override { return QStringLiteral("dae"); }
     QString getFilterDescription() override { return QStringLiteral("OXA COLLADA .dae"); }

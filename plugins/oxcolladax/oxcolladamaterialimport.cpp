@@ -94,7 +94,13 @@ OxTexture* OxColladaMaterialImport::getTexture(ICioImage* image)
         return cached->second.get();
     const QString path = findImageFile(localImagePath(image->GetFileName()));
     OxImageMgr* images = oxApp ? oxApp->getImageMgr() : nullptr;
-    if (path.isEmpty() || !images)
+    if (path.isEmpty()) {
+        const QString named = OxColladaText::fromName(image->GetFileName());
+        if (!named.isEmpty() && !d.missingTextures.contains(named))
+            d.missingTextures << named;
+        return nullptr;
+    }
+    if (!images)
         return nullptr;
     OxTexture* texture = images->getImage(path);
     if (texture)

@@ -61,6 +61,12 @@ float OxColladaMorphImport::scale() const
     return float(d.unitScale);
 }
 
+void OxColladaMorphImport::noteFileWeight(OxMorph* made, float weight)
+{
+    if (made && weight != 0.0f)
+        d.fileMorphWeights.emplace_back(made, weight);
+}
+
 QString OxColladaMorphImport::morphNameOf(ICioGeometry* target)
 {
     if (!target)
@@ -138,7 +144,8 @@ void OxColladaMorphImport::importMorphs(OxObject* object, ICioMorph* morph, Hold
         return;
     const bool positions = morph->GetMethod() == 0;
     for (int j = 0; j < morph->GetTargetCount(); ++j)
-        createMorphFromTarget(object, scale(), morph->GetTarget(j), positions, nullptr);
+        noteFileWeight(createMorphFromTarget(object, scale(), morph->GetTarget(j), positions, nullptr),
+                       morph->GetTargetWeight(j));
     for (int j = 0; j < morph->GetSparseTargetCount(); ++j) {
         ICioGeometry* target = morph->GetSparseTarget(j);
         auto* made = target ? qobject_cast<OxMorph*>(object->findModifier(morphNameOf(target))) : nullptr;
@@ -166,7 +173,7 @@ void OxColladaMorphImport::importPartMorphs(OxNode* part, const QString& group, 
 
     const bool positions = morph->GetMethod() == 0;
     for (int j = 0; j < morph->GetTargetCount(); ++j)
-        createMorphFromTarget(object, scale(), morph->GetTarget(j), positions, &map);
+        noteFileWeight(createMorphFromTarget(object, scale(), morph->GetTarget(j), positions, &map), morph->GetTargetWeight(j));
 
     QHash<QString, OxMorph*> morphs;
     for (int i = 0; i < object->getNumModifiers(); ++i) {

@@ -46,6 +46,10 @@ public:
 
 private:
     float scale() const;
+    // Morphs of plain meshes take their value from the file's properties, not
+    // from the target's weight; a weight of the file that no property gives
+    // the morph is told to the user after the read.
+    void noteFileWeight(OxMorph* made, float weight);
 
     OxColladaImportData& d;
 };

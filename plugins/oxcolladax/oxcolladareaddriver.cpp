@@ -7,6 +7,8 @@
 #include "oxcolladalinkimport.h"
 #include "oxcolladanodeimport.h"
 #include "oxfileio.h"
+#include "oxfloatproperty.h"
+#include "oxmorph.h"
 #include "oxnode.h"
 #include "oxprogresshold.h"
 #include "oxreaderror.h"
@@ -14,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -25,9 +28,12 @@ unsigned OxColladaReadDriver::importDocument(const QString& path)
     OxProgressHold progress(QCoreApplication::translate("OxCOLLADAImporter", "Importing Collada data..."), 2 * nodes, false,
                             true);
     d.progress = &progress;
+    const int scenes = d.document->GetSceneCount();
+    if (scenes == 0)
+        return refuse(
+            QCoreApplication::translate("OxCOLLADAImporter", "%1 holds no visual scene: there is nothing to import.").arg(path));
     QString failure;
     try {
-        const int scenes = d.document->GetSceneCount();
         for (int i = 0; i < scenes; ++i)
             importScene(d.document->GetScene(i));
         OxColladaLinkImport(d).resolveLinks(nodes);
@@ -36,27 +42,74 @@ unsigned OxColladaReadDriver::importDocument(const QString& path)
     } catch (const std::bad_alloc&) {
         failure = QCoreApplication::translate("OxCOLLADAImporter", "The document is too large to import.");
     }
-    if (!failure.isEmpty()) {
-        OxFileIO::error(failure);
-        d.discardCreatedNodes();
-        return OxCOLLADAImporter::ImportFailed;
+    if (!failure.isEmpty())
+        return refuse(failure);
+    if (!madeAnyNode()) {
+        QString reason =
+            QCoreApplication::translate("OxCOLLADAImporter", "Nothing could be made of the visual scene of %1.").arg(path);
+        if (!d.unplacedMeshes.isEmpty())
+            reason += QLatin1Char(' ') + QCoreApplication::translate("OxCOLLADAImporter", "Meshes that could not be placed: %1.")
+                                             .arg(d.unplacedMeshes.join(QStringLiteral(", ")));
+        return refuse(reason);
     }
     addImportedNodes();
-    warnOfLeftOutFaces(path);
+    warnOfLeftOut(path);
     d.clear();
     return 0;
 }
 
-void OxColladaReadDriver::warnOfLeftOutFaces(const QString& path) const
+unsigned OxColladaReadDriver::refuse(const QString& reason)
 {
-    const int counted = int(qMin<unsigned long>(d.document->GetLeftOutFaceCount(), INT_MAX));
+    OxFileIO::error(reason);
+    d.discardCreatedNodes();
+    return OxCOLLADAImporter::ImportFailed;
+}
+
+bool OxColladaReadDriver::madeAnyNode() const
+{
+    const auto made = [](const QList<QPointer<OxNode>>& nodes) {
+        return std::any_of(nodes.begin(), nodes.end(), [](const QPointer<OxNode>& node) { return !node.isNull(); });
+    };
+    return made(m_roots) || made(m_figureRoots);
+}
+
+int OxColladaReadDriver::countNodeInstances() const
+{
+    int count = 0;
+    for (int i = 0; i < d.document->GetSceneCount(); ++i)
+        visitNodes(rootsOf(d.document->GetScene(i)), [&count](ICioNode* node) { count += node->GetNodeInstance() ? 1 : 0; });
+    return count;
+}
+
+void OxColladaReadDriver::warnOfLeftOut(const QString& path) const
+{
+    const auto clamped = [](unsigned long count) { return int(qMin<unsigned long>(count, INT_MAX)); };
+    const auto tr = [](const char* text, int count) {
+        return QCoreApplication::translate("OxCOLLADAImporter", text, nullptr, count);
+    };
     QStringList parts;
-    if (counted > 0)
-        parts << QCoreApplication::translate("OxCOLLADAImporter",
-                                             "%n face(s) left out whose counts disagree with the index data.", nullptr, counted);
-    if (d.refusedFaces > 0)
-        parts << QCoreApplication::translate(
-            "OxCOLLADAImporter", "%n face(s) with corners beyond the vertex or UV lists left out.", nullptr, d.refusedFaces);
+    const auto add = [&parts, &tr](const char* text, int count) {
+        if (count > 0)
+            parts << tr(text, count);
+    };
+    add("%n face(s) left out whose counts disagree with the index data.", clamped(d.document->GetLeftOutFaceCount()));
+    add("%n face(s) with corners beyond the vertex or UV lists left out.", d.refusedFaces);
+    add("%n skinned mesh(es) whose rig this program did not write arrived as plain node(s).", d.foreignSkins);
+    // Keys of this program's files are read from their property extras.
+    if (d.importedProperties.empty())
+        add("%n animation channel(s) not read: only keys in this program's property extras are.",
+            clamped(d.document->GetAnimationChannelCount()));
+    add("%n <instance_node> reference(s) not followed.", countNodeInstances());
+    if (!d.missingTextures.isEmpty())
+        parts << tr("%n texture file(s) not found: %1.", d.missingTextures.size())
+                     .arg(d.missingTextures.join(QStringLiteral(", ")));
+    const int unreadWeights = int(std::count_if(d.fileMorphWeights.begin(), d.fileMorphWeights.end(), [](const auto& noted) {
+        return noted.first && noted.first->getValueChannel() && noted.first->getValueChannel()->getValue() != noted.second;
+    }));
+    add("%n morph weight(s) of the file not read.", unreadWeights);
+    if (!d.unplacedMeshes.isEmpty())
+        parts << tr("%n mesh(es) could not be placed: %1.", d.unplacedMeshes.size())
+                     .arg(d.unplacedMeshes.join(QStringLiteral(", ")));
     // One warning for the whole file.
     if (!parts.isEmpty() && oxApp)
         oxApp->warning(QStringLiteral("%1: %2").arg(path, parts.join(QLatin1Char(' '))));
@@ -70,11 +123,30 @@ void OxColladaReadDriver::importScene(ICioScene* scene)
     for (ICioNode* skinned : skinnedNodes(scene))
         figures.importSkinnedNode(skinned->GetSkinInstance(), skinned);
     OxColladaNodeImport nodeImport(d);
-    const int roots = scene->GetRootNodeCount();
-    for (int i = 0; i < roots; ++i) {
-        if (OxNode* made = nodeImport.importNodeTree(scene->GetRootNode(i)))
-            m_roots.append(made);
+    for (ICioNode* root : rootsOf(scene)) {
+        // The wrapper the export puts around the scene's roots is no node of the scene.
+        const std::vector<ICioNode*> trees = isExportWrapper(root) ? childrenOf(root) : std::vector<ICioNode*>{root};
+        for (ICioNode* tree : trees) {
+            if (OxNode* made = nodeImport.importNodeTree(tree))
+                m_roots.append(made);
+        }
     }
+}
+
+bool OxColladaReadDriver::isExportWrapper(ICioNode* node)
+{
+    return node && qstrcmp(node->GetId(), "RootNode") == 0 && node->GetTransformCount() == 0 && node->GetPropertyCount() == 0 &&
+           !node->GetGeometryInstance() && !node->GetSkinInstance() && !node->GetMorphInstance() && !node->GetLightInstance() &&
+           !node->GetCameraInstance() && !node->GetNodeInstance() && !node->GetPoserRig() && !node->IsDeformer() &&
+           !node->IsDeformerBase() && !node->IsDeformerZone();
+}
+
+std::vector<ICioNode*> OxColladaReadDriver::childrenOf(ICioNode* node)
+{
+    std::vector<ICioNode*> children;
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        children.push_back(node->GetChild(i));
+    return children;
 }
 
 void OxColladaReadDriver::addImportedNodes()

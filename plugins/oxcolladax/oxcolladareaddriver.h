@@ -19,8 +19,10 @@ class OxColladaReadDriver {
 public:
     explicit OxColladaReadDriver(OxColladaImportData& state) : d(state) {}
 
-    // 0, or OxCOLLADAImporter::ImportFailed when a pass threw (its reason
-    // reported). Faces left out are warned of once, naming `path`.
+    // 0, or OxCOLLADAImporter::ImportFailed when the document has no visual
+    // scene, nothing could be made of it, or a pass threw (its reason
+    // reported, the scene unchanged). What the scene did not receive is
+    // warned of once, naming `path`.
     unsigned importDocument(const QString& path);
     // Centimetres per unit of a document with `asset`: 1 without an asset or a usable unit.
     static double unitScale(ICioAsset* asset);
@@ -35,12 +37,23 @@ private:
     // The scene's nodes that instance a skin, depth first in child order.
     static std::vector<CioSmartPtr<ICioNode>> skinnedNodes(ICioScene* scene);
     static std::vector<ICioNode*> rootsOf(ICioScene* scene);
+    static std::vector<ICioNode*> childrenOf(ICioNode* node);
+    // The empty "RootNode" the export wraps the scene's roots in.
+    static bool isExportWrapper(ICioNode* node);
     // Calls `visit` on every node below and with `roots`, depth first in child order.
     static void visitNodes(const std::vector<ICioNode*>& roots, const std::function<void(ICioNode*)>& visit);
     // Adds the made trees to the scene, in the document's order.
     void addImportedNodes();
-    // One warning counting the faces the load and the mesh building left out.
-    void warnOfLeftOutFaces(const QString& path) const;
+    // Whether the scene passes made any node.
+    bool madeAnyNode() const;
+    // Refuses the read with `reason`, discarding what the passes made.
+    unsigned refuse(const QString& reason);
+    // One warning listing, with counts, what the file held and the scene did
+    // not receive: faces, foreign skins, animation channels, node instances,
+    // textures, morph weights and meshes.
+    void warnOfLeftOut(const QString& path) const;
+    // The document's nodes that instance a node (<instance_node>).
+    int countNodeInstances() const;
 
     OxColladaImportData& d;
     // The node made for each root node of the document's scenes.

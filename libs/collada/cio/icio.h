@@ -385,6 +385,8 @@ class OXACOLLADA_EXPORT ICioDocument : public virtual ICioDom {
     // The faces the last Load left out because counts in the file disagree
     // with its index data.
     virtual unsigned long GetLeftOutFaceCount() = 0;
+    // The channels of every <animation> of the document, nested ones included.
+    virtual unsigned long GetAnimationChannelCount() = 0;
 };
 
 class OXACOLLADA_EXPORT ICioAsset : public virtual ICioDom {

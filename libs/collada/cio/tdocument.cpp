@@ -2,6 +2,7 @@
 
 #include "cioquerytable.h"
 #include "fascodes.h"
+#include "fcdanimation.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
 #include "fcdcamera.h"
@@ -35,6 +36,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 struct TDocument::Record {
     FCDocument* document = nullptr; // null until NewDocument
@@ -706,4 +708,22 @@ const char* TDocument::GetLastError()
 unsigned long TDocument::GetLeftOutFaceCount()
 {
     return m_record->leftOutFaces;
+}
+
+unsigned long TDocument::GetAnimationChannelCount()
+{
+    FCDLibrary<FCDAnimation>* library = m_record->document ? m_record->document->GetAnimationLibrary() : nullptr;
+    std::vector<const FCDAnimation*> pending;
+    for (size_t i = 0; library && i < library->GetEntityCount(); ++i)
+        pending.push_back(library->GetEntity(i));
+    unsigned long channels = 0;
+    // Without recursion: animations may nest deeply.
+    while (!pending.empty()) {
+        const FCDAnimation* animation = pending.back();
+        pending.pop_back();
+        channels += (unsigned long)animation->GetChannelCount();
+        for (size_t i = 0; i < animation->GetChildrenCount(); ++i)
+            pending.push_back(animation->GetChild(i));
+    }
+    return channels;
 }

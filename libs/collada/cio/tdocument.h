@@ -73,6 +73,7 @@ public:
     bool UnregisterNodeId(const char* id) override;
     const char* GetLastError() override;
     unsigned long GetLeftOutFaceCount() override;
+    unsigned long GetAnimationChannelCount() override;
 
 private:
     // Lists the geometry and indexes it by its id.

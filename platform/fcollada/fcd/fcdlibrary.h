@@ -6,6 +6,7 @@
 #include "fcdasset.h"
 #include "fcdextra.h"
 #include "fcdobject.h"
+#include "fcdobjectwithid.h"
 #include "fuobjectcontainer.h"
 
 // One library of a document: its entities of one kind in order, an asset
@@ -27,8 +28,9 @@ public:
     bool IsEmpty() const { return m_entities.empty(); }
     T* FindDaeId(const std::string& id) const
     {
+        const std::string key = FCDObjectWithId::CleanReference(id);
         for (T* entity : m_entities)
-            if (entity->HasDaeId() && entity->GetDaeId() == id)
+            if (entity->HasDaeId() && entity->GetDaeId() == key)
                 return entity;
         return nullptr;
     }

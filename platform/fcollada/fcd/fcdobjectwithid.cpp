@@ -76,6 +76,11 @@ std::string FCDObjectWithId::CleanId(const std::string& id)
     return clean(id, true);
 }
 
+std::string FCDObjectWithId::CleanReference(const std::string& reference)
+{
+    return CleanId(!reference.empty() && reference[0] == '#' ? reference.substr(1) : reference);
+}
+
 std::string FCDObjectWithId::CleanSubId(const std::string& subId)
 {
     return clean(subId, false);

@@ -32,6 +32,9 @@ public:
     // characters other than ASCII letters, digits, "-", "." and "_" become
     // "_"; only the first 512 characters are kept.
     static std::string CleanId(const std::string& id);
+    // The id a reference ("#id" or "id") names: its fragment, cleaned as ids
+    // are, so a reference finds the object whose cleaned id equals it.
+    static std::string CleanReference(const std::string& reference);
     // As CleanId, but "." also becomes "_" (it separates target qualifiers).
     static std::string CleanSubId(const std::string& subId);
     // The sid, or when the set holds it already the sid with "_<n>" for the

@@ -111,8 +111,7 @@ void FCDocument::ReleaseLayer(FCDLayer* layer)
 
 FCDObjectWithId* FCDocument::FindObjectWithId(const std::string& id) const
 {
-    const std::string key = !id.empty() && id[0] == '#' ? id.substr(1) : id;
-    auto it = m_ids.find(key);
+    auto it = m_ids.find(FCDObjectWithId::CleanReference(id));
     return it != m_ids.end() ? it->second : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "fcdgeometrypolygons.h"
 #include "fcdgeometrypolygonsinput.h"
 #include "fcdgeometrysource.h"
+#include "fcdobjectwithid.h"
 #include "fmvector3.h"
 
 namespace {
@@ -99,7 +100,7 @@ FCDGeometrySource* FCDGeometryMesh::AddSource(FUDaeGeometryInput::Semantic type)
 
 FCDGeometrySource* FCDGeometryMesh::FindSourceById(const std::string& id) const
 {
-    const std::string key = !id.empty() && id[0] == '#' ? id.substr(1) : id;
+    const std::string key = FCDObjectWithId::CleanReference(id);
     for (FCDGeometrySource* source : m_sources)
         if (source->HasDaeId() && source->GetDaeId() == key)
             return source;

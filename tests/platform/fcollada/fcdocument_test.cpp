@@ -108,6 +108,27 @@ TEST(FCDocumentIdTest, FindsByIdPerKindAndForAnyEntity)
     EXPECT_EQ(physics->GetType(), FCDEntity::PHYSICS_SCENE);
 }
 
+// One rule for ids and references: a reference finds the object whose cleaned
+// id equals its cleaned fragment, in the document and in a library.
+TEST(FCDocumentIdTest, AReferenceFindsTheObjectByItsCleanedId)
+{
+    FCDocument document;
+    FCDSceneNode* scene = document.GetVisualSceneLibrary()->AddEntity();
+    EXPECT_EQ(scene->SetDaeId("Array Test 001"), "Array_Test_001");
+    const struct {
+        const char* reference;
+        bool found;
+    } cases[] = {{"#Array Test 001", true},  {"Array Test 001", true},   {"#Array_Test_001", true},
+                 {"#Array.Test 001", false}, {"#Array Test 002", false}, {"#", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        EXPECT_EQ(document.FindSceneNode(c.reference) == scene, c.found);
+        EXPECT_EQ(document.FindEntity(c.reference) == scene, c.found);
+        EXPECT_EQ(document.GetVisualSceneLibrary()->FindDaeId(c.reference) == scene, c.found);
+    }
+    EXPECT_EQ(FCDObjectWithId::CleanReference("#9 lives"), "__lives");
+}
+
 TEST(FCDocumentTest, NewDocumentDefaults)
 {
     FCDocument document;

@@ -124,8 +124,7 @@ TEST_F(ColladaFigureRoundTripTest, OwnProfileRestoresTheFigure)
 
     auto* figure = qobject_cast<OxSkeleton*>(node(QStringLiteral("Fig")));
     ASSERT_TRUE(figure);
-    ASSERT_TRUE(figure->getNodeParent());
-    EXPECT_EQ(figure->getNodeParent()->getName(), QStringLiteral("RootNode"));
+    EXPECT_TRUE(figure->isRootNode());
     auto* hip = qobject_cast<OxBone*>(node(QStringLiteral("hip")));
     auto* chest = qobject_cast<OxBone*>(node(QStringLiteral("chest")));
     ASSERT_TRUE(hip && chest);
@@ -184,8 +183,8 @@ TEST_F(ColladaFigureRoundTripTest, OwnProfileRestoresTheFigure)
     // Exported again, the figure gives a valid document that reads back the same.
     const int nodes = oxScene->getNumNodes();
     ASSERT_TRUE(exportValidatedAndImport(QStringLiteral("figure-again.dae"), options));
-    // The "RootNode" group of the first import comes back under a new one.
-    EXPECT_EQ(oxScene->getNumNodes(), nodes + 1);
+    // The same tree: the export's wrapper of the roots does not come back as a node.
+    EXPECT_EQ(oxScene->getNumNodes(), nodes);
     EXPECT_EQ(oxScene->getSkeletonList().size(), 1);
     EXPECT_EQ(posedVertices(oxScene->getSkeletonList().first()).keys(), before.keys());
 }

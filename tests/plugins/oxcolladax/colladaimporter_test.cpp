@@ -58,7 +58,7 @@ struct MemoryImport {
 
 class ColladaImporterTest : public ColladaImportFixture {};
 
-TEST_F(ColladaImporterTest, RecognisesOnlyTheExactExtension)
+TEST_F(ColladaImporterTest, RecognisesTheExtensionInAnyCase)
 {
     OxCOLLADAImporter importer;
     EXPECT_EQ(importer.getExtensionCount(), 1);
@@ -67,17 +67,20 @@ TEST_F(ColladaImporterTest, RecognisesOnlyTheExactExtension)
     const struct {
         const char* name;
         bool accepted;
-    } cases[] = {{"scene.dae", true}, {"scene.DAE", false}, {"scene.Dae", false}, {"scene.dae.xml", false}, {"dae", false}};
+    } cases[] = {{"scene.dae", true}, {"scene.DAE", true}, {"scene.Dae", true}, {"scene.dae.xml", false}, {"dae", false}};
     for (const auto& c : cases)
         EXPECT_EQ(importer.acceptsFile(QLatin1String(c.name)), c.accepted) << c.name;
 
-    // A readable document under a capitalised extension is still not read.
+    // Files of other programs often carry the extension in capitals.
     const QString capitals = writeFile(QStringLiteral("scene.DAE"), documentText(translatedNode()));
-    EXPECT_EQ(importer.read(capitals, OxFileIOSettings()), unsigned(OxImporter::NotRecognised));
-    EXPECT_EQ(oxScene->getNumNodes(), 0);
+    EXPECT_EQ(importer.read(capitals, OxFileIOSettings()), 0U);
+    EXPECT_EQ(oxScene->getNumNodes(), 1);
+    EXPECT_EQ(importer.read(QStringLiteral("scene.xml"), OxFileIOSettings()), unsigned(OxImporter::NotRecognised));
 
-    std::unique_ptr<OxImporter> found(oxApp->getImportMgr()->findImporter(QStringLiteral("/data/scene.dae")));
-    EXPECT_TRUE(qobject_cast<OxCOLLADAImporter*>(found.get()));
+    for (const char* name : {"/data/scene.dae", "/data/teapot.DAE", "/data/scene.Dae"}) {
+        std::unique_ptr<OxImporter> found(oxApp->getImportMgr()->findImporter(QLatin1String(name)));
+        EXPECT_TRUE(qobject_cast<OxCOLLADAImporter*>(found.get())) << name;
+    }
 }
 
 TEST_F(ColladaImporterTest, LengthsAreScaledToCentimetres)
@@ -98,7 +101,7 @@ TEST_F(ColladaImporterTest, LengthsAreScaledToCentimetres)
     EXPECT_EQ(OxColladaReadDriver::unitScale(nullptr), 1.0);
 }
 
-TEST_F(ColladaImporterTest, ADocumentWithoutScenesImportsNothing)
+TEST_F(ColladaImporterTest, ADocumentWithoutScenesIsRefused)
 {
     const QByteArray empty = "<?xml version=\"1.0\"?>\n<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" "
                              "version=\"1.4.1\">" +
@@ -108,7 +111,9 @@ TEST_F(ColladaImporterTest, ADocumentWithoutScenesImportsNothing)
     none->NewDocument(nullptr);
     EXPECT_EQ(OxColladaReadDriver::countNodes(none), 0);
     EXPECT_EQ(OxColladaReadDriver::countNodes(MemoryDocument().document), 1);
-    EXPECT_EQ(importFile(writeFile(QStringLiteral("empty.dae"), empty)), 0U);
+    OxFileIO::takeReports();
+    EXPECT_EQ(importFile(writeFile(QStringLiteral("empty.dae"), empty)), unsigned(OxCOLLADAImporter::ImportFailed));
+    EXPECT_TRUE(OxFileIO::takeReports().join(QLatin1Char(' ')).contains(QStringLiteral("holds no visual scene")));
     EXPECT_EQ(oxScene->getNumNodes(), 0);
 }
 

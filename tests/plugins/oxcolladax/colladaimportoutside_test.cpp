@@ -78,12 +78,12 @@ TEST_F(ColladaImportOutsideTest, MeshFilesGiveTheCountsPyColladaReads)
         *state.document.Slot() = CioCreateDocument();
         state.document->NewDocument(nullptr);
         const bool loaded = state.document->Load(OxColladaText::path(path).constData()) == CIO_OK;
-        // The document library refuses ids made of markup characters; the import reports that file as unreadable.
+        ASSERT_TRUE(loaded);
+        // Ids of markup characters are read cleaned: only the number of geometries compares.
         if (file == QLatin1String("cube_xmlspecialchars.dae")) {
-            EXPECT_FALSE(loaded);
+            EXPECT_EQ(state.document->GetGeometryCount(), counts.size());
             continue;
         }
-        ASSERT_TRUE(loaded);
         // pycollada reads strips as triangles; the import reads no strips or fans.
         const bool strips = file.contains(QLatin1String("tristrips"));
         const int geometries = state.document->GetGeometryCount();

@@ -109,7 +109,7 @@ protected:
         QMap<QString, Original> nodes;
         for (OxNode* node : oxScene->getNodeList()) {
             Original& entry = nodes[node->getName()];
-            entry.parent = node->getNodeParent() ? node->getNodeParent()->getName() : QStringLiteral("RootNode");
+            entry.parent = node->getNodeParent() ? node->getNodeParent()->getName() : QString();
             entry.origin = node->getOrigin();
             entry.worldOrigin = node->getWSPos();
             entry.worldRotation = node->getWSRot();
@@ -139,14 +139,13 @@ protected:
 TEST_F(ColladaImportRoundTripTest, OwnProfileRestoresEveryNode)
 {
     const QMap<QString, Original> original = roundTrip(OxOXACOLLADAExporter::OXACollada);
-    ASSERT_TRUE(node("RootNode"));
-    EXPECT_TRUE(node("RootNode")->isRootNode());
+    // The wrapper the export writes around the roots does not come back as a node.
+    EXPECT_FALSE(node("RootNode"));
     for (auto entry = original.begin(); entry != original.end(); ++entry) {
         SCOPED_TRACE(entry.key().toStdString());
         OxNode* made = node(entry.key());
         ASSERT_TRUE(made);
-        ASSERT_TRUE(made->getNodeParent());
-        EXPECT_EQ(made->getNodeParent()->getName(), entry->parent);
+        EXPECT_EQ(made->getNodeParent() ? made->getNodeParent()->getName() : QString(), entry->parent);
         for (int i = 0; i < 9; ++i)
             EXPECT_NEAR((made->*kControls[i])()->getValue(), entry->channels[i], 1e-4) << "control " << i;
         expectNear(made->getOrigin(), entry->origin, 1e-4);

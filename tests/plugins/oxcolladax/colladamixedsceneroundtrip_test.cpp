@@ -278,9 +278,8 @@ TEST_F(ColladaMixedSceneRoundTripTest, OwnProfileRestoresEveryNodeOfAMixedScene)
     oxScene->clear();
     ASSERT_EQ(importFile(file), 0U);
 
-    OxNode* root = node(QStringLiteral("RootNode"));
-    ASSERT_TRUE(root);
-    const QMap<QString, QString> after = dumpTree(root);
+    EXPECT_FALSE(node(QStringLiteral("RootNode")));
+    const QMap<QString, QString> after = dumpTree(nullptr);
     EXPECT_EQ(after.keys(), before.keys());
     OxNode* body = node(QStringLiteral("Body"));
     auto* hip = body ? qobject_cast<OxBone*>(body->findNodeChild(QStringLiteral("hip"), true)) : nullptr;
@@ -292,11 +291,27 @@ TEST_F(ColladaMixedSceneRoundTripTest, OwnProfileRestoresEveryNodeOfAMixedScene)
     // Exported again, the scene gives a valid document that reads back with the same nodes.
     const int nodes = oxScene->getNumNodes();
     ASSERT_TRUE(exportValidatedAndImport(QStringLiteral("mixed-again.dae"), options));
-    // The "RootNode" group of the first import comes back under a new one.
-    EXPECT_EQ(oxScene->getNumNodes(), nodes + 1);
-    OxNode* outer = node(QStringLiteral("RootNode"));
-    ASSERT_TRUE(outer && outer->getNumNodeChildren() == 1);
-    EXPECT_EQ(dumpTree(outer->getNodeChild(0)), after);
+    // The same tree: the export's wrapper of the roots does not come back as a node.
+    EXPECT_EQ(oxScene->getNumNodes(), nodes);
+    EXPECT_FALSE(node(QStringLiteral("RootNode")));
+    EXPECT_EQ(dumpTree(nullptr), after);
+    // The second and the third export are the same bytes, but for the time they were written.
+    const QString third = filePath(QStringLiteral("mixed-third.dae"));
+    ASSERT_EQ(OxOXACOLLADAExporter().write(third, &options), 0U);
+    const auto undated = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        for (QByteArray& line : lines) {
+            if (line.contains("<created>") || line.contains("<modified>"))
+                line = "(date)";
+        }
+        return lines;
+    };
+    const QList<QByteArray> secondLines = undated(filePath(QStringLiteral("mixed-again.dae"))), thirdLines = undated(third);
+    for (int i = 0; i < qMin(secondLines.size(), thirdLines.size()); ++i)
+        ASSERT_EQ(secondLines[i].toStdString(), thirdLines[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(secondLines.size(), thirdLines.size());
 }
 
 } // namespace

@@ -113,7 +113,7 @@ bool FASSurface::PostProcess()
 {
     FCDLibrary<FCDImage>* images = GetDocument()->GetImageLibrary();
     for (const std::string& id : m_imageIds) {
-        FCDImage* image = images->FindDaeId(!id.empty() && id[0] == '#' ? id.substr(1) : id);
+        FCDImage* image = images->FindDaeId(id);
         if (image != nullptr)
             m_surface->AddImage(image);
         else

@@ -57,8 +57,7 @@ bool FASTexture::PostProcess()
         m_texture->SetSampler(sampler);
         return true;
     }
-    const std::string imageId = m_name[0] == '#' ? m_name.substr(1) : m_name;
-    m_texture->SetImage(GetDocument()->GetImageLibrary()->FindDaeId(imageId));
+    m_texture->SetImage(GetDocument()->GetImageLibrary()->FindDaeId(m_name));
     if (m_texture->GetSampler() == nullptr)
         FUError::Error(FUError::WARNING_LEVEL, FASCode::TEXTURE_SAMPLER_NOT_FOUND, 0);
     return true;

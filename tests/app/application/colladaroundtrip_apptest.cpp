@@ -1,0 +1,123 @@
+// File > Export… of the sample figure as COLLADA, File > Import… of that file
+// and the same again: the tree comes back the same each time, with no wrapper
+// node added, and the later exports are the same document.
+#include "oxapplicationtest.h"
+
+#include "oxbone.h"
+#include "oxnode.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxskeleton.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+class ColladaRoundTripInTheWindow : public oxtest::ApplicationTest {
+protected:
+    void exportTo(const QString& path)
+    {
+        OxQuestions::reset();
+        OxQuestions::queueFile(path);
+        OxQuestions::queueDialogResult(QDialog::Accepted);
+        triggerMenu(QStringLiteral("File/Export..."));
+        ASSERT_TRUE(QFile::exists(path)) << OxQuestions::askedQuestions().join(QLatin1Char('\n')).toStdString();
+    }
+    // Every node of the scene as "parent/name class", in scene order.
+    static QStringList tree()
+    {
+        QStringList nodes;
+        for (OxNode* node : oxScene->getNodeList())
+            nodes << QStringLiteral("%1/%2 %3")
+                         .arg(node->getNodeParent() ? node->getNodeParent()->getName() : QString(), node->getName(),
+                              QLatin1String(node->metaObject()->className()));
+        return nodes;
+    }
+    // The file's lines, the time it was written left out.
+    static QList<QByteArray> undated(const QString& path)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        for (QByteArray& line : lines) {
+            if (line.contains("<created>") || line.contains("<modified>"))
+                line = "(date)";
+        }
+        return lines;
+    }
+    void reimport(const QString& path)
+    {
+        oxScene->clear();
+        importFile(path);
+        ASSERT_EQ(oxScene->getNumSkeletons(), 1);
+    }
+};
+
+TEST_F(ColladaRoundTripInTheWindow, ExportImportExportGivesTheSameTreeAndTheSameDocument)
+{
+    ASSERT_NE(importSampleFigure(), nullptr);
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.dae"));
+    const QString second = folder.filePath(QStringLiteral("second.dae"));
+    const QString third = folder.filePath(QStringLiteral("third.dae"));
+    exportTo(first);
+    reimport(first);
+    const QStringList once = tree();
+    EXPECT_FALSE(oxScene->findNode(QStringLiteral("RootNode")));
+    exportTo(second);
+    reimport(second);
+    EXPECT_EQ(tree(), once);
+    exportTo(third);
+    const QList<QByteArray> secondLines = undated(second), thirdLines = undated(third);
+    ASSERT_EQ(secondLines.size(), thirdLines.size());
+    for (int i = 0; i < secondLines.size(); ++i)
+        ASSERT_EQ(secondLines[i].toStdString(), thirdLines[i].toStdString()) << "line " << i + 1;
+}
+
+// Blender's COLLADA importer, run headless, reads the default export with one
+// armature of the figure's bones and a vertex group for each of them.
+TEST_F(ColladaRoundTripInTheWindow, BlenderReadsTheFiguresArmatureAndVertexGroups)
+{
+    const QString blender = QStandardPaths::findExecutable(QStringLiteral("blender"));
+    if (blender.isEmpty())
+        GTEST_SKIP() << "blender is not installed";
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_NE(figure, nullptr);
+    QList<OxBone*> bones;
+    figure->getAllBones(bones);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("figure.dae"));
+    exportTo(path);
+    const QString script =
+        QStringLiteral("import bpy, sys\n"
+                       "bpy.ops.wm.read_factory_settings(use_empty=True)\n"
+                       "bpy.ops.wm.collada_import(filepath=sys.argv[-1])\n"
+                       "arms = [o for o in bpy.data.objects if o.type == 'ARMATURE']\n"
+                       "groups = set(g.name for o in bpy.data.objects if o.type == 'MESH' for g in o.vertex_groups)\n"
+                       "print('ARMATURES %d' % len(arms))\n"
+                       "print('BONES ' + ' '.join(sorted(b.name for a in arms for b in a.data.bones)))\n"
+                       "print('GROUPS ' + ' '.join(sorted(groups)))\n");
+    QProcess run;
+    run.start(blender, {QStringLiteral("-b"), QStringLiteral("--python-expr"), script, QStringLiteral("--"), path});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    const QString output = QString::fromUtf8(run.readAllStandardOutput());
+    const auto line = [&output](const char* key) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^%1 ?(.*)$").arg(QLatin1String(key)), QRegularExpression::MultilineOption)
+                .match(output);
+        return match.hasMatch() ? match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
+    };
+    EXPECT_EQ(line("ARMATURES"), QStringList(QStringLiteral("1"))) << output.toStdString();
+    const QStringList readBones = line("BONES"), groups = line("GROUPS");
+    EXPECT_EQ(readBones.size(), bones.size()) << output.toStdString();
+    for (OxBone* bone : qAsConst(bones)) {
+        EXPECT_TRUE(readBones.contains(bone->getName())) << bone->getName().toStdString();
+        EXPECT_TRUE(groups.contains(bone->getName())) << bone->getName().toStdString();
+    }
+}
+
+} // namespace

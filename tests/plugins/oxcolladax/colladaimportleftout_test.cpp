@@ -1,0 +1,196 @@
+#include "colladaimportfixture.h"
+#include "oximportmgr.h"
+
+#include <QRegularExpression>
+
+// Documents of other programs: refused with a reason when nothing can come of
+// them, otherwise imported with one warning that counts what the scene did
+// not receive.
+namespace {
+
+QByteArray accessor(const QByteArray& id, int count, int stride, const QByteArray& params)
+{
+    return "<technique_common><accessor source=\"#" + id + "\" count=\"" + QByteArray::number(count) + "\" stride=\"" +
+           QByteArray::number(stride) + "\">" + params + "</accessor></technique_common>";
+}
+
+QByteArray floatSource(const QByteArray& id, const QByteArray& values, int count, int stride, const QByteArray& params)
+{
+    return "<source id=\"" + id + "\"><float_array id=\"" + id + "-a\" count=\"" + QByteArray::number(count * stride) + "\">" +
+           values + "</float_array>" + accessor(id + "-a", count, stride, params) + "</source>";
+}
+
+const QByteArray xyz = "<param name=\"X\" type=\"float\"/><param name=\"Y\" type=\"float\"/><param name=\"Z\" type=\"float\"/>";
+
+// A one-triangle geometry `id` whose triangle uses the material symbol "m".
+QByteArray triangle(const QByteArray& id, const QByteArray& positions = "0 0 0 1 0 0 0 1 0")
+{
+    return "<geometry id=\"" + id + "\" name=\"" + id + "\"><mesh>" + floatSource(id + "-pos", positions, 3, 3, xyz) +
+           "<vertices id=\"" + id + "-v\"><input semantic=\"POSITION\" source=\"#" + id +
+           "-pos\"/></vertices><triangles count=\"1\" material=\"m\"><input semantic=\"VERTEX\" source=\"#" + id +
+           "-v\" offset=\"0\"/><p>0 1 2</p></triangles></mesh></geometry>";
+}
+
+QByteArray document(const QByteArray& libraries, const QByteArray& nodes, const QByteArray& sceneId = "scene")
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+           "<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">\n"
+           "<asset><unit name=\"cm\" meter=\"0.01\"/><up_axis>Y_UP</up_axis></asset>\n" +
+           libraries + "<library_visual_scenes><visual_scene id=\"" + sceneId + "\">" + nodes +
+           "</visual_scene></library_visual_scenes>\n<scene><instance_visual_scene url=\"#" + sceneId +
+           "\"/></scene>\n</COLLADA>\n";
+}
+
+// A skin of another program's rig (a joint without this program's rig data) over `geometry`.
+QByteArray foreignSkin(const QByteArray& geometry)
+{
+    const QByteArray identity = "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1";
+    return "<library_controllers><controller id=\"skin\"><skin source=\"#" + geometry + "\"><bind_shape_matrix>" + identity +
+           "</bind_shape_matrix><source id=\"skin-j\"><Name_array id=\"skin-j-a\" count=\"1\">bone</Name_array>" +
+           accessor("skin-j-a", 1, 1, "<param name=\"JOINT\" type=\"name\"/>") + "</source>" +
+           floatSource("skin-b", identity, 1, 16, "<param name=\"TRANSFORM\" type=\"float4x4\"/>") +
+           floatSource("skin-w", "1", 1, 1, "<param name=\"WEIGHT\" type=\"float\"/>") +
+           "<joints><input semantic=\"JOINT\" source=\"#skin-j\"/><input semantic=\"INV_BIND_MATRIX\" "
+           "source=\"#skin-b\"/></joints><vertex_weights count=\"3\"><input semantic=\"JOINT\" source=\"#skin-j\" "
+           "offset=\"0\"/><input semantic=\"WEIGHT\" source=\"#skin-w\" offset=\"1\"/><vcount>1 1 1</vcount><v>0 0 0 0 0 "
+           "0</v></vertex_weights></skin></controller></library_controllers>";
+}
+
+const QByteArray skinnedNodes = "<node id=\"bone\" name=\"bone\" sid=\"bone\" type=\"JOINT\"/>"
+                                "<node id=\"skinned\" name=\"skinned\"><instance_controller url=\"#skin\">"
+                                "<skeleton>#bone</skeleton></instance_controller></node>";
+
+// Keys of the node "moved"'s translate on `axis`.
+QByteArray animation(const QByteArray& id, const char* axis)
+{
+    return "<animation id=\"" + id + "\">" + floatSource(id + "-in", "0 1", 2, 1, "<param name=\"TIME\" type=\"float\"/>") +
+           floatSource(id + "-out", "0 5", 2, 1, "<param name=\"X\" type=\"float\"/>") + "<sampler id=\"" + id +
+           "-s\"><input semantic=\"INPUT\" source=\"#" + id + "-in\"/><input semantic=\"OUTPUT\" source=\"#" + id +
+           "-out\"/></sampler><channel source=\"#" + id + "-s\" target=\"moved/location." + axis + "\"/></animation>";
+}
+
+const QByteArray movedNode = "<node id=\"moved\" name=\"moved\"><translate sid=\"location\">1 2 3</translate></node>";
+
+// A material "m" whose colour is the image file `file`.
+QByteArray texturedMaterial(const QByteArray& file)
+{
+    return "<library_images><image id=\"img\"><init_from>" + file +
+           "</init_from></image></library_images><library_effects><effect id=\"fx\"><profile_COMMON>"
+           "<newparam sid=\"surf\"><surface type=\"2D\"><init_from>img</init_from></surface></newparam>"
+           "<newparam sid=\"samp\"><sampler2D><source>surf</source></sampler2D></newparam><technique sid=\"t\"><phong>"
+           "<diffuse><texture texture=\"samp\" texcoord=\"uv\"/></diffuse></phong></technique></profile_COMMON></effect>"
+           "</library_effects><library_materials><material id=\"m\" name=\"m\"><instance_effect url=\"#fx\"/></material>"
+           "</library_materials>";
+}
+
+const QByteArray shapedNode = "<node id=\"shaped\" name=\"shaped\"><instance_geometry url=\"#tri\"><bind_material>"
+                              "<technique_common><instance_material symbol=\"m\" target=\"#m\"/></technique_common>"
+                              "</bind_material></instance_geometry></node>";
+
+// A morph of "tri" towards "tri2" at `weight`.
+QByteArray morphController(const char* weight)
+{
+    return "<library_controllers><controller id=\"morph\"><morph source=\"#tri\" method=\"RELATIVE\">"
+           "<source id=\"morph-t\"><IDREF_array id=\"morph-t-a\" count=\"1\">tri2</IDREF_array>" +
+           accessor("morph-t-a", 1, 1, "<param name=\"MORPH_TARGET\" type=\"IDREF\"/>") + "</source>" +
+           floatSource("morph-w", weight, 1, 1, "<param name=\"MORPH_WEIGHT\" type=\"float\"/>") +
+           "<targets><input semantic=\"MORPH_TARGET\" source=\"#morph-t\"/><input semantic=\"MORPH_WEIGHT\" "
+           "source=\"#morph-w\"/></targets></morph></controller></library_controllers>";
+}
+
+class ColladaImportLeftOutTest : public ColladaImportFixture {};
+
+TEST_F(ColladaImportLeftOutTest, WhatTheSceneDidNotReceiveIsRefusedOrWarnedOf)
+{
+    const QByteArray geometry = "<library_geometries>" + triangle("tri") + "</library_geometries>";
+    const struct {
+        const char* file;
+        QByteArray text;
+        unsigned result;
+        const char* message; // a regular expression: the error of a refusal, else the one warning (empty: none)
+        QStringList nodes;   // that the scene holds afterwards
+    } cases[] = {
+        {"plain.DAE", document("", movedNode), 0, "", {"moved"}},
+        {"mixed.Dae", document("", movedNode), 0, "", {"moved"}},
+        {"spaced.dae", document("", movedNode, "Array Test 001"), 0, "", {"moved"}},
+        {"sceneless.dae",
+         "<?xml version=\"1.0\"?>\n<COLLADA xmlns=\"http://www.collada.org/2005/11/COLLADASchema\" version=\"1.4.1\">" +
+             geometry + "</COLLADA>\n",
+         OxCOLLADAImporter::ImportFailed,
+         "sceneless\\.dae holds no visual scene: there is nothing to import\\.$",
+         {}},
+        {"emptyscene.dae",
+         document(geometry, ""),
+         OxCOLLADAImporter::ImportFailed,
+         "Nothing could be made of the visual scene of .*emptyscene\\.dae\\.$",
+         {}},
+        // The joint stands; the mesh of a skin over no geometry is named.
+        {"unplaced.dae",
+         document(foreignSkin("absent"), skinnedNodes),
+         0,
+         "unplaced\\.dae: 1 mesh\\(es\\) could not be placed: skinned\\.$",
+         {"bone"}},
+        {"nothingmade.dae",
+         document(foreignSkin("absent"), "<node id=\"skinned\" name=\"skinned\"><instance_controller url=\"#skin\"/></node>"),
+         OxCOLLADAImporter::ImportFailed,
+         "Nothing could be made of the visual scene of .*nothingmade\\.dae\\. Meshes that could not be placed: skinned\\.$",
+         {}},
+        {"foreignskin.dae",
+         document(geometry + foreignSkin("tri"), skinnedNodes),
+         0,
+         "foreignskin\\.dae: 1 skinned mesh\\(es\\) whose rig this program did not write arrived as plain node\\(s\\)\\.$",
+         {"skinned", "bone"}},
+        {"animated.dae",
+         document("<library_animations><animation id=\"all\">" + animation("x", "X") + animation("y", "Y") +
+                      "</animation></library_animations>",
+                  movedNode),
+         0,
+         "animated\\.dae: 2 animation channel\\(s\\) not read: only keys in this program's property extras are\\.$",
+         {"moved"}},
+        {"instanced.dae",
+         document("<library_nodes><node id=\"lib\" name=\"lib\"/></library_nodes>",
+                  "<node id=\"holder\" name=\"holder\"><instance_node url=\"#lib\"/></node>" + movedNode),
+         0,
+         "instanced\\.dae: 1 <instance_node> reference\\(s\\) not followed\\.$",
+         {"holder", "moved"}},
+        {"untextured.dae",
+         document(texturedMaterial("nowhere.png") + geometry, shapedNode),
+         0,
+         "untextured\\.dae: 1 texture file\\(s\\) not found: \\S*nowhere\\.png\\.$",
+         {"shaped"}},
+        {"morphed.dae",
+         document("<library_geometries>" + triangle("tri") + triangle("tri2", "0 0 1 1 0 0 0 1 0") + "</library_geometries>" +
+                      morphController("0.5"),
+                  "<node id=\"morphed\" name=\"morphed\"><instance_controller url=\"#morph\"/></node>"),
+         0,
+         "morphed\\.dae: 1 morph weight\\(s\\) of the file not read\\.$",
+         {"morphed"}},
+    };
+    OxImportMgr* manager = oxApp->getImportMgr();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        oxScene->clear();
+        const int logged = oxtest::readLog().size();
+        const QString path = writeFile(QLatin1String(c.file), c.text);
+        EXPECT_EQ(manager->importFile(path), c.result) << manager->getLastError().toStdString();
+        const QRegularExpression message(QLatin1String(c.message));
+        const QStringList warnings = oxtest::readLog().mid(logged).split(QLatin1Char('\n')).filter(QStringLiteral("Warning: "));
+        if (c.result != 0) {
+            EXPECT_TRUE(message.match(manager->getLastError()).hasMatch()) << manager->getLastError().toStdString();
+        } else if (*c.message) {
+            ASSERT_EQ(warnings.size(), 1) << warnings.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(message.match(warnings.first()).hasMatch()) << warnings.first().toStdString();
+        } else {
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+        }
+        QStringList names;
+        for (OxNode* node : oxScene->getNodeList())
+            names << node->getName();
+        for (const QString& name : c.nodes)
+            EXPECT_TRUE(names.contains(name)) << name.toStdString() << " in " << names.join(QLatin1Char(' ')).toStdString();
+        if (c.nodes.isEmpty())
+            EXPECT_TRUE(names.isEmpty()) << names.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+} // namespace
