@@ -4,6 +4,7 @@
 // time of the tiles and their ratio, the best of three runs.
 //   bench_blobby [PRIMITIVES=4816]
 
+#include "benchbuckets.h"
 #include "ri.h"
 
 #include <atomic>
@@ -16,7 +17,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchbuckets::Clock;
 
 constexpr int kBestOf = 3;
 // The most the set-up may take for each second of tiles.
@@ -27,26 +28,6 @@ struct Timing {
     double tiles = 0; // from the first bucket to the end
     bool valid() const { return tiles > 0; }
 };
-
-std::atomic<bool> g_firstBucketSeen{false};
-Clock::time_point g_firstBucketAt;
-std::atomic<long long> g_alphaSum{0};
-
-bool recordBucket(int, int, int w, int h, const unsigned char* rgba, void*)
-{
-    if (!g_firstBucketSeen.exchange(true))
-        g_firstBucketAt = Clock::now();
-    long long alpha = 0;
-    for (int i = 0; i < w * h; ++i)
-        alpha += rgba[4 * i + 3];
-    g_alphaSum += alpha;
-    return true;
-}
-
-double seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
 
 // Ellipsoids along a wound-up torus knot, each placed by a scale and a translation, all summed.
 void emitBlobby(int count)
@@ -74,13 +55,12 @@ void emitBlobby(int count)
 Timing render(int count)
 {
     const std::string driver = std::string(BENCH_DISPLAYS) + "/bitmap.dpy";
-    g_firstBucketSeen = false;
-    g_alphaSum = 0;
+    benchbuckets::reset();
     const auto start = Clock::now();
     RiBegin(nullptr);
     RiFormat(640, 480, 1);
     RiPixelSamples(4, 4);
-    RtPointer function = reinterpret_cast<RtPointer>(&recordBucket);
+    RtPointer function = reinterpret_cast<RtPointer>(&benchbuckets::record);
     RiDisplay((RtToken) "bench", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
     RtFloat fov = 40;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
@@ -96,9 +76,9 @@ Timing render(int count)
     RiEnd();
     const auto end = Clock::now();
     Timing t;
-    if (g_firstBucketSeen) {
-        t.setUp = seconds(start, g_firstBucketAt);
-        t.tiles = seconds(g_firstBucketAt, end);
+    if (benchbuckets::firstSeen) {
+        t.setUp = benchbuckets::seconds(start, benchbuckets::firstAt);
+        t.tiles = benchbuckets::seconds(benchbuckets::firstAt, end);
     }
     return t;
 }
@@ -118,13 +98,13 @@ int main(int argc, char** argv)
         if (t.valid() && (!best.valid() || t.setUp + t.tiles < best.setUp + best.tiles))
             best = t;
     }
-    if (!best.valid() || g_alphaSum == 0) {
+    if (!best.valid() || benchbuckets::alphaSum == 0) {
         std::printf("blobby: nothing was rendered\n");
         return 1;
     }
     const double ratio = best.setUp / best.tiles;
     std::printf("blobby: %d ellipsoids, 640x480, 4x4 samples, %.1f%% covered\n", count,
-                100.0 * double(g_alphaSum) / 255.0 / (640.0 * 480.0));
+                100.0 * double(benchbuckets::alphaSum) / 255.0 / (640.0 * 480.0));
     std::printf("set-up %.3f s, tiles %.3f s, set-up / tiles %.2f (at most %.0f)\n", best.setUp, best.tiles, ratio,
                 kMostSetUpPerTile);
     return ratio < kMostSetUpPerTile ? 0 : 1;

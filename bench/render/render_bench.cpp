@@ -8,6 +8,7 @@
 // shading points each shades per second.
 //   bench_render [SIZE=1024]
 
+#include "benchbuckets.h"
 #include "ri.h"
 
 #include <atomic>
@@ -24,7 +25,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchbuckets::Clock;
 
 constexpr int kGrid = 707; // 707 * 707 * 2 = 999698 triangles
 constexpr int kBestOf = 3; // runs of the 8-thread headline, the fastest counts
@@ -37,26 +38,6 @@ struct Timing {
     double cpu = 0;    // seconds of CPU time, every thread's, over the total
     bool valid() const { return total > 0; }
 };
-
-std::atomic<bool> g_firstBucketSeen{false};
-Clock::time_point g_firstBucketAt;
-std::atomic<long long> g_alphaSum{0}; // of every pixel of the last render, 0..255 each
-
-bool recordBucket(int, int, int w, int h, const unsigned char* rgba, void*)
-{
-    if (!g_firstBucketSeen.exchange(true))
-        g_firstBucketAt = Clock::now();
-    long long alpha = 0;
-    for (int i = 0; i < w * h; ++i)
-        alpha += rgba[4 * i + 3];
-    g_alphaSum += alpha;
-    return true;
-}
-
-double seconds(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double>(to - from).count();
-}
 
 // User and system time so far of this process (RUSAGE_SELF) or of its children waited for (RUSAGE_CHILDREN).
 double cpuSeconds(int who)
@@ -94,25 +75,23 @@ void emitTriangles(int n)
     RiPointsPolygons(RtInt(nverts.size()), nverts.data(), verts.data(), RI_P, P.data(), RI_NULL);
 }
 
-// shaderPath, when not empty, is searched for compiled shaders first.
+// shaderPath is where compiled shaders are searched; empty, the built-in models shade
+// (the default path would find the staged compiled ones).
 Timing renderOurs(int size, int threads, const std::string& shaderPath = "")
 {
     const std::string driver = std::string(BENCH_DISPLAYS) + "/bitmap.dpy";
-    g_firstBucketSeen = false;
-    g_alphaSum = 0;
+    benchbuckets::reset();
     const auto start = Clock::now();
     const double cpuStart = cpuSeconds(RUSAGE_SELF);
     RiBegin(nullptr);
     RtInt threadOption = threads;
     RiOption((RtToken) "limits", (RtToken) "threads", &threadOption, RI_NULL);
-    if (!shaderPath.empty()) {
-        const char* path = shaderPath.c_str();
-        RiOption((RtToken) "searchpath", (RtToken) "shader", &path, RI_NULL);
-    }
+    const char* path = shaderPath.c_str();
+    RiOption((RtToken) "searchpath", (RtToken) "shader", &path, RI_NULL);
     RiFormat(size, size, 1);
     RiPixelSamples(4, 4);
     RiPixelFilter(RiBoxFilter, 1, 1);
-    RtPointer function = reinterpret_cast<RtPointer>(&recordBucket);
+    RtPointer function = reinterpret_cast<RtPointer>(&benchbuckets::record);
     RiDisplay((RtToken) "bench", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
     RtFloat fov = 40;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
@@ -134,11 +113,11 @@ Timing renderOurs(int size, int threads, const std::string& shaderPath = "")
     RiEnd();
     const auto end = Clock::now();
     Timing t;
-    t.total = seconds(start, end);
+    t.total = benchbuckets::seconds(start, end);
     t.cpu = cpuSeconds(RUSAGE_SELF) - cpuStart;
-    if (g_firstBucketSeen) {
-        t.setUp = seconds(start, g_firstBucketAt);
-        t.render = seconds(g_firstBucketAt, end);
+    if (benchbuckets::firstSeen) {
+        t.setUp = benchbuckets::seconds(start, benchbuckets::firstAt);
+        t.render = benchbuckets::seconds(benchbuckets::firstAt, end);
     }
     return t;
 }
@@ -241,7 +220,7 @@ int main(int argc, char** argv)
 
     // The samples that hit the scene (of the last render, all alike) are the points shaded: the covered share of the primary
     // rays.
-    const double shadedPoints = double(g_alphaSum) / 255.0 * 16;
+    const double shadedPoints = double(benchbuckets::alphaSum) / 255.0 * 16;
     std::printf("plastic on %d threads, %.0f points shaded: built-in %.3f s (render %.3f s, %.0f points/s), "
                 "compiled %.3f s (render %.3f s, %.0f points/s)\n",
                 kThreadCounts[0], shadedPoints, ours[0].total, ours[0].render, shadedPoints / ours[0].render, compiled.total,
