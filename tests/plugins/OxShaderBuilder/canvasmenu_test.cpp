@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using canvastest::Canvas;
 using canvastest::makeBlock;
@@ -184,14 +186,18 @@ TEST_F(CanvasMenu, alignAndPassEntriesCallTheirSlots)
 
 TEST_F(CanvasMenu, newBlockOffersTheTableGroupsTheRepositoryAndTheMissingOutputs)
 {
+    // The repository only lists the user blocks; the test owns them, past the network.
+    std::vector<std::unique_ptr<TUserBlock>> userBlocks;
+    userBlocks.push_back(std::make_unique<TUserBlock>(RslType::Float, QStringLiteral("myfunc.oxb"), QStringLiteral("myfunc"),
+                                                      TUserBlock::FunctionCode, QString(), QStringLiteral("myfunc")));
+    userBlocks.push_back(std::make_unique<TUserBlock>(RslType::Color, QStringLiteral("mymacro.oxb"), QStringLiteral("mymacro"),
+                                                      TUserBlock::MacroCode, QString(), QStringLiteral("mymacro")));
+    userBlocks.push_back(std::make_unique<TUserBlock>(RslType::Float, QStringLiteral("f2.oxb"), QStringLiteral("f2"),
+                                                      TUserBlock::FunctionCode, QString(), QStringLiteral("f2")));
     MenuNetwork network;
     TUserBlockList& repository = network.view.editor->repository;
-    repository << new TUserBlock(RslType::Float, QStringLiteral("myfunc.oxb"), QStringLiteral("myfunc"), TUserBlock::FunctionCode,
-                                 QString(), QStringLiteral("myfunc"))
-               << new TUserBlock(RslType::Color, QStringLiteral("mymacro.oxb"), QStringLiteral("mymacro"), TUserBlock::MacroCode,
-                                 QString(), QStringLiteral("mymacro"))
-               << new TUserBlock(RslType::Float, QStringLiteral("f2.oxb"), QStringLiteral("f2"), TUserBlock::FunctionCode,
-                                 QString(), QStringLiteral("f2"));
+    for (const std::unique_ptr<TUserBlock>& block : userBlocks)
+        repository << block.get();
     network.view.canvas->prepareContextMenu(QPoint(700, 550), network.view.canvas->mapToGlobal(QPoint(700, 550)));
     const QList<CanvasMenuEntry> entries = network.view.canvas->contextMenuEntries();
     const CanvasMenuEntry* newBlock = findEntry(entries, QStringLiteral("New Block"));

@@ -183,11 +183,9 @@ TEST_F(AlbumPane, doubleClickingAnIconKeepsTheAlbum)
 TEST_F(AlbumPane, aDraggedThumbnailCarriesItsAlbumIndex)
 {
     renders(3);
-    struct DragView : LuRendAlbumIconView {
-        using LuRendAlbumIconView::mimeData;
-    };
     LuRendAlbumIconView* view = pane->getIconView();
-    std::unique_ptr<QMimeData> data(static_cast<DragView*>(view)->mimeData({view->item(2)}));
+    // The view's model asks the view for the drag's data, as a drag does.
+    std::unique_ptr<QMimeData> data(view->model()->mimeData({view->model()->index(2, 0)}));
     ASSERT_TRUE(data);
     EXPECT_EQ(data->formats(), QStringList(LuRendAlbumIconView::albumMimeType()));
     EXPECT_EQ(LuRendAlbumIconView::albumIndex(data.get()), 2);
