@@ -12,7 +12,9 @@
 #include "tshaderoutput.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 
 namespace {
 
@@ -68,6 +70,32 @@ bool TUserBlock::save()
     writeInt32(kindCode, &file);
     writeBlockText(&file, name);
     if (!prototype->saveToStream(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool TUserBlock::exportXml() const
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(QStringLiteral("ShaderBuilder"));
+    writer.writeStartElement(QStringLiteral("CustomBlock"));
+    prototype->writeXmlHeader(writer, nullptr);
+    writer.writeEndElement();
+    writer.writeEndElement();
+    // The document begins with its root element, with no declaration before it.
+    document = document.trimmed() + '\n';
+
+    const QFileInfo info(fileName);
+    // Unbuffered, so that a full disk shows in write() and the older export stays.
+    QSaveFile file(QStringLiteral("%1/%2.kyx").arg(info.path(), info.baseName()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(document) != document.size()) {
         file.cancelWriting();
         return false;
     }
