@@ -63,8 +63,10 @@ bool TUserBlock::load()
 
 bool TUserBlock::save()
 {
+    // Unbuffered: a save file does not count a failed flush at commit, so a
+    // full disk would replace the block file with a truncated one.
     QSaveFile file(fileName);
-    if (!fitsStream(name) || !file.open(QIODevice::WriteOnly))
+    if (!fitsStream(name) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     writeInt32(blockFileVersion, &file);
     writeInt32(kindCode, &file);
@@ -91,7 +93,7 @@ bool TUserBlock::exportXml() const
     document = document.trimmed() + '\n';
 
     const QFileInfo info(fileName);
-    // Unbuffered, so that a full disk shows in write() and the older export stays.
+    // Unbuffered, as for the block file.
     QSaveFile file(QStringLiteral("%1/%2.kyx").arg(info.path(), info.baseName()));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;

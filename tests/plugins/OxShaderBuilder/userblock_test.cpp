@@ -427,3 +427,16 @@ TEST_F(UserBlocks, aFailedExportAnswersFalseAndLeavesNoTruncatedFile)
     EXPECT_EQ(SmallDisk::contents(old), QByteArray("old export"));
     EXPECT_EQ(QDir(QFileInfo(old).path()).entryList(QDir::Files), (QStringList{"filler", "Full.kyx"}));
 }
+
+TEST_F(UserBlocks, aSaveOnAFullDiskAnswersFalseAndKeepsTheOlderFile)
+{
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString old = disk.put(QStringLiteral("Full.oxb"), "old block");
+    TFunction full(RslType::Float, old, QString(), QString(), QStringLiteral("Full"));
+    full.prototype->initializeCode = QString(8192, QLatin1Char('x'));
+    disk.fill(0);
+    EXPECT_FALSE(full.save());
+    EXPECT_EQ(SmallDisk::contents(old), QByteArray("old block"));
+}
