@@ -31,6 +31,11 @@ void OxBasicDialog::addWidget(QWidget* widget, int stretch)
     m_content->addWidget(widget, stretch);
 }
 
+void OxBasicDialog::addLayout(QLayout* layout, int stretch)
+{
+    m_content->addLayout(layout, stretch);
+}
+
 void OxBasicDialog::addStretch(int stretch)
 {
     m_content->addStretch(stretch);

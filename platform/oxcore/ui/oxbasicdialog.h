@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QDialogButtonBox;
+class QLayout;
 class QPushButton;
 class QVBoxLayout;
 
@@ -18,6 +19,7 @@ public:
     ~OxBasicDialog() override;
 
     void addWidget(QWidget* widget, int stretch = 0);
+    void addLayout(QLayout* layout, int stretch = 0);
     void addStretch(int stretch = 1);
     QPushButton* getAcceptButton() const;
     QPushButton* getCancelButton() const;

@@ -12,7 +12,9 @@
 #include "tshaderoutput.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamWriter>
 
 namespace {
 
@@ -61,13 +63,41 @@ bool TUserBlock::load()
 
 bool TUserBlock::save()
 {
+    // Unbuffered: a save file does not count a failed flush at commit, so a
+    // full disk would replace the block file with a truncated one.
     QSaveFile file(fileName);
-    if (!fitsStream(name) || !file.open(QIODevice::WriteOnly))
+    if (!fitsStream(name) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     writeInt32(blockFileVersion, &file);
     writeInt32(kindCode, &file);
     writeBlockText(&file, name);
     if (!prototype->saveToStream(&file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool TUserBlock::exportXml() const
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(QStringLiteral("ShaderBuilder"));
+    writer.writeStartElement(QStringLiteral("CustomBlock"));
+    prototype->writeXmlHeader(writer, nullptr);
+    writer.writeEndElement();
+    writer.writeEndElement();
+    // The document begins with its root element, with no declaration before it.
+    document = document.trimmed() + '\n';
+
+    const QFileInfo info(fileName);
+    // Unbuffered, as for the block file.
+    QSaveFile file(QStringLiteral("%1/%2.kyx").arg(info.path(), info.baseName()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(document) != document.size()) {
         file.cancelWriting();
         return false;
     }

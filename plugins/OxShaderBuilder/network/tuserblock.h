@@ -30,6 +30,9 @@ public:
     // Renames the block file to the new name; an existing file of that name
     // is refused with a message. The caller writes the block again.
     bool rename(const QString& newName);
+    // Writes the custom-block document "<base name>.kyx" beside the block
+    // file, whole or not at all (an older export is kept then); false on failure.
+    bool exportXml() const;
     // A copy of a function or macro, written to `newFileName` and named after
     // it; null for any other source. The caller owns it.
     static TUserBlock* duplicate(const TUserBlock* source, const QString& newFileName);

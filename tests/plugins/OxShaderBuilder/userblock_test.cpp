@@ -2,6 +2,7 @@
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
 #include "shaderstream.h"
+#include "smalldisk.h"
 #include "tfunction.h"
 #include "tmacro.h"
 #include "tshaderblock.h"
@@ -12,7 +13,9 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <atomic>
 #include <chrono>
@@ -339,3 +342,101 @@ TEST_F(UserBlocks, duplicateWritesACopyNamedAfterItsFile)
 }
 
 } // namespace
+
+namespace {
+
+QString exportPath(const TUserBlock& block)
+{
+    const QFileInfo info(block.fileName);
+    return info.path() + QLatin1Char('/') + info.baseName() + QStringLiteral(".kyx");
+}
+
+// xmllint against the custom-block schema, then the numbering check.
+void expectValidExport(const QString& path, const QString& body)
+{
+    const oxtest::ProcessResult lint =
+        oxtest::runProgram(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                                       QStringLiteral(OXSHADERBUILDER_TEST_DIR "/customblock.xsd"), path});
+    EXPECT_EQ(lint.exitCode, 0) << lint.error.toStdString();
+    QStringList arguments{QStringLiteral(OXSHADERBUILDER_TEST_DIR "/customblock_check.py"), path};
+    if (!body.isNull())
+        arguments.append(body);
+    const oxtest::ProcessResult check = oxtest::runProgram(QStringLiteral("python3"), arguments);
+    EXPECT_EQ(check.exitCode, 0) << check.error.toStdString();
+}
+
+} // namespace
+
+TEST_F(UserBlocks, exportsWriteTheCustomBlockDocumentBesideTheBlockFile)
+{
+    std::unique_ptr<TFunction> function = savedFunction(QStringLiteral("Tint.v2"));
+    function->prototype->addInput(QStringLiteral("y"), RslType::Color, 0)->variable = QStringLiteral("y");
+    function->prototype->addOutput(0, QStringLiteral("extra"), RslType::Float, PortFlag::OutputArgument, QString());
+    ASSERT_TRUE(function->exportXml());
+    const QString functionPath = getFunctionBlocksPath() + QStringLiteral("/Tint.kyx");
+    EXPECT_EQ(exportPath(*function), functionPath);
+    expectValidExport(functionPath, QStringLiteral("return color( x );"));
+    QFile functionFile(functionPath);
+    ASSERT_TRUE(functionFile.open(QIODevice::ReadOnly));
+    const QByteArray text = functionFile.readAll();
+    EXPECT_TRUE(text.startsWith("<ShaderBuilder>\n <CustomBlock version=\"1\" type=\"function\"")) << text.constData();
+    EXPECT_TRUE(text.contains("<Output type=\"color\" name=\"Result\" id=\"0\"/>")) << text.constData();
+    EXPECT_TRUE(text.contains("id=\"3\"")) << text.constData();
+
+    TMacro macro(QStringLiteral("mix( %1%, %2%, 0.5 )"), getMacroBlocksPath() + QStringLiteral("/Blend.oxb"),
+                 QStringLiteral("Blend"), RslType::Color, QStringLiteral("float k = 1;"), 0, QStringLiteral("Tint"));
+    macro.prototype->addInput(QStringLiteral("a"), RslType::Color, PortFlag::Required)->variable = QStringLiteral("a");
+    macro.prototype->addInput(QStringLiteral("b"), RslType::Color, 0)->variable = QStringLiteral("b");
+    ASSERT_TRUE(macro.exportXml());
+    const QString macroPath = getMacroBlocksPath() + QStringLiteral("/Blend.kyx");
+    expectValidExport(macroPath, QStringLiteral("mix( %1%, %2%, 0.5 )"));
+    QDomDocument document;
+    QFile macroFile(macroPath);
+    ASSERT_TRUE(macroFile.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(document.setContent(&macroFile));
+    const QDomElement block = document.documentElement().firstChildElement(QStringLiteral("CustomBlock"));
+    EXPECT_EQ(block.attribute(QStringLiteral("type")), QStringLiteral("macro"));
+    EXPECT_EQ(block.firstChildElement(QStringLiteral("Required")).attribute(QStringLiteral("blocks")), QStringLiteral("Tint"));
+    QStringList code;
+    for (QDomElement e = block.firstChildElement(QStringLiteral("Code")).firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        code.append(e.tagName());
+    EXPECT_EQ(code, (QStringList{"Initialize", "Evaluate"})); // no global code, no "Global"
+}
+
+TEST_F(UserBlocks, aFailedExportAnswersFalseAndLeavesNoTruncatedFile)
+{
+    // Below a plain file no folder can be made, not even by root.
+    const QString plain = getFunctionBlocksPath() + QStringLiteral("/plain");
+    {
+        QFile file(plain);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TFunction below(RslType::Float, plain + QStringLiteral("/F.oxb"), QString(), QString(), QStringLiteral("F"));
+    EXPECT_FALSE(below.exportXml());
+    EXPECT_FALSE(QFileInfo::exists(plain + QStringLiteral("/F.kyx")));
+
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString old = disk.put(QStringLiteral("Full.kyx"), "old export");
+    TFunction full(RslType::Float, disk.filePath(QStringLiteral("Full.oxb")), QString(), QString(), QStringLiteral("Full"));
+    full.prototype->initializeCode = QString(8192, QLatin1Char('x'));
+    disk.fill(0);
+    EXPECT_FALSE(full.exportXml());
+    EXPECT_EQ(SmallDisk::contents(old), QByteArray("old export"));
+    EXPECT_EQ(QDir(QFileInfo(old).path()).entryList(QDir::Files), (QStringList{"filler", "Full.kyx"}));
+}
+
+TEST_F(UserBlocks, aSaveOnAFullDiskAnswersFalseAndKeepsTheOlderFile)
+{
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString old = disk.put(QStringLiteral("Full.oxb"), "old block");
+    TFunction full(RslType::Float, old, QString(), QString(), QStringLiteral("Full"));
+    full.prototype->initializeCode = QString(8192, QLatin1Char('x'));
+    disk.fill(0);
+    EXPECT_FALSE(full.save());
+    EXPECT_EQ(SmallDisk::contents(old), QByteArray("old block"));
+}
