@@ -192,6 +192,8 @@ private:
 
     // The application's renderer, looked up until it is found, then kept.
     OxRenderer* delightRenderer() const;
+    // Switches a new light on and records it; its number, or -1 for none.
+    int addLightHandle(void* handle);
 
     std::unique_ptr<OxScriptedRendererPrivate> d;
 };

@@ -1,0 +1,202 @@
+// The script-callable RenderMan calls against the renderer stand-in's call
+// log: parameter lists, light numbers, value conversions and crop windows.
+#include "oxscriptedrenderer.h"
+
+#include "dlcalllog.h"
+#include "oximagerenderhandler.h"
+#include "oxmatrix4.h"
+
+#include <QColor>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ScriptedCalls : public OxScriptedRenderer {
+public:
+    using Ox3DelightDll::DiEnd;
+};
+
+class ScriptedRiCalls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        renderer.riBegin(QString());
+        DlCallLog::clear();
+        DlCallLog::enable();
+    }
+    void TearDown() override
+    {
+        DlCallLog::disable();
+        renderer.DiEnd();
+    }
+
+    // The requests logged since the pass opened, by name.
+    static std::vector<DlRequest> logged(const std::string& name)
+    {
+        std::vector<DlRequest> found;
+        for (const DlRequest& request : DlCallLog::entries())
+            if (request.name == name)
+                found.push_back(request);
+        return found;
+    }
+
+    ScriptedCalls renderer;
+};
+
+TEST_F(ScriptedRiCalls, parameterListsPassOnlyMatchingPairs)
+{
+    struct Case {
+        const char* label;
+        QStringList tokens;
+        QVariantList values;
+        int requests; // Surface requests logged
+        int params;   // parameters of the one logged
+    };
+    const std::vector<Case> cases = {
+        {"one token, one value", {"uniform float Kd"}, {0.5}, 1, 1},
+        {"two tokens, one value", {"Kd", "Ks"}, {0.5}, 0, 0},
+        {"one token, two values", {"Kd"}, {0.5, 0.25}, 0, 0},
+        {"empty lists", {}, {}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DlCallLog::clear();
+        renderer.riSurface(QStringLiteral("plastic"), c.tokens, c.values);
+        const std::vector<DlRequest> surfaces = logged("Surface");
+        ASSERT_EQ(int(surfaces.size()), c.requests);
+        if (c.requests) {
+            EXPECT_EQ(surfaces[0].args.at(0).strings.at(0), "plastic");
+            EXPECT_EQ(int(surfaces[0].params.size()), c.params);
+        }
+    }
+}
+
+TEST_F(ScriptedRiCalls, lightsAreNumberedWithinOnePass)
+{
+    const QStringList none;
+    EXPECT_EQ(renderer.riLightSource(QStringLiteral("pointlight"), {"Kd"}, {}), -1);
+    EXPECT_EQ(renderer.riLightSource(QStringLiteral("pointlight"), none, {}), 0);
+    EXPECT_EQ(renderer.riLightSource(QStringLiteral("distantlight"), {"float intensity"}, {2.0}), 1);
+    EXPECT_EQ(renderer.riAreaLightSource(QStringLiteral("arealight"), none, {}), 2);
+    EXPECT_EQ(renderer.getNumIlluminateHandels(), 3);
+    EXPECT_EQ(logged("LightSource").size(), 2u);
+    EXPECT_EQ(logged("AreaLightSource").size(), 1u);
+
+    DlCallLog::clear();
+    renderer.riIlluminate(1, false);
+    renderer.riIlluminate(3, true);
+    renderer.riIlluminate(-1, true);
+    const std::vector<DlRequest> switched = logged("Illuminate");
+    ASSERT_EQ(switched.size(), 1u);
+    EXPECT_EQ(switched[0].args.at(1).ints.at(0), 0);
+
+    renderer.DiEnd();
+    renderer.riBegin(QString());
+    DlCallLog::clear();
+    EXPECT_EQ(renderer.getNumIlluminateHandels(), 0);
+    renderer.riIlluminate(0, true);
+    EXPECT_TRUE(logged("Illuminate").empty());
+}
+
+TEST_F(ScriptedRiCalls, plainCallsConvertTheirValues)
+{
+    OxMatrix4 matrix;
+    float values[16];
+    for (int i = 0; i < 16; ++i)
+        values[i] = float(i + 1);
+    matrix.setValue(values);
+    const std::vector<float> sixteen(values, values + 16);
+
+    struct Case {
+        const char* request;
+        std::function<void()> call;
+        std::vector<float> floats; // every float argument in order
+        std::string text;          // the first string argument, if any
+    };
+    const std::vector<Case> cases = {
+        {"Color", [&] { renderer.riColor(QColor(255, 0, 51, 10)); }, {1.0f, 0.0f, 0.2f}, ""},
+        {"Opacity", [&] { renderer.riOpacity(QColor(0, 255, 0)); }, {0.0f, 1.0f, 0.0f}, ""},
+        {"ConcatTransform", [&] { renderer.riConcatTransform(matrix); }, sixteen, ""},
+        {"Transform", [&] { renderer.riTransform(matrix); }, sixteen, ""},
+        {"Scale", [&] { renderer.riScale(2, 3, 4); }, {2, 3, 4}, ""},
+        {"Translate", [&] { renderer.riTranslate(1, 0, 0); }, {1, 0, 0}, ""},
+        {"PixelFilter", [&] { renderer.riPixelFilter(7, 2, 2); }, {2, 2}, "sinc"},
+        {"PixelFilter", [&] { renderer.riPixelFilter(-1, 2, 2); }, {2, 2}, "sinc"},
+        {"PixelFilter", [&] { renderer.riPixelFilter(0, 1, 1); }, {1, 1}, "box"},
+        {"PixelFilter", [&] { renderer.riPixelFilter(3, 2, 2); }, {2, 2}, "gaussian"},
+        {"ShadingRate", [&] { renderer.riShadingRate(0.5f); }, {0.5f}, ""},
+        {"Orientation", [&] { renderer.riOrientation(QStringLiteral("inside")); }, {}, "inside"},
+        {"Format", [&] { renderer.riFormat(64, 32, 1.0f); }, {1.0f}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request + (" " + c.text));
+        DlCallLog::clear();
+        c.call();
+        const std::vector<DlRequest> found = logged(c.request);
+        ASSERT_EQ(found.size(), 1u);
+        std::vector<float> floats;
+        std::string text;
+        for (const DlArg& a : found[0].args) {
+            floats.insert(floats.end(), a.floats.begin(), a.floats.end());
+            if (text.empty() && !a.strings.empty())
+                text = a.strings[0];
+        }
+        ASSERT_EQ(floats.size(), c.floats.size());
+        for (size_t i = 0; i < floats.size(); ++i)
+            EXPECT_NEAR(floats[i], c.floats[i], 1e-6f) << "float " << i;
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+TEST_F(ScriptedRiCalls, matteIsZeroOrOne)
+{
+    renderer.riMatte(true);
+    renderer.riMatte(false);
+    const std::vector<DlRequest> mattes = logged("Matte");
+    ASSERT_EQ(mattes.size(), 2u);
+    EXPECT_EQ(mattes[0].args.at(0).ints.at(0), 1);
+    EXPECT_EQ(mattes[1].args.at(0).ints.at(0), 0);
+}
+
+TEST_F(ScriptedRiCalls, cropWindowOfAHandler)
+{
+    struct Case {
+        const char* label;
+        QRect crop;
+        bool use;
+        std::vector<float> window; // empty: no CropWindow
+    };
+    const std::vector<Case> cases = {
+        {"inside", QRect(QPoint(10, 20), QPoint(59, 79)), true, {0.1f, 0.59f, 0.2f, 0.79f}},
+        {"bottom 92 stays", QRect(QPoint(10, 20), QPoint(59, 92)), true, {0.1f, 0.59f, 0.2f, 0.92f}},
+        {"bottom past the edge", QRect(QPoint(10, 20), QPoint(59, 130)), true, {0.1f, 0.59f, 0.2f, 1.0f}},
+        {"right past the edge", QRect(QPoint(10, 20), QPoint(120, 79)), true, {0.1f, 1.0f, 0.2f, 0.79f}},
+        {"left off the edge keeps its width", QRect(QPoint(-10, 20), QPoint(49, 79)), true, {0.0f, 0.59f, 0.2f, 0.79f}},
+        {"top off the edge keeps its height", QRect(QPoint(10, -20), QPoint(59, 39)), true, {0.1f, 0.59f, 0.0f, 0.59f}},
+        {"crop window off", QRect(QPoint(10, 20), QPoint(59, 79)), false, {}},
+        {"empty rectangle", QRect(QPoint(50, 20), QPoint(40, 79)), true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DlCallLog::clear();
+        OxImageRenderHandler handler(QSize(100, 100), 0, QString());
+        handler.setCropWindow(c.crop, c.use);
+        renderer.setCropWindow(&handler);
+        const std::vector<DlRequest> crops = logged("CropWindow");
+        if (c.window.empty()) {
+            EXPECT_TRUE(crops.empty());
+            continue;
+        }
+        ASSERT_EQ(crops.size(), 1u);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(crops[0].args.at(i).floats.at(0), c.window[i], 1e-6f) << "value " << i;
+    }
+    DlCallLog::clear();
+    renderer.setCropWindow(nullptr);
+    EXPECT_TRUE(logged("CropWindow").empty());
+}
+
+} // namespace
