@@ -131,12 +131,30 @@ char* arg(const QByteArray& bytes)
     return const_cast<char*>(bytes.constData());
 }
 
-// A script's token/value pairs as a parameter list; false when the two
-// arrays differ in length, in which case the call is dropped.
-bool loadParams(OxTokenBuffer& buffer, const QStringList& tokens, const QVariantList& params)
+// The addresses a script may pass as pointer values: the callbacks it is
+// given as numbers and the renderer itself. Any other number would become a
+// called or dereferenced pointer.
+bool isKnownPointer(const void* pointer, const void* renderer)
+{
+    return pointer == renderer || pointer == reinterpret_cast<const void*>(&OxScriptedRenderer::stopperFunction) ||
+           pointer == reinterpret_cast<const void*>(&OxScriptedRenderer::bucketFunction) ||
+           pointer == reinterpret_cast<const void*>(&OxScriptedRenderer::renderProgressCallback);
+}
+
+// A script's token/value pairs as a parameter list; false when the call is
+// to be dropped: the two arrays differ in length, or a pointer value is no
+// address the script was given (then with a warning).
+bool loadParams(OxTokenBuffer& buffer, const QStringList& tokens, const QVariantList& params, const void* renderer)
 {
     if (tokens.count() != params.count())
         return false;
+    for (int i = 0; i < tokens.count(); ++i) {
+        if (OxTokenBuffer::isPointerToken(tokens[i]) && !isKnownPointer(OxTokenBuffer::pointerValue(params[i]), renderer)) {
+            oxApp->warning(
+                QStringLiteral("Render script passed an unknown address as \"%1\"; the call was skipped.").arg(tokens[i]));
+            return false;
+        }
+    }
     buffer.loadTokenBuffer(tokens, params);
     return true;
 }
@@ -160,7 +178,7 @@ void matrixOf(const OxMatrix4& transform, float matrix[4][4])
     void OxScriptedRenderer::slot(const QString& name, const QStringList& tokens, const QVariantList& params)                    \
     {                                                                                                                            \
         OxTokenBuffer buffer;                                                                                                    \
-        if (loadParams(buffer, tokens, params))                                                                                  \
+        if (loadParams(buffer, tokens, params, this))                                                                            \
             call(arg(ascii(name)), buffer.count(), buffer.tokens(), buffer.params());                                            \
     }
 
@@ -189,7 +207,7 @@ int OxScriptedRenderer::addLightHandle(void* handle)
 int OxScriptedRenderer::riLightSource(const QString& name, const QStringList& tokens, const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (!loadParams(buffer, tokens, params))
+    if (!loadParams(buffer, tokens, params, this))
         return -1;
     return addLightHandle(Ox3DelightDll::DiLightSourceV(arg(ascii(name)), buffer.count(), buffer.tokens(), buffer.params()));
 }
@@ -197,7 +215,7 @@ int OxScriptedRenderer::riLightSource(const QString& name, const QStringList& to
 int OxScriptedRenderer::riAreaLightSource(const QString& name, const QStringList& tokens, const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (!loadParams(buffer, tokens, params))
+    if (!loadParams(buffer, tokens, params, this))
         return -1;
     return addLightHandle(Ox3DelightDll::DiAreaLightSourceV(arg(ascii(name)), buffer.count(), buffer.tokens(), buffer.params()));
 }
@@ -208,7 +226,7 @@ void OxScriptedRenderer::riMakeCubeFaceEnvironment(const QString& px, const QStr
                                                    const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (!loadParams(buffer, tokens, params))
+    if (!loadParams(buffer, tokens, params, this))
         return;
     DiMakeCubeFaceEnvironmentV(arg(fileName(px)), arg(fileName(nx)), arg(fileName(py)), arg(fileName(ny)), arg(fileName(pz)),
                                arg(fileName(nz)), arg(fileName(texture)), fov, getPixelFilterFunction(filterType), sWidth, tWidth,
@@ -219,7 +237,7 @@ void OxScriptedRenderer::riMakeLatLongEnvironment(const QString& picture, const 
                                                   float tWidth, const QStringList& tokens, const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (loadParams(buffer, tokens, params))
+    if (loadParams(buffer, tokens, params, this))
         DiMakeLatLongEnvironmentV(arg(fileName(picture)), arg(fileName(texture)), getPixelFilterFunction(filterType), sWidth,
                                   tWidth, buffer.count(), buffer.tokens(), buffer.params());
 }
@@ -228,7 +246,7 @@ void OxScriptedRenderer::riMakeShadow(const QString& picture, const QString& tex
                                       const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (loadParams(buffer, tokens, params))
+    if (loadParams(buffer, tokens, params, this))
         DiMakeShadowV(arg(fileName(picture)), arg(fileName(texture)), buffer.count(), buffer.tokens(), buffer.params());
 }
 
@@ -237,7 +255,7 @@ void OxScriptedRenderer::riMakeTexture(const QString& picture, const QString& te
                                        const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (loadParams(buffer, tokens, params))
+    if (loadParams(buffer, tokens, params, this))
         DiMakeTextureV(arg(fileName(picture)), arg(fileName(texture)), arg(ascii(sWrap)), arg(ascii(tWrap)),
                        getPixelFilterFunction(filterType), sWidth, tWidth, buffer.count(), buffer.tokens(), buffer.params());
 }
@@ -247,7 +265,7 @@ void OxScriptedRenderer::riMakeBump(const QString& picture, const QString& textu
                                     const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (loadParams(buffer, tokens, params))
+    if (loadParams(buffer, tokens, params, this))
         DiMakeBumpV(arg(fileName(picture)), arg(fileName(texture)), arg(ascii(sWrap)), arg(ascii(tWrap)),
                     getPixelFilterFunction(filterType), sWidth, tWidth, buffer.count(), buffer.tokens(), buffer.params());
 }
@@ -256,14 +274,14 @@ void OxScriptedRenderer::riDisplay(const QString& name, const QString& type, con
                                    const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (loadParams(buffer, tokens, params))
+    if (loadParams(buffer, tokens, params, this))
         DiDisplayV(arg(fileName(name)), arg(ascii(type)), arg(ascii(mode)), buffer.count(), buffer.tokens(), buffer.params());
 }
 
 void OxScriptedRenderer::riHider(const QString& type, const QStringList& tokens, const QVariantList& params)
 {
     OxTokenBuffer buffer;
-    if (loadParams(buffer, tokens, params))
+    if (loadParams(buffer, tokens, params, this))
         DiHiderV(arg(ascii(type)), buffer.count(), buffer.tokens(), buffer.params());
 }
 

@@ -3,8 +3,10 @@
 #include "oxscriptedrenderer.h"
 
 #include "dlcalllog.h"
+#include "oxapp.h"
 #include "oximagerenderhandler.h"
 #include "oxmatrix4.h"
+#include "oxtokenbuffer.h"
 
 #include <QColor>
 #include <functional>
@@ -197,6 +199,62 @@ TEST_F(ScriptedRiCalls, cropWindowOfAHandler)
     DlCallLog::clear();
     renderer.setCropWindow(nullptr);
     EXPECT_TRUE(logged("CropWindow").empty());
+}
+
+// The warnings about skipped calls shown on the status line while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings()
+    {
+        m_connection = QObject::connect(oxApp, &OxApp::statusLineChanged, [this](const QString& text) {
+            if (text.contains(QStringLiteral("the call was skipped")))
+                ++count;
+        });
+    }
+    ~LoggedWarnings() { QObject::disconnect(m_connection); }
+    int count = 0;
+
+private:
+    QMetaObject::Connection m_connection;
+};
+
+QVariant address(const void* pointer)
+{
+    return QVariant::fromValue(qulonglong(quintptr(pointer)));
+}
+
+TEST_F(ScriptedRiCalls, pointerValuesMustBeTheAddressesScriptsAreGiven)
+{
+    const QVariant bucket = address(reinterpret_cast<const void*>(&OxScriptedRenderer::bucketFunction));
+    const QVariant self = address(&renderer);
+    struct Case {
+        const char* label;
+        QStringList tokens;
+        QVariantList values;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {"bucket function and renderer", {"function", "userdata"}, {bucket, self}, true},
+        {"as a double, as a script number is", {"function", "userdata"}, {bucket.toDouble(), self.toDouble()}, true},
+        {"inline pointer declaration", {"uniform pointer userdata"}, {self}, true},
+        {"any other number as the function", {"function", "userdata"}, {qulonglong(0x1234), self}, false},
+        {"any other number as user data", {"function", "userdata"}, {bucket, 4096.0}, false},
+        {"a null pointer", {"uniform pointer data"}, {0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DlCallLog::clear();
+        LoggedWarnings warnings;
+        renderer.riDisplay(QStringLiteral("out.tif"), QStringLiteral("framebuffer"), QStringLiteral("rgba"), c.tokens, c.values);
+        const std::vector<DlRequest> displays = logged("Display");
+        EXPECT_EQ(warnings.count, c.accepted ? 0 : 1);
+        ASSERT_EQ(displays.size(), c.accepted ? 1u : 0u);
+        if (c.accepted) {
+            ASSERT_EQ(displays[0].params.size(), size_t(c.tokens.size()));
+            for (int i = 0; i < c.tokens.size(); ++i)
+                EXPECT_EQ(displays[0].params[i].pointer, OxTokenBuffer::pointerValue(c.values[i])) << "pointer " << i;
+        }
+    }
 }
 
 } // namespace
