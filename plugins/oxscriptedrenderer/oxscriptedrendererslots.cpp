@@ -1,14 +1,19 @@
 // The script entries of the scripted renderer: the render flow, the
 // pre-process hooks, the shadow passes and the script-callable RenderMan
-// calls. The render flow, pre-process hooks and shadow passes do nothing
-// yet and answer -1, null or empty, as a slot whose arguments do not fit does.
+// calls. The frame loop, the pre-process hooks and the shadow passes do
+// nothing yet and answer false or empty.
 #include "oxscriptedrenderer.h"
 
 #include "oxapp.h"
+#include "oxbackdrop.h"
+#include "oxcamera.h"
+#include "oxlight.h"
 #include "oxmatrix4.h"
 #include "oxrenderhandler.h"
 #include "oxrendermgr.h"
+#include "oxrenderoptions.h"
 #include "oxrendersettings.h"
+#include "oxscene.h"
 #include "oxscriptedrendererprivate.h"
 #include "oxtokenbuffer.h"
 
@@ -46,18 +51,39 @@ void OxScriptedRenderer::DiSurfaceV(char* name, int n, char* tokens[], void* par
     Ox3DelightDll::DiSurfaceV(name, n, tokens, params);
 }
 
+// Every search folder followed by ";", then "&" for the renderer's own path.
 QString OxScriptedRenderer::getDefaultShaderSearchPath() const
 {
-    return QString();
+    QString path;
+    for (const QString& folder : getShaderSearchPaths())
+        path += folder + QLatin1Char(';');
+    path += QLatin1Char('&');
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-void OxScriptedRenderer::setIsShadowPass(bool) {}
-void OxScriptedRenderer::setBackgroundColor(const QColor&) {}
+// The slots that act on the render settings do nothing before riBegin made them.
+void OxScriptedRenderer::setIsShadowPass(bool on)
+{
+    if (d->renderSettings)
+        d->renderSettings->setShadowPass(on);
+}
+
+void OxScriptedRenderer::setBackgroundColor(const QColor& color)
+{
+    if (d->renderSettings)
+        d->renderSettings->setBackgroundColor(color);
+}
 void OxScriptedRenderer::doDefaultShadowPass(OxRenderHandler*, OxCamera*) {}
 void OxScriptedRenderer::doDefaultShadowPass(OxRenderHandler*, OxCamera*, OxLight*) {}
 void OxScriptedRenderer::doDefaultShadowPassPrep(OxRenderHandler*, OxCamera*) {}
 void OxScriptedRenderer::doDefaultShadowPassEnd() {}
-void OxScriptedRenderer::deleteFiles(const QStringList&) {}
+// A script's temporary files; a file that cannot be removed is left.
+void OxScriptedRenderer::deleteFiles(const QStringList& files)
+{
+    for (const QString& file : files)
+        if (!file.isEmpty())
+            QFile::remove(file);
+}
 
 OxRenderHandler* OxScriptedRenderer::getHandler() const
 {
@@ -106,10 +132,35 @@ QObjectList OxScriptedRenderer::getLightsToRender() const
     return QObjectList();
 }
 
-void OxScriptedRenderer::renderBackDrop(OxBackdrop*, int, int) {}
-void OxScriptedRenderer::renderNode(OxNode*) {}
-void OxScriptedRenderer::createLight(OxLight*, const QString&) {}
-void OxScriptedRenderer::cameraProject(OxCamera*, int, int) {}
+void OxScriptedRenderer::renderBackDrop(OxBackdrop* backdrop, int width, int height)
+{
+    if (d->renderSettings && backdrop && backdrop->hasImage())
+        backdrop->render(*d->renderSettings, width, height);
+}
+
+// A node with motion blur samples the shutter over its share of one time step.
+void OxScriptedRenderer::renderNode(OxNode* node)
+{
+    if (!d->renderSettings || !node)
+        return;
+    const OxRenderOptions* options = d->renderSettings->getRenderOptions();
+    if (options && options->getMotionBlur() && oxScene)
+        options->setMotionBlurOffset(float(double(oxScene->getTimeStep()) * double(options->getMotionBlurPct()) / 100.0));
+    d->currentNode = node;
+    node->render(*d->renderSettings);
+}
+
+void OxScriptedRenderer::createLight(OxLight* light, const QString& shadowMap)
+{
+    if (d->renderSettings && light)
+        light->create(*d->renderSettings, shadowMap);
+}
+
+void OxScriptedRenderer::cameraProject(OxCamera* camera, int width, int height)
+{
+    if (d->renderSettings && camera)
+        camera->setProjection(*d->renderSettings, float(width), float(height));
+}
 // The script-callable RenderMan calls.
 
 namespace {

@@ -4,11 +4,18 @@
 
 #include "dlcalllog.h"
 #include "oxapp.h"
+#include "oxbackdrop.h"
+#include "oxcamera.h"
 #include "oximagerenderhandler.h"
+#include "oxlight.h"
 #include "oxmatrix4.h"
+#include "oxnode.h"
+#include "oxrendersettings.h"
 #include "oxtokenbuffer.h"
 
 #include <QColor>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -255,6 +262,116 @@ TEST_F(ScriptedRiCalls, pointerValuesMustBeTheAddressesScriptsAreGiven)
                 EXPECT_EQ(displays[0].params[i].pointer, OxTokenBuffer::pointerValue(c.values[i])) << "pointer " << i;
         }
     }
+}
+
+// Scene objects that record what the render settings slots ask of them.
+struct Calls {
+    QStringList made;
+};
+
+class RecordingNode : public OxNode {
+public:
+    explicit RecordingNode(Calls& calls) : m_calls(calls) {}
+    void render(const OxRenderSettings& settings) override
+    {
+        m_calls.made << (settings.isShadowPass() ? QStringLiteral("node shadow") : QStringLiteral("node"));
+    }
+
+private:
+    Calls& m_calls;
+};
+
+class RecordingLight : public OxLight {
+public:
+    explicit RecordingLight(Calls& calls) : m_calls(calls) {}
+    void create(const OxRenderSettings&, const QString& shadowMap) override { m_calls.made << "light " + shadowMap; }
+
+private:
+    Calls& m_calls;
+};
+
+class RecordingCamera : public OxCamera {
+public:
+    explicit RecordingCamera(Calls& calls) : m_calls(calls) {}
+    void setProjection(const OxRenderSettings&, float width, float height) override
+    {
+        m_calls.made << QStringLiteral("camera %1x%2").arg(width).arg(height);
+    }
+
+private:
+    Calls& m_calls;
+};
+
+class RecordingBackdrop : public OxBackdrop {
+public:
+    RecordingBackdrop(Calls& calls, bool image) : m_calls(calls), m_image(image) {}
+    bool hasImage() const override { return m_image; }
+    void render(const OxRenderSettings& settings, int width, int height) override
+    {
+        m_calls.made << QStringLiteral("backdrop %1x%2 %3").arg(width).arg(height).arg(settings.getBackgroundColor().name());
+    }
+
+private:
+    Calls& m_calls;
+    bool m_image;
+};
+
+TEST(ScriptedSceneSlots, actOnTheSettingsOfTheOpenPassOnly)
+{
+    ScriptedCalls renderer;
+    Calls calls;
+    RecordingNode node(calls);
+    RecordingLight light(calls);
+    RecordingCamera camera(calls);
+    RecordingBackdrop backdrop(calls, true);
+    RecordingBackdrop empty(calls, false);
+    auto everything = [&] {
+        renderer.setBackgroundColor(QColor(255, 0, 0));
+        renderer.cameraProject(&camera, 64, 32);
+        renderer.renderBackDrop(&backdrop, 64, 32);
+        renderer.renderBackDrop(&empty, 64, 32);
+        renderer.renderBackDrop(nullptr, 64, 32);
+        renderer.createLight(&light, QStringLiteral("key.shd"));
+        renderer.createLight(nullptr, QString());
+        renderer.renderNode(&node);
+        renderer.setIsShadowPass(true);
+        renderer.renderNode(&node);
+        renderer.renderNode(nullptr);
+    };
+
+    everything();
+    EXPECT_TRUE(calls.made.isEmpty()) << calls.made.join(", ").toStdString();
+    EXPECT_EQ(renderer.getCurrentNode(), nullptr);
+
+    renderer.riBegin(QString());
+    everything();
+    renderer.DiEnd();
+    EXPECT_EQ(calls.made, QStringList({"camera 64x32", "backdrop 64x32 #ff0000", "light key.shd", "node", "node shadow"}));
+    EXPECT_EQ(renderer.getCurrentNode(), &node);
+}
+
+TEST(ScriptedSceneSlots, shaderSearchPathAndFileRemoval)
+{
+    class SearchPaths : public OxScriptedRenderer {
+    public:
+        QStringList paths;
+        QStringList getShaderSearchPaths() const override { return paths; }
+    } renderer;
+    renderer.paths = QStringList{QStringLiteral("C:\\a"), QStringLiteral("C:\\b")};
+    EXPECT_EQ(renderer.getDefaultShaderSearchPath(), QStringLiteral("C:/a;C:/b;&"));
+    renderer.paths.clear();
+    EXPECT_EQ(renderer.getDefaultShaderSearchPath(), QStringLiteral("&"));
+
+    QTemporaryDir dir;
+    const QString kept = dir.filePath(QStringLiteral("kept.shd"));
+    const QString removed = dir.filePath(QStringLiteral("map.shd"));
+    for (const QString& path : {kept, removed}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    renderer.deleteFiles({removed, QString(), dir.filePath(QStringLiteral("missing.shd"))});
+    EXPECT_FALSE(QFile::exists(removed));
+    EXPECT_TRUE(QFile::exists(kept));
 }
 
 } // namespace
