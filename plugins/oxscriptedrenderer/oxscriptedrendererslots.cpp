@@ -7,6 +7,7 @@
 #include "oxapp.h"
 #include "oxbackdrop.h"
 #include "oxcamera.h"
+#include "oximagemgr.h"
 #include "oxlight.h"
 #include "oxmatrix4.h"
 #include "oxrenderhandler.h"
@@ -16,19 +17,122 @@
 #include "oxscene.h"
 #include "oxscriptedrendererprivate.h"
 #include "oxtokenbuffer.h"
+#include "oxwrappedrendersupportscript.h"
 
+#include <QApplication>
 #include <QFile>
 #include <algorithm>
 #include <cstring>
 
-bool OxScriptedRenderer::render(OxRenderHandler*, OxCamera*, const OxRenderOptions&)
+bool OxScriptedRenderer::render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options)
 {
-    return false;
+    if (!oxScene)
+        return false;
+    QList<OxLight*> lights = oxScene->getLightList();
+    QList<OxNode*> nodes = oxScene->getNodeList();
+    return doRender(handler, camera, lights, nodes, options, oxScene->getBackdrop());
 }
 
-bool OxScriptedRenderer::customRender(OxRenderHandler*, OxCamera*, QList<OxLight*>&, QList<OxNode*>&, const OxRenderOptions&)
+bool OxScriptedRenderer::customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,
+                                      const OxRenderOptions& options)
 {
-    return false;
+    return doRender(handler, camera, lights, nodes, options, oxScene ? oxScene->getBackdrop() : nullptr);
+}
+
+// Runs the render script once per frame of the handler, stepping the scene's
+// time, and puts the scene back at the time it was at.
+bool OxScriptedRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, const QList<OxLight*>& lights,
+                                  const QList<OxNode*>& nodes, const OxRenderOptions&, OxBackdrop* backdrop)
+{
+    if (!handler || !oxScene)
+        return false;
+    const int timeStep = oxScene->getTimeStep();
+    const int timeBefore = oxScene->getTime();
+    setCancel(false);
+    // A cancel left over from an earlier operation would stop this render at once.
+    if (oxApp->progressIsCancelled()) {
+        oxApp->startProgress(QString(), 0, true, false);
+        oxApp->finishProgress();
+    }
+    d->rendering = true;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    if (OxImageMgr* images = oxApp->getImageMgr()) {
+        try {
+            images->prepareAllImages(this);
+        } catch (...) {
+            oxApp->log(QStringLiteral("Error processing images in OxDelightRenderer::doRender()"));
+        }
+    }
+    int time = handler->getStartingTime();
+    int frame = timeStep > 0 ? time / timeStep : 0;
+    handler->beginRender();
+    const int frames = handler->getNumFrames();
+    if (frames < 2)
+        frame = 0;
+    bool ok = true;
+    for (int i = 0; i < frames; ++i) {
+        oxApp->statusLine(frame ? QStringLiteral("Rendering frame %1").arg(frame++) : QStringLiteral("Rendering image"), true);
+        oxScene->setTime(time);
+        QCoreApplication::processEvents();
+        handler->beginFrame(i);
+        ok = runRenderScript(handler, camera, lights, nodes, backdrop);
+        QCoreApplication::processEvents();
+        // A frame that failed or was cancelled must not overwrite its file.
+        if (!ok || isCancelled())
+            handler->abandonFrame();
+        handler->finishFrame();
+        if (!ok || isCancelled())
+            break;
+        time += timeStep;
+    }
+    handler->finishRender();
+    oxScene->setTime(timeBefore);
+    const bool cancelled = isCancelled();
+    oxApp->statusLine(cancelled ? QStringLiteral("Render Cancelled") : QStringLiteral("Finished Rendering"));
+    d->rendering = false;
+    QApplication::restoreOverrideCursor();
+    return cancelled ? false : ok;
+}
+
+// One frame: the render script with the renderer, camera, backdrop and
+// render options as its globals.
+bool OxScriptedRenderer::runRenderScript(OxRenderHandler* handler, OxCamera* camera, const QList<OxLight*>& lights,
+                                         const QList<OxNode*>& nodes, OxBackdrop* backdrop)
+{
+    d->nodes = nodes;
+    std::stable_sort(d->nodes.begin(), d->nodes.end(),
+                     [](const OxNode* a, const OxNode* b) { return a->getRenderPriority() > b->getRenderPriority(); });
+    d->lights = lights;
+    OxWrappedRenderSupportScript script(this);
+    script.addObject(QStringLiteral("Renderer"), this);
+    script.addObject(QStringLiteral("Camera"), camera);
+    script.addObject(QStringLiteral("BackDrop"), backdrop);
+    d->handler = handler;
+    if (d->renderScript.isEmpty())
+        return true;
+    QString file = oxApp->getAbsoluteScriptPath(d->renderScript);
+    if (file.isEmpty() || !QFile::exists(file))
+        file = d->renderScript;
+    if (!QFile::exists(file)) {
+        qWarning("Invalid render script name.");
+        return false;
+    }
+    if (!script.loadFromFile(file)) {
+        qWarning("Error loading render script.");
+        return false;
+    }
+    if (!script.execute()) {
+        qWarning("%s", qPrintable(QStringLiteral("Error executing render script %1:\n%2\n").arg(file, script.getError())));
+        // Render out the pass the script left open, so the context is closed.
+        oxApp->startProgress(QStringLiteral("Error executing render script."), 0, true, true);
+        try {
+            waitForRender(handler);
+        } catch (...) {
+        }
+        oxApp->finishProgress();
+        return false;
+    }
+    return true;
 }
 
 void* OxScriptedRenderer::DiAreaLightSourceV(char* name, int n, char* tokens[], void* params[])
