@@ -10,6 +10,7 @@
 #include "oximagemgr.h"
 #include "oxlight.h"
 #include "oxmatrix4.h"
+#include "oxnode.h"
 #include "oxrenderhandler.h"
 #include "oxrendermgr.h"
 #include "oxrenderoptions.h"
@@ -226,14 +227,26 @@ OxLight* OxScriptedRenderer::getLight(int index) const
     return d->lights.value(index, nullptr);
 }
 
+namespace {
+
+template <typename T> QObjectList objectList(const QList<T*>& items)
+{
+    QObjectList objects;
+    for (T* item : items)
+        objects << item;
+    return objects;
+}
+
+} // namespace
+
 QObjectList OxScriptedRenderer::getNodesToRender() const
 {
-    return QObjectList();
+    return objectList(d->nodes);
 }
 
 QObjectList OxScriptedRenderer::getLightsToRender() const
 {
-    return QObjectList();
+    return objectList(d->lights);
 }
 
 void OxScriptedRenderer::renderBackDrop(OxBackdrop* backdrop, int width, int height)

@@ -6,9 +6,11 @@
 #include "oximagerenderhandler.h"
 #include "oxnode.h"
 #include "oxrendermgr.h"
+#include "oxrendersettings.h"
 #include "oxscene.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -123,6 +125,47 @@ TEST_F(ScriptedFrameLoop, aFailingScriptStopsTheRenderAndAbandonsItsFrame)
         EXPECT_EQ(handler.begun, std::vector<int>({0}));
         EXPECT_EQ(handler.abandoned, std::vector<bool>({true}));
     }
+}
+
+// A node that renders as a unit sphere at the origin.
+class SphereNode : public OxNode {
+public:
+    void render(const OxRenderSettings& settings) override
+    {
+        settings.getRenderer()->DiSphereV(1.0f, -1.0f, 1.0f, 360.0f, 0, nullptr, nullptr);
+    }
+};
+
+TEST_F(ScriptedFrameLoop, aRenderScriptRendersItsNodesIntoTheHandler)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sphere.js"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Renderer.riBegin('');\n"
+                   "Renderer.riFormat(16, 16, 1);\n"
+                   "Renderer.doDefaultDisplay();\n"
+                   "Renderer.riProjection('perspective', ['fov'], [40]);\n"
+                   "Renderer.riTranslate(0, 0, 5);\n"
+                   "Renderer.riWorldBegin();\n"
+                   "Renderer.riSurface('constant', [], []);\n"
+                   "var nodes = Renderer.getNodesToRender();\n"
+                   "for (var i = 0; i < nodes.length; ++i)\n"
+                   "    Renderer.renderNode(nodes[i]);\n"
+                   "Renderer.riEndWorld('Rendering sphere');\n");
+    }
+    renderer.setRenderScript(path);
+    SphereNode sphere;
+    FrameHandler handler(0, 1);
+    ASSERT_TRUE(render(handler, {&sphere}));
+    EXPECT_EQ(handler.abandoned, std::vector<bool>({false}));
+    const QImage& image = handler.getImage();
+    ASSERT_EQ(image.size(), QSize(16, 16));
+    // The sphere's silhouette: lit in the middle, nothing in the corners.
+    EXPECT_GT(qGray(image.pixel(8, 8)), 200);
+    EXPECT_EQ(qGray(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qGray(image.pixel(15, 15)), 0);
 }
 
 } // namespace
