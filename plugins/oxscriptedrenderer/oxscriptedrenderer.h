@@ -192,6 +192,12 @@ private:
 
     // The application's renderer, looked up until it is found, then kept.
     OxRenderer* delightRenderer() const;
+    bool doRender(OxRenderHandler* handler, OxCamera* camera, const QList<OxLight*>& lights, const QList<OxNode*>& nodes,
+                  const OxRenderOptions& options, OxBackdrop* backdrop);
+    bool runRenderScript(OxRenderHandler* handler, OxCamera* camera, const QList<OxLight*>& lights, const QList<OxNode*>& nodes,
+                         OxBackdrop* backdrop);
+    // Switches a new light on and records it; its number, or -1 for none.
+    int addLightHandle(void* handle);
 
     std::unique_ptr<OxScriptedRendererPrivate> d;
 };

@@ -9,7 +9,7 @@ struct OxTokenBuffer::Entry {
     QByteArray string;
     char* stringPointer = nullptr; // string parameters are passed as char**
     void* pointer = nullptr;
-    enum { Floats, Ints, String, Pointer } kind = Floats;
+    enum { Floats, Ints, String, Pointer, Address } kind = Floats;
 
     void* param()
     {
@@ -23,6 +23,8 @@ struct OxTokenBuffer::Entry {
             return &stringPointer;
         case Pointer:
             return pointer;
+        case Address:
+            return &pointer;
         }
         return nullptr;
     }
@@ -82,6 +84,13 @@ void OxTokenBuffer::addPointer(const char* token, void* pointer)
     entry.pointer = pointer;
 }
 
+void OxTokenBuffer::addAddress(const char* token, void* address)
+{
+    Entry& entry = append(token);
+    entry.kind = Entry::Address;
+    entry.pointer = address;
+}
+
 void OxTokenBuffer::clear()
 {
     m_entries.clear();
@@ -132,6 +141,21 @@ OxTokenBuffer::ValueKind OxTokenBuffer::valueKind(const QString& token, const QV
     }
 }
 
+bool OxTokenBuffer::isPointerToken(const QString& token)
+{
+    const QStringList parts = token.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() >= 2)
+        return parts[parts.size() == 2 ? 0 : 1] == QLatin1String("pointer");
+    static const QStringList predeclared = {QStringLiteral("function"), QStringLiteral("userdata"),
+                                            QStringLiteral("stopper_function"), QStringLiteral("progresscallback")};
+    return parts.size() == 1 && predeclared.contains(parts[0]);
+}
+
+void* OxTokenBuffer::pointerValue(const QVariant& value)
+{
+    return reinterpret_cast<void*>(quintptr(value.toULongLong()));
+}
+
 void OxTokenBuffer::loadTokenBuffer(const QStringList& tokens, const QVariantList& params)
 {
     clear();
@@ -142,6 +166,10 @@ void OxTokenBuffer::loadTokenBuffer(const QStringList& tokens, const QVariantLis
         if (tokens[i].trimmed().isEmpty())
             return;
         const QByteArray token = tokens[i].toUtf8();
+        if (isPointerToken(tokens[i])) {
+            addAddress(token, pointerValue(value));
+            continue;
+        }
         switch (valueKind(tokens[i], value)) {
         case IntegerValue:
             addInt(token, value.toInt());

@@ -27,6 +27,8 @@ public:
     void addString(const char* token, const QByteArray& value);
     // A pointer passed as it is (callback functions, user data).
     void addPointer(const char* token, void* pointer);
+    // An address held by the buffer and passed as a pointer-typed value.
+    void addAddress(const char* token, void* address);
     void clear();
 
     // The kind of value a script token/value pair gives: by the type word of
@@ -34,7 +36,13 @@ public:
     // the value's own type (bool an integer, double a float, string a string).
     enum ValueKind { SkippedValue, IntegerValue, FloatValue, StringValue };
     static ValueKind valueKind(const QString& token, const QVariant& value);
-    // Clears the buffer and adds script token/value pairs by their kind;
+    // Tokens whose values are addresses: the type word "pointer", or a bare
+    // name the renderer declares as a pointer (callbacks and user data).
+    static bool isPointerToken(const QString& token);
+    // A script's number as the address it stands for.
+    static void* pointerValue(const QVariant& value);
+    // Clears the buffer and adds script token/value pairs by their kind
+    // (pointer tokens as addresses);
     // lists, pairs of no kind and the pairs after an empty token are left out.
     void loadTokenBuffer(const QStringList& tokens, const QVariantList& params);
 

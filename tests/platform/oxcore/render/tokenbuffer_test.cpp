@@ -53,3 +53,33 @@ TEST(TokenBuffer, scriptListsLoadByTypeWordOrValueType)
     EXPECT_EQ(*static_cast<int*>(params[3]), 1);
     EXPECT_FLOAT_EQ(*static_cast<float*>(params[4]), 2.0f);
 }
+
+TEST(TokenBuffer, pointerTokensLoadTheScriptNumberAsAnAddress)
+{
+    struct Case {
+        const char* token;
+        bool pointer;
+    };
+    const Case cases[] = {{"function", true},
+                          {"userdata", true},
+                          {"stopper_function", true},
+                          {"progresscallback", true},
+                          {"uniform pointer data", true},
+                          {"pointer data", true},
+                          {"uniform float function", false},
+                          {"Kd", false},
+                          {"functions", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(OxTokenBuffer::isPointerToken(QString::fromLatin1(c.token)), c.pointer) << c.token;
+
+    int marker = 0;
+    const double number = double(quintptr(&marker));
+    OxTokenBuffer buffer;
+    buffer.loadTokenBuffer({"userdata", "uniform pointer data", "float Kd"},
+                           {number, QVariant::fromValue(qulonglong(quintptr(&marker))), 0.5});
+    ASSERT_EQ(buffer.count(), 3);
+    // Pointer values are passed as a pointer to the address, as the renderer reads them.
+    EXPECT_EQ(*static_cast<void**>(buffer.params()[0]), &marker);
+    EXPECT_EQ(*static_cast<void**>(buffer.params()[1]), &marker);
+    EXPECT_FLOAT_EQ(*static_cast<float*>(buffer.params()[2]), 0.5f);
+}
