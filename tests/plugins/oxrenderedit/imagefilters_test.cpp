@@ -7,12 +7,15 @@
 #include "luimagefilterset.h"
 #include "oxfloatslider.h"
 #include "oxquestions.h"
+#include "oxtesthelpers.h"
 #include "renderalbumtest.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <cmath>
@@ -373,4 +376,49 @@ TEST(ImageFilters, StrengthRadiosDriveTheSlider)
     EXPECT_FALSE(blur->getStrengthSlider());
     blur->radioChanged(LuImageFilterConvolveRanged::Custom);
     EXPECT_EQ(changed.count(), 3);
+}
+
+// An independent reference: numpy convolves a generated 64 x 48 picture with
+// the same kernels and clamped borders; ours agrees within one level.
+TEST(ImageFilters, AgreeWithANumpyReference)
+{
+    const int w = 64, h = 48;
+    const QImage source = generated(
+        w, h, [](int x, int y) { return qRgb((x * 37 + y * 11) % 256, (x * x + 3 * y * y) % 256, ((x ^ y) * 19) % 256); });
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QByteArray bytes;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            bytes.append(char(qRed(source.pixel(x, y))))
+                .append(char(qGreen(source.pixel(x, y))))
+                .append(char(qBlue(source.pixel(x, y))));
+    QFile raw(folder.filePath("source.rgb"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write(bytes);
+    raw.close();
+    const oxtest::ProcessResult run = oxtest::runProgram(
+        QStringLiteral("/usr/bin/python3"), {QStringLiteral(OXRENDEREDIT_TEST_DIR "/filter_oracle.py"), QString::number(w),
+                                             QString::number(h), raw.fileName(), folder.path() + "/"});
+    if (run.error.contains("No module named 'numpy'"))
+        GTEST_SKIP() << "numpy is not installed";
+    ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
+
+    const Filters filters = luMakeImageFilterSet();
+    for (const char* name : {"Blur", "Sharpen", "Emboss"}) {
+        QFile expectedFile(folder.filePath(QString::fromLatin1(name).toLower() + ".rgb"));
+        ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly)) << name;
+        const QByteArray expected = expectedFile.readAll();
+        ASSERT_EQ(expected.size(), w * h * 3) << name;
+        const QImage result = applied(filterNamed(filters, name), source);
+        int worst = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = result.pixel(x, y);
+                const int got[] = {qRed(p), qGreen(p), qBlue(p)};
+                for (int i = 0; i < 3; ++i)
+                    worst = std::max(worst, std::abs(got[i] - int(uchar(expected[(y * w + x) * 3 + i]))));
+            }
+        EXPECT_LE(worst, 1) << name;
+    }
 }
