@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <vector>
 
 LuImageFilterConvolveBase::LuImageFilterConvolveBase(const QString& name) : LuImageFilter(name) {}
 
@@ -54,6 +55,13 @@ void LuImageFilterConvolveBase::apply(const QImage* source, QImage* target, void
     const float inverse = 1.0f / float(divisor);
     const float offset = float(m_matrix->offset);
     auto channel = [](float value) { return std::clamp(int(value), 0, 255); };
+    // Each source pixel's colour, read once rather than for each of its 25 taps.
+    std::vector<OxFloatColor> colours;
+    colours.reserve(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            colours.emplace_back(source->pixel(x, y));
+    auto colourAt = [&](int x, int y) { return colours[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
             OxFloatColor sum(0.0f, 0.0f, 0.0f, 0.0f);
@@ -62,13 +70,13 @@ void LuImageFilterConvolveBase::apply(const QImage* source, QImage* target, void
                 const int sx = std::clamp(x - 2 + r, 0, w - 1);
                 for (int c = 0; c < 5; ++c) {
                     const int sy = std::clamp(y - 2 + c, 0, h - 1);
-                    OxFloatColor tap(source->pixel(sx, sy));
+                    OxFloatColor tap = colourAt(sx, sy);
                     tap *= m_matrix->weight(r, c);
                     sum += tap;
                 }
             }
             sum *= inverse;
-            const OxFloatColor p(source->pixel(x, y));
+            const OxFloatColor p = colourAt(x, y);
             sum -= p;
             sum *= factor;
             sum += p;
