@@ -13,4 +13,7 @@ protected:
     QRect calcSliderRect() const override;
     QRect calcTextRect() const override;
     QRect calcEditRect() const override;
+
+private:
+    QRect baseTextRect() const;
 };

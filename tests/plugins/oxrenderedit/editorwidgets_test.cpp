@@ -234,7 +234,7 @@ public:
     using LuFloatSlider::calcEditRect;
     using LuFloatSlider::calcSliderRect;
     using LuFloatSlider::calcTextRect;
-    QRect baseTextRect() const { return OxSlider::calcTextRect(); }
+    QRect baseTextRect() const { return OxSlider::calcSliderRect(); } // where the base writes its text
     QRect baseEditRect() const { return OxSlider::calcEditRect(); }
 };
 
@@ -249,7 +249,9 @@ TEST(EditorSliders, NarrowSliderGeometry)
     slider.show();
     QApplication::processEvents();
     const QRect base = slider.baseTextRect();
+    ASSERT_EQ(base, QRect(0, 0, 160, 24)) << "no label: the base bar spans the widget";
     EXPECT_EQ(slider.calcTextRect(), base.adjusted(10, 0, 0, 0));
     EXPECT_EQ(slider.calcSliderRect(), QRect(QPoint(0, base.top()), QPoint(base.left() + 10, base.bottom())));
     EXPECT_EQ(slider.calcEditRect(), slider.baseEditRect());
+    EXPECT_GT(slider.calcSliderRect().height(), 0) << "a visible bar";
 }
