@@ -16,6 +16,18 @@ public:
     OxFloatColor() = default;
     OxFloatColor(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
     explicit OxFloatColor(const QColor& color);
+    // Each 8-bit channel divided by 255, in single precision.
+    explicit OxFloatColor(QRgb rgba);
+
+    float red() const { return r; }
+    float green() const { return g; }
+    float blue() const { return b; }
+
+    // Plain per-channel arithmetic on all four channels, without clamping.
+    OxFloatColor& operator*=(float factor);
+    OxFloatColor& operator+=(const OxFloatColor& c);
+    OxFloatColor& operator-=(const OxFloatColor& c);
+    OxFloatColor& operator+=(float value);
 
     QColor toQColor() const;
     QRgb rgba() const;

@@ -1,0 +1,210 @@
+#include "luimagelayer.h"
+
+#include "luimagefilter.h"
+#include "oxfloatcolor.h"
+
+LuImageLayer::LuImageLayer(const QImage* image)
+    : m_sourceImage(std::make_unique<QImage>()), m_resultImage(std::make_unique<QImage>())
+{
+    for (auto& histogram : m_histograms)
+        histogram = std::make_unique<LuHistogram>(256, 0.0f);
+    resetAll();
+    m_changeCount = 0;
+    setImage(image);
+}
+
+LuImageLayer::~LuImageLayer() = default;
+
+void LuImageLayer::setImage(const QImage* image)
+{
+    if (!image)
+        return;
+    resetAll();
+    *m_sourceImage = image->copy();
+    *m_resultImage = image->copy();
+    restoreAlpha();
+    refreshHistograms();
+    m_changeCount = 0;
+}
+
+QImage* LuImageLayer::process()
+{
+    if (m_changeCount > 0) {
+        *m_resultImage = m_sourceImage->copy();
+        // The colour, brightness, levels and orientation adjustments come
+        // with their own pixel operations; until then the picture goes
+        // through them unchanged.
+        filterStep();
+        levelsStep();
+        restoreAlpha();
+        m_changeCount = 0;
+    }
+    return m_resultImage.get();
+}
+
+void LuImageLayer::markChanged()
+{
+    m_changeCount = 1;
+    process();
+}
+
+void LuImageLayer::refreshHistograms()
+{
+    // The source's histogram in the levels channel comes with the levels
+    // adjustment; until then it stays empty.
+    m_histograms[0]->clear();
+    *m_histograms[2] = *m_histograms[0];
+}
+
+void LuImageLayer::resetLevels()
+{
+    setLevels(8, 0.0f, 0.5f, 1.0f);
+}
+
+void LuImageLayer::resetColor()
+{
+    setColor(0, 1.0f, 1.0f, 1.0f);
+}
+
+void LuImageLayer::resetBrightness()
+{
+    setBrightValues(1.0f, 1.0f, 1.0f);
+}
+
+void LuImageLayer::resetOrientation()
+{
+    setOrientation(0, 0);
+}
+
+void LuImageLayer::resetFilter()
+{
+    setFilter(nullptr, -1);
+}
+
+void LuImageLayer::resetAll()
+{
+    resetLevels();
+    resetColor();
+    resetBrightness();
+    resetOrientation();
+    resetFilter();
+}
+
+void LuImageLayer::setLevelType(int type)
+{
+    m_levelType = type;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setLevelMin(float minimum)
+{
+    m_levelMin = minimum;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setLevelMax(float maximum)
+{
+    m_levelMax = maximum;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setLevelMid(float midpoint)
+{
+    m_levelMid = midpoint;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setLevels(int type, float minimum, float midpoint, float maximum)
+{
+    m_levelType = type;
+    m_levelMin = minimum;
+    m_levelMid = midpoint;
+    m_levelMax = maximum;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setColorType(int type)
+{
+    m_colorType = type;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setColorValues(float v0, float v1, float v2)
+{
+    m_colorValue[0] = v0;
+    m_colorValue[1] = v1;
+    m_colorValue[2] = v2;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setColor(int type, float v0, float v1, float v2)
+{
+    m_colorType = type;
+    setColorValues(v0, v1, v2);
+}
+
+void LuImageLayer::setBrightValues(float v0, float v1, float v2)
+{
+    m_brightValue[0] = v0;
+    m_brightValue[1] = v1;
+    m_brightValue[2] = v2;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setFlipDir(int flip)
+{
+    m_flipDir = flip;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setRotStep(int step)
+{
+    m_rotStep = step;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setOrientation(int flip, int step)
+{
+    m_flipDir = flip;
+    m_rotStep = step;
+    ++m_changeCount;
+}
+
+void LuImageLayer::setFilter(LuImageFilter* filter, int position)
+{
+    m_filter = filter;
+    m_filterPos = position;
+    ++m_changeCount;
+}
+
+void LuImageLayer::filterStep()
+{
+    if (!m_filter)
+        return;
+    const QImage source = m_resultImage->copy();
+    m_filter->apply(&source, m_resultImage.get(), nullptr);
+}
+
+void LuImageLayer::levelsStep()
+{
+    // Runs on every recomputation; the remapped histogram becomes the drawn one.
+    *m_histograms[2] = *m_histograms[1];
+}
+
+void LuImageLayer::restoreAlpha()
+{
+    const QImage& source = *m_sourceImage;
+    QImage& result = *m_resultImage;
+    if (result.size() != source.size())
+        return;
+    if (source.hasAlphaChannel() && !result.hasAlphaChannel())
+        result = result.convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < source.width(); ++x) {
+        for (int y = 0; y < source.height(); ++y) {
+            OxFloatColor colour(result.pixel(x, y));
+            colour.a = OxFloatColor(source.pixel(x, y)).a;
+            colour *= 255.0f;
+            result.setPixel(x, y, qRgba(int(colour.red()), int(colour.green()), int(colour.blue()), int(colour.a)));
+        }
+    }
+}
