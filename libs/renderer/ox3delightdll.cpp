@@ -15,6 +15,22 @@ OxDiFilterFunc DiBlackmanHarrisFilter = RiSincFilter;
 Ox3DelightDll::Ox3DelightDll() = default;
 Ox3DelightDll::~Ox3DelightDll() = default;
 
+OxDiFilterFunc Ox3DelightDll::getPixelFilterFunction(int index) const
+{
+    switch (index) {
+    case 0:
+        return DiBoxFilter;
+    case 1:
+        return DiTriangleFilter;
+    case 2:
+        return DiCatmullRomFilter;
+    case 3:
+        return DiGaussianFilter;
+    default:
+        return DiSincFilter;
+    }
+}
+
 QByteArray Ox3DelightDll::shaderName(const char* name, const char* emptyName) const
 {
     QString text = QString::fromLocal8Bit(name ? name : "");

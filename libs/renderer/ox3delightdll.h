@@ -44,6 +44,10 @@ public:
     Ox3DelightDll();
     ~Ox3DelightDll() override;
 
+    // The library's filters by the render settings' index: box, triangle,
+    // Catmull-Rom, Gaussian, and sinc for any other.
+    OxDiFilterFunc getPixelFilterFunction(int index) const override;
+
     void DiWorldBegin() override;
     void DiWorldEnd() override;
     void* DiGetContext() override;

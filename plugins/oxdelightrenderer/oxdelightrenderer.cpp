@@ -105,22 +105,6 @@ OxOptionsFrame* OxDelightRenderer::getOptionsFrame()
     return new OxDelightOptionsFrame;
 }
 
-OxDiFilterFunc OxDelightRenderer::getPixelFilterFunction(int index) const
-{
-    switch (index) {
-    case 0:
-        return DiBoxFilter;
-    case 1:
-        return DiTriangleFilter;
-    case 2:
-        return DiCatmullRomFilter;
-    case 3:
-        return DiGaussianFilter;
-    default:
-        return DiSincFilter;
-    }
-}
-
 void OxDelightRenderer::killRender()
 {
     OxDelightCallbacks::setCancel(true);

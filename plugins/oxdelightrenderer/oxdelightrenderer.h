@@ -47,7 +47,6 @@ public:
     OxNode* getCurrentNode() const override { return m_currentNode; }
     void setCurrentNode(OxNode* node) { m_currentNode = node; }
     OxOptionsFrame* getOptionsFrame() override;
-    OxDiFilterFunc getPixelFilterFunction(int index) const override;
 
     // The render flow: every frame the handler asks for, one pass each.
     bool doRender(OxRenderHandler* handler, OxCamera* camera, QListIterator<OxLight*>& lights, QListIterator<OxNode*>& nodes,

@@ -198,22 +198,6 @@ void OxScriptedRenderer::DiBegin(char* name)
     DiErrorHandler(&OxScriptedRenderer::kitErrorHandler);
 }
 
-OxDiFilterFunc OxScriptedRenderer::getPixelFilterFunction(int index) const
-{
-    switch (index) {
-    case 0:
-        return DiBoxFilter;
-    case 1:
-        return DiTriangleFilter;
-    case 2:
-        return DiCatmullRomFilter;
-    case 3:
-        return DiGaussianFilter;
-    default:
-        return DiSincFilter;
-    }
-}
-
 // Renderer operations.
 
 OxRenderer* OxScriptedRenderer::delightRenderer() const

@@ -183,7 +183,6 @@ public:
     void DiDisplacementV(char* name, int n, char* tokens[], void* params[]) override;
     void* DiLightSourceV(char* name, int n, char* tokens[], void* params[]) override;
     void DiSurfaceV(char* name, int n, char* tokens[], void* params[]) override;
-    OxDiFilterFunc getPixelFilterFunction(int index) const override;
     // Empties the light handles, opens the context, installs the error handler.
     void DiBegin(char* name) override;
 
