@@ -7,6 +7,7 @@
 #include "shaderattributegroupbox.h"
 #include "tparameterblock.h"
 #include "tshaderinput.h"
+#include "tshaderkeys.h"
 #include "tshaderoutput.h"
 
 #include <functional>
