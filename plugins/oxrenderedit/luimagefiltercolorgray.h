@@ -2,6 +2,8 @@
 
 #include "luimagefiltercolor.h"
 
+#include <QColor>
+
 // Conversion to gray by one of seven measures of brightness.
 class LuImageFilterColorGray : public LuImageFilterColor {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "oxbrickfactoryaction.h"
 #include "oxbrickfactorymenu.h"
 #include "oxbrickmaterial.h"
+#include "oxbrickset.h"
 #include "oxbricksetcompilermgr.h"
 #include "oxbrickuserpropertiesview.h"
 #include "oxbrickuserscene.h"

@@ -10,6 +10,7 @@
 #include "fastestdocument.h"
 #include "fcdemitter.h"
 #include "fcdentityreference.h"
+#include "fcdgeometry.h"
 #include "fcdocument.h"
 #include "fcdscenenode.h"
 #include "fcollada.h"

@@ -11,6 +11,7 @@
 #include "oxrendermgr.h"
 #include "oxrenderoptions.h"
 #include "oxscene.h"
+#include "oxspotlight.h"
 #include "oxtesthelpers.h"
 #include "smalldisk.h"
 

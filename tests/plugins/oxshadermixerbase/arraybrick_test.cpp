@@ -9,6 +9,7 @@
 #include "brickroundtrip.h"
 #include "inputactionstest.h"
 #include "math/oxvaluebrick.h"
+#include "oxbrickmaterial.h"
 #include "oxbrickparam.h"
 #include "oxenumproperty.h"
 #include "oxoutparam.h"

@@ -3,6 +3,7 @@
 #include "oxpz3importer.h"
 
 #include "oxdefaultmaterial.h"
+#include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolyshape.h"
 #include "oxpz3testfiles.h"
