@@ -3,6 +3,7 @@
 #include "oxapp.h"
 #include "oxbucketqueue.h"
 #include "oxprogressevent.h"
+#include "oxrendercancel.h"
 #include "ri.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@
 #include <exception>
 
 namespace oxdelightcallbacks {
-std::atomic<bool> g_cancel{false};
+OxRenderCancel g_cancel;
 OxBucketQueue g_buckets;
 QMutex g_messageMutex;
 QStringList g_messages;
@@ -45,7 +46,7 @@ void postToApp(QEvent* event)
 void bucketFailed()
 {
     qWarning("Unknown Error occurred while receiving bucket from renderer.");
-    g_cancel = true;
+    g_cancel.set(true);
 }
 } // namespace oxdelightcallbacks
 
@@ -53,23 +54,17 @@ using namespace oxdelightcallbacks;
 
 void OxDelightCallbacks::setCancel(bool cancel)
 {
-    g_cancel = cancel;
+    g_cancel.set(cancel);
 }
 
 bool OxDelightCallbacks::isCancelled()
 {
-    return g_cancel;
+    return g_cancel.isSet();
 }
 
 bool OxDelightCallbacks::pollCancel()
 {
-    if (g_cancel)
-        return true;
-    if (oxApp && oxApp->progressIsCancelled()) {
-        g_cancel = true;
-        return true;
-    }
-    return false;
+    return g_cancel.poll();
 }
 
 // The passes of this renderer declare no user data: every bucket is theirs.
@@ -87,7 +82,7 @@ bool OxDelightCallbacks::bucketFunction(int x, int y, int width, int height, con
 
 int OxDelightCallbacks::stopperFunction()
 {
-    return g_cancel ? 1 : 0;
+    return g_cancel.isSet() ? 1 : 0;
 }
 
 void OxDelightCallbacks::percentCallback(float percent)

@@ -5,6 +5,7 @@
 #include "oxelement.h"
 #include "oxlogevent.h"
 #include "oxprogressevent.h"
+#include "oxrendercancel.h"
 #include "oxrendermgr.h"
 #include "oxrendersettings.h"
 #include "oxscriptedrendereroptionsframe.h"
@@ -24,7 +25,7 @@
 namespace oxscriptedrenderer {
 // One set for all scripted renderers: one scripted render runs at a time.
 // Library threads set the cancel flag while the GUI thread reads it.
-std::atomic<bool> g_cancel{false};
+OxRenderCancel g_cancel;
 OxBucketQueue g_buckets;
 std::atomic<int> g_progressTotal{0};
 
@@ -89,7 +90,7 @@ void OxScriptedRenderer::kitErrorHandler(int code, int severity, char* message)
 
 int OxScriptedRenderer::stopperFunction()
 {
-    return g_cancel ? 1 : 0;
+    return g_cancel.isSet() ? 1 : 0;
 }
 
 void OxScriptedRenderer::renderProgressCallback(float percentDone)
@@ -108,20 +109,14 @@ bool OxScriptedRenderer::bucketFunction(int x, int y, int width, int height, con
         postToApp(new OxProgressStepEvent(width * height));
     } catch (...) {
         qWarning("Unknown Error occurred while receiving bucket from renderer.");
-        g_cancel = true;
+        g_cancel.set(true);
     }
     return true;
 }
 
 bool OxScriptedRenderer::pollCancel()
 {
-    if (g_cancel)
-        return true;
-    if (oxApp && oxApp->progressIsCancelled()) {
-        g_cancel = true;
-        return true;
-    }
-    return false;
+    return g_cancel.poll();
 }
 
 void OxScriptedRenderer::queueBucket(int x, int y, int width, int height, const unsigned char* rgba)
@@ -146,12 +141,12 @@ int OxScriptedRenderer::queuedBucketCount()
 
 void OxScriptedRenderer::setCancel(bool cancel)
 {
-    g_cancel = cancel;
+    g_cancel.set(cancel);
 }
 
 bool OxScriptedRenderer::isCancelled()
 {
-    return g_cancel;
+    return g_cancel.isSet();
 }
 
 void OxScriptedRenderer::setProgressTotal(int total)
