@@ -21,8 +21,11 @@
 #include "tshadereditorclient.h"
 #include "tshaderpreview.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,4 +160,30 @@ TEST_F(DesignerDialog, aThumbnailComesFromTheStagedRendererIntoThePreviewOnly)
     EXPECT_EQ(designerFileBytes(definitionFile), saved);
     if (previous)
         manager->setActiveRenderer(QString::fromLatin1(previous->metaObject()->className()));
+}
+
+TEST_F(DesignerDialog, aCloseStaysRefusedWhileTheChangesCannotBeSaved)
+{
+    DesignerShader shader(VDShaderDef::Surface, QStringLiteral("Unwritable"));
+    const QString blocked = shader.definition->getCategoryPath();
+    QDir().mkpath(QFileInfo(blocked).path());
+    {
+        QFile plain(blocked);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    OxShaderDesignerDlg dialog(oxApp->getDialogParent());
+    dialog.designer()->loadShaderDef(shader.definition, TUserBlockList());
+    dialog.show();
+    dialog.designer()->getShaderEditor()->getCanvas()->modified = true;
+    OxQuestions::queueChoice(0);
+    OxQuestions::queueButton(QMessageBox::Ok);
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(OxQuestions::askedQuestions().value(1), QStringLiteral("Save Error: Cannot save shader to ") + blocked);
+    // Discarding lets it close.
+    OxQuestions::queueChoice(1);
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+    QFile::remove(blocked);
 }

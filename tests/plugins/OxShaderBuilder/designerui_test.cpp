@@ -3,9 +3,13 @@
 // commands on the user's blocks.
 #include "compiletestrenderer.h"
 #include "designertestshader.h"
+#include "oxdividerbar.h"
+#include "oxdynamicdivider.h"
 #include "oxmainwindowtest.h"
+#include "oxnameblockdlg.h"
 #include "oxquestions.h"
 #include "oxshaderbuildernamedlg.h"
+#include "oxshaderdesignertablayout.h"
 #include "oxshaderdesignerui.h"
 #include "shaderbuilderpaths.h"
 #include "tmacro.h"
@@ -15,10 +19,14 @@
 #include "trootblock.h"
 #include "tshadereditor.h"
 #include "tshadereditorclient.h"
+#include "tshaderinput.h"
 #include "tshaderkeys.h"
+#include "tshaderoutput.h"
+#include "tshaderpreview.h"
 #include "tuserblock.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -358,4 +366,55 @@ TEST_F(DesignerUI, escapeInTheDeleteQuestionKeepsTheBlockAndYesDeletesIt)
     designer->toolDelete();
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(findItem(QStringLiteral("Doomed")), nullptr);
+}
+
+TEST_F(DesignerUI, theCanvasAsksTheDesignerForANewUserVariable)
+{
+    DesignerShader shader;
+    designer->loadShaderDef(shader.definition, repository);
+    TShaderEditorClient* canvas = designer->getShaderEditor()->getCanvas();
+    const int before = canvas->blocks.size();
+    QStringList offered;
+    QString caption;
+    OxQuestions::setUnattended(false);
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<OxNameBlockDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        caption = dialog->windowTitle() + QStringLiteral(": ") + dialog->lbl->text();
+        for (int i = 0; i < dialog->m_type->count(); ++i)
+            offered << dialog->m_type->itemText(i);
+        QTest::keyClicks(dialog->m_name, QStringLiteral("my-var 2"));
+        dialog->m_type->setCurrentIndex(1);
+        dialog->accept();
+    });
+    canvas->createBlockAt(133, QPoint(300, 300));
+    OxQuestions::setUnattended(true);
+    EXPECT_EQ(caption, QStringLiteral("Shader Builder : New User Variable: Enter a name for the variable:"));
+    EXPECT_EQ(offered,
+              QStringList({"float", "color", "normal", "point", "vector", "matrix", "string", "texture", "environment"}));
+    ASSERT_EQ(canvas->blocks.size(), before + 1);
+    const TShaderBlock* variable = canvas->blocks.last();
+    EXPECT_EQ(variable->getName(), QStringLiteral("myvar 2"));
+    EXPECT_EQ(variable->kind, BlockKind::Variable);
+    EXPECT_EQ(QPoint(variable->x, variable->y), QPoint(23, 0));
+    ASSERT_EQ(variable->inputs.size(), 1);
+    ASSERT_EQ(variable->outputs.size(), 1);
+    EXPECT_EQ(variable->inputs[0]->getName(), QStringLiteral("In"));
+    EXPECT_EQ(variable->outputs[0]->getName(), QStringLiteral("Out"));
+    EXPECT_EQ(variable->inputs[0]->type, RslType::Color);
+    EXPECT_EQ(variable->outputs[0]->type, RslType::Color);
+    EXPECT_TRUE(canvas->modified);
+}
+
+TEST_F(DesignerUI, theEmbeddedDesignerHasItsPreviewFoldedAwayAndNoViewport)
+{
+    QWidget page;
+    OxShaderDesignerTabLayout layout(&page);
+    OxShaderDesignerUI* embedded = layout.designer();
+    EXPECT_TRUE(embedded->getPreviewDivider()->isToggled());
+    EXPECT_FALSE(embedded->getPreviewDivider()->getDividerBar()->isToggleBarEnabled());
+    EXPECT_EQ(embedded->getPreview()->getViewport(), nullptr);
+    EXPECT_EQ(embedded->getNotebook()->tabText(0), QStringLiteral("Block Network"));
+    EXPECT_EQ(page.layout(), &layout);
 }
