@@ -177,7 +177,16 @@ OxShaderDesignerUI::OxShaderDesignerUI(QWidget* parent) : QObject(nullptr), main
     thumbnailButton->setText(tr("Create Thumbnail"));
 }
 
-OxShaderDesignerUI::~OxShaderDesignerUI() = default;
+OxShaderDesignerUI::~OxShaderDesignerUI()
+{
+    // The widgets may outlive the designer while their parent goes.
+    if (notebook)
+        notebook->onPageChange = TEventHandler<TNotebook>();
+    if (editor) {
+        editor->setCompileStatusCallback(nullptr);
+        editor->setLogCallback(nullptr);
+    }
+}
 
 void OxShaderDesignerUI::setTabTitles()
 {
@@ -197,6 +206,8 @@ void OxShaderDesignerUI::loadShaderDef(VDShaderDef* definition, const TUserBlock
 {
     // The notebook owns the list; the designer reloads it after block edits.
     repository = const_cast<TUserBlockList*>(&userBlocks);
+    // Taking a current code page off would make the next one current and generate it.
+    notebook->setCurrentWidget(networkPage);
     editor->setShaderDef(definition, repository);
     for (int page = 0; page < codePageCount; ++page) {
         if (codePageShown[page])

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "tnotebook.h"
+#include "tshadereditor.h"
 #include "userblocklibrary.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -15,11 +18,9 @@ class QPushButton;
 class QTreeWidgetItem;
 class QVBoxLayout;
 class QWidget;
-class TNotebook;
 class TNotebookPage;
 class TOutline;
 class TOutlineItem;
-class TShaderEditor;
 class TShaderEditorClient;
 class TShaderPreview;
 class TUserBlock;
@@ -118,8 +119,8 @@ private:
     OxDynamicDivider* previewDivider;
     OxDynamicDivider* editorDivider;
     TOutline* blocksView;
-    TShaderEditor* editor;
-    TNotebook* notebook;
+    QPointer<TShaderEditor> editor;
+    QPointer<TNotebook> notebook;
     TNotebookPage* networkPage;
     QPushButton* compileButton;
     QPushButton* saveButton;

@@ -100,7 +100,6 @@ void TShaderEditor::setShaderDef(VDShaderDef* shown, TUserBlockList* blocks)
 {
     definition = shown;
     repository = blocks;
-    clientExtentsUpdated();
     delete canvas->previewImage;
     canvas->previewImage = nullptr;
     canvas->selection.clear();
@@ -114,6 +113,8 @@ void TShaderEditor::setShaderDef(VDShaderDef* shown, TUserBlockList* blocks)
                 canvas->previewImage = image.release();
         }
     }
+    // The ranges follow the new network again once its first paint has measured it.
+    clientExtentsUpdated();
     fillBlockToolbox(definition ? definition->type : 0);
     canvas->update();
     update();

@@ -31,8 +31,9 @@ void TShaderPreview::createViewport()
 {
     OxViewportMgr* manager = oxApp ? oxApp->getViewportMgr() : nullptr;
     OxViewport* active = manager ? manager->getActiveViewport() : nullptr;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    if (!layout())
+        new QVBoxLayout(this);
+    layout()->setContentsMargins(0, 0, 0, 0);
     if (!manager || viewport)
         return;
     viewport = new OxViewport(manager, QStringLiteral("Viewport"));
@@ -57,5 +58,5 @@ void TShaderPreview::createViewport()
     // The core's viewports have no view, navigation or viewport bars: the background is their whole look.
     if (active)
         view->setBackground(active->get3DViewport()->getBackground());
-    layout->addWidget(viewport);
+    layout()->addWidget(viewport);
 }
