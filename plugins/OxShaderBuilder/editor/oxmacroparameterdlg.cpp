@@ -34,6 +34,8 @@ OxMacroParameterDlg::~OxMacroParameterDlg() = default;
 
 bool OxMacroParameterDlg::run(TShaderBlock* block, QWidget* parent)
 {
+    if (block->outputs.isEmpty())
+        return false; // not a macro the editor can show: it has no result
     OxMacroParameterDlg dialog(block, parent);
     dialog.exec();
     return dialog.hasChanged();
