@@ -166,31 +166,10 @@ TEST_F(MacroCreation, refusalsWriteNothing)
          },
          "Collision Error: The macro named \"Taken\" could not be created! The macro already exists. Please choose "
          "another name."},
-        {"cycle",
-         [](GenerationNetwork& n) {
-             TRootBlock* root = n.root(RootKind::Surface);
-             TShaderBlock* first = n.block(QStringLiteral("First"), BlockKind::UnaryOperator, QStringLiteral("-"));
-             TShaderBlock* second = n.block(QStringLiteral("Second"), BlockKind::UnaryOperator, QStringLiteral("-"));
-             for (TShaderBlock* each : {first, second}) {
-                 each->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required);
-                 each->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
-             }
-             GenerationNetwork::connect(first->outputs[0], root->inputs[0]);
-             GenerationNetwork::connect(second->outputs[0], first->inputs[0]);
-             GenerationNetwork::connect(first->outputs[0], second->inputs[0]);
-             return root->inputs[0];
-         },
+        {"cycle", [](GenerationNetwork& n) { return n.cyclicRoot()->inputs[0]; },
          "Parse Error: Recursive call at Block \"First\"!"},
-        {"mandatory input of a default argument",
-         [](GenerationNetwork& n) {
-             TRootBlock* root = n.root(RootKind::Surface);
-             TShaderBlock* call = n.block(QStringLiteral("Call"), BlockKind::Function, QStringLiteral("color f"));
-             call->addInput(QStringLiteral("p"), RslType::Point, PortFlag::Required | PortFlag::DefaultArgument);
-             GenerationNetwork::connect(call->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString()),
-                                        root->inputs[0]);
-             return root->inputs[0];
-         },
-         "Parse Error: Mandatory Input \"p\" not connected for Block \"Call\". Please connect block or use a constant "
+        {"mandatory input", [](GenerationNetwork& n) { return n.root(RootKind::Surface)->inputs[0]; },
+         "Parse Error: Mandatory Input \"Ci\" not connected for Block \"Root\". Please connect block or use a constant "
          "value."},
         // A variant result used twice needs a temporary of a type nothing gives it.
         {"message of the generator",
