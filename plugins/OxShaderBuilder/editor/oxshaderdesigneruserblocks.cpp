@@ -50,12 +50,6 @@ constexpr NewBlockTexts newMacroTexts = {
     "The macro named \"%1\" could not be created! The macro already exists. Please choose another name.",
     "The macro named \"%1\" could not be written to %2."};
 
-// TEMP until the block editors are merged.
-bool editUserBlock(TUserBlock*)
-{
-    return false;
-}
-
 } // namespace
 
 void OxShaderDesignerUI::reloadRepository()
@@ -138,7 +132,7 @@ void OxShaderDesignerUI::createUserBlock(qint32 kindCode)
             OxMessageBox::critical(userBlockMessageParent(), tr(texts.errorTitle), tr(texts.unwritableText).arg(name, folder));
             return;
         }
-        if (editUserBlock(block.get()))
+        if (block->editParameters())
             block->save();
         else
             QFile::remove(file);
@@ -215,7 +209,7 @@ void OxShaderDesignerUI::toolprops()
     TUserBlock* block = currentUserBlock();
     if (!block)
         return;
-    editUserBlock(block);
+    block->editParameters();
     block->save();
     reloadRepository();
 }
