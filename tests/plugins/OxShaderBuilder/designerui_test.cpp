@@ -46,11 +46,11 @@ namespace {
 
 // Answers the modal windows as they come up: each naming dialog gets the
 // next name and OK (Cancel once the names are used up), each message box is
-// closed with OK, any other dialog is cancelled; all are recorded, with
+// closed with OK, any other dialog is cancelled (or accepted); all are recorded, with
 // "title: text" for the first two.
 class ModalAnswers {
 public:
-    explicit ModalAnswers(const QStringList& names) : names(names)
+    explicit ModalAnswers(const QStringList& names, bool acceptOthers = false) : names(names), acceptOthers(acceptOthers)
     {
         OxQuestions::setUnattended(false);
         QObject::connect(&timer, &QTimer::timeout, [this] { answer(); });
@@ -77,10 +77,11 @@ private:
             box->button(QMessageBox::Ok)->click();
         } else if (auto* other = qobject_cast<QDialog*>(modal)) {
             seen << other->windowTitle();
-            other->reject();
+            acceptOthers ? other->accept() : other->reject();
         }
     }
     QStringList names;
+    bool acceptOthers;
     QTimer timer;
 };
 
@@ -417,4 +418,48 @@ TEST_F(DesignerUI, theEmbeddedDesignerHasItsPreviewFoldedAwayAndNoViewport)
     EXPECT_EQ(embedded->getPreview()->getViewport(), nullptr);
     EXPECT_EQ(embedded->getNotebook()->tabText(0), QStringLiteral("Block Network"));
     EXPECT_EQ(page.layout(), &layout);
+}
+
+TEST_F(DesignerUI, aNewMacroAcceptedInItsEditorJoinsTheRepository)
+{
+    DesignerShader shader;
+    designer->loadShaderDef(shader.definition, repository);
+    designer->getBlocksView()->setCurrentItem(userHeader(QStringLiteral("Macros")));
+    {
+        ModalAnswers answers({QStringLiteral("Fresh")}, true);
+        designer->newTool();
+        EXPECT_EQ(answers.seen.value(0), QStringLiteral("Create Macro: Macro name:"));
+        EXPECT_EQ(answers.seen.size(), 2);
+    }
+    EXPECT_TRUE(QFile::exists(getMacroBlocksPath() + QStringLiteral("/Fresh.oxb")));
+    ASSERT_EQ(repository.size(), 1);
+    EXPECT_EQ(repository[0]->getName(), QStringLiteral("Fresh"));
+    EXPECT_EQ(repository[0]->kindCode, TUserBlock::MacroCode);
+    const TOutlineItem* item = findItem(QStringLiteral("Fresh"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->parent(), userHeader(QStringLiteral("Macros")));
+}
+
+TEST_F(DesignerUI, aDuplicateOntoAnExistingFileIsAskedAgain)
+{
+    addUserMacro(QStringLiteral("Orig"));
+    DesignerShader shader;
+    designer->loadShaderDef(shader.definition, repository);
+    // A block file the repository has not read yet.
+    QFile taken(getMacroBlocksPath() + QStringLiteral("/Taken.oxb"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    designer->getBlocksView()->setCurrentItem(findItem(QStringLiteral("Orig")));
+    {
+        ModalAnswers answers({QStringLiteral("Taken"), QStringLiteral("Copy")});
+        designer->toolDuplicate();
+        EXPECT_EQ(answers.seen,
+                  QStringList({"Duplicate Block (Orig): Enter new name of block:",
+                               "Block Creation Error: The block named \"Taken\" already exists! Please choose another name.",
+                               "Duplicate Block (Orig): Enter new name of block:"}));
+    }
+    EXPECT_EQ(taken.size(), 0);
+    ASSERT_NE(findItem(QStringLiteral("Copy")), nullptr);
+    EXPECT_NE(findItem(QStringLiteral("Orig")), nullptr);
+    EXPECT_TRUE(QFile::exists(getMacroBlocksPath() + QStringLiteral("/Copy.oxb")));
 }
