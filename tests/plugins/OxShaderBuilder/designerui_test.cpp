@@ -463,3 +463,20 @@ TEST_F(DesignerUI, aDuplicateOntoAnExistingFileIsAskedAgain)
     EXPECT_NE(findItem(QStringLiteral("Orig")), nullptr);
     EXPECT_TRUE(QFile::exists(getMacroBlocksPath() + QStringLiteral("/Copy.oxb")));
 }
+
+TEST_F(DesignerUI, loadingFromACodePageGeneratesNothingOfTheNewNetwork)
+{
+    DesignerShader shown;
+    designer->loadShaderDef(shown.definition, repository);
+    designer->getNotebook()->setCurrentIndex(1);
+    ASSERT_FALSE(designer->getCodeView(0)->toPlainText().isEmpty());
+    designer->showCompileMessage(nullptr, QString(), 0);
+    OxQuestions::reset();
+    // Taking the current code page off must not make the next one current and generate it.
+    DesignerShader next;
+    designer->loadShaderDef(next.definition, repository);
+    EXPECT_EQ(designer->getNotebook()->currentIndex(), 0);
+    for (int page = 0; page < OxShaderDesignerUI::codePageCount; ++page)
+        EXPECT_TRUE(designer->getCodeView(page)->toPlainText().isEmpty()) << page;
+    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty()) << OxQuestions::askedQuestions().join('\n').toStdString();
+}
