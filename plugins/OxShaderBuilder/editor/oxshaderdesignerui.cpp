@@ -1,6 +1,5 @@
 #include "oxshaderdesignerui.h"
 
-#include "oxapp.h"
 #include "oxdynamicdivider.h"
 #include "oxmessagebox.h"
 #include "tnotebook.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
