@@ -44,6 +44,9 @@ double bestSeconds(const char* renderer, OxCamera* camera, int size, const QStri
 int main(int argc, char** argv)
 {
     const int size = argc > 1 ? std::atoi(argv[1]) : 1024;
+    // The staged plug-ins, display drivers and shaders, whoever starts the benchmark.
+    if (qEnvironmentVariableIsEmpty("NUVORA_STAGE"))
+        qputenv("NUVORA_STAGE", NUVORA_STAGE_DIR);
     OxBenchApp app(argc, argv);
     oxApp->initialize();
     // The example builds the scene, chooses the scripted renderer with its

@@ -157,7 +157,7 @@ public Q_SLOTS:
                                int filterType, float sWidth, float tWidth, const QStringList& tokens, const QVariantList& params);
     virtual void riMakeBump(const QString& picture, const QString& texture, const QString& sWrap, const QString& tWrap,
                             int filterType, float sWidth, float tWidth, const QStringList& tokens, const QVariantList& params);
-    virtual void riConcatTransform(OxMatrix4& transform);
+    virtual void riConcatTransform(const OxMatrix4& transform);
     virtual void riCoordinateSystem(const QString& space);
     virtual void riCoordSysTransform(const QString& space);
     virtual void riIdentity();
@@ -165,7 +165,7 @@ public Q_SLOTS:
     virtual void riRotate(float angle, float dx, float dy, float dz);
     virtual void riScale(float sx, float sy, float sz);
     virtual void riSkew(float angle, float dx1, float dy1, float dz1, float dx2, float dy2, float dz2);
-    virtual void riTransform(OxMatrix4& transform);
+    virtual void riTransform(const OxMatrix4& transform);
     virtual void riTranslate(float dx, float dy, float dz);
     virtual void riClipping(float hither, float yon);
     virtual void riCropWindow(float xMin, float xMax, float yMin, float yMax);

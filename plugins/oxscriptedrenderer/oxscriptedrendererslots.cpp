@@ -480,14 +480,14 @@ void OxScriptedRenderer::riOpacity(const QColor& opacity)
     DiOpacity(rgb);
 }
 
-void OxScriptedRenderer::riConcatTransform(OxMatrix4& transform)
+void OxScriptedRenderer::riConcatTransform(const OxMatrix4& transform)
 {
     float matrix[4][4];
     matrixOf(transform, matrix);
     DiConcatTransform(matrix);
 }
 
-void OxScriptedRenderer::riTransform(OxMatrix4& transform)
+void OxScriptedRenderer::riTransform(const OxMatrix4& transform)
 {
     float matrix[4][4];
     matrixOf(transform, matrix);
