@@ -50,12 +50,22 @@ private:
 
 class ScriptedFrameLoop : public ::testing::Test {
 protected:
+    // A render script file of the test's folder.
+    QString writeScript(const QString& name, const QByteArray& code)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(code);
+        return path;
+    }
     bool render(FrameHandler& handler, QList<OxNode*> nodes = {})
     {
         QList<OxLight*> lights;
         return renderer.customRender(&handler, nullptr, lights, nodes, *oxApp->getRenderMgr()->getRenderOptions());
     }
     OxScriptedRenderer renderer;
+    QTemporaryDir m_dir;
 };
 
 TEST_F(ScriptedFrameLoop, anEmptyScriptRunsEveryFrameAndRestoresTheTime)
@@ -105,19 +115,13 @@ TEST_F(ScriptedFrameLoop, nodesRenderByPriorityHighestFirstAndStably)
 
 TEST_F(ScriptedFrameLoop, aFailingScriptStopsTheRenderAndAbandonsItsFrame)
 {
-    QTemporaryDir dir;
-    const QString throwing = dir.filePath(QStringLiteral("throws.js"));
-    {
-        QFile file(throwing);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("throw new Error('no scene');\n");
-    }
+    const QString throwing = writeScript(QStringLiteral("throws.js"), "throw new Error('no scene');\n");
     struct Case {
         const char* label;
         QString script;
     };
     const std::vector<Case> cases = {
-        {"missing script", dir.filePath(QStringLiteral("missing.js"))},
+        {"missing script", m_dir.filePath(QStringLiteral("missing.js"))},
         {"throwing script", throwing},
     };
     for (const Case& c : cases) {
@@ -141,23 +145,17 @@ public:
 
 TEST_F(ScriptedFrameLoop, aRenderScriptRendersItsNodesIntoTheHandler)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sphere.js"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Renderer.riBegin('');\n"
-                   "Renderer.riFormat(16, 16, 1);\n"
-                   "Renderer.doDefaultDisplay();\n"
-                   "Renderer.riProjection('perspective', ['fov'], [40]);\n"
-                   "Renderer.riTranslate(0, 0, 5);\n"
-                   "Renderer.riWorldBegin();\n"
-                   "Renderer.riSurface('constant', [], []);\n"
-                   "var nodes = Renderer.getNodesToRender();\n"
-                   "for (var i = 0; i < nodes.length; ++i)\n"
-                   "    Renderer.renderNode(nodes[i]);\n"
-                   "Renderer.riEndWorld('Rendering sphere');\n");
-    }
+    const QString path = writeScript(QStringLiteral("sphere.js"), "Renderer.riBegin('');\n"
+                                                                  "Renderer.riFormat(16, 16, 1);\n"
+                                                                  "Renderer.doDefaultDisplay();\n"
+                                                                  "Renderer.riProjection('perspective', ['fov'], [40]);\n"
+                                                                  "Renderer.riTranslate(0, 0, 5);\n"
+                                                                  "Renderer.riWorldBegin();\n"
+                                                                  "Renderer.riSurface('constant', [], []);\n"
+                                                                  "var nodes = Renderer.getNodesToRender();\n"
+                                                                  "for (var i = 0; i < nodes.length; ++i)\n"
+                                                                  "    Renderer.renderNode(nodes[i]);\n"
+                                                                  "Renderer.riEndWorld('Rendering sphere');\n");
     renderer.setRenderScript(path);
     SphereNode sphere;
     FrameHandler handler(0, 1);
@@ -173,24 +171,18 @@ TEST_F(ScriptedFrameLoop, aRenderScriptRendersItsNodesIntoTheHandler)
 
 TEST_F(ScriptedFrameLoop, aScriptFailingInsideTheWorldIsReportedAndItsWorldRenderedOut)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("late.kya"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("function emit() {\n"
-                   "    Renderer.riBegin('');\n"
-                   "    Renderer.riFormat(16, 16, 1);\n"
-                   "    Renderer.doDefaultDisplay();\n"
-                   "    Renderer.riProjection('perspective', ['fov'], [40]);\n"
-                   "    Renderer.riTranslate(0, 0, 5);\n"
-                   "    Renderer.riWorldBegin();\n"
-                   "    Renderer.riSurface('constant', [], []);\n"
-                   "    Renderer.renderNode(Renderer.getNode(0));\n"
-                   "    throw new Error('late failure');\n"
-                   "}\n"
-                   "emit();\n");
-    }
+    const QString path = writeScript(QStringLiteral("late.kya"), "function emit() {\n"
+                                                                 "    Renderer.riBegin('');\n"
+                                                                 "    Renderer.riFormat(16, 16, 1);\n"
+                                                                 "    Renderer.doDefaultDisplay();\n"
+                                                                 "    Renderer.riProjection('perspective', ['fov'], [40]);\n"
+                                                                 "    Renderer.riTranslate(0, 0, 5);\n"
+                                                                 "    Renderer.riWorldBegin();\n"
+                                                                 "    Renderer.riSurface('constant', [], []);\n"
+                                                                 "    Renderer.renderNode(Renderer.getNode(0));\n"
+                                                                 "    throw new Error('late failure');\n"
+                                                                 "}\n"
+                                                                 "emit();\n");
     renderer.setRenderScript(path);
     SphereNode sphere;
     FrameHandler handler(0, 1);
@@ -211,14 +203,10 @@ TEST_F(ScriptedFrameLoop, aScriptFailingInsideTheWorldIsReportedAndItsWorldRende
 
 TEST_F(ScriptedFrameLoop, renderOptionsAreTheRenderManagersOwn)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("options.kya"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("RenderOptions.setShadingRate(RenderOptions.getShadingRate() * 2);\n"
-                   "var globalsSeen = [typeof Renderer, typeof Camera, typeof BackDrop, typeof RenderOptions].join(' ');\n");
-    }
+    const QString path =
+        writeScript(QStringLiteral("options.kya"),
+                    "RenderOptions.setShadingRate(RenderOptions.getShadingRate() * 2);\n"
+                    "var globalsSeen = [typeof Renderer, typeof Camera, typeof BackDrop, typeof RenderOptions].join(' ');\n");
     renderer.setRenderScript(path);
     OxRenderOptions* options = oxApp->getRenderMgr()->getRenderOptions();
     const float rate = options->getShadingRate();
