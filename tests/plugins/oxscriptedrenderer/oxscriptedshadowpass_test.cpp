@@ -139,7 +139,7 @@ TEST_F(ScriptedShadowPass, everyLightWithAMapGetsOneInATemporaryFile)
 
 TEST_F(ScriptedShadowPass, reuseFindsMapsMadeEarlierInTheFolder)
 {
-    OxLight* spot = addLight(QStringLiteral("Spot1"));
+    addLight(QStringLiteral("Spot1"));
     addLight(QStringLiteral("Key"));
     {
         QFile made(m_maps.filePath(QStringLiteral("Key.shd")));
@@ -161,7 +161,6 @@ TEST_F(ScriptedShadowPass, reuseFindsMapsMadeEarlierInTheFolder)
     EXPECT_EQ(again, spotMap);
     EXPECT_TRUE(progress.empty());
     EXPECT_TRUE(DlCallLog::entries().empty());
-    Q_UNUSED(spot);
 }
 
 TEST_F(ScriptedShadowPass, aLightNameCannotLeadOutOfTheFolder)
