@@ -9,12 +9,11 @@
 #include "oxrendermgr.h"
 #include "oxrendersettings.h"
 #include "oxscene.h"
+#include "oxtestfolder.h"
 #include "oxwrappedrendersupportscript.h"
 
-#include <QFile>
 #include <QImage>
 #include <QScriptEngine>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -50,22 +49,14 @@ private:
 
 class ScriptedFrameLoop : public ::testing::Test {
 protected:
-    // A render script file of the test's folder.
-    QString writeScript(const QString& name, const QByteArray& code)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(code);
-        return path;
-    }
+    QString writeScript(const QString& name, const QByteArray& code) { return m_folder.write(name, code); }
     bool render(FrameHandler& handler, QList<OxNode*> nodes = {})
     {
         QList<OxLight*> lights;
         return renderer.customRender(&handler, nullptr, lights, nodes, *oxApp->getRenderMgr()->getRenderOptions());
     }
     OxScriptedRenderer renderer;
-    QTemporaryDir m_dir;
+    OxTestFolder m_folder;
 };
 
 TEST_F(ScriptedFrameLoop, anEmptyScriptRunsEveryFrameAndRestoresTheTime)
@@ -121,7 +112,7 @@ TEST_F(ScriptedFrameLoop, aFailingScriptStopsTheRenderAndAbandonsItsFrame)
         QString script;
     };
     const std::vector<Case> cases = {
-        {"missing script", m_dir.filePath(QStringLiteral("missing.js"))},
+        {"missing script", m_folder.filePath(QStringLiteral("missing.js"))},
         {"throwing script", throwing},
     };
     for (const Case& c : cases) {

@@ -7,10 +7,9 @@
 #include "oxdefaultmaterial.h"
 #include "oxmainwindowtest.h"
 #include "oxnode.h"
+#include "oxtestfolder.h"
 
-#include <QFile>
 #include <QScriptEngine>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -44,14 +43,7 @@ protected:
         DlCallLog::clear();
     }
 
-    QString writeScript(const QString& name, const QByteArray& code)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(code);
-        return path;
-    }
+    QString writeScript(const QString& name, const QByteArray& code) { return m_folder.write(name, code); }
 
     // What the scripts pushed onto the global `seen`, joined by "|".
     static QString seen() { return oxApp->getScriptEngine()->evaluate(QStringLiteral("seen.join('|')")).toString(); }
@@ -67,7 +59,7 @@ protected:
     }
 
     PreProcessCalls renderer;
-    QTemporaryDir m_dir;
+    OxTestFolder m_folder;
     bool m_open = false;
 };
 
@@ -149,7 +141,7 @@ TEST_F(ScriptedPreProcess, failingScriptsWarnEachTimeAndTheCallGoesOnUnlessStopp
     };
     const QString throwing = writeScript(QStringLiteral("throws.kya"), "var x = 1;\nthrow new Error('boom');\n");
     const std::vector<Case> cases = {
-        {"missing file", m_dir.filePath(QStringLiteral("missing.kya")), QStringLiteral("Invalid pre-process script name."), 2},
+        {"missing file", m_folder.filePath(QStringLiteral("missing.kya")), QStringLiteral("Invalid pre-process script name."), 2},
         {"script error", throwing, QStringLiteral("Error executing pre-process script %1:\nError: boom\n").arg(throwing), 2},
         {"error after stopping",
          writeScript(QStringLiteral("stops.kya"), "Renderer.setContinueAfterPreProcess(false);\nundefinedFunction();\n"),

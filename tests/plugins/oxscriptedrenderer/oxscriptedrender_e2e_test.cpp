@@ -2,13 +2,13 @@
 // scripted renderer makes with its shadow-mapped spot light, the same
 // script's RIB rendered by renderdl, and a surface pre-process script that
 // replaces every surface.
+#include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,19 +29,15 @@ protected:
     // A script that runs the example after `setUp` (script text).
     QString wrapper(const QString& name, const QString& setUp)
     {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            (setUp +
-             QStringLiteral("\nif (!oxApp.runScriptFile(\"%1\"))\n    throw new Error(\"the example failed\");\n").arg(kExample))
-                .toUtf8());
-        return path;
+        return folder.write(name, (setUp + QStringLiteral("\nif (!oxApp.runScriptFile(\"%1\"))\n"
+                                                          "    throw new Error(\"the example failed\");\n")
+                                               .arg(kExample))
+                                      .toUtf8());
     }
 
     QImage picture() const { return QImage(folder.filePath(QStringLiteral("scripted-render.png"))); }
 
-    QTemporaryDir folder;
+    OxTestFolder folder;
 };
 
 bool isBall(const QColor& c)
@@ -111,14 +107,9 @@ TEST_F(ScriptedRenderExample, theScriptsRibRendersToTheSamePicture)
 
 TEST_F(ScriptedRenderExample, aSurfacePreProcessScriptReplacesEverySurface)
 {
-    const QString constant = folder.filePath(QStringLiteral("constant.kya"));
-    {
-        QFile file(constant);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Renderer.riColor(new Color(40, 200, 90));\n"
-                   "Renderer.riSurface('constant', [], []);\n"
-                   "Renderer.setContinueAfterPreProcess(false);\n");
-    }
+    const QString constant = folder.write(QStringLiteral("constant.kya"), "Renderer.riColor(new Color(40, 200, 90));\n"
+                                                                          "Renderer.riSurface('constant', [], []);\n"
+                                                                          "Renderer.setContinueAfterPreProcess(false);\n");
     runHeadless(
         wrapper(QStringLiteral("constant-run.kya"),
                 QStringLiteral("oxApp.getRenderMgr().findRenderer(\"OxScriptedRenderer\").setSurfacePreProcessScript(\"%1\");")

@@ -12,6 +12,7 @@
 #include "oxrendermgr.h"
 #include "oxrendersettings.h"
 #include "oxspotlight.h"
+#include "oxtestfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,12 +69,7 @@ protected:
     // its global `maps`, joined by "|".
     QString run(const QByteArray& code, bool* result = nullptr)
     {
-        const QString path = m_scripts.filePath(QStringLiteral("pass.kya"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(code);
-        file.close();
-        renderer.setRenderScript(path);
+        renderer.setRenderScript(m_scripts.write(QStringLiteral("pass.kya"), code));
         QList<OxLight*> lights;
         for (const auto& light : m_lights)
             lights << light.get();
@@ -97,7 +93,7 @@ protected:
     OxScriptedRenderer renderer;
     CountingHandler handler;
     std::vector<Progress> progress;
-    QTemporaryDir m_scripts;
+    OxTestFolder m_scripts;
     QTemporaryDir m_maps;
 
 private:
