@@ -16,8 +16,9 @@ public:
     // Edits a macro of a network; true when OK changed it (the canvas's modified mark).
     static bool run(TShaderBlock* block, QWidget* parent);
 
-    // True when the dialog ended with OK and changed the working copy: a
-    // port or a block-level text applied, a port created or deleted.
+    // Once the dialog has ended: true when it ended with OK after a change of
+    // the working copy (a port or a block-level text applied, a port created
+    // or deleted); Cancel clears it.
     bool hasChanged() const { return m_changed; }
 
     void done(int result) override;

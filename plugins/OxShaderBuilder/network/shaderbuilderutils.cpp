@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QSaveFile>
 
 QString inputName(const QString& caption, const QString& prompt, const QString& defaultText)
 {
@@ -38,6 +39,20 @@ int compareFileTimes(const QString& first, const QString& second)
     const QDateTime firstTime = QFileInfo(firstFile).lastModified();
     const QDateTime secondTime = QFileInfo(secondFile).lastModified();
     return firstTime < secondTime ? -1 : firstTime > secondTime ? 1 : 0;
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    // Unbuffered: a save file does not count a flush that fails at commit, so
+    // a full disk would leave a truncated file reported as written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 void replaceMarker(QString& text, const QString& marker, const QString& value)

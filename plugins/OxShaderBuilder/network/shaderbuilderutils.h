@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -12,6 +13,10 @@ QString inputName(const QString& caption, const QString& prompt, const QString& 
 // both are as old, 1 when it is newer. A first file that cannot be read
 // counts as newer (1), a second one as older (-1).
 int compareFileTimes(const QString& first, const QString& second);
+
+// Replaces the file at `path` with `bytes`, whole or not at all: on failure
+// (no room, no folder) an older file stays as it was and the answer is false.
+bool writeWholeFile(const QString& path, const QByteArray& bytes);
 
 // Replaces every occurrence of `marker` in `text` by `value`, left to right;
 // the inserted values are not searched again.

@@ -6,6 +6,7 @@
 #include "oxmacroparameterdlg.h"
 #include "oxmessagebox.h"
 #include "oxreaderror.h"
+#include "shaderbuilderutils.h"
 #include "shaderstream.h"
 #include "tblocklist.h"
 #include "tfunction.h"
@@ -97,15 +98,7 @@ bool TUserBlock::exportXml() const
     document = document.trimmed() + '\n';
 
     const QFileInfo info(fileName);
-    // Unbuffered, as for the block file.
-    QSaveFile file(QStringLiteral("%1/%2.kyx").arg(info.path(), info.baseName()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(document) != document.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWholeFile(QStringLiteral("%1/%2.kyx").arg(info.path(), info.baseName()), document);
 }
 
 bool TUserBlock::editParameters()

@@ -2,12 +2,12 @@
 
 #include "embeddedresources.h"
 #include "shaderbuilderpaths.h"
+#include "shaderbuilderutils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -85,8 +85,7 @@ bool writeResourceFile(const QString& dir, const QString& file, const char* key,
     const QByteArray bytes = embeddedResourceBytes(key);
     if (bytes.isNull())
         return false;
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return writeWholeFile(path, bytes);
 }
 
 // True unless the stamp exists, is readable and holds the current version.
@@ -104,9 +103,7 @@ void writeLibraryStamp(const QString& stampPath)
 {
     uchar bytes[4];
     qToLittleEndian(builtInLibraryVersion, bytes);
-    QSaveFile stamp(stampPath);
-    if (stamp.open(QIODevice::WriteOnly) && stamp.write(reinterpret_cast<const char*>(bytes), sizeof bytes) == sizeof bytes)
-        stamp.commit();
+    writeWholeFile(stampPath, QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes));
 }
 
 } // namespace

@@ -8,13 +8,13 @@
 #include "oxrendermgr.h"
 #include "scriptliteral.h"
 #include "shaderbuilderpaths.h"
+#include "shaderbuilderutils.h"
 #include "shaderpropertylines.h"
 #include "trootblock.h"
 #include "tshaderkeys.h"
 #include "vdshaderdef.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -37,17 +37,10 @@ QString templateText(const char* key, const ScriptMarkers& markers)
     return text;
 }
 
-// Writes the text one byte per character; the old file stays when it fails.
-bool writeScriptFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 bool writeScriptText(const QString& folder, const QString& fileName, const QString& text)
 {
     forceDirectories(folder);
-    return writeScriptFile(folder + QLatin1Char('/') + fileName, text.toLatin1());
+    return writeWholeFile(folder + QLatin1Char('/') + fileName, text.toLatin1());
 }
 
 QString mainPasses(VDShaderDef& definition)
@@ -132,7 +125,7 @@ bool writeShaderPresetScript(VDShaderDef& definition, const char* templateKey, c
     if (!writeScriptText(folder, definition.getName() + QStringLiteral(".kya"), text))
         return false;
     return definition.thumbnail.isEmpty() ||
-           writeScriptFile(folder + QLatin1Char('/') + definition.getName() + QStringLiteral(".png"), definition.thumbnail);
+           writeWholeFile(folder + QLatin1Char('/') + definition.getName() + QStringLiteral(".png"), definition.thumbnail);
 }
 
 bool writeDefinitionScript(VDShaderDef& definition, const QString& installedShaderFile, const char* templateKey,

@@ -3,6 +3,7 @@
 #include "oxfileio.h"
 #include "oxreaderror.h"
 #include "shaderbuilderpaths.h"
+#include "shaderbuilderutils.h"
 #include "shaderstream.h"
 #include "tparameterblock.h"
 #include "trendertimeblock.h"
@@ -187,8 +188,9 @@ bool VDShaderDef::load(qint32& version, const QString& fileName)
 bool VDShaderDef::save()
 {
     forceDirectories(getCategoryPath());
+    // Unbuffered: a save file does not count a flush that fails at commit.
     QSaveFile file(definitionFilePath(QStringLiteral(".oxs")));
-    if (!fitsStream(name) || !file.open(QIODevice::WriteOnly))
+    if (!fitsStream(name) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (!writeTo(&file)) {
         file.cancelWriting();
@@ -227,10 +229,8 @@ bool VDShaderDef::writeTo(QIODevice* device)
 bool VDShaderDef::exportXml()
 {
     forceDirectories(getCategoryPath());
-    QFile file(definitionFilePath(QStringLiteral(".kyx")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QXmlStreamWriter writer(&file);
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(1);
     writer.writeStartElement(QStringLiteral("ShaderBuilder"));
@@ -262,5 +262,6 @@ bool VDShaderDef::exportXml()
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndElement();
-    return !writer.hasError();
+    // Written whole or not at all, so a full disk keeps an older export.
+    return writeWholeFile(definitionFilePath(QStringLiteral(".kyx")), document);
 }

@@ -2,11 +2,13 @@
 #include "oxcontentmgr.h"
 #include "shaderbuilderpaths.h"
 #include "shaderbuilderutils.h"
+#include "smalldisk.h"
 #include "tsearchrec.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -169,6 +171,29 @@ TEST(ShaderBuilderCommandLine, passesEachArgumentWholeAndSendsTheOutputToAFreshF
     qint64 untouched = -5;
     EXPECT_EQ(runCommandLine(root.filePath(QStringLiteral("no such program")), &untouched, {}, output), -1);
     EXPECT_EQ(untouched, -5);
+}
+
+// Support scripts, library files and exports are written through this: whole or not at all.
+TEST(ShaderBuilderFileWrite, aFileIsReplacedWholeOrKeptAsItWas)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("written.txt"));
+    ASSERT_TRUE(writeWholeFile(path, "first"));
+    ASSERT_TRUE(writeWholeFile(path, "second"));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("second"));
+    // Below a plain file no folder can be made, not even by root.
+    EXPECT_FALSE(writeWholeFile(path + QStringLiteral("/below.txt"), "x"));
+
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    const QString old = disk.put(QStringLiteral("full.txt"), "old text");
+    disk.fill(0);
+    EXPECT_FALSE(writeWholeFile(old, QByteArray(8192, 'n'))); // less than a write buffer
+    EXPECT_EQ(SmallDisk::contents(old), QByteArray("old text"));
+    EXPECT_EQ(QDir(QFileInfo(old).path()).entryList(QDir::Files), (QStringList{"filler", "full.txt"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
 #include "shaderstream.h"
+#include "smalldisk.h"
 #include "tparameterblock.h"
 #include "trendertimeblock.h"
 #include "trootblock.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <gtest/gtest.h>
@@ -461,6 +463,31 @@ TEST_F(ShaderDefinitions, theXmlExportNumbersBlocksAndPortsAndValidates)
     EXPECT_EQ(attributes.firstChildElement().attribute("name"), QStringLiteral("user"));
     EXPECT_EQ(attributes.firstChildElement().attribute("token"), QStringLiteral("boost"));
     EXPECT_EQ(renderTimeElement.firstChildElement("Code").firstChildElement("Script").text(), renderTime->initializeCode);
+}
+
+// On a full disk neither the definition file nor its export is replaced by a
+// truncated one, and both operations answer false.
+TEST_F(ShaderDefinitions, aFullDiskKeepsTheOlderDefinitionAndExport)
+{
+    SmallDisk disk(256);
+    if (!disk.available())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    VDShaderDef* definition = fullDefinition(QStringLiteral("Full"));
+    definition->thumbnail = QByteArray(16384, 'p');
+    static_cast<TRenderTimeBlock*>(definition->blocks[1])->annotation = QString(8192, QLatin1Char('a'));
+    // The category folder lies on the small disk.
+    const QString folder = category.getCategoryPath();
+    forceDirectories(QFileInfo(folder).path());
+    ASSERT_TRUE(QFile::link(QFileInfo(disk.filePath(QStringLiteral("x"))).path(), folder));
+    const QString oldDefinition = disk.put(QStringLiteral("Full.oxs"), "old definition");
+    const QString oldExport = disk.put(QStringLiteral("Full.kyx"), "old export");
+    disk.fill(0);
+    EXPECT_FALSE(definition->save());
+    EXPECT_FALSE(definition->exportXml());
+    EXPECT_EQ(SmallDisk::contents(oldDefinition), QByteArray("old definition"));
+    EXPECT_EQ(SmallDisk::contents(oldExport), QByteArray("old export"));
+    EXPECT_EQ(QDir(QFileInfo(oldExport).path()).entryList(QDir::Files), (QStringList{"filler", "Full.kyx", "Full.oxs"}));
+    QFile::remove(folder);
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 #include "BasicBricks/oxbuildermacrobrick.h"
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "oxapp.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxlocalcrypt.h"
 #include "oxsettings.h"
+#include "oxshadercheck.h"
 #include "oxtesthelpers.h"
 #include "surface/oxsimplesurfacebrick.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -113,6 +117,23 @@ TEST(MacroBrick, assemblesInANetworkWithItsFunctionCallOrInlineCode)
     EXPECT_TRUE(macro.contains(
         QRegularExpression(QStringLiteral("float arg_a = [^;]+;\\s*float arg_b = [^;]+;\\s*G\\s*I\\s*\\w+ =a\\+b;"))))
         << qPrintable(macro);
+}
+
+// The shader builder's export of a macro (test data the builder's tests keep
+// equal to its export) and of the function it requires, found by name under
+// the builder's functions folder: the network compiles.
+TEST(MacroBrick, aNetworkOfTheBuildersExportedMacroCompiles)
+{
+    const QString functions = oxApp->getAppDataPath() + QStringLiteral("/ShaderBuilder/Blocks/Functions");
+    ASSERT_TRUE(QDir().mkpath(functions));
+    QFile::remove(functions + QStringLiteral("/Half.kyx"));
+    ASSERT_TRUE(QFile::copy(macroBrickFixture("builder/Functions/Half.kyx"), functions + QStringLiteral("/Half.kyx")));
+    const QString source = compiledMacroNetwork("builder/Blend.kyx");
+    QFile::remove(functions + QStringLiteral("/Half.kyx"));
+    ASSERT_FALSE(source.isEmpty());
+    EXPECT_TRUE(source.contains(QStringLiteral("Half("))) << qPrintable(source);
+    const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("buildermacro"));
+    EXPECT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
 }
 
 // What a stored macro brick must give back.
