@@ -8,7 +8,9 @@
 #include "oxmessagebox.h"
 #include "oxnewparameterdlg.h"
 #include "oxquestions.h"
+#include "oxrendertimescriptdlg.h"
 #include "shadercodegeneration.h"
+#include "shadersourceimport.h"
 #include "standardparameters.h"
 #include "tmultitextdlg.h"
 #include "tparameterblock.h"
@@ -135,6 +137,8 @@ TShaderEditorClient::Hooks& TShaderEditorClient::hooks()
 {
     static Hooks instance = [] {
         Hooks made;
+        made.renderTimeScriptDialog = &OxRenderTimeScriptDlg::run;
+        made.macroFromShaderSource = &macroFromShaderSource;
         made.userParametersDialog = &TParameterDlg::run;
         made.newParameterDialog = &OxNewParameterDlg::runForInput;
         return made;
