@@ -127,7 +127,7 @@ int OxRenderTimeScriptDlg::portNumber(const TShaderInOutBase* port) const
 void OxRenderTimeScriptDlg::writeRow(TMyListViewItem* row) const
 {
     const TShaderInOutBase* port = row->m_port;
-    const QString type = port->hasFlag(PortFlag::Percent) ? QStringLiteral("int") : port->getTypeDeclaration(true, true);
+    const QString type = port->hasFlag(PortFlag::Percent) ? QStringLiteral("int") : port->getTypeDeclaration(true, false);
     row->setText(0, QString::number(portNumber(port)));
     row->setText(1, type + (isOutput(port) ? tr(" Attribute (out)") : tr(" Token (in/out)")));
     row->setText(2, port->label);
