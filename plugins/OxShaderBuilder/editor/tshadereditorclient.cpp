@@ -2,9 +2,11 @@
 
 #include "builtinblocks.h"
 #include "compiledshadernames.h"
+#include "macrocreation.h"
 #include "oxapp.h"
 #include "oxeditorcolorsdlg.h"
 #include "oxinputbox.h"
+#include "oxmacroparameterdlg.h"
 #include "oxmessagebox.h"
 #include "oxnewparameterdlg.h"
 #include "oxquestions.h"
@@ -12,6 +14,7 @@
 #include "shadercodegeneration.h"
 #include "shadersourceimport.h"
 #include "standardparameters.h"
+#include "tmacro.h"
 #include "tmultitextdlg.h"
 #include "tparameterblock.h"
 #include "tparameterdlg.h"
@@ -141,6 +144,11 @@ TShaderEditorClient::Hooks& TShaderEditorClient::hooks()
         made.macroFromShaderSource = &macroFromShaderSource;
         made.userParametersDialog = &TParameterDlg::run;
         made.newParameterDialog = &OxNewParameterDlg::runForInput;
+        made.macroParametersDialog = &OxMacroParameterDlg::run;
+        made.createMacroFromInput = [](const QString& name, TShaderInput* input, TBlockList& blocks, TUserBlockList* repository) {
+            // The canvas reloads the library, which then holds the new macro.
+            return std::unique_ptr<TMacro>(::createMacroFromInput(name, input, blocks, repository)) != nullptr;
+        };
         return made;
     }();
     return instance;

@@ -7,6 +7,7 @@
 #include "oxappsettings.h"
 #include "oxquestions.h"
 #include "oxrendermgr.h"
+#include "oxshaderdesignerui.h"
 #include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
@@ -215,6 +216,18 @@ TEST_F(ShaderSourceImport, TheCanvasAsksWhereTheBlockGoes)
         EXPECT_EQ(canvas->editor->repository.size() > 0, c.inRepository);
         EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
     }
+}
+
+// The designer's import command puts the macro into the repository only.
+TEST_F(ShaderSourceImport, TheDesignersImportAddsToTheRepositoryOnly)
+{
+    const QString file = writeSource(QStringLiteral("knot.sl"), "surface knot(float Kd = 1;) { Ci = Kd; }");
+    canvas = std::make_unique<canvastest::Canvas>(VDShaderDef::Surface);
+    ASSERT_TRUE(OxShaderDesignerUI::hooks().importShaderSource);
+    OxQuestions::queueFile(file);
+    OxShaderDesignerUI::hooks().importShaderSource(canvas->canvas.get());
+    EXPECT_TRUE(canvas->canvas->blocks.isEmpty());
+    EXPECT_TRUE(QFile::exists(getMacroBlocksPath() + QStringLiteral("/knot.oxb")));
 }
 
 } // namespace
