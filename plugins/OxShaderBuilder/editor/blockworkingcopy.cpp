@@ -70,6 +70,38 @@ void BlockWorkingCopy::removeOutput(TShaderOutput* output)
     m_copy->removeOutput(output);
 }
 
+TShaderInOutBase* BlockWorkingCopy::moveToOtherSide(TShaderInOutBase* port)
+{
+    const QString name = port->getName();
+    const qint32 type = port->type;
+    const quint32 flags = port->flags;
+    if (auto* output = dynamic_cast<TShaderOutput*>(port)) {
+        removeOutput(output);
+        return m_copy->addInput(name, type, flags);
+    }
+    removeInput(static_cast<TShaderInput*>(port));
+    return m_copy->addOutput(0, name, type, flags, QString());
+}
+
+bool BlockWorkingCopy::isConnected(const TShaderInOutBase* port) const
+{
+    if (const auto* output = dynamic_cast<const TShaderOutput*>(port)) {
+        const TShaderOutput* source = sourceOf(output);
+        return !output->connectedInputs.isEmpty() || (source && !source->connectedInputs.isEmpty());
+    }
+    const auto* input = static_cast<const TShaderInput*>(port);
+    const TShaderInput* source = sourceOf(input);
+    return input->connectedOutput || (source && source->connectedOutput);
+}
+
+void BlockWorkingCopy::disconnect(TShaderInOutBase* port)
+{
+    if (auto* output = dynamic_cast<TShaderOutput*>(port))
+        output->disconnectAll();
+    else if (auto* input = static_cast<TShaderInput*>(port); input->connectedOutput)
+        input->connectedOutput->disconnectInput(input);
+}
+
 void BlockWorkingCopy::writeBack()
 {
     for (int i = 0; i < m_sourceInputs.size(); ++i) {

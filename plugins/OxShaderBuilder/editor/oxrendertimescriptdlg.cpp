@@ -208,45 +208,17 @@ bool OxRenderTimeScriptDlg::valuesModified() const
            fscript->toPlainText() != m_work.copy()->initializeCode || ftype->currentText() != shownType(port);
 }
 
-// The port moved to the other side of the working copy, with its name, type and flags.
-TShaderInOutBase* OxRenderTimeScriptDlg::switchSide(TShaderInOutBase* port)
-{
-    const QString name = port->getName();
-    const qint32 type = port->type;
-    const quint32 flags = port->flags;
-    TShaderBlock* block = m_work.copy();
-    if (auto* output = dynamic_cast<TShaderOutput*>(port)) {
-        m_work.removeOutput(output);
-        return block->addInput(name, type, flags);
-    }
-    m_work.removeInput(static_cast<TShaderInput*>(port));
-    return block->addOutput(0, name, type, flags, QString());
-}
-
 // Asks before a new type drops the port's connections, and drops them; false when declined.
 bool OxRenderTimeScriptDlg::confirmTypeChange(TShaderInOutBase* port)
 {
-    if (auto* output = dynamic_cast<TShaderOutput*>(port)) {
-        const TShaderOutput* source = m_work.sourceOf(output);
-        if (output->connectedInputs.isEmpty() && !(source && !source->connectedInputs.isEmpty()))
-            return true;
-        if (!answeredYes(tr("Type Change"),
-                         tr("Changing type of parameter \"%1\" will disconnect all active connections. Are you sure?")
-                             .arg(output->getName())))
-            return false;
-        output->disconnectAll();
+    if (!m_work.isConnected(port))
         return true;
-    }
-    auto* input = static_cast<TShaderInput*>(port);
-    const TShaderInput* source = m_work.sourceOf(input);
-    if (!input->connectedOutput && !(source && source->connectedOutput))
-        return true;
-    if (!answeredYes(
-            tr("Type Change"),
-            tr("Changing type of input \"%1\" will disconnect all active connections. Are you sure?").arg(input->getName())))
+    const QString text = isOutput(port)
+                             ? tr("Changing type of parameter \"%1\" will disconnect all active connections. Are you sure?")
+                             : tr("Changing type of input \"%1\" will disconnect all active connections. Are you sure?");
+    if (!answeredYes(tr("Type Change"), text.arg(port->getName())))
         return false;
-    if (input->connectedOutput)
-        input->connectedOutput->disconnectInput(input);
+    BlockWorkingCopy::disconnect(port);
     return true;
 }
 
@@ -268,7 +240,7 @@ bool OxRenderTimeScriptDlg::applyValues(TShaderInOutBase* given)
                                                            "all active connections. Are you sure?")
                                                             .arg(port->getName())))
                 return false;
-            port = switchSide(port);
+            port = m_work.moveToOtherSide(port);
             m_currentItem->m_port = port;
             replaced = true;
         } else if (ftype->currentText() != shownType(port) && !confirmTypeChange(port)) {

@@ -64,7 +64,6 @@ private:
     // "Values Modified": true when the answer is "Apply".
     bool askApply() const;
     bool confirmTypeChange(TShaderInOutBase* port);
-    TShaderInOutBase* switchSide(TShaderInOutBase* port);
 
     BlockWorkingCopy m_work;
     bool m_modified = false;
