@@ -43,6 +43,7 @@ bool OxColladaExportDriver::exportDocument(const QString& filename)
     if (!asset)
         return false;
     d.document->SetWriteExtraData(d.options.profile == 0);
+    d.document->SetFaceGroupsInGeometry(d.options.faceGroupsInGeometry);
     const QString tool = QStringLiteral("Nuvora %1").arg(oxApp ? oxApp->getVersionString() : QString());
     asset->SetUpAxis(1);
     asset->SetAuthoringTool(OxColladaText::name(tool).constData());

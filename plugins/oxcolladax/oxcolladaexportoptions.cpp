@@ -44,6 +44,7 @@ void OxColladaExportOptions::writeDefaults(OxFileIOSettings& options)
     options.setBoolValue(key(CombineAlphaImageIntoDiffuse), false);
     options.setStringValue(key(CombineAlphaImageIntoDiffuseExt), QStringLiteral("png"));
     options.setBoolValue(key(MergeFollowingSkeletons), false);
+    options.setBoolValue(key(FaceGroupsInGeometry), true);
 }
 
 void OxColladaExportOptions::read(OxColladaOptionFields& fields, const OxFileIOSettings& options, const QString& filename)
@@ -70,6 +71,7 @@ void OxColladaExportOptions::read(OxColladaOptionFields& fields, const OxFileIOS
 
     fields.ignoreInvisible = options.getBoolValue(key(IgnoreInvisibleNodes), false);
     fields.mergeSkeletons = options.getBoolValue(key(MergeFollowingSkeletons), false);
+    fields.faceGroupsInGeometry = options.getBoolValue(key(FaceGroupsInGeometry), true);
 
     // A file for the application itself keeps the geometry, morphs and
     // skeletons as they are; images, materials and animation stay the user's choice.
@@ -82,6 +84,8 @@ void OxColladaExportOptions::read(OxColladaOptionFields& fields, const OxFileIOS
         fields.combineMorphs = false;
         fields.mergeSkeletons = false;
         fields.useModifierLists = false;
+        // Read back here, where the groups of each polygon list travel with it.
+        fields.faceGroupsInGeometry = false;
     }
 }
 

@@ -6,7 +6,7 @@
 class OxFileIOSettings;
 struct OxColladaOptionFields;
 
-// The exporter's nineteen options: their defaults, how each write reads them
+// The exporter's twenty options: their defaults, how each write reads them
 // (with what the profile "OXACollada" overrides), and the scene's modifiers
 // the options frame offers.
 class OxColladaExportOptions {

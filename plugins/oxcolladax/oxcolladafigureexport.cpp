@@ -40,7 +40,8 @@ CioSmartPtr<ICioFigureAccumulator> OxColladaFigureExport::beginFigure(OxSkeleton
         morphs->SetMethod(d.options.sparseMorphs ? 1 : 0);
         morphs->SetCombineByName(d.options.combineMorphs);
     }
-    figure->SetGroupByBone(d.options.profile == 0);
+    // Files for other programs carry the bones' face groups only where they read them.
+    figure->SetGroupByBone(d.options.profile == 0 || d.options.faceGroupsInGeometry);
     figure->SetNode(documentNode);
     return figure;
 }

@@ -21,5 +21,6 @@ struct OxColladaOptionFields {
     bool ignoreInvisible = false;
     bool combineAlpha = false;
     bool mergeSkeletons = false;
+    bool faceGroupsInGeometry = false;
     QString combineAlphaFormat;
 };

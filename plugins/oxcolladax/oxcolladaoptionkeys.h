@@ -21,4 +21,5 @@ constexpr char ImageCopyPath[] = "ImageCopyPath";
 constexpr char CombineAlphaImageIntoDiffuse[] = "CombineAlphaImageIntoDiffuse";
 constexpr char CombineAlphaImageIntoDiffuseExt[] = "CombineAlphaImageIntoDiffuseExt";
 constexpr char MergeFollowingSkeletons[] = "MergeFollowingSkeletons";
+constexpr char FaceGroupsInGeometry[] = "FaceGroupsInGeometry";
 } // namespace OxColladaOptionKeys

@@ -68,8 +68,12 @@ OxOXACOLLADAPresetWidget::OxOXACOLLADAPresetWidget(QWidget* parent, const QStrin
                               tr("Writes the nodes' scale into the meshes instead of the transforms."));
     m_mergeSkeletons = addCheckBox("OXACOLLADAMergeFollowingSkeletonsCheckBox", tr("Merge Skeletons"),
                                    tr("Merges a figure that follows another into the skeleton it follows."));
+    m_faceGroupsInGeometry = addCheckBox("OXACOLLADAFaceGroupsInGeometryCheckBox", tr("Face groups in the geometry's extra"),
+                                         tr("Writes the face groups once per geometry instead of inside each polygon list, "
+                                            "where more programs read the file."));
     auto* geometryLayout = new QVBoxLayout(m_geometryGroup);
-    for (QWidget* widget : {m_weld, m_removeUnusedVerts, m_ignoreInvisibleNodes, m_bakeScale, m_mergeSkeletons})
+    for (QWidget* widget :
+         {m_weld, m_removeUnusedVerts, m_ignoreInvisibleNodes, m_bakeScale, m_mergeSkeletons, m_faceGroupsInGeometry})
         geometryLayout->addWidget(widget);
 
     QGroupBox* surfacesGroup = addGroupBox("OXACOLLADASurfacesOptionsGroupBox", tr("Surfaces"),
@@ -118,8 +122,8 @@ OxOXACOLLADAPresetWidget::OxOXACOLLADAPresetWidget(QWidget* parent, const QStrin
             &OxPresetWidget::presetOptionsChanged);
     connect(m_mergeMaterials, &QCheckBox::toggled, this, &OxPresetWidget::presetOptionsChanged);
     connect(m_animationGroup, &QGroupBox::toggled, this, &OxPresetWidget::presetOptionsChanged);
-    for (QAbstractButton* button :
-         std::initializer_list<QAbstractButton*>{m_includeTransformations, m_includeMorphs, m_mergeSkeletons})
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{m_includeTransformations, m_includeMorphs,
+                                                                           m_mergeSkeletons, m_faceGroupsInGeometry})
         connect(button, &QAbstractButton::toggled, this, &OxPresetWidget::presetOptionsChanged);
 
     initCustomPreset();
@@ -179,6 +183,7 @@ void OxOXACOLLADAPresetWidget::getDefaultSettings(OxSettings& settings, bool wit
     settings.setBoolValue(colladaPresetKey(CombineMorphs), false);
     // Presets carry the skeleton merge like every other option.
     settings.setBoolValue(colladaPresetKey(MergeFollowingSkeletons), false);
+    settings.setBoolValue(colladaPresetKey(FaceGroupsInGeometry), true);
 }
 
 void OxOXACOLLADAPresetWidget::getSettingsFromInterface(OxSettings& settings) const
@@ -201,6 +206,7 @@ void OxOXACOLLADAPresetWidget::getSettingsFromInterface(OxSettings& settings) co
     settings.setBoolValue(colladaPresetKey(AnimationIncludesTransformations), m_includeTransformations->isChecked());
     settings.setBoolValue(colladaPresetKey(AnimationsIncludeMorphs), m_includeMorphs->isChecked());
     settings.setBoolValue(colladaPresetKey(MergeFollowingSkeletons), m_mergeSkeletons->isChecked());
+    settings.setBoolValue(colladaPresetKey(FaceGroupsInGeometry), m_faceGroupsInGeometry->isChecked());
 }
 
 QList<QWidget*> OxOXACOLLADAPresetWidget::blockedWidgets() const
@@ -220,7 +226,8 @@ QList<QWidget*> OxOXACOLLADAPresetWidget::blockedWidgets() const
             m_bakeScale,
             m_combineAlpha,
             m_combineAlphaFormat,
-            m_mergeSkeletons};
+            m_mergeSkeletons,
+            m_faceGroupsInGeometry};
 }
 
 void OxOXACOLLADAPresetWidget::updateInterface(const OxSettings& settings, bool blockSignals)
@@ -248,6 +255,8 @@ void OxOXACOLLADAPresetWidget::updateInterface(const OxSettings& settings, bool 
     setColladaChecked(m_bakeScale, settings, BakeScale);
     setColladaChecked(m_combineAlpha, settings, CombineAlphaImageIntoDiffuse);
     setColladaChecked(m_mergeSkeletons, settings, MergeFollowingSkeletons);
+    // Presets saved before the option existed give files other programs read.
+    m_faceGroupsInGeometry->setChecked(settings.getBoolValue(colladaPresetKey(FaceGroupsInGeometry), true));
     const QString format = settings.getStringValue(colladaPresetKey(CombineAlphaImageIntoDiffuseExt), QStringLiteral("png"));
     m_combineAlphaFormat->setCurrentIndex(m_combineAlphaFormat->findText(format, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     m_combineAlphaFormat->setEnabled(m_combineAlpha->isChecked());
@@ -275,6 +284,7 @@ void OxOXACOLLADAPresetWidget::resetToDefaults()
     m_bakeScale->setChecked(true);
     m_combineAlpha->setChecked(false);
     m_mergeSkeletons->setChecked(false);
+    m_faceGroupsInGeometry->setChecked(true);
     m_combineAlphaFormat->setCurrentIndex(0);
     m_combineAlphaFormat->setEnabled(false);
 }

@@ -45,4 +45,5 @@ private:
     QCheckBox* m_combineAlpha;
     QComboBox* m_combineAlphaFormat;
     QCheckBox* m_mergeSkeletons;
+    QCheckBox* m_faceGroupsInGeometry;
 };

@@ -378,6 +378,11 @@ class OXACOLLADA_EXPORT ICioDocument : public virtual ICioDom {
     virtual void ClearSourceCaches() = 0;
     virtual void SetWriteExtraData(bool write) = 0;
     virtual bool GetWriteExtraData() = 0;
+    // Off from the start: each polygon list writes its face groups in an
+    // <extra> of its own. On: a save writes them in the geometry's <extra>,
+    // which readers stricter than the schema accept. A load reads both.
+    virtual void SetFaceGroupsInGeometry(bool inGeometry) = 0;
+    virtual bool GetFaceGroupsInGeometry() = 0;
     virtual bool UnregisterNodeId(const char* id) = 0;
     // Why the last Load or Save failed, in words: the parser's reason with its
     // line and column, or the cause of a failed write; "" after a success.

@@ -1,5 +1,6 @@
 #include "tdocument.h"
 
+#include "ciogeometryfacegroups.h"
 #include "cioquerytable.h"
 #include "fascodes.h"
 #include "fcdanimation.h"
@@ -57,6 +58,7 @@ struct TDocument::Record {
     std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat2Source>> float2Sources;
     CioSmartPtr<ICioAsset> asset;
     bool writeExtraData = true;
+    bool faceGroupsInGeometry = false;
     std::string lastError;
     unsigned long leftOutFaces = 0;
 };
@@ -402,10 +404,19 @@ unsigned long TDocument::Save(const char* path)
         return CIO_E_NULL_POINTER;
     if (!m_record->document)
         return CIO_E_WRONG_STATE;
+    FCDLibrary<FCDGeometry>* geometries = m_record->document->GetGeometryLibrary();
+    const auto eachGeometry = [geometries](void (*step)(FCDGeometry*)) {
+        for (size_t i = 0; i < geometries->GetEntityCount(); ++i)
+            step(geometries->GetEntity(i));
+    };
+    if (m_record->faceGroupsInGeometry)
+        eachGeometry(&CioGeometryFaceGroups::Gather);
     TExtraPlugin::SetWriteExtraData(m_record->writeExtraData);
     const ReportListener reports(false);
     const bool written = FCollada::SaveDocument(m_record->document, documentSlashedPath(path));
     TExtraPlugin::SetWriteExtraData(true);
+    if (m_record->faceGroupsInGeometry)
+        eachGeometry(&CioGeometryFaceGroups::Restore);
     m_record->lastError = written ? std::string() : reports.reason();
     return written ? CIO_OK : CIO_E_FAILED;
 }
@@ -449,6 +460,7 @@ void TDocument::wrapGeometries()
     m_record->geometries.Reserve(m_record->geometries.GetCount() + int(library->GetEntityCount()));
     for (size_t i = 0; i < library->GetEntityCount(); ++i) {
         FCDGeometry* kitGeometry = library->GetEntity(i);
+        CioGeometryFaceGroups::Spread(kitGeometry);
         CioSmartPtr<ICioGeometry> geometry = new TGeometry(kitGeometry->GetDaeId().c_str(), this);
         if (geometry->Attach(kitGeometry) == CIO_OK)
             addGeometry(geometry);
@@ -693,6 +705,16 @@ void TDocument::SetWriteExtraData(bool write)
 bool TDocument::GetWriteExtraData()
 {
     return m_record->writeExtraData;
+}
+
+void TDocument::SetFaceGroupsInGeometry(bool inGeometry)
+{
+    m_record->faceGroupsInGeometry = inGeometry;
+}
+
+bool TDocument::GetFaceGroupsInGeometry()
+{
+    return m_record->faceGroupsInGeometry;
 }
 
 bool TDocument::UnregisterNodeId(const char* id)

@@ -70,6 +70,8 @@ public:
     void ClearSourceCaches() override;
     void SetWriteExtraData(bool write) override;
     bool GetWriteExtraData() override;
+    void SetFaceGroupsInGeometry(bool inGeometry) override;
+    bool GetFaceGroupsInGeometry() override;
     bool UnregisterNodeId(const char* id) override;
     const char* GetLastError() override;
     unsigned long GetLeftOutFaceCount() override;

@@ -17,7 +17,10 @@ TFacetGroupObject::~TFacetGroupObject() = default;
 
 void TFacetGroupObject::Write(FCDETechnique* technique)
 {
-    m_groups->WriteExtra(technique);
+    if (m_writtenWithGeometry)
+        technique->SetTransientFlag(true);
+    else
+        m_groups->WriteExtra(technique);
 }
 
 void TFacetGroupObject::Read(FCDETechnique* technique)
@@ -34,4 +37,9 @@ TExtraObject* TFacetGroupObject::Clone()
 ICioFacetGroupList* TFacetGroupObject::GetGroups() const
 {
     return m_groups.Get();
+}
+
+void TFacetGroupObject::SetWrittenWithGeometry(bool withGeometry)
+{
+    m_writtenWithGeometry = withGeometry;
 }

@@ -17,7 +17,11 @@ public:
     TExtraObject* Clone() override;
 
     ICioFacetGroupList* GetGroups() const;
+    // While on, the list's technique is left out of the file: the groups
+    // travel in the geometry's extra instead.
+    void SetWrittenWithGeometry(bool withGeometry);
 
 private:
     CioSmartPtr<ICioFacetGroupList> m_groups;
+    bool m_writtenWithGeometry = false;
 };

@@ -15,3 +15,9 @@ QString oxUtilityPath(const QString& name)
     const QString folder = oxApp ? oxApp->getUtilitiesPath() : QString();
     return folder + QLatin1Char('/') + name + QLatin1String(kExecutableSuffix);
 }
+
+QString oxHomeToolPath(const QString& name)
+{
+    const QString home = oxApp ? oxApp->getHomePath() : QString();
+    return home + QStringLiteral("/bin/") + name + QLatin1String(kExecutableSuffix);
+}

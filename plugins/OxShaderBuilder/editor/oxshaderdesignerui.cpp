@@ -2,6 +2,7 @@
 
 #include "oxdynamicdivider.h"
 #include "oxmessagebox.h"
+#include "shadersourceimport.h"
 #include "tnotebook.h"
 #include "tnotebookpage.h"
 #include "toutline.h"
@@ -82,7 +83,12 @@ QPlainTextEdit* readOnlyView(QWidget* page, const QString& name)
 
 OxShaderDesignerUI::Hooks& OxShaderDesignerUI::hooks()
 {
-    static Hooks instance;
+    static Hooks instance = [] {
+        Hooks made;
+        // The designer's import adds the macro to the repository only.
+        made.importShaderSource = [](TShaderEditorClient* canvas) { importShaderSource(canvas, true, false); };
+        return made;
+    }();
     return instance;
 }
 

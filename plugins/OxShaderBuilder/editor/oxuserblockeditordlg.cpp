@@ -1,10 +1,10 @@
 #include "oxuserblockeditordlg.h"
 
+#include "blockworkingcopy.h"
 #include "oxapp.h"
 #include "oxdynamicdivider.h"
 #include "oxmessagebox.h"
 #include "parameternamerules.h"
-#include "tblocklist.h"
 #include "tmyftextedit.h"
 #include "tshaderblock.h"
 #include "tshaderinput.h"
@@ -70,27 +70,6 @@ struct RefreshScope {
     ~RefreshScope() { flag = false; }
     bool& flag;
 };
-
-template <class Port> void forgetCopy(QList<Port*>& copies, const TShaderInOutBase* port)
-{
-    // A removed port must not count as surviving even when a new port takes its address.
-    for (Port*& copy : copies)
-        if (copy == port)
-            copy = nullptr;
-}
-
-template <class Port>
-void listCopies(const QList<Port*>& sources, const QList<Port*>& copies, QList<Port*>& sourceList, QList<Port*>& copyList)
-{
-    for (Port* source : sources) {
-        sourceList.append(source);
-        Port* copy = nullptr;
-        for (Port* candidate : copies)
-            if (candidate->copySource == source)
-                copy = candidate;
-        copyList.append(copy);
-    }
-}
 
 QLabel* rightAlignedFieldLabel(QWidget* parent, const char* name)
 {
@@ -180,8 +159,7 @@ OxUserBlockEditorDlg::OxUserBlockEditorDlg(QWidget* parent, const FormTexts& tex
 OxUserBlockEditorDlg::~OxUserBlockEditorDlg()
 {
     if (m_accepted)
-        writeBack();
-    delete m_workBlock;
+        m_work->writeBack();
 }
 
 void OxUserBlockEditorDlg::finishForm()
@@ -241,8 +219,8 @@ void OxUserBlockEditorDlg::setComboEntries(QComboBox* box, const QStringList& en
 
 void OxUserBlockEditorDlg::beginEditing(TShaderBlock* block, const QString& caption, const QString& variablePattern)
 {
-    m_editBlock = block;
-    m_workBlock = cloneShaderBlock(block, nullptr, false);
+    m_work = std::make_unique<BlockWorkingCopy>(block);
+    m_workBlock = m_work->copy();
     setWindowTitle(caption.arg(block->getName()));
     fname->setValidator(new QRegExpValidator(QRegExp(variablePattern, Qt::CaseSensitive), fname));
     for (const CodeField& field : qAsConst(m_codeFields))
@@ -257,8 +235,6 @@ void OxUserBlockEditorDlg::beginEditing(TShaderBlock* block, const QString& capt
     flabel->setWhatsThis(tr("Label of input as displayed in shader editor."));
     fdefault->setWhatsThis(tr("RSL parameter default value of the property. Must match RSL type."));
     m_propertiesLV->clear();
-    listCopies(block->inputs, m_workBlock->inputs, m_sourceInputs, m_copyInputs);
-    listCopies(block->outputs, m_workBlock->outputs, m_sourceOutputs, m_copyOutputs);
     connect(fnew, &QPushButton::clicked, this, &OxUserBlockEditorDlg::doNew);
     connect(fremove, &QPushButton::clicked, this, &OxUserBlockEditorDlg::doDelete);
     connect(m_propertiesLV, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* row) { currentChanged(row); });
@@ -391,9 +367,7 @@ bool OxUserBlockEditorDlg::applyFields(TShaderInOutBase* port)
     if (checked && target && !checkVariableName(m_workBlock, target, variableFieldLabel, fname->text()))
         return false;
     if (checked && target && fresult->currentText() != portTypeName(result)) {
-        const int index = m_copyOutputs.indexOf(result);
-        const TShaderOutput* source = index >= 0 ? m_sourceOutputs.at(index) : nullptr;
-        if (!result->connectedInputs.isEmpty() || (source && !source->connectedInputs.isEmpty())) {
+        if (m_work->isConnected(result)) {
             if (!answeredYesToApply(
                     tr("Type Change"),
                     tr("Changing the result type of the macro will disconnect all active connections. Are you sure?")))
@@ -406,47 +380,16 @@ bool OxUserBlockEditorDlg::applyFields(TShaderInOutBase* port)
                                                               "disconnect all active connections. Are you sure?")
                                                                .arg(target->getName())))
             return false;
-        const QString name = target->getName();
-        const qint32 type = target->type;
-        const quint32 flags = target->flags;
-        TShaderInOutBase* other;
-        if (auto* output = dynamic_cast<TShaderOutput*>(target)) {
-            forgetCopy(m_copyOutputs, output);
-            m_workBlock->removeOutput(output);
-            other = m_workBlock->addInput(name, type, flags);
-        } else {
-            auto* input = static_cast<TShaderInput*>(target);
-            forgetCopy(m_copyInputs, input);
-            m_workBlock->removeInput(input);
-            other = m_workBlock->addOutput(0, name, type, flags, QString());
-        }
-        m_currentItem->m_port = other;
-        target = other;
+        target = m_work->moveToOtherSide(target);
+        m_currentItem->m_port = target;
         replaced = true;
-    } else if (checked && target && ftype->currentText() != portTypeName(target)) {
-        if (auto* output = dynamic_cast<TShaderOutput*>(target)) {
-            const int index = m_copyOutputs.indexOf(output);
-            const TShaderOutput* source = index >= 0 ? m_sourceOutputs.at(index) : nullptr;
-            if (!output->connectedInputs.isEmpty() || (source && !source->connectedInputs.isEmpty())) {
-                if (!answeredYesToApply(tr("Type Change"), tr("Changing type of parameter \"%1\" will disconnect all "
-                                                              "active connections. Are you sure?")
-                                                               .arg(output->getName())))
-                    return false;
-                output->disconnectAll();
-            }
-        } else {
-            auto* input = static_cast<TShaderInput*>(target);
-            const int index = m_copyInputs.indexOf(input);
-            const TShaderInput* source = index >= 0 ? m_sourceInputs.at(index) : nullptr;
-            if (input->connectedOutput || (source && source->connectedOutput)) {
-                if (!answeredYesToApply(tr("Type Change"), tr("Changing type of input \"%1\" will disconnect all "
-                                                              "active connections. Are you sure?")
-                                                               .arg(input->getName())))
-                    return false;
-                if (input->connectedOutput)
-                    input->connectedOutput->disconnectInput(input);
-            }
-        }
+    } else if (checked && target && ftype->currentText() != portTypeName(target) && m_work->isConnected(target)) {
+        const QString text = isOutputPort(target)
+                                 ? tr("Changing type of parameter \"%1\" will disconnect all active connections. Are you sure?")
+                                 : tr("Changing type of input \"%1\" will disconnect all active connections. Are you sure?");
+        if (!answeredYesToApply(tr("Type Change"), text.arg(target->getName())))
+            return false;
+        BlockWorkingCopy::disconnect(target);
     }
     if (target) {
         workCopyChanged();
@@ -534,13 +477,10 @@ void OxUserBlockEditorDlg::doDelete()
                          {tr("Yes"), tr("No")}))
             return;
         m_currentItem->m_port = nullptr;
-        if (auto* output = dynamic_cast<TShaderOutput*>(port)) {
-            forgetCopy(m_copyOutputs, output);
-            m_workBlock->removeOutput(output);
-        } else {
-            forgetCopy(m_copyInputs, port);
-            m_workBlock->removeInput(static_cast<TShaderInput*>(port));
-        }
+        if (auto* output = dynamic_cast<TShaderOutput*>(port))
+            m_work->removeOutput(output);
+        else
+            m_work->removeInput(static_cast<TShaderInput*>(port));
         workCopyChanged();
     }
     refreshList(nullptr, true);
@@ -570,26 +510,4 @@ void OxUserBlockEditorDlg::doReject()
     if (m_refreshing || !pendingEditsSettled())
         return;
     QDialog::reject();
-}
-
-void OxUserBlockEditorDlg::writeBack()
-{
-    for (int i = 0; i < m_sourceInputs.size(); ++i) {
-        TShaderInput* original = m_sourceInputs.at(i);
-        TShaderInput* copy = m_copyInputs.at(i);
-        const bool survives = copy && m_workBlock->inputs.contains(copy) && copy->type == original->type;
-        if (TShaderOutput* feeder = original->connectedOutput) {
-            feeder->connectedInputs.removeAll(original);
-            original->connectedOutput = nullptr;
-            if (survives)
-                feeder->connectInput(copy);
-        }
-    }
-    for (int i = 0; i < m_sourceOutputs.size(); ++i) {
-        TShaderOutput* original = m_sourceOutputs.at(i);
-        TShaderOutput* copy = m_copyOutputs.at(i);
-        const bool survives = copy && m_workBlock->outputs.contains(copy) && copy->type == original->type;
-        original->moveConnectionsTo(survives ? copy : nullptr);
-    }
-    cloneShaderBlock(m_workBlock, m_editBlock, true);
 }

@@ -2,9 +2,12 @@
 
 #include "oxbasicdialog.h"
 
+#include <memory>
+
 #include <QList>
 #include <QTreeWidgetItem>
 
+class BlockWorkingCopy;
 class OxDynamicDivider;
 class QCheckBox;
 class QComboBox;
@@ -135,13 +138,10 @@ protected:
     QGridLayout* m_parameterGrid;
     QVBoxLayout* m_codeLayout;
 
-    TShaderBlock* m_editBlock = nullptr;
+    // The working copy with the block's ports beside their copies; made by beginEditing.
+    std::unique_ptr<BlockWorkingCopy> m_work;
     TShaderBlock* m_workBlock = nullptr;
     bool m_accepted = false;
-    QList<TShaderInput*> m_sourceInputs;
-    QList<TShaderInput*> m_copyInputs;
-    QList<TShaderOutput*> m_sourceOutputs;
-    QList<TShaderOutput*> m_copyOutputs;
     bool m_refreshing = false;
     TMyListViewItem* m_currentItem = nullptr;
     // The block-level fields beyond the required blocks and the result type,
@@ -157,7 +157,6 @@ private:
     bool blockTextsDiffer() const;
     bool answeredYesToApply(const QString& caption, const QString& text) const;
     bool pendingEditsSettled();
-    void writeBack();
 
     const FormTexts& m_texts;
 };

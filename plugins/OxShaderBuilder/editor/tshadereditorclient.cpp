@@ -10,7 +10,9 @@
 #include "oxmessagebox.h"
 #include "oxnewparameterdlg.h"
 #include "oxquestions.h"
+#include "oxrendertimescriptdlg.h"
 #include "shadercodegeneration.h"
+#include "shadersourceimport.h"
 #include "standardparameters.h"
 #include "tmacro.h"
 #include "tmultitextdlg.h"
@@ -138,6 +140,8 @@ TShaderEditorClient::Hooks& TShaderEditorClient::hooks()
 {
     static Hooks instance = [] {
         Hooks made;
+        made.renderTimeScriptDialog = &OxRenderTimeScriptDlg::run;
+        made.macroFromShaderSource = &macroFromShaderSource;
         made.userParametersDialog = &TParameterDlg::run;
         made.newParameterDialog = &OxNewParameterDlg::runForInput;
         made.macroParametersDialog = &OxMacroParameterDlg::run;

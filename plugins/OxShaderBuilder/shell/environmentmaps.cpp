@@ -103,6 +103,11 @@ const QStringList* backEndRecord(OxRenderer* renderer)
     return record;
 }
 
+QString backEndId(OxRenderer* renderer)
+{
+    return recordEntry(backEndRecord(renderer), RecordId);
+}
+
 QString textureTempName(const QString& image, const QStringList* record)
 {
     OxTexture* texture = OxImageMgr::instance() ? OxImageMgr::instance()->findImage(image) : nullptr;

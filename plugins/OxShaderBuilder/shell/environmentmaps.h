@@ -26,3 +26,6 @@ QString textureTempName(const QString& image, const QStringList* record);
 // the path of its texture tool (entry 3), its texture extension (entry 5).
 // Null for every other renderer; the renderer keeps it.
 const QStringList* backEndRecord(OxRenderer* renderer);
+// The id of that renderer's back end ("prman", "3del", "pixie", …); null
+// for every other renderer or without a record.
+QString backEndId(OxRenderer* renderer);

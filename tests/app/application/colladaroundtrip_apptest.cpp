@@ -3,17 +3,27 @@
 // node added, and the later exports are the same document.
 #include "oxapplicationtest.h"
 
+#include "oxapp.h"
 #include "oxbone.h"
+#include "oxcolladatools.h"
+#include "oxexporter.h"
+#include "oxexportmgr.h"
+#include "oxfileiosettings.h"
 #include "oxnode.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -48,6 +58,25 @@ protected:
                 line = "(date)";
         }
         return lines;
+    }
+    // The scene written for other programs: the generic profile with the
+    // exporter's defaults otherwise, the face groups in each geometry's extra.
+    static void exportGeneric(const QString& path)
+    {
+        std::unique_ptr<OxExporter> exporter(oxApp->getExportMgr()->findExporter(path));
+        ASSERT_NE(exporter, nullptr);
+        OxFileIOSettings options;
+        exporter->getDefaultOptions(options);
+        options.setIntValue(QStringLiteral("ExportProfile"), 1);
+        ASSERT_EQ(exporter->write(path, &options), 0U);
+    }
+    // The number after `key` on its line of "assimp info", -1 without one.
+    static int assimpCount(const QString& output, const char* key)
+    {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("^%1:\\s*(\\d+)").arg(QLatin1String(key)), QRegularExpression::MultilineOption)
+                .match(output);
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
     void reimport(const QString& path)
     {
@@ -117,6 +146,45 @@ TEST_F(ColladaRoundTripInTheWindow, BlenderReadsTheFiguresArmatureAndVertexGroup
     for (OxBone* bone : qAsConst(bones)) {
         EXPECT_TRUE(readBones.contains(bone->getName())) << bone->getName().toStdString();
         EXPECT_TRUE(groups.contains(bone->getName())) << bone->getName().toStdString();
+    }
+}
+
+// The generic export holds no <extra> inside a primitive list, so assimp reads
+// the figure's meshes, bones and materials; pycollada reads it and the default
+// export alike.
+TEST_F(ColladaRoundTripInTheWindow, TheGenericExportIsReadByAssimpAndBothExportsByPyCollada)
+{
+    OxSkeleton* figure = importSampleFigure();
+    ASSERT_NE(figure, nullptr);
+    QList<OxBone*> bones;
+    figure->getAllBones(bones);
+    ASSERT_GE(bones.size(), 12);
+    QTemporaryDir folder;
+    const QString generic = folder.filePath(QStringLiteral("generic.dae"));
+    const QString standard = folder.filePath(QStringLiteral("standard.dae"));
+    exportGeneric(generic);
+    exportTo(standard);
+    const QString inLists = QStringLiteral("count(//*[local-name()='polylist' or local-name()='triangles' or "
+                                           "local-name()='polygons']/*[local-name()='extra'])");
+    EXPECT_EQ(OxColladaTools::xpath(generic, inLists).output.trimmed(), QStringLiteral("0"));
+    EXPECT_NE(OxColladaTools::xpath(generic, QStringLiteral("count(//*[local-name()='face_set'])")).output.trimmed(),
+              QStringLiteral("0"));
+
+    if (OxColladaTools::hasAssimp()) {
+        const OxColladaTools::Result info = OxColladaTools::assimpInfo(generic);
+        ASSERT_TRUE(info.ok()) << info.output.toStdString();
+        EXPECT_GE(assimpCount(info.output, "Meshes"), 1) << info.output.toStdString();
+        EXPECT_GE(assimpCount(info.output, "Bones"), 12) << info.output.toStdString();
+        EXPECT_EQ(assimpCount(info.output, "Materials"), 3) << info.output.toStdString();
+    }
+    if (OxColladaTools::hasPyCollada()) {
+        for (const QString& path : {generic, standard}) {
+            SCOPED_TRACE(path.toStdString());
+            const QJsonObject read = OxColladaTools::pyColladaGeometry(path);
+            EXPECT_FALSE(read.contains(QStringLiteral("probe_failure"))) << QJsonDocument(read).toJson().toStdString();
+            EXPECT_GE(read.value(QStringLiteral("geometries")).toArray().size(), 1);
+            EXPECT_GE(read.value(QStringLiteral("skins")).toArray().size(), 1) << QJsonDocument(read).toJson().toStdString();
+        }
     }
 }
 

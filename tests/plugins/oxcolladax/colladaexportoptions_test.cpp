@@ -31,7 +31,7 @@ OxColladaOptionFields readColladaOptions(const std::function<void(OxFileIOSettin
     return fields;
 }
 
-TEST(ColladaExportDefaults, TheNineteenKeysComeInOrderWithTheirKinds)
+TEST(ColladaExportDefaults, TheTwentyKeysComeInOrderWithTheirKinds)
 {
     OxFileIOSettings options;
     OxOXACOLLADAExporter().getDefaultOptions(options);
@@ -59,9 +59,10 @@ TEST(ColladaExportDefaults, TheNineteenKeysComeInOrderWithTheirKinds)
         {"CombineAlphaImageIntoDiffuse", OxSettings::BoolValue, false},
         {"CombineAlphaImageIntoDiffuseExt", OxSettings::StringValue, QStringLiteral("png")},
         {"MergeFollowingSkeletons", OxSettings::BoolValue, false},
+        {"FaceGroupsInGeometry", OxSettings::BoolValue, true},
     };
-    ASSERT_EQ(options.getNumValues(), 19);
-    for (int i = 0; i < 19; ++i) {
+    ASSERT_EQ(options.getNumValues(), 20);
+    for (int i = 0; i < 20; ++i) {
         const QString key = QLatin1String(expected[i].key);
         SCOPED_TRACE(expected[i].key);
         EXPECT_EQ(options.getKey(i), key);
@@ -213,3 +214,23 @@ TEST_F(ColladaExportOptionsTest, ModifiersMetTwiceAreListedOnceAndMorphsAlone)
 }
 
 } // namespace
+
+// The face groups move to the geometry's extra only in files for other
+// programs: on there unless switched off, never in the first profile.
+TEST(ColladaExportDefaults, FaceGroupsGoToTheGeometryOnlyInTheGenericProfile)
+{
+    const struct {
+        int profile;
+        int stored; // -1: key missing
+        bool expected;
+    } cases[] = {{0, -1, false}, {0, 1, false}, {1, -1, true}, {1, 1, true}, {1, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.profile << " " << c.stored);
+        const OxColladaOptionFields fields = readColladaOptions([&](OxFileIOSettings& options) {
+            options.setIntValue(QStringLiteral("ExportProfile"), c.profile);
+            if (c.stored >= 0)
+                options.setBoolValue(QStringLiteral("FaceGroupsInGeometry"), c.stored == 1);
+        });
+        EXPECT_EQ(fields.faceGroupsInGeometry, c.expected);
+    }
+}

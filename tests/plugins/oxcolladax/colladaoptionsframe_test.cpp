@@ -207,9 +207,9 @@ TEST_F(ColladaOptionsFrameTest, EveryOptionWidgetIsNamedAndHasHelpAndBothTabsAre
         EXPECT_FALSE(widget->whatsThis().isEmpty()) << widget->objectName().toStdString();
         EXPECT_FALSE(widget->toolTip().isEmpty()) << widget->objectName().toStdString();
     }
-    // 16 option widgets and 2 more groups; the preset choice with its two buttons;
+    // 17 option widgets and 2 more groups; the preset choice with its two buttons;
     // the combine box, the options button and the 2 trees; "Set to Defaults".
-    EXPECT_EQ(optionWidgets, 16 + 2 + 3 + 4 + 1);
+    EXPECT_EQ(optionWidgets, 17 + 2 + 3 + 4 + 1);
     EXPECT_EQ(frame.findChildren<QTreeWidget*>(QStringLiteral("OXACOLLADAMorphTreeWidget")).size(), 2);
 
     auto* tabs = frame.findChild<QTabWidget*>(QStringLiteral("OXACOLLADAOptionsTabWidget"));

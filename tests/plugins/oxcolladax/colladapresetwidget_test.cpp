@@ -224,3 +224,24 @@ TEST_F(ColladaPresetWidgetTest, APresetSavedInOneFrameRestoresEveryWidgetInANewF
 }
 
 } // namespace
+
+// A preset written before the face-group option existed shows it on; a stored choice is kept.
+TEST_F(ColladaPresetWidgetTest, TheFaceGroupOptionShowsItsStoredChoiceAndDefaultsToOn)
+{
+    const struct {
+        int stored; // -1: key missing
+        bool shown;
+    } cases[] = {{-1, true}, {0, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        OxSettings settings;
+        settings.setIntValue(QStringLiteral("ExportProfile"), 1);
+        if (c.stored >= 0)
+            settings.setBoolValue(QStringLiteral("FaceGroupsInGeometry"), c.stored == 1);
+        presets.updateInterface(settings, true);
+        EXPECT_EQ(button("OXACOLLADAFaceGroupsInGeometryCheckBox")->isChecked(), c.shown);
+        OxSettings written;
+        presets.getSettingsFromInterface(written);
+        EXPECT_EQ(written.getBoolValue(QStringLiteral("FaceGroupsInGeometry"), !c.shown), c.shown);
+    }
+}

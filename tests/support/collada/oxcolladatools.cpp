@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -66,6 +67,16 @@ OxColladaTools::Result OxColladaTools::validateSchema(const QString& path)
 OxColladaTools::Result OxColladaTools::checkWellFormed(const QString& path)
 {
     return run(QStringLiteral("xmllint"), {"--nonet", "--noout", path});
+}
+
+bool OxColladaTools::hasAssimp()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("assimp")).isEmpty();
+}
+
+bool OxColladaTools::hasPyCollada()
+{
+    return run(QStringLiteral("/usr/bin/python3"), {"-c", "import collada"}).ok();
 }
 
 OxColladaTools::Result OxColladaTools::assimpInfo(const QString& path)

@@ -19,6 +19,9 @@ public:
     // xmllint's well-formedness check alone, for documents whose extras
     // reuse names the schema declares with another meaning.
     static Result checkWellFormed(const QString& path);
+    // Whether the outside readers are installed, so that tests using them can skip.
+    static bool hasAssimp();
+    static bool hasPyCollada();
     // "assimp info"; it refuses documents without a scene.
     static Result assimpInfo(const QString& path);
     // "assimp info <file> -r": the scene as read, without post-processing.

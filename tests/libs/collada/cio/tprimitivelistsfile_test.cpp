@@ -215,3 +215,64 @@ TEST(CioPrimitiveListsFile, OddFaceSetsReadAsFarAsTheyMakeSense)
     CioSmartPtr<ICioGeometrySplitter> splitter = CioCreateGeometrySplitter(odd);
     EXPECT_GE(splitter->GetPieceCount(), 1);
 }
+
+// With the face groups in the geometry's extra no primitive list holds an
+// <extra>, so assimp reads the file as it is; loaded back, each list has its
+// groups again, and a save without the switch puts them back in the lists.
+TEST(CioPrimitiveListsFile, FaceGroupsInTheGeometryExtraAreReadByAssimpAndLoadBack)
+{
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath("grouped.dae");
+    ListsFileDocument saved;
+    listsFileFillMesh(saved.document, false);
+    saved.document->SetFaceGroupsInGeometry(true);
+    ASSERT_EQ(saved.document->Save(file.toUtf8().constData()), CIO_OK);
+
+    const OxColladaTools::Result schema = OxColladaTools::validateSchema(file);
+    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
+    const QString inLists = "count(//*[local-name()='polylist' or local-name()='triangles' or local-name()='polygons' or "
+                            "local-name()='lines']/*[local-name()='extra'])";
+    EXPECT_EQ(OxColladaTools::xpath(file, inLists).output.trimmed(), "0");
+    const OxColladaTools::Result sets = OxColladaTools::xpath(
+        file, "//*[local-name()='geometry']/*[local-name()='extra']/*[local-name()='technique']/*[local-name()='face_sets']");
+    EXPECT_TRUE(sets.output.contains("<face_sets polygons=\"0\">")) << sets.output.toStdString();
+    EXPECT_TRUE(sets.output.contains("set_name=\"arm\"> 0 1</face_set>")) << sets.output.toStdString();
+    if (OxColladaTools::hasAssimp()) {
+        const OxColladaTools::Result assimp = OxColladaTools::assimpRawInfo(file);
+        EXPECT_TRUE(assimp.ok()) << assimp.output.toStdString();
+    }
+
+    ListsFileDocument loaded;
+    ASSERT_EQ(loaded.document->Load(file.toUtf8().constData()), CIO_OK);
+    ICioGeometry* reread = loaded.document->FindGeometry("body");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_TRUE(saved.document->FindGeometry("body")->IsEqual(reread));
+    EXPECT_EQ(reread->GetPolygons(0)->GetFacetGroupList()->GetCount(), 2);
+
+    const QString again = QDir(folder.path()).filePath("again.dae");
+    ASSERT_EQ(loaded.document->Save(again.toUtf8().constData()), CIO_OK);
+    EXPECT_EQ(OxColladaTools::xpath(again, "count(//*[local-name()='geometry']/*[local-name()='extra'])").output.trimmed(), "0");
+    EXPECT_EQ(OxColladaTools::xpath(again, "count(//*[local-name()='polylist']//*[local-name()='face_sets'])").output.trimmed(),
+              "1");
+}
+
+// The geometry's face sets go to the list they name; a list's own groups win,
+// and a name that is no list of polygons is passed over.
+TEST(CioPrimitiveListsFile, TheGeometrysFaceSetsReachTheListTheyName)
+{
+    ListsFileDocument loaded;
+    ASSERT_EQ(loaded.document->Load(CIO_SEED_FOLDER "/geometry-face-sets.dae"), CIO_OK) << loaded.document->GetLastError();
+    ICioGeometry* geometry = loaded.document->FindGeometry("g");
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_EQ(geometry->GetPolygonsCount(), 3);
+    const auto names = [geometry](int list) {
+        std::vector<std::string> found;
+        ICioFacetGroupList* groups = geometry->GetPolygons(list)->GetFacetGroupList();
+        for (int i = 0; groups && i < groups->GetCount(); ++i)
+            found.push_back(groups->GetFacetGroup(i)->GetName());
+        return found;
+    };
+    EXPECT_EQ(names(0), std::vector<std::string>({"first"}));
+    EXPECT_EQ(names(1), std::vector<std::string>({"own"}));
+    EXPECT_EQ(names(2), std::vector<std::string>());
+}
