@@ -1,9 +1,31 @@
 #include "oxtexturebakermgr.h"
 
 #include "oxabstracttexturebaker.h"
+#include "oxapp.h"
+#include "oxclassfactory.h"
 
 OxTextureBakerMgr::OxTextureBakerMgr() = default;
-OxTextureBakerMgr::~OxTextureBakerMgr() = default;
+OxTextureBakerMgr::~OxTextureBakerMgr()
+{
+    // Its own bakers go while the options they point to are still there.
+    qDeleteAll(findChildren<OxAbstractTextureBaker*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void OxTextureBakerMgr::createBakers()
+{
+    for (int i = 0; i < oxApp->getNumClassFactories(); ++i) {
+        OxClassFactory* factory = oxApp->getClassFactory(i);
+        if (!factory->provides("OxAbstractTextureBaker") || findBaker(factory->className()))
+            continue;
+        QObject* object = factory->newInstance();
+        if (auto* baker = qobject_cast<OxAbstractTextureBaker*>(object)) {
+            baker->setParent(this);
+            addBaker(baker);
+        } else {
+            delete object;
+        }
+    }
+}
 
 void OxTextureBakerMgr::addBaker(OxAbstractTextureBaker* baker)
 {
