@@ -34,6 +34,11 @@ struct OXCORE_EXPORT OxBakerOptions : OxRenderQualityOptions {
     bool autoBakeMode = false;
     // The folder the texture images go to, ending in "/", or empty for the baker's own.
     QString renderImageFilePath;
+    int shadowSamples = 1;
+    // The texture images' file type: ".tif", ".png", ".jpg" or ".bmp".
+    QString imageType = QStringLiteral(".tif");
+    // Whether baked textures replace the materials they were baked from.
+    bool applyToSurfaces = false;
 
     OxBakerOptions() = default;
     OxBakerOptions(const OxBakerOptions& other) = default;
@@ -62,4 +67,14 @@ struct OXCORE_EXPORT OxBakerOptions : OxRenderQualityOptions {
     void setBakerFilename(const QString& fileName) { bakerFileName = fileName; }
     QString getRenderImgFilePath() const { return renderImageFilePath; }
     void setRenderImgFilePath(const QString& path) { renderImageFilePath = path; }
+    bool getApplyToSurfaces() const { return applyToSurfaces; }
+    void setApplyToSurfaces(bool apply) { applyToSurfaces = apply; }
+
+    // Brings what was set into the ranges a bake can use: sizes, buckets and
+    // samples of at least 1, a positive shading rate, a ray depth of 0 to 16,
+    // a known image type, a folder that ends in "/".
+    void applyChanges();
+    // The image types and bucket orders there are, in the order users pick them.
+    static QStringList imageTypes();
+    static QStringList renderOrders();
 };

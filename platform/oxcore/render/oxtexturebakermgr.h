@@ -29,6 +29,13 @@ public:
     OxBakerOptions* getBakerOptions() { return &m_options; }
     void setBakerOptions(const OxBakerOptions& options) { m_options.copyFrom(options); }
 
+    // Writes the options' choices to `path` as settings text, whole or not at
+    // all; false when the file could not be written.
+    bool saveConfiguration(const QString& path) const;
+    // Reads options written by saveConfiguration; a file that does not read
+    // as one leaves the options as they were and gives false.
+    bool loadConfiguration(const QString& path);
+
 private:
     QList<OxAbstractTextureBaker*> m_bakers;
     OxBakerOptions m_options;

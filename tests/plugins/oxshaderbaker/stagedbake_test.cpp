@@ -5,7 +5,6 @@
 #include "oxabstracttexturebaker.h"
 #include "oxapp.h"
 #include "oxbakeroptions.h"
-#include "oxbakersettings.h"
 #include "oxfileio.h"
 #include "oxmainwindowtest.h"
 #include "oxmaterial.h"
@@ -14,7 +13,7 @@
 #include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "oxtexturebakermgr.h"
-#include "oxtokenbuffer.h"
+#include "stagedbaker.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,62 +22,16 @@
 
 namespace {
 
-// Bakes its colour, a ramp over the UVs, into the bake file the options give it.
-class BakeShaderMaterial : public OxMaterial {
-public:
-    using OxMaterial::OxMaterial;
-    void setBakeShader(const OxBakerSettings& settings) override
-    {
-        OxTokenBuffer params;
-        params.addString("string BakeFileName", getBakeFileName(settings).toUtf8());
-        settings.getRenderer()->DiSurfaceV(oxDiToken("oxtestbake"), params.count(), params.tokens(), params.params());
-    }
-};
-
-const char kBakeShader[] = "surface oxtestbake(string BakeFileName = \"\")\n"
-                           "{\n"
-                           "    color c = color(s, t, 0.5);\n"
-                           "    if (BakeFileName != \"\")\n"
-                           "        bake(BakeFileName, s, t, c);\n"
-                           "    Ci = c;\n"
-                           "    Oi = Os;\n"
-                           "}\n";
-
-// The staged baker, made by the manager from the staged module, or null.
-OxAbstractTextureBaker* stagedBaker()
-{
-    static OxAbstractTextureBaker* baker = [] {
-        QString path;
-        if (!oxtest::loadStagedPlugin(QStringLiteral("oxshaderbaker.so"), &path))
-            return static_cast<OxAbstractTextureBaker*>(nullptr);
-        oxApp->getTextureBakerMgr()->createBakers();
-        return oxApp->getTextureBakerMgr()->findBaker(QStringLiteral("Ox3DelightTextureBaker"));
-    }();
-    return baker;
-}
-
-bool compileBakeShader(OxRenderer* renderer, QString& messages)
-{
-    const QString folder = oxApp->getGeneratedShadersPath();
-    QDir().mkpath(folder);
-    QFile source(folder + QStringLiteral("/oxtestbake.sl"));
-    if (!source.open(QIODevice::WriteOnly))
-        return false;
-    source.write(kBakeShader);
-    source.close();
-    return QFile::exists(renderer->compileShader(source.fileName(), messages));
-}
-
 class StagedBake : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
     {
         renderer = oxtest::stagedDelightRenderer();
         ASSERT_NE(renderer, nullptr);
-        baker = stagedBaker();
+        baker = oxtest::stagedBaker();
         ASSERT_NE(baker, nullptr);
         QString messages;
-        ASSERT_TRUE(compileBakeShader(renderer, messages)) << messages.toStdString();
+        ASSERT_TRUE(oxtest::compileBakeShader(renderer, messages)) << messages.toStdString();
         MainWindowTest::SetUp();
         oxScene->clear();
         folder = dir.path() + QStringLiteral("/textures/");
@@ -98,7 +51,7 @@ protected:
         oxApp->getTextureBakerMgr()->setBakerOptions(OxBakerOptions());
         MainWindowTest::TearDown();
     }
-    OxMaterial* addPlane(const QString& name) { return oxtest::addBakePlane(name, new BakeShaderMaterial(name)); }
+    OxMaterial* addPlane(const QString& name) { return oxtest::addBakePlane(name, new oxtest::BakeShaderMaterial(name)); }
 
     OxRenderer* renderer = nullptr;
     OxAbstractTextureBaker* baker = nullptr;
