@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QtDebug>
-#include <exception>
+#include <type_traits>
 
 namespace oxshaderbakertap {
 OxTextureBakerMgr* bakerMgr()
@@ -100,14 +100,25 @@ void OxShaderBakerTap::buildLayout()
         connect(box, qOverload<int>(&QComboBox::activated), this, &OxShaderBakerTap::settingChanged);
         return box;
     };
-    auto enumSlider = [&](const char* name, const QString& label, const QList<int>& values) {
-        auto* slider = named(new OxEnumSlider, name);
-        for (int value : values)
-            slider->addItem(QString::number(value));
+    // The sliders are labelled and span both columns of their row.
+    auto placeSlider = [&](auto* slider, const char* name, const QString& label, int row) {
+        named(slider, name);
         slider->setShowLabel(true);
         slider->setLabel(label);
-        connect(slider, &OxEnumSlider::valueChanged, this, &OxShaderBakerTap::settingChanged);
+        connect(slider, &std::remove_pointer_t<decltype(slider)>::valueChanged, this, &OxShaderBakerTap::settingChanged);
+        grid->addWidget(slider, row, 0, 1, 2);
         return slider;
+    };
+    auto enumSlider = [&](const char* name, const QString& label, const QList<int>& values, int row) {
+        auto* slider = new OxEnumSlider;
+        for (int value : values)
+            slider->addItem(QString::number(value));
+        return placeSlider(slider, name, label, row);
+    };
+    auto rangeSlider = [&](auto* slider, const char* name, const QString& label, auto minimum, auto maximum, int row) {
+        slider->setMinMax(minimum, maximum);
+        slider->setClamped(true);
+        return placeSlider(slider, name, label, row);
     };
     auto checkBox = [&](const char* name, const QString& text) {
         auto* box = named(new QCheckBox(text), name);
@@ -157,29 +168,13 @@ void OxShaderBakerTap::buildLayout()
 
     m_bucketOrder = list("bucketOrder", {tr("Horizontal"), tr("Vertical"), tr("ZigZag"), tr("Spiral"), tr("Circle")});
     labelled(11, tr("Bucket Order:"), m_bucketOrder);
-    m_bucketSize = enumSlider("bucketSize", QStringLiteral("Bucket Size:"), bucketSizes());
-    grid->addWidget(m_bucketSize, 12, 0, 1, 2);
-    m_rayDepth = named(new OxIntSlider, "rayDepth");
-    m_rayDepth->setMinMax(0, 16);
-    m_rayDepth->setClamped(true);
-    m_rayDepth->setShowLabel(true);
-    m_rayDepth->setLabel(QStringLiteral("Max RayTrace Depth:"));
+    m_bucketSize = enumSlider("bucketSize", QStringLiteral("Bucket Size:"), bucketSizes(), 12);
+    m_rayDepth = rangeSlider(new OxIntSlider, "rayDepth", QStringLiteral("Max RayTrace Depth:"), 0, 16, 13);
     m_rayDepth->setValue(m_options->rayTraceDepth);
-    connect(m_rayDepth, &OxIntSlider::valueChanged, this, &OxShaderBakerTap::settingChanged);
-    grid->addWidget(m_rayDepth, 13, 0, 1, 2);
-    m_pixelSamplesX = enumSlider("pixelSamplesX", QStringLiteral("Pixel Samples (X):"), pixelSamples());
-    grid->addWidget(m_pixelSamplesX, 14, 0, 1, 2);
-    m_pixelSamplesY = enumSlider("pixelSamplesY", QStringLiteral("Pixel Samples (Y):"), pixelSamples());
-    grid->addWidget(m_pixelSamplesY, 15, 0, 1, 2);
-    m_shadowSamples = enumSlider("shadowSamples", QStringLiteral("Shadow Samples:"), shadowSampleCounts());
-    grid->addWidget(m_shadowSamples, 16, 0, 1, 2);
-    m_shadingRate = named(new OxFloatSlider, "shadingRate");
-    m_shadingRate->setMinMax(0.1f, 50.0f);
-    m_shadingRate->setClamped(true);
-    m_shadingRate->setShowLabel(true);
-    m_shadingRate->setLabel(QStringLiteral("Shading Rate:"));
-    connect(m_shadingRate, &OxFloatSlider::valueChanged, this, &OxShaderBakerTap::settingChanged);
-    grid->addWidget(m_shadingRate, 17, 0, 1, 2);
+    m_pixelSamplesX = enumSlider("pixelSamplesX", QStringLiteral("Pixel Samples (X):"), pixelSamples(), 14);
+    m_pixelSamplesY = enumSlider("pixelSamplesY", QStringLiteral("Pixel Samples (Y):"), pixelSamples(), 15);
+    m_shadowSamples = enumSlider("shadowSamples", QStringLiteral("Shadow Samples:"), shadowSampleCounts(), 16);
+    m_shadingRate = rangeSlider(new OxFloatSlider, "shadingRate", QStringLiteral("Shading Rate:"), 0.1f, 50.0f, 17);
     spacer(18);
     spacer(19);
 

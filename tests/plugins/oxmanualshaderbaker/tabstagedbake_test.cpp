@@ -11,7 +11,6 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxshaderbakertap.h"
-#include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "oxtexturebakermgr.h"
 #include "stagedbaker.h"
@@ -27,12 +26,8 @@ class TabBake : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        OxRenderer* renderer = oxtest::stagedDelightRenderer();
-        ASSERT_NE(renderer, nullptr);
-        baker = oxtest::stagedBaker();
-        ASSERT_NE(baker, nullptr);
-        QString messages;
-        ASSERT_TRUE(oxtest::compileBakeShader(renderer, messages)) << messages.toStdString();
+        QString problem;
+        ASSERT_TRUE(oxtest::prepareStagedBake(baker, problem)) << problem.toStdString();
         MainWindowTest::SetUp();
         oxScene->clear();
         skin = oxtest::addBakePlane(QStringLiteral("Skin"), new oxtest::BakeShaderMaterial(QStringLiteral("Skin")));

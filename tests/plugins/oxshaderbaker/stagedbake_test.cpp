@@ -8,9 +8,7 @@
 #include "oxfileio.h"
 #include "oxmainwindowtest.h"
 #include "oxmaterial.h"
-#include "oxrenderer.h"
 #include "oxscene.h"
-#include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "oxtexturebakermgr.h"
 #include "stagedbaker.h"
@@ -26,12 +24,8 @@ class StagedBake : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        renderer = oxtest::stagedDelightRenderer();
-        ASSERT_NE(renderer, nullptr);
-        baker = oxtest::stagedBaker();
-        ASSERT_NE(baker, nullptr);
-        QString messages;
-        ASSERT_TRUE(oxtest::compileBakeShader(renderer, messages)) << messages.toStdString();
+        QString problem;
+        ASSERT_TRUE(oxtest::prepareStagedBake(baker, problem)) << problem.toStdString();
         MainWindowTest::SetUp();
         oxScene->clear();
         folder = dir.path() + QStringLiteral("/textures/");
@@ -53,7 +47,6 @@ protected:
     }
     OxMaterial* addPlane(const QString& name) { return oxtest::addBakePlane(name, new oxtest::BakeShaderMaterial(name)); }
 
-    OxRenderer* renderer = nullptr;
     OxAbstractTextureBaker* baker = nullptr;
     QTemporaryDir dir;
     QString folder;

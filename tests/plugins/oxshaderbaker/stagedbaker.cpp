@@ -43,16 +43,24 @@ OxAbstractTextureBaker* stagedBaker()
     return baker;
 }
 
-bool compileBakeShader(OxRenderer* renderer, QString& messages)
+bool prepareStagedBake(OxAbstractTextureBaker*& baker, QString& problem)
 {
+    OxRenderer* renderer = stagedDelightRenderer();
+    baker = stagedBaker();
+    if (!renderer || !baker) {
+        problem = QStringLiteral("the staged renderer or baker did not load");
+        return false;
+    }
     const QString folder = oxApp->getGeneratedShadersPath();
     QDir().mkpath(folder);
     QFile source(folder + QStringLiteral("/oxtestbake.sl"));
-    if (!source.open(QIODevice::WriteOnly))
+    if (!source.open(QIODevice::WriteOnly)) {
+        problem = source.errorString();
         return false;
+    }
     source.write(kBakeShader);
     source.close();
-    return QFile::exists(renderer->compileShader(source.fileName(), messages));
+    return QFile::exists(renderer->compileShader(source.fileName(), problem));
 }
 
 } // namespace oxtest

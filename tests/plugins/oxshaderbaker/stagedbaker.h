@@ -3,7 +3,6 @@
 #include "oxmaterial.h"
 
 class OxAbstractTextureBaker;
-class OxRenderer;
 
 namespace oxtest {
 
@@ -17,7 +16,8 @@ public:
 
 // The baker of the staged baker module, made by the manager, or null.
 OxAbstractTextureBaker* stagedBaker();
-// Compiles "oxtestbake" into the generated shaders' folder; false with the compiler's `messages`.
-bool compileBakeShader(OxRenderer* renderer, QString& messages);
+// The staged renderer and `baker` with "oxtestbake" compiled into the
+// generated shaders' folder; false with what went wrong in `problem`.
+bool prepareStagedBake(OxAbstractTextureBaker*& baker, QString& problem);
 
 } // namespace oxtest
