@@ -13,6 +13,25 @@
 #include <QEventLoop>
 #include <QTimer>
 
+namespace oxabstracttexturebaker {
+// The materials of the selected nodes' current shapes, each once, in selection order.
+QList<OxMaterial*> materialsOfSelectedNodes()
+{
+    QList<OxMaterial*> materials;
+    for (QListIterator<OxNode*> nodes = oxScene ? oxScene->selectedNodeListIterator() : QListIterator<OxNode*>({});
+         nodes.hasNext();) {
+        const OxNode* node = nodes.next();
+        const OxShape* shape = node->getObject() ? node->getObject()->getCurrentShape() : nullptr;
+        for (int i = 0; shape && i < shape->getNumMaterials(); ++i)
+            if (!materials.contains(shape->getMaterial(i)))
+                materials.append(shape->getMaterial(i));
+    }
+    return materials;
+}
+} // namespace oxabstracttexturebaker
+
+using namespace oxabstracttexturebaker;
+
 OxAbstractTextureBaker::OxAbstractTextureBaker()
 {
     if (oxApp) {
@@ -70,6 +89,9 @@ void OxAbstractTextureBaker::manualBake()
     for (int i = 0; i < OxMaterial::getNumMaterials(); ++i)
         if (OxMaterial* material = OxMaterial::getMaterial(i); material->isSelected())
             selected.append(material);
+    // Without a chosen material the selected nodes' materials are baked.
+    if (selected.isEmpty())
+        selected = materialsOfSelectedNodes();
     // The flags are this bake's; whatever the bake does, they are put back.
     struct Restore {
         OxAbstractTextureBaker* baker;

@@ -55,8 +55,9 @@ public:
     static void getNodesByMaterial(OxMaterial* material, QList<OxNode*>& nodes);
 
 public Q_SLOTS:
-    // Bakes the selected materials into the options' folder, the texture
-    // images made through make events; refused while a bake runs.
+    // Bakes the selected materials (without any, those of the selected
+    // nodes) into the options' folder, the texture images made through make
+    // events; refused while a bake runs.
     void manualBake();
     // Told when the image file of a bake has been written.
     virtual void saveFileFinished();

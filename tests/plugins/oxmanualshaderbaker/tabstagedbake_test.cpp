@@ -22,23 +22,22 @@
 
 namespace {
 
-class TabBake : public oxtest::MainWindowTest {
+class TabBake : public oxtest::StagedBakeWindow {
 protected:
     void SetUp() override
     {
-        QString problem;
-        ASSERT_TRUE(oxtest::prepareStagedBake(baker, problem)) << problem.toStdString();
-        MainWindowTest::SetUp();
-        oxScene->clear();
-        skin = oxtest::addBakePlane(QStringLiteral("Skin"), new oxtest::BakeShaderMaterial(QStringLiteral("Skin")));
+        StagedBakeWindow::SetUp();
+        if (HasFatalFailure())
+            return;
+        skin = addBakingPlane(QStringLiteral("Skin"));
         skin->select();
         defaultFolder = baker->getDefaultOutputFolder();
     }
     void TearDown() override
     {
-        baker->setDefaultOutputFolder(defaultFolder);
-        oxApp->getTextureBakerMgr()->setBakerOptions(OxBakerOptions());
-        MainWindowTest::TearDown();
+        if (baker)
+            baker->setDefaultOutputFolder(defaultFolder);
+        StagedBakeWindow::TearDown();
     }
     // A tab that bakes quickly at `resolution`.
     std::unique_ptr<OxShaderBakerTap> makeTab(const QString& resolution)
@@ -59,10 +58,8 @@ protected:
             << info.output.toStdString();
     }
 
-    OxAbstractTextureBaker* baker = nullptr;
     OxMaterial* skin = nullptr;
     QString defaultFolder;
-    QTemporaryDir dir;
 };
 
 } // namespace

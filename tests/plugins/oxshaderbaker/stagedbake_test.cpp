@@ -20,14 +20,13 @@
 
 namespace {
 
-class StagedBake : public oxtest::MainWindowTest {
+class StagedBake : public oxtest::StagedBakeWindow {
 protected:
     void SetUp() override
     {
-        QString problem;
-        ASSERT_TRUE(oxtest::prepareStagedBake(baker, problem)) << problem.toStdString();
-        MainWindowTest::SetUp();
-        oxScene->clear();
+        StagedBakeWindow::SetUp();
+        if (HasFatalFailure())
+            return;
         folder = dir.path() + QStringLiteral("/textures/");
         OxBakerOptions options;
         options.imageSize = QSize(64, 48);
@@ -42,13 +41,8 @@ protected:
     void TearDown() override
     {
         QDir::setCurrent(previousFolder);
-        oxApp->getTextureBakerMgr()->setBakerOptions(OxBakerOptions());
-        MainWindowTest::TearDown();
+        StagedBakeWindow::TearDown();
     }
-    OxMaterial* addPlane(const QString& name) { return oxtest::addBakePlane(name, new oxtest::BakeShaderMaterial(name)); }
-
-    OxAbstractTextureBaker* baker = nullptr;
-    QTemporaryDir dir;
     QString folder;
     QString previousFolder;
 };
@@ -57,7 +51,7 @@ protected:
 
 TEST_F(StagedBake, anAutomaticBakeWritesATiffOfTheOptionsImageSize)
 {
-    OxMaterial* skin = addPlane(QStringLiteral("Skin"));
+    OxMaterial* skin = addBakingPlane(QStringLiteral("Skin"));
     baker->setUseOptionsFolder(true);
     baker->setUseMakeEvents(false);
     oxtest::WarningCatcher warnings;
@@ -100,7 +94,7 @@ TEST_F(StagedBake, aManualBakeOfTwoMaterialsReturnsOnceEveryTextureOfItsModeExis
         SCOPED_TRACE(c.mode);
         oxScene->clear();
         QDir(folder).removeRecursively();
-        const QList<OxMaterial*> materials = {addPlane(QStringLiteral("Skin")), addPlane(QStringLiteral("Eyes"))};
+        const QList<OxMaterial*> materials = {addBakingPlane(QStringLiteral("Skin")), addBakingPlane(QStringLiteral("Eyes"))};
         OxBakerOptions* options = baker->getBakeOptions();
         options->bakeAsOneTexture = c.oneTexture;
         options->bakeSimultaneously = c.simultaneous;

@@ -1,9 +1,12 @@
 #include "stagedbaker.h"
 
+#include "bakescene.h"
 #include "oxabstracttexturebaker.h"
 #include "oxapp.h"
+#include "oxbakeroptions.h"
 #include "oxbakersettings.h"
 #include "oxrenderer.h"
+#include "oxscene.h"
 #include "oxstagedplugin.h"
 #include "oxtexturebakermgr.h"
 #include "oxtokenbuffer.h"
@@ -61,6 +64,25 @@ bool prepareStagedBake(OxAbstractTextureBaker*& baker, QString& problem)
     source.write(kBakeShader);
     source.close();
     return QFile::exists(renderer->compileShader(source.fileName(), problem));
+}
+
+void StagedBakeWindow::SetUp()
+{
+    QString problem;
+    ASSERT_TRUE(prepareStagedBake(baker, problem)) << problem.toStdString();
+    MainWindowTest::SetUp();
+    oxScene->clear();
+}
+
+void StagedBakeWindow::TearDown()
+{
+    oxApp->getTextureBakerMgr()->setBakerOptions(OxBakerOptions());
+    MainWindowTest::TearDown();
+}
+
+OxMaterial* StagedBakeWindow::addBakingPlane(const QString& name)
+{
+    return addBakePlane(name, new BakeShaderMaterial(name));
 }
 
 } // namespace oxtest

@@ -155,8 +155,16 @@ TEST(TextureBakerBase, aManualBakeBakesTheSelectedMaterialsWithItsOwnFlagsOnceAt
     EXPECT_FALSE(baker.getUseOptionsFolder());
     EXPECT_FALSE(baker.getUseMakeEvents());
     EXPECT_FALSE(baker.isBaking());
+
+    // Without a selected material, the selected nodes' materials.
     skin->select(false);
     hair->select(false);
+    baker.nested = false;
+    oxScene->selectOnly(oxScene->findNode(QStringLiteral("Eyes")));
+    oxScene->selectNode(oxScene->findNode(QStringLiteral("Skin")));
+    baker.manualBake();
+    ASSERT_EQ(baker.baked.size(), 2);
+    EXPECT_EQ(baker.baked.last(), QList<OxMaterial*>({eyes, skin}));
     oxScene->clear();
 }
 
