@@ -241,6 +241,7 @@ bool OxApp::initialize()
         for (const QString& folder : extra.split(QLatin1Char(':'), Qt::SkipEmptyParts))
             loadPlugins(folder);
     d->renderMgr->createRenderers();
+    d->textureBakerMgr->createBakers();
     emit pluginsLoaded();
     createInterface();
     return true;

@@ -156,7 +156,7 @@ public:
 
     // Managers.
     Q_INVOKABLE OxRenderMgr* getRenderMgr() const;
-    OxTextureBakerMgr* getTextureBakerMgr() const;
+    Q_INVOKABLE OxTextureBakerMgr* getTextureBakerMgr() const;
     OxImageMgr* getImageMgr() const;
     // Content folders and drop options.
     Q_INVOKABLE OxContentMgr* getContentMgr() const;

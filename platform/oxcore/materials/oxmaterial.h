@@ -54,7 +54,9 @@ public:
     virtual void setShader(const OxRenderSettings& settings);
     virtual void setBakeShader(const OxBakerSettings& settings);
     virtual void setTextureConvertShader(const OxTextureConvertorSettings& settings);
-    // The file a bake of this material writes: by default the bake options' file.
+    // The file a bake of this material writes: by default the bake options'
+    // file, or when the bake's materials bake simultaneously, the file named
+    // after this material in the same folder.
     virtual QString getBakeFileName(const OxBakerSettings& settings) const;
     // Whether an automatic bake may bake this material; none by default.
     Q_INVOKABLE virtual bool allowsAutoBake() const;

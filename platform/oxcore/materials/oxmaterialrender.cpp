@@ -3,11 +3,14 @@
 
 #include "oxbakersettings.h"
 #include "oxdefaultmaterial.h"
+#include "oxfileio.h"
 #include "oxrenderer.h"
 #include "oxrendersettings.h"
 #include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 #include "oxtokenbuffer.h"
+
+#include <QFileInfo>
 
 void OxMaterial::setColorAndOpacity(const OxRenderSettings& settings) const
 {
@@ -65,7 +68,13 @@ void OxMaterial::setTextureConvertShader(const OxTextureConvertorSettings& setti
 
 QString OxMaterial::getBakeFileName(const OxBakerSettings& settings) const
 {
-    return settings.getBakerOptions().bakerFileName;
+    const OxBakerOptions& options = settings.getBakerOptions();
+    // Baked all at once, each material of the bake keeps a file of its own
+    // beside the options' one, named after it as the bakers name bake files.
+    if (options.bakeSimultaneously && !options.bakeAsOneTexture && options.materialNames.contains(getName()))
+        return QFileInfo(options.bakerFileName).path() + QLatin1Char('/') + OxFileIO::sanitizedPathPart(getName()) +
+               QStringLiteral(".bake");
+    return options.bakerFileName;
 }
 
 bool OxMaterial::allowsAutoBake() const

@@ -1,5 +1,6 @@
 #include "oxcoreclasses.h"
 
+#include "oxabstracttexturebaker.h"
 #include "oxapp.h"
 #include "oxaudioclip.h"
 #include "oxbackdrop.h"
@@ -61,6 +62,7 @@
 #include "oxsubdshape.h"
 #include "oxtclassfactory.h"
 #include "oxtexture.h"
+#include "oxtexturebakermgr.h"
 #include "oxvec3param.h"
 #include "oxvertexmap.h"
 #include "oxwarpen.h"
@@ -217,6 +219,8 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxRenderMgr>(engine);
     oxRegisterScriptPointer<OxRenderer>(engine);
     oxRegisterScriptPointer<OxRenderHandler>(engine);
+    oxRegisterScriptPointer<OxTextureBakerMgr>(engine);
+    oxRegisterScriptPointer<OxAbstractTextureBaker>(engine);
     oxRegisterScriptPointer<OxHelpMgr>(engine);
     oxRegisterScriptPointer<OxContentMgr>(engine);
     oxRegisterScriptPointer<OxBackdrop>(engine);

@@ -20,6 +20,8 @@
 #include "oxlockmorphsaction.h"
 #include "oxlocknodeaction.h"
 #include "oxlocktransformsaction.h"
+#include "oxmaterialpane.h"
+#include "oxmaterialpaneaction.h"
 #include "oxmemorizefigureaction.h"
 #include "oxmemorizefiguremorphsaction.h"
 #include "oxmemorizefigureposeaction.h"
@@ -117,6 +119,8 @@ void oxRegisterCoreUiClasses(OxApp* app)
         coreUiFactory<OxRenderSettingsAction>("5D0F3B62-8C1E-4F57-9A3D-2B6E7C4A9F11"),
         coreUiFactory<OxViewLayoutAction>("2B4CA700-90C0-4CBB-AA16-5C472933A84A"),
         coreUiFactory<OxWhatsThisAction>("7B840D30-A062-4199-A5F9-47A0C1D69D7B"),
+        coreUiFactory<OxMaterialPane>("A4E3B8C1-6F2D-4E7A-9B05-3C8D1E6F4A21"),
+        coreUiFactory<OxMaterialPaneAction>("A4E3B8C1-6F2D-4E7A-9B05-3C8D1E6F4A22"),
         coreUiFactory<OxPickTool>("9C7D7FD4-8DBC-44CA-A3C9-F4F84D800FA8"),
         coreUiFactory<OxPickToolAction>("3F0B6E0A-5D2C-4B8E-9A71-6C4D2E8B1F35"),
         coreUiFactory<OxTransformTool>("6A1E3C52-9B47-4D0E-8F21-7C5B9E3A1D64"),

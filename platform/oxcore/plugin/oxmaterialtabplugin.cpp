@@ -1,0 +1,3 @@
+#include "oxmaterialtabplugin.h"
+
+OxMaterialTabPlugin::~OxMaterialTabPlugin() = default;

@@ -1,0 +1,3 @@
+#include "oxmaterialpaneaction.h"
+
+OxMaterialPaneAction::OxMaterialPaneAction() : OxPaneAction("OxMaterialPane") {}
