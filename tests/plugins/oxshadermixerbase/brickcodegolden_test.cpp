@@ -10,6 +10,8 @@
 #include "oxshaderstring.h"
 
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -64,6 +66,25 @@ void listBrick(const OxShaderBrick& brick, QTextStream& out)
         out << "scope " << scope << '\n' << oxtest::emittedScope(brick, scope) << '\n';
 }
 
+// Tokens count up over the whole run; each class's are numbered from 1 in
+// the order they appear, so that the listing does not depend on what ran first.
+QString numberTokensInOrder(const QString& text)
+{
+    static const QRegularExpression token(QStringLiteral("oxtoken\\d+"));
+    QMap<QString, QString> renamed;
+    QString result;
+    int last = 0;
+    for (auto it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString& name = renamed[match.captured()];
+        if (name.isEmpty())
+            name = QStringLiteral("oxtoken%1").arg(renamed.size());
+        result += text.mid(last, match.capturedStart() - last) + name;
+        last = match.capturedEnd();
+    }
+    return result + text.mid(last);
+}
+
 QString libraryListing()
 {
     QString listing;
@@ -73,8 +94,13 @@ QString libraryListing()
         const OxClassFactory* factory = plugin->getClassFactory(i);
         out << "== " << factory->className() << '\n';
         std::unique_ptr<QObject> object(factory->newInstance());
-        if (const auto* brick = qobject_cast<const OxShaderBrick*>(object.get()))
-            listBrick(*brick, out);
+        if (const auto* brick = qobject_cast<const OxShaderBrick*>(object.get())) {
+            QString entry;
+            QTextStream entryOut(&entry);
+            listBrick(*brick, entryOut);
+            entryOut.flush();
+            out << numberTokensInOrder(entry);
+        }
     }
     out.flush();
     return listing;
