@@ -149,26 +149,6 @@ ICioMorph* TMorphInstance::GetMorph()
     return m_morph;
 }
 
-int TMorphInstance::GetMaterialBindingCount()
-{
-    return m_bindings.GetCount();
-}
-
-ICioMaterial* TMorphInstance::FindMaterial(const char* symbol)
-{
-    return m_bindings.Find(symbol);
-}
-
-ICioMaterial* TMorphInstance::GetMaterial(int index)
-{
-    return m_bindings.GetMaterial(index);
-}
-
-const char* TMorphInstance::GetMaterialSymbol(int index)
-{
-    return m_bindings.GetSymbol(index);
-}
-
 ICioUnknown* TMorphInstance::GetOwner()
 {
     return m_owner;

@@ -114,26 +114,6 @@ ICioSkin* TSkinInstance::GetSkin()
     return m_skin;
 }
 
-int TSkinInstance::GetMaterialBindingCount()
-{
-    return m_bindings.GetCount();
-}
-
-ICioMaterial* TSkinInstance::FindMaterial(const char* symbol)
-{
-    return m_bindings.Find(symbol);
-}
-
-ICioMaterial* TSkinInstance::GetMaterial(int index)
-{
-    return m_bindings.GetMaterial(index);
-}
-
-const char* TSkinInstance::GetMaterialSymbol(int index)
-{
-    return m_bindings.GetSymbol(index);
-}
-
 ICioNode* TSkinInstance::GetNode()
 {
     return m_owner;
