@@ -59,21 +59,7 @@ unsigned long TMorphInstance::Create()
 
 unsigned long TMorphInstance::Attach(void* native)
 {
-    auto* instance = FUDynamicCast<FCDControllerInstance>(static_cast<FUObject*>(native));
-    if (!instance || instance->GetEntityType() != FCDEntity::CONTROLLER)
-        return CIO_E_FAILED;
-    m_instance = instance;
-    ICioDocument* document = GetDocument();
-    if (!document)
-        return CIO_OK;
-    FCDEntity* controller = instance->GetEntity();
-    m_morph = controller ? document->FindMorph(controller->GetDaeId().c_str()) : nullptr;
-    if (!m_morph) {
-        m_instance = nullptr;
-        return CIO_E_FAILED;
-    }
-    m_bindings.Attach(instance, document);
-    return CIO_OK;
+    return attachController(native, m_instance, m_morph, &ICioDocument::FindMorph);
 }
 
 unsigned long TMorphInstance::Resolve()
