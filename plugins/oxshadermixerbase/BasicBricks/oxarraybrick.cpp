@@ -129,13 +129,7 @@ void OxArrayBrick::save(OxOutFile* file)
 
 OxElement* OxArrayBrick::setAttributes(const OxSettings* settings)
 {
-    QStringList labels;
-    if (OxInputLabels::read(settings, kArrayInputsGroup, labels)) {
-        while (getNumParameters() > 1)
-            removeLastInput();
-        for (const QString& label : labels)
-            addInput(label);
-    }
+    OxInputLabels::restore(settings, kArrayInputsGroup, *this);
     return OxShaderBrick::setAttributes(settings);
 }
 
@@ -155,11 +149,8 @@ bool OxArrayBrick::writeConnectionsAsIndexes() const
 
 QStringList OxArrayBrick::getBrickActionList() const
 {
-    QStringList actions = OxShaderBrick::getBrickActionList();
-    actions.prepend(QStringLiteral("OxAddInputToArrayAction"));
-    actions.prepend(QStringLiteral("OxRemoveInputToArrayAction"));
-    actions.prepend(QString());
-    return actions;
+    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToArrayAction"),
+                                           QStringLiteral("OxRemoveInputToArrayAction"));
 }
 
 int OxArrayBrick::type() const

@@ -180,13 +180,7 @@ void OxVoronoiBrick::save(OxOutFile* file)
 
 OxElement* OxVoronoiBrick::setAttributes(const OxSettings* settings)
 {
-    QStringList labels;
-    if (OxInputLabels::read(settings, kInputsGroup, labels)) {
-        while (!m->inputs.isEmpty())
-            removeLastInput();
-        for (const QString& label : labels)
-            addInput(label);
-    }
+    OxInputLabels::restore(settings, kInputsGroup, *this);
     return OxShaderBrick::setAttributes(settings);
 }
 
@@ -216,11 +210,8 @@ QString OxVoronoiBrick::getDefaultCategory() const
 
 QStringList OxVoronoiBrick::getBrickActionList() const
 {
-    QStringList actions = OxShaderBrick::getBrickActionList();
-    actions.prepend(QStringLiteral("OxAddInputToVoroniAction"));
-    actions.prepend(QStringLiteral("OxRemoveInputToVoroniAction"));
-    actions.prepend(QString());
-    return actions;
+    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToVoroniAction"),
+                                           QStringLiteral("OxRemoveInputToVoroniAction"));
 }
 
 bool OxVoronoiBrick::writeConnectionsAsIndexes() const
