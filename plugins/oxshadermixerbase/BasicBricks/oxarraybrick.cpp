@@ -121,10 +121,7 @@ void OxArrayBrick::setPointer(const OxInFile* file, short id, short index, OxBas
 void OxArrayBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->typeSelector, 0);
-    file->writePointer(m->array, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->typeSelector, m->array});
 }
 
 OxElement* OxArrayBrick::setAttributes(const OxSettings* settings)

@@ -130,13 +130,8 @@ void OxBinaryOpBrick::setPointer(const OxInFile* file, short id, short index, Ox
 void OxBinaryOpBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->value, 0);
-    file->writePointer(m->value2, 1);
-    file->writePointer(m->result, 2);
-    file->writePointer(m->typeSelector, 3);
-    file->writePointer(m->operationSelector, 4);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m->value, m->value2, m->result, m->typeSelector, m->operationSelector});
 }
 
 QString OxBinaryOpBrick::getPreferredName() const

@@ -150,14 +150,8 @@ void OxClampBrick::setPointer(const OxInFile* file, short id, short index, OxBas
 void OxClampBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->minParam, 0);
-    file->writePointer(m->maxParam, 1);
-    file->writePointer(m->resultParam, 2);
-    file->writePointer(m->typeSelector, 3);
-    file->writePointer(m->operationSelector, 4);
-    file->writePointer(m->valueParam, 5);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(
+        file, SectionMembers, {m->minParam, m->maxParam, m->resultParam, m->typeSelector, m->operationSelector, m->valueParam});
 }
 
 QString OxClampBrick::getPreferredName() const

@@ -99,14 +99,8 @@ void OxMixBrick::setPointer(const OxInFile* file, short id, short index, OxBase*
 void OxMixBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->baseParam, 0);
-    file->writePointer(m->layerParam, 1);
-    file->writePointer(m->alphaParam, 2);
-    file->writePointer(m->outParam, 3);
-    file->writePointer(m->typeSelector, 4);
-    file->writePointer(m->opSelector, 5);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector});
 }
 
 int OxMixBrick::type() const

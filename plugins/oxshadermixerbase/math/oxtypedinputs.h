@@ -3,10 +3,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
+class OxBase;
 class OxBrickParam;
 class OxEnumProperty;
 class OxInFile;
+class OxOutFile;
 class OxShaderBrick;
 
 // What the bricks with a value-type selector share: the selector, inputs made
@@ -42,6 +45,8 @@ void deleteAllParams(OxShaderBrick& brick);
 
 // Reads the pointers of a brick's member section up to its end.
 void readMemberPointers(OxInFile* file);
+// Writes a brick's member section `section`: the members' pointers, indexed in order from 0.
+void writeMemberPointers(OxOutFile* file, short section, std::initializer_list<const OxBase*> members);
 
 // `value` when it indexes a table of `count` entries, else 0; a bad value (a
 // damaged file) is logged once per table and value.

@@ -130,12 +130,8 @@ void OxUnaryOpBrick::setPointer(const OxInFile* file, short id, short index, OxB
 void OxUnaryOpBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->valueParam, 0);
-    file->writePointer(m->resultParam, 1);
-    file->writePointer(m->typeSelector, 2);
-    file->writePointer(m->operationSelector, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m->valueParam, m->resultParam, m->typeSelector, m->operationSelector});
 }
 
 QString OxUnaryOpBrick::getPreferredName() const

@@ -73,11 +73,7 @@ void OxValueBrick::setPointer(const OxInFile* file, short id, short index, OxBas
 void OxValueBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->valueInput, 0);
-    file->writePointer(m->valueOut, 1);
-    file->writePointer(m->typeSelector, 2);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->valueInput, m->valueOut, m->typeSelector});
 }
 
 int OxValueBrick::type() const

@@ -100,14 +100,8 @@ void OxAltitudeBrick::setPointer(const OxInFile* file, short id, short index, Ox
 void OxAltitudeBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->pointIn, 0);
-    file->writePointer(m->minIn, 1);
-    file->writePointer(m->maxIn, 2);
-    file->writePointer(m->altitudeOut, 3);
-    file->writePointer(m->typeSelector, 4);
-    file->writePointer(m->squared, 5);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared});
 }
 
 int OxAltitudeBrick::type() const

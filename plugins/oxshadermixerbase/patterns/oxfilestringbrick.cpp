@@ -1,5 +1,6 @@
 #include "oxfilestringbrick.h"
 
+#include "math/oxtypedinputs.h"
 #include "oxassertcast.h"
 #include "oxfileproperty.h"
 #include "oxinfile.h"
@@ -72,12 +73,7 @@ void OxFileStringBrick::setPointer(const OxInFile* file, short id, short index, 
 void OxFileStringBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_file, 0);
-    file->writePointer(m_fileOut, 1);
-    file->writePointer(m_type, 2);
-    file->writePointer(m_filter, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_file, m_fileOut, m_type, m_filter});
 }
 
 int OxFileStringBrick::type() const

@@ -124,12 +124,7 @@ void OxFractalSumBrick::setPointer(const OxInFile* file, short id, short index, 
 void OxFractalSumBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->modeSelector, 0);
-    file->writePointer(m->typeSelector, 1);
-    file->writePointer(m->output, 2);
-    file->writePointer(m->pointInput, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->modeSelector, m->typeSelector, m->output, m->pointInput});
 }
 
 OxEnumProperty* OxFractalSumBrick::modeSelector() const

@@ -1,5 +1,6 @@
 #include "oximagebrick.h"
 
+#include "math/oxtypedinputs.h"
 #include "oxassertcast.h"
 #include "oximageparamtype.h"
 #include "oxinfile.h"
@@ -71,14 +72,7 @@ void OxImageBrick::setPointer(const OxInFile* file, short id, short index, OxBas
 void OxImageBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_image, 0);
-    file->writePointer(m_s, 1);
-    file->writePointer(m_t, 2);
-    file->writePointer(m_colorOut, 3);
-    file->writePointer(m_alphaOut, 4);
-    file->writePointer(m_type, 5);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type});
 }
 
 int OxImageBrick::type() const

@@ -1,5 +1,6 @@
 #include "oximagestringbrick.h"
 
+#include "math/oxtypedinputs.h"
 #include "oxassertcast.h"
 #include "oximageparamtype.h"
 #include "oxinfile.h"
@@ -62,12 +63,7 @@ void OxImageStringBrick::setPointer(const OxInFile* file, short id, short index,
 void OxImageStringBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_image, 0);
-    file->writePointer(m_stringOut, 1);
-    file->writePointer(m_valueOut, 2);
-    file->writePointer(m_type, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_stringOut, m_valueOut, m_type});
 }
 
 int OxImageStringBrick::type() const

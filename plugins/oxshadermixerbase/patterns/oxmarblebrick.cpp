@@ -106,10 +106,7 @@ void OxMarbleBrick::setPointer(const OxInFile* file, short id, short index, OxBa
 void OxMarbleBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->directionSelector, 0);
-    file->writePointer(m->pointInput, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->directionSelector, m->pointInput});
 }
 
 OxEnumProperty* OxMarbleBrick::directionSelector() const

@@ -60,10 +60,7 @@ void OxRandomBrick::setPointer(const OxInFile* file, short id, short index, OxBa
 void OxRandomBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->valueOut, 0);
-    file->writePointer(m->typeSelector, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->valueOut, m->typeSelector});
 }
 
 int OxRandomBrick::type() const

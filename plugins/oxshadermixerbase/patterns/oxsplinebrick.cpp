@@ -125,16 +125,9 @@ void OxSplineBrick::setPointer(const OxInFile* file, short id, short index, OxBa
 void OxSplineBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->resultParam, 0);
-    file->writePointer(m->typeSelector, 1);
-    file->writePointer(m->splineType, 2);
-    file->writePointer(m->valueParam, 3);
-    file->writePointer(m->startParam, 4);
-    file->writePointer(m->p1Param, 5);
-    file->writePointer(m->p2Param, 6);
-    file->writePointer(m->endParam, 7);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(
+        file, SectionMembers,
+        {m->resultParam, m->typeSelector, m->splineType, m->valueParam, m->startParam, m->p1Param, m->p2Param, m->endParam});
 }
 
 QString OxSplineBrick::getPreferredName() const

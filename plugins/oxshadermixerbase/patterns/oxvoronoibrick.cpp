@@ -162,10 +162,7 @@ void OxVoronoiBrick::postLoadFile(OxInFile* file)
 void OxVoronoiBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->distanceType, 0);
-    file->writePointer(m->normalize, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->distanceType, m->normalize});
     file->startSection(SectionInputs);
     file->writeInt(m->inputs.size());
     short index = 0;

@@ -1,5 +1,6 @@
 #include "oxstandarddisplacebrick.h"
 
+#include "math/oxtypedinputs.h"
 #include "oxassertcast.h"
 #include "oxbrickset.h"
 #include "oxdisplacebrick.h"
@@ -82,17 +83,8 @@ void OxStandardDisplaceBrick::setPointer(const OxInFile* file, short id, short i
 void OxStandardDisplaceBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_nOut, 0);
-    file->writePointer(m_pOut, 1);
-    file->writePointer(m_displace, 2);
-    file->writePointer(m_min, 3);
-    file->writePointer(m_max, 4);
-    file->writePointer(m_strength, 5);
-    file->writePointer(m_inN, 6);
-    file->writePointer(m_inP, 7);
-    file->writePointer(m_inNg, 8);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m_nOut, m_pOut, m_displace, m_min, m_max, m_strength, m_inN, m_inP, m_inNg});
 }
 
 int OxStandardDisplaceBrick::type() const
