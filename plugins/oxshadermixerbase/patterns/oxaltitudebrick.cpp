@@ -1,7 +1,6 @@
 #include "oxaltitudebrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oxboolproperty.h"
 #include "oxdefaultinparam.h"
 #include "oxenumproperty.h"
@@ -71,30 +70,11 @@ void OxAltitudeBrick::setPointer(const OxInFile* file, short id, short index, Ox
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->pointIn = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 1:
-        m->minIn = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 2:
-        m->maxIn = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 3:
-        m->altitudeOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 4:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared);
+    if (index == 4)
         connectTypeSelector();
-        break;
-    case 5:
-        m->squared = OxAssertCast<OxBoolProperty>(object);
+    else if (index == 5)
         connectSquared();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxAltitudeBrick::save(OxOutFile* file)

@@ -1,7 +1,6 @@
 #include "oximagebrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oximageparamtype.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -42,31 +41,11 @@ void OxImageBrick::setPointer(const OxInFile* file, short id, short index, OxBas
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m_image = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 1:
-        m_s = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 2:
-        m_t = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 3:
-        m_colorOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 4:
-        m_alphaOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 5:
-        if (m_type)
-            disconnect(m_type, nullptr, this, nullptr);
-        m_type = OxAssertCast<OxEnumProperty>(object);
+    if (index == 5 && m_type)
+        disconnect(m_type, nullptr, this, nullptr);
+    OxTypedInputs::adoptMemberPointer(index, object, m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type);
+    if (index == 5)
         watchType();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxImageBrick::save(OxOutFile* file)

@@ -1,7 +1,6 @@
 #include "oximagestringbrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oximageparamtype.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -39,25 +38,11 @@ void OxImageStringBrick::setPointer(const OxInFile* file, short id, short index,
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m_image = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 1:
-        m_stringOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 2:
-        m_valueOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 3:
-        if (m_type)
-            disconnect(m_type, nullptr, this, nullptr);
-        m_type = OxAssertCast<OxEnumProperty>(object);
+    if (index == 3 && m_type)
+        disconnect(m_type, nullptr, this, nullptr);
+    OxTypedInputs::adoptMemberPointer(index, object, m_image, m_stringOut, m_valueOut, m_type);
+    if (index == 3)
         watchType();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxImageStringBrick::save(OxOutFile* file)

@@ -1,7 +1,6 @@
 #include "oxrandombrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oxenumproperty.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -44,17 +43,9 @@ void OxRandomBrick::setPointer(const OxInFile* file, short id, short index, OxBa
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->valueOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 1:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->valueOut, m->typeSelector);
+    if (index == 1)
         connectTypeSelector();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxRandomBrick::save(OxOutFile* file)

@@ -1,7 +1,6 @@
 #include "oxstandarddisplacebrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oxbrickset.h"
 #include "oxdisplacebrick.h"
 #include "oxinfile.h"
@@ -45,37 +44,7 @@ void OxStandardDisplaceBrick::setPointer(const OxInFile* file, short id, short i
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m_nOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 1:
-        m_pOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 2:
-        m_displace = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 3:
-        m_min = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 4:
-        m_max = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 5:
-        m_strength = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 6:
-        m_inN = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 7:
-        m_inP = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 8:
-        m_inNg = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    default:
-        break;
-    }
+    OxTypedInputs::adoptMemberPointer(index, object, m_nOut, m_pOut, m_displace, m_min, m_max, m_strength, m_inN, m_inP, m_inNg);
 }
 
 // Pointers 6 and 7 hold the normal and then the point input, the reverse of
