@@ -1,6 +1,8 @@
 #pragma once
 
 #include "fcdcontrollerinstance.h"
+#include "fcdentity.h"
+#include "fuobject.h"
 #include "futrackedptr.h"
 #include "tmaterialbindings.h"
 
