@@ -5,7 +5,7 @@
 #include "brickcode.h"
 #include "oxbrickparam.h"
 #include "oxclassfactory.h"
-#include "oxpluginentry.h"
+#include "oxplugin.h"
 #include "oxshaderbrick.h"
 #include "oxshaderstring.h"
 
