@@ -177,13 +177,23 @@ void OxScriptedRenderer::waitForRender(OxRenderHandler* handler)
         drainBuckets(handler);
 }
 
-void OxScriptedRenderer::doDefaultDisplay()
+void OxScriptedRenderer::declareBucketDisplay(const char* name, void* userdata)
 {
     const QByteArray path = (oxApp->getHomePath() + QStringLiteral("/displays/bitmap.dpy")).toLocal8Bit();
     DiDeclare(oxDiToken("userdata"), oxDiToken("pointer"));
-    void* self = this;
-    DiDisplay(oxDiToken("Nuvora"), const_cast<char*>(path.constData()), DI_RGBA, "function", &g_bucketParam, "userdata", &self,
+    DiDisplay(oxDiToken(name), const_cast<char*>(path.constData()), DI_RGBA, "function", &g_bucketParam, "userdata", &userdata,
               nullptr);
+}
+
+void OxScriptedRenderer::doDefaultDisplay()
+{
+    declareBucketDisplay("Nuvora", this);
+}
+
+void OxScriptedRenderer::setStopperOption()
+{
+    int (*stopper)() = &OxScriptedRenderer::stopperFunction;
+    DiOption(oxDiToken("render"), "stopper_function", &stopper, nullptr);
 }
 
 void OxScriptedRenderer::DiBegin(char* name)

@@ -15,6 +15,8 @@ class OxLight;
 class OxMatrix4;
 class OxNode;
 class OxRenderHandler;
+class OxRenderSettings;
+class OxScriptRenderOptions;
 struct OxScriptedRendererPrivate;
 
 // A renderer over the 3Delight renderer library whose passes are written as
@@ -88,10 +90,16 @@ public Q_SLOTS:
     virtual void setIsShadowPass(bool on);
     virtual void setBackgroundColor(const QColor& color);
     virtual void doDefaultDisplay();
-    virtual void doDefaultShadowPass(OxRenderHandler* handler, OxCamera* camera);
-    virtual void doDefaultShadowPass(OxRenderHandler* handler, OxCamera* camera, OxLight* light);
-    virtual void doDefaultShadowPassPrep(OxRenderHandler* handler, OxCamera* camera);
-    virtual void doDefaultShadowPassEnd();
+    // Shadow maps of the render's lights, one entry per light ("" for a light
+    // without a map); the map files are left for the script to remove.
+    virtual QStringList doDefaultShadowPass(OxScriptRenderOptions* options, OxCamera* camera, const QString& dir, bool reuse);
+    virtual QString doDefaultShadowPass(OxScriptRenderOptions* options, OxCamera* camera, OxLight* light, const QString& dir,
+                                        bool reuse);
+    // The set-up half of a one-light pass: the context stays open for the
+    // script's own calls until doDefaultShadowPassEnd renders it.
+    virtual QString doDefaultShadowPassPrep(OxScriptRenderOptions* options, OxCamera* camera, OxLight* light, const QString& dir,
+                                            bool reuse);
+    virtual void doDefaultShadowPassEnd(OxScriptRenderOptions* options, OxCamera* camera, OxLight* light);
     virtual void deleteFiles(const QStringList& files);
     virtual OxRenderHandler* getHandler() const;
     virtual int getNodeCount() const;
@@ -149,7 +157,7 @@ public Q_SLOTS:
                                int filterType, float sWidth, float tWidth, const QStringList& tokens, const QVariantList& params);
     virtual void riMakeBump(const QString& picture, const QString& texture, const QString& sWrap, const QString& tWrap,
                             int filterType, float sWidth, float tWidth, const QStringList& tokens, const QVariantList& params);
-    virtual void riConcatTransform(OxMatrix4& transform);
+    virtual void riConcatTransform(const OxMatrix4& transform);
     virtual void riCoordinateSystem(const QString& space);
     virtual void riCoordSysTransform(const QString& space);
     virtual void riIdentity();
@@ -157,7 +165,7 @@ public Q_SLOTS:
     virtual void riRotate(float angle, float dx, float dy, float dz);
     virtual void riScale(float sx, float sy, float sz);
     virtual void riSkew(float angle, float dx1, float dy1, float dz1, float dx2, float dy2, float dz2);
-    virtual void riTransform(OxMatrix4& transform);
+    virtual void riTransform(const OxMatrix4& transform);
     virtual void riTranslate(float dx, float dy, float dz);
     virtual void riClipping(float hither, float yon);
     virtual void riCropWindow(float xMin, float xMax, float yMin, float yMax);
@@ -197,6 +205,18 @@ private:
                          OxBackdrop* backdrop);
     // Switches a new light on and records it; its number, or -1 for none.
     int addLightHandle(void* handle);
+    // Gives the library the stopper function through which a cancel ends a render.
+    void setStopperOption();
+    // Declares a display fed by the bucket function with `userdata`.
+    void declareBucketDisplay(const char* name, void* userdata);
+    // Runs the pre-process script `script` with the shader's name as the
+    // global `nameGlobal`; whether the shader call is to go on.
+    bool runPreProcess(const QString& script, const QString& nameGlobal, const char* name, bool withMaterial);
+    // The shadow pass of one light up to its set-up: the map's file name,
+    // empty for none; `opened` tells whether a context waits to be rendered.
+    QString beginShadowPass(const OxRenderOptions& options, OxLight* light, const QString& dir, bool reuse, bool& opened);
+    // Renders the open shadow pass from the light and closes it.
+    void renderShadowPass(const OxRenderSettings& settings, OxCamera* camera, OxLight* light);
 
     std::unique_ptr<OxScriptedRendererPrivate> d;
 };

@@ -1,7 +1,5 @@
 // The script entries of the scripted renderer: the render flow, the
-// pre-process hooks, the shadow passes and the script-callable RenderMan
-// calls. The frame loop, the pre-process hooks and the shadow passes do
-// nothing yet and answer false or empty.
+// scene-access slots and the script-callable RenderMan calls.
 #include "oxscriptedrenderer.h"
 
 #include "oxapp.h"
@@ -20,7 +18,7 @@
 #include "oxtokenbuffer.h"
 #include "oxwrappedrendersupportscript.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cstring>
@@ -56,7 +54,7 @@ bool OxScriptedRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, co
         oxApp->finishProgress();
     }
     d->rendering = true;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    oxApp->setBusyCursor();
     if (OxImageMgr* images = oxApp->getImageMgr()) {
         try {
             images->prepareAllImages(this);
@@ -91,7 +89,7 @@ bool OxScriptedRenderer::doRender(OxRenderHandler* handler, OxCamera* camera, co
     const bool cancelled = isCancelled();
     oxApp->statusLine(cancelled ? QStringLiteral("Render Cancelled") : QStringLiteral("Finished Rendering"));
     d->rendering = false;
-    QApplication::restoreOverrideCursor();
+    oxApp->clearBusyCursor();
     return cancelled ? false : ok;
 }
 
@@ -108,22 +106,12 @@ bool OxScriptedRenderer::runRenderScript(OxRenderHandler* handler, OxCamera* cam
     script.addObject(QStringLiteral("Renderer"), this);
     script.addObject(QStringLiteral("Camera"), camera);
     script.addObject(QStringLiteral("BackDrop"), backdrop);
+    script.addObject(QStringLiteral("RenderOptions"), oxApp->getRenderMgr()->getScriptRenderOptions());
     d->handler = handler;
     if (d->renderScript.isEmpty())
         return true;
-    QString file = oxApp->getAbsoluteScriptPath(d->renderScript);
-    if (file.isEmpty() || !QFile::exists(file))
-        file = d->renderScript;
-    if (!QFile::exists(file)) {
-        qWarning("Invalid render script name.");
-        return false;
-    }
-    if (!script.loadFromFile(file)) {
-        qWarning("Error loading render script.");
-        return false;
-    }
-    if (!script.execute()) {
-        qWarning("%s", qPrintable(QStringLiteral("Error executing render script %1:\n%2\n").arg(file, script.getError())));
+    const OxWrappedRenderSupportScript::Outcome outcome = script.runFile(d->renderScript, QStringLiteral("render"));
+    if (outcome == OxWrappedRenderSupportScript::Failed) {
         // Render out the pass the script left open, so the context is closed.
         oxApp->startProgress(QStringLiteral("Error executing render script."), 0, true, true);
         try {
@@ -131,29 +119,8 @@ bool OxScriptedRenderer::runRenderScript(OxRenderHandler* handler, OxCamera* cam
         } catch (...) {
         }
         oxApp->finishProgress();
-        return false;
     }
-    return true;
-}
-
-void* OxScriptedRenderer::DiAreaLightSourceV(char* name, int n, char* tokens[], void* params[])
-{
-    return Ox3DelightDll::DiAreaLightSourceV(name, n, tokens, params);
-}
-
-void OxScriptedRenderer::DiDisplacementV(char* name, int n, char* tokens[], void* params[])
-{
-    Ox3DelightDll::DiDisplacementV(name, n, tokens, params);
-}
-
-void* OxScriptedRenderer::DiLightSourceV(char* name, int n, char* tokens[], void* params[])
-{
-    return Ox3DelightDll::DiLightSourceV(name, n, tokens, params);
-}
-
-void OxScriptedRenderer::DiSurfaceV(char* name, int n, char* tokens[], void* params[])
-{
-    Ox3DelightDll::DiSurfaceV(name, n, tokens, params);
+    return outcome == OxWrappedRenderSupportScript::Ran;
 }
 
 // Every search folder followed by ";", then "&" for the renderer's own path.
@@ -178,10 +145,7 @@ void OxScriptedRenderer::setBackgroundColor(const QColor& color)
     if (d->renderSettings)
         d->renderSettings->setBackgroundColor(color);
 }
-void OxScriptedRenderer::doDefaultShadowPass(OxRenderHandler*, OxCamera*) {}
-void OxScriptedRenderer::doDefaultShadowPass(OxRenderHandler*, OxCamera*, OxLight*) {}
-void OxScriptedRenderer::doDefaultShadowPassPrep(OxRenderHandler*, OxCamera*) {}
-void OxScriptedRenderer::doDefaultShadowPassEnd() {}
+
 // A script's temporary files; a file that cannot be removed is left.
 void OxScriptedRenderer::deleteFiles(const QStringList& files)
 {
@@ -462,8 +426,7 @@ void OxScriptedRenderer::riBegin(const QString& ribPath)
     d->renderSettings->setShadowPass(false);
     const QByteArray path = fileName(ribPath);
     DiBegin(ribPath.isEmpty() ? nullptr : arg(path));
-    int (*stopper)() = &OxScriptedRenderer::stopperFunction;
-    DiOption(oxDiToken("render"), "stopper_function", &stopper, nullptr);
+    setStopperOption();
 }
 
 // Renders and closes the pass, with a cancellable progress over the picture.
@@ -517,14 +480,14 @@ void OxScriptedRenderer::riOpacity(const QColor& opacity)
     DiOpacity(rgb);
 }
 
-void OxScriptedRenderer::riConcatTransform(OxMatrix4& transform)
+void OxScriptedRenderer::riConcatTransform(const OxMatrix4& transform)
 {
     float matrix[4][4];
     matrixOf(transform, matrix);
     DiConcatTransform(matrix);
 }
 
-void OxScriptedRenderer::riTransform(OxMatrix4& transform)
+void OxScriptedRenderer::riTransform(const OxMatrix4& transform)
 {
     float matrix[4][4];
     matrixOf(transform, matrix);

@@ -35,6 +35,7 @@
 #include "oxviewportmgr.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -645,6 +646,18 @@ void OxApp::finishProgress()
         d->terminal->finish();
     }
     emit progressFinished();
+}
+
+void OxApp::setBusyCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void OxApp::clearBusyCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 int OxApp::getProgressValue() const

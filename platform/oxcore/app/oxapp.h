@@ -132,6 +132,10 @@ public:
     int getProgressValue() const;
     int getProgressSteps() const;
     QString getProgressText() const;
+    // The wait cursor over the whole interface while a long operation runs;
+    // nothing without an interface. clearBusyCursor takes back one set.
+    void setBusyCursor();
+    void clearBusyCursor();
 
     // Script engine and scripts.
     QScriptEngine* getScriptEngine() const;

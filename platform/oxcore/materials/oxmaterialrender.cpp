@@ -4,6 +4,7 @@
 #include "oxbakersettings.h"
 #include "oxdefaultmaterial.h"
 #include "oxrenderer.h"
+#include "oxrendersettings.h"
 #include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 #include "oxtokenbuffer.h"
@@ -23,7 +24,9 @@ void OxMaterial::setRender(const OxRenderSettings& settings)
     if (!settings.getRenderer())
         return;
     setColorAndOpacity(settings);
+    settings.setCurrentMaterial(this);
     setShader(settings);
+    settings.setCurrentMaterial(nullptr);
 }
 
 void OxMaterial::setBake(const OxBakerSettings& settings)

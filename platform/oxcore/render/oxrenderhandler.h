@@ -36,6 +36,9 @@ public:
     virtual void passData(const OxRenderData& data) = 0;
 
     virtual QSize getSize() const { return m_size; }
+    // The size for render scripts, which cannot read a QSize.
+    Q_INVOKABLE int getWidth() const { return getSize().width(); }
+    Q_INVOKABLE int getHeight() const { return getSize().height(); }
     virtual QColor getBackColor() const { return m_backColor; }
     virtual void setBackColor(const QColor& color) { m_backColor = color; }
     virtual bool getUseCropWindow() const { return m_useCropWindow; }

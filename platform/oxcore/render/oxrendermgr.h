@@ -2,6 +2,7 @@
 
 #include "oxcore_export.h"
 #include "oxrenderoptions.h"
+#include "oxscriptrenderoptions.h"
 
 #include <QList>
 #include <QObject>
@@ -28,12 +29,14 @@ public:
     int getNumRenderers() const { return m_renderers.size(); }
     OxRenderer* getRenderer(int index) const { return m_renderers.value(index); }
     // The renderer of that class name, or null.
-    OxRenderer* findRenderer(const QString& className) const;
+    Q_INVOKABLE OxRenderer* findRenderer(const QString& className) const;
     Q_INVOKABLE OxRenderer* getActiveRenderer() const { return m_active; }
     static int getHighestRenderPriority() { return 2; }
-    bool setActiveRenderer(const QString& className);
+    Q_INVOKABLE bool setActiveRenderer(const QString& className);
 
     OxRenderOptions* getRenderOptions() { return &m_options; }
+    // The same options as scripts see them.
+    OxScriptRenderOptions* getScriptRenderOptions() { return &m_scriptOptions; }
 
     // Renders through the active renderer with the render options.
     bool render(OxRenderHandler* handler, OxCamera* camera);
@@ -58,5 +61,6 @@ private:
     QList<OxRenderer*> m_renderers;
     OxRenderer* m_active = nullptr;
     OxRenderOptions m_options;
+    OxScriptRenderOptions m_scriptOptions{&m_options};
     QString m_lastSavedRenderPath;
 };

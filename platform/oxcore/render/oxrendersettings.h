@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 
+class OxMaterial;
 class OxNode;
 class OxRenderer;
 class OxRenderOptions;
@@ -25,6 +26,10 @@ public:
     void setShadowPass(bool on) { m_shadowPass = on; }
     QColor getBackgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor& color) { m_background = color; }
+    // The material whose shaders are being emitted, null between materials;
+    // set by the material through the settings it is given, hence const.
+    OxMaterial* getCurrentMaterial() const { return m_currentMaterial; }
+    void setCurrentMaterial(OxMaterial* material) const { m_currentMaterial = material; }
     // The nodes the pass renders. Their world boxes are worked out here, before
     // any of them issues its geometry: working out a box evaluates the node's
     // geometry again, which replaces what its object holds.
@@ -39,6 +44,7 @@ private:
     const OxRenderOptions* m_options;
     bool m_shadowPass = false;
     QColor m_background = Qt::black;
+    mutable OxMaterial* m_currentMaterial = nullptr;
     OxBox3 m_sceneBounds;
     QHash<const OxNode*, OxBox3> m_nodeBounds;
 };

@@ -48,6 +48,7 @@
 #include "oxpropertygroup.h"
 #include "oxpropertyparam.h"
 #include "oxrenderer.h"
+#include "oxrenderhandler.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
 #include "oxshaderbrick.h"
@@ -215,6 +216,7 @@ void oxRegisterCoreClasses(OxApp* app)
     oxRegisterScriptPointer<OxGeometry>(engine);
     oxRegisterScriptPointer<OxRenderMgr>(engine);
     oxRegisterScriptPointer<OxRenderer>(engine);
+    oxRegisterScriptPointer<OxRenderHandler>(engine);
     oxRegisterScriptPointer<OxHelpMgr>(engine);
     oxRegisterScriptPointer<OxContentMgr>(engine);
     oxRegisterScriptPointer<OxBackdrop>(engine);

@@ -76,6 +76,22 @@ QScriptValue oxScriptNewQuat(QScriptContext* context, QScriptEngine* engine)
     return engine->newVariant(QVariant::fromValue(q));
 }
 
+// `new OxMatrix4()`, the identity, or `new OxMatrix4( m0, ..., m15 )` with
+// the sixteen values row by row.
+QScriptValue oxScriptNewMatrix4(QScriptContext* context, QScriptEngine* engine)
+{
+    OxMatrix4 m;
+    if (context->argumentCount() == 16) {
+        float values[16];
+        for (int i = 0; i < 16; ++i)
+            values[i] = float(context->argument(i).toNumber());
+        m.setValue(values);
+    } else if (context->argumentCount() != 0) {
+        return context->throwError(QScriptContext::TypeError, QStringLiteral("OxMatrix4 takes no values or 16"));
+    }
+    return engine->newVariant(QVariant::fromValue(m));
+}
+
 // `new Pixmap( fileName )`: a picture for buttons and labels; empty when the
 // file cannot be read.
 QScriptValue oxScriptNewPixmap(QScriptContext* context, QScriptEngine* engine)
@@ -160,8 +176,10 @@ void oxRegisterPresetEnvironment(OxApp* app)
         engine->newQMetaObject(&OxScriptRunner::staticMetaObject, engine->newFunction(oxScriptNewScript)));
     qRegisterMetaType<OxVec3>("OxVec3");
     qRegisterMetaType<OxQuat>("OxQuat");
+    qRegisterMetaType<OxMatrix4>("OxMatrix4");
     engine->globalObject().setProperty(QStringLiteral("OxVec3"), engine->newFunction(oxScriptNewVec3, 3));
     engine->globalObject().setProperty(QStringLiteral("OxQuat"), engine->newFunction(oxScriptNewQuat, 4));
+    engine->globalObject().setProperty(QStringLiteral("OxMatrix4"), engine->newFunction(oxScriptNewMatrix4, 16));
     engine->globalObject().setProperty(QStringLiteral("Pixmap"), engine->newFunction(oxScriptNewPixmap, 1));
     oxRegisterScriptWidget<OxDialog>(engine);
     oxRegisterScriptWidget<OxTabWidget>(engine);

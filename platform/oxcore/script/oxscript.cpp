@@ -120,6 +120,7 @@ bool OxScript::execute(QScriptEngine* engine)
         engine = oxApp ? oxApp->getScriptEngine() : nullptr;
     m_error.clear();
     m_errorLine = 0;
+    m_stackTrace.clear();
     const QString where = m_fileName.isEmpty() ? QStringLiteral("<script>") : m_fileName;
     if (!engine) {
         m_error = QStringLiteral("No script engine to run %1").arg(where);
@@ -141,6 +142,8 @@ bool OxScript::execute(QScriptEngine* engine)
             m_errorLine = engine->hasUncaughtException() ? engine->uncaughtExceptionLineNumber()
                                                          : error.property(QStringLiteral("lineNumber")).toInt32();
             m_error = error.toString();
+            if (engine->hasUncaughtException())
+                m_stackTrace = engine->uncaughtExceptionBacktrace();
             engine->clearExceptions();
         }
         OxScriptUndo::endStepsAbove(openUndoSteps, !m_error.isEmpty());

@@ -42,6 +42,9 @@ public:
     bool execute(QScriptEngine* engine = nullptr);
     QString getError() const { return m_error; }
     int getErrorLine() const { return m_errorLine; }
+    // The engine's backtrace of the exception that ended the last run, one
+    // frame a line; empty after a run that did not throw.
+    QStringList getStackTrace() const { return m_stackTrace; }
 
 protected:
     // Lets a kind of script give the code globals of its own; called by
@@ -55,4 +58,5 @@ private:
     QString m_fileName;
     QString m_error;
     int m_errorLine = 0;
+    QStringList m_stackTrace;
 };

@@ -2,14 +2,17 @@
 
 #include "builtinblocks.h"
 #include "compiledshadernames.h"
+#include "macrocreation.h"
 #include "oxapp.h"
 #include "oxeditorcolorsdlg.h"
 #include "oxinputbox.h"
+#include "oxmacroparameterdlg.h"
 #include "oxmessagebox.h"
 #include "oxnewparameterdlg.h"
 #include "oxquestions.h"
 #include "shadercodegeneration.h"
 #include "standardparameters.h"
+#include "tmacro.h"
 #include "tmultitextdlg.h"
 #include "tparameterblock.h"
 #include "tparameterdlg.h"
@@ -137,6 +140,11 @@ TShaderEditorClient::Hooks& TShaderEditorClient::hooks()
         Hooks made;
         made.userParametersDialog = &TParameterDlg::run;
         made.newParameterDialog = &OxNewParameterDlg::runForInput;
+        made.macroParametersDialog = &OxMacroParameterDlg::run;
+        made.createMacroFromInput = [](const QString& name, TShaderInput* input, TBlockList& blocks, TUserBlockList* repository) {
+            // The canvas reloads the library, which then holds the new macro.
+            return std::unique_ptr<TMacro>(::createMacroFromInput(name, input, blocks, repository)) != nullptr;
+        };
         return made;
     }();
     return instance;

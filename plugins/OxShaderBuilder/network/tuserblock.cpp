@@ -1,6 +1,9 @@
 #include "tuserblock.h"
 
+#include "oxapp.h"
 #include "oxfileio.h"
+#include "oxfunctionparameterdlg.h"
+#include "oxmacroparameterdlg.h"
 #include "oxmessagebox.h"
 #include "oxreaderror.h"
 #include "shaderstream.h"
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
+#include <memory>
 
 namespace {
 
@@ -102,6 +106,18 @@ bool TUserBlock::exportXml() const
         return false;
     }
     return file.commit();
+}
+
+bool TUserBlock::editParameters()
+{
+    QWidget* parent = oxApp ? oxApp->getDialogParent() : nullptr;
+    std::unique_ptr<OxUserBlockEditorDlg> dialog;
+    if (kindCode == FunctionCode)
+        dialog = std::make_unique<OxFunctionParameterDlg>(prototype, parent);
+    else
+        dialog = std::make_unique<OxMacroParameterDlg>(prototype, parent);
+    // The dialog writes its edits back when it is destroyed.
+    return dialog->exec() == QDialog::Accepted;
 }
 
 bool TUserBlock::rename(const QString& newName)

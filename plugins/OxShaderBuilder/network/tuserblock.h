@@ -30,6 +30,9 @@ public:
     // Renames the block file to the new name; an existing file of that name
     // is refused with a message. The caller writes the block again.
     bool rename(const QString& newName);
+    // Opens the function or macro editor on the prototype, modally; true when
+    // it ended with OK. The dialog writes the edits into the prototype only.
+    bool editParameters();
     // Writes the custom-block document "<base name>.kyx" beside the block
     // file, whole or not at all (an older export is kept then); false on failure.
     bool exportXml() const;

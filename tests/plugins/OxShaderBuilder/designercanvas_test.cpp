@@ -1,5 +1,6 @@
 #include "canvastestnetwork.h"
 #include "oxquestions.h"
+#include "shaderbuilderpaths.h"
 #include "tparameterblock.h"
 #include "trendertimeblock.h"
 #include "trootblock.h"
@@ -7,11 +8,14 @@
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
+#include "tuserblock.h"
 #include "vdmaterialdef.h"
 #include "vdshaderdef.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -585,13 +589,14 @@ TEST_F(DesignerCanvas, blockSlotsEditThePressedBlock)
 
     // A double click in the top-right corner annotates; on a macro it opens its editor.
     int macroDialogs = 0;
+    const auto macroEditor = TShaderEditorClient::hooks().macroParametersDialog;
     TShaderEditorClient::hooks().macroParametersDialog = [&macroDialogs](TShaderBlock*, QWidget*) {
         ++macroDialogs;
         return true;
     };
     view.canvas->modified = false;
     QTest::mouseDClick(view.canvas.get(), Qt::LeftButton, Qt::NoModifier, QPoint(macro->x + 20, macro->y + 15));
-    TShaderEditorClient::hooks().macroParametersDialog = nullptr;
+    TShaderEditorClient::hooks().macroParametersDialog = macroEditor;
     EXPECT_EQ(macroDialogs, 1);
     EXPECT_TRUE(view.canvas->modified);
     OxQuestions::queueDialogResult(QDialog::Accepted);
@@ -690,6 +695,48 @@ TEST_F(DesignerCanvas, toolTipsShowTheBlockTextAndNothingOverTheEmptyCanvas)
     tipAt(QPoint(500, 500));
     QTest::qWait(600);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// The canvas opens the macro editor on a macro and marks itself modified only
+// when OK changed it; the macro of an input is named first and then joins the
+// owner's library.
+TEST_F(DesignerCanvas, macroSlotsRunTheMacroEditorAndTheMacroCreation)
+{
+    Canvas view;
+    TShaderBlock* feed = makeBlock(QStringLiteral("feed"), 30, 30, {}, {RslType::Float}, BlockKind::Variable);
+    TShaderBlock* macro = makeBlock(QStringLiteral("m"), 300, 30, {RslType::Float}, {RslType::Float}, BlockKind::Macro);
+    macro->evaluateCode = QStringLiteral("(%1% * 2)");
+    view.add({feed, macro});
+    feed->outputs[0]->connectInput(macro->inputs[0]);
+
+    for (int result : {QDialog::Accepted, QDialog::Rejected}) {
+        OxQuestions::reset();
+        view.canvas->modified = false;
+        view.canvas->pressedBlock = macro;
+        OxQuestions::queueDialogResult(result);
+        view.canvas->doMacroParametersDlg();
+        EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{"Shader Builder : Macro Block Editor (m)"});
+        EXPECT_FALSE(view.canvas->modified); // nothing was edited
+        EXPECT_EQ(feed->outputs[0]->connectedInputs.value(0), macro->inputs[0]);
+    }
+
+    QFile::remove(getMacroBlocksPath() + QStringLiteral("/FromCanvas.oxb"));
+    OxQuestions::reset();
+    view.canvas->modified = false;
+    view.canvas->pressedInput = macro->inputs[0];
+    OxQuestions::queueText(QStringLiteral("FromCanvas"));
+    OxQuestions::queueButton(QMessageBox::Ok);
+    view.canvas->createMacroFromInput();
+    EXPECT_EQ(OxQuestions::askedQuestions(),
+              QStringList({"Create Macro from input (in0): Macro name:", "Macro Created: Macro \"FromCanvas\" created."}));
+    EXPECT_TRUE(view.canvas->modified);
+    QStringList names;
+    for (const TUserBlock* block : qAsConst(view.editor->repository))
+        names.append(block->getName());
+    EXPECT_TRUE(names.contains(QStringLiteral("FromCanvas"))) << names.join(' ').toStdString();
+    qDeleteAll(view.editor->repository);
+    view.editor->repository.clear();
+    QFile::remove(getMacroBlocksPath() + QStringLiteral("/FromCanvas.oxb"));
 }
 
 } // namespace

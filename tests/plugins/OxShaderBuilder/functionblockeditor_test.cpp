@@ -1,3 +1,4 @@
+#include "blockeditortest.h"
 #include "oxfunctionparameterdlg.h"
 #include "oxquestions.h"
 #include "oxtesthelpers.h"
@@ -21,55 +22,7 @@ namespace {
 
 using Dialog = OxFunctionParameterDlg;
 
-TShaderInput* addInput(TShaderBlock* block, const char* variable, const char* label = nullptr)
-{
-    TShaderInput* input = block->addInput(QLatin1String(variable), RslType::Float, 0);
-    input->variable = QLatin1String(variable);
-    input->label = QLatin1String(label ? label : variable);
-    return input;
-}
-
-TShaderOutput* addOutput(TShaderBlock* block, const char* variable, quint32 flags = PortFlag::OutputArgument)
-{
-    TShaderOutput* output = block->addOutput(0, QLatin1String(variable), RslType::Float, flags, QString());
-    output->variable = QLatin1String(variable);
-    output->label = QLatin1String(variable);
-    return output;
-}
-
-TShaderInOutBase* findPort(const TShaderBlock* block, const QString& variable)
-{
-    if (TShaderInput* input = block->findInputByVariable(variable))
-        return input;
-    return block->findOutput(variable, true);
-}
-
-bool isConnected(const TShaderInOutBase* port)
-{
-    if (auto* output = dynamic_cast<const TShaderOutput*>(port))
-        return !output->connectedInputs.isEmpty();
-    return static_cast<const TShaderInput*>(port)->connectedOutput != nullptr;
-}
-
-void selectRow(Dialog& dialog, const QString& variable)
-{
-    for (int i = 0; i < dialog.m_propertiesLV->topLevelItemCount(); ++i) {
-        auto* row = static_cast<Dialog::TMyListViewItem*>(dialog.m_propertiesLV->topLevelItem(i));
-        if (row->m_port->getVariable() == variable) {
-            dialog.m_propertiesLV->setCurrentItem(row);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no row " << variable.toStdString();
-}
-
-QStringList column(const Dialog& dialog, int index)
-{
-    QStringList texts;
-    for (int i = 0; i < dialog.m_propertiesLV->topLevelItemCount(); ++i)
-        texts.append(dialog.m_propertiesLV->topLevelItem(i)->text(index));
-    return texts;
-}
+using namespace blockeditortest;
 
 class FunctionBlockEditor : public ::testing::Test {
 protected:

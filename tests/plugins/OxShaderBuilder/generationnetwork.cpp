@@ -56,6 +56,21 @@ TShaderBlock* GenerationNetwork::binaryOperator(const QString& name, const QStri
     return made;
 }
 
+TRootBlock* GenerationNetwork::cyclicRoot()
+{
+    TRootBlock* made = root(RootKind::Surface);
+    TShaderBlock* first = block(QStringLiteral("First"), BlockKind::UnaryOperator, QStringLiteral("-"));
+    TShaderBlock* second = block(QStringLiteral("Second"), BlockKind::UnaryOperator, QStringLiteral("-"));
+    for (TShaderBlock* each : {first, second}) {
+        each->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required);
+        each->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
+    }
+    connect(first->outputs[0], made->inputs[0]);
+    connect(second->outputs[0], first->inputs[0]);
+    connect(first->outputs[0], second->inputs[0]);
+    return made;
+}
+
 void GenerationNetwork::connect(TShaderOutput* output, TShaderInput* input)
 {
     output->connectInput(input);

@@ -36,6 +36,8 @@ public:
     TShaderOutput* parameter(const QString& variable, qint32 type, const QString& defaultValue);
     // A binary operator with inputs a and b required, c and d optional, all variants.
     TShaderBlock* binaryOperator(const QString& name, const QString& operatorText);
+    // A surface root fed by the operator "First", which "Second" feeds and which feeds "Second".
+    TRootBlock* cyclicRoot();
     static void connect(TShaderOutput* output, TShaderInput* input);
 
     // Hands the blocks over to the caller, who then owns them.

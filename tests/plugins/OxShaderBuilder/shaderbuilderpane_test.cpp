@@ -25,6 +25,7 @@ namespace {
 // A designer that records what it loads and answers the save question as told.
 class RecordingDesigner : public OxShaderDesignerUI {
 public:
+    explicit RecordingDesigner(QWidget* page) : OxShaderDesignerUI(page) {}
     bool isModified() const override { return modified; }
     void loadShaderDef(VDShaderDef* definition, const TUserBlockList&) override { loaded << definition; }
     bool querySaveChanges(QWidget*) override
@@ -52,7 +53,7 @@ public:
         applied = definition;
         appliedMode = mode;
     }
-    RecordingDesigner designer;
+    RecordingDesigner designer{m_designer};
     VDShaderDef* selected = nullptr;
     VDShaderDef* category = nullptr;
     int fills = 0;

@@ -109,21 +109,7 @@ TEST(ShaderGeneration, failuresNameTheBlockAndPortWithTheirTexts)
         const char* message;
         bool throwsBlock;
     } cases[] = {
-        {"cycle",
-         [](GenerationNetwork& n) {
-             TRootBlock* root = n.root(RootKind::Surface);
-             TShaderBlock* first = n.block(QStringLiteral("First"), BlockKind::UnaryOperator, QStringLiteral("-"));
-             TShaderBlock* second = n.block(QStringLiteral("Second"), BlockKind::UnaryOperator, QStringLiteral("-"));
-             for (TShaderBlock* each : {first, second}) {
-                 each->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required);
-                 each->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
-             }
-             GenerationNetwork::connect(first->outputs[0], root->inputs[0]);
-             GenerationNetwork::connect(second->outputs[0], first->inputs[0]);
-             GenerationNetwork::connect(first->outputs[0], second->inputs[0]);
-             return root;
-         },
-         "Recursive call at Block \"First\"!", true},
+        {"cycle", [](GenerationNetwork& n) { return n.cyclicRoot(); }, "Recursive call at Block \"First\"!", true},
         {"mandatory input", [](GenerationNetwork& n) { return n.root(RootKind::Surface); },
          "Mandatory Input \"Ci\" not connected for Block \"Root\". Please connect block or use a constant value.", true},
         {"required dollar input",

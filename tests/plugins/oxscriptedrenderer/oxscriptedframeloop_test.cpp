@@ -4,14 +4,16 @@
 
 #include "oxapp.h"
 #include "oximagerenderhandler.h"
+#include "oxmainwindowtest.h"
 #include "oxnode.h"
 #include "oxrendermgr.h"
 #include "oxrendersettings.h"
 #include "oxscene.h"
+#include "oxtestfolder.h"
+#include "oxwrappedrendersupportscript.h"
 
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
+#include <QScriptEngine>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -47,12 +49,14 @@ private:
 
 class ScriptedFrameLoop : public ::testing::Test {
 protected:
+    QString writeScript(const QString& name, const QByteArray& code) { return m_folder.write(name, code); }
     bool render(FrameHandler& handler, QList<OxNode*> nodes = {})
     {
         QList<OxLight*> lights;
         return renderer.customRender(&handler, nullptr, lights, nodes, *oxApp->getRenderMgr()->getRenderOptions());
     }
     OxScriptedRenderer renderer;
+    OxTestFolder m_folder;
 };
 
 TEST_F(ScriptedFrameLoop, anEmptyScriptRunsEveryFrameAndRestoresTheTime)
@@ -102,19 +106,13 @@ TEST_F(ScriptedFrameLoop, nodesRenderByPriorityHighestFirstAndStably)
 
 TEST_F(ScriptedFrameLoop, aFailingScriptStopsTheRenderAndAbandonsItsFrame)
 {
-    QTemporaryDir dir;
-    const QString throwing = dir.filePath(QStringLiteral("throws.js"));
-    {
-        QFile file(throwing);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("throw new Error('no scene');\n");
-    }
+    const QString throwing = writeScript(QStringLiteral("throws.js"), "throw new Error('no scene');\n");
     struct Case {
         const char* label;
         QString script;
     };
     const std::vector<Case> cases = {
-        {"missing script", dir.filePath(QStringLiteral("missing.js"))},
+        {"missing script", m_folder.filePath(QStringLiteral("missing.js"))},
         {"throwing script", throwing},
     };
     for (const Case& c : cases) {
@@ -138,23 +136,17 @@ public:
 
 TEST_F(ScriptedFrameLoop, aRenderScriptRendersItsNodesIntoTheHandler)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("sphere.js"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Renderer.riBegin('');\n"
-                   "Renderer.riFormat(16, 16, 1);\n"
-                   "Renderer.doDefaultDisplay();\n"
-                   "Renderer.riProjection('perspective', ['fov'], [40]);\n"
-                   "Renderer.riTranslate(0, 0, 5);\n"
-                   "Renderer.riWorldBegin();\n"
-                   "Renderer.riSurface('constant', [], []);\n"
-                   "var nodes = Renderer.getNodesToRender();\n"
-                   "for (var i = 0; i < nodes.length; ++i)\n"
-                   "    Renderer.renderNode(nodes[i]);\n"
-                   "Renderer.riEndWorld('Rendering sphere');\n");
-    }
+    const QString path = writeScript(QStringLiteral("sphere.js"), "Renderer.riBegin('');\n"
+                                                                  "Renderer.riFormat(16, 16, 1);\n"
+                                                                  "Renderer.doDefaultDisplay();\n"
+                                                                  "Renderer.riProjection('perspective', ['fov'], [40]);\n"
+                                                                  "Renderer.riTranslate(0, 0, 5);\n"
+                                                                  "Renderer.riWorldBegin();\n"
+                                                                  "Renderer.riSurface('constant', [], []);\n"
+                                                                  "var nodes = Renderer.getNodesToRender();\n"
+                                                                  "for (var i = 0; i < nodes.length; ++i)\n"
+                                                                  "    Renderer.renderNode(nodes[i]);\n"
+                                                                  "Renderer.riEndWorld('Rendering sphere');\n");
     renderer.setRenderScript(path);
     SphereNode sphere;
     FrameHandler handler(0, 1);
@@ -166,6 +158,78 @@ TEST_F(ScriptedFrameLoop, aRenderScriptRendersItsNodesIntoTheHandler)
     EXPECT_GT(qGray(image.pixel(8, 8)), 200);
     EXPECT_EQ(qGray(image.pixel(0, 0)), 0);
     EXPECT_EQ(qGray(image.pixel(15, 15)), 0);
+}
+
+TEST_F(ScriptedFrameLoop, aScriptFailingInsideTheWorldIsReportedAndItsWorldRenderedOut)
+{
+    const QString path = writeScript(QStringLiteral("late.kya"), "function emit() {\n"
+                                                                 "    Renderer.riBegin('');\n"
+                                                                 "    Renderer.riFormat(16, 16, 1);\n"
+                                                                 "    Renderer.doDefaultDisplay();\n"
+                                                                 "    Renderer.riProjection('perspective', ['fov'], [40]);\n"
+                                                                 "    Renderer.riTranslate(0, 0, 5);\n"
+                                                                 "    Renderer.riWorldBegin();\n"
+                                                                 "    Renderer.riSurface('constant', [], []);\n"
+                                                                 "    Renderer.renderNode(Renderer.getNode(0));\n"
+                                                                 "    throw new Error('late failure');\n"
+                                                                 "}\n"
+                                                                 "emit();\n");
+    renderer.setRenderScript(path);
+    SphereNode sphere;
+    FrameHandler handler(0, 1);
+    const int time = oxScene->getTime();
+    oxtest::WarningCatcher catcher;
+    EXPECT_FALSE(render(handler, {&sphere}));
+    EXPECT_EQ(oxScene->getTime(), time);
+    ASSERT_EQ(catcher.warnings().size(), 1) << catcher.warnings().join(QLatin1Char('\n')).toStdString();
+    const QString warning = catcher.warnings()[0];
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("Error executing render script %1:\nError: late failure\n").arg(path)))
+        << warning.toStdString();
+    // The stack: the function that threw, then the script's top level.
+    EXPECT_TRUE(warning.contains(QStringLiteral("emit()"))) << warning.toStdString();
+    EXPECT_GE(warning.count(path), 3) << warning.toStdString();
+    // The open world was rendered out into the handler.
+    EXPECT_GT(qGray(handler.getImage().pixel(8, 8)), 200);
+}
+
+TEST_F(ScriptedFrameLoop, renderOptionsAreTheRenderManagersOwn)
+{
+    const QString path =
+        writeScript(QStringLiteral("options.kya"),
+                    "RenderOptions.setShadingRate(RenderOptions.getShadingRate() * 2);\n"
+                    "var globalsSeen = [typeof Renderer, typeof Camera, typeof BackDrop, typeof RenderOptions].join(' ');\n");
+    renderer.setRenderScript(path);
+    OxRenderOptions* options = oxApp->getRenderMgr()->getRenderOptions();
+    const float rate = options->getShadingRate();
+    FrameHandler handler(0, 1);
+    ASSERT_TRUE(render(handler));
+    EXPECT_FLOAT_EQ(options->getShadingRate(), rate * 2);
+    options->setShadingRate(rate);
+    // No camera was given: no "Camera".
+    EXPECT_EQ(oxApp->getScriptEngine()->evaluate(QStringLiteral("globalsSeen")).toString(),
+              QStringLiteral("object undefined object object"));
+    EXPECT_EQ(oxApp->getScriptEngine()->evaluate(QStringLiteral("typeof RenderOptions")).toString(), QStringLiteral("undefined"));
+}
+
+TEST(ScriptedSupportScript, definesOnlyObjectsThatExistAndPutsEveryGlobalBack)
+{
+    OxScriptedRenderer renderer;
+    QScriptEngine* engine = oxApp->getScriptEngine();
+    engine->evaluate(QStringLiteral("var LightName = 'before';"));
+    {
+        OxWrappedRenderSupportScript script(&renderer);
+        script.addObject(QStringLiteral("Renderer"), &renderer);
+        script.addObject(QStringLiteral("BackDrop"), nullptr);
+        script.addVariant(QStringLiteral("LightName"), QStringLiteral("Spot1"));
+        script.setCode(
+            QStringLiteral("var seen = [typeof Renderer, typeof BackDrop, LightName,\n"
+                           "            DiRenderer > 0, DiStopFunction > 0, DiBufferFunction > 0, DiRenderProgress > 0];"));
+        ASSERT_TRUE(script.execute());
+    }
+    EXPECT_EQ(engine->evaluate(QStringLiteral("seen.join(' ')")).toString(),
+              QStringLiteral("object undefined Spot1 true true true true"));
+    EXPECT_EQ(engine->evaluate(QStringLiteral("LightName + ' ' + typeof Renderer + ' ' + typeof DiRenderer")).toString(),
+              QStringLiteral("before undefined undefined"));
 }
 
 } // namespace

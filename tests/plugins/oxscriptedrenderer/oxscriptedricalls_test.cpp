@@ -15,6 +15,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QScriptEngine>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -158,6 +159,33 @@ TEST_F(ScriptedRiCalls, plainCallsConvertTheirValues)
             EXPECT_NEAR(floats[i], c.floats[i], 1e-6f) << "float " << i;
         EXPECT_EQ(text, c.text);
     }
+}
+
+// Scripts make transforms with `new OxMatrix4(...)`, row by row.
+TEST_F(ScriptedRiCalls, scriptsPassTransformsAsSixteenValues)
+{
+    QScriptEngine* engine = oxApp->getScriptEngine();
+    engine->globalObject().setProperty(QStringLiteral("R"), engine->newQObject(&renderer));
+    engine->evaluate(QStringLiteral("R.riConcatTransform(new OxMatrix4(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16));\n"
+                                    "R.riTransform(new OxMatrix4());"));
+    ASSERT_FALSE(engine->hasUncaughtException()) << engine->uncaughtException().toString().toStdString();
+    const std::vector<DlRequest> concat = logged("ConcatTransform");
+    const std::vector<DlRequest> transform = logged("Transform");
+    ASSERT_EQ(concat.size(), 1u);
+    ASSERT_EQ(transform.size(), 1u);
+    std::vector<float> counted(16), identity(16, 0.0f);
+    for (int i = 0; i < 16; ++i)
+        counted[size_t(i)] = float(i + 1);
+    for (int i : {0, 5, 10, 15})
+        identity[size_t(i)] = 1.0f;
+    EXPECT_EQ(concat[0].args.at(0).floats, counted);
+    EXPECT_EQ(transform[0].args.at(0).floats, identity);
+
+    const QScriptValue wrong = engine->evaluate(QStringLiteral("new OxMatrix4(1, 2)"));
+    EXPECT_TRUE(wrong.isError());
+    EXPECT_TRUE(wrong.toString().contains(QStringLiteral("OxMatrix4 takes no values or 16"))) << wrong.toString().toStdString();
+    engine->clearExceptions();
+    engine->globalObject().setProperty(QStringLiteral("R"), QScriptValue());
 }
 
 TEST_F(ScriptedRiCalls, matteIsZeroOrOne)

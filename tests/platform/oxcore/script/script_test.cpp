@@ -64,6 +64,23 @@ TEST(Script, errorsAreLoggedWithFileAndLine)
     EXPECT_FALSE(oxApp->getScriptEngine()->hasUncaughtException());
 }
 
+TEST(Script, aThrowingRunKeepsItsStackTraceUntilTheNextRun)
+{
+    OxScript script(QStringLiteral("function inner() { throw new Error('deep'); }\n"
+                                   "function outer() { inner(); }\n"
+                                   "outer();\n"),
+                    QStringLiteral("stack.kya"));
+    EXPECT_FALSE(script.execute());
+    const QStringList trace = script.getStackTrace();
+    ASSERT_GE(trace.size(), 3) << trace.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(trace[0].startsWith(QStringLiteral("inner()"))) << trace[0].toStdString();
+    EXPECT_TRUE(trace[0].contains(QStringLiteral("stack.kya:1"))) << trace[0].toStdString();
+    EXPECT_TRUE(trace[1].startsWith(QStringLiteral("outer()"))) << trace[1].toStdString();
+    script.setCode(QStringLiteral("var fine = 1;\n"));
+    EXPECT_TRUE(script.execute());
+    EXPECT_TRUE(script.getStackTrace().isEmpty());
+}
+
 TEST(Script, missingFileIsAnErrorNotACrash)
 {
     OxScript script;

@@ -2,6 +2,7 @@
 #include "oxscript.h"
 #include "oxscriptglobals.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QScriptEngine>
@@ -45,6 +46,21 @@ TEST(ScriptGlobals, scriptFileNameIsTheRunningFileItsPartsComeFromOxFileAndItIsE
     EXPECT_TRUE(fromFile.execute()) << fromFile.getError().toStdString();
     OxScript withoutFile(QStringLiteral("if( getScriptFileName() !== \"\" ) throw new Error( \"no file\" );\n"));
     EXPECT_TRUE(withoutFile.execute()) << withoutFile.getError().toStdString();
+}
+
+TEST(ScriptGlobals, theBusyCursorIsTheApplicationsAndAnExtraClearIsHarmless)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        GTEST_SKIP() << "no interface";
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(OxScript(QStringLiteral("setBusyCursor();")).execute());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    oxApp->clearBusyCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    oxApp->setBusyCursor();
+    ASSERT_TRUE(OxScript(QStringLiteral("clearBusyCursor(); clearBusyCursor();")).execute());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(ScriptGlobals, theHeaderLineGivesTypeAndVersionAndOxFileItsSizeAndDates)
