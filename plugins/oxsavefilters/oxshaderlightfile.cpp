@@ -1,20 +1,23 @@
 // How a shader light is stored in and restored from scene files.
-#include "oxassertcast.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
 #include "oxshaderlight.h"
 #include "oxshaderlightprivate.h"
-#include "oxshaderwarning.h"
+#include "oxshownproperties.h"
+
+namespace {
+
+const OxShownProperties shownProperties(OxShaderLight::ColorIndex, OxShaderLight::IntensityIndex, "shader light",
+                                        "OxShaderLight");
+
+} // namespace
 
 void OxShaderLight::save(OxOutFile* file)
 {
     OxLight::save(file);
     file->writeStringSection(SectionLightName, d->lightName);
     file->writeIntSection(SectionLightType, d->type);
-    file->startSection(SectionProperties);
-    file->writePointer(d->color, ColorIndex);
-    file->writePointer(d->intensity, IntensityIndex);
-    file->endSection();
+    shownProperties.write(file, SectionProperties, d->color, d->intensity);
     file->writeStringSection(SectionDefinitionFile, d->definitionFile);
     d->shaders.write(file, SectionShaders);
     file->writeDoubleSection(SectionFocalDistance, d->focalDistance);
@@ -33,8 +36,7 @@ bool OxShaderLight::loadSection(OxInFile* file, short id)
         setLightType(storedLightType(file->readInt()));
         return true;
     case SectionProperties:
-        file->readPointer();
-        file->readPointer();
+        OxShownProperties::skip(file);
         return true;
     case SectionDefinitionFile:
         d->definitionFile = file->readString();
@@ -67,14 +69,7 @@ void OxShaderLight::setPointer(const OxInFile* file, short id, short index, OxBa
         OxLight::setPointer(file, id, index, object);
         return;
     }
-    if (index == ColorIndex)
-        d->color = OxAssertCast<OxColorProperty>(object);
-    else if (index == IntensityIndex)
-        d->intensity = OxAssertCast<OxFloatProperty>(object);
-    else
-        oxShaderWarning(QStringLiteral("Property %1 of a shader light does not exist; it is ignored in "
-                                       "OxShaderLight::setPointer()")
-                            .arg(index));
+    shownProperties.adopt(index, object, d->color, d->intensity);
 }
 
 void OxShaderLight::postLoadFile(OxInFile* file)

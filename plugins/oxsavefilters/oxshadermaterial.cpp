@@ -14,11 +14,19 @@
 #include "oxshaderlist.h"
 #include "oxshadersupportscript.h"
 #include "oxshaderwarning.h"
+#include "oxshownproperties.h"
 #include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 #include "oxundostacklock.h"
 
 #include <QPointer>
+
+namespace {
+
+const OxShownProperties shownProperties(OxShaderMaterial::DiffuseIndex, OxShaderMaterial::OpacityIndex, "shader material",
+                                        "OxShaderMaterial");
+
+} // namespace
 
 struct OxShaderMaterial::Private {
     QString definitionFile;
@@ -293,10 +301,7 @@ void OxShaderMaterial::save(OxOutFile* file)
 {
     OxMaterial::save(file);
     file->writeStringSection(SectionMaterialName, d->materialName);
-    file->startSection(SectionProperties);
-    file->writePointer(d->diffuse, DiffuseIndex);
-    file->writePointer(d->opacity, OpacityIndex);
-    file->endSection();
+    shownProperties.write(file, SectionProperties, d->diffuse, d->opacity);
     file->writeStringSection(SectionDefinitionFile, d->definitionFile);
     d->shaders.write(file, SectionShaders);
 }
@@ -308,8 +313,7 @@ bool OxShaderMaterial::loadSection(OxInFile* file, short id)
         d->materialName = file->readString();
         return true;
     case SectionProperties:
-        file->readPointer();
-        file->readPointer();
+        OxShownProperties::skip(file);
         return true;
     case SectionDefinitionFile:
         d->definitionFile = file->readString();
@@ -332,14 +336,7 @@ void OxShaderMaterial::setPointer(const OxInFile* file, short id, short index, O
         OxMaterial::setPointer(file, id, index, object);
         return;
     }
-    if (index == DiffuseIndex)
-        d->diffuse = OxAssertCast<OxColorProperty>(object);
-    else if (index == OpacityIndex)
-        d->opacity = OxAssertCast<OxFloatProperty>(object);
-    else
-        oxShaderWarning(QStringLiteral("Property %1 of a shader material does not exist; it is ignored in "
-                                       "OxShaderMaterial::setPointer()")
-                            .arg(index));
+    shownProperties.adopt(index, object, d->diffuse, d->opacity);
 }
 
 void OxShaderMaterial::postLoadFile(OxInFile* file)

@@ -148,26 +148,6 @@ ICioGeometry* TGeometryInstance::GetGeometry()
     return m_geometry;
 }
 
-int TGeometryInstance::GetMaterialBindingCount()
-{
-    return m_bindings.GetCount();
-}
-
-ICioMaterial* TGeometryInstance::FindMaterial(const char* symbol)
-{
-    return m_bindings.Find(symbol);
-}
-
-ICioMaterial* TGeometryInstance::GetMaterial(int index)
-{
-    return m_bindings.GetMaterial(index);
-}
-
-const char* TGeometryInstance::GetMaterialSymbol(int index)
-{
-    return m_bindings.GetSymbol(index);
-}
-
 ICioDom* TGeometryInstance::GetParent()
 {
     return m_owner;

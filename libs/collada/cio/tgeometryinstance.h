@@ -5,14 +5,14 @@
 #include "fcdgeometryinstance.h"
 #include "futrackedptr.h"
 #include "icio.h"
-#include "tmaterialbindings.h"
+#include "tboundmaterials.h"
 #include "trefcounteditem.h"
 
 // A geometry placed at a node (a COLLADA instance_geometry under the node's
 // scene node) or held by a Poser rig as an alternate (written to the rig's
 // extra element instead), with its bound materials. Every material is bound
 // with the geometry's UV source as "UVSET0".
-class TGeometryInstance : public ICioGeometryInstance, public TRefCountedItem {
+class TGeometryInstance : public TBoundMaterials<ICioGeometryInstance>, public TRefCountedItem {
 public:
     // owner: the node's or rig's ICioDom part, not counted.
     explicit TGeometryInstance(ICioDom* owner);
@@ -39,17 +39,12 @@ public:
     unsigned long AddMaterialBinding(ICioMaterial* material, const char* symbol) override;
     unsigned long SetName(const char* name) override;
     ICioGeometry* GetGeometry() override;
-    int GetMaterialBindingCount() override;
-    ICioMaterial* FindMaterial(const char* symbol) override;
-    ICioMaterial* GetMaterial(int index) override;
-    const char* GetMaterialSymbol(int index) override;
     ICioDom* GetParent() override;
     const char* GetName() override;
 
 private:
     ICioDom* m_owner;
     ICioGeometry* m_geometry = nullptr;
-    TMaterialBindings m_bindings;
     std::string m_name;
     std::string m_url;
     FUTrackedPtr<FCDGeometryInstance> m_instance;

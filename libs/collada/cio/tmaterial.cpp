@@ -229,29 +229,9 @@ unsigned long TMaterial::SetName(const char* name)
     return CIO_OK;
 }
 
-unsigned long TMaterial::CreateProperty(const char* name, ICioProperty** out)
+TPropertyHolderContent* TMaterial::holderContent()
 {
-    return CioHolderCreateProperty(m_record->holder, this, name, out);
-}
-
-int TMaterial::GetPropertyCount()
-{
-    return CioHolderPropertyCount(m_record->holder);
-}
-
-ICioProperty* TMaterial::GetProperty(int index)
-{
-    return CioHolderProperty(m_record->holder, index);
-}
-
-int TMaterial::FindProperty(const char* name)
-{
-    return CioHolderFindProperty(m_record->holder, name);
-}
-
-ICioCustomSettings* TMaterial::GetCustomSettings()
-{
-    return CioHolderCustomSettings(m_record->holder, this);
+    return m_record->holder;
 }
 
 unsigned long TMaterial::setColor(Channel channel, float r, float g, float b)

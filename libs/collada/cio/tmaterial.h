@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "tpropertyholderof.h"
 #include "trefcounteditem.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class TPropertyHolderContent;
 // live in its "OXA" extra. Colour, transparency and texture operations need
 // the kit material bound by Create or Attach; unbound, setters give
 // CIO_E_FAILED and getters zero or null.
-class TMaterial : public ICioMaterial, public TRefCountedItem {
+class TMaterial : public TPropertyHolderOf<ICioMaterial>, public TRefCountedItem {
 public:
     // document: not counted.
     TMaterial(const char* name, ICioDocument* document);
@@ -41,11 +42,6 @@ public:
     const char* GetName() override;
     // Names the kit material; the display name stays.
     unsigned long SetName(const char* name) override;
-    unsigned long CreateProperty(const char* name, ICioProperty** out) override;
-    int GetPropertyCount() override;
-    ICioProperty* GetProperty(int index) override;
-    int FindProperty(const char* name) override;
-    ICioCustomSettings* GetCustomSettings() override;
 
     unsigned long SetDiffuseColor(float r, float g, float b) override;
     unsigned long SetDiffuseTexture(ICioImage* image) override;
@@ -66,6 +62,9 @@ public:
     ICioImage* GetAmbientTexture() override;
     void GetReflectiveColor(float* r, float* g, float* b) override;
     ICioImage* GetReflectiveTexture() override;
+
+protected:
+    TPropertyHolderContent* holderContent() override;
 
 private:
     struct Record;

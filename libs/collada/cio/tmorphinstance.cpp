@@ -59,21 +59,7 @@ unsigned long TMorphInstance::Create()
 
 unsigned long TMorphInstance::Attach(void* native)
 {
-    auto* instance = FUDynamicCast<FCDControllerInstance>(static_cast<FUObject*>(native));
-    if (!instance || instance->GetEntityType() != FCDEntity::CONTROLLER)
-        return CIO_E_FAILED;
-    m_instance = instance;
-    ICioDocument* document = GetDocument();
-    if (!document)
-        return CIO_OK;
-    FCDEntity* controller = instance->GetEntity();
-    m_morph = controller ? document->FindMorph(controller->GetDaeId().c_str()) : nullptr;
-    if (!m_morph) {
-        m_instance = nullptr;
-        return CIO_E_FAILED;
-    }
-    m_bindings.Attach(instance, document);
-    return CIO_OK;
+    return attachController(native, m_instance, m_morph, &ICioDocument::FindMorph);
 }
 
 unsigned long TMorphInstance::Resolve()
@@ -147,26 +133,6 @@ unsigned long TMorphInstance::BindMaterial(ICioMaterial* material, const char* s
 ICioMorph* TMorphInstance::GetMorph()
 {
     return m_morph;
-}
-
-int TMorphInstance::GetMaterialBindingCount()
-{
-    return m_bindings.GetCount();
-}
-
-ICioMaterial* TMorphInstance::FindMaterial(const char* symbol)
-{
-    return m_bindings.Find(symbol);
-}
-
-ICioMaterial* TMorphInstance::GetMaterial(int index)
-{
-    return m_bindings.GetMaterial(index);
-}
-
-const char* TMorphInstance::GetMaterialSymbol(int index)
-{
-    return m_bindings.GetSymbol(index);
 }
 
 ICioUnknown* TMorphInstance::GetOwner()

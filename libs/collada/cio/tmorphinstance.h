@@ -5,14 +5,14 @@
 #include "fcdcontrollerinstance.h"
 #include "futrackedptr.h"
 #include "icio.h"
-#include "tmaterialbindings.h"
+#include "tboundmaterials.h"
 #include "trefcounteditem.h"
 
 // A morph controller placed at a node (a COLLADA instance_controller under the
 // node's scene node) or held by a Poser rig as an alternate (written to the
 // rig's extra element instead), with its bound materials. Every material is
 // bound with the UV source of the morph's base geometry as "UVSET0".
-class TMorphInstance : public ICioMorphInstance, public TRefCountedItem {
+class TMorphInstance : public TBoundMaterials<ICioMorphInstance>, public TRefCountedItem {
 public:
     // owner: the node's or rig's ICioDom part, not counted.
     explicit TMorphInstance(ICioDom* owner);
@@ -40,10 +40,6 @@ public:
     unsigned long SetMorph(ICioMorph* morph) override;
     unsigned long BindMaterial(ICioMaterial* material, const char* symbol) override;
     ICioMorph* GetMorph() override;
-    int GetMaterialBindingCount() override;
-    ICioMaterial* FindMaterial(const char* symbol) override;
-    ICioMaterial* GetMaterial(int index) override;
-    const char* GetMaterialSymbol(int index) override;
     ICioUnknown* GetOwner() override;
     unsigned long SetName(const char* name) override;
     const char* GetName() override;
@@ -54,7 +50,6 @@ private:
 
     ICioDom* m_owner;
     ICioMorph* m_morph = nullptr;
-    TMaterialBindings m_bindings;
     std::string m_name;
     std::string m_url;
     FUTrackedPtr<FCDControllerInstance> m_instance;

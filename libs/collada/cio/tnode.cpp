@@ -337,29 +337,9 @@ unsigned long TNode::SetName(const char* name)
     return CIO_OK;
 }
 
-unsigned long TNode::CreateProperty(const char* name, ICioProperty** out)
+TPropertyHolderContent* TNode::holderContent()
 {
-    return CioHolderCreateProperty(m_record->holder, this, name, out);
-}
-
-int TNode::GetPropertyCount()
-{
-    return CioHolderPropertyCount(m_record->holder);
-}
-
-ICioProperty* TNode::GetProperty(int index)
-{
-    return CioHolderProperty(m_record->holder, index);
-}
-
-int TNode::FindProperty(const char* name)
-{
-    return CioHolderFindProperty(m_record->holder, name);
-}
-
-ICioCustomSettings* TNode::GetCustomSettings()
-{
-    return CioHolderCustomSettings(m_record->holder, this);
+    return m_record->holder;
 }
 
 unsigned long TNode::SetJoint(int joint)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "tpropertyholderof.h"
 #include "trefcounteditem.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ class TPropertyHolderContent;
 // properties, custom settings and Poser rig. A root node belongs to a scene,
 // a child to its parent; a document node (a visual scene the file does not
 // instantiate) to the document alone.
-class TNode : public ICioNode, public TRefCountedItem {
+class TNode : public TPropertyHolderOf<ICioNode>, public TRefCountedItem {
 public:
     // A root node of the scene.
     TNode(const char* name, ICioScene* scene);
@@ -41,11 +42,6 @@ public:
     const char* GetId() override;
     const char* GetName() override;
     unsigned long SetName(const char* name) override;
-    unsigned long CreateProperty(const char* name, ICioProperty** out) override;
-    int GetPropertyCount() override;
-    ICioProperty* GetProperty(int index) override;
-    int FindProperty(const char* name) override;
-    ICioCustomSettings* GetCustomSettings() override;
 
     unsigned long SetJoint(int joint) override;
     unsigned long CreateChild(const char* name, ICioNode** child) override;
@@ -95,6 +91,9 @@ public:
     bool RemoveChild(ICioNode** child) override;
     bool MoveTo(ICioNode** newParent) override;
     bool AddChild(ICioNode** child) override;
+
+protected:
+    TPropertyHolderContent* holderContent() override;
 
 private:
     struct Record;

@@ -12,12 +12,6 @@
 
 namespace {
 
-// Flag setters keep the low byte of their argument.
-bool propertyFlagOf(int value)
-{
-    return (value & 0xff) != 0;
-}
-
 bool sameText(const std::string& text, const char* other)
 {
     return text == (other ? other : "");
@@ -171,174 +165,6 @@ unsigned long TProperty::ReadExtra(FCDENode* node)
     return TPropertyElement::Read(this, node);
 }
 
-unsigned long TProperty::SetHolder(ICioPropertyHolder* holder)
-{
-    m_holder = holder;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetPropertyType(int type)
-{
-    m_type = type;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetFileFilterType(int type)
-{
-    m_fileMode = type;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetGroupPath(const char* path)
-{
-    m_groupPath = path ? path : "";
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetLabel(const char* label)
-{
-    m_label = label ? label : "";
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetManipulator(int manipulator)
-{
-    m_manipulator = propertyFlagOf(manipulator);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetLocked(int locked)
-{
-    m_locked = propertyFlagOf(locked);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetHidden(int hidden)
-{
-    m_hidden = propertyFlagOf(hidden);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetUserProperty(int user)
-{
-    m_userProperty = propertyFlagOf(user);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetCanAnimate(int canAnimate)
-{
-    m_canAnimate = propertyFlagOf(canAnimate);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetGlobalFavorite(int favorite)
-{
-    m_globalFavorite = propertyFlagOf(favorite);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetLocalFavorite(int favorite)
-{
-    m_localFavorite = propertyFlagOf(favorite);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetInvalidWithoutMap(int invalid)
-{
-    m_invalidWithoutMap = propertyFlagOf(invalid);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetMappable(int mappable)
-{
-    m_mappable = propertyFlagOf(mappable);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetImage(ICioImage* image)
-{
-    m_image = image;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetClamped(int clamped)
-{
-    m_clamped = propertyFlagOf(clamped);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetInterest(int interest)
-{
-    m_interest = interest;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetMin(double minimum)
-{
-    m_min = minimum;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetMax(double maximum)
-{
-    m_max = maximum;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetSensitivity(float sensitivity)
-{
-    m_sensitivity = sensitivity;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetPercent(int percent)
-{
-    m_percent = propertyFlagOf(percent);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetModulo(int modulo)
-{
-    m_modulo = propertyFlagOf(modulo);
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetValue(double value)
-{
-    m_value = value;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetDefaultValue(double value)
-{
-    m_defaultValue = value;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetStringValue(const char* value)
-{
-    m_stringValue = value ? value : "";
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetDefaultStringValue(const char* value)
-{
-    m_defaultStringValue = value ? value : "";
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetSource(ICioDom* source)
-{
-    m_source = source;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetMorphTarget(ICioDom* geometry)
-{
-    m_morphTarget = geometry;
-    return CIO_OK;
-}
-
 unsigned long TProperty::SetColor(float r, float g, float b, float a)
 {
     m_color[0] = r;
@@ -360,24 +186,6 @@ unsigned long TProperty::SetDefaultColor(float r, float g, float b, float a)
 unsigned long TProperty::AddEnumLabel(const char* label)
 {
     m_enumLabels.emplace_back(label ? label : "");
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetMaster(ICioProperty* master)
-{
-    m_master = master;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetTargetNode(ICioNode* node)
-{
-    m_targetNode = node;
-    return CIO_OK;
-}
-
-unsigned long TProperty::SetInvalidWithoutNode(int invalid)
-{
-    m_invalidWithoutNode = propertyFlagOf(invalid);
     return CIO_OK;
 }
 
@@ -403,12 +211,6 @@ void TProperty::ReplaceWrittenAnimation(FCDAnimation* animation)
     m_writtenAnimation = animation;
 }
 
-unsigned long TProperty::SetFileFilter(const char* filter)
-{
-    m_fileFilter = filter ? filter : "";
-    return CIO_OK;
-}
-
 unsigned long TProperty::AddNumericKey(int interpolation, float time, float value)
 {
     m_numericKeys.push_back({interpolation, time, value});
@@ -419,141 +221,6 @@ unsigned long TProperty::AddColorKey(int interpolation, float time, float r, flo
 {
     m_colorKeys.push_back({interpolation, time, {r, g, b, a}});
     return CIO_OK;
-}
-
-int TProperty::GetPropertyType()
-{
-    return m_type;
-}
-
-int TProperty::GetFileFilterType()
-{
-    return m_fileMode;
-}
-
-const char* TProperty::GetGroupPath()
-{
-    return m_groupPath.c_str();
-}
-
-const char* TProperty::GetLabel()
-{
-    return m_label.c_str();
-}
-
-bool TProperty::IsManipulator()
-{
-    return m_manipulator;
-}
-
-bool TProperty::IsLocked()
-{
-    return m_locked;
-}
-
-bool TProperty::IsHidden()
-{
-    return m_hidden;
-}
-
-bool TProperty::IsUserProperty()
-{
-    return m_userProperty;
-}
-
-bool TProperty::CanAnimate()
-{
-    return m_canAnimate;
-}
-
-bool TProperty::IsGlobalFavorite()
-{
-    return m_globalFavorite;
-}
-
-bool TProperty::IsLocalFavorite()
-{
-    return m_localFavorite;
-}
-
-bool TProperty::IsInvalidWithoutMap()
-{
-    return m_invalidWithoutMap;
-}
-
-bool TProperty::IsMappable()
-{
-    return m_mappable;
-}
-
-ICioImage* TProperty::GetImage()
-{
-    return m_image;
-}
-
-bool TProperty::IsClamped()
-{
-    return m_clamped;
-}
-
-int TProperty::GetInterest()
-{
-    return m_interest;
-}
-
-double TProperty::GetMin()
-{
-    return m_min;
-}
-
-double TProperty::GetMax()
-{
-    return m_max;
-}
-
-float TProperty::GetSensitivity()
-{
-    return m_sensitivity;
-}
-
-bool TProperty::IsPercent()
-{
-    return m_percent;
-}
-
-bool TProperty::IsModulo()
-{
-    return m_modulo;
-}
-
-double TProperty::GetValue()
-{
-    return m_value;
-}
-
-double TProperty::GetDefaultValue()
-{
-    return m_defaultValue;
-}
-
-const char* TProperty::GetStringValue()
-{
-    return m_stringValue.c_str();
-}
-
-const char* TProperty::GetDefaultStringValue()
-{
-    return m_defaultStringValue.c_str();
-}
-
-ICioDom* TProperty::GetSource()
-{
-    return m_source;
-}
-
-ICioDom* TProperty::GetMorphTarget()
-{
-    return m_morphTarget;
 }
 
 bool TProperty::GetColor(float* r, float* g, float* b, float* a)
@@ -584,21 +251,6 @@ const char* TProperty::GetEnumLabel(int index)
     return index >= 0 && index < GetEnumLabelCount() ? m_enumLabels[size_t(index)].c_str() : nullptr;
 }
 
-ICioProperty* TProperty::GetMaster()
-{
-    return m_master;
-}
-
-ICioNode* TProperty::GetTargetNode()
-{
-    return m_targetNode;
-}
-
-bool TProperty::IsInvalidWithoutNode()
-{
-    return m_invalidWithoutNode;
-}
-
 int TProperty::GetLinkCount()
 {
     return m_links.GetCount();
@@ -607,26 +259,6 @@ int TProperty::GetLinkCount()
 ICioPropertyLink* TProperty::GetLink(int index)
 {
     return m_links[index].Get();
-}
-
-const char* TProperty::GetFileFilter()
-{
-    return m_fileFilter.c_str();
-}
-
-const char* TProperty::GetName()
-{
-    return m_name.c_str();
-}
-
-ICioPropertyHolder* TProperty::GetHolder()
-{
-    return m_holder;
-}
-
-const char* TProperty::GetPath()
-{
-    return m_path.c_str();
 }
 
 int TProperty::GetNumericKeyCount()

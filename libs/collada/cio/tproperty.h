@@ -53,84 +53,84 @@ public:
     unsigned long WriteExtra(FCDENode* parent) override;
     unsigned long ReadExtra(FCDENode* node) override;
 
-    unsigned long SetHolder(ICioPropertyHolder* holder) override;
-    unsigned long SetPropertyType(int type) override;
-    unsigned long SetFileFilterType(int type) override;
-    unsigned long SetGroupPath(const char* path) override;
-    unsigned long SetLabel(const char* label) override;
-    unsigned long SetManipulator(int manipulator) override;
-    unsigned long SetLocked(int locked) override;
-    unsigned long SetHidden(int hidden) override;
-    unsigned long SetUserProperty(int user) override;
-    unsigned long SetCanAnimate(int canAnimate) override;
-    unsigned long SetGlobalFavorite(int favorite) override;
-    unsigned long SetLocalFavorite(int favorite) override;
-    unsigned long SetInvalidWithoutMap(int invalid) override;
-    unsigned long SetMappable(int mappable) override;
-    unsigned long SetImage(ICioImage* image) override;
-    unsigned long SetClamped(int clamped) override;
-    unsigned long SetInterest(int interest) override;
-    unsigned long SetMin(double minimum) override;
-    unsigned long SetMax(double maximum) override;
-    unsigned long SetSensitivity(float sensitivity) override;
-    unsigned long SetPercent(int percent) override;
-    unsigned long SetModulo(int modulo) override;
-    unsigned long SetValue(double value) override;
-    unsigned long SetDefaultValue(double value) override;
-    unsigned long SetStringValue(const char* value) override;
-    unsigned long SetDefaultStringValue(const char* value) override;
-    unsigned long SetSource(ICioDom* source) override;
-    unsigned long SetMorphTarget(ICioDom* geometry) override;
+    unsigned long SetHolder(ICioPropertyHolder* holder) override { return set(m_holder, holder); }
+    unsigned long SetPropertyType(int type) override { return set(m_type, type); }
+    unsigned long SetFileFilterType(int type) override { return set(m_fileMode, type); }
+    unsigned long SetGroupPath(const char* path) override { return set(m_groupPath, path ? path : ""); }
+    unsigned long SetLabel(const char* label) override { return set(m_label, label ? label : ""); }
+    unsigned long SetManipulator(int manipulator) override { return set(m_manipulator, flagOf(manipulator)); }
+    unsigned long SetLocked(int locked) override { return set(m_locked, flagOf(locked)); }
+    unsigned long SetHidden(int hidden) override { return set(m_hidden, flagOf(hidden)); }
+    unsigned long SetUserProperty(int user) override { return set(m_userProperty, flagOf(user)); }
+    unsigned long SetCanAnimate(int canAnimate) override { return set(m_canAnimate, flagOf(canAnimate)); }
+    unsigned long SetGlobalFavorite(int favorite) override { return set(m_globalFavorite, flagOf(favorite)); }
+    unsigned long SetLocalFavorite(int favorite) override { return set(m_localFavorite, flagOf(favorite)); }
+    unsigned long SetInvalidWithoutMap(int invalid) override { return set(m_invalidWithoutMap, flagOf(invalid)); }
+    unsigned long SetMappable(int mappable) override { return set(m_mappable, flagOf(mappable)); }
+    unsigned long SetImage(ICioImage* image) override { return set(m_image, image); }
+    unsigned long SetClamped(int clamped) override { return set(m_clamped, flagOf(clamped)); }
+    unsigned long SetInterest(int interest) override { return set(m_interest, interest); }
+    unsigned long SetMin(double minimum) override { return set(m_min, minimum); }
+    unsigned long SetMax(double maximum) override { return set(m_max, maximum); }
+    unsigned long SetSensitivity(float sensitivity) override { return set(m_sensitivity, sensitivity); }
+    unsigned long SetPercent(int percent) override { return set(m_percent, flagOf(percent)); }
+    unsigned long SetModulo(int modulo) override { return set(m_modulo, flagOf(modulo)); }
+    unsigned long SetValue(double value) override { return set(m_value, value); }
+    unsigned long SetDefaultValue(double value) override { return set(m_defaultValue, value); }
+    unsigned long SetStringValue(const char* value) override { return set(m_stringValue, value ? value : ""); }
+    unsigned long SetDefaultStringValue(const char* value) override { return set(m_defaultStringValue, value ? value : ""); }
+    unsigned long SetSource(ICioDom* source) override { return set(m_source, source); }
+    unsigned long SetMorphTarget(ICioDom* geometry) override { return set(m_morphTarget, geometry); }
     unsigned long SetColor(float r, float g, float b, float a) override;
     unsigned long SetDefaultColor(float r, float g, float b, float a) override;
     unsigned long AddEnumLabel(const char* label) override;
-    unsigned long SetMaster(ICioProperty* master) override;
-    unsigned long SetTargetNode(ICioNode* node) override;
-    unsigned long SetInvalidWithoutNode(int invalid) override;
+    unsigned long SetMaster(ICioProperty* master) override { return set(m_master, master); }
+    unsigned long SetTargetNode(ICioNode* node) override { return set(m_targetNode, node); }
+    unsigned long SetInvalidWithoutNode(int invalid) override { return set(m_invalidWithoutNode, flagOf(invalid)); }
     unsigned long CreateLink(ICioPropertyLink** link) override;
-    unsigned long SetFileFilter(const char* filter) override;
+    unsigned long SetFileFilter(const char* filter) override { return set(m_fileFilter, filter ? filter : ""); }
     unsigned long AddNumericKey(int interpolation, float time, float value) override;
     unsigned long AddColorKey(int interpolation, float time, float r, float g, float b, float a) override;
-    int GetPropertyType() override;
-    int GetFileFilterType() override;
-    const char* GetGroupPath() override;
-    const char* GetLabel() override;
-    bool IsManipulator() override;
-    bool IsLocked() override;
-    bool IsHidden() override;
-    bool IsUserProperty() override;
-    bool CanAnimate() override;
-    bool IsGlobalFavorite() override;
-    bool IsLocalFavorite() override;
-    bool IsInvalidWithoutMap() override;
-    bool IsMappable() override;
-    ICioImage* GetImage() override;
-    bool IsClamped() override;
-    int GetInterest() override;
-    double GetMin() override;
-    double GetMax() override;
-    float GetSensitivity() override;
-    bool IsPercent() override;
-    bool IsModulo() override;
-    double GetValue() override;
-    double GetDefaultValue() override;
-    const char* GetStringValue() override;
-    const char* GetDefaultStringValue() override;
-    ICioDom* GetSource() override;
-    ICioDom* GetMorphTarget() override;
+    int GetPropertyType() override { return m_type; }
+    int GetFileFilterType() override { return m_fileMode; }
+    const char* GetGroupPath() override { return m_groupPath.c_str(); }
+    const char* GetLabel() override { return m_label.c_str(); }
+    bool IsManipulator() override { return m_manipulator; }
+    bool IsLocked() override { return m_locked; }
+    bool IsHidden() override { return m_hidden; }
+    bool IsUserProperty() override { return m_userProperty; }
+    bool CanAnimate() override { return m_canAnimate; }
+    bool IsGlobalFavorite() override { return m_globalFavorite; }
+    bool IsLocalFavorite() override { return m_localFavorite; }
+    bool IsInvalidWithoutMap() override { return m_invalidWithoutMap; }
+    bool IsMappable() override { return m_mappable; }
+    ICioImage* GetImage() override { return m_image; }
+    bool IsClamped() override { return m_clamped; }
+    int GetInterest() override { return m_interest; }
+    double GetMin() override { return m_min; }
+    double GetMax() override { return m_max; }
+    float GetSensitivity() override { return m_sensitivity; }
+    bool IsPercent() override { return m_percent; }
+    bool IsModulo() override { return m_modulo; }
+    double GetValue() override { return m_value; }
+    double GetDefaultValue() override { return m_defaultValue; }
+    const char* GetStringValue() override { return m_stringValue.c_str(); }
+    const char* GetDefaultStringValue() override { return m_defaultStringValue.c_str(); }
+    ICioDom* GetSource() override { return m_source; }
+    ICioDom* GetMorphTarget() override { return m_morphTarget; }
     bool GetColor(float* r, float* g, float* b, float* a) override;
     bool GetDefaultColor(float* r, float* g, float* b, float* a) override;
     int GetEnumLabelCount() override;
     const char* GetEnumLabel(int index) override;
-    ICioProperty* GetMaster() override;
-    ICioNode* GetTargetNode() override;
-    bool IsInvalidWithoutNode() override;
+    ICioProperty* GetMaster() override { return m_master; }
+    ICioNode* GetTargetNode() override { return m_targetNode; }
+    bool IsInvalidWithoutNode() override { return m_invalidWithoutNode; }
     int GetLinkCount() override;
     ICioPropertyLink* GetLink(int index) override;
-    const char* GetFileFilter() override;
-    const char* GetName() override;
-    ICioPropertyHolder* GetHolder() override;
-    const char* GetPath() override;
+    const char* GetFileFilter() override { return m_fileFilter.c_str(); }
+    const char* GetName() override { return m_name.c_str(); }
+    ICioPropertyHolder* GetHolder() override { return m_holder; }
+    const char* GetPath() override { return m_path.c_str(); }
     int GetNumericKeyCount() override;
     int GetColorKeyCount() override;
     // False, with nothing written, for an index outside the keys.
@@ -150,6 +150,15 @@ public:
     void ReplaceWrittenAnimation(FCDAnimation* animation);
 
 private:
+    // The interface's plain setters: the field takes the value.
+    template <class Field, class Value> static unsigned long set(Field& field, const Value& value)
+    {
+        field = value;
+        return CIO_OK;
+    }
+    // Flag setters keep the low byte of their argument.
+    static bool flagOf(int value) { return (value & 0xff) != 0; }
+
     bool fieldsEqual(ICioProperty* other);
 
     std::string m_name;

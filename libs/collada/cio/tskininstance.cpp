@@ -61,22 +61,11 @@ unsigned long TSkinInstance::Create()
 
 unsigned long TSkinInstance::Attach(void* native)
 {
-    auto* instance = FUDynamicCast<FCDControllerInstance>(static_cast<FUObject*>(native));
-    if (!instance || instance->GetEntityType() != FCDEntity::CONTROLLER)
-        return CIO_E_FAILED;
-    m_instance = instance;
-    ICioDocument* document = GetDocument();
-    if (!document)
-        return CIO_OK;
-    FCDEntity* controller = instance->GetEntity();
-    m_skin = controller ? document->FindSkin(controller->GetDaeId().c_str()) : nullptr;
-    if (!m_skin) {
-        m_instance = nullptr;
-        return CIO_E_FAILED;
-    }
-    m_bindings.Attach(instance, document);
-    m_skeletonChanged = true;
-    return CIO_OK;
+    const unsigned long result = attachController(native, m_instance, m_skin, &ICioDocument::FindSkin);
+    // Joints are found again on the next update (a needless search without a document).
+    if (result == CIO_OK)
+        m_skeletonChanged = true;
+    return result;
 }
 
 unsigned long TSkinInstance::Resolve()
@@ -112,26 +101,6 @@ unsigned long TSkinInstance::BindMaterial(ICioMaterial* material, const char* sy
 ICioSkin* TSkinInstance::GetSkin()
 {
     return m_skin;
-}
-
-int TSkinInstance::GetMaterialBindingCount()
-{
-    return m_bindings.GetCount();
-}
-
-ICioMaterial* TSkinInstance::FindMaterial(const char* symbol)
-{
-    return m_bindings.Find(symbol);
-}
-
-ICioMaterial* TSkinInstance::GetMaterial(int index)
-{
-    return m_bindings.GetMaterial(index);
-}
-
-const char* TSkinInstance::GetMaterialSymbol(int index)
-{
-    return m_bindings.GetSymbol(index);
 }
 
 ICioNode* TSkinInstance::GetNode()

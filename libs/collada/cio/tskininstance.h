@@ -5,13 +5,13 @@
 #include "fcdcontrollerinstance.h"
 #include "futrackedptr.h"
 #include "icio.h"
-#include "tmaterialbindings.h"
+#include "tboundmaterials.h"
 #include "trefcounteditem.h"
 
 // A skin controller placed at a node (a COLLADA instance_controller under the
 // node's scene node) with its bound materials and skeleton roots. The scene
 // nodes the roots name are found again after every change of the roots.
-class TSkinInstance : public ICioSkinInstance, public TRefCountedItem {
+class TSkinInstance : public TBoundMaterials<ICioSkinInstance>, public TRefCountedItem {
 public:
     // owner: the node, not counted.
     explicit TSkinInstance(ICioNode* owner);
@@ -35,10 +35,6 @@ public:
     unsigned long SetSkin(ICioSkin* skin) override;
     unsigned long BindMaterial(ICioMaterial* material, const char* symbol) override;
     ICioSkin* GetSkin() override;
-    int GetMaterialBindingCount() override;
-    ICioMaterial* FindMaterial(const char* symbol) override;
-    ICioMaterial* GetMaterial(int index) override;
-    const char* GetMaterialSymbol(int index) override;
     ICioNode* GetNode() override;
     unsigned long AddSkeletonRoot(ICioNode* node) override;
     bool RemoveSkeletonRoot(ICioNode* node) override;
@@ -50,7 +46,6 @@ public:
 private:
     ICioNode* m_owner;
     ICioSkin* m_skin = nullptr;
-    TMaterialBindings m_bindings;
     FUTrackedPtr<FCDControllerInstance> m_instance;
     std::vector<FUTrackedPtr<FCDSceneNode>> m_skeletonNodes;
     bool m_skeletonChanged = true;

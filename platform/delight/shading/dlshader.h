@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dlmath.h"
+#include "dlsceneservices.h"
 
 #include <map>
 #include <memory>
@@ -66,47 +67,12 @@ struct DlLightSample {
 };
 
 // The services the scene offers shading models while they run.
-class DlShadingEnvironment {
+class DlShadingEnvironment : public DlSceneServices {
 public:
-    virtual ~DlShadingEnvironment() = default;
     // Appends the light of every light source that shines on the point.
     virtual void illuminance(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
-    // Whether a light shining on the point calls the message-passing function of that name.
-    virtual bool lightsAsk(const DlShadingPoint& sp, const std::string& function) const
-    {
-        (void)sp;
-        (void)function;
-        return false;
-    }
-    // Colour seen along a reflected ray; black beyond the trace depth.
-    virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
-    // Like trace, and whether the ray hit anything (within the trace depth) and what.
-    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const
-    {
-        (void)sp;
-        (void)direction;
-        (void)hit;
-        return false;
-    }
-    // Colour of a texture at (s, t), white when the file cannot be read.
-    virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
-    // Like texture, filtered over swidth by twidth (texture coordinates) from the file's
-    // pyramid of halvings.
-    virtual DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
-    {
-        (void)swidth;
-        (void)twidth;
-        return texture(name, s, t);
-    }
     // The file a texture name stands for, found along the texture search path.
     virtual std::string resolveTexture(const std::string& name) const { return name; }
-    // Whether nothing lies between from and to (camera space).
-    virtual bool visible(const DlVec3& from, const DlVec3& to) const
-    {
-        (void)from;
-        (void)to;
-        return true;
-    }
 };
 
 // A built-in surface shading model chosen by shader name.

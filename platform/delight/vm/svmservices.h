@@ -2,49 +2,17 @@
 
 #include "bakesample.h"
 #include "dlmath.h"
+#include "dlsceneservices.h"
 #include "dlshader.h"
 
 #include <string>
 #include <vector>
 
 // What the renderer offers a shader while the shading machine runs it.
-class SvmServices {
+class SvmServices : public DlSceneServices {
 public:
-    virtual ~SvmServices() = default;
     // The light samples reaching a point, ambient ones included.
     virtual void lights(const DlShadingPoint& sp, std::vector<DlLightSample>& out) const = 0;
-    // Whether a light shining on the point calls the message-passing function of that name.
-    virtual bool lightsAsk(const DlShadingPoint& sp, const std::string& function) const
-    {
-        (void)sp;
-        (void)function;
-        return false;
-    }
-    virtual DlVec3 trace(const DlShadingPoint& sp, const DlVec3& direction) const = 0;
-    // Like trace, and whether the ray hit anything and what; false where no scene is at hand.
-    virtual bool traceHit(const DlShadingPoint& sp, const DlVec3& direction, DlRayHit& hit) const
-    {
-        (void)sp;
-        (void)direction;
-        (void)hit;
-        return false;
-    }
-    virtual DlVec3 texture(const std::string& name, float s, float t) const = 0;
-    // Like texture, filtered over swidth by twidth (texture coordinates).
-    virtual DlVec3 filteredTexture(const std::string& name, float s, float t, float swidth, float twidth) const
-    {
-        (void)swidth;
-        (void)twidth;
-        return texture(name, s, t);
-    }
-    // Whether nothing lies between from and to (camera space); everything is visible
-    // where no scene is at hand.
-    virtual bool visible(const DlVec3& from, const DlVec3& to) const
-    {
-        (void)from;
-        (void)to;
-        return true;
-    }
     // The fraction of light blocked at P (camera space) according to a shadow map, P being
     // taken bias nearer to the map's eye; a negative bias stands for the render's own.
     virtual float shadow(const std::string& name, const DlVec3& P, float bias) const = 0;

@@ -1,23 +1,6 @@
 #include "oxfloatslider.h"
 
-OxFloatSlider::OxFloatSlider(QWidget* parent, const QString& name) : OxSlider(parent, name) {}
-
-void OxFloatSlider::setMinMax(float minimum, float maximum)
-{
-    m_range.setMinMax(minimum, maximum);
-    update();
-}
-
-void OxFloatSlider::setClamped(bool clamped)
-{
-    m_range.setClamped(clamped);
-    update();
-}
-
-void OxFloatSlider::setSensitivity(float sensitivity)
-{
-    m_range.setSensitivity(sensitivity);
-}
+OxFloatSlider::OxFloatSlider(QWidget* parent, const QString& name) : OxNumberSlider(false, parent, name) {}
 
 void OxFloatSlider::setDisplayAsPercent(bool percent)
 {
@@ -33,43 +16,18 @@ void OxFloatSlider::setIndeterminate(bool indeterminate)
 
 void OxFloatSlider::setValue(float value)
 {
-    m_range.setValue(value);
     m_indeterminate = false;
-    update();
+    setNumber(value);
 }
 
 QString OxFloatSlider::valueText() const
 {
-    return m_indeterminate ? QStringLiteral("-") : m_range.text();
+    return m_indeterminate ? QStringLiteral("-") : OxNumberSlider::valueText();
 }
 
 double OxFloatSlider::valueFraction() const
 {
-    return m_indeterminate ? -1.0 : m_range.fraction();
-}
-
-void OxFloatSlider::beginDrag()
-{
-    m_range.beginDrag();
-}
-
-void OxFloatSlider::dragBy(int pixels)
-{
-    userChanged(m_range.dragBy(pixels));
-}
-
-void OxFloatSlider::cancelDrag()
-{
-    userChanged(m_range.cancelDrag());
-}
-
-bool OxFloatSlider::setValueFromText(const QString& text)
-{
-    double value = 0.0;
-    if (!m_range.parse(text, value))
-        return false;
-    userChanged(m_range.setValue(value));
-    return true;
+    return m_indeterminate ? -1.0 : OxNumberSlider::valueFraction();
 }
 
 void OxFloatSlider::userChanged(bool changed)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "oxcore_export.h"
-#include "oxslider.h"
-#include "oxsliderrange.h"
+#include "oxnumberslider.h"
 
 // A slider for a floating-point value. valueChanged is emitted for the
 // user's changes (drag, typed text), not for setValue.
-class OXCORE_EXPORT OxFloatSlider : public OxSlider {
+class OXCORE_EXPORT OxFloatSlider : public OxNumberSlider {
     Q_OBJECT
 public:
     explicit OxFloatSlider(QWidget* parent = nullptr, const QString& name = QString());
@@ -14,12 +13,7 @@ public:
     float getValue() const { return float(m_range.value()); }
     float getMin() const { return float(m_range.minimum()); }
     float getMax() const { return float(m_range.maximum()); }
-    void setMinMax(float minimum, float maximum);
-    bool isClamped() const { return m_range.isClamped(); }
-    void setClamped(bool clamped);
-    float getSensitivity() const { return float(m_range.sensitivity()); }
-    // Change of the value per pixel dragged.
-    void setSensitivity(float sensitivity);
+    void setMinMax(float minimum, float maximum) { setRange(minimum, maximum); }
     bool getDisplayAsPercent() const { return m_range.displayAsPercent(); }
     void setDisplayAsPercent(bool percent);
     // Shows no value (several differing values are edited at once).
@@ -35,13 +29,8 @@ Q_SIGNALS:
 protected:
     QString valueText() const override;
     double valueFraction() const override;
-    void beginDrag() override;
-    void dragBy(int pixels) override;
-    void cancelDrag() override;
-    bool setValueFromText(const QString& text) override;
+    void userChanged(bool changed) override;
 
 private:
-    void userChanged(bool changed);
-    OxSliderRange m_range{false};
     bool m_indeterminate = false;
 };

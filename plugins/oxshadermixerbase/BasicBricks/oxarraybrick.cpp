@@ -121,21 +121,12 @@ void OxArrayBrick::setPointer(const OxInFile* file, short id, short index, OxBas
 void OxArrayBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->typeSelector, 0);
-    file->writePointer(m->array, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->typeSelector, m->array});
 }
 
 OxElement* OxArrayBrick::setAttributes(const OxSettings* settings)
 {
-    QStringList labels;
-    if (OxInputLabels::read(settings, kArrayInputsGroup, labels)) {
-        while (getNumParameters() > 1)
-            removeLastInput();
-        for (const QString& label : labels)
-            addInput(label);
-    }
+    OxInputLabels::restore(settings, kArrayInputsGroup, *this);
     return OxShaderBrick::setAttributes(settings);
 }
 
@@ -155,11 +146,8 @@ bool OxArrayBrick::writeConnectionsAsIndexes() const
 
 QStringList OxArrayBrick::getBrickActionList() const
 {
-    QStringList actions = OxShaderBrick::getBrickActionList();
-    actions.prepend(QStringLiteral("OxAddInputToArrayAction"));
-    actions.prepend(QStringLiteral("OxRemoveInputToArrayAction"));
-    actions.prepend(QString());
-    return actions;
+    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToArrayAction"),
+                                           QStringLiteral("OxRemoveInputToArrayAction"));
 }
 
 int OxArrayBrick::type() const

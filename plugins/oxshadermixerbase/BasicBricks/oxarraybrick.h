@@ -14,6 +14,8 @@ class OxArrayBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxArrayBrick();
+    // The inputs beyond the output, parameter 0.
+    int getNumInputs() const { return getNumParameters() - 1; }
     ~OxArrayBrick() override;
 
     bool loadSection(OxInFile* file, short id) override;

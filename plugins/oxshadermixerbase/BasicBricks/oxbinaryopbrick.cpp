@@ -2,7 +2,6 @@
 
 #include "math/oxtypedinputs.h"
 #include "oxapp.h"
-#include "oxassertcast.h"
 #include "oxbinaryoptable.h"
 #include "oxenumproperty.h"
 #include "oxoutfile.h"
@@ -104,39 +103,18 @@ void OxBinaryOpBrick::setPointer(const OxInFile* file, short id, short index, Ox
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->value = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 1:
-        m->value2 = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 2:
-        m->result = OxAssertCast<OxOutParam>(object);
-        break;
-    case 3:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->value, m->value2, m->result, m->typeSelector, m->operationSelector);
+    if (index == 3)
         connectTypeSelector();
-        break;
-    case 4:
-        m->operationSelector = OxAssertCast<OxEnumProperty>(object);
+    else if (index == 4)
         connectOperationSelector();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxBinaryOpBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->value, 0);
-    file->writePointer(m->value2, 1);
-    file->writePointer(m->result, 2);
-    file->writePointer(m->typeSelector, 3);
-    file->writePointer(m->operationSelector, 4);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m->value, m->value2, m->result, m->typeSelector, m->operationSelector});
 }
 
 QString OxBinaryOpBrick::getPreferredName() const

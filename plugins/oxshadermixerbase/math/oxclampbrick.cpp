@@ -1,6 +1,5 @@
 #include "oxclampbrick.h"
 
-#include "oxassertcast.h"
 #include "oxenumproperty.h"
 #include "oxoutfile.h"
 #include "oxoutparam.h"
@@ -121,43 +120,19 @@ void OxClampBrick::setPointer(const OxInFile* file, short id, short index, OxBas
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->minParam = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 1:
-        m->maxParam = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 2:
-        m->resultParam = OxAssertCast<OxOutParam>(object);
-        break;
-    case 3:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->minParam, m->maxParam, m->resultParam, m->typeSelector,
+                                      m->operationSelector, m->valueParam);
+    if (index == 3)
         connectTypeSelector();
-        break;
-    case 4:
-        m->operationSelector = OxAssertCast<OxEnumProperty>(object);
+    else if (index == 4)
         connectOperationSelector();
-        break;
-    case 5:
-        m->valueParam = OxAssertCast<OxBrickParam>(object);
-        break;
-    default:
-        break;
-    }
 }
 
 void OxClampBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->minParam, 0);
-    file->writePointer(m->maxParam, 1);
-    file->writePointer(m->resultParam, 2);
-    file->writePointer(m->typeSelector, 3);
-    file->writePointer(m->operationSelector, 4);
-    file->writePointer(m->valueParam, 5);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(
+        file, SectionMembers, {m->minParam, m->maxParam, m->resultParam, m->typeSelector, m->operationSelector, m->valueParam});
 }
 
 QString OxClampBrick::getPreferredName() const

@@ -5,9 +5,8 @@
 #include "oxundostacklock.h"
 
 OxColorTransformBrick::OxColorTransformBrick()
-    : m_selector(
-          this, SectionMembers,
-          {QStringLiteral("RGB"), QStringLiteral("HSV"), QStringLiteral("HSL"), QStringLiteral("YIQ"), QStringLiteral("XYZ")})
+    : OxSelectorBrick(SectionMembers, {QStringLiteral("RGB"), QStringLiteral("HSV"), QStringLiteral("HSL"), QStringLiteral("YIQ"),
+                                       QStringLiteral("XYZ")})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -17,28 +16,6 @@ OxColorTransformBrick::OxColorTransformBrick()
                           false);
     m_selector.add(QStringLiteral("ColorSpaceProperty"), tr("From Color Space"));
     addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Output Color"), false);
-}
-
-bool OxColorTransformBrick::loadSection(OxInFile* file, short id)
-{
-    if (!m_selector.ownsSection(id))
-        return OxShaderBrick::loadSection(file, id);
-    m_selector.load(file);
-    return true;
-}
-
-void OxColorTransformBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (m_selector.ownsSection(id))
-        m_selector.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxColorTransformBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_selector.save(file);
 }
 
 int OxColorTransformBrick::type() const

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxselectorbrick.h"
 
 // The "Color Transform" brick: a colour from three components in the chosen
 // colour space, converted into RGB.
-class OxColorTransformBrick : public OxShaderBrick {
+class OxColorTransformBrick : public OxSelectorBrick {
     Q_OBJECT
 public:
     OxColorTransformBrick();
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-    OxEnumProperty* getSelector() const { return m_selector.property(); }
 
     enum ColorTransformSection : short { SectionMembers = 768 };
 
@@ -24,7 +18,4 @@ public Q_SLOTS:
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-
-private:
-    OxBrickSelector m_selector;
 };

@@ -5,6 +5,7 @@
 #include "oxoutfile.h"
 #include "oxselectorindex.h"
 #include "oxshaderstring.h"
+#include "oxtypedinputs.h"
 #include "oxundostacklock.h"
 
 #include <iterator>
@@ -72,12 +73,7 @@ void OxCompareBrick::setPointer(const OxInFile* file, short id, short index, OxB
 void OxCompareBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_leftValue, 0);
-    file->writePointer(m_resultOut, 1);
-    file->writePointer(m_rightValue, 2);
-    file->writePointer(m_operationSelector, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_leftValue, m_resultOut, m_rightValue, m_operationSelector});
 }
 
 QString OxCompareBrick::getPreferredName() const

@@ -187,13 +187,7 @@ void OxIfElseBrick::save(OxOutFile* file)
 
 OxElement* OxIfElseBrick::setAttributes(const OxSettings* settings)
 {
-    QStringList labels;
-    if (OxInputLabels::read(settings, kInputsGroup, labels)) {
-        while (!m->inputs.isEmpty())
-            removeLastInput();
-        for (const QString& label : labels)
-            addInput(label);
-    }
+    OxInputLabels::restore(settings, kInputsGroup, *this);
     return OxShaderBrick::setAttributes(settings);
 }
 
@@ -223,11 +217,8 @@ QString OxIfElseBrick::getDefaultCategory() const
 
 QStringList OxIfElseBrick::getBrickActionList() const
 {
-    QStringList actions = OxShaderBrick::getBrickActionList();
-    actions.prepend(QStringLiteral("OxAddInputToIfElseAction"));
-    actions.prepend(QStringLiteral("OxRemoveInputToIfElseAction"));
-    actions.prepend(QString());
-    return actions;
+    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToIfElseAction"),
+                                           QStringLiteral("OxRemoveInputToIfElseAction"));
 }
 
 bool OxIfElseBrick::writeConnectionsAsIndexes() const

@@ -26,4 +26,12 @@ bool read(const OxSettings* settings, const QString& group, QStringList& labels)
     return true;
 }
 
+QStringList withInputActions(QStringList actions, const QString& addAction, const QString& removeAction)
+{
+    actions.prepend(addAction);
+    actions.prepend(removeAction);
+    actions.prepend(QString());
+    return actions;
+}
+
 } // namespace OxInputLabels

@@ -1,6 +1,5 @@
 #include "oxmixbrick.h"
 
-#include "oxassertcast.h"
 #include "oxenumproperty.h"
 #include "oxfloatproperty.h"
 #include "oxoutfile.h"
@@ -70,43 +69,19 @@ void OxMixBrick::setPointer(const OxInFile* file, short id, short index, OxBase*
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->baseParam = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 1:
-        m->layerParam = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 2:
-        m->alphaParam = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 3:
-        m->outParam = OxAssertCast<OxOutParam>(object);
-        break;
-    case 4:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector,
+                                      m->opSelector);
+    if (index == 4)
         connectTypeSelector();
-        break;
-    case 5:
-        m->opSelector = OxAssertCast<OxEnumProperty>(object);
+    else if (index == 5)
         connectOpSelector();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxMixBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->baseParam, 0);
-    file->writePointer(m->layerParam, 1);
-    file->writePointer(m->alphaParam, 2);
-    file->writePointer(m->outParam, 3);
-    file->writePointer(m->typeSelector, 4);
-    file->writePointer(m->opSelector, 5);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector});
 }
 
 int OxMixBrick::type() const

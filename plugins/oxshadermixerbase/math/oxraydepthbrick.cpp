@@ -6,35 +6,12 @@
 #include "oxundostacklock.h"
 
 OxRayDepthBrick::OxRayDepthBrick()
-    : m_selector(this, SectionMembers,
-                 {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
-                  QStringLiteral("shadowdepth")})
+    : OxSelectorBrick(SectionMembers, {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
+                                       QStringLiteral("shadowdepth")})
 {
     OxUndoStackLock lock;
     m_selector.add(QStringLiteral("Ray Type"), QString());
     addOutParameter(OxBrickParam::Float, QStringLiteral("rayDepth"), tr("Ray Depth"), false);
-}
-
-bool OxRayDepthBrick::loadSection(OxInFile* file, short id)
-{
-    if (!m_selector.ownsSection(id))
-        return OxShaderBrick::loadSection(file, id);
-    m_selector.load(file);
-    return true;
-}
-
-void OxRayDepthBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (m_selector.ownsSection(id))
-        m_selector.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxRayDepthBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_selector.save(file);
 }
 
 int OxRayDepthBrick::type() const

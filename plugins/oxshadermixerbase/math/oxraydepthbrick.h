@@ -1,18 +1,12 @@
 #pragma once
 
-#include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxselectorbrick.h"
 
 // The "Ray Depth" brick: the renderer's ray-depth counter chosen in the list.
-class OxRayDepthBrick : public OxShaderBrick {
+class OxRayDepthBrick : public OxSelectorBrick {
     Q_OBJECT
 public:
     OxRayDepthBrick();
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-    OxEnumProperty* getSelector() const { return m_selector.property(); }
 
     enum RayDepthSection : short { SectionMembers = 48 };
 
@@ -23,7 +17,4 @@ public Q_SLOTS:
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-
-private:
-    OxBrickSelector m_selector;
 };

@@ -6,35 +6,12 @@
 #include "oxundostacklock.h"
 
 OxRayTypeBrick::OxRayTypeBrick()
-    : m_selector(this, SectionMembers,
-                 {QStringLiteral("camera"), QStringLiteral("specular"), QStringLiteral("diffuse"), QStringLiteral("subsurface"),
-                  QStringLiteral("transmission"), QStringLiteral("light")})
+    : OxSelectorBrick(SectionMembers, {QStringLiteral("camera"), QStringLiteral("specular"), QStringLiteral("diffuse"),
+                                       QStringLiteral("subsurface"), QStringLiteral("transmission"), QStringLiteral("light")})
 {
     OxUndoStackLock lock;
     m_selector.add(QStringLiteral("Ray Type"), QString());
     addOutParameter(OxBrickParam::Float, QStringLiteral("rayIs"), tr("Ray Is Type"), false);
-}
-
-bool OxRayTypeBrick::loadSection(OxInFile* file, short id)
-{
-    if (!m_selector.ownsSection(id))
-        return OxShaderBrick::loadSection(file, id);
-    m_selector.load(file);
-    return true;
-}
-
-void OxRayTypeBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (m_selector.ownsSection(id))
-        m_selector.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxRayTypeBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_selector.save(file);
 }
 
 int OxRayTypeBrick::type() const

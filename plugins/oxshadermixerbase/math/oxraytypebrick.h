@@ -1,18 +1,12 @@
 #pragma once
 
-#include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxselectorbrick.h"
 
 // The "Ray Is" brick: 1 when the ray being shaded is of the chosen type, else 0.
-class OxRayTypeBrick : public OxShaderBrick {
+class OxRayTypeBrick : public OxSelectorBrick {
     Q_OBJECT
 public:
     OxRayTypeBrick();
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-    OxEnumProperty* getSelector() const { return m_selector.property(); }
 
     enum RayTypeSection : short { SectionMembers = 48 };
 
@@ -23,7 +17,4 @@ public Q_SLOTS:
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-
-private:
-    OxBrickSelector m_selector;
 };

@@ -45,13 +45,7 @@ void OxSummingBrick::save(OxOutFile* file)
 
 OxElement* OxSummingBrick::setAttributes(const OxSettings* settings)
 {
-    QStringList labels;
-    if (OxInputLabels::read(settings, kInputsGroup, labels)) {
-        while (getNumParameters() > 1)
-            removeLastInput();
-        for (const QString& label : labels)
-            addInput(label);
-    }
+    OxInputLabels::restore(settings, kInputsGroup, *this);
     return OxShaderBrick::setAttributes(settings);
 }
 
@@ -71,11 +65,8 @@ bool OxSummingBrick::writeConnectionsAsIndexes() const
 
 QStringList OxSummingBrick::getBrickActionList() const
 {
-    QStringList actions = OxShaderBrick::getBrickActionList();
-    actions.prepend(QStringLiteral("OxAddInputToSummingAction"));
-    actions.prepend(QStringLiteral("OxRemoveInputToSummingAction"));
-    actions.prepend(QString());
-    return actions;
+    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToSummingAction"),
+                                           QStringLiteral("OxRemoveInputToSummingAction"));
 }
 
 int OxSummingBrick::type() const

@@ -9,6 +9,8 @@ class OxSummingBrick : public OxShaderBrick {
     Q_OBJECT
 public:
     OxSummingBrick();
+    // The inputs beyond the output, parameter 0.
+    int getNumInputs() const { return getNumParameters() - 1; }
 
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;

@@ -5,6 +5,7 @@
 #include "oxdefaultinparam.h"
 #include "oxenumproperty.h"
 #include "oxinfile.h"
+#include "oxoutfile.h"
 #include "oxpropertyparam.h"
 #include "oxscene.h"
 #include "oxshaderbrick.h"
@@ -87,6 +88,15 @@ void readMemberPointers(OxInFile* file)
 {
     while (file->readPointer() == 0) {
     }
+}
+
+void writeMemberPointers(OxOutFile* file, short section, std::initializer_list<const OxBase*> members)
+{
+    file->startSection(section);
+    short index = 0;
+    for (const OxBase* member : members)
+        file->writePointer(member, index++);
+    file->endSection();
 }
 
 int tableIndex(int value, int count, const QString& table)

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "oxassertcast.h"
+
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <type_traits>
 
+class OxBase;
 class OxBrickParam;
 class OxEnumProperty;
 class OxInFile;
+class OxOutFile;
 class OxShaderBrick;
 
 // What the bricks with a value-type selector share: the selector, inputs made
@@ -42,6 +49,31 @@ void deleteAllParams(OxShaderBrick& brick);
 
 // Reads the pointers of a brick's member section up to its end.
 void readMemberPointers(OxInFile* file);
+namespace detail {
+template <class Member> struct Pointee;
+template <class T> struct Pointee<T*> {
+    using type = T;
+};
+template <class T> struct Pointee<QPointer<T>> {
+    using type = T;
+};
+} // namespace detail
+
+// Sets member `index` of a brick's member section, of those listed in the
+// section's order, to a loaded object of the member's kind (another kind makes
+// the load fail); an index beyond them is ignored.
+template <class... Members> void adoptMemberPointer(short index, OxBase* object, Members&... members)
+{
+    short at = 0;
+    const auto adopt = [&](auto& member) {
+        if (at++ == index)
+            member = OxAssertCast<typename detail::Pointee<std::decay_t<decltype(member)>>::type>(object);
+    };
+    (adopt(members), ...);
+}
+
+// Writes a brick's member section `section`: the members' pointers, indexed in order from 0.
+void writeMemberPointers(OxOutFile* file, short section, std::initializer_list<const OxBase*> members);
 
 // `value` when it indexes a table of `count` entries, else 0; a bad value (a
 // damaged file) is logged once per table and value.

@@ -1,6 +1,5 @@
 #include "oxunaryopbrick.h"
 
-#include "oxassertcast.h"
 #include "oxenumproperty.h"
 #include "oxoutfile.h"
 #include "oxoutparam.h"
@@ -107,35 +106,18 @@ void OxUnaryOpBrick::setPointer(const OxInFile* file, short id, short index, OxB
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->valueParam = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 1:
-        m->resultParam = OxAssertCast<OxOutParam>(object);
-        break;
-    case 2:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->valueParam, m->resultParam, m->typeSelector, m->operationSelector);
+    if (index == 2)
         connectTypeSelector();
-        break;
-    case 3:
-        m->operationSelector = OxAssertCast<OxEnumProperty>(object);
+    else if (index == 3)
         connectOperationSelector();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxUnaryOpBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->valueParam, 0);
-    file->writePointer(m->resultParam, 1);
-    file->writePointer(m->typeSelector, 2);
-    file->writePointer(m->operationSelector, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m->valueParam, m->resultParam, m->typeSelector, m->operationSelector});
 }
 
 QString OxUnaryOpBrick::getPreferredName() const

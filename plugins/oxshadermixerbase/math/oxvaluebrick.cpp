@@ -1,6 +1,5 @@
 #include "oxvaluebrick.h"
 
-#include "oxassertcast.h"
 #include "oxenumproperty.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -54,30 +53,15 @@ void OxValueBrick::setPointer(const OxInFile* file, short id, short index, OxBas
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->valueInput = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 1:
-        m->valueOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 2:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->valueInput, m->valueOut, m->typeSelector);
+    if (index == 2)
         connectTypeSelector();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxValueBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->valueInput, 0);
-    file->writePointer(m->valueOut, 1);
-    file->writePointer(m->typeSelector, 2);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->valueInput, m->valueOut, m->typeSelector});
 }
 
 int OxValueBrick::type() const

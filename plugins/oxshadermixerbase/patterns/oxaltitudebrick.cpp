@@ -1,7 +1,6 @@
 #include "oxaltitudebrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oxboolproperty.h"
 #include "oxdefaultinparam.h"
 #include "oxenumproperty.h"
@@ -71,43 +70,18 @@ void OxAltitudeBrick::setPointer(const OxInFile* file, short id, short index, Ox
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->pointIn = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 1:
-        m->minIn = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 2:
-        m->maxIn = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 3:
-        m->altitudeOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 4:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared);
+    if (index == 4)
         connectTypeSelector();
-        break;
-    case 5:
-        m->squared = OxAssertCast<OxBoolProperty>(object);
+    else if (index == 5)
         connectSquared();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxAltitudeBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->pointIn, 0);
-    file->writePointer(m->minIn, 1);
-    file->writePointer(m->maxIn, 2);
-    file->writePointer(m->altitudeOut, 3);
-    file->writePointer(m->typeSelector, 4);
-    file->writePointer(m->squared, 5);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared});
 }
 
 int OxAltitudeBrick::type() const

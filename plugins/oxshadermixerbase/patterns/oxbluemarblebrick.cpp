@@ -6,7 +6,7 @@
 
 #include <QVector3D>
 
-OxBlueMarbleBrick::OxBlueMarbleBrick() : m_pattern("bluemarble", "oxblue_marble", "p", {"output"})
+OxBlueMarbleBrick::OxBlueMarbleBrick() : OxSolidPatternBrick(OxSolidPattern("bluemarble", "oxblue_marble", "p", {"output"}))
 {
     OxUndoStackLock lock;
     m_pattern.addPointInput(*this, tr("P"), QStringLiteral("P"));
@@ -20,23 +20,6 @@ QString OxBlueMarbleBrick::getPreferredName() const
     return QStringLiteral("Marble");
 }
 
-bool OxBlueMarbleBrick::loadSection(OxInFile* file, short id)
-{
-    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
-}
-
-void OxBlueMarbleBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (!m_pattern.setPointer(id, index, object))
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxBlueMarbleBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_pattern.save(file);
-}
-
 int OxBlueMarbleBrick::type() const
 {
     return 0;
@@ -45,14 +28,4 @@ int OxBlueMarbleBrick::type() const
 QString OxBlueMarbleBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxBlueMarbleBrick::getBrickClassShaderCode() const
-{
-    return m_pattern.classCode();
-}
-
-OxShaderString* OxBlueMarbleBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
-{
-    return m_pattern.call(*this, varCallNames, varArgNames);
 }

@@ -6,7 +6,8 @@
 
 #include <QVector3D>
 
-OxCloudsBrick::OxCloudsBrick() : m_pattern("clouds", "ox_puffyclouds", "point", {"octaves", "gain", "lacunarity", "Output"})
+OxCloudsBrick::OxCloudsBrick()
+    : OxSolidPatternBrick(OxSolidPattern("clouds", "ox_puffyclouds", "point", {"octaves", "gain", "lacunarity", "Output"}))
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -30,23 +31,6 @@ QString OxCloudsBrick::getPreferredName() const
     return QStringLiteral("Clouds");
 }
 
-bool OxCloudsBrick::loadSection(OxInFile* file, short id)
-{
-    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
-}
-
-void OxCloudsBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (!m_pattern.setPointer(id, index, object))
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxCloudsBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_pattern.save(file);
-}
-
 int OxCloudsBrick::type() const
 {
     return 0;
@@ -55,14 +39,4 @@ int OxCloudsBrick::type() const
 QString OxCloudsBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxCloudsBrick::getBrickClassShaderCode() const
-{
-    return m_pattern.classCode();
-}
-
-OxShaderString* OxCloudsBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
-{
-    return m_pattern.call(*this, varCallNames, varArgNames);
 }

@@ -1,6 +1,6 @@
 #include "oxfilestringbrick.h"
 
-#include "oxassertcast.h"
+#include "math/oxtypedinputs.h"
 #include "oxfileproperty.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -45,39 +45,24 @@ void OxFileStringBrick::setPointer(const OxInFile* file, short id, short index, 
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m_file = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 1:
-        m_fileOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 2:
+    if (index == 2) {
         if (m_type)
             disconnect(m_type, nullptr, this, nullptr);
-        m_type = OxAssertCast<OxEnumProperty>(object);
-        watchSelectors();
-        break;
-    case 3:
+    } else if (index == 3) {
         if (m_filter)
             disconnect(m_filter, nullptr, this, nullptr);
-        m_filter = OxAssertCast<OxStringProperty>(object);
-        watchSelectors();
-        break;
-    default:
-        break;
     }
+    OxTypedInputs::adoptMemberPointer(index, object, m_file, m_fileOut, m_type, m_filter);
+    if (index == 2)
+        watchSelectors();
+    else if (index == 3)
+        watchSelectors();
 }
 
 void OxFileStringBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_file, 0);
-    file->writePointer(m_fileOut, 1);
-    file->writePointer(m_type, 2);
-    file->writePointer(m_filter, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_file, m_fileOut, m_type, m_filter});
 }
 
 int OxFileStringBrick::type() const

@@ -1,7 +1,6 @@
 #include "oxfractalsumbrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oxbrickparam.h"
 #include "oxdefaultinparam.h"
 #include "oxenumproperty.h"
@@ -99,37 +98,20 @@ void OxFractalSumBrick::setPointer(const OxInFile* file, short id, short index, 
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->modeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->modeSelector, m->typeSelector, m->output, m->pointInput);
+    if (index == 0) {
         if (m->modeSelector)
             watchMode();
-        break;
-    case 1:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    } else if (index == 1) {
         if (m->typeSelector)
             watchType();
-        break;
-    case 2:
-        m->output = OxAssertCast<OxOutParam>(object);
-        break;
-    case 3:
-        m->pointInput = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    default:
-        break;
     }
 }
 
 void OxFractalSumBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->modeSelector, 0);
-    file->writePointer(m->typeSelector, 1);
-    file->writePointer(m->output, 2);
-    file->writePointer(m->pointInput, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->modeSelector, m->typeSelector, m->output, m->pointInput});
 }
 
 OxEnumProperty* OxFractalSumBrick::modeSelector() const

@@ -6,7 +6,8 @@
 #include <QVector3D>
 
 OxGraniteBrick::OxGraniteBrick()
-    : m_pattern("oxgranite", "oxgranitetexture", "incident", {"frequency", "density", "freqScale", "Output"})
+    : OxSolidPatternBrick(
+          OxSolidPattern("oxgranite", "oxgranitetexture", "incident", {"frequency", "density", "freqScale", "Output"}))
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -26,23 +27,6 @@ QString OxGraniteBrick::getPreferredName() const
     return QStringLiteral("Granite");
 }
 
-bool OxGraniteBrick::loadSection(OxInFile* file, short id)
-{
-    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
-}
-
-void OxGraniteBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (!m_pattern.setPointer(id, index, object))
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxGraniteBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_pattern.save(file);
-}
-
 int OxGraniteBrick::type() const
 {
     return 0;
@@ -51,14 +35,4 @@ int OxGraniteBrick::type() const
 QString OxGraniteBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxGraniteBrick::getBrickClassShaderCode() const
-{
-    return m_pattern.classCode();
-}
-
-OxShaderString* OxGraniteBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
-{
-    return m_pattern.call(*this, varCallNames, varArgNames);
 }

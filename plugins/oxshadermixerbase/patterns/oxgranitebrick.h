@@ -1,26 +1,15 @@
 #pragma once
 
-#include "oxshaderbrick.h"
-#include "oxsolidpattern.h"
+#include "oxsolidpatternbrick.h"
 
 // The "Granite" brick: six octaves of centred noise on the incident vector.
-class OxGraniteBrick : public OxShaderBrick {
+class OxGraniteBrick : public OxSolidPatternBrick {
     Q_OBJECT
 public:
     OxGraniteBrick();
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
-    OxShaderString* getBrickClassShaderCode() const override;
-    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
-
-private:
-    OxSolidPattern m_pattern;
 };

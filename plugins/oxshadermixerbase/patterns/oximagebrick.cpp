@@ -1,6 +1,6 @@
 #include "oximagebrick.h"
 
-#include "oxassertcast.h"
+#include "math/oxtypedinputs.h"
 #include "oximageparamtype.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -41,44 +41,17 @@ void OxImageBrick::setPointer(const OxInFile* file, short id, short index, OxBas
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m_image = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 1:
-        m_s = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 2:
-        m_t = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 3:
-        m_colorOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 4:
-        m_alphaOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 5:
-        if (m_type)
-            disconnect(m_type, nullptr, this, nullptr);
-        m_type = OxAssertCast<OxEnumProperty>(object);
+    if (index == 5 && m_type)
+        disconnect(m_type, nullptr, this, nullptr);
+    OxTypedInputs::adoptMemberPointer(index, object, m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type);
+    if (index == 5)
         watchType();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxImageBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_image, 0);
-    file->writePointer(m_s, 1);
-    file->writePointer(m_t, 2);
-    file->writePointer(m_colorOut, 3);
-    file->writePointer(m_alphaOut, 4);
-    file->writePointer(m_type, 5);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type});
 }
 
 int OxImageBrick::type() const

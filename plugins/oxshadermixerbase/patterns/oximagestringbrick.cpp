@@ -1,6 +1,6 @@
 #include "oximagestringbrick.h"
 
-#include "oxassertcast.h"
+#include "math/oxtypedinputs.h"
 #include "oximageparamtype.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -38,36 +38,17 @@ void OxImageStringBrick::setPointer(const OxInFile* file, short id, short index,
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m_image = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 1:
-        m_stringOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 2:
-        m_valueOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 3:
-        if (m_type)
-            disconnect(m_type, nullptr, this, nullptr);
-        m_type = OxAssertCast<OxEnumProperty>(object);
+    if (index == 3 && m_type)
+        disconnect(m_type, nullptr, this, nullptr);
+    OxTypedInputs::adoptMemberPointer(index, object, m_image, m_stringOut, m_valueOut, m_type);
+    if (index == 3)
         watchType();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxImageStringBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_image, 0);
-    file->writePointer(m_stringOut, 1);
-    file->writePointer(m_valueOut, 2);
-    file->writePointer(m_type, 3);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_stringOut, m_valueOut, m_type});
 }
 
 int OxImageStringBrick::type() const

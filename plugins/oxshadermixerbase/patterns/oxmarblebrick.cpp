@@ -1,7 +1,6 @@
 #include "oxmarblebrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oxbrickparam.h"
 #include "oxdefaultinparam.h"
 #include "oxenumproperty.h"
@@ -89,27 +88,15 @@ void OxMarbleBrick::setPointer(const OxInFile* file, short id, short index, OxBa
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->directionSelector = OxAssertCast<OxEnumProperty>(object);
-        if (m->directionSelector)
-            watchDirection();
-        break;
-    case 1:
-        m->pointInput = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    default:
-        break;
-    }
+    OxTypedInputs::adoptMemberPointer(index, object, m->directionSelector, m->pointInput);
+    if (index == 0 && m->directionSelector)
+        watchDirection();
 }
 
 void OxMarbleBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->directionSelector, 0);
-    file->writePointer(m->pointInput, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->directionSelector, m->pointInput});
 }
 
 OxEnumProperty* OxMarbleBrick::directionSelector() const

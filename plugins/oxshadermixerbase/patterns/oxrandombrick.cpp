@@ -1,7 +1,6 @@
 #include "oxrandombrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oxenumproperty.h"
 #include "oxinfile.h"
 #include "oxoutfile.h"
@@ -44,26 +43,15 @@ void OxRandomBrick::setPointer(const OxInFile* file, short id, short index, OxBa
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->valueOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 1:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->valueOut, m->typeSelector);
+    if (index == 1)
         connectTypeSelector();
-        break;
-    default:
-        break;
-    }
 }
 
 void OxRandomBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->valueOut, 0);
-    file->writePointer(m->typeSelector, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->valueOut, m->typeSelector});
 }
 
 int OxRandomBrick::type() const

@@ -1,7 +1,6 @@
 #include "oxsplinebrick.h"
 
 #include "math/oxtypedinputs.h"
-#include "oxassertcast.h"
 #include "oxenumparam.h"
 #include "oxenumproperty.h"
 #include "oxoutfile.h"
@@ -91,50 +90,18 @@ void OxSplineBrick::setPointer(const OxInFile* file, short id, short index, OxBa
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m->resultParam = OxAssertCast<OxOutParam>(object);
-        break;
-    case 1:
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m->resultParam, m->typeSelector, m->splineType, m->valueParam, m->startParam,
+                                      m->p1Param, m->p2Param, m->endParam);
+    if (index == 1)
         connectTypeSelector();
-        break;
-    case 2:
-        m->splineType = OxAssertCast<OxEnumParam>(object);
-        break;
-    case 3:
-        m->valueParam = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 4:
-        m->startParam = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 5:
-        m->p1Param = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 6:
-        m->p2Param = OxAssertCast<OxBrickParam>(object);
-        break;
-    case 7:
-        m->endParam = OxAssertCast<OxBrickParam>(object);
-        break;
-    default:
-        break;
-    }
 }
 
 void OxSplineBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->resultParam, 0);
-    file->writePointer(m->typeSelector, 1);
-    file->writePointer(m->splineType, 2);
-    file->writePointer(m->valueParam, 3);
-    file->writePointer(m->startParam, 4);
-    file->writePointer(m->p1Param, 5);
-    file->writePointer(m->p2Param, 6);
-    file->writePointer(m->endParam, 7);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(
+        file, SectionMembers,
+        {m->resultParam, m->typeSelector, m->splineType, m->valueParam, m->startParam, m->p1Param, m->p2Param, m->endParam});
 }
 
 QString OxSplineBrick::getPreferredName() const

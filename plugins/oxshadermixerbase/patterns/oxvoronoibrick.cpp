@@ -162,10 +162,7 @@ void OxVoronoiBrick::postLoadFile(OxInFile* file)
 void OxVoronoiBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->distanceType, 0);
-    file->writePointer(m->normalize, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->distanceType, m->normalize});
     file->startSection(SectionInputs);
     file->writeInt(m->inputs.size());
     short index = 0;
@@ -180,13 +177,7 @@ void OxVoronoiBrick::save(OxOutFile* file)
 
 OxElement* OxVoronoiBrick::setAttributes(const OxSettings* settings)
 {
-    QStringList labels;
-    if (OxInputLabels::read(settings, kInputsGroup, labels)) {
-        while (!m->inputs.isEmpty())
-            removeLastInput();
-        for (const QString& label : labels)
-            addInput(label);
-    }
+    OxInputLabels::restore(settings, kInputsGroup, *this);
     return OxShaderBrick::setAttributes(settings);
 }
 
@@ -216,11 +207,8 @@ QString OxVoronoiBrick::getDefaultCategory() const
 
 QStringList OxVoronoiBrick::getBrickActionList() const
 {
-    QStringList actions = OxShaderBrick::getBrickActionList();
-    actions.prepend(QStringLiteral("OxAddInputToVoroniAction"));
-    actions.prepend(QStringLiteral("OxRemoveInputToVoroniAction"));
-    actions.prepend(QString());
-    return actions;
+    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToVoroniAction"),
+                                           QStringLiteral("OxRemoveInputToVoroniAction"));
 }
 
 bool OxVoronoiBrick::writeConnectionsAsIndexes() const

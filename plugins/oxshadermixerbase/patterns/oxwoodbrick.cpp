@@ -39,7 +39,7 @@ QStringList woodArguments()
 
 } // namespace
 
-OxWoodBrick::OxWoodBrick() : m_pattern("oxwood", "oxoaktexture", "point", woodArguments())
+OxWoodBrick::OxWoodBrick() : OxSolidPatternBrick(OxSolidPattern("oxwood", "oxoaktexture", "point", woodArguments()))
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -58,23 +58,6 @@ QString OxWoodBrick::getPreferredName() const
     return QStringLiteral("Wood");
 }
 
-bool OxWoodBrick::loadSection(OxInFile* file, short id)
-{
-    return m_pattern.loadSection(file, id) || OxShaderBrick::loadSection(file, id);
-}
-
-void OxWoodBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (!m_pattern.setPointer(id, index, object))
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxWoodBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_pattern.save(file);
-}
-
 int OxWoodBrick::type() const
 {
     return 0;
@@ -83,14 +66,4 @@ int OxWoodBrick::type() const
 QString OxWoodBrick::getDefaultCategory() const
 {
     return QStringLiteral("Patterns/");
-}
-
-OxShaderString* OxWoodBrick::getBrickClassShaderCode() const
-{
-    return m_pattern.classCode();
-}
-
-OxShaderString* OxWoodBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
-{
-    return m_pattern.call(*this, varCallNames, varArgNames);
 }

@@ -1,26 +1,15 @@
 #pragma once
 
-#include "oxshaderbrick.h"
-#include "oxsolidpattern.h"
+#include "oxsolidpatternbrick.h"
 
 // The "Wood" brick: oak growth rings around the z axis with noise, trunk wobble and grain.
-class OxWoodBrick : public OxShaderBrick {
+class OxWoodBrick : public OxSolidPatternBrick {
     Q_OBJECT
 public:
     OxWoodBrick();
-
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
-    OxShaderString* getBrickClassShaderCode() const override;
-    OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 public Q_SLOTS:
     int type() const override;
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
-
-private:
-    OxSolidPattern m_pattern;
 };

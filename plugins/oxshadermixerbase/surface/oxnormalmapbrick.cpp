@@ -1,5 +1,6 @@
 #include "oxnormalmapbrick.h"
 
+#include "math/oxtypedinputs.h"
 #include "oxassertcast.h"
 #include "oxbrickmaterial.h"
 #include "oxbrickset.h"
@@ -45,10 +46,7 @@ void OxNormalMapBrick::setPointer(const OxInFile* file, short id, short index, O
 void OxNormalMapBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_map, 0);
-    file->writePointer(m_nOut, 1);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_map, m_nOut});
 }
 
 int OxNormalMapBrick::type() const

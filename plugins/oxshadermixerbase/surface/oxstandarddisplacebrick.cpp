@@ -1,6 +1,6 @@
 #include "oxstandarddisplacebrick.h"
 
-#include "oxassertcast.h"
+#include "math/oxtypedinputs.h"
 #include "oxbrickset.h"
 #include "oxdisplacebrick.h"
 #include "oxinfile.h"
@@ -44,37 +44,7 @@ void OxStandardDisplaceBrick::setPointer(const OxInFile* file, short id, short i
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m_nOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 1:
-        m_pOut = OxAssertCast<OxOutParam>(object);
-        break;
-    case 2:
-        m_displace = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 3:
-        m_min = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 4:
-        m_max = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 5:
-        m_strength = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 6:
-        m_inN = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 7:
-        m_inP = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    case 8:
-        m_inNg = OxAssertCast<OxDefaultInParam>(object);
-        break;
-    default:
-        break;
-    }
+    OxTypedInputs::adoptMemberPointer(index, object, m_nOut, m_pOut, m_displace, m_min, m_max, m_strength, m_inN, m_inP, m_inNg);
 }
 
 // Pointers 6 and 7 hold the normal and then the point input, the reverse of
@@ -82,17 +52,8 @@ void OxStandardDisplaceBrick::setPointer(const OxInFile* file, short id, short i
 void OxStandardDisplaceBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m_nOut, 0);
-    file->writePointer(m_pOut, 1);
-    file->writePointer(m_displace, 2);
-    file->writePointer(m_min, 3);
-    file->writePointer(m_max, 4);
-    file->writePointer(m_strength, 5);
-    file->writePointer(m_inN, 6);
-    file->writePointer(m_inP, 7);
-    file->writePointer(m_inNg, 8);
-    file->endSection();
+    OxTypedInputs::writeMemberPointers(file, SectionMembers,
+                                       {m_nOut, m_pOut, m_displace, m_min, m_max, m_strength, m_inN, m_inP, m_inNg});
 }
 
 int OxStandardDisplaceBrick::type() const

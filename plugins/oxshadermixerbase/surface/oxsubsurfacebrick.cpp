@@ -1,6 +1,6 @@
 #include "oxsubsurfacebrick.h"
 
-#include "oxassertcast.h"
+#include "math/oxtypedinputs.h"
 #include "oxbrickset.h"
 #include "oxdefaultinparam.h"
 #include "oxfloatproperty.h"
@@ -174,38 +174,17 @@ void OxSubSurfaceBrick::setPointer(const OxInFile* file, short id, short index, 
         OxShaderBrick::setPointer(file, id, index, object);
         return;
     }
-    switch (index) {
-    case 0:
-        m_materialType = OxAssertCast<OxPropertyParam>(object);
+    OxTypedInputs::adoptMemberPointer(index, object, m_materialType, m_absorption, m_scattering, m_refractionIndex, m_scale,
+                                      m_shadingRate, m_groupId, m_spareParam);
+    if (index == 0)
         watchMaterialType();
-        break;
-    case 1:
-        m_absorption = OxAssertCast<OxVec3Param>(object);
+    else if (index == 1)
         watchForEdits(m_absorption);
-        break;
-    case 2:
-        m_scattering = OxAssertCast<OxVec3Param>(object);
+    else if (index == 2)
         watchForEdits(m_scattering);
-        break;
-    case 3:
-        m_refractionIndex = OxAssertCast<OxPropertyParam>(object);
+    else if (index == 3) {
         if (m_refractionIndex)
             watchForEdits(m_refractionIndex->getParamProperty());
-        break;
-    case 4:
-        m_scale = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 5:
-        m_shadingRate = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 6:
-        m_groupId = OxAssertCast<OxPropertyParam>(object);
-        break;
-    case 7:
-        m_spareParam = OxAssertCast<OxPropertyParam>(object);
-        break;
-    default:
-        break;
     }
 }
 

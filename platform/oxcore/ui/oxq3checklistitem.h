@@ -1,5 +1,7 @@
 #pragma once
 
+#include "oxcore_export.h"
+
 #include "oxq3listitem.h"
 
 // A row with a check box or radio button in column 0, of one of Qt 3's four
@@ -8,7 +10,7 @@
 // between), sets them all when set on or off, and follows their changes. A
 // radio controller keeps at most one of its radio-button children on.
 // Clicks in the list reach setState through the check-state data.
-class OxQ3CheckListItem : public OxQ3ListItem {
+class OXCORE_EXPORT OxQ3CheckListItem : public OxQ3ListItem {
 public:
     enum CheckType { RadioButton = 0, CheckBox = 1, RadioButtonController = 2, CheckBoxController = 3 };
     enum ToggleState { Off = 0, NoChange = 1, On = 2 };

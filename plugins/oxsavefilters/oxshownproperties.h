@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPointer>
+
+class OxBase;
+class OxColorProperty;
+class OxFloatProperty;
+class OxInFile;
+class OxOutFile;
+
+// The colour and the float property a shader object shows itself with (a
+// light's colour and intensity, a material's diffuse colour and opacity),
+// stored as two pointers of one section of its scene-file record.
+class OxShownProperties {
+public:
+    // `owner` names the object in warnings ("shader light"), `where` the reader.
+    OxShownProperties(short colorIndex, short amountIndex, const char* owner, const char* where);
+
+    void write(OxOutFile* file, short section, OxColorProperty* color, OxFloatProperty* amount) const;
+    // The section's pointers come back through adopt.
+    static void skip(OxInFile* file);
+    // Takes pointer `index`; another index is warned of and ignored.
+    void adopt(short index, OxBase* object, QPointer<OxColorProperty>& color, QPointer<OxFloatProperty>& amount) const;
+
+private:
+    const short m_colorIndex;
+    const short m_amountIndex;
+    const char* const m_owner;
+    const char* const m_where;
+};
