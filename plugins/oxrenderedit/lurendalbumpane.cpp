@@ -1,5 +1,7 @@
 #include "lurendalbumpane.h"
 
+#include "luedittexturedlg.h"
+
 #include "lurendalbumiconview.h"
 #include "lurendalbumimageitem.h"
 #include "oxactionmenu.h"
@@ -410,13 +412,17 @@ void LuRendAlbumPane::editRemoveImage(int index)
     refresh();
 }
 
-void LuRendAlbumPane::editViewImage(QImage*, int)
+void LuRendAlbumPane::editViewImage(QImage* image, int)
 {
-    // The render editor opens here on the current picture (modal, or
-    // non-modal with minimize and maximize while Control is held) once it
-    // is part of the plug-in.
     if (!iconView->currentItem())
         return;
+    // Modal, or non-modal with minimize and maximize while Control is held.
+    const bool modeless = OxApp::modifierKeyState() & Qt::ControlModifier;
+    QWidget* parent = oxApp ? oxApp->getInterface() : nullptr;
+    auto* editor =
+        new LuEditTextureDlg(parent, image, currentIndex(), modeless ? Qt::WindowMinMaxButtonsHint : Qt::WindowFlags());
+    editor->setModal(!modeless);
+    editor->show();
     refresh();
 }
 
