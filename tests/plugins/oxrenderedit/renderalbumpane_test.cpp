@@ -5,6 +5,7 @@
 #include "lurendalbumpane.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
+#include "oxquestions.h"
 #include "oxscriptglobals.h"
 #include "oxtesthelpers.h"
 #include "renderalbumtest.h"
@@ -164,7 +165,9 @@ TEST_F(AlbumPane, preferenceEditsTellTheEditorAndRefresh)
         SCOPED_TRACE(edit);
         pane->findChild<QLabel*>()->clear();
         QSignalSpy changed(pane.get(), &LuRendAlbumPane::renderImageListChanged);
+        OxQuestions::queueCancel();
         ASSERT_TRUE(QMetaObject::invokeMethod(pane.get(), edit));
+        EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << "the edit asks its dialog";
         EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(heading(), QStringLiteral(" Renders : 1 of 10"));
     }
