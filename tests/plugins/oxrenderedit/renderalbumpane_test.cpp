@@ -252,13 +252,5 @@ TEST_F(AlbumPane, aGrabShowsTheHeadingAndEachRendersColour)
     const QImage grab = pane->grab().toImage();
     oxtest::saveArtefact(grab, QStringLiteral("RenderAlbumPane.threeSolidRenders.png"));
     EXPECT_EQ(heading(), QStringLiteral(" Renders : 3 of 10"));
-    ASSERT_EQ(view->count(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const QRect item = view->visualItemRect(view->item(i));
-        // The icon lies at the top of the item, centred across it.
-        const QPoint centre = view->viewport()->mapTo(pane.get(), QPoint(item.center().x(), item.top() + 5 + 45));
-        EXPECT_TRUE(oxtest::nearColour(grab.pixelColor(centre * grab.devicePixelRatio()), colours[i]))
-            << grab.pixelColor(centre).name().toStdString();
-    }
+    oxtest::expectIconColours(grab, pane.get(), view, {colours[0], colours[1], colours[2]});
 }

@@ -98,15 +98,7 @@ TEST_F(AlbumPluginWindow, theAlbumOpensFromItsActionDockedAndShowsThreeRendersIn
     oxtest::saveArtefact(grab, QStringLiteral("RenderAlbumWindow.threeSolidRenders.png"));
     EXPECT_EQ(pane->findChild<QLabel*>()->text(), QStringLiteral(" Renders : 3 of 10"));
     EXPECT_TRUE(pane->findChild<QLabel*>()->isVisible());
-    ASSERT_EQ(view->count(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const QRect item = view->visualItemRect(view->item(i));
-        // The icon lies at the top of the item, centred across it.
-        const QPoint centre = view->viewport()->mapTo(window, QPoint(item.center().x(), item.top() + 5 + 45));
-        EXPECT_TRUE(oxtest::nearColour(grab.pixelColor(centre * grab.devicePixelRatio()), colours[i]))
-            << grab.pixelColor(centre).name().toStdString();
-    }
+    oxtest::expectIconColours(grab, window, view, {colours[0], colours[1], colours[2]});
 }
 
 TEST_F(AlbumPluginWindow, thePreferenceActionsRunTheirDialogsOnTheAlbumPane)
