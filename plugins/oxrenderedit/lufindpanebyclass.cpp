@@ -1,30 +1,29 @@
-#include "lufindpane.h"
+#include "lufindpanebyclass.h"
 
 #include "oxapp.h"
 #include "oxmainwindow.h"
+#include "oxpane.h"
 #include "oxpanemgr.h"
 
 namespace {
-
-OxPane* failWith(int code, int* errorCode)
+OxPane* failed(int* errorCode, int code)
 {
     if (errorCode)
         *errorCode = code;
     return nullptr;
 }
-
 } // namespace
 
 OxPane* findPaneByClass(const QString& className, int* errorCode)
 {
     if (!oxApp)
-        return failWith(1, errorCode);
+        return failed(errorCode, 1);
     OxMainWindow* window = oxApp->getInterface();
     if (!window)
-        return failWith(2, errorCode);
+        return failed(errorCode, 2);
     OxPaneMgr* panes = window->getPaneMgr();
     if (!panes)
-        return failWith(3, errorCode);
+        return failed(errorCode, 3);
     OxPane* pane = panes->findPane(className);
-    return pane ? pane : failWith(4, errorCode);
+    return pane ? pane : failed(errorCode, 4);
 }
