@@ -1,5 +1,7 @@
 #include "lublendoptions.h"
 
+#include "luchannel.h"
+
 #include <QImage>
 
 #include <algorithm>
@@ -29,11 +31,6 @@ float gradientWeight(float position, const LuBlendOptions& options)
 float position(int at, int size)
 {
     return at == 0 ? 0.0f : float(at) / float(size - 1);
-}
-
-int toChannel(float value)
-{
-    return std::clamp(int(value * 255.0f), 0, 255);
 }
 
 float channel(int value)
@@ -77,7 +74,7 @@ void blendPictures(const QImage& primary, const QImage& secondary, QImage& resul
                         c[i] = pc[i] * (1.0f - k) + qc[i] * k;
                 }
             }
-            result.setPixel(x, y, qRgba(toChannel(c[0]), toChannel(c[1]), toChannel(c[2]), 255));
+            result.setPixel(x, y, qRgba(floatToChannel(c[0]), floatToChannel(c[1]), floatToChannel(c[2]), 255));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "luimagelabel.h"
 #include "luimagelayer.h"
 #include "lurendalbumiconview.h"
+#include "lurendalbumimageitem.h"
 #include "lurendalbumpane.h"
 #include "oxapp.h"
 #include "oxfloatslider.h"
@@ -128,11 +129,10 @@ void LuEditTextureDlg::buildAdjustTabs()
     adjustTabs = new QTabWidget(this);
     adjustTabs->setFixedWidth(400);
     adjustTabs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    // The colour, filter and levels pages come with their adjustments.
-    adjustTabs->addTab(new QWidget(this), tr("Color"));
+    adjustTabs->addTab(buildColorPage(this), tr("Color"));
     adjustTabs->addTab(buildBrightnessPage(this), tr("Brightness"));
-    adjustTabs->addTab(new QWidget(this), tr("Filters"));
-    adjustTabs->addTab(new QWidget(this), tr("Levels"));
+    adjustTabs->addTab(buildFiltersPage(this), tr("Filters"));
+    adjustTabs->addTab(buildLevelsPage(this), tr("Levels"));
     adjustTabs->addTab(buildOrientationPage(this), tr("Orientation"));
     connect(adjustTabs, &QTabWidget::currentChanged, this, [this](int index) { adjustTabChanged(adjustTabs->widget(index)); });
 }
@@ -234,8 +234,7 @@ void LuEditTextureDlg::loadControlsFromLayer(LuImageLayer* layer)
         flipGroup->setCheckedId(layer->getFlipDir());
     if (rotateGroup)
         rotateGroup->setCheckedId(layer->getRotStep());
-    if (filterListView)
-        filterListView->setCurrentItem(filterListView->itemAtPosition(layer->getFilterPos()));
+    selectLayerFilter(layer);
 }
 
 void LuEditTextureDlg::setActiveLayer(int layerId)
@@ -476,28 +475,8 @@ void LuEditTextureDlg::resetAll()
     updateResult();
 }
 
-void LuEditTextureDlg::levelTypeChanged(int menuId)
-{
-    LuImageLayer* layer = activeLayer();
-    if (layer->getLevelType() != menuId) {
-        layer->resetLevels();
-        layer->setLevelType(menuId);
-        layer->refreshHistograms();
-    }
-    refreshHistogramGraph();
-    updateResult();
-}
-
-// The levels, colour, filter and comparison pages come with their own
-// adjustments; until then their slots have nothing to act on.
-void LuEditTextureDlg::levelMinChanged(float) {}
-void LuEditTextureDlg::levelMaxChanged(float) {}
-void LuEditTextureDlg::levelMidpointChanged(float) {}
-void LuEditTextureDlg::slotColorTypeChanged(int) {}
-void LuEditTextureDlg::slotColorChange1(float) {}
-void LuEditTextureDlg::slotColorChange2(float) {}
-void LuEditTextureDlg::slotColorChange3(float) {}
-void LuEditTextureDlg::selFilterChanged(QTreeWidgetItem*) {}
+// The comparison and the paste come with the Compare page; until then
+// their slots have nothing to act on.
 void LuEditTextureDlg::editPasteFromClipboard() {}
 void LuEditTextureDlg::compareMenu0Changed(int) {}
 void LuEditTextureDlg::compareMenu1Changed(int) {}
@@ -506,5 +485,4 @@ void LuEditTextureDlg::compareSliderChanged(float) {}
 void LuEditTextureDlg::compareToggleChanged(bool) {}
 void LuEditTextureDlg::compareToggleClicked() {}
 void LuEditTextureDlg::compareSourceSwap() {}
-void LuEditTextureDlg::refreshHistogramGraph() {}
 void LuEditTextureDlg::drawCompareView(float) {}

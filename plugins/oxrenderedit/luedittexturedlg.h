@@ -29,7 +29,7 @@ class QSize;
 class QTabWidget;
 class QToolButton;
 class QTreeWidgetItem;
-class QVBoxLayout;
+class QHBoxLayout;
 
 // The render editor: a Primary and a Secondary picture from the render album,
 // each adjusted on its own layer, blended into a result that is shown,
@@ -195,6 +195,15 @@ private:
     // The zoom of the view shown becomes `zoom`, drawn from `previousZoom`.
     void applyZoom(float zoom, float previousZoom);
     void setBrightValue(int index, float value);
+    void setColorValue(int index, float value);
+    QWidget* buildColorPage(QWidget* parent);
+    QWidget* buildFiltersPage(QWidget* parent);
+    LuFilterListView* buildFilterListView(QWidget* parent);
+    // Selects the row of the layer's filter, or none.
+    void selectLayerFilter(LuImageLayer* layer);
+    QWidget* buildLevelsPage(QWidget* parent);
+    // Names the level type button after `type`.
+    void showLevelType(int type);
     QWidget* buildBrightnessPage(QWidget* parent);
     QWidget* buildCommandButtons(QWidget* parent);
     QWidget* buildResultsPage(QWidget* parent);
@@ -262,7 +271,7 @@ private:
     int selFilterPos = -1;
     LuFilterListView* filterListView = nullptr;
     QWidget* filterOptionsWidget = nullptr;
-    QVBoxLayout* filterOptionsLayout = nullptr;
+    QHBoxLayout* filterOptionsLayout = nullptr;
     QWidget* filterOptionsParent = nullptr;
     std::vector<std::unique_ptr<LuImageFilter>> secondaryFilters;
 };

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QVBoxLayout>
 
 void LuEditTextureDlg::fileSaveAs()
 {

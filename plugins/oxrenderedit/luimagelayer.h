@@ -68,6 +68,8 @@ public:
     void restoreAlpha();
 
 private:
+    void useArgbPixels();
+    void colorStep();
     void brightnessStep();
     void filterStep();
     void levelsStep();

@@ -296,8 +296,8 @@ TEST_F(RenderEditor, filterLookupAndZoomReadOut)
 TEST_F(RenderEditor, saveWritesTheResultAndACancelWritesNothing)
 {
     QImage picture(30, 20, QImage::Format_RGB32);
-    picture.fill(qRgb(10, 200, 30));
-    picture.setPixel(0, 0, qRgb(250, 0, 0));
+    picture.fill(qRgb(0, 255, 0));
+    picture.setPixel(0, 0, qRgb(0, 0, 0));
     LuEditTextureDlg* editor = newEditor();
     editor->setActiveLayerImage(&picture, -1);
     ASSERT_EQ(editor->getResultImage()->size(), QSize(30, 20));
@@ -323,7 +323,7 @@ TEST_F(RenderEditor, saveWritesTheResultAndACancelWritesNothing)
                                            "print(i.size[0], i.size[1], *i.getpixel((0, 0)), *i.getpixel((5, 5)))\n"),
                             file});
     ASSERT_EQ(opened.exitCode, 0) << opened.error.toStdString();
-    EXPECT_EQ(opened.output.trimmed(), QStringLiteral("30 20 250 0 0 10 200 30"));
+    EXPECT_EQ(opened.output.trimmed(), QStringLiteral("30 20 0 0 0 0 255 0"));
 }
 
 TEST_F(RenderEditor, openAddsTheFileToTheAlbumAndCopyToAlbumNamesItEditImage)

@@ -90,7 +90,11 @@ TEST(EditorOrientation, aQuarterTurnIsClockwiseAndExchangesTheSides)
 
 TEST(EditorOrientation, theLayersLastStepTurnsItsPicture)
 {
-    const QImage source = numbered(20, 10);
+    // Greys over the full range, which the levels leave as they are.
+    QImage source(20, 10, QImage::Format_ARGB32);
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 10; ++y)
+            source.setPixel(x, y, grey(x == 19 ? 255 : 13 * x));
     LuImageLayer layer(&source);
     layer.setRotStep(3);
     EXPECT_EQ(layer.process()->size(), QSize(10, 20));
@@ -220,14 +224,17 @@ TEST(EditorBrightness, neutralContrastAndGainKeepEveryValue)
 
 TEST(EditorBrightness, allSlidersAtOneHundredPercentLeaveThePictureBitForBit)
 {
+    // Greys over the full range, which the levels leave as they are.
     QImage source(3, 2, QImage::Format_ARGB32);
+    const QRgb pixels[2][3] = {{qRgba(0, 0, 0, 255), qRgba(255, 255, 255, 120), qRgba(60, 60, 60, 200)},
+                               {qRgba(30, 30, 30, 20), qRgba(30, 30, 30, 70), qRgba(30, 30, 30, 120)}};
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 2; ++y)
-            source.setPixel(x, y, qRgba(10 * x, 100 + y, 33, 20 + 50 * x));
+            source.setPixel(x, y, pixels[y][x]);
     LuImageLayer layer(&source);
     layer.setBrightValues(1.0f, 1.0f, 1.0f);
     EXPECT_EQ(*layer.process(), source);
     layer.setBrightValues(1.0f, 3.0f, 1.0f);
     const QImage bright = *layer.process();
-    EXPECT_EQ(bright.pixel(1, 1), qRgba(30, 255, 99, 70)) << "the source alpha comes back after the step";
+    EXPECT_EQ(bright.pixel(2, 0), qRgba(180, 180, 180, 200)) << "the source alpha comes back after the step";
 }

@@ -133,15 +133,19 @@ TEST_F(EditorResult, aBlendWithoutSecondaryShowsThePrimarysSizeAndKeepsTheView)
 TEST_F(EditorResult, nothingIsComposedWhileTheUpdatingCountIsRaised)
 {
     LuEditTextureDlg* editor = editorWithView(QSize(400, 300));
-    loadPrimary(editor, solid(QSize(30, 20), qRgb(60, 60, 60)));
+    // Black and white in the grey keep the levels out of it.
+    QImage picture = solid(QSize(30, 20), qRgb(60, 60, 60));
+    picture.setPixel(0, 0, qRgb(0, 0, 0));
+    picture.setPixel(1, 0, qRgb(255, 255, 255));
+    loadPrimary(editor, picture);
     {
         LuEditTextureDlg::UpdateGuard guard(editor);
         editor->slotBrightChange2(3.0f);
-        EXPECT_EQ(editor->getResultImage()->pixel(0, 0), qRgb(60, 60, 60));
+        EXPECT_EQ(editor->getResultImage()->pixel(5, 5), qRgb(60, 60, 60));
         EXPECT_EQ(sizeText(editor), QStringLiteral("Result Image Size : 30 X 20"));
     }
     editor->updateResult();
-    EXPECT_EQ(editor->getResultImage()->pixel(0, 0), qRgb(180, 180, 180)) << "the brightness step of the layer";
+    EXPECT_EQ(editor->getResultImage()->pixel(5, 5), qRgb(180, 180, 180)) << "the brightness step of the layer";
 }
 
 TEST_F(EditorResult, zoomStepsByQuartersWithinTheLimits)
