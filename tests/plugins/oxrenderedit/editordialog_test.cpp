@@ -47,14 +47,6 @@ QList<LuImageLabel*> thumbnails(LuEditTextureDlg* editor)
     return editor->findChildren<LuImageLabel*>();
 }
 
-QRadioButton* radio(LuEditTextureDlg* editor, const QString& text)
-{
-    for (QRadioButton* button : editor->findChildren<QRadioButton*>())
-        if (button->text() == text)
-            return button;
-    return nullptr;
-}
-
 } // namespace
 
 class RenderEditor : public EditorDialogTest {};

@@ -11,6 +11,7 @@
 #include "oxtclassfactory.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace oxtest {
 
@@ -65,6 +66,14 @@ QPushButton* EditorDialogTest::sourceButton(LuEditTextureDlg* editor, int side)
 OxQ3PopupMenu* EditorDialogTest::menu(LuEditTextureDlg* editor, int index)
 {
     return editor->findChildren<OxQ3PopupMenu*>(QString(), Qt::FindDirectChildrenOnly).value(index);
+}
+
+QRadioButton* EditorDialogTest::radio(LuEditTextureDlg* editor, const QString& text)
+{
+    for (QRadioButton* button : editor->findChildren<QRadioButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
 }
 
 QStringList EditorDialogTest::entries(const OxQ3PopupMenu* menu)

@@ -11,6 +11,7 @@ class LuEditTextureDlg;
 class LuRendAlbumPane;
 class OxQ3PopupMenu;
 class QPushButton;
+class QRadioButton;
 
 namespace oxtest {
 
@@ -28,6 +29,7 @@ protected:
     static QPushButton* sourceButton(LuEditTextureDlg* editor, int side);
     // The source menus (0, 1) and the compare menus (2, 3).
     static OxQ3PopupMenu* menu(LuEditTextureDlg* editor, int index);
+    static QRadioButton* radio(LuEditTextureDlg* editor, const QString& text);
     // (text, id) of a menu's entries, "-" for a separator.
     static QStringList entries(const OxQ3PopupMenu* menu);
 
