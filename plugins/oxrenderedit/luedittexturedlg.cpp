@@ -116,6 +116,7 @@ void LuEditTextureDlg::buildLayout()
     grid->addWidget(buildCommandButtons(this), 2, 0, 1, 2);
     if (QGroupBox* strip = buildAlbumStrip(this))
         grid->addWidget(strip, 3, 0, 1, 2);
+    grid->addWidget(buildHelpBar(this), 4, 0, 1, 2);
     imageMenu0Build();
     imageMenu1Build();
     compareMenu0Build();
@@ -141,10 +142,7 @@ void LuEditTextureDlg::buildViewTabs()
 {
     viewTabs = new QTabWidget(this);
     viewTabs->addTab(buildResultsPage(this), tr("Results"));
-    // The comparison's page holds the compare menus' buttons.
-    viewTabs->addTab(new QWidget(this), tr("Compare"));
-    for (auto& menu : compareMenu)
-        menu = new OxQ3PopupMenu(this);
+    viewTabs->addTab(buildComparePage(this), tr("Compare"));
     connect(viewTabs, &QTabWidget::currentChanged, this, [this](int index) { viewTabChanged(viewTabs->widget(index)); });
 }
 
@@ -474,15 +472,3 @@ void LuEditTextureDlg::resetAll()
     loadControlsFromLayer(activeLayer());
     updateResult();
 }
-
-// The comparison and the paste come with the Compare page; until then
-// their slots have nothing to act on.
-void LuEditTextureDlg::editPasteFromClipboard() {}
-void LuEditTextureDlg::compareMenu0Changed(int) {}
-void LuEditTextureDlg::compareMenu1Changed(int) {}
-void LuEditTextureDlg::compareTypeChanged(int) {}
-void LuEditTextureDlg::compareSliderChanged(float) {}
-void LuEditTextureDlg::compareToggleChanged(bool) {}
-void LuEditTextureDlg::compareToggleClicked() {}
-void LuEditTextureDlg::compareSourceSwap() {}
-void LuEditTextureDlg::drawCompareView(float) {}

@@ -96,6 +96,14 @@ public:
     // primary's size), with the dialog's range and alignment.
     void blendLayers(const QImage* primary, const QImage* secondary, QImage* result, float strength, int mode) const;
     static void showThumbnail(QLabel* label, const QImage* image);
+    // Composes the two compare pictures by the compare type and shows them
+    // in the Compare view at compareZoom.
+    void drawCompareView(float previousZoom);
+    static void fillCheckerboard(QImage* picture);
+    QImage* getCompareImage(int side) const { return compareImage[side]; }
+    int getCompareType() const { return compareType; }
+    int getBlendAlignH() const { return blendAlignH; }
+    int getBlendAlignV() const { return blendAlignV; }
 
 public Q_SLOTS:
     void fileSaveAs();
@@ -202,6 +210,13 @@ private:
     // Selects the row of the layer's filter, or none.
     void selectLayerFilter(LuImageLayer* layer);
     QWidget* buildLevelsPage(QWidget* parent);
+    QWidget* buildComparePage(QWidget* parent);
+    QWidget* buildAlignOptions(QWidget* parent);
+    QGroupBox* buildHelpBar(QWidget* parent);
+    void compareMenuChanged(int side, int menuId);
+    void refreshAlbumCompareSources(LuRendAlbumPane* pane);
+    // The composition of both compare pictures by the compare type.
+    QImage composeComparison() const;
     // Names the level type button after `type`.
     void showLevelType(int type);
     QWidget* buildBrightnessPage(QWidget* parent);
@@ -211,7 +226,10 @@ private:
     QToolButton* resultsToolButton(QWidget* parent, const QString& text, const QString& name, const QIcon& icon,
                                    void (LuEditTextureDlg::*slot)());
     void refreshHistogramGraph();
-    void drawCompareView(float previousZoom);
+    // Shows `source` in `view` at `zoom` (fitted when it fits or a fit was
+    // asked for; lowered after a failed scaling), keeping the middle point
+    // that was there at `previousZoom`.
+    void showInView(const QImage& source, float& zoom, float previousZoom, LuLayerResultView* view, LuImageWgt* display);
     static QString menuText(const QMenu* menu, int id);
 
     int activeLayerId = 0;

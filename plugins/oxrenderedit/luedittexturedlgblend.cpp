@@ -169,9 +169,7 @@ QWidget* LuEditTextureDlg::buildBlendOptions(QWidget* parent)
 
     grid->addWidget(buildBlendRange(group), 3, 0, 2, 2);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding), 5, 0, 1, 2);
-    // The alignment options take the cell below the range once they exist.
-    if (blendAlignWidget)
-        grid->addWidget(blendAlignWidget, 6, 0, 2, 2);
+    grid->addWidget(buildAlignOptions(group), 6, 0, 2, 2);
     box->addWidget(group);
     blendTypeChanged(0);
     return widget;

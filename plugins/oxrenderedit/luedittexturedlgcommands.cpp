@@ -5,19 +5,25 @@
 #include "lurendalbumiconview.h"
 #include "lurendalbumimageitem.h"
 #include "lurendalbumpane.h"
+#include "oxaction.h"
+#include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxfileio.h"
 #include "oximagemgr.h"
 #include "oxmainwindow.h"
+#include "oxmessagebox.h"
 #include "oxq3popupmenu.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 void LuEditTextureDlg::fileSaveAs()
@@ -66,6 +72,57 @@ void LuEditTextureDlg::saveToAlbum()
 void LuEditTextureDlg::editCopyToClipboard()
 {
     QApplication::clipboard()->setImage(resultImage->copy(), QClipboard::Clipboard);
+}
+
+void LuEditTextureDlg::editPasteFromClipboard()
+{
+    oxApp->setBusyCursor();
+    QImage picture = QApplication::clipboard()->image(QClipboard::Clipboard);
+    if (picture.isNull()) {
+        OxMessageBox::information(oxApp->getDialogParent(), QStringLiteral("Clipboard"),
+                                  tr("There is no image available on the Clipboard."));
+    } else {
+        if (!picture.hasAlphaChannel())
+            picture = picture.convertToFormat(QImage::Format_ARGB32);
+        resultsZoom = 1.0f;
+        showResult(&picture, 1.0f);
+    }
+    oxApp->clearBusyCursor();
+}
+
+QGroupBox* LuEditTextureDlg::buildHelpBar(QWidget* parent)
+{
+    OxMainWindow* window = oxApp ? oxApp->getInterface() : nullptr;
+    OxActionMgr* actions = window ? window->getActionMgr() : nullptr;
+    OxAction* whatsThis = actions ? actions->findAction(QStringLiteral("OxWhatsThisAction")) : nullptr;
+    auto* bar = new QGroupBox(parent);
+    bar->setFlat(true);
+    bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(5, 5, 5, 5);
+    row->setSpacing(5);
+    auto* help = new QPushButton(bar);
+    help->setAutoDefault(false);
+    help->setIcon(QIcon(style()->standardPixmap(QStyle::StandardPixmap(QStyle::SP_CustomBase + 72))));
+    help->setFixedHeight(20);
+    help->setWhatsThis(tr("<b>What's This?:</b><br>This tool is used to provide brief descriptions for the different "
+                          "elements in the Nuvora<sup>TM</sup> interface. To use it, simply click this button (or use "
+                          "the keyboard shortcut) and with the \"What's This?\" cursor, select an interface element to "
+                          "find out more about it."));
+    if (whatsThis) {
+        const QKeySequence accel = whatsThis->shortcut();
+        help->setShortcut(accel.isEmpty() ? whatsThis->getDefaultAccel() : accel);
+        connect(help, &QPushButton::clicked, whatsThis, &QAction::trigger);
+    }
+    row->addWidget(help);
+    row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* close = new QPushButton(tr("Close"), bar);
+    close->setAutoDefault(false);
+    close->setDefault(false);
+    close->setWhatsThis(tr("<b>Close:</b><br>Click here to close this dialog.<br><br>"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    row->addWidget(close);
+    return bar;
 }
 
 void LuEditTextureDlg::rendAlbumContextMenuRequest(QListWidgetItem* imageItem, QPoint)
@@ -236,6 +293,7 @@ void LuEditTextureDlg::renderAlbumListChanged()
     if (!pane)
         return;
     refreshAlbumStrip(pane, albumIconView);
+    refreshAlbumCompareSources(pane);
     imageMenu0Build();
     imageMenu1Build();
 }

@@ -115,21 +115,25 @@ void LuEditTextureDlg::showResult(QImage* picture, float previousZoom)
         resultsDisplayWgt->update();
         return;
     }
-    const QImage source = picture->copy();
-    *resultImage = withoutAlpha(source);
+    *resultImage = withoutAlpha(picture->copy());
+    showInView(*resultImage, resultsZoom, previousZoom, resultsScrollView, resultsDisplayWgt);
+}
 
-    QWidget* viewport = resultsScrollView->viewport();
-    const float visibleWidth = float(std::min(resultsDisplayWgt->width(), viewport->width()));
-    const float visibleHeight = float(std::min(resultsDisplayWgt->height(), viewport->height()));
-    const float cx = float(resultsScrollView->horizontalScrollBar()->value()) + visibleWidth * 0.5f;
-    const float cy = float(resultsScrollView->verticalScrollBar()->value()) + visibleHeight * 0.5f;
-    resultsDisplayWgt->resize(viewport->size());
+void LuEditTextureDlg::showInView(const QImage& source, float& zoom, float previousZoom, LuLayerResultView* view,
+                                  LuImageWgt* display)
+{
+    QWidget* viewport = view->viewport();
+    const float visibleWidth = float(std::min(display->width(), viewport->width()));
+    const float visibleHeight = float(std::min(display->height(), viewport->height()));
+    const float cx = float(view->horizontalScrollBar()->value()) + visibleWidth * 0.5f;
+    const float cy = float(view->verticalScrollBar()->value()) + visibleHeight * 0.5f;
+    display->resize(viewport->size());
 
-    setZoomButtons(resultsZoom);
-    const QRect frame = resultsScrollView->contentsRect();
+    setZoomButtons(zoom);
+    const QRect frame = view->contentsRect();
     const int cw = frame.width();
     const int ch = frame.height();
-    if (int(float(source.width()) * resultsZoom) <= cw && int(float(source.height()) * resultsZoom) <= ch)
+    if (int(float(source.width()) * zoom) <= cw && int(float(source.height()) * zoom) <= ch)
         fitRequested = true;
 
     QImage shown;
@@ -139,39 +143,38 @@ void LuEditTextureDlg::showResult(QImage* picture, float previousZoom)
         shown = source.scaled(std::min(cw, source.width()), std::min(ch, source.height()), Qt::KeepAspectRatio,
                               Qt::FastTransformation);
         if (shown.width() >= 1) {
-            resultsZoom = std::max(float(shown.width()) / float(source.width()), smallestZoom);
+            zoom = std::max(float(shown.width()) / float(source.width()), smallestZoom);
             if (zoomOutBtn)
                 zoomOutBtn->setEnabled(false);
             if (zoomInBtn)
                 zoomInBtn->setEnabled(true);
         }
     }
-    if (shown.width() < 1) {
-        const QSize requested(int(float(source.width()) * resultsZoom), int(float(source.height()) * resultsZoom));
-        shown = resultsZoom == 1.0f ? source.copy() : displayScaler()(source, requested);
-        if (shown.width() < 1 && requested.width() >= 1) {
-            OxMessageBox::information(oxApp ? oxApp->getDialogParent() : nullptr, QStringLiteral("Clipboard"),
-                                      tr("Memory limit reached for image scaling."));
-            if (zoomOutBtn)
-                zoomOutBtn->setEnabled(true);
-            if (zoomInBtn)
-                zoomInBtn->setEnabled(false);
-            // At the smallest zoom there is nothing left to try.
-            if (resultsZoom <= smallestZoom)
-                return;
-            resultsZoom = std::max(resultsZoom - 0.5f, smallestZoom);
-            showResult(picture, previousZoom);
+    while (shown.width() < 1) {
+        const QSize requested(int(float(source.width()) * zoom), int(float(source.height()) * zoom));
+        shown = zoom == 1.0f ? source.copy() : displayScaler()(source, requested);
+        if (shown.width() >= 1 || requested.width() < 1)
+            break;
+        OxMessageBox::information(oxApp ? oxApp->getDialogParent() : nullptr, QStringLiteral("Clipboard"),
+                                  tr("Memory limit reached for image scaling."));
+        if (zoomOutBtn)
+            zoomOutBtn->setEnabled(true);
+        if (zoomInBtn)
+            zoomInBtn->setEnabled(false);
+        // At the smallest zoom there is nothing left to try; the view keeps
+        // what it showed.
+        if (zoom <= smallestZoom)
             return;
-        }
+        zoom = std::max(zoom - 0.5f, smallestZoom);
     }
 
-    resultsDisplayWgt->resize(shown.size());
-    updateZoomLabel(resultsZoom, shown.width(), shown.height());
-    const float ratio = previousZoom == 0.0f ? 1.0f : resultsZoom / previousZoom;
-    resultsScrollView->horizontalScrollBar()->setValue(int(cx * ratio) - viewport->width() / 2);
-    resultsScrollView->verticalScrollBar()->setValue(int(cy * ratio) - viewport->height() / 2);
-    resultsDisplayWgt->setImage(shown);
-    resultsDisplayWgt->update();
+    display->resize(shown.size());
+    updateZoomLabel(zoom, shown.width(), shown.height());
+    const float ratio = previousZoom == 0.0f ? 1.0f : zoom / previousZoom;
+    view->horizontalScrollBar()->setValue(int(cx * ratio) - viewport->width() / 2);
+    view->verticalScrollBar()->setValue(int(cy * ratio) - viewport->height() / 2);
+    display->setImage(shown);
+    display->update();
 }
 
 void LuEditTextureDlg::showThumbnail(QLabel* label, const QImage* image)

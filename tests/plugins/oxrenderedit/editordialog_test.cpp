@@ -367,7 +367,7 @@ TEST_F(RenderEditor, blendControlsKeepTheStartBelowTheEnd)
 
     QPushButton* typeButton = nullptr;
     for (QPushButton* button : group->findChildren<QPushButton*>())
-        if (button->menu())
+        if (button->menu() && !typeButton)
             typeButton = button;
     ASSERT_NE(typeButton, nullptr);
     EXPECT_EQ(typeButton->text(), QStringLiteral("None"));

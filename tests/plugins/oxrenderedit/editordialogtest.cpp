@@ -10,6 +10,7 @@
 #include "oxquestions.h"
 #include "oxtclassfactory.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -65,7 +66,21 @@ QPushButton* EditorDialogTest::sourceButton(LuEditTextureDlg* editor, int side)
 
 OxQ3PopupMenu* EditorDialogTest::menu(LuEditTextureDlg* editor, int index)
 {
-    return editor->findChildren<OxQ3PopupMenu*>(QString(), Qt::FindDirectChildrenOnly).value(index);
+    if (index < 2)
+        return editor->findChildren<OxQ3PopupMenu*>(QString(), Qt::FindDirectChildrenOnly).value(index);
+    // The compare menus sit on the first two buttons of the Compare page.
+    QWidget* page = comparePage(editor);
+    QList<OxQ3PopupMenu*> menus;
+    for (QPushButton* button : page ? page->findChildren<QPushButton*>() : QList<QPushButton*>())
+        if (auto* own = qobject_cast<OxQ3PopupMenu*>(button->menu()))
+            menus << own;
+    return menus.value(index - 2);
+}
+
+QWidget* EditorDialogTest::comparePage(LuEditTextureDlg* editor)
+{
+    auto* layout = editor->findChild<QLayout*>(QStringLiteral("CompareTabLayout"));
+    return layout ? layout->parentWidget() : nullptr;
 }
 
 QRadioButton* EditorDialogTest::radio(LuEditTextureDlg* editor, const QString& text)

@@ -29,6 +29,8 @@ protected:
     static QPushButton* sourceButton(LuEditTextureDlg* editor, int side);
     // The source menus (0, 1) and the compare menus (2, 3).
     static OxQ3PopupMenu* menu(LuEditTextureDlg* editor, int index);
+    // The page whose layout is "CompareTabLayout".
+    static QWidget* comparePage(LuEditTextureDlg* editor);
     static QRadioButton* radio(LuEditTextureDlg* editor, const QString& text);
     // (text, id) of a menu's entries, "-" for a separator.
     static QStringList entries(const OxQ3PopupMenu* menu);
