@@ -29,6 +29,8 @@ protected:
     static QPushButton* sourceButton(LuEditTextureDlg* editor, int side);
     // The source menus (0, 1) and the compare menus (2, 3).
     static OxQ3PopupMenu* menu(LuEditTextureDlg* editor, int index);
+    // A display scaler that always fails, as for lack of memory.
+    static QImage failingScaler(const QImage&, const QSize&) { return QImage(); }
     // The page whose layout is "CompareTabLayout".
     static QWidget* comparePage(LuEditTextureDlg* editor);
     static QRadioButton* radio(LuEditTextureDlg* editor, const QString& text);

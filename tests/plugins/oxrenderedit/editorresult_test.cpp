@@ -41,11 +41,6 @@ public:
     ~HeldKeys() { OxScriptGlobals::setPressedModifiers(std::nullopt); }
 };
 
-QImage failingScaler(const QImage&, const QSize&)
-{
-    return QImage();
-}
-
 } // namespace
 
 class EditorResult : public EditorDialogTest {
