@@ -95,6 +95,26 @@ LuRendAlbumPane* LuEditTextureDlg::albumPane()
     return qobject_cast<LuRendAlbumPane*>(findPaneByClass(QStringLiteral("LuRendAlbumPane"), &code));
 }
 
+QWidget* LuEditTextureDlg::newPage(QWidget* parent, const QString& name, QVBoxLayout*& box, int margin, int spacing)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(name);
+    box = new QVBoxLayout(page);
+    box->setContentsMargins(margin, margin, margin, margin);
+    box->setSpacing(spacing);
+    return page;
+}
+
+void LuEditTextureDlg::setLayerValue(int index, float value, float (LuImageLayer::*get)(int) const,
+                                     void (LuImageLayer::*set)(float, float, float))
+{
+    LuImageLayer* layer = activeLayer();
+    float values[3] = {(layer->*get)(0), (layer->*get)(1), (layer->*get)(2)};
+    values[index] = value;
+    (layer->*set)(values[0], values[1], values[2]);
+    updateResult();
+}
+
 LuImageLayer* LuEditTextureDlg::activeLayer() const
 {
     return activeLayerId == 1 ? layers[1] : layers[0];

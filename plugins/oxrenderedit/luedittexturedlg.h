@@ -30,6 +30,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeWidgetItem;
 class QHBoxLayout;
+class QVBoxLayout;
 
 // The render editor: a Primary and a Secondary picture from the render album,
 // each adjusted on its own layer, blended into a result that is shown,
@@ -178,6 +179,12 @@ protected:
 
 private:
     static LuRendAlbumPane* albumPane();
+    // A page named `name` with a vertical box of `margin` and `spacing`.
+    static QWidget* newPage(QWidget* parent, const QString& name, QVBoxLayout*& box, int margin = 5, int spacing = 5);
+    // Replaces value `index` of the active layer's three (read with `get`,
+    // stored with `set`) and updates the result.
+    void setLayerValue(int index, float value, float (LuImageLayer::*get)(int) const,
+                       void (LuImageLayer::*set)(float, float, float));
     void buildFilterSet(std::vector<std::unique_ptr<LuImageFilter>>& set);
     void buildLayout();
     QWidget* buildImageSourceArea();
@@ -202,8 +209,6 @@ private:
     float currentZoom() const;
     // The zoom of the view shown becomes `zoom`, drawn from `previousZoom`.
     void applyZoom(float zoom, float previousZoom);
-    void setBrightValue(int index, float value);
-    void setColorValue(int index, float value);
     QWidget* buildColorPage(QWidget* parent);
     QWidget* buildFiltersPage(QWidget* parent);
     LuFilterListView* buildFilterListView(QWidget* parent);

@@ -46,11 +46,8 @@ QLabel* rowLabel(const QString& text, QWidget* parent)
 
 QWidget* LuEditTextureDlg::buildColorPage(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("luColorWidget"));
-    auto* box = new QVBoxLayout(page);
-    box->setContentsMargins(5, 5, 5, 5);
-    box->setSpacing(5);
+    QVBoxLayout* box = nullptr;
+    QWidget* page = newPage(parent, QStringLiteral("luColorWidget"), box);
 
     colorTypeGroup = new OxQ3ButtonGroup(tr("Color Display Type"), Qt::Horizontal, page);
     colorTypeGroup->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -110,39 +107,27 @@ void LuEditTextureDlg::slotColorTypeChanged(int newType)
     updateResult();
 }
 
-void LuEditTextureDlg::setColorValue(int index, float value)
-{
-    LuImageLayer* layer = activeLayer();
-    float values[3] = {layer->getColorValue(0), layer->getColorValue(1), layer->getColorValue(2)};
-    values[index] = value;
-    layer->setColorValues(values[0], values[1], values[2]);
-    updateResult();
-}
-
 void LuEditTextureDlg::slotColorChange1(float newVal)
 {
-    setColorValue(0, newVal);
+    setLayerValue(0, newVal, &LuImageLayer::getColorValue, &LuImageLayer::setColorValues);
 }
 
 void LuEditTextureDlg::slotColorChange2(float newVal)
 {
-    setColorValue(1, newVal);
+    setLayerValue(1, newVal, &LuImageLayer::getColorValue, &LuImageLayer::setColorValues);
 }
 
 void LuEditTextureDlg::slotColorChange3(float newVal)
 {
-    setColorValue(2, newVal);
+    setLayerValue(2, newVal, &LuImageLayer::getColorValue, &LuImageLayer::setColorValues);
 }
 
 QWidget* LuEditTextureDlg::buildFiltersPage(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
+    QVBoxLayout* box = nullptr;
+    QWidget* page = newPage(parent, QStringLiteral("luEffectsWidget"), box);
     page->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    page->setObjectName(QStringLiteral("luEffectsWidget"));
     page->setWhatsThis(tr(filterListHelp));
-    auto* box = new QVBoxLayout(page);
-    box->setContentsMargins(5, 5, 5, 5);
-    box->setSpacing(5);
     filterOptionsLayout = new QHBoxLayout;
     filterOptionsLayout->setSpacing(0);
     filterOptionsLayout->setAlignment(Qt::AlignTop);
@@ -210,11 +195,8 @@ void LuEditTextureDlg::selectLayerFilter(LuImageLayer* layer)
 
 QWidget* LuEditTextureDlg::buildLevelsPage(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("luLevelsWidget"));
-    auto* box = new QVBoxLayout(page);
-    box->setContentsMargins(5, 5, 5, 5);
-    box->setSpacing(5);
+    QVBoxLayout* box = nullptr;
+    QWidget* page = newPage(parent, QStringLiteral("luLevelsWidget"), box);
     box->setAlignment(Qt::AlignTop);
     auto* group = new QGroupBox(tr("Adjustments"), page);
     group->setObjectName(QStringLiteral("luLevelsWidgetGB"));

@@ -3,6 +3,7 @@
 
 #include "lublendoptions.h"
 #include "luimagelayer.h"
+#include "lusliderfactory.h"
 #include "oxfloatproperty.h"
 #include "oxfloatslider.h"
 #include "oxq3buttongroup.h"
@@ -40,26 +41,12 @@ OxQ3ButtonGroup* radioGroup(const QString& title, const QStringList& texts, QWid
     return group;
 }
 
-OxFloatSlider* rangeSlider(QWidget* parent, float value)
-{
-    auto* slider = new OxFloatSlider(parent, QString());
-    slider->setMinMax(0.0f, 1.0f);
-    slider->setValue(value);
-    slider->setTextEditable(true);
-    slider->setClamped(true);
-    slider->setDisplayAsPercent(true);
-    return slider;
-}
-
 } // namespace
 
 QWidget* LuEditTextureDlg::buildOrientationPage(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("luOrientationWidget"));
-    auto* box = new QVBoxLayout(page);
-    box->setContentsMargins(5, 5, 5, 5);
-    box->setSpacing(5);
+    QVBoxLayout* box = nullptr;
+    QWidget* page = newPage(parent, QStringLiteral("luOrientationWidget"), box);
     box->setAlignment(Qt::AlignTop);
     auto* row = new QHBoxLayout;
     row->setAlignment(Qt::AlignTop);
@@ -110,11 +97,8 @@ void LuEditTextureDlg::connectIdMenu(QMenu* menu, QPushButton* button, void (LuE
 
 QWidget* LuEditTextureDlg::buildBlendOptions(QWidget* parent)
 {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(QStringLiteral("luBlendWidget"));
-    auto* box = new QVBoxLayout(widget);
-    box->setContentsMargins(1, 1, 1, 1);
-    box->setSpacing(3);
+    QVBoxLayout* box = nullptr;
+    QWidget* widget = newPage(parent, QStringLiteral("luBlendWidget"), box, 1, 3);
     box->setAlignment(Qt::AlignTop);
 
     auto* group = new QGroupBox(QStringLiteral("Blend Options"), widget);
@@ -157,7 +141,7 @@ QWidget* LuEditTextureDlg::buildBlendOptions(QWidget* parent)
     auto* strengthLabel = new QLabel(tr("Strength:"), group);
     strengthLabel->setWhatsThis(tr(strengthHelp));
     grid->addWidget(strengthLabel, 1, 0);
-    OxFloatSlider* strength = rangeSlider(group, blendStrength);
+    OxFloatSlider* strength = createFloatSlider(group, 0.0f, 1.0f, blendStrength);
     strength->setSensitivity(0.01f);
     strength->setLabel(tr("Strength:"));
     strength->setShowLabel(true);
@@ -190,7 +174,7 @@ QWidget* LuEditTextureDlg::buildBlendRange(QWidget* parent)
         auto* label = new QLabel(tr(rows[row].text), blendRangeWidget);
         label->setWhatsThis(tr(rangeHelp));
         grid->addWidget(label, row, 0);
-        OxFloatSlider* slider = rangeSlider(blendRangeWidget, rows[row].value);
+        OxFloatSlider* slider = createFloatSlider(blendRangeWidget, 0.0f, 1.0f, rows[row].value);
         slider->setWhatsThis(tr(rangeHelp));
         connect(slider, &OxFloatSlider::valueChanged, this, rows[row].slot);
         grid->addWidget(slider, row, 1);

@@ -42,11 +42,8 @@ QIcon customIcon(const QWidget* widget, int offset)
 
 QWidget* LuEditTextureDlg::buildBrightnessPage(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("luBrightnessWidget"));
-    auto* box = new QVBoxLayout(page);
-    box->setContentsMargins(5, 5, 5, 5);
-    box->setSpacing(5);
+    QVBoxLayout* box = nullptr;
+    QWidget* page = newPage(parent, QStringLiteral("luBrightnessWidget"), box);
     auto* group = new QGroupBox(QStringLiteral("Adjustments"), page);
     group->setWhatsThis(tr("<b>Adjustments:</b><br>Drag the sliders to make adjustments to the settings.<br>"));
     auto* grid = new QGridLayout(group);
@@ -71,28 +68,19 @@ QWidget* LuEditTextureDlg::buildBrightnessPage(QWidget* parent)
     return page;
 }
 
-void LuEditTextureDlg::setBrightValue(int index, float value)
-{
-    LuImageLayer* layer = activeLayer();
-    float values[3] = {layer->getBrightValue(0), layer->getBrightValue(1), layer->getBrightValue(2)};
-    values[index] = value;
-    layer->setBrightValues(values[0], values[1], values[2]);
-    updateResult();
-}
-
 void LuEditTextureDlg::slotBrightChange1(float newVal)
 {
-    setBrightValue(0, newVal);
+    setLayerValue(0, newVal, &LuImageLayer::getBrightValue, &LuImageLayer::setBrightValues);
 }
 
 void LuEditTextureDlg::slotBrightChange2(float newVal)
 {
-    setBrightValue(1, newVal);
+    setLayerValue(1, newVal, &LuImageLayer::getBrightValue, &LuImageLayer::setBrightValues);
 }
 
 void LuEditTextureDlg::slotBrightChange3(float newVal)
 {
-    setBrightValue(2, newVal);
+    setLayerValue(2, newVal, &LuImageLayer::getBrightValue, &LuImageLayer::setBrightValues);
 }
 
 QPushButton* LuEditTextureDlg::commandButton(QWidget* parent, const QString& text, const QString& name,
@@ -146,11 +134,8 @@ QToolButton* LuEditTextureDlg::resultsToolButton(QWidget* parent, const QString&
 
 QWidget* LuEditTextureDlg::buildResultsPage(QWidget* parent)
 {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QStringLiteral("luWgtView"));
-    auto* box = new QVBoxLayout(page);
-    box->setContentsMargins(5, 5, 5, 5);
-    box->setSpacing(5);
+    QVBoxLayout* box = nullptr;
+    QWidget* page = newPage(parent, QStringLiteral("luWgtView"), box);
     resultsScrollView = new LuLayerResultView(page, QStringLiteral("resultsScrollView"));
     resultsScrollView->setWhatsThis(
         tr("<b>Results View:</b><br>Displays the resulting image from all adjustment and blending "
