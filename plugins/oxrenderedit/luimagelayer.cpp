@@ -1,6 +1,8 @@
 #include "luimagelayer.h"
 
+#include "lubrightness.h"
 #include "luimagefilter.h"
+#include "luimageorientation.h"
 #include "oxfloatcolor.h"
 
 LuImageLayer::LuImageLayer(const QImage* image)
@@ -31,12 +33,13 @@ QImage* LuImageLayer::process()
 {
     if (m_changeCount > 0) {
         *m_resultImage = m_sourceImage->copy();
-        // The colour, brightness, levels and orientation adjustments come
-        // with their own pixel operations; until then the picture goes
-        // through them unchanged.
+        // The colour and levels adjustments come with their own pixel
+        // operations; until then the picture goes through them unchanged.
+        brightnessStep();
         filterStep();
         levelsStep();
         restoreAlpha();
+        orientationStep();
         m_changeCount = 0;
     }
     return m_resultImage.get();
@@ -175,6 +178,23 @@ void LuImageLayer::setFilter(LuImageFilter* filter, int position)
     m_filter = filter;
     m_filterPos = position;
     ++m_changeCount;
+}
+
+void LuImageLayer::brightnessStep()
+{
+    if (m_brightValue[0] == 1.0f && m_brightValue[1] == 1.0f && m_brightValue[2] == 1.0f)
+        return;
+    if (m_resultImage->depth() != 32)
+        *m_resultImage = m_resultImage->convertToFormat(QImage::Format_ARGB32);
+    const float offset = (m_brightValue[2] - 1.0f) * 0.5f;
+    applyBrightness(m_resultImage.get(), m_resultImage.get(), m_brightValue[0], m_brightValue[1], offset);
+}
+
+void LuImageLayer::orientationStep()
+{
+    if (m_flipDir == 0 && m_rotStep == 0)
+        return;
+    flipRotate(m_resultImage.get(), m_resultImage.get(), m_flipDir, m_rotStep);
 }
 
 void LuImageLayer::filterStep()

@@ -68,8 +68,10 @@ public:
     void restoreAlpha();
 
 private:
+    void brightnessStep();
     void filterStep();
     void levelsStep();
+    void orientationStep();
 
     int m_changeCount = 0;
     int m_levelType = 8;

@@ -1,6 +1,7 @@
 #include "lurendalbumpane.h"
 
 #include "luintsliderdlg.h"
+#include "luopenrendereditor.h"
 #include "lurendalbumiconview.h"
 #include "lurendalbumimageitem.h"
 #include "oxactionmenu.h"
@@ -412,13 +413,11 @@ void LuRendAlbumPane::editRemoveImage(int index)
     refresh();
 }
 
-void LuRendAlbumPane::editViewImage(QImage*, int)
+void LuRendAlbumPane::editViewImage(QImage* image, int)
 {
-    // The render editor opens here on the current picture (modal, or
-    // non-modal with minimize and maximize while Control is held) once it
-    // is part of the plug-in.
     if (!iconView->currentItem())
         return;
+    openRenderEditor(image, currentIndex());
     refresh();
 }
 

@@ -35,6 +35,7 @@
 #include "oxviewportmgr.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -660,6 +661,18 @@ int OxApp::getProgressSteps() const
 QString OxApp::getProgressText() const
 {
     return d->progress.snapshot().text;
+}
+
+void OxApp::setBusyCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void OxApp::clearBusyCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }
 
 void OxApp::emitProgressChanged()

@@ -132,6 +132,10 @@ public:
     int getProgressValue() const;
     int getProgressSteps() const;
     QString getProgressText() const;
+    // The wait cursor over the whole application while a long step runs;
+    // each set is undone by one clear.
+    void setBusyCursor();
+    void clearBusyCursor();
 
     // Script engine and scripts.
     QScriptEngine* getScriptEngine() const;

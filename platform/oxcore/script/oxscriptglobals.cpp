@@ -2,10 +2,9 @@
 
 #include "oxapp.h"
 
-#include <QApplication>
 #include <QColor>
-#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -95,15 +94,15 @@ QScriptValue oxScriptNewColor(QScriptContext* context, QScriptEngine* engine)
 
 QScriptValue oxScriptSetBusyCursor(QScriptContext*, QScriptEngine*)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (oxApp)
+        oxApp->setBusyCursor();
     return QScriptValue();
 }
 
 QScriptValue oxScriptClearBusyCursor(QScriptContext*, QScriptEngine*)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    if (oxApp)
+        oxApp->clearBusyCursor();
     return QScriptValue();
 }
 
