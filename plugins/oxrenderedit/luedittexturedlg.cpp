@@ -1,7 +1,7 @@
 #include "luedittexturedlg.h"
 
 #include "lufilterlistview.h"
-#include "lufindpanebyclass.h"
+#include "lufindpane.h"
 #include "luimagefilter.h"
 #include "luimagefilterset.h"
 #include "luimagelabel.h"

@@ -1,7 +1,7 @@
 #include "lurendalbumpane.h"
 
-#include "luedittexturedlg.h"
 #include "luintsliderdlg.h"
+#include "luopenrendereditor.h"
 #include "lurendalbumiconview.h"
 #include "lurendalbumimageitem.h"
 #include "oxactionmenu.h"
@@ -417,13 +417,7 @@ void LuRendAlbumPane::editViewImage(QImage* image, int)
 {
     if (!iconView->currentItem())
         return;
-    // Modal, or non-modal with minimize and maximize while Control is held.
-    const bool modeless = OxApp::modifierKeyState() & Qt::ControlModifier;
-    QWidget* parent = oxApp ? oxApp->getInterface() : nullptr;
-    auto* editor =
-        new LuEditTextureDlg(parent, image, currentIndex(), modeless ? Qt::WindowMinMaxButtonsHint : Qt::WindowFlags());
-    editor->setModal(!modeless);
-    editor->show();
+    openRenderEditor(image, currentIndex());
     refresh();
 }
 

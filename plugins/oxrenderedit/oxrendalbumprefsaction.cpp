@@ -1,6 +1,6 @@
 #include "oxrendalbumprefsaction.h"
 
-#include "lufindpanebyclass.h"
+#include "lufindpane.h"
 #include "lurendalbumpane.h"
 
 #include <QCoreApplication>

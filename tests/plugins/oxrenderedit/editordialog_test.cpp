@@ -2,7 +2,7 @@
 // sources, menus, file commands and blend controls.
 #include "editordialogtest.h"
 #include "luedittexturedlg.h"
-#include "lufindpanebyclass.h"
+#include "lufindpane.h"
 #include "luimagelabel.h"
 #include "luimagelayer.h"
 #include "lurendalbumiconview.h"

@@ -22,6 +22,7 @@ const char* const g_classes[][2] = {
     {"OxRendAlbumPrefsIconSizeAction", "33A1AFC7-D999-40ee-8116-A2848179C808"},
     {"OxRendAlbumPrefsRendCntAction", "C0D35416-0817-401a-85B5-A78FAA88D3B2"},
     {"OxRendAlbumPrefsRendSizeAction", "7B461917-8EB7-4399-91C8-54FF06970E5F"},
+    {"LuEditTextureAction", "CB46F9F1-67C8-4a6a-B2FD-061C83ABCC05"},
 };
 const int g_classCount = int(sizeof(g_classes) / sizeof(g_classes[0]));
 
@@ -103,6 +104,7 @@ TEST(StagedRenderAlbum, aHeadlessScriptMakesTheClassesAndCapturesThreeRenders)
     for (const auto& entry : g_classes)
         EXPECT_TRUE(output.contains(QStringLiteral("made %1 true").arg(QLatin1String(entry[0])))) << output.toStdString();
     EXPECT_TRUE(output.contains(QLatin1String("made OxRendAlbumPrefsRendCntAction true Number of Renders...")));
+    EXPECT_TRUE(output.contains(QLatin1String("made LuEditTextureAction true Render Editor...")));
     EXPECT_TRUE(output.contains(QLatin1String(" Renders : 3 of 10\n"))) << output.toStdString();
 
     const QString album = output.section(QLatin1String("album "), 1).trimmed();

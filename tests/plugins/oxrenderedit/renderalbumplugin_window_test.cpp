@@ -1,7 +1,8 @@
 // The plug-in's classes registered with a shown main window: the album pane
-// made and docked by the pane manager, its pane action, and the preference
-// actions of the action manager acting on it.
-#include "lufindpanebyclass.h"
+// made and docked by the pane manager, its pane action, the preference
+// actions of the action manager acting on it, and the render editor action.
+#include "luedittexturedlg.h"
+#include "lufindpane.h"
 #include "lurendalbumiconview.h"
 #include "lurendalbumpane.h"
 #include "oxaction.h"
@@ -13,15 +14,19 @@
 #include "oxpane.h"
 #include "oxpanemgr.h"
 #include "oxplugin.h"
+#include "oxq3popupmenu.h"
 #include "oxquestions.h"
 #include "oxrendermgr.h"
 #include "oxscene.h"
+#include "oxscriptglobals.h"
 #include "oxtesthelpers.h"
 #include "renderalbumtest.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 extern "C" OxPlugin* getPluginDefinition();
@@ -126,3 +131,77 @@ TEST_F(AlbumPluginWindow, thePreferenceActionsRunTheirDialogsOnTheAlbumPane)
 }
 
 } // namespace
+
+namespace {
+
+// The render editors open now, each as the user would close it.
+QList<LuEditTextureDlg*> openEditors()
+{
+    QList<LuEditTextureDlg*> editors;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<LuEditTextureDlg*>(widget))
+            editors << editor;
+    return editors;
+}
+
+// The texts of the Primary and Secondary source buttons, whose menus are the
+// editor's first two.
+QStringList sourceButtonTexts(LuEditTextureDlg* editor)
+{
+    const QList<OxQ3PopupMenu*> menus = editor->findChildren<OxQ3PopupMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    QStringList texts;
+    for (QPushButton* button : editor->findChildren<QPushButton*>()) {
+        const int index = menus.indexOf(qobject_cast<OxQ3PopupMenu*>(button->menu()));
+        if (index == 0 || index == 1)
+            texts << button->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(AlbumPluginWindow, theRenderEditorActionOpensAFreshEditorModalUnlessControlIsHeld)
+{
+    OxAction* editorAction = action("LuEditTextureAction");
+    ASSERT_NE(editorAction, nullptr);
+    EXPECT_EQ(editorAction->text(), QStringLiteral("Render Editor..."));
+    EXPECT_EQ(editorAction->toolTip(), QStringLiteral("Render Editor"));
+    EXPECT_EQ(editorAction->getActionGroup(), QStringLiteral("Render"));
+    EXPECT_EQ(editorAction->getDefaultMenuPath(), QStringLiteral("&Render"));
+    EXPECT_EQ(editorAction->getDefaultToolBar(), QStringLiteral("Tools"));
+    EXPECT_FALSE(editorAction->icon().isNull());
+    // A picture in the album stays out of a new editor.
+    ASSERT_TRUE(render(Qt::red));
+    ASSERT_TRUE(openEditors().isEmpty());
+
+    const struct {
+        const char* held;
+        Qt::KeyboardModifiers modifiers;
+        bool modal;
+    } cases[] = {
+        {"Control", Qt::ControlModifier, false},
+        {"nothing", Qt::NoModifier, true},
+        {"Shift", Qt::ShiftModifier, true},
+        {"Control and Shift", Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        OxScriptGlobals::setPressedModifiers(c.modifiers);
+        editorAction->trigger();
+        OxScriptGlobals::setPressedModifiers(std::nullopt);
+        settle();
+        const QList<LuEditTextureDlg*> editors = openEditors();
+        ASSERT_EQ(editors.size(), 1) << "each trigger makes one new editor";
+        QPointer<LuEditTextureDlg> editor = editors.first();
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->parentWidget(), window);
+        EXPECT_EQ(editor->isModal(), c.modal);
+        EXPECT_EQ(QApplication::activeModalWidget() == editor, c.modal);
+        EXPECT_EQ(editor->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), !c.modal);
+        EXPECT_TRUE(editor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(sourceButtonTexts(editor), QStringList({QStringLiteral("(No Image)"), QStringLiteral("(No Image)")}));
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull()) << "closing destroys the editor";
+    }
+}

@@ -1,29 +1,30 @@
-#include "lufindpanebyclass.h"
+#include "lufindpane.h"
 
 #include "oxapp.h"
 #include "oxmainwindow.h"
-#include "oxpane.h"
 #include "oxpanemgr.h"
 
 namespace {
-OxPane* failed(int* errorCode, int code)
+
+OxPane* failWith(int code, int* errorCode)
 {
     if (errorCode)
         *errorCode = code;
     return nullptr;
 }
+
 } // namespace
 
 OxPane* findPaneByClass(const QString& className, int* errorCode)
 {
     if (!oxApp)
-        return failed(errorCode, 1);
+        return failWith(1, errorCode);
     OxMainWindow* window = oxApp->getInterface();
     if (!window)
-        return failed(errorCode, 2);
+        return failWith(2, errorCode);
     OxPaneMgr* panes = window->getPaneMgr();
     if (!panes)
-        return failed(errorCode, 3);
+        return failWith(3, errorCode);
     OxPane* pane = panes->findPane(className);
-    return pane ? pane : failed(errorCode, 4);
+    return pane ? pane : failWith(4, errorCode);
 }
