@@ -648,6 +648,18 @@ void OxApp::finishProgress()
     emit progressFinished();
 }
 
+void OxApp::setBusyCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void OxApp::clearBusyCursor()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 int OxApp::getProgressValue() const
 {
     return d->progress.snapshot().value;
@@ -661,18 +673,6 @@ int OxApp::getProgressSteps() const
 QString OxApp::getProgressText() const
 {
     return d->progress.snapshot().text;
-}
-
-void OxApp::setBusyCursor()
-{
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-void OxApp::clearBusyCursor()
-{
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
 }
 
 void OxApp::emitProgressChanged()

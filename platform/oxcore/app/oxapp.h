@@ -132,8 +132,8 @@ public:
     int getProgressValue() const;
     int getProgressSteps() const;
     QString getProgressText() const;
-    // The wait cursor over the whole application while a long step runs;
-    // each set is undone by one clear.
+    // The wait cursor over the whole interface while a long operation runs;
+    // nothing without an interface. clearBusyCursor takes back one set.
     void setBusyCursor();
     void clearBusyCursor();
 
