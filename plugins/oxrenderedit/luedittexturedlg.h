@@ -48,7 +48,6 @@ public:
     LuImageLayer* layer(int index) const { return layers[index]; }
     int getActiveLayerId() const { return activeLayerId; }
     QImage* getResultImage() const { return resultImage; }
-    int getUpdateDepth() const { return updateDepth; }
     int getBlendType() const { return blendType; }
     float getBlendStrength() const { return blendStrength; }
     float getBlendMin() const { return blendMin; }
@@ -188,7 +187,6 @@ private:
     void buildFilterSet(std::vector<std::unique_ptr<LuImageFilter>>& set);
     void buildLayout();
     QWidget* buildImageSourceArea();
-    QWidget* buildImageSourceSide(int side);
     QWidget* buildBlendOptions(QWidget* parent);
     QWidget* buildBlendRange(QWidget* parent);
     QWidget* buildOrientationPage(QWidget* parent);
