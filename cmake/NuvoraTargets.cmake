@@ -178,6 +178,10 @@ function(nuvora_add_test name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test GTest::gmock GTest::gtest_main)
   _nuvora_common(${name})
   _nuvora_test_options(${name})
+  if(NUVORA_SANITIZE MATCHES "thread")
+    # What the thread sanitizer cannot see into (the file says why).
+    target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/oxthreadsanitizer.cpp")
+  endif()
   _nuvora_pch_donor(tests)
   target_precompile_headers(${name} REUSE_FROM nuvora_pch_tests)
   # Test files are unity-built like the libraries, so the helpers a test file

@@ -88,3 +88,10 @@ void LuHistogram::computeStats()
     m_highBound = float(hi) / span;
     m_midpoint = 0.5f;
 }
+
+void LuHistogram::setBounds(float low, float mid, float high)
+{
+    m_lowBound = low;
+    m_midpoint = mid;
+    m_highBound = high;
+}

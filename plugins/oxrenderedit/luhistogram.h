@@ -30,6 +30,8 @@ public:
     float logValueAtPos(float position) const { return logValueAt(indexOf(position)); }
 
     void computeStats();
+    // The levels' settings in place of the bounds, for the graph to draw.
+    void setBounds(float low, float mid, float high);
 
     int binCount() const { return int(m_bins.size()); }
     float bin(int index) const { return m_bins[index]; }

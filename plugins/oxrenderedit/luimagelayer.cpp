@@ -1,6 +1,10 @@
 #include "luimagelayer.h"
 
+#include "lubrightness.h"
+#include "lucoloradjust.h"
 #include "luimagefilter.h"
+#include "luimageorientation.h"
+#include "lulevels.h"
 #include "oxfloatcolor.h"
 
 LuImageLayer::LuImageLayer(const QImage* image)
@@ -31,12 +35,12 @@ QImage* LuImageLayer::process()
 {
     if (m_changeCount > 0) {
         *m_resultImage = m_sourceImage->copy();
-        // The colour, brightness, levels and orientation adjustments come
-        // with their own pixel operations; until then the picture goes
-        // through them unchanged.
+        colorStep();
+        brightnessStep();
         filterStep();
         levelsStep();
         restoreAlpha();
+        orientationStep();
         m_changeCount = 0;
     }
     return m_resultImage.get();
@@ -50,9 +54,7 @@ void LuImageLayer::markChanged()
 
 void LuImageLayer::refreshHistograms()
 {
-    // The source's histogram in the levels channel comes with the levels
-    // adjustment; until then it stays empty.
-    m_histograms[0]->clear();
+    fillHistogram(m_sourceImage.get(), m_levelType, m_histograms[0].get());
     *m_histograms[2] = *m_histograms[0];
 }
 
@@ -177,6 +179,37 @@ void LuImageLayer::setFilter(LuImageFilter* filter, int position)
     ++m_changeCount;
 }
 
+void LuImageLayer::useArgbPixels()
+{
+    // The pixel steps write 32-bit pixels, with alpha for the levels.
+    if (m_resultImage->format() != QImage::Format_ARGB32)
+        *m_resultImage = m_resultImage->convertToFormat(QImage::Format_ARGB32);
+}
+
+void LuImageLayer::colorStep()
+{
+    if (m_colorValue[0] == 1.0f && m_colorValue[1] == 1.0f && m_colorValue[2] == 1.0f)
+        return;
+    useArgbPixels();
+    adjustColors(m_resultImage.get(), m_resultImage.get(), m_colorType, m_colorValue[0], m_colorValue[1], m_colorValue[2]);
+}
+
+void LuImageLayer::brightnessStep()
+{
+    if (m_brightValue[0] == 1.0f && m_brightValue[1] == 1.0f && m_brightValue[2] == 1.0f)
+        return;
+    useArgbPixels();
+    const float offset = (m_brightValue[2] - 1.0f) * 0.5f;
+    applyBrightness(m_resultImage.get(), m_resultImage.get(), m_brightValue[0], m_brightValue[1], offset);
+}
+
+void LuImageLayer::orientationStep()
+{
+    if (m_flipDir == 0 && m_rotStep == 0)
+        return;
+    flipRotate(m_resultImage.get(), m_resultImage.get(), m_flipDir, m_rotStep);
+}
+
 void LuImageLayer::filterStep()
 {
     if (!m_filter)
@@ -188,6 +221,9 @@ void LuImageLayer::filterStep()
 void LuImageLayer::levelsStep()
 {
     // Runs on every recomputation; the remapped histogram becomes the drawn one.
+    useArgbPixels();
+    applyLevels(m_resultImage.get(), m_resultImage.get(), *m_histograms[0], *m_histograms[1], m_levelType, m_levelMin, m_levelMid,
+                m_levelMax);
     *m_histograms[2] = *m_histograms[1];
 }
 

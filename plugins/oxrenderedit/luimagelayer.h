@@ -68,8 +68,12 @@ public:
     void restoreAlpha();
 
 private:
+    void useArgbPixels();
+    void colorStep();
+    void brightnessStep();
     void filterStep();
     void levelsStep();
+    void orientationStep();
 
     int m_changeCount = 0;
     int m_levelType = 8;

@@ -1,5 +1,7 @@
 #include "lurendalbumpane.h"
 
+#include "luintsliderdlg.h"
+#include "luopenrendereditor.h"
 #include "lurendalbumiconview.h"
 #include "lurendalbumimageitem.h"
 #include "oxactionmenu.h"
@@ -8,6 +10,7 @@
 #include "oxfileio.h"
 #include "oximagemgr.h"
 #include "oxmainwindow.h"
+#include "oxquestions.h"
 #include "oxrendermgr.h"
 
 #include <QApplication>
@@ -410,13 +413,11 @@ void LuRendAlbumPane::editRemoveImage(int index)
     refresh();
 }
 
-void LuRendAlbumPane::editViewImage(QImage*, int)
+void LuRendAlbumPane::editViewImage(QImage* image, int)
 {
-    // The render editor opens here on the current picture (modal, or
-    // non-modal with minimize and maximize while Control is held) once it
-    // is part of the plug-in.
     if (!iconView->currentItem())
         return;
+    openRenderEditor(image, currentIndex());
     refresh();
 }
 
@@ -438,20 +439,57 @@ void LuRendAlbumPane::editRendSize()
     emit renderImageListChanged();
 }
 
-// The preference dialogs come with the album's preference actions; until
-// then the pane only shows the current state.
+std::optional<int> LuRendAlbumPane::askPreference(int minimum, int maximum, int sensitivity, const QString& title,
+                                                  const QString& label, int shown, const QString& help)
+{
+    auto* dialog = new LuIntSliderDlg(this, minimum, maximum, sensitivity);
+    dialog->setTitles(title, label);
+    dialog->setValue(shown);
+    dialog->setWhatsThisText(help);
+    dialog->resize(300, 100);
+    std::optional<int> value;
+    if (OxQuestions::execDialog(dialog) == QDialog::Accepted)
+        value = dialog->getValue();
+    delete dialog;
+    return value;
+}
+
 void LuRendAlbumPane::editPrefsIconSize()
 {
+    if (const std::optional<int> size =
+            askPreference(24, 400, 1, QStringLiteral("Set Icon Size"), QStringLiteral("Icon pixel size:"), iconSizeX,
+                          QStringLiteral("<b>Set Icon Size:</b><br>Drag the slider or enter a number to set the display "
+                                         "size for the thumbnail icons.<br><br>The standard thumbnail icon size is 91 "
+                                         "pixels.")))
+        setIconSize(*size, *size);
     refresh();
 }
 
 void LuRendAlbumPane::editPrefsRendCnt()
 {
+    if (const std::optional<int> count = askPreference(
+            0, 30, 1, QStringLiteral("Render Limits"), QStringLiteral("Maximum Renders:"), int(maxImages),
+            QStringLiteral("<b>Maximum Renders:</b><br>Drag the slider or enter a number to change the maximum number of "
+                           "renders to be maintained in the Album.<br><br>Once the maximum has been reached, each new "
+                           "render will remove the oldest image to make room for the new render.")))
+        setMaxImages(*count);
     refresh();
 }
 
 void LuRendAlbumPane::editPrefsMaxRendSize()
 {
+    if (const std::optional<int> side = askPreference(
+            0, 10000, 100, QStringLiteral("Maximum Render Dimensions"), QStringLiteral("Maximum Image Pixel Dimensions:"),
+            int(maxDimX),
+            QStringLiteral(
+                "<b>Maximum Image Pixel Dimensions:</b><br>Drag the slider or enter a number to set the maximum image "
+                "size to be captured.<br><br>Setting this will limit the size of renders that are captured by the "
+                "Album. The Album maintains the images in memory in an OS-independent graphics system, and these "
+                "images can consume a fair amount of memory for large renders. Especially as the Album will usually be "
+                "tracking multiple images.<br><br>The default setting is to only keep images up to maximum dimensions "
+                "of 2048 x 2048, as this provides fairly responsive results in the Editor.<br><br>Adjust this setting "
+                "to suit your available hardware and rendering requirements.")))
+        setMaxDimensions(*side, *side);
     refresh();
 }
 

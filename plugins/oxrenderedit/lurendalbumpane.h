@@ -3,6 +3,7 @@
 #include "oxpane.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class LuRendAlbumIconView;
@@ -92,6 +93,10 @@ private:
     void buildAlbumInterface();
     void connectRenderManager();
     QString getCaptureText() const;
+    // Runs one preference dialog showing `shown`; the accepted value, none
+    // after Cancel.
+    std::optional<int> askPreference(int minimum, int maximum, int sensitivity, const QString& title, const QString& label,
+                                     int shown, const QString& help);
     // The current icon's album index, or -1.
     int currentIndex() const;
     // A file of its own for a new picture of `name`.

@@ -4,6 +4,7 @@
 #include "luimagefilter.h"
 #include "luimagefilterset.h"
 #include "luimagelayer.h"
+#include "lulevels.h"
 #include "renderalbumtest.h"
 
 #include <cmath>
@@ -18,6 +19,18 @@ QImage layerPicture()
         for (int x = 0; x < 5; ++x)
             image.setPixel(x, y, qRgba(40 * x, 60 * y, 25 * (x + y), 30 + 50 * x + 5 * y));
     return image;
+}
+
+// `picture` through the levels at the default settings, on the histogram of
+// `histogramSource`: what every recomputation of a layer does.
+QImage levelled(const QImage& picture, const QImage& histogramSource)
+{
+    LuHistogram first;
+    fillHistogram(&histogramSource, 8, &first);
+    LuHistogram remapped;
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    applyLevels(&result, &result, first, remapped, 8, 0.0f, 0.5f, 1.0f);
+    return result;
 }
 
 } // namespace
@@ -124,7 +137,7 @@ TEST(ImageLayer, ColourSetBackToOneStillRecomputes)
     layer.setColorValues(1.0f, 1.0f, 1.0f);
     EXPECT_GT(layer.getChangeCount(), 0);
     layer.getResultImage()->fill(Qt::black);
-    EXPECT_EQ(*layer.process(), picture);
+    EXPECT_EQ(*layer.process(), levelled(picture, picture)) << "the colour step is skipped, the levels run";
     EXPECT_EQ(layer.getChangeCount(), 0);
 }
 
@@ -136,6 +149,7 @@ TEST(ImageLayer, AlphaSurvivesAFilter)
     const QImage picture = layerPicture();
     QImage filtered;
     filters[0]->apply(&picture, &filtered, nullptr);
+    filtered = levelled(filtered, picture);
     LuImageLayer layer(&picture);
     layer.setFilter(filters[0].get(), 0);
     const QImage result = *layer.process();
@@ -143,7 +157,8 @@ TEST(ImageLayer, AlphaSurvivesAFilter)
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             EXPECT_EQ(qAlpha(result.pixel(x, y)), qAlpha(picture.pixel(x, y))) << x << "," << y;
-            EXPECT_EQ(qRgb(qRed(result.pixel(x, y)), qGreen(result.pixel(x, y)), qBlue(result.pixel(x, y))), filtered.pixel(x, y))
+            EXPECT_EQ(qRgb(qRed(result.pixel(x, y)), qGreen(result.pixel(x, y)), qBlue(result.pixel(x, y))),
+                      filtered.pixel(x, y) | 0xff000000u)
                 << x << "," << y;
         }
 

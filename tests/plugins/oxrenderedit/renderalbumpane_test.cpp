@@ -5,6 +5,7 @@
 #include "lurendalbumpane.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
+#include "oxquestions.h"
 #include "oxscriptglobals.h"
 #include "oxtesthelpers.h"
 #include "renderalbumtest.h"
@@ -164,7 +165,9 @@ TEST_F(AlbumPane, preferenceEditsTellTheEditorAndRefresh)
         SCOPED_TRACE(edit);
         pane->findChild<QLabel*>()->clear();
         QSignalSpy changed(pane.get(), &LuRendAlbumPane::renderImageListChanged);
+        OxQuestions::queueCancel();
         ASSERT_TRUE(QMetaObject::invokeMethod(pane.get(), edit));
+        EXPECT_EQ(OxQuestions::pendingAnswers(), 0) << "the edit asks its dialog";
         EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(heading(), QStringLiteral(" Renders : 1 of 10"));
     }
@@ -249,13 +252,5 @@ TEST_F(AlbumPane, aGrabShowsTheHeadingAndEachRendersColour)
     const QImage grab = pane->grab().toImage();
     oxtest::saveArtefact(grab, QStringLiteral("RenderAlbumPane.threeSolidRenders.png"));
     EXPECT_EQ(heading(), QStringLiteral(" Renders : 3 of 10"));
-    ASSERT_EQ(view->count(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const QRect item = view->visualItemRect(view->item(i));
-        // The icon lies at the top of the item, centred across it.
-        const QPoint centre = view->viewport()->mapTo(pane.get(), QPoint(item.center().x(), item.top() + 5 + 45));
-        EXPECT_TRUE(oxtest::nearColour(grab.pixelColor(centre * grab.devicePixelRatio()), colours[i]))
-            << grab.pixelColor(centre).name().toStdString();
-    }
+    oxtest::expectIconColours(grab, pane.get(), view, {colours[0], colours[1], colours[2]});
 }

@@ -1,5 +1,6 @@
 #include "renderalbumtest.h"
 
+#include "lurendalbumiconview.h"
 #include "lurendalbumimageitem.h"
 #include "lurendalbumpane.h"
 #include "oxapp.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPoint>
+#include <QRect>
 
 namespace oxtest {
 
@@ -108,6 +111,19 @@ bool nearColour(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+void expectIconColours(const QImage& grab, const QWidget* grabbed, const LuRendAlbumIconView* view, const QList<QColor>& colours)
+{
+    ASSERT_EQ(view->count(), colours.size());
+    for (int i = 0; i < colours.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QRect item = view->visualItemRect(view->item(i));
+        // The icon lies at the top of the item, centred across it.
+        const QPoint centre = view->viewport()->mapTo(grabbed, QPoint(item.center().x(), item.top() + 5 + 45));
+        EXPECT_TRUE(nearColour(grab.pixelColor(centre * grab.devicePixelRatio()), colours[i]))
+            << grab.pixelColor(centre).name().toStdString();
+    }
 }
 
 } // namespace oxtest

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
+class LuRendAlbumIconView;
+class QWidget;
 class LuRendAlbumPane;
 class OxCamera;
 class OxRenderMgr;
@@ -76,5 +79,9 @@ public:
 // Whether two colours differ by at most `tolerance` in each channel (JPEG
 // keeps solid colours only nearly).
 bool nearColour(const QColor& a, const QColor& b, int tolerance = 8);
+
+// Checks that the icons of the album's view show `colours` in order in
+// `grab`, a picture of `grabbed`, which holds the view.
+void expectIconColours(const QImage& grab, const QWidget* grabbed, const LuRendAlbumIconView* view, const QList<QColor>& colours);
 
 } // namespace oxtest

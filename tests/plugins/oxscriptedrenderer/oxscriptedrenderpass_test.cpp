@@ -195,9 +195,13 @@ TEST_F(ScriptedPass, aCancelledProgressStopsALongPassAndTheNextOneRenders)
     // Cancel once the first bucket arrived, however fast the machine.
     QElapsedTimer sinceCancel;
     int tilesAtCancel = -1;
+    // The buckets the kit threads had finished when the progress was
+    // cancelled: those served, and those queued for serving.
+    int finishedAtCancel = -1;
     const QMetaObject::Connection cancelOnProgress = QObject::connect(oxApp, &OxApp::progressChanged, [&](int value, int) {
         if (!sinceCancel.isValid() && value > 0) {
             sinceCancel.start();
+            finishedAtCancel = handler.tiles.size() + OxScriptedRenderer::queuedBucketCount();
             oxApp->cancelProgress();
         }
     });
@@ -212,6 +216,9 @@ TEST_F(ScriptedPass, aCancelledProgressStopsALongPassAndTheNextOneRenders)
     // Far fewer than the 1200 buckets of the whole image.
     EXPECT_LT(tilesAtCancel, 1200 / 2);
     EXPECT_LT(sinceCancel.elapsed(), 2000);
+    // A kit thread checks for the cancel before each bucket: each ends with
+    // at most the bucket it was working on.
+    EXPECT_LE(tilesAtCancel - finishedAtCancel, kitThreads);
     handler.abandonFrame();
     handler.finishFrame();
     handler.finishRender();
