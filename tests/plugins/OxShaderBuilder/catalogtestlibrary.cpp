@@ -1,0 +1,158 @@
+#include "catalogtestlibrary.h"
+
+#include "oxdefaultmaterial.h"
+#include "oxnode.h"
+#include "oxobject.h"
+#include "oxscene.h"
+#include "oxshape.h"
+#include "shaderbuilderpaths.h"
+#include "vdlightdef.h"
+#include "vdmaterialdef.h"
+#include "vdshaderdef.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace catalogtest {
+
+QString sourcePath(const QString& relative)
+{
+    return getShaderBuilderDataPath() + QStringLiteral("/Shaders/Src/") + relative;
+}
+
+void clearLibrary()
+{
+    QDir(getShaderBuilderDataPath() + QStringLiteral("/Shaders/Src")).removeRecursively();
+}
+
+void writeDefinition(const QString& file, int type, int lightType)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    const QString name = QFileInfo(file).completeBaseName();
+    std::unique_ptr<VDShaderDef> definition;
+    if (type == VDShaderDef::Light)
+        definition = std::make_unique<VDLightDef>(name, name, file);
+    else
+        definition = std::make_unique<VDMaterialDef>(name, name, file);
+    definition->type = type;
+    definition->lightType = lightType;
+    definition->createDefaultBlocks();
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
+    ASSERT_TRUE(definition->writeTo(&out));
+}
+
+void writeTestLibrary()
+{
+    clearLibrary();
+    writeDefinition(sourcePath(QStringLiteral("Surface/Plastic.oxs")), VDShaderDef::Surface);
+    writeDefinition(sourcePath(QStringLiteral("Surface/Metals/Chrome.oxs")), VDShaderDef::Surface);
+    writeDefinition(sourcePath(QStringLiteral("Surface/.hidden/Ghost.oxs")), VDShaderDef::Surface);
+    writeDefinition(sourcePath(QStringLiteral("Light/Lamps/Bulb.oxs")), VDShaderDef::Light, 2);
+    QFile broken(sourcePath(QStringLiteral("Surface/Metals/Broken.oxs")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a definition");
+}
+
+OxMaterial* addSurface(const QString& name, bool selected)
+{
+    auto* material = new OxDefaultMaterial(name);
+    auto* shape = new OxShape(QStringLiteral("shape"));
+    shape->addMaterial(material);
+    auto* object = new OxObject(QStringLiteral("object"));
+    object->addShape(shape);
+    auto* node = new OxNode(name + QStringLiteral(" node"));
+    node->setObject(object);
+    oxScene->addNode(node);
+    material->select(selected);
+    return material;
+}
+
+namespace {
+QString nameOf(const VDShaderDef* definition)
+{
+    return definition ? definition->getName() : QStringLiteral("none");
+}
+
+QString flag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+RecordingCalls::RecordingCalls()
+{
+    ShaderApplyCalls::install(this);
+}
+
+RecordingCalls::~RecordingCalls()
+{
+    ShaderApplyCalls::install(nullptr);
+}
+
+bool RecordingCalls::compile(VDShaderDef&, const TUserBlockList&, QString& log)
+{
+    ++compiles;
+    if (!compiles_succeed)
+        log = QStringLiteral(" no compiler");
+    return compiles_succeed;
+}
+
+void RecordingCalls::applySurface(const QList<OxMaterial*>& materials, VDShaderDef* definition, bool isolate, int kind,
+                                  const TUserBlockList&, int slot, bool reset)
+{
+    QStringList names;
+    for (const OxMaterial* material : materials)
+        names << material->getName();
+    calls << QStringLiteral("surface %1 %2 isolate=%3 kind=%4 slot=%5 reset=%6")
+                 .arg(names.join(QLatin1Char(',')), nameOf(definition), flag(isolate))
+                 .arg(kind)
+                 .arg(slot)
+                 .arg(flag(reset));
+}
+
+void RecordingCalls::applyLight(VDShaderDef* definition, const TUserBlockList&, bool replace)
+{
+    calls << QStringLiteral("light %1 replace=%2").arg(nameOf(definition), flag(replace));
+}
+
+void RecordingCalls::resetLight()
+{
+    calls << QStringLiteral("reset light");
+}
+
+void RecordingCalls::applyCamera(VDShaderDef* definition, const TUserBlockList&, bool create, bool currentCamera)
+{
+    calls << QStringLiteral("camera %1 create=%2 current=%3").arg(nameOf(definition), flag(create), flag(currentCamera));
+}
+
+void RecordingCalls::resetCamera(int type, bool currentCamera, int slot)
+{
+    calls << QStringLiteral("reset camera type=%1 current=%2 slot=%3").arg(type).arg(flag(currentCamera)).arg(slot);
+}
+
+void RecordingCalls::applyVolume(const QString& cameraName, VDShaderDef* definition, const TUserBlockList&, int slot, bool create,
+                                 bool currentCamera)
+{
+    calls << QStringLiteral("volume '%1' %2 slot=%3 create=%4 current=%5")
+                 .arg(cameraName, nameOf(definition))
+                 .arg(slot)
+                 .arg(flag(create), flag(currentCamera));
+}
+
+void RecordingCalls::askResetVolume(bool currentCamera)
+{
+    calls << QStringLiteral("ask reset volume current=%1").arg(flag(currentCamera));
+}
+
+QStringList RecordingCalls::take()
+{
+    QStringList taken;
+    taken.swap(calls);
+    return taken;
+}
+
+} // namespace catalogtest

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shaderapplycalls.h"
+
+#include <QString>
+#include <QStringList>
+
+class OxMaterial;
+class VDShaderDef;
+
+namespace catalogtest {
+
+// The test library below the shader sources, anew: "Surface" holds Plastic,
+// the category "Metals" with Chrome and an unreadable Broken.oxs, and the
+// dot-folder ".hidden" with Ghost; "Light" holds the category "Lamps" with
+// the point light Bulb.
+void writeTestLibrary();
+// Empties the shader sources folder.
+void clearLibrary();
+// Writes a definition file of `type` (and `lightType` for lights) through the shell.
+void writeDefinition(const QString& file, int type, int lightType = -1);
+QString sourcePath(const QString& relative);
+
+// A material on a node of its own in the scene, selected when told.
+OxMaterial* addSurface(const QString& name, bool selected);
+
+// The shell's apply and compile calls, recorded one line each.
+class RecordingCalls : public ShaderApplyCalls {
+public:
+    RecordingCalls();
+    ~RecordingCalls() override;
+    bool compile(VDShaderDef& definition, const TUserBlockList& userBlocks, QString& log) override;
+    void applySurface(const QList<OxMaterial*>& materials, VDShaderDef* definition, bool isolate, int kind,
+                      const TUserBlockList& userBlocks, int slot, bool reset) override;
+    void applyLight(VDShaderDef* definition, const TUserBlockList& userBlocks, bool replace) override;
+    void resetLight() override;
+    void applyCamera(VDShaderDef* definition, const TUserBlockList& userBlocks, bool create, bool currentCamera) override;
+    void resetCamera(int type, bool currentCamera, int slot) override;
+    void applyVolume(const QString& cameraName, VDShaderDef* definition, const TUserBlockList& userBlocks, int slot, bool create,
+                     bool currentCamera) override;
+    void askResetVolume(bool currentCamera) override;
+
+    // The calls since the last take, compiles left out.
+    QStringList take();
+    QStringList calls;
+    int compiles = 0;
+    bool compiles_succeed = true;
+};
+
+} // namespace catalogtest
