@@ -157,7 +157,7 @@ void TVandrelNotebook::resetShader(VDShaderDef* entry, int mode)
         const int scope =
             OxMessageBox::askChoice(QMessageBox::Question, applyMessageParent(), QStringLiteral("Select scope of volume shader"),
                                     QStringLiteral("Please select the scope of the volume shader to reset."),
-                                    {QStringLiteral("&Camera"), QStringLiteral("&Surface(s)")}, 1);
+                                    {QStringLiteral("&Camera"), QStringLiteral("&Surface(s)")}, 1, 0);
         if (scope != 1) {
             calls.askResetVolume(false);
             break;

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -333,6 +334,99 @@ TEST_F(CatalogNotebook, aNewCameraIsNamedAfterTheFirstFreeNumberAndItsSlotChosen
     EXPECT_EQ(OxQuestions::askedQuestions().filter(QStringLiteral("Shader Execution Error")),
               QStringList{"Shader Execution Error: A node with the name you chose already exists, please choose another name."});
     EXPECT_EQ(shell.take(), QStringList{"volume 'Mist' Fog slot=3 create=true current=false"});
+}
+
+TEST_F(CatalogNotebook, theResetEntryResetsByTheTypeOfItsCategory)
+{
+    clearLibrary();
+    open();
+    addSurface(QStringLiteral("skin"), true);
+    VDShaderDef* reset = book->resetEntry();
+    struct Row {
+        int categoryType;
+        int mode;
+        QList<OxAnswer> answers;
+        QStringList calls;
+    };
+    const QList<Row> rows{
+        {1, 0, {}, {"surface skin none isolate=false kind=1 slot=1 reset=false"}},
+        {2, 0, {}, {"reset light"}},
+        {3, 0, {}, {"surface skin none isolate=false kind=3 slot=1 reset=true"}},
+        {4, 0, {OxAnswer::choice(1)}, {"surface skin none isolate=false kind=4 slot=1 reset=true"}},
+        {4, 0, {OxAnswer::cancel()}, {"ask reset volume current=false"}}, // Escape: the camera
+        {4, 0, {OxAnswer::choice(0)}, {"ask reset volume current=false"}},
+        {7, 0, {}, {"reset camera type=7 current=false slot=1"}},
+        {7, 3, {}, {"reset camera type=7 current=true slot=1"}},
+    };
+    for (const Row& row : rows) {
+        reset->categoryType = row.categoryType;
+        for (const OxAnswer& answer : row.answers)
+            OxQuestions::queue(answer);
+        book->applyShader(reset, row.mode);
+        EXPECT_EQ(shell.take(), row.calls) << row.categoryType << " mode " << row.mode;
+    }
+    EXPECT_EQ(shell.compiles, 0);
+}
+
+TEST_F(CatalogNotebook, withoutSelectedSurfacesNothingIsAppliedAndTheUserIsTold)
+{
+    clearLibrary();
+    open();
+    addSurface(QStringLiteral("skin"), false);
+    std::unique_ptr<VDShaderDef> plastic = definitionOfType(VDShaderDef::Surface, -1);
+    book->applyShader(plastic.get(), 0);
+    VDShaderDef* reset = book->resetEntry();
+    reset->categoryType = VDShaderDef::Volume;
+    OxQuestions::queueChoice(1); // on the surfaces
+    book->applyShader(reset, 0);
+    EXPECT_EQ(
+        OxQuestions::askedQuestions(),
+        (QStringList{"Shader Builder : Shader Assignment Error: You must first select one or more surfaces to assign a shader.",
+                     "Select scope of volume shader: Please select the scope of the volume shader to reset.",
+                     "Selection Error: You must first select one or more surfaces to reset a shader."}));
+    EXPECT_TRUE(shell.take().isEmpty());
+    EXPECT_EQ(shell.compiles, 0);
+}
+
+TEST_F(CatalogNotebook, theVersionFileAndThePresetScriptSpareTheNextCompile)
+{
+    clearLibrary();
+    open();
+    addSurface(QStringLiteral("skin"), true);
+    std::unique_ptr<VDShaderDef> plastic = definitionOfType(VDShaderDef::Surface, -1);
+    const QString versionFile = getSupportScriptsPath() + QStringLiteral("/Surface/Fogversion.ox");
+    const QString presetScript = getShaderPresetPath(QStringLiteral("Surface/")) + QStringLiteral("Fog.kya");
+    QFile::remove(versionFile);
+    QFile::remove(presetScript);
+
+    book->applyShader(plastic.get(), 0);
+    EXPECT_EQ(shell.compiles, 1);
+    const oxtest::ProcessResult bytes = oxtest::runProgram(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"), QStringLiteral("import sys; print(open(sys.argv[1], 'rb').read().hex(' '))"), versionFile});
+    EXPECT_EQ(bytes.output.trimmed(), QStringLiteral("08 00 09 01")) << bytes.error.toStdString();
+
+    book->applyShader(plastic.get(), 0); // no preset script yet
+    EXPECT_EQ(shell.compiles, 2);
+    QDir().mkpath(QFileInfo(presetScript).path());
+    QFile preset(presetScript);
+    ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+    preset.close();
+    book->applyShader(plastic.get(), 0);
+    EXPECT_EQ(shell.compiles, 2);
+    ASSERT_TRUE(QFile::remove(versionFile));
+    book->applyShader(plastic.get(), 0);
+    EXPECT_EQ(shell.compiles, 3);
+    ASSERT_TRUE(QFile::remove(presetScript));
+    book->applyShader(plastic.get(), 0);
+    EXPECT_EQ(shell.compiles, 4);
+    EXPECT_EQ(shell.take().size(), 5); // every apply went on to the shell
+
+    // A failing compile is reported and applies nothing.
+    shell.compiles_succeed = false;
+    book->applyShader(plastic.get(), 0);
+    EXPECT_TRUE(shell.take().isEmpty());
+    EXPECT_EQ(OxQuestions::askedQuestions().last(), QStringLiteral("Shader Compile Error: Error compiling shader: no compiler"));
 }
 
 } // namespace
