@@ -59,7 +59,7 @@ public:
             QRect(option.rect.x(), pixmapRect.bottom() + 2, option.rect.width(), option.rect.bottom() - pixmapRect.bottom() - 2);
         style->drawPrimitive(QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x23), &text, painter, view);
         painter->setPen(view->palette().color(QPalette::Text));
-        painter->drawText(text.rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere, item->caption());
+        painter->drawText(text.rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, item->caption());
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(110, 125); }
 };
@@ -186,7 +186,7 @@ void TMyGridView::deleteShader()
     const int answer =
         OxMessageBox::askChoice(QMessageBox::Information, this, QStringLiteral("Delete Shader"),
                                 QStringLiteral("This will delete shader \"%1\". Are you sure?").arg(definition->getName()),
-                                {QStringLiteral("&Yes"), QStringLiteral("&No")}, 0);
+                                {QStringLiteral("&Yes"), QStringLiteral("&No")}, 0, 1);
     if (answer != 0)
         return;
     QFile::remove(definition->getFileName());

@@ -25,6 +25,7 @@ public:
     void resumeUpdates() { --m_suspended; }
     // The definition of the drag in progress, or null.
     VDShaderDef* draggedDefinition() const { return m_dragged; }
+    void setDraggedDefinition(VDShaderDef* definition) { m_dragged = definition; }
     TShaderView* owner() const { return m_owner; }
 
 Q_SIGNALS:

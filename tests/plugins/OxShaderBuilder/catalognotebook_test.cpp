@@ -78,42 +78,6 @@ QStringList outlineRows(QTreeWidget* outline)
     return rows;
 }
 
-VDShaderDef* findCaption(VDShaderDef* folder, const QString& caption)
-{
-    if (folder->caption == caption)
-        return folder;
-    if (folder->children)
-        for (VDShaderDef* child : *folder->children)
-            if (VDShaderDef* found = findCaption(child, caption))
-                return found;
-    return nullptr;
-}
-
-// Answers the modal windows as they come up, each with the next step, while it lives.
-class ModalScript {
-public:
-    explicit ModalScript(QList<std::function<void(QWidget*)>> steps)
-        : m_steps(std::move(steps)), m_unattended(OxQuestions::isUnattended())
-    {
-        OxQuestions::setUnattended(false);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal == m_last || m_steps.isEmpty())
-                return;
-            m_last = modal;
-            m_steps.takeFirst()(modal);
-        });
-        m_timer.start(20);
-    }
-    ~ModalScript() { OxQuestions::setUnattended(m_unattended); }
-
-private:
-    QList<std::function<void(QWidget*)>> m_steps;
-    bool m_unattended;
-    QPointer<QWidget> m_last;
-    QTimer m_timer;
-};
-
 class CatalogNotebook : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
@@ -423,7 +387,7 @@ TEST_F(CatalogNotebook, theVersionFileAndThePresetScriptSpareTheNextCompile)
     EXPECT_EQ(shell.take().size(), 5); // every apply went on to the shell
 
     // A failing compile is reported and applies nothing.
-    shell.compiles_succeed = false;
+    shell.compilesSucceed = false;
     book->applyShader(plastic.get(), 0);
     EXPECT_TRUE(shell.take().isEmpty());
     EXPECT_EQ(OxQuestions::askedQuestions().last(), QStringLiteral("Shader Compile Error: Error compiling shader: no compiler"));

@@ -3,6 +3,7 @@
 #include "oxdefaultmaterial.h"
 #include "oxnode.h"
 #include "oxobject.h"
+#include "oxquestions.h"
 #include "oxscene.h"
 #include "oxshape.h"
 #include "shaderbuilderpaths.h"
@@ -10,9 +11,12 @@
 #include "vdmaterialdef.h"
 #include "vdshaderdef.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -57,6 +61,17 @@ void writeTestLibrary()
     broken.write("not a definition");
 }
 
+VDShaderDef* findCaption(VDShaderDef* folder, const QString& caption)
+{
+    if (folder->caption == caption)
+        return folder;
+    if (folder->children)
+        for (VDShaderDef* child : *folder->children)
+            if (VDShaderDef* found = findCaption(child, caption))
+                return found;
+    return nullptr;
+}
+
 OxMaterial* addSurface(const QString& name, bool selected)
 {
     auto* material = new OxDefaultMaterial(name);
@@ -69,6 +84,43 @@ OxMaterial* addSurface(const QString& name, bool selected)
     oxScene->addNode(node);
     material->select(selected);
     return material;
+}
+
+ModalScript::ModalScript(QList<std::function<void(QWidget*)>> steps)
+    : m_steps(std::move(steps)), m_unattended(OxQuestions::isUnattended())
+{
+    OxQuestions::setUnattended(false);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || m_steps.isEmpty())
+            return;
+        m_last = modal;
+        m_steps.takeFirst()(modal);
+    });
+    m_timer.start(20);
+}
+
+ModalScript::~ModalScript()
+{
+    OxQuestions::setUnattended(m_unattended);
+}
+
+std::function<void(QWidget*)> typeAndAccept(const QString& text)
+{
+    return [text](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>()->setText(text);
+        static_cast<QDialog*>(dialog)->accept();
+    };
+}
+
+void acceptModal(QWidget* modal)
+{
+    static_cast<QDialog*>(modal)->accept();
+}
+
+void rejectModal(QWidget* modal)
+{
+    static_cast<QDialog*>(modal)->reject();
 }
 
 namespace {
@@ -96,9 +148,9 @@ RecordingCalls::~RecordingCalls()
 bool RecordingCalls::compile(VDShaderDef&, const TUserBlockList&, QString& log)
 {
     ++compiles;
-    if (!compiles_succeed)
+    if (!compilesSucceed)
         log = QStringLiteral(" no compiler");
-    return compiles_succeed;
+    return compilesSucceed;
 }
 
 void RecordingCalls::applySurface(const QList<OxMaterial*>& materials, VDShaderDef* definition, bool isolate, int kind,

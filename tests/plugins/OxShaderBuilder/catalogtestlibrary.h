@@ -2,10 +2,16 @@
 
 #include "shaderapplycalls.h"
 
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
 class OxMaterial;
+class QWidget;
 class VDShaderDef;
 
 namespace catalogtest {
@@ -20,6 +26,9 @@ void clearLibrary();
 // Writes a definition file of `type` (and `lightType` for lights) through the shell.
 void writeDefinition(const QString& file, int type, int lightType = -1);
 QString sourcePath(const QString& relative);
+
+// The definition of that caption in the tree below `folder`, or null.
+VDShaderDef* findCaption(VDShaderDef* folder, const QString& caption);
 
 // A material on a node of its own in the scene, selected when told.
 OxMaterial* addSurface(const QString& name, bool selected);
@@ -44,7 +53,25 @@ public:
     QStringList take();
     QStringList calls;
     int compiles = 0;
-    bool compiles_succeed = true;
+    bool compilesSucceed = true;
 };
+
+// Answers the modal windows as they come up, each with the next step, while it lives.
+class ModalScript {
+public:
+    explicit ModalScript(QList<std::function<void(QWidget*)>> steps);
+    ~ModalScript();
+
+private:
+    QList<std::function<void(QWidget*)>> m_steps;
+    bool m_unattended;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
+
+// Steps of a ModalScript: type `text` into the dialog's line edit and accept; accept; reject.
+std::function<void(QWidget*)> typeAndAccept(const QString& text);
+void acceptModal(QWidget* modal);
+void rejectModal(QWidget* modal);
 
 } // namespace catalogtest
