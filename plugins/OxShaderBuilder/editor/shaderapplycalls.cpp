@@ -1,6 +1,8 @@
 #include "shaderapplycalls.h"
 
+#include "oxapp.h"
 #include "oxmaterial.h"
+#include "oxmessagebox.h"
 
 #include "shaderapplication.h"
 #include "shadercompilation.h"
@@ -70,4 +72,13 @@ QList<OxMaterial*> selectedMaterials()
         if (OxMaterial* material = OxMaterial::getMaterial(i); material && material->isSelected())
             materials << material;
     return materials;
+}
+
+int askVolumeShaderSlot()
+{
+    const int answer = OxMessageBox::askChoice(
+        QMessageBox::Question, oxApp ? oxApp->getDialogParent() : nullptr, QStringLiteral("Select type of volume shader"),
+        QStringLiteral("Please select the type of the volume shader to replace/add."),
+        {QStringLiteral("&Atmosphere"), QStringLiteral("&Interior"), QStringLiteral("&Exterior")}, 0, 1);
+    return answer >= 0 && answer <= 2 ? answer + 1 : 0;
 }

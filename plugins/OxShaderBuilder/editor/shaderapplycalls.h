@@ -33,3 +33,7 @@ public:
 
 // The selected materials of the scene, in index order.
 QList<OxMaterial*> selectedMaterials();
+
+// Asks which volume shader of the target to replace or add: 1 atmosphere,
+// 2 interior (also for Escape), 3 exterior.
+int askVolumeShaderSlot();

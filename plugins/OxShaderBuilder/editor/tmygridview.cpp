@@ -3,20 +3,20 @@
 #include "oxapp.h"
 #include "oxmessagebox.h"
 #include "oxscene.h"
+#include "oxstyle.h"
 #include "shaderapplycalls.h"
 #include "shaderbuilderutils.h"
 #include "tmygridviewitem.h"
+#include "tmytextdrag.h"
 #include "trootblock.h"
 #include "tshaderview.h"
 #include "vdshaderdef.h"
 
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -43,6 +43,7 @@ public:
         TMyGridViewItem* item = view->shaderItem(index.row());
         if (!item)
             return;
+        painter->save();
         QStyle* style = view->style();
         QStyleOption frame;
         frame.initFrom(view);
@@ -58,8 +59,13 @@ public:
         text.rect =
             QRect(option.rect.x(), pixmapRect.bottom() + 2, option.rect.width(), option.rect.bottom() - pixmapRect.bottom() - 2);
         style->drawPrimitive(QStyle::PrimitiveElement(QStyle::PE_CustomBase + 0x23), &text, painter, view);
-        painter->setPen(view->palette().color(QPalette::Text));
+        if (const auto* applicationStyle = qobject_cast<const OxStyle*>(style)) {
+            const OxTextStyle caption = applicationStyle->textStyle(OxStyle::IconCaptionText, &text, view);
+            painter->setPen(caption.getPenColor());
+            painter->setFont(caption.getFont());
+        }
         painter->drawText(text.rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, item->caption());
+        painter->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(110, 125); }
 };
@@ -325,10 +331,7 @@ void TMyGridView::mouseMoveEvent(QMouseEvent* event)
     }
     m_dragArmed = false;
     m_dragged = item->definition();
-    auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setText(item->caption());
-    drag->setMimeData(data);
+    auto* drag = new TMyTextDrag(item->caption(), m_owner, m_dragged, this);
     drag->exec(Qt::CopyAction);
 }
 

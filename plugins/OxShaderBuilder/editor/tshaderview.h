@@ -24,6 +24,7 @@ public:
     VDShaderDef* resetDefinition() const { return m_resetDefinition.get(); }
     VDShaderDef* shownFolder() const { return m_folder; }
     TMyGridView* iconView() const { return m_iconView; }
+    const TUserBlockList& userBlocks() const { return *m_userBlocks; }
     // Edits `definition` in a designer dialog of its own.
     void openDesigner(VDShaderDef* definition);
 

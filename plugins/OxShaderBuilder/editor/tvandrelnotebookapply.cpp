@@ -48,15 +48,6 @@ bool needsSurfaces(VDShaderDef* definition, int mode)
            (dynamic_cast<VDVolumeDef*>(definition) && mode == 1) || (dynamic_cast<VDLightDef*>(definition) && mode == 2);
 }
 
-int askVolumeType()
-{
-    const int answer =
-        OxMessageBox::askChoice(QMessageBox::Question, applyMessageParent(), QStringLiteral("Select type of volume shader"),
-                                QStringLiteral("Please select the type of the volume shader to replace/add."),
-                                {QStringLiteral("&Atmosphere"), QStringLiteral("&Interior"), QStringLiteral("&Exterior")}, 0, 1);
-    return answer >= 0 && answer <= 2 ? answer + 1 : 0;
-}
-
 QString firstFreeNodeName(const QString& base)
 {
     for (int n = 1;; ++n) {
@@ -181,7 +172,7 @@ void TVandrelNotebook::resetShader(VDShaderDef* entry, int mode)
 bool TVandrelNotebook::askVolumeSlot(VDShaderDef* definition, int mode, int& slot, QString& cameraName)
 {
     if (mode != 2) {
-        slot = askVolumeType();
+        slot = askVolumeShaderSlot();
         return slot != 0;
     }
     QString name = firstFreeNodeName(definition->getName());
