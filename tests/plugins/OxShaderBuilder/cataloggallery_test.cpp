@@ -5,6 +5,8 @@
 #include "oxmainwindowtest.h"
 #include "oxquestions.h"
 #include "oxscene.h"
+#include "oxshaderbuilderpane.h"
+#include "oxshaderdesignerui.h"
 #include "oxtesthelpers.h"
 #include "tmygridview.h"
 #include "tmygridviewitem.h"
@@ -34,6 +36,14 @@ QStringList captions(TMyGridView* view)
     return texts;
 }
 
+VDShaderDef* findIn(TVandrelNotebook* notebook, const QString& caption)
+{
+    for (VDShaderDef* top : notebook->topCategories())
+        if (VDShaderDef* found = findCaption(top, caption))
+            return found;
+    return nullptr;
+}
+
 class CatalogGallery : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
@@ -53,13 +63,7 @@ protected:
         clearLibrary();
         MainWindowTest::TearDown();
     }
-    VDShaderDef* find(const QString& caption) const
-    {
-        for (VDShaderDef* top : book->topCategories())
-            if (VDShaderDef* found = findCaption(top, caption))
-                return found;
-        return nullptr;
-    }
+    VDShaderDef* find(const QString& caption) const { return findIn(book.get(), caption); }
     TOutlineItem* row(const QString& caption) const { return static_cast<TOutlineItem*>(find(caption)->outlineItem); }
     TMyGridView* view() const { return book->gallery()->iconView(); }
     // Shows the category and makes the shader its current item.
@@ -100,6 +104,22 @@ TEST_F(CatalogGallery, selectingAShaderPutsItsDesignerTabOnTheBar)
     book->setCurrentWidget(book->designerPage());
     book->outline()->setCurrentItem(row(QStringLiteral("Surface"))); // another category: the tab goes
     EXPECT_EQ(book->count(), 1);
+}
+
+TEST_F(CatalogGallery, thePanesDesignerTabLoadsTheSelectedShader)
+{
+    OxShaderBuilderPane pane;
+    TVandrelNotebook* notebook = pane.getNotebook();
+    notebook->outline()->setCurrentItem(static_cast<TOutlineItem*>(findIn(notebook, QStringLiteral("Metals"))->outlineItem));
+    TMyGridView* icons = notebook->gallery()->iconView();
+    VDShaderDef* chrome = findIn(notebook, QStringLiteral("Chrome"));
+    icons->setCurrentShaderItem(static_cast<TMyGridViewItem*>(chrome->galleryItem));
+    emit icons->gridItemClicked(icons->currentShaderItem());
+    ASSERT_GE(notebook->indexOf(notebook->designerPage()), 0);
+    notebook->setCurrentWidget(notebook->designerPage());
+    ASSERT_NE(notebook->designerUI(), nullptr);
+    EXPECT_EQ(notebook->designerUI()->getShaderEditor()->getShaderDef(), chrome);
+    EXPECT_EQ(notebook->tabText(notebook->indexOf(notebook->designerPage())), QStringLiteral("Designer (Chrome)"));
 }
 
 TEST_F(CatalogGallery, aNewNameMustBeginWithALetterOrAnUnderscore)
