@@ -15,12 +15,18 @@
 #include "tshaderview.h"
 #include "tvandrelnotebook.h"
 #include "vdmaterialdef.h"
+#include "vdvolumedef.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QSet>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -120,6 +126,56 @@ TEST_F(CatalogGallery, thePanesDesignerTabLoadsTheSelectedShader)
     ASSERT_NE(notebook->designerUI(), nullptr);
     EXPECT_EQ(notebook->designerUI()->getShaderEditor()->getShaderDef(), chrome);
     EXPECT_EQ(notebook->tabText(notebook->indexOf(notebook->designerPage())), QStringLiteral("Designer (Chrome)"));
+}
+
+// The entries of the context menu opened at `point` of `view` ("-" for a
+// separator, " (off)" after a disabled one); empty when no menu opens.
+QStringList contextMenuAt(TMyGridView* view, const QPoint& point)
+{
+    QStringList texts;
+    QTimer::singleShot(50, [&texts] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-")
+                                            : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, view->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view->viewport(), &event);
+    QTest::qWait(100);
+    return texts;
+}
+
+TEST_F(CatalogGallery, theContextMenuOffersTheApplyEntriesOfTheShadersType)
+{
+    const QStringList commands{"-", "Compile Network", "-", "Edit Shader...",   "-", "Rename Shader...", "Duplicate Shader...",
+                               "-", "Delete Shader",   "-", "Export to XML...", "-", "Refresh"};
+    book->outline()->setCurrentItem(row(QStringLiteral("Surface")));
+    auto menuOf = [this](VDShaderDef* definition) {
+        return contextMenuAt(view(), view()->visualItemRect(static_cast<TMyGridViewItem*>(definition->galleryItem)).center());
+    };
+    EXPECT_TRUE(menuOf(book->resetEntry()).isEmpty());
+    EXPECT_EQ(contextMenuAt(view(), QPoint(view()->viewport()->width() - 5, view()->viewport()->height() - 5)),
+              (QStringList{"New Shader...", "-", "Refresh"}));
+    EXPECT_EQ(menuOf(find(QStringLiteral("Plastic"))), QStringList{"Apply to Selected Surface(s) (off)"} + commands);
+    addSurface(QStringLiteral("skin"), true);
+    EXPECT_EQ(menuOf(find(QStringLiteral("Plastic"))), QStringList{"Apply to Selected Surface(s)"} + commands);
+
+    book->outline()->setCurrentItem(row(QStringLiteral("Lamps")));
+    EXPECT_EQ(menuOf(find(QStringLiteral("Bulb"))),
+              (QStringList{"Create New Light...", "Replace Selected Light(s)... (off)"} + commands));
+    find(QStringLiteral("Bulb"))->lightType = 4;
+    EXPECT_EQ(menuOf(find(QStringLiteral("Bulb"))), QStringList{"Apply Area Light to Selected Surface(s)"} + commands);
+
+    VDVolumeDef fog(QStringLiteral("Fog"), QStringLiteral("Fog"), QString());
+    view()->addShaderItem(&fog);
+    view()->refresh();
+    EXPECT_EQ(menuOf(&fog), (QStringList{"Create New Camera...", "-", "Apply to Selected Camera(s)... (off)",
+                                         "Apply to Current Camera...", "Apply to Selected Surface(s)..."} +
+                             commands));
+    delete static_cast<TMyGridViewItem*>(fog.galleryItem);
 }
 
 TEST_F(CatalogGallery, aNewNameMustBeginWithALetterOrAnUnderscore)
