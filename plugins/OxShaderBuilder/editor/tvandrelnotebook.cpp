@@ -58,26 +58,14 @@ VDShaderDef* findByPath(const QList<VDShaderDef*>& folders, const QString& path)
     return nullptr;
 }
 
-// The sub-folders of `folder` on disk, skipping hidden and dot-named ones.
-QStringList subFolderNames(const QString& folder)
+// The names of the entries of `pattern` that carry `attribute` (the search's
+// mask too); hidden and dot-named entries are skipped.
+QStringList entryNames(const QString& pattern, quint32 attribute)
 {
     QStringList names;
     TSearchRec record;
-    for (int rc = findFirstFile(folder + QStringLiteral("/*"), SearchAttribute::Directory, record); rc == 0;
-         rc = findNextFile(record))
-        if ((record.attributes & SearchAttribute::Directory) && !record.name.startsWith(QLatin1Char('.')))
-            names << record.name;
-    findClose(record);
-    return names;
-}
-
-QStringList shaderFileNames(const QString& folder)
-{
-    QStringList names;
-    TSearchRec record;
-    for (int rc = findFirstFile(folder + QStringLiteral("/*.oxs"), SearchAttribute::Archive, record); rc == 0;
-         rc = findNextFile(record))
-        if (record.attributes & SearchAttribute::Archive)
+    for (int rc = findFirstFile(pattern, int(attribute), record); rc == 0; rc = findNextFile(record))
+        if ((record.attributes & attribute) && !record.name.startsWith(QLatin1Char('.')))
             names << record.name;
     findClose(record);
     return names;
@@ -85,7 +73,7 @@ QStringList shaderFileNames(const QString& folder)
 
 void readShaderFiles(VDShaderDef* folder, const QString& path)
 {
-    for (const QString& name : shaderFileNames(path)) {
+    for (const QString& name : entryNames(path + QStringLiteral("/*.oxs"), SearchAttribute::Archive)) {
         const QString file = path + QLatin1Char('/') + name;
         // Detached: a copy attached to the folder would read and write the folder as a file.
         VDShaderDef* shader = folder->duplicate(file, QString(), nullptr, true);
@@ -114,7 +102,7 @@ VDShaderDef* newCategoryOf(VDShaderDef* parent, const QString& caption, const QS
 
 void readSubFolders(VDShaderDef* folder, const QString& path)
 {
-    for (const QString& name : subFolderNames(path)) {
+    for (const QString& name : entryNames(path + QStringLiteral("/*"), SearchAttribute::Directory)) {
         const QString subPath = path + QLatin1Char('/') + name;
         VDShaderDef* category = newCategoryOf(folder, name, subPath);
         forceDirectories(subPath);

@@ -207,26 +207,7 @@ struct ApplyRow {
 
 std::unique_ptr<VDShaderDef> definitionOfType(int type, int lightType)
 {
-    std::unique_ptr<VDShaderDef> definition;
-    const QString name = QStringLiteral("Fog");
-    switch (type) {
-    case VDShaderDef::Surface:
-        definition = std::make_unique<VDMaterialDef>(name, name, QString());
-        break;
-    case VDShaderDef::Light:
-        definition = std::make_unique<VDLightDef>(name, name, QString());
-        break;
-    case VDShaderDef::Displacement:
-        definition = std::make_unique<VDDisplacementDef>(name, name, QString());
-        break;
-    case VDShaderDef::Volume:
-        definition = std::make_unique<VDVolumeDef>(name, name, QString());
-        break;
-    default:
-        definition = std::make_unique<VDImagerDef>(name, name, QString());
-        break;
-    }
-    definition->type = type;
+    std::unique_ptr<VDShaderDef> definition = newDefinition(type, QStringLiteral("Fog"), QString());
     definition->lightType = lightType;
     return definition;
 }

@@ -7,9 +7,12 @@
 #include "oxscene.h"
 #include "oxshape.h"
 #include "shaderbuilderpaths.h"
+#include "vddisplacementdef.h"
+#include "vdimagerdef.h"
 #include "vdlightdef.h"
 #include "vdmaterialdef.h"
 #include "vdshaderdef.h"
+#include "vdvolumedef.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,16 +35,27 @@ void clearLibrary()
     QDir(getShaderBuilderDataPath() + QStringLiteral("/Shaders/Src")).removeRecursively();
 }
 
+std::unique_ptr<VDShaderDef> newDefinition(int type, const QString& name, const QString& file)
+{
+    switch (type) {
+    case VDShaderDef::Surface:
+        return std::make_unique<VDMaterialDef>(name, name, file);
+    case VDShaderDef::Light:
+        return std::make_unique<VDLightDef>(name, name, file);
+    case VDShaderDef::Displacement:
+        return std::make_unique<VDDisplacementDef>(name, name, file);
+    case VDShaderDef::Volume:
+        return std::make_unique<VDVolumeDef>(name, name, file);
+    default:
+        return std::make_unique<VDImagerDef>(name, name, file);
+    }
+}
+
 void writeDefinition(const QString& file, int type, int lightType)
 {
     QDir().mkpath(QFileInfo(file).path());
     const QString name = QFileInfo(file).completeBaseName();
-    std::unique_ptr<VDShaderDef> definition;
-    if (type == VDShaderDef::Light)
-        definition = std::make_unique<VDLightDef>(name, name, file);
-    else
-        definition = std::make_unique<VDMaterialDef>(name, name, file);
-    definition->type = type;
+    std::unique_ptr<VDShaderDef> definition = newDefinition(type, name, file);
     definition->lightType = lightType;
     definition->createDefaultBlocks();
     QFile out(file);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,8 @@ namespace catalogtest {
 void writeTestLibrary();
 // Empties the shader sources folder.
 void clearLibrary();
+// A definition of the class of `type` (VDMaterialDef ... VDImagerDef).
+std::unique_ptr<VDShaderDef> newDefinition(int type, const QString& name, const QString& file);
 // Writes a definition file of `type` (and `lightType` for lights) through the shell.
 void writeDefinition(const QString& file, int type, int lightType = -1);
 QString sourcePath(const QString& relative);
