@@ -11,6 +11,7 @@
 #include "tmygridview.h"
 #include "tmygridviewitem.h"
 #include "toutlineitem.h"
+#include "trootblock.h"
 #include "tshadereditoroutline.h"
 #include "tshaderview.h"
 #include "tvandrelnotebook.h"
@@ -27,6 +28,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -176,6 +178,35 @@ TEST_F(CatalogGallery, theContextMenuOffersTheApplyEntriesOfTheShadersType)
                                          "Apply to Current Camera...", "Apply to Selected Surface(s)..."} +
                              commands));
     delete static_cast<TMyGridViewItem*>(fog.galleryItem);
+}
+
+TEST_F(CatalogGallery, aDoubleClickOnTheResetItemResetsAndACompileFailureIsShown)
+{
+    book->outline()->setCurrentItem(row(QStringLiteral("Light")));
+    emit view()->gridItemDoubleClicked(view()->shaderItem(0));
+    EXPECT_EQ(shell.take(), QStringList{"reset light"});
+
+    pick(QStringLiteral("Lamps"), QStringLiteral("Bulb"));
+    shell.compilesSucceed = false;
+    book->gallery()->compileClicked();
+    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList{"Shader Compile Error: Error compiling shader:  no compiler"});
+}
+
+TEST_F(CatalogGallery, theToolTipIsTheMainRootsAnnotation)
+{
+    pick(QStringLiteral("Metals"), QStringLiteral("Chrome"));
+    TRootBlock* root = find(QStringLiteral("Chrome"))->findRootBlock(0);
+    ASSERT_NE(root, nullptr);
+    root->annotation = QStringLiteral("A polished metal.");
+    const QPoint point = view()->visualItemRect(view()->shaderItem(0)).center();
+    QHelpEvent help(QEvent::ToolTip, point, view()->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(view()->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("A polished metal."));
+    QHelpEvent away(QEvent::ToolTip, QPoint(view()->viewport()->width() - 3, view()->viewport()->height() - 3),
+                    view()->viewport()->mapToGlobal(QPoint(view()->viewport()->width() - 3, view()->viewport()->height() - 3)));
+    QApplication::sendEvent(view()->viewport(), &away);
+    QTest::qWait(600); // the tip goes after its fade-out delay
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(CatalogGallery, aNewNameMustBeginWithALetterOrAnUnderscore)
