@@ -132,7 +132,7 @@ TEST_F(CatalogGallery, thePanesDesignerTabLoadsTheSelectedShader)
 
 // The entries of the context menu opened at `point` of `view` ("-" for a
 // separator, " (off)" after a disabled one); empty when no menu opens.
-QStringList contextMenuAt(TMyGridView* view, const QPoint& point)
+QStringList contextMenuAt(QAbstractScrollArea* view, const QPoint& point)
 {
     QStringList texts;
     QTimer::singleShot(50, [&texts] {
@@ -343,6 +343,17 @@ TEST_F(CatalogGallery, onlyAnEmptyCategoryCanBeDeleted)
     EXPECT_EQ(book->outline()->currentItem(), row(QStringLiteral("Metals")));
 }
 
+TEST_F(CatalogGallery, aTopCategoryOffersOnlyANewSubCategoryAndItsLocation)
+{
+    TShaderEditorOutline* outline = book->outline();
+    outline->setCurrentItem(row(QStringLiteral("Surface")));
+    const QPoint point = outline->visualItemRect(row(QStringLiteral("Surface"))).center();
+    EXPECT_EQ(contextMenuAt(outline, point), (QStringList{"New Sub Category...", "-", "Browse to category location..."}));
+    outline->setCurrentItem(row(QStringLiteral("Metals")));
+    EXPECT_EQ(contextMenuAt(outline, point), (QStringList{"New Sub Category...", "-", "Rename Category...", "Delete Category",
+                                                          "-", "Browse to category location..."}));
+}
+
 TEST_F(CatalogGallery, aNewSubCategoryIsMadeOnDiskAndInTheTree)
 {
     book->outline()->setCurrentItem(row(QStringLiteral("Light")));
@@ -362,6 +373,19 @@ TEST_F(CatalogGallery, aNewSubCategoryIsMadeOnDiskAndInTheTree)
         book->outline()->renameFolder();
     }
     EXPECT_TRUE(QDir(sourcePath(QStringLiteral("Light/Beams"))).exists());
+    EXPECT_EQ(find(QStringLiteral("Beams"))->getFileName(), sourcePath(QStringLiteral("Light/Beams")));
+
+    // Onto a category that holds a shader the folder cannot move: the tree stays.
+    book->outline()->setCurrentItem(row(QStringLiteral("Beams")));
+    book->outline()->setMenuFolder(find(QStringLiteral("Beams")));
+    {
+        ModalScript script({typeAndAccept(QStringLiteral("Lamps")), acceptModal});
+        book->outline()->renameFolder();
+    }
+    EXPECT_EQ(
+        OxQuestions::askedQuestions().filter(QStringLiteral("Category Rename Error")),
+        QStringList{"Category Rename Error: Cannot rename category \"Beams.\" Please check if you have permissions to change "
+                    "this folder."});
     EXPECT_EQ(find(QStringLiteral("Beams"))->getFileName(), sourcePath(QStringLiteral("Light/Beams")));
 }
 
