@@ -3,6 +3,7 @@
 #include "oxcamera.h"
 #include "oxfloatproperty.h"
 #include "oxlight.h"
+#include "oxmaterial.h"
 #include "oxmenu.h"
 #include "oxrenderdata.h"
 #include "oxrenderhandler.h"
@@ -320,6 +321,30 @@ OxDrawStyle::PickKind Ox3DViewport::pickAt(const QPoint& position, int& id)
         kind = OxDrawStyle::decodePick(QColor(pixel[0], pixel[1], pixel[2]), id);
     });
     return kind;
+}
+
+OxMaterial* Ox3DViewport::pickOnMaterial(const QPoint& position)
+{
+    if (!rect().contains(position))
+        return nullptr;
+    OxDrawStyle style(OxDrawStyle::PickStyle);
+    style.setPickMode(OxDrawStyle::MaterialPickMode);
+    int id = 0;
+    OxDrawStyle::PickKind kind = OxDrawStyle::PickNothing;
+    renderOffscreen(style, size(), [&](const QSize& bufferSize) {
+        GLubyte pixel[4] = {0, 0, 0, 0};
+        glReadPixels(position.x(), bufferSize.height() - 1 - position.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        kind = OxDrawStyle::decodePick(QColor(pixel[0], pixel[1], pixel[2]), id);
+    });
+    return kind == OxDrawStyle::PickMaterial ? OxMaterial::getMaterial(id) : nullptr;
+}
+
+void Ox3DViewport::setHighlightMaterial(const OxMaterial* material, const QColor& colour)
+{
+    if (d->style.getHighlightMaterial() == material && (!material || d->style.getHighlightColor() == colour))
+        return;
+    d->style.setHighlightMaterial(material, colour);
+    requestRedraw();
 }
 
 int Ox3DViewport::pickOnGizmo(const QPoint& position)

@@ -12,6 +12,7 @@
 
 class OxCamera;
 class OxLight;
+class OxMaterial;
 class OxRenderHandler;
 class OxViewportMgr;
 
@@ -53,6 +54,10 @@ public:
 
     // Runs the pick pass and reads the pixel under `position` (widget pixels).
     OxDrawStyle::PickKind pickAt(const QPoint& position, int& id);
+    // The material of the surface drawn under `position`; null over the background.
+    OxMaterial* pickOnMaterial(const QPoint& position);
+    // Draws `material` flat in `colour` until called again; null stops.
+    void setHighlightMaterial(const OxMaterial* material, const QColor& colour = QColor());
     // The gizmo part under `position`, 0 for none.
     int pickOnGizmo(const QPoint& position);
     // The world point drawn under `position` (the ground included); false over the background.

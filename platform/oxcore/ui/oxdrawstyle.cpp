@@ -11,6 +11,12 @@ QColor OxDrawStyle::nodePickColor(int nodeIndex)
     return QColor(code & 0xff, (code >> 8) & 0xff, PickNode);
 }
 
+QColor OxDrawStyle::materialPickColor(int materialIndex)
+{
+    const int code = materialIndex + 1;
+    return QColor(code & 0xff, (code >> 8) & 0xff, PickMaterial);
+}
+
 OxDrawStyle::PickKind OxDrawStyle::decodePick(const QColor& pixel, int& id)
 {
     id = 0;
@@ -18,12 +24,13 @@ OxDrawStyle::PickKind OxDrawStyle::decodePick(const QColor& pixel, int& id)
     case PickGizmo:
         id = pixel.red();
         return id ? PickGizmo : PickNothing;
-    case PickNode: {
+    case PickNode:
+    case PickMaterial: {
         const int code = pixel.red() | (pixel.green() << 8);
         if (code == 0)
             return PickNothing;
         id = code - 1;
-        return PickNode;
+        return PickKind(pixel.blue());
     }
     default:
         return PickNothing;

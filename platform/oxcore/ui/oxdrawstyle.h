@@ -5,10 +5,13 @@
 #include <QColor>
 #include <optional>
 
+class OxMaterial;
+
 // How a viewport pass draws: the shade style of the scene's nodes, and the
 // pick pass, in which everything pickable is drawn flat in its pick colour.
 // Pick colours are (id, 0, 128) for a tool's gizmo part and
-// (index low byte, index high byte, 255) for the scene node of index - 1.
+// (index low byte, index high byte, 255) for the scene node of index - 1,
+// (index low byte, index high byte, 64) for the material of index - 1.
 class OXCORE_EXPORT OxDrawStyle {
 public:
     enum ShadeStyle {
@@ -25,9 +28,9 @@ public:
         CartoonStyle = 10,
         PickStyle = 11
     };
-    enum PickKind { PickNothing = 0, PickGizmo = 128, PickNode = 255 };
-    // What a pick pass picks; the viewport's pick pass picks scene nodes.
-    enum PickMode { NoPickMode = 0, NodePickMode = 3 };
+    enum PickKind { PickNothing = 0, PickMaterial = 64, PickGizmo = 128, PickNode = 255 };
+    // What a pick pass picks: scene nodes, or the materials of their surfaces.
+    enum PickMode { NoPickMode = 0, NodePickMode = 3, MaterialPickMode = 4 };
 
     explicit OxDrawStyle(ShadeStyle style = TextureShadedStyle) : m_shadeStyle(style) {}
 
@@ -45,12 +48,21 @@ public:
     int getTime(int current) const { return m_time.value_or(current); }
     void setTime(int time) { m_time = time; }
 
+    // A material drawn flat in a colour of its own (a surface a drop would reach); null for none.
+    const OxMaterial* getHighlightMaterial() const { return m_highlightMaterial; }
+    QColor getHighlightColor() const { return m_highlightColor; }
+    void setHighlightMaterial(const OxMaterial* material, const QColor& color)
+    {
+        m_highlightMaterial = material;
+        m_highlightColor = color;
+    }
     QColor getSelectionColor() const { return m_selectionColor; }
     void setSelectionColor(const QColor& color) { m_selectionColor = color; }
 
     static QColor gizmoPickColor(int part);
     static QColor nodePickColor(int nodeIndex);
-    // Splits a pixel of the pick pass; `id` is the gizmo part or the node index.
+    static QColor materialPickColor(int materialIndex);
+    // Splits a pixel of the pick pass; `id` is the gizmo part, the node or the material index.
     static PickKind decodePick(const QColor& pixel, int& id);
 
     // A half-tone pattern for glPolygonStipple (32 x 32 bits), for
@@ -62,5 +74,7 @@ private:
     PickMode m_pickMode = NoPickMode;
     bool m_objectsOnly = false;
     QColor m_selectionColor{255, 200, 0};
+    const OxMaterial* m_highlightMaterial = nullptr;
+    QColor m_highlightColor;
     std::optional<int> m_time;
 };

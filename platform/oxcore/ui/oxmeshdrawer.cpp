@@ -85,6 +85,16 @@ void OxMeshDrawer::drawShaded(const OxShape* shape, QGLWidget* widget, const OxD
 {
     for (int material = 0; material < m_numMaterials; ++material) {
         const OxMaterial* surface = shape ? shape->getMaterial(material) : nullptr;
+        if (surface && surface == style.getHighlightMaterial()) {
+            glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+            glDisable(GL_LIGHTING);
+            glDisable(GL_TEXTURE_2D);
+            const QColor colour = style.getHighlightColor();
+            glColor4ub(GLubyte(colour.red()), GLubyte(colour.green()), GLubyte(colour.blue()), GLubyte(colour.alpha()));
+            drawFacets(material, false, false, flat);
+            glPopAttrib();
+            continue;
+        }
         if (!surface) {
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
             drawFacets(material, true, false, flat);
@@ -98,6 +108,20 @@ void OxMeshDrawer::drawShaded(const OxShape* shape, QGLWidget* widget, const OxD
         surface->setGLMat(style);
         drawFacets(material, true, mapped, flat);
         surface->unsetGLMat(style);
+    }
+}
+
+void OxMeshDrawer::drawMaterialPick(const OxShape* shape) const
+{
+    for (int material = 0; material < m_numMaterials; ++material) {
+        const OxMaterial* surface = shape ? shape->getMaterial(material) : nullptr;
+        int index = -1;
+        for (int i = 0; surface && i < OxMaterial::getNumMaterials(); ++i)
+            if (OxMaterial::getMaterial(i) == surface)
+                index = i;
+        const QColor colour = index >= 0 ? OxDrawStyle::materialPickColor(index) : QColor(0, 0, 0);
+        glColor3ub(GLubyte(colour.red()), GLubyte(colour.green()), GLubyte(colour.blue()));
+        drawFacets(material, false, false, false);
     }
 }
 

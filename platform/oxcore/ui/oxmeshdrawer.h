@@ -26,7 +26,10 @@ public:
     // material; OxMaterial::setGLMat); the materials' colour and opacity
     // maps are made textures of `widget`'s context. `flat` gives one normal
     // per facet.
+    // The style's highlighted material is drawn flat in its highlight colour.
     void drawShaded(const OxShape* shape, QGLWidget* widget, const OxDrawStyle& style, bool flat) const;
+    // Every facet in the pick colour of its material (colour 0 without one).
+    void drawMaterialPick(const OxShape* shape) const;
 
 private:
     struct Corner {

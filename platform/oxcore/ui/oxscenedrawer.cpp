@@ -156,8 +156,9 @@ void OxSceneDrawer::draw(const OxDrawStyle& style, Ox3DViewport* viewport)
 
 void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, OxNode* node, int index, int time)
 {
+    const bool materialPick = style.isPickPass() && style.getPickMode() == OxDrawStyle::MaterialPickMode;
     if (qobject_cast<OxLight*>(node) || qobject_cast<OxCamera*>(node)) {
-        if (style.drawsObjectsOnly())
+        if (style.drawsObjectsOnly() || materialPick)
             return;
         const auto* light = qobject_cast<const OxLight*>(node);
         const auto* camera = qobject_cast<const OxCamera*>(node);
@@ -176,14 +177,18 @@ void OxSceneDrawer::drawNode(const OxDrawStyle& style, Ox3DViewport* viewport, O
         return;
     const OxMeshDrawer drawer(*mesh);
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_LINE_BIT | GL_TEXTURE_BIT);
+    const OxObject* object = node->getObject();
+    const OxShape* shape = object ? object->getCurrentShape() : nullptr;
     if (style.isPickPass()) {
-        setGLColor(OxDrawStyle::nodePickColor(index));
-        drawer.drawPlain();
+        if (materialPick) {
+            drawer.drawMaterialPick(shape);
+        } else {
+            setGLColor(OxDrawStyle::nodePickColor(index));
+            drawer.drawPlain();
+        }
         glPopAttrib();
         return;
     }
-    const OxObject* object = node->getObject();
-    const OxShape* shape = object ? object->getCurrentShape() : nullptr;
     // A manipulation colour replaces the materials.
     const QColor overColour = node->getManipOverColor();
     const auto drawSurface = [&](bool flat) {

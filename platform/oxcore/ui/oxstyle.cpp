@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace {
 
@@ -250,6 +251,15 @@ QIcon OxStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, con
         return QProxyStyle::standardIcon(icon, option, widget);
     const QString themeFile = styleThemeIconFile(styleCustomPixmapKey(uint(icon) - uint(SP_CustomBase)));
     return themeFile.isEmpty() ? QIcon(standardPixmap(icon, option, widget)) : QIcon(themeFile);
+}
+
+OxTextStyle OxStyle::textStyle(quint32 element, const QStyleOption* option, const QWidget* widget) const
+{
+    const QPalette palette = option ? option->palette : getColors();
+    const QFont font = widget ? widget->font() : QFont();
+    if (element == IconCaptionText)
+        return OxTextStyle(palette.color(QPalette::Active, QPalette::Text), font);
+    return OxTextStyle(palette.color(QPalette::Text), font);
 }
 
 QPalette OxStyle::getColors() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxcore_export.h"
+#include "oxtextstyle.h"
 
 #include <QIcon>
 #include <QPalette>
@@ -57,6 +58,12 @@ public:
                            const QWidget* widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
 
+    // Custom text elements: the caption of an icon in a gallery view.
+    enum CustomText { IconCaptionText = 0xF0000005 };
+    // The pen colour and font of a custom text element for `option` (from the
+    // widget that draws it); the option's text colour and the widget's font
+    // for any other element.
+    OxTextStyle textStyle(quint32 element, const QStyleOption* option, const QWidget* widget = nullptr) const;
     // The palette of the application's colours.
     QPalette getColors() const;
     // Icon of a standard pixmap of the application's style (custom ones included).

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "tnotebook.h"
 #include "userblocklibrary.h"
 
-#include <QTabWidget>
-#include <memory>
+#include <QList>
+#include <QString>
 
+class OxDynamicDivider;
+class OxMaterial;
+class OxShaderDesignerTabLayout;
 class OxShaderDesignerUI;
+class QTreeWidgetItem;
+class TMyGridViewItem;
+class TOutlineItem;
+class TShaderEditorOutline;
+class TShaderView;
 class VDShaderDef;
 
-// The shader builder's notebook: the catalogue page and the designer page.
-// This is what the panes and actions read of it; the catalogue and the
-// designer give the pages their content, and a maker installed with
-// setMaker builds the notebook that has them.
-class TVandrelNotebook : public QTabWidget {
+// The shader builder's notebook: the Catalog page with the library's
+// category outline beside the gallery of the shown category, and the
+// Designer page, on the tab bar while a shader is selected. It owns the
+// library read from disk and the user blocks, and applies shaders to the
+// scene. Panes make it through create(); a maker installed with setMaker
+// builds another.
+class TVandrelNotebook : public TNotebook {
     Q_OBJECT
 public:
     // Apply modes of applyShader.
@@ -26,33 +37,62 @@ public:
     static void setMaker(Maker maker);
     static TVandrelNotebook* create(QWidget* pane);
 
-    QWidget* catalogPage() const { return m_catalog; }
-    QWidget* designerPage() const { return m_designer; }
+    QWidget* catalogPage() const;
+    QWidget* designerPage() const;
     // The designer on the designer page; null when there is none.
-    virtual OxShaderDesignerUI* designerUI() const { return nullptr; }
-    virtual bool hasGallery() const { return false; }
-    // The definition selected in the gallery, or null.
-    virtual VDShaderDef* selectedDefinition() const { return nullptr; }
+    virtual OxShaderDesignerUI* designerUI() const;
+    virtual bool hasGallery() const { return true; }
+    // The definition of the gallery's current item, or null.
+    virtual VDShaderDef* selectedDefinition() const;
     // The category folder the gallery shows, or null.
-    virtual VDShaderDef* shownCategory() const { return nullptr; }
+    virtual VDShaderDef* shownCategory() const;
     // The gallery's pseudo-definition "Reset Shader".
-    VDShaderDef* resetEntry() const { return m_resetEntry.get(); }
+    VDShaderDef* resetEntry() const;
     virtual const TUserBlockList& userBlocks() const { return m_userBlocks; }
-    // Rebuilds the category outline from the library folders.
-    virtual void fillCategories() {}
-    // Applies, adds or resets `definition` on the selection.
+    // Reads the whole library from disk again, keeping the current category.
+    virtual void fillCategories();
+    // Applies, adds or resets `definition` (see the modes of the gallery's menu).
     virtual void applyShader(VDShaderDef* definition, int mode);
 
-    bool isDesignerModified() const;
+    TShaderEditorOutline* outline() const { return m_outline; }
+    TShaderView* gallery() const { return m_gallery; }
+    const QList<VDShaderDef*>& topCategories() const { return m_topCategories; }
+    TOutlineItem* topCategoryItem(int definitionType) const;
 
 Q_SIGNALS:
     void currentChanged(QWidget* page);
+
+public Q_SLOTS:
+    void newShaderFolder(QString folderName);
+    void removeShaderFolder(VDShaderDef* removedItem);
+    void renameShaderFolder(VDShaderDef* definition, QString newName);
+    void OutlineDblclk(QTreeWidgetItem* Sender);
+    void categoryChanged(QTreeWidgetItem* item);
+    void OutlineChanged(QObject* Sender);
+    void ShaderDoubleClicked(TMyGridViewItem* Sender, int data);
+    void shaderViewSelectionChanged(TMyGridViewItem* item);
 
 protected:
     QWidget* m_catalog;
     QWidget* m_designer;
 
 private:
-    std::unique_ptr<VDShaderDef> m_resetEntry;
+    void addCategory(int type, VDShaderDef* category);
+    void createOutlineItems(VDShaderDef* folder, TOutlineItem* item);
+    void removeDesignerTab();
+
+    // The steps of applyShader after the targets are known.
+    void resetShader(VDShaderDef* entry, int mode);
+    bool askVolumeSlot(VDShaderDef* definition, int mode, int& slot, QString& cameraName);
+    bool compileIfOutOfDate(VDShaderDef* definition, int mode, int slot);
+    void dispatch(VDShaderDef* definition, int mode, int slot, const QString& cameraName);
+
+    TShaderEditorOutline* m_outline = nullptr;
+    TShaderView* m_gallery = nullptr;
+    OxDynamicDivider* m_divider = nullptr;
+    OxShaderDesignerTabLayout* m_designerLayout = nullptr;
+    QList<VDShaderDef*> m_topCategories;
+    TOutlineItem* m_topItems[8] = {};
     TUserBlockList m_userBlocks;
+    QList<OxMaterial*> m_materials;
 };

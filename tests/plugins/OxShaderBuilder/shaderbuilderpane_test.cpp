@@ -122,7 +122,10 @@ TEST_F(ShaderBuilderPaneTest, ResetAppliesTheResetEntryInModeZero)
     run("OxSBResetShaderAction");
     EXPECT_EQ(notebook()->applied, notebook()->resetEntry());
     EXPECT_EQ(notebook()->appliedMode, 0);
-    EXPECT_EQ(notebook()->resetEntry()->getName(), QStringLiteral("Reset Shader"));
+    EXPECT_EQ(notebook()->resetEntry()->getCaption(), QStringLiteral("Reset Shader"));
+    EXPECT_EQ(notebook()->resetEntry()->getName(), QStringLiteral("<>"));
+    EXPECT_EQ(notebook()->resetEntry()->getFileName(), QStringLiteral("<>"));
+    EXPECT_EQ(notebook()->resetEntry()->type, VDShaderDef::CategoryFolder);
 }
 
 TEST_F(ShaderBuilderPaneTest, RestoreBringsBackTheBuiltInExamplesAndKeepsTheUsersOwn)
@@ -155,6 +158,8 @@ TEST_F(ShaderBuilderPaneTest, SwitchingPagesLoadsTheDesignerAndGuardsItsChanges)
     VDShaderDef folder(QStringLiteral("Surface"), QStringLiteral("Surface"), QString(), VDShaderDef::CategoryFolder);
     VDShaderDef plastic(QStringLiteral("Plastic"), QStringLiteral("Plastic"), QString(), VDShaderDef::Surface);
     book->category = &folder;
+    EXPECT_EQ(book->indexOf(book->designerPage()), -1); // off the bar until a shader is selected
+    book->insertTab(1, book->designerPage(), QStringLiteral("Designer"));
     book->setCurrentWidget(book->designerPage()); // nothing selected: the folder
     book->setCurrentWidget(book->catalogPage());
     book->selected = &plastic;

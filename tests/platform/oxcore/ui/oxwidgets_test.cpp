@@ -6,6 +6,7 @@
 #include "oxmenubutton.h"
 #include "oxsettings.h"
 #include "oxstyle.h"
+#include "oxtextstyle.h"
 #include "oxuitestutil.h"
 #include "oxwidgetgroup.h"
 #include "oxwidgetlistlayout.h"
@@ -52,6 +53,22 @@ TEST(StyleTest, AnswersCustomMetricsAndPixmaps)
     // One custom hint is answered (the options button's mask); the others are 0.
     EXPECT_EQ(style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + 3)), 1);
     EXPECT_EQ(style->styleHint(QStyle::StyleHint(QStyle::SH_CustomBase + 4)), 0);
+}
+
+TEST(StyleTest, GivesAnIconCaptionThePensColourOfItsOptionAndTheFontOfItsWidget)
+{
+    const auto* style = qobject_cast<const OxStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    QWidget view;
+    QFont bold = view.font();
+    bold.setBold(true);
+    view.setFont(bold);
+    QStyleOption option;
+    option.initFrom(&view);
+    option.palette.setColor(QPalette::Active, QPalette::Text, QColor(10, 20, 30));
+    const OxTextStyle caption = style->textStyle(OxStyle::IconCaptionText, &option, &view);
+    EXPECT_EQ(caption.getPenColor(), QColor(10, 20, 30));
+    EXPECT_TRUE(caption.getFont().bold());
 }
 
 // Core actions show the icon theme's drawings, not generated discs; a class the

@@ -1,0 +1,44 @@
+#include "tmygridviewitem.h"
+
+#include "tmygridview.h"
+#include "vdshaderdef.h"
+
+#include <QImage>
+
+namespace {
+// The height a thumbnail is shown at unless it is already of the icon width.
+const int thumbnailSide = 91;
+
+QPixmap iconOf(const VDShaderDef* def)
+{
+    if (def->icon)
+        return *def->icon;
+    QImage image;
+    if (def->thumbnail.isEmpty() || !image.loadFromData(def->thumbnail, "PNG"))
+        return QPixmap();
+    if (image.width() != thumbnailSide)
+        image = image.scaledToHeight(thumbnailSide, Qt::FastTransformation);
+    return QPixmap::fromImage(image);
+}
+} // namespace
+
+TMyGridViewItem::TMyGridViewItem(TMyGridView* view, const QString& caption, VDShaderDef* def)
+    : QListWidgetItem(nullptr, QListWidgetItem::UserType), m_definition(def), m_caption(caption), m_pixmap(iconOf(def))
+{
+    Q_UNUSED(view);
+    setText(caption);
+    setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+void TMyGridViewItem::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(caption);
+}
+
+bool TMyGridViewItem::operator<(const QListWidgetItem& other) const
+{
+    if (other.type() != QListWidgetItem::UserType)
+        return QListWidgetItem::operator<(other);
+    return sortKey() < static_cast<const TMyGridViewItem&>(other).sortKey();
+}
