@@ -13,7 +13,12 @@
 //   set-up (DlScene::prepare) does, whose work runs in TBB and libembree.
 // - Qt: an event posted from another thread reaches the GUI thread through
 //   Qt's own mutex, which the checker does not see, so the event's delivery
-//   and deletion look unordered with its making.
+//   and deletion look unordered with its making: left out where the posted
+//   events are delivered, and where the event's own type or progress record
+//   is read (the delivery's frames are not always on the stack). Likewise a
+//   finished QThread's wait condition, woken and destroyed under that mutex,
+//   and the queue's own storage, grown by the posting thread (left out where
+//   the access pairs with the allocation of a Qt container's storage).
 // Races among the render thread, the bucket threads and the GUI thread in
 // code of our own are still reported.
 extern "C" const char* __tsan_default_suppressions()
@@ -21,5 +26,9 @@ extern "C" const char* __tsan_default_suppressions()
     return "race:libtbb.so\n"
            "called_from_lib:libembree3.so\n"
            "race:DlScene::prepare\n"
-           "race:QCoreApplicationPrivate::sendPostedEvents\n";
+           "race:QCoreApplicationPrivate::sendPostedEvents\n"
+           "race_top:QEvent::type\n"
+           "race_top:OxProgressEvent::\n"
+           "race:QWaitCondition::\n"
+           "race:QArrayData::allocate\n";
 }
