@@ -166,7 +166,7 @@ void OxScriptedRenderer::waitForRender(OxRenderHandler* handler)
     GuiThreadPriority priority;
     OxWrappedRenderThread thread(this);
     thread.start(QThread::NormalPriority);
-    while (!thread.isFinished()) {
+    while (!thread.isDone()) {
         if (handler)
             drainBuckets(handler);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -9,4 +9,5 @@ void OxWrappedRenderThread::run()
     // Both virtual: a subclass's forms run.
     m_renderer->DiWorldEnd();
     m_renderer->DiEnd();
+    m_done.store(true, std::memory_order_release);
 }

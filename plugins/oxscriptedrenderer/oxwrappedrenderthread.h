@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QThread>
+#include <atomic>
 
 class OxScriptedRenderer;
 
@@ -11,10 +12,14 @@ class OxWrappedRenderThread : public QThread {
     Q_OBJECT
 public:
     explicit OxWrappedRenderThread(OxScriptedRenderer* renderer);
+    // Set as run() returns, with release order, so that what the render wrote
+    // is seen by the waiting thread without relying on QThread's own state.
+    bool isDone() const { return m_done.load(std::memory_order_acquire); }
 
 protected:
     void run() override;
 
 private:
     OxScriptedRenderer* m_renderer;
+    std::atomic<bool> m_done{false};
 };
