@@ -14,6 +14,9 @@ class OXCORE_EXPORT OxTextInputFile {
 public:
     // Room a caller gives getLine: tokens beyond this many are dropped (see tooManyTokens).
     static constexpr int MaxTokens = 256;
+    // Bytes behind a line's terminator that may be read (they hold no
+    // meaning), so that readers can take a line's text a word at a time.
+    static constexpr size_t ReadableBehind = 8;
 
     // Opens nothing yet. `compressed` is what the caller expects from the file
     // name; the content decides. With `tokenize` false, getLine delivers each
