@@ -12,7 +12,9 @@
 // The plain forms of OBJ numbers ("-1.25", "3e-2") and face corners ("v",
 // "v/t", "v//n", "v/t/n"), read straight from a line's text in one pass;
 // every other form is left to the token-by-token read, which gives the same
-// values. The text read ends with a terminator ('\0') at `stop`. Defined
+// values. The text read ends with a terminator ('\0') at `stop`; numbers and
+// corner read lines that have ReadableBehind bytes behind their terminator,
+// and take the digits eight at a time. Defined
 // here, so that the reader's loop inlines them: they run for every number
 // and corner of a file.
 class OxObjPlainText {
@@ -28,6 +30,8 @@ public:
         bool hasNormal;
     };
 
+    static constexpr size_t ReadableBehind = 8;
+
     [[gnu::always_inline]] static bool isSeparator(char c) { return OxTextInputFile::isTokenSeparator(c); }
 
     [[gnu::always_inline]] static const char* skipSeparators(const char* p, const char* stop)
@@ -42,7 +46,7 @@ public:
     // receives where it stops. Other text gives nothing.
     [[gnu::always_inline]] static std::optional<float> number(const char* text, const char* stop, const char*& end)
     {
-        if (const std::optional<float> value = shortDecimal(text, stop, end))
+        if (const std::optional<float> value = shortDecimal<ByteDigits>(text, stop, end))
             return value;
         return otherNumber(text, stop, end);
     }
@@ -53,7 +57,9 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             p = skipSeparators(p, stop);
-            const std::optional<float> value = number(p, stop, p);
+            std::optional<float> value = shortDecimal<WordDigits>(p, stop, p);
+            if (!value)
+                value = otherNumber(p, stop, p);
             // A number is plain only when its whole token is read.
             if (!value || (p < stop && !isSeparator(*p)))
                 return false;
@@ -70,18 +76,18 @@ public:
         corner.hasNormal = false;
         corner.uv = 0;
         corner.normal = 0;
-        if (!index(p, corner.vertex))
+        if (!index<WordDigits>(p, corner.vertex))
             return false;
         if (*p == '/') {
             ++p;
             if (*p != '/') {
-                if (!index(p, corner.uv))
+                if (!index<WordDigits>(p, corner.uv))
                     return false;
                 corner.hasUV = true;
             }
             if (*p == '/') {
                 ++p;
-                if (!index(p, corner.normal))
+                if (!index<WordDigits>(p, corner.normal))
                     return false;
                 corner.hasNormal = true;
             }
@@ -90,6 +96,10 @@ public:
     }
 
 private:
+    // How digit runs are read: a byte at a time, or a word at a time where
+    // the text has ReadableBehind bytes behind its terminator.
+    enum DigitReading { ByteDigits, WordDigits };
+
     static constexpr long kLongestNumber = 32;
     // Longer digit runs saturate, as the token read has them.
     static constexpr long kLongestIndex = 12;
@@ -133,6 +143,7 @@ private:
     // double; rounding that to float gives the decimal correctly rounded to
     // float unless the quotient lies just between two floats, which is left
     // to from_chars. Nothing for any other text.
+    template <DigitReading Reading>
     [[gnu::always_inline]] static std::optional<float> shortDecimal(const char* text, const char* stop, const char*& end)
     {
         static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -141,11 +152,11 @@ private:
         const bool negative = p < stop && *p == '-';
         p += negative;
         uint64_t digits = 0;
-        int count = digitRun(p, digits);
+        int count = digitRun<Reading>(p, digits);
         int fraction = 0;
         if (p < stop && *p == '.') {
             ++p;
-            fraction = digitRun(p, digits);
+            fraction = digitRun<Reading>(p, digits);
             count += fraction;
         }
         if (count == 0 || count > 19 || digits > (uint64_t(1) << 53) || (p < stop && (*p == 'e' || *p == 'E')))
@@ -162,13 +173,13 @@ private:
     }
 
     // A signed index of one to kLongestIndex digits at `p`; `p` moves past it.
-    [[gnu::always_inline]] static bool index(const char*& p, long long& value)
+    template <DigitReading Reading> [[gnu::always_inline]] static bool index(const char*& p, long long& value)
     {
         const char* at = p;
         const bool negative = *at == '-';
         at += negative || *at == '+';
         uint64_t read = 0;
-        const int count = digitRun(at, read);
+        const int count = digitRun<Reading>(at, read);
         if (count == 0 || count > kLongestIndex)
             return false;
         value = negative ? -static_cast<long long>(read) : static_cast<long long>(read);
@@ -179,17 +190,51 @@ private:
     // The run of digits at `p` appended to `value` (which wraps for runs too
     // long for it; they are refused by their length); returns its length,
     // `p` moved past it. The text ends with a byte that is no digit.
-    [[gnu::always_inline]] static int digitRun(const char*& p, uint64_t& value)
+    template <DigitReading Reading> [[gnu::always_inline]] static int digitRun(const char*& p, uint64_t& value)
     {
         // In locals: text may alias anything, so a store through a reference
         // would make every byte be read again.
         const char* const start = p;
         const char* at = p;
         uint64_t read = value;
-        for (; isDigit(*at); ++at)
-            read = read * 10 + uint64_t(*at - '0');
+        if constexpr (Reading == WordDigits) {
+            for (int digits = 8; digits == 8; at += digits)
+                digits = eightDigits(at, read);
+        } else {
+            for (; isDigit(*at); ++at)
+                read = read * 10 + uint64_t(*at - '0');
+        }
         p = at;
         value = read;
         return int(at - start);
+    }
+
+    // The run of up to eight digits in the eight bytes at `at` appended to
+    // `value`, as the byte-by-byte read appends them (wrapping alike); returns
+    // its length.
+    [[gnu::always_inline]] static int eightDigits(const char* at, uint64_t& value)
+    {
+        static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the first byte of the text is the word's lowest");
+        static constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+        uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        // Each byte's value less '0'; a digit's is below 10. Adding 0x76 sets
+        // the high bit of every other byte (a carry out of a byte that is no
+        // digit only reaches bytes behind the first that is none).
+        const uint64_t values = word ^ 0x3030303030303030u;
+        const uint64_t notDigits = ((values + 0x7676767676767676u) | values) & 0x8080808080808080u;
+        const int count = notDigits == 0 ? 8 : __builtin_ctzll(notDigits) / 8;
+        if (count == 0)
+            return 0;
+        // The digits, first one highest, as an integer: the first byte holds
+        // the first digit, so the run is moved to the top and the bytes below
+        // it read as leading zeros.
+        uint64_t digits = values << (8 * (8 - count));
+        digits = (digits * 10) + (digits >> 8);
+        digits = (((digits & 0x000000FF000000FFu) * (100 + (1000000ull << 32))) +
+                  (((digits >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32)))) >>
+                 32;
+        value = value * kPowersOfTen[count] + digits;
+        return count;
     }
 };

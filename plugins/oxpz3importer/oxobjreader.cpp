@@ -611,6 +611,9 @@ void OxObjReader::Private::releaseUnusedRoom()
 
 bool OxObjReader::Private::readText(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter)
 {
+    // The plain read takes digits a word at a time, past the line's end.
+    static_assert(OxTextInputFile::ReadableBehind >= OxObjPlainText::ReadableBehind);
+    static_assert(OxLineRangeReader::ReadableBehind >= OxObjPlainText::ReadableBehind);
     line[length] = '\0';
     if (readPlainLine(line, line + length, lineCounter))
         return false;

@@ -12,6 +12,7 @@ namespace {
 // Read sizes: small files get a buffer of their size, large ones read in big chunks.
 constexpr size_t kTextInputMinChunk = 4 * 1024;
 constexpr size_t kTextInputMaxChunk = 256 * 1024;
+constexpr size_t kBehindData = 1 + OxTextInputFile::ReadableBehind;
 } // namespace
 
 struct OxTextInputFile::Private {
@@ -42,10 +43,11 @@ bool OxTextInputFile::Private::refill()
         end -= begin;
         begin = 0;
     }
-    if (buffer.size() - end < kTextInputMinChunk)
-        buffer.resize(std::max(2 * buffer.size(), end + kTextInputMinChunk));
-    // One byte stays free behind the data for the terminator of a last line without line end.
-    const int got = gzread(file, buffer.data() + end, static_cast<unsigned>(buffer.size() - end - 1));
+    if (buffer.size() - end < kTextInputMinChunk + kBehindData)
+        buffer.resize(std::max(2 * buffer.size(), end + kTextInputMinChunk + kBehindData));
+    // One byte stays free behind the data for the terminator of a last line
+    // without line end, and ReadableBehind more behind that.
+    const int got = gzread(file, buffer.data() + end, static_cast<unsigned>(buffer.size() - end - kBehindData));
     if (got < 0) {
         int code = Z_OK;
         error = QString::fromUtf8(gzerror(file, &code));
@@ -139,8 +141,10 @@ bool OxTextInputFile::open()
         return false;
     const auto fileSize = static_cast<size_t>(info.size());
     const size_t chunk = std::clamp(fileSize + 2, kTextInputMinChunk, kTextInputMaxChunk);
-    gzbuffer(d->file, static_cast<unsigned>(chunk));
-    d->buffer.resize(chunk);
+    // zlib reads straight into the caller's room (no copy through its own
+    // buffer) when a read asks for at least twice its buffer.
+    gzbuffer(d->file, static_cast<unsigned>(chunk / 4));
+    d->buffer.resize(chunk + kBehindData);
     d->begin = d->end = 0;
     d->sourceDone = false;
     d->endedInsideLine = false;

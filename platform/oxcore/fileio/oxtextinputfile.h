@@ -14,6 +14,9 @@ class OXCORE_EXPORT OxTextInputFile {
 public:
     // Room a caller gives getLine: tokens beyond this many are dropped (see tooManyTokens).
     static constexpr int MaxTokens = 256;
+    // Bytes behind a line's terminator that may be read (they hold no
+    // meaning), so that readers can take a line's text a word at a time.
+    static constexpr size_t ReadableBehind = 8;
 
     // Opens nothing yet. `compressed` is what the caller expects from the file
     // name; the content decides. With `tokenize` false, getLine delivers each
@@ -56,7 +59,14 @@ public:
     // `tooManyTokens` tells whether tokens were dropped. For readers that
     // hold the whole text in memory.
     static int splitTokens(char* line, size_t length, char** tokens, bool& tooManyTokens);
-    static bool isTokenSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\0'; }
+    // ' ', '\t', '\r', '\v', '\f' and '\0', tested as bits of one word: this runs for every byte of a text read.
+    static bool isTokenSeparator(char c)
+    {
+        constexpr unsigned long long kSeparators =
+            (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\v') | (1ull << '\f') | (1ull << '\0');
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= ' ' && ((kSeparators >> byte) & 1u) != 0;
+    }
 
 private:
     struct Private;

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "oxtextinputfile.h"
 
@@ -105,6 +106,49 @@ TEST(ParseObjNumber, PlainDecimalsRoundAsFromChars)
         // Digits as exporters write them.
         std::snprintf(text, sizeof text, "%.6f", double(int64_t(random() % 2000000000) - 1000000000) / 1e6);
         check(text);
+    }
+}
+
+TEST(ObjReader, PlainLinesReadDigitRunsOfEveryLengthAsTheTokenReadDoes)
+{
+    // Digit runs of 1 to 20 before and after the point, and corner indices
+    // with leading zeros up to the longest index, so that runs end at every
+    // place in the words they are read in; the last line has no line end.
+    QByteArray obj;
+    std::vector<std::string> written;
+    for (int whole = 1; whole <= 20; ++whole) {
+        for (int fraction = 0; fraction <= 20; fraction += 3) {
+            std::string text = std::string(size_t(whole), '7').replace(0, 1, "1");
+            if (fraction > 0)
+                text += "." + std::string(size_t(fraction), '3');
+            written.push_back(text);
+            obj += QByteArray("v ") + text.c_str() + " -" + text.c_str() + " 0.5\n";
+        }
+    }
+    for (int zeros = 0; zeros <= 11; ++zeros) {
+        const QByteArray padded = QByteArray(zeros, '0');
+        obj += "f " + padded + "1/" + padded + "1 " + padded + "2 -" + padded + "1\n";
+    }
+    obj += "v 1.23456789 98765432.1 12345678";
+    OxTestFolder files;
+    OxObjGeometry geometry;
+    OxObjReader reader;
+    ASSERT_EQ(reader.readObjFile(files.write("digits.obj", obj), geometry), ObjReadOk) << qPrintable(reader.errorMessage());
+    ASSERT_EQ(geometry.vertices.size(), written.size() + 1);
+    for (size_t i = 0; i < written.size(); ++i) {
+        const float expected = OxObjReader::parseObjNumber(written[i].c_str());
+        EXPECT_EQ(geometry.vertices[i].x, expected) << written[i];
+        EXPECT_EQ(geometry.vertices[i].y, OxObjReader::parseObjNumber(("-" + written[i]).c_str())) << written[i];
+    }
+    const OxObjPoint& last = geometry.vertices.back();
+    EXPECT_EQ(last.x, OxObjReader::parseObjNumber("1.23456789"));
+    EXPECT_EQ(last.y, OxObjReader::parseObjNumber("98765432.1"));
+    EXPECT_EQ(last.z, 12345678.0f);
+    ASSERT_EQ(geometry.triangles.size(), 12u);
+    for (const OxTriangle& triangle : geometry.triangles) {
+        EXPECT_EQ(triangle.vertex[0], 0);
+        EXPECT_EQ(triangle.vertex[1], 1);
+        EXPECT_EQ(triangle.vertex[2], int(written.size()) - 1);
     }
 }
 
