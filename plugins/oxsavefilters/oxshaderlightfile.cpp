@@ -4,6 +4,7 @@
 #include "oxshaderlight.h"
 #include "oxshaderlightprivate.h"
 #include "oxshownproperties.h"
+#include "oxstringsections.h"
 
 namespace {
 
@@ -28,18 +29,14 @@ void OxShaderLight::save(OxOutFile* file)
 
 bool OxShaderLight::loadSection(OxInFile* file, short id)
 {
-    switch (id) {
-    case SectionLightName:
-        d->lightName = file->readString();
+    if (OxStringSections::read(file, id, {{SectionLightName, &d->lightName}, {SectionDefinitionFile, &d->definitionFile}}))
         return true;
+    switch (id) {
     case SectionLightType:
         setLightType(storedLightType(file->readInt()));
         return true;
     case SectionProperties:
         OxShownProperties::skip(file);
-        return true;
-    case SectionDefinitionFile:
-        d->definitionFile = file->readString();
         return true;
     case SectionShaders:
         d->shaders.read(file, getName());

@@ -15,6 +15,7 @@
 #include "oxshadersupportscript.h"
 #include "oxshaderwarning.h"
 #include "oxshownproperties.h"
+#include "oxstringsections.h"
 #include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 #include "oxundostacklock.h"
@@ -308,15 +309,11 @@ void OxShaderMaterial::save(OxOutFile* file)
 
 bool OxShaderMaterial::loadSection(OxInFile* file, short id)
 {
-    switch (id) {
-    case SectionMaterialName:
-        d->materialName = file->readString();
+    if (OxStringSections::read(file, id, {{SectionMaterialName, &d->materialName}, {SectionDefinitionFile, &d->definitionFile}}))
         return true;
+    switch (id) {
     case SectionProperties:
         OxShownProperties::skip(file);
-        return true;
-    case SectionDefinitionFile:
-        d->definitionFile = file->readString();
         return true;
     case SectionShaders:
         d->shaders.read(file, getName());
