@@ -24,8 +24,8 @@
 
 namespace {
 
-const OxShownProperties shownProperties(OxShaderMaterial::DiffuseIndex, OxShaderMaterial::OpacityIndex, "shader material",
-                                        "OxShaderMaterial");
+const OxShownProperties shownProperties(OxShaderMaterial::SectionProperties, OxShaderMaterial::DiffuseIndex,
+                                        OxShaderMaterial::OpacityIndex, "shader material", "OxShaderMaterial");
 
 } // namespace
 
@@ -302,38 +302,29 @@ void OxShaderMaterial::save(OxOutFile* file)
 {
     OxMaterial::save(file);
     file->writeStringSection(SectionMaterialName, d->materialName);
-    shownProperties.write(file, SectionProperties, d->diffuse, d->opacity);
+    shownProperties.write(file, d->diffuse, d->opacity);
     file->writeStringSection(SectionDefinitionFile, d->definitionFile);
     d->shaders.write(file, SectionShaders);
 }
 
 bool OxShaderMaterial::loadSection(OxInFile* file, short id)
 {
-    if (OxStringSections::read(file, id, {{SectionMaterialName, &d->materialName}, {SectionDefinitionFile, &d->definitionFile}}))
+    if (OxStringSections::read(file, id,
+                               {{SectionMaterialName, &d->materialName}, {SectionDefinitionFile, &d->definitionFile}}) ||
+        shownProperties.read(file, id))
         return true;
-    switch (id) {
-    case SectionProperties:
-        OxShownProperties::skip(file);
-        return true;
-    case SectionShaders:
-        d->shaders.read(file, getName());
-        return true;
-    default:
+    if (id != SectionShaders)
         return OxMaterial::loadSection(file, id);
-    }
+    d->shaders.read(file, getName());
+    return true;
 }
 
 void OxShaderMaterial::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
-    if (id == SectionShaders) {
+    if (id == SectionShaders)
         d->shaders.adoptLoaded(object);
-        return;
-    }
-    if (id != SectionProperties) {
+    else if (!shownProperties.adopt(id, index, object, d->diffuse, d->opacity))
         OxMaterial::setPointer(file, id, index, object);
-        return;
-    }
-    shownProperties.adopt(index, object, d->diffuse, d->opacity);
 }
 
 void OxShaderMaterial::postLoadFile(OxInFile* file)
