@@ -25,7 +25,6 @@
 #include "oxwarpenmodifier.h"
 #include "oxwarpenzone.h"
 
-#include <QDataStream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,19 +56,7 @@ QByteArray poseFile()
 // A binary morph file with the morph Grow of the hip: vertex 1 moves 0.1 up.
 QByteArray growMorph()
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    out.writeRawData("PZMD", 4);
-    out << qint32(1) << qint32(0) << qint32(0) << qint32(1);
-    out << quint8(4);
-    out.writeRawData("Grow", 4);
-    out << quint8(3);
-    out.writeRawData("hip", 3);
-    out << qint32(0) << qint32(20 + 5 + 4 + 8);
-    out << qint32(1) << qint32(1) << 0.0f << 0.1f << 0.0f;
-    return bytes;
+    return oxpz3test::binaryMorphFile("Grow", "hip", {{1, 0.0f, 0.1f, 0.0f}});
 }
 
 // The test figure with morphs and links: the head's Smile (text deltas) is

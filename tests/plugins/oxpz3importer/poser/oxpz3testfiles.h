@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include "oxposerfigure.h"
 #include "oxtestfolder.h"
@@ -14,5 +15,14 @@ namespace oxpz3test {
 unsigned importFile(OxPZ3Importer& importer, const QString& path);
 // Everything logged since the last call (messages of the import).
 QString takeLog();
+
+// One vertex of a binary morph and its offset.
+struct MorphDelta {
+    qint32 vertex;
+    float x, y, z;
+};
+// A binary morph file with one entry: morph `morph` of actor `actor` moving
+// the vertices by their offsets.
+QByteArray binaryMorphFile(const QByteArray& morph, const QByteArray& actor, const QVector<MorphDelta>& deltas);
 
 } // namespace oxpz3test
