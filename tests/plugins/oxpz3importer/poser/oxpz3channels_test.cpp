@@ -144,15 +144,11 @@ actor chest:1
 )";
 }
 
-class OxPz3ChannelsTest : public ::testing::Test {
+class OxPz3ChannelsTest : public oxpz3test::FigureImporterTest {
 protected:
     void SetUp() override
     {
-        oxScene->clear();
-        oxUndoStack->clear();
-        OxQuestions::reset();
-        oxpz3test::takeLog();
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+        FigureImporterTest::SetUp();
         m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.pmd"), growMorph());
     }
 
@@ -177,8 +173,6 @@ protected:
         return qobject_cast<OxFloatProperty*>(bone(actor)->findProperty(QString::fromLatin1(name)));
     }
 
-    OxTestFolder m_folder;
-    OxPZ3Importer m_importer;
     OxSkeleton* m_figure = nullptr;
 };
 

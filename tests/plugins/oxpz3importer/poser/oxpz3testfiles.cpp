@@ -3,12 +3,29 @@
 #include "oxapp.h"
 #include "oxfileiosettings.h"
 #include "oxpz3importer.h"
+#include "oxquestions.h"
+#include "oxscene.h"
+#include "oxundostack.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <zlib.h>
 
 namespace oxpz3test {
+
+void ImporterTest::SetUp()
+{
+    oxScene->clear();
+    oxUndoStack->clear();
+    OxQuestions::reset();
+    oxpz3test::takeLog();
+}
+
+void FigureImporterTest::SetUp()
+{
+    ImporterTest::SetUp();
+    m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+}
 
 unsigned importFile(OxPZ3Importer& importer, const QString& path)
 {
