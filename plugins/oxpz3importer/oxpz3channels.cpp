@@ -187,6 +187,23 @@ bool OxPZ3Importer::parseCommonBodyLine(char** tokens, int count, bool units, bo
     return true;
 }
 
+bool OxPZ3Importer::parseKeysHiddenOrValueOp(char** tokens, int count, bool& ok)
+{
+    const char* keyword = tokens[0];
+    ok = true;
+    if (oxpz3IsKeyword(keyword, "keys")) {
+        m_parseMode = KeysMode;
+    } else if (oxpz3IsKeyword(keyword, "hidden")) {
+        if (count >= 2 && m_curProperty)
+            m_curProperty->setHidden(std::atoi(tokens[1]) != 0);
+    } else if (valueOpType(keyword) >= 0) {
+        ok = parseValueOp(tokens, count, valueOpType(keyword));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool OxPZ3Importer::parseChannelBody(char** tokens, int count)
 {
     const char* keyword = tokens[0];

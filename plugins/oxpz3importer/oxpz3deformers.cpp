@@ -14,7 +14,6 @@
 #include "oxwarpenmodifier.h"
 #include "oxwarpenzone.h"
 
-#include <cstdlib>
 #include <cstring>
 
 OxPz3DeformerChannelItem* OxPZ3Importer::findOrCreateDeformerModifier(OxNode* node, const QString& name)
@@ -71,7 +70,7 @@ bool OxPZ3Importer::parseDeformerChannelBody(char** tokens, int count)
 {
     const char* keyword = tokens[0];
     bool ok = true;
-    if (parseCommonBodyLine(tokens, count, false, ok))
+    if (parseCommonBodyLine(tokens, count, false, ok) || parseKeysHiddenOrValueOp(tokens, count, ok))
         return ok;
     if (oxpz3IsKeyword(keyword, "name")) {
         if (count < 2)
@@ -84,13 +83,6 @@ bool OxPZ3Importer::parseDeformerChannelBody(char** tokens, int count)
             return false;
         }
         setDeformerProp(resolveStringRes(tokens, 1, count));
-    } else if (oxpz3IsKeyword(keyword, "keys")) {
-        m_parseMode = KeysMode;
-    } else if (oxpz3IsKeyword(keyword, "hidden")) {
-        if (count >= 2 && m_curProperty)
-            m_curProperty->setHidden(std::atoi(tokens[1]) != 0);
-    } else if (valueOpType(keyword) >= 0) {
-        return parseValueOp(tokens, count, valueOpType(keyword));
     }
     return true;
 }

@@ -320,6 +320,9 @@ private:
     // Limits, sensitivity, clamping and hiding shared by the channel bodies;
     // false when the keyword is none of them. `units` converts lengths.
     bool parseCommonBodyLine(char** tokens, int count, bool units, bool& ok);
+    // The lines a deformer's and a morph's channel body read alike: "keys",
+    // "hidden" and the value operations; false for another line.
+    bool parseKeysHiddenOrValueOp(char** tokens, int count, bool& ok);
     bool parsePointAtTarget(char** tokens, int count);
     bool parseValueParmChannel(char** tokens, int count);
     bool parseColorChannel(int component);

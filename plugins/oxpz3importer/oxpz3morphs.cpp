@@ -104,7 +104,7 @@ bool OxPZ3Importer::parseMorphChannelBody(char** tokens, int count)
 {
     const char* keyword = tokens[0];
     bool ok = true;
-    if (parseCommonBodyLine(tokens, count, false, ok))
+    if (parseCommonBodyLine(tokens, count, false, ok) || parseKeysHiddenOrValueOp(tokens, count, ok))
         return ok;
     OxMorph* morph = m_curMorph ? m_curMorph->morph : nullptr;
     if (oxpz3IsKeyword(keyword, "name")) {
@@ -149,13 +149,6 @@ bool OxPZ3Importer::parseMorphChannelBody(char** tokens, int count)
             reportWarning(tr("The delta count %1 does not fit the %2 vertices of the geometry").arg(vertices).arg(known));
         else
             deltasOf(morph)->setVertexCount(vertices);
-    } else if (oxpz3IsKeyword(keyword, "keys")) {
-        m_parseMode = KeysMode;
-    } else if (oxpz3IsKeyword(keyword, "hidden")) {
-        if (count >= 2 && m_curProperty)
-            m_curProperty->setHidden(std::atoi(tokens[1]) != 0);
-    } else if (valueOpType(keyword) >= 0) {
-        return parseValueOp(tokens, count, valueOpType(keyword));
     }
     return true;
 }

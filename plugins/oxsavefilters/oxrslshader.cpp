@@ -18,6 +18,7 @@
 #include "oxrendersettings.h"
 #include "oxshadersupportscript.h"
 #include "oxshaderwarning.h"
+#include "oxstringsections.h"
 #include "oxtokenbuffer.h"
 #include "oxundostacklock.h"
 
@@ -451,6 +452,11 @@ void OxRSLShader::loadBindings(OxInFile* file)
 
 bool OxRSLShader::loadSection(OxInFile* file, short id)
 {
+    if (OxStringSections::read(file, id,
+                               {{SectionShaderFile, &d->shaderFile},
+                                {SectionDefinitionFile, &d->definitionFile},
+                                {SectionRenderTimeFile, &d->renderTimeFile}}))
+        return true;
     switch (id) {
     case SectionBindings:
         loadBindings(file);
@@ -463,15 +469,6 @@ bool OxRSLShader::loadSection(OxInFile* file, short id)
             oxShaderWarning(QStringLiteral("Invalid shader type %1 ignored in OxRSLShader::loadSection()").arg(type));
         return true;
     }
-    case SectionShaderFile:
-        d->shaderFile = file->readString();
-        return true;
-    case SectionDefinitionFile:
-        d->definitionFile = file->readString();
-        return true;
-    case SectionRenderTimeFile:
-        d->renderTimeFile = file->readString();
-        return true;
     case SectionShadowPass:
         d->activeInShadowPass = file->readBool();
         return true;

@@ -3,6 +3,7 @@
 #include "oxoutfile.h"
 #include "oxshadercamera.h"
 #include "oxshadercameraprivate.h"
+#include "oxstringsections.h"
 
 void OxShaderCamera::save(OxOutFile* file)
 {
@@ -15,22 +16,15 @@ void OxShaderCamera::save(OxOutFile* file)
 
 bool OxShaderCamera::loadSection(OxInFile* file, short id)
 {
-    switch (id) {
-    case SectionCameraName:
-        d->cameraName = file->readString();
+    if (OxStringSections::read(file, id,
+                               {{SectionCameraName, &d->cameraName},
+                                {SectionDefinitionFile, &d->definitionFile},
+                                {SectionRenderTimeFile, &d->renderTimeFile}}))
         return true;
-    case SectionDefinitionFile:
-        d->definitionFile = file->readString();
-        return true;
-    case SectionRenderTimeFile:
-        d->renderTimeFile = file->readString();
-        return true;
-    case SectionShaders:
-        d->shaders.read(file, getName());
-        return true;
-    default:
+    if (id != SectionShaders)
         return OxBasicCamera::loadSection(file, id);
-    }
+    d->shaders.read(file, getName());
+    return true;
 }
 
 void OxShaderCamera::setPointer(const OxInFile* file, short id, short index, OxBase* object)

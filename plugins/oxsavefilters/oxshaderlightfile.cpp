@@ -4,11 +4,12 @@
 #include "oxshaderlight.h"
 #include "oxshaderlightprivate.h"
 #include "oxshownproperties.h"
+#include "oxstringsections.h"
 
 namespace {
 
-const OxShownProperties shownProperties(OxShaderLight::ColorIndex, OxShaderLight::IntensityIndex, "shader light",
-                                        "OxShaderLight");
+const OxShownProperties shownProperties(OxShaderLight::SectionProperties, OxShaderLight::ColorIndex,
+                                        OxShaderLight::IntensityIndex, "shader light", "OxShaderLight");
 
 } // namespace
 
@@ -17,7 +18,7 @@ void OxShaderLight::save(OxOutFile* file)
     OxLight::save(file);
     file->writeStringSection(SectionLightName, d->lightName);
     file->writeIntSection(SectionLightType, d->type);
-    shownProperties.write(file, SectionProperties, d->color, d->intensity);
+    shownProperties.write(file, d->color, d->intensity);
     file->writeStringSection(SectionDefinitionFile, d->definitionFile);
     d->shaders.write(file, SectionShaders);
     file->writeDoubleSection(SectionFocalDistance, d->focalDistance);
@@ -28,18 +29,12 @@ void OxShaderLight::save(OxOutFile* file)
 
 bool OxShaderLight::loadSection(OxInFile* file, short id)
 {
-    switch (id) {
-    case SectionLightName:
-        d->lightName = file->readString();
+    if (OxStringSections::read(file, id, {{SectionLightName, &d->lightName}, {SectionDefinitionFile, &d->definitionFile}}) ||
+        shownProperties.read(file, id))
         return true;
+    switch (id) {
     case SectionLightType:
         setLightType(storedLightType(file->readInt()));
-        return true;
-    case SectionProperties:
-        OxShownProperties::skip(file);
-        return true;
-    case SectionDefinitionFile:
-        d->definitionFile = file->readString();
         return true;
     case SectionShaders:
         d->shaders.read(file, getName());
@@ -61,15 +56,10 @@ bool OxShaderLight::loadSection(OxInFile* file, short id)
 
 void OxShaderLight::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
-    if (id == SectionShaders) {
+    if (id == SectionShaders)
         d->shaders.adoptLoaded(object, index == 0);
-        return;
-    }
-    if (id != SectionProperties) {
+    else if (!shownProperties.adopt(id, index, object, d->color, d->intensity))
         OxLight::setPointer(file, id, index, object);
-        return;
-    }
-    shownProperties.adopt(index, object, d->color, d->intensity);
 }
 
 void OxShaderLight::postLoadFile(OxInFile* file)

@@ -15,6 +15,7 @@
 #include "oxshadersupportscript.h"
 #include "oxshaderwarning.h"
 #include "oxshownproperties.h"
+#include "oxstringsections.h"
 #include "oxtexture.h"
 #include "oxtextureconvertorsettings.h"
 #include "oxundostacklock.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-const OxShownProperties shownProperties(OxShaderMaterial::DiffuseIndex, OxShaderMaterial::OpacityIndex, "shader material",
-                                        "OxShaderMaterial");
+const OxShownProperties shownProperties(OxShaderMaterial::SectionProperties, OxShaderMaterial::DiffuseIndex,
+                                        OxShaderMaterial::OpacityIndex, "shader material", "OxShaderMaterial");
 
 } // namespace
 
@@ -301,42 +302,29 @@ void OxShaderMaterial::save(OxOutFile* file)
 {
     OxMaterial::save(file);
     file->writeStringSection(SectionMaterialName, d->materialName);
-    shownProperties.write(file, SectionProperties, d->diffuse, d->opacity);
+    shownProperties.write(file, d->diffuse, d->opacity);
     file->writeStringSection(SectionDefinitionFile, d->definitionFile);
     d->shaders.write(file, SectionShaders);
 }
 
 bool OxShaderMaterial::loadSection(OxInFile* file, short id)
 {
-    switch (id) {
-    case SectionMaterialName:
-        d->materialName = file->readString();
+    if (OxStringSections::read(file, id,
+                               {{SectionMaterialName, &d->materialName}, {SectionDefinitionFile, &d->definitionFile}}) ||
+        shownProperties.read(file, id))
         return true;
-    case SectionProperties:
-        OxShownProperties::skip(file);
-        return true;
-    case SectionDefinitionFile:
-        d->definitionFile = file->readString();
-        return true;
-    case SectionShaders:
-        d->shaders.read(file, getName());
-        return true;
-    default:
+    if (id != SectionShaders)
         return OxMaterial::loadSection(file, id);
-    }
+    d->shaders.read(file, getName());
+    return true;
 }
 
 void OxShaderMaterial::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
-    if (id == SectionShaders) {
+    if (id == SectionShaders)
         d->shaders.adoptLoaded(object);
-        return;
-    }
-    if (id != SectionProperties) {
+    else if (!shownProperties.adopt(id, index, object, d->diffuse, d->opacity))
         OxMaterial::setPointer(file, id, index, object);
-        return;
-    }
-    shownProperties.adopt(index, object, d->diffuse, d->opacity);
 }
 
 void OxShaderMaterial::postLoadFile(OxInFile* file)

@@ -7,28 +7,33 @@
 #include "oxoutfile.h"
 #include "oxshaderwarning.h"
 
-OxShownProperties::OxShownProperties(short colorIndex, short amountIndex, const char* owner, const char* where)
-    : m_colorIndex(colorIndex), m_amountIndex(amountIndex), m_owner(owner), m_where(where)
+OxShownProperties::OxShownProperties(short section, short colorIndex, short amountIndex, const char* owner, const char* where)
+    : m_section(section), m_colorIndex(colorIndex), m_amountIndex(amountIndex), m_owner(owner), m_where(where)
 {
 }
 
-void OxShownProperties::write(OxOutFile* file, short section, OxColorProperty* color, OxFloatProperty* amount) const
+void OxShownProperties::write(OxOutFile* file, OxColorProperty* color, OxFloatProperty* amount) const
 {
-    file->startSection(section);
+    file->startSection(m_section);
     file->writePointer(color, m_colorIndex);
     file->writePointer(amount, m_amountIndex);
     file->endSection();
 }
 
-void OxShownProperties::skip(OxInFile* file)
+bool OxShownProperties::read(OxInFile* file, short id) const
 {
+    if (id != m_section)
+        return false;
     file->readPointer();
     file->readPointer();
+    return true;
 }
 
-void OxShownProperties::adopt(short index, OxBase* object, QPointer<OxColorProperty>& color,
+bool OxShownProperties::adopt(short id, short index, OxBase* object, QPointer<OxColorProperty>& color,
                               QPointer<OxFloatProperty>& amount) const
 {
+    if (id != m_section)
+        return false;
     if (index == m_colorIndex)
         color = OxAssertCast<OxColorProperty>(object);
     else if (index == m_amountIndex)
@@ -37,4 +42,5 @@ void OxShownProperties::adopt(short index, OxBase* object, QPointer<OxColorPrope
         oxShaderWarning(QStringLiteral("Property %1 of a %2 does not exist; it is ignored in %3::setPointer()")
                             .arg(index)
                             .arg(QLatin1String(m_owner), QLatin1String(m_where)));
+    return true;
 }

@@ -14,15 +14,18 @@ class OxOutFile;
 class OxShownProperties {
 public:
     // `owner` names the object in warnings ("shader light"), `where` the reader.
-    OxShownProperties(short colorIndex, short amountIndex, const char* owner, const char* where);
+    OxShownProperties(short section, short colorIndex, short amountIndex, const char* owner, const char* where);
 
-    void write(OxOutFile* file, short section, OxColorProperty* color, OxFloatProperty* amount) const;
-    // The section's pointers come back through adopt.
-    static void skip(OxInFile* file);
-    // Takes pointer `index`; another index is warned of and ignored.
-    void adopt(short index, OxBase* object, QPointer<OxColorProperty>& color, QPointer<OxFloatProperty>& amount) const;
+    void write(OxOutFile* file, OxColorProperty* color, OxFloatProperty* amount) const;
+    // Passes over section `id` when it is this one (its pointers come back
+    // through adopt); false for another section.
+    bool read(OxInFile* file, short id) const;
+    // Takes pointer `index` of section `id`; another index is warned of and
+    // ignored. False for another section.
+    bool adopt(short id, short index, OxBase* object, QPointer<OxColorProperty>& color, QPointer<OxFloatProperty>& amount) const;
 
 private:
+    const short m_section;
     const short m_colorIndex;
     const short m_amountIndex;
     const char* const m_owner;

@@ -67,6 +67,19 @@ ICioCustomSettings* CioHolderCustomSettings(TPropertyHolderContent* holder, ICio
     return holder ? holder->GetCustomSettings() : nullptr;
 }
 
+void CioHolderAdopt(TPropertyHolderContent*& slot, TPropertyHolderContent* holder, ICioPropertyHolder* owner)
+{
+    if (holder)
+        holder->AddRef();
+    if (slot) {
+        slot->SetOwner(nullptr);
+        slot->Release();
+    }
+    slot = holder;
+    if (holder)
+        holder->SetOwner(owner);
+}
+
 bool CioHolderPropertiesEqual(ICioPropertyHolder* mine, ICioPropertyHolder* other)
 {
     if (mine->GetPropertyCount() != other->GetPropertyCount())

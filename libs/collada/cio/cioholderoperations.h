@@ -21,5 +21,8 @@ ICioProperty* CioHolderProperty(TPropertyHolderContent* holder, int index);
 int CioHolderFindProperty(TPropertyHolderContent* holder, const char* name);
 // The holder's custom settings, made for the owner when missing.
 ICioCustomSettings* CioHolderCustomSettings(TPropertyHolderContent* holder, ICioDom* owner);
+// Puts `holder` in `slot` for `owner`, with a reference held; the content it
+// replaces loses its owner and the reference.
+void CioHolderAdopt(TPropertyHolderContent*& slot, TPropertyHolderContent* holder, ICioPropertyHolder* owner);
 // Equal property counts, and each property equal to the other's of its name.
 bool CioHolderPropertiesEqual(ICioPropertyHolder* mine, ICioPropertyHolder* other);

@@ -1,6 +1,7 @@
 #include "tasset.h"
 
 #include "cioquerytable.h"
+#include "ciosettext.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
 #include "fcdocument.h"
@@ -137,22 +138,12 @@ ICioDocument* TAsset::GetDocument()
 
 unsigned long TAsset::SetAuthoringTool(const char* tool)
 {
-    if (!tool)
-        return CIO_E_NULL_POINTER;
-    if (!m_record->contributor)
-        return CIO_E_WRONG_STATE;
-    m_record->contributor->SetAuthoringTool(tool);
-    return CIO_OK;
+    return CioSetText(m_record->contributor.get(), &FCDAssetContributor::SetAuthoringTool, tool, CIO_E_WRONG_STATE);
 }
 
 unsigned long TAsset::SetAuthor(const char* author)
 {
-    if (!author)
-        return CIO_E_NULL_POINTER;
-    if (!m_record->contributor)
-        return CIO_E_WRONG_STATE;
-    m_record->contributor->SetAuthor(author);
-    return CIO_OK;
+    return CioSetText(m_record->contributor.get(), &FCDAssetContributor::SetAuthor, author, CIO_E_WRONG_STATE);
 }
 
 unsigned long TAsset::SetUnit(const char* name, float metersPerUnit)
@@ -167,12 +158,7 @@ unsigned long TAsset::SetUnit(const char* name, float metersPerUnit)
 
 unsigned long TAsset::SetUnitName(const char* name)
 {
-    if (!name)
-        return CIO_E_NULL_POINTER;
-    if (!m_record->asset)
-        return CIO_E_WRONG_STATE;
-    m_record->asset->SetUnitName(name);
-    return CIO_OK;
+    return CioSetText(m_record->asset.get(), &FCDAsset::SetUnitName, name, CIO_E_WRONG_STATE);
 }
 
 unsigned long TAsset::SetUnitInMeters(float metersPerUnit)

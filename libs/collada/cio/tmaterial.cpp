@@ -3,8 +3,10 @@
 #include "cioextradata.h"
 #include "cioholderoperations.h"
 #include "cioquerytable.h"
+#include "ciosettext.h"
 #include "fcdeffect.h"
 #include "fcdeffectstandard.h"
+#include "fcdentity.h"
 #include "fcdimage.h"
 #include "fcdlibrary.h"
 #include "fcdmaterial.h"
@@ -221,12 +223,7 @@ const char* TMaterial::GetName()
 
 unsigned long TMaterial::SetName(const char* name)
 {
-    if (!name)
-        return CIO_E_NULL_POINTER;
-    if (!m_record->material)
-        return CIO_E_FAILED;
-    m_record->material->SetName(name);
-    return CIO_OK;
+    return CioSetText(m_record->material.get(), &FCDEntity::SetName, name);
 }
 
 TPropertyHolderContent* TMaterial::holderContent()
@@ -372,13 +369,5 @@ ICioImage* TMaterial::GetReflectiveTexture()
 
 void TMaterial::setHolder(TPropertyHolderContent* holder)
 {
-    if (holder)
-        holder->AddRef();
-    if (m_record->holder) {
-        m_record->holder->SetOwner(nullptr);
-        m_record->holder->Release();
-    }
-    m_record->holder = holder;
-    if (holder)
-        holder->SetOwner(this);
+    CioHolderAdopt(m_record->holder, holder, this);
 }

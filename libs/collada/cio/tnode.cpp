@@ -2,7 +2,9 @@
 
 #include "cioholderoperations.h"
 #include "cioquerytable.h"
+#include "ciosettext.h"
 #include "fcdcontroller.h"
+#include "fcdentity.h"
 #include "fcdentityinstance.h"
 #include "fcdextra.h"
 #include "fcdscenenode.h"
@@ -329,12 +331,7 @@ const char* TNode::GetName()
 
 unsigned long TNode::SetName(const char* name)
 {
-    if (!name)
-        return CIO_E_NULL_POINTER;
-    if (!m_record->sceneNode)
-        return CIO_E_FAILED;
-    m_record->sceneNode->SetName(name);
-    return CIO_OK;
+    return CioSetText(m_record->sceneNode.get(), &FCDEntity::SetName, name);
 }
 
 TPropertyHolderContent* TNode::holderContent()
@@ -739,15 +736,7 @@ bool TNode::MoveTo(ICioNode** newParent)
 
 void TNode::setHolder(TPropertyHolderContent* holder)
 {
-    if (holder)
-        holder->AddRef();
-    if (m_record->holder) {
-        m_record->holder->SetOwner(nullptr);
-        m_record->holder->Release();
-    }
-    m_record->holder = holder;
-    if (holder)
-        holder->SetOwner(this);
+    CioHolderAdopt(m_record->holder, holder, this);
 }
 
 void TNode::setSceneOfSubtree(ICioScene* scene)

@@ -73,14 +73,7 @@ protected:
         log.Clear();
         return archive.ImportFileFromMemory("in.dae", into != nullptr ? into : &document, bytes.data(), bytes.size());
     }
-    AnimationReports Reports() const
-    {
-        AnimationReports codes;
-        for (const FUErrorReport& report : log.reports)
-            if (report.code != 199)
-                codes.emplace_back(report.level, report.code);
-        return codes;
-    }
+    AnimationReports Reports() const { return log.Codes(); }
     FCDAnimation* Animation(size_t index = 0) const { return document.GetAnimationLibrary()->GetEntity(index); }
     FCDAnimationCurve* Curve(size_t curve = 0, const FCDocument* from = nullptr) const
     {

@@ -98,14 +98,7 @@ protected:
         log.Clear();
         return archive.ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size());
     }
-    ReportCodes Reports() const
-    {
-        ReportCodes codes;
-        for (const FUErrorReport& report : log.reports)
-            if (report.code != 199)
-                codes.emplace_back(report.level, report.code);
-        return codes;
-    }
+    ReportCodes Reports() const { return log.Codes(); }
     FCDController* Controller() const { return document.GetControllerLibrary()->GetEntity(0); }
 
     FArchiveSAX archive;

@@ -451,21 +451,6 @@ struct EmitterScene {
     FCDocument document;
 };
 
-// The element at the path of child tags (each the first of its tag), or an empty object.
-QJsonObject EmitterDescend(QJsonObject element, const QStringList& tags)
-{
-    for (const QString& tag : tags) {
-        QJsonObject found;
-        for (const QJsonValue& child : element.value("children").toArray())
-            if (child.toObject().value("tag").toString() == tag) {
-                found = child.toObject();
-                break;
-            }
-        element = found;
-    }
-    return element;
-}
-
 QStringList EmitterChildTags(const QJsonObject& element)
 {
     QStringList tags;
@@ -500,26 +485,26 @@ TEST(FASEmitterTest, EmittersAreWrittenInTheLibrariesExtraAfterTheScene)
     ASSERT_EQ(tags.value(sceneAt + 1), "extra");
     const QJsonObject libraries = root.value("children").toArray().at(sceneAt + 1).toObject();
     EXPECT_EQ(EmitterAttribute(libraries, "type"), "libraries");
-    const QJsonObject technique = EmitterDescend(libraries, {"technique"});
+    const QJsonObject technique = OxColladaTools::descend(libraries, {"technique"});
     EXPECT_EQ(EmitterAttribute(technique, "profile"), "FCOLLADA");
     EXPECT_EQ(EmitterChildTags(technique), QStringList{"library_emitters"});
-    const QJsonObject first = EmitterDescend(technique, {"library_emitters", "emitter"});
-    const QJsonObject spray = EmitterDescend(first, {"type_spray"});
+    const QJsonObject first = OxColladaTools::descend(technique, {"library_emitters", "emitter"});
+    const QJsonObject spray = OxColladaTools::descend(first, {"type_spray"});
     EXPECT_EQ(EmitterChildTags(spray),
               (QStringList{"life", "size", "speed", "color", "color_var", "spawn_multiplier", "spawn_on_death",
                            "spawn_on_collision", "spawn_count", "spawn_percent", "direction_chaos", "speed_chaos",
                            "tot_particles", "birth_rate", "modifier_list", "emit_pos", "emit_orient"}));
-    EXPECT_EQ(EmitterAttribute(EmitterDescend(spray, {"life"}), "sid"), "life");
-    EXPECT_EQ(EmitterAttribute(EmitterDescend(spray, {"tot_particles"}), "constant"), "1");
-    EXPECT_EQ(EmitterAttribute(EmitterDescend(spray, {"emit_pos", "area", "width"}), "sid"), "width");
-    EXPECT_EQ(EmitterChildTags(EmitterDescend(spray, {"modifier_list"})),
+    EXPECT_EQ(EmitterAttribute(OxColladaTools::descend(spray, {"life"}), "sid"), "life");
+    EXPECT_EQ(EmitterAttribute(OxColladaTools::descend(spray, {"tot_particles"}), "constant"), "1");
+    EXPECT_EQ(EmitterAttribute(OxColladaTools::descend(spray, {"emit_pos", "area", "width"}), "sid"), "width");
+    EXPECT_EQ(EmitterChildTags(OxColladaTools::descend(spray, {"modifier_list"})),
               (QStringList{"rotation_basic", "rotation", "velocity_align", "random_accel", "random_offset", "colour_tint",
                            "generation_size"}));
 
     // The animations of emitter values are written with the others, before the scene.
     QStringList targets;
-    for (const QJsonValue& animation : EmitterDescend(root, {"library_animations"}).value("children").toArray())
-        targets << EmitterAttribute(EmitterDescend(animation.toObject(), {"channel"}), "target");
+    for (const QJsonValue& animation : OxColladaTools::descend(root, {"library_animations"}).value("children").toArray())
+        targets << EmitterAttribute(OxColladaTools::descend(animation.toObject(), {"channel"}), "target");
     EXPECT_EQ(targets, (QStringList{"emitter0/life", "emitter0/color.G", "emitter0/width", "emitter0/roll_min"}));
     EXPECT_LT(tags.indexOf("library_animations"), sceneAt);
 }
@@ -574,8 +559,8 @@ QStringList WrittenSprayTags(FCDocument& document, QTemporaryDir& folder, const 
 {
     const QString path = folder.filePath("edge.dae");
     EXPECT_TRUE(FArchiveSAX().ExportFile(path.toStdString().c_str(), &document));
-    const QJsonObject technique = EmitterDescend(OxColladaTools::elementTree(path), {"extra", "technique"});
-    return EmitterChildTags(EmitterDescend(technique, QStringList{"library_emitters", "emitter", "type_spray"} + below));
+    const QJsonObject technique = OxColladaTools::descend(OxColladaTools::elementTree(path), {"extra", "technique"});
+    return EmitterChildTags(OxColladaTools::descend(technique, QStringList{"library_emitters", "emitter", "type_spray"} + below));
 }
 
 TEST(FASEmitterTest, WrittenElementsFollowTheFlagsAndKinds)
@@ -641,7 +626,7 @@ TEST(FASEmitterTest, WrittenElementsFollowTheFlagsAndKinds)
     const QString path = folder.filePath("bare.dae");
     ASSERT_TRUE(FArchiveSAX().ExportFile(path.toStdString().c_str(), &bare));
     const QJsonObject emitter =
-        EmitterDescend(OxColladaTools::elementTree(path), {"extra", "technique", "library_emitters", "emitter"});
+        OxColladaTools::descend(OxColladaTools::elementTree(path), {"extra", "technique", "library_emitters", "emitter"});
     EXPECT_EQ(EmitterChildTags(emitter), QStringList());
     EXPECT_EQ(EmitterAttribute(emitter, "id"), "bare");
 }

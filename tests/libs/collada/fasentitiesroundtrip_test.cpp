@@ -65,21 +65,6 @@ std::string ExtraText(FCDExtra* extra)
     return text;
 }
 
-// The element at the path of child tags (each the first of its tag), or an empty object.
-QJsonObject Descend(QJsonObject element, const QStringList& tags)
-{
-    for (const QString& tag : tags) {
-        QJsonObject found;
-        for (const QJsonValue& child : element.value("children").toArray())
-            if (child.toObject().value("tag").toString() == tag) {
-                found = child.toObject();
-                break;
-            }
-        element = found;
-    }
-    return element;
-}
-
 // "tag" or "tag=text" for each child.
 QStringList Children(const QJsonObject& element)
 {
@@ -362,8 +347,8 @@ TEST_F(FASEntitiesRoundTripTest, AnimatedValuesCarryTheirSids)
         for (const QJsonValue& child : element.value("children").toArray())
             collect(child.toObject());
     };
-    collect(Descend(root, {"library_cameras"}));
-    collect(Descend(root, {"library_lights"}));
+    collect(OxColladaTools::descend(root, {"library_cameras"}));
+    collect(OxColladaTools::descend(root, {"library_lights"}));
     EXPECT_EQ(sids, (QStringList{"znear=near_clip", "color=color", "intensity=intensity"}));
     // The node that carried the animation is gone again.
     EXPECT_EQ(ExtraText(point->GetExtra()), "");
@@ -379,18 +364,20 @@ TEST_F(FASEntitiesRoundTripTest, ValuesGoWhereTheLightTypeHasElementsForThem)
     const auto light = [&root](int index) {
         return root.value("children").toArray().at(2).toObject().value("children").toArray().at(index).toObject();
     };
-    const auto kitNodes = [](const QJsonObject& light) { return Children(Descend(light, {"extra", "technique"})); };
-    EXPECT_EQ(Children(Descend(light(0), {"technique_common", "UNKNOWN"})), QStringList{"color=1 0.5 0.25"});
+    const auto kitNodes = [](const QJsonObject& light) {
+        return Children(OxColladaTools::descend(light, {"extra", "technique"}));
+    };
+    EXPECT_EQ(Children(OxColladaTools::descend(light(0), {"technique_common", "UNKNOWN"})), QStringList{"color=1 0.5 0.25"});
     EXPECT_EQ(kitNodes(light(0)), QStringList{"intensity=2.5"});
-    EXPECT_EQ(Children(Descend(light(1), {"technique_common", "point"})),
+    EXPECT_EQ(Children(OxColladaTools::descend(light(1), {"technique_common", "point"})),
               (QStringList{"color=1 0.5 0.25", "constant_attenuation=1", "linear_attenuation=2", "quadratic_attenuation=INF"}));
     EXPECT_EQ(kitNodes(light(1)), QStringList{"intensity=2.5"});
-    EXPECT_EQ(Children(Descend(light(2), {"technique_common", "spot"})),
+    EXPECT_EQ(Children(OxColladaTools::descend(light(2), {"technique_common", "spot"})),
               (QStringList{"color=1 0.5 0.25", "constant_attenuation=1", "linear_attenuation=2", "quadratic_attenuation=INF",
                            "falloff_angle=30", "falloff_exponent=2"}));
-    EXPECT_EQ(Children(Descend(light(2), {"extra"})), (QStringList{"technique", "technique"}));
-    EXPECT_EQ(Children(Descend(light(2), {"extra", "technique", "penumbra_angle"})), QStringList());
-    EXPECT_EQ(Children(Descend(light(3), {"technique_common", "directional"})), QStringList{"color=1 0.5 0.25"});
+    EXPECT_EQ(Children(OxColladaTools::descend(light(2), {"extra"})), (QStringList{"technique", "technique"}));
+    EXPECT_EQ(Children(OxColladaTools::descend(light(2), {"extra", "technique", "penumbra_angle"})), QStringList());
+    EXPECT_EQ(Children(OxColladaTools::descend(light(3), {"technique_common", "directional"})), QStringList{"color=1 0.5 0.25"});
     EXPECT_EQ(kitNodes(light(3)),
               (QStringList{"kept=yes", "constant_attenuation=1", "linear_attenuation=0.5", "quadratic_attenuation=INF",
                            "falloff_angle=30", "falloff_exponent=2", "intensity=2.5", "outer_cone=36"}));
@@ -399,13 +386,16 @@ TEST_F(FASEntitiesRoundTripTest, ValuesGoWhereTheLightTypeHasElementsForThem)
     EXPECT_EQ(Children(images), (QStringList{"image", "image"}));
     EXPECT_EQ(Children(images.value("children").toArray().at(1).toObject()), (QStringList{"data=0AFF", "extra"}));
     const QJsonObject missing = root.value("children").toArray().at(4).toObject().value("children").toArray().at(1).toObject();
-    EXPECT_EQ(Descend(missing, {"instance_effect"}).value("attributes").toArray(), (QJsonArray{QJsonArray{"url", "#"}}));
-    EXPECT_EQ(Children(Descend(missing, {"instance_effect"})), QStringList());
+    EXPECT_EQ(OxColladaTools::descend(missing, {"instance_effect"}).value("attributes").toArray(),
+              (QJsonArray{QJsonArray{"url", "#"}}));
+    EXPECT_EQ(Children(OxColladaTools::descend(missing, {"instance_effect"})), QStringList());
 
     const QJsonObject cameras = root.value("children").toArray().at(1).toObject();
-    EXPECT_EQ(Children(Descend(cameras.value("children").toArray().at(4).toObject(), {"optics", "technique_common"})),
-              QStringList{"unknown"});
-    EXPECT_EQ(Children(Descend(cameras.value("children").toArray().at(4).toObject(), {"optics", "technique_common", "unknown"})),
+    EXPECT_EQ(
+        Children(OxColladaTools::descend(cameras.value("children").toArray().at(4).toObject(), {"optics", "technique_common"})),
+        QStringList{"unknown"});
+    EXPECT_EQ(Children(OxColladaTools::descend(cameras.value("children").toArray().at(4).toObject(),
+                                               {"optics", "technique_common", "unknown"})),
               (QStringList{"unknown=2", "aspect_ratio=1.5", "znear=0.5", "zfar=800"}));
 }
 

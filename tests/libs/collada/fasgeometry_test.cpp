@@ -58,14 +58,7 @@ protected:
         return archive.ImportFileFromMemory("in.dae", &target, bytes.data(), bytes.size());
     }
     // The reports but the import's own closing one.
-    ReportCodes Reports() const
-    {
-        ReportCodes codes;
-        for (const FUErrorReport& report : log.reports)
-            if (report.code != 199)
-                codes.emplace_back(report.level, report.code);
-        return codes;
-    }
+    ReportCodes Reports() const { return log.Codes(); }
     FCDGeometry* Geometry(size_t index = 0) const { return document.GetGeometryLibrary()->GetEntity(index); }
 
     FArchiveSAX archive;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fuerror.h"
@@ -36,6 +37,15 @@ public:
         for (const FUErrorReport& report : reports)
             entries.push_back({report.level, report.code, report.line});
         return entries;
+    }
+    // Level and code of each report but an import's closing one (code 199).
+    std::vector<std::pair<int, uint32_t>> Codes() const
+    {
+        std::vector<std::pair<int, uint32_t>> codes;
+        for (const FUErrorReport& report : reports)
+            if (report.code != 199)
+                codes.emplace_back(report.level, report.code);
+        return codes;
     }
     void Clear()
     {

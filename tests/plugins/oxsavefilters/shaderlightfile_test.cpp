@@ -1,3 +1,4 @@
+#include "oxbitflips.h"
 #include "oxboolproperty.h"
 #include "oxmainwindowtest.h"
 #include "oxrslshader.h"
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace {
 
@@ -148,16 +148,9 @@ TEST_F(ShaderLightFile, truncatedAndFlippedFilesNeverCrash)
 {
     for (int cut = OxSceneFileFormat::kHeaderSize; cut < bytes.size(); cut += 11)
         EXPECT_EQ(load(bytes.left(cut)), OxScene::Failed) << cut;
-    std::mt19937 random(66);
-    std::uniform_int_distribution<int> position(OxSceneFileFormat::kHeaderSize, bytes.size() - 1);
-    std::uniform_int_distribution<int> bit(0, 7);
+    oxtest::BitFlips flips(66, OxSceneFileFormat::kHeaderSize, bytes.size());
     for (int round = 0; round < 300; ++round) {
-        QByteArray damaged = bytes;
-        for (int i = 0; i <= round % 3; ++i) {
-            const int at = position(random);
-            damaged[at] = char(damaged.at(at) ^ (1 << bit(random)));
-        }
-        load(damaged);
+        load(flips.damaged(bytes, round));
         for (const auto type : {OxShaderLight::PointLight, OxShaderLight::SpotLight, OxShaderLight::DistantLight})
             if (OxShaderLight* light = loadedLight(type)) {
                 for (int s = 0; s < light->getNumShaders(); ++s)

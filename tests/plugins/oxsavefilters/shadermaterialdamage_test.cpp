@@ -1,3 +1,4 @@
+#include "oxbitflips.h"
 #include "oxmainwindowtest.h"
 #include "oxnode.h"
 #include "oxobject.h"
@@ -11,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace {
 
@@ -102,16 +102,9 @@ TEST_F(ShaderMaterialDamage, truncatedAndFlippedFilesNeverCrash)
 {
     for (int cut = OxSceneFileFormat::kHeaderSize; cut < bytes.size(); cut += 7)
         EXPECT_EQ(load(bytes.left(cut)), OxScene::Failed) << cut;
-    std::mt19937 random(65);
-    std::uniform_int_distribution<int> position(OxSceneFileFormat::kHeaderSize, bytes.size() - 1);
-    std::uniform_int_distribution<int> bit(0, 7);
+    oxtest::BitFlips flips(65, OxSceneFileFormat::kHeaderSize, bytes.size());
     for (int round = 0; round < 300; ++round) {
-        QByteArray damaged = bytes;
-        for (int i = 0; i <= round % 3; ++i) {
-            const int at = position(random);
-            damaged[at] = char(damaged.at(at) ^ (1 << bit(random)));
-        }
-        load(damaged);
+        load(flips.damaged(bytes, round));
         if (OxShaderMaterial* material = loadedMaterial()) {
             for (int s = 0; s < material->getNumShaders(); ++s)
                 EXPECT_NE(material->getShader(s), nullptr);

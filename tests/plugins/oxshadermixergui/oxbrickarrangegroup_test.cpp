@@ -1,5 +1,6 @@
 // Laying a network out on the canvas (arranging in columns, the horizontal
 // flip and the orientation switch) and grouping bricks with its undo step.
+#include "brickcanvasfixture.h"
 #include "brickwidgettest.h"
 #include "oxbrickframe.h"
 #include "oxbrickgraphicsitem.h"
@@ -35,49 +36,17 @@ public:
     }
 };
 
-template <typename Material> struct ArrangeFixture {
-    ArrangeFixture()
-    {
-        oxtest::registerBrickWidgetTestClasses();
-        oxUndoStack->clear();
-        view.setSceneRect(0, 0, 5000, 5000);
-    }
-    ~ArrangeFixture() { oxUndoStack->clear(); }
-    // A brick with `inputs` float inputs then one float output, at pos.
-    template <typename Brick = OxWidgetTestBrick> Brick* insert(QPointF pos, int inputs)
-    {
-        auto* brick = new Brick;
-        for (int i = 0; i < inputs; ++i)
-            brick->addDefaultInParameter(1, QString("in%1").arg(i), QString("In %1").arg(i), "0");
-        brick->addOutParameter(1, "out", "Out", false);
-        scene->insertBrick(brick, pos);
-        settle();
-        return brick;
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static OxBrickParam* output(OxShaderBrick* brick) { return brick->getParameter(brick->getNumParameters() - 1); }
-    static void link(OxShaderBrick* to, int input, OxShaderBrick* from)
-    {
-        ASSERT_TRUE(to->getParameter(input)->addConnection(output(from)));
-        settle();
-    }
-    OxBrickFrame* frame(OxShaderBrick* brick) const { return scene->findBrick(uint(brick->getBrickID()))->getFrame(); }
+// On a canvas wide enough for the arrangements.
+template <typename Material> struct ArrangeFixture : oxtest::BrickCanvasFixture<Material> {
+    ArrangeFixture() { this->view.setSceneRect(0, 0, 5000, 5000); }
+    OxBrickFrame* frame(OxShaderBrick* brick) const { return this->scene->findBrick(uint(brick->getBrickID()))->getFrame(); }
     void select(const QList<OxShaderBrick*>& bricks)
     {
-        scene->clearSelection();
+        this->scene->clearSelection();
         for (OxShaderBrick* brick : bricks)
-            scene->findBrick(uint(brick->getBrickID()))->setSelected(true);
+            this->scene->findBrick(uint(brick->getBrickID()))->setSelected(true);
     }
-    void group() { QMetaObject::invokeMethod(scene.get(), "toGroup"); }
-
-    Material material;
-    QGraphicsView view;
-    std::unique_ptr<OxBrickUserScene> scene = std::make_unique<OxBrickUserScene>(&material, &view, nullptr);
+    void group() { QMetaObject::invokeMethod(this->scene.get(), "toGroup"); }
 };
 
 // A root fed by two childless bricks, sized as in the layout's worked example.

@@ -1,6 +1,7 @@
 // Connectors on the canvas: output colours and their storage, lines that
 // follow their output's colour, connecting by drop and by shift-click, the
 // undo steps of disconnections and deletions, and a picture of a network.
+#include "brickcanvasfixture.h"
 #include "brickwidgettest.h"
 #include "oxbrickframe.h"
 #include "oxbrickgraphicsitem.h"
@@ -30,47 +31,13 @@
 
 namespace {
 
-// Bricks of a material on a canvas; each brick has the parameters it is given.
-struct ConnectorFixture {
-    ConnectorFixture()
-    {
-        oxtest::registerBrickWidgetTestClasses();
-        oxUndoStack->clear();
-    }
-    ~ConnectorFixture() { oxUndoStack->clear(); }
-    // A brick with `inputs` float inputs ("in0" ...) then one float output "out".
-    OxWidgetTestBrick* insert(QPointF pos, int inputs)
-    {
-        auto* brick = new OxWidgetTestBrick;
-        for (int i = 0; i < inputs; ++i)
-            brick->addDefaultInParameter(1, QString("in%1").arg(i), QString("In %1").arg(i), "0");
-        brick->addOutParameter(1, "out", "Out", false);
-        scene->insertBrick(brick, pos);
-        settle();
-        return brick;
-    }
-    // Lets the bricks build and place their connectors.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+// Bricks of a material on a canvas and their connectors.
+struct ConnectorFixture : oxtest::BrickCanvasFixture<> {
     OxConnectorItem* connector(OxShaderBrick* brick, int index) const
     {
         OxBrickGraphicsItem* item = scene->findBrick(uint(brick->getBrickID()));
         return item ? item->getConnector(index) : nullptr;
     }
-    static OxBrickParam* output(OxShaderBrick* brick) { return brick->getParameter(brick->getNumParameters() - 1); }
-    static void link(OxShaderBrick* to, int input, OxShaderBrick* from)
-    {
-        ASSERT_TRUE(to->getParameter(input)->addConnection(output(from)));
-        settle();
-    }
-
-    OxBrickMaterial material;
-    QGraphicsView view;
-    std::unique_ptr<OxBrickUserScene> scene = std::make_unique<OxBrickUserScene>(&material, &view, nullptr);
 };
 
 QPointF connectorCentre(OxConnectorItem* connector)

@@ -1,3 +1,4 @@
+#include "oxbitflips.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxscene.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QtEndian>
 #include <functional>
-#include <random>
 
 namespace {
 
@@ -378,19 +378,13 @@ TEST_F(StrinderSceneFile, randomDamageOfTheStrinderRecordsNeverCrashes)
 {
     const int first = findRecord(bytes, "OxStrinderLayer", 0).start;
     ASSERT_GT(first, 0);
-    std::mt19937 random(20261217);
-    std::uniform_int_distribution<int> position(first, bytes.size() - 1);
-    std::uniform_int_distribution<int> bit(0, 7);
+    oxtest::BitFlips flips(20261217, first, bytes.size());
     int refused = 0;
     for (int round = 0; round < 300; ++round) {
         oxScene->clear();
         auto* keep = new OxNode(QStringLiteral("keep"));
         oxScene->addNode(keep);
-        QByteArray changed = bytes;
-        for (int flips = 0; flips < 1 + round % 3; ++flips) {
-            const int at = position(random);
-            changed[at] = char(changed[at] ^ (1 << bit(random)));
-        }
+        const QByteArray changed = flips.damaged(bytes, round);
         if (oxScene->loadScene(write(oxtest::resealedSceneFile(changed))) == OxScene::Failed) {
             ++refused;
             EXPECT_FALSE(oxScene->getLastError().isEmpty());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -173,4 +174,18 @@ QJsonObject OxColladaTools::pyColladaAnimations(const QString& path)
 QJsonObject OxColladaTools::elementTree(const QString& path)
 {
     return probe(QStringLiteral("tree"), path);
+}
+
+QJsonObject OxColladaTools::descend(QJsonObject element, const QStringList& tags)
+{
+    for (const QString& tag : tags) {
+        QJsonObject found;
+        for (const QJsonValue& child : element.value("children").toArray())
+            if (child.toObject().value("tag").toString() == tag) {
+                found = child.toObject();
+                break;
+            }
+        element = found;
+    }
+    return element;
 }

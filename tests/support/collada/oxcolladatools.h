@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 // Outside readers of COLLADA files, run as processes, so tests can check
 // written files against the 1.4.1 schema and against other programs.
@@ -66,6 +67,9 @@ public:
     static QJsonObject pyColladaAnimations(const QString& path);
     // xml.etree's reading: tag, attributes ([name, value] in order), text, children.
     static QJsonObject elementTree(const QString& path);
+    // The element of such a tree at the path of child tags (each the first of
+    // its tag), or an empty object.
+    static QJsonObject descend(QJsonObject element, const QStringList& tags);
 
 private:
     static Result run(const QString& program, const QStringList& arguments, const QStringList& environment = {});

@@ -5,18 +5,15 @@
 // data; no instances, properties or settings. Installed for the life of the
 // object.
 
+#include "ciotestcounted.h"
 #include "ciotestposerrig.h"
 #include "fcdtransform.h"
 #include "tnodeparts.h"
 #include "tpropertyholdercontent.h"
-#include "trefcounteditem.h"
 
-class CioTestTransform : public ICioTransform, public TRefCountedItem {
+class CioTestTransform : public CioTestCounted<ICioTransform> {
 public:
     explicit CioTestTransform(int kind) : m_kind(kind) {}
-    void* QueryInterface(const char*, void** out) override { return *out; }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
     int GetKind() override { return m_kind; }
     ICioAnimatedParameter* GetAnimatedParameter() override { return nullptr; }
 

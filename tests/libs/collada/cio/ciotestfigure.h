@@ -6,15 +6,11 @@
 
 #include <vector>
 
+#include "ciotestcounted.h"
 #include "icio.h"
-#include "trefcounteditem.h"
 
-class CioTestBone : public ICioBoneAccumulator, public TRefCountedItem {
+class CioTestBone : public CioTestCounted<ICioBoneAccumulator> {
 public:
-    void* QueryInterface(const char*, void** out) override { return *out; }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
-
     void SetNode(ICioNode* node) override { m_node = node; }
     void AddMaterial(ICioMaterial*, const char*) override {}
     void SetMerged(bool) override {}
@@ -40,12 +36,8 @@ private:
     std::vector<float> m_positions;
 };
 
-class CioTestFigure : public ICioFigureAccumulator, public TRefCountedItem {
+class CioTestFigure : public CioTestCounted<ICioFigureAccumulator> {
 public:
-    void* QueryInterface(const char*, void** out) override { return *out; }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
-
     void SetNode(ICioNode* node) override { m_node = node; }
     void AddMaterial(ICioMaterial*, const char*) override {}
     bool AddBone(ICioBoneAccumulator* bone) override

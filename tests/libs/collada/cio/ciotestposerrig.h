@@ -5,27 +5,22 @@
 // counts its Create calls, answers the document it is given and compares by
 // rotation order and marks; every other operation does nothing.
 
+#include "ciotestcounted.h"
 #include "icio.h"
-#include "trefcounteditem.h"
 
-class CioTestPoserRig : public ICioPoserRig, public TRefCountedItem {
+class CioTestPoserRig : public CioTestDom<ICioPoserRig> {
 public:
-    void* QueryInterface(const char*, void** out) override { return *out; }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
     bool IsEqual(ICioDom* other) override
     {
         auto* rig = dynamic_cast<CioTestPoserRig*>(other);
         return rig && rig->m_rotationOrder == m_rotationOrder && rig->m_zone == m_zone && rig->m_base == m_base &&
                rig->m_deformer == m_deformer;
     }
-    void* GetNativeObject() override { return nullptr; }
     unsigned long Create() override
     {
         ++createCalls;
         return CIO_OK;
     }
-    unsigned long Attach(void*) override { return CIO_OK; }
     ICioDocument* GetDocument() override { return document; }
     unsigned long WriteExtra(FCDENode*) override { return CIO_OK; }
     unsigned long ReadExtra(FCDENode*) override { return CIO_OK; }

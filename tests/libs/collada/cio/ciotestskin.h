@@ -9,18 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "ciotestcounted.h"
 #include "icio.h"
-#include "trefcounteditem.h"
 
-class CioTestSkin : public ICioSkin, public TRefCountedItem {
+class CioTestSkin : public CioTestDom<ICioSkin> {
 public:
-    void* QueryInterface(const char*, void** out) override { return *out; }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
     bool IsEqual(ICioDom* other) override { return other == this; }
-    void* GetNativeObject() override { return nullptr; }
-    unsigned long Create() override { return CIO_OK; }
-    unsigned long Attach(void*) override { return CIO_OK; }
     ICioDocument* GetDocument() override { return nullptr; }
 
     unsigned long SetGeometryTarget(ICioGeometry*) override { return CIO_OK; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cioextradata.h"
+#include "ciotestcounted.h"
 #include "fcdcontroller.h"
 #include "fcdenode.h"
 #include "fcdetechnique.h"
@@ -18,21 +19,14 @@
 #include "icio.h"
 #include "tcontrollerobject.h"
 #include "tintsource.h"
-#include "trefcounteditem.h"
 
 namespace {
 
 // A morph with an id in a document; every other operation does nothing.
-class ControllerTestMorph : public ICioMorph, public TRefCountedItem {
+class ControllerTestMorph : public CioTestDom<ICioMorph> {
 public:
     ControllerTestMorph(const char* id, ICioDocument* document) : m_id(id), m_document(document) {}
-    void* QueryInterface(const char*, void** out) override { return *out; }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
     bool IsEqual(ICioDom* other) override { return other == this; }
-    void* GetNativeObject() override { return nullptr; }
-    unsigned long Create() override { return CIO_OK; }
-    unsigned long Attach(void*) override { return CIO_OK; }
     ICioDocument* GetDocument() override { return m_document; }
     unsigned long SetMethod(int) override { return CIO_OK; }
     unsigned long SetBase(ICioGeometry*) override { return CIO_OK; }
@@ -60,19 +54,13 @@ private:
 
 // An IK chain that writes and reads only its label, as `poser_ik_chain`;
 // reading any other element fails.
-class ControllerTestChain : public ICioPoserIKChain, public TRefCountedItem {
+class ControllerTestChain : public CioTestDom<ICioPoserIKChain> {
 public:
-    void* QueryInterface(const char*, void** out) override { return *out; }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
     bool IsEqual(ICioDom* other) override
     {
         auto* chain = dynamic_cast<ControllerTestChain*>(other);
         return chain && chain->m_label == m_label;
     }
-    void* GetNativeObject() override { return nullptr; }
-    unsigned long Create() override { return CIO_OK; }
-    unsigned long Attach(void*) override { return CIO_OK; }
     ICioDocument* GetDocument() override { return nullptr; }
     unsigned long WriteExtra(FCDENode* parent) override
     {

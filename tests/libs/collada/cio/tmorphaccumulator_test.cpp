@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "ciotestcounted.h"
 #include "icio.h"
 #include "tmorphaccumulator.h"
 #include "tmorphtarget.h"
-#include "trefcounteditem.h"
 
 namespace {
 
@@ -46,12 +46,9 @@ struct MorphAccumulatorDocument {
 };
 
 // An accumulator of `vertices` vertices holding one given target and no name map.
-class CioMorphAccumulatorWithTarget : public ICioMorphAccumulator, public TRefCountedItem {
+class CioMorphAccumulatorWithTarget : public CioTestCounted<ICioMorphAccumulator> {
 public:
     CioMorphAccumulatorWithTarget(ICioMorphTarget* target, int vertices) : m_target(target), m_vertices(vertices) {}
-    void* QueryInterface(const char*, void** out) override { return *out; }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
     unsigned long SetMethod(int) override { return CIO_OK; }
     unsigned long AddTarget(const char*, const char*, ICioMorphTarget**, float, int) override { return CIO_E_FAILED; }
     unsigned long SetVertexCount(int) override { return CIO_OK; }

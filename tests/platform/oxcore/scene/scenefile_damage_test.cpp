@@ -1,3 +1,4 @@
+#include "oxbitflips.h"
 #include "oxfloatproperty.h"
 #include "oxinfile.h"
 #include "oxmorphdeltas.h"
@@ -15,7 +16,6 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
-#include <random>
 #include <zlib.h>
 
 namespace {
@@ -179,15 +179,9 @@ TEST_F(SceneFileDamage, filesThatAreNotScenesAreRefused)
 // when it refuses.
 TEST_F(SceneFileDamage, contentDamageBehindAValidChecksumNeverCrashes)
 {
-    std::mt19937 random(20261216);
-    std::uniform_int_distribution<int> position(OxSceneFileFormat::kHeaderSize, m_bytes.size() - 1);
-    std::uniform_int_distribution<int> bit(0, 7);
+    oxtest::BitFlips flips(20261216, OxSceneFileFormat::kHeaderSize, m_bytes.size());
     for (int round = 0; round < 150; ++round) {
-        QByteArray bytes = m_bytes;
-        for (int flips = 0; flips < 1 + round % 3; ++flips) {
-            const int at = position(random);
-            bytes[at] = char(bytes[at] ^ (1 << bit(random)));
-        }
+        const QByteArray bytes = flips.damaged(m_bytes, round);
         const QString path = write(oxtest::resealedSceneFile(bytes));
         if (oxScene->loadScene(path) == OxScene::Failed) {
             EXPECT_FALSE(oxScene->getLastError().isEmpty());

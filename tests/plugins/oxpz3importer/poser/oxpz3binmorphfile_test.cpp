@@ -3,7 +3,6 @@
 #include "oxpz3testfiles.h"
 #include "oxreaderfailures.h"
 
-#include <QDataStream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,21 +11,10 @@ namespace {
 // holds the given vertices, each offset by (0.5, 0, 0).
 QByteArray binaryMorph(const QVector<qint32>& vertices)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    out.writeRawData("PZMD", 4);
-    out << qint32(1) << qint32(0) << qint32(0) << qint32(1);
-    out << quint8(5);
-    out.writeRawData("Smile", 5);
-    out << quint8(4);
-    out.writeRawData("head", 4);
-    out << qint32(0) << qint32(20 + 6 + 5 + 8);
-    out << qint32(vertices.size());
+    QVector<oxpz3test::MorphDelta> deltas;
     for (qint32 vertex : vertices)
-        out << vertex << 0.5f << 0.0f << 0.0f;
-    return bytes;
+        deltas.append({vertex, 0.5f, 0.0f, 0.0f});
+    return oxpz3test::binaryMorphFile("Smile", "head", deltas);
 }
 
 // Writes a big-endian integer over the bytes at `at`.

@@ -25,7 +25,6 @@
 #include "oxwarpenmodifier.h"
 #include "oxwarpenzone.h"
 
-#include <QDataStream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,19 +56,7 @@ QByteArray poseFile()
 // A binary morph file with the morph Grow of the hip: vertex 1 moves 0.1 up.
 QByteArray growMorph()
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::BigEndian);
-    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
-    out.writeRawData("PZMD", 4);
-    out << qint32(1) << qint32(0) << qint32(0) << qint32(1);
-    out << quint8(4);
-    out.writeRawData("Grow", 4);
-    out << quint8(3);
-    out.writeRawData("hip", 3);
-    out << qint32(0) << qint32(20 + 5 + 4 + 8);
-    out << qint32(1) << qint32(1) << 0.0f << 0.1f << 0.0f;
-    return bytes;
+    return oxpz3test::binaryMorphFile("Grow", "hip", {{1, 0.0f, 0.1f, 0.0f}});
 }
 
 // The test figure with morphs and links: the head's Smile (text deltas) is
@@ -157,15 +144,11 @@ actor chest:1
 )";
 }
 
-class OxPz3ChannelsTest : public ::testing::Test {
+class OxPz3ChannelsTest : public oxpz3test::FigureImporterTest {
 protected:
     void SetUp() override
     {
-        oxScene->clear();
-        oxUndoStack->clear();
-        OxQuestions::reset();
-        oxpz3test::takeLog();
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+        FigureImporterTest::SetUp();
         m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.pmd"), growMorph());
     }
 
@@ -190,8 +173,6 @@ protected:
         return qobject_cast<OxFloatProperty*>(bone(actor)->findProperty(QString::fromLatin1(name)));
     }
 
-    OxTestFolder m_folder;
-    OxPZ3Importer m_importer;
     OxSkeleton* m_figure = nullptr;
 };
 

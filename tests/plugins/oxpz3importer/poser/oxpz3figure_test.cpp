@@ -21,15 +21,11 @@
 
 namespace {
 
-class OxPz3FigureTest : public ::testing::Test {
+class OxPz3FigureTest : public oxpz3test::FigureImporterTest {
 protected:
     void SetUp() override
     {
-        oxScene->clear();
-        oxUndoStack->clear();
-        OxQuestions::reset();
-        oxpz3test::takeLog();
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+        FigureImporterTest::SetUp();
         m_folder.write(QStringLiteral("Runtime/Geometries/test/box.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
     }
 
@@ -45,9 +41,6 @@ protected:
     {
         return oxtest::poserFigureCr2() + "figure\n{\nroot BODY:1\n" + extra + "}\n";
     }
-
-    OxTestFolder m_folder;
-    OxPZ3Importer m_importer;
 };
 
 TEST_F(OxPz3FigureTest, ClothingConformsToTheSelectedFigure)

@@ -27,16 +27,8 @@ extern "C" OxPlugin* getPluginDefinition();
 
 namespace {
 
-class OxPz3ImporterTest : public ::testing::Test {
+class OxPz3ImporterTest : public oxpz3test::ImporterTest {
 protected:
-    void SetUp() override
-    {
-        oxScene->clear();
-        oxUndoStack->clear();
-        OxQuestions::reset();
-        oxpz3test::takeLog();
-    }
-
     OxBone* bone(const char* name) const { return m_figure ? m_figure->findBone(QString::fromLatin1(name)) : nullptr; }
 
     void importFigure(const QString& path)
@@ -86,8 +78,6 @@ protected:
         EXPECT_TRUE(m_figure->findDataItem(QStringLiteral("SourceFileData")));
     }
 
-    OxTestFolder m_folder;
-    OxPZ3Importer m_importer;
     OxSkeleton* m_figure = nullptr;
 };
 

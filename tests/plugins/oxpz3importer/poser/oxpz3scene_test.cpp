@@ -177,15 +177,11 @@ void writeImage(const QString& path)
     ASSERT_TRUE(image.save(path));
 }
 
-class OxPz3SceneTest : public ::testing::Test {
+class OxPz3SceneTest : public oxpz3test::FigureImporterTest {
 protected:
     void SetUp() override
     {
-        oxScene->clear();
-        oxUndoStack->clear();
-        OxQuestions::reset();
-        oxpz3test::takeLog();
-        m_folder.write(QStringLiteral("Runtime/Geometries/test/fig.obj"), oxtest::poserFigureObj());
+        FigureImporterTest::SetUp();
         m_folder.write(QStringLiteral("Runtime/Geometries/test/shirt.obj"), oxtest::poserFigureObj());
         m_folder.write(QStringLiteral("Runtime/Geometries/test/box.obj"), boxObj());
         writeImage(m_folder.write(QStringLiteral("Runtime/Textures/test/wood.jpg"), QByteArray()));
@@ -211,9 +207,7 @@ protected:
         return shape ? qobject_cast<OxDefaultMaterial*>(shape->findMaterial(QLatin1String(name))) : nullptr;
     }
 
-    OxTestFolder m_folder;
     OxTestFolder m_library;
-    OxPZ3Importer m_importer;
 };
 
 TEST_F(OxPz3SceneTest, ImportsACompleteScene)
