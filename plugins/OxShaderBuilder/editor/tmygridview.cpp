@@ -147,6 +147,8 @@ void TMyGridView::renameShader()
         definition->save();
         m_current->setCaption(name);
         refresh();
+        // The Designer tab names the selected shader: it takes the new name.
+        emit gridItemClicked(m_current);
         return;
     }
 }
@@ -201,6 +203,8 @@ void TMyGridView::deleteShader()
     delete item;
     delete definition; // its clearing takes it out of its folder
     refresh();
+    // No shader is selected any more: the Designer tab of the deleted one goes.
+    emit gridItemClicked(nullptr);
 }
 
 void TMyGridView::refresh()

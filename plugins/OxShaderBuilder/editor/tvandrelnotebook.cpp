@@ -366,9 +366,7 @@ void TVandrelNotebook::ShaderDoubleClicked(TMyGridViewItem* Sender, int data)
 
 void TVandrelNotebook::shaderViewSelectionChanged(TMyGridViewItem* item)
 {
-    if (!item)
-        return;
-    if (item->definition()->type == VDShaderDef::CategoryFolder) {
+    if (!item || item->definition()->type == VDShaderDef::CategoryFolder) {
         removeDesignerTab();
         return;
     }

@@ -254,6 +254,22 @@ TEST_F(CatalogGallery, escapeInTheDeleteQuestionKeepsTheShaderAndYesDeletesIt)
     EXPECT_FALSE(QFile::exists(sourcePath(QStringLiteral("Surface/Metals/Chrome.oxs"))));
 }
 
+TEST_F(CatalogGallery, theDesignerTabFollowsARenameAndGoesWithTheDeletedShader)
+{
+    pick(QStringLiteral("Metals"), QStringLiteral("Chrome"));
+    emit view()->gridItemClicked(view()->currentShaderItem());
+    ASSERT_EQ(book->tabText(1), QStringLiteral("Designer (Chrome)"));
+    {
+        ModalScript script({typeAndAccept(QStringLiteral("Steel"))});
+        view()->renameShader();
+    }
+    ASSERT_EQ(book->count(), 2);
+    EXPECT_EQ(book->tabText(1), QStringLiteral("Designer (Steel)"));
+    OxQuestions::queueChoice(0);
+    view()->deleteShader();
+    EXPECT_EQ(book->count(), 1) << "no shader is selected once the selected one is deleted";
+}
+
 QByteArray pngOfSize(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
