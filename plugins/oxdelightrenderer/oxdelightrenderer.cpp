@@ -31,12 +31,26 @@ void waitForTool(OxDelightProcess* process)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
 }
 
+// A bake pass that wrote no bake file (a material whose shader does not bake)
+// leaves the texture tool nothing to convert: the user hears that the texture
+// is missing rather than nothing at all.
+void reportMissingImage(const OxDelightProcess* process)
+{
+    const QString image = process->getArguments().last();
+    if (QFile::exists(image) || !oxApp)
+        return;
+    const QString reason = process->getStdErr().trimmed();
+    oxApp->warning(QStringLiteral("The baked texture %1 was not made").arg(image) +
+                   (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+}
+
 // Runs the conversions one after the other in the background, each process deleting
 // itself; the baker hears of the end of the last one, when every image exists.
 void convertInBackground(QList<QStringList> conversions, QPointer<OxAbstractTextureBaker> baker)
 {
     auto* process = new OxDelightProcess(conversions.takeFirst(), QString());
     process->setAutoDelete(true);
+    QObject::connect(process, &OxDelightProcess::processFinished, process, &reportMissingImage);
     if (!conversions.isEmpty())
         QObject::connect(process, &OxDelightProcess::processFinished, process,
                          [conversions, baker] { convertInBackground(conversions, baker); });
@@ -317,6 +331,7 @@ void OxDelightRenderer::saveBakeImage(const OxBakerOptions& options, bool wait)
         clock.start();
         process.run();
         waitForTool(&process);
+        reportMissingImage(&process);
         const qint64 tenths = clock.elapsed() / 100;
         if (oxApp)
             oxApp->log(

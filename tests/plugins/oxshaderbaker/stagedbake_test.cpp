@@ -8,13 +8,16 @@
 #include "oxfileio.h"
 #include "oxmainwindowtest.h"
 #include "oxmaterial.h"
+#include "oxrenderer.h"
 #include "oxscene.h"
+#include "oxstagedplugin.h"
 #include "oxtesthelpers.h"
 #include "oxtexturebakermgr.h"
 #include "stagedbaker.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -114,5 +117,30 @@ TEST_F(StagedBake, aManualBakeOfTwoMaterialsReturnsOnceEveryTextureOfItsModeExis
                                       QStringLiteral(".bake")));
         }
         EXPECT_EQ(baker->getBakedImageFiles().size(), 2);
+    }
+}
+
+TEST_F(StagedBake, aManualBakeOfAMaterialWhoseShaderDoesNotBakeSaysItsTextureIsMissing)
+{
+    // The plain material renders with its own shader, which writes no bake file.
+    OxMaterial* plain = oxtest::addBakePlane(QStringLiteral("Plain"));
+    QSignalSpy status(oxApp, &OxApp::statusLineChanged);
+    for (const bool background : {true, false}) {
+        SCOPED_TRACE(background ? "converted in the background" : "converted at once");
+        status.clear();
+        baker->setUseOptionsFolder(true);
+        baker->setUseMakeEvents(background);
+        baker->bakeMaterials({plain});
+        if (!background)
+            oxtest::stagedDelightRenderer()->saveBakeImage(*baker->getBakeOptions(), true);
+        baker->setUseMakeEvents(false);
+
+        const QString image = folder + QStringLiteral("Plain.tif");
+        EXPECT_FALSE(QFile::exists(image));
+        QStringList lines;
+        for (const QList<QVariant>& signal : qAsConst(status))
+            lines << signal.at(0).toString();
+        EXPECT_TRUE(lines.filter(QStringLiteral("The baked texture %1 was not made").arg(image)).size() == 1)
+            << lines.join(QLatin1Char('\n')).toStdString();
     }
 }
