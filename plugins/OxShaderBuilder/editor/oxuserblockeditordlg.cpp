@@ -251,6 +251,16 @@ OxUserBlockEditorDlg::TMyListViewItem* OxUserBlockEditorDlg::currentRow() const
     return static_cast<TMyListViewItem*>(m_propertiesLV->currentItem());
 }
 
+OxUserBlockEditorDlg::TMyListViewItem* OxUserBlockEditorDlg::rowOfPort(const TShaderInOutBase* port) const
+{
+    for (int i = 0; port && i < m_propertiesLV->topLevelItemCount(); ++i) {
+        auto* row = static_cast<TMyListViewItem*>(m_propertiesLV->topLevelItem(i));
+        if (row->m_port == port)
+            return row;
+    }
+    return nullptr;
+}
+
 int OxUserBlockEditorDlg::portNumber(const TShaderInOutBase* port) const
 {
     if (isOutputPort(port))
@@ -433,14 +443,16 @@ void OxUserBlockEditorDlg::currentChanged(QTreeWidgetItem* item)
 {
     if (m_refreshing)
         return;
-    auto* row = static_cast<TMyListViewItem*>(item);
-    TMyListViewItem* previous = m_currentItem;
+    // Applying the pending edits may rebuild the list, deleting its rows:
+    // find both rows again by their ports afterwards.
+    const TShaderInOutBase* chosenPort = item ? static_cast<TMyListViewItem*>(item)->m_port : nullptr;
+    const TShaderInOutBase* previousPort = m_currentItem ? m_currentItem->m_port : nullptr;
     const bool pending = fieldsDiffer();
     if (!pendingEditsSettled())
         return;
-    if (pending && previous)
+    if (TMyListViewItem* previous = pending ? rowOfPort(previousPort) : nullptr)
         refreshList(previous, false);
-    refreshList(row, false);
+    refreshList(rowOfPort(chosenPort), false);
 }
 
 void OxUserBlockEditorDlg::doNew()

@@ -151,6 +151,7 @@ protected:
 
 private:
     TMyListViewItem* currentRow() const;
+    TMyListViewItem* rowOfPort(const TShaderInOutBase* port) const;
     int portNumber(const TShaderInOutBase* port) const;
     void writeRow(TMyListViewItem* row) const;
     void loadFields(const TShaderInOutBase* port);
