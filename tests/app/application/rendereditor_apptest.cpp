@@ -3,6 +3,7 @@
 #include "oxapplicationtest.h"
 
 #include "oxapp.h"
+#include "oxmainwindow.h"
 #include "oxquestions.h"
 #include "oxrendermgr.h"
 #include "oxrenderoptions.h"

@@ -18,6 +18,7 @@
 #include "fcdeffect.h"
 #include "fcdeffectparametert.h"
 #include "fcdenode.h"
+#include "fcdentityreference.h"
 #include "fcdetechnique.h"
 #include "fcdetype.h"
 #include "fcdextra.h"

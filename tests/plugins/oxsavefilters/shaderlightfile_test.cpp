@@ -1,5 +1,6 @@
 #include "oxbitflips.h"
 #include "oxboolproperty.h"
+#include "oxcolorproperty.h"
 #include "oxmainwindowtest.h"
 #include "oxrslshader.h"
 #include "oxscene.h"
