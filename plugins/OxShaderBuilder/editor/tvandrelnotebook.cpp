@@ -11,6 +11,7 @@
 #include "tsearchrec.h"
 #include "tshadereditoroutline.h"
 #include "tshaderview.h"
+#include "tuserblock.h"
 #include "vddisplacementdef.h"
 #include "vdimagerdef.h"
 #include "vdlightdef.h"
