@@ -16,6 +16,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 extern "C" OxPlugin* getPluginDefinition();
@@ -53,7 +54,9 @@ public:
         applied = definition;
         appliedMode = mode;
     }
-    RecordingDesigner designer{m_designer};
+    // A page of its own: the notebook's designer page already has its layout.
+    QWidget recordingPage;
+    RecordingDesigner designer{&recordingPage};
     VDShaderDef* selected = nullptr;
     VDShaderDef* category = nullptr;
     int fills = 0;

@@ -16,6 +16,7 @@
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
+#include "tuserblock.h"
 #include "vdshaderdef.h"
 
 #include <QDir>
@@ -215,6 +216,8 @@ TEST_F(ShaderSourceImport, TheCanvasAsksWhereTheBlockGoes)
         EXPECT_EQ(QFile::exists(getMacroBlocksPath() + QStringLiteral("/grain.oxb")), c.inRepository);
         EXPECT_EQ(canvas->editor->repository.size() > 0, c.inRepository);
         EXPECT_EQ(OxQuestions::pendingAnswers(), 0);
+        qDeleteAll(canvas->editor->repository); // the import reloaded it from disk
+        canvas->editor->repository.clear();
     }
 }
 
