@@ -168,33 +168,14 @@ void OxRenderTimeScriptDlg::refreshList(TMyListViewItem* row, bool rebuild)
     if (!row)
         row = static_cast<TMyListViewItem*>(m_propertiesLV->currentItem());
     if (!row || rebuild) {
-        const TShaderInOutBase* remembered = row ? row->m_port : nullptr;
-        m_propertiesLV->clear();
-        row = nullptr;
-        QList<TShaderInOutBase*> ports;
-        const TShaderBlock* block = m_work.copy();
-        for (TShaderInput* input : block->inputs)
-            ports.append(input);
-        for (int i = 1; i < block->outputs.size(); ++i)
-            ports.append(block->outputs.at(i));
-        for (TShaderInOutBase* port : qAsConst(ports)) {
-            auto* item = new TMyListViewItem(port);
-            writeRow(item);
-            m_propertiesLV->addTopLevelItem(item);
-            if (port == remembered)
-                row = item;
-        }
-        if (!row && m_propertiesLV->topLevelItemCount() > 0)
-            row = static_cast<TMyListViewItem*>(m_propertiesLV->topLevelItem(0));
+        row = fillPortRows(m_propertiesLV, m_work.copy(), row ? row->m_port : nullptr,
+                           [this](PortListRow* item) { writeRow(item); });
     } else {
         writeRow(row);
     }
     m_currentItem = row;
-    if (row) {
-        m_propertiesLV->setCurrentItem(row);
-        row->setSelected(true);
-        m_propertiesLV->scrollToItem(row);
-    }
+    if (row)
+        showPortRow(m_propertiesLV, row);
     loadFields(currentPort());
 }
 
@@ -294,17 +275,7 @@ void OxRenderTimeScriptDlg::currentChanged(QTreeWidgetItem* item)
         if (m_currentItem)
             refreshList(m_currentItem, false);
     }
-    refreshList(rowOf(wanted), false);
-}
-
-OxRenderTimeScriptDlg::TMyListViewItem* OxRenderTimeScriptDlg::rowOf(const TShaderInOutBase* port) const
-{
-    for (int i = 0; port && i < m_propertiesLV->topLevelItemCount(); ++i) {
-        auto* row = static_cast<TMyListViewItem*>(m_propertiesLV->topLevelItem(i));
-        if (row->m_port == port)
-            return row;
-    }
-    return nullptr;
+    refreshList(portRowOf(m_propertiesLV, wanted), false);
 }
 
 void OxRenderTimeScriptDlg::classChanged(int index)
@@ -328,7 +299,7 @@ void OxRenderTimeScriptDlg::doNew()
     applyValues(port);
     m_modified = true;
     refreshList(nullptr, true);
-    if (TMyListViewItem* row = rowOf(port))
+    if (TMyListViewItem* row = portRowOf(m_propertiesLV, port))
         m_propertiesLV->setCurrentItem(row);
 }
 

@@ -2,8 +2,7 @@
 
 #include "blockworkingcopy.h"
 #include "oxshaderrendertimedlg.h"
-
-#include <QTreeWidgetItem>
+#include "portlistrow.h"
 
 class TRenderTimeBlock;
 class TShaderInOutBase;
@@ -15,12 +14,7 @@ class TShaderInOutBase;
 class OxRenderTimeScriptDlg : public OxShaderRenderTimeDlg {
     Q_OBJECT
 public:
-    // One row of the list, with the port it shows.
-    class TMyListViewItem : public QTreeWidgetItem {
-    public:
-        explicit TMyListViewItem(TShaderInOutBase* port) : m_port(port) {}
-        TShaderInOutBase* m_port;
-    };
+    using TMyListViewItem = PortListRow;
 
     OxRenderTimeScriptDlg(TRenderTimeBlock* block, QWidget* parent);
     ~OxRenderTimeScriptDlg() override;
@@ -55,7 +49,6 @@ public Q_SLOTS:
 
 private:
     TShaderInOutBase* currentPort() const;
-    TMyListViewItem* rowOf(const TShaderInOutBase* port) const;
     bool attributeClassShown() const;
     int portNumber(const TShaderInOutBase* port) const;
     void writeRow(TMyListViewItem* row) const;

@@ -251,16 +251,6 @@ OxUserBlockEditorDlg::TMyListViewItem* OxUserBlockEditorDlg::currentRow() const
     return static_cast<TMyListViewItem*>(m_propertiesLV->currentItem());
 }
 
-OxUserBlockEditorDlg::TMyListViewItem* OxUserBlockEditorDlg::rowOfPort(const TShaderInOutBase* port) const
-{
-    for (int i = 0; port && i < m_propertiesLV->topLevelItemCount(); ++i) {
-        auto* row = static_cast<TMyListViewItem*>(m_propertiesLV->topLevelItem(i));
-        if (row->m_port == port)
-            return row;
-    }
-    return nullptr;
-}
-
 int OxUserBlockEditorDlg::portNumber(const TShaderInOutBase* port) const
 {
     if (isOutputPort(port))
@@ -306,33 +296,15 @@ void OxUserBlockEditorDlg::refreshList(TMyListViewItem* row, bool rebuild)
     if (!row)
         row = currentRow();
     if (!row || rebuild) {
-        const TShaderInOutBase* remembered = row ? row->m_port : nullptr;
-        m_propertiesLV->clear();
         m_propertiesLV->setSortingEnabled(false);
-        row = nullptr;
-        QList<TShaderInOutBase*> ports;
-        for (TShaderInput* input : qAsConst(m_workBlock->inputs))
-            ports.append(input);
-        for (int i = 1; i < m_workBlock->outputs.size(); ++i)
-            ports.append(m_workBlock->outputs.at(i));
-        for (TShaderInOutBase* port : qAsConst(ports)) {
-            auto* item = new TMyListViewItem(port);
-            writeRow(item);
-            m_propertiesLV->addTopLevelItem(item);
-            if (port == remembered)
-                row = item;
-        }
-        if (!row && m_propertiesLV->topLevelItemCount() > 0)
-            row = static_cast<TMyListViewItem*>(m_propertiesLV->topLevelItem(0));
+        row =
+            fillPortRows(m_propertiesLV, m_workBlock, row ? row->m_port : nullptr, [this](PortListRow* item) { writeRow(item); });
     } else {
         writeRow(row);
     }
     m_currentItem = row;
-    if (row) {
-        m_propertiesLV->setCurrentItem(row);
-        row->setSelected(true);
-        m_propertiesLV->scrollToItem(row);
-    }
+    if (row)
+        showPortRow(m_propertiesLV, row);
     loadFields(row ? row->m_port : nullptr);
     fremove->setEnabled(row && row->m_port);
 }
@@ -450,9 +422,9 @@ void OxUserBlockEditorDlg::currentChanged(QTreeWidgetItem* item)
     const bool pending = fieldsDiffer();
     if (!pendingEditsSettled())
         return;
-    if (TMyListViewItem* previous = pending ? rowOfPort(previousPort) : nullptr)
+    if (TMyListViewItem* previous = pending ? portRowOf(m_propertiesLV, previousPort) : nullptr)
         refreshList(previous, false);
-    refreshList(rowOfPort(chosenPort), false);
+    refreshList(portRowOf(m_propertiesLV, chosenPort), false);
 }
 
 void OxUserBlockEditorDlg::doNew()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "oxbasicdialog.h"
+#include "portlistrow.h"
 
 #include <memory>
 
 #include <QList>
-#include <QTreeWidgetItem>
 
 class BlockWorkingCopy;
 class OxDynamicDivider;
@@ -33,12 +33,7 @@ class TShaderOutput;
 class OxUserBlockEditorDlg : public OxBasicDialog {
     Q_OBJECT
 public:
-    // One row of the port list.
-    class TMyListViewItem : public QTreeWidgetItem {
-    public:
-        explicit TMyListViewItem(TShaderInOutBase* port) : m_port(port) {}
-        TShaderInOutBase* m_port;
-    };
+    using TMyListViewItem = PortListRow;
 
     // What tells the forms apart besides their own parts; the texts are
     // translated when shown.
@@ -151,7 +146,6 @@ protected:
 
 private:
     TMyListViewItem* currentRow() const;
-    TMyListViewItem* rowOfPort(const TShaderInOutBase* port) const;
     int portNumber(const TShaderInOutBase* port) const;
     void writeRow(TMyListViewItem* row) const;
     void loadFields(const TShaderInOutBase* port);
