@@ -60,7 +60,13 @@ TEST(TempFolder, TheFolderOfAKilledRunIsRemovedAtTheNextStart)
     killed.setProcessEnvironment(environment);
     killed.start(oxtest::stageFolder() + QStringLiteral("/bin/Nuvora"), {QStringLiteral("--headless"), endless});
     ASSERT_TRUE(killed.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !runFolders(temp.path()).isEmpty(); }, 30000));
+    // Killed only once its folder holds the owner's lock: before that, the
+    // folder is one being made, which a later start leaves alone.
+    const auto lockedFolder = [&] {
+        const QStringList folders = runFolders(temp.path());
+        return !folders.isEmpty() && QDir(temp.filePath(folders.first())).exists(QStringLiteral("owner.lock"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(lockedFolder, 30000));
     const QStringList left = runFolders(temp.path());
     killed.kill();
     ASSERT_TRUE(killed.waitForFinished());
