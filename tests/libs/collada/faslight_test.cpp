@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
 #include "fasexportdocument.h"
 #include "fasreportlog.h"
 #include "fastestimport.h"
@@ -28,7 +27,7 @@ const float INF = std::numeric_limits<float>::infinity();
 
 std::string LightDocument(const std::string& light)
 {
-    return "<COLLADA><library_lights>" + light + "</library_lights></COLLADA>";
+    return LibraryText("library_lights", light);
 }
 
 struct LightCase {
@@ -95,7 +94,7 @@ TEST(FASLightTest, TypeParametersAndExtraValuesFollowTheirRules)
         FASReportLog log;
         const std::string bytes = LightDocument(c.light);
         FCDocument document;
-        ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size())) << c.what;
+        ASSERT_TRUE(ImportText(document, bytes)) << c.what;
         FCDLight* light = document.GetLightLibrary()->GetEntity(0);
         EXPECT_EQ(light->GetLightType(), c.type) << c.what;
         const std::vector<float> values = {light->GetConstantAttenuationFactor(),
@@ -119,7 +118,7 @@ TEST(FASLightTest, UsedExtraNodesLeaveTheExtraAndOthersStay)
                       "<technique profile=\"MAX3D\"><intensity>2.5</intensity><kept>1</kept><dropoff>0.5</dropoff>"
                       "<outer_cone><deep>3</deep></outer_cone><penumbra_angle>2</penumbra_angle></technique></extra></light>");
     FCDocument document;
-    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    ASSERT_TRUE(ImportText(document, bytes));
     FCDLight* light = document.GetLightLibrary()->GetEntity(0);
     EXPECT_EQ(light->GetColor().Get(), FMVector3(1.0f, 0.5f, 0.25f));
     EXPECT_EQ(light->GetDropoff().Get(), 0.5f);
@@ -161,7 +160,7 @@ TEST(FASLightTest, AnImportedAttenuationIsWrittenAsTheKitKeepsIt)
     const std::string bytes = LightDocument("<light id=\"l\"><technique_common><point><linear_attenuation>0.5"
                                             "</linear_attenuation></point></technique_common></light>");
     FCDocument document;
-    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    ASSERT_TRUE(ImportText(document, bytes));
     FASExportDocument exporter(&document);
     FASWriterContext context;
     context.WriteObject(exporter);
