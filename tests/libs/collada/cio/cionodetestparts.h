@@ -5,7 +5,7 @@
 // data; no instances, properties or settings. Installed for the life of the
 // object.
 
-#include "cioinstalledtestparts.h"
+#include "cioinstancelesstestparts.h"
 #include "ciotestcounted.h"
 #include "ciotestposerrig.h"
 #include "fcdtransform.h"
@@ -28,7 +28,7 @@ public:
     TExtraObject* Clone() override { return new CioNodeTestHolderContent; }
 };
 
-class CioNodeTestParts : public CioInstalledTestParts {
+class CioNodeTestParts : public CioInstancelessTestParts {
 public:
     ICioTransform* MakeTransformWrapper(FCDTransform* transform) override
     {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cioextradata.h"
-#include "cioinstalledtestparts.h"
+#include "cioinstancelesstestparts.h"
 #include "cioloaddocument.h"
 #include "ciotestposerrig.h"
 #include "ciotestpropertyholder.h"
@@ -36,7 +36,7 @@ public:
 
 // The library's parts, except that a property named "broken" cannot be read
 // and the rig is a double that counts its reads.
-class HolderObjectTestParts : public CioInstalledTestParts {
+class HolderObjectTestParts : public CioInstancelessTestParts {
 public:
     ICioTransform* MakeTransformWrapper(FCDTransform* transform) override
     {
