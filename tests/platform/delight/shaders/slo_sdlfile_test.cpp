@@ -54,8 +54,7 @@ TEST(SloSdlFile, UnreadableOrUnwritablePathsReportThePath)
 TEST(SloSdlFile, AWriteOntoAFullDiskFailsAndKeepsTheOldFile)
 {
     SmallDisk disk(256);
-    if (!disk.available())
-        GTEST_SKIP() << "no small file system can be mounted here";
+    SKIP_WITHOUT_SMALL_DISK(disk);
     const QByteArray old = SdlFile::toText(ShaderDescription()).c_str();
     const QString path = disk.put(QStringLiteral("x.sdl"), old);
     ShaderDescription large = everyKindOfParameter();
