@@ -10,6 +10,7 @@
 #include "oxfloatproperty.h"
 #include "oximagemgr.h"
 #include "oxmap.h"
+#include "oxmeshobject.h"
 #include "oxmorph.h"
 #include "oxmorphdeltas.h"
 #include "oxobject.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTextStream>
+#include <gtest/gtest.h>
 
 namespace oxtest {
 namespace {
@@ -63,16 +65,6 @@ OxPolyMesh* makeStrip(int rows, float length)
     }
     mesh->finishEdit();
     return mesh;
-}
-
-OxObject* makeObject(OxPolyMesh* mesh, OxMaterial* material)
-{
-    auto* shape = new OxPolyShape(QStringLiteral("shape"));
-    shape->setPolyMesh(mesh);
-    shape->addMaterial(material);
-    auto* object = new OxObject(QStringLiteral("object"));
-    object->addShape(shape);
-    return object;
 }
 
 OxMorph* makeMorph(const QString& name, int vertexCount, float value)
@@ -123,10 +115,10 @@ void buildSampleScene(OxScene& scene, const QString& imageFolder)
     OxQuat tilt;
     tilt.setValue(OxVec3(0, 1, 0), 0.1f);
     thigh->setOrientation(tilt);
-    hip->setObject(makeObject(makeStrip(4, 2.0f), skin));
+    hip->setObject(makeMeshObject(QStringLiteral("object"), QStringLiteral("shape"), makeStrip(4, 2.0f), {skin}));
     OxPolyMesh* legMesh = makeStrip(6, 4.0f);
     legMesh->translate(OxVec3(0, 2, 0));
-    thigh->setObject(makeObject(legMesh, skin));
+    thigh->setObject(makeMeshObject(QStringLiteral("object"), QStringLiteral("shape"), legMesh, {skin}));
     auto* joint = new OxPoserJoint(QStringLiteral("joint"));
     auto* bend = new OxPoserBendParam(thigh->getZRotControl(), OxPoserJointParam::ZAxis);
     bend->setName(QStringLiteral("bend"));
@@ -155,7 +147,7 @@ void buildSampleScene(OxScene& scene, const QString& imageFolder)
     scene.addNode(figure);
 
     auto* prop = new OxNode(QStringLiteral("box"));
-    prop->setObject(makeObject(makeStrip(2, 1.0f), paint));
+    prop->setObject(makeMeshObject(QStringLiteral("object"), QStringLiteral("shape"), makeStrip(2, 1.0f), {paint}));
     prop->getObject()->getCurrentShape()->addMaterial(skin);
     OxSubDShape::convertToSubD(prop, 2);
     prop->getObject()->addModifier(makeMorph(QStringLiteral("Dent"), 6, -0.25f));
@@ -350,6 +342,22 @@ QString dumpScene(const OxScene& scene)
         out << " " << scene.getSelectedNode(i)->getName();
     out << " primary " << (scene.getPrimarySelection() ? scene.getPrimarySelection()->getName() : QStringLiteral("-")) << "\n";
     return result;
+}
+
+void saveSampleScene(const QString& folder, QString& path)
+{
+    OxScene sample;
+    buildSampleScene(sample, folder);
+    path = QDir(folder).filePath(QStringLiteral("sample.kys"));
+    ASSERT_TRUE(sample.saveScene(path));
+}
+
+void loadSampleScene(const QString& folder)
+{
+    oxScene->clear();
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(saveSampleScene(folder, path));
+    ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok);
 }
 
 } // namespace oxtest

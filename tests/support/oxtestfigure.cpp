@@ -1,6 +1,7 @@
 #include "oxtestfigure.h"
 
 #include "oxdefaultmaterial.h"
+#include "oxmeshobject.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxpolymesh.h"
@@ -45,12 +46,9 @@ OxNode* addTestFigure(const QString& label, float height, const QColor& bodyColo
     addBox(*mesh, OxVec3(-half, 0.0f, -half * 0.5f), OxVec3(half, bodyTop, half * 0.5f), 0);
     addBox(*mesh, OxVec3(-half * 0.6f, bodyTop, -half * 0.5f), OxVec3(half * 0.6f, height, half * 0.5f), 1);
     mesh->finishEdit();
-    auto* shape = new OxPolyShape(QStringLiteral("Figure"));
-    shape->setPolyMesh(mesh);
-    shape->addMaterial(makeMaterial(QStringLiteral("Body"), bodyColour));
-    shape->addMaterial(makeMaterial(QStringLiteral("Head"), headColour));
-    auto* object = new OxObject(QStringLiteral("Figure"));
-    object->addShape(shape);
+    OxObject* object =
+        makeMeshObject(QStringLiteral("Figure"), QStringLiteral("Figure"), mesh,
+                       {makeMaterial(QStringLiteral("Body"), bodyColour), makeMaterial(QStringLiteral("Head"), headColour)});
     auto* node = new OxNode(label);
     node->setLabel(label);
     node->setObject(object);
@@ -64,12 +62,7 @@ OxObject* makeBoxObject(const QString& name, const OxVec3& lo, const OxVec3& hi,
     mesh->beginEdit(true);
     addBox(*mesh, lo, hi, 0);
     mesh->finishEdit();
-    auto* shape = new OxPolyShape(name);
-    shape->setPolyMesh(mesh);
-    shape->addMaterial(makeMaterial(name, colour));
-    auto* object = new OxObject(name);
-    object->addShape(shape);
-    return object;
+    return makeMeshObject(name, name, mesh, {makeMaterial(name, colour)});
 }
 
 } // namespace oxtest

@@ -6,7 +6,16 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <sys/mount.h>
+
+// Skips the test where the disk cannot be mounted.
+#define SKIP_WITHOUT_SMALL_DISK(disk)                                                                                            \
+    do {                                                                                                                         \
+        if (!(disk).available())                                                                                                 \
+            GTEST_SKIP() << "no small file system can be mounted here";                                                          \
+    } while (false)
 
 // A file system of its own with little room (a tmpfs), for tests of what a
 // write does when the disk fills up. Mounting needs the right to do so (root,
@@ -52,6 +61,15 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(data);
         return file.fileName();
+    }
+
+    // Writes `data` as the old file a save must keep, then fills the disk so
+    // that only about `freeBytes` stay free; gives the file's path.
+    QString putAndFill(const QString& name, const QByteArray& data, qint64 freeBytes)
+    {
+        const QString path = put(name, data);
+        fill(freeBytes);
+        return path;
     }
 
     static QByteArray contents(const QString& path)

@@ -7,6 +7,7 @@
 
 #include "farchivesax.h"
 #include "fasreportlog.h"
+#include "fastestimport.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrybox.h"
 #include "fcdgeometrycapsule.h"
@@ -64,9 +65,7 @@ std::string AnalyticalValuesText(const FCDGeometryAnalytical* shape)
 
 bool ImportAnalyticalGeometry(FCDocument& document, const std::string& content)
 {
-    const std::string bytes =
-        "<COLLADA><library_geometries><geometry id=\"g\">" + content + "</geometry></library_geometries></COLLADA>";
-    return FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size());
+    return ImportText(document, LibraryText("library_geometries", "<geometry id=\"g\">" + content + "</geometry>"));
 }
 
 TEST(FASAnalyticalTest, EachKindReadsItsOwnValues)

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
 #include "fasreportlog.h"
 #include "fastestimport.h"
 #include "fcdanimated.h"
@@ -96,11 +95,12 @@ TEST(FASCameraTest, ProjectionViewsAndFlagsComeFromTheGivenParameters)
     };
     for (const CameraCase& c : cases) {
         FASReportLog log;
-        const std::string bytes = "<COLLADA><library_cameras><camera id=\"cam\"><optics><technique_common>" + c.camera +
-                                  "</technique_common><technique profile=\"X\"><y/></technique></optics>"
-                                  "<imager/></camera></library_cameras></COLLADA>";
         FCDocument document;
-        ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size())) << c.what;
+        ASSERT_TRUE(
+            ImportText(document, LibraryText("library_cameras", "<camera id=\"cam\"><optics><technique_common>" + c.camera +
+                                                                    "</technique_common><technique profile=\"X\"><y/>"
+                                                                    "</technique></optics><imager/></camera>")))
+            << c.what;
         ASSERT_EQ(document.GetCameraLibrary()->GetEntityCount(), 1u) << c.what;
         FCDCamera* camera = document.GetCameraLibrary()->GetEntity(0);
         EXPECT_EQ(camera->GetDaeId(), "cam") << c.what;
@@ -124,7 +124,7 @@ TEST(FASCameraTest, WrongElementsAreReportedAndReadOn)
     const std::string bytes = "<COLLADA><library_cameras>\n<lens id=\"c\"><optics>\n<lens/></optics>\n<foo/></lens>"
                               "</library_cameras></COLLADA>";
     FCDocument document;
-    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    ASSERT_TRUE(ImportText(document, bytes));
     EXPECT_EQ(log.Entries(), (std::vector<Entry>{{2, 165, 2}, {1, 165, 3}, {1, 165, 4}, {0, 199, 0}}));
     EXPECT_EQ(document.GetCameraLibrary()->GetEntity(0)->GetDaeId(), "c");
 }

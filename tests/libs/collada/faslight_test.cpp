@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
 #include "fasexportdocument.h"
 #include "fasreportlog.h"
 #include "fastestimport.h"
@@ -28,7 +27,13 @@ const float INF = std::numeric_limits<float>::infinity();
 
 std::string LightDocument(const std::string& light)
 {
-    return "<COLLADA><library_lights>" + light + "</library_lights></COLLADA>";
+    return LibraryText("library_lights", light);
+}
+
+// Reads the document from a light library holding the light.
+bool ImportLight(FCDocument& document, const std::string& light)
+{
+    return ImportText(document, LightDocument(light));
 }
 
 struct LightCase {
@@ -93,9 +98,8 @@ TEST(FASLightTest, TypeParametersAndExtraValuesFollowTheirRules)
     };
     for (const LightCase& c : cases) {
         FASReportLog log;
-        const std::string bytes = LightDocument(c.light);
         FCDocument document;
-        ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size())) << c.what;
+        ASSERT_TRUE(ImportLight(document, c.light)) << c.what;
         FCDLight* light = document.GetLightLibrary()->GetEntity(0);
         EXPECT_EQ(light->GetLightType(), c.type) << c.what;
         const std::vector<float> values = {light->GetConstantAttenuationFactor(),
@@ -114,12 +118,11 @@ TEST(FASLightTest, TypeParametersAndExtraValuesFollowTheirRules)
 
 TEST(FASLightTest, UsedExtraNodesLeaveTheExtraAndOthersStay)
 {
-    const std::string bytes =
-        LightDocument("<light><technique_common><spot><color>1 0.5 0.25</color></spot></technique_common><extra>"
-                      "<technique profile=\"MAX3D\"><intensity>2.5</intensity><kept>1</kept><dropoff>0.5</dropoff>"
-                      "<outer_cone><deep>3</deep></outer_cone><penumbra_angle>2</penumbra_angle></technique></extra></light>");
     FCDocument document;
-    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    ASSERT_TRUE(ImportLight(
+        document, "<light><technique_common><spot><color>1 0.5 0.25</color></spot></technique_common><extra>"
+                  "<technique profile=\"MAX3D\"><intensity>2.5</intensity><kept>1</kept><dropoff>0.5</dropoff>"
+                  "<outer_cone><deep>3</deep></outer_cone><penumbra_angle>2</penumbra_angle></technique></extra></light>"));
     FCDLight* light = document.GetLightLibrary()->GetEntity(0);
     EXPECT_EQ(light->GetColor().Get(), FMVector3(1.0f, 0.5f, 0.25f));
     EXPECT_EQ(light->GetDropoff().Get(), 0.5f);
@@ -158,10 +161,9 @@ TEST(FASLightTest, AnimationsOfExtraValuesDriveTheLight)
 
 TEST(FASLightTest, AnImportedAttenuationIsWrittenAsTheKitKeepsIt)
 {
-    const std::string bytes = LightDocument("<light id=\"l\"><technique_common><point><linear_attenuation>0.5"
-                                            "</linear_attenuation></point></technique_common></light>");
     FCDocument document;
-    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    ASSERT_TRUE(ImportLight(document, "<light id=\"l\"><technique_common><point><linear_attenuation>0.5"
+                                      "</linear_attenuation></point></technique_common></light>"));
     FASExportDocument exporter(&document);
     FASWriterContext context;
     context.WriteObject(exporter);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
 #include "fasreportlog.h"
+#include "fastestimport.h"
 #include "fcdeffect.h"
 #include "fcdeffectparametert.h"
 #include "fcdentityreference.h"
@@ -46,11 +46,10 @@ TEST(FASMaterialTest, EffectInstancesAndTechniqueHints)
     };
     for (const MaterialCase& c : cases) {
         FASReportLog log;
-        const std::string bytes = "<COLLADA><library_materials>" + c.material +
-                                  "</library_materials>\n<library_effects><effect id=\"fx\"/></library_effects>\n\n"
-                                  "</COLLADA>";
         FCDocument document;
-        ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size())) << c.what;
+        ASSERT_TRUE(ImportText(document, LibraryText("library_materials", c.material,
+                                                     "\n<library_effects><effect id=\"fx\"/></library_effects>\n\n")))
+            << c.what;
         FCDMaterial* material = document.GetMaterialLibrary()->GetEntity(0);
         EXPECT_EQ(material->GetEffect() != nullptr, c.hasEffect) << c.what;
         EXPECT_EQ(material->GetTechniqueHints(), c.hints) << c.what;
@@ -71,7 +70,7 @@ TEST(FASMaterialTest, ParameterValuesForTheEffectAreKept)
                               "</COLLADA>";
     FASReportLog log;
     FCDocument document;
-    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    ASSERT_TRUE(ImportText(document, bytes));
     FCDEffectParameterContainer& parameters = document.GetMaterialLibrary()->GetEntity(0)->GetParameters();
     ASSERT_EQ(parameters.GetCount(), 2u);
     auto* shininess = dynamic_cast<FCDEffectParameterFloat*>(parameters.Get(0));

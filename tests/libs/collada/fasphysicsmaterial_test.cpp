@@ -1,16 +1,14 @@
 // Physics materials read from their library, checked for their common
 // technique, and written back for outside readers.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
 #include "fasreportlog.h"
+#include "fastestimport.h"
+#include "fasvalidroundtrip.h"
 #include "fcdocument.h"
 #include "fcdphysicsmaterial.h"
-#include "oxcolladacompare.h"
-#include "oxcolladatools.h"
 
 namespace {
 
@@ -26,8 +24,7 @@ struct PhysicsMaterialCase {
 
 bool ImportPhysicsMaterials(FCDocument& document, const std::string& library)
 {
-    const std::string bytes = "<COLLADA><library_physics_materials>" + library + "</library_physics_materials></COLLADA>";
-    return FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size());
+    return ImportText(document, LibraryText("library_physics_materials", library));
 }
 
 TEST(FASPhysicsMaterialTest, ValuesComeFromTheCommonTechniqueWhichMustBeThere)
@@ -101,17 +98,8 @@ TEST(FASPhysicsMaterialTest, WrittenMaterialsAreValidAndReadBackEqual)
     plain->SetDaeId("plain");
     plain->SetName("plain");
 
-    QTemporaryDir folder;
-    const std::string path = folder.filePath("materials.dae").toStdString();
-    ASSERT_TRUE(FArchiveSAX().ExportFile(path.c_str(), &written));
-    const OxColladaTools::Result schema = OxColladaTools::validateSchema(QString::fromStdString(path));
-    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
-
-    FASReportLog log;
     FCDocument read;
-    ASSERT_TRUE(FArchiveSAX().ImportFile(path.c_str(), &read));
-    EXPECT_EQ(log.Entries(), (std::vector<Entry>{{0, 199, 0}}));
-    EXPECT_EQ(OxColladaCompare().compare(written, read), std::vector<std::string>());
+    ASSERT_NO_FATAL_FAILURE(ExpectValidRoundTrip(written, "materials.dae", read));
     ASSERT_EQ(read.GetPhysicsMaterialLibrary()->GetEntityCount(), 2u);
     const FCDPhysicsMaterial* back = read.GetPhysicsMaterialLibrary()->GetEntity(0);
     EXPECT_EQ(back->GetName(), "Ice");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
 #include "fasreportlog.h"
+#include "fastestimport.h"
 #include "fcdocument.h"
 #include "fcdphysicsmodel.h"
 
@@ -28,8 +28,7 @@ TEST(FASPhysicsModelTest, OnlyPhysicsModelElementsAreModels)
     for (const Case& c : cases) {
         FASReportLog log;
         FCDocument document;
-        const std::string bytes = "<COLLADA><library_physics_models>" + c.models + "</library_physics_models></COLLADA>";
-        EXPECT_EQ(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()), c.succeeds) << c.what;
+        EXPECT_EQ(ImportText(document, LibraryText("library_physics_models", c.models)), c.succeeds) << c.what;
         EXPECT_EQ(log.Entries(), c.reports) << c.what;
         // The target path stack ends balanced either way.
         EXPECT_EQ(log.assertions, std::vector<std::string>()) << c.what;

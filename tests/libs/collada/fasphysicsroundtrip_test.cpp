@@ -1,13 +1,11 @@
 // A whole physics document written for outside readers and read back: two
 // rigid bodies joined by a constraint, instanced in a physics scene and bound
 // to nodes of the visual scene.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
-#include "fasreportlog.h"
+#include "fasvalidroundtrip.h"
 #include "fcdentityreference.h"
 #include "fcdgeometrybox.h"
 #include "fcdgeometrysphere.h"
@@ -25,11 +23,8 @@
 #include "fcdtrotation.h"
 #include "fcdttranslation.h"
 #include "oxcolladacompare.h"
-#include "oxcolladatools.h"
 
 namespace {
-
-using Entry = FASReportLog::Entry;
 
 FCDPhysicsRigidBody* AddRoundTripBody(FCDPhysicsModel* model, const char* id, FCDPhysicsMaterial* material, float mass)
 {
@@ -107,18 +102,8 @@ TEST(FASPhysicsRoundTripTest, APhysicsDocumentIsValidAndReadBackEqual)
 {
     FCDocument written;
     BuildPhysicsRoundTripDocument(written);
-    QTemporaryDir folder;
-    const std::string path = folder.filePath("physics.dae").toStdString();
-    ASSERT_TRUE(FArchiveSAX().ExportFile(path.c_str(), &written));
-    const OxColladaTools::Result schema = OxColladaTools::validateSchema(QString::fromStdString(path));
-    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
-
-    FASReportLog log;
     FCDocument read;
-    ASSERT_TRUE(FArchiveSAX().ImportFile(path.c_str(), &read));
-    EXPECT_EQ(log.Entries(), (std::vector<Entry>{{0, 199, 0}}));
-    EXPECT_EQ(log.assertions, std::vector<std::string>());
-    EXPECT_EQ(OxColladaCompare().compare(written, read), std::vector<std::string>());
+    ASSERT_NO_FATAL_FAILURE(ExpectValidRoundTrip(written, "physics.dae", read));
 
     const FCDPhysicsModel* model = read.FindPhysicsModel("model");
     ASSERT_NE(model, nullptr);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
 #include "fasreportlog.h"
+#include "fastestimport.h"
 #include "fcdocument.h"
 #include "fcdphysicsmodel.h"
 #include "fcdphysicsmodelinstance.h"
@@ -40,7 +40,7 @@ bool ImportConstraintTestDocument(FCDocument& document, const std::string& model
                               "</physics_scene></library_physics_scenes>"
                               "<library_visual_scenes><visual_scene id=\"v\"><node id=\"n\"/></visual_scene>"
                               "</library_visual_scenes></COLLADA>";
-    return FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size());
+    return ImportText(document, bytes);
 }
 
 TEST(FASRigidConstraintTest, AttachmentsLimitsAndSpringsAreRead)
@@ -133,16 +133,15 @@ TEST(FASRigidConstraintTest, AModelMadeOfAnotherModelIsRead)
 {
     FASReportLog log;
     FCDocument document;
-    const std::string bytes = "<COLLADA><library_physics_models>"
-                              "<physics_model id=\"whole\"><instance_physics_model url=\"#part\">"
-                              "<instance_rigid_body body=\"b\" target=\"#n\"><technique_common/></instance_rigid_body>"
-                              "</instance_physics_model></physics_model>"
-                              "<physics_model id=\"part\">" +
-                              std::string(kConstraintTestBody) +
-                              "</physics_model></library_physics_models>"
-                              "<library_visual_scenes><visual_scene id=\"v\"><node id=\"n\"/></visual_scene>"
-                              "</library_visual_scenes></COLLADA>";
-    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    ASSERT_TRUE(
+        ImportText(document, LibraryText("library_physics_models",
+                                         "<physics_model id=\"whole\"><instance_physics_model url=\"#part\">"
+                                         "<instance_rigid_body body=\"b\" target=\"#n\"><technique_common/></instance_rigid_body>"
+                                         "</instance_physics_model></physics_model>"
+                                         "<physics_model id=\"part\">" +
+                                             std::string(kConstraintTestBody) + "</physics_model>",
+                                         "<library_visual_scenes><visual_scene id=\"v\"><node id=\"n\"/></visual_scene>"
+                                         "</library_visual_scenes>")));
     EXPECT_EQ(log.Entries(), (std::vector<Entry>{{0, 199, 0}}));
     const FCDPhysicsModel* whole = document.FindPhysicsModel("whole");
     FCDPhysicsModel* part = document.FindPhysicsModel("part");
@@ -158,12 +157,11 @@ TEST(FASRigidConstraintTest, AModelMadeOfItselfIsReportedAndLeftWithoutThatPart)
 {
     FASReportLog log;
     FCDocument document;
-    const std::string bytes = "<COLLADA><library_physics_models>"
-                              "<physics_model id=\"self\"><instance_physics_model url=\"#self\"/></physics_model>"
-                              "<physics_model id=\"a\"><instance_physics_model url=\"#b\"/></physics_model>"
-                              "<physics_model id=\"b\"><instance_physics_model url=\"#a\"/></physics_model>"
-                              "</library_physics_models></COLLADA>";
-    ASSERT_TRUE(FArchiveSAX().ImportFileFromMemory("in.dae", &document, bytes.data(), bytes.size()));
+    ASSERT_TRUE(
+        ImportText(document, LibraryText("library_physics_models",
+                                         "<physics_model id=\"self\"><instance_physics_model url=\"#self\"/></physics_model>"
+                                         "<physics_model id=\"a\"><instance_physics_model url=\"#b\"/></physics_model>"
+                                         "<physics_model id=\"b\"><instance_physics_model url=\"#a\"/></physics_model>")));
     EXPECT_EQ(log.Entries(), (std::vector<Entry>{{2, 70, 1}, {2, 70, 1}, {0, 199, 0}}));
     EXPECT_EQ(document.FindPhysicsModel("self")->GetInstance(0)->GetEntity(), nullptr);
     // The ring is cut where it was first met; the rest of it stays.

@@ -1,5 +1,6 @@
 #include "fastestimport.h"
 
+#include "farchivesax.h"
 #include "fasimportdocument.h"
 #include "fasparsercontext.h"
 #include "fcdanimation.h"
@@ -7,6 +8,16 @@
 #include "fcdanimationcurve.h"
 #include "fcdanimationkey.h"
 #include "fcdocument.h"
+
+bool ImportText(FCDocument& document, const std::string& text)
+{
+    return FArchiveSAX().ImportFileFromMemory("in.dae", &document, text.data(), text.size());
+}
+
+std::string LibraryText(const std::string& library, const std::string& content, const std::string& after)
+{
+    return "<COLLADA><" + library + ">" + content + "</" + library + ">" + after + "</COLLADA>";
+}
 
 FCDAnimationCurve* ImportWithAnimation(FCDocument& document, const std::string& text, const std::string& target)
 {

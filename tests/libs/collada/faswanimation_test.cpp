@@ -4,13 +4,11 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
-#include "fasreportlog.h"
+#include "faswritingtest.h"
 #include "fcdanimated.h"
 #include "fcdanimation.h"
 #include "fcdanimationchannel.h"
@@ -133,15 +131,8 @@ QString AnimationSourceText(const QJsonObject& tree, const QString& id)
     return {};
 }
 
-class FASWAnimationTest : public ::testing::Test {
+class FASWAnimationTest : public FASWritingTest {
 protected:
-    QString Write(FCDocument& written, const char* name)
-    {
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(archive.ExportFile(path.toStdString().c_str(), &written));
-        EXPECT_TRUE(log.assertions.empty());
-        return path;
-    }
     // The read curve evaluates like the written one, before, between and after the keys.
     static void ExpectSameCurve(const FCDAnimationCurve* read, const FCDAnimationCurve* written, const char* what)
     {
@@ -151,10 +142,6 @@ protected:
             EXPECT_NEAR(read->Evaluate(time), written->Evaluate(time), 1e-5) << what << " at " << time;
         }
     }
-
-    FArchiveSAX archive;
-    QTemporaryDir folder;
-    FASReportLog log;
 };
 
 TEST_F(FASWAnimationTest, AnimatedValuesOfEveryKindAreValidAndReadBackLinkedAsWritten)

@@ -3,16 +3,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
 #include "fasexportdocument.h"
-#include "fasreportlog.h"
 #include "faswritercontext.h"
+#include "faswritingtest.h"
 #include "fcdanimated.h"
 #include "fcdanimation.h"
 #include "fcdanimationchannel.h"
@@ -35,6 +33,14 @@ namespace {
 
 constexpr size_t SKIN_VERTICES = 100;
 const std::vector<std::string> SKIN_JOINTS = {"hip", "knee", "foot"};
+
+// A controller of that id in the document.
+FCDController* AddController(FCDocument& document, const char* id)
+{
+    FCDController* controller = document.GetControllerLibrary()->AddEntity();
+    controller->SetDaeId(id);
+    return controller;
+}
 
 // A geometry of that many points in a row, every three a triangle.
 FCDGeometry* AddPointRow(FCDocument& document, const std::string& id, size_t points)
@@ -72,8 +78,7 @@ std::vector<FCDSkinController::Influence> InfluencesOf(size_t vertex)
 // with the influences above.
 FCDSkinController* AddSkin(FCDocument& document, FCDGeometry* body)
 {
-    FCDController* controller = document.GetControllerLibrary()->AddEntity();
-    controller->SetDaeId("body-skin");
+    FCDController* controller = AddController(document, "body-skin");
     FCDSkinController* skin = controller->CreateSkinController();
     skin->SetTarget(body);
     skin->SetBindShapeTransform(FMMatrix44::TranslationMatrix({0, 0, 1.5f}));
@@ -86,20 +91,7 @@ FCDSkinController* AddSkin(FCDocument& document, FCDGeometry* body)
     return skin;
 }
 
-class FASWControllerTest : public ::testing::Test {
-protected:
-    QString Write(FCDocument& document, const char* name)
-    {
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(archive.ExportFile(path.toStdString().c_str(), &document));
-        EXPECT_TRUE(log.assertions.empty());
-        return path;
-    }
-
-    FArchiveSAX archive;
-    QTemporaryDir folder;
-    FASReportLog log;
-};
+using FASWControllerTest = FASWritingTest;
 
 // The first descendant of that tag, depth first.
 QJsonObject FindElement(const QJsonObject& element, const QString& tag)
@@ -177,9 +169,7 @@ TEST_F(FASWControllerTest, UnitWeightsWriteOnlyTheLeadingOne)
 {
     FCDocument document;
     FCDGeometry* body = AddPointRow(document, "body", 3);
-    FCDController* controller = document.GetControllerLibrary()->AddEntity();
-    controller->SetDaeId("rigid");
-    FCDSkinController* skin = controller->CreateSkinController();
+    FCDSkinController* skin = AddController(document, "rigid")->CreateSkinController();
     skin->SetTarget(body);
     skin->AddJoint("hip", FMMatrix44());
     skin->SetInfluenceCount(3);
@@ -196,9 +186,7 @@ TEST_F(FASWControllerTest, AMorphNamesItsTargetsAndWeights)
     FCDocument document;
     FCDGeometry* base = AddPointRow(document, "face", 3);
     FCDGeometry* smile = AddPointRow(document, "smile", 3);
-    FCDController* controller = document.GetControllerLibrary()->AddEntity();
-    controller->SetDaeId("face-morph");
-    FCDMorphController* morph = controller->CreateMorphController();
+    FCDMorphController* morph = AddController(document, "face-morph")->CreateMorphController();
     morph->SetMethod(FCDMorphController::RELATIVE);
     morph->SetBaseTarget(base);
     FCDMorphTarget* first = morph->AddTarget();
@@ -247,9 +235,7 @@ TEST_F(FASWControllerTest, MorphTargetsWithGeometriesAreReferences)
 {
     FCDocument document;
     FCDGeometry* base = AddPointRow(document, "face", 3);
-    FCDController* controller = document.GetControllerLibrary()->AddEntity();
-    controller->SetDaeId("face-morph");
-    FCDMorphController* morph = controller->CreateMorphController();
+    FCDMorphController* morph = AddController(document, "face-morph")->CreateMorphController();
     morph->SetBaseTarget(base);
     for (const char* name : {"smile", "frown"})
         morph->AddTarget()->SetGeometry(AddPointRow(document, name, 3));
@@ -271,9 +257,7 @@ TEST_F(FASWControllerTest, AWrittenSkinAndMorphReadBackEqual)
     FCDGeometry* body = AddPointRow(document, "body", SKIN_VERTICES);
     FCDGeometry* smile = AddPointRow(document, "smile", SKIN_VERTICES);
     FCDSkinController* skin = AddSkin(document, body);
-    FCDController* morphed = document.GetControllerLibrary()->AddEntity();
-    morphed->SetDaeId("body-morph");
-    FCDMorphController* morph = morphed->CreateMorphController();
+    FCDMorphController* morph = AddController(document, "body-morph")->CreateMorphController();
     morph->SetMethod(FCDMorphController::RELATIVE);
     morph->SetBaseTarget(body);
     morph->AddTarget()->SetGeometry(smile);
@@ -337,8 +321,7 @@ TEST_F(FASWControllerTest, EveryReferenceOfAWrittenSceneWithSkinAndMorphResolves
     FCDocument document;
     FCDGeometry* body = AddPointRow(document, "body", 6);
     AddSkin(document, body)->SetInfluenceCount(6);
-    FCDController* morphed = document.GetControllerLibrary()->AddEntity();
-    morphed->SetDaeId("body-morph");
+    FCDController* morphed = AddController(document, "body-morph");
     FCDMorphController* morph = morphed->CreateMorphController();
     morph->SetBaseTarget(body);
     morph->AddTarget()->SetGeometry(AddPointRow(document, "smile", 6));

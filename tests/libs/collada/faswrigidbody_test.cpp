@@ -1,13 +1,11 @@
 // Rigid bodies written for outside readers and read back: values, mass
 // frame, material references, shapes, and the inertia only when accurate.
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "farchivesax.h"
-#include "fasreportlog.h"
+#include "fasvalidroundtrip.h"
 #include "fcdgeometrybox.h"
 #include "fcdgeometrysphere.h"
 #include "fcdocument.h"
@@ -16,12 +14,8 @@
 #include "fcdphysicsrigidbody.h"
 #include "fcdphysicsshape.h"
 #include "fcdttranslation.h"
-#include "oxcolladacompare.h"
-#include "oxcolladatools.h"
 
 namespace {
-
-using Entry = FASReportLog::Entry;
 
 TEST(FASWRigidBodyTest, WrittenBodiesAreValidAndReadBackEqual)
 {
@@ -64,18 +58,8 @@ TEST(FASWRigidBodyTest, WrittenBodiesAreValidAndReadBackEqual)
     box->SetDensityMoreAccurate(true);
     static_cast<FCDGeometryBox*>(box->CreateAnalyticalGeometry(FCDGeometryAnalytical::BOX))->SetHalfExtents(FMVector3(1, 1, 1));
 
-    QTemporaryDir folder;
-    const std::string path = folder.filePath("bodies.dae").toStdString();
-    ASSERT_TRUE(FArchiveSAX().ExportFile(path.c_str(), &written));
-    const OxColladaTools::Result schema = OxColladaTools::validateSchema(QString::fromStdString(path));
-    EXPECT_TRUE(schema.ok()) << schema.output.toStdString();
-
-    FASReportLog log;
     FCDocument read;
-    ASSERT_TRUE(FArchiveSAX().ImportFile(path.c_str(), &read));
-    EXPECT_EQ(log.Entries(), (std::vector<Entry>{{0, 199, 0}}));
-    EXPECT_EQ(log.assertions, std::vector<std::string>());
-    EXPECT_EQ(OxColladaCompare().compare(written, read), std::vector<std::string>());
+    ASSERT_NO_FATAL_FAILURE(ExpectValidRoundTrip(written, "bodies.dae", read));
     const FCDPhysicsModel* backModel = read.GetPhysicsModelLibrary()->GetEntity(0);
     ASSERT_EQ(backModel->GetRigidBodyCount(), 2u);
 

@@ -8,11 +8,11 @@
 #include "oxrendermgr.h"
 #include "oxscene.h"
 #include "oxscenedrawer.h"
+#include "oxsceneviewportfixture.h"
 #include "oxtestfigure.h"
 #include "oxtesthelpers.h"
 #include "oxtestpassrenderer.h"
 #include "oxundostack.h"
-#include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
 
 #include <QTemporaryDir>
@@ -28,28 +28,15 @@ struct BoxFace {
     float side; // -1 or +1
 };
 
-class BoxShading : public OxViewportFixture {
+class BoxShading : public OxSceneViewportFixture {
 protected:
-    void SetUp() override
+    void setUpScene() override
     {
-        OxViewportFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        manager->getSceneDrawer()->setGroundVisible(false);
         figure = oxtest::addTestFigure(QStringLiteral("Box"), 100.0f, QColor(200, 200, 200), QColor(200, 200, 200));
-        OxViewCamera camera = OxViewCamera::forType(OxViewCamera::Perspective);
-        camera.setAngles(35.0f, -25.0f);
-        camera.setTarget(QVector3D(0.0f, 40.0f, 0.0f));
-        camera.setDistance(260.0f);
+        OxViewCamera camera = perspectiveCamera(35.0f, -25.0f, QVector3D(0.0f, 40.0f, 0.0f), 260.0f);
         camera.setFieldOfView(35.0f);
         viewport->setCamera(camera);
         viewport->setShadeStyle(OxDrawStyle::SmoothShadedStyle);
-    }
-    void TearDown() override
-    {
-        OxViewportFixture::TearDown();
-        oxScene->clear();
-        oxUndoStack->clear();
     }
 
     // The body box of the test figure (the head sits on its top face).

@@ -651,10 +651,8 @@ TEST_F(SceneRender, anImageFileThatCannotBeWrittenIsNamedWithItsCause)
 
     // A full disk shows only when the image is written; the old image stays.
     SmallDisk disk(256);
-    if (!disk.available())
-        GTEST_SKIP() << "no small file system can be mounted here";
-    const QString path = disk.put(QStringLiteral("shot.png"), "old image");
-    disk.fill(0);
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QString path = disk.putAndFill(QStringLiteral("shot.png"), "old image", 0);
     EXPECT_FALSE(manager->renderToFile(path, 400, 300));
     EXPECT_TRUE(
         oxtest::readLog().contains(QStringLiteral("Could not write the rendered image: Not enough space to write %1").arg(path)));

@@ -44,12 +44,7 @@ void renderScene(
         const char* path = shaderPath.c_str();
         RiOption(token("searchpath"), token("shader"), &path, RI_NULL);
     }
-    RiFormat(kWidth, kHeight, 1);
-    RiPixelSamples(1, 1);
-    RiPixelFilter(RiBoxFilter, 1, 1);
-    RtPointer function = reinterpret_cast<RtPointer>(&receiveBucket);
-    const std::string driver = stagedDriver("bitmap.dpy");
-    RiDisplay(token("compiled"), token(driver.c_str()), RI_RGBA, "function", &function, RI_NULL);
+    displayToBuckets("compiled", kWidth, kHeight, 1, &receiveBucket);
     RtFloat fov = 60;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     options();
@@ -160,6 +155,19 @@ void expectShaderCases(const QTemporaryDir& dir, const ShaderCase (&cases)[N], c
         const int expected = constantRed(dir, c.name, c.expected, setup);
         EXPECT_NEAR(centreRed(dir, c.name, setup), expected, 1) << c.source;
     }
+}
+
+// Makes a blue picture of that name and size in the folder into a texture
+// and gives the texture's path. Fatal failures end the helper: call it
+// inside ASSERT_NO_FATAL_FAILURE.
+void makeBlueTexture(const QTemporaryDir& dir, const QString& name, int width, int height, std::string& texture)
+{
+    QImage blue(width, height, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(dir.filePath(name + ".png")));
+    const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), {dir.filePath(name + ".png"), dir.filePath(name + ".tdl")});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    texture = dir.filePath(name + ".tdl").toStdString();
 }
 
 } // namespace
@@ -313,12 +321,8 @@ TEST(CompiledShaders, DamagedFileIsRefusedByName)
 TEST(CompiledShaders, PaintedPlasticShowsItsTexture)
 {
     QTemporaryDir dir;
-    QImage blue(8, 8, QImage::Format_RGB32);
-    blue.fill(QColor(0, 0, 255));
-    ASSERT_TRUE(blue.save(dir.filePath("blue.png")));
-    const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), {dir.filePath("blue.png"), dir.filePath("blue.tdl")});
-    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
-    const std::string texture = dir.filePath("blue.tdl").toStdString();
+    std::string texture;
+    ASSERT_NO_FATAL_FAILURE(makeBlueTexture(dir, "blue", 8, 8, texture));
     const std::string shaders = stageDir() + "/shaders";
     renderScene(shaders, "paintedplastic", distantLight);
     const std::vector<unsigned char> plain = compiledImage.rgba;
@@ -577,12 +581,8 @@ TEST(CompiledShaders, UnreadableTexturesAreNamedOnceAFrameAndShadeWhite)
 TEST(CompiledShaders, QueriesAnswerWhatTheRendererHolds)
 {
     QTemporaryDir dir;
-    QImage wide(8, 4, QImage::Format_RGB32);
-    wide.fill(QColor(0, 0, 255));
-    ASSERT_TRUE(wide.save(dir.filePath("wide.png")));
-    const ToolResult made = runTool(QStringLiteral(TDLMAKE_PATH), {dir.filePath("wide.png"), dir.filePath("wide.tdl")});
-    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
-    const std::string texture = dir.filePath("wide.tdl").toStdString();
+    std::string texture;
+    ASSERT_NO_FATAL_FAILURE(makeBlueTexture(dir, "wide", 8, 4, texture));
     const ShaderCase cases[] = {
         {"format",
          "surface format() { float f[3]; Ci = (option(\"Format\", f) == 1 && f[0] == " + std::to_string(kWidth) +
@@ -953,12 +953,7 @@ TEST(CompiledShaders, SplineOfAColourArrayRendersAGradient)
     const std::string path = dir.path().toStdString();
     const char* shaderPath = path.c_str();
     RiOption(token("searchpath"), token("shader"), &shaderPath, RI_NULL);
-    RiFormat(kRampWidth, kRampHeight, 1);
-    RiPixelSamples(1, 1);
-    RiPixelFilter(RiBoxFilter, 1, 1);
-    RtPointer function = reinterpret_cast<RtPointer>(&receiveBucket);
-    const std::string driver = stagedDriver("bitmap.dpy");
-    RiDisplay(token("ramp"), token(driver.c_str()), RI_RGBA, "function", &function, RI_NULL);
+    displayToBuckets("ramp", kRampWidth, kRampHeight, 1, &receiveBucket);
     RiProjection(token("orthographic"), RI_NULL);
     RiScreenWindow(-16, 16, -1, 1);
     RiWorldBegin();

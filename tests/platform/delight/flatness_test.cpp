@@ -55,6 +55,19 @@ DlVec3 flatnessBezierPoint(const std::vector<DlVec3>& control, float u, float v)
     return p;
 }
 
+// The points as the "P" parameter of a primitive.
+DlParamList flatnessPoints(const std::vector<DlVec3>& points)
+{
+    DlParam p;
+    p.spelled = p.name = "P";
+    p.decl = DlDeclaration::parse("vertex point");
+    for (const DlVec3& v : points)
+        p.floats.insert(p.floats.end(), {v.x, v.y, v.z});
+    DlParamList params;
+    params.params.push_back(p);
+    return params;
+}
+
 } // namespace
 
 TEST(Flatness, SpheresAreDicedUntilTheirOutlineStaysWithinTheFlatness)
@@ -99,13 +112,7 @@ TEST(Flatness, BicubicPatchesAreDicedUntilTheirGridLinesStayWithinTheFlatness)
             const bool inner = i % 3 != 0 && j % 3 != 0;
             control.emplace_back(200 * i / 3.0f + (inner ? 60 : 0), 200 * j / 3.0f, inner ? 80 : 0);
         }
-    DlParam points;
-    points.spelled = points.name = "P";
-    points.decl = DlDeclaration::parse("vertex point");
-    for (const DlVec3& p : control)
-        points.floats.insert(points.floats.end(), {p.x, p.y, p.z});
-    DlParamList params;
-    params.params.push_back(points);
+    const DlParamList params = flatnessPoints(control);
     for (float pixels : {0.1f, 2.0f}) {
         SCOPED_TRACE("flatness " + std::to_string(pixels));
         DlFlatness flatness(flatnessUnitRaster, pixels, size_t(1) << 22);
@@ -131,18 +138,6 @@ TEST(Flatness, BicubicPatchesAreDicedUntilTheirGridLinesStayWithinTheFlatness)
 }
 
 namespace {
-
-DlParamList flatnessPoints(const std::vector<DlVec3>& points)
-{
-    DlParam p;
-    p.spelled = p.name = "P";
-    p.decl = DlDeclaration::parse("vertex point");
-    for (const DlVec3& v : points)
-        p.floats.insert(p.floats.end(), {v.x, v.y, v.z});
-    DlParamList params;
-    params.params.push_back(p);
-    return params;
-}
 
 // How far out the mesh reaches along a direction of the view plane.
 float flatnessReach(const DlMesh& mesh, float angle)

@@ -23,22 +23,10 @@ void renderSmall(int w, int h, const std::function<void()>& world, const std::fu
 {
     smallImage.reset(w, h);
     RiBegin(nullptr);
-    RiFormat(w, h, 1);
-    RiPixelSamples(2, 2);
-    RiPixelFilter(RiBoxFilter, 1, 1);
-    RtPointer function = reinterpret_cast<RtPointer>(&smallBucket);
-    const std::string driver = stagedDriver("bitmap.dpy");
-    RiDisplay((RtToken) "test", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    displayToBuckets("test", w, h, 2, &smallBucket);
     RtFloat fov = 40;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
-    if (options)
-        options();
-    RiWorldBegin();
-    RiSurface(RI_CONSTANT, RI_NULL);
-    RiTranslate(0, 0, 5);
-    world();
-    RiWorldEnd();
-    RiEnd();
+    renderConstantWorld(world, options);
 }
 
 struct PrimitiveCase {

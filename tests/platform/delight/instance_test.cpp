@@ -69,21 +69,12 @@ void renderParts(bool instanced)
 {
     instanceImage.reset(kInstanceWidth, kInstanceHeight);
     RiBegin(nullptr);
-    RiFormat(kInstanceWidth, kInstanceHeight, 1);
-    RiPixelSamples(2, 2);
-    RiPixelFilter(RiBoxFilter, 1, 1);
-    RtPointer function = reinterpret_cast<RtPointer>(&instanceBucket);
-    const std::string driver = stagedDriver("bitmap.dpy");
-    RiDisplay((RtToken) "instances", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    displayToBuckets("instances", kInstanceWidth, kInstanceHeight, 2, &instanceBucket);
     RtFloat fov = 50;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     RiWorldBegin();
-    RtString raytrace = (RtString) "raytrace";
     RtPoint spotFrom = {-2, 4, 2}, spotTo = {0, 0, 6}, pointFrom = {3, 3, 3};
-    RtFloat intensity = 14;
-    RiLightSource((RtToken) "spotlight", RI_FROM, spotFrom, RI_TO, spotTo, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace,
-                  RI_NULL);
-    RiLightSource((RtToken) "pointlight", RI_FROM, pointFrom, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
+    shadowingLights(spotFrom, spotTo, pointFrom, 14);
     RiSurface(RI_PLASTIC, RI_NULL);
     RtObjectHandle part = nullptr;
     if (instanced) {

@@ -55,12 +55,7 @@ void issueScene(int (*stopper)(), int bucketSize = 16)
     RiOption((RtToken) "statistics", (RtToken) "progresscallback", &progress, RI_NULL);
     RtInt size[2] = {bucketSize, bucketSize};
     RiOption((RtToken) "limits", (RtToken) "bucketsize", size, RI_NULL);
-    RiFormat(kWidth, kHeight, 1);
-    RiPixelSamples(2, 2);
-    RiPixelFilter(RiBoxFilter, 1, 1);
-    RtPointer function = reinterpret_cast<RtPointer>(&receiveBucket);
-    const std::string driver = stagedDriver("bitmap.dpy");
-    RiDisplay((RtToken) "Nuvora", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    displayToBuckets("Nuvora", kWidth, kHeight, 2, &receiveBucket);
     RtFloat fov = 45;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     RiWorldBegin();
@@ -120,12 +115,8 @@ void issueShadowedScene(int threads)
     RtFloat fov = 50;
     RiProjection(RI_PERSPECTIVE, RI_FOV, &fov, RI_NULL);
     RiWorldBegin();
-    RtString raytrace = (RtString) "raytrace";
     RtPoint spotFrom = {-2, 3, 1}, spotTo = {0, 0, 5}, pointFrom = {2, 2, 2};
-    RtFloat intensity = 12;
-    RiLightSource((RtToken) "spotlight", RI_FROM, spotFrom, RI_TO, spotTo, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace,
-                  RI_NULL);
-    RiLightSource((RtToken) "pointlight", RI_FROM, pointFrom, RI_INTENSITY, &intensity, RI_SHADOWNAME, &raytrace, RI_NULL);
+    shadowingLights(spotFrom, spotTo, pointFrom, 12);
     RtFloat kr = 0.5f;
     RiAttributeBegin();
     RiSurface(RI_PLASTIC, "Kr", &kr, RI_NULL);

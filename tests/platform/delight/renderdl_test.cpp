@@ -6,11 +6,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -219,6 +223,15 @@ void compileRenderdlShader(const QString& folder, const QString& name, const QSt
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
+// Checks the alpha of each pixel, given as column, row and alpha.
+std::function<void(const RenderRun&)> alphasAt(std::vector<std::array<int, 3>> pixels)
+{
+    return [pixels](const RenderRun& r) {
+        for (const auto& [column, row, alpha] : pixels)
+            EXPECT_EQ(qAlpha(r.image.pixel(column, row)), alpha) << "column " << column << ", row " << row;
+    };
+}
+
 struct SceneCase {
     const char* what;
     std::string rib;
@@ -257,10 +270,7 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
          kCamera + "WorldBegin\nSurface \"constant\"\nTranslate 0 0 5\n"
                    "SubdivisionMesh \"catmull-clark\" [4 4 4 4] [0 1 4 3 1 2 5 4 3 4 7 6 4 5 8 7]\n"
                    "\"P\" [-1 -1 0 0 -1 0 1 -1 0 -1 0 0 0 0 0 1 0 0 -1 1 0 0 1 0 1 1 0]\nWorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(1, 1)), 0);
-         }},
+         alphasAt({{16, 16, 255}, {1, 1, 0}})},
         {"an unknown display type is skipped with one warning and the secondary display is written",
          "Format 32 32 1\nDisplay \"window\" \"nosuchdisplay\" \"rgb\"\nDisplay \"+out.png\" \"png\" \"rgba\"\n"
          "Projection \"perspective\" \"fov\" [30]\nWorldBegin\nSurface \"constant\"\nTranslate 0 0 5\nSphere 1 -1 1 360\n"
@@ -296,25 +306,12 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
          }},
         {"a solid difference cuts a hole where the other sphere holds the first one's depth",
-         kCamera + "WorldBegin\n" + twoSpheres("difference") + "WorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 0);
-             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 0);
-         }},
+         kCamera + "WorldBegin\n" + twoSpheres("difference") + "WorldEnd\n", alphasAt({{26, 16, 0}, {10, 16, 255}, {29, 16, 0}})},
         {"a solid union covers both spheres", kCamera + "WorldBegin\n" + twoSpheres("union") + "WorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 255);
-         }},
+         alphasAt({{26, 16, 255}, {10, 16, 255}, {29, 16, 255}})},
         {"a solid intersection keeps only the lens both spheres share",
          kCamera + "WorldBegin\n" + twoSpheres("intersection") + "WorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 0);
-             EXPECT_EQ(qAlpha(r.image.pixel(29, 16)), 0);
-         }},
+         alphasAt({{22, 16, 255}, {10, 16, 0}, {29, 16, 0}})},
         {"a depth file made into a shadow map shadows the plane",
          shadowScene("Display \"light.z\" \"zfile\" \"z\"\n", "MakeShadow \"light.z\" \"light.shd\"\n", "light.shd"),
          expectShadowOnThePlane},
@@ -371,10 +368,7 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
          }},
         {"a closed shutter shows the moving sphere sharp where it starts",
          kCamera + "PixelSamples 4 4\nWorldBegin\nSurface \"constant\"\n" + kMovingSphere + "WorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(4, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 0);
-         }},
+         alphasAt({{4, 16, 255}, {16, 16, 0}})},
         {"a deforming square smears across the frame",
          kCamera + "Shutter 0 1\nPixelSamples 4 4\nWorldBegin\nSurface \"constant\"\nMotionBegin [0 1]\n"
                    "Polygon \"P\" [-2 -0.3 5 -1 -0.3 5 -1 0.3 5 -2 0.3 5]\nPolygon \"P\" [1 -0.3 5 2 -0.3 5 2 0.3 5 1 0.3 5]\n"
@@ -463,17 +457,9 @@ TEST(RenderdlTest, SmallScenesRenderWithTheirEffect)
          }},
         {"added blobs blend into one body with a bridge between them",
          kCamera + "WorldBegin\n" + twoBlobs("0 2 0 1", "0.5") + "WorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 4)), 0);
-         }},
+         alphasAt({{16, 16, 255}, {10, 16, 255}, {30, 16, 0}, {16, 4, 0}})},
         {"the maximum of two blobs leaves them apart", kCamera + "WorldBegin\n" + twoBlobs("2 2 0 1", "0.7") + "WorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 0);
-             EXPECT_EQ(qAlpha(r.image.pixel(8, 16)), 255);
-         }},
+         alphasAt({{16, 16, 0}, {8, 16, 255}})},
         {"a trim loop cuts a hole in a NURBS patch and ends with its attribute block",
          kCamera +
              "WorldBegin\nSurface \"constant\"\nAttributeBegin\n"
@@ -510,22 +496,13 @@ TEST(RenderdlTest, DisplacementShadersMoveTheSurface)
                "]\nAttribute \"displacementbound\" \"sphere\" [" + std::to_string(bound) + "]\n";
     };
     const SceneCase cases[] = {
-        {"without displacement the sphere keeps its outline", sphere(""),
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
-         }},
+        {"without displacement the sphere keeps its outline", sphere(""), alphasAt({{16, 16, 255}, {26, 16, 255}, {30, 16, 0}})},
         {"pushing the surface out widens the outline", sphere(inflated(0.3f, 0.3f)),
          [](const RenderRun& r) {
              EXPECT_GT(qAlpha(r.image.pixel(30, 16)), 200);
              EXPECT_GT(qAlpha(r.image.pixel(16, 1)), 200);
          }},
-        {"pulling the surface in narrows the outline", sphere(inflated(-0.3f, 0.3f)),
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(26, 16)), 0);
-         }},
+        {"pulling the surface in narrows the outline", sphere(inflated(-0.3f, 0.3f)), alphasAt({{16, 16, 255}, {26, 16, 0}})},
         {"the displacement bound holds the surface back, with a warning", sphere(inflated(0.3f, 0.05f)),
          [](const RenderRun& r) {
              EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
@@ -538,10 +515,7 @@ TEST(RenderdlTest, DisplacementShadersMoveTheSurface)
              EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
          }},
         {"a shading rate coarser than the square leaves only its corners to move", square("100000"),
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 2)), 0);
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
-         }},
+         alphasAt({{16, 2, 0}, {16, 16, 255}})},
     };
     for (const SceneCase& c : cases)
         renderAndCheck(c, [](const QTemporaryDir& dir) {
@@ -564,11 +538,7 @@ TEST(RenderdlTest, BlobbyFieldsOfPlugInsAndRepellingPlanes)
     };
     const SceneCase cases[] = {
         {"a plug-in's ball is drawn where its arguments put it",
-         world("Blobby 1 [1004 0 4 0 0 0] [0.5 0 5 1] [\"" + plugin + "\"]\n"),
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 0);
-         }},
+         world("Blobby 1 [1004 0 4 0 0 0] [0.5 0 5 1] [\"" + plugin + "\"]\n"), alphasAt({{22, 16, 255}, {10, 16, 0}})},
         {"a plug-in named without its folder is found along the procedural search path",
          "FrameBegin 2\n" + kCamera + "Option \"searchpath\" \"procedural\" [\"" +
              QFileInfo(QString::fromStdString(plugin)).path().toStdString() + ":&\"]\nWorldBegin\nSurface \"constant\"\n" +
@@ -577,19 +547,12 @@ TEST(RenderdlTest, BlobbyFieldsOfPlugInsAndRepellingPlanes)
          [](const RenderRun& r) { EXPECT_EQ(qAlpha(r.image.pixel(22, 16)), 255); }},
         {"a plug-in's field blends with an ellipsoid",
          world("Blobby 2 [1004 0 4 0 0 0 1001 4 0 2 0 1] [0.5 0 5 1 1 0 0 0 0 1 0 0 0 0 1 0 -0.5 0 5 1] [\"" + plugin + "\"]\n"),
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(10, 16)), 255);
-             EXPECT_EQ(qAlpha(r.image.pixel(30, 16)), 0);
-         }},
+         alphasAt({{16, 16, 255}, {10, 16, 255}, {30, 16, 0}})},
         {"an ellipsoid alone reaches beside its centre", wallDepth + world("Blobby 1 [1001 0] [" + ellipsoid + "] [\"\"]\n"),
          [](const RenderRun& r) { EXPECT_GT(qAlpha(r.image.pixel(20, 16)), 200); }},
         {"a repelling plane through the ellipsoid's centre pushes it back to a small knob",
          wallDepth + world("Blobby 2 [1001 0 1003 0 16 0 2 0 1] [" + ellipsoid + " 1 0.2 0 1] [\"wall.z\"]\n"),
-         [](const RenderRun& r) {
-             EXPECT_EQ(qAlpha(r.image.pixel(20, 16)), 0);
-             EXPECT_EQ(qAlpha(r.image.pixel(12, 16)), 0);
-         }},
+         alphasAt({{20, 16, 0}, {12, 16, 0}})},
     };
     for (const SceneCase& c : cases)
         renderAndCheck(c);
@@ -949,39 +912,36 @@ TEST(RenderdlTest, StandardOptionsAndAttributesAreAcceptedAndNamedOnceWhenTheyCh
 
 TEST(RenderdlTest, AnUnknownParameterIsWarnedAboutAndTheFrameStillRenders)
 {
-    const SceneCase cases[] = {
-        {"an unknown option parameter", sphereIn("constant", "Option \"limits\" \"nosuchlimit\" [3]\n"),
-         [](const RenderRun& r) {
-             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:4:", "\"nosuchlimit\""}), 1);
-         }},
+    // Each scene and the texts of the one warning line it gives.
+    const struct {
+        const char* what;
+        std::string rib;
+        QStringList warning;
+    } cases[] = {
+        {"an unknown option parameter",
+         sphereIn("constant", "Option \"limits\" \"nosuchlimit\" [3]\n"),
+         {"warning", "scene.rib:4:", "\"nosuchlimit\""}},
         {"an unknown attribute parameter beside a known one",
          kCamera + "WorldBegin\nAttribute \"cull\" \"nosuchcull\" [1] \"backfacing\" [0]\nSurface \"constant\"\n"
                    "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"nosuchcull\""}), 1);
-         }},
+         {"warning", "scene.rib:5:", "\"nosuchcull\""}},
         {"an unknown shader parameter",
          kCamera + "WorldBegin\nSurface \"constant\" \"nosuchknob\" [1 2 3]\n"
                    "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"nosuchknob\""}), 1);
-         }},
+         {"warning", "scene.rib:5:", "\"nosuchknob\""}},
         {"an attribute given as another type than declared here, as other renderers declare it",
          kCamera + "WorldBegin\nAttribute \"visibility\" \"transmission\" [\"opaque\"] \"camera\" [1]\nSurface \"constant\"\n"
                    "Translate 0 0 5\nSphere 1 -1 1 360\nWorldEnd\n",
-         [](const RenderRun& r) {
-             EXPECT_EQ(linesWith(r, {"warning", "scene.rib:5:", "\"transmission\" is an integer"}), 1);
-         }},
-        {"a standard option's parameter under another option", sphereIn("constant", "Option \"render\" \"eyesplits\" [3]\n"),
-         [](const RenderRun& r) {
-             EXPECT_EQ(linesWith(r, {"warning", "\"eyesplits\""}), 1);
-         }},
+         {"warning", "scene.rib:5:", "\"transmission\" is an integer"}},
+        {"a standard option's parameter under another option",
+         sphereIn("constant", "Option \"render\" \"eyesplits\" [3]\n"),
+         {"warning", "\"eyesplits\""}},
     };
-    for (const SceneCase& c : cases)
+    for (const auto& c : cases)
         renderAndCheck({c.what, c.rib, [&](const RenderRun& r) {
                             EXPECT_EQ(qAlpha(r.image.pixel(16, 16)), 255);
                             EXPECT_FALSE(r.err.contains("error")) << r.err.toStdString();
-                            c.check(r);
+                            EXPECT_EQ(linesWith(r, c.warning), 1);
                         }});
 }
 

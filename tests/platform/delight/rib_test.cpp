@@ -115,11 +115,9 @@ TEST(RibTest, WrittenRibReadsBackIntoTheSameCallLog)
 TEST(RibTest, AnExportOntoAFullDiskReportsItOnceAndKeepsTheOldFile)
 {
     SmallDisk disk(256);
-    if (!disk.available())
-        GTEST_SKIP() << "no small file system can be mounted here";
+    SKIP_WITHOUT_SMALL_DISK(disk);
     const QByteArray old = "version 3.04\nWorldBegin\nWorldEnd\n";
-    const QString path = disk.put(QStringLiteral("scene.rib"), old);
-    disk.fill(8 * 1024);
+    const QString path = disk.putAndFill(QStringLiteral("scene.rib"), old, 8 * 1024);
     static std::vector<std::string> messages;
     messages.clear();
     RiErrorHandler([](RtInt, RtInt, char* m) { messages.emplace_back(m); });

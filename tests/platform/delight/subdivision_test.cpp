@@ -36,22 +36,10 @@ std::vector<float> renderCoverage(const std::function<void()>& world, const std:
 {
     coverageImage.reset(kSize, kSize);
     RiBegin(nullptr);
-    RiFormat(kSize, kSize, 1);
-    RiPixelSamples(4, 4);
-    RiPixelFilter(RiBoxFilter, 1, 1);
-    RtPointer function = reinterpret_cast<RtPointer>(&coverageBucket);
-    const std::string driver = stagedDriver("bitmap.dpy");
-    RiDisplay((RtToken) "test", (RtToken)driver.c_str(), RI_RGBA, "function", &function, RI_NULL);
+    displayToBuckets("test", kSize, kSize, 4, &coverageBucket);
     RiProjection(RI_ORTHOGRAPHIC, RI_NULL);
     RiScreenWindow(-kHalfWidth, kHalfWidth, -kHalfWidth, kHalfWidth);
-    if (options)
-        options();
-    RiWorldBegin();
-    RiSurface(RI_CONSTANT, RI_NULL);
-    RiTranslate(0, 0, 5);
-    world();
-    RiWorldEnd();
-    RiEnd();
+    renderConstantWorld(world, options);
     std::vector<float> coverage(size_t(kSize) * kSize);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)

@@ -24,6 +24,15 @@ namespace {
 
 class FCDGeometryTest : public ::testing::Test {
 protected:
+    // The corners of the unit square as the mesh's positions, under that id.
+    static FCDGeometrySource* AddUnitSquare(FCDGeometryMesh* mesh, const char* id)
+    {
+        FCDGeometrySource* positions = mesh->AddVertexSource(FUDaeGeometryInput::POSITION);
+        positions->SetDaeId(id);
+        positions->SetData({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, 3);
+        return positions;
+    }
+
     FCDocument document;
     FCDGeometry* geometry = document.GetGeometryLibrary()->AddEntity();
 };
@@ -54,9 +63,7 @@ TEST_F(FCDGeometryTest, LevelsHoldOneContentEach)
 TEST_F(FCDGeometryTest, PolygonSetsShareOffsetsAndGetVertexSourcesAddedLater)
 {
     FCDGeometryMesh* mesh = geometry->CreateMesh();
-    FCDGeometrySource* positions = mesh->AddVertexSource(FUDaeGeometryInput::POSITION);
-    positions->SetDaeId("mesh-positions");
-    positions->SetData({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, 3);
+    FCDGeometrySource* positions = AddUnitSquare(mesh, "mesh-positions");
     FCDGeometrySource* normals = mesh->AddSource(FUDaeGeometryInput::NORMAL);
     FCDGeometrySource* uvs = mesh->AddSource(FUDaeGeometryInput::TEXCOORD);
 
@@ -201,9 +208,7 @@ TEST_F(FCDGeometryTest, ParametricSurfacesAndShapesAreLevelContents)
 TEST_F(FCDGeometryTest, AMeshCopyHoldsItsOwnSourcesAndSharedOffsets)
 {
     FCDGeometryMesh* original = geometry->CreateMesh();
-    FCDGeometrySource* positions = original->AddVertexSource(FUDaeGeometryInput::POSITION);
-    positions->SetDaeId("box-positions");
-    positions->SetData({0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}, 3);
+    FCDGeometrySource* positions = AddUnitSquare(original, "box-positions");
     FCDGeometrySource* normals = original->AddSource(FUDaeGeometryInput::NORMAL);
     normals->SetData({0, 0, 1}, 3);
     FCDGeometryPolygons* quads = original->AddPolygons();

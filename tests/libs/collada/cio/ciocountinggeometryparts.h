@@ -3,16 +3,12 @@
 // The library's own parts maker, installed for the life of the object,
 // counting the sources it made.
 
+#include "cioinstalledparts.h"
 #include "tgeometryparts.h"
 #include "tlibrarygeometryparts.h"
 
-class CioCountingGeometryParts : public TLibraryGeometryParts {
+class CioCountingGeometryParts : public CioInstalledParts<TLibraryGeometryParts> {
 public:
-    CioCountingGeometryParts() : m_before(Install(this)) {}
-    ~CioCountingGeometryParts() override { Install(m_before); }
-    CioCountingGeometryParts(const CioCountingGeometryParts&) = delete;
-    CioCountingGeometryParts& operator=(const CioCountingGeometryParts&) = delete;
-
     ICioFloat3Source* MakeFloat3Source(const char* name, ICioDom* owner, FCDGeometryMesh* mesh, int semantic) override
     {
         ++sourcesMade;
@@ -25,7 +21,4 @@ public:
     }
 
     int sourcesMade = 0;
-
-private:
-    TGeometryParts* m_before;
 };

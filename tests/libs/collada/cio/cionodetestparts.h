@@ -5,10 +5,10 @@
 // data; no instances, properties or settings. Installed for the life of the
 // object.
 
+#include "cioinstancelesstestparts.h"
 #include "ciotestcounted.h"
 #include "ciotestposerrig.h"
 #include "fcdtransform.h"
-#include "tnodeparts.h"
 #include "tpropertyholdercontent.h"
 
 class CioTestTransform : public CioTestCounted<ICioTransform> {
@@ -28,13 +28,8 @@ public:
     TExtraObject* Clone() override { return new CioNodeTestHolderContent; }
 };
 
-class CioNodeTestParts : public TNodeParts {
+class CioNodeTestParts : public CioInstancelessTestParts {
 public:
-    CioNodeTestParts() : m_before(Install(this)) {}
-    ~CioNodeTestParts() override { Install(m_before); }
-    CioNodeTestParts(const CioNodeTestParts&) = delete;
-    CioNodeTestParts& operator=(const CioNodeTestParts&) = delete;
-
     ICioTransform* MakeTransformWrapper(FCDTransform* transform) override
     {
         switch (transform ? transform->GetType() : FCDTransform::TYPE_COUNT) {
@@ -50,12 +45,6 @@ public:
             return nullptr;
         }
     }
-    ICioGeometryInstance* MakeGeometryInstance(ICioDom*) override { return nullptr; }
-    ICioMorphInstance* MakeMorphInstance(ICioDom*) override { return nullptr; }
-    ICioSkinInstance* MakeSkinInstance(ICioNode*) override { return nullptr; }
-    ICioLightInstance* MakeLightInstance(ICioNode*) override { return nullptr; }
-    ICioCameraInstance* MakeCameraInstance(ICioNode*) override { return nullptr; }
-    ICioNodeInstance* MakeNodeInstance(ICioDom*) override { return nullptr; }
     ICioPoserRig* MakePoserRig(ICioNode* node) override
     {
         auto* rig = new CioTestPoserRig;
@@ -65,7 +54,4 @@ public:
     ICioProperty* MakeProperty(const char*, ICioPropertyHolder*) override { return nullptr; }
     ICioCustomSettings* MakeCustomSettings(ICioDom*) override { return nullptr; }
     TPropertyHolderContent* MakePropertyHolder() override { return new CioNodeTestHolderContent; }
-
-private:
-    TNodeParts* m_before;
 };

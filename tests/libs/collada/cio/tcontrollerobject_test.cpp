@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cioextradata.h"
+#include "cioloaddocument.h"
 #include "ciotestcounted.h"
 #include "fcdcontroller.h"
 #include "fcdenode.h"
@@ -439,9 +440,7 @@ TEST(CioControllerObject, ControllerDataRoundTripsThroughAFile)
     ASSERT_EQ(doc.document->Save(path.c_str()), CIO_OK);
 
     CioSmartPtr<ICioDocument> loaded;
-    *loaded.Slot() = CioCreateDocument();
-    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
-    ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioLoadDocument(loaded, path.c_str()));
     FCDLibrary<FCDController>* controllers = static_cast<FCDocument*>(loaded->GetNativeObject())->GetControllerLibrary();
     ASSERT_EQ(controllers->GetEntityCount(), 2u);
     auto* skinBack = dynamic_cast<TControllerObject*>(CioFindExtraObject(controllers->GetEntity(0)->GetExtra()));
@@ -480,9 +479,7 @@ TControllerObject* controllerTestLoaded(ICioDocument* document, const char* id)
 TEST(CioControllerObject, OddFilesGiveWhatTheirElementsHold)
 {
     CioSmartPtr<ICioDocument> loaded;
-    *loaded.Slot() = CioCreateDocument();
-    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
-    ASSERT_EQ(loaded->Load(CIO_SEED_FOLDER "/controller-extras-odd.dae"), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioLoadDocument(loaded, CIO_SEED_FOLDER "/controller-extras-odd.dae"));
     TControllerObject* skin = controllerTestLoaded(loaded, "s");
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(skin->GetSkin(), nullptr);
@@ -510,9 +507,7 @@ TEST(CioControllerObject, SoundFileGivesWeldsChainsAndSparseTargets)
 {
     ControllerTestDocument doc;
     CioSmartPtr<ICioDocument> loaded;
-    *loaded.Slot() = CioCreateDocument();
-    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
-    ASSERT_EQ(loaded->Load(CIO_SEED_FOLDER "/controller-extras.dae"), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioLoadDocument(loaded, CIO_SEED_FOLDER "/controller-extras.dae"));
     TControllerObject* skin = controllerTestLoaded(loaded, "fig-skin");
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(skin->GetSkin(), nullptr);

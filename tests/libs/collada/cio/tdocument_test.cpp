@@ -204,10 +204,8 @@ TEST(CioDocument, SaveReportsWhetherTheFileWasWritten)
 TEST(CioDocument, ASaveOntoAFullDiskSaysSoAndKeepsTheOldFile)
 {
     SmallDisk disk(256);
-    if (!disk.available())
-        GTEST_SKIP() << "no small file system can be mounted here";
-    const QString path = disk.put(QStringLiteral("scene.dae"), "old document");
-    disk.fill(0);
+    SKIP_WITHOUT_SMALL_DISK(disk);
+    const QString path = disk.putAndFill(QStringLiteral("scene.dae"), "old document", 0);
     DocumentTestHolder document;
     // Enough text that the disk cannot take it.
     for (int i = 0; i < 200; ++i) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cioextradata.h"
+#include "cioloaddocument.h"
 #include "fcdcamera.h"
 #include "fcdeffect.h"
 #include "fcdetechnique.h"
@@ -76,9 +77,7 @@ TEST(CioExtraData, ExtraObjectsRoundTripThroughSaveAndLoad)
     EXPECT_NE(extraPluginTestFileText(path).find("<note>kept &lt;&amp;&gt; text</note>"), std::string::npos);
 
     CioSmartPtr<ICioDocument> loaded;
-    *loaded.Slot() = CioCreateDocument();
-    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
-    ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioLoadDocument(loaded, path.c_str()));
     FCDocument* back = extraPluginTestNative(loaded);
     FCDCamera* nodeBack = back->FindCamera("camera");
     ASSERT_NE(nodeBack, nullptr);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cioinstalledparts.h"
 #include "cionodetestparts.h"
 #include "fcdeffect.h"
 #include "fcdeffectstandard.h"
@@ -59,16 +60,9 @@ FCDEffectStandard* materialTestProfile(ICioMaterial* material)
 }
 
 // The library's parts with a holder that keeps its content in memory.
-class MaterialTestParts : public TLibraryNodeParts {
+class MaterialTestParts : public CioInstalledParts<TLibraryNodeParts> {
 public:
-    MaterialTestParts() : m_before(Install(this)) {}
-    ~MaterialTestParts() override { Install(m_before); }
-    MaterialTestParts(const MaterialTestParts&) = delete;
-    MaterialTestParts& operator=(const MaterialTestParts&) = delete;
     TPropertyHolderContent* MakePropertyHolder() override { return new CioNodeTestHolderContent; }
-
-private:
-    TNodeParts* m_before;
 };
 
 } // namespace

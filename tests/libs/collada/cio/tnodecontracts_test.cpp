@@ -4,6 +4,7 @@
 // reached through the node, with the document's real lights and materials.
 #include <gtest/gtest.h>
 
+#include "cioexpectdefaultlink.h"
 #include "icio.h"
 
 namespace {
@@ -51,12 +52,7 @@ TEST(CioNodeContracts, PropertiesAndLinksOfANodeStartWithTheirDefaults)
 
     ICioPropertyLink* link = nullptr;
     ASSERT_EQ(bend->CreateLink(&link), CIO_OK);
-    EXPECT_EQ(link->GetController(), nullptr);
-    EXPECT_EQ(link->GetType(), 0);
-    EXPECT_TRUE(link->IsActive());
-    EXPECT_FALSE(link->GetAutoOverride());
-    EXPECT_FLOAT_EQ(link->GetScalar(), 1.0f);
-    EXPECT_FLOAT_EQ(link->GetAddend(), 0.0f);
+    CioExpectDefaultLink(link);
     EXPECT_EQ(link->SetController(bend), CIO_OK);
     EXPECT_EQ(link->GetController(), bend.Get());
     link->Release();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cioaddskinnednode.h"
+#include "cioloaddocument.h"
 #include "ciotestpropertyholder.h"
 #include "fcdenode.h"
 #include "fcdocument.h"
@@ -378,10 +380,8 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     const float unit[] = {1};
     ASSERT_EQ(skin->SetWeights(3, influenceCounts, 6, pairs, 1, unit), CIO_OK);
     CioSmartPtr<ICioNode> skinned;
-    ASSERT_EQ(scene->CreateNode("skinned", skinned.Slot()), CIO_OK);
     CioSmartPtr<ICioSkinInstance> skinInstance;
-    ASSERT_EQ(skinned->CreateSkinInstance(skinInstance.Slot()), CIO_OK);
-    ASSERT_EQ(skinInstance->SetSkin(skin), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioAddSkinnedNode(scene, "skinned", skin, skinned, skinInstance));
     ASSERT_EQ(skinInstance->AddSkeletonRoot(zone), CIO_OK);
     ASSERT_EQ(skinInstance->AddSkeletonRoot(hip), CIO_OK);
     ASSERT_EQ(skinInstance->BindMaterial(skinMaterial, "skin"), CIO_OK);
@@ -414,9 +414,7 @@ TEST(CioPoserRig, RiggedNodesSaveToAValidFileAndLoadBackResolved)
     EXPECT_EQ(poserRigCount(file, "//*[local-name()='warpen_zone'][text()=' 0 1 1 0.5']"), 1);
 
     CioSmartPtr<ICioDocument> loaded;
-    *loaded.Slot() = CioCreateDocument();
-    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
-    ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioLoadDocument(loaded, path.c_str()));
     for (const char* id : {"hip", "zone", "deformer"}) {
         SCOPED_TRACE(id);
         ICioNode* back = loaded->FindNode(id);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "cioexpectdefaultlink.h"
 #include "ciotestpropertyholder.h"
 #include "fcdenode.h"
 #include "fcdocument.h"
@@ -163,12 +164,7 @@ TEST(CioPropertyLink, DefaultsAndTheLinkElement)
     ASSERT_EQ(owner->CreateLink(&link), CIO_OK);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(owner->GetLink(0), link);
-    EXPECT_EQ(link->GetController(), nullptr);
-    EXPECT_EQ(link->GetType(), 0);
-    EXPECT_TRUE(link->IsActive());
-    EXPECT_FALSE(link->GetAutoOverride());
-    EXPECT_FLOAT_EQ(link->GetScalar(), 1.0f);
-    EXPECT_FLOAT_EQ(link->GetAddend(), 0.0f);
+    CioExpectDefaultLink(link);
 
     FCDocument kit;
     FCDENode links(&kit, nullptr);

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "cioextradata.h"
+#include "cioinstancelesstestparts.h"
+#include "cioloaddocument.h"
 #include "ciotestposerrig.h"
 #include "ciotestpropertyholder.h"
 #include "fcdetechnique.h"
@@ -20,7 +22,6 @@
 #include "icio.h"
 #include "oxcolladatools.h"
 #include "tcustomsettings.h"
-#include "tnodeparts.h"
 #include "tproperty.h"
 #include "tpropertyholderobject.h"
 
@@ -35,23 +36,12 @@ public:
 
 // The library's parts, except that a property named "broken" cannot be read
 // and the rig is a double that counts its reads.
-class HolderObjectTestParts : public TNodeParts {
+class HolderObjectTestParts : public CioInstancelessTestParts {
 public:
-    HolderObjectTestParts() : m_before(Install(this)) {}
-    ~HolderObjectTestParts() override { Install(m_before); }
-    HolderObjectTestParts(const HolderObjectTestParts&) = delete;
-    HolderObjectTestParts& operator=(const HolderObjectTestParts&) = delete;
-
     ICioTransform* MakeTransformWrapper(FCDTransform* transform) override
     {
-        return m_before ? m_before->MakeTransformWrapper(transform) : nullptr;
+        return Before() ? Before()->MakeTransformWrapper(transform) : nullptr;
     }
-    ICioGeometryInstance* MakeGeometryInstance(ICioDom*) override { return nullptr; }
-    ICioMorphInstance* MakeMorphInstance(ICioDom*) override { return nullptr; }
-    ICioSkinInstance* MakeSkinInstance(ICioNode*) override { return nullptr; }
-    ICioLightInstance* MakeLightInstance(ICioNode*) override { return nullptr; }
-    ICioCameraInstance* MakeCameraInstance(ICioNode*) override { return nullptr; }
-    ICioNodeInstance* MakeNodeInstance(ICioDom*) override { return nullptr; }
     ICioPoserRig* MakePoserRig(ICioNode*) override { return new CioTestPoserRig; }
     ICioProperty* MakeProperty(const char* name, ICioPropertyHolder* holder) override
     {
@@ -61,9 +51,6 @@ public:
     }
     ICioCustomSettings* MakeCustomSettings(ICioDom* owner) override { return new TCustomSettings(owner); }
     TPropertyHolderContent* MakePropertyHolder() override { return new TPropertyHolderObject; }
-
-private:
-    TNodeParts* m_before;
 };
 
 // A fresh "OXA" technique on a scene node of the document's kit.
@@ -203,9 +190,7 @@ TEST(CioPropertyHolderObject, ASceneNodesPropertiesAndSettingsSaveToAValidFileAn
     EXPECT_EQ(holderObjectCount(file, "//*[local-name()='node'][@id='bare']//*[local-name()='technique']/*"), 0);
 
     CioSmartPtr<ICioDocument> loaded;
-    *loaded.Slot() = CioCreateDocument();
-    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
-    ASSERT_EQ(loaded->Load(path.c_str()), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioLoadDocument(loaded, path.c_str()));
     ICioNode* hipBack = loaded->FindNode("hip");
     ASSERT_NE(hipBack, nullptr);
     ASSERT_EQ(hipBack->GetPropertyCount(), 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cioaddskinnednode.h"
 #include "cioelementtree.h"
 #include "cioextradata.h"
 #include "fcdcontroller.h"
@@ -186,10 +187,8 @@ TEST(CioSkin, SavedSkinsAreReadByOthersAndLoadEqualWithTheirWeldsAndChains)
     const int allToHip[] = {0, 0, 0, 0, 0, 0};
     ASSERT_EQ(overMorph->SetWeights(3, single, 6, allToHip, 1, weights), CIO_OK);
     CioSmartPtr<ICioNode> skinned;
-    ASSERT_EQ(scene->CreateNode("skinned", skinned.Slot()), CIO_OK);
     CioSmartPtr<ICioSkinInstance> instance;
-    ASSERT_EQ(skinned->CreateSkinInstance(instance.Slot()), CIO_OK);
-    ASSERT_EQ(instance->SetSkin(skin), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioAddSkinnedNode(scene, "skinned", skin, skinned, instance));
     ASSERT_EQ(instance->AddSkeletonRoot(bones[0]), CIO_OK);
     ASSERT_EQ(instance->AddSkeletonRoot(bones[2]), CIO_OK);
     ASSERT_EQ(fixture.document->Save(path.c_str()), CIO_OK);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cioelementtree.h"
+#include "cioloaddocument.h"
 #include "ciotestfigure.h"
 #include "icio.h"
 #include "oxcolladatools.h"
@@ -215,9 +216,7 @@ TEST(CioSkinnedFigureFile, AFiguresSkinAndSparseMorphSaveValidAndLoadBackResolve
     EXPECT_GE(shared, 2); // the bends split some vertices between two joints
 
     CioSmartPtr<ICioDocument> loaded;
-    *loaded.Slot() = CioCreateDocument();
-    ASSERT_EQ(loaded->NewDocument(nullptr), CIO_OK);
-    ASSERT_EQ(loaded->Load(file.toUtf8().constData()), CIO_OK);
+    ASSERT_NO_FATAL_FAILURE(CioLoadDocument(loaded, file.toUtf8().constData()));
     ICioSkin* skinBack = loaded->FindSkin("figure-skin");
     ASSERT_NE(skinBack, nullptr);
     EXPECT_TRUE(skin->IsEqual(skinBack));

@@ -1,6 +1,7 @@
 #include "slo.h"
 
 #include "sdlfile.h"
+#include "sdltestshaders.h"
 #include "toolrunner.h"
 
 #include <QDir>
@@ -22,32 +23,18 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QDir(dir.path()).mkpath("a");
         QDir(dir.path()).mkpath("b");
-        ShaderDescription d;
-        d.kind = SLO_KIND_SURFACE;
-        d.name = "arrays";
-        d.annotations = {{"author", "me"}, {"Kd", "slider"}};
-        ShaderParameter kd;
-        kd.name = "Kd";
-        kd.floats = {0.5f};
-        ShaderParameter colors;
-        colors.name = "colors";
-        colors.type = SLO_TYPE_COLOR;
+        ShaderParameter colors = shaderParameter("colors", SLO_TYPE_COLOR, {1, 0, 0, 0, 1, 0});
         colors.uniform = false;
         colors.space = "rgb";
         colors.arrayLength = 2;
-        colors.floats = {1, 0, 0, 0, 1, 0};
-        ShaderParameter names;
-        names.name = "names";
-        names.type = SLO_TYPE_STRING;
+        ShaderParameter names = shaderParameter("names", SLO_TYPE_STRING);
         names.output = true;
         names.arrayLength = 2;
         names.strings = {"x", "y"};
-        d.parameters = {kd, colors, names};
+        const ShaderDescription d = shaderDescription(SLO_KIND_SURFACE, "arrays", {{"author", "me"}, {"Kd", "slider"}},
+                                                      {shaderParameter("Kd", SLO_TYPE_SCALAR, {0.5f}), colors, names});
         write(d, "b/arrays.sdl");
-        ShaderDescription light;
-        light.kind = SLO_KIND_LIGHT;
-        light.name = "lamp";
-        write(light, "a/lamp.sdl");
+        write(shaderDescription(SLO_KIND_LIGHT, "lamp", {}, {}), "a/lamp.sdl");
     }
     void TearDown() override
     {

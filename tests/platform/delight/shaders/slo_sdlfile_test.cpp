@@ -1,5 +1,6 @@
 #include "sdlfile.h"
 
+#include "sdltestshaders.h"
 #include "smalldisk.h"
 
 #include <QTemporaryDir>
@@ -10,32 +11,18 @@ namespace {
 
 ShaderDescription everyKindOfParameter()
 {
-    ShaderDescription d;
-    d.kind = SLO_KIND_LIGHT;
-    d.name = "odd \"name\"";
-    d.annotations = {{"key", "text with \"quotes\" and \\ slash"}, {"multi", "line one\nline two"}};
-    ShaderParameter f;
-    f.name = "f";
-    f.floats = {0.1f};
-    ShaderParameter c;
-    c.name = "c";
-    c.type = SLO_TYPE_COLOR;
+    ShaderParameter c = shaderParameter("c", SLO_TYPE_COLOR, {1e-7f, -2.5f, 3e8f});
     c.uniform = false;
     c.output = true;
     c.space = "hsv";
-    c.floats = {1e-7f, -2.5f, 3e8f};
-    ShaderParameter m;
-    m.name = "m";
-    m.type = SLO_TYPE_MATRIX;
+    ShaderParameter m = shaderParameter("m", SLO_TYPE_MATRIX, std::vector<float>(16, 0.25f));
     m.space = "current";
-    m.floats.assign(16, 0.25f);
-    ShaderParameter s;
-    s.name = "s";
-    s.type = SLO_TYPE_STRING;
+    ShaderParameter s = shaderParameter("s", SLO_TYPE_STRING);
     s.arrayLength = 2;
     s.strings = {"", "two words"};
-    d.parameters = {f, c, m, s};
-    return d;
+    return shaderDescription(SLO_KIND_LIGHT, "odd \"name\"",
+                             {{"key", "text with \"quotes\" and \\ slash"}, {"multi", "line one\nline two"}},
+                             {shaderParameter("f", SLO_TYPE_SCALAR, {0.1f}), c, m, s});
 }
 
 TEST(SloSdlFile, RoundTripsEveryFieldExactly)
@@ -67,8 +54,7 @@ TEST(SloSdlFile, UnreadableOrUnwritablePathsReportThePath)
 TEST(SloSdlFile, AWriteOntoAFullDiskFailsAndKeepsTheOldFile)
 {
     SmallDisk disk(256);
-    if (!disk.available())
-        GTEST_SKIP() << "no small file system can be mounted here";
+    SKIP_WITHOUT_SMALL_DISK(disk);
     const QByteArray old = SdlFile::toText(ShaderDescription()).c_str();
     const QString path = disk.put(QStringLiteral("x.sdl"), old);
     ShaderDescription large = everyKindOfParameter();

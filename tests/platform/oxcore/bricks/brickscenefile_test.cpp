@@ -6,12 +6,12 @@
 #include "oxscene.h"
 #include "oxscenefileformat.h"
 #include "oxscenefileseal.h"
+#include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 #include "oxtexture.h"
 #include "testbricks.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
 #include <random>
@@ -98,14 +98,7 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
-    QString write(const QByteArray& bytes)
-    {
-        const QString path = m_folder.filePath(QStringLiteral("damaged.kys"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
+    QString write(const QByteArray& bytes) const { return m_folder.write(QStringLiteral("damaged.kys"), bytes); }
     // A scene to be left alone by failed loads.
     static void openOtherScene()
     {
@@ -122,7 +115,7 @@ protected:
         return text;
     }
 
-    QTemporaryDir m_folder;
+    OxTestFolder m_folder;
     QString m_path;
     QString m_dump;
     QString m_source;

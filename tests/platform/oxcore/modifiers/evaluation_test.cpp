@@ -12,6 +12,7 @@
 #include "oxskeleton.h"
 
 #include "oxtestvec3.h"
+#include "twobonefiguretest.h"
 
 #include <gtest/gtest.h>
 
@@ -32,18 +33,11 @@ OxObject* objectWith(const QVector<OxVec3>& vertices)
 // A figure whose lower bone bends about Z at (0, 2, 0): vertices beyond the
 // joint follow the bone, those behind it the parent, those beside it take
 // half the turn.
-class FigureEvaluation : public ::testing::Test {
+class FigureEvaluation : public TwoBoneFigureTest {
 protected:
     void SetUp() override
     {
-        m_figure = new OxSkeleton(QStringLiteral("figure"));
-        auto* upper = new OxBone(QStringLiteral("upper"));
-        m_lower = new OxBone(QStringLiteral("lower"));
-        m_figure->addNodeChild(upper);
-        upper->addNodeChild(m_lower);
-        upper->setEndPoint(OxVec3(0, 2, 0));
-        m_lower->setOrigin(OxVec3(0, 2, 0));
-        m_lower->setEndPoint(OxVec3(0, 4, 0));
+        buildFigure(2);
         m_lower->setObject(objectWith({OxVec3(0, 4, 0), OxVec3(0, 1, 0), OxVec3(1, 2, 0)}));
         auto* deltas = new OxMorphDeltas(QStringLiteral("Long"), 3);
         deltas->addDelta(0, OxVec3(1, 0, 0));
@@ -58,9 +52,6 @@ protected:
         m_scene.addNode(m_figure);
     }
 
-    OxScene m_scene;
-    OxSkeleton* m_figure = nullptr;
-    OxBone* m_lower = nullptr;
     OxMorph* m_morph = nullptr;
 };
 

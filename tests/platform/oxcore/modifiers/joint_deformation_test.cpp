@@ -14,6 +14,7 @@
 #include "oxweld.h"
 
 #include "oxtestvec3.h"
+#include "twobonefiguretest.h"
 
 #include <gtest/gtest.h>
 
@@ -56,18 +57,11 @@ OxMatrix4 sphere(const OxVec3& centre, float radius)
 // Two cylinder actors of a figure along Y: the upper one from 0 to 10, the
 // lower one, its child, from 10 to 20, both with a joint and the ring at 10
 // in common.
-class CylinderPair : public ::testing::Test {
+class CylinderPair : public TwoBoneFigureTest {
 protected:
     void SetUp() override
     {
-        m_figure = new OxSkeleton(QStringLiteral("figure"));
-        m_upper = new OxBone(QStringLiteral("upper"));
-        m_lower = new OxBone(QStringLiteral("lower"));
-        m_figure->addNodeChild(m_upper);
-        m_upper->addNodeChild(m_lower);
-        m_upper->setEndPoint(OxVec3(0, 10, 0));
-        m_lower->setOrigin(OxVec3(0, 10, 0));
-        m_lower->setEndPoint(OxVec3(0, 20, 0));
+        buildFigure(10);
         m_upper->setObject(cylinder(0, 10));
         m_lower->setObject(cylinder(10, 20));
         m_upperJoint = new OxPoserJoint(QStringLiteral("upperJoint"));
@@ -116,10 +110,6 @@ protected:
         }
     }
 
-    OxScene m_scene;
-    OxSkeleton* m_figure = nullptr;
-    OxBone* m_upper = nullptr;
-    OxBone* m_lower = nullptr;
     OxPoserJoint* m_upperJoint = nullptr;
     OxPoserJoint* m_lowerJoint = nullptr;
 };

@@ -59,6 +59,18 @@ protected:
         file.write(text);
         return file.fileName();
     }
+    // Sets the chosen options, saves them as the file of that name and gives
+    // its path and text. Fatal failures end the helper: call it inside
+    // ASSERT_NO_FATAL_FAILURE.
+    void saveChosenOptions(const char* name, QString& path, QByteArray& text)
+    {
+        manager->setBakerOptions(chosenOptions());
+        path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(manager->saveConfiguration(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        text = file.readAll();
+    }
     OxTextureBakerMgr* manager = oxApp->getTextureBakerMgr();
     QTemporaryDir dir;
 };
@@ -100,13 +112,11 @@ TEST(BakerOptionsRanges, applyingChangesBringsEveryValueIntoItsRange)
 
 TEST_F(BakerConfiguration, aSavedFileIsSettingsTextThatLoadsBackEveryChoice)
 {
-    manager->setBakerOptions(chosenOptions());
-    const QString path = dir.filePath(QStringLiteral("bake.kyx"));
-    ASSERT_TRUE(manager->saveConfiguration(path));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString path;
+    QByteArray text;
+    ASSERT_NO_FATAL_FAILURE(saveChosenOptions("bake.kyx", path, text));
     OxSettings settings;
-    ASSERT_TRUE(settings.fromString(QString::fromUtf8(file.readAll())));
+    ASSERT_TRUE(settings.fromString(QString::fromUtf8(text)));
     EXPECT_EQ(settings.getIntValue(QStringLiteral("BucketSize")), 48);
     EXPECT_EQ(settings.getStringValue(QStringLiteral("ImagePath")), QStringLiteral("/baked/"));
 
@@ -118,12 +128,9 @@ TEST_F(BakerConfiguration, aSavedFileIsSettingsTextThatLoadsBackEveryChoice)
 
 TEST_F(BakerConfiguration, aFileThatDoesNotReadLeavesTheOptionsAsTheyWere)
 {
-    manager->setBakerOptions(chosenOptions());
-    const QString saved = dir.filePath(QStringLiteral("saved.kyx"));
-    ASSERT_TRUE(manager->saveConfiguration(saved));
-    QFile savedFile(saved);
-    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
-    QByteArray cut = savedFile.readAll();
+    QString saved;
+    QByteArray cut;
+    ASSERT_NO_FATAL_FAILURE(saveChosenOptions("saved.kyx", saved, cut));
     // Cut off inside a key: the text ends in an open string.
     cut.truncate(cut.indexOf("BucketSize") + 6);
     OxSettings otherKind;

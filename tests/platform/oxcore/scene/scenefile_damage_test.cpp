@@ -9,6 +9,7 @@
 #include "oxscene.h"
 #include "oxscenefileformat.h"
 #include "oxscenefileseal.h"
+#include "oxtestfolder.h"
 #include "oxtesthelpers.h"
 
 #include <QFile>
@@ -25,10 +26,7 @@ class SceneFileDamage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        OxScene sample;
-        oxtest::buildSampleScene(sample, m_folder.path());
-        m_path = m_folder.filePath(QStringLiteral("sample.kys"));
-        ASSERT_TRUE(sample.saveScene(m_path));
+        ASSERT_NO_FATAL_FAILURE(oxtest::saveSampleScene(m_folder.path(), m_path));
         QFile file(m_path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         m_bytes = file.readAll();
@@ -42,14 +40,7 @@ protected:
     }
     void TearDown() override { oxScene->clear(); }
 
-    QString write(const QByteArray& bytes)
-    {
-        const QString path = m_folder.filePath(QStringLiteral("damaged.kys"));
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
+    QString write(const QByteArray& bytes) const { return m_folder.write(QStringLiteral("damaged.kys"), bytes); }
     QByteArray withReplacedText(const QByteArray& from, const QByteArray& to) const
     {
         QByteArray bytes = m_bytes;
@@ -68,7 +59,7 @@ protected:
         EXPECT_EQ(oxtest::dumpScene(*oxScene).toStdString(), m_before.toStdString());
     }
 
-    QTemporaryDir m_folder;
+    OxTestFolder m_folder;
     QString m_path;
     QByteArray m_bytes;
     QString m_before;

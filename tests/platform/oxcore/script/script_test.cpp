@@ -31,11 +31,9 @@ TEST(Script, builtLineByLineSavesLoadsAndRuns)
 TEST(Script, aSaveOntoAFullDiskFailsAndKeepsTheOldFile)
 {
     SmallDisk disk(256);
-    if (!disk.available())
-        GTEST_SKIP() << "no small file system can be mounted here";
+    SKIP_WITHOUT_SMALL_DISK(disk);
     const QByteArray old = "var old = 1;\n";
-    const QString path = disk.put(QStringLiteral("old.kya"), old);
-    disk.fill(8 * 1024);
+    const QString path = disk.putAndFill(QStringLiteral("old.kya"), old, 8 * 1024);
     OxScript script(QStringLiteral("var text = '%1';\n").arg(QString(64 * 1024, QLatin1Char('x'))));
     EXPECT_FALSE(script.saveToFile(path));
     EXPECT_EQ(script.getError(), QStringLiteral("Not enough space to write %1").arg(path));

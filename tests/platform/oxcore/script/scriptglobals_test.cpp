@@ -9,6 +9,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace {
+
+// Writes the script text into the file, replacing what it held. Fatal
+// failures end the helper: call it inside ASSERT_NO_FATAL_FAILURE.
+void writeScript(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+} // namespace
+
 TEST(ScriptGlobals, shiftAndCtrlAreWhatTestsHold)
 {
     struct Case {
@@ -32,15 +45,13 @@ TEST(ScriptGlobals, scriptFileNameIsTheRunningFileItsPartsComeFromOxFileAndItIsE
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(QStringLiteral("Smile Preset.kya"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("if( getScriptFileName() !== scriptFile || getScriptFileName() === \"\" ) throw new Error( \"file\" );\n"
-               "var oFile = new OxFile( getScriptFileName() );\n"
-               "if( oFile.baseName() !== \"Smile Preset\" || oFile.extension() !== \"kya\" || !oFile.exists() )\n"
-               "    throw new Error( oFile.baseName() );\n"
-               "if( typeof App.log !== \"function\" ) throw new Error( \"App\" );\n"
-               "setBusyCursor(); debug( \"loaded\", 1 ); clearBusyCursor(); clearBusyCursor();\n");
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(writeScript(
+        path, "if( getScriptFileName() !== scriptFile || getScriptFileName() === \"\" ) throw new Error( \"file\" );\n"
+              "var oFile = new OxFile( getScriptFileName() );\n"
+              "if( oFile.baseName() !== \"Smile Preset\" || oFile.extension() !== \"kya\" || !oFile.exists() )\n"
+              "    throw new Error( oFile.baseName() );\n"
+              "if( typeof App.log !== \"function\" ) throw new Error( \"App\" );\n"
+              "setBusyCursor(); debug( \"loaded\", 1 ); clearBusyCursor(); clearBusyCursor();\n"));
     OxScript fromFile;
     ASSERT_TRUE(fromFile.loadFromFile(path));
     EXPECT_TRUE(fromFile.execute()) << fromFile.getError().toStdString();
@@ -76,14 +87,12 @@ TEST(ScriptGlobals, theHeaderLineGivesTypeAndVersionAndOxFileItsSizeAndDates)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
         const QString path = QDir(dir.path()).filePath(QStringLiteral("typed.kya"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.header);
-        file.write("var g_sTyped = getScriptType() + \"|\" + getScriptVersionString();\n"
-                   "var oFile = new OxFile( getScriptFileName() );\n"
-                   "var g_sFile = oFile.sizeStr() + \"|\" + ( oFile.lastModified() instanceof Date ) + \"|\" +\n"
-                   "    ( oFile.created() instanceof Date ) + \"|\" + ( MainWindow === null );\n");
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(
+            writeScript(path, QByteArray(c.header) +
+                                  "var g_sTyped = getScriptType() + \"|\" + getScriptVersionString();\n"
+                                  "var oFile = new OxFile( getScriptFileName() );\n"
+                                  "var g_sFile = oFile.sizeStr() + \"|\" + ( oFile.lastModified() instanceof Date ) + \"|\" +\n"
+                                  "    ( oFile.created() instanceof Date ) + \"|\" + ( MainWindow === null );\n"));
         OxScript script;
         ASSERT_TRUE(script.loadFromFile(path));
         ASSERT_TRUE(script.execute()) << script.getError().toStdString();
@@ -100,12 +109,11 @@ TEST(ScriptGlobals, aScriptRunsAnotherWithArgumentsAndKeepsItsOwn)
 {
     QTemporaryDir dir;
     const QString childPath = QDir(dir.path()).filePath(QStringLiteral("uvset.kyb"));
-    QFile child(childPath);
-    ASSERT_TRUE(child.open(QIODevice::WriteOnly));
-    child.write("var aArgs = getArguments();\n"
-                "g_sSeen = aArgs.length + \":\" + aArgs.join( \",\" ) + \":\" + new OxFile( getScriptFileName() ).baseName();\n"
-                "aArgs.push( \"changed\" );\n");
-    child.close();
+    ASSERT_NO_FATAL_FAILURE(writeScript(
+        childPath,
+        "var aArgs = getArguments();\n"
+        "g_sSeen = aArgs.length + \":\" + aArgs.join( \",\" ) + \":\" + new OxFile( getScriptFileName() ).baseName();\n"
+        "aArgs.push( \"changed\" );\n"));
     OxScript parent(
         QStringLiteral(
             "var g_sSeen = \"\";\n"

@@ -15,6 +15,7 @@
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxscenedrawer.h"
+#include "oxsceneviewportfixture.h"
 #include "oxtestfigure.h"
 #include "oxtestuiclasses.h"
 #include "oxtexture.h"
@@ -23,7 +24,6 @@
 #include "oxundostack.h"
 #include "oxundostackhold.h"
 #include "oxviewport.h"
-#include "oxviewportfixture.h"
 #include "oxviewportmgr.h"
 
 #include <QSet>
@@ -37,26 +37,12 @@ namespace {
 const QSize kRenderSize(320, 240);
 
 // A viewport looking at a generated figure from the front, ground hidden.
-class SceneViewportTest : public OxViewportFixture {
+class SceneViewportTest : public OxSceneViewportFixture {
 protected:
-    void SetUp() override
+    void setUpScene() override
     {
-        OxViewportFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        manager->getSceneDrawer()->setGroundVisible(false);
         figure = oxtest::addTestFigure(QStringLiteral("Figure"));
-        OxViewCamera camera = OxViewCamera::forType(OxViewCamera::Perspective);
-        camera.setAngles(0.0f, 0.0f);
-        camera.setTarget(QVector3D(0.0f, 50.0f, 0.0f));
-        camera.setDistance(300.0f);
-        viewport->setCamera(camera);
-    }
-    void TearDown() override
-    {
-        OxViewportFixture::TearDown();
-        oxScene->clear();
-        oxUndoStack->clear();
+        viewport->setCamera(perspectiveCamera(0.0f, 0.0f, QVector3D(0.0f, 50.0f, 0.0f), 300.0f));
     }
 
     QImage render(int time = 0)

@@ -66,12 +66,7 @@ class PosingActions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        oxScene->clear();
-        OxScene sample;
-        oxtest::buildSampleScene(sample, m_folder.path());
-        const QString path = m_folder.filePath(QStringLiteral("sample.kys"));
-        ASSERT_TRUE(sample.saveScene(path));
-        ASSERT_EQ(oxScene->loadScene(path), OxScene::Ok);
+        ASSERT_NO_FATAL_FAILURE(oxtest::loadSampleScene(m_folder.path()));
         ASSERT_EQ(oxScene->getPrimarySelection(), sceneNode("thigh"));
         ASSERT_TRUE(sceneNode("box")->isSelected());
         oxUndoStack->clear();

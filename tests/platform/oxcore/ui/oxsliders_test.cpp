@@ -23,6 +23,23 @@ void typeIntoSlider(OxSlider& slider, const QString& text)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Shows the slider at the size the tests drag and click in.
+void showSlider(OxSlider& slider)
+{
+    slider.resize(200, 20);
+    slider.show();
+}
+
+// Shows the slider with the range, drag sensitivity and value.
+template <class Slider, class Value>
+void showWithRange(Slider& slider, Value minimum, Value maximum, float sensitivity, Value value)
+{
+    showSlider(slider);
+    slider.setMinMax(minimum, maximum);
+    slider.setSensitivity(sensitivity);
+    slider.setValue(value);
+}
+
 TEST(SliderRangeTest, ClampsRoundsAndParses)
 {
     OxSliderRange range(false);
@@ -57,11 +74,7 @@ TEST(SliderRangeTest, ClampsRoundsAndParses)
 TEST(FloatSliderTest, DragChangesValueAndEscapeTakesItBack)
 {
     OxFloatSlider slider(nullptr, QStringLiteral("Test"));
-    slider.resize(200, 20);
-    slider.show();
-    slider.setMinMax(0.0f, 10.0f);
-    slider.setSensitivity(0.1f);
-    slider.setValue(5.0f);
+    showWithRange(slider, 0.0f, 10.0f, 0.1f, 5.0f);
     QSignalSpy changed(&slider, &OxFloatSlider::valueChanged);
     QSignalSpy started(&slider, &OxSlider::editStart);
     QSignalSpy ended(&slider, &OxSlider::editEnd);
@@ -85,8 +98,7 @@ TEST(FloatSliderTest, DragChangesValueAndEscapeTakesItBack)
 TEST(FloatSliderTest, TypedTextSetsTheValue)
 {
     OxFloatSlider slider;
-    slider.resize(200, 20);
-    slider.show();
+    showSlider(slider);
     slider.setMinMax(0.0f, 3.0f);
     slider.setDisplayAsPercent(true);
     QSignalSpy changed(&slider, &OxFloatSlider::valueChanged);
@@ -106,11 +118,7 @@ TEST(FloatSliderTest, TypedTextSetsTheValue)
 TEST(IntSliderTest, DragsInWholeSteps)
 {
     OxIntSlider slider;
-    slider.resize(200, 20);
-    slider.show();
-    slider.setMinMax(0, 20);
-    slider.setSensitivity(0.25f);
-    slider.setValue(10);
+    showWithRange(slider, 0, 20, 0.25f, 10);
     QSignalSpy changed(&slider, &OxIntSlider::valueChanged);
     oxtest::dragSlider(slider, 10);
     EXPECT_EQ(slider.getValue(), 13) << "10 + round(2.5)";
@@ -123,8 +131,7 @@ TEST(IntSliderTest, DragsInWholeSteps)
 TEST(EnumSliderTest, ItemsCanBeChangedAndChosenByName)
 {
     OxEnumSlider slider;
-    slider.resize(200, 20);
-    slider.show();
+    showSlider(slider);
     EXPECT_EQ(slider.getIndex(), -1);
     EXPECT_EQ(slider.addItem(QStringLiteral("Low")), 0);
     EXPECT_EQ(slider.addItem(QStringLiteral("Medium")), 1);
@@ -148,8 +155,7 @@ TEST(EnumSliderTest, ItemsCanBeChangedAndChosenByName)
 TEST(SliderTest, LabelTakesRoomFromTheTrack)
 {
     OxFloatSlider slider;
-    slider.resize(200, 20);
-    slider.show();
+    showSlider(slider);
     const int fullTrack = slider.sliderRect().width();
     slider.setLabel(QStringLiteral("Intensity"));
     EXPECT_FALSE(slider.showingLabel());

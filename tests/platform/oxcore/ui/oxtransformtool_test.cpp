@@ -4,12 +4,12 @@
 #include "oxfloatproperty.h"
 #include "oxscene.h"
 #include "oxscenedrawer.h"
+#include "oxsceneviewportfixture.h"
 #include "oxskeleton.h"
 #include "oxtestfigure.h"
 #include "oxuitestutil.h"
 #include "oxundostack.h"
 #include "oxundostackhold.h"
-#include "oxviewportfixture.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,34 +24,20 @@ float distance(const OxVec3& a, const OxVec3& b)
 // A figure seen from the front: the hip (its root bone) with a left arm of
 // upper arm, forearm and hand stretched out along +X, each bone a box
 // from its joint to the next.
-class TransformToolBoneTest : public OxViewportFixture {
+class TransformToolBoneTest : public OxSceneViewportFixture {
 protected:
-    void SetUp() override
+    void setUpScene() override
     {
-        OxViewportFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        manager->getSceneDrawer()->setGroundVisible(false);
         figure = new OxSkeleton(QStringLiteral("Figure"));
         hip = addBone(figure, "Hip", OxVec3(0, 50, 0), OxVec3(-10, 40, -5), OxVec3(10, 60, 5));
         upperArm = addBone(hip, "Left Shoulder", OxVec3(10, 80, 0), OxVec3(10, 77, -3), OxVec3(30, 83, 3));
         forearm = addBone(upperArm, "Left Forearm", OxVec3(30, 80, 0), OxVec3(30, 77, -3), OxVec3(50, 83, 3));
         hand = addBone(forearm, "Left Hand", OxVec3(50, 80, 0), OxVec3(50, 77, -3), OxVec3(58, 83, 3));
         oxScene->addNode(figure);
-        OxViewCamera camera = OxViewCamera::forType(OxViewCamera::Perspective);
-        camera.setAngles(0.0f, 0.0f);
-        camera.setTarget(QVector3D(20.0f, 60.0f, 0.0f));
-        camera.setDistance(200.0f);
-        viewport->setCamera(camera);
+        viewport->setCamera(perspectiveCamera(0.0f, 0.0f, QVector3D(20.0f, 60.0f, 0.0f), 200.0f));
         tool = new OxTransformTool;
         manager->addTool(tool);
         manager->setActiveTool(tool);
-        oxUndoStack->clear();
-    }
-    void TearDown() override
-    {
-        OxViewportFixture::TearDown();
-        oxScene->clear();
         oxUndoStack->clear();
     }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class OxMaterial;
+class OxObject;
+class OxPolyMesh;
+
+namespace oxtest {
+
+// An object of that name holding one shape of that name, which shows the
+// mesh in the materials, one a material index; the object owns them all.
+OxObject* makeMeshObject(const QString& objectName, const QString& shapeName, OxPolyMesh* mesh,
+                         std::initializer_list<OxMaterial*> materials);
+
+} // namespace oxtest
