@@ -15,9 +15,7 @@ bool OxNodeProperty::setValue(OxNode* node)
         return false;
     if (node == m_node.get())
         return true;
-    const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
-    m_node.set(node);
-    valueStateChanged(before);
+    changeValueState([&] { m_node.set(node); });
     return true;
 }
 

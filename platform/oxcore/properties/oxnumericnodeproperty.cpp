@@ -20,9 +20,7 @@ bool OxNumericNodeProperty::setNode(OxNode* node)
         return false;
     if (node == m_node.get())
         return true;
-    const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
-    m_node.set(node);
-    valueStateChanged(before);
+    changeValueState([&] { m_node.set(node); });
     emit nodeChanged(node);
     return true;
 }
