@@ -450,7 +450,7 @@ template <auto Fn> void byVertices(Args& a)
     Fn(a.vertexCount(), n, t, v);
 }
 
-// The subdivision meshes: a scheme, the faces, then the tag arrays of the given stride.
+// The faces of a subdivision mesh: its scheme, the vertex count of each face and their vertices.
 struct SubdivisionFaces {
     char* scheme;
     int* nvertices;
