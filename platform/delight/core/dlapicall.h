@@ -124,11 +124,12 @@ struct Varargs {
     RtPointer* v() { return values.data(); }
 };
 
-inline void shaderCall(const char* name, RtToken shader, RtInt n, RtToken tokens[], RtPointer values[], DlContext::Scope scope,
-                       const std::function<void(DlRenderer*, const DlParamList&)>& apply)
+// A request naming a shader, or an option or attribute set whose name scopes the declarations of its parameters.
+inline void namedCall(const char* name, RtToken named, RtInt n, RtToken tokens[], RtPointer values[], DlContext::Scope scope,
+                      const std::function<void(DlRenderer*, const DlParamList&)>& apply, const char* declarationScope = nullptr)
 {
-    const DlParamList pl = params(name, n, tokens, values);
-    DlContext* c = enter(name, scope, [&] { return DlRequest(name).s(shader).withParams(pl); });
+    const DlParamList pl = params(name, n, tokens, values, DlPrimCounts(), declarationScope);
+    DlContext* c = enter(name, scope, [&] { return DlRequest(name).s(named).withParams(pl); });
     if (DlRenderer* r = renderer(c))
         apply(r, pl);
 }

@@ -13,10 +13,9 @@ using namespace dlapi;
 
 RtVoid RiAttributeV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    const DlParamList pl = params("Attribute", n, tokens, values, DlPrimCounts(), name);
-    DlContext* c = enter("Attribute", DlContext::AnyScope, [&] { return DlRequest("Attribute").s(name).withParams(pl); });
-    if (DlRenderer* r = renderer(c))
-        r->attribute(str(name), pl);
+    namedCall(
+        "Attribute", name, n, tokens, values, DlContext::AnyScope,
+        [&](DlRenderer* r, const DlParamList& pl) { r->attribute(str(name), pl); }, name);
 }
 
 RtVoid RiAttribute(RtToken name, ...)
@@ -110,8 +109,8 @@ RtVoid RiIlluminate(RtLightHandle light, RtBoolean onoff)
 
 RtVoid RiSurfaceV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    shaderCall("Surface", name, n, tokens, values, DlContext::AnyScope,
-               [&](DlRenderer* r, const DlParamList& pl) { r->surface(str(name), pl); });
+    namedCall("Surface", name, n, tokens, values, DlContext::AnyScope,
+              [&](DlRenderer* r, const DlParamList& pl) { r->surface(str(name), pl); });
 }
 
 RtVoid RiSurface(RtToken name, ...)
@@ -121,8 +120,8 @@ RtVoid RiSurface(RtToken name, ...)
 
 RtVoid RiDisplacementV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    shaderCall("Displacement", name, n, tokens, values, DlContext::AnyScope,
-               [&](DlRenderer* r, const DlParamList& pl) { r->displacement(str(name), pl); });
+    namedCall("Displacement", name, n, tokens, values, DlContext::AnyScope,
+              [&](DlRenderer* r, const DlParamList& pl) { r->displacement(str(name), pl); });
 }
 
 RtVoid RiDisplacement(RtToken name, ...)
@@ -132,8 +131,8 @@ RtVoid RiDisplacement(RtToken name, ...)
 
 RtVoid RiAtmosphereV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    shaderCall("Atmosphere", name, n, tokens, values, DlContext::AnyScope,
-               [&](DlRenderer* r, const DlParamList& pl) { r->atmosphere(str(name), pl); });
+    namedCall("Atmosphere", name, n, tokens, values, DlContext::AnyScope,
+              [&](DlRenderer* r, const DlParamList& pl) { r->atmosphere(str(name), pl); });
 }
 
 RtVoid RiAtmosphere(RtToken name, ...)
@@ -143,8 +142,8 @@ RtVoid RiAtmosphere(RtToken name, ...)
 
 RtVoid RiInteriorV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    shaderCall("Interior", name, n, tokens, values, DlContext::AnyScope,
-               [&](DlRenderer* r, const DlParamList& pl) { r->interior(str(name), pl); });
+    namedCall("Interior", name, n, tokens, values, DlContext::AnyScope,
+              [&](DlRenderer* r, const DlParamList& pl) { r->interior(str(name), pl); });
 }
 
 RtVoid RiInterior(RtToken name, ...)
@@ -154,8 +153,8 @@ RtVoid RiInterior(RtToken name, ...)
 
 RtVoid RiExteriorV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    shaderCall("Exterior", name, n, tokens, values, DlContext::AnyScope,
-               [&](DlRenderer* r, const DlParamList& pl) { r->exterior(str(name), pl); });
+    namedCall("Exterior", name, n, tokens, values, DlContext::AnyScope,
+              [&](DlRenderer* r, const DlParamList& pl) { r->exterior(str(name), pl); });
 }
 
 RtVoid RiExterior(RtToken name, ...)

@@ -177,7 +177,7 @@ RtVoid RiExposure(RtFloat gain, RtFloat gamma)
 
 RtVoid RiImagerV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    shaderCall("Imager", name, n, tokens, values, DlContext::OptionScope, [&](DlRenderer* r, const DlParamList& pl) {
+    namedCall("Imager", name, n, tokens, values, DlContext::OptionScope, [&](DlRenderer* r, const DlParamList& pl) {
         const std::string shader = str(name);
         r->imager(shader, pl);
         // The built-in background stands in where no compiled imager runs.
@@ -261,10 +261,9 @@ RtVoid RiRelativeDetail(RtFloat relativedetail)
 
 RtVoid RiOptionV(RtToken name, RtInt n, RtToken tokens[], RtPointer values[])
 {
-    const DlParamList pl = params("Option", n, tokens, values, DlPrimCounts(), name);
-    DlContext* c = enter("Option", DlContext::OptionScope, [&] { return DlRequest("Option").s(name).withParams(pl); });
-    if (DlRenderer* r = renderer(c))
-        r->option(str(name), pl);
+    namedCall(
+        "Option", name, n, tokens, values, DlContext::OptionScope,
+        [&](DlRenderer* r, const DlParamList& pl) { r->option(str(name), pl); }, name);
 }
 
 RtVoid RiOption(RtToken name, ...)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace dlquadric {
 
@@ -23,6 +24,21 @@ DlMesh diced(const DlSurfaceFunction& surface, int nu, int nv, const DlParamList
     DlMesh mesh = dlDiceGrid(surface, nu, nv, params);
     mesh.grid = std::make_shared<const DlMeshGrid>(DlMeshGrid{surface, nu, nv});
     return mesh;
+}
+
+// A surface of revolution about z: `profile` gives the radius and height at v,
+// swept over thetamax degrees and diced nv times along v.
+template <class Profile>
+DlMesh swept(float thetamax, int nv, const Profile& profile, const DlParamList& params, DlFlatness* flatness)
+{
+    const float tmax = thetamax * kDegrees;
+    return diced(
+        [=](float u, float v) {
+            const float phi = u * tmax;
+            const auto [r, z] = profile(v);
+            return DlVec3(r * std::cos(phi), r * std::sin(phi), z);
+        },
+        sweepSteps(thetamax), nv, params, flatness);
 }
 
 } // namespace dlquadric
@@ -46,74 +62,57 @@ DlMesh dlCreateSphere(float radius, float zmin, float zmax, float thetamax, cons
         return DlMesh();
     const float lat0 = std::asin(std::clamp(std::min(zmin, zmax) / r, -1.0f, 1.0f));
     const float lat1 = std::asin(std::clamp(std::max(zmin, zmax) / r, -1.0f, 1.0f));
-    const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::diced(
-        [=](float u, float v) {
-            const float phi = u * tmax, lat = lat0 + v * (lat1 - lat0);
-            return DlVec3(radius * std::cos(lat) * std::cos(phi), radius * std::cos(lat) * std::sin(phi), radius * std::sin(lat));
+    return dlquadric::swept(
+        thetamax, 48,
+        [=](float v) {
+            const float lat = lat0 + v * (lat1 - lat0);
+            return std::pair(radius * std::cos(lat), radius * std::sin(lat));
         },
-        dlquadric::sweepSteps(thetamax), 48, params, flatness);
+        params, flatness);
 }
 
 DlMesh dlCreateCylinder(float radius, float zmin, float zmax, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
-    const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::diced(
-        [=](float u, float v) {
-            const float phi = u * tmax;
-            return DlVec3(radius * std::cos(phi), radius * std::sin(phi), zmin + v * (zmax - zmin));
-        },
-        dlquadric::sweepSteps(thetamax), 1, params, flatness);
+    return dlquadric::swept(
+        thetamax, 1, [=](float v) { return std::pair(radius, zmin + v * (zmax - zmin)); }, params, flatness);
 }
 
 DlMesh dlCreateCone(float height, float radius, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
-    const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::diced(
-        [=](float u, float v) {
-            const float phi = u * tmax, r = radius * (1 - v);
-            return DlVec3(r * std::cos(phi), r * std::sin(phi), v * height);
-        },
-        dlquadric::sweepSteps(thetamax), 8, params, flatness);
+    return dlquadric::swept(
+        thetamax, 8, [=](float v) { return std::pair(radius * (1 - v), v * height); }, params, flatness);
 }
 
 DlMesh dlCreateDisk(float height, float radius, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
-    const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::diced(
-        [=](float u, float v) {
-            const float phi = u * tmax, r = radius * (1 - v);
-            return DlVec3(r * std::cos(phi), r * std::sin(phi), height);
-        },
-        dlquadric::sweepSteps(thetamax), 1, params, flatness);
+    return dlquadric::swept(
+        thetamax, 1, [=](float v) { return std::pair(radius * (1 - v), height); }, params, flatness);
 }
 
 DlMesh dlCreateTorus(float majorRadius, float minorRadius, float phimin, float phimax, float thetamax, const DlParamList& params,
                      DlFlatness* flatness)
 {
-    const float tmax = thetamax * dlquadric::kDegrees;
     const float p0 = phimin * dlquadric::kDegrees, p1 = phimax * dlquadric::kDegrees;
-    return dlquadric::diced(
-        [=](float u, float v) {
-            const float theta = u * tmax, phi = p0 + v * (p1 - p0);
-            const float r = majorRadius + minorRadius * std::cos(phi);
-            return DlVec3(r * std::cos(theta), r * std::sin(theta), minorRadius * std::sin(phi));
+    return dlquadric::swept(
+        thetamax, 32,
+        [=](float v) {
+            const float phi = p0 + v * (p1 - p0);
+            return std::pair(majorRadius + minorRadius * std::cos(phi), minorRadius * std::sin(phi));
         },
-        dlquadric::sweepSteps(thetamax), 32, params, flatness);
+        params, flatness);
 }
 
 DlMesh dlCreateParaboloid(float rmax, float zmin, float zmax, float thetamax, const DlParamList& params, DlFlatness* flatness)
 {
     if (zmax == 0)
         return DlMesh();
-    const float tmax = thetamax * dlquadric::kDegrees;
-    return dlquadric::diced(
-        [=](float u, float v) {
-            const float phi = u * tmax, z = zmin + v * (zmax - zmin);
-            const float r = rmax * std::sqrt(std::max(0.0f, z / zmax));
-            return DlVec3(r * std::cos(phi), r * std::sin(phi), z);
+    return dlquadric::swept(
+        thetamax, 16,
+        [=](float v) {
+            const float z = zmin + v * (zmax - zmin);
+            return std::pair(rmax * std::sqrt(std::max(0.0f, z / zmax)), z);
         },
-        dlquadric::sweepSteps(thetamax), 16, params, flatness);
+        params, flatness);
 }
 
 DlMesh dlCreateHyperboloid(const float point1[3], const float point2[3], float thetamax, const DlParamList& params,

@@ -17,6 +17,9 @@
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace dlrib {
 
@@ -335,75 +338,168 @@ struct SubdivisionTags {
     a.params(n, t, v, scope)
 #define DL_P DL_SCOPED_P(nullptr)
 
+// One positional argument, read as the type the Ri call takes it in.
+template <class T> T read(Args& a);
+template <> RtFloat read<RtFloat>(Args& a)
+{
+    return a.f();
+}
+template <> RtInt read<RtInt>(Args& a)
+{
+    return a.i();
+}
+template <> RtBoolean read<RtBoolean>(Args& a)
+{
+    return RtBoolean(a.i());
+}
+template <> RtToken read<RtToken>(Args& a)
+{
+    return a.s();
+}
+template <> const char* read<const char*>(Args& a)
+{
+    return a.s();
+}
+template <> RtFilterFunc read<RtFilterFunc>(Args& a)
+{
+    return a.filter();
+}
+// A file names no archive callback.
+template <> RtArchiveCallback read<RtArchiveCallback>(Args&)
+{
+    return nullptr;
+}
+
+// A call ending in (n, tokens, values) takes a parameter list after its positional arguments.
+template <class... Ps> constexpr bool endsInParameterList()
+{
+    constexpr size_t count = sizeof...(Ps);
+    if constexpr (count < 3) {
+        return false;
+    } else {
+        using Params = std::tuple<Ps...>;
+        return std::is_same_v<std::tuple_element_t<count - 1, Params>, RtPointer*> &&
+               std::is_same_v<std::tuple_element_t<count - 2, Params>, RtToken*>;
+    }
+}
+
+template <class F> struct Signature;
+template <class R, class... Ps> struct Signature<R (*)(Ps...)> {
+    using Params = std::tuple<Ps...>;
+    static constexpr bool takesParams = endsInParameterList<Ps...>();
+    static constexpr size_t positional = takesParams ? sizeof...(Ps) - 3 : sizeof...(Ps);
+};
+
+// The leading arguments of Fn in the order the file gives them (a braced list evaluates left to right).
+template <auto Fn, size_t... I> auto readPositional(Args& a, std::index_sequence<I...>)
+{
+    using Params = typename Signature<decltype(Fn)>::Params;
+    return std::tuple<std::tuple_element_t<I, Params>...>{read<std::tuple_element_t<I, Params>>(a)...};
+}
+
+// Calls Fn with its positional arguments and, where it takes one, the rest of the request as its parameter list.
+template <auto Fn, class Positional> void callWith(Args& a, Positional positional)
+{
+    if constexpr (Signature<decltype(Fn)>::takesParams) {
+        DL_P;
+        std::apply(Fn, std::tuple_cat(std::move(positional), std::make_tuple(n, t, v)));
+    } else {
+        std::apply(Fn, std::move(positional));
+    }
+}
+
+// A request whose arguments are the Ri call's, each read by its type.
+template <auto Fn> void byType(Args& a)
+{
+    callWith<Fn>(a, readPositional<Fn>(a, std::make_index_sequence<Signature<decltype(Fn)>::positional>()));
+}
+
+template <size_t... I> auto spreadOver(const float* numbers, std::index_sequence<I...>)
+{
+    return std::make_tuple(numbers[I]...);
+}
+
+// A request whose numbers, one by one or as an array, are the Ri call's positional arguments.
+template <auto Fn> void byNumbers(Args& a)
+{
+    constexpr size_t count = Signature<decltype(Fn)>::positional;
+    callWith<Fn>(a, spreadOver(a.fa(int(count)), std::make_index_sequence<count>()));
+}
+
+// A light by its shader's name, kept under the handle the file gives it.
+template <auto Fn> void light(Args& a)
+{
+    char* name = a.s();
+    const std::string h = a.handleName();
+    DL_P;
+    a.defineLight(h, Fn(name, n, t, v));
+}
+
+// An Option or Attribute: its parameters are declared in the scope of its name.
+template <auto Fn> void scoped(Args& a)
+{
+    char* name = a.s();
+    DL_SCOPED_P(name);
+    Fn(name, n, t, v);
+}
+
+// A primitive whose vertex count is that of its "P" parameter.
+template <auto Fn> void byVertices(Args& a)
+{
+    DL_P;
+    Fn(a.vertexCount(), n, t, v);
+}
+
+// The faces of a subdivision mesh: its scheme, the vertex count of each face and their vertices.
+struct SubdivisionFaces {
+    char* scheme;
+    int* nvertices;
+    int faces;
+    int* vertices;
+
+    SubdivisionFaces(Args& a, const std::string& request) : scheme(a.s()), nvertices(a.ia()), faces(a.count()), vertices(a.ia())
+    {
+        Args::expect(a.count(), Args::sum(nvertices, faces), (request + " vertices").c_str());
+    }
+};
+
 const std::map<std::string, Handler>& handlers()
 {
     static const std::map<std::string, Handler> table = {
-        {"FrameBegin", [](Args& a) { RiFrameBegin(a.i()); }},
-        {"FrameEnd", [](Args&) { RiFrameEnd(); }},
-        {"WorldBegin", [](Args&) { RiWorldBegin(); }},
-        {"WorldEnd", [](Args&) { RiWorldEnd(); }},
-        {"AttributeBegin", [](Args&) { RiAttributeBegin(); }},
-        {"AttributeEnd", [](Args&) { RiAttributeEnd(); }},
-        {"TransformBegin", [](Args&) { RiTransformBegin(); }},
-        {"TransformEnd", [](Args&) { RiTransformEnd(); }},
-        {"SolidBegin", [](Args& a) { RiSolidBegin(a.s()); }},
-        {"SolidEnd", [](Args&) { RiSolidEnd(); }},
+        {"FrameBegin", byType<RiFrameBegin>},
+        {"FrameEnd", byType<RiFrameEnd>},
+        {"WorldBegin", byType<RiWorldBegin>},
+        {"WorldEnd", byType<RiWorldEnd>},
+        {"AttributeBegin", byType<RiAttributeBegin>},
+        {"AttributeEnd", byType<RiAttributeEnd>},
+        {"TransformBegin", byType<RiTransformBegin>},
+        {"TransformEnd", byType<RiTransformEnd>},
+        {"SolidBegin", byType<RiSolidBegin>},
+        {"SolidEnd", byType<RiSolidEnd>},
         {"MotionBegin",
          [](Args& a) {
              float* t = a.fa();
              RiMotionBeginV(a.count(), t);
          }},
-        {"MotionEnd", [](Args&) { RiMotionEnd(); }},
+        {"MotionEnd", byType<RiMotionEnd>},
         {"ObjectBegin",
          [](Args& a) {
              const std::string h = a.handleName();
              a.defineObject(h, RiObjectBegin());
          }},
-        {"ObjectEnd", [](Args&) { RiObjectEnd(); }},
+        {"ObjectEnd", byType<RiObjectEnd>},
         {"ObjectInstance", [](Args& a) { RiObjectInstance(a.lookup(&Handles::objects, a.handleName())); }},
-        {"ResourceBegin", [](Args&) { RiResourceBegin(); }},
-        {"ResourceEnd", [](Args&) { RiResourceEnd(); }},
-        {"Resource",
-         [](Args& a) {
-             char* h = a.s();
-             char* ty = a.s();
-             DL_P;
-             RiResourceV(h, ty, n, t, v);
-         }},
-        {"Declare",
-         [](Args& a) {
-             char* name = a.s();
-             RiDeclare(name, a.s());
-         }},
-        {"Synchronize", [](Args& a) { RiSynchronize(a.s()); }},
-        {"Format",
-         [](Args& a) {
-             int x = a.i();
-             int y = a.i();
-             RiFormat(x, y, a.f());
-         }},
-        {"FrameAspectRatio", [](Args& a) { RiFrameAspectRatio(a.f()); }},
-        {"ScreenWindow",
-         [](Args& a) {
-             float* w = a.fa(4);
-             RiScreenWindow(w[0], w[1], w[2], w[3]);
-         }},
-        {"CropWindow",
-         [](Args& a) {
-             float* w = a.fa(4);
-             RiCropWindow(w[0], w[1], w[2], w[3]);
-         }},
-        {"Projection",
-         [](Args& a) {
-             char* name = a.s();
-             DL_P;
-             RiProjectionV(name, n, t, v);
-         }},
-        {"Clipping",
-         [](Args& a) {
-             float nearPlane = a.f();
-             RiClipping(nearPlane, a.f());
-         }},
+        {"ResourceBegin", byType<RiResourceBegin>},
+        {"ResourceEnd", byType<RiResourceEnd>},
+        {"Resource", byType<RiResourceV>},
+        {"Declare", byType<RiDeclare>},
+        {"Synchronize", byType<RiSynchronize>},
+        {"Format", byType<RiFormat>},
+        {"FrameAspectRatio", byType<RiFrameAspectRatio>},
+        {"ScreenWindow", byNumbers<RiScreenWindow>},
+        {"CropWindow", byNumbers<RiCropWindow>},
+        {"Projection", byType<RiProjectionV>},
+        {"Clipping", byType<RiClipping>},
         {"DepthOfField",
          [](Args& a) {
              // Without arguments the camera is a pinhole again.
@@ -411,59 +507,17 @@ const std::map<std::string, Handler>& handlers()
                  RiDepthOfField(RI_INFINITY, 1, 1);
                  return;
              }
-             float* d = a.fa(3);
-             RiDepthOfField(d[0], d[1], d[2]);
+             byNumbers<RiDepthOfField>(a);
          }},
-        {"Shutter",
-         [](Args& a) {
-             float o = a.f();
-             RiShutter(o, a.f());
-         }},
-        {"PixelVariance", [](Args& a) { RiPixelVariance(a.f()); }},
-        {"PixelSamples",
-         [](Args& a) {
-             float x = a.f();
-             RiPixelSamples(x, a.f());
-         }},
-        {"PixelFilter",
-         [](Args& a) {
-             RtFilterFunc fn = a.filter();
-             float x = a.f();
-             RiPixelFilter(fn, x, a.f());
-         }},
-        {"Exposure",
-         [](Args& a) {
-             float g = a.f();
-             RiExposure(g, a.f());
-         }},
-        {"Imager",
-         [](Args& a) {
-             char* name = a.s();
-             DL_P;
-             RiImagerV(name, n, t, v);
-         }},
-        {"Quantize",
-         [](Args& a) {
-             char* ty = a.s();
-             int one = a.i();
-             int lo = a.i();
-             int hi = a.i();
-             RiQuantize(ty, one, lo, hi, a.f());
-         }},
-        {"Display",
-         [](Args& a) {
-             char* name = a.s();
-             char* ty = a.s();
-             char* mode = a.s();
-             DL_P;
-             RiDisplayV(name, ty, mode, n, t, v);
-         }},
-        {"Hider",
-         [](Args& a) {
-             char* ty = a.s();
-             DL_P;
-             RiHiderV(ty, n, t, v);
-         }},
+        {"Shutter", byType<RiShutter>},
+        {"PixelVariance", byType<RiPixelVariance>},
+        {"PixelSamples", byType<RiPixelSamples>},
+        {"PixelFilter", byType<RiPixelFilter>},
+        {"Exposure", byType<RiExposure>},
+        {"Imager", byType<RiImagerV>},
+        {"Quantize", byType<RiQuantize>},
+        {"Display", byType<RiDisplayV>},
+        {"Hider", byType<RiHiderV>},
         {"ColorSamples",
          [](Args& a) {
              float* m = a.fa();
@@ -473,93 +527,34 @@ const std::map<std::string, Handler>& handlers()
              Args::expect(c % 3, 0, "ColorSamples");
              RiColorSamples(c / 3, m, inv);
          }},
-        {"RelativeDetail", [](Args& a) { RiRelativeDetail(a.f()); }},
-        {"Option",
-         [](Args& a) {
-             char* name = a.s();
-             DL_SCOPED_P(name);
-             RiOptionV(name, n, t, v);
-         }},
-        {"Attribute",
-         [](Args& a) {
-             char* name = a.s();
-             DL_SCOPED_P(name);
-             RiAttributeV(name, n, t, v);
-         }},
+        {"RelativeDetail", byType<RiRelativeDetail>},
+        {"Option", scoped<RiOptionV>},
+        {"Attribute", scoped<RiAttributeV>},
         {"Color", [](Args& a) { RiColor(a.fa(3)); }},
         {"Opacity", [](Args& a) { RiOpacity(a.fa(3)); }},
-        {"TextureCoordinates",
-         [](Args& a) {
-             float* s = a.fa(8);
-             RiTextureCoordinates(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
-         }},
-        {"LightSource",
-         [](Args& a) {
-             char* name = a.s();
-             const std::string h = a.handleName();
-             DL_P;
-             a.defineLight(h, RiLightSourceV(name, n, t, v));
-         }},
-        {"AreaLightSource",
-         [](Args& a) {
-             char* name = a.s();
-             const std::string h = a.handleName();
-             DL_P;
-             a.defineLight(h, RiAreaLightSourceV(name, n, t, v));
-         }},
+        {"TextureCoordinates", byNumbers<RiTextureCoordinates>},
+        {"LightSource", light<RiLightSourceV>},
+        {"AreaLightSource", light<RiAreaLightSourceV>},
         {"Illuminate",
          [](Args& a) {
              RtLightHandle light = a.lookup(&Handles::lights, a.handleName());
-             RiIlluminate(light, RtBoolean(a.i()));
+             RiIlluminate(light, read<RtBoolean>(a));
          }},
-        {"Surface",
-         [](Args& a) {
-             char* name = a.s();
-             DL_P;
-             RiSurfaceV(name, n, t, v);
-         }},
-        {"Displacement",
-         [](Args& a) {
-             char* name = a.s();
-             DL_P;
-             RiDisplacementV(name, n, t, v);
-         }},
-        {"Atmosphere",
-         [](Args& a) {
-             char* name = a.s();
-             DL_P;
-             RiAtmosphereV(name, n, t, v);
-         }},
-        {"Interior",
-         [](Args& a) {
-             char* name = a.s();
-             DL_P;
-             RiInteriorV(name, n, t, v);
-         }},
-        {"Exterior",
-         [](Args& a) {
-             char* name = a.s();
-             DL_P;
-             RiExteriorV(name, n, t, v);
-         }},
-        {"ShadingRate", [](Args& a) { RiShadingRate(a.f()); }},
-        {"ShadingInterpolation", [](Args& a) { RiShadingInterpolation(a.s()); }},
-        {"Matte", [](Args& a) { RiMatte(RtBoolean(a.i())); }},
+        {"Surface", byType<RiSurfaceV>},
+        {"Displacement", byType<RiDisplacementV>},
+        {"Atmosphere", byType<RiAtmosphereV>},
+        {"Interior", byType<RiInteriorV>},
+        {"Exterior", byType<RiExteriorV>},
+        {"ShadingRate", byType<RiShadingRate>},
+        {"ShadingInterpolation", byType<RiShadingInterpolation>},
+        {"Matte", byType<RiMatte>},
         {"Bound", [](Args& a) { RiBound(a.fa(6)); }},
         {"Detail", [](Args& a) { RiDetail(a.fa(6)); }},
-        {"DetailRange",
-         [](Args& a) {
-             float* d = a.fa(4);
-             RiDetailRange(d[0], d[1], d[2], d[3]);
-         }},
-        {"GeometricApproximation",
-         [](Args& a) {
-             char* ty = a.s();
-             RiGeometricApproximation(ty, a.f());
-         }},
-        {"Orientation", [](Args& a) { RiOrientation(a.s()); }},
-        {"ReverseOrientation", [](Args&) { RiReverseOrientation(); }},
-        {"Sides", [](Args& a) { RiSides(a.i()); }},
+        {"DetailRange", byNumbers<RiDetailRange>},
+        {"GeometricApproximation", byType<RiGeometricApproximation>},
+        {"Orientation", byType<RiOrientation>},
+        {"ReverseOrientation", byType<RiReverseOrientation>},
+        {"Sides", byType<RiSides>},
         {"Basis",
          [](Args& a) {
              int us = 0, vs = 0;
@@ -594,37 +589,17 @@ const std::map<std::string, Handler>& handlers()
              Args::expect(a.count(), points, "TrimCurve w");
              RiTrimCurve(loops, nc, order, knot, mn, mx, np, u, v, w);
          }},
-        {"Identity", [](Args&) { RiIdentity(); }},
+        {"Identity", byType<RiIdentity>},
         {"Transform", [](Args& a) { RiTransform(reinterpret_cast<float(*)[4]>(a.fa(16))); }},
         {"ConcatTransform", [](Args& a) { RiConcatTransform(reinterpret_cast<float(*)[4]>(a.fa(16))); }},
-        {"Perspective", [](Args& a) { RiPerspective(a.f()); }},
-        {"Translate",
-         [](Args& a) {
-             float* d = a.fa(3);
-             RiTranslate(d[0], d[1], d[2]);
-         }},
-        {"Rotate",
-         [](Args& a) {
-             float* d = a.fa(4);
-             RiRotate(d[0], d[1], d[2], d[3]);
-         }},
-        {"Scale",
-         [](Args& a) {
-             float* d = a.fa(3);
-             RiScale(d[0], d[1], d[2]);
-         }},
-        {"Skew",
-         [](Args& a) {
-             float* d = a.fa(7);
-             RiSkew(d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
-         }},
-        {"CoordinateSystem", [](Args& a) { RiCoordinateSystem(a.s()); }},
-        {"CoordSysTransform", [](Args& a) { RiCoordSysTransform(a.s()); }},
-        {"Polygon",
-         [](Args& a) {
-             DL_P;
-             RiPolygonV(a.vertexCount(), n, t, v);
-         }},
+        {"Perspective", byType<RiPerspective>},
+        {"Translate", byNumbers<RiTranslate>},
+        {"Rotate", byNumbers<RiRotate>},
+        {"Scale", byNumbers<RiScale>},
+        {"Skew", byNumbers<RiSkew>},
+        {"CoordinateSystem", byType<RiCoordinateSystem>},
+        {"CoordSysTransform", byType<RiCoordSysTransform>},
+        {"Polygon", byVertices<RiPolygonV>},
         {"GeneralPolygon",
          [](Args& a) {
              int* nv = a.ia();
@@ -653,22 +628,8 @@ const std::map<std::string, Handler>& handlers()
              DL_P;
              RiPointsGeneralPolygonsV(np, nl, nv, vs, n, t, v);
          }},
-        {"Patch",
-         [](Args& a) {
-             char* ty = a.s();
-             DL_P;
-             RiPatchV(ty, n, t, v);
-         }},
-        {"PatchMesh",
-         [](Args& a) {
-             char* ty = a.s();
-             int nu = a.i();
-             char* uw = a.s();
-             int nv = a.i();
-             char* vw = a.s();
-             DL_P;
-             RiPatchMeshV(ty, nu, uw, nv, vw, n, t, v);
-         }},
+        {"Patch", byType<RiPatchV>},
+        {"PatchMesh", byType<RiPatchMeshV>},
         {"NuPatch",
          [](Args& a) {
              int nu = a.i();
@@ -688,45 +649,23 @@ const std::map<std::string, Handler>& handlers()
          }},
         {"SubdivisionMesh",
          [](Args& a) {
-             char* scheme = a.s();
-             int* nv = a.ia();
-             int nf = a.count();
-             int* vs = a.ia();
-             Args::expect(a.count(), Args::sum(nv, nf), "SubdivisionMesh vertices");
+             const SubdivisionFaces faces(a, "SubdivisionMesh");
              const SubdivisionTags tags(a, 2, "SubdivisionMesh");
              DL_P;
-             RiSubdivisionMeshV(scheme, nf, nv, vs, tags.count, tags.names, tags.nargs, tags.ints, tags.floats, n, t, v);
+             RiSubdivisionMeshV(faces.scheme, faces.faces, faces.nvertices, faces.vertices, tags.count, tags.names, tags.nargs,
+                                tags.ints, tags.floats, n, t, v);
          }},
         {"HierarchicalSubdivisionMesh",
          [](Args& a) {
-             char* scheme = a.s();
-             int* nv = a.ia();
-             int nf = a.count();
-             int* vs = a.ia();
-             Args::expect(a.count(), Args::sum(nv, nf), "HierarchicalSubdivisionMesh vertices");
+             const SubdivisionFaces faces(a, "HierarchicalSubdivisionMesh");
              const SubdivisionTags tags(a, 3, "HierarchicalSubdivisionMesh");
              DL_P;
-             RiHierarchicalSubdivisionMeshV(scheme, nf, nv, vs, tags.count, tags.names, tags.nargs, tags.ints, tags.floats,
-                                            tags.strings, n, t, v);
+             RiHierarchicalSubdivisionMeshV(faces.scheme, faces.faces, faces.nvertices, faces.vertices, tags.count, tags.names,
+                                            tags.nargs, tags.ints, tags.floats, tags.strings, n, t, v);
          }},
-        {"Sphere",
-         [](Args& a) {
-             float* q = a.fa(4);
-             DL_P;
-             RiSphereV(q[0], q[1], q[2], q[3], n, t, v);
-         }},
-        {"Cone",
-         [](Args& a) {
-             float* q = a.fa(3);
-             DL_P;
-             RiConeV(q[0], q[1], q[2], n, t, v);
-         }},
-        {"Cylinder",
-         [](Args& a) {
-             float* q = a.fa(4);
-             DL_P;
-             RiCylinderV(q[0], q[1], q[2], q[3], n, t, v);
-         }},
+        {"Sphere", byNumbers<RiSphereV>},
+        {"Cone", byNumbers<RiConeV>},
+        {"Cylinder", byNumbers<RiCylinderV>},
         {"Hyperboloid",
          [](Args& a) {
              float* p1 = a.fa(3);
@@ -735,29 +674,10 @@ const std::map<std::string, Handler>& handlers()
              DL_P;
              RiHyperboloidV(p1, p2, tm, n, t, v);
          }},
-        {"Paraboloid",
-         [](Args& a) {
-             float* q = a.fa(4);
-             DL_P;
-             RiParaboloidV(q[0], q[1], q[2], q[3], n, t, v);
-         }},
-        {"Disk",
-         [](Args& a) {
-             float* q = a.fa(3);
-             DL_P;
-             RiDiskV(q[0], q[1], q[2], n, t, v);
-         }},
-        {"Torus",
-         [](Args& a) {
-             float* q = a.fa(5);
-             DL_P;
-             RiTorusV(q[0], q[1], q[2], q[3], q[4], n, t, v);
-         }},
-        {"Points",
-         [](Args& a) {
-             DL_P;
-             RiPointsV(a.vertexCount(), n, t, v);
-         }},
+        {"Paraboloid", byNumbers<RiParaboloidV>},
+        {"Disk", byNumbers<RiDiskV>},
+        {"Torus", byNumbers<RiTorusV>},
+        {"Points", byVertices<RiPointsV>},
         {"Curves",
          [](Args& a) {
              char* ty = a.s();
@@ -794,12 +714,7 @@ const std::map<std::string, Handler>& handlers()
              DL_P;
              RiBlobbyV(nleaf, ncode, code, nflt, flt, nstr, strs, n, t, v);
          }},
-        {"Geometry",
-         [](Args& a) {
-             char* ty = a.s();
-             DL_P;
-             RiGeometryV(ty, n, t, v);
-         }},
+        {"Geometry", byType<RiGeometryV>},
         {"Procedural",
          [](Args& a) {
              const std::string kind = a.s();
@@ -814,60 +729,11 @@ const std::map<std::string, Handler>& handlers()
                  throw SyntaxError("unknown procedural \"" + kind + "\"");
              RiProcedural(args, bound, fn, nullptr);
          }},
-        {"MakeTexture",
-         [](Args& a) {
-             char* pic = a.s();
-             char* tex = a.s();
-             char* sw = a.s();
-             char* tw = a.s();
-             RtFilterFunc fn = a.filter();
-             float sww = a.f();
-             float tww = a.f();
-             DL_P;
-             RiMakeTextureV(pic, tex, sw, tw, fn, sww, tww, n, t, v);
-         }},
-        {"MakeBump",
-         [](Args& a) {
-             char* pic = a.s();
-             char* tex = a.s();
-             char* sw = a.s();
-             char* tw = a.s();
-             RtFilterFunc fn = a.filter();
-             float sww = a.f();
-             float tww = a.f();
-             DL_P;
-             RiMakeBumpV(pic, tex, sw, tw, fn, sww, tww, n, t, v);
-         }},
-        {"MakeLatLongEnvironment",
-         [](Args& a) {
-             char* pic = a.s();
-             char* tex = a.s();
-             RtFilterFunc fn = a.filter();
-             float sw = a.f();
-             float tw = a.f();
-             DL_P;
-             RiMakeLatLongEnvironmentV(pic, tex, fn, sw, tw, n, t, v);
-         }},
-        {"MakeCubeFaceEnvironment",
-         [](Args& a) {
-             char* f[6];
-             for (char*& face : f)
-                 face = a.s();
-             char* tex = a.s();
-             float fov = a.f();
-             RtFilterFunc fn = a.filter();
-             float sw = a.f();
-             float tw = a.f();
-             DL_P;
-             RiMakeCubeFaceEnvironmentV(f[0], f[1], f[2], f[3], f[4], f[5], tex, fov, fn, sw, tw, n, t, v);
-         }},
-        {"MakeShadow",
-         [](Args& a) {
-             char* pic = a.s();
-             char* tex = a.s();
-             DL_P;
-             RiMakeShadowV(pic, tex, n, t, v);
-         }},
+        {"MakeTexture", byType<RiMakeTextureV>},
+        {"MakeBump", byType<RiMakeBumpV>},
+        {"MakeLatLongEnvironment", byType<RiMakeLatLongEnvironmentV>},
+        {"MakeCubeFaceEnvironment", byType<RiMakeCubeFaceEnvironmentV>},
+        {"MakeShadow", byType<RiMakeShadowV>},
         {"MakeBrickMap",
          [](Args& a) {
              char** ptc = a.sa();
@@ -876,12 +742,7 @@ const std::map<std::string, Handler>& handlers()
              DL_P;
              RiMakeBrickMapV(np, ptc, bkm, n, t, v);
          }},
-        {"ReadArchive",
-         [](Args& a) {
-             char* name = a.s();
-             DL_P;
-             RiReadArchiveV(name, nullptr, n, t, v);
-         }},
+        {"ReadArchive", byType<RiReadArchiveV>},
         {"ErrorHandler",
          [](Args& a) {
              const std::string name = a.s();

@@ -5,11 +5,9 @@
 
 DlCompiledSurfaceShader::DlCompiledSurfaceShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                                  std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_context(std::move(context)), m_bindings(m_context->bindings(*m_program, params)),
-      m_Ci(m_program->find("Ci", SvmRegister::Global)), m_Oi(m_program->find("Oi", SvmRegister::Global)), m_grid(*m_program),
-      m_machines(std::make_shared<DlMachinePool>(*m_program)), m_called(m_program->calledFunctions()),
-      m_readsParameterisation(m_program->usesDerivatives() || m_program->find("dPdu", SvmRegister::Global) >= 0 ||
-                              m_program->find("dPdv", SvmRegister::Global) >= 0)
+    : DlCompiledShader(std::move(program), params, std::move(context)), m_Ci(global("Ci")), m_Oi(global("Oi")),
+      m_grid(*m_program), m_called(m_program->calledFunctions()),
+      m_readsParameterisation(m_program->usesDerivatives() || global("dPdu") >= 0 || global("dPdv") >= 0)
 {
 }
 

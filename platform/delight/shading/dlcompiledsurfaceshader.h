@@ -1,11 +1,8 @@
 #pragma once
 
-#include "dlmachinepool.h"
-#include "dlparamlist.h"
+#include "dlcompiledshader.h"
 #include "dlshader.h"
-#include "dlshadercontext.h"
 #include "dlshadinggrid.h"
-#include "svmprogram.h"
 
 #include <memory>
 #include <set>
@@ -13,7 +10,7 @@
 #include <vector>
 
 // A surface shader compiled by shaderdl, run by the shading machine.
-class DlCompiledSurfaceShader : public DlSurfaceShader {
+class DlCompiledSurfaceShader : public DlSurfaceShader, private DlCompiledShader {
 public:
     DlCompiledSurfaceShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                             std::shared_ptr<const DlShaderContext> context);
@@ -27,12 +24,8 @@ public:
     static std::shared_ptr<const SvmProgram> load(const std::string& path, std::string& error);
 
 private:
-    std::shared_ptr<const SvmProgram> m_program;
-    std::shared_ptr<const DlShaderContext> m_context;
-    std::vector<SvmBinding> m_bindings;
     int m_Ci, m_Oi; // registers; -1 where the shader does not name the global
     DlShadingGrid m_grid;
-    std::shared_ptr<DlMachinePool> m_machines;
     std::set<std::string> m_called; // library functions the code calls
     bool m_readsParameterisation;   // through derivatives or dPdu and dPdv
 };

@@ -5,9 +5,7 @@
 
 DlDisplacementShader::DlDisplacementShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                            std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_context(std::move(context)), m_bindings(m_context->bindings(*m_program, params)),
-      m_P(m_program->find("P", SvmRegister::Global)), m_N(m_program->find("N", SvmRegister::Global)), m_grid(*m_program),
-      m_machines(std::make_shared<DlMachinePool>(*m_program))
+    : DlCompiledShader(std::move(program), params, std::move(context)), m_P(global("P")), m_N(global("N")), m_grid(*m_program)
 {
 }
 

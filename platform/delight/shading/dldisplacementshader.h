@@ -1,11 +1,8 @@
 #pragma once
 
-#include "dlmachinepool.h"
-#include "dlparamlist.h"
+#include "dlcompiledshader.h"
 #include "dlshader.h"
-#include "dlshadercontext.h"
 #include "dlshadinggrid.h"
-#include "svmprogram.h"
 
 #include <memory>
 
@@ -13,7 +10,7 @@ class SvmMachine;
 
 // A displacement shader compiled by shaderdl. Surfaces diced finely enough are moved where
 // it puts their points; on others it bumps: its P and N become the point the surface shader shades.
-class DlDisplacementShader {
+class DlDisplacementShader : private DlCompiledShader {
 public:
     DlDisplacementShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                          std::shared_ptr<const DlShaderContext> context);
@@ -30,10 +27,6 @@ private:
     bool run(SvmMachine& machine, const DlShadingPoint& sp) const;
     DlVec3 movedPoint(const SvmMachine& machine, const DlVec3& P, float bound) const;
 
-    std::shared_ptr<const SvmProgram> m_program;
-    std::shared_ptr<const DlShaderContext> m_context;
-    std::vector<SvmBinding> m_bindings;
     int m_P, m_N; // registers; -1 where the shader does not name the global
     DlShadingGrid m_grid;
-    std::shared_ptr<DlMachinePool> m_machines;
 };

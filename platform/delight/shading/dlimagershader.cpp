@@ -5,9 +5,8 @@
 
 DlImagerShader::DlImagerShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_context(std::move(context)), m_bindings(m_context->bindings(*m_program, params)),
-      m_Ci(m_program->find("Ci", SvmRegister::Global)), m_Oi(m_program->find("Oi", SvmRegister::Global)),
-      m_alpha(m_program->find("alpha", SvmRegister::Global)), m_machines(std::make_shared<DlMachinePool>(*m_program))
+    : DlCompiledShader(std::move(program), params, std::move(context)), m_Ci(global("Ci")), m_Oi(global("Oi")),
+      m_alpha(global("alpha"))
 {
 }
 

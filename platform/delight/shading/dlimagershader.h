@@ -1,15 +1,12 @@
 #pragma once
 
-#include "dlmachinepool.h"
-#include "dlparamlist.h"
-#include "dlshadercontext.h"
-#include "svmprogram.h"
+#include "dlcompiledshader.h"
 
 #include <memory>
 
 // An imager shader compiled by shaderdl: it runs once per pixel of the filtered picture,
 // before gain and gamma, and may change its colour and alpha.
-class DlImagerShader {
+class DlImagerShader : private DlCompiledShader {
 public:
     DlImagerShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                    std::shared_ptr<const DlShaderContext> context);
@@ -19,9 +16,5 @@ public:
     void apply(float x, float y, float rgba[4]) const;
 
 private:
-    std::shared_ptr<const SvmProgram> m_program;
-    std::shared_ptr<const DlShaderContext> m_context;
-    std::vector<SvmBinding> m_bindings;
     int m_Ci, m_Oi, m_alpha; // registers; -1 where the shader does not name the global
-    std::shared_ptr<DlMachinePool> m_machines;
 };

@@ -5,10 +5,8 @@
 
 DlVolumeShader::DlVolumeShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                                std::shared_ptr<const DlShaderContext> context)
-    : m_program(std::move(program)), m_context(std::move(context)), m_bindings(m_context->bindings(*m_program, params)),
-      m_I(m_program->find("I", SvmRegister::Global)), m_Ci(m_program->find("Ci", SvmRegister::Global)),
-      m_Oi(m_program->find("Oi", SvmRegister::Global)), m_grid(*m_program),
-      m_machines(std::make_shared<DlMachinePool>(*m_program)), m_called(m_program->calledFunctions())
+    : DlCompiledShader(std::move(program), params, std::move(context)), m_I(global("I")), m_Ci(global("Ci")), m_Oi(global("Oi")),
+      m_grid(*m_program), m_called(m_program->calledFunctions())
 {
     const DlShaderServices services(*m_context, nullptr);
     const DlMachinePool::Lease lease = m_machines->take(services);

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "dlmachinepool.h"
-#include "dlparamlist.h"
+#include "dlcompiledshader.h"
 #include "dlshader.h"
-#include "dlshadercontext.h"
 #include "dlshadinggrid.h"
-#include "svmprogram.h"
 
 #include <memory>
 #include <set>
@@ -13,7 +10,7 @@
 
 // A volume shader compiled by shaderdl, run as the atmosphere: it changes the colour and
 // opacity a surface sends along the ray that saw it.
-class DlVolumeShader {
+class DlVolumeShader : private DlCompiledShader {
 public:
     DlVolumeShader(std::shared_ptr<const SvmProgram> program, const DlParamList& params,
                    std::shared_ptr<const DlShaderContext> context);
@@ -27,12 +24,8 @@ public:
     const DlShaderValues& parameters() const { return m_parameters; }
 
 private:
-    std::shared_ptr<const SvmProgram> m_program;
-    std::shared_ptr<const DlShaderContext> m_context;
-    std::vector<SvmBinding> m_bindings;
     int m_I, m_Ci, m_Oi; // registers; -1 where the shader does not name the global
     DlShadingGrid m_grid;
-    std::shared_ptr<DlMachinePool> m_machines;
     std::set<std::string> m_called; // library functions the code calls
     DlShaderValues m_parameters;
 };

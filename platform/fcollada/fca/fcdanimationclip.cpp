@@ -5,18 +5,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDAnimationClip, FCDEntity)
 
-void FCDAnimationClip::SetStart(float start)
-{
-    m_start = start;
-    SetDirtyFlag();
-}
-
-void FCDAnimationClip::SetEnd(float end)
-{
-    m_end = end;
-    SetDirtyFlag();
-}
-
 std::vector<FCDAnimationCurve*> FCDAnimationClip::GetClipCurves() const
 {
     std::vector<FCDAnimationCurve*> curves;

@@ -21,9 +21,9 @@ public:
     Type GetType() const override { return ANIMATION_CLIP; }
 
     float GetStart() const { return m_start; }
-    void SetStart(float start);
+    void SetStart(float start) { SetField(m_start, start); }
     float GetEnd() const { return m_end; }
-    void SetEnd(float end);
+    void SetEnd(float end) { SetField(m_end, end); }
 
     // The curves of the clip that still exist, in the order they joined.
     std::vector<FCDAnimationCurve*> GetClipCurves() const;

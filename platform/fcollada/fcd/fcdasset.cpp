@@ -12,18 +12,6 @@ FCDAssetContributor* FCDAsset::AddContributor()
     return m_contributors.add(new FCDAssetContributor(GetDocument()));
 }
 
-void FCDAsset::SetCreationDateTime(const FUDateTime& time)
-{
-    m_created = time;
-    SetDirtyFlag();
-}
-
-void FCDAsset::SetModifiedDateTime(const FUDateTime& time)
-{
-    m_modified = time;
-    SetDirtyFlag();
-}
-
 void FCDAsset::SetUnitConversionFactor(float metersPerUnit)
 {
     m_unitConversionFactor = metersPerUnit;

@@ -29,21 +29,21 @@ public:
     FCDAssetContributor* AddContributor();
 
     const FUDateTime& GetCreationDateTime() const { return m_created; }
-    void SetCreationDateTime(const FUDateTime& time);
+    void SetCreationDateTime(const FUDateTime& time) { SetField(m_created, time); }
     const FUDateTime& GetModifiedDateTime() const { return m_modified; }
-    void SetModifiedDateTime(const FUDateTime& time);
+    void SetModifiedDateTime(const FUDateTime& time) { SetField(m_modified, time); }
 
     const std::string& GetKeywords() const { return m_keywords; }
-    void SetKeywords(const std::string& text) { SetText(m_keywords, text); }
+    void SetKeywords(const std::string& text) { SetField(m_keywords, text); }
     const std::string& GetRevision() const { return m_revision; }
-    void SetRevision(const std::string& text) { SetText(m_revision, text); }
+    void SetRevision(const std::string& text) { SetField(m_revision, text); }
     const std::string& GetSubject() const { return m_subject; }
-    void SetSubject(const std::string& text) { SetText(m_subject, text); }
+    void SetSubject(const std::string& text) { SetField(m_subject, text); }
     const std::string& GetTitle() const { return m_title; }
-    void SetTitle(const std::string& text) { SetText(m_title, text); }
+    void SetTitle(const std::string& text) { SetField(m_title, text); }
 
     const std::string& GetUnitName() const { return m_unitName; }
-    void SetUnitName(const std::string& name) { SetText(m_unitName, name); }
+    void SetUnitName(const std::string& name) { SetField(m_unitName, name); }
     float GetUnitConversionFactor() const { return m_unitConversionFactor; }
     void SetUnitConversionFactor(float metersPerUnit);
     bool HasUnits() const { return m_hasUnits; }
@@ -55,12 +55,6 @@ public:
     void ResetUpAxis();
 
 private:
-    void SetText(std::string& field, const std::string& text)
-    {
-        field = text;
-        SetDirtyFlag();
-    }
-
     FUObjectContainer<FCDAssetContributor> m_contributors;
     FUDateTime m_created, m_modified;
     std::string m_keywords, m_revision, m_subject, m_title;

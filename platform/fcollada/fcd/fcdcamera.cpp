@@ -10,12 +10,6 @@ FCDCamera::FCDCamera(FCDocument* document)
 {
 }
 
-void FCDCamera::SetProjection(Projection projection)
-{
-    m_projection = projection;
-    SetDirtyFlag();
-}
-
 void FCDCamera::SetFovX(float view)
 {
     m_viewX = view;

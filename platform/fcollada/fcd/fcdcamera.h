@@ -23,7 +23,7 @@ public:
     Type GetType() const override { return CAMERA; }
 
     Projection GetProjection() const { return m_projection; }
-    void SetProjection(Projection projection);
+    void SetProjection(Projection projection) { SetField(m_projection, projection); }
 
     FCDParameterAnimatableFloat& GetViewX() { return m_viewX; }
     FCDParameterAnimatableFloat& GetViewY() { return m_viewY; }

@@ -6,9 +6,3 @@ FCDColourTintModifier::FCDColourTintModifier(FCDocument* document)
     : FCDParticleModifier(document), m_color(this, FMVector4(1, 1, 1, 1))
 {
 }
-
-void FCDColourTintModifier::SetBlendMode(int mode)
-{
-    m_blendMode = mode;
-    SetDirtyFlag();
-}

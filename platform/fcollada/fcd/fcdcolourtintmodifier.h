@@ -17,7 +17,7 @@ public:
     FCDParameterAnimatableColor4& GetColor() { return m_color; }
     // A code outside the list is kept as given; writers decide how to show it.
     int GetBlendMode() const { return m_blendMode; }
-    void SetBlendMode(int mode);
+    void SetBlendMode(int mode) { SetField(m_blendMode, mode); }
 
 private:
     FCDParameterAnimatableColor4 m_color;

@@ -28,48 +28,6 @@ FCDEmitterParticle::FCDEmitterParticle(FCDocument* document)
 
 FCDEmitterParticle::~FCDEmitterParticle() = default;
 
-void FCDEmitterParticle::SetLifeVariation(float variation)
-{
-    m_lifeVariation = variation;
-    SetDirtyFlag();
-}
-
-void FCDEmitterParticle::SetSizeVariation(float variation)
-{
-    m_sizeVariation = variation;
-    SetDirtyFlag();
-}
-
-void FCDEmitterParticle::SetSpeedVariation(float variation)
-{
-    m_speedVariation = variation;
-    SetDirtyFlag();
-}
-
-void FCDEmitterParticle::SetSpawnCount(long count)
-{
-    m_spawnCount = count;
-    SetDirtyFlag();
-}
-
-void FCDEmitterParticle::SetSpawnMultiplier(long multiplier)
-{
-    m_spawnMultiplier = multiplier;
-    SetDirtyFlag();
-}
-
-void FCDEmitterParticle::SetSpawnMultVariation(float variation)
-{
-    m_spawnMultVariation = variation;
-    SetDirtyFlag();
-}
-
-void FCDEmitterParticle::SetParticleFlags(uint32_t flags)
-{
-    m_particleFlags = flags;
-    SetDirtyFlag();
-}
-
 FCDPositionObject* FCDEmitterParticle::CreateEmissionShape(int type)
 {
     SetDirtyFlag();

@@ -36,13 +36,13 @@ public:
 
     FCDParameterAnimatableFloat& GetPartLife() { return m_partLife; }
     float GetLifeVariation() const { return m_lifeVariation; }
-    void SetLifeVariation(float variation);
+    void SetLifeVariation(float variation) { SetField(m_lifeVariation, variation); }
     FCDParameterAnimatableFloat& GetPartSize() { return m_partSize; }
     float GetSizeVariation() const { return m_sizeVariation; }
-    void SetSizeVariation(float variation);
+    void SetSizeVariation(float variation) { SetField(m_sizeVariation, variation); }
     FCDParameterAnimatableFloat& GetPartSpeed() { return m_partSpeed; }
     float GetSpeedVariation() const { return m_speedVariation; }
-    void SetSpeedVariation(float variation);
+    void SetSpeedVariation(float variation) { SetField(m_speedVariation, variation); }
     FCDParameterAnimatableColor4& GetInitColor() { return m_initColor; }
     FCDParameterAnimatableColor4& GetInitColorVariation() { return m_initColorVariation; }
 
@@ -50,16 +50,16 @@ public:
     FCDParameterAnimatableFloat& GetBirthRate() { return m_birthRate; }
     FCDParameterAnimatableFloat& GetSpawnPercent() { return m_spawnPercent; }
     long GetSpawnCount() const { return m_spawnCount; }
-    void SetSpawnCount(long count);
+    void SetSpawnCount(long count) { SetField(m_spawnCount, count); }
     long GetSpawnMultiplier() const { return m_spawnMultiplier; }
-    void SetSpawnMultiplier(long multiplier);
+    void SetSpawnMultiplier(long multiplier) { SetField(m_spawnMultiplier, multiplier); }
     float GetSpawnMultVariation() const { return m_spawnMultVariation; }
-    void SetSpawnMultVariation(float variation);
+    void SetSpawnMultVariation(float variation) { SetField(m_spawnMultVariation, variation); }
     FCDParameterAnimatableFloat& GetSpeedChaos() { return m_speedChaos; }
     FCDParameterAnimatableFloat& GetDirectionChaos() { return m_directionChaos; }
 
     uint32_t GetParticleFlags() const { return m_particleFlags; }
-    void SetParticleFlags(uint32_t flags);
+    void SetParticleFlags(uint32_t flags) { SetField(m_particleFlags, flags); }
     bool HasParticleFlag(ParticleFlag flag) const { return (m_particleFlags & flag) != 0; }
 
     // Null when none.

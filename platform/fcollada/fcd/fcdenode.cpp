@@ -4,18 +4,6 @@ FU_IMPLEMENT_OBJECT_TYPE(FCDENode, FCDObject)
 
 FCDENode::FCDENode(FCDocument* document, FCDENode* parent) : FCDObject(document), m_parent(parent) {}
 
-void FCDENode::SetName(const std::string& name)
-{
-    m_name = name;
-    SetDirtyFlag();
-}
-
-void FCDENode::SetContent(const std::string& content)
-{
-    m_content = content;
-    SetDirtyFlag();
-}
-
 void FCDENode::AppendContent(const char* text, size_t length)
 {
     m_content.append(text, length);

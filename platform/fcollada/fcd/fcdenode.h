@@ -19,9 +19,9 @@ public:
 
     FCDENode* GetParent() const { return m_parent; }
     const std::string& GetName() const { return m_name; }
-    void SetName(const std::string& name);
+    void SetName(const std::string& name) { SetField(m_name, name); }
     const std::string& GetContent() const { return m_content; }
-    void SetContent(const std::string& content);
+    void SetContent(const std::string& content) { SetField(m_content, content); }
     void AppendContent(const char* text, size_t length);
 
     size_t GetAttributeCount() const { return m_attributes.size(); }

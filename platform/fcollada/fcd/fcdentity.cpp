@@ -18,12 +18,6 @@ void FCDEntity::SetName(const std::string& name)
     SetDirtyFlag();
 }
 
-void FCDEntity::SetNote(const std::string& note)
-{
-    m_note = note;
-    SetDirtyFlag();
-}
-
 FCDAsset* FCDEntity::GetOrCreateAsset()
 {
     if (m_asset.empty())

@@ -46,7 +46,7 @@ public:
     // Sets the cleaned name (CleanName).
     void SetName(const std::string& name);
     const std::string& GetNote() const { return m_note; }
-    void SetNote(const std::string& note);
+    void SetNote(const std::string& note) { SetField(m_note, note); }
     bool HasNote() const { return !m_note.empty(); }
 
     // Null until made by GetOrCreateAsset.

@@ -25,9 +25,3 @@ FCDForceTyped* FCDForceTyped::Create(FCDocument* document, int type)
         return nullptr;
     }
 }
-
-void FCDForceTyped::SetForm(int form)
-{
-    m_form = form;
-    SetDirtyFlag();
-}

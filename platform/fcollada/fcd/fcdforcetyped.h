@@ -20,7 +20,7 @@ public:
     virtual Type GetForceType() const = 0;
 
     int GetForm() const { return m_form; }
-    void SetForm(int form);
+    void SetForm(int form) { SetField(m_form, form); }
 
 private:
     int m_form = 0;

@@ -8,9 +8,3 @@ FCDLight::FCDLight(FCDocument* document)
       m_fallOffAngle(this, 5.0f), m_outerAngle(this, 5.0f), m_dropoff(this, 0.0f)
 {
 }
-
-void FCDLight::SetLightType(LightType type)
-{
-    m_lightType = type;
-    SetDirtyFlag();
-}

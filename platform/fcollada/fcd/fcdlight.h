@@ -22,7 +22,7 @@ public:
     Type GetType() const override { return LIGHT; }
 
     LightType GetLightType() const { return m_lightType; }
-    void SetLightType(LightType type);
+    void SetLightType(LightType type) { SetField(m_lightType, type); }
 
     FCDParameterAnimatableColor3& GetColor() { return m_color; }
     FCDParameterAnimatableFloat& GetIntensity() { return m_intensity; }

@@ -4,12 +4,6 @@ FU_IMPLEMENT_OBJECT_TYPE(FCDMeshPosition, FCDPositionObject)
 
 FCDMeshPosition::FCDMeshPosition(FCDocument* document) : FCDPositionObject(document) {}
 
-void FCDMeshPosition::SetGeometry(const FUUri& geometry)
-{
-    m_geometry = geometry;
-    SetDirtyFlag();
-}
-
 void FCDMeshPosition::SetRegular(bool regular)
 {
     SetFlag(FLAG_REGULAR, regular);

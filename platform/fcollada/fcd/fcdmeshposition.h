@@ -17,7 +17,7 @@ public:
     Type GetPositionType() const override { return MESH; }
 
     const FUUri& GetGeometry() const { return m_geometry; }
-    void SetGeometry(const FUUri& geometry);
+    void SetGeometry(const FUUri& geometry) { SetField(m_geometry, geometry); }
     bool IsRegular() const { return (GetFlags() & FLAG_REGULAR) != 0; }
     void SetRegular(bool regular);
 

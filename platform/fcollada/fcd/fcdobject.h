@@ -27,6 +27,14 @@ public:
     void SetDirtyFlag() { SetFlag(FLAG_DIRTY, true); }
     void ResetDirtyFlag() { SetFlag(FLAG_DIRTY, false); }
 
+protected:
+    // Stores a new value in one of the object's fields and marks the object changed.
+    template <class T, class V> void SetField(T& field, const V& value)
+    {
+        field = value;
+        SetDirtyFlag();
+    }
+
 private:
     FCDocument* m_document;
     uint32_t m_flags = 0;

@@ -37,9 +37,3 @@ FCDParticleModifier* FCDParticleModifier::Create(FCDocument* document, int type)
         return nullptr;
     }
 }
-
-void FCDParticleModifier::SetModifierFlags(uint32_t flags)
-{
-    m_modifierFlags = flags;
-    SetDirtyFlag();
-}

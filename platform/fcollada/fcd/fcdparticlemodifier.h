@@ -31,7 +31,7 @@ public:
     virtual Type GetModifierType() const = 0;
 
     uint32_t GetModifierFlags() const { return m_modifierFlags; }
-    void SetModifierFlags(uint32_t flags);
+    void SetModifierFlags(uint32_t flags) { SetField(m_modifierFlags, flags); }
 
 private:
     uint32_t m_modifierFlags = 0;

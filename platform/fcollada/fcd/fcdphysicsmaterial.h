@@ -13,11 +13,11 @@ public:
     Type GetType() const override { return PHYSICS_MATERIAL; }
 
     float GetStaticFriction() const { return m_staticFriction; }
-    void SetStaticFriction(float value);
+    void SetStaticFriction(float value) { SetField(m_staticFriction, value); }
     float GetDynamicFriction() const { return m_dynamicFriction; }
-    void SetDynamicFriction(float value);
+    void SetDynamicFriction(float value) { SetField(m_dynamicFriction, value); }
     float GetRestitution() const { return m_restitution; }
-    void SetRestitution(float value);
+    void SetRestitution(float value) { SetField(m_restitution, value); }
 
 private:
     float m_staticFriction = 0.0f;

@@ -57,15 +57,3 @@ void FCDPhysicsRigidConstraint::SetLimitsLinearMax(const FMVector3& value)
 {
     SetVector(m_limitsLinearMax, value);
 }
-
-void FCDPhysicsRigidConstraint::SetSpringLinear(const Spring& spring)
-{
-    m_springLinear = spring;
-    SetDirtyFlag();
-}
-
-void FCDPhysicsRigidConstraint::SetSpringAngular(const Spring& spring)
-{
-    m_springAngular = spring;
-    SetDirtyFlag();
-}

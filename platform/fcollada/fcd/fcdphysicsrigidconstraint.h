@@ -74,9 +74,9 @@ public:
     void SetLimitsLinearMax(const FMVector3& value);
 
     const Spring& GetSpringLinear() const { return m_springLinear; }
-    void SetSpringLinear(const Spring& spring);
+    void SetSpringLinear(const Spring& spring) { SetField(m_springLinear, spring); }
     const Spring& GetSpringAngular() const { return m_springAngular; }
-    void SetSpringAngular(const Spring& spring);
+    void SetSpringAngular(const Spring& spring) { SetField(m_springAngular, spring); }
 
 private:
     void Attach(Attachment& side, FCDPhysicsRigidBody* body, FCDSceneNode* node);

@@ -10,18 +10,6 @@ FCDPhysicsScene::FCDPhysicsScene(FCDocument* document) : FCDEntity(document) {}
 
 FCDPhysicsScene::~FCDPhysicsScene() = default;
 
-void FCDPhysicsScene::SetGravity(const FMVector3& gravity)
-{
-    m_gravity = gravity;
-    SetDirtyFlag();
-}
-
-void FCDPhysicsScene::SetTimestep(float timestep)
-{
-    m_timestep = timestep;
-    SetDirtyFlag();
-}
-
 FCDPhysicsModelInstance* FCDPhysicsScene::AddPhysicsModelInstance(FCDPhysicsModel* model)
 {
     FCDPhysicsModelInstance* instance = m_modelInstances.add(new FCDPhysicsModelInstance(GetDocument()));

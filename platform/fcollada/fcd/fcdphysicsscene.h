@@ -24,9 +24,9 @@ public:
     Type GetType() const override { return PHYSICS_SCENE; }
 
     const FMVector3& GetGravity() const { return m_gravity; }
-    void SetGravity(const FMVector3& gravity);
+    void SetGravity(const FMVector3& gravity) { SetField(m_gravity, gravity); }
     float GetTimestep() const { return m_timestep; }
-    void SetTimestep(float timestep);
+    void SetTimestep(float timestep) { SetField(m_timestep, timestep); }
 
     size_t GetPhysicsModelInstancesCount() const { return m_modelInstances.size(); }
     FCDPhysicsModelInstance* GetPhysicsModelInstance(size_t index) const { return m_modelInstances.at(index); }

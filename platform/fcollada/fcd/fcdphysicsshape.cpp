@@ -62,35 +62,11 @@ FCDPhysicsShape::FCDPhysicsShape(FCDocument* document) : FCDObject(document), m_
 
 FCDPhysicsShape::~FCDPhysicsShape() = default;
 
-void FCDPhysicsShape::SetHollow(bool hollow)
-{
-    m_hollow = hollow;
-    SetDirtyFlag();
-}
-
 float FCDPhysicsShape::GetMass() const
 {
     if (m_densityMoreAccurate || m_mass == 0.0f)
         return m_density * CalculateVolume();
     return m_mass;
-}
-
-void FCDPhysicsShape::SetMass(float mass)
-{
-    m_mass = mass;
-    SetDirtyFlag();
-}
-
-void FCDPhysicsShape::SetDensity(float density)
-{
-    m_density = density;
-    SetDirtyFlag();
-}
-
-void FCDPhysicsShape::SetDensityMoreAccurate(bool moreAccurate)
-{
-    m_densityMoreAccurate = moreAccurate;
-    SetDirtyFlag();
 }
 
 FCDGeometryInstance* FCDPhysicsShape::CreateGeometryInstance(FCDGeometry* geometry)

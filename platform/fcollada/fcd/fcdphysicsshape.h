@@ -25,13 +25,13 @@ public:
     ~FCDPhysicsShape() override;
 
     bool IsHollow() const { return m_hollow; }
-    void SetHollow(bool hollow);
+    void SetHollow(bool hollow) { SetField(m_hollow, hollow); }
     float GetMass() const;
-    void SetMass(float mass);
+    void SetMass(float mass) { SetField(m_mass, mass); }
     float GetDensity() const { return m_density; }
-    void SetDensity(float density);
+    void SetDensity(float density) { SetField(m_density, density); }
     bool IsDensityMoreAccurate() const { return m_densityMoreAccurate; }
-    void SetDensityMoreAccurate(bool moreAccurate);
+    void SetDensityMoreAccurate(bool moreAccurate) { SetField(m_densityMoreAccurate, moreAccurate); }
 
     FCDPhysicsMaterialBinding& GetMaterialBinding() { return m_material; }
     const FCDPhysicsMaterialBinding& GetMaterialBinding() const { return m_material; }

@@ -28,9 +28,3 @@ FCDGeometryAnalytical* FCDGeometryAnalytical::Create(FCDocument* document, Type 
     }
     return nullptr;
 }
-
-void FCDGeometryAnalytical::SetMaterialSemantic(const std::string& symbol)
-{
-    m_materialSemantic = symbol;
-    SetDirtyFlag();
-}

@@ -21,7 +21,7 @@ public:
 
     virtual Type GetAnalyticalType() const = 0;
     const std::string& GetMaterialSemantic() const { return m_materialSemantic; }
-    void SetMaterialSemantic(const std::string& symbol);
+    void SetMaterialSemantic(const std::string& symbol) { SetField(m_materialSemantic, symbol); }
 
 private:
     std::string m_materialSemantic;

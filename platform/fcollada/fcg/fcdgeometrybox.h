@@ -12,7 +12,7 @@ public:
 
     Type GetAnalyticalType() const override { return BOX; }
     const FMVector3& GetHalfExtents() const { return m_halfExtents; }
-    void SetHalfExtents(const FMVector3& value);
+    void SetHalfExtents(const FMVector3& value) { SetField(m_halfExtents, value); }
 
 private:
     FMVector3 m_halfExtents{1.0f, 1.0f, 1.0f};

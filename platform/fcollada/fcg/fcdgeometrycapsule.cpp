@@ -2,16 +2,4 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDGeometryCapsule, FCDGeometryAnalytical)
 
-FCDGeometryCapsule::FCDGeometryCapsule(FCDocument* document) : FCDGeometryAnalytical(document) {}
-
-void FCDGeometryCapsule::SetHeight(float value)
-{
-    m_height = value;
-    SetDirtyFlag();
-}
-
-void FCDGeometryCapsule::SetRadius(const FMVector2& value)
-{
-    m_radius = value;
-    SetDirtyFlag();
-}
+FCDGeometryCapsule::FCDGeometryCapsule(FCDocument* document) : FCDGeometryRoundShape(document) {}

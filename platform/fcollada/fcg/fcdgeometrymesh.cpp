@@ -158,24 +158,6 @@ FCDGeometryPolygons* FCDGeometryMesh::AddPolygons()
     return polygons;
 }
 
-void FCDGeometryMesh::SetConvexHullOf(const std::string& id)
-{
-    m_convexHullOf = id;
-    SetDirtyFlag();
-}
-
-void FCDGeometryMesh::SetConvex(bool convex)
-{
-    m_convex = convex;
-    SetDirtyFlag();
-}
-
-void FCDGeometryMesh::SetConvexify(bool convexify)
-{
-    m_convexify = convexify;
-    SetDirtyFlag();
-}
-
 bool FCDGeometryMesh::MakeConvex()
 {
     FCDGeometrySource* positions = FindSourceByType(FUDaeGeometryInput::POSITION);

@@ -46,12 +46,12 @@ public:
 
     // The id of the geometry whose convex hull this mesh stands for; empty when none.
     const std::string& GetConvexHullOf() const { return m_convexHullOf; }
-    void SetConvexHullOf(const std::string& id);
+    void SetConvexHullOf(const std::string& id) { SetField(m_convexHullOf, id); }
     bool IsConvex() const { return m_convex; }
-    void SetConvex(bool convex);
+    void SetConvex(bool convex) { SetField(m_convex, convex); }
     // Whether the mesh is to be replaced by its convex hull at the next Recalculate.
     bool GetConvexify() const { return m_convexify; }
-    void SetConvexify(bool convexify);
+    void SetConvexify(bool convexify) { SetField(m_convexify, convexify); }
     // Replaces the polygon sets by one triangle set over the convex hull of
     // the positions, whose source then holds the hull's corners only; the
     // other sources are released. False, and nothing changed, when the

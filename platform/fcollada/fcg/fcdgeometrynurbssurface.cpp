@@ -19,18 +19,6 @@ size_t FCDGeometryNURBSSurface::GetIndex() const
     return m_container != nullptr ? m_container->GetSurfaceIndex(this) : FCDGeometryPSurface::NOT_FOUND;
 }
 
-void FCDGeometryNURBSSurface::SetName(const std::string& name)
-{
-    m_name = name;
-    SetDirtyFlag();
-}
-
-void FCDGeometryNURBSSurface::SetMaterial(const std::string& material)
-{
-    m_material = material;
-    SetDirtyFlag();
-}
-
 void FCDGeometryNURBSSurface::SetDegrees(uint32_t u, uint32_t v)
 {
     m_uDegree = u;
@@ -42,12 +30,6 @@ void FCDGeometryNURBSSurface::SetClosed(bool u, bool v)
 {
     m_closedU = u;
     m_closedV = v;
-    SetDirtyFlag();
-}
-
-void FCDGeometryNURBSSurface::SetFlipNormals(bool flip)
-{
-    m_flipNormals = flip;
     SetDirtyFlag();
 }
 

@@ -30,9 +30,9 @@ public:
     size_t GetIndex() const;
 
     const std::string& GetName() const { return m_name; }
-    void SetName(const std::string& name);
+    void SetName(const std::string& name) { SetField(m_name, name); }
     const std::string& GetMaterial() const { return m_material; }
-    void SetMaterial(const std::string& material);
+    void SetMaterial(const std::string& material) { SetField(m_material, material); }
     uint32_t GetUDegree() const { return m_uDegree; }
     uint32_t GetVDegree() const { return m_vDegree; }
     void SetDegrees(uint32_t u, uint32_t v);
@@ -40,7 +40,7 @@ public:
     bool IsClosedV() const { return m_closedV; }
     void SetClosed(bool u, bool v);
     bool GetFlipNormals() const { return m_flipNormals; }
-    void SetFlipNormals(bool flip);
+    void SetFlipNormals(bool flip) { SetField(m_flipNormals, flip); }
 
     std::vector<FMVector3>& GetControlVertices() { return m_controlVertices; }
     const std::vector<FMVector3>& GetControlVertices() const { return m_controlVertices; }

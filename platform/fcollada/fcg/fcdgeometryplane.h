@@ -12,9 +12,9 @@ public:
 
     Type GetAnalyticalType() const override { return PLANE; }
     const FMVector3& GetNormal() const { return m_normal; }
-    void SetNormal(const FMVector3& value);
+    void SetNormal(const FMVector3& value) { SetField(m_normal, value); }
     float GetD() const { return m_d; }
-    void SetD(float value);
+    void SetD(float value) { SetField(m_d, value); }
 
 private:
     FMVector3 m_normal{0.0f, 1.0f, 0.0f};

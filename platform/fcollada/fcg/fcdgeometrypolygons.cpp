@@ -19,12 +19,6 @@ FCDGeometryPolygons::~FCDGeometryPolygons()
     m_extra->Release();
 }
 
-void FCDGeometryPolygons::SetPrimitiveType(PrimitiveType type)
-{
-    m_primitiveType = type;
-    SetDirtyFlag();
-}
-
 FCDGeometryPolygonsInput* FCDGeometryPolygons::AddInput(FCDGeometrySource* source, uint32_t offset)
 {
     auto* input = new FCDGeometryPolygonsInput(GetDocument(), this);
@@ -50,12 +44,6 @@ FCDGeometryPolygonsInput* FCDGeometryPolygons::FindIndicesOwner(uint32_t offset)
     return nullptr;
 }
 
-void FCDGeometryPolygons::SetHoleFaces(const std::vector<uint32_t>& holes)
-{
-    m_holeFaces = holes;
-    SetDirtyFlag();
-}
-
 bool FCDGeometryPolygons::IsHole(size_t entry) const
 {
     return std::find(m_holeFaces.begin(), m_holeFaces.end(), uint32_t(entry)) != m_holeFaces.end();
@@ -67,12 +55,6 @@ size_t FCDGeometryPolygons::GetFaceCount() const
     for (size_t entry = 0; entry < m_faceVertexCounts.size(); ++entry)
         faces += IsHole(entry) ? 0 : 1;
     return faces;
-}
-
-void FCDGeometryPolygons::SetMaterialSemantic(const std::string& symbol)
-{
-    m_materialSemantic = symbol;
-    SetDirtyFlag();
 }
 
 void FCDGeometryPolygons::Recalculate()

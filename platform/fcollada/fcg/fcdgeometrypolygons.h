@@ -27,7 +27,7 @@ public:
 
     FCDGeometryMesh* GetParent() const { return m_parent; }
     PrimitiveType GetPrimitiveType() const { return m_primitiveType; }
-    void SetPrimitiveType(PrimitiveType type);
+    void SetPrimitiveType(PrimitiveType type) { SetField(m_primitiveType, type); }
 
     size_t GetInputCount() const { return m_inputs.size(); }
     FCDGeometryPolygonsInput* GetInput(size_t index) const { return m_inputs.at(index); }
@@ -39,7 +39,7 @@ public:
     const std::vector<uint32_t>& GetFaceVertexCounts() const { return m_faceVertexCounts; }
     std::vector<uint32_t>& GetFaceVertexCounts() { return m_faceVertexCounts; }
     const std::vector<uint32_t>& GetHoleFaces() const { return m_holeFaces; }
-    void SetHoleFaces(const std::vector<uint32_t>& holes);
+    void SetHoleFaces(const std::vector<uint32_t>& holes) { SetField(m_holeFaces, holes); }
     // Face entries that are not holes.
     size_t GetFaceCount() const;
     size_t GetHoleCount() const { return m_holeFaces.size(); }
@@ -51,7 +51,7 @@ public:
     void Recalculate();
 
     const std::string& GetMaterialSemantic() const { return m_materialSemantic; }
-    void SetMaterialSemantic(const std::string& symbol);
+    void SetMaterialSemantic(const std::string& symbol) { SetField(m_materialSemantic, symbol); }
     FCDExtra* GetExtra() const { return m_extra; }
 
 private:

@@ -10,24 +10,6 @@ FCDGeometryPolygonsInput::FCDGeometryPolygonsInput(FCDocument* document, FCDGeom
 {
 }
 
-void FCDGeometryPolygonsInput::SetSource(FCDGeometrySource* source)
-{
-    m_source = source;
-    SetDirtyFlag();
-}
-
-void FCDGeometryPolygonsInput::SetOffset(uint32_t offset)
-{
-    m_offset = offset;
-    SetDirtyFlag();
-}
-
-void FCDGeometryPolygonsInput::SetSet(int32_t set)
-{
-    m_set = set;
-    SetDirtyFlag();
-}
-
 bool FCDGeometryPolygonsInput::OwnsIndices() const
 {
     return m_parent == nullptr || m_parent->FindIndicesOwner(m_offset) == this;
@@ -42,4 +24,10 @@ const std::vector<uint32_t>& FCDGeometryPolygonsInput::GetIndices() const
 std::vector<uint32_t>& FCDGeometryPolygonsInput::GetIndices()
 {
     return const_cast<std::vector<uint32_t>&>(static_cast<const FCDGeometryPolygonsInput*>(this)->GetIndices());
+}
+
+// The tracked pointer takes the object as a trackable one: its class is whole only here.
+void FCDGeometryPolygonsInput::SetSource(FCDGeometrySource* source)
+{
+    SetField(m_source, source);
 }

@@ -22,9 +22,9 @@ public:
     FCDGeometrySource* GetSource() const { return m_source; }
     void SetSource(FCDGeometrySource* source);
     uint32_t GetOffset() const { return m_offset; }
-    void SetOffset(uint32_t offset);
+    void SetOffset(uint32_t offset) { SetField(m_offset, offset); }
     int32_t GetSet() const { return m_set; }
-    void SetSet(int32_t set);
+    void SetSet(int32_t set) { SetField(m_set, set); }
 
     // The index list of this input's offset (owned by the first input of it).
     const std::vector<uint32_t>& GetIndices() const;

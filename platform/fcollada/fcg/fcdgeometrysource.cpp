@@ -14,18 +14,6 @@ FCDGeometrySource::~FCDGeometrySource()
     m_extra->Release();
 }
 
-void FCDGeometrySource::SetName(const std::string& name)
-{
-    m_name = name;
-    SetDirtyFlag();
-}
-
-void FCDGeometrySource::SetType(FUDaeGeometryInput::Semantic type)
-{
-    m_type = type;
-    SetDirtyFlag();
-}
-
 void FCDGeometrySource::SetData(const std::vector<float>& data, uint32_t stride)
 {
     m_data = data;

@@ -21,9 +21,9 @@ public:
     ~FCDGeometrySource() override;
 
     const std::string& GetName() const { return m_name; }
-    void SetName(const std::string& name);
+    void SetName(const std::string& name) { SetField(m_name, name); }
     FUDaeGeometryInput::Semantic GetType() const { return m_type; }
-    void SetType(FUDaeGeometryInput::Semantic type);
+    void SetType(FUDaeGeometryInput::Semantic type) { SetField(m_type, type); }
 
     const std::vector<float>& GetData() const { return m_data; }
     std::vector<float>& GetData() { return m_data; }

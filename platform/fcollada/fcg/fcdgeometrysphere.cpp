@@ -3,9 +3,3 @@
 FU_IMPLEMENT_OBJECT_TYPE(FCDGeometrySphere, FCDGeometryAnalytical)
 
 FCDGeometrySphere::FCDGeometrySphere(FCDocument* document) : FCDGeometryAnalytical(document) {}
-
-void FCDGeometrySphere::SetRadius(float value)
-{
-    m_radius = value;
-    SetDirtyFlag();
-}

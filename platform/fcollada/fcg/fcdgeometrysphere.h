@@ -11,7 +11,7 @@ public:
 
     Type GetAnalyticalType() const override { return SPHERE; }
     float GetRadius() const { return m_radius; }
-    void SetRadius(float value);
+    void SetRadius(float value) { SetField(m_radius, value); }
 
 private:
     float m_radius = 1.0f;

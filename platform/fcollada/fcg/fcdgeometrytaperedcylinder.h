@@ -12,7 +12,7 @@ public:
 
     Type GetAnalyticalType() const override { return TAPERED_CYLINDER; }
     const FMVector2& GetRadius2() const { return m_radius2; }
-    void SetRadius2(const FMVector2& value);
+    void SetRadius2(const FMVector2& value) { SetField(m_radius2, value); }
 
 private:
     FMVector2 m_radius2{1.0f, 1.0f};

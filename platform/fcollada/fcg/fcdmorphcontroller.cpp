@@ -7,18 +7,6 @@ FU_IMPLEMENT_OBJECT_TYPE(FCDMorphController, FCDObject)
 
 FCDMorphController::FCDMorphController(FCDocument* document, FCDController* parent) : FCDObject(document), m_parent(parent) {}
 
-void FCDMorphController::SetMethod(Method method)
-{
-    m_method = method;
-    SetDirtyFlag();
-}
-
-void FCDMorphController::SetBaseTarget(FCDEntity* target)
-{
-    m_baseTarget = target;
-    SetDirtyFlag();
-}
-
 FCDMorphTarget* FCDMorphController::AddTarget()
 {
     SetDirtyFlag();
@@ -26,3 +14,9 @@ FCDMorphTarget* FCDMorphController::AddTarget()
 }
 
 FCDMorphController::~FCDMorphController() = default;
+
+// The tracked pointer takes the object as a trackable one: its class is whole only here.
+void FCDMorphController::SetBaseTarget(FCDEntity* target)
+{
+    SetField(m_baseTarget, target);
+}

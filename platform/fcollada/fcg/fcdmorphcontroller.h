@@ -24,7 +24,7 @@ public:
 
     FCDController* GetParent() const { return m_parent; }
     Method GetMethod() const { return m_method; }
-    void SetMethod(Method method);
+    void SetMethod(Method method) { SetField(m_method, method); }
     FCDEntity* GetBaseTarget() const { return m_baseTarget; }
     void SetBaseTarget(FCDEntity* target);
 

@@ -9,8 +9,8 @@ FCDMorphTarget::FCDMorphTarget(FCDocument* document, FCDMorphController* parent)
 {
 }
 
+// The tracked pointer takes the object as a trackable one: its class is whole only here.
 void FCDMorphTarget::SetGeometry(FCDGeometry* geometry)
 {
-    m_geometry = geometry;
-    SetDirtyFlag();
+    SetField(m_geometry, geometry);
 }

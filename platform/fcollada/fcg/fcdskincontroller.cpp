@@ -31,12 +31,6 @@ void FCDSkinController::SetTargetUri(const FUUri& uri)
     SetDirtyFlag();
 }
 
-void FCDSkinController::SetBindShapeTransform(const FMMatrix44& matrix)
-{
-    m_bindShape = matrix;
-    SetDirtyFlag();
-}
-
 FCDSkinController::Joint& FCDSkinController::AddJoint(const std::string& id, const FMMatrix44& bindPoseInverse)
 {
     m_joints.push_back({id, bindPoseInverse});

@@ -38,7 +38,7 @@ public:
 
     const FMMatrix44& GetBindShapeTransform() const { return m_bindShape; }
     // Sets the matrix and marks the skin changed.
-    void SetBindShapeTransform(const FMMatrix44& matrix);
+    void SetBindShapeTransform(const FMMatrix44& matrix) { SetField(m_bindShape, matrix); }
 
     size_t GetJointCount() const { return m_joints.size(); }
     const Joint& GetJoint(size_t index) const { return m_joints[index]; }

@@ -11,12 +11,6 @@ FCDSpline::~FCDSpline()
     m_extra->Release();
 }
 
-void FCDSpline::SetClosed(bool closed)
-{
-    m_closed = closed;
-    SetDirtyFlag();
-}
-
 FCDSpline::ControlVertex& FCDSpline::AddControlVertex(FUDaeInterpolation::Interpolation interpolation, const FMVector3& position)
 {
     m_vertices.push_back(ControlVertex());

@@ -37,7 +37,7 @@ public:
     ~FCDSpline() override;
 
     bool IsClosed() const { return m_closed; }
-    void SetClosed(bool closed);
+    void SetClosed(bool closed) { SetField(m_closed, closed); }
     FCDExtra* GetExtra() const { return m_extra; }
 
     const std::vector<ControlVertex>& GetControlVertices() const { return m_vertices; }

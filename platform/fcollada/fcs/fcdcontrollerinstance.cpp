@@ -9,12 +9,6 @@ FCDControllerInstance::FCDControllerInstance(FCDocument* document, FCDSceneNode*
 {
 }
 
-void FCDControllerInstance::SetSkeletonRoots(const std::vector<FUUri>& roots)
-{
-    m_skeletonRoots = roots;
-    SetDirtyFlag();
-}
-
 std::vector<FCDSceneNode*> FCDControllerInstance::GetJoints() const
 {
     std::vector<FCDSceneNode*> joints;

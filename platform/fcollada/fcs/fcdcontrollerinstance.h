@@ -18,7 +18,7 @@ public:
     FCDControllerInstance(FCDocument* document, FCDSceneNode* parent);
 
     const std::vector<FUUri>& GetSkeletonRoots() const { return m_skeletonRoots; }
-    void SetSkeletonRoots(const std::vector<FUUri>& roots);
+    void SetSkeletonRoots(const std::vector<FUUri>& roots) { SetField(m_skeletonRoots, roots); }
 
     // The joint nodes that still exist, in order.
     std::vector<FCDSceneNode*> GetJoints() const;

@@ -103,12 +103,6 @@ bool FCDEntityInstance::IsExternalReference() const
     return m_reference->IsExternal();
 }
 
-void FCDEntityInstance::SetWantedSubId(const std::string& subId)
-{
-    m_wantedSubId = subId;
-    SetDirtyFlag();
-}
-
 void FCDEntityInstance::SetName(const std::string& name)
 {
     m_name = FCDEntity::CleanName(name);

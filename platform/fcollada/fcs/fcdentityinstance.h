@@ -38,7 +38,7 @@ public:
     bool IsExternalReference() const;
 
     const std::string& GetWantedSubId() const { return m_wantedSubId; }
-    void SetWantedSubId(const std::string& subId);
+    void SetWantedSubId(const std::string& subId) { SetField(m_wantedSubId, subId); }
     const std::string& GetName() const { return m_name; }
     // Sets the cleaned name (FCDEntity::CleanName).
     void SetName(const std::string& name);

@@ -7,12 +7,6 @@ FCDMaterialInstance::FCDMaterialInstance(FCDocument* document, FCDGeometryInstan
 {
 }
 
-void FCDMaterialInstance::SetSemantic(const std::string& symbol)
-{
-    m_semantic = symbol;
-    SetDirtyFlag();
-}
-
 void FCDMaterialInstance::AddBinding(const std::string& semantic, const std::string& target)
 {
     m_bindings.push_back({semantic, target});

@@ -35,7 +35,7 @@ public:
 
     FCDGeometryInstance* GetGeometryInstance() const { return m_geometryInstance; }
     const std::string& GetSemantic() const { return m_semantic; }
-    void SetSemantic(const std::string& symbol);
+    void SetSemantic(const std::string& symbol) { SetField(m_semantic, symbol); }
 
     const std::vector<Binding>& GetBindings() const { return m_bindings; }
     void AddBinding(const std::string& semantic, const std::string& target);

@@ -25,8 +25,8 @@ void FCDPhysicsRigidBodyInstance::SetRigidBody(FCDPhysicsRigidBody* body)
         m_parameters.CopyValuesFrom(body->GetParameters());
 }
 
+// The tracked pointer takes the object as a trackable one: its class is whole only here.
 void FCDPhysicsRigidBodyInstance::SetTargetNode(FCDSceneNode* node)
 {
-    m_targetNode = node;
-    SetDirtyFlag();
+    SetField(m_targetNode, node);
 }

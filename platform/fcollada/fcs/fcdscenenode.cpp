@@ -91,12 +91,6 @@ void FCDSceneNode::SetSubId(const std::string& subId)
     SetDirtyFlag();
 }
 
-void FCDSceneNode::SetJointFlag(bool joint)
-{
-    m_joint = joint;
-    SetDirtyFlag();
-}
-
 FCDTransform* FCDSceneNode::AddTransform(int type, int index)
 {
     FCDTransform* transform = FCDTransform::Create(GetDocument(), this, type);

@@ -46,7 +46,7 @@ public:
     // Sets the cleaned sid (FCDObjectWithId::CleanSubId).
     void SetSubId(const std::string& subId);
     bool GetJointFlag() const { return m_joint; }
-    void SetJointFlag(bool joint);
+    void SetJointFlag(bool joint) { SetField(m_joint, joint); }
 
     size_t GetTransformCount() const { return m_transforms.size(); }
     FCDTransform* GetTransform(size_t index) const { return m_transforms.at(index); }

@@ -4,18 +4,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDSceneNodeLOD, FCDSceneNode)
 
-void FCDSceneNodeLOD::SetMinPixels(float pixels)
-{
-    m_minPixels = pixels;
-    SetDirtyFlag();
-}
-
-void FCDSceneNodeLOD::SetMaxPixels(float pixels)
-{
-    m_maxPixels = pixels;
-    SetDirtyFlag();
-}
-
 bool FCDSceneNodeLOD::SetBoundingBox(const std::string& text)
 {
     if (FUStringConversion::ToStringList(text).size() != 32)

@@ -15,9 +15,9 @@ public:
     Type GetType() const override { return SCENE_NODE_LOD; }
 
     float GetMinPixels() const { return m_minPixels; }
-    void SetMinPixels(float pixels);
+    void SetMinPixels(float pixels) { SetField(m_minPixels, pixels); }
     float GetMaxPixels() const { return m_maxPixels; }
-    void SetMaxPixels(float pixels);
+    void SetMaxPixels(float pixels) { SetField(m_maxPixels, pixels); }
 
     // Eight corner points of four numbers each, as text.
     const std::string& GetBoundingBox() const { return m_boundingBox; }

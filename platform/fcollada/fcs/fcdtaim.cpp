@@ -6,12 +6,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDTAim, FCDTransform)
 
-void FCDTAim::SetTargetNode(FCDSceneNode* target)
-{
-    m_target = target;
-    SetDirtyFlag();
-}
-
 FMMatrix44 FCDTAim::ToMatrix() const
 {
     if (m_target == nullptr)
@@ -28,4 +22,10 @@ FMMatrix44 FCDTAim::ToMatrix() const
     const float radians = m_roll.Get() * 3.14159265358979f / 180.0f;
     const float c = std::cos(radians), s = std::sin(radians);
     return FMMatrix44::FromAxes(side * c + up * s, up * c - side * s, forward * -1.0f, FMVector3());
+}
+
+// The tracked pointer takes the object as a trackable one: its class is whole only here.
+void FCDTAim::SetTargetNode(FCDSceneNode* target)
+{
+    SetField(m_target, target);
 }

@@ -15,13 +15,13 @@ public:
     FCDEffectCode(FCDocument* document, CodeType type) : FCDObject(document), m_type(type) {}
 
     CodeType GetCodeType() const { return m_type; }
-    void SetCodeType(CodeType type);
+    void SetCodeType(CodeType type) { SetField(m_type, type); }
     const std::string& GetSubId() const { return m_subId; }
-    void SetSubId(const std::string& subId);
+    void SetSubId(const std::string& subId) { SetField(m_subId, subId); }
     const std::string& GetFilename() const { return m_filename; }
-    void SetFilename(const std::string& filename);
+    void SetFilename(const std::string& filename) { SetField(m_filename, filename); }
     const std::string& GetCode() const { return m_code; }
-    void SetCode(const std::string& code);
+    void SetCode(const std::string& code) { SetField(m_code, code); }
 
 private:
     CodeType m_type;

@@ -24,15 +24,15 @@ public:
     virtual Type GetType() const = 0;
 
     ParamType GetParamType() const { return m_paramType; }
-    void SetParamType(ParamType type);
+    void SetParamType(ParamType type) { SetField(m_paramType, type); }
     const std::string& GetReference() const { return m_reference; }
-    void SetReference(const std::string& reference);
+    void SetReference(const std::string& reference) { SetField(m_reference, reference); }
     const std::string& GetSemantic() const { return m_semantic; }
-    void SetSemantic(const std::string& semantic);
+    void SetSemantic(const std::string& semantic) { SetField(m_semantic, semantic); }
     const std::vector<FCDEffectParameterAnnotation>& GetAnnotations() const { return m_annotations; }
     void AddAnnotation(const FCDEffectParameterAnnotation& annotation);
     bool IsHalf() const { return m_half; }
-    void SetHalf(bool half);
+    void SetHalf(bool half) { SetField(m_half, half); }
 
 private:
     ParamType m_paramType = CONSTANT;

@@ -4,18 +4,6 @@
 
 FU_IMPLEMENT_OBJECT_TYPE(FCDEffectParameterSampler, FCDEffectParameter)
 
-void FCDEffectParameterSampler::SetSamplerType(SamplerType type)
-{
-    m_samplerType = type;
-    SetDirtyFlag();
-}
-
-void FCDEffectParameterSampler::SetSurface(FCDEffectParameterSurface* surface)
-{
-    m_surface = surface;
-    SetDirtyFlag();
-}
-
 void FCDEffectParameterSampler::SetWraps(Wrap s, Wrap t, Wrap p)
 {
     m_wrap[0] = s;
@@ -32,8 +20,8 @@ void FCDEffectParameterSampler::SetFilters(Filter min, Filter mag, Filter mip)
     SetDirtyFlag();
 }
 
-void FCDEffectParameterSampler::SetBorderColor(const FMVector4& color)
+// The tracked pointer takes the object as a trackable one: its class is whole only here.
+void FCDEffectParameterSampler::SetSurface(FCDEffectParameterSurface* surface)
 {
-    m_borderColor = color;
-    SetDirtyFlag();
+    SetField(m_surface, surface);
 }

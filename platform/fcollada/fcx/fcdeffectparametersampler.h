@@ -31,7 +31,7 @@ public:
     Type GetType() const override { return SAMPLER; }
 
     SamplerType GetSamplerType() const { return m_samplerType; }
-    void SetSamplerType(SamplerType type);
+    void SetSamplerType(SamplerType type) { SetField(m_samplerType, type); }
     FCDEffectParameterSurface* GetSurface() const { return m_surface; }
     void SetSurface(FCDEffectParameterSurface* surface);
 
@@ -44,7 +44,7 @@ public:
     Filter GetMipFilter() const { return m_mipFilter; }
     void SetFilters(Filter min, Filter mag, Filter mip);
     const FMVector4& GetBorderColor() const { return m_borderColor; }
-    void SetBorderColor(const FMVector4& color);
+    void SetBorderColor(const FMVector4& color) { SetField(m_borderColor, color); }
 
 private:
     SamplerType m_samplerType = SAMPLER2D;

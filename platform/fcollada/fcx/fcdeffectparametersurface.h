@@ -28,7 +28,7 @@ public:
     Type GetType() const override { return SURFACE; }
 
     const std::string& GetSurfaceType() const { return m_surfaceType; }
-    void SetSurfaceType(const std::string& type);
+    void SetSurfaceType(const std::string& type) { SetField(m_surfaceType, type); }
     // The images that still exist, in order.
     std::vector<FCDImage*> GetImages() const;
     void AddImage(FCDImage* image);
@@ -37,18 +37,18 @@ public:
     FCDEffectParameterSurfaceInit* GetInitialization() const { return m_initializer.get(); }
     void SetInitialization(FCDEffectParameterSurfaceInit* initializer);
     const std::string& GetFormat() const { return m_format; }
-    void SetFormat(const std::string& format);
+    void SetFormat(const std::string& format) { SetField(m_format, format); }
     // Null until AddFormatHint makes it.
     FCDFormatHint* GetFormatHint() const { return m_formatHint.get(); }
     FCDFormatHint* AddFormatHint();
     const FMVector3& GetSize() const { return m_size; }
-    void SetSize(const FMVector3& size);
+    void SetSize(const FMVector3& size) { SetField(m_size, size); }
     float GetViewportRatio() const { return m_viewportRatio; }
-    void SetViewportRatio(const float& ratio);
+    void SetViewportRatio(const float& ratio) { SetField(m_viewportRatio, ratio); }
     uint32_t GetMipLevelCount() const { return m_mipLevels; }
-    void SetMipLevelCount(const uint32_t& levels);
+    void SetMipLevelCount(const uint32_t& levels) { SetField(m_mipLevels, levels); }
     bool IsGenerateMipMaps() const { return m_generateMipMaps; }
-    void SetGenerateMipMaps(const bool& generate);
+    void SetGenerateMipMaps(const bool& generate) { SetField(m_generateMipMaps, generate); }
 
 private:
     std::string m_surfaceType = "2D";

@@ -13,11 +13,7 @@ public:
 
     Type GetType() const override { return Kind; }
     const T& GetValue() const { return m_value; }
-    void SetValue(const T& value)
-    {
-        m_value = value;
-        SetDirtyFlag();
-    }
+    void SetValue(const T& value) { SetField(m_value, value); }
 
 private:
     T m_value{};

@@ -13,12 +13,6 @@ FCDEffectPass::~FCDEffectPass()
     m_states.clear();
 }
 
-void FCDEffectPass::SetPassName(const std::string& name)
-{
-    m_name = name;
-    SetDirtyFlag();
-}
-
 FCDEffectPassState* FCDEffectPass::AddRenderState(uint32_t type)
 {
     if (type >= FCDEffectPassState::TYPE_COUNT)

@@ -20,7 +20,7 @@ public:
 
     FCDEffectTechnique* GetParent() const { return m_parent; }
     const std::string& GetPassName() const { return m_name; }
-    void SetPassName(const std::string& name);
+    void SetPassName(const std::string& name) { SetField(m_name, name); }
 
     size_t GetRenderStateCount() const { return m_states.size(); }
     FCDEffectPassState* GetRenderState(size_t index) const { return m_states.at(index); }

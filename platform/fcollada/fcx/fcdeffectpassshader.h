@@ -18,13 +18,13 @@ public:
     explicit FCDEffectPassShader(FCDocument* document) : FCDObject(document) {}
 
     const std::string& GetName() const { return m_name; }
-    void SetName(const std::string& name);
+    void SetName(const std::string& name) { SetField(m_name, name); }
     const std::string& GetCompilerTarget() const { return m_compilerTarget; }
-    void SetCompilerTarget(const std::string& target);
+    void SetCompilerTarget(const std::string& target) { SetField(m_compilerTarget, target); }
     const std::string& GetCompilerOptions() const { return m_compilerOptions; }
-    void SetCompilerOptions(const std::string& options);
+    void SetCompilerOptions(const std::string& options) { SetField(m_compilerOptions, options); }
     bool IsFragmentShader() const { return m_fragment; }
-    void SetFragmentShader(bool fragment);
+    void SetFragmentShader(bool fragment) { SetField(m_fragment, fragment); }
     FCDEffectCode* GetCode() const { return m_code; }
     void SetCode(FCDEffectCode* code);
 

@@ -15,12 +15,6 @@ FCDEffectProfileFX::~FCDEffectProfileFX()
     m_techniques.clear();
 }
 
-void FCDEffectProfileFX::SetPlatform(const std::string& platform)
-{
-    m_platform = platform;
-    SetDirtyFlag();
-}
-
 FCDEffectTechnique* FCDEffectProfileFX::AddTechnique()
 {
     SetDirtyFlag();

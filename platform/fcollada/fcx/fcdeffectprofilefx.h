@@ -19,7 +19,7 @@ public:
 
     ProfileType GetType() const override { return m_type; }
     const std::string& GetPlatform() const { return m_platform; }
-    void SetPlatform(const std::string& platform);
+    void SetPlatform(const std::string& platform) { SetField(m_platform, platform); }
 
     FCDEffectCodeList& GetCodes() { return m_codes; }
 

@@ -29,36 +29,6 @@ FCDEffectStandard::~FCDEffectStandard()
         factor->Release();
 }
 
-void FCDEffectStandard::SetLightingType(LightingType type)
-{
-    m_lightingType = type;
-    SetDirtyFlag();
-}
-
-void FCDEffectStandard::SetTransparencyMode(TransparencyMode mode)
-{
-    m_transparencyMode = mode;
-    SetDirtyFlag();
-}
-
-void FCDEffectStandard::SetIsEmissionFactor(bool on)
-{
-    m_emissionFactorFlag = on;
-    SetDirtyFlag();
-}
-
-void FCDEffectStandard::SetReflective(bool on)
-{
-    m_reflective = on;
-    SetDirtyFlag();
-}
-
-void FCDEffectStandard::SetRefractive(bool on)
-{
-    m_refractive = on;
-    SetDirtyFlag();
-}
-
 size_t FCDEffectStandard::GetTextureCount(TextureChannel channel) const
 {
     return channel < CHANNEL_COUNT ? m_textures[channel].size() : 0;

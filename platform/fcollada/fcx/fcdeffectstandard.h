@@ -43,15 +43,15 @@ public:
     ProfileType GetType() const override { return COMMON; }
 
     LightingType GetLightingType() const { return m_lightingType; }
-    void SetLightingType(LightingType type);
+    void SetLightingType(LightingType type) { SetField(m_lightingType, type); }
     TransparencyMode GetTransparencyMode() const { return m_transparencyMode; }
-    void SetTransparencyMode(TransparencyMode mode);
+    void SetTransparencyMode(TransparencyMode mode) { SetField(m_transparencyMode, mode); }
     bool IsEmissionFactor() const { return m_emissionFactorFlag; }
-    void SetIsEmissionFactor(bool on);
+    void SetIsEmissionFactor(bool on) { SetField(m_emissionFactorFlag, on); }
     bool IsReflective() const { return m_reflective; }
-    void SetReflective(bool on);
+    void SetReflective(bool on) { SetField(m_reflective, on); }
     bool IsRefractive() const { return m_refractive; }
-    void SetRefractive(bool on);
+    void SetRefractive(bool on) { SetField(m_refractive, on); }
 
     // The channel values; each is a parameter of the profile (a constant,
     // or a referencer of a parameter by name) that is in no container.

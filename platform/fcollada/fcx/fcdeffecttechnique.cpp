@@ -15,12 +15,6 @@ FCDEffectTechnique::~FCDEffectTechnique()
     m_passes.clear();
 }
 
-void FCDEffectTechnique::SetName(const std::string& name)
-{
-    m_name = name;
-    SetDirtyFlag();
-}
-
 FCDEffectPass* FCDEffectTechnique::AddPass()
 {
     SetDirtyFlag();

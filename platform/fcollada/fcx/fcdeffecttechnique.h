@@ -20,7 +20,7 @@ public:
 
     FCDEffectProfileFX* GetParent() const { return m_parent; }
     const std::string& GetName() const { return m_name; }
-    void SetName(const std::string& name);
+    void SetName(const std::string& name) { SetField(m_name, name); }
 
     FCDEffectCodeList& GetCodes() { return m_codes; }
     FCDEffectParameterContainer& GetParameters() { return m_parameters; }

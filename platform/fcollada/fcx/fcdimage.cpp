@@ -23,9 +23,3 @@ void FCDImage::SetSize(uint32_t width, uint32_t height, uint32_t depth)
     m_depth = depth;
     SetDirtyFlag();
 }
-
-void FCDImage::SetCompressible(bool compressible)
-{
-    m_compressible = compressible;
-    SetDirtyFlag();
-}

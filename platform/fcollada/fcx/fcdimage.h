@@ -29,7 +29,7 @@ public:
     uint32_t GetDepth() const { return m_depth; }
     void SetSize(uint32_t width, uint32_t height, uint32_t depth = 0);
     bool IsCompressible() const { return m_compressible; }
-    void SetCompressible(bool compressible);
+    void SetCompressible(bool compressible) { SetField(m_compressible, compressible); }
 
 private:
     FUUri m_uri;

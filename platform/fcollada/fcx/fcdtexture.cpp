@@ -19,24 +19,6 @@ FCDTexture::~FCDTexture()
     m_extra->Release();
 }
 
-void FCDTexture::SetSampler(FCDEffectParameterSampler* sampler)
-{
-    m_sampler = sampler;
-    SetDirtyFlag();
-}
-
-void FCDTexture::SetSet(int32_t set)
-{
-    m_set = set;
-    SetDirtyFlag();
-}
-
-void FCDTexture::SetTexcoordSemantic(const std::string& semantic)
-{
-    m_texcoordSemantic = semantic;
-    SetDirtyFlag();
-}
-
 void FCDTexture::SetImage(FCDImage* image)
 {
     if (image == nullptr || m_profile == nullptr) {
@@ -71,4 +53,10 @@ FCDImage* FCDTexture::GetImage() const
         return nullptr;
     const std::vector<FCDImage*> images = m_sampler->GetSurface()->GetImages();
     return images.empty() ? nullptr : images.front();
+}
+
+// The tracked pointer takes the object as a trackable one: its class is whole only here.
+void FCDTexture::SetSampler(FCDEffectParameterSampler* sampler)
+{
+    SetField(m_sampler, sampler);
 }

@@ -25,10 +25,10 @@ public:
     FCDEffectParameterSampler* GetSampler() const { return m_sampler; }
     void SetSampler(FCDEffectParameterSampler* sampler);
     int32_t GetSet() const { return m_set; }
-    void SetSet(int32_t set);
+    void SetSet(int32_t set) { SetField(m_set, set); }
     // The name a material binding gives the texture coordinate set.
     const std::string& GetTexcoordSemantic() const { return m_texcoordSemantic; }
-    void SetTexcoordSemantic(const std::string& semantic);
+    void SetTexcoordSemantic(const std::string& semantic) { SetField(m_texcoordSemantic, semantic); }
     FCDExtra* GetExtra() const { return m_extra; }
 
     // The sampler of the image: in the profile, the surface parameter

@@ -32,9 +32,7 @@ void OxImageProperty::setValue(OxTexture* texture)
 {
     if (texture == m_texture)
         return;
-    const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
-    assign(texture);
-    valueStateChanged(before);
+    changeValueState([&] { assign(texture); });
 }
 
 // The undo record keeps the texture alive through a shared pointer in the variant.

@@ -1,9 +1,6 @@
 #include "oxnodeproperty.h"
 
-#include "oxassertcast.h"
-#include "oxinfile.h"
 #include "oxnode.h"
-#include "oxoutfile.h"
 
 OxNodeProperty::OxNodeProperty(const QString& name, bool isUserProperty) : OxProperty(name, false, isUserProperty) {}
 
@@ -14,49 +11,41 @@ QString OxNodeProperty::getWidgetClass() const
 
 bool OxNodeProperty::setValue(OxNode* node)
 {
-    if (node && ((!m_nodeClass.isEmpty() && !node->inherits(m_nodeClass)) || node == m_excluded))
+    if (!m_node.fits(node) || (node && node == m_excluded))
         return false;
-    if (node == m_node)
+    if (node == m_node.get())
         return true;
-    const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
-    m_node = node;
-    valueStateChanged(before);
+    changeValueState([&] { m_node.set(node); });
     return true;
 }
 
 QVariant OxNodeProperty::getUndoState() const
 {
-    return QVariant::fromValue(m_node);
+    return QVariant::fromValue(QPointer<OxNode>(m_node.get()));
 }
 
 void OxNodeProperty::setUndoState(const QVariant& state)
 {
-    m_node = state.value<QPointer<OxNode>>();
+    m_node.set(state.value<QPointer<OxNode>>());
     emit currentValueChanged();
 }
 
 void OxNodeProperty::save(OxOutFile* file)
 {
     OxProperty::save(file);
-    file->startSection(SectionNode);
-    file->writeString(m_nodeClass);
-    file->writePointer(m_node, 0);
-    file->endSection();
+    m_node.save(file, SectionNode);
 }
 
 bool OxNodeProperty::loadSection(OxInFile* file, short id)
 {
     if (id != SectionNode)
         return OxProperty::loadSection(file, id);
-    m_nodeClass = file->readString();
-    file->readPointer();
+    m_node.load(file);
     return true;
 }
 
 void OxNodeProperty::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
-    if (id == SectionNode)
-        m_node = OxAssertCast<OxNode>(object);
-    else
+    if (!m_node.setPointer(id, SectionNode, object))
         OxProperty::setPointer(file, id, index, object);
 }

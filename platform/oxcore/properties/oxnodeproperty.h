@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxnode.h"
+#include "oxnodereference.h"
 #include "oxproperty.h"
 
 #include <QPointer>
@@ -13,11 +14,11 @@ public:
     explicit OxNodeProperty(const QString& name = QString(), bool isUserProperty = false);
 
     QString getWidgetClass() const override;
-    Q_INVOKABLE OxNode* getValue() const { return m_node; }
+    Q_INVOKABLE OxNode* getValue() const { return m_node.get(); }
     // Refused (false) for a node not of the required class.
     Q_INVOKABLE bool setValue(OxNode* node);
-    Q_INVOKABLE QString getNodeClass() const { return m_nodeClass; }
-    Q_INVOKABLE void setNodeClass(const QString& className) { m_nodeClass = className; }
+    Q_INVOKABLE QString getNodeClass() const { return m_node.getNodeClass(); }
+    Q_INVOKABLE void setNodeClass(const QString& className) { m_node.setNodeClass(className); }
     // Nodes the value may not take (the owner itself, typically).
     void exclude(OxNode* node) { m_excluded = node; }
 
@@ -30,7 +31,6 @@ public:
     enum NodeSection : short { SectionNode = 43 };
 
 private:
-    QPointer<OxNode> m_node;
+    OxNodeReference m_node;
     QPointer<OxNode> m_excluded;
-    QString m_nodeClass;
 };

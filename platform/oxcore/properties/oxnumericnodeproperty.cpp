@@ -1,6 +1,5 @@
 #include "oxnumericnodeproperty.h"
 
-#include "oxassertcast.h"
 #include "oxinfile.h"
 #include "oxnode.h"
 #include "oxoutfile.h"
@@ -17,20 +16,18 @@ QString OxNumericNodeProperty::getWidgetClass() const
 
 bool OxNumericNodeProperty::setNode(OxNode* node)
 {
-    if (node && !m_nodeClass.isEmpty() && !node->inherits(m_nodeClass))
+    if (!m_node.fits(node))
         return false;
-    if (node == m_node)
+    if (node == m_node.get())
         return true;
-    const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
-    m_node = node;
-    valueStateChanged(before);
+    changeValueState([&] { m_node.set(node); });
     emit nodeChanged(node);
     return true;
 }
 
 QVariant OxNumericNodeProperty::getUndoState() const
 {
-    return QVariantList{OxFloatProperty::getUndoState(), QVariant::fromValue(m_node)};
+    return QVariantList{OxFloatProperty::getUndoState(), QVariant::fromValue(QPointer<OxNode>(m_node.get()))};
 }
 
 void OxNumericNodeProperty::setUndoState(const QVariant& state)
@@ -38,34 +35,26 @@ void OxNumericNodeProperty::setUndoState(const QVariant& state)
     const QVariantList parts = state.toList();
     if (parts.size() != 2)
         return;
-    m_node = parts.at(1).value<QPointer<OxNode>>();
+    m_node.set(parts.at(1).value<QPointer<OxNode>>());
     OxFloatProperty::setUndoState(parts.at(0));
 }
 
 void OxNumericNodeProperty::save(OxOutFile* file)
 {
     OxFloatProperty::save(file);
-    file->startSection(SectionNode);
-    file->writeString(m_nodeClass);
-    file->writeBool(m_mustHaveNode);
-    file->writePointer(m_node, 0);
-    file->endSection();
+    m_node.save(file, SectionNode, [&] { file->writeBool(m_mustHaveNode); });
 }
 
 bool OxNumericNodeProperty::loadSection(OxInFile* file, short id)
 {
     if (id != SectionNode)
         return OxFloatProperty::loadSection(file, id);
-    m_nodeClass = file->readString();
-    m_mustHaveNode = file->readBool();
-    file->readPointer();
+    m_node.load(file, [&] { m_mustHaveNode = file->readBool(); });
     return true;
 }
 
 void OxNumericNodeProperty::setPointer(const OxInFile* file, short id, short index, OxBase* object)
 {
-    if (id == SectionNode)
-        m_node = OxAssertCast<OxNode>(object);
-    else
+    if (!m_node.setPointer(id, SectionNode, object))
         OxFloatProperty::setPointer(file, id, index, object);
 }

@@ -2,8 +2,7 @@
 
 #include "oxfloatproperty.h"
 #include "oxnode.h"
-
-#include <QPointer>
+#include "oxnodereference.h"
 
 // A float property that also names a node: a strength with a target (point
 // at, conform to). Without a node the property has no effect unless it need
@@ -14,12 +13,12 @@ public:
     explicit OxNumericNodeProperty(const QString& name = QString(), bool canAnimate = false, bool isUserProperty = false);
 
     QString getWidgetClass() const override;
-    Q_INVOKABLE OxNode* getNode() const { return m_node; }
+    Q_INVOKABLE OxNode* getNode() const { return m_node.get(); }
     Q_INVOKABLE bool setNode(OxNode* node);
     Q_INVOKABLE bool getMustHaveNode() const { return m_mustHaveNode; }
     Q_INVOKABLE void setMustHaveNode(bool must) { m_mustHaveNode = must; }
-    Q_INVOKABLE QString getNodeClass() const { return m_nodeClass; }
-    Q_INVOKABLE void setNodeClass(const QString& className) { m_nodeClass = className; }
+    Q_INVOKABLE QString getNodeClass() const { return m_node.getNodeClass(); }
+    Q_INVOKABLE void setNodeClass(const QString& className) { m_node.setNodeClass(className); }
 
     QVariant getUndoState() const override;
     void setUndoState(const QVariant& state) override;
@@ -33,7 +32,6 @@ Q_SIGNALS:
     void nodeChanged(OxNode* node);
 
 private:
-    QPointer<OxNode> m_node;
-    QString m_nodeClass;
+    OxNodeReference m_node;
     bool m_mustHaveNode = false;
 };

@@ -66,13 +66,6 @@ double OxNumericProperty::constrain(double value) const
     return m_clamped ? qBound(m_min, value, m_max) : value;
 }
 
-void OxNumericProperty::changeValueState(const std::function<void()>& change)
-{
-    const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
-    change();
-    valueStateChanged(before);
-}
-
 void OxNumericProperty::setDoubleValue(double value)
 {
     if (hasKeys() && canAnimate()) {

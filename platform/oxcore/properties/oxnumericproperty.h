@@ -130,8 +130,6 @@ protected:
     // Blend between two key values; colours blend per channel.
     virtual double blend(double a, double b, double t) const { return a + (b - a) * t; }
     virtual bool interpolatesKeys() const { return true; }
-    // Records the change of value state started with `before` (see OxProperty).
-    void changeValueState(const std::function<void()>& change);
 
 private:
     void assignMap(OxTexture* texture);

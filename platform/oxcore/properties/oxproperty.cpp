@@ -186,8 +186,13 @@ void OxProperty::copyValueFrom(const OxProperty* other)
 {
     if (!other || other->metaObject() != metaObject())
         return;
+    changeValueState([&] { setUndoState(other->getUndoState()); });
+}
+
+void OxProperty::changeValueState(const std::function<void()>& change)
+{
     const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
-    setUndoState(other->getUndoState());
+    change();
     valueStateChanged(before);
 }
 

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 class OxElement;
 class OxPropertyController;
 class OxPropertySettings;
@@ -119,6 +121,8 @@ protected:
     // taken with getUndoState() before the change, when shouldRecordUndo().
     bool shouldRecordUndo() const;
     void valueStateChanged(const QVariant& before);
+    // Brackets `change` so: the state before it is taken when it is to be recorded.
+    void changeValueState(const std::function<void()>& change);
     // Records the switch of a setting to `on` made just now while an undo hold
     // is open; `apply` sets the setting of the property it is given.
     void recordSwitch(bool on, void (*apply)(OxProperty* property, bool on));

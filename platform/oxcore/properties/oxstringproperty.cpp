@@ -15,9 +15,7 @@ void OxStringProperty::setValue(const QString& value)
 {
     if (value == m_value)
         return;
-    const QVariant before = shouldRecordUndo() ? getUndoState() : QVariant();
-    m_value = value;
-    valueStateChanged(before);
+    changeValueState([&] { m_value = value; });
 }
 
 void OxStringProperty::setUndoState(const QVariant& state)

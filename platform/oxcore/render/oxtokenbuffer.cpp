@@ -9,7 +9,7 @@ struct OxTokenBuffer::Entry {
     QByteArray string;
     char* stringPointer = nullptr; // string parameters are passed as char**
     void* pointer = nullptr;
-    enum { Floats, Ints, String, Pointer, Address } kind = Floats;
+    enum Kind { Floats, Ints, String, Pointer, Address } kind = Floats;
 
     void* param()
     {
@@ -33,10 +33,11 @@ struct OxTokenBuffer::Entry {
 OxTokenBuffer::OxTokenBuffer() = default;
 OxTokenBuffer::~OxTokenBuffer() = default;
 
-OxTokenBuffer::Entry& OxTokenBuffer::append(const char* token)
+OxTokenBuffer::Entry& OxTokenBuffer::append(const char* token, int kind)
 {
     m_entries.push_back(std::make_unique<Entry>());
     m_entries.back()->token = QByteArray(token);
+    m_entries.back()->kind = Entry::Kind(kind);
     return *m_entries.back();
 }
 
@@ -47,9 +48,7 @@ void OxTokenBuffer::addFloat(const char* token, float value)
 
 void OxTokenBuffer::addFloats(const char* token, const float* values, int count)
 {
-    Entry& entry = append(token);
-    entry.kind = Entry::Floats;
-    entry.floats.assign(values, values + count);
+    append(token, Entry::Floats).floats.assign(values, values + count);
 }
 
 void OxTokenBuffer::addInt(const char* token, int value)
@@ -59,9 +58,7 @@ void OxTokenBuffer::addInt(const char* token, int value)
 
 void OxTokenBuffer::addInts(const char* token, const int* values, int count)
 {
-    Entry& entry = append(token);
-    entry.kind = Entry::Ints;
-    entry.ints.assign(values, values + count);
+    append(token, Entry::Ints).ints.assign(values, values + count);
 }
 
 void OxTokenBuffer::addColor(const char* token, const QColor& color)
@@ -72,23 +69,17 @@ void OxTokenBuffer::addColor(const char* token, const QColor& color)
 
 void OxTokenBuffer::addString(const char* token, const QByteArray& value)
 {
-    Entry& entry = append(token);
-    entry.kind = Entry::String;
-    entry.string = value;
+    append(token, Entry::String).string = value;
 }
 
 void OxTokenBuffer::addPointer(const char* token, void* pointer)
 {
-    Entry& entry = append(token);
-    entry.kind = Entry::Pointer;
-    entry.pointer = pointer;
+    append(token, Entry::Pointer).pointer = pointer;
 }
 
 void OxTokenBuffer::addAddress(const char* token, void* address)
 {
-    Entry& entry = append(token);
-    entry.kind = Entry::Address;
-    entry.pointer = address;
+    append(token, Entry::Address).pointer = address;
 }
 
 void OxTokenBuffer::clear()

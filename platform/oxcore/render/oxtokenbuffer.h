@@ -52,7 +52,8 @@ public:
 
 private:
     struct Entry;
-    Entry& append(const char* token);
+    // A new entry of the token, its kind one of Entry's.
+    Entry& append(const char* token, int kind);
     std::vector<std::unique_ptr<Entry>> m_entries;
     std::vector<char*> m_tokens;
     std::vector<void*> m_params;

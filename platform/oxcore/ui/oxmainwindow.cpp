@@ -291,14 +291,18 @@ OxFileFilter OxMainWindow::imageFilter()
     filter.newFilter(tr("Image Files"));
     for (const char* extension : {"png", "jpg", "jpeg", "tif", "tiff", "bmp"})
         filter.addExtension(QLatin1String(extension));
-    filter.newFilter(tr("PNG Image"));
-    filter.addExtension(QStringLiteral("png"));
-    filter.newFilter(tr("JPEG Image"));
-    filter.addExtension(QStringLiteral("jpg"));
-    filter.newFilter(tr("TIFF Image"));
-    filter.addExtension(QStringLiteral("tif"));
-    filter.newFilter(tr("BMP Image"));
-    filter.addExtension(QStringLiteral("bmp"));
+    // Then each format alone, under its first extension.
+    static const struct {
+        const char* caption;
+        const char* extension;
+    } formats[] = {{QT_TR_NOOP("PNG Image"), "png"},
+                   {QT_TR_NOOP("JPEG Image"), "jpg"},
+                   {QT_TR_NOOP("TIFF Image"), "tif"},
+                   {QT_TR_NOOP("BMP Image"), "bmp"}};
+    for (const auto& format : formats) {
+        filter.newFilter(tr(format.caption));
+        filter.addExtension(QLatin1String(format.extension));
+    }
     return filter;
 }
 
