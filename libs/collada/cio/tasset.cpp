@@ -1,6 +1,5 @@
 #include "tasset.h"
 
-#include "cioquerytable.h"
 #include "ciosettext.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
@@ -76,22 +75,6 @@ TAsset::TAsset(ICioDocument* document) : m_record(new Record)
 }
 
 TAsset::~TAsset() = default;
-
-void* TAsset::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Asset, name, out,
-                                 {static_cast<ICioAsset*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TAsset::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TAsset::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TAsset::IsEqual(ICioDom* other)
 {

@@ -1,6 +1,5 @@
 #include "tcamera.h"
 
-#include "cioquerytable.h"
 #include "fcdcamera.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -56,22 +55,6 @@ TCamera::TCamera(const char* name, ICioDocument* document) : m_record(new Record
 }
 
 TCamera::~TCamera() = default;
-
-void* TCamera::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Camera, name, out,
-                                 {static_cast<ICioCamera*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TCamera::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TCamera::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TCamera::IsEqual(ICioDom* other)
 {

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
 // One camera of the document's camera library. Value operations need the kit
 // camera bound by Create or Attach; unbound, setters give CIO_E_FAILED and
 // getters zero.
-class TCamera : public ICioCamera, public TRefCountedItem {
+class TCamera : public TCountedObject<ICioCamera, CioQueryTable::Class::Camera, ICioCamera, ICioDom> {
 public:
     // document: not counted; without one the name is dropped.
     TCamera(const char* name, ICioDocument* document);
     ~TCamera() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     // Projection and values exactly, the id byte for byte.
     bool IsEqual(ICioDom* other) override;

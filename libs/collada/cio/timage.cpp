@@ -1,6 +1,5 @@
 #include "timage.h"
 
-#include "cioquerytable.h"
 #include "fcdimage.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -47,22 +46,6 @@ TImage::TImage(const char* id, ICioDocument* document) : m_record(new Record)
 }
 
 TImage::~TImage() = default;
-
-void* TImage::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Image, name, out,
-                                 {static_cast<ICioImage*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TImage::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TImage::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TImage::IsEqual(ICioDom* other)
 {

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
 // One entry of the document's image library and its file path, kept with
 // forward slashes.
-class TImage : public ICioImage, public TRefCountedItem {
+class TImage : public TCountedObject<ICioImage, CioQueryTable::Class::Image, ICioImage, ICioDom> {
 public:
     // document: not counted. id: the id asked for; a null id leaves it empty.
     TImage(const char* id, ICioDocument* document);
     ~TImage() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     bool IsEqual(ICioDom* other) override;
     void* GetNativeObject() override;

@@ -1,6 +1,5 @@
 #include "tlight.h"
 
-#include "cioquerytable.h"
 #include "fcdlibrary.h"
 #include "fcdlight.h"
 #include "fcdocument.h"
@@ -47,22 +46,6 @@ TLight::TLight(const char* name, ICioDocument* document) : m_record(new Record)
 }
 
 TLight::~TLight() = default;
-
-void* TLight::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Light, name, out,
-                                 {static_cast<ICioLight*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TLight::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TLight::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TLight::IsEqual(ICioDom* other)
 {

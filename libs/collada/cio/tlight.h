@@ -1,22 +1,18 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
 // One light of the document's light library. Value operations need the kit
 // light bound by Create or Attach; unbound, setters give CIO_E_FAILED and
 // getters zero.
-class TLight : public ICioLight, public TRefCountedItem {
+class TLight : public TCountedObject<ICioLight, CioQueryTable::Class::Light, ICioLight, ICioDom> {
 public:
     // document: not counted; without one the name is dropped.
     TLight(const char* name, ICioDocument* document);
     ~TLight() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     // Type exactly, the values nearly, the id byte for byte.
     bool IsEqual(ICioDom* other) override;

@@ -2,7 +2,6 @@
 
 #include "cioextradata.h"
 #include "cioholderoperations.h"
-#include "cioquerytable.h"
 #include "ciosettext.h"
 #include "fcdeffect.h"
 #include "fcdeffectstandard.h"
@@ -82,23 +81,6 @@ TMaterial::TMaterial(const char* name, ICioDocument* document) : m_record(new Re
 TMaterial::~TMaterial()
 {
     setHolder(nullptr);
-}
-
-void* TMaterial::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::Material, name, out,
-        {static_cast<ICioMaterial*>(this), static_cast<ICioDom*>(this), static_cast<ICioPropertyHolder*>(this)});
-}
-
-void TMaterial::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TMaterial::Release()
-{
-    return TRefCountedItem::Release();
 }
 
 bool TMaterial::IsEqual(ICioDom* other)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "icio.h"
+#include "tcountedobject.h"
 #include "tpropertyholderof.h"
-#include "trefcounteditem.h"
 
 #include <memory>
 
@@ -14,15 +14,12 @@ class TPropertyHolderContent;
 // live in its "OXA" extra. Colour, transparency and texture operations need
 // the kit material bound by Create or Attach; unbound, setters give
 // CIO_E_FAILED and getters zero or null.
-class TMaterial : public TPropertyHolderOf<ICioMaterial>, public TRefCountedItem {
+class TMaterial : public TCountedObject<TPropertyHolderOf<ICioMaterial>, CioQueryTable::Class::Material, ICioMaterial, ICioDom,
+                                        ICioPropertyHolder> {
 public:
     // document: not counted.
     TMaterial(const char* name, ICioDocument* document);
     ~TMaterial() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     bool IsEqual(ICioDom* other) override;
     void* GetNativeObject() override;

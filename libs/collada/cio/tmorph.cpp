@@ -1,7 +1,6 @@
 #include "tmorph.h"
 
 #include "cioextradata.h"
-#include "cioquerytable.h"
 #include "fcdanimation.h"
 #include "fcdcontroller.h"
 #include "fcdgeometry.h"
@@ -51,22 +50,6 @@ TMorph::TMorph(const char* id, ICioDocument* document) : m_record(new Record)
 }
 
 TMorph::~TMorph() = default;
-
-void* TMorph::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Morph, name, out,
-                                 {static_cast<ICioMorph*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TMorph::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TMorph::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TMorph::IsEqual(ICioDom* other)
 {

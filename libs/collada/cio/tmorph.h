@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
@@ -11,15 +11,11 @@ class TMorphObject;
 // targets live in the kit morph; sparse targets, which hold only the moved
 // vertices, live in the controller's "OXA" technique. Operations that need
 // the kit controller give CIO_E_FAILED before Create or Attach.
-class TMorph : public ICioMorph, public TRefCountedItem {
+class TMorph : public TCountedObject<ICioMorph, CioQueryTable::Class::Morph, ICioMorph, ICioDom> {
 public:
     // document: not counted; Create needs one.
     TMorph(const char* id, ICioDocument* document);
     ~TMorph() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     // Ids and methods equal, bases equal, and each attached target equal with
     // an equal weight.

@@ -1,7 +1,6 @@
 #include "tnode.h"
 
 #include "cioholderoperations.h"
-#include "cioquerytable.h"
 #include "ciosettext.h"
 #include "fcdcontroller.h"
 #include "fcdentity.h"
@@ -166,23 +165,6 @@ void TNode::ReleaseHierarchy(ICioNode* node)
     record.document = nullptr;
     record.sceneNode = nullptr;
     tnode->setHolder(nullptr);
-}
-
-void* TNode::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::Node, name, out,
-        {static_cast<ICioNode*>(this), static_cast<ICioDom*>(this), static_cast<ICioPropertyHolder*>(this)});
-}
-
-void TNode::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TNode::Release()
-{
-    return TRefCountedItem::Release();
 }
 
 bool TNode::IsEqual(ICioDom* other)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "icio.h"
+#include "tcountedobject.h"
 #include "tpropertyholderof.h"
-#include "trefcounteditem.h"
 
 #include <memory>
 
@@ -13,7 +13,8 @@ class TPropertyHolderContent;
 // properties, custom settings and Poser rig. A root node belongs to a scene,
 // a child to its parent; a document node (a visual scene the file does not
 // instantiate) to the document alone.
-class TNode : public TPropertyHolderOf<ICioNode>, public TRefCountedItem {
+class TNode
+    : public TCountedObject<TPropertyHolderOf<ICioNode>, CioQueryTable::Class::Node, ICioNode, ICioDom, ICioPropertyHolder> {
 public:
     // A root node of the scene.
     TNode(const char* name, ICioScene* scene);
@@ -27,10 +28,6 @@ public:
     // parent, scene) and unbinds it, so a hierarchy its owner lets go of is
     // freed; for a document that closes.
     static void ReleaseHierarchy(ICioNode* node);
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     bool IsEqual(ICioDom* other) override;
     void* GetNativeObject() override;

@@ -1,6 +1,5 @@
 #include "tnodeinstance.h"
 
-#include "cioquerytable.h"
 #include "fcdentity.h"
 #include "fcdentityinstance.h"
 #include "futrackedptr.h"
@@ -19,23 +18,6 @@ TNodeInstance::TNodeInstance(ICioDom* owner) : m_record(new Record)
 }
 
 TNodeInstance::~TNodeInstance() = default;
-
-void* TNodeInstance::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::NodeInstance, name, out,
-        {static_cast<ICioNodeInstance*>(this), static_cast<ICioExtra*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TNodeInstance::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TNodeInstance::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TNodeInstance::IsEqual(ICioDom* other)
 {

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
 // A COLLADA instance_node read from a file: bound by Attach, its node found
 // by the kit entity's id in Resolve. It is never made on export and writes
 // nothing to the extra tree.
-class TNodeInstance : public ICioNodeInstance, public TRefCountedItem {
+class TNodeInstance
+    : public TCountedObject<ICioNodeInstance, CioQueryTable::Class::NodeInstance, ICioNodeInstance, ICioExtra, ICioDom> {
 public:
     // owner: the node's ICioDom part, not counted.
     explicit TNodeInstance(ICioDom* owner);
     ~TNodeInstance() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     // Equal to a node instance whose node is equal to this one's (or none, both).
     bool IsEqual(ICioDom* other) override;

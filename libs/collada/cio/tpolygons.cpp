@@ -1,7 +1,6 @@
 #include "tpolygons.h"
 
 #include "cioextradata.h"
-#include "cioquerytable.h"
 #include "fcdgeometrypolygonsinput.h"
 #include "fcdgeometrysource.h"
 #include "tfacetgroupobject.h"
@@ -76,22 +75,6 @@ struct TPolygons::Record {
 TPolygons::TPolygons(ICioGeometry* owner) : m_record(new Record(owner)) {}
 
 TPolygons::~TPolygons() = default;
-
-void* TPolygons::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Polygons, name, out,
-                                 {static_cast<ICioPolygons*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TPolygons::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TPolygons::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TPolygons::IsEqual(ICioDom* other)
 {

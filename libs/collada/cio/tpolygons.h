@@ -1,22 +1,18 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
 // A set of polygons of a mesh: writes faces as position, normal and
 // texture-coordinate index triples, hands them out as polygon views and
 // keeps the face groups of its faces in the set's "OXA" technique.
-class TPolygons : public ICioPolygons, public TRefCountedItem {
+class TPolygons : public TCountedObject<ICioPolygons, CioQueryTable::Class::Polygons, ICioPolygons, ICioDom> {
 public:
     // owner: the geometry that makes the list, not counted.
     explicit TPolygons(ICioGeometry* owner);
     ~TPolygons() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     // Same material symbol, face groups and number of polygons.
     bool IsEqual(ICioDom* other) override;

@@ -5,7 +5,6 @@
 
 #include "cioextratext.h"
 #include "ciopropertypath.h"
-#include "cioquerytable.h"
 #include "fcdanimation.h"
 #include "tpropertyelement.h"
 #include "tpropertylink.h"
@@ -55,22 +54,6 @@ TProperty::TProperty(const char* name, ICioPropertyHolder* holder) : m_name(name
 
 TProperty::~TProperty() = default;
 
-void* TProperty::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Property, name, out,
-                                 {static_cast<ICioProperty*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TProperty::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TProperty::Release()
-{
-    return TRefCountedItem::Release();
-}
-
 bool TProperty::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
@@ -117,21 +100,6 @@ bool TProperty::fieldsEqual(ICioProperty* other)
         equal = CioObjectsEqual<ICioPropertyLink>(GetLink(i), other->GetLink(i));
     return equal && m_invalidWithoutNode == other->IsInvalidWithoutNode() && sameText(m_fileFilter, other->GetFileFilter()) &&
            sameText(m_name, other->GetName()) && sameText(m_path, other->GetPath());
-}
-
-void* TProperty::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TProperty::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TProperty::Attach(void*)
-{
-    return CIO_OK;
 }
 
 unsigned long TProperty::Resolve()

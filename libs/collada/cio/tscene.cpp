@@ -1,6 +1,5 @@
 #include "tscene.h"
 
-#include "cioquerytable.h"
 #include "fcdentityreference.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -41,22 +40,6 @@ void TScene::ReleaseNodes()
     for (int i = 0; i < m_record->rootNodes.GetCount(); ++i)
         TNode::ReleaseHierarchy(m_record->rootNodes[i]);
     m_record->rootNodes.Clear();
-}
-
-void* TScene::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Scene, name, out,
-                                 {static_cast<ICioScene*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TScene::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TScene::Release()
-{
-    return TRefCountedItem::Release();
 }
 
 bool TScene::IsEqual(ICioDom* other)

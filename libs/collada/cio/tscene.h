@@ -1,12 +1,12 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
 // One visual scene of a document, with its root nodes in order.
-class TScene : public ICioScene, public TRefCountedItem {
+class TScene : public TCountedObject<ICioScene, CioQueryTable::Class::Scene, ICioScene, ICioDom> {
 public:
     TScene(const char* id, ICioDocument* document);
     ~TScene() override;
@@ -14,10 +14,6 @@ public:
     // Lets go of the root nodes and the references that tie their subtrees
     // to each other and to this scene; for a document that closes.
     void ReleaseNodes();
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     bool IsEqual(ICioDom* other) override;
     void* GetNativeObject() override;

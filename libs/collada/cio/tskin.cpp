@@ -1,7 +1,6 @@
 #include "tskin.h"
 
 #include "cioextradata.h"
-#include "cioquerytable.h"
 #include "fcdcontroller.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -59,22 +58,6 @@ TSkin::TSkin(const char* name, ICioDocument* document) : m_record(new Record)
 }
 
 TSkin::~TSkin() = default;
-
-void* TSkin::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Skin, name, out,
-                                 {static_cast<ICioSkin*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TSkin::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TSkin::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TSkin::IsEqual(ICioDom* other)
 {

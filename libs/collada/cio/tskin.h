@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
@@ -9,15 +9,11 @@
 // bind-shape matrix, the joints and weights in the kit skin, and the welds
 // and Poser IK chains in the controller's "OXA" technique. Operations that
 // need the kit skin give CIO_E_FAILED before Create or Attach.
-class TSkin : public ICioSkin, public TRefCountedItem {
+class TSkin : public TCountedObject<ICioSkin, CioQueryTable::Class::Skin, ICioSkin, ICioDom> {
 public:
     // document: not counted; Create needs one.
     TSkin(const char* name, ICioDocument* document);
     ~TSkin() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     // Ids, targets, bind-shape matrix and this skin's joints equal; weights,
     // welds and chains are not compared.
