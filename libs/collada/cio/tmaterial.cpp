@@ -22,7 +22,6 @@ struct TMaterial::Record {
     ICioDocument* document = nullptr;
     std::string name;
     std::string displayName;
-    FUTrackedPtr<FCDMaterial> material;
     FUTrackedPtr<FCDEffectStandard> standardEffect;
     CioSmartPtr<ICioImage> images[ChannelCount];
     TPropertyHolderContent* holder = nullptr; // one reference held
@@ -108,11 +107,6 @@ bool TMaterial::IsEqual(ICioDom* other)
            CioObjectsEqual(GetReflectiveTexture(), material->GetReflectiveTexture());
 }
 
-void* TMaterial::GetNativeObject()
-{
-    return m_record->material.get();
-}
-
 unsigned long TMaterial::Create()
 {
     ICioDocument* document = m_record->document;
@@ -120,7 +114,7 @@ unsigned long TMaterial::Create()
     if (!kit)
         return CIO_E_FAILED;
     FCDMaterial* material = kit->GetMaterialLibrary()->AddEntity();
-    m_record->material = material;
+    m_kit = material;
     m_record->displayName = m_record->name;
     if (!m_record->displayName.empty() && !materialIsAsciiLetter(m_record->displayName[0]))
         m_record->displayName.insert(0, kMaterialNamePrefix);
@@ -140,11 +134,11 @@ unsigned long TMaterial::Create()
 bool TMaterial::makeEffect()
 {
     FCDocument* kit = materialKit(m_record->document);
-    if (!kit || !m_record->material)
+    if (!kit || !m_kit)
         return false;
     FCDEffect* effect = kit->GetEffectLibrary()->AddEntity();
     effect->SetDaeId(m_record->name + "-effect");
-    m_record->material->SetEffect(effect);
+    m_kit->SetEffect(effect);
     auto* standard = FUDynamicCast<FCDEffectStandard>(effect->AddProfile(FCDEffectProfile::COMMON));
     if (standard)
         standard->SetLightingType(FCDEffectStandard::LAMBERT);
@@ -155,7 +149,7 @@ bool TMaterial::makeEffect()
 unsigned long TMaterial::Attach(void* native)
 {
     FCDMaterial* material = FUDynamicCast<FCDMaterial>(static_cast<FUObject*>(native));
-    m_record->material = material;
+    m_kit = material;
     m_record->standardEffect = nullptr;
     if (!material)
         return CIO_E_FAILED;
@@ -195,7 +189,7 @@ ICioDocument* TMaterial::GetDocument()
 
 const char* TMaterial::GetId()
 {
-    return m_record->material ? m_record->material->GetDaeId().c_str() : nullptr;
+    return m_kit ? m_kit->GetDaeId().c_str() : nullptr;
 }
 
 const char* TMaterial::GetName()
@@ -205,7 +199,7 @@ const char* TMaterial::GetName()
 
 unsigned long TMaterial::SetName(const char* name)
 {
-    return CioSetText(m_record->material.get(), &FCDEntity::SetName, name);
+    return CioSetText(m_kit.get(), &FCDEntity::SetName, name);
 }
 
 TPropertyHolderContent* TMaterial::holderContent()

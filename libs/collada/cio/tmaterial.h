@@ -1,7 +1,8 @@
 #pragma once
 
+#include "fcdmaterial.h"
 #include "icio.h"
-#include "tcountedobject.h"
+#include "tkitwrapper.h"
 #include "tpropertyholderof.h"
 
 #include <memory>
@@ -14,15 +15,14 @@ class TPropertyHolderContent;
 // live in its "OXA" extra. Colour, transparency and texture operations need
 // the kit material bound by Create or Attach; unbound, setters give
 // CIO_E_FAILED and getters zero or null.
-class TMaterial : public TCountedObject<TPropertyHolderOf<ICioMaterial>, CioQueryTable::Class::Material, ICioMaterial, ICioDom,
-                                        ICioPropertyHolder> {
+class TMaterial : public TKitWrapper<TPropertyHolderOf<ICioMaterial>, FCDMaterial, CioQueryTable::Class::Material, ICioMaterial,
+                                     ICioDom, ICioPropertyHolder> {
 public:
     // document: not counted.
     TMaterial(const char* name, ICioDocument* document);
     ~TMaterial() override;
 
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds the kit material, named by the display name and with a unique id,
     // and its effect "<id>-effect" with a Lambert COMMON profile.
     unsigned long Create() override;

@@ -18,7 +18,6 @@
 #include <string>
 
 struct TNode::Record {
-    FUTrackedPtr<FCDSceneNode> sceneNode; // turns null when the kit releases it
     std::string name;
     TArray<CioSmartPtr<ICioTransform>> transforms{8};
     TArray<CioSmartPtr<ICioNode>> children{8};
@@ -163,7 +162,7 @@ void TNode::ReleaseHierarchy(ICioNode* node)
     record.parent = nullptr;
     record.scene = nullptr;
     record.document = nullptr;
-    record.sceneNode = nullptr;
+    tnode->m_kit = nullptr;
     tnode->setHolder(nullptr);
 }
 
@@ -196,11 +195,6 @@ bool TNode::IsEqual(ICioDom* other)
            nodePartsEqual(GetCameraInstance(), node->GetCameraInstance()) && nodePartsEqual(GetPoserRig(), node->GetPoserRig());
 }
 
-void* TNode::GetNativeObject()
-{
-    return m_record->sceneNode.get();
-}
-
 unsigned long TNode::Create()
 {
     FCDSceneNode* kitParent = m_record->parent ? nodeKitSceneNode(m_record->parent) : nodeKitSceneNode(m_record->scene);
@@ -208,7 +202,7 @@ unsigned long TNode::Create()
     if (!kitParent || !document)
         return CIO_E_FAILED;
     FCDSceneNode* sceneNode = kitParent->AddChildNode();
-    m_record->sceneNode = sceneNode;
+    m_kit = sceneNode;
     sceneNode->SetName(m_record->name);
     sceneNode->SetSubId(m_record->name);
     m_record->name = document->MakeUniqueId(m_record->name.c_str());
@@ -224,7 +218,7 @@ unsigned long TNode::Create()
 unsigned long TNode::Attach(void* native)
 {
     FCDSceneNode* sceneNode = FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(native));
-    m_record->sceneNode = sceneNode;
+    m_kit = sceneNode;
     if (!sceneNode)
         return CIO_E_FAILED;
     for (size_t i = 0; i < sceneNode->GetChildrenCount(); ++i) {
@@ -243,7 +237,7 @@ unsigned long TNode::Attach(void* native)
 
 void TNode::wrapFirstInstance()
 {
-    FCDSceneNode* sceneNode = m_record->sceneNode;
+    FCDSceneNode* sceneNode = m_kit;
     TNodeParts* parts = nodeParts();
     if (!parts || sceneNode->GetInstanceCount() == 0)
         return;
@@ -303,17 +297,17 @@ ICioDocument* TNode::GetDocument()
 
 const char* TNode::GetId()
 {
-    return m_record->sceneNode ? m_record->sceneNode->GetDaeId().c_str() : nullptr;
+    return m_kit ? m_kit->GetDaeId().c_str() : nullptr;
 }
 
 const char* TNode::GetName()
 {
-    return m_record->sceneNode ? m_record->sceneNode->GetName().c_str() : nullptr;
+    return m_kit ? m_kit->GetName().c_str() : nullptr;
 }
 
 unsigned long TNode::SetName(const char* name)
 {
-    return CioSetText(m_record->sceneNode.get(), &FCDEntity::SetName, name);
+    return CioSetText(m_kit.get(), &FCDEntity::SetName, name);
 }
 
 TPropertyHolderContent* TNode::holderContent()
@@ -323,11 +317,11 @@ TPropertyHolderContent* TNode::holderContent()
 
 unsigned long TNode::SetJoint(int joint)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     if (joint != 0 && joint != 1)
         return CIO_E_NULL_POINTER;
-    m_record->sceneNode->SetJointFlag(joint == 1);
+    m_kit->SetJointFlag(joint == 1);
     return CIO_OK;
 }
 
@@ -397,9 +391,9 @@ unsigned long TNode::GetOrCreatePoserRig(ICioPoserRig** out)
 
 void* TNode::appendTransform(int kitType)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return nullptr;
-    FCDTransform* transform = m_record->sceneNode->AddTransform(kitType);
+    FCDTransform* transform = m_kit->AddTransform(kitType);
     if (!transform)
         return nullptr;
     TNodeParts* parts = nodeParts();
@@ -409,7 +403,7 @@ void* TNode::appendTransform(int kitType)
 
 unsigned long TNode::AddTranslation(float x, float y, float z)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     auto* translation = FUDynamicCast<FCDTTranslation>(static_cast<FCDTransform*>(appendTransform(FCDTransform::TRANSLATION)));
     if (!translation)
@@ -420,7 +414,7 @@ unsigned long TNode::AddTranslation(float x, float y, float z)
 
 unsigned long TNode::AddScale(float x, float y, float z)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     auto* scale = FUDynamicCast<FCDTScale>(static_cast<FCDTransform*>(appendTransform(FCDTransform::SCALE)));
     if (!scale)
@@ -431,7 +425,7 @@ unsigned long TNode::AddScale(float x, float y, float z)
 
 unsigned long TNode::AddRotation(float x, float y, float z, int order)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     FCDTRotation* rotations[3];
     for (FCDTRotation*& rotation : rotations)
@@ -465,22 +459,22 @@ ICioTransform* TNode::AddTransform(int kind)
 
 unsigned long TNode::SetSubId(const char* sid)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     if (!sid)
         return CIO_E_NULL_POINTER;
-    m_record->sceneNode->SetSubId(sid);
+    m_kit->SetSubId(sid);
     return CIO_OK;
 }
 
 const char* TNode::GetSubId()
 {
-    return m_record->sceneNode ? m_record->sceneNode->GetSubId().c_str() : nullptr;
+    return m_kit ? m_kit->GetSubId().c_str() : nullptr;
 }
 
 bool TNode::IsJoint()
 {
-    return m_record->sceneNode && m_record->sceneNode->GetJointFlag();
+    return m_kit && m_kit->GetJointFlag();
 }
 
 ICioNode* TNode::GetParent()
@@ -530,22 +524,22 @@ ICioTransform* TNode::GetTransform(int index)
 
 unsigned long TNode::GetLocalMatrix(float* matrix)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     if (!matrix)
         return CIO_E_NULL_POINTER;
-    const FMMatrix44 local = m_record->sceneNode->ToMatrix();
+    const FMMatrix44 local = m_kit->ToMatrix();
     std::memcpy(matrix, local.m, sizeof local.m);
     return CIO_OK;
 }
 
 unsigned long TNode::GetWorldMatrix(float* matrix)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     if (!matrix)
         return CIO_E_NULL_POINTER;
-    const FMMatrix44 world = m_record->sceneNode->CalculateWorldTransform();
+    const FMMatrix44 world = m_kit->CalculateWorldTransform();
     std::memcpy(matrix, world.m, sizeof world.m);
     return CIO_OK;
 }
@@ -671,10 +665,10 @@ void TNode::Delete()
     const char* id = GetId();
     if (document && id)
         document->UnregisterNodeId(id);
-    FCDSceneNode* sceneNode = m_record->sceneNode;
+    FCDSceneNode* sceneNode = m_kit;
     setHolder(nullptr);
     m_record->transforms.Clear();
-    m_record->sceneNode = nullptr;
+    m_kit = nullptr;
     if (sceneNode)
         sceneNode->Release();
 }
@@ -705,7 +699,7 @@ bool TNode::MoveTo(ICioNode** newParent)
     target->AddChild(&self);
     // Linked below the new parent before leaving the old one, so the kit
     // never finds the scene node without parents and frees it.
-    FCDSceneNode* sceneNode = m_record->sceneNode;
+    FCDSceneNode* sceneNode = m_kit;
     FCDSceneNode* newKitParent = nodeKitSceneNode(target);
     const bool linked = sceneNode && newKitParent && newKitParent->AddChildNode(sceneNode);
     if (linked && oldKitParent && oldKitParent != newKitParent)

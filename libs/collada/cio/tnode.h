@@ -1,7 +1,8 @@
 #pragma once
 
+#include "fcdscenenode.h"
 #include "icio.h"
-#include "tcountedobject.h"
+#include "tkitwrapper.h"
 #include "tpropertyholderof.h"
 
 #include <memory>
@@ -13,8 +14,8 @@ class TPropertyHolderContent;
 // properties, custom settings and Poser rig. A root node belongs to a scene,
 // a child to its parent; a document node (a visual scene the file does not
 // instantiate) to the document alone.
-class TNode
-    : public TCountedObject<TPropertyHolderOf<ICioNode>, CioQueryTable::Class::Node, ICioNode, ICioDom, ICioPropertyHolder> {
+class TNode : public TKitWrapper<TPropertyHolderOf<ICioNode>, FCDSceneNode, CioQueryTable::Class::Node, ICioNode, ICioDom,
+                                 ICioPropertyHolder> {
 public:
     // A root node of the scene.
     TNode(const char* name, ICioScene* scene);
@@ -30,7 +31,6 @@ public:
     static void ReleaseHierarchy(ICioNode* node);
 
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     unsigned long Create() override;
     unsigned long Attach(void* native) override;
     unsigned long Resolve() override;

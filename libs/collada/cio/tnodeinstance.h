@@ -1,15 +1,16 @@
 #pragma once
 
+#include "fcdentityinstance.h"
 #include "icio.h"
-#include "tcountedobject.h"
+#include "tkitwrapper.h"
 
 #include <memory>
 
 // A COLLADA instance_node read from a file: bound by Attach, its node found
 // by the kit entity's id in Resolve. It is never made on export and writes
 // nothing to the extra tree.
-class TNodeInstance
-    : public TCountedObject<ICioNodeInstance, CioQueryTable::Class::NodeInstance, ICioNodeInstance, ICioExtra, ICioDom> {
+class TNodeInstance : public TKitWrapper<ICioNodeInstance, FCDEntityInstance, CioQueryTable::Class::NodeInstance,
+                                         ICioNodeInstance, ICioExtra, ICioDom> {
 public:
     // owner: the node's ICioDom part, not counted.
     explicit TNodeInstance(ICioDom* owner);
@@ -17,7 +18,6 @@ public:
 
     // Equal to a node instance whose node is equal to this one's (or none, both).
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // CIO_E_NULL_POINTER: node instances are only read.
     unsigned long Create() override;
     unsigned long Attach(void* native) override;

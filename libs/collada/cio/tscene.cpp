@@ -13,7 +13,6 @@
 struct TScene::Record {
     std::string id;
     ICioDocument* document = nullptr;
-    FUTrackedPtr<FCDSceneNode> visualScene;
     TArray<CioSmartPtr<ICioNode>> rootNodes{8};
 };
 
@@ -55,11 +54,6 @@ bool TScene::IsEqual(ICioDom* other)
     return true;
 }
 
-void* TScene::GetNativeObject()
-{
-    return m_record->visualScene.get();
-}
-
 unsigned long TScene::Create()
 {
     ICioDocument* document = m_record->document;
@@ -72,7 +66,7 @@ unsigned long TScene::Create()
     // The first visual scene made is the one the document instantiates.
     if (!kit->GetVisualSceneInstance())
         kit->GetVisualSceneRootReference()->SetEntity(visualScene);
-    m_record->visualScene = visualScene;
+    m_kit = visualScene;
     return CIO_OK;
 }
 
@@ -81,7 +75,7 @@ unsigned long TScene::Attach(void* native)
     FCDSceneNode* visualScene = FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(native));
     if (!visualScene)
         return CIO_E_FAILED;
-    m_record->visualScene = visualScene;
+    m_kit = visualScene;
     m_record->id = visualScene->GetDaeId();
     for (size_t i = 0; i < visualScene->GetChildrenCount(); ++i) {
         FCDSceneNode* kitNode = visualScene->GetChild(i);
@@ -122,7 +116,7 @@ bool TScene::RemoveRootNode(ICioNode** node)
 
 const char* TScene::GetId()
 {
-    return m_record->visualScene ? m_record->visualScene->GetDaeId().c_str() : nullptr;
+    return m_kit ? m_kit->GetDaeId().c_str() : nullptr;
 }
 
 int TScene::GetRootNodeCount()

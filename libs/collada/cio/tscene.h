@@ -1,12 +1,13 @@
 #pragma once
 
+#include "fcdscenenode.h"
 #include "icio.h"
-#include "tcountedobject.h"
+#include "tkitwrapper.h"
 
 #include <memory>
 
 // One visual scene of a document, with its root nodes in order.
-class TScene : public TCountedObject<ICioScene, CioQueryTable::Class::Scene, ICioScene, ICioDom> {
+class TScene : public TKitWrapper<ICioScene, FCDSceneNode, CioQueryTable::Class::Scene, ICioScene, ICioDom> {
 public:
     TScene(const char* id, ICioDocument* document);
     ~TScene() override;
@@ -16,7 +17,6 @@ public:
     void ReleaseNodes();
 
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     unsigned long Create() override;
     unsigned long Attach(void* native) override;
     unsigned long Resolve() override;

@@ -19,7 +19,6 @@ struct TSkin::Record {
     CioSmartPtr<ICioGeometry> geometryTarget;
     CioSmartPtr<ICioMorph> morphTarget;
     ICioDocument* document = nullptr;
-    FUTrackedPtr<FCDController> controller;
     FUTrackedPtr<FCDSkinController> skin;
     CioItemPtr<TSkinObject> data;
 };
@@ -83,11 +82,6 @@ bool TSkin::IsEqual(ICioDom* other)
     return true;
 }
 
-void* TSkin::GetNativeObject()
-{
-    return m_record->controller.get();
-}
-
 unsigned long TSkin::Create()
 {
     ICioDocument* document = m_record->document;
@@ -96,7 +90,7 @@ unsigned long TSkin::Create()
         return CIO_E_FAILED;
     FCDController* controller = kit->GetControllerLibrary()->AddEntity();
     controller->SetDaeId(m_record->name);
-    m_record->controller = controller;
+    m_kit = controller;
     m_record->skin = controller->CreateSkinController();
     return m_record->skin ? CIO_OK : CIO_E_FAILED;
 }
@@ -114,8 +108,8 @@ unsigned long TSkin::Attach(void* native)
         if (!r.morphTarget)
             r.geometryTarget = r.document->FindGeometry(id);
     }
-    r.controller = skin->GetParent();
-    auto* carried = r.controller ? dynamic_cast<TControllerObject*>(CioFindExtraObject(r.controller->GetExtra())) : nullptr;
+    m_kit = skin->GetParent();
+    auto* carried = m_kit ? dynamic_cast<TControllerObject*>(CioFindExtraObject(m_kit->GetExtra())) : nullptr;
     if (carried)
         r.data = carried->GetSkin();
     if (!r.data)
@@ -126,12 +120,12 @@ unsigned long TSkin::Attach(void* native)
 void TSkin::makeSkinData()
 {
     Record& r = *m_record;
-    if (!r.controller)
+    if (!m_kit)
         return;
     r.data = new TSkinObject;
     auto* carrier = new TControllerObject;
     carrier->SetSkin(r.data.Get());
-    CioAttachExtraObject(r.controller->GetExtra(), carrier);
+    CioAttachExtraObject(m_kit->GetExtra(), carrier);
 }
 
 unsigned long TSkin::Resolve()
@@ -256,7 +250,7 @@ void TSkin::GetWeld(int index, ICioNode** weldNode, ICioNode** targetNode)
 
 const char* TSkin::GetId()
 {
-    return m_record->controller ? m_record->controller->GetDaeId().c_str() : nullptr;
+    return m_kit ? m_kit->GetDaeId().c_str() : nullptr;
 }
 
 ICioGeometry* TSkin::GetGeometryTarget()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "fcdcontroller.h"
 #include "icio.h"
-#include "tcountedobject.h"
+#include "tkitwrapper.h"
 
 #include <memory>
 
@@ -9,7 +10,7 @@
 // bind-shape matrix, the joints and weights in the kit skin, and the welds
 // and Poser IK chains in the controller's "OXA" technique. Operations that
 // need the kit skin give CIO_E_FAILED before Create or Attach.
-class TSkin : public TCountedObject<ICioSkin, CioQueryTable::Class::Skin, ICioSkin, ICioDom> {
+class TSkin : public TKitWrapper<ICioSkin, FCDController, CioQueryTable::Class::Skin, ICioSkin, ICioDom> {
 public:
     // document: not counted; Create needs one.
     TSkin(const char* name, ICioDocument* document);
@@ -18,7 +19,6 @@ public:
     // Ids, targets, bind-shape matrix and this skin's joints equal; weights,
     // welds and chains are not compared.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds a kit skin controller with the name as id.
     unsigned long Create() override;
     // Binds a loaded kit skin, finds its target (a morph first, else a
