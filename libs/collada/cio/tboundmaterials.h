@@ -56,6 +56,26 @@ protected:
         return m_owner ? FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(m_owner->GetNativeObject())) : nullptr;
     }
 
+    // The entity becomes the instanced one, and its kit object (a KitEntity)
+    // the kit instance's entity: CIO_E_NULL_POINTER for an entity without
+    // one. Without a kit instance only the entity is kept, or `unbound` is
+    // the answer when it is no success.
+    template <class KitEntity> unsigned long setEntity(Entity* entity, unsigned long unbound = CIO_OK)
+    {
+        if (entity == m_entity)
+            return CIO_OK;
+        if (!m_instance && unbound != CIO_OK)
+            return unbound;
+        if (m_instance) {
+            auto* kit = entity ? FUDynamicCast<KitEntity>(static_cast<FUObject*>(entity->GetNativeObject())) : nullptr;
+            if (!kit)
+                return CIO_E_NULL_POINTER;
+            m_instance->SetEntity(kit);
+        }
+        m_entity = entity;
+        return CIO_OK;
+    }
+
     // Takes a loaded controller instance and the document's entity its
     // controller names (`find` looks it up by id), with the instance's
     // bindings. CIO_E_FAILED, keeping no instance, for another kind of kit

@@ -3,15 +3,6 @@
 #include "fcdenode.h"
 #include "fcdgeometry.h"
 
-namespace {
-
-template <class Kit> Kit* geometryInstanceKit(ICioDom* object)
-{
-    return object ? FUDynamicCast<Kit>(static_cast<FUObject*>(object->GetNativeObject())) : nullptr;
-}
-
-} // namespace
-
 TGeometryInstance::TGeometryInstance(ICioDom* owner)
     : TCountedObject(owner, &ICioGeometryInstance::GetGeometry, "ICioGeometryInstance")
 {
@@ -60,16 +51,7 @@ unsigned long TGeometryInstance::ReadExtra(FCDENode* node)
 
 unsigned long TGeometryInstance::SetGeometry(ICioGeometry* geometry)
 {
-    if (geometry == m_entity)
-        return CIO_OK;
-    if (m_instance) {
-        FCDGeometry* kit = geometryInstanceKit<FCDGeometry>(geometry);
-        if (!kit)
-            return CIO_E_NULL_POINTER;
-        m_instance->SetEntity(kit);
-    }
-    m_entity = geometry;
-    return CIO_OK;
+    return setEntity<FCDGeometry>(geometry);
 }
 
 unsigned long TGeometryInstance::AddMaterialBinding(ICioMaterial* material, const char* symbol)

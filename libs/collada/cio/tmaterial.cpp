@@ -19,12 +19,10 @@
 #include <string>
 
 struct TMaterial::Record {
-    ICioDocument* document = nullptr;
     std::string name;
     std::string displayName;
     FUTrackedPtr<FCDEffectStandard> standardEffect;
     CioSmartPtr<ICioImage> images[ChannelCount];
-    TPropertyHolderContent* holder = nullptr; // one reference held
 };
 
 namespace {
@@ -70,9 +68,8 @@ FCDParameterAnimatableColor4* materialColor(FCDEffectStandard* effect, int chann
 
 } // namespace
 
-TMaterial::TMaterial(const char* name, ICioDocument* document) : m_record(new Record)
+TMaterial::TMaterial(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
-    m_record->document = document;
     if (name)
         m_record->name = name;
 }
@@ -109,7 +106,7 @@ bool TMaterial::IsEqual(ICioDom* other)
 
 unsigned long TMaterial::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     FCDocument* kit = materialKit(document);
     if (!kit)
         return CIO_E_FAILED;
@@ -133,7 +130,7 @@ unsigned long TMaterial::Create()
 
 bool TMaterial::makeEffect()
 {
-    FCDocument* kit = materialKit(m_record->document);
+    FCDocument* kit = materialKit(m_document);
     if (!kit || !m_kit)
         return false;
     FCDEffect* effect = kit->GetEffectLibrary()->AddEntity();
@@ -165,31 +162,13 @@ unsigned long TMaterial::Attach(void* native)
         FCDTexture* texture = standard->GetTextureCount(kitChannel) > 0 ? standard->GetTexture(kitChannel, 0) : nullptr;
         FCDImage* kitImage = texture ? texture->GetImage() : nullptr;
         if (kitImage)
-            m_record->images[channel] =
-                m_record->document ? m_record->document->FindImage(kitImage->GetDaeId().c_str()) : nullptr;
+            m_record->images[channel] = m_document ? m_document->FindImage(kitImage->GetDaeId().c_str()) : nullptr;
     }
     m_record->displayName = material->GetName();
     if (m_record->displayName.compare(0, sizeof kMaterialNamePrefix - 1, kMaterialNamePrefix) == 0)
         m_record->displayName.erase(0, sizeof kMaterialNamePrefix - 1);
     setHolder(CioFindOrMakeHolder(material->GetExtra()));
     return CIO_OK;
-}
-
-unsigned long TMaterial::Resolve()
-{
-    if (m_record->holder)
-        m_record->holder->ResolveContent();
-    return CIO_OK;
-}
-
-ICioDocument* TMaterial::GetDocument()
-{
-    return m_record->document;
-}
-
-const char* TMaterial::GetId()
-{
-    return m_kit ? m_kit->GetDaeId().c_str() : nullptr;
 }
 
 const char* TMaterial::GetName()
@@ -200,11 +179,6 @@ const char* TMaterial::GetName()
 unsigned long TMaterial::SetName(const char* name)
 {
     return CioSetText(m_kit.get(), &FCDEntity::SetName, name);
-}
-
-TPropertyHolderContent* TMaterial::holderContent()
-{
-    return m_record->holder;
 }
 
 unsigned long TMaterial::setColor(Channel channel, float r, float g, float b)
@@ -341,9 +315,4 @@ void TMaterial::GetReflectiveColor(float* r, float* g, float* b)
 ICioImage* TMaterial::GetReflectiveTexture()
 {
     return m_record->images[Reflective].Get();
-}
-
-void TMaterial::setHolder(TPropertyHolderContent* holder)
-{
-    CioHolderAdopt(m_record->holder, holder, this);
 }

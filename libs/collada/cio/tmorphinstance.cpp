@@ -49,16 +49,7 @@ unsigned long TMorphInstance::ReadExtra(FCDENode* node)
 
 unsigned long TMorphInstance::SetMorph(ICioMorph* morph)
 {
-    if (morph == m_entity)
-        return CIO_OK;
-    if (m_instance) {
-        FCDController* controller = morphInstanceController(morph);
-        if (!controller)
-            return CIO_E_NULL_POINTER;
-        m_instance->SetEntity(controller);
-    }
-    m_entity = morph;
-    return CIO_OK;
+    return setEntity<FCDController>(morph);
 }
 
 std::string TMorphInstance::uvTarget()

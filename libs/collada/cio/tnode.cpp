@@ -29,8 +29,6 @@ struct TNode::Record {
     CioSmartPtr<ICioSkinInstance> skinInstance;
     CioSmartPtr<ICioLightInstance> lightInstance;
     CioSmartPtr<ICioCameraInstance> cameraInstance;
-    TPropertyHolderContent* holder = nullptr; // one reference held
-    ICioDocument* document = nullptr;
 };
 
 namespace {
@@ -112,14 +110,14 @@ bool nodeIsInSubtreeOf(ICioNode* node, ICioNode* root)
 
 } // namespace
 
-TNode::TNode(const char* name, ICioScene* scene) : m_record(new Record)
+TNode::TNode(const char* name, ICioScene* scene) : TDocumentEntity(nullptr), m_record(new Record)
 {
     if (name)
         m_record->name = name;
     m_record->scene = scene;
 }
 
-TNode::TNode(ICioNode* parent, const char* name) : m_record(new Record)
+TNode::TNode(ICioNode* parent, const char* name) : TDocumentEntity(nullptr), m_record(new Record)
 {
     if (name)
         m_record->name = name;
@@ -127,11 +125,10 @@ TNode::TNode(ICioNode* parent, const char* name) : m_record(new Record)
     m_record->scene = parent ? parent->GetScene() : nullptr;
 }
 
-TNode::TNode(const char* name, ICioDocument* document) : m_record(new Record)
+TNode::TNode(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
     if (name)
         m_record->name = name;
-    m_record->document = document;
 }
 
 TNode::~TNode()
@@ -161,7 +158,7 @@ void TNode::ReleaseHierarchy(ICioNode* node)
     record.children.Clear();
     record.parent = nullptr;
     record.scene = nullptr;
-    record.document = nullptr;
+    tnode->m_document = nullptr;
     tnode->m_kit = nullptr;
     tnode->setHolder(nullptr);
 }
@@ -281,9 +278,7 @@ unsigned long TNode::Resolve()
         m_record->morphInstance->Resolve();
     if (m_record->nodeInstance)
         m_record->nodeInstance->Resolve();
-    if (m_record->holder)
-        m_record->holder->ResolveContent();
-    return CIO_OK;
+    return TPropertyHolderOf::Resolve();
 }
 
 ICioDocument* TNode::GetDocument()
@@ -292,12 +287,7 @@ ICioDocument* TNode::GetDocument()
         return m_record->scene->GetDocument();
     if (m_record->parent)
         return m_record->parent->GetDocument();
-    return m_record->document;
-}
-
-const char* TNode::GetId()
-{
-    return m_kit ? m_kit->GetDaeId().c_str() : nullptr;
+    return m_document;
 }
 
 const char* TNode::GetName()
@@ -308,11 +298,6 @@ const char* TNode::GetName()
 unsigned long TNode::SetName(const char* name)
 {
     return CioSetText(m_kit.get(), &FCDEntity::SetName, name);
-}
-
-TPropertyHolderContent* TNode::holderContent()
-{
-    return m_record->holder;
 }
 
 unsigned long TNode::SetJoint(int joint)
@@ -368,7 +353,7 @@ unsigned long TNode::CreateCameraInstance(ICioCameraInstance** out)
 
 ICioPoserRig* TNode::rigOnDemand()
 {
-    TPropertyHolderContent* holder = m_record->holder;
+    TPropertyHolderContent* holder = holderContent();
     TNodeParts* parts = nodeParts();
     if (holder && !holder->GetRig() && parts) {
         holder->SetRig(parts->MakePoserRig(this));
@@ -630,7 +615,7 @@ ICioNodeInstance* TNode::GetNodeInstance()
 
 ICioPoserRig* TNode::GetPoserRig()
 {
-    return m_record->holder ? m_record->holder->GetRig() : nullptr;
+    return holderContent() ? holderContent()->GetRig() : nullptr;
 }
 
 int TNode::GetDeformerZonePairCount()
@@ -705,14 +690,9 @@ bool TNode::MoveTo(ICioNode** newParent)
     if (linked && oldKitParent && oldKitParent != newKitParent)
         oldKitParent->RemoveChildNode(sceneNode);
     m_record->parent = target;
-    m_record->document = nullptr;
+    m_document = nullptr;
     setSceneOfSubtree(target->GetScene());
     return true;
-}
-
-void TNode::setHolder(TPropertyHolderContent* holder)
-{
-    CioHolderAdopt(m_record->holder, holder, this);
 }
 
 void TNode::setSceneOfSubtree(ICioScene* scene)

@@ -2,7 +2,7 @@
 
 #include "fcdscenenode.h"
 #include "icio.h"
-#include "tkitwrapper.h"
+#include "tdocumententity.h"
 #include "tpropertyholderof.h"
 
 #include <memory>
@@ -14,8 +14,8 @@ class TPropertyHolderContent;
 // properties, custom settings and Poser rig. A root node belongs to a scene,
 // a child to its parent; a document node (a visual scene the file does not
 // instantiate) to the document alone.
-class TNode : public TKitWrapper<TPropertyHolderOf<ICioNode>, FCDSceneNode, CioQueryTable::Class::Node, ICioNode, ICioDom,
-                                 ICioPropertyHolder> {
+class TNode : public TDocumentEntity<TPropertyHolderOf<ICioNode>, FCDSceneNode, CioQueryTable::Class::Node, ICioNode, ICioDom,
+                                     ICioPropertyHolder> {
 public:
     // A root node of the scene.
     TNode(const char* name, ICioScene* scene);
@@ -36,7 +36,6 @@ public:
     unsigned long Resolve() override;
     ICioDocument* GetDocument() override;
 
-    const char* GetId() override;
     const char* GetName() override;
     unsigned long SetName(const char* name) override;
 
@@ -89,9 +88,6 @@ public:
     bool MoveTo(ICioNode** newParent) override;
     bool AddChild(ICioNode** child) override;
 
-protected:
-    TPropertyHolderContent* holderContent() override;
-
 private:
     struct Record;
 
@@ -101,8 +97,6 @@ private:
     ICioPoserRig* rigOnDemand();
     // Wraps the first entity instance of the bound scene node by its kind.
     void wrapFirstInstance();
-    // Holds the holder (one reference) as this node's, letting go of the one before.
-    void setHolder(TPropertyHolderContent* holder);
     // Sets the scene of the node and of its whole subtree.
     void setSceneOfSubtree(ICioScene* scene);
 

@@ -12,7 +12,6 @@
 
 struct TScene::Record {
     std::string id;
-    ICioDocument* document = nullptr;
     TArray<CioSmartPtr<ICioNode>> rootNodes{8};
 };
 
@@ -25,11 +24,10 @@ bool sceneTextsEqual(const char* a, const char* b)
 
 } // namespace
 
-TScene::TScene(const char* id, ICioDocument* document) : m_record(new Record)
+TScene::TScene(const char* id, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
     if (id)
         m_record->id = id;
-    m_record->document = document;
 }
 
 TScene::~TScene() = default;
@@ -56,7 +54,7 @@ bool TScene::IsEqual(ICioDom* other)
 
 unsigned long TScene::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     auto* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
@@ -93,11 +91,6 @@ unsigned long TScene::Resolve()
     return CIO_OK;
 }
 
-ICioDocument* TScene::GetDocument()
-{
-    return m_record->document;
-}
-
 unsigned long TScene::CreateNode(const char* id, ICioNode** out)
 {
     if (!id || !out)
@@ -112,11 +105,6 @@ unsigned long TScene::CreateNode(const char* id, ICioNode** out)
 bool TScene::RemoveRootNode(ICioNode** node)
 {
     return node && m_record->rootNodes.Remove(CioSmartPtr<ICioNode>(*node));
-}
-
-const char* TScene::GetId()
-{
-    return m_kit ? m_kit->GetDaeId().c_str() : nullptr;
 }
 
 int TScene::GetRootNodeCount()

@@ -2,12 +2,12 @@
 
 #include "fcdscenenode.h"
 #include "icio.h"
-#include "tkitwrapper.h"
+#include "tdocumententity.h"
 
 #include <memory>
 
 // One visual scene of a document, with its root nodes in order.
-class TScene : public TKitWrapper<ICioScene, FCDSceneNode, CioQueryTable::Class::Scene, ICioScene, ICioDom> {
+class TScene : public TDocumentEntity<ICioScene, FCDSceneNode, CioQueryTable::Class::Scene, ICioScene, ICioDom> {
 public:
     TScene(const char* id, ICioDocument* document);
     ~TScene() override;
@@ -20,11 +20,9 @@ public:
     unsigned long Create() override;
     unsigned long Attach(void* native) override;
     unsigned long Resolve() override;
-    ICioDocument* GetDocument() override;
 
     unsigned long CreateNode(const char* id, ICioNode** out) override;
     bool RemoveRootNode(ICioNode** node) override;
-    const char* GetId() override;
     int GetRootNodeCount() override;
     ICioNode* GetRootNode(int index) override;
     ICioNode* FindNode(const char* id) override;

@@ -2,20 +2,14 @@
 
 #include "cioquerytable.h"
 #include "icio.h"
+#include "tcountedobject.h"
 #include "tprimitiveset.h"
-#include "trefcounteditem.h"
 
 // What the four lists that carry only a material symbol share: lines, line
 // strips, triangle fans and triangle strips.
-template <class Interface> class TSimplePrimitiveList : public Interface, public TRefCountedItem {
+template <class Interface, CioQueryTable::Class Row>
+class TSimplePrimitiveList : public TCountedObject<Interface, Row, Interface, ICioDom> {
 public:
-    void* QueryInterface(const char* name, void** out) override
-    {
-        return CioQueryTable::Answer(m_queryClass, name, out, {static_cast<Interface*>(this), static_cast<ICioDom*>(this)});
-    }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
-
     // The other answers the same interface and has the same material symbol.
     bool IsEqual(ICioDom* other) override
     {
@@ -33,14 +27,12 @@ public:
     ICioGeometry* GetGeometry() override { return m_set.GetOwner(); }
 
 protected:
-    TSimplePrimitiveList(ICioGeometry* owner, FCDGeometryPolygons::PrimitiveType type, CioQueryTable::Class queryClass,
-                         const char* interfaceName)
-        : m_set(owner, type), m_queryClass(queryClass), m_interfaceName(interfaceName)
+    TSimplePrimitiveList(ICioGeometry* owner, FCDGeometryPolygons::PrimitiveType type, const char* interfaceName)
+        : m_set(owner, type), m_interfaceName(interfaceName)
     {
     }
 
 private:
     TPrimitiveSet m_set;
-    CioQueryTable::Class m_queryClass;
     const char* m_interfaceName;
 };

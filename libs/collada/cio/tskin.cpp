@@ -18,7 +18,6 @@ struct TSkin::Record {
     std::string name;
     CioSmartPtr<ICioGeometry> geometryTarget;
     CioSmartPtr<ICioMorph> morphTarget;
-    ICioDocument* document = nullptr;
     FUTrackedPtr<FCDSkinController> skin;
     CioItemPtr<TSkinObject> data;
 };
@@ -49,9 +48,8 @@ bool skinPairsFit(int pairValueCount, const int* pairs, int weightCount)
 
 } // namespace
 
-TSkin::TSkin(const char* name, ICioDocument* document) : m_record(new Record)
+TSkin::TSkin(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
-    m_record->document = document;
     if (name)
         m_record->name = name;
 }
@@ -84,7 +82,7 @@ bool TSkin::IsEqual(ICioDom* other)
 
 unsigned long TSkin::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
@@ -102,11 +100,11 @@ unsigned long TSkin::Attach(void* native)
     r.skin = skin;
     if (!skin)
         return CIO_E_FAILED;
-    if (FCDEntity* target = skin->GetTarget(); target && r.document) {
+    if (FCDEntity* target = skin->GetTarget(); target && m_document) {
         const char* id = target->GetDaeId().c_str();
-        r.morphTarget = r.document->FindMorph(id);
+        r.morphTarget = m_document->FindMorph(id);
         if (!r.morphTarget)
-            r.geometryTarget = r.document->FindGeometry(id);
+            r.geometryTarget = m_document->FindGeometry(id);
     }
     m_kit = skin->GetParent();
     auto* carried = m_kit ? dynamic_cast<TControllerObject*>(CioFindExtraObject(m_kit->GetExtra())) : nullptr;
@@ -134,8 +132,8 @@ unsigned long TSkin::Resolve()
     if (!r.data)
         return CIO_OK;
     for (const auto& weld : r.data->GetReadWelds()) {
-        ICioNode* bone = r.document ? r.document->FindNode(skinWithoutHash(weld.first).c_str()) : nullptr;
-        ICioNode* target = r.document ? r.document->FindNode(skinWithoutHash(weld.second).c_str()) : nullptr;
+        ICioNode* bone = m_document ? m_document->FindNode(skinWithoutHash(weld.first).c_str()) : nullptr;
+        ICioNode* target = m_document ? m_document->FindNode(skinWithoutHash(weld.second).c_str()) : nullptr;
         if (bone && target)
             r.data->AddWeld(bone, target);
     }
@@ -145,11 +143,6 @@ unsigned long TSkin::Resolve()
         r.data->GetChain(i)->Resolve();
     }
     return CIO_OK;
-}
-
-ICioDocument* TSkin::GetDocument()
-{
-    return m_record->document;
 }
 
 unsigned long TSkin::setKitTarget(ICioDom* target)
@@ -246,11 +239,6 @@ void TSkin::GetWeld(int index, ICioNode** weldNode, ICioNode** targetNode)
         CioHandOut(weldNode, weld.first);
     if (targetNode)
         CioHandOut(targetNode, weld.second);
-}
-
-const char* TSkin::GetId()
-{
-    return m_kit ? m_kit->GetDaeId().c_str() : nullptr;
 }
 
 ICioGeometry* TSkin::GetGeometryTarget()

@@ -2,7 +2,7 @@
 
 #include "fcdcontroller.h"
 #include "icio.h"
-#include "tkitwrapper.h"
+#include "tdocumententity.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 // bind-shape matrix, the joints and weights in the kit skin, and the welds
 // and Poser IK chains in the controller's "OXA" technique. Operations that
 // need the kit skin give CIO_E_FAILED before Create or Attach.
-class TSkin : public TKitWrapper<ICioSkin, FCDController, CioQueryTable::Class::Skin, ICioSkin, ICioDom> {
+class TSkin : public TDocumentEntity<ICioSkin, FCDController, CioQueryTable::Class::Skin, ICioSkin, ICioDom> {
 public:
     // document: not counted; Create needs one.
     TSkin(const char* name, ICioDocument* document);
@@ -26,7 +26,6 @@ public:
     unsigned long Attach(void* native) override;
     // Turns the welds read into node pairs and resolves the chains.
     unsigned long Resolve() override;
-    ICioDocument* GetDocument() override;
 
     unsigned long SetGeometryTarget(ICioGeometry* geometry) override;
     unsigned long SetMorphTarget(ICioMorph* morph) override;
@@ -40,7 +39,6 @@ public:
     unsigned long AddWeld(ICioNode* weldNode, ICioNode* targetNode) override;
     int GetWeldCount() override;
     void GetWeld(int index, ICioNode** weldNode, ICioNode** targetNode) override;
-    const char* GetId() override;
     ICioGeometry* GetGeometryTarget() override;
     ICioMorph* GetMorphTarget() override;
     const float* GetBindShapeMatrix(float* matrix) override;

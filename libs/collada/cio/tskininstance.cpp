@@ -44,16 +44,7 @@ unsigned long TSkinInstance::Resolve()
 
 unsigned long TSkinInstance::SetSkin(ICioSkin* skin)
 {
-    if (skin == m_entity)
-        return CIO_OK;
-    if (!m_instance)
-        return CIO_E_FAILED;
-    auto* controller = skinInstanceKit<FCDController>(skin);
-    if (!controller)
-        return CIO_E_NULL_POINTER;
-    m_instance->SetEntity(controller);
-    m_entity = skin;
-    return CIO_OK;
+    return setEntity<FCDController>(skin, CIO_E_FAILED);
 }
 
 unsigned long TSkinInstance::BindMaterial(ICioMaterial* material, const char* symbol)
