@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cioextratext.h"
-#include "fcdcontrollerinstance.h"
 #include "fcdenode.h"
 #include "fcdentity.h"
 #include "fcdscenenode.h"
@@ -76,22 +75,22 @@ protected:
         return CIO_OK;
     }
 
-    // Takes a loaded controller instance and the document's entity its
-    // controller names (`find` looks it up by id), with the instance's
-    // bindings. CIO_E_FAILED, keeping no instance, for another kind of kit
-    // instance or an entity the document does not know.
-    unsigned long attachController(void* native, Entity* (ICioDocument::*find)(const char*))
+    // Takes a loaded kit instance of the kind and the document's entity it
+    // names (`find` looks it up by id), with the instance's bindings.
+    // CIO_E_FAILED for another kind of kit instance; for an entity the
+    // document does not know as well when `required`, keeping no instance.
+    unsigned long attachKit(void* native, Entity* (ICioDocument::*find)(const char*), bool required)
     {
-        auto* instance = FUDynamicCast<FCDControllerInstance>(static_cast<FUObject*>(native));
-        if (!instance || instance->GetEntityType() != FCDEntity::CONTROLLER)
+        auto* instance = FUDynamicCast<KitInstance>(static_cast<FUObject*>(native));
+        if (!instance || instance->GetEntityType() != Kind)
             return CIO_E_FAILED;
         m_instance = instance;
         ICioDocument* document = GetDocument();
         if (!document)
             return CIO_OK;
-        FCDEntity* controller = instance->GetEntity();
-        m_entity = controller ? (document->*find)(controller->GetDaeId().c_str()) : nullptr;
-        if (!m_entity) {
+        FCDEntity* kit = instance->GetEntity();
+        m_entity = kit ? (document->*find)(kit->GetDaeId().c_str()) : nullptr;
+        if (!m_entity && required) {
             m_instance = nullptr;
             return CIO_E_FAILED;
         }

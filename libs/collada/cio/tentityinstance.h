@@ -57,6 +57,12 @@ public:
         return m_object ? CIO_OK : CIO_E_FAILED;
     }
     ICioDocument* GetDocument() override { return m_owner ? m_owner->GetDocument() : nullptr; }
+    // The owner's node part; null when the owner is no node.
+    ICioNode* GetOwner() override
+    {
+        void* node = nullptr;
+        return m_owner ? static_cast<ICioNode*>(m_owner->QueryInterface("ICioNode", &node)) : nullptr;
+    }
 
 protected:
     // The object becomes the kit instance's entity (none when it has no kit object of the kind).
@@ -72,12 +78,6 @@ protected:
         return CIO_OK;
     }
     Object* object() const { return m_object; }
-    // The owner's node part; null when the owner is no node.
-    ICioNode* ownerNode() const
-    {
-        void* node = nullptr;
-        return m_owner ? static_cast<ICioNode*>(m_owner->QueryInterface("ICioNode", &node)) : nullptr;
-    }
 
 private:
     ICioDom* m_owner;

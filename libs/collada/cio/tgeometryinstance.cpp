@@ -12,17 +12,7 @@ TGeometryInstance::~TGeometryInstance() = default;
 
 unsigned long TGeometryInstance::Attach(void* native)
 {
-    auto* instance = FUDynamicCast<FCDGeometryInstance>(static_cast<FUObject*>(native));
-    if (!instance || instance->GetEntityType() != FCDEntity::GEOMETRY)
-        return CIO_E_FAILED;
-    m_instance = instance;
-    ICioDocument* document = GetDocument();
-    if (!document)
-        return CIO_OK;
-    m_bindings.Attach(instance, document);
-    FCDEntity* geometry = instance->GetEntity();
-    m_entity = geometry ? document->FindGeometry(geometry->GetDaeId().c_str()) : nullptr;
-    return CIO_OK;
+    return attachKit(native, &ICioDocument::FindGeometry, false);
 }
 
 unsigned long TGeometryInstance::Resolve()

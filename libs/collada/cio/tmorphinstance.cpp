@@ -18,7 +18,7 @@ TMorphInstance::~TMorphInstance() = default;
 
 unsigned long TMorphInstance::Attach(void* native)
 {
-    return attachController(native, &ICioDocument::FindMorph);
+    return attachKit(native, &ICioDocument::FindMorph, true);
 }
 
 unsigned long TMorphInstance::Resolve()

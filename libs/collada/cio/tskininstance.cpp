@@ -30,7 +30,7 @@ unsigned long TSkinInstance::Create()
 
 unsigned long TSkinInstance::Attach(void* native)
 {
-    const unsigned long result = attachController(native, &ICioDocument::FindSkin);
+    const unsigned long result = attachKit(native, &ICioDocument::FindSkin, true);
     // Joints are found again on the next update (a needless search without a document).
     if (result == CIO_OK)
         m_skeletonChanged = true;
