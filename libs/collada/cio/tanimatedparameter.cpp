@@ -1,6 +1,5 @@
 #include "tanimatedparameter.h"
 
-#include "cioquerytable.h"
 #include "fcdanimated.h"
 #include "fcdanimation.h"
 #include "fcdanimationchannel.h"
@@ -34,23 +33,6 @@ TAnimatedParameter::TAnimatedParameter(std::function<FCDAnimation*()> makeAnimat
 }
 
 TAnimatedParameter::~TAnimatedParameter() = default;
-
-void* TAnimatedParameter::QueryInterface(const char* name, void** out)
-{
-    auto* parameter = static_cast<ICioAnimatedParameter*>(this);
-    return CioQueryTable::Answer(CioQueryTable::Class::AnimatedParameter, name, out,
-                                 {parameter, static_cast<ICioUnknown*>(parameter)});
-}
-
-void TAnimatedParameter::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TAnimatedParameter::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 int TAnimatedParameter::GetValueCount()
 {

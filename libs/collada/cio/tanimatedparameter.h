@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +13,8 @@ class FCDAnimationChannel;
 // One animatable value of the kit document as one curve per component. A
 // component without curve gets one on first request: the animation gains one
 // channel for this parameter (once) and the channel a curve bound to it.
-class TAnimatedParameter : public ICioAnimatedParameter, public TRefCountedItem {
+class TAnimatedParameter
+    : public TCountedObject<ICioAnimatedParameter, CioQueryTable::Class::AnimatedParameter, ICioAnimatedParameter, ICioUnknown> {
 public:
     // None of the three is owned; channel may be null (made on first need).
     TAnimatedParameter(FCDAnimation* animation, FCDAnimationChannel* channel, FCDAnimated* animatable);
@@ -21,10 +22,6 @@ public:
     // so that a parameter never keyed leaves no empty animation in the file.
     TAnimatedParameter(std::function<FCDAnimation*()> makeAnimation, FCDAnimated* animatable);
     ~TAnimatedParameter() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     int GetValueCount() override;
     ICioAnimationCurve* GetCurve(int index) override;

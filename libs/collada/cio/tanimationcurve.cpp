@@ -1,6 +1,5 @@
 #include "tanimationcurve.h"
 
-#include "cioquerytable.h"
 #include "fcdanimationcurve.h"
 #include "fcdanimationkey.h"
 #include "futrackedptr.h"
@@ -63,22 +62,6 @@ TAnimationCurve::TAnimationCurve(FCDAnimationCurve* curve) : m_record(new Record
 }
 
 TAnimationCurve::~TAnimationCurve() = default;
-
-void* TAnimationCurve::QueryInterface(const char* name, void** out)
-{
-    auto* curve = static_cast<ICioAnimationCurve*>(this);
-    return CioQueryTable::Answer(CioQueryTable::Class::AnimationCurve, name, out, {curve, static_cast<ICioUnknown*>(curve)});
-}
-
-void TAnimationCurve::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TAnimationCurve::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 float TAnimationCurve::Evaluate(float input)
 {

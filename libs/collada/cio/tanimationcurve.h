@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
@@ -16,15 +16,12 @@ enum class CioCurveInterpolation { Linear = 0, Step = 1, Bezier = 2, Tcb = 3 };
 CioCurveInterpolation CioCurveInterpolationFromCode(int code);
 
 // One kit animation curve: keys are added to it and it is evaluated.
-class TAnimationCurve : public ICioAnimationCurve, public TRefCountedItem {
+class TAnimationCurve
+    : public TCountedObject<ICioAnimationCurve, CioQueryTable::Class::AnimationCurve, ICioAnimationCurve, ICioUnknown> {
 public:
     // curve: not owned; a curve the kit deletes leaves an empty view.
     explicit TAnimationCurve(FCDAnimationCurve* curve);
     ~TAnimationCurve() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     float Evaluate(float input) override;
     // Returns the kit key, null when the curve is gone.

@@ -1,6 +1,5 @@
 #include "tasset.h"
 
-#include "cioquerytable.h"
 #include "ciosettext.h"
 #include "fcdasset.h"
 #include "fcdassetcontributor.h"
@@ -12,9 +11,8 @@
 
 struct TAsset::Record {
     ICioDocument* document = nullptr;
-    // Tracked: a load may drop the contributor, and the kit frees its
-    // documents when the last document of the process goes.
-    FUTrackedPtr<FCDAsset> asset;
+    // Tracked, as the asset itself is: a load may drop the contributor, and
+    // the kit frees its documents when the last document of the process goes.
     FUTrackedPtr<FCDAssetContributor> contributor; // null until Create or Attach
 };
 
@@ -72,26 +70,10 @@ TAsset::TAsset(ICioDocument* document) : m_record(new Record)
     m_record->document = document;
     if (document)
         if (FCDocument* native = static_cast<FCDocument*>(document->GetNativeObject()))
-            m_record->asset = native->GetAsset();
+            m_kit = native->GetAsset();
 }
 
 TAsset::~TAsset() = default;
-
-void* TAsset::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Asset, name, out,
-                                 {static_cast<ICioAsset*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TAsset::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TAsset::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TAsset::IsEqual(ICioDom* other)
 {
@@ -109,22 +91,17 @@ bool TAsset::IsEqual(ICioDom* other)
            GetUnitInMeters() == asset->GetUnitInMeters() && GetUpAxis() == asset->GetUpAxis();
 }
 
-void* TAsset::GetNativeObject()
-{
-    return m_record->asset.get();
-}
-
 unsigned long TAsset::Create()
 {
-    if (!m_record->asset)
+    if (!m_kit)
         return CIO_E_FAILED;
-    m_record->contributor = m_record->asset->AddContributor();
+    m_record->contributor = m_kit->AddContributor();
     return CIO_OK;
 }
 
 unsigned long TAsset::Attach(void*)
 {
-    FCDAsset* asset = m_record->asset;
+    FCDAsset* asset = m_kit;
     if (!asset)
         return CIO_E_FAILED;
     m_record->contributor = asset->GetContributorCount() == 0 ? asset->AddContributor() : asset->GetContributor(0);
@@ -152,21 +129,21 @@ unsigned long TAsset::SetUnit(const char* name, float metersPerUnit)
         return CIO_E_NULL_POINTER;
     const unsigned long result = SetUnitInMeters(metersPerUnit);
     if (result == CIO_OK)
-        m_record->asset->SetUnitName(name);
+        m_kit->SetUnitName(name);
     return result;
 }
 
 unsigned long TAsset::SetUnitName(const char* name)
 {
-    return CioSetText(m_record->asset.get(), &FCDAsset::SetUnitName, name, CIO_E_WRONG_STATE);
+    return CioSetText(m_kit.get(), &FCDAsset::SetUnitName, name, CIO_E_WRONG_STATE);
 }
 
 unsigned long TAsset::SetUnitInMeters(float metersPerUnit)
 {
-    if (!m_record->asset)
+    if (!m_kit)
         return CIO_E_WRONG_STATE;
-    m_record->asset->SetUnitConversionFactor(metersPerUnit);
-    m_record->asset->SetHasUnitsFlag();
+    m_kit->SetUnitConversionFactor(metersPerUnit);
+    m_kit->SetHasUnitsFlag();
     return CIO_OK;
 }
 
@@ -175,9 +152,9 @@ unsigned long TAsset::SetUpAxis(int axis)
     static const FMVector3 kAxes[3] = {FMVector3::XAxis(), FMVector3::YAxis(), FMVector3::ZAxis()};
     if (axis < 0 || axis > 2)
         return CIO_E_NULL_POINTER; // the library's invalid-argument code
-    if (!m_record->asset)
+    if (!m_kit)
         return CIO_E_WRONG_STATE;
-    m_record->asset->SetUpAxis(kAxes[axis]);
+    m_kit->SetUpAxis(kAxes[axis]);
     return CIO_OK;
 }
 
@@ -193,41 +170,39 @@ const char* TAsset::GetAuthor()
 
 const char* TAsset::GetUnitName()
 {
-    return m_record->asset ? m_record->asset->GetUnitName().c_str() : nullptr;
+    return m_kit ? m_kit->GetUnitName().c_str() : nullptr;
 }
 
 float TAsset::GetUnitInMeters()
 {
-    return m_record->asset ? m_record->asset->GetUnitConversionFactor() : 1.0f;
+    return m_kit ? m_kit->GetUnitConversionFactor() : 1.0f;
 }
 
 const char* TAsset::GetCreated()
 {
-    return assetDateText(m_record->asset ? m_record->asset->GetCreationDateTime() : FUDateTime());
+    return assetDateText(m_kit ? m_kit->GetCreationDateTime() : FUDateTime());
 }
 
 void TAsset::GetCreatedParts(int* year, int* month, int* day, int* hour, int* minute, int* second)
 {
-    assetDateParts(m_record->asset ? m_record->asset->GetCreationDateTime() : FUDateTime(), year, month, day, hour, minute,
-                   second);
+    assetDateParts(m_kit ? m_kit->GetCreationDateTime() : FUDateTime(), year, month, day, hour, minute, second);
 }
 
 const char* TAsset::GetModified()
 {
-    return assetDateText(m_record->asset ? m_record->asset->GetModifiedDateTime() : FUDateTime());
+    return assetDateText(m_kit ? m_kit->GetModifiedDateTime() : FUDateTime());
 }
 
 void TAsset::GetModifiedParts(int* year, int* month, int* day, int* hour, int* minute, int* second)
 {
-    assetDateParts(m_record->asset ? m_record->asset->GetModifiedDateTime() : FUDateTime(), year, month, day, hour, minute,
-                   second);
+    assetDateParts(m_kit ? m_kit->GetModifiedDateTime() : FUDateTime(), year, month, day, hour, minute, second);
 }
 
 int TAsset::GetUpAxis()
 {
-    if (!m_record->asset)
+    if (!m_kit)
         return 1;
-    const FMVector3& axis = m_record->asset->GetUpAxis();
+    const FMVector3& axis = m_kit->GetUpAxis();
     if (assetAxisIs(axis, FMVector3::XAxis()))
         return 0;
     return assetAxisIs(axis, FMVector3::ZAxis()) ? 2 : 1;

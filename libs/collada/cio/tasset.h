@@ -1,24 +1,20 @@
 #pragma once
 
+#include "fcdasset.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tkitwrapper.h"
 
 #include <memory>
 
 // The document's asset: author and tool of one contributor, the unit of
 // length, the up axis and the dates of the kit document's asset.
-class TAsset : public ICioAsset, public TRefCountedItem {
+class TAsset : public TKitWrapper<ICioAsset, FCDAsset, CioQueryTable::Class::Asset, ICioAsset, ICioDom> {
 public:
     // The document must already hold its kit document.
     explicit TAsset(ICioDocument* document);
     ~TAsset() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds a contributor and addresses it.
     unsigned long Create() override;
     // Addresses the first contributor, added when there is none; the argument is not used.

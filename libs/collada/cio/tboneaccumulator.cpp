@@ -1,7 +1,6 @@
 #include "tboneaccumulator.h"
 
 #include "cionodejoint.h"
-#include "cioquerytable.h"
 #include "tgeometryaccumulator.h"
 #include "tmorphaccumulator.h"
 
@@ -10,21 +9,6 @@
 TBoneAccumulator::TBoneAccumulator(ICioDocument* document) : m_document(document) {}
 
 TBoneAccumulator::~TBoneAccumulator() = default;
-
-void* TBoneAccumulator::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::BoneAccumulator, name, out, {static_cast<ICioBoneAccumulator*>(this)});
-}
-
-void TBoneAccumulator::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TBoneAccumulator::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 void TBoneAccumulator::SetNode(ICioNode* node)
 {

@@ -2,20 +2,16 @@
 
 #include "ciomaterialsymbols.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 // One bone's part of a skinned figure: its joint node, mesh piece, morphs and
 // materials, and per vertex its index in the figure's merged geometry and its
 // position in the figure's common space.
-class TBoneAccumulator : public ICioBoneAccumulator, public TRefCountedItem {
+class TBoneAccumulator : public TCountedObject<ICioBoneAccumulator, CioQueryTable::Class::BoneAccumulator, ICioBoneAccumulator> {
 public:
     // The document, not referenced, goes to the morph accumulator made here.
     explicit TBoneAccumulator(ICioDocument* document);
     ~TBoneAccumulator() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     void SetNode(ICioNode* node) override;
     void AddMaterial(ICioMaterial* material, const char* symbol) override;

@@ -1,6 +1,5 @@
 #include "tcamera.h"
 
-#include "cioquerytable.h"
 #include "fcdcamera.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -10,9 +9,7 @@
 #include <string>
 
 struct TCamera::Record {
-    ICioDocument* document = nullptr;
     std::string name;
-    FUTrackedPtr<FCDCamera> camera;
 };
 
 namespace {
@@ -48,30 +45,13 @@ bool cameraIdsEqual(const char* a, const char* b)
 
 } // namespace
 
-TCamera::TCamera(const char* name, ICioDocument* document) : m_record(new Record)
+TCamera::TCamera(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
-    m_record->document = document;
     if (document && name)
         m_record->name = name;
 }
 
 TCamera::~TCamera() = default;
-
-void* TCamera::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Camera, name, out,
-                                 {static_cast<ICioCamera*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TCamera::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TCamera::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TCamera::IsEqual(ICioDom* other)
 {
@@ -83,20 +63,15 @@ bool TCamera::IsEqual(ICioDom* other)
            cameraIdsEqual(GetId(), camera->GetId());
 }
 
-void* TCamera::GetNativeObject()
-{
-    return m_record->camera.get();
-}
-
 unsigned long TCamera::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
     m_record->name = std::string(document->MakeUniqueId(m_record->name.c_str())) + "-camera";
     FCDCamera* camera = kit->GetCameraLibrary()->AddEntity();
-    m_record->camera = camera;
+    m_kit = camera;
     camera->SetDaeId(m_record->name);
     return CIO_OK;
 }
@@ -104,7 +79,7 @@ unsigned long TCamera::Create()
 unsigned long TCamera::Attach(void* native)
 {
     FCDCamera* camera = FUDynamicCast<FCDCamera>(static_cast<FUObject*>(native));
-    m_record->camera = camera;
+    m_kit = camera;
     if (!camera)
         return CIO_E_FAILED;
     m_record->name = camera->GetDaeId();
@@ -114,44 +89,39 @@ unsigned long TCamera::Attach(void* native)
     return CIO_OK;
 }
 
-ICioDocument* TCamera::GetDocument()
-{
-    return m_record->document;
-}
-
 unsigned long TCamera::SetProjection(int projection)
 {
     if (projection != 1 && projection != 2)
         return CIO_E_NULL_POINTER;
-    if (!m_record->camera)
+    if (!m_kit)
         return CIO_E_FAILED;
-    m_record->camera->SetProjection(projection == 1 ? FCDCamera::PERSPECTIVE : FCDCamera::ORTHOGRAPHIC);
+    m_kit->SetProjection(projection == 1 ? FCDCamera::PERSPECTIVE : FCDCamera::ORTHOGRAPHIC);
     return CIO_OK;
 }
 
 unsigned long TCamera::SetAspectRatio(float ratio)
 {
-    return cameraSet(m_record->camera, &FCDCamera::GetAspectRatio, ratio);
+    return cameraSet(m_kit, &FCDCamera::GetAspectRatio, ratio);
 }
 
 unsigned long TCamera::SetNearZ(float z)
 {
-    return cameraSet(m_record->camera, &FCDCamera::GetNearZ, z);
+    return cameraSet(m_kit, &FCDCamera::GetNearZ, z);
 }
 
 unsigned long TCamera::SetFarZ(float z)
 {
-    return cameraSet(m_record->camera, &FCDCamera::GetFarZ, z);
+    return cameraSet(m_kit, &FCDCamera::GetFarZ, z);
 }
 
 unsigned long TCamera::SetXFov(float value)
 {
-    return cameraSetView(m_record->camera, &FCDCamera::SetFovX, value);
+    return cameraSetView(m_kit, &FCDCamera::SetFovX, value);
 }
 
 unsigned long TCamera::SetYFov(float value)
 {
-    return cameraSetView(m_record->camera, &FCDCamera::SetFovY, value);
+    return cameraSetView(m_kit, &FCDCamera::SetFovY, value);
 }
 
 unsigned long TCamera::SetXMag(float value)
@@ -166,9 +136,9 @@ unsigned long TCamera::SetYMag(float value)
 
 int TCamera::GetProjection()
 {
-    if (!m_record->camera)
+    if (!m_kit)
         return 0;
-    switch (m_record->camera->GetProjection()) {
+    switch (m_kit->GetProjection()) {
     case FCDCamera::PERSPECTIVE:
         return 1;
     case FCDCamera::ORTHOGRAPHIC:
@@ -180,27 +150,27 @@ int TCamera::GetProjection()
 
 float TCamera::GetAspectRatio()
 {
-    return cameraGet(m_record->camera, &FCDCamera::GetAspectRatio);
+    return cameraGet(m_kit, &FCDCamera::GetAspectRatio);
 }
 
 float TCamera::GetNearZ()
 {
-    return cameraGet(m_record->camera, &FCDCamera::GetNearZ);
+    return cameraGet(m_kit, &FCDCamera::GetNearZ);
 }
 
 float TCamera::GetFarZ()
 {
-    return cameraGet(m_record->camera, &FCDCamera::GetFarZ);
+    return cameraGet(m_kit, &FCDCamera::GetFarZ);
 }
 
 float TCamera::GetXFov()
 {
-    return cameraGet(m_record->camera, &FCDCamera::GetViewX);
+    return cameraGet(m_kit, &FCDCamera::GetViewX);
 }
 
 float TCamera::GetYFov()
 {
-    return cameraGet(m_record->camera, &FCDCamera::GetViewY);
+    return cameraGet(m_kit, &FCDCamera::GetViewY);
 }
 
 float TCamera::GetXMag()
@@ -211,9 +181,4 @@ float TCamera::GetXMag()
 float TCamera::GetYMag()
 {
     return GetYFov();
-}
-
-const char* TCamera::GetId()
-{
-    return m_record->camera ? m_record->camera->GetDaeId().c_str() : nullptr;
 }

@@ -1,31 +1,26 @@
 #pragma once
 
+#include "fcdcamera.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tdocumententity.h"
 
 #include <memory>
 
 // One camera of the document's camera library. Value operations need the kit
 // camera bound by Create or Attach; unbound, setters give CIO_E_FAILED and
 // getters zero.
-class TCamera : public ICioCamera, public TRefCountedItem {
+class TCamera : public TDocumentEntity<ICioCamera, FCDCamera, CioQueryTable::Class::Camera, ICioCamera, ICioDom> {
 public:
     // document: not counted; without one the name is dropped.
     TCamera(const char* name, ICioDocument* document);
     ~TCamera() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // Projection and values exactly, the id byte for byte.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds the kit camera under a unique id made from the name, followed by "-camera".
     unsigned long Create() override;
     // Binds a loaded kit camera; the name becomes its id.
     unsigned long Attach(void* native) override;
-    ICioDocument* GetDocument() override;
 
     // A projection other than 1 and 2 gives CIO_E_NULL_POINTER.
     unsigned long SetProjection(int projection) override;
@@ -45,8 +40,6 @@ public:
     float GetYFov() override;
     float GetXMag() override;
     float GetYMag() override;
-    // Null while unbound.
-    const char* GetId() override;
 
 private:
     struct Record;

@@ -14,8 +14,3 @@ ICioCamera* TCameraInstance::GetCamera()
 {
     return object();
 }
-
-ICioNode* TCameraInstance::GetOwner()
-{
-    return ownerNode();
-}

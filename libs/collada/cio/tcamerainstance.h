@@ -14,5 +14,4 @@ public:
     // CIO_E_FAILED before Create or Attach (unless it is the camera held already).
     unsigned long SetCamera(ICioCamera* camera) override;
     ICioCamera* GetCamera() override;
-    ICioNode* GetOwner() override;
 };

@@ -4,7 +4,6 @@
 #include <strings.h>
 
 #include "cioextratext.h"
-#include "cioquerytable.h"
 #include "fcdenode.h"
 
 namespace {
@@ -26,23 +25,6 @@ int settingTypeOfText(const std::string& text)
 TCustomSettings::TCustomSettings(ICioDom* owner) : m_owner(owner) {}
 
 TCustomSettings::~TCustomSettings() = default;
-
-void* TCustomSettings::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::CustomSettings, name, out,
-        {static_cast<ICioCustomSettings*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TCustomSettings::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TCustomSettings::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TCustomSettings::IsEqual(ICioDom* other)
 {
@@ -76,21 +58,6 @@ bool TCustomSettings::IsEqual(ICioDom* other)
             return false;
     }
     return true;
-}
-
-void* TCustomSettings::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TCustomSettings::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TCustomSettings::Attach(void*)
-{
-    return CIO_OK;
 }
 
 ICioDocument* TCustomSettings::GetDocument()

@@ -4,26 +4,20 @@
 #include <vector>
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 // An ordered group of named, typed values (text, int, bool, double or a
 // nested group) that a node or material carries in its extra data. Names are
 // unique: setting a name replaces its entry, type and all.
-class TCustomSettings : public ICioCustomSettings, public TRefCountedItem {
+class TCustomSettings
+    : public TExtraTreeObject<ICioCustomSettings, CioQueryTable::Class::CustomSettings, ICioCustomSettings, ICioDom, ICioExtra> {
 public:
     enum Type { String = 0, Int = 1, Bool = 2, Float = 3, Settings = 4, Unknown = 5 };
 
     explicit TCustomSettings(ICioDom* owner = nullptr);
     ~TCustomSettings() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     ICioDocument* GetDocument() override;
 
     unsigned long WriteExtra(FCDENode* parent) override;

@@ -1,7 +1,6 @@
 #include "tdocument.h"
 
 #include "ciogeometryfacegroups.h"
-#include "cioquerytable.h"
 #include "fascodes.h"
 #include "fcdanimation.h"
 #include "fcdasset.h"
@@ -227,22 +226,6 @@ TDocument::~TDocument()
     releaseNodes();
     FCollada::Release();
     m_record->asset = nullptr;
-}
-
-void* TDocument::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Document, name, out,
-                                 {static_cast<ICioDocument*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TDocument::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TDocument::Release()
-{
-    return TRefCountedItem::Release();
 }
 
 bool TDocument::IsEqual(ICioDom* other)

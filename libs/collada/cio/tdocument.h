@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
@@ -9,14 +9,10 @@
 // file and saved to one, with the wrappers of its asset, scenes and
 // libraries, the ids it handed out and the caches of its source wrappers.
 // Each document keeps the kit initialised while it lives.
-class TDocument : public ICioDocument, public TRefCountedItem {
+class TDocument : public TCountedObject<ICioDocument, CioQueryTable::Class::Document, ICioDocument, ICioDom> {
 public:
     TDocument();
     ~TDocument() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     bool IsEqual(ICioDom* other) override;
     void* GetNativeObject() override;

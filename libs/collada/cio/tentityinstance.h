@@ -1,20 +1,19 @@
 #pragma once
 
-#include "cioquerytable.h"
 #include "fcdentity.h"
 #include "fcdentityinstance.h"
 #include "fcdscenenode.h"
 #include "fuobject.h"
 #include "futrackedptr.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 // What light and camera instances share: a kit instance under the owner
 // node's scene node, the instanced object (a light or camera of the same
 // document, held without a reference) and the lookup of that object by the
 // kit entity's id when a file is loaded. Nothing goes to the extra tree.
 template <class Interface, class Object, class KitObject, FCDEntity::Type Kind, CioQueryTable::Class Row>
-class TEntityInstance : public Interface, public TRefCountedItem {
+class TEntityInstance : public TCountedObject<Interface, Row, Interface, ICioDom> {
 public:
     using Find = Object* (ICioDocument::*)(const char*);
     using Get = Object* (Interface::*)();
@@ -24,13 +23,6 @@ public:
     TEntityInstance(ICioDom* owner, Find find, Get get, const char* name) : m_owner(owner), m_find(find), m_get(get), m_name(name)
     {
     }
-
-    void* QueryInterface(const char* name, void** out) override
-    {
-        return CioQueryTable::Answer(Row, name, out, {static_cast<Interface*>(this), static_cast<ICioDom*>(this)});
-    }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
 
     // Equal to an instance of the same kind instancing an equal object (or none, both).
     bool IsEqual(ICioDom* other) override
@@ -65,6 +57,12 @@ public:
         return m_object ? CIO_OK : CIO_E_FAILED;
     }
     ICioDocument* GetDocument() override { return m_owner ? m_owner->GetDocument() : nullptr; }
+    // The owner's node part; null when the owner is no node.
+    ICioNode* GetOwner() override
+    {
+        void* node = nullptr;
+        return m_owner ? static_cast<ICioNode*>(m_owner->QueryInterface("ICioNode", &node)) : nullptr;
+    }
 
 protected:
     // The object becomes the kit instance's entity (none when it has no kit object of the kind).
@@ -80,12 +78,6 @@ protected:
         return CIO_OK;
     }
     Object* object() const { return m_object; }
-    // The owner's node part; null when the owner is no node.
-    ICioNode* ownerNode() const
-    {
-        void* node = nullptr;
-        return m_owner ? static_cast<ICioNode*>(m_owner->QueryInterface("ICioNode", &node)) : nullptr;
-    }
 
 private:
     ICioDom* m_owner;

@@ -1,6 +1,5 @@
 #include "tfacetgroup.h"
 
-#include "cioquerytable.h"
 #include "fcdenode.h"
 
 #include <climits>
@@ -40,23 +39,6 @@ TFacetGroup::TFacetGroup(const char* name) : m_record(new Record)
 
 TFacetGroup::~TFacetGroup() = default;
 
-void* TFacetGroup::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::FacetGroup, name, out,
-        {static_cast<ICioFacetGroup*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TFacetGroup::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TFacetGroup::Release()
-{
-    return TRefCountedItem::Release();
-}
-
 bool TFacetGroup::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
@@ -68,21 +50,6 @@ bool TFacetGroup::IsEqual(ICioDom* other)
             return false;
     }
     return true;
-}
-
-void* TFacetGroup::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TFacetGroup::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TFacetGroup::Attach(void*)
-{
-    return CIO_OK;
 }
 
 ICioDocument* TFacetGroup::GetDocument()

@@ -1,27 +1,21 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 #include <memory>
 
 // A named group of face indices of one polygon list, written as a
 // "face_set" element inside the list's "face_sets".
-class TFacetGroup : public ICioFacetGroup, public TRefCountedItem {
+class TFacetGroup
+    : public TExtraTreeObject<ICioFacetGroup, CioQueryTable::Class::FacetGroup, ICioFacetGroup, ICioDom, ICioExtra> {
 public:
     // A null name leaves it empty.
     explicit TFacetGroup(const char* name);
     ~TFacetGroup() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // Same name byte for byte and the same face indices in the same order.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     ICioDocument* GetDocument() override;
 
     unsigned long WriteExtra(FCDENode* parent) override;

@@ -1,6 +1,5 @@
 #include "tfacetgrouplist.h"
 
-#include "cioquerytable.h"
 #include "fcdenode.h"
 #include "tfacetgroup.h"
 
@@ -14,23 +13,6 @@ TFacetGroupList::TFacetGroupList() : m_record(new Record) {}
 
 TFacetGroupList::~TFacetGroupList() = default;
 
-void* TFacetGroupList::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::FacetGroupList, name, out,
-        {static_cast<ICioFacetGroupList*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TFacetGroupList::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TFacetGroupList::Release()
-{
-    return TRefCountedItem::Release();
-}
-
 bool TFacetGroupList::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
@@ -42,21 +24,6 @@ bool TFacetGroupList::IsEqual(ICioDom* other)
             return false;
     }
     return true;
-}
-
-void* TFacetGroupList::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TFacetGroupList::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TFacetGroupList::Attach(void*)
-{
-    return CIO_OK;
 }
 
 ICioDocument* TFacetGroupList::GetDocument()

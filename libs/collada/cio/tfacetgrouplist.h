@@ -1,26 +1,20 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 #include <memory>
 
 // The face groups of one polygon list, in the order they were made; written
 // as the "face_sets" element of the list's "OXA" technique.
-class TFacetGroupList : public ICioFacetGroupList, public TRefCountedItem {
+class TFacetGroupList
+    : public TExtraTreeObject<ICioFacetGroupList, CioQueryTable::Class::FacetGroupList, ICioFacetGroupList, ICioDom, ICioExtra> {
 public:
     TFacetGroupList();
     ~TFacetGroupList() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // The same number of groups, each equal to the other's at its index.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     ICioDocument* GetDocument() override;
 
     // Writes nothing without groups.

@@ -2,7 +2,6 @@
 
 #include "ciomaterialsymbols.h"
 #include "cionodejoint.h"
-#include "cioquerytable.h"
 #include "cioseamweld.h"
 #include "ciounreferencedremoval.h"
 #include "tgeometryaccumulator.h"
@@ -55,21 +54,6 @@ struct TFigureAccumulator::WrittenObjects {
 TFigureAccumulator::TFigureAccumulator(ICioDocument* document) : m_record(new Record(document)) {}
 
 TFigureAccumulator::~TFigureAccumulator() = default;
-
-void* TFigureAccumulator::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::FigureAccumulator, name, out, {static_cast<ICioFigureAccumulator*>(this)});
-}
-
-void TFigureAccumulator::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TFigureAccumulator::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 void TFigureAccumulator::SetNode(ICioNode* node)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
@@ -9,15 +9,12 @@
 // geometry and one set of morph targets, welds the bones' seams, drops what
 // no polygon uses, weights the vertices and moves the mesh to the rig's
 // origin; Write makes the geometry, morph, skin and skin instance.
-class TFigureAccumulator : public ICioFigureAccumulator, public TRefCountedItem {
+class TFigureAccumulator
+    : public TCountedObject<ICioFigureAccumulator, CioQueryTable::Class::FigureAccumulator, ICioFigureAccumulator> {
 public:
     // The document, not referenced, goes to the morph accumulator made here.
     explicit TFigureAccumulator(ICioDocument* document);
     ~TFigureAccumulator() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     void SetNode(ICioNode* node) override;
     void AddMaterial(ICioMaterial* material, const char* symbol) override;

@@ -1,7 +1,7 @@
 #include "tfloat2source.h"
 
 TFloat2Source::TFloat2Source(const char* id, ICioDom* owner, FCDGeometryMesh* mesh)
-    : TFloatSource(CioQueryTable::Class::Float2Source, "ICioFloat2Source", id, owner, mesh, FUDaeGeometryInput::TEXCOORD)
+    : TFloatSource("ICioFloat2Source", id, owner, mesh, FUDaeGeometryInput::TEXCOORD)
 {
 }
 

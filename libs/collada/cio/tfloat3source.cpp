@@ -1,7 +1,7 @@
 #include "tfloat3source.h"
 
 TFloat3Source::TFloat3Source(const char* id, ICioDom* owner, FCDGeometryMesh* mesh, int semantic)
-    : TFloatSource(CioQueryTable::Class::Float3Source, "ICioFloat3Source", id, owner, mesh, semantic)
+    : TFloatSource("ICioFloat3Source", id, owner, mesh, semantic)
 {
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "cioquerytable.h"
 #include "fcdgeometrymesh.h"
 #include "fcdgeometrysource.h"
 #include "futrackedptr.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <algorithm>
 #include <string>
@@ -13,15 +12,9 @@
 
 // What the two- and three-component sources share: a view of one kit source
 // of a mesh with Stride floats per element. Unbound until Create or Attach.
-template <class Interface, int Stride> class TFloatSource : public Interface, public TRefCountedItem {
+template <class Interface, int Stride, CioQueryTable::Class Row>
+class TFloatSource : public TCountedObject<Interface, Row, Interface, ICioDom> {
 public:
-    void* QueryInterface(const char* name, void** out) override
-    {
-        return CioQueryTable::Answer(m_queryClass, name, out, {static_cast<Interface*>(this), static_cast<ICioDom*>(this)});
-    }
-    void AddRef() override { TRefCountedItem::AddRef(); }
-    int Release() override { return TRefCountedItem::Release(); }
-
     bool IsEqual(ICioDom* other) override
     {
         void* part = nullptr;
@@ -76,10 +69,8 @@ public:
     const float* GetData() override { return m_bound && !m_bound->GetData().empty() ? m_bound->GetData().data() : nullptr; }
 
 protected:
-    TFloatSource(CioQueryTable::Class queryClass, const char* interfaceName, const char* id, ICioDom* owner,
-                 FCDGeometryMesh* mesh, int semantic)
-        : m_queryClass(queryClass), m_interfaceName(interfaceName), m_owner(owner), m_mesh(mesh), m_id(id ? id : ""),
-          m_semantic(semantic)
+    TFloatSource(const char* interfaceName, const char* id, ICioDom* owner, FCDGeometryMesh* mesh, int semantic)
+        : m_interfaceName(interfaceName), m_owner(owner), m_mesh(mesh), m_id(id ? id : ""), m_semantic(semantic)
     {
     }
 
@@ -106,7 +97,6 @@ protected:
     }
 
 private:
-    CioQueryTable::Class m_queryClass;
     const char* m_interfaceName;
 
     ICioDom* m_owner;

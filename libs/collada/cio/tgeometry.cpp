@@ -1,6 +1,5 @@
 #include "tgeometry.h"
 
-#include "cioquerytable.h"
 #include "fcdgeometry.h"
 #include "fcdgeometrymesh.h"
 #include "fcdgeometrypolygons.h"
@@ -84,22 +83,6 @@ TGeometry::TGeometry(const char* id, TDocument* document) : m_record(new Record)
 }
 
 TGeometry::~TGeometry() = default;
-
-void* TGeometry::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Geometry, name, out,
-                                 {static_cast<ICioGeometry*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TGeometry::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TGeometry::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TGeometry::IsEqual(ICioDom* other)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
@@ -10,15 +10,11 @@ class TGeometryParts;
 
 // One geometry of a document: wraps a kit geometry and its mesh, and holds
 // the wrappers of the mesh's three sources and of its primitive sets.
-class TGeometry : public ICioGeometry, public TRefCountedItem {
+class TGeometry : public TCountedObject<ICioGeometry, CioQueryTable::Class::Geometry, ICioGeometry, ICioDom> {
 public:
     // The document is not referenced: it outlives its geometries.
     TGeometry(const char* id, TDocument* document);
     ~TGeometry() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     // False when either geometry is unbound.
     bool IsEqual(ICioDom* other) override;

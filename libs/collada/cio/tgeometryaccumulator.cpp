@@ -1,6 +1,5 @@
 #include "tgeometryaccumulator.h"
 
-#include "cioquerytable.h"
 #include "tpolygon.h"
 
 #include <climits>
@@ -75,22 +74,6 @@ struct CioWrittenSet {
 TGeometryAccumulator::TGeometryAccumulator() : m_record(new Record) {}
 
 TGeometryAccumulator::~TGeometryAccumulator() = default;
-
-void* TGeometryAccumulator::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::GeometryAccumulator, name, out,
-                                 {static_cast<ICioGeometryAccumulator*>(this)});
-}
-
-void TGeometryAccumulator::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TGeometryAccumulator::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TGeometryAccumulator::SetPositions(int count, const float* xyz)
 {

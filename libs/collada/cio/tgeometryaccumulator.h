@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <initializer_list>
 #include <memory>
@@ -9,14 +9,11 @@
 // The export side's workbench for one mesh: positions, normals, UVs,
 // material and facet-group names and polygons, written into a geometry as
 // three sources and one polygons set per used material.
-class TGeometryAccumulator : public ICioGeometryAccumulator, public TRefCountedItem {
+class TGeometryAccumulator
+    : public TCountedObject<ICioGeometryAccumulator, CioQueryTable::Class::GeometryAccumulator, ICioGeometryAccumulator> {
 public:
     TGeometryAccumulator();
     ~TGeometryAccumulator() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     bool SetPositions(int count, const float* xyz) override;
     int AddPosition(float x, float y, float z) override;

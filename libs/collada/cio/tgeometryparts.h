@@ -1,13 +1,14 @@
 #pragma once
 
 #include "icio.h"
+#include "tinstalledparts.h"
 
 // Makes the wrappers of a geometry's sources and primitive sets for the
 // geometries and documents of the library, each with count 0. One maker is
 // installed for the whole library, the library's own from the start; without
 // one, no wrapper is made and the callers answer as for a part that could not
 // be made.
-class TGeometryParts {
+class TGeometryParts : public TInstalledParts<TGeometryParts> {
 public:
     TGeometryParts() = default;
     TGeometryParts(const TGeometryParts&) = delete;
@@ -22,9 +23,6 @@ public:
     virtual ICioPolygons* MakePolygons(ICioGeometry* geometry) = 0;
     virtual ICioTriFans* MakeTriFans(ICioGeometry* geometry) = 0;
     virtual ICioTriStrips* MakeTriStrips(ICioGeometry* geometry) = 0;
-
-    // Null when none is installed. The installed maker is not owned.
-    static TGeometryParts* Installed();
-    // Returns the maker installed before.
-    static TGeometryParts* Install(TGeometryParts* parts);
 };
+
+template <> TGeometryParts* TInstalledParts<TGeometryParts>::s_installed;

@@ -1,7 +1,5 @@
 #include "tgeometrysplitter.h"
 
-#include "cioquerytable.h"
-
 #include <cstring>
 #include <set>
 #include <string>
@@ -222,21 +220,6 @@ void TGeometrySplitter::compact(Piece& piece)
 TGeometrySplitter::Piece* TGeometrySplitter::pieceAt(int index) const
 {
     return index >= 0 && size_t(index) < m_record->pieces.size() ? m_record->pieces[size_t(index)].get() : nullptr;
-}
-
-void* TGeometrySplitter::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::GeometrySplitter, name, out, {static_cast<ICioGeometrySplitter*>(this)});
-}
-
-void TGeometrySplitter::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TGeometrySplitter::Release()
-{
-    return TRefCountedItem::Release();
 }
 
 int TGeometrySplitter::GetPieceCount()

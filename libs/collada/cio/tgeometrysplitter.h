@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <memory>
 
@@ -9,16 +9,13 @@
 // compact position, normal and UV lists, its polygons re-indexed into them,
 // and a map from its positions back to the geometry's. All the work is done
 // at construction; afterwards the splitter only answers.
-class TGeometrySplitter : public ICioGeometrySplitter, public TRefCountedItem {
+class TGeometrySplitter
+    : public TCountedObject<ICioGeometrySplitter, CioQueryTable::Class::GeometrySplitter, ICioGeometrySplitter> {
 public:
     // A null geometry gives a splitter without pieces. The geometry is
     // referenced for the splitter's life.
     explicit TGeometrySplitter(ICioGeometry* geometry);
     ~TGeometrySplitter() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     int GetPieceCount() override;
     int FindPiece(const char* name) override;

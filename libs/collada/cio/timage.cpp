@@ -1,6 +1,5 @@
 #include "timage.h"
 
-#include "cioquerytable.h"
 #include "fcdimage.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -11,10 +10,8 @@
 #include <string>
 
 struct TImage::Record {
-    ICioDocument* document = nullptr;
     std::string name;
     std::string fileName;
-    FUTrackedPtr<FCDImage> image;
 };
 
 namespace {
@@ -39,30 +36,13 @@ bool imageTextsEqual(const char* a, const char* b)
 
 } // namespace
 
-TImage::TImage(const char* id, ICioDocument* document) : m_record(new Record)
+TImage::TImage(const char* id, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
-    m_record->document = document;
     if (id)
         m_record->name = id;
 }
 
 TImage::~TImage() = default;
-
-void* TImage::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Image, name, out,
-                                 {static_cast<ICioImage*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TImage::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TImage::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TImage::IsEqual(ICioDom* other)
 {
@@ -71,14 +51,9 @@ bool TImage::IsEqual(ICioDom* other)
     return image && imageTextsEqual(GetId(), image->GetId()) && imageTextsEqual(GetFileName(), image->GetFileName());
 }
 
-void* TImage::GetNativeObject()
-{
-    return m_record->image.get();
-}
-
 unsigned long TImage::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
@@ -87,7 +62,7 @@ unsigned long TImage::Create()
     image->SetDaeId(m_record->name);
     if (!m_record->fileName.empty())
         image->SetUri(FUUri(m_record->fileName));
-    m_record->image = image;
+    m_kit = image;
     return CIO_OK;
 }
 
@@ -96,14 +71,9 @@ unsigned long TImage::Attach(void* native)
     FCDImage* image = FUDynamicCast<FCDImage>(static_cast<FUObject*>(native));
     if (!image)
         return CIO_E_FAILED;
-    m_record->image = image;
+    m_kit = image;
     m_record->fileName = imageForwardSlashes(imageFilePath(image->GetUri()));
     return CIO_OK;
-}
-
-ICioDocument* TImage::GetDocument()
-{
-    return m_record->document;
 }
 
 unsigned long TImage::SetFileName(const char* path)
@@ -111,14 +81,9 @@ unsigned long TImage::SetFileName(const char* path)
     if (!path)
         return CIO_E_NULL_POINTER;
     m_record->fileName = imageForwardSlashes(path);
-    if (m_record->image)
-        m_record->image->SetUri(FUUri(m_record->fileName));
+    if (m_kit)
+        m_kit->SetUri(FUUri(m_record->fileName));
     return CIO_OK;
-}
-
-const char* TImage::GetId()
-{
-    return m_record->image ? m_record->image->GetDaeId().c_str() : nullptr;
 }
 
 const char* TImage::GetFileName()

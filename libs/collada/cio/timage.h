@@ -1,32 +1,26 @@
 #pragma once
 
+#include "fcdimage.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tdocumententity.h"
 
 #include <memory>
 
 // One entry of the document's image library and its file path, kept with
 // forward slashes.
-class TImage : public ICioImage, public TRefCountedItem {
+class TImage : public TDocumentEntity<ICioImage, FCDImage, CioQueryTable::Class::Image, ICioImage, ICioDom> {
 public:
     // document: not counted. id: the id asked for; a null id leaves it empty.
     TImage(const char* id, ICioDocument* document);
     ~TImage() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds the kit image under a unique id made from the id asked for.
     unsigned long Create() override;
     // Binds a loaded kit image and takes its file name.
     unsigned long Attach(void* native) override;
-    ICioDocument* GetDocument() override;
 
     unsigned long SetFileName(const char* path) override;
-    const char* GetId() override;
     const char* GetFileName() override;
 
 private:

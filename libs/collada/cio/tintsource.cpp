@@ -1,6 +1,5 @@
 #include "tintsource.h"
 
-#include "cioquerytable.h"
 #include "fcdenode.h"
 
 #include <algorithm>
@@ -40,22 +39,6 @@ TIntSource::TIntSource(const char* id, ICioDom* owner) : m_record(new Record)
 
 TIntSource::~TIntSource() = default;
 
-void* TIntSource::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::IntSource, name, out,
-                                 {static_cast<ICioIntSource*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TIntSource::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TIntSource::Release()
-{
-    return TRefCountedItem::Release();
-}
-
 bool TIntSource::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
@@ -67,21 +50,6 @@ bool TIntSource::IsEqual(ICioDom* other)
             return false;
     }
     return true;
-}
-
-void* TIntSource::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TIntSource::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TIntSource::Attach(void*)
-{
-    return CIO_OK;
 }
 
 ICioDocument* TIntSource::GetDocument()

@@ -1,26 +1,19 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 #include <memory>
 
 // A list of integers held by the object itself, stored in a file as a
 // `source` element inside the owner's "OXA" technique.
-class TIntSource : public ICioIntSource, public TRefCountedItem {
+class TIntSource : public TExtraTreeObject<ICioIntSource, CioQueryTable::Class::IntSource, ICioIntSource, ICioDom, ICioExtra> {
 public:
     // owner: not counted, only used to find the document.
     TIntSource(const char* id, ICioDom* owner);
     ~TIntSource() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     ICioDocument* GetDocument() override;
 
     unsigned long WriteExtra(FCDENode* parent) override;

@@ -1,6 +1,5 @@
 #include "tlight.h"
 
-#include "cioquerytable.h"
 #include "fcdlibrary.h"
 #include "fcdlight.h"
 #include "fcdocument.h"
@@ -10,9 +9,7 @@
 #include <string>
 
 struct TLight::Record {
-    ICioDocument* document = nullptr;
     std::string name;
-    FUTrackedPtr<FCDLight> light;
     int lightType = 0;
 };
 
@@ -39,30 +36,13 @@ bool lightIdsEqual(const char* a, const char* b)
 
 } // namespace
 
-TLight::TLight(const char* name, ICioDocument* document) : m_record(new Record)
+TLight::TLight(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
-    m_record->document = document;
     if (document && name)
         m_record->name = name;
 }
 
 TLight::~TLight() = default;
-
-void* TLight::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Light, name, out,
-                                 {static_cast<ICioLight*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TLight::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TLight::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TLight::IsEqual(ICioDom* other)
 {
@@ -85,19 +65,14 @@ bool TLight::IsEqual(ICioDom* other)
            CioNearlyEqual(GetFalloffExponent(), light->GetFalloffExponent()) && lightIdsEqual(GetId(), light->GetId());
 }
 
-void* TLight::GetNativeObject()
-{
-    return m_record->light.get();
-}
-
 unsigned long TLight::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
     FCDLight* light = kit->GetLightLibrary()->AddEntity();
-    m_record->light = light;
+    m_kit = light;
     m_record->name = document->MakeUniqueId(m_record->name.c_str());
     light->SetDaeId(m_record->name);
     return CIO_OK;
@@ -106,16 +81,11 @@ unsigned long TLight::Create()
 unsigned long TLight::Attach(void* native)
 {
     FCDLight* light = FUDynamicCast<FCDLight>(static_cast<FUObject*>(native));
-    m_record->light = light;
+    m_kit = light;
     if (!light)
         return CIO_E_FAILED;
     m_record->lightType = lightTypeOfKit(light->GetLightType());
     return CIO_OK;
-}
-
-ICioDocument* TLight::GetDocument()
-{
-    return m_record->document;
 }
 
 unsigned long TLight::SetLightType(int type)
@@ -124,18 +94,18 @@ unsigned long TLight::SetLightType(int type)
         return CIO_OK;
     if (type < 1 || type > 4)
         return CIO_E_NULL_POINTER;
-    if (!m_record->light)
+    if (!m_kit)
         return CIO_E_FAILED;
-    m_record->light->SetLightType(kLightKitTypes[type - 1]);
+    m_kit->SetLightType(kLightKitTypes[type - 1]);
     m_record->lightType = type;
     return CIO_OK;
 }
 
 unsigned long TLight::SetColor(float r, float g, float b)
 {
-    if (!m_record->light)
+    if (!m_kit)
         return CIO_E_FAILED;
-    m_record->light->GetColor().Set(FMVector3(r, g, b));
+    m_kit->GetColor().Set(FMVector3(r, g, b));
     return CIO_OK;
 }
 
@@ -158,27 +128,27 @@ float lightGet(FCDLight* light, LightFloat parameter)
 
 unsigned long TLight::SetConstantAttenuation(float value)
 {
-    return lightSet(m_record->light, &FCDLight::GetConstantAttenuationFactor, value);
+    return lightSet(m_kit, &FCDLight::GetConstantAttenuationFactor, value);
 }
 
 unsigned long TLight::SetLinearAttenuation(float value)
 {
-    return lightSet(m_record->light, &FCDLight::GetLinearAttenuationFactor, value);
+    return lightSet(m_kit, &FCDLight::GetLinearAttenuationFactor, value);
 }
 
 unsigned long TLight::SetQuadraticAttenuation(float value)
 {
-    return lightSet(m_record->light, &FCDLight::GetQuadraticAttenuationFactor, value);
+    return lightSet(m_kit, &FCDLight::GetQuadraticAttenuationFactor, value);
 }
 
 unsigned long TLight::SetFalloffAngle(float degrees)
 {
-    return lightSet(m_record->light, &FCDLight::GetFallOffAngle, degrees);
+    return lightSet(m_kit, &FCDLight::GetFallOffAngle, degrees);
 }
 
 unsigned long TLight::SetFalloffExponent(float value)
 {
-    return lightSet(m_record->light, &FCDLight::GetFallOffExponent, value);
+    return lightSet(m_kit, &FCDLight::GetFallOffExponent, value);
 }
 
 int TLight::GetLightType()
@@ -188,7 +158,7 @@ int TLight::GetLightType()
 
 void TLight::GetColor(float* r, float* g, float* b)
 {
-    const FMVector3 colour = m_record->light ? FMVector3(m_record->light->GetColor().Get()) : FMVector3();
+    const FMVector3 colour = m_kit ? FMVector3(m_kit->GetColor().Get()) : FMVector3();
     if (r)
         *r = colour.x;
     if (g)
@@ -199,30 +169,25 @@ void TLight::GetColor(float* r, float* g, float* b)
 
 float TLight::GetConstantAttenuation()
 {
-    return lightGet(m_record->light, &FCDLight::GetConstantAttenuationFactor);
+    return lightGet(m_kit, &FCDLight::GetConstantAttenuationFactor);
 }
 
 float TLight::GetLinearAttenuation()
 {
-    return lightGet(m_record->light, &FCDLight::GetLinearAttenuationFactor);
+    return lightGet(m_kit, &FCDLight::GetLinearAttenuationFactor);
 }
 
 float TLight::GetQuadraticAttenuation()
 {
-    return lightGet(m_record->light, &FCDLight::GetQuadraticAttenuationFactor);
+    return lightGet(m_kit, &FCDLight::GetQuadraticAttenuationFactor);
 }
 
 float TLight::GetFalloffAngle()
 {
-    return lightGet(m_record->light, &FCDLight::GetFallOffAngle);
+    return lightGet(m_kit, &FCDLight::GetFallOffAngle);
 }
 
 float TLight::GetFalloffExponent()
 {
-    return lightGet(m_record->light, &FCDLight::GetFallOffExponent);
-}
-
-const char* TLight::GetId()
-{
-    return m_record->light ? m_record->light->GetDaeId().c_str() : nullptr;
+    return lightGet(m_kit, &FCDLight::GetFallOffExponent);
 }

@@ -1,31 +1,26 @@
 #pragma once
 
+#include "fcdlight.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tdocumententity.h"
 
 #include <memory>
 
 // One light of the document's light library. Value operations need the kit
 // light bound by Create or Attach; unbound, setters give CIO_E_FAILED and
 // getters zero.
-class TLight : public ICioLight, public TRefCountedItem {
+class TLight : public TDocumentEntity<ICioLight, FCDLight, CioQueryTable::Class::Light, ICioLight, ICioDom> {
 public:
     // document: not counted; without one the name is dropped.
     TLight(const char* name, ICioDocument* document);
     ~TLight() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // Type exactly, the values nearly, the id byte for byte.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds the kit light under a unique id made from the name; it gets no COLLADA name.
     unsigned long Create() override;
     // Binds a loaded kit light and reads its type.
     unsigned long Attach(void* native) override;
-    ICioDocument* GetDocument() override;
 
     // The recorded type gives CIO_OK at once, even unbound; a type outside 1 .. 4 CIO_E_NULL_POINTER.
     unsigned long SetLightType(int type) override;
@@ -42,8 +37,6 @@ public:
     float GetQuadraticAttenuation() override;
     float GetFalloffAngle() override;
     float GetFalloffExponent() override;
-    // Null while unbound.
-    const char* GetId() override;
 
 private:
     struct Record;

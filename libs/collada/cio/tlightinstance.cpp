@@ -14,8 +14,3 @@ ICioLight* TLightInstance::GetLight()
 {
     return object();
 }
-
-ICioNode* TLightInstance::GetOwner()
-{
-    return ownerNode();
-}

@@ -14,5 +14,4 @@ public:
     // CIO_E_FAILED before Create or Attach (unless it is the light held already).
     unsigned long SetLight(ICioLight* light) override;
     ICioLight* GetLight() override;
-    ICioNode* GetOwner() override;
 };

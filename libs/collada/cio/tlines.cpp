@@ -1,6 +1,3 @@
 #include "tlines.h"
 
-TLines::TLines(ICioGeometry* owner)
-    : TSimplePrimitiveList(owner, FCDGeometryPolygons::LINES, CioQueryTable::Class::Lines, "ICioLines")
-{
-}
+TLines::TLines(ICioGeometry* owner) : TSimplePrimitiveList(owner, FCDGeometryPolygons::LINES, "ICioLines") {}

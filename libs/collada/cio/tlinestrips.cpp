@@ -1,6 +1,3 @@
 #include "tlinestrips.h"
 
-TLineStrips::TLineStrips(ICioGeometry* owner)
-    : TSimplePrimitiveList(owner, FCDGeometryPolygons::LINE_STRIPS, CioQueryTable::Class::LineStrips, "ICioLineStrips")
-{
-}
+TLineStrips::TLineStrips(ICioGeometry* owner) : TSimplePrimitiveList(owner, FCDGeometryPolygons::LINE_STRIPS, "ICioLineStrips") {}

@@ -2,7 +2,6 @@
 
 #include "cioextradata.h"
 #include "cioholderoperations.h"
-#include "cioquerytable.h"
 #include "ciosettext.h"
 #include "fcdeffect.h"
 #include "fcdeffectstandard.h"
@@ -20,13 +19,10 @@
 #include <string>
 
 struct TMaterial::Record {
-    ICioDocument* document = nullptr;
     std::string name;
     std::string displayName;
-    FUTrackedPtr<FCDMaterial> material;
     FUTrackedPtr<FCDEffectStandard> standardEffect;
     CioSmartPtr<ICioImage> images[ChannelCount];
-    TPropertyHolderContent* holder = nullptr; // one reference held
 };
 
 namespace {
@@ -72,9 +68,8 @@ FCDParameterAnimatableColor4* materialColor(FCDEffectStandard* effect, int chann
 
 } // namespace
 
-TMaterial::TMaterial(const char* name, ICioDocument* document) : m_record(new Record)
+TMaterial::TMaterial(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
-    m_record->document = document;
     if (name)
         m_record->name = name;
 }
@@ -82,23 +77,6 @@ TMaterial::TMaterial(const char* name, ICioDocument* document) : m_record(new Re
 TMaterial::~TMaterial()
 {
     setHolder(nullptr);
-}
-
-void* TMaterial::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::Material, name, out,
-        {static_cast<ICioMaterial*>(this), static_cast<ICioDom*>(this), static_cast<ICioPropertyHolder*>(this)});
-}
-
-void TMaterial::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TMaterial::Release()
-{
-    return TRefCountedItem::Release();
 }
 
 bool TMaterial::IsEqual(ICioDom* other)
@@ -126,19 +104,14 @@ bool TMaterial::IsEqual(ICioDom* other)
            CioObjectsEqual(GetReflectiveTexture(), material->GetReflectiveTexture());
 }
 
-void* TMaterial::GetNativeObject()
-{
-    return m_record->material.get();
-}
-
 unsigned long TMaterial::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     FCDocument* kit = materialKit(document);
     if (!kit)
         return CIO_E_FAILED;
     FCDMaterial* material = kit->GetMaterialLibrary()->AddEntity();
-    m_record->material = material;
+    m_kit = material;
     m_record->displayName = m_record->name;
     if (!m_record->displayName.empty() && !materialIsAsciiLetter(m_record->displayName[0]))
         m_record->displayName.insert(0, kMaterialNamePrefix);
@@ -157,12 +130,12 @@ unsigned long TMaterial::Create()
 
 bool TMaterial::makeEffect()
 {
-    FCDocument* kit = materialKit(m_record->document);
-    if (!kit || !m_record->material)
+    FCDocument* kit = materialKit(m_document);
+    if (!kit || !m_kit)
         return false;
     FCDEffect* effect = kit->GetEffectLibrary()->AddEntity();
     effect->SetDaeId(m_record->name + "-effect");
-    m_record->material->SetEffect(effect);
+    m_kit->SetEffect(effect);
     auto* standard = FUDynamicCast<FCDEffectStandard>(effect->AddProfile(FCDEffectProfile::COMMON));
     if (standard)
         standard->SetLightingType(FCDEffectStandard::LAMBERT);
@@ -173,7 +146,7 @@ bool TMaterial::makeEffect()
 unsigned long TMaterial::Attach(void* native)
 {
     FCDMaterial* material = FUDynamicCast<FCDMaterial>(static_cast<FUObject*>(native));
-    m_record->material = material;
+    m_kit = material;
     m_record->standardEffect = nullptr;
     if (!material)
         return CIO_E_FAILED;
@@ -189,31 +162,13 @@ unsigned long TMaterial::Attach(void* native)
         FCDTexture* texture = standard->GetTextureCount(kitChannel) > 0 ? standard->GetTexture(kitChannel, 0) : nullptr;
         FCDImage* kitImage = texture ? texture->GetImage() : nullptr;
         if (kitImage)
-            m_record->images[channel] =
-                m_record->document ? m_record->document->FindImage(kitImage->GetDaeId().c_str()) : nullptr;
+            m_record->images[channel] = m_document ? m_document->FindImage(kitImage->GetDaeId().c_str()) : nullptr;
     }
     m_record->displayName = material->GetName();
     if (m_record->displayName.compare(0, sizeof kMaterialNamePrefix - 1, kMaterialNamePrefix) == 0)
         m_record->displayName.erase(0, sizeof kMaterialNamePrefix - 1);
     setHolder(CioFindOrMakeHolder(material->GetExtra()));
     return CIO_OK;
-}
-
-unsigned long TMaterial::Resolve()
-{
-    if (m_record->holder)
-        m_record->holder->ResolveContent();
-    return CIO_OK;
-}
-
-ICioDocument* TMaterial::GetDocument()
-{
-    return m_record->document;
-}
-
-const char* TMaterial::GetId()
-{
-    return m_record->material ? m_record->material->GetDaeId().c_str() : nullptr;
 }
 
 const char* TMaterial::GetName()
@@ -223,12 +178,7 @@ const char* TMaterial::GetName()
 
 unsigned long TMaterial::SetName(const char* name)
 {
-    return CioSetText(m_record->material.get(), &FCDEntity::SetName, name);
-}
-
-TPropertyHolderContent* TMaterial::holderContent()
-{
-    return m_record->holder;
+    return CioSetText(m_kit.get(), &FCDEntity::SetName, name);
 }
 
 unsigned long TMaterial::setColor(Channel channel, float r, float g, float b)
@@ -365,9 +315,4 @@ void TMaterial::GetReflectiveColor(float* r, float* g, float* b)
 ICioImage* TMaterial::GetReflectiveTexture()
 {
     return m_record->images[Reflective].Get();
-}
-
-void TMaterial::setHolder(TPropertyHolderContent* holder)
-{
-    CioHolderAdopt(m_record->holder, holder, this);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "fcdmaterial.h"
 #include "icio.h"
+#include "tdocumententity.h"
 #include "tpropertyholderof.h"
-#include "trefcounteditem.h"
 
 #include <memory>
 
@@ -14,18 +15,14 @@ class TPropertyHolderContent;
 // live in its "OXA" extra. Colour, transparency and texture operations need
 // the kit material bound by Create or Attach; unbound, setters give
 // CIO_E_FAILED and getters zero or null.
-class TMaterial : public TPropertyHolderOf<ICioMaterial>, public TRefCountedItem {
+class TMaterial : public TDocumentEntity<TPropertyHolderOf<ICioMaterial>, FCDMaterial, CioQueryTable::Class::Material,
+                                         ICioMaterial, ICioDom, ICioPropertyHolder> {
 public:
     // document: not counted.
     TMaterial(const char* name, ICioDocument* document);
     ~TMaterial() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds the kit material, named by the display name and with a unique id,
     // and its effect "<id>-effect" with a Lambert COMMON profile.
     unsigned long Create() override;
@@ -33,11 +30,7 @@ public:
     // with one when it has none), the images of its channel textures and its
     // holder. The display name drops a leading "oxa_".
     unsigned long Attach(void* native) override;
-    // Resolves the holder's content.
-    unsigned long Resolve() override;
-    ICioDocument* GetDocument() override;
 
-    const char* GetId() override;
     // The display name; empty while unbound.
     const char* GetName() override;
     // Names the kit material; the display name stays.
@@ -63,9 +56,6 @@ public:
     void GetReflectiveColor(float* r, float* g, float* b) override;
     ICioImage* GetReflectiveTexture() override;
 
-protected:
-    TPropertyHolderContent* holderContent() override;
-
 private:
     struct Record;
     enum Channel { Diffuse, Transparency, Ambient, Reflective, ChannelCount };
@@ -79,8 +69,6 @@ private:
     // A new effect "<id>-effect" with a Lambert COMMON profile, made the
     // material's and its profile the standard effect; false without a kit document.
     bool makeEffect();
-    // Holds the holder (one reference) as this material's, letting go of the one before.
-    void setHolder(TPropertyHolderContent* holder);
 
     std::unique_ptr<Record> m_record;
 };

@@ -1,7 +1,6 @@
 #include "tmorph.h"
 
 #include "cioextradata.h"
-#include "cioquerytable.h"
 #include "fcdanimation.h"
 #include "fcdcontroller.h"
 #include "fcdgeometry.h"
@@ -19,11 +18,9 @@
 #include <string>
 
 struct TMorph::Record {
-    ICioDocument* document = nullptr;
     std::string id;
     CioSmartPtr<ICioGeometry> base;
     FUTrackedPtr<FCDMorphController> morph;
-    FUTrackedPtr<FCDController> controller;
     TArray<CioSmartPtr<ICioGeometry>> targets{8};
     CioItemPtr<TMorphObject> sparse;
     int method = 0;
@@ -43,30 +40,13 @@ bool morphIdsEqual(const char* a, const char* b)
 
 } // namespace
 
-TMorph::TMorph(const char* id, ICioDocument* document) : m_record(new Record)
+TMorph::TMorph(const char* id, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
-    m_record->document = document;
     if (id)
         m_record->id = id;
 }
 
 TMorph::~TMorph() = default;
-
-void* TMorph::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Morph, name, out,
-                                 {static_cast<ICioMorph*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TMorph::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TMorph::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TMorph::IsEqual(ICioDom* other)
 {
@@ -85,21 +65,16 @@ bool TMorph::IsEqual(ICioDom* other)
     return true;
 }
 
-void* TMorph::GetNativeObject()
-{
-    return m_record->controller.get();
-}
-
 unsigned long TMorph::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
     m_record->id = document->MakeUniqueId(m_record->id.c_str());
     FCDController* controller = kit->GetControllerLibrary()->AddEntity();
     controller->SetDaeId(m_record->id);
-    m_record->controller = controller;
+    m_kit = controller;
     m_record->morph = controller->CreateMorphController();
     return CIO_OK;
 }
@@ -112,17 +87,17 @@ unsigned long TMorph::Attach(void* native)
     if (!morph)
         return CIO_E_FAILED;
     r.method = morph->GetMethod() == FCDMorphController::RELATIVE ? 1 : 0;
-    r.controller = morph->GetParent();
-    if (FCDEntity* base = morph->GetBaseTarget(); base && r.document)
-        r.base = r.document->FindGeometry(base->GetDaeId().c_str());
-    if (r.controller)
-        r.id = r.controller->GetDaeId();
-    auto* carried = r.controller ? dynamic_cast<TControllerObject*>(CioFindExtraObject(r.controller->GetExtra())) : nullptr;
+    m_kit = morph->GetParent();
+    if (FCDEntity* base = morph->GetBaseTarget(); base && m_document)
+        r.base = m_document->FindGeometry(base->GetDaeId().c_str());
+    if (m_kit)
+        r.id = m_kit->GetDaeId();
+    auto* carried = m_kit ? dynamic_cast<TControllerObject*>(CioFindExtraObject(m_kit->GetExtra())) : nullptr;
     if (carried)
         r.sparse = carried->GetMorph();
     for (size_t i = 0; i < morph->GetTargetCount(); ++i) {
         FCDGeometry* geometry = morph->GetTarget(i)->GetGeometry();
-        ICioGeometry* target = geometry && r.document ? r.document->FindGeometry(geometry->GetDaeId().c_str()) : nullptr;
+        ICioGeometry* target = geometry && m_document ? m_document->FindGeometry(geometry->GetDaeId().c_str()) : nullptr;
         if (target)
             r.targets.Add(target);
     }
@@ -138,19 +113,14 @@ unsigned long TMorph::Attach(void* native)
 void TMorph::makeSparseData()
 {
     Record& r = *m_record;
-    if (!r.controller)
+    if (!m_kit)
         return;
     r.sparse = new TMorphObject;
     r.sparse->SetMorph(this);
     r.sparse->SetVertexCounts(new TIntSource((r.id + "-sparse-vertcount").c_str(), this));
     auto* carrier = new TControllerObject;
     carrier->SetMorph(r.sparse.Get());
-    CioAttachExtraObject(r.controller->GetExtra(), carrier);
-}
-
-ICioDocument* TMorph::GetDocument()
-{
-    return m_record->document;
+    CioAttachExtraObject(m_kit->GetExtra(), carrier);
 }
 
 unsigned long TMorph::SetMethod(int method)
@@ -220,7 +190,7 @@ bool TMorph::GetTargetWeightAnimation(int index, ICioAnimatedParameter** paramet
     FCDMorphTarget* target = morph->GetTarget(size_t(index));
     if (!target->GetGeometry())
         return false;
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     const std::string base = m_record->id + "-weight" + std::to_string(index) + "-anim";
     // Called only when a key is first set, while the morph and its document live.
     auto makeAnimation = [target, document, base] {
@@ -236,11 +206,6 @@ bool TMorph::GetTargetWeightAnimation(int index, ICioAnimatedParameter** paramet
 unsigned long TMorph::SetSparseTargetWeight(int index, float weight)
 {
     return m_record->sparse && m_record->sparse->SetWeight(index, weight) ? CIO_OK : CIO_E_OUT_OF_RANGE;
-}
-
-const char* TMorph::GetId()
-{
-    return m_record->controller ? m_record->controller->GetDaeId().c_str() : nullptr;
 }
 
 int TMorph::GetMethod()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "fcdcontroller.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tdocumententity.h"
 
 #include <memory>
 
@@ -11,26 +12,20 @@ class TMorphObject;
 // targets live in the kit morph; sparse targets, which hold only the moved
 // vertices, live in the controller's "OXA" technique. Operations that need
 // the kit controller give CIO_E_FAILED before Create or Attach.
-class TMorph : public ICioMorph, public TRefCountedItem {
+class TMorph : public TDocumentEntity<ICioMorph, FCDController, CioQueryTable::Class::Morph, ICioMorph, ICioDom> {
 public:
     // document: not counted; Create needs one.
     TMorph(const char* id, ICioDocument* document);
     ~TMorph() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // Ids and methods equal, bases equal, and each attached target equal with
     // an equal weight.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds a kit morph controller under a unique id made from the given one.
     unsigned long Create() override;
     // Binds a loaded kit morph controller, finds its base and targets and
     // takes its sparse targets.
     unsigned long Attach(void* native) override;
-    ICioDocument* GetDocument() override;
 
     unsigned long SetMethod(int method) override;
     // A null base clears the kit base target too.
@@ -41,7 +36,6 @@ public:
     unsigned long SetTargetWeight(int index, float weight) override;
     bool GetTargetWeightAnimation(int index, ICioAnimatedParameter** parameter) override;
     unsigned long SetSparseTargetWeight(int index, float weight) override;
-    const char* GetId() override;
     int GetMethod() override;
     ICioGeometry* GetBase() override;
     // The targets found by Attach; those added since count in the kit morph only.

@@ -1,6 +1,5 @@
 #include "tmorphaccumulator.h"
 
-#include "cioquerytable.h"
 #include "fcdcontroller.h"
 #include "fcdmorphcontroller.h"
 #include "tmorphtarget.h"
@@ -41,21 +40,6 @@ int cioMorphTargetCount(ICioMorph* morph)
 TMorphAccumulator::TMorphAccumulator(ICioDocument* document) : m_document(document) {}
 
 TMorphAccumulator::~TMorphAccumulator() = default;
-
-void* TMorphAccumulator::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::MorphAccumulator, name, out, {static_cast<ICioMorphAccumulator*>(this)});
-}
-
-void TMorphAccumulator::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TMorphAccumulator::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 unsigned long TMorphAccumulator::SetMethod(int method)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <map>
 #include <string>
@@ -9,15 +9,12 @@
 // The morph targets of one mesh, or of several meshes merged in order: each
 // target's deltas, default weight and vertex count, and the names under
 // which merged targets came in and were written out.
-class TMorphAccumulator : public ICioMorphAccumulator, public TRefCountedItem {
+class TMorphAccumulator
+    : public TCountedObject<ICioMorphAccumulator, CioQueryTable::Class::MorphAccumulator, ICioMorphAccumulator> {
 public:
     // The document makes the targets' ids unique; it is not referenced.
     explicit TMorphAccumulator(ICioDocument* document);
     ~TMorphAccumulator() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     unsigned long SetMethod(int method) override;
     unsigned long AddTarget(const char* id, const char* name, ICioMorphTarget** target, float weight, int vertexCount) override;

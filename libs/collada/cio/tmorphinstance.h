@@ -6,32 +6,24 @@
 #include "futrackedptr.h"
 #include "icio.h"
 #include "tboundmaterials.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 // A morph controller placed at a node (a COLLADA instance_controller under the
 // node's scene node) or held by a Poser rig as an alternate (written to the
 // rig's extra element instead), with its bound materials. Every material is
 // bound with the UV source of the morph's base geometry as "UVSET0".
-class TMorphInstance : public TBoundMaterials<ICioMorphInstance>, public TRefCountedItem {
+class TMorphInstance
+    : public TCountedObject<TBoundMaterials<ICioMorphInstance, ICioMorph, FCDControllerInstance, FCDEntity::CONTROLLER>,
+                            CioQueryTable::Class::MorphInstance, ICioMorphInstance, ICioDom, ICioExtra> {
 public:
     // owner: the node's or rig's ICioDom part, not counted.
     explicit TMorphInstance(ICioDom* owner);
     ~TMorphInstance() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
-    // Equal morphs and, index by index, equal materials of this instance.
-    bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    // A kit instance under the owner's scene node; none for a rig's alternate.
-    unsigned long Create() override;
     // CIO_E_FAILED for another kind of kit instance or a morph the document does not know.
     unsigned long Attach(void* native) override;
     // Finds the morph and materials named in a read extra element.
     unsigned long Resolve() override;
-    ICioDocument* GetDocument() override;
 
     // Writes nothing for a morph without id or base geometry.
     unsigned long WriteExtra(FCDENode* parent) override;
@@ -48,9 +40,6 @@ private:
     // The UV target of the morph's base geometry; empty without one.
     std::string uvTarget();
 
-    ICioDom* m_owner;
-    ICioMorph* m_morph = nullptr;
     std::string m_name;
     std::string m_url;
-    FUTrackedPtr<FCDControllerInstance> m_instance;
 };

@@ -1,7 +1,5 @@
 #include "tmorphtarget.h"
 
-#include "cioquerytable.h"
-
 #include <algorithm>
 #include <climits>
 #include <new>
@@ -14,21 +12,6 @@ TMorphTarget::TMorphTarget(ICioDocument* document, const char* id, const char* n
 }
 
 TMorphTarget::~TMorphTarget() = default;
-
-void* TMorphTarget::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::MorphTarget, name, out, {static_cast<ICioMorphTarget*>(this)});
-}
-
-void TMorphTarget::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TMorphTarget::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TMorphTarget::AddDelta(int vertexIndex, float x, float y, float z)
 {

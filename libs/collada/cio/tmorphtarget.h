@@ -1,22 +1,18 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <string>
 
 // One morph target while a morph is gathered: sparse vertex deltas and the
 // keys of the target's weight animation. Written out as a document geometry,
 // either whole over a base geometry or as the deltas with an index source.
-class TMorphTarget : public ICioMorphTarget, public TRefCountedItem {
+class TMorphTarget : public TCountedObject<ICioMorphTarget, CioQueryTable::Class::MorphTarget, ICioMorphTarget> {
 public:
     // The id is made unique in the document (kept as given without one).
     TMorphTarget(ICioDocument* document, const char* id, const char* name);
     ~TMorphTarget() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     bool AddDelta(int vertexIndex, float x, float y, float z) override;
     bool SetDeltas(int count, const int* indices, const float* xyz) override;

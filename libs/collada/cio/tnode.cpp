@@ -1,7 +1,6 @@
 #include "tnode.h"
 
 #include "cioholderoperations.h"
-#include "cioquerytable.h"
 #include "ciosettext.h"
 #include "fcdcontroller.h"
 #include "fcdentity.h"
@@ -19,7 +18,6 @@
 #include <string>
 
 struct TNode::Record {
-    FUTrackedPtr<FCDSceneNode> sceneNode; // turns null when the kit releases it
     std::string name;
     TArray<CioSmartPtr<ICioTransform>> transforms{8};
     TArray<CioSmartPtr<ICioNode>> children{8};
@@ -31,8 +29,6 @@ struct TNode::Record {
     CioSmartPtr<ICioSkinInstance> skinInstance;
     CioSmartPtr<ICioLightInstance> lightInstance;
     CioSmartPtr<ICioCameraInstance> cameraInstance;
-    TPropertyHolderContent* holder = nullptr; // one reference held
-    ICioDocument* document = nullptr;
 };
 
 namespace {
@@ -114,14 +110,14 @@ bool nodeIsInSubtreeOf(ICioNode* node, ICioNode* root)
 
 } // namespace
 
-TNode::TNode(const char* name, ICioScene* scene) : m_record(new Record)
+TNode::TNode(const char* name, ICioScene* scene) : TDocumentEntity(nullptr), m_record(new Record)
 {
     if (name)
         m_record->name = name;
     m_record->scene = scene;
 }
 
-TNode::TNode(ICioNode* parent, const char* name) : m_record(new Record)
+TNode::TNode(ICioNode* parent, const char* name) : TDocumentEntity(nullptr), m_record(new Record)
 {
     if (name)
         m_record->name = name;
@@ -129,11 +125,10 @@ TNode::TNode(ICioNode* parent, const char* name) : m_record(new Record)
     m_record->scene = parent ? parent->GetScene() : nullptr;
 }
 
-TNode::TNode(const char* name, ICioDocument* document) : m_record(new Record)
+TNode::TNode(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
     if (name)
         m_record->name = name;
-    m_record->document = document;
 }
 
 TNode::~TNode()
@@ -163,26 +158,9 @@ void TNode::ReleaseHierarchy(ICioNode* node)
     record.children.Clear();
     record.parent = nullptr;
     record.scene = nullptr;
-    record.document = nullptr;
-    record.sceneNode = nullptr;
+    tnode->m_document = nullptr;
+    tnode->m_kit = nullptr;
     tnode->setHolder(nullptr);
-}
-
-void* TNode::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::Node, name, out,
-        {static_cast<ICioNode*>(this), static_cast<ICioDom*>(this), static_cast<ICioPropertyHolder*>(this)});
-}
-
-void TNode::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TNode::Release()
-{
-    return TRefCountedItem::Release();
 }
 
 bool TNode::IsEqual(ICioDom* other)
@@ -214,11 +192,6 @@ bool TNode::IsEqual(ICioDom* other)
            nodePartsEqual(GetCameraInstance(), node->GetCameraInstance()) && nodePartsEqual(GetPoserRig(), node->GetPoserRig());
 }
 
-void* TNode::GetNativeObject()
-{
-    return m_record->sceneNode.get();
-}
-
 unsigned long TNode::Create()
 {
     FCDSceneNode* kitParent = m_record->parent ? nodeKitSceneNode(m_record->parent) : nodeKitSceneNode(m_record->scene);
@@ -226,7 +199,7 @@ unsigned long TNode::Create()
     if (!kitParent || !document)
         return CIO_E_FAILED;
     FCDSceneNode* sceneNode = kitParent->AddChildNode();
-    m_record->sceneNode = sceneNode;
+    m_kit = sceneNode;
     sceneNode->SetName(m_record->name);
     sceneNode->SetSubId(m_record->name);
     m_record->name = document->MakeUniqueId(m_record->name.c_str());
@@ -242,7 +215,7 @@ unsigned long TNode::Create()
 unsigned long TNode::Attach(void* native)
 {
     FCDSceneNode* sceneNode = FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(native));
-    m_record->sceneNode = sceneNode;
+    m_kit = sceneNode;
     if (!sceneNode)
         return CIO_E_FAILED;
     for (size_t i = 0; i < sceneNode->GetChildrenCount(); ++i) {
@@ -261,7 +234,7 @@ unsigned long TNode::Attach(void* native)
 
 void TNode::wrapFirstInstance()
 {
-    FCDSceneNode* sceneNode = m_record->sceneNode;
+    FCDSceneNode* sceneNode = m_kit;
     TNodeParts* parts = nodeParts();
     if (!parts || sceneNode->GetInstanceCount() == 0)
         return;
@@ -305,9 +278,7 @@ unsigned long TNode::Resolve()
         m_record->morphInstance->Resolve();
     if (m_record->nodeInstance)
         m_record->nodeInstance->Resolve();
-    if (m_record->holder)
-        m_record->holder->ResolveContent();
-    return CIO_OK;
+    return TPropertyHolderOf::Resolve();
 }
 
 ICioDocument* TNode::GetDocument()
@@ -316,36 +287,26 @@ ICioDocument* TNode::GetDocument()
         return m_record->scene->GetDocument();
     if (m_record->parent)
         return m_record->parent->GetDocument();
-    return m_record->document;
-}
-
-const char* TNode::GetId()
-{
-    return m_record->sceneNode ? m_record->sceneNode->GetDaeId().c_str() : nullptr;
+    return m_document;
 }
 
 const char* TNode::GetName()
 {
-    return m_record->sceneNode ? m_record->sceneNode->GetName().c_str() : nullptr;
+    return m_kit ? m_kit->GetName().c_str() : nullptr;
 }
 
 unsigned long TNode::SetName(const char* name)
 {
-    return CioSetText(m_record->sceneNode.get(), &FCDEntity::SetName, name);
-}
-
-TPropertyHolderContent* TNode::holderContent()
-{
-    return m_record->holder;
+    return CioSetText(m_kit.get(), &FCDEntity::SetName, name);
 }
 
 unsigned long TNode::SetJoint(int joint)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     if (joint != 0 && joint != 1)
         return CIO_E_NULL_POINTER;
-    m_record->sceneNode->SetJointFlag(joint == 1);
+    m_kit->SetJointFlag(joint == 1);
     return CIO_OK;
 }
 
@@ -392,7 +353,7 @@ unsigned long TNode::CreateCameraInstance(ICioCameraInstance** out)
 
 ICioPoserRig* TNode::rigOnDemand()
 {
-    TPropertyHolderContent* holder = m_record->holder;
+    TPropertyHolderContent* holder = holderContent();
     TNodeParts* parts = nodeParts();
     if (holder && !holder->GetRig() && parts) {
         holder->SetRig(parts->MakePoserRig(this));
@@ -415,9 +376,9 @@ unsigned long TNode::GetOrCreatePoserRig(ICioPoserRig** out)
 
 void* TNode::appendTransform(int kitType)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return nullptr;
-    FCDTransform* transform = m_record->sceneNode->AddTransform(kitType);
+    FCDTransform* transform = m_kit->AddTransform(kitType);
     if (!transform)
         return nullptr;
     TNodeParts* parts = nodeParts();
@@ -427,7 +388,7 @@ void* TNode::appendTransform(int kitType)
 
 unsigned long TNode::AddTranslation(float x, float y, float z)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     auto* translation = FUDynamicCast<FCDTTranslation>(static_cast<FCDTransform*>(appendTransform(FCDTransform::TRANSLATION)));
     if (!translation)
@@ -438,7 +399,7 @@ unsigned long TNode::AddTranslation(float x, float y, float z)
 
 unsigned long TNode::AddScale(float x, float y, float z)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     auto* scale = FUDynamicCast<FCDTScale>(static_cast<FCDTransform*>(appendTransform(FCDTransform::SCALE)));
     if (!scale)
@@ -449,7 +410,7 @@ unsigned long TNode::AddScale(float x, float y, float z)
 
 unsigned long TNode::AddRotation(float x, float y, float z, int order)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     FCDTRotation* rotations[3];
     for (FCDTRotation*& rotation : rotations)
@@ -483,22 +444,22 @@ ICioTransform* TNode::AddTransform(int kind)
 
 unsigned long TNode::SetSubId(const char* sid)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     if (!sid)
         return CIO_E_NULL_POINTER;
-    m_record->sceneNode->SetSubId(sid);
+    m_kit->SetSubId(sid);
     return CIO_OK;
 }
 
 const char* TNode::GetSubId()
 {
-    return m_record->sceneNode ? m_record->sceneNode->GetSubId().c_str() : nullptr;
+    return m_kit ? m_kit->GetSubId().c_str() : nullptr;
 }
 
 bool TNode::IsJoint()
 {
-    return m_record->sceneNode && m_record->sceneNode->GetJointFlag();
+    return m_kit && m_kit->GetJointFlag();
 }
 
 ICioNode* TNode::GetParent()
@@ -548,22 +509,22 @@ ICioTransform* TNode::GetTransform(int index)
 
 unsigned long TNode::GetLocalMatrix(float* matrix)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     if (!matrix)
         return CIO_E_NULL_POINTER;
-    const FMMatrix44 local = m_record->sceneNode->ToMatrix();
+    const FMMatrix44 local = m_kit->ToMatrix();
     std::memcpy(matrix, local.m, sizeof local.m);
     return CIO_OK;
 }
 
 unsigned long TNode::GetWorldMatrix(float* matrix)
 {
-    if (!m_record->sceneNode)
+    if (!m_kit)
         return CIO_E_FAILED;
     if (!matrix)
         return CIO_E_NULL_POINTER;
-    const FMMatrix44 world = m_record->sceneNode->CalculateWorldTransform();
+    const FMMatrix44 world = m_kit->CalculateWorldTransform();
     std::memcpy(matrix, world.m, sizeof world.m);
     return CIO_OK;
 }
@@ -654,7 +615,7 @@ ICioNodeInstance* TNode::GetNodeInstance()
 
 ICioPoserRig* TNode::GetPoserRig()
 {
-    return m_record->holder ? m_record->holder->GetRig() : nullptr;
+    return holderContent() ? holderContent()->GetRig() : nullptr;
 }
 
 int TNode::GetDeformerZonePairCount()
@@ -689,10 +650,10 @@ void TNode::Delete()
     const char* id = GetId();
     if (document && id)
         document->UnregisterNodeId(id);
-    FCDSceneNode* sceneNode = m_record->sceneNode;
+    FCDSceneNode* sceneNode = m_kit;
     setHolder(nullptr);
     m_record->transforms.Clear();
-    m_record->sceneNode = nullptr;
+    m_kit = nullptr;
     if (sceneNode)
         sceneNode->Release();
 }
@@ -723,20 +684,15 @@ bool TNode::MoveTo(ICioNode** newParent)
     target->AddChild(&self);
     // Linked below the new parent before leaving the old one, so the kit
     // never finds the scene node without parents and frees it.
-    FCDSceneNode* sceneNode = m_record->sceneNode;
+    FCDSceneNode* sceneNode = m_kit;
     FCDSceneNode* newKitParent = nodeKitSceneNode(target);
     const bool linked = sceneNode && newKitParent && newKitParent->AddChildNode(sceneNode);
     if (linked && oldKitParent && oldKitParent != newKitParent)
         oldKitParent->RemoveChildNode(sceneNode);
     m_record->parent = target;
-    m_record->document = nullptr;
+    m_document = nullptr;
     setSceneOfSubtree(target->GetScene());
     return true;
-}
-
-void TNode::setHolder(TPropertyHolderContent* holder)
-{
-    CioHolderAdopt(m_record->holder, holder, this);
 }
 
 void TNode::setSceneOfSubtree(ICioScene* scene)

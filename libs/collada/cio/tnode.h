@@ -1,8 +1,9 @@
 #pragma once
 
+#include "fcdscenenode.h"
 #include "icio.h"
+#include "tdocumententity.h"
 #include "tpropertyholderof.h"
-#include "trefcounteditem.h"
 
 #include <memory>
 
@@ -13,7 +14,8 @@ class TPropertyHolderContent;
 // properties, custom settings and Poser rig. A root node belongs to a scene,
 // a child to its parent; a document node (a visual scene the file does not
 // instantiate) to the document alone.
-class TNode : public TPropertyHolderOf<ICioNode>, public TRefCountedItem {
+class TNode : public TDocumentEntity<TPropertyHolderOf<ICioNode>, FCDSceneNode, CioQueryTable::Class::Node, ICioNode, ICioDom,
+                                     ICioPropertyHolder> {
 public:
     // A root node of the scene.
     TNode(const char* name, ICioScene* scene);
@@ -28,18 +30,12 @@ public:
     // freed; for a document that closes.
     static void ReleaseHierarchy(ICioNode* node);
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     unsigned long Create() override;
     unsigned long Attach(void* native) override;
     unsigned long Resolve() override;
     ICioDocument* GetDocument() override;
 
-    const char* GetId() override;
     const char* GetName() override;
     unsigned long SetName(const char* name) override;
 
@@ -92,9 +88,6 @@ public:
     bool MoveTo(ICioNode** newParent) override;
     bool AddChild(ICioNode** child) override;
 
-protected:
-    TPropertyHolderContent* holderContent() override;
-
 private:
     struct Record;
 
@@ -104,8 +97,6 @@ private:
     ICioPoserRig* rigOnDemand();
     // Wraps the first entity instance of the bound scene node by its kind.
     void wrapFirstInstance();
-    // Holds the holder (one reference) as this node's, letting go of the one before.
-    void setHolder(TPropertyHolderContent* holder);
     // Sets the scene of the node and of its whole subtree.
     void setSceneOfSubtree(ICioScene* scene);
 

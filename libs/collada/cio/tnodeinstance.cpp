@@ -1,6 +1,5 @@
 #include "tnodeinstance.h"
 
-#include "cioquerytable.h"
 #include "fcdentity.h"
 #include "fcdentityinstance.h"
 #include "futrackedptr.h"
@@ -10,7 +9,6 @@
 struct TNodeInstance::Record {
     ICioDom* owner = nullptr;
     ICioNode* node = nullptr;
-    FUTrackedPtr<FCDEntityInstance> instance;
 };
 
 TNodeInstance::TNodeInstance(ICioDom* owner) : m_record(new Record)
@@ -19,23 +17,6 @@ TNodeInstance::TNodeInstance(ICioDom* owner) : m_record(new Record)
 }
 
 TNodeInstance::~TNodeInstance() = default;
-
-void* TNodeInstance::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::NodeInstance, name, out,
-        {static_cast<ICioNodeInstance*>(this), static_cast<ICioExtra*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TNodeInstance::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TNodeInstance::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TNodeInstance::IsEqual(ICioDom* other)
 {
@@ -49,11 +30,6 @@ bool TNodeInstance::IsEqual(ICioDom* other)
     return m_record->node->IsEqual(otherNode);
 }
 
-void* TNodeInstance::GetNativeObject()
-{
-    return m_record->instance.get();
-}
-
 unsigned long TNodeInstance::Create()
 {
     return CIO_E_NULL_POINTER;
@@ -64,14 +40,14 @@ unsigned long TNodeInstance::Attach(void* native)
     FCDEntityInstance* instance = FUDynamicCast<FCDEntityInstance>(static_cast<FUObject*>(native));
     if (!instance)
         return CIO_E_FAILED;
-    m_record->instance = instance;
+    m_kit = instance;
     return CIO_OK;
 }
 
 unsigned long TNodeInstance::Resolve()
 {
     ICioDocument* document = GetDocument();
-    const FCDEntity* entity = m_record->instance ? m_record->instance->GetEntity() : nullptr;
+    const FCDEntity* entity = m_kit ? m_kit->GetEntity() : nullptr;
     if (document && entity) {
         const std::string nodeId = entity->GetDaeId();
         m_record->node = document->FindNode(nodeId.c_str());

@@ -1,26 +1,23 @@
 #pragma once
 
+#include "fcdentityinstance.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tkitwrapper.h"
 
 #include <memory>
 
 // A COLLADA instance_node read from a file: bound by Attach, its node found
 // by the kit entity's id in Resolve. It is never made on export and writes
 // nothing to the extra tree.
-class TNodeInstance : public ICioNodeInstance, public TRefCountedItem {
+class TNodeInstance : public TKitWrapper<ICioNodeInstance, FCDEntityInstance, CioQueryTable::Class::NodeInstance,
+                                         ICioNodeInstance, ICioExtra, ICioDom> {
 public:
     // owner: the node's ICioDom part, not counted.
     explicit TNodeInstance(ICioDom* owner);
     ~TNodeInstance() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // Equal to a node instance whose node is equal to this one's (or none, both).
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // CIO_E_NULL_POINTER: node instances are only read.
     unsigned long Create() override;
     unsigned long Attach(void* native) override;

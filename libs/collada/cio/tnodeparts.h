@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "tinstalledparts.h"
 
 class FCDTransform;
 class TPropertyHolderContent;
@@ -11,7 +12,7 @@ class TPropertyHolderContent;
 // is installed for the whole library, the library's own from the start;
 // without one, or when the maker has no object of a kind, nothing is made
 // and the node answers as for an object that could not be made.
-class TNodeParts {
+class TNodeParts : public TInstalledParts<TNodeParts> {
 public:
     TNodeParts() = default;
     TNodeParts(const TNodeParts&) = delete;
@@ -32,9 +33,6 @@ public:
     virtual ICioCustomSettings* MakeCustomSettings(ICioDom* owner) = 0;
     // An empty holder without owner.
     virtual TPropertyHolderContent* MakePropertyHolder() = 0;
-
-    // Null when none is installed. The installed maker is not owned.
-    static TNodeParts* Installed();
-    // Returns the maker installed before.
-    static TNodeParts* Install(TNodeParts* parts);
 };
+
+template <> TNodeParts* TInstalledParts<TNodeParts>::s_installed;

@@ -1,25 +1,8 @@
 #include "tpolygon.h"
 
-#include "cioquerytable.h"
-
 TPolygon::TPolygon() = default;
 
 TPolygon::~TPolygon() = default;
-
-void* TPolygon::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Polygon, name, out, {static_cast<ICioPolygon*>(this)});
-}
-
-void TPolygon::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TPolygon::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 unsigned long TPolygon::SetMaterial(int material)
 {

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <vector>
 
 // One polygon of a mesh: per corner a position, normal and UV index, one
 // material index and the set of facet groups it belongs to.
-class TPolygon : public ICioPolygon, public TRefCountedItem {
+class TPolygon : public TCountedObject<ICioPolygon, CioQueryTable::Class::Polygon, ICioPolygon> {
 public:
     TPolygon();
     ~TPolygon() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     unsigned long SetMaterial(int material) override;
     unsigned long AddFacetGroup(int group) override;

@@ -1,7 +1,6 @@
 #include "tpolygons.h"
 
 #include "cioextradata.h"
-#include "cioquerytable.h"
 #include "fcdgeometrypolygonsinput.h"
 #include "fcdgeometrysource.h"
 #include "tfacetgroupobject.h"
@@ -48,7 +47,7 @@ struct TPolygons::Record {
         TFacetGroupObject* m_object = nullptr;
     };
 
-    explicit Record(ICioGeometry* owner) : set(owner, FCDGeometryPolygons::POLYGONS) {}
+    explicit Record(const TPrimitiveSet& set) : set(set) {}
 
     // The index lists of the position, normal and texture-coordinate inputs
     // (null when absent); inputs of one offset share one list.
@@ -63,7 +62,7 @@ struct TPolygons::Record {
     // The lists above belong to this set; another binding drops them.
     std::vector<uint32_t>* indexList(int i) const { return inputsOf == set.Get() ? indexLists[i] : nullptr; }
 
-    TPrimitiveSet set;
+    const TPrimitiveSet& set; // the list's own
     FCDGeometryPolygons* inputsOf = nullptr;
     GroupsHold groups;
     TArray<CioSmartPtr<ICioPolygon>> views{8};
@@ -73,25 +72,9 @@ struct TPolygons::Record {
     std::vector<size_t> polygonStarts;
 };
 
-TPolygons::TPolygons(ICioGeometry* owner) : m_record(new Record(owner)) {}
+TPolygons::TPolygons(ICioGeometry* owner) : TPrimitiveList(owner, FCDGeometryPolygons::POLYGONS), m_record(new Record(m_set)) {}
 
 TPolygons::~TPolygons() = default;
-
-void* TPolygons::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Polygons, name, out,
-                                 {static_cast<ICioPolygons*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TPolygons::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TPolygons::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TPolygons::IsEqual(ICioDom* other)
 {
@@ -105,20 +88,15 @@ bool TPolygons::IsEqual(ICioDom* other)
     return groupsMatch && list->GetPolygonCount() == GetPolygonCount();
 }
 
-void* TPolygons::GetNativeObject()
-{
-    return m_record->set.Get();
-}
-
 unsigned long TPolygons::Create()
 {
     TPrimitiveSet::Inputs inputs;
-    const unsigned long made = m_record->set.Create(&inputs);
+    const unsigned long made = m_set.Create(&inputs);
     if (made != CIO_OK)
         return made;
     m_record->bindInputs(inputs.positions, inputs.normals, inputs.uvs);
     auto* object = new TFacetGroupObject;
-    CioAttachExtraObject(m_record->set.Get()->GetExtra(), object);
+    CioAttachExtraObject(m_set.Get()->GetExtra(), object);
     m_record->groups.Hold(object);
     return CIO_OK;
 }
@@ -126,10 +104,10 @@ unsigned long TPolygons::Create()
 unsigned long TPolygons::Attach(void* native)
 {
     ReleasePolygons();
-    const unsigned long bound = m_record->set.Attach(native);
+    const unsigned long bound = m_set.Attach(native);
     if (bound != CIO_OK)
         return bound;
-    FCDGeometryPolygons* set = m_record->set.Get();
+    FCDGeometryPolygons* set = m_set.Get();
     FCDGeometryPolygonsInput* found[3] = {};
     const FUDaeGeometryInput::Semantic semantics[3] = {FUDaeGeometryInput::POSITION, FUDaeGeometryInput::NORMAL,
                                                        FUDaeGeometryInput::TEXCOORD};
@@ -145,21 +123,11 @@ unsigned long TPolygons::Attach(void* native)
     return CIO_OK;
 }
 
-ICioDocument* TPolygons::GetDocument()
-{
-    return m_record->set.GetDocument();
-}
-
-unsigned long TPolygons::SetMaterial(const char* symbol)
-{
-    return m_record->set.SetMaterial(symbol);
-}
-
 unsigned long TPolygons::AddPolygon(int cornerCount, const int* corners)
 {
     if (cornerCount < 3 || !corners)
         return CIO_E_NULL_POINTER;
-    FCDGeometryPolygons* set = m_record->set.Get();
+    FCDGeometryPolygons* set = m_set.Get();
     if (!set)
         return CIO_E_FAILED;
     ReleasePolygons();
@@ -187,11 +155,6 @@ unsigned long TPolygons::AddPolygonToFacetGroup(int group, int polygon)
     return groups ? groups->AddPolygonToFacetGroup(group, polygon) : CIO_E_NULL_POINTER;
 }
 
-const char* TPolygons::GetMaterial()
-{
-    return m_record->set.GetMaterial();
-}
-
 ICioFacetGroupList* TPolygons::GetFacetGroupList()
 {
     return m_record->groups.Groups();
@@ -199,7 +162,7 @@ ICioFacetGroupList* TPolygons::GetFacetGroupList()
 
 int TPolygons::GetPolygonCount()
 {
-    FCDGeometryPolygons* set = m_record->set.Get();
+    FCDGeometryPolygons* set = m_set.Get();
     return set ? int(set->GetFaceCount()) : 0;
 }
 
@@ -235,11 +198,6 @@ void TPolygons::ReleasePolygons()
     m_record->polygonStarts = {};
 }
 
-ICioGeometry* TPolygons::GetGeometry()
-{
-    return m_record->set.GetOwner();
-}
-
 unsigned long TPolygons::SetPolygons(int count, int cornerTotal, ICioPolygon* const* polygons)
 {
     if (count < 0 || cornerTotal < 0 || (count > 0 && !polygons))
@@ -253,7 +211,7 @@ unsigned long TPolygons::SetPolygons(int count, int cornerTotal, ICioPolygon* co
     // The lists are sized by the total: any other total would write past them.
     if (corners != cornerTotal)
         return CIO_E_NULL_POINTER;
-    FCDGeometryPolygons* set = m_record->set.Get();
+    FCDGeometryPolygons* set = m_set.Get();
     if (!set)
         return CIO_E_FAILED;
     if (set->GetFaceCount() > 0)
@@ -279,7 +237,7 @@ void TPolygons::buildCorners()
 {
     std::vector<size_t>& starts = m_record->polygonStarts;
     starts.push_back(0);
-    FCDGeometryPolygons* set = m_record->set.Get();
+    FCDGeometryPolygons* set = m_set.Get();
     if (!set)
         return;
     const std::vector<uint32_t>& counts = set->GetFaceVertexCounts();

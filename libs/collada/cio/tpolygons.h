@@ -1,42 +1,33 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tprimitivelist.h"
 
 #include <memory>
 
 // A set of polygons of a mesh: writes faces as position, normal and
 // texture-coordinate index triples, hands them out as polygon views and
 // keeps the face groups of its faces in the set's "OXA" technique.
-class TPolygons : public ICioPolygons, public TRefCountedItem {
+class TPolygons : public TPrimitiveList<ICioPolygons, CioQueryTable::Class::Polygons> {
 public:
     // owner: the geometry that makes the list, not counted.
     explicit TPolygons(ICioGeometry* owner);
     ~TPolygons() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // Same material symbol, face groups and number of polygons.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     unsigned long Create() override;
     unsigned long Attach(void* native) override;
-    ICioDocument* GetDocument() override;
 
-    unsigned long SetMaterial(const char* symbol) override;
     // CIO_E_NULL_POINTER for fewer than three corners.
     unsigned long AddPolygon(int cornerCount, const int* corners) override;
     int AddFacetGroup(const char* name) override;
     unsigned long AddPolygonToFacetGroup(int group, int polygon) override;
-    const char* GetMaterial() override;
     ICioFacetGroupList* GetFacetGroupList() override;
     // Hole faces are not counted.
     int GetPolygonCount() override;
     unsigned long GetPolygon(int index, ICioPolygon** polygon) override;
     void ReleasePolygons() override;
-    ICioGeometry* GetGeometry() override;
     // Fills a set without faces. CIO_E_NULL_POINTER for a negative count or a
     // corner total other than the polygons' corners together, leaving the
     // set as it was; CIO_E_WRONG_STATE when the set has faces.

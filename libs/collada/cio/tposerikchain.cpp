@@ -1,7 +1,6 @@
 #include "tposerikchain.h"
 
 #include "cioextratext.h"
-#include "cioquerytable.h"
 #include "fcdenode.h"
 
 #include <string>
@@ -35,41 +34,9 @@ TPoserIKChain::TPoserIKChain(ICioSkin* owner) : m_record(new Record)
 
 TPoserIKChain::~TPoserIKChain() = default;
 
-void* TPoserIKChain::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::PoserIKChain, name, out,
-        {static_cast<ICioPoserIKChain*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TPoserIKChain::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TPoserIKChain::Release()
-{
-    return TRefCountedItem::Release();
-}
-
 bool TPoserIKChain::IsEqual(ICioDom*)
 {
     return false;
-}
-
-void* TPoserIKChain::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TPoserIKChain::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TPoserIKChain::Attach(void*)
-{
-    return CIO_OK;
 }
 
 unsigned long TPoserIKChain::Resolve()

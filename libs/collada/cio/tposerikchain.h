@@ -1,28 +1,22 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 #include <memory>
 
 // One Poser IK chain of a skin: a label, an active flag, a goal node and
 // weighted link nodes, written as a `poser_ik_chain` element in the skin's
 // extra data. A chain read from a file keeps its node ids until Resolve.
-class TPoserIKChain : public ICioPoserIKChain, public TRefCountedItem {
+class TPoserIKChain
+    : public TExtraTreeObject<ICioPoserIKChain, CioQueryTable::Class::PoserIKChain, ICioPoserIKChain, ICioDom, ICioExtra> {
 public:
     // owner: not counted; null for a chain read from a file until SetOwner.
     explicit TPoserIKChain(ICioSkin* owner);
     ~TPoserIKChain() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // Chains never compare equal, not even to themselves.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     // Finds the goal and links by the ids read; each id is resolved once, so
     // a second run changes nothing.
     unsigned long Resolve() override;

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "cioextratext.h"
-#include "cioquerytable.h"
 #include "fcdenode.h"
 
 namespace {
@@ -112,22 +111,6 @@ TPoserJoint::TPoserJoint(const char* name, ICioPoserRig* rig) : m_name(name ? na
 
 TPoserJoint::~TPoserJoint() = default;
 
-void* TPoserJoint::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::PoserJoint, name, out,
-                                 {static_cast<ICioPoserJoint*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TPoserJoint::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TPoserJoint::Release()
-{
-    return TRefCountedItem::Release();
-}
-
 bool TPoserJoint::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
@@ -148,21 +131,6 @@ bool TPoserJoint::IsEqual(ICioDom* other)
            m_applyTwist == joint->GetApplyTwist() && jointFourNearlyEqual(m_angles, angles) &&
            jointFourNearlyEqual(m_bulges, bulges) && jointFourNearlyEqual(m_scaleZone, zone) &&
            CioNearlyEqual(m_twistEnd, joint->GetTwistEnd()) && CioNearlyEqual(m_twistStart, joint->GetTwistStart());
-}
-
-void* TPoserJoint::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TPoserJoint::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TPoserJoint::Attach(void*)
-{
-    return CIO_OK;
 }
 
 unsigned long TPoserJoint::Resolve()

@@ -3,27 +3,20 @@
 #include <string>
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 // One joint of a Poser rig: its kind, axis, matrices, driving node and the
 // numbers of its kind, written as a "joint" element below the rig's
 // "poser_joints". A driver read from a file is held as its reference until
 // Resolve finds the node.
-class TPoserJoint : public ICioPoserJoint, public TRefCountedItem {
+class TPoserJoint : public TExtraTreeObject<ICioPoserJoint, CioQueryTable::Class::PoserJoint, ICioPoserJoint, ICioDom> {
 public:
     enum Kind { Twist = 0, Bend = 1, Scale = 2, Curve = 3 };
 
     TPoserJoint(const char* name, ICioPoserRig* rig);
     ~TPoserJoint() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     unsigned long Resolve() override;
     ICioDocument* GetDocument() override;
 

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "cioextratext.h"
-#include "cioquerytable.h"
 #include "fcdenode.h"
 #include "tnodeparts.h"
 #include "tposerjoint.h"
@@ -91,22 +90,6 @@ TPoserRig::TPoserRig(ICioNode* owner) : m_owner(owner) {}
 
 TPoserRig::~TPoserRig() = default;
 
-void* TPoserRig::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::PoserRig, name, out,
-                                 {static_cast<ICioPoserRig*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TPoserRig::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TPoserRig::Release()
-{
-    return TRefCountedItem::Release();
-}
-
 bool TPoserRig::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
@@ -129,21 +112,6 @@ bool TPoserRig::IsEqual(ICioDom* other)
             return false;
     }
     return m_applyBend == rig->GetApplyBend();
-}
-
-void* TPoserRig::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TPoserRig::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TPoserRig::Attach(void*)
-{
-    return CIO_OK;
 }
 
 unsigned long TPoserRig::Resolve()

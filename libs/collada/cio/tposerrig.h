@@ -5,26 +5,19 @@
 #include <vector>
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 // What a node needs beyond standard COLLADA to become a posable figure part:
 // its joints, centre, end point and orientation, rotation order, label,
 // display flags, alternate geometries and deformer marks, written as the
 // "poser_rig" element of the node's "OXA" technique. Base and zone nodes read
 // from a file are held as references until Resolve finds them.
-class TPoserRig : public ICioPoserRig, public TRefCountedItem {
+class TPoserRig : public TExtraTreeObject<ICioPoserRig, CioQueryTable::Class::PoserRig, ICioPoserRig, ICioExtra> {
 public:
     explicit TPoserRig(ICioNode* owner);
     ~TPoserRig() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     unsigned long Resolve() override;
     ICioDocument* GetDocument() override;
 

@@ -5,7 +5,6 @@
 
 #include "cioextratext.h"
 #include "ciopropertypath.h"
-#include "cioquerytable.h"
 #include "fcdanimation.h"
 #include "tpropertyelement.h"
 #include "tpropertylink.h"
@@ -23,6 +22,21 @@ bool colorsNearlyEqual(const float* a, const float* b)
         if (!CioNearlyEqual(a[i], b[i]))
             return false;
     }
+    return true;
+}
+
+unsigned long setPropertyColor(float* color, float r, float g, float b, float a)
+{
+    const float rgba[4] = {r, g, b, a};
+    std::copy(rgba, rgba + 4, color);
+    return CIO_OK;
+}
+
+bool getPropertyColor(const float* color, float* r, float* g, float* b, float* a)
+{
+    float* const rgba[4] = {r, g, b, a};
+    for (int i = 0; i < 4; ++i)
+        *rgba[i] = color[i];
     return true;
 }
 
@@ -54,22 +68,6 @@ TProperty::TProperty(const char* name, ICioPropertyHolder* holder) : m_name(name
 }
 
 TProperty::~TProperty() = default;
-
-void* TProperty::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Property, name, out,
-                                 {static_cast<ICioProperty*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TProperty::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TProperty::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TProperty::IsEqual(ICioDom* other)
 {
@@ -119,21 +117,6 @@ bool TProperty::fieldsEqual(ICioProperty* other)
            sameText(m_name, other->GetName()) && sameText(m_path, other->GetPath());
 }
 
-void* TProperty::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TProperty::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TProperty::Attach(void*)
-{
-    return CIO_OK;
-}
-
 unsigned long TProperty::Resolve()
 {
     m_path = BuildPath();
@@ -167,20 +150,12 @@ unsigned long TProperty::ReadExtra(FCDENode* node)
 
 unsigned long TProperty::SetColor(float r, float g, float b, float a)
 {
-    m_color[0] = r;
-    m_color[1] = g;
-    m_color[2] = b;
-    m_color[3] = a;
-    return CIO_OK;
+    return setPropertyColor(m_color, r, g, b, a);
 }
 
 unsigned long TProperty::SetDefaultColor(float r, float g, float b, float a)
 {
-    m_defaultColor[0] = r;
-    m_defaultColor[1] = g;
-    m_defaultColor[2] = b;
-    m_defaultColor[3] = a;
-    return CIO_OK;
+    return setPropertyColor(m_defaultColor, r, g, b, a);
 }
 
 unsigned long TProperty::AddEnumLabel(const char* label)
@@ -225,20 +200,12 @@ unsigned long TProperty::AddColorKey(int interpolation, float time, float r, flo
 
 bool TProperty::GetColor(float* r, float* g, float* b, float* a)
 {
-    *r = m_color[0];
-    *g = m_color[1];
-    *b = m_color[2];
-    *a = m_color[3];
-    return true;
+    return getPropertyColor(m_color, r, g, b, a);
 }
 
 bool TProperty::GetDefaultColor(float* r, float* g, float* b, float* a)
 {
-    *r = m_defaultColor[0];
-    *g = m_defaultColor[1];
-    *b = m_defaultColor[2];
-    *a = m_defaultColor[3];
-    return true;
+    return getPropertyColor(m_defaultColor, r, g, b, a);
 }
 
 int TProperty::GetEnumLabelCount()
@@ -289,11 +256,7 @@ bool TProperty::GetColorKey(int index, int* interpolation, float* time, float* r
     const ColorKey& key = m_colorKeys[size_t(index)];
     *interpolation = key.interpolation;
     *time = key.time;
-    *r = key.rgba[0];
-    *g = key.rgba[1];
-    *b = key.rgba[2];
-    *a = key.rgba[3];
-    return true;
+    return getPropertyColor(key.rgba, r, g, b, a);
 }
 
 std::string TProperty::BuildPath()

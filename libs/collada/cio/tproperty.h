@@ -5,7 +5,7 @@
 
 #include "futrackedptr.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 class FCDAnimation;
 class TPropertyLink;
@@ -15,7 +15,7 @@ class TPropertyLink;
 // at, a master and the links that drive it. Written as a "property" element of
 // its holder's extra (TPropertyElement); references read from a file are held
 // as ids until Resolve finds them in the document.
-class TProperty : public ICioProperty, public TRefCountedItem {
+class TProperty : public TExtraTreeObject<ICioProperty, CioQueryTable::Class::Property, ICioProperty, ICioDom, ICioExtra> {
 public:
     struct NumericKey {
         int interpolation;
@@ -39,14 +39,7 @@ public:
     TProperty(const char* name, ICioPropertyHolder* holder);
     ~TProperty() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     unsigned long Resolve() override;
     ICioDocument* GetDocument() override;
 

@@ -2,7 +2,6 @@
 
 #include "cioextratext.h"
 #include "ciopropertypath.h"
-#include "cioquerytable.h"
 #include "fcdenode.h"
 
 namespace {
@@ -43,23 +42,6 @@ TPropertyLink::TPropertyLink(ICioProperty* owner) : m_owner(owner) {}
 
 TPropertyLink::~TPropertyLink() = default;
 
-void* TPropertyLink::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(
-        CioQueryTable::Class::PropertyLink, name, out,
-        {static_cast<ICioPropertyLink*>(this), static_cast<ICioDom*>(this), static_cast<ICioExtra*>(this)});
-}
-
-void TPropertyLink::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TPropertyLink::Release()
-{
-    return TRefCountedItem::Release();
-}
-
 bool TPropertyLink::IsEqual(ICioDom* other)
 {
     void* part = nullptr;
@@ -67,21 +49,6 @@ bool TPropertyLink::IsEqual(ICioDom* other)
     return link && CioObjectsEqual<ICioProperty>(m_controller, link->GetController()) && m_type == link->GetType() &&
            m_active == link->IsActive() && m_autoOverride == link->GetAutoOverride() && m_scalar == link->GetScalar() &&
            m_addend == link->GetAddend();
-}
-
-void* TPropertyLink::GetNativeObject()
-{
-    return nullptr;
-}
-
-unsigned long TPropertyLink::Create()
-{
-    return CIO_OK;
-}
-
-unsigned long TPropertyLink::Attach(void*)
-{
-    return CIO_OK;
 }
 
 unsigned long TPropertyLink::Resolve()

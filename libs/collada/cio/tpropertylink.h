@@ -3,24 +3,18 @@
 #include <string>
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "textratreeobject.h"
 
 // A link that drives its owning property from a controller property, written
 // as a "link" element below the property's "links"; a controller read from a
 // file is held as its path until Resolve finds it.
-class TPropertyLink : public ICioPropertyLink, public TRefCountedItem {
+class TPropertyLink
+    : public TExtraTreeObject<ICioPropertyLink, CioQueryTable::Class::PropertyLink, ICioPropertyLink, ICioDom, ICioExtra> {
 public:
     explicit TPropertyLink(ICioProperty* owner);
     ~TPropertyLink() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
-    unsigned long Create() override;
-    unsigned long Attach(void* native) override;
     unsigned long Resolve() override;
     ICioDocument* GetDocument() override;
 

@@ -6,12 +6,10 @@ TScaleTransform::TScaleTransform(FCDTransform* transform) : TTransformKind(trans
 
 void TScaleTransform::GetScale(float* x, float* y, float* z)
 {
-    FCDTScale* transform = typed();
-    CioWriteTransformVector(transform ? &transform->GetScale() : nullptr, x, y, z);
+    getVector(x, y, z);
 }
 
 void TScaleTransform::SetScale(float x, float y, float z)
 {
-    if (FCDTScale* transform = typed())
-        transform->GetValue().Set(FMVector3(x, y, z));
+    setVector(x, y, z);
 }

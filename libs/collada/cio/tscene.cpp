@@ -1,6 +1,5 @@
 #include "tscene.h"
 
-#include "cioquerytable.h"
 #include "fcdentityreference.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -13,8 +12,6 @@
 
 struct TScene::Record {
     std::string id;
-    ICioDocument* document = nullptr;
-    FUTrackedPtr<FCDSceneNode> visualScene;
     TArray<CioSmartPtr<ICioNode>> rootNodes{8};
 };
 
@@ -27,11 +24,10 @@ bool sceneTextsEqual(const char* a, const char* b)
 
 } // namespace
 
-TScene::TScene(const char* id, ICioDocument* document) : m_record(new Record)
+TScene::TScene(const char* id, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
     if (id)
         m_record->id = id;
-    m_record->document = document;
 }
 
 TScene::~TScene() = default;
@@ -41,22 +37,6 @@ void TScene::ReleaseNodes()
     for (int i = 0; i < m_record->rootNodes.GetCount(); ++i)
         TNode::ReleaseHierarchy(m_record->rootNodes[i]);
     m_record->rootNodes.Clear();
-}
-
-void* TScene::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Scene, name, out,
-                                 {static_cast<ICioScene*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TScene::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TScene::Release()
-{
-    return TRefCountedItem::Release();
 }
 
 bool TScene::IsEqual(ICioDom* other)
@@ -72,14 +52,9 @@ bool TScene::IsEqual(ICioDom* other)
     return true;
 }
 
-void* TScene::GetNativeObject()
-{
-    return m_record->visualScene.get();
-}
-
 unsigned long TScene::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     auto* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
@@ -89,7 +64,7 @@ unsigned long TScene::Create()
     // The first visual scene made is the one the document instantiates.
     if (!kit->GetVisualSceneInstance())
         kit->GetVisualSceneRootReference()->SetEntity(visualScene);
-    m_record->visualScene = visualScene;
+    m_kit = visualScene;
     return CIO_OK;
 }
 
@@ -98,7 +73,7 @@ unsigned long TScene::Attach(void* native)
     FCDSceneNode* visualScene = FUDynamicCast<FCDSceneNode>(static_cast<FUObject*>(native));
     if (!visualScene)
         return CIO_E_FAILED;
-    m_record->visualScene = visualScene;
+    m_kit = visualScene;
     m_record->id = visualScene->GetDaeId();
     for (size_t i = 0; i < visualScene->GetChildrenCount(); ++i) {
         FCDSceneNode* kitNode = visualScene->GetChild(i);
@@ -116,11 +91,6 @@ unsigned long TScene::Resolve()
     return CIO_OK;
 }
 
-ICioDocument* TScene::GetDocument()
-{
-    return m_record->document;
-}
-
 unsigned long TScene::CreateNode(const char* id, ICioNode** out)
 {
     if (!id || !out)
@@ -135,11 +105,6 @@ unsigned long TScene::CreateNode(const char* id, ICioNode** out)
 bool TScene::RemoveRootNode(ICioNode** node)
 {
     return node && m_record->rootNodes.Remove(CioSmartPtr<ICioNode>(*node));
-}
-
-const char* TScene::GetId()
-{
-    return m_record->visualScene ? m_record->visualScene->GetDaeId().c_str() : nullptr;
 }
 
 int TScene::GetRootNodeCount()

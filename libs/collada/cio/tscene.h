@@ -1,12 +1,13 @@
 #pragma once
 
+#include "fcdscenenode.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tdocumententity.h"
 
 #include <memory>
 
 // One visual scene of a document, with its root nodes in order.
-class TScene : public ICioScene, public TRefCountedItem {
+class TScene : public TDocumentEntity<ICioScene, FCDSceneNode, CioQueryTable::Class::Scene, ICioScene, ICioDom> {
 public:
     TScene(const char* id, ICioDocument* document);
     ~TScene() override;
@@ -15,20 +16,13 @@ public:
     // to each other and to this scene; for a document that closes.
     void ReleaseNodes();
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     unsigned long Create() override;
     unsigned long Attach(void* native) override;
     unsigned long Resolve() override;
-    ICioDocument* GetDocument() override;
 
     unsigned long CreateNode(const char* id, ICioNode** out) override;
     bool RemoveRootNode(ICioNode** node) override;
-    const char* GetId() override;
     int GetRootNodeCount() override;
     ICioNode* GetRootNode(int index) override;
     ICioNode* FindNode(const char* id) override;

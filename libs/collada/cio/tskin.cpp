@@ -1,7 +1,6 @@
 #include "tskin.h"
 
 #include "cioextradata.h"
-#include "cioquerytable.h"
 #include "fcdcontroller.h"
 #include "fcdlibrary.h"
 #include "fcdocument.h"
@@ -19,8 +18,6 @@ struct TSkin::Record {
     std::string name;
     CioSmartPtr<ICioGeometry> geometryTarget;
     CioSmartPtr<ICioMorph> morphTarget;
-    ICioDocument* document = nullptr;
-    FUTrackedPtr<FCDController> controller;
     FUTrackedPtr<FCDSkinController> skin;
     CioItemPtr<TSkinObject> data;
 };
@@ -51,30 +48,13 @@ bool skinPairsFit(int pairValueCount, const int* pairs, int weightCount)
 
 } // namespace
 
-TSkin::TSkin(const char* name, ICioDocument* document) : m_record(new Record)
+TSkin::TSkin(const char* name, ICioDocument* document) : TDocumentEntity(document), m_record(new Record)
 {
-    m_record->document = document;
     if (name)
         m_record->name = name;
 }
 
 TSkin::~TSkin() = default;
-
-void* TSkin::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::Skin, name, out,
-                                 {static_cast<ICioSkin*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TSkin::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TSkin::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TSkin::IsEqual(ICioDom* other)
 {
@@ -100,20 +80,15 @@ bool TSkin::IsEqual(ICioDom* other)
     return true;
 }
 
-void* TSkin::GetNativeObject()
-{
-    return m_record->controller.get();
-}
-
 unsigned long TSkin::Create()
 {
-    ICioDocument* document = m_record->document;
+    ICioDocument* document = m_document;
     FCDocument* kit = document ? static_cast<FCDocument*>(document->GetNativeObject()) : nullptr;
     if (!kit)
         return CIO_E_FAILED;
     FCDController* controller = kit->GetControllerLibrary()->AddEntity();
     controller->SetDaeId(m_record->name);
-    m_record->controller = controller;
+    m_kit = controller;
     m_record->skin = controller->CreateSkinController();
     return m_record->skin ? CIO_OK : CIO_E_FAILED;
 }
@@ -125,14 +100,14 @@ unsigned long TSkin::Attach(void* native)
     r.skin = skin;
     if (!skin)
         return CIO_E_FAILED;
-    if (FCDEntity* target = skin->GetTarget(); target && r.document) {
+    if (FCDEntity* target = skin->GetTarget(); target && m_document) {
         const char* id = target->GetDaeId().c_str();
-        r.morphTarget = r.document->FindMorph(id);
+        r.morphTarget = m_document->FindMorph(id);
         if (!r.morphTarget)
-            r.geometryTarget = r.document->FindGeometry(id);
+            r.geometryTarget = m_document->FindGeometry(id);
     }
-    r.controller = skin->GetParent();
-    auto* carried = r.controller ? dynamic_cast<TControllerObject*>(CioFindExtraObject(r.controller->GetExtra())) : nullptr;
+    m_kit = skin->GetParent();
+    auto* carried = m_kit ? dynamic_cast<TControllerObject*>(CioFindExtraObject(m_kit->GetExtra())) : nullptr;
     if (carried)
         r.data = carried->GetSkin();
     if (!r.data)
@@ -143,12 +118,12 @@ unsigned long TSkin::Attach(void* native)
 void TSkin::makeSkinData()
 {
     Record& r = *m_record;
-    if (!r.controller)
+    if (!m_kit)
         return;
     r.data = new TSkinObject;
     auto* carrier = new TControllerObject;
     carrier->SetSkin(r.data.Get());
-    CioAttachExtraObject(r.controller->GetExtra(), carrier);
+    CioAttachExtraObject(m_kit->GetExtra(), carrier);
 }
 
 unsigned long TSkin::Resolve()
@@ -157,8 +132,8 @@ unsigned long TSkin::Resolve()
     if (!r.data)
         return CIO_OK;
     for (const auto& weld : r.data->GetReadWelds()) {
-        ICioNode* bone = r.document ? r.document->FindNode(skinWithoutHash(weld.first).c_str()) : nullptr;
-        ICioNode* target = r.document ? r.document->FindNode(skinWithoutHash(weld.second).c_str()) : nullptr;
+        ICioNode* bone = m_document ? m_document->FindNode(skinWithoutHash(weld.first).c_str()) : nullptr;
+        ICioNode* target = m_document ? m_document->FindNode(skinWithoutHash(weld.second).c_str()) : nullptr;
         if (bone && target)
             r.data->AddWeld(bone, target);
     }
@@ -168,11 +143,6 @@ unsigned long TSkin::Resolve()
         r.data->GetChain(i)->Resolve();
     }
     return CIO_OK;
-}
-
-ICioDocument* TSkin::GetDocument()
-{
-    return m_record->document;
 }
 
 unsigned long TSkin::setKitTarget(ICioDom* target)
@@ -269,11 +239,6 @@ void TSkin::GetWeld(int index, ICioNode** weldNode, ICioNode** targetNode)
         CioHandOut(weldNode, weld.first);
     if (targetNode)
         CioHandOut(targetNode, weld.second);
-}
-
-const char* TSkin::GetId()
-{
-    return m_record->controller ? m_record->controller->GetDaeId().c_str() : nullptr;
 }
 
 ICioGeometry* TSkin::GetGeometryTarget()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "fcdcontroller.h"
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tdocumententity.h"
 
 #include <memory>
 
@@ -9,20 +10,15 @@
 // bind-shape matrix, the joints and weights in the kit skin, and the welds
 // and Poser IK chains in the controller's "OXA" technique. Operations that
 // need the kit skin give CIO_E_FAILED before Create or Attach.
-class TSkin : public ICioSkin, public TRefCountedItem {
+class TSkin : public TDocumentEntity<ICioSkin, FCDController, CioQueryTable::Class::Skin, ICioSkin, ICioDom> {
 public:
     // document: not counted; Create needs one.
     TSkin(const char* name, ICioDocument* document);
     ~TSkin() override;
 
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
-
     // Ids, targets, bind-shape matrix and this skin's joints equal; weights,
     // welds and chains are not compared.
     bool IsEqual(ICioDom* other) override;
-    void* GetNativeObject() override;
     // Adds a kit skin controller with the name as id.
     unsigned long Create() override;
     // Binds a loaded kit skin, finds its target (a morph first, else a
@@ -30,7 +26,6 @@ public:
     unsigned long Attach(void* native) override;
     // Turns the welds read into node pairs and resolves the chains.
     unsigned long Resolve() override;
-    ICioDocument* GetDocument() override;
 
     unsigned long SetGeometryTarget(ICioGeometry* geometry) override;
     unsigned long SetMorphTarget(ICioMorph* morph) override;
@@ -44,7 +39,6 @@ public:
     unsigned long AddWeld(ICioNode* weldNode, ICioNode* targetNode) override;
     int GetWeldCount() override;
     void GetWeld(int index, ICioNode** weldNode, ICioNode** targetNode) override;
-    const char* GetId() override;
     ICioGeometry* GetGeometryTarget() override;
     ICioMorph* GetMorphTarget() override;
     const float* GetBindShapeMatrix(float* matrix) override;

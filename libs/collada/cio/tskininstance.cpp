@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "cioquerytable.h"
 #include "fcdcontroller.h"
 #include "fcdocument.h"
 #include "fcdscenenode.h"
@@ -17,51 +16,21 @@ template <class Kit> Kit* skinInstanceKit(ICioDom* object)
 
 } // namespace
 
-TSkinInstance::TSkinInstance(ICioNode* owner) : m_owner(owner) {}
+TSkinInstance::TSkinInstance(ICioNode* owner) : TCountedObject(owner, &ICioSkinInstance::GetSkin, "ICioSkinInstance") {}
 
 TSkinInstance::~TSkinInstance() = default;
 
-void* TSkinInstance::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::SkinInstance, name, out,
-                                 {static_cast<ICioSkinInstance*>(this), static_cast<ICioDom*>(this)});
-}
-
-void TSkinInstance::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TSkinInstance::Release()
-{
-    return TRefCountedItem::Release();
-}
-
-bool TSkinInstance::IsEqual(ICioDom* other)
-{
-    void* part = nullptr;
-    auto* instance = other ? static_cast<ICioSkinInstance*>(other->QueryInterface("ICioSkinInstance", &part)) : nullptr;
-    return instance && CioObjectsEqual<ICioDom>(m_skin, instance->GetSkin()) && m_bindings.MaterialsEqual(instance);
-}
-
-void* TSkinInstance::GetNativeObject()
-{
-    return m_instance.get();
-}
-
 unsigned long TSkinInstance::Create()
 {
-    FCDSceneNode* node = skinInstanceKit<FCDSceneNode>(m_owner);
-    if (!node)
+    if (!ownerSceneNode())
         return CIO_E_FAILED;
-    m_instance = static_cast<FCDControllerInstance*>(node->AddInstance(FCDEntity::CONTROLLER));
     m_skeletonChanged = true;
-    return CIO_OK;
+    return TCountedObject::Create();
 }
 
 unsigned long TSkinInstance::Attach(void* native)
 {
-    const unsigned long result = attachController(native, m_instance, m_skin, &ICioDocument::FindSkin);
+    const unsigned long result = attachKit(native, &ICioDocument::FindSkin, true);
     // Joints are found again on the next update (a needless search without a document).
     if (result == CIO_OK)
         m_skeletonChanged = true;
@@ -70,37 +39,23 @@ unsigned long TSkinInstance::Attach(void* native)
 
 unsigned long TSkinInstance::Resolve()
 {
-    return m_skin ? m_skin->Resolve() : CIO_OK;
-}
-
-ICioDocument* TSkinInstance::GetDocument()
-{
-    return m_owner ? m_owner->GetDocument() : nullptr;
+    return m_entity ? m_entity->Resolve() : CIO_OK;
 }
 
 unsigned long TSkinInstance::SetSkin(ICioSkin* skin)
 {
-    if (skin == m_skin)
-        return CIO_OK;
-    if (!m_instance)
-        return CIO_E_FAILED;
-    auto* controller = skinInstanceKit<FCDController>(skin);
-    if (!controller)
-        return CIO_E_NULL_POINTER;
-    m_instance->SetEntity(controller);
-    m_skin = skin;
-    return CIO_OK;
+    return setEntity<FCDController>(skin, CIO_E_FAILED);
 }
 
 unsigned long TSkinInstance::BindMaterial(ICioMaterial* material, const char* symbol)
 {
     return m_bindings.Add(m_instance.get(), material, symbol,
-                          TMaterialBindings::UvTargetOfController(GetDocument(), skinInstanceKit<FCDController>(m_skin)));
+                          TMaterialBindings::UvTargetOfController(GetDocument(), skinInstanceKit<FCDController>(m_entity)));
 }
 
 ICioSkin* TSkinInstance::GetSkin()
 {
-    return m_skin;
+    return m_entity;
 }
 
 ICioNode* TSkinInstance::GetNode()

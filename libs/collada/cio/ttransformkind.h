@@ -6,6 +6,9 @@
 #include "fuobject.h"
 #include "ttransform.h"
 
+// Writes the three components where the caller asked for them; zeros without a value.
+void CioWriteTransformVector(const FMVector3* value, float* x, float* y, float* z);
+
 // What the four transform views share: the kind's interface as a second
 // part beside TTransform's, one count for both, and the kit transform typed
 // (null when the kit transform given is of another kind).
@@ -32,9 +35,19 @@ protected:
     // Null when the kit transform is gone or of another kind.
     KitTransform* typed() const { return kitTransform() ? m_typed : nullptr; }
 
+    // For the kinds whose value is one vector (translation, scale): the value
+    // where the caller asked for it, zeros without the kit transform; and set.
+    void getVector(float* x, float* y, float* z) const
+    {
+        KitTransform* transform = typed();
+        CioWriteTransformVector(transform ? &transform->GetValue().Get() : nullptr, x, y, z);
+    }
+    void setVector(float x, float y, float z)
+    {
+        if (KitTransform* transform = typed())
+            transform->GetValue().Set(FMVector3(x, y, z));
+    }
+
 private:
     KitTransform* m_typed;
 };
-
-// Writes the three components where the caller asked for them; zeros without a value.
-void CioWriteTransformVector(const FMVector3* value, float* x, float* y, float* z);

@@ -6,12 +6,10 @@ TTranslationTransform::TTranslationTransform(FCDTransform* transform) : TTransfo
 
 void TTranslationTransform::GetTranslation(float* x, float* y, float* z)
 {
-    FCDTTranslation* transform = typed();
-    CioWriteTransformVector(transform ? &transform->GetTranslation() : nullptr, x, y, z);
+    getVector(x, y, z);
 }
 
 void TTranslationTransform::SetTranslation(float x, float y, float z)
 {
-    if (FCDTTranslation* transform = typed())
-        transform->GetValue().Set(FMVector3(x, y, z));
+    setVector(x, y, z);
 }

@@ -1,6 +1,3 @@
 #include "ttrifans.h"
 
-TTriFans::TTriFans(ICioGeometry* owner)
-    : TSimplePrimitiveList(owner, FCDGeometryPolygons::TRIANGLE_FANS, CioQueryTable::Class::TriFans, "ICioTriFans")
-{
-}
+TTriFans::TTriFans(ICioGeometry* owner) : TSimplePrimitiveList(owner, FCDGeometryPolygons::TRIANGLE_FANS, "ICioTriFans") {}

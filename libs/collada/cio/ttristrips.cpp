@@ -1,6 +1,5 @@
 #include "ttristrips.h"
 
-TTriStrips::TTriStrips(ICioGeometry* owner)
-    : TSimplePrimitiveList(owner, FCDGeometryPolygons::TRIANGLE_STRIPS, CioQueryTable::Class::TriStrips, "ICioTriStrips")
+TTriStrips::TTriStrips(ICioGeometry* owner) : TSimplePrimitiveList(owner, FCDGeometryPolygons::TRIANGLE_STRIPS, "ICioTriStrips")
 {
 }

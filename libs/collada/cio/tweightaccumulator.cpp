@@ -1,7 +1,6 @@
 #include "tweightaccumulator.h"
 
 #include "ciobendweight.h"
-#include "cioquerytable.h"
 
 #include <algorithm>
 
@@ -22,21 +21,6 @@ FMVector3T<float> weightRigOrigin(ICioPoserRig* rig)
 TWeightAccumulator::TWeightAccumulator() = default;
 
 TWeightAccumulator::~TWeightAccumulator() = default;
-
-void* TWeightAccumulator::QueryInterface(const char* name, void** out)
-{
-    return CioQueryTable::Answer(CioQueryTable::Class::WeightAccumulator, name, out, {static_cast<ICioWeightAccumulator*>(this)});
-}
-
-void TWeightAccumulator::AddRef()
-{
-    TRefCountedItem::AddRef();
-}
-
-int TWeightAccumulator::Release()
-{
-    return TRefCountedItem::Release();
-}
 
 bool TWeightAccumulator::Build(ICioFigureAccumulator* figure, ICioGeometryAccumulator* geometry)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "icio.h"
-#include "trefcounteditem.h"
+#include "tcountedobject.h"
 
 #include <vector>
 
@@ -11,14 +11,11 @@ class CioBendWeight;
 // from the bones' Poser rigs and bend joints, in the layout of a skin's
 // vertex weights: joints, weights (1.0 first), per vertex an influence count
 // and per influence a (joint index, weight index) pair.
-class TWeightAccumulator : public ICioWeightAccumulator, public TRefCountedItem {
+class TWeightAccumulator
+    : public TCountedObject<ICioWeightAccumulator, CioQueryTable::Class::WeightAccumulator, ICioWeightAccumulator> {
 public:
     TWeightAccumulator();
     ~TWeightAccumulator() override;
-
-    void* QueryInterface(const char* name, void** out) override;
-    void AddRef() override;
-    int Release() override;
 
     bool Build(ICioFigureAccumulator* figure, ICioGeometryAccumulator* geometry) override;
     int AddJoint(ICioNode* node) override;

@@ -37,9 +37,8 @@ void AddCurvesBreadthFirst(FCDAnimation* animation, FCDAnimationClip* clip)
 } // namespace
 
 FASAnimationClip::FASAnimationClip(FASImportDocument& importDocument, FCDAnimationClip* clip)
-    : FASEntity(importDocument, clip), m_clip(clip)
+    : FASPostProcessed(importDocument, clip), m_clip(clip)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASAnimationClip::BeginElement(const char* name, const char** attributes)

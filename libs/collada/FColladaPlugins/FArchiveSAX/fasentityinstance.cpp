@@ -33,9 +33,8 @@ FCDENode* FindTargetNode(FCDEntity* entity)
 } // namespace
 
 FASEntityInstance::FASEntityInstance(FASImportDocument& importDocument, FCDEntityInstance* instance)
-    : FASDocObject(importDocument), m_instance(instance)
+    : FASPostProcessed(importDocument), m_instance(instance)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASEntityInstance::BeginElement(const char*, const char** attributes)

@@ -41,9 +41,8 @@ FCDParameterAnimatableFloat* LightMemberForNode(FCDLight& light, const std::stri
 
 } // namespace
 
-FASLight::FASLight(FASImportDocument& importDocument, FCDLight* light) : FASEntity(importDocument, light), m_light(light)
+FASLight::FASLight(FASImportDocument& importDocument, FCDLight* light) : FASPostProcessed(importDocument, light), m_light(light)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASLight::BeginElement(const char* name, const char** attributes)

@@ -2,6 +2,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasentity.h"
+#include "faspostprocessed.h"
 #include "futrackedptr.h"
 
 class FCDENode;
@@ -12,11 +13,10 @@ class FCDLight;
 // override the common technique's values); a penumbra angle there is
 // converted once every animation is linked, in PostProcess. The handler
 // lives on the post-process list until then.
-class OXACOLLADA_EXPORT FASLight : public FASEntity {
+class OXACOLLADA_EXPORT FASLight : public FASPostProcessed<FASEntity> {
 public:
     FASLight(FASImportDocument& importDocument, FCDLight* light);
 
-    bool DeleteOnPop() override { return false; }
     bool BeginElement(const char* name, const char** attributes) override;
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;

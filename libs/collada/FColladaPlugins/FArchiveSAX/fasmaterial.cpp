@@ -10,9 +10,8 @@
 #include "fuerror.h"
 
 FASMaterial::FASMaterial(FASImportDocument& importDocument, FCDMaterial* material)
-    : FASEntity(importDocument, material), m_material(material)
+    : FASPostProcessed(importDocument, material), m_material(material)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASMaterial::BeginElement(const char* name, const char** attributes)

@@ -31,10 +31,7 @@ bool IsPolygonSet(const char* name)
 
 } // namespace
 
-FASMesh::FASMesh(FASImportDocument& importDocument, FCDGeometryMesh* mesh) : FASDocObject(importDocument), m_mesh(mesh)
-{
-    importDocument.AddPostProcess(this);
-}
+FASMesh::FASMesh(FASImportDocument& importDocument, FCDGeometryMesh* mesh) : FASPostProcessed(importDocument), m_mesh(mesh) {}
 
 FASMesh::~FASMesh() = default;
 

@@ -4,6 +4,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 #include "futrackedptr.h"
 
 class FASDataSource;
@@ -14,13 +15,11 @@ class FCDGeometrySource;
 // sources and the polygon sets. A convex mesh that names the geometry it is
 // the hull of is filled after the whole file was read, from that geometry's
 // mesh.
-class OXACOLLADA_EXPORT FASMesh : public FASDocObject {
+class OXACOLLADA_EXPORT FASMesh : public FASPostProcessed<FASDocObject> {
 public:
-    // Registers itself for post-processing, which deletes it.
     FASMesh(FASImportDocument& importDocument, FCDGeometryMesh* mesh);
     ~FASMesh() override;
 
-    bool DeleteOnPop() override { return false; }
     bool BeginElement(const char* name, const char** attributes) override;
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;

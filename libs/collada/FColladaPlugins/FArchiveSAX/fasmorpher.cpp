@@ -13,9 +13,8 @@
 #include "fuerror.h"
 
 FASMorpher::FASMorpher(FASImportDocument& importDocument, FCDMorphController* morph)
-    : FASDocObject(importDocument), m_morph(morph)
+    : FASPostProcessed(importDocument), m_morph(morph)
 {
-    importDocument.AddPostProcess(this);
 }
 
 FASMorpher::~FASMorpher() = default;

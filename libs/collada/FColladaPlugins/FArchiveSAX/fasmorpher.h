@@ -6,6 +6,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 #include "fcdmorphcontroller.h"
 #include "futrackedptr.h"
 
@@ -15,12 +16,11 @@ class FASDataSource;
 // targets. The targets get their weights when the element ends; their
 // geometries and the base target, which may come later in the file, in the
 // post-process pass.
-class OXACOLLADA_EXPORT FASMorpher : public FASDocObject {
+class OXACOLLADA_EXPORT FASMorpher : public FASPostProcessed<FASDocObject> {
 public:
     FASMorpher(FASImportDocument& importDocument, FCDMorphController* morph);
     ~FASMorpher() override;
 
-    bool DeleteOnPop() override { return false; }
     bool BeginElement(const char* name, const char** attributes) override;
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;

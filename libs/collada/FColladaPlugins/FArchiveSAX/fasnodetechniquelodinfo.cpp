@@ -7,9 +7,8 @@
 #include "fcdscenenodelod.h"
 
 FASNodeTechniqueLODInfo::FASNodeTechniqueLODInfo(FASImportDocument& importDocument, FCDSceneNode* node)
-    : FASDocObject(importDocument), m_node(static_cast<FCDSceneNodeLOD*>(node))
+    : FASPostProcessed(importDocument), m_node(static_cast<FCDSceneNodeLOD*>(node))
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASNodeTechniqueLODInfo::ChildElement(const char* name, const char**)

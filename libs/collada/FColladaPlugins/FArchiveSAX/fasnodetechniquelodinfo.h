@@ -4,17 +4,17 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 
 class FCDSceneNode;
 class FCDSceneNodeLOD;
 
 // Reads a level-of-detail node's pixel range and bounding box from its kit
 // technique; they are set on the node once the whole file is read.
-class OXACOLLADA_EXPORT FASNodeTechniqueLODInfo : public FASDocObject {
+class OXACOLLADA_EXPORT FASNodeTechniqueLODInfo : public FASPostProcessed<FASDocObject> {
 public:
     FASNodeTechniqueLODInfo(FASImportDocument& importDocument, FCDSceneNode* node);
 
-    bool DeleteOnPop() override { return false; }
     bool ChildElement(const char* name, const char** attributes) override;
     bool PostProcess() override;
 

@@ -16,9 +16,8 @@
 #include "fuerror.h"
 
 FASRigidBodyCommon::FASRigidBodyCommon(FASImportDocument& importDocument, FCDPhysicsRigidBodyParameters& parameters)
-    : FASDocObject(importDocument), m_parameters(parameters)
+    : FASPostProcessed(importDocument), m_parameters(parameters)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASRigidBodyCommon::ChildElement(const char* name, const char** attributes)

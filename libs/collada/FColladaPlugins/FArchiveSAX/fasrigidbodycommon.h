@@ -4,17 +4,17 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 
 class FCDPhysicsRigidBodyParameters;
 
 // Reads the common technique of a rigid body. After the file was read it
 // binds the material named by URL and works out what the file left to the
 // shapes: mass and density when a density was given, inertia when none was.
-class OXACOLLADA_EXPORT FASRigidBodyCommon : public FASDocObject {
+class OXACOLLADA_EXPORT FASRigidBodyCommon : public FASPostProcessed<FASDocObject> {
 public:
     FASRigidBodyCommon(FASImportDocument& importDocument, FCDPhysicsRigidBodyParameters& parameters);
 
-    bool DeleteOnPop() override { return false; }
     bool ChildElement(const char* name, const char** attributes) override;
     bool PostProcess() override;
 

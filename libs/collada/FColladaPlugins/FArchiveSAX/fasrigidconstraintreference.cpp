@@ -19,9 +19,8 @@ const FASRigidConstraintReference::Side FASRigidConstraintReference::TARGET = {&
 
 FASRigidConstraintReference::FASRigidConstraintReference(FASImportDocument& importDocument, FCDPhysicsRigidConstraint* constraint,
                                                          const Side& side)
-    : FASDocObject(importDocument), m_constraint(constraint), m_side(side)
+    : FASPostProcessed(importDocument), m_constraint(constraint), m_side(side)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASRigidConstraintReference::BeginElement(const char*, const char** attributes)

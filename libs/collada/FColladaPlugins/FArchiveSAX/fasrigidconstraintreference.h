@@ -4,6 +4,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 
 class FCDPhysicsRigidBody;
 class FCDPhysicsRigidConstraint;
@@ -14,7 +15,7 @@ class FCDTransform;
 // attachment proper: what it is attached to and the transforms placing it.
 // What it names is looked up once the whole file was read: a rigid body of
 // the constraint's model by sid, else a scene node by id.
-class OXACOLLADA_EXPORT FASRigidConstraintReference : public FASDocObject {
+class OXACOLLADA_EXPORT FASRigidConstraintReference : public FASPostProcessed<FASDocObject> {
 public:
     // The constraint's operations on one of its sides.
     struct Side {
@@ -27,7 +28,6 @@ public:
 
     FASRigidConstraintReference(FASImportDocument& importDocument, FCDPhysicsRigidConstraint* constraint, const Side& side);
 
-    bool DeleteOnPop() override { return false; }
     bool BeginElement(const char* name, const char** attributes) override;
     bool ChildElement(const char* name, const char** attributes) override;
     bool PostProcess() override;

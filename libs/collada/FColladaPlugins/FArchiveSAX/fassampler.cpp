@@ -14,9 +14,8 @@
 
 FASSampler::FASSampler(FASImportDocument& importDocument, FCDEffectParameterContainer* container,
                        FCDEffectParameterSampler* sampler)
-    : FASDocObject(importDocument), m_container(container), m_sampler(sampler)
+    : FASPostProcessed(importDocument), m_container(container), m_sampler(sampler)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASSampler::ChildElement(const char* name, const char**)

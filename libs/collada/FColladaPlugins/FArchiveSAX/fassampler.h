@@ -4,6 +4,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 #include "fmvector4.h"
 
 class FCDEffectParameterContainer;
@@ -12,11 +13,10 @@ class FCDEffectParameterSampler;
 // Reads a sampler element: wraps and filters at its end, and, after the
 // whole document, its source linked to the surface parameter of that
 // reference in the sampler's own container.
-class OXACOLLADA_EXPORT FASSampler : public FASDocObject {
+class OXACOLLADA_EXPORT FASSampler : public FASPostProcessed<FASDocObject> {
 public:
     FASSampler(FASImportDocument& importDocument, FCDEffectParameterContainer* container, FCDEffectParameterSampler* sampler);
 
-    bool DeleteOnPop() override { return false; }
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;
     bool PostProcess() override;

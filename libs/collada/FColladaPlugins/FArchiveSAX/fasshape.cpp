@@ -13,9 +13,8 @@
 #include "fcdgeometryinstance.h"
 #include "fcdphysicsshape.h"
 
-FASShape::FASShape(FASImportDocument& importDocument, FCDPhysicsShape* shape) : FASDocObject(importDocument), m_shape(shape)
+FASShape::FASShape(FASImportDocument& importDocument, FCDPhysicsShape* shape) : FASPostProcessed(importDocument), m_shape(shape)
 {
-    importDocument.AddPostProcess(this);
 }
 
 FASShape::~FASShape() = default;

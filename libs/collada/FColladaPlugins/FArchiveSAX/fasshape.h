@@ -5,6 +5,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 
 class FCDGeometryInstance;
 class FCDPhysicsShape;
@@ -12,12 +13,11 @@ class FCDPhysicsShape;
 // Reads a shape of a rigid body: its values, material, geometry (instanced
 // or analytical) and placement. The material named by URL is bound once the
 // whole file was read.
-class OXACOLLADA_EXPORT FASShape : public FASDocObject {
+class OXACOLLADA_EXPORT FASShape : public FASPostProcessed<FASDocObject> {
 public:
     FASShape(FASImportDocument& importDocument, FCDPhysicsShape* shape);
     ~FASShape() override;
 
-    bool DeleteOnPop() override { return false; }
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;
     bool PostProcess() override;

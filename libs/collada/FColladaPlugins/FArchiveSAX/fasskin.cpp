@@ -31,10 +31,7 @@ FMMatrix44 MatrixFromRows(const float* values)
 
 } // namespace
 
-FASSkin::FASSkin(FASImportDocument& importDocument, FCDSkinController* skin) : FASDocObject(importDocument), m_skin(skin)
-{
-    importDocument.AddPostProcess(this);
-}
+FASSkin::FASSkin(FASImportDocument& importDocument, FCDSkinController* skin) : FASPostProcessed(importDocument), m_skin(skin) {}
 
 FASSkin::~FASSkin() = default;
 

@@ -7,6 +7,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 #include "futrackedptr.h"
 
 class FASDataSource;
@@ -16,12 +17,11 @@ class FASDataSource;
 // bind matrices and per-vertex influences, built when the element ends. The
 // target geometry may come later in the file, so it is linked in the
 // post-process pass.
-class OXACOLLADA_EXPORT FASSkin : public FASDocObject {
+class OXACOLLADA_EXPORT FASSkin : public FASPostProcessed<FASDocObject> {
 public:
     FASSkin(FASImportDocument& importDocument, FCDSkinController* skin);
     ~FASSkin() override;
 
-    bool DeleteOnPop() override { return false; }
     bool BeginElement(const char* name, const char** attributes) override;
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;

@@ -44,9 +44,8 @@ Init* MakeSurfaceInitialiser(Init::Kind kind)
 } // namespace
 
 FASSurface::FASSurface(FASImportDocument& importDocument, FCDEffectParameterSurface* surface)
-    : FASDocObject(importDocument), m_surface(surface)
+    : FASPostProcessed(importDocument), m_surface(surface)
 {
-    importDocument.AddPostProcess(this);
 }
 
 Init* FASSurface::Initialiser(Init::Kind kind)

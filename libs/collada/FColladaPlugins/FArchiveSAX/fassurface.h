@@ -5,6 +5,7 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 #include "fcdeffectparametersurfaceinit.h"
 
 class FCDEffectParameterSurface;
@@ -12,11 +13,10 @@ class FCDEffectParameterSurface;
 // Reads a "surface": its one initialiser, format, hint, size and mip
 // settings. The images its initialiser names are found after the whole
 // document, in the image library.
-class OXACOLLADA_EXPORT FASSurface : public FASDocObject {
+class OXACOLLADA_EXPORT FASSurface : public FASPostProcessed<FASDocObject> {
 public:
     FASSurface(FASImportDocument& importDocument, FCDEffectParameterSurface* surface);
 
-    bool DeleteOnPop() override { return false; }
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;
     bool PostProcess() override;

@@ -17,9 +17,9 @@
 #include "fcdtexture.h"
 #include "fuerror.h"
 
-FASTexture::FASTexture(FASImportDocument& importDocument, FCDTexture* texture) : FASDocObject(importDocument), m_texture(texture)
+FASTexture::FASTexture(FASImportDocument& importDocument, FCDTexture* texture)
+    : FASPostProcessed(importDocument), m_texture(texture)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASTexture::BeginElement(const char* name, const char** attributes)

@@ -11,9 +11,8 @@
 #include "fcdtaim.h"
 #include "fuerror.h"
 
-FASTransformAim::FASTransformAim(FASImportDocument& importDocument, FCDTAim* aim) : FASDocObject(importDocument), m_aim(aim)
+FASTransformAim::FASTransformAim(FASImportDocument& importDocument, FCDTAim* aim) : FASPostProcessed(importDocument), m_aim(aim)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASTransformAim::BeginElement(const char*, const char** attributes)

@@ -4,17 +4,17 @@
 
 #include "OxaCollada_export.h"
 #include "fasdocobject.h"
+#include "faspostprocessed.h"
 
 class FCDSceneNode;
 class FCDTAim;
 
 // Reads an aim constraint. Its target node may come later in the file, so
 // the handler finds it in PostProcess and lives on the post-process list.
-class OXACOLLADA_EXPORT FASTransformAim : public FASDocObject {
+class OXACOLLADA_EXPORT FASTransformAim : public FASPostProcessed<FASDocObject> {
 public:
     FASTransformAim(FASImportDocument& importDocument, FCDTAim* aim);
 
-    bool DeleteOnPop() override { return false; }
     bool BeginElement(const char* name, const char** attributes) override;
     bool ChildElement(const char* name, const char** attributes) override;
     bool EndElement() override;

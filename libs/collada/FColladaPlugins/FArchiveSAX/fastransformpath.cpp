@@ -10,9 +10,9 @@
 #include "fcdtpath.h"
 #include "fustringconversion.h"
 
-FASTransformPath::FASTransformPath(FASImportDocument& importDocument, FCDTPath* path) : FASDocObject(importDocument), m_path(path)
+FASTransformPath::FASTransformPath(FASImportDocument& importDocument, FCDTPath* path)
+    : FASPostProcessed(importDocument), m_path(path)
 {
-    importDocument.AddPostProcess(this);
 }
 
 bool FASTransformPath::BeginElement(const char*, const char** attributes)
