@@ -152,7 +152,8 @@ private:
         const bool negative = p < stop && *p == '-';
         p += negative;
         uint64_t digits = 0;
-        int count = digitRun<Reading>(p, digits);
+        // Integer parts are mostly a digit or two, which take less a byte at a time.
+        int count = digitRun<ByteDigits>(p, digits);
         int fraction = 0;
         if (p < stop && *p == '.') {
             ++p;

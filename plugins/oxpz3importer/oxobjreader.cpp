@@ -485,6 +485,13 @@ struct OxObjReader::Private {
     // overwritten with a terminator), the plain way when it can; `tokens` is
     // room for splitting it.
     bool readText(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter);
+    // Reads the whole lines `file` delivered at once, as far as they are of
+    // the plain forms; the first other line is split into tokens and read
+    // with the rest handed back to `file`, as it may go on in the lines
+    // after it. True when that line ends the read.
+    bool readLines(OxTextInputFile& file, char* text, size_t length, char** tokens, int& lineCounter);
+    // The token read of a line the plain read does not take.
+    bool readTokenLine(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter);
     bool readLine(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
     void readVertex(char** tokens, int count);
     void readUV(char** tokens, int count);
@@ -513,7 +520,7 @@ struct OxObjReader::Private {
     // Reads a "v", "vt", "vn" or "f" line of the plain forms straight from its
     // text [p, stop) (followed by a terminator); false, with nothing changed,
     // for any other line, which is then split into tokens and read that way.
-    bool readPlainLine(const char* p, const char* stop, int line);
+    [[gnu::always_inline]] inline bool readPlainLine(const char* p, const char* stop, int line);
     // Parallel reading: counts the lines and lists of a chunk, reads it, and
     // merges the chunks in file order into this reader's geometry.
     static void countChunk(Chunk& chunk, const QString& path, bool includeUVs);
@@ -615,8 +622,29 @@ bool OxObjReader::Private::readText(OxTextInputFile* file, char* line, size_t le
     static_assert(OxTextInputFile::ReadableBehind >= OxObjPlainText::ReadableBehind);
     static_assert(OxLineRangeReader::ReadableBehind >= OxObjPlainText::ReadableBehind);
     line[length] = '\0';
-    if (readPlainLine(line, line + length, lineCounter))
-        return false;
+    return !readPlainLine(line, line + length, lineCounter) && readTokenLine(file, line, length, tokens, lineCounter);
+}
+
+bool OxObjReader::Private::readLines(OxTextInputFile& file, char* text, size_t length, char** tokens, int& lineCounter)
+{
+    char* const stop = text + length;
+    for (char* line = text; line < stop;) {
+        auto* lineEnd = static_cast<char*>(std::memchr(line, '\n', size_t(stop - line)));
+        if (!lineEnd)
+            lineEnd = stop; // the input's last line, without a line end
+        *lineEnd = '\0';
+        ++lineCounter;
+        if (!readPlainLine(line, lineEnd, lineCounter)) {
+            file.ungetRawText(std::min(lineEnd + 1, stop));
+            return readTokenLine(&file, line, size_t(lineEnd - line), tokens, lineCounter);
+        }
+        line = lineEnd + 1;
+    }
+    return false;
+}
+
+bool OxObjReader::Private::readTokenLine(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter)
+{
     bool tooMany = false;
     const int count = OxTextInputFile::splitTokens(line, length, tokens, tooMany);
     return readTokens(file, tokens, count, tooMany, lineCounter);
@@ -1280,12 +1308,10 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
         if (!d->options.includeGroups)
             d->activateObjGroup(d->options.groupName);
         bool endMark = false;
-        do {
-            ++line;
-            char* text = nullptr;
-            size_t length = 0;
-            endMark = file.getRawLine(text, length) && d->readText(&file, text, length, tokens, line);
-        } while (!endMark && !file.atEnd());
+        char* text = nullptr;
+        size_t length = 0;
+        while (!endMark && file.getRawLines(text, length))
+            endMark = d->readLines(file, text, length, tokens, line);
         if (file.endedInsideLine())
             d->damaged.unendedLine = line;
         d->fillGroups();
