@@ -176,10 +176,20 @@ private:
     // A signed index of one to kLongestIndex digits at `p`; `p` moves past it.
     template <DigitReading Reading> [[gnu::always_inline]] static bool index(const char*& p, long long& value)
     {
+        uint64_t read = 0;
+        if constexpr (Reading == WordDigits) {
+            // Most indices are unsigned and shorter than a word: one step reads them.
+            const int digits = eightDigits(p, read);
+            if (digits > 0 && digits < 8) {
+                value = static_cast<long long>(read);
+                p += digits;
+                return true;
+            }
+            read = 0;
+        }
         const char* at = p;
         const bool negative = *at == '-';
         at += negative || *at == '+';
-        uint64_t read = 0;
         const int count = digitRun<Reading>(at, read);
         if (count == 0 || count > kLongestIndex)
             return false;
