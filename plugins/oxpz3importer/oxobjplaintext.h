@@ -212,8 +212,8 @@ private:
             for (int digits = 8; digits == 8; at += digits)
                 digits = eightDigits(at, read);
         } else {
-            for (; isDigit(*at); ++at)
-                read = read * 10 + uint64_t(*at - '0');
+            for (unsigned digit; (digit = static_cast<unsigned char>(*at) - unsigned('0')) < 10; ++at)
+                read = read * 10 + digit;
         }
         p = at;
         value = read;

@@ -140,9 +140,12 @@ long long parseIndex(const char* p, const char** end = nullptr)
 // of `size` entries, as a 0-based index; -1 when it lies outside the list.
 [[gnu::always_inline]] inline long long resolveReference(long long reference, size_t size)
 {
-    const long long count = static_cast<long long>(size);
-    const long long index = reference < 0 ? reference + count : reference - 1;
-    return index >= 0 && index < count ? index : -1;
+    // One comparison takes the common 1 … size (references are far from the
+    // ends of the range, as index digits are limited).
+    if (static_cast<unsigned long long>(reference - 1) < static_cast<unsigned long long>(size))
+        return reference - 1;
+    const long long fromEnd = reference + static_cast<long long>(size);
+    return reference < 0 && fromEnd >= 0 ? fromEnd : -1;
 }
 
 // A face corner's vertex field as written, sign and digits, for messages;
@@ -498,13 +501,13 @@ struct OxObjReader::Private {
     void readGroups(char** tokens, int count);
     void readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
     // A face being read: the whole file's vertices, UVs and normals before
-    // it, whether its first corner has a UV field, the UV its corners carry
-    // on, and what was lost.
+    // it, whether its corners' UV fields are read (UVs are, and its first
+    // corner has one), the UV its corners carry on, and what was lost.
     struct FaceState {
         size_t vertices = 0;
         size_t uvs = 0;
         size_t normals = 0;
-        bool hasUVs = false;
+        bool takesUVs = false;
         int uv = 0;
         bool uvLost = false;
         bool normalLost = false;
@@ -773,7 +776,7 @@ OxObjEdgeIndices OxObjReader::Private::resolveCorner(const CornerReferences& cor
     if (vertex < 0)
         throwBadVertexReference(text, corner.vertex, face.vertices);
     // A corner without a UV field takes the UV of the corner before it.
-    if (face.hasUVs && options.includeUVs && corner.hasUV) {
+    if (face.takesUVs && corner.hasUV) {
         const long long index = resolveReference(corner.uv, face.uvs);
         face.uvLost = face.uvLost || index < 0;
         face.uv = index < 0 ? 0 : static_cast<int>(index);
@@ -924,7 +927,7 @@ OxObjReader::Private::FaceState OxObjReader::Private::startFace(bool hasUVs)
     face.vertices = vertexBase + vertexCount();
     face.uvs = uvBase + uvCount();
     face.normals = normalBase + normalCount;
-    face.hasUVs = hasUVs;
+    face.takesUVs = hasUVs && options.includeUVs;
     return face;
 }
 
