@@ -553,6 +553,26 @@ struct OxObjReader::Private {
     // `hasUVs`: whether the face's first corner has a UV field.
     [[gnu::always_inline]] inline FaceState startFace(bool hasUVs);
     [[gnu::always_inline]] inline void storeFacet(const OxObjEdgeIndices* faceCorners, size_t count);
+    // A triangle or quad of the current material: the corners' vertices
+    // also name their normals.
+    template <class Facet> [[gnu::always_inline]] Facet facetOf(const OxObjEdgeIndices* faceCorners) const
+    {
+        Facet facet;
+        for (size_t c = 0; c < std::size(facet.vertex); ++c) {
+            facet.vertex[c] = faceCorners[c].vertex;
+            facet.uv[c] = faceCorners[c].uv;
+            facet.normal[c] = faceCorners[c].vertex;
+        }
+        facet.material = quint8(currentMaterial);
+        return facet;
+    }
+    template <class Facet> [[gnu::always_inline]] void addFacet(std::vector<Facet>& list, Slice<Facet>& slice, const Facet& facet)
+    {
+        if (writesSlices)
+            slice.next() = facet;
+        else
+            list.push_back(facet);
+    }
     OxObjGroupRuns::Facets facetCount() const;
     // Fills the groups' facet lists once every facet is read.
     void fillGroups();
@@ -632,9 +652,7 @@ bool OxObjReader::Private::readLines(OxTextInputFile& file, char* text, size_t l
 {
     char* const stop = text + length;
     for (char* line = text; line < stop;) {
-        auto* lineEnd = static_cast<char*>(std::memchr(line, '\n', size_t(stop - line)));
-        if (!lineEnd)
-            lineEnd = stop; // the input's last line, without a line end
+        char* const lineEnd = OxObjPlainText::lineEnd(line, stop); // `stop` for a last line without line end
         *lineEnd = '\0';
         ++lineCounter;
         if (!readPlainLine(line, lineEnd, lineCounter)) {
@@ -937,18 +955,10 @@ void OxObjReader::Private::storeFacet(const OxObjEdgeIndices* faceCorners, size_
         groupRuns.start(activeGroups, facetCount());
         groupsChanged = false;
     }
-    const auto fill = [&](auto& facet) {
-        for (size_t c = 0; c < count; ++c) {
-            facet.vertex[c] = faceCorners[c].vertex;
-            facet.uv[c] = faceCorners[c].uv;
-            facet.normal[c] = faceCorners[c].vertex;
-        }
-        facet.material = quint8(currentMaterial);
-    };
     if (count == 3)
-        fill(writesSlices ? triangleSlice.next() : geometry->triangles.emplace_back());
+        addFacet(geometry->triangles, triangleSlice, facetOf<OxTriangle>(faceCorners));
     else if (count == 4)
-        fill(writesSlices ? quadSlice.next() : geometry->quads.emplace_back());
+        addFacet(geometry->quads, quadSlice, facetOf<OxQuad>(faceCorners));
     else if (count >= 5)
         geometry->polygons.push_back({currentMaterial, {faceCorners, faceCorners + count}});
 }
