@@ -68,7 +68,7 @@ public:
     // receives where it stops. Other text gives nothing.
     [[gnu::always_inline]] static std::optional<float> number(const char* text, const char* stop, const char*& end)
     {
-        if (const std::optional<float> value = shortDecimal<ByteDigits>(text, stop, end))
+        if (const std::optional<float> value = shortDecimal<ByteDigits>(text, end))
             return value;
         return otherNumber(text, stop, end);
     }
@@ -79,11 +79,11 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             p = skipSeparators(p, stop);
-            std::optional<float> value = shortDecimal<WordDigits>(p, stop, p);
+            std::optional<float> value = shortDecimal<WordDigits>(p, p);
             if (!value)
                 value = otherNumber(p, stop, p);
             // A number is plain only when its whole token is read.
-            if (!value || (p < stop && !isSeparator(*p)))
+            if (!value || !isSeparator(*p))
                 return false;
             values[i] = *value;
         }
@@ -167,25 +167,26 @@ private:
     // double precision, so the quotient is the decimal correctly rounded to
     // double; rounding that to float gives the decimal correctly rounded to
     // float unless the quotient lies just between two floats, which is left
-    // to from_chars. Nothing for any other text.
+    // to from_chars. Nothing for any other text. The text's terminator ends
+    // it, so that no test needs the text's end.
     template <DigitReading Reading>
-    [[gnu::always_inline]] static std::optional<float> shortDecimal(const char* text, const char* stop, const char*& end)
+    [[gnu::always_inline]] static std::optional<float> shortDecimal(const char* text, const char*& end)
     {
         static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const char* p = text;
-        const bool negative = p < stop && *p == '-';
+        const bool negative = *p == '-';
         p += negative;
         uint64_t digits = 0;
         // Integer parts are mostly a digit or two, which take less a byte at a time.
         int count = digitRun<ByteDigits>(p, digits);
         int fraction = 0;
-        if (p < stop && *p == '.') {
+        if (*p == '.') {
             ++p;
             fraction = digitRun<Reading>(p, digits);
             count += fraction;
         }
-        if (count == 0 || count > 19 || digits > (uint64_t(1) << 53) || (p < stop && (*p == 'e' || *p == 'E')))
+        if (count == 0 || (count > 15 && (count > 19 || digits > (uint64_t(1) << 53))) || *p == 'e' || *p == 'E')
             return std::nullopt;
         const double quotient = double(digits) / kPowersOfTen[fraction];
         uint64_t bits = 0;
