@@ -37,24 +37,9 @@ public:
 
     // The first '\n' in [p, stop), or `stop`. Lines are short: sixteen bytes
     // are compared at once here rather than in a call.
-    [[gnu::always_inline]] static char* lineEnd(char* p, char* stop)
-    {
-#ifdef __SSE2__
-        for (; stop - p >= 16; p += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const auto newlines = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-            if (newlines != 0)
-                return p + __builtin_ctz(newlines);
-        }
-#endif
-        auto* found = static_cast<char*>(std::memchr(p, '\n', size_t(stop - p)));
-        return found ? found : stop;
-    }
+    [[gnu::always_inline]] static char* lineEnd(char* p, char* stop);
 
-    [[gnu::always_inline]] static bool isSeparator(char c)
-    {
-        return OxTextInputFile::isTokenSeparator(c);
-    }
+    [[gnu::always_inline]] static bool isSeparator(char c) { return OxTextInputFile::isTokenSeparator(c); }
 
     [[gnu::always_inline]] static const char* skipSeparators(const char* p, const char* stop)
     {
@@ -126,10 +111,7 @@ private:
     // Longer digit runs saturate, as the token read has them.
     static constexpr long kLongestIndex = 12;
 
-    [[gnu::always_inline]] static bool isDigit(char c)
-    {
-        return static_cast<unsigned char>(c - '0') < 10;
-    }
+    [[gnu::always_inline]] static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
     // The plain forms shortDecimal leaves, as from_chars reads them.
     [[gnu::noinline]] static std::optional<float> otherNumber(const char* text, const char* stop, const char*& end)
@@ -275,3 +257,17 @@ private:
         return count;
     }
 };
+
+inline char* OxObjPlainText::lineEnd(char* p, char* stop)
+{
+#ifdef __SSE2__
+    for (; stop - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto newlines = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        if (newlines != 0)
+            return p + __builtin_ctz(newlines);
+    }
+#endif
+    auto* found = static_cast<char*>(std::memchr(p, '\n', size_t(stop - p)));
+    return found ? found : stop;
+}

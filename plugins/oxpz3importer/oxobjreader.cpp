@@ -566,6 +566,7 @@ struct OxObjReader::Private {
         facet.material = quint8(currentMaterial);
         return facet;
     }
+    // Appends to the geometry's list, or for a chunk to its slice of it.
     template <class Facet> [[gnu::always_inline]] void addFacet(std::vector<Facet>& list, Slice<Facet>& slice, const Facet& facet)
     {
         if (writesSlices)
