@@ -8,7 +8,8 @@
 // importer's time as a ratio of each other reader's, and the peak memory of
 // each read (its rise above the memory in use before it) against the file size.
 // "--only importer,anchors" runs only the readers named (readers, threaded,
-// importer, assimp, anchors), for profiling one of them.
+// importer, assimp, rapidobj, fast_obj, or anchors for both of those), for
+// profiling one of them.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -92,14 +93,15 @@ struct Measure {
     double peakMiB = -1.0; // the largest peak of the runs
 };
 
-// The readers named with "--only <readers,threaded,importer,assimp,anchors>"
+// The readers named with "--only <readers,threaded,importer,assimp,rapidobj,fast_obj,anchors>"
 // (any of them), for profiling; empty for all.
 QStringList g_only;
 
-Measure measure(const char* name, const std::function<bool()>& read)
+// `group` also selects the reader ("anchors" for each reference reader).
+Measure measure(const char* name, const std::function<bool()>& read, const char* group = nullptr)
 {
     Measure result;
-    if (!g_only.isEmpty() && !g_only.contains(QLatin1String(name)))
+    if (!g_only.isEmpty() && !g_only.contains(QLatin1String(name)) && !(group && g_only.contains(QLatin1String(group))))
         return {0.0, 0.0};
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
@@ -232,9 +234,11 @@ int main(int argc, char** argv)
     std::printf("our importer / assimp:   %.2f\n", imported.ms / assimp.ms);
 #ifdef NUVORA_HAVE_OBJ_ANCHORS
     size_t rapidobjFaces = 0;
-    const Measure rapidobj = measure("anchors", [&] { return (rapidobjFaces = readWithRapidobj(objFile.constData())) > 0; });
+    const Measure rapidobj = measure(
+        "rapidobj", [&] { return (rapidobjFaces = readWithRapidobj(objFile.constData())) > 0; }, "anchors");
     size_t fastObjFaces = 0;
-    const Measure fastObj = measure("anchors", [&] { return (fastObjFaces = readWithFastObj(objFile.constData())) > 0; });
+    const Measure fastObj = measure(
+        "fast_obj", [&] { return (fastObjFaces = readWithFastObj(objFile.constData())) > 0; }, "anchors");
     if (rapidobj.ms < 0 || fastObj.ms < 0)
         return 1;
     printMeasure("rapidobj", rapidobj, rapidobjFaces, fileMiB);

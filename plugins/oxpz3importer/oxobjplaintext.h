@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <fast_float/fast_float.h>
 #include <optional>
 
@@ -32,6 +35,10 @@ public:
 
     static constexpr size_t ReadableBehind = 8;
 
+    // The first '\n' in [p, stop), or `stop`. Lines are short: sixteen bytes
+    // are compared at once here rather than in a call.
+    [[gnu::always_inline]] static char* lineEnd(char* p, char* stop);
+
     [[gnu::always_inline]] static bool isSeparator(char c) { return OxTextInputFile::isTokenSeparator(c); }
 
     [[gnu::always_inline]] static const char* skipSeparators(const char* p, const char* stop)
@@ -46,7 +53,7 @@ public:
     // receives where it stops. Other text gives nothing.
     [[gnu::always_inline]] static std::optional<float> number(const char* text, const char* stop, const char*& end)
     {
-        if (const std::optional<float> value = shortDecimal<ByteDigits>(text, stop, end))
+        if (const std::optional<float> value = shortDecimal<ByteDigits>(text, end))
             return value;
         return otherNumber(text, stop, end);
     }
@@ -57,11 +64,11 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             p = skipSeparators(p, stop);
-            std::optional<float> value = shortDecimal<WordDigits>(p, stop, p);
+            std::optional<float> value = shortDecimal<WordDigits>(p, p);
             if (!value)
                 value = otherNumber(p, stop, p);
             // A number is plain only when its whole token is read.
-            if (!value || (p < stop && !isSeparator(*p)))
+            if (!value || !isSeparator(*p))
                 return false;
             values[i] = *value;
         }
@@ -142,24 +149,26 @@ private:
     // double precision, so the quotient is the decimal correctly rounded to
     // double; rounding that to float gives the decimal correctly rounded to
     // float unless the quotient lies just between two floats, which is left
-    // to from_chars. Nothing for any other text.
+    // to from_chars. Nothing for any other text. The text's terminator ends
+    // it, so that no test needs the text's end.
     template <DigitReading Reading>
-    [[gnu::always_inline]] static std::optional<float> shortDecimal(const char* text, const char* stop, const char*& end)
+    [[gnu::always_inline]] static std::optional<float> shortDecimal(const char* text, const char*& end)
     {
         static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const char* p = text;
-        const bool negative = p < stop && *p == '-';
+        const bool negative = *p == '-';
         p += negative;
         uint64_t digits = 0;
-        int count = digitRun<Reading>(p, digits);
+        // Integer parts are mostly a digit or two, which take less a byte at a time.
+        int count = digitRun<ByteDigits>(p, digits);
         int fraction = 0;
-        if (p < stop && *p == '.') {
+        if (*p == '.') {
             ++p;
             fraction = digitRun<Reading>(p, digits);
             count += fraction;
         }
-        if (count == 0 || count > 19 || digits > (uint64_t(1) << 53) || (p < stop && (*p == 'e' || *p == 'E')))
+        if (count == 0 || (count > 15 && (count > 19 || digits > (uint64_t(1) << 53))) || *p == 'e' || *p == 'E')
             return std::nullopt;
         const double quotient = double(digits) / kPowersOfTen[fraction];
         uint64_t bits = 0;
@@ -175,10 +184,20 @@ private:
     // A signed index of one to kLongestIndex digits at `p`; `p` moves past it.
     template <DigitReading Reading> [[gnu::always_inline]] static bool index(const char*& p, long long& value)
     {
+        uint64_t read = 0;
+        if constexpr (Reading == WordDigits) {
+            // Most indices are unsigned and shorter than a word: one step reads them.
+            const int digits = eightDigits(p, read);
+            if (digits > 0 && digits < 8) {
+                value = static_cast<long long>(read);
+                p += digits;
+                return true;
+            }
+            read = 0;
+        }
         const char* at = p;
         const bool negative = *at == '-';
         at += negative || *at == '+';
-        uint64_t read = 0;
         const int count = digitRun<Reading>(at, read);
         if (count == 0 || count > kLongestIndex)
             return false;
@@ -201,8 +220,8 @@ private:
             for (int digits = 8; digits == 8; at += digits)
                 digits = eightDigits(at, read);
         } else {
-            for (; isDigit(*at); ++at)
-                read = read * 10 + uint64_t(*at - '0');
+            for (unsigned digit; (digit = static_cast<unsigned char>(*at) - unsigned('0')) < 10; ++at)
+                read = read * 10 + digit;
         }
         p = at;
         value = read;
@@ -238,3 +257,17 @@ private:
         return count;
     }
 };
+
+inline char* OxObjPlainText::lineEnd(char* p, char* stop)
+{
+#ifdef __SSE2__
+    for (; stop - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto newlines = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+        if (newlines != 0)
+            return p + __builtin_ctz(newlines);
+    }
+#endif
+    auto* found = static_cast<char*>(std::memchr(p, '\n', size_t(stop - p)));
+    return found ? found : stop;
+}

@@ -140,9 +140,12 @@ long long parseIndex(const char* p, const char** end = nullptr)
 // of `size` entries, as a 0-based index; -1 when it lies outside the list.
 [[gnu::always_inline]] inline long long resolveReference(long long reference, size_t size)
 {
-    const long long count = static_cast<long long>(size);
-    const long long index = reference < 0 ? reference + count : reference - 1;
-    return index >= 0 && index < count ? index : -1;
+    // One comparison takes the common 1 … size (references are far from the
+    // ends of the range, as index digits are limited).
+    if (static_cast<unsigned long long>(reference - 1) < static_cast<unsigned long long>(size))
+        return reference - 1;
+    const long long fromEnd = reference + static_cast<long long>(size);
+    return reference < 0 && fromEnd >= 0 ? fromEnd : -1;
 }
 
 // A face corner's vertex field as written, sign and digits, for messages;
@@ -485,19 +488,26 @@ struct OxObjReader::Private {
     // overwritten with a terminator), the plain way when it can; `tokens` is
     // room for splitting it.
     bool readText(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter);
+    // Reads the whole lines `file` delivered at once, as far as they are of
+    // the plain forms; the first other line is split into tokens and read
+    // with the rest handed back to `file`, as it may go on in the lines
+    // after it. True when that line ends the read.
+    bool readLines(OxTextInputFile& file, char* text, size_t length, char** tokens, int& lineCounter);
+    // The token read of a line the plain read does not take.
+    bool readTokenLine(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter);
     bool readLine(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
     void readVertex(char** tokens, int count);
     void readUV(char** tokens, int count);
     void readGroups(char** tokens, int count);
     void readFace(OxTextInputFile* file, char** tokens, int count, int& lineCounter);
     // A face being read: the whole file's vertices, UVs and normals before
-    // it, whether its first corner has a UV field, the UV its corners carry
-    // on, and what was lost.
+    // it, whether its corners' UV fields are read (UVs are, and its first
+    // corner has one), the UV its corners carry on, and what was lost.
     struct FaceState {
         size_t vertices = 0;
         size_t uvs = 0;
         size_t normals = 0;
-        bool hasUVs = false;
+        bool takesUVs = false;
         int uv = 0;
         bool uvLost = false;
         bool normalLost = false;
@@ -513,7 +523,7 @@ struct OxObjReader::Private {
     // Reads a "v", "vt", "vn" or "f" line of the plain forms straight from its
     // text [p, stop) (followed by a terminator); false, with nothing changed,
     // for any other line, which is then split into tokens and read that way.
-    bool readPlainLine(const char* p, const char* stop, int line);
+    [[gnu::always_inline]] inline bool readPlainLine(const char* p, const char* stop, int line);
     // Parallel reading: counts the lines and lists of a chunk, reads it, and
     // merges the chunks in file order into this reader's geometry.
     static void countChunk(Chunk& chunk, const QString& path, bool includeUVs);
@@ -543,6 +553,27 @@ struct OxObjReader::Private {
     // `hasUVs`: whether the face's first corner has a UV field.
     [[gnu::always_inline]] inline FaceState startFace(bool hasUVs);
     [[gnu::always_inline]] inline void storeFacet(const OxObjEdgeIndices* faceCorners, size_t count);
+    // A triangle or quad of the current material: the corners' vertices
+    // also name their normals.
+    template <class Facet> [[gnu::always_inline]] Facet facetOf(const OxObjEdgeIndices* faceCorners) const
+    {
+        Facet facet;
+        for (size_t c = 0; c < std::size(facet.vertex); ++c) {
+            facet.vertex[c] = faceCorners[c].vertex;
+            facet.uv[c] = faceCorners[c].uv;
+            facet.normal[c] = faceCorners[c].vertex;
+        }
+        facet.material = quint8(currentMaterial);
+        return facet;
+    }
+    // Appends to the geometry's list, or for a chunk to its slice of it.
+    template <class Facet> [[gnu::always_inline]] void addFacet(std::vector<Facet>& list, Slice<Facet>& slice, const Facet& facet)
+    {
+        if (writesSlices)
+            slice.next() = facet;
+        else
+            list.push_back(facet);
+    }
     OxObjGroupRuns::Facets facetCount() const;
     // Fills the groups' facet lists once every facet is read.
     void fillGroups();
@@ -615,8 +646,27 @@ bool OxObjReader::Private::readText(OxTextInputFile* file, char* line, size_t le
     static_assert(OxTextInputFile::ReadableBehind >= OxObjPlainText::ReadableBehind);
     static_assert(OxLineRangeReader::ReadableBehind >= OxObjPlainText::ReadableBehind);
     line[length] = '\0';
-    if (readPlainLine(line, line + length, lineCounter))
-        return false;
+    return !readPlainLine(line, line + length, lineCounter) && readTokenLine(file, line, length, tokens, lineCounter);
+}
+
+bool OxObjReader::Private::readLines(OxTextInputFile& file, char* text, size_t length, char** tokens, int& lineCounter)
+{
+    char* const stop = text + length;
+    for (char* line = text; line < stop;) {
+        char* const lineEnd = OxObjPlainText::lineEnd(line, stop); // `stop` for a last line without line end
+        *lineEnd = '\0';
+        ++lineCounter;
+        if (!readPlainLine(line, lineEnd, lineCounter)) {
+            file.ungetRawText(std::min(lineEnd + 1, stop));
+            return readTokenLine(&file, line, size_t(lineEnd - line), tokens, lineCounter);
+        }
+        line = lineEnd + 1;
+    }
+    return false;
+}
+
+bool OxObjReader::Private::readTokenLine(OxTextInputFile* file, char* line, size_t length, char** tokens, int& lineCounter)
+{
     bool tooMany = false;
     const int count = OxTextInputFile::splitTokens(line, length, tokens, tooMany);
     return readTokens(file, tokens, count, tooMany, lineCounter);
@@ -745,7 +795,7 @@ OxObjEdgeIndices OxObjReader::Private::resolveCorner(const CornerReferences& cor
     if (vertex < 0)
         throwBadVertexReference(text, corner.vertex, face.vertices);
     // A corner without a UV field takes the UV of the corner before it.
-    if (face.hasUVs && options.includeUVs && corner.hasUV) {
+    if (face.takesUVs && corner.hasUV) {
         const long long index = resolveReference(corner.uv, face.uvs);
         face.uvLost = face.uvLost || index < 0;
         face.uv = index < 0 ? 0 : static_cast<int>(index);
@@ -896,7 +946,7 @@ OxObjReader::Private::FaceState OxObjReader::Private::startFace(bool hasUVs)
     face.vertices = vertexBase + vertexCount();
     face.uvs = uvBase + uvCount();
     face.normals = normalBase + normalCount;
-    face.hasUVs = hasUVs;
+    face.takesUVs = hasUVs && options.includeUVs;
     return face;
 }
 
@@ -906,18 +956,10 @@ void OxObjReader::Private::storeFacet(const OxObjEdgeIndices* faceCorners, size_
         groupRuns.start(activeGroups, facetCount());
         groupsChanged = false;
     }
-    const auto fill = [&](auto& facet) {
-        for (size_t c = 0; c < count; ++c) {
-            facet.vertex[c] = faceCorners[c].vertex;
-            facet.uv[c] = faceCorners[c].uv;
-            facet.normal[c] = faceCorners[c].vertex;
-        }
-        facet.material = quint8(currentMaterial);
-    };
     if (count == 3)
-        fill(writesSlices ? triangleSlice.next() : geometry->triangles.emplace_back());
+        addFacet(geometry->triangles, triangleSlice, facetOf<OxTriangle>(faceCorners));
     else if (count == 4)
-        fill(writesSlices ? quadSlice.next() : geometry->quads.emplace_back());
+        addFacet(geometry->quads, quadSlice, facetOf<OxQuad>(faceCorners));
     else if (count >= 5)
         geometry->polygons.push_back({currentMaterial, {faceCorners, faceCorners + count}});
 }
@@ -1280,12 +1322,10 @@ unsigned OxObjReader::readObjStream(OxTextInputFile& file, OxObjGeometry& geomet
         if (!d->options.includeGroups)
             d->activateObjGroup(d->options.groupName);
         bool endMark = false;
-        do {
-            ++line;
-            char* text = nullptr;
-            size_t length = 0;
-            endMark = file.getRawLine(text, length) && d->readText(&file, text, length, tokens, line);
-        } while (!endMark && !file.atEnd());
+        char* text = nullptr;
+        size_t length = 0;
+        while (!endMark && file.getRawLines(text, length))
+            endMark = d->readLines(file, text, length, tokens, line);
         if (file.endedInsideLine())
             d->damaged.unendedLine = line;
         d->fillGroups();

@@ -30,8 +30,12 @@ struct OxTextInputFile::Private {
 
     // Reads more bytes behind the unread ones; false when the source has none.
     bool refill();
-    // The next line without its end, in the buffer; false at the end of input.
-    bool nextLine(char*& line, size_t& length);
+    // The unread bytes up to the first line end at hand (`wholeLines`
+    // false) or the last, read as far as needed: `text` receives them, and
+    // `length` their count without that line end (up to the end of input
+    // for a last line without one). They are taken as read, with their line
+    // end. False at the end of input.
+    bool nextText(bool wholeLines, char*& text, size_t& length);
 };
 
 bool OxTextInputFile::Private::refill()
@@ -67,15 +71,17 @@ bool OxTextInputFile::Private::refill()
     return true;
 }
 
-bool OxTextInputFile::Private::nextLine(char*& line, size_t& length)
+bool OxTextInputFile::Private::nextText(bool wholeLines, char*& text, size_t& length)
 {
     size_t searched = 0;
     for (;;) {
         char* start = buffer.data() + begin;
-        auto* newline = static_cast<char*>(std::memchr(start + searched, '\n', end - begin - searched));
-        if (newline) {
-            line = start;
-            length = static_cast<size_t>(newline - start);
+        char* const from = start + searched;
+        const size_t unsearched = end - begin - searched;
+        auto* lineEnd = static_cast<char*>(wholeLines ? memrchr(from, '\n', unsearched) : std::memchr(from, '\n', unsearched));
+        if (lineEnd) {
+            text = start;
+            length = static_cast<size_t>(lineEnd - start);
             begin += length + 1;
             endedInsideLine = false;
             return true;
@@ -86,7 +92,7 @@ bool OxTextInputFile::Private::nextLine(char*& line, size_t& length)
                 return false;
             // The last line has no line end.
             endedInsideLine = true;
-            line = buffer.data() + begin;
+            text = buffer.data() + begin;
             length = end - begin;
             begin = end;
             return true;
@@ -158,7 +164,7 @@ bool OxTextInputFile::getLine(char** tokens, int& count)
     d->tooManyTokens = false;
     char* line = nullptr;
     size_t length = 0;
-    if (!d->file || !d->nextLine(line, length))
+    if (!d->file || !d->nextText(false, line, length))
         return false;
     if (d->tokenize) {
         count = splitTokens(line, length, tokens, d->tooManyTokens);
@@ -173,10 +179,27 @@ bool OxTextInputFile::getLine(char** tokens, int& count)
 bool OxTextInputFile::getRawLine(char*& line, size_t& length)
 {
     d->tooManyTokens = false;
-    if (!d->file || !d->nextLine(line, length))
+    if (!d->file || !d->nextText(false, line, length))
         return false;
     line[length] = '\0';
     return true;
+}
+
+bool OxTextInputFile::getRawLines(char*& text, size_t& length)
+{
+    d->tooManyTokens = false;
+    if (!d->file || !d->nextText(true, text, length))
+        return false;
+    length += !d->endedInsideLine; // the last line end
+    return true;
+}
+
+void OxTextInputFile::ungetRawText(const char* from)
+{
+    const auto at = static_cast<size_t>(from - d->buffer.data());
+    // The last line, when it had no end, is handed back with the rest.
+    d->endedInsideLine = d->endedInsideLine && at == d->begin;
+    d->begin = at;
 }
 
 bool OxTextInputFile::atEnd()

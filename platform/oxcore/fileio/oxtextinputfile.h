@@ -37,6 +37,17 @@ public:
     // readers that read common lines straight from the text and split only
     // the others (splitTokens). Returns false when no line was delivered.
     bool getRawLine(char*& line, size_t& length);
+    // Reads every whole line at hand at once, for readers that split lines
+    // themselves: `text` receives their `length` bytes with their line ends
+    // ('\n'; the input's last line may lack one). Writable, with one byte
+    // behind them that may be overwritten with a terminator and
+    // ReadableBehind bytes behind that; valid until the next read or close.
+    // Returns false when no line was delivered.
+    bool getRawLines(char*& text, size_t& length);
+    // Hands the text from `from` on (inside what getRawLines delivered last,
+    // unchanged) back to be delivered again, for a reader that stops inside
+    // it or reads the lines after one line by line.
+    void ungetRawText(const char* from);
     // True when no further line can be delivered.
     bool atEnd();
     void close();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,6 +87,41 @@ TEST_F(OxTextInputFileTest, LinesLongerThanTheReadBufferArriveWhole)
         OxTextInputFile file(path, false, true);
         ASSERT_TRUE(file.open());
         EXPECT_EQ(readAll(file), (Lines{expected, {"next"}}));
+    }
+}
+
+TEST_F(OxTextInputFileTest, WholeLinesArriveTogetherAndHandedBackTextArrivesAgain)
+{
+    // Enough lines for many reads, so that reads cut lines in two; the last has no line end.
+    QByteArray content;
+    for (int i = 0; i < 40000; ++i)
+        content += "f " + QByteArray::number(i) + "/" + QByteArray::number(i * 7) + "\n";
+    content += "last line";
+    for (const QString& path : {dir.write("many.obj", content), dir.writeGzip("many.obz", content)}) {
+        OxTextInputFile file(path, false, true);
+        ASSERT_TRUE(file.open());
+        // Each time the first of the lines at hand is kept, the rest handed
+        // back, the next line read alone and the rest read together again.
+        QByteArray read;
+        char* text = nullptr;
+        size_t length = 0;
+        while (file.getRawLines(text, length)) {
+            const auto* firstEnd = static_cast<const char*>(std::memchr(text, '\n', length));
+            if (!firstEnd) {
+                EXPECT_TRUE(file.endedInsideLine());
+                read.append(text, int(length));
+                continue;
+            }
+            EXPECT_EQ(text[length - 1], '\n');
+            read.append(text, int(firstEnd + 1 - text));
+            file.ungetRawText(firstEnd + 1);
+            char* line = nullptr;
+            size_t lineLength = 0;
+            if (file.getRawLine(line, lineLength))
+                read.append(line, int(lineLength)).append(file.endedInsideLine() ? "" : "\n");
+        }
+        EXPECT_EQ(read, content) << path.toStdString();
+        EXPECT_TRUE(file.endedInsideLine());
     }
 }
 
