@@ -68,10 +68,6 @@ OxCharacterFilterFrame::OxCharacterFilterFrame() : OxFileIOFrame(tr("Save Charac
 
 OxCharacterFilterFrame::~OxCharacterFilterFrame() = default;
 
-void OxCharacterFilterFrame::setFrameOptions(OxSettings&) {}
-
-void OxCharacterFilterFrame::getFrameOptions(OxSettings&) {}
-
 void OxCharacterFilterFrame::resetOptions()
 {
     const OxAppSettings settings(kCharacterFilterGroup);

@@ -24,9 +24,6 @@ public:
     OxCharacterFilterFrame();
     ~OxCharacterFilterFrame() override;
 
-    void setFrameOptions(OxSettings& settings) override;
-    void getFrameOptions(OxSettings& settings) override;
-
     // The rows of `tree` a selection menu entry sets; morph paths are
     // compared as written ("/Morph").
     static void applySelection(QTreeWidget* tree, int entryId);

@@ -87,10 +87,6 @@ OxPoseFilterFrame::OxPoseFilterFrame(OxPoseFilter* filter) : OxFileIOFrame(tr("S
 
 OxPoseFilterFrame::~OxPoseFilterFrame() = default;
 
-void OxPoseFilterFrame::setFrameOptions(OxSettings&) {}
-
-void OxPoseFilterFrame::getFrameOptions(OxSettings&) {}
-
 void OxPoseFilterFrame::resetOptions()
 {
     const OxAppSettings settings(kPoseFilterGroup);

@@ -25,8 +25,6 @@ public:
     explicit OxPoseFilterFrame(OxPoseFilter* filter);
     ~OxPoseFilterFrame() override;
 
-    void setFrameOptions(OxSettings& settings) override;
-    void getFrameOptions(OxSettings& settings) override;
     // False when no node was chosen and the tree stayed empty.
     virtual bool isPopulated() const { return m_populated; }
 
