@@ -17,16 +17,12 @@ const char kUVSetLibraryHead[] =
     "var g_sALL = \"All\";\r\n"
     "var g_sSELECTED = \"Selected\";\r\n"
     "var g_sABSOLUTE_MAPS = \"Replace\";\r\n"
-    "var g_sIGNORE_MAPS = \"Ignore\";\r\n"
-    "var g_oGui = new KyInterface;\r\n"
-    "var g_oActions = new KyActions;\r\n"
-    "var g_oStringHelper = new OxStringHelper;\r\n"
-    "var g_oArrayHelper = new OxArrayHelper;\r\n"
-    "var g_oPresetHelper = new OxPresetHelper;\r\n"
-    "var g_oSettingsHelper = new OxSettingsHelper;\r\n"
-    "var g_oSceneHelper = new OxSceneHelper;\r\n"
-    "var g_bDoSettings = false;\r\n"
-    "\r\n";
+    "var g_sIGNORE_MAPS = \"Ignore\";\r\n";
+
+// After the helper objects: the flag that has the option dialog read the
+// preferred options.
+const char kUVSetLibrarySettingsFlag[] = "var g_bDoSettings = false;\r\n"
+                                         "\r\n";
 
 // The end of makeCombo.
 const char kUVSetLibraryComboEnd[] = "\tthis.m_aCmbNames.push( sKey );\r\n"
@@ -143,11 +139,10 @@ const char kUVSetLibraryActions[] =
 
 QString uvSetFilterFunctions()
 {
-    static const QString text =
-        QLatin1String(kUVSetLibraryHead) + QLatin1String(kPresetListDialogFields) + QLatin1String(kPresetListTabAndCombo) +
-        QLatin1String(kUVSetLibraryComboEnd) + QLatin1String(kPresetListButtonAndDialog) + QLatin1String(kUVSetLibraryDialog) +
-        QLatin1String(kPresetListDialogLayout) + QLatin1String(kUVSetLibraryDialogButtons) + QLatin1String(kPresetListDialogRun) +
-        QLatin1String(kUVSetLibraryNoDialog) + QLatin1String(kPresetListOptions) + QLatin1String(kUVSetLibraryActions);
+    static const QString text = presetScript(
+        {kUVSetLibraryHead, kPresetHelperObjects, kUVSetLibrarySettingsFlag, kPresetListDialogFields, kPresetListTabAndCombo,
+         kUVSetLibraryComboEnd, kPresetListButtonAndDialog, kUVSetLibraryDialog, kPresetListDialogLayout,
+         kUVSetLibraryDialogButtons, kPresetListDialogRun, kUVSetLibraryNoDialog, kPresetListOptions, kUVSetLibraryActions});
     return text;
 }
 
