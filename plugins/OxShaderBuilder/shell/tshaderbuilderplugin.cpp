@@ -1,3 +1,4 @@
+#include "builtinlibrary.h"
 #include "oxclassregistration.h"
 #include "oxplugin.h"
 #include "oxpluginentry.h"
@@ -11,12 +12,12 @@
 
 namespace {
 
-// The version is also the stamp of the built-in library in the user's folder,
-// which the plug-in object installs when the shader-builder pane is made.
+// The plug-in's version is the stamp of the built-in library it installs in
+// the user's folder when the shader-builder pane is made.
 OxPlugin g_shaderBuilderPlugin(QStringLiteral("Shader Builder"), QStringLiteral("Oxa 3D, Inc"),
                                QStringLiteral("This plugin implements a visual development environment for constructing "
                                               "RenderMan Shading Language (RSL) shaders and the associated support Oxa Scripts."),
-                               0x01090008);
+                               builtInLibraryVersion);
 
 // The plug-in's classes in the order the core meets them.
 OX_REGISTER_CLASS(g_shaderBuilderPlugin, TPlugIn, "AB6FF35D-2A8E-4161-B2E9-A07AFBF9F63F")
