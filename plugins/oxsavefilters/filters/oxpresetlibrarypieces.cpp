@@ -19,7 +19,23 @@
     "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"                                                                                         \
     "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
 
+// The end of doDialog's run: the options recorded when asked, then begin.
+#define OX_PRESET_DIALOG_RUN_END                                                                                                 \
+    "\t\t\tthis.setOptions();\r\n"                                                                                               \
+    "\t\t}\r\n"                                                                                                                  \
+    "\t\tg_oActions.begin();\r\n"                                                                                                \
+    "\t}\r\n"                                                                                                                    \
+    "}\r\n"                                                                                                                      \
+    "\r\n"
+
 const char kPresetHelperObjects[] = OX_PRESET_HELPER_OBJECTS;
+
+const char kPresetListDialogStart[] = "\r\n"
+                                      "\tthis.setDefaults();\r\n"
+                                      "}\r\n"
+                                      "\r\n"
+                                      "KyInterface.prototype.doDialog = function(){\r\n"
+                                      "\tthis.doCommon();\r\n";
 
 // The dialogs whose option widgets are kept in lists of names and objects
 // (pose, character and UV-set presets).
@@ -88,13 +104,7 @@ const char kPresetListDialogLayout[] = "\tvar oDlgLayout = new OxGridLayout( thi
 const char kPresetListDialogRun[] = "\tthis.m_wDlg.maximumSize = this.m_wDlg.minimumSizeHint;\r\n"
                                     "\tthis.getOptions();\r\n"
                                     "\tif( this.m_wDlg.exec() ){\r\n"
-                                    "\t\tif( this.m_wRcrdOnExec.checked ){\r\n"
-                                    "\t\t\tthis.setOptions();\r\n"
-                                    "\t\t}\r\n"
-                                    "\t\tg_oActions.begin();\r\n"
-                                    "\t}\r\n"
-                                    "}\r\n"
-                                    "\r\n";
+                                    "\t\tif( this.m_wRcrdOnExec.checked ){\r\n" OX_PRESET_DIALOG_RUN_END;
 
 const char kPresetListOptions[] =
     "KyInterface.prototype.getOptions = function(){\r\n"
@@ -160,13 +170,7 @@ const char kPresetPairRecordCheck[] =
 
 const char kPresetPairDialogRun[] = "\tthis.getOptions();\r\n"
                                     "\tif( this.m_wDialog.exec() ){\r\n"
-                                    "\t\tif( this.m_wRecordCheck.checked ){\r\n"
-                                    "\t\t\tthis.setOptions();\r\n"
-                                    "\t\t}\r\n"
-                                    "\t\tg_oActions.begin();\r\n"
-                                    "\t}\r\n"
-                                    "}\r\n"
-                                    "\r\n";
+                                    "\t\tif( this.m_wRecordCheck.checked ){\r\n" OX_PRESET_DIALOG_RUN_END;
 
 const char kPresetPairOptions[] =
     "/*********************************************************************/\r\n"

@@ -22,6 +22,9 @@ extern const char kPresetListButtonAndDialog[];
 // doDialog's layout: the tabs and the button row, up to its buttons (name
 // lists).
 extern const char kPresetListDialogLayout[];
+// The end of the dialog's set-up and the start of doDialog, up to its title
+// (name lists).
+extern const char kPresetListDialogStart[];
 // The end of doDialog: run the dialog, record the options, begin (name lists).
 extern const char kPresetListDialogRun[];
 // getOptions and setOptions over the name lists.

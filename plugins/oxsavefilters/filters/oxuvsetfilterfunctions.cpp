@@ -31,7 +31,7 @@ const char kUVSetLibraryComboEnd[] = "\tthis.m_aCmbNames.push( sKey );\r\n"
                                      "}\r\n"
                                      "\r\n";
 
-// The option dialog's tabs and doDialog up to its layout.
+// The option dialog's tabs.
 const char kUVSetLibraryDialog[] =
     "\tvar wOptionTab = this.makeTab( \"Options\", \"PresetOptionTab\" );\r\n"
     "\tvar oComboGroup = new OxVGroupBox( wOptionTab );\r\n"
@@ -58,13 +58,10 @@ const char kUVSetLibraryDialog[] =
     "\toNotesGroup.minimumWidth = 290;\r\n"
     "\tvar wNotes = new OxLabel( oNotesGroup );\r\n"
     "\twNotes.wordWrap = true;\r\n"
-    "\twNotes.text = this.helpText( \"PresetNotes\" );\r\n"
-    "\r\n"
-    "\tthis.setDefaults();\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
+    "\twNotes.text = this.helpText( \"PresetNotes\" );\r\n";
+
+// After the start of doDialog: its title and help, up to its layout.
+const char kUVSetLibraryDialogTitle[] =
     "\tthis.m_wDlg.windowTitle = String( \"%1 (%2)\" ).arg( g_sTOOL_NAME ).arg( g_sSCRIPT_NAME );\r\n"
     "\tthis.m_wDlg.whatsThis = String( \"<b>File : </b> %1<br>\" ).arg( g_sSCRIPT_NAME ) +\r\n"
     "\t\tString( \"<b>Type : </b> %1<br>\" ).arg( getScriptType() ) +\r\n"
@@ -139,10 +136,11 @@ const char kUVSetLibraryActions[] =
 
 QString uvSetFilterFunctions()
 {
-    static const QString text = presetScript(
-        {kUVSetLibraryHead, kPresetHelperObjects, kUVSetLibrarySettingsFlag, kPresetListDialogFields, kPresetListTabAndCombo,
-         kUVSetLibraryComboEnd, kPresetListButtonAndDialog, kUVSetLibraryDialog, kPresetListDialogLayout,
-         kUVSetLibraryDialogButtons, kPresetListDialogRun, kUVSetLibraryNoDialog, kPresetListOptions, kUVSetLibraryActions});
+    static const QString text =
+        presetScript({kUVSetLibraryHead, kPresetHelperObjects, kUVSetLibrarySettingsFlag, kPresetListDialogFields,
+                      kPresetListTabAndCombo, kUVSetLibraryComboEnd, kPresetListButtonAndDialog, kUVSetLibraryDialog,
+                      kPresetListDialogStart, kUVSetLibraryDialogTitle, kPresetListDialogLayout, kUVSetLibraryDialogButtons,
+                      kPresetListDialogRun, kUVSetLibraryNoDialog, kPresetListOptions, kUVSetLibraryActions});
     return text;
 }
 
