@@ -2,16 +2,14 @@
 // its top to its bottom), for a target at the bottom and for one it never
 // reaches, which walks the whole chain. The goal: each answer under 10 ms.
 
+#include "benchtiming.h"
 #include "tblocklist.h"
 #include "tshaderblock.h"
 #include "tshaderinput.h"
 #include "tshaderkeys.h"
 #include "tshaderoutput.h"
 
-#include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -29,19 +27,6 @@ TShaderBlock* addBlock(TBlockList& blocks)
 void connect(TShaderBlock* from, TShaderBlock* to)
 {
     from->outputs[0]->connectInput(to->addInput(QStringLiteral("in"), RslType::Float, 0));
-}
-
-// The fastest of a few runs of `work`, in milliseconds.
-double bestOf(const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 } // namespace
@@ -64,8 +49,8 @@ int main()
     TShaderBlock* elsewhere = addBlock(lattice);
     bool reached = false;
     bool missed = true;
-    const double toBottom = bestOf([&] { reached = top->leadsTo(joint); });
-    const double nowhere = bestOf([&] { missed = top->leadsTo(elsewhere); });
+    const double toBottom = benchtiming::bestOf([&] { reached = top->leadsTo(joint); });
+    const double nowhere = benchtiming::bestOf([&] { missed = top->leadsTo(elsewhere); });
     std::printf("lattice: %d diamonds, %d blocks\n", kDiamonds, int(lattice.size()));
     std::printf("leadsTo bottom       %8.3f ms  (%s)\n", toBottom, reached ? "reached" : "NOT REACHED");
     std::printf("leadsTo unreachable  %8.3f ms  (%s)\n", nowhere, missed ? "REACHED" : "not reached");

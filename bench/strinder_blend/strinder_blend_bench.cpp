@@ -3,6 +3,7 @@
 // partial-pivot LU on the same systems (factored per right-hand side, as the
 // blend solves). The goal: a blend well under one frame at 30 fps (33 ms).
 
+#include "benchtiming.h"
 #include "oxbenchapp.h"
 #include "oxbone.h"
 #include "oxcontrolpoint.h"
@@ -17,9 +18,7 @@
 #include "oxstrinderpose.h"
 
 #include <Eigen/Dense>
-#include <QElapsedTimer>
 #include <cstdio>
-#include <functional>
 #include <random>
 
 namespace {
@@ -68,20 +67,6 @@ void randomPose(OxSkeleton* figure, std::mt19937& random)
         qobject_cast<OxMorph*>(figure->getObject()->getModifier(m))->getValueChannel()->setValue(amount(random));
 }
 
-// The fastest of a few runs of `work`, in milliseconds: the machine's other
-// load only ever adds time.
-double bestOf(const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,7 +82,7 @@ int main(int argc, char** argv)
         layer.addPose(place(random), place(random));
     }
     int blends = 0;
-    const double perBlend = bestOf([&] {
+    const double perBlend = benchtiming::bestOf([&] {
                                 for (int b = 0; b < kBlends; ++b, ++blends) {
                                     layer.getControlPoint()->setPosition(float(place(random)), float(place(random)));
                                     layer.setWriteTime(blends * 160);
@@ -121,14 +106,14 @@ int main(int argc, char** argv)
         for (int d = 0; d < kDots; ++d)
             eigenSides[s](d) = rightSides[s](d + 1, 1) = value(random);
     double checksum = 0.0;
-    const double ours = bestOf([&] {
+    const double ours = benchtiming::bestOf([&] {
         for (const OxDenseMatrix& b : rightSides) {
             OxDenseMatrix x;
             OxPivotedElimination::solveLinearSystem(system, b, x);
             checksum += x(1, 1);
         }
     });
-    const double eigen = bestOf([&] {
+    const double eigen = benchtiming::bestOf([&] {
         for (const Eigen::VectorXd& b : eigenSides)
             checksum -= eigenSystem.partialPivLu().solve(b)(0);
     });
@@ -137,12 +122,12 @@ int main(int argc, char** argv)
     for (int s = 0; s < kSolvesPerBlend; ++s)
         for (int d = 0; d < kDots; ++d)
             values[s][d] = eigenSides[s](d);
-    const double oursOnce = bestOf([&] {
+    const double oursOnce = benchtiming::bestOf([&] {
         const OxStrinderBlend once(layer.getPoses(), 10.0f, -20.0f);
         for (const QVector<double>& v : qAsConst(values))
             checksum += once.interpolate(v);
     });
-    const double eigenOnce = bestOf([&] {
+    const double eigenOnce = benchtiming::bestOf([&] {
         const Eigen::PartialPivLU<Eigen::MatrixXd> lu = eigenSystem.partialPivLu();
         for (const Eigen::VectorXd& b : eigenSides)
             checksum -= lu.solve(b)(0);

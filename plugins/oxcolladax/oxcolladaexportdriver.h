@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 #include <QList>
@@ -11,9 +12,9 @@ class OxNode;
 // The frame of one export: the document's asset, the visual scene with its
 // root node, the passes over the scene in their order, the merge of
 // skeletons that follow others, and the save.
-class OxColladaExportDriver {
+class OxColladaExportDriver : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaExportDriver(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // Fills and saves the document of the export in progress; false on any failure.
     bool exportDocument(const QString& filename);
@@ -33,6 +34,4 @@ private:
     bool linkSecondPass(const QList<OxNode*>& nodes);
     // The document node made for a scene element, or null.
     ICioNode* documentNode(OxNode* node) const;
-
-    OxOXACOLLADAExporter::Private& d;
 };

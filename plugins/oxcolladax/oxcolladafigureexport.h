@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 class OxBone;
@@ -13,9 +14,9 @@ class OxSkeleton;
 // the figure's accumulator while the node pass walks the skeleton, then
 // merged and written as geometry, morph, skin and skin instance, with the
 // welds, the IK chains and the joints' drivers.
-class OxColladaFigureExport {
+class OxColladaFigureExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaFigureExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // A new figure accumulator for the skeleton's document node, set up from
     // the options; null when either is missing.
@@ -42,6 +43,4 @@ private:
     void addWelds(OxSkeleton* skeleton, ICioFigureAccumulator* figure);
     bool isHidden(OxBone* bone) const;
     ICioNode* documentNode(OxNode* node) const;
-
-    OxOXACOLLADAExporter::Private& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxvec3.h"
 
 #include <QList>
@@ -20,14 +21,17 @@ struct OxColladaImportData;
 // them, each with its Poser joint, plus the skin's welds and IK chains.
 // Any other skinned node becomes one plain node holding the whole mesh and
 // its morphs.
-class OxColladaFigureImport {
+class OxColladaFigureImport : public OxColladaPart<OxColladaImportData> {
 public:
     // Joint chains nested deeper than this are refused as damaged.
     static constexpr int kMaxDepth = 1000;
 
     // Made nodes that may stand as scene roots are appended to `sceneRoots`
     // (the scene takes those without a parent once the read has run to its end).
-    OxColladaFigureImport(OxColladaImportData& state, QList<QPointer<OxNode>>& sceneRoots) : d(state), m_sceneRoots(sceneRoots) {}
+    OxColladaFigureImport(OxColladaImportData& state, QList<QPointer<OxNode>>& sceneRoots)
+        : OxColladaPart(state), m_sceneRoots(sceneRoots)
+    {
+    }
 
     // The figure's skeleton, a plain node, or null when the skin yields no shape.
     // Throws OxReadError for joints nested beyond kMaxDepth.
@@ -52,6 +56,5 @@ private:
     void importIKChains(ICioSkin* skin, OxSkeleton* skeleton);
     void importSkinMorphs(OxObject* object, ICioMorph* morph);
 
-    OxColladaImportData& d;
     QList<QPointer<OxNode>>& m_sceneRoots;
 };

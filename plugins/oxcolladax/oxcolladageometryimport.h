@@ -2,6 +2,7 @@
 
 #include "icio.h"
 #include "oxcolladamaterialimport.h"
+#include "oxcolladapart.h"
 
 class OxNode;
 class OxPolyMesh;
@@ -13,9 +14,9 @@ struct OxColladaImportData;
 // poly shape with positions, one UV set, polygon faces, material groups and
 // face groups; geometry and morph instances become nodes holding such a
 // shape, and a rig's alternate geometries become further shapes of a node.
-class OxColladaGeometryImport {
+class OxColladaGeometryImport : public OxColladaPart<OxColladaImportData> {
 public:
-    explicit OxColladaGeometryImport(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // A new shape (the caller owns it); null for a null geometry or one without positions.
     OxPolyShape* createPolyShape(ICioGeometry* geometry, const OxColladaMaterialBindings& bindings);
@@ -43,6 +44,4 @@ private:
     // A node of the class the node's extras name, else a plain node, holding `shape`.
     static OxNode* createShapeNode(ICioNode* node, OxShape* shape);
     OxShape* createAltShape(ICioUnknown* entry, bool subdivided, ICioMorph*& morph);
-
-    OxColladaImportData& d;
 };

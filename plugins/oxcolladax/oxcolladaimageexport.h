@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 #include <QString>
@@ -11,9 +12,9 @@ class OxTexture;
 // The document images of texture maps, one per (texture, alpha texture)
 // pair, naming either the map's own file or a copy collected beside the
 // exported file, optionally inverted or with the alpha map merged in.
-class OxColladaImageExport {
+class OxColladaImageExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaImageExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // The document image of the pair, or null; the document owns it.
     ICioImage* exportImage(OxTexture* texture, OxTexture* alphaTexture);
@@ -31,6 +32,4 @@ private:
     // not yet written, or has written from the same `origin`.
     QString uniqueTarget(const QString& target, const QString& origin) const;
     void reportSaveFailure(const QString& target, unsigned int code);
-
-    OxOXACOLLADAExporter::Private& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 
 class OxPoserJoint;
 class OxPoserJointParam;
@@ -11,11 +12,11 @@ struct OxColladaImportData;
 // lengths in the document's unit scaled to centimetres and angles kept. Each
 // parameter is registered under its document joint, so that the link pass
 // binds its driving bone.
-class OxColladaJointParamImport {
+class OxColladaJointParamImport : public OxColladaPart<OxColladaImportData> {
 public:
     enum JointKind { Twist = 0, Bend = 1, SmoothScale = 2 };
 
-    explicit OxColladaJointParamImport(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // Every joint of `rig`, in index order; kinds without a parameter class
     // (curves among them: the core keeps no curve in a joint) add nothing.
@@ -30,6 +31,4 @@ private:
     // What every kind shares: axis, name, flip, and the falloff matrices in centimetres.
     void importJointParamCommon(ICioPoserJoint* joint, OxPoserJointParam* param);
     float length(float documentLength) const;
-
-    OxColladaImportData& d;
 };

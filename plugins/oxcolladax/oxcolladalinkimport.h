@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxcolladaimportdata.h"
+#include "oxcolladapart.h"
 
 class OxNumericProperty;
 class OxPoserJointParam;
@@ -12,9 +13,9 @@ class OxWarpen;
 // zone, pending deformer links their modifier, and imported properties their
 // target nodes, masters and ERC links. A master or link that would close a
 // cycle is refused by the core; the pass logs it and goes on.
-class OxColladaLinkImport {
+class OxColladaLinkImport : public OxColladaPart<OxColladaImportData> {
 public:
-    explicit OxColladaLinkImport(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // The pass; it may take `steps` steps of the import's progress.
     void resolveLinks(int steps);
@@ -28,6 +29,4 @@ private:
     void linkMaster(OxNumericProperty* property, ICioProperty* source);
     void addERCLinks(OxNumericProperty* property, ICioProperty* source);
     static void logRefusedCycle(const OxProperty* property, const OxProperty* other);
-
-    OxColladaImportData& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 #include <functional>
@@ -9,9 +10,9 @@ class OxShape;
 
 // The material symbols of exported geometries: registered per geometry
 // when its polygons are written, then bound on each instance that shows it.
-class OxColladaMaterialBinding {
+class OxColladaMaterialBinding : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaMaterialBinding(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // Adds a symbol per exported material of the shape to the accumulator
     // and records the symbols by material name for `geometryKey`.
@@ -26,6 +27,4 @@ private:
     using Bind = std::function<unsigned long(ICioMaterial*, const char*)>;
     // Binds every material of the shape under the symbols recorded for `geometryKey`.
     bool bindMaterials(OxShape* shape, const ICioUnknown* geometryKey, const Bind& bind);
-
-    OxOXACOLLADAExporter::Private& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 class OxMaterial;
@@ -8,9 +9,9 @@ class OxMaterial;
 // The document materials of surface materials: colours and maps in the
 // common profile, one document material per scene material, or per shared
 // colour map when materials are merged.
-class OxColladaMaterialExport {
+class OxColladaMaterialExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaMaterialExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // The document material of `material`, made on first use; null without
     // a document or when the document refuses it. The document owns it.
@@ -23,6 +24,4 @@ public:
 private:
     // The document material already made for `material` or one it merges with.
     ICioMaterial* findExported(const OxMaterial* material) const;
-
-    OxOXACOLLADAExporter::Private& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 
 #include <QHash>
 #include <QString>
@@ -16,9 +17,9 @@ using OxColladaMaterialBindings = QHash<QString, ICioMaterial*>;
 // The surface materials of imported polygon lists: reused by name within a
 // shape or made from the document's common profile, with their image maps
 // found on disk and loaded once per import.
-class OxColladaMaterialImport {
+class OxColladaMaterialImport : public OxColladaPart<OxColladaImportData> {
 public:
-    explicit OxColladaMaterialImport(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // The index in `shape` of the material for a polygon list bound by
     // `symbol`: the shape's material of the same name, else a new one.
@@ -38,6 +39,4 @@ private:
     static QString materialName(ICioMaterial* bound, const OxShape* shape);
     static OxMaterial* createMaterial(ICioMaterial* bound);
     QString findImageFile(const QString& path) const;
-
-    OxColladaImportData& d;
 };

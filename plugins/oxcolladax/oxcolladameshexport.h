@@ -2,6 +2,7 @@
 
 #include "icio.h"
 #include "oxcolladacornerindices.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 #include <QHash>
@@ -15,9 +16,9 @@ class OxVertexMesh;
 // Fills geometry accumulators from the core library's meshes: positions,
 // normals, texture coordinates and faces, each face under the symbol of its
 // material; and bakes the chosen modifiers into a mesh before it is written.
-class OxColladaMeshExport {
+class OxColladaMeshExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaMeshExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // From the shape's material indices to the accumulator's symbol indices.
     void mapMaterialGroups(OxShape* shape, ICioGeometryAccumulator* accumulator, QHash<int, int>& groups);
@@ -33,6 +34,4 @@ private:
     // Positions, normals and (from a two-dimensional map only) texture
     // coordinates; the indices of the corners that refer to them.
     OxColladaCornerIndices writeVertices(OxPolyMesh* mesh, ICioGeometryAccumulator* accumulator);
-
-    OxOXACOLLADAExporter::Private& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 #include <QString>
@@ -14,9 +15,9 @@ class OxShape;
 // The morphs of an object as morph targets of an accumulator: which morphs
 // go, their ids, weights and deltas, and for animated exports their weight
 // keys. Records each target's id and owner for the property links.
-class OxColladaMorphExport {
+class OxColladaMorphExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaMorphExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // Adds one target per eligible morph of `object` for `shape`, with ids
     // "<morph>-<suffix>"; `owner` is the element the targets belong to. False
@@ -29,7 +30,4 @@ public:
     // Keys the channel's weight (times `factor` when given) at every time step
     // from `start` rounded down to `end` rounded up to whole steps.
     static void keyMorphWeight(ICioMorphTarget* target, OxFloatProperty* channel, int start, int end, OxFloatProperty* factor);
-
-private:
-    OxOXACOLLADAExporter::Private& d;
 };

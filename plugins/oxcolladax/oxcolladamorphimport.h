@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 
 #include <QHash>
 #include <QString>
@@ -15,7 +16,7 @@ struct OxColladaImportData;
 // new morphs, sparse targets fill the morphs that the node's morph properties
 // made. Works for whole objects and for the parts of a figure cut from one
 // mesh by face groups, whose vertices the parts number anew.
-class OxColladaMorphImport {
+class OxColladaMorphImport : public OxColladaPart<OxColladaImportData> {
 public:
     // Whole-mesh vertex to part vertex.
     using VertexMap = QHash<int, int>;
@@ -23,7 +24,7 @@ public:
     // a morph node only when it is above 0, on an alternate shape always.
     enum Holder { MorphNode, AlternateShape };
 
-    explicit OxColladaMorphImport(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // A new morph on `object` with the target's non-zero deltas (positions
     // minus the base when `positions`); null when none is non-zero, or the
@@ -50,6 +51,4 @@ private:
     // from the target's weight; a weight of the file that no property gives
     // the morph is told to the user after the read.
     void noteFileWeight(OxMorph* made, float weight);
-
-    OxColladaImportData& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 class OxNode;
@@ -9,9 +10,9 @@ class OxNode;
 // element table as soon as it exists, with its rig record, transform and
 // animation, class extras, and the light or camera it is. Figures, bones
 // and shapes are written by the passes built on this one.
-class OxColladaNodeExport {
+class OxColladaNodeExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaNodeExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // Exports `node` and its children below `parent`; `figure` is the
     // accumulator of the figure the node belongs to (null outside figures).
@@ -25,6 +26,4 @@ public:
 
 private:
     void writeDeformerRole(OxNode* node, ICioNode* documentNode);
-
-    OxOXACOLLADAExporter::Private& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 
 class OxNode;
 struct OxColladaImportData;
@@ -8,12 +9,12 @@ struct OxColladaImportData;
 // The walk over a document's node trees: one node of the right kind for
 // every document node that no skin owns, set up with its transform, rig
 // data and name, and hung below the node of its document parent.
-class OxColladaNodeImport {
+class OxColladaNodeImport : public OxColladaPart<OxColladaImportData> {
 public:
     // Trees nested deeper than this are refused as damaged.
     static constexpr int kMaxDepth = 1000;
 
-    explicit OxColladaNodeImport(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // The node made for `node` with everything below it; the node already
     // made for it when it was met before; null for a skinned node.
@@ -33,6 +34,4 @@ private:
     // property import left for it, once the node's other properties are in;
     // with `keepShapeChoice` the control is only registered, its value kept.
     void importGeometryControl(OxNode* target, bool keepShapeChoice);
-
-    OxColladaImportData& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 #include <QListIterator>
@@ -15,13 +16,13 @@ class OxTexture;
 // The properties of nodes and materials as document properties, so that the
 // importer can rebuild them: flags, type, limits, values, image map and keys.
 // Every property made is entered in the element table.
-class OxColladaPropertyExport {
+class OxColladaPropertyExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
     // Makes the document image of a texture (with its alpha texture); null when none is made.
     using ImageExport = std::function<ICioImage*(OxTexture* texture, OxTexture* alphaTexture)>;
 
     explicit OxColladaPropertyExport(OxOXACOLLADAExporter::Private& state, ImageExport images = ImageExport())
-        : d(state), m_images(std::move(images))
+        : OxColladaPart(state), m_images(std::move(images))
     {
     }
 
@@ -40,6 +41,5 @@ private:
     void exportOther(OxProperty* property, ICioProperty* target);
     ICioImage* exportImage(OxTexture* texture, OxTexture* alphaTexture) const;
 
-    OxOXACOLLADAExporter::Private& d;
     ImageExport m_images;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 
 #include <QString>
 
@@ -13,9 +14,9 @@ struct OxColladaImportData;
 // document object: each is matched with a property the element has, made a
 // morph of the node's object, kept as a deformer link for later, or created
 // anew; then registered and filled with its values and keys.
-class OxColladaPropertyImport {
+class OxColladaPropertyImport : public OxColladaPart<OxColladaImportData> {
 public:
-    explicit OxColladaPropertyImport(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // `rigNode`: the node has a poser rig, whose object's geometry control is
     // filled by the node set-up. `zoneScale`: a property named "scale" holds a length.
@@ -33,6 +34,4 @@ private:
     // deformer link for a property a deformer node drives. Returns the
     // morph's value channel; sets `linked` for a deformer link.
     OxProperty* importSourcedProperty(OxNode* node, ICioProperty* property, bool beforeBend, int& morphPosition, bool& linked);
-
-    OxColladaImportData& d;
 };

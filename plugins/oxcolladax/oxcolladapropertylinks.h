@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 #include <QList>
@@ -13,9 +14,9 @@ class OxProperty;
 // The second pass over the exported properties, once every node, morph and
 // material has its document object: masters, target nodes, property links
 // and the object each property belongs to.
-class OxColladaPropertyLinks {
+class OxColladaPropertyLinks : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaPropertyLinks(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // Links every exported property of the list; false at the first linked
     // property whose master was not exported.
@@ -40,6 +41,4 @@ private:
     void linkControllers(OxProperty* property, ICioProperty* target);
     void linkSource(OxProperty* property, ICioProperty* target);
     ICioNode* documentNode(OxElement* element) const;
-
-    OxOXACOLLADAExporter::Private& d;
 };

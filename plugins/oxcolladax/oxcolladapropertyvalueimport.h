@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxtime.h"
 
 class OxColorProperty;
@@ -11,12 +12,12 @@ struct OxColladaImportData;
 // Fills a property from a document property: common flags, limits, default
 // and value, map, enumeration items, file settings and animation keys. Keys
 // beyond the scene's time range may grow the timeline.
-class OxColladaPropertyValueImport {
+class OxColladaPropertyValueImport : public OxColladaPart<OxColladaImportData> {
 public:
     // Scene ticks per second of a document key time.
     static constexpr double kTicksPerSecond = 4800.0;
 
-    explicit OxColladaPropertyValueImport(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // `zoneScale`: a property named "scale" holds a length (a deformer zone's).
     void importPropertyValues(OxProperty* property, ICioProperty* source, bool zoneScale);
@@ -42,6 +43,4 @@ public:
 private:
     void importNumeric(OxNumericProperty* property, ICioProperty* source, double value, bool scaledKeys);
     void importOther(OxProperty* property, ICioProperty* source);
-
-    OxColladaImportData& d;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 
 #include <QList>
 #include <QPointer>
@@ -15,9 +16,9 @@ struct OxColladaImportData;
 // The passes of one import over a loaded document: per scene the node
 // trees, then the scene takes the made nodes. A pass that throws leaves the
 // scene as it was.
-class OxColladaReadDriver {
+class OxColladaReadDriver : public OxColladaPart<OxColladaImportData> {
 public:
-    explicit OxColladaReadDriver(OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // 0, or OxCOLLADAImporter::ImportFailed when the document has no visual
     // scene, nothing could be made of it, or a pass threw (its reason
@@ -55,7 +56,6 @@ private:
     // The document's nodes that instance a node (<instance_node>).
     int countNodeInstances() const;
 
-    OxColladaImportData& d;
     // The node made for each root node of the document's scenes.
     QList<QPointer<OxNode>> m_roots;
     // The nodes the skinned nodes gave that may stand as roots.

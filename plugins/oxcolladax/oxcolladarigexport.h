@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 
 class OxNode;
@@ -11,9 +12,9 @@ class OxWarpen;
 // The rig record every document node carries in the "OXA" extras (centre
 // and end points, orientation, flags, active shape, label) and a bone's
 // Poser joint parameters, so that an import rebuilds the node exactly.
-class OxColladaRigExport {
+class OxColladaRigExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaRigExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // False when the rig cannot be obtained.
     bool exportPoserRig(OxNode* node, ICioNode* documentNode);
@@ -27,6 +28,4 @@ public:
 private:
     // The object's shapes other than the current one, as alternates of the rig.
     bool exportAltShapes(OxObject* object, ICioPoserRig* rig, OxNode* node);
-
-    OxOXACOLLADAExporter::Private& d;
 };

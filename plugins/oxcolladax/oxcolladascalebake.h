@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oxcolladapart.h"
 #include "oxmatrix3.h"
 #include "oxoxacolladaexporter.h"
 #include "oxvec3.h"
@@ -16,9 +17,9 @@ class OxVertexMesh;
 // export can bake it into meshes and origins ("BakeScale") and write
 // unscaled nodes. Every compute operation fills (offset, matrix), starting
 // from a zero offset and OxMatrix3(false).
-class OxColladaScaleBake {
+class OxColladaScaleBake : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaScaleBake(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // The node's own scale along its orientation axes.
     void computeLocalScale(OxNode* node, OxVec3& offset, OxMatrix3& matrix);
@@ -49,7 +50,6 @@ private:
     void computeParentScale(OxNode* parent, OxVec3& offset, OxMatrix3& matrix);
     int scaleTime() const;
 
-    OxOXACOLLADAExporter::Private& d;
     // The bones whose computeBoneScale is running, to stop cyclic recursion.
     QSet<const OxBone*> m_inProgress;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxoxacolladaexporter.h"
 #include "oxvec3.h"
 
@@ -14,9 +15,9 @@ class OxShape;
 // The shapes of objects as document geometries: one per mesh (and, outside
 // the enhanced profile, per node origin), shown by the node's geometry or
 // morph instance, and the object's other shapes as alternates of its rig.
-class OxColladaShapeExport {
+class OxColladaShapeExport : public OxColladaPart<OxOXACOLLADAExporter::Private> {
 public:
-    explicit OxColladaShapeExport(OxOXACOLLADAExporter::Private& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     // The document geometry of the shape's mesh for a node at `origin`,
     // made on first use with the id `baseName` + "-geom"; null on failure.
@@ -38,6 +39,4 @@ private:
     // morph of `object` (ids suffixed by `name`), entered in the morph table
     // for `shape`; null when a target cannot be made.
     ICioMorph* createMorph(OxShape* shape, OxObject* object, ICioGeometry* geometry, const QString& name);
-
-    OxOXACOLLADAExporter::Private& d;
 };

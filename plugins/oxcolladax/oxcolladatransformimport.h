@@ -1,6 +1,7 @@
 #pragma once
 
 #include "icio.h"
+#include "oxcolladapart.h"
 #include "oxvec3.h"
 
 class OxNode;
@@ -10,9 +11,9 @@ struct OxColladaImportData;
 // translate, rotate and scale controls. A node the application wrote (with
 // a rig) is read back transform by transform, undoing the origin offset the
 // export added; any other node's local matrix is decomposed.
-class OxColladaTransformImport {
+class OxColladaTransformImport : public OxColladaPart<const OxColladaImportData> {
 public:
-    explicit OxColladaTransformImport(const OxColladaImportData& state) : d(state) {}
+    using OxColladaPart::OxColladaPart;
 
     void importTransform(OxNode* target, ICioNode* node, ICioPoserRig* rig);
 
@@ -22,6 +23,4 @@ private:
     void importLocalMatrix(OxNode* target, ICioNode* node);
     // The offset the export added to the node's first translate.
     OxVec3 exportedOffset(OxNode* target, ICioNode* node, ICioPoserRig* rig) const;
-
-    const OxColladaImportData& d;
 };

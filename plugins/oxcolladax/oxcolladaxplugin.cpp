@@ -9,17 +9,9 @@
 
 namespace {
 
-class OxColladaxPlugin : public OxPlugin {
-public:
-    OxColladaxPlugin() : OxPlugin(QStringLiteral("COLLADA Exporter"), QString(), QString(), 0)
-    {
-        setAuthor(QStringLiteral("Oxa 3D, Inc"));
-        setVersion(0x01050820);
-        setDescription(QStringLiteral("This plugin provides the ability to import and export COLLADA .dae format."));
-    }
-};
-
-OxColladaxPlugin g_colladaxPlugin;
+OxPlugin g_colladaxPlugin(QStringLiteral("COLLADA Exporter"), QStringLiteral("Oxa 3D, Inc"),
+                          QStringLiteral("This plugin provides the ability to import and export COLLADA .dae format."),
+                          0x01050820);
 
 // A factory that adds itself to the plug-in when the library loads. The
 // class's global constructor is set undeletable.

@@ -12,6 +12,20 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+namespace {
+
+// The objects of `list` that are a T, in order; a script passes plain arrays.
+template <class T> QList<T*> objectsOfClass(const QObjectList& list)
+{
+    QList<T*> objects;
+    for (QObject* object : list)
+        if (auto* typed = qobject_cast<T*>(object))
+            objects.append(typed);
+    return objects;
+}
+
+} // namespace
+
 OxOXACOLLADAExporter::OxOXACOLLADAExporter() : OxExporter(QStringLiteral("dae")), d(std::make_unique<Private>()) {}
 
 OxOXACOLLADAExporter::~OxOXACOLLADAExporter() = default;
@@ -78,20 +92,12 @@ void OxOXACOLLADAExporter::setMorphList(OxMorphList list)
 
 void OxOXACOLLADAExporter::setBakeList(QObjectList list)
 {
-    OxModifierList modifiers;
-    for (QObject* object : qAsConst(list))
-        if (auto* modifier = qobject_cast<OxModifier*>(object))
-            modifiers.append(modifier);
-    setBakeList(modifiers);
+    setBakeList(objectsOfClass<OxModifier>(list));
 }
 
 void OxOXACOLLADAExporter::setMorphList(QObjectList list)
 {
-    OxMorphList morphs;
-    for (QObject* object : qAsConst(list))
-        if (auto* morph = qobject_cast<OxMorph*>(object))
-            morphs.append(morph);
-    setMorphList(morphs);
+    setMorphList(objectsOfClass<OxMorph>(list));
 }
 
 QObjectList OxOXACOLLADAExporter::getAllSceneModifiers()

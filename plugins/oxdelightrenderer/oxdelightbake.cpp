@@ -48,10 +48,8 @@ using namespace oxdelightbake;
 
 bool OxDelightRenderer::bake(OxRenderHandler* handler, OxCamera* camera, QList<OxNode*>& nodes, const OxBakerOptions& options)
 {
-    const QList<OxLight*> lightList = oxScene ? oxScene->getLightList() : QList<OxLight*>();
-    QListIterator<OxLight*> lights(lightList);
-    QListIterator<OxNode*> nodeIterator(nodes);
-    return doBake(handler, camera, lights, nodeIterator, options);
+    QList<OxLight*> lights = oxScene ? oxScene->getLightList() : QList<OxLight*>();
+    return customBake(handler, camera, lights, nodes, options);
 }
 
 bool OxDelightRenderer::customBake(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,

@@ -2,11 +2,11 @@
 
 #include "oxapp.h"
 #include "oxbucketqueue.h"
+#include "oxposttoapp.h"
 #include "oxprogressevent.h"
 #include "oxrendercancel.h"
 #include "ri.h"
 
-#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -34,14 +34,6 @@ OxDelightCallbacks::BucketFunction g_bakeParam = &OxDelightCallbacks::bakeProgre
 OxDelightCallbacks::BucketFunction g_conversionParam = &OxDelightCallbacks::conversionProgressFunction;
 OxDelightCallbacks::StopperFunction g_stopperParam = &OxDelightCallbacks::stopperFunction;
 OxDelightCallbacks::PercentFunction g_percentParam = &OxDelightCallbacks::percentCallback;
-
-void postToApp(QEvent* event)
-{
-    if (oxApp)
-        QCoreApplication::postEvent(oxApp, event);
-    else
-        delete event;
-}
 
 void bucketFailed()
 {

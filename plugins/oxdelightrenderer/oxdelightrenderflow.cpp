@@ -138,11 +138,9 @@ using namespace oxdelightrenderflow;
 
 bool OxDelightRenderer::render(OxRenderHandler* handler, OxCamera* camera, const OxRenderOptions& options)
 {
-    const QList<OxLight*> lightList = oxScene ? oxScene->getLightList() : QList<OxLight*>();
-    const QList<OxNode*> nodeList = oxScene ? oxScene->getNodeList() : QList<OxNode*>();
-    QListIterator<OxLight*> lights(lightList);
-    QListIterator<OxNode*> nodes(nodeList);
-    return doRender(handler, camera, lights, nodes, options);
+    QList<OxLight*> lights = oxScene ? oxScene->getLightList() : QList<OxLight*>();
+    QList<OxNode*> nodes = oxScene ? oxScene->getNodeList() : QList<OxNode*>();
+    return customRender(handler, camera, lights, nodes, options);
 }
 
 bool OxDelightRenderer::customRender(OxRenderHandler* handler, OxCamera* camera, QList<OxLight*>& lights, QList<OxNode*>& nodes,

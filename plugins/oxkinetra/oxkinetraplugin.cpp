@@ -26,17 +26,7 @@ QString description()
         .arg(attributeEscaped(QStringLiteral(OXKINETRA_PRODUCT_PAGE)), attributeEscaped(documentation));
 }
 
-class OxKinetraPlugin : public OxPlugin {
-public:
-    OxKinetraPlugin() : OxPlugin(QStringLiteral("Kinetra"), QString(), QString(), 0)
-    {
-        setDescription(description());
-        setAuthor(QStringLiteral("Oxa 3D, Inc"));
-        setVersion(0x02000820);
-    }
-};
-
-OxKinetraPlugin g_kinetraPlugin;
+OxPlugin g_kinetraPlugin(QStringLiteral("Kinetra"), QStringLiteral("Oxa 3D, Inc"), description(), 0x02000820);
 
 // A factory that adds itself to the plug-in when the library loads; the
 // factories below are the plug-in's classes in their registration order.

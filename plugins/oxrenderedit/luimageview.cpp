@@ -1,27 +1,15 @@
 #include "luimageview.h"
 
+#include "ludragpan.h"
+
 LuImageView::LuImageView(QWidget* parent, const QString& name) : QGraphicsView(parent)
 {
     setObjectName(name);
+    new LuDragPan(this);
     viewport()->setCursor(Qt::PointingHandCursor);
 }
 
 void LuImageView::setZoom(float factor)
 {
     setTransform(QTransform::fromScale(factor, factor));
-}
-
-void LuImageView::mousePressEvent(QMouseEvent* event)
-{
-    m_pan.press(event);
-}
-
-void LuImageView::mouseReleaseEvent(QMouseEvent*)
-{
-    m_pan.release();
-}
-
-void LuImageView::mouseMoveEvent(QMouseEvent* event)
-{
-    m_pan.move(event, this);
 }

@@ -32,19 +32,11 @@
 
 namespace {
 
-class OxSaveFiltersPlugin : public OxPlugin {
-public:
-    OxSaveFiltersPlugin() : OxPlugin(QStringLiteral("Save Filters"), QString(), QString(), 0)
-    {
-        setAuthor(QStringLiteral(OX_SAVEFILTERS_AUTHOR));
-        setVersion(0x02000820);
-        setDescription(QStringLiteral("This plugin provides the ability to generate Oxa Script based scene settings files, "
-                                      "such as Pose Presets, Character Presets, Shader Presets, Materials Presets, "
-                                      "Light(s) Presets and Camera(s) Presets."));
-    }
-};
-
-OxSaveFiltersPlugin g_saveFiltersPlugin;
+OxPlugin g_saveFiltersPlugin(QStringLiteral("Save Filters"), QStringLiteral(OX_SAVEFILTERS_AUTHOR),
+                             QStringLiteral("This plugin provides the ability to generate Oxa Script based scene settings files, "
+                                            "such as Pose Presets, Character Presets, Shader Presets, Materials Presets, "
+                                            "Light(s) Presets and Camera(s) Presets."),
+                             0x02000820);
 
 // A factory that adds itself to the plug-in when the library loads; the
 // factories below are the plug-in's classes in their registration order.

@@ -19,12 +19,10 @@ bool OxShaderCamera::loadSection(OxInFile* file, short id)
     if (OxStringSections::read(file, id,
                                {{SectionCameraName, &d->cameraName},
                                 {SectionDefinitionFile, &d->definitionFile},
-                                {SectionRenderTimeFile, &d->renderTimeFile}}))
+                                {SectionRenderTimeFile, &d->renderTimeFile}}) ||
+        d->shaders.readSection(file, id, SectionShaders, getName()))
         return true;
-    if (id != SectionShaders)
-        return OxBasicCamera::loadSection(file, id);
-    d->shaders.read(file, getName());
-    return true;
+    return OxBasicCamera::loadSection(file, id);
 }
 
 void OxShaderCamera::setPointer(const OxInFile* file, short id, short index, OxBase* object)

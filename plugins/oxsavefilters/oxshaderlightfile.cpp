@@ -30,14 +30,11 @@ void OxShaderLight::save(OxOutFile* file)
 bool OxShaderLight::loadSection(OxInFile* file, short id)
 {
     if (OxStringSections::read(file, id, {{SectionLightName, &d->lightName}, {SectionDefinitionFile, &d->definitionFile}}) ||
-        shownProperties.read(file, id))
+        shownProperties.read(file, id) || d->shaders.readSection(file, id, SectionShaders, getName()))
         return true;
     switch (id) {
     case SectionLightType:
         setLightType(storedLightType(file->readInt()));
-        return true;
-    case SectionShaders:
-        d->shaders.read(file, getName());
         return true;
     case SectionFocalDistance:
         d->focalDistance = file->readDouble();

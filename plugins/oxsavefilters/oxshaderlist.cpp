@@ -77,6 +77,14 @@ void OxShaderList::read(OxInFile* file, const QString& ownerName)
             throw OxReadError(QStringLiteral("The shader list of %1 is cut short").arg(ownerName));
 }
 
+bool OxShaderList::readSection(OxInFile* file, short id, short section, const QString& ownerName)
+{
+    if (id != section)
+        return false;
+    read(file, ownerName);
+    return true;
+}
+
 void OxShaderList::adoptLoaded(OxBase* object, bool storedInPlace)
 {
     auto* shader = OxAssertCast<OxRSLShader>(object);

@@ -29,6 +29,8 @@ public:
     // Empties the list and reads the stored references; `ownerName` names
     // the element in the read error.
     void read(OxInFile* file, const QString& ownerName);
+    // Reads the list when `id` is its `section`; false for any other section.
+    bool readSection(OxInFile* file, short id, short section, const QString& ownerName);
     // Takes a restored reference; a missing or repeated shader, or one the
     // caller found stored out of place, is skipped.
     void adoptLoaded(OxBase* object, bool storedInPlace = true);

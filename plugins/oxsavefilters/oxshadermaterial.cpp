@@ -311,12 +311,9 @@ bool OxShaderMaterial::loadSection(OxInFile* file, short id)
 {
     if (OxStringSections::read(file, id,
                                {{SectionMaterialName, &d->materialName}, {SectionDefinitionFile, &d->definitionFile}}) ||
-        shownProperties.read(file, id))
+        shownProperties.read(file, id) || d->shaders.readSection(file, id, SectionShaders, getName()))
         return true;
-    if (id != SectionShaders)
-        return OxMaterial::loadSection(file, id);
-    d->shaders.read(file, getName());
-    return true;
+    return OxMaterial::loadSection(file, id);
 }
 
 void OxShaderMaterial::setPointer(const OxInFile* file, short id, short index, OxBase* object)

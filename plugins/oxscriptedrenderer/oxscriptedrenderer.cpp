@@ -4,6 +4,7 @@
 #include "oxbucketqueue.h"
 #include "oxelement.h"
 #include "oxlogevent.h"
+#include "oxposttoapp.h"
 #include "oxprogressevent.h"
 #include "oxrendercancel.h"
 #include "oxrendermgr.h"
@@ -31,14 +32,6 @@ std::atomic<int> g_progressTotal{0};
 
 // The library takes pointer parameters as the address of a variable holding the pointer.
 OxScriptedRenderer::BucketFunction g_bucketParam = &OxScriptedRenderer::bucketFunction;
-
-void postToApp(QEvent* event)
-{
-    if (oxApp)
-        QCoreApplication::postEvent(oxApp, event);
-    else
-        delete event;
-}
 
 // Raises the GUI thread above the render thread for the wait where the
 // platform allows it, and puts it back afterwards.

@@ -75,5 +75,3 @@ void OxStrinderFilterFrame::applyChanges()
 
 // The frame's choices start afresh with every save.
 void OxStrinderFilterFrame::resetOptions() {}
-void OxStrinderFilterFrame::setFrameOptions(OxSettings&) {}
-void OxStrinderFilterFrame::getFrameOptions(OxSettings&) {}

@@ -18,9 +18,6 @@ public:
     QRadioButton* getSaveFromListButton() const { return m_saveFromList; }
     QTreeWidget* getLayerList() const { return m_layerList; }
 
-    void setFrameOptions(OxSettings& settings) override;
-    void getFrameOptions(OxSettings& settings) override;
-
 public Q_SLOTS:
     void applyChanges() override;
     void resetOptions() override;

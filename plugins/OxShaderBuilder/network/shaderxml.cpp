@@ -26,3 +26,19 @@ void writePortFlagAttributes(QXmlStreamWriter& writer, const TShaderInOutBase* p
     writeFlagAttribute(writer, QStringLiteral("varying"), port->hasFlag(PortFlag::Varying));
     writeFlagAttribute(writer, QStringLiteral("required"), port->hasFlag(PortFlag::Required));
 }
+
+void writeValuesElement(QXmlStreamWriter& writer, std::initializer_list<std::pair<QLatin1String, QString>> values)
+{
+    writer.writeStartElement(QStringLiteral("Values"));
+    for (const auto& value : values)
+        writeCdataElement(writer, value.first, value.second);
+    writer.writeEndElement();
+}
+
+void startShaderBuilderDocument(QXmlStreamWriter& writer, const QString& kind)
+{
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+    writer.writeStartElement(QStringLiteral("ShaderBuilder"));
+    writer.writeStartElement(kind);
+}

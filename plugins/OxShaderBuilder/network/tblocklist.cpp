@@ -22,16 +22,22 @@ TShaderBlock* newBlockLike(const TShaderBlock* source)
     return new TShaderBlock(source->name, source->x, source->y, source->kind, source->evaluateCode, source->custom);
 }
 
+// What every port's copy takes over; the copy remembers its source.
+void copyPortFields(TShaderInOutBase* copy, const TShaderInOutBase* source)
+{
+    copy->variable = source->variable;
+    copy->label = source->label;
+    copy->mappingMode = source->mappingMode;
+    copy->mapVariable = source->mapVariable;
+    copy->defaultValue = source->defaultValue;
+    copy->copySource = source;
+}
+
 void copyInput(TShaderBlock* target, TShaderInput* input, bool moveConnections)
 {
     TShaderInput* copy = target->addInput(input->name, input->type, input->flags);
-    copy->variable = input->variable;
-    copy->label = input->label;
-    copy->mappingMode = input->mappingMode;
-    copy->mapVariable = input->mapVariable;
-    copy->defaultValue = input->defaultValue;
+    copyPortFields(copy, input);
     copy->constant = input->constant;
-    copy->copySource = input;
     if (moveConnections && input->connectedOutput) {
         TShaderOutput* feeder = input->connectedOutput;
         feeder->disconnectInput(input);
@@ -42,16 +48,11 @@ void copyInput(TShaderBlock* target, TShaderInput* input, bool moveConnections)
 void copyOutput(TShaderBlock* target, TShaderOutput* output, bool moveConnections)
 {
     TShaderOutput* copy = target->addOutput(MappingMode::None, output->name, output->type, output->flags, QString());
+    copyPortFields(copy, output);
     copy->propertyClass = output->propertyClass;
     copy->range = output->range;
-    copy->mappingMode = output->mappingMode;
-    copy->mapVariable = output->mapVariable;
-    copy->label = output->label;
     copy->group = output->group;
     copy->values = output->values;
-    copy->variable = output->variable;
-    copy->defaultValue = output->defaultValue;
-    copy->copySource = output;
     if (moveConnections)
         output->moveConnectionsTo(copy);
 }

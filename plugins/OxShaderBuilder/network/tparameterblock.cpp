@@ -5,7 +5,7 @@
 #include "tshaderoutput.h"
 
 #include <QXmlStreamWriter>
-#include <algorithm>
+#include <utility>
 
 TParameterBlock::TParameterBlock(qint32 x, qint32 y, qint32 kind, const QString& evaluateCode)
     : TShaderBlock(QStringLiteral("User Parameters"), x, y, kind, evaluateCode, true)
@@ -81,11 +81,7 @@ void TParameterBlock::writeXmlParameters(QXmlStreamWriter& writer, QList<Connect
 
 void TParameterBlock::writeXmlOutputs(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections, int firstId)
 {
-    writer.writeStartElement(QStringLiteral("Outputs"));
-    writer.writeAttribute(QStringLiteral("count"), QString::number(outputs.size()));
-    for (int k = 0; k < outputs.size(); ++k) {
-        const TShaderOutput* output = outputs[k];
-        writer.writeStartElement(QStringLiteral("Output"));
+    writePortList(writer, QStringLiteral("Outputs"), QStringLiteral("Output"), outputs, [&](const TShaderOutput* output, int k) {
         writer.writeAttribute(QStringLiteral("id"), QString::number(k + firstId));
         writer.writeAttribute(QStringLiteral("name"), output->name);
         writer.writeAttribute(QStringLiteral("class"), output->getPropertyClassName());
@@ -106,13 +102,9 @@ void TParameterBlock::writeXmlOutputs(QXmlStreamWriter& writer, QList<Connection
             {"deferred", PortFlag::Deferred}};
         for (const auto& flag : flags)
             writeFlagAttribute(writer, QLatin1String(flag.first), output->hasFlag(flag.second));
-        writer.writeStartElement(QStringLiteral("Values"));
-        writeCdataElement(writer, QStringLiteral("Range"), output->range);
-        writeCdataElement(writer, QStringLiteral("Value"), output->values);
-        writeCdataElement(writer, QStringLiteral("Default"), output->defaultValue);
-        writer.writeEndElement();
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
+        writeValuesElement(writer, {{QLatin1String("Range"), output->range},
+                                    {QLatin1String("Value"), output->values},
+                                    {QLatin1String("Default"), output->defaultValue}});
+    });
     collectConnections(connections);
 }

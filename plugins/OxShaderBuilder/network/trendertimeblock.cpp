@@ -8,7 +8,6 @@
 #include "tshaderoutput.h"
 
 #include <QXmlStreamWriter>
-#include <algorithm>
 
 namespace {
 
@@ -140,22 +139,14 @@ void TRenderTimeBlock::writeXmlHeader(QXmlStreamWriter& writer, QList<Connection
 
 int TRenderTimeBlock::writeXmlInputs(QXmlStreamWriter& writer)
 {
-    writer.writeStartElement(QStringLiteral("Inputs"));
-    writer.writeAttribute(QStringLiteral("count"), QString::number(inputs.size()));
-    for (int i = 0; i < inputs.size(); ++i) {
-        const TShaderInput* input = inputs[i];
-        writer.writeStartElement(QStringLiteral("Input"));
+    writePortList(writer, QStringLiteral("Inputs"), QStringLiteral("Input"), inputs, [&](const TShaderInput* input, int i) {
         writer.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
         writer.writeAttribute(QStringLiteral("type"), input->getPropertyClassName());
         writer.writeAttribute(QStringLiteral("name"), input->name);
         writer.writeAttribute(QStringLiteral("label"), input->label);
-        writer.writeStartElement(QStringLiteral("Values"));
-        writeCdataElement(writer, QStringLiteral("Default"), input->defaultValue);
-        writeCdataElement(writer, QStringLiteral("Constant"), input->constant);
-        writer.writeEndElement();
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
+        writeValuesElement(writer,
+                           {{QLatin1String("Default"), input->defaultValue}, {QLatin1String("Constant"), input->constant}});
+    });
     return inputs.size();
 }
 
@@ -165,28 +156,17 @@ void TRenderTimeBlock::writeXmlOutputs(QXmlStreamWriter& writer, QList<Connectio
     const auto written = [](const TShaderOutput* output) {
         return output->type != RslType::Variable && output->name != QLatin1String("Script");
     };
-    writer.writeStartElement(QStringLiteral("Outputs"));
-    const auto count = std::count_if(outputs.begin(), outputs.end(), written);
-    if (count > 0)
-        writer.writeAttribute(QStringLiteral("count"), QString::number(count));
-    for (int k = 0; k < outputs.size(); ++k) {
-        const TShaderOutput* output = outputs[k];
-        if (!written(output))
-            continue;
-        writer.writeStartElement(QStringLiteral("Output"));
-        writer.writeAttribute(QStringLiteral("id"), QString::number(k + firstId));
-        writer.writeAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
-        writer.writeAttribute(QStringLiteral("name"), output->name);
-        if (!output->variable.isEmpty())
-            writer.writeAttribute(QStringLiteral("token"), output->variable);
-        writer.writeAttribute(QStringLiteral("label"), output->label);
-        writer.writeStartElement(QStringLiteral("Values"));
-        writeCdataElement(writer, QStringLiteral("Value"), output->values);
-        writeCdataElement(writer, QStringLiteral("Default"), output->defaultValue);
-        writer.writeEndElement();
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
+    writePortList(writer, QStringLiteral("Outputs"), QStringLiteral("Output"), outputs, false, written,
+                  [&](const TShaderOutput* output, int k) {
+                      writer.writeAttribute(QStringLiteral("id"), QString::number(k + firstId));
+                      writer.writeAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
+                      writer.writeAttribute(QStringLiteral("name"), output->name);
+                      if (!output->variable.isEmpty())
+                          writer.writeAttribute(QStringLiteral("token"), output->variable);
+                      writer.writeAttribute(QStringLiteral("label"), output->label);
+                      writeValuesElement(
+                          writer, {{QLatin1String("Value"), output->values}, {QLatin1String("Default"), output->defaultValue}});
+                  });
     collectConnections(connections);
 }
 

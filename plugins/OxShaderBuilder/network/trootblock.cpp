@@ -6,7 +6,6 @@
 #include "tshaderkeys.h"
 
 #include <QXmlStreamWriter>
-#include <algorithm>
 
 namespace {
 
@@ -150,21 +149,11 @@ int TRootBlock::writeXmlInputs(QXmlStreamWriter& writer)
 {
     // Only inputs with a constant are written.
     const auto written = [](const TShaderInput* input) { return !input->constant.isEmpty(); };
-    writer.writeStartElement(QStringLiteral("Inputs"));
-    const auto count = std::count_if(inputs.begin(), inputs.end(), written);
-    if (count > 0)
-        writer.writeAttribute(QStringLiteral("count"), QString::number(count));
-    for (int i = 0; i < inputs.size(); ++i) {
-        if (!written(inputs[i]))
-            continue;
-        writer.writeStartElement(QStringLiteral("Input"));
-        writer.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
-        writer.writeAttribute(QStringLiteral("name"), inputs[i]->name);
-        writer.writeStartElement(QStringLiteral("Values"));
-        writeCdataElement(writer, QStringLiteral("Constant"), inputs[i]->constant);
-        writer.writeEndElement();
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
+    writePortList(writer, QStringLiteral("Inputs"), QStringLiteral("Input"), inputs, false, written,
+                  [&](const TShaderInput* input, int i) {
+                      writer.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
+                      writer.writeAttribute(QStringLiteral("name"), input->name);
+                      writeValuesElement(writer, {{QLatin1String("Constant"), input->constant}});
+                  });
     return inputs.size();
 }

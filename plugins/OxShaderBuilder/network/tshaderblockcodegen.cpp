@@ -47,6 +47,16 @@ QString declaration(const QString& typeName, const QString& name, const QString&
            (value.isEmpty() ? QString() : QStringLiteral(" = ") + value) + QStringLiteral(";\n");
 }
 
+// Declares the temporary of type `type` that holds `result`'s value, named on
+// first use; returns its name.
+QString declareTemporary(QString& shaderText, TShaderOutput* result, qint32 type, const QString& value)
+{
+    if (result->generatedName.isEmpty())
+        result->generatedName = newTemporaryName();
+    shaderText += declaration(declarationTypeName(type), result->generatedName, value);
+    return result->generatedName;
+}
+
 // The type a result used more than once is declared with.
 qint32 temporaryType(const TShaderOutput* result, const char* internalError)
 {
@@ -421,10 +431,7 @@ void TShaderBlock::generateResult(QString& shaderText, QString& arguments)
                 shaderText += QLatin1Char('\t') + result->variable + QStringLiteral(" = ") + arguments + QStringLiteral(";\n");
             arguments = result->variable;
         } else {
-            if (result->generatedName.isEmpty())
-                result->generatedName = newTemporaryName();
-            shaderText += declaration(declarationTypeName(type), result->generatedName, arguments);
-            arguments = result->generatedName;
+            arguments = declareTemporary(shaderText, result, type, arguments);
         }
     }
     outputCode[result] = arguments;
@@ -442,9 +449,7 @@ void TShaderBlock::generateOperatorResult(QString& shaderText, QString& argument
                 result->generatedName = result->variable;
             shaderText += result->generatedName + QStringLiteral(" = ") + arguments + QStringLiteral(";\n");
         } else {
-            if (result->generatedName.isEmpty())
-                result->generatedName = newTemporaryName();
-            shaderText += declaration(declarationTypeName(type), result->generatedName, arguments);
+            declareTemporary(shaderText, result, type, arguments);
         }
         arguments = result->generatedName;
     }

@@ -41,53 +41,35 @@ void TShaderBlock::writeXmlParameters(QXmlStreamWriter& writer, QList<Connection
 
 int TShaderBlock::writeXmlInputs(QXmlStreamWriter& writer)
 {
-    writer.writeStartElement(QStringLiteral("Inputs"));
-    writer.writeAttribute(QStringLiteral("count"), QString::number(inputs.size()));
-    for (int i = 0; i < inputs.size(); ++i) {
-        const TShaderInput* input = inputs[i];
-        writer.writeStartElement(QStringLiteral("Input"));
+    writePortList(writer, QStringLiteral("Inputs"), QStringLiteral("Input"), inputs, [&](const TShaderInput* input, int i) {
         writer.writeAttribute(QStringLiteral("id"), QString::number(i + 1));
         writer.writeAttribute(QStringLiteral("type"), input->getTypeDeclaration(true, false));
         writer.writeAttribute(QStringLiteral("variable"), input->variable);
         writer.writeAttribute(QStringLiteral("name"), input->name);
         writer.writeAttribute(QStringLiteral("label"), input->label);
         writePortFlagAttributes(writer, input);
-        writer.writeStartElement(QStringLiteral("Values"));
-        writeCdataElement(writer, QStringLiteral("Default"), input->defaultValue);
-        writeCdataElement(writer, QStringLiteral("Constant"), input->constant);
-        writer.writeEndElement();
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
+        writeValuesElement(writer,
+                           {{QLatin1String("Default"), input->defaultValue}, {QLatin1String("Constant"), input->constant}});
+    });
     return inputs.size();
 }
 
 void TShaderBlock::writeXmlOutputs(QXmlStreamWriter& writer, QList<ConnectionRecord>* connections, int firstId)
 {
-    writer.writeStartElement(QStringLiteral("Outputs"));
-    writer.writeAttribute(QStringLiteral("count"), QString::number(outputs.size()));
-    for (int k = 0; k < outputs.size(); ++k) {
-        const TShaderOutput* output = outputs[k];
-        writer.writeStartElement(QStringLiteral("Output"));
+    writePortList(writer, QStringLiteral("Outputs"), QStringLiteral("Output"), outputs, [&](const TShaderOutput* output, int k) {
         writer.writeAttribute(QStringLiteral("type"), QLatin1String(rslTypeName(output->type)));
         writer.writeAttribute(QStringLiteral("name"), output->name);
         if (output->name == QLatin1String("Result")) {
             writeResultOutput(writer, output, kind);
-            writer.writeEndElement();
-            continue;
+            return;
         }
         writer.writeAttribute(QStringLiteral("id"), QString::number(k + firstId));
         if (!output->variable.isEmpty())
             writer.writeAttribute(QStringLiteral("variable"), output->variable);
         writer.writeAttribute(QStringLiteral("label"), output->label);
         writePortFlagAttributes(writer, output);
-        writer.writeStartElement(QStringLiteral("Values"));
-        writeCdataElement(writer, QStringLiteral("Value"), output->values);
-        writeCdataElement(writer, QStringLiteral("Default"), output->defaultValue);
-        writer.writeEndElement();
-        writer.writeEndElement();
-    }
-    writer.writeEndElement();
+        writeValuesElement(writer, {{QLatin1String("Value"), output->values}, {QLatin1String("Default"), output->defaultValue}});
+    });
     collectConnections(connections);
 }
 

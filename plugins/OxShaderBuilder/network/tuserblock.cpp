@@ -8,6 +8,7 @@
 #include "oxreaderror.h"
 #include "shaderbuilderutils.h"
 #include "shaderstream.h"
+#include "shaderxml.h"
 #include "tblocklist.h"
 #include "tfunction.h"
 #include "tmacro.h"
@@ -87,10 +88,7 @@ bool TUserBlock::exportXml() const
 {
     QByteArray document;
     QXmlStreamWriter writer(&document);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(1);
-    writer.writeStartElement(QStringLiteral("ShaderBuilder"));
-    writer.writeStartElement(QStringLiteral("CustomBlock"));
+    startShaderBuilderDocument(writer, QStringLiteral("CustomBlock"));
     prototype->writeXmlHeader(writer, nullptr);
     writer.writeEndElement();
     writer.writeEndElement();

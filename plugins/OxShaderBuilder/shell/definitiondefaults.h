@@ -1,9 +1,7 @@
 #pragma once
 
-#include "oxfileio.h"
 #include "vdshaderdef.h"
 
-#include <QString>
 #include <initializer_list>
 
 class TParameterBlock;
@@ -19,14 +17,3 @@ struct BuiltInPlacement {
     qint32 y;
 };
 void appendBuiltInBlocks(VDShaderDef* definition, std::initializer_list<BuiltInPlacement> placements);
-
-// The copy operation of the definition classes: without a target, the copy
-// is a new definition of the source's own class.
-template <class Definition>
-VDShaderDef* duplicateAs(Definition& source, const QString& fileName, const QString& name, VDShaderDef* target, bool bare)
-{
-    if (!target)
-        target =
-            new Definition(source.caption, name.isEmpty() ? OxFileIO::getBaseFileName(fileName) : name, fileName, source.type);
-    return source.VDShaderDef::duplicate(target->fileName, target->name, target, bare);
-}

@@ -7,21 +7,14 @@
 #include "tshaderoutput.h"
 
 VDDisplacementDef::VDDisplacementDef(const QString& caption, const QString& name, const QString& fileName, qint32 type)
-    : VDShaderDef(caption, name, fileName, type)
+    : VDShaderDefKind(caption, name, fileName, type)
 {
 }
 
-VDShaderDef* VDDisplacementDef::duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare)
+void VDDisplacementDef::upgradeParameters(TParameterBlock* parameters, qint32 version)
 {
-    return duplicateAs(*this, fileName, name, target, bare);
-}
-
-bool VDDisplacementDef::load(qint32& version, const QString& fileName)
-{
-    const bool loaded = VDShaderDef::load(version, fileName);
-    TParameterBlock* parameters = loaded ? findParameterBlock() : nullptr;
-    if (!parameters || version >= 4)
-        return loaded;
+    if (version >= 4)
+        return;
     for (TShaderOutput* output : qAsConst(parameters->outputs)) {
         const QString& variable = output->variable;
         if (variable == QLatin1String("BumpValueMap") || variable == QLatin1String("DisplaceValueMap")) {
@@ -34,7 +27,6 @@ bool VDDisplacementDef::load(qint32& version, const QString& fileName)
             output->mapVariable = bump ? QStringLiteral("BumpValueMap") : QStringLiteral("DisplaceValueMap");
         }
     }
-    return loaded;
 }
 
 void VDDisplacementDef::createDefaultBlocks()

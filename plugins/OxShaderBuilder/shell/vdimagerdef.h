@@ -1,13 +1,11 @@
 #pragma once
 
-#include "vdshaderdef.h"
+#include "vdshaderdefkind.h"
 
 // An imager definition.
-class VDImagerDef : public VDShaderDef {
+class VDImagerDef : public VDShaderDefKind<VDImagerDef> {
 public:
     VDImagerDef(const QString& caption, const QString& name, const QString& fileName, qint32 type = Imager);
-
-    VDShaderDef* duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare) override;
 
     void createDefaultBlocks() override;
     // Writes the preset, definition, parameters and attributes scripts.

@@ -135,26 +135,18 @@ void upgradeLightControls(TParameterBlock* parameters, qint32 lightType)
 } // namespace
 
 VDLightDef::VDLightDef(const QString& caption, const QString& name, const QString& fileName, qint32 type)
-    : VDShaderDef(caption, name, fileName, type)
+    : VDShaderDefKind(caption, name, fileName, type)
 {
 }
 
-VDShaderDef* VDLightDef::duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare)
+void VDLightDef::upgradeParameters(TParameterBlock* parameters, qint32 version)
 {
-    return duplicateAs(*this, fileName, name, target, bare);
-}
-
-bool VDLightDef::load(qint32& version, const QString& fileName)
-{
-    const bool loaded = VDShaderDef::load(version, fileName);
-    TParameterBlock* parameters = loaded ? findParameterBlock() : nullptr;
-    if (!parameters || version >= 8)
-        return loaded;
+    if (version >= 8)
+        return;
     for (TShaderOutput* output : qAsConst(parameters->outputs))
         upgradePort(output);
     setParameterRow(parameters, illuminationRow);
     upgradeLightControls(parameters, lightType);
-    return loaded;
 }
 
 void VDLightDef::createDefaultBlocks()

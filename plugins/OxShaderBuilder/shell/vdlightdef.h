@@ -1,17 +1,17 @@
 #pragma once
 
-#include "vdshaderdef.h"
+#include "vdshaderdefkind.h"
 
 // A light definition: its default parameters follow its light type.
-class VDLightDef : public VDShaderDef {
+class VDLightDef : public VDShaderDefKind<VDLightDef> {
 public:
     VDLightDef(const QString& caption, const QString& name, const QString& fileName, qint32 type = Light);
 
-    VDShaderDef* duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare) override;
-    // Reads the file and brings a file of an older version up to date.
-    bool load(qint32& version, const QString& fileName) override;
     void createDefaultBlocks() override;
     // Writes the preset, definition, parameters and attributes scripts.
     bool writeSupportScripts(const TBlockList& blocks, const QString& compiledShaderFile, const QString& compiledBaseName,
                              const QString& shaderExtension) override;
+
+protected:
+    void upgradeParameters(TParameterBlock* parameters, qint32 version) override;
 };

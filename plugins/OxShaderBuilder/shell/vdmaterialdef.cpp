@@ -71,28 +71,18 @@ void upgradePropertyClasses(TParameterBlock* parameters)
 } // namespace
 
 VDMaterialDef::VDMaterialDef(const QString& caption, const QString& name, const QString& fileName, qint32 type)
-    : VDShaderDef(caption, name, fileName, type)
+    : VDShaderDefKind(caption, name, fileName, type)
 {
 }
 
-VDShaderDef* VDMaterialDef::duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare)
+void VDMaterialDef::upgradeParameters(TParameterBlock* parameters, qint32 version)
 {
-    return duplicateAs(*this, fileName, name, target, bare);
-}
-
-bool VDMaterialDef::load(qint32& version, const QString& fileName)
-{
-    const bool loaded = VDShaderDef::load(version, fileName);
-    TParameterBlock* parameters = loaded ? findParameterBlock() : nullptr;
-    if (!parameters)
-        return loaded;
     if (version < 4)
         upgradeGroups(parameters);
     if (version < 7)
         upgradeShadowSwitches(parameters);
     if (version < 8)
         upgradePropertyClasses(parameters);
-    return loaded;
 }
 
 void VDMaterialDef::createDefaultBlocks()

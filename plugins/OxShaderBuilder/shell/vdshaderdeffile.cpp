@@ -5,6 +5,7 @@
 #include "shaderbuilderpaths.h"
 #include "shaderbuilderutils.h"
 #include "shaderstream.h"
+#include "shaderxml.h"
 #include "tparameterblock.h"
 #include "trendertimeblock.h"
 #include "trootblock.h"
@@ -231,10 +232,7 @@ bool VDShaderDef::exportXml()
     forceDirectories(getCategoryPath());
     QByteArray document;
     QXmlStreamWriter writer(&document);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(1);
-    writer.writeStartElement(QStringLiteral("ShaderBuilder"));
-    writer.writeStartElement(QStringLiteral("ShaderDefinition"));
+    startShaderBuilderDocument(writer, QStringLiteral("ShaderDefinition"));
     writer.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
     writer.writeAttribute(QStringLiteral("caption"), name);
     QList<ConnectionRecord> records;

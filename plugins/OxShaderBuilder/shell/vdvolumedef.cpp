@@ -5,13 +5,8 @@
 #include "tshaderkeys.h"
 
 VDVolumeDef::VDVolumeDef(const QString& caption, const QString& name, const QString& fileName, qint32 type)
-    : VDShaderDef(caption, name, fileName, type)
+    : VDShaderDefKind(caption, name, fileName, type)
 {
-}
-
-VDShaderDef* VDVolumeDef::duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare)
-{
-    return duplicateAs(*this, fileName, name, target, bare);
 }
 
 void VDVolumeDef::createDefaultBlocks()

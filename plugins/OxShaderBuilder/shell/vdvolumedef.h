@@ -1,13 +1,11 @@
 #pragma once
 
-#include "vdshaderdef.h"
+#include "vdshaderdefkind.h"
 
 // A volume definition.
-class VDVolumeDef : public VDShaderDef {
+class VDVolumeDef : public VDShaderDefKind<VDVolumeDef> {
 public:
     VDVolumeDef(const QString& caption, const QString& name, const QString& fileName, qint32 type = Volume);
-
-    VDShaderDef* duplicate(const QString& fileName, const QString& name, VDShaderDef* target, bool bare) override;
 
     void createDefaultBlocks() override;
     // Writes the preset, definition, parameters and attributes scripts.

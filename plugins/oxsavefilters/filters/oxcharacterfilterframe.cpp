@@ -38,14 +38,9 @@ OxCharacterFilterFrame::OxCharacterFilterFrame() : OxFileIOFrame(tr("Save Charac
     OxCharacterFilterChoices::shared().clearCustom();
     QVBoxLayout* layout = OxPresetFrameLayout::create(this);
 
-    const OxPresetChannelTree::DataGroup pose = OxPresetChannelTree::createDataGroup(tr("Pose"), this);
-    m_poseGroup = pose.group;
-    m_poseRecordAll = pose.recordAll;
-    m_poseRecordCustom = pose.recordCustom;
-    m_selectionButton = pose.selectionButton;
-    m_poseTree = pose.tree;
-    connect(m_selectionButton, &QPushButton::clicked, this, &OxCharacterFilterFrame::showAdvOptions);
-    layout->addWidget(m_poseGroup);
+    m_pose = OxPresetChannelTree::createDataGroup(tr("Pose"), this);
+    connect(m_pose.selectionButton, &QPushButton::clicked, this, &OxCharacterFilterFrame::showAdvOptions);
+    layout->addWidget(m_pose.group);
     m_popup = OxPresetChannelTree::createSelectionMenu(this);
 
     m_materialGroup = new OxQ3ButtonGroup(tr("Materials"), Qt::Vertical, this);
@@ -58,33 +53,29 @@ OxCharacterFilterFrame::OxCharacterFilterFrame() : OxFileIOFrame(tr("Save Charac
     m_materialGroup->layout()->addWidget(m_materialTree);
     layout->addWidget(m_materialGroup);
 
-    connect(m_poseGroup, &OxQ3ButtonGroup::idClicked, this, &OxCharacterFilterFrame::customPoseEnabled);
+    connect(m_pose.group, &OxQ3ButtonGroup::idClicked, this, &OxCharacterFilterFrame::customPoseEnabled);
     connect(m_materialGroup, &OxQ3ButtonGroup::idClicked, this, &OxCharacterFilterFrame::customMaterialEnabled);
     resetOptions();
     populateListview();
     OxPresetFrameLayout::fitAtLeast(this, QSize(400, 400));
-    OxPresetChannelTree::registerGroupHelp({m_poseGroup, m_materialGroup});
+    OxPresetChannelTree::registerGroupHelp({m_pose.group, m_materialGroup});
 }
 
 OxCharacterFilterFrame::~OxCharacterFilterFrame() = default;
 
-void OxCharacterFilterFrame::setFrameOptions(OxSettings&) {}
-
-void OxCharacterFilterFrame::getFrameOptions(OxSettings&) {}
-
 void OxCharacterFilterFrame::resetOptions()
 {
     const OxAppSettings settings(kCharacterFilterGroup);
-    m_poseGroup->setCheckedId(settings.getBoolValue(kSaveCustomPose, true) ? 1 : 0);
-    customPoseEnabled(m_poseGroup->checkedId());
+    m_pose.group->setCheckedId(settings.getBoolValue(kSaveCustomPose, true) ? 1 : 0);
+    customPoseEnabled(m_pose.group->checkedId());
     m_materialGroup->setCheckedId(settings.getBoolValue(kSaveCustomMaterial, true) ? 1 : 0);
     customMaterialEnabled(m_materialGroup->checkedId());
 }
 
 void OxCharacterFilterFrame::customPoseEnabled(int which)
 {
-    m_poseTree->setEnabled(which != 0);
-    m_selectionButton->setEnabled(which != 0);
+    m_pose.tree->setEnabled(which != 0);
+    m_pose.selectionButton->setEnabled(which != 0);
 }
 
 void OxCharacterFilterFrame::customMaterialEnabled(int which)
@@ -95,11 +86,11 @@ void OxCharacterFilterFrame::customMaterialEnabled(int which)
 void OxCharacterFilterFrame::applyChanges()
 {
     OxAppSettings settings(kCharacterFilterGroup);
-    settings.setBoolValue(kSaveCustomPose, m_poseRecordCustom->isChecked());
+    settings.setBoolValue(kSaveCustomPose, m_pose.recordCustom->isChecked());
     settings.setBoolValue(kSaveCustomMaterial, m_materialRecordCustom->isChecked());
     OxCharacterFilterChoices& choices = OxCharacterFilterChoices::shared();
-    if (m_poseRecordCustom->isChecked())
-        OxPresetChannelTree::collectChosenRows(m_poseTree, choices);
+    if (m_pose.recordCustom->isChecked())
+        OxPresetChannelTree::collectChosenRows(m_pose.tree, choices);
     if (!m_materialRecordCustom->isChecked())
         return;
     // Property rows as in the pose tree; the materials are the top rows.
@@ -119,7 +110,7 @@ void OxCharacterFilterFrame::populateListview()
     if (node->getSkeleton() && qobject_cast<OxBone*>(node))
         node = node->getSkeleton();
     m_node = node;
-    auto* nodeRow = new OxSaveFilterNodeListItem(m_poseTree, node, OxQ3CheckListItem::CheckBoxController);
+    auto* nodeRow = new OxSaveFilterNodeListItem(m_pose.tree, node, OxQ3CheckListItem::CheckBoxController);
     QTreeWidgetItem* after = m_channelTree.addNodePropertyTree(node, nodeRow);
     // Every child of a figure gets a row, props parented to it too.
     if (node->getSkeleton()) {
@@ -140,7 +131,8 @@ void OxCharacterFilterFrame::populateListview()
 
 void OxCharacterFilterFrame::showAdvOptions()
 {
-    applySelection(m_poseTree, m_popup->chooseId(m_selectionButton->mapToGlobal(QPoint(0, m_selectionButton->height() + 2))));
+    applySelection(m_pose.tree,
+                   m_popup->chooseId(m_pose.selectionButton->mapToGlobal(QPoint(0, m_pose.selectionButton->height() + 2))));
 }
 
 void OxCharacterFilterFrame::applySelection(QTreeWidget* tree, int entryId)

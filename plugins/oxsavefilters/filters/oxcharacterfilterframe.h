@@ -10,7 +10,6 @@
 class OxNode;
 class OxQ3ButtonGroup;
 class OxQ3PopupMenu;
-class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 
@@ -23,9 +22,6 @@ class OxCharacterFilterFrame : public OxFileIOFrame {
 public:
     OxCharacterFilterFrame();
     ~OxCharacterFilterFrame() override;
-
-    void setFrameOptions(OxSettings& settings) override;
-    void getFrameOptions(OxSettings& settings) override;
 
     // The rows of `tree` a selection menu entry sets; morph paths are
     // compared as written ("/Morph").
@@ -43,14 +39,11 @@ private:
     QList<OxTSharedPointer<OxMaterial>> m_collectedMaterials;
     OxPresetChannelTree m_channelTree;
     OxNode* m_node = nullptr;
-    QRadioButton* m_poseRecordAll;
-    QRadioButton* m_poseRecordCustom;
     QRadioButton* m_materialRecordAll;
     QRadioButton* m_materialRecordCustom;
-    QTreeWidget* m_poseTree;
     QTreeWidget* m_materialTree;
-    QPushButton* m_selectionButton;
     OxQ3PopupMenu* m_popup;
-    OxQ3ButtonGroup* m_poseGroup;
+    // The pose group: its buttons, selection button and channel tree.
+    OxPresetChannelTree::DataGroup m_pose;
     OxQ3ButtonGroup* m_materialGroup;
 };

@@ -22,42 +22,38 @@ const char kMaterialLibraryHead[] =
     "var g_sABSOLUTE_MAPS = \"Replace\";\r\n"
     "var g_sIGNORE_MAPS = \"Ignore\";\r\n";
 
-// The rest of the dialog's fields and doCommon's widgets.
+// The dialog's own fields.
 const char kMaterialLibraryDialog[] = "\tthis.m_wDialog = undefined;\r\n"
                                       "\tthis.m_wTabs = undefined;\r\n"
                                       "\tthis.m_wOptionPage = undefined;\r\n"
                                       "\tthis.m_wSurfacesLabel = undefined;\r\n"
                                       "\tthis.m_wSurfacesCombo = undefined;\r\n"
                                       "\tthis.m_wMapLabel = undefined;\r\n"
-                                      "\tthis.m_wMapCombo = undefined;\r\n"
-                                      "\tthis.m_wPrefsPage = undefined;\r\n"
-                                      "\tthis.m_wRecordCheck = undefined;\r\n"
-                                      "}\r\n"
-                                      "KyInterface.superclass = Object;\r\n"
-                                      "\r\n"
-                                      "/*********************************************************************/\r\n"
-                                      "KyInterface.prototype.getHelp = function( sKey ){\r\n"
-                                      "\tvar oHelpMgr = App.getHelpMgr();\r\n"
-                                      "\treturn oHelpMgr ? oHelpMgr.getHelpString( sKey ) : \"\";\r\n"
-                                      "}\r\n"
-                                      "\r\n"
-                                      "/*********************************************************************/\r\n"
-                                      "KyInterface.prototype.doCommon = function(){\r\n"
-                                      "\tthis.m_wDialog = new OxDialog;\r\n"
-                                      "\tthis.m_wTabs = new OxTabWidget( this.m_wDialog );\r\n"
-                                      "\tthis.m_wOptionPage = new OxVGroupBox( this.m_wTabs );\r\n"
-                                      "\tvar wOptionBox = new OxVGroupBox( this.m_wOptionPage );\r\n"
-                                      "\twOptionBox.columns = 2;\r\n"
-                                      "\tthis.m_wSurfacesLabel = new OxLabel( wOptionBox );\r\n"
-                                      "\tthis.m_wSurfacesCombo = new OxComboBox( wOptionBox );\r\n"
-                                      "\tthis.m_wSurfacesCombo.insertItem( g_sALL );\r\n"
-                                      "\tthis.m_wSurfacesCombo.insertItem( g_sSELECTED );\r\n"
-                                      "\tthis.m_aComboBoxes.push( [ this.m_wSurfacesCombo, \"cbSurfaces\" ] );\r\n"
-                                      "\tthis.m_wMapLabel = new OxLabel( wOptionBox );\r\n"
-                                      "\tthis.m_wMapCombo = new OxComboBox( wOptionBox );\r\n"
-                                      "\tthis.m_wMapCombo.insertItem( g_sABSOLUTE_MAPS );\r\n"
-                                      "\tthis.m_wMapCombo.insertItem( g_sIGNORE_MAPS );\r\n"
-                                      "\tthis.m_aComboBoxes.push( [ this.m_wMapCombo, \"cbMapSettings\" ] );\r\n";
+                                      "\tthis.m_wMapCombo = undefined;\r\n";
+
+// After the end of the dialog's fields: getHelp and doCommon's widgets.
+const char kMaterialLibraryDialogCommon[] = "KyInterface.prototype.getHelp = function( sKey ){\r\n"
+                                            "\tvar oHelpMgr = App.getHelpMgr();\r\n"
+                                            "\treturn oHelpMgr ? oHelpMgr.getHelpString( sKey ) : \"\";\r\n"
+                                            "}\r\n"
+                                            "\r\n"
+                                            "/*********************************************************************/\r\n"
+                                            "KyInterface.prototype.doCommon = function(){\r\n"
+                                            "\tthis.m_wDialog = new OxDialog;\r\n"
+                                            "\tthis.m_wTabs = new OxTabWidget( this.m_wDialog );\r\n"
+                                            "\tthis.m_wOptionPage = new OxVGroupBox( this.m_wTabs );\r\n"
+                                            "\tvar wOptionBox = new OxVGroupBox( this.m_wOptionPage );\r\n"
+                                            "\twOptionBox.columns = 2;\r\n"
+                                            "\tthis.m_wSurfacesLabel = new OxLabel( wOptionBox );\r\n"
+                                            "\tthis.m_wSurfacesCombo = new OxComboBox( wOptionBox );\r\n"
+                                            "\tthis.m_wSurfacesCombo.insertItem( g_sALL );\r\n"
+                                            "\tthis.m_wSurfacesCombo.insertItem( g_sSELECTED );\r\n"
+                                            "\tthis.m_aComboBoxes.push( [ this.m_wSurfacesCombo, \"cbSurfaces\" ] );\r\n"
+                                            "\tthis.m_wMapLabel = new OxLabel( wOptionBox );\r\n"
+                                            "\tthis.m_wMapCombo = new OxComboBox( wOptionBox );\r\n"
+                                            "\tthis.m_wMapCombo.insertItem( g_sABSOLUTE_MAPS );\r\n"
+                                            "\tthis.m_wMapCombo.insertItem( g_sIGNORE_MAPS );\r\n"
+                                            "\tthis.m_aComboBoxes.push( [ this.m_wMapCombo, \"cbMapSettings\" ] );\r\n";
 
 // doDialog's texts, help and buttons, up to its run.
 const char kMaterialLibraryDialogTexts[] =
@@ -254,11 +250,10 @@ const char kMaterialLibraryActions[] =
 
 QString materialFilterFunctions()
 {
-    static const QString text =
-        QLatin1String(kMaterialLibraryHead) + QLatin1String(kPresetPairDialogFields) + QLatin1String(kMaterialLibraryDialog) +
-        QLatin1String(kPresetPairRecordCheck) + QLatin1String(kMaterialLibraryDialogTexts) + QLatin1String(kPresetPairDialogRun) +
-        QLatin1String(kMaterialLibraryPrefButton) + QLatin1String(kPresetNoDialog) + QLatin1String(kMaterialLibrarySetDefaults) +
-        QLatin1String(kPresetPairOptions) + QLatin1String(kMaterialLibraryActions);
+    static const QString text = presetScript(
+        {kMaterialLibraryHead, kPresetPairDialogFields, kMaterialLibraryDialog, kPresetPairDialogFieldsEnd,
+         kMaterialLibraryDialogCommon, kPresetPairRecordCheck, kMaterialLibraryDialogTexts, kPresetPairDialogRun,
+         kMaterialLibraryPrefButton, kPresetNoDialog, kMaterialLibrarySetDefaults, kPresetPairOptions, kMaterialLibraryActions});
     return text;
 }
 

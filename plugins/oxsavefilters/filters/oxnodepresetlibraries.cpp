@@ -25,36 +25,32 @@ const char kNodePresetHead[] =
     "var g_sREPLACE_SELECTED = \"Replace Selected\";\r\n"
     "var g_sADD = \"Add\";\r\n";
 
-// The rest of the dialog's fields and doCommon's widgets.
+// The dialog's own fields.
 const char kNodePresetDialog[] = "\tthis.m_aItems = [];\r\n"
                                  "\tthis.m_wDialog = undefined;\r\n"
                                  "\tthis.m_wTabs = undefined;\r\n"
                                  "\tthis.m_wOptionPage = undefined;\r\n"
                                  "\tthis.m_wActionCombo = undefined;\r\n"
                                  "\tthis.m_wListGroup = undefined;\r\n"
-                                 "\tthis.m_wListView = undefined;\r\n"
-                                 "\tthis.m_wPrefsPage = undefined;\r\n"
-                                 "\tthis.m_wRecordCheck = undefined;\r\n"
-                                 "}\r\n"
-                                 "KyInterface.superclass = Object;\r\n"
-                                 "\r\n"
-                                 "/*********************************************************************/\r\n"
-                                 "KyInterface.prototype.doCommon = function(){\r\n"
-                                 "\tthis.m_wDialog = new OxDialog;\r\n"
-                                 "\tthis.m_wTabs = new OxTabWidget( this.m_wDialog );\r\n"
-                                 "\tthis.m_wOptionPage = new OxVGroupBox( this.m_wTabs );\r\n"
-                                 "\tvar wActionBox = new OxVGroupBox( this.m_wOptionPage );\r\n"
-                                 "\twActionBox.columns = 2;\r\n"
-                                 "\tthis.m_wActionLabel = new OxLabel( wActionBox );\r\n"
-                                 "\tthis.m_wActionCombo = new OxComboBox( wActionBox );\r\n"
-                                 "\tthis.m_wActionCombo.insertItem( g_sREPLACE_ALL );\r\n"
-                                 "\tthis.m_wActionCombo.insertItem( g_sREPLACE_SELECTED );\r\n"
-                                 "\tthis.m_wActionCombo.insertItem( g_sADD );\r\n"
-                                 "\tthis.m_aComboBoxes.push( [ this.m_wActionCombo, \"cbAction\" ] );\r\n"
-                                 "\tthis.m_wListGroup = new OxVGroupBox( this.m_wOptionPage );\r\n"
-                                 "\tthis.m_wListGroup.checkable = true;\r\n"
-                                 "\tthis.m_wListView = new OxListView( this.m_wListGroup );\r\n"
-                                 "\tthis.m_wTabs.addTab( this.m_wOptionPage, \"Options\" );\r\n";
+                                 "\tthis.m_wListView = undefined;\r\n";
+
+// After the end of the dialog's fields: doCommon's widgets.
+const char kNodePresetDialogCommon[] = "KyInterface.prototype.doCommon = function(){\r\n"
+                                       "\tthis.m_wDialog = new OxDialog;\r\n"
+                                       "\tthis.m_wTabs = new OxTabWidget( this.m_wDialog );\r\n"
+                                       "\tthis.m_wOptionPage = new OxVGroupBox( this.m_wTabs );\r\n"
+                                       "\tvar wActionBox = new OxVGroupBox( this.m_wOptionPage );\r\n"
+                                       "\twActionBox.columns = 2;\r\n"
+                                       "\tthis.m_wActionLabel = new OxLabel( wActionBox );\r\n"
+                                       "\tthis.m_wActionCombo = new OxComboBox( wActionBox );\r\n"
+                                       "\tthis.m_wActionCombo.insertItem( g_sREPLACE_ALL );\r\n"
+                                       "\tthis.m_wActionCombo.insertItem( g_sREPLACE_SELECTED );\r\n"
+                                       "\tthis.m_wActionCombo.insertItem( g_sADD );\r\n"
+                                       "\tthis.m_aComboBoxes.push( [ this.m_wActionCombo, \"cbAction\" ] );\r\n"
+                                       "\tthis.m_wListGroup = new OxVGroupBox( this.m_wOptionPage );\r\n"
+                                       "\tthis.m_wListGroup.checkable = true;\r\n"
+                                       "\tthis.m_wListView = new OxListView( this.m_wListGroup );\r\n"
+                                       "\tthis.m_wTabs.addTab( this.m_wOptionPage, \"Options\" );\r\n";
 
 // doDialog's texts, list columns and buttons, up to its run.
 const char kNodePresetDialogTexts[] = "\tthis.m_wActionLabel.text = \"Action :\";\r\n"
@@ -222,10 +218,9 @@ const char kNodePresetDefinitionFields[] = "\tthis.m_aMissingClasses = [];\r\n"
 
 QString nodePresetFunctions()
 {
-    return QLatin1String(kNodePresetHead) + QLatin1String(kPresetPairDialogFields) + QLatin1String(kNodePresetDialog) +
-           QLatin1String(kPresetPairRecordCheck) + QLatin1String(kNodePresetDialogTexts) + QLatin1String(kPresetPairDialogRun) +
-           QLatin1String(kNodePresetList) + QLatin1String(kPresetNoDialog) + QLatin1String(kNodePresetSetDefaults) +
-           QLatin1String(kPresetPairOptions) + QLatin1String(kNodePresetActions);
+    return presetScript({kNodePresetHead, kPresetPairDialogFields, kNodePresetDialog, kPresetPairDialogFieldsEnd,
+                         kNodePresetDialogCommon, kPresetPairRecordCheck, kNodePresetDialogTexts, kPresetPairDialogRun,
+                         kNodePresetList, kPresetNoDialog, kNodePresetSetDefaults, kPresetPairOptions, kNodePresetActions});
 }
 
 QString nodePresetText(QString text, const QString& kind, const QString& fields)

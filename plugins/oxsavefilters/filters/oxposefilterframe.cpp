@@ -64,38 +64,29 @@ OxPoseFilterFrame::OxPoseFilterFrame(OxPoseFilter* filter) : OxFileIOFrame(tr("S
     m_rangeGroup->layout()->addWidget(numbers);
     layout->addWidget(m_rangeGroup);
 
-    const OxPresetChannelTree::DataGroup data = OxPresetChannelTree::createDataGroup(tr("Data"), this);
-    m_dataGroup = data.group;
-    m_recordAll = data.recordAll;
-    m_recordCustom = data.recordCustom;
-    m_selectionButton = data.selectionButton;
-    m_tree = data.tree;
-    connect(m_selectionButton, &QPushButton::clicked, this, &OxPoseFilterFrame::showAdvOptions);
-    m_compressKeys = new QCheckBox(tr("Compress Duplicate Keyframes"), m_dataGroup);
-    data.grid->addWidget(m_compressKeys, 4, 0, 1, 2);
-    layout->addWidget(m_dataGroup);
+    m_data = OxPresetChannelTree::createDataGroup(tr("Data"), this);
+    connect(m_data.selectionButton, &QPushButton::clicked, this, &OxPoseFilterFrame::showAdvOptions);
+    m_compressKeys = new QCheckBox(tr("Compress Duplicate Keyframes"), m_data.group);
+    m_data.grid->addWidget(m_compressKeys, 4, 0, 1, 2);
+    layout->addWidget(m_data.group);
 
     m_popup = OxPresetChannelTree::createSelectionMenu(this);
 
     connect(m_rangeGroup, &OxQ3ButtonGroup::idClicked, this, &OxPoseFilterFrame::rangeEnabled);
-    connect(m_dataGroup, &OxQ3ButtonGroup::idClicked, this, &OxPoseFilterFrame::dataEnabled);
+    connect(m_data.group, &OxQ3ButtonGroup::idClicked, this, &OxPoseFilterFrame::dataEnabled);
     resetOptions();
     m_populated = populateListview();
     OxPresetFrameLayout::fitAtLeast(this, QSize(400, 200));
-    OxPresetChannelTree::registerGroupHelp({m_rangeGroup, m_dataGroup});
+    OxPresetChannelTree::registerGroupHelp({m_rangeGroup, m_data.group});
 }
 
 OxPoseFilterFrame::~OxPoseFilterFrame() = default;
 
-void OxPoseFilterFrame::setFrameOptions(OxSettings&) {}
-
-void OxPoseFilterFrame::getFrameOptions(OxSettings&) {}
-
 void OxPoseFilterFrame::resetOptions()
 {
     const OxAppSettings settings(kPoseFilterGroup);
-    m_dataGroup->setCheckedId(settings.getBoolValue(QStringLiteral("SaveCustom"), true) ? 1 : 0);
-    dataEnabled(m_dataGroup->checkedId());
+    m_data.group->setCheckedId(settings.getBoolValue(QStringLiteral("SaveCustom"), true) ? 1 : 0);
+    dataEnabled(m_data.group->checkedId());
     m_rangeGroup->setCheckedId(settings.getBoolValue(QStringLiteral("SaveCurFrame"), true) ? 0 : 1);
     rangeEnabled(m_rangeGroup->checkedId());
     const OxTimeRange play = oxScene ? oxScene->getPlayRange() : OxTimeRange();
@@ -112,21 +103,21 @@ void OxPoseFilterFrame::rangeEnabled(int which)
 
 void OxPoseFilterFrame::dataEnabled(int which)
 {
-    m_tree->setEnabled(which != 0);
-    m_selectionButton->setEnabled(which != 0);
+    m_data.tree->setEnabled(which != 0);
+    m_data.selectionButton->setEnabled(which != 0);
 }
 
 void OxPoseFilterFrame::applyChanges()
 {
     OxAppSettings settings(kPoseFilterGroup);
     settings.setBoolValue(QStringLiteral("SaveCurFrame"), m_currentFrame->isChecked());
-    settings.setBoolValue(QStringLiteral("SaveCustom"), m_recordCustom->isChecked());
+    settings.setBoolValue(QStringLiteral("SaveCustom"), m_data.recordCustom->isChecked());
     OxPoseFilterChoices& choices = OxPoseFilterChoices::shared();
     const int step = oxScene ? oxScene->getTimeStep() : 0;
     choices.rangeStart = step * m_startFrame->text().toInt();
     choices.rangeEnd = step * m_endFrame->text().toInt();
-    if (m_recordCustom->isChecked())
-        OxPresetChannelTree::collectChosenRows(m_tree, choices);
+    if (m_data.recordCustom->isChecked())
+        OxPresetChannelTree::collectChosenRows(m_data.tree, choices);
     m_filter->setCompressKeys(m_compressKeys->isChecked());
 }
 
@@ -148,7 +139,7 @@ bool OxPoseFilterFrame::populateListview()
     if (figure && qobject_cast<OxBone*>(node))
         node = figure;
     m_node = node;
-    auto* nodeRow = new OxSaveFilterNodeListItem(m_tree, node, OxQ3CheckListItem::CheckBoxController);
+    auto* nodeRow = new OxSaveFilterNodeListItem(m_data.tree, node, OxQ3CheckListItem::CheckBoxController);
     QTreeWidgetItem* after = m_channelTree.addNodePropertyTree(node, nodeRow);
     if (figure) {
         for (int i = 0; i < node->getNumNodeChildren(); ++i) {
@@ -162,7 +153,8 @@ bool OxPoseFilterFrame::populateListview()
 
 void OxPoseFilterFrame::showAdvOptions()
 {
-    applySelection(m_tree, m_popup->chooseId(m_selectionButton->mapToGlobal(QPoint(0, m_selectionButton->height() + 2))));
+    applySelection(m_data.tree,
+                   m_popup->chooseId(m_data.selectionButton->mapToGlobal(QPoint(0, m_data.selectionButton->height() + 2))));
 }
 
 void OxPoseFilterFrame::applySelection(QTreeWidget* tree, int entryId)

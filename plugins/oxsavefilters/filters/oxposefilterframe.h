@@ -9,7 +9,6 @@ class OxQ3ButtonGroup;
 class OxQ3PopupMenu;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -25,8 +24,6 @@ public:
     explicit OxPoseFilterFrame(OxPoseFilter* filter);
     ~OxPoseFilterFrame() override;
 
-    void setFrameOptions(OxSettings& settings) override;
-    void getFrameOptions(OxSettings& settings) override;
     // False when no node was chosen and the tree stayed empty.
     virtual bool isPopulated() const { return m_populated; }
 
@@ -45,14 +42,11 @@ private:
     OxPresetChannelTree m_channelTree;
     OxNode* m_node = nullptr;
     bool m_populated = false;
-    QRadioButton* m_recordAll;
-    QRadioButton* m_recordCustom;
-    QTreeWidget* m_tree;
     QRadioButton* m_currentFrame;
     QRadioButton* m_animatedRange;
-    QPushButton* m_selectionButton;
     OxQ3PopupMenu* m_popup;
-    OxQ3ButtonGroup* m_dataGroup;
+    // The data group: its buttons, selection button and channel tree.
+    OxPresetChannelTree::DataGroup m_data;
     OxQ3ButtonGroup* m_rangeGroup;
     QLineEdit* m_startFrame;
     QLineEdit* m_endFrame;

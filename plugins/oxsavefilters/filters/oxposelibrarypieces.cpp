@@ -112,7 +112,7 @@ const char kPoseLibraryPoseTab[] =
     "\tthis.m_wZScale = this.makeCheck( oScaleGroup, 'Z axis', 'zscale' );\r\n"
     "\r\n";
 
-// The preferences tab and doDialog up to its layout.
+// The preferences tab.
 const char kPoseLibraryPrefTab[] =
     "\tthis.m_wPrefTab = this.makeTab( 'Preferences', 'PresetPrefTab' );\r\n"
     "\tthis.m_wRcrdOnExec = this.makeCheck( this.m_wPrefTab, 'Set Preferred Options on Accept', 'rcrdOnExec' );\r\n"
@@ -127,13 +127,10 @@ const char kPoseLibraryPrefTab[] =
     "\toNotesGroup.minimumWidth = 290;\r\n"
     "\tvar wNotes = new OxLabel( oNotesGroup );\r\n"
     "\twNotes.wordWrap = true;\r\n"
-    "\twNotes.text = this.helpText( 'PresetNotes' );\r\n"
-    "\r\n"
-    "\tthis.setDefaults();\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
+    "\twNotes.text = this.helpText( 'PresetNotes' );\r\n";
+
+// After the start of doDialog: its title and help, up to its layout.
+const char kPoseLibraryDialogTitle[] =
     "\tthis.m_wDlg.windowTitle = String( '%1 (%2)' ).arg( g_sTOOL_NAME ).arg( g_sSCRIPT_NAME );\r\n"
     "\tthis.m_wDlg.whatsThis = String( '<b>File : </b> %1<br>' ).arg( g_sSCRIPT_NAME ) +\r\n"
     "\t\tString( '<b>Size : </b> %1<br>' ).arg( g_oFILE.sizeStr() ) +\r\n"
@@ -185,9 +182,10 @@ const char kPoseLibraryGetters[] =
 
 QString poseLibraryDialogEnd()
 {
-    return QLatin1String(kPoseLibraryPrefTab) + QLatin1String(kPresetListDialogLayout) +
-           QLatin1String(kPoseLibraryDialogButtons) + QLatin1String(kPresetListDialogRun) + QLatin1String(kPresetNoDialog) +
-           QLatin1String(kPoseLibrarySetDefaults) + QLatin1String(kPresetListOptions) + QLatin1String(kPoseLibraryGetters);
+    return QLatin1String(kPoseLibraryPrefTab) + QLatin1String(kPresetListDialogStart) + QLatin1String(kPoseLibraryDialogTitle) +
+           QLatin1String(kPresetListDialogLayout) + QLatin1String(kPoseLibraryDialogButtons) +
+           QLatin1String(kPresetListDialogRun) + QLatin1String(kPresetNoDialog) + QLatin1String(kPoseLibrarySetDefaults) +
+           QLatin1String(kPresetListOptions) + QLatin1String(kPoseLibraryGetters);
 }
 
 // The start of the actions' fields.

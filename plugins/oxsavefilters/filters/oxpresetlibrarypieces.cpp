@@ -1,29 +1,61 @@
 #include "oxpresetlibrarypieces.h"
 
+// The helper objects every preset script makes.
+#define OX_PRESET_HELPER_OBJECTS                                                                                                 \
+    "var g_oGui = new KyInterface;\r\n"                                                                                          \
+    "var g_oActions = new KyActions;\r\n"                                                                                        \
+    "var g_oStringHelper = new OxStringHelper;\r\n"                                                                              \
+    "var g_oArrayHelper = new OxArrayHelper;\r\n"                                                                                \
+    "var g_oPresetHelper = new OxPresetHelper;\r\n"                                                                              \
+    "var g_oSettingsHelper = new OxSettingsHelper;\r\n"                                                                          \
+    "var g_oSceneHelper = new OxSceneHelper;\r\n"
+
+// The option dialog's constructor up to its widget lists: its margins and sizes.
+#define OX_PRESET_DIALOG_SIZES                                                                                                   \
+    "function KyInterface(){\r\n"                                                                                                \
+    "\tthis.m_nMARGIN = 5;\r\n"                                                                                                  \
+    "\tthis.m_nSPACING = 5;\r\n"                                                                                                 \
+    "\tthis.m_nMIN_BTN_WIDTH = 80;\r\n"                                                                                          \
+    "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"                                                                                         \
+    "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
+
+// The end of doDialog's run: the options recorded when asked, then begin.
+#define OX_PRESET_DIALOG_RUN_END                                                                                                 \
+    "\t\t\tthis.setOptions();\r\n"                                                                                               \
+    "\t\t}\r\n"                                                                                                                  \
+    "\t\tg_oActions.begin();\r\n"                                                                                                \
+    "\t}\r\n"                                                                                                                    \
+    "}\r\n"                                                                                                                      \
+    "\r\n"
+
+const char kPresetHelperObjects[] = OX_PRESET_HELPER_OBJECTS;
+
+const char kPresetListDialogStart[] = "\r\n"
+                                      "\tthis.setDefaults();\r\n"
+                                      "}\r\n"
+                                      "\r\n"
+                                      "KyInterface.prototype.doDialog = function(){\r\n"
+                                      "\tthis.doCommon();\r\n";
+
 // The dialogs whose option widgets are kept in lists of names and objects
 // (pose, character and UV-set presets).
 
-const char kPresetListDialogFields[] = "/*********************************************************************/\r\n"
-                                       "// The option dialog: every option widget is registered with its settings key.\r\n"
-                                       "function KyInterface(){\r\n"
-                                       "\tthis.m_nMARGIN = 5;\r\n"
-                                       "\tthis.m_nSPACING = 5;\r\n"
-                                       "\tthis.m_nMIN_BTN_WIDTH = 80;\r\n"
-                                       "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"
-                                       "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
-                                       "\tthis.m_aBoolNames = [];\r\n"
-                                       "\tthis.m_aBoolObjs = [];\r\n"
-                                       "\tthis.m_aStrNames = [];\r\n"
-                                       "\tthis.m_aStrObjs = [];\r\n"
-                                       "\tthis.m_aCmbNames = [];\r\n"
-                                       "\tthis.m_aCmbObjs = [];\r\n"
-                                       "}\r\n"
-                                       "KyInterface.superclass = Object;\r\n"
-                                       "\r\n"
-                                       "KyInterface.prototype.helpText = function( sKey ){\r\n"
-                                       "\treturn App.getHelpMgr().getHelpString( sKey );\r\n"
-                                       "}\r\n"
-                                       "\r\n";
+const char kPresetListDialogFields[] =
+    "/*********************************************************************/\r\n"
+    "// The option dialog: every option widget is registered with its settings key.\r\n" OX_PRESET_DIALOG_SIZES
+    "\tthis.m_aBoolNames = [];\r\n"
+    "\tthis.m_aBoolObjs = [];\r\n"
+    "\tthis.m_aStrNames = [];\r\n"
+    "\tthis.m_aStrObjs = [];\r\n"
+    "\tthis.m_aCmbNames = [];\r\n"
+    "\tthis.m_aCmbObjs = [];\r\n"
+    "}\r\n"
+    "KyInterface.superclass = Object;\r\n"
+    "\r\n"
+    "KyInterface.prototype.helpText = function( sKey ){\r\n"
+    "\treturn App.getHelpMgr().getHelpString( sKey );\r\n"
+    "}\r\n"
+    "\r\n";
 
 const char kPresetListTabAndCombo[] = "KyInterface.prototype.makeTab = function( sTitle, sHelpKey ){\r\n"
                                       "\tvar oTab = new OxVGroupBox( this.m_wTabStack );\r\n"
@@ -72,13 +104,7 @@ const char kPresetListDialogLayout[] = "\tvar oDlgLayout = new OxGridLayout( thi
 const char kPresetListDialogRun[] = "\tthis.m_wDlg.maximumSize = this.m_wDlg.minimumSizeHint;\r\n"
                                     "\tthis.getOptions();\r\n"
                                     "\tif( this.m_wDlg.exec() ){\r\n"
-                                    "\t\tif( this.m_wRcrdOnExec.checked ){\r\n"
-                                    "\t\t\tthis.setOptions();\r\n"
-                                    "\t\t}\r\n"
-                                    "\t\tg_oActions.begin();\r\n"
-                                    "\t}\r\n"
-                                    "}\r\n"
-                                    "\r\n";
+                                    "\t\tif( this.m_wRcrdOnExec.checked ){\r\n" OX_PRESET_DIALOG_RUN_END;
 
 const char kPresetListOptions[] =
     "KyInterface.prototype.getOptions = function(){\r\n"
@@ -115,24 +141,19 @@ const char kPresetListOptions[] =
 // The dialogs whose option widgets are kept in [ widget, key ] pairs
 // (materials, light and camera presets).
 
-const char kPresetPairDialogFields[] = "var g_oGui = new KyInterface;\r\n"
-                                       "var g_oActions = new KyActions;\r\n"
-                                       "var g_oStringHelper = new OxStringHelper;\r\n"
-                                       "var g_oArrayHelper = new OxArrayHelper;\r\n"
-                                       "var g_oPresetHelper = new OxPresetHelper;\r\n"
-                                       "var g_oSettingsHelper = new OxSettingsHelper;\r\n"
-                                       "var g_oSceneHelper = new OxSceneHelper;\r\n"
-                                       "\r\n"
-                                       "/*********************************************************************/\r\n"
-                                       "function KyInterface(){\r\n"
-                                       "\tthis.m_nMARGIN = 5;\r\n"
-                                       "\tthis.m_nSPACING = 5;\r\n"
-                                       "\tthis.m_nMIN_BTN_WIDTH = 80;\r\n"
-                                       "\tthis.m_nMAX_BTN_HEIGHT = 20;\r\n"
-                                       "\tthis.m_nWIDGET_WIDTH = 190;\r\n"
-                                       "\tthis.m_aCheckBoxes = [];\r\n"
-                                       "\tthis.m_aLineEdits = [];\r\n"
-                                       "\tthis.m_aComboBoxes = [];\r\n";
+const char kPresetPairDialogFields[] =
+    OX_PRESET_HELPER_OBJECTS "\r\n"
+                             "/*********************************************************************/\r\n" OX_PRESET_DIALOG_SIZES
+                             "\tthis.m_aCheckBoxes = [];\r\n"
+                             "\tthis.m_aLineEdits = [];\r\n"
+                             "\tthis.m_aComboBoxes = [];\r\n";
+
+const char kPresetPairDialogFieldsEnd[] = "\tthis.m_wPrefsPage = undefined;\r\n"
+                                          "\tthis.m_wRecordCheck = undefined;\r\n"
+                                          "}\r\n"
+                                          "KyInterface.superclass = Object;\r\n"
+                                          "\r\n"
+                                          "/*********************************************************************/\r\n";
 
 const char kPresetPairRecordCheck[] =
     "\tthis.m_wPrefsPage = new OxVGroupBox( this.m_wTabs );\r\n"
@@ -149,13 +170,7 @@ const char kPresetPairRecordCheck[] =
 
 const char kPresetPairDialogRun[] = "\tthis.getOptions();\r\n"
                                     "\tif( this.m_wDialog.exec() ){\r\n"
-                                    "\t\tif( this.m_wRecordCheck.checked ){\r\n"
-                                    "\t\t\tthis.setOptions();\r\n"
-                                    "\t\t}\r\n"
-                                    "\t\tg_oActions.begin();\r\n"
-                                    "\t}\r\n"
-                                    "}\r\n"
-                                    "\r\n";
+                                    "\t\tif( this.m_wRecordCheck.checked ){\r\n" OX_PRESET_DIALOG_RUN_END;
 
 const char kPresetPairOptions[] =
     "/*********************************************************************/\r\n"
@@ -200,3 +215,11 @@ const char kPresetNoDialog[] = "KyInterface.prototype.doNoDialog = function(){\r
                                "\tg_oActions.begin();\r\n"
                                "}\r\n"
                                "\r\n";
+
+QString presetScript(std::initializer_list<const char*> pieces)
+{
+    QString text;
+    for (const char* piece : pieces)
+        text += QLatin1String(piece);
+    return text;
+}

@@ -59,10 +59,6 @@ OxUVSetFilterFrame::OxUVSetFilterFrame(OxUVSetFilter* filter) : OxFileIOFrame(tr
     }
 }
 
-void OxUVSetFilterFrame::setFrameOptions(OxSettings&) {}
-
-void OxUVSetFilterFrame::getFrameOptions(OxSettings&) {}
-
 void OxUVSetFilterFrame::resetOptions()
 {
     m_saveZipValue = OxAppSettings(OxUVSetFilter::settingsGroup()).getBoolValue(kUVFrameSaveZipKey, false);

@@ -18,9 +18,6 @@ class OxUVSetFilterFrame : public OxFileIOFrame {
 public:
     explicit OxUVSetFilterFrame(OxUVSetFilter* filter);
 
-    void setFrameOptions(OxSettings& settings) override;
-    void getFrameOptions(OxSettings& settings) override;
-
     QTreeWidget* listView() const { return m_list; }
 
 public Q_SLOTS:

@@ -17,16 +17,12 @@ const char kUVSetLibraryHead[] =
     "var g_sALL = \"All\";\r\n"
     "var g_sSELECTED = \"Selected\";\r\n"
     "var g_sABSOLUTE_MAPS = \"Replace\";\r\n"
-    "var g_sIGNORE_MAPS = \"Ignore\";\r\n"
-    "var g_oGui = new KyInterface;\r\n"
-    "var g_oActions = new KyActions;\r\n"
-    "var g_oStringHelper = new OxStringHelper;\r\n"
-    "var g_oArrayHelper = new OxArrayHelper;\r\n"
-    "var g_oPresetHelper = new OxPresetHelper;\r\n"
-    "var g_oSettingsHelper = new OxSettingsHelper;\r\n"
-    "var g_oSceneHelper = new OxSceneHelper;\r\n"
-    "var g_bDoSettings = false;\r\n"
-    "\r\n";
+    "var g_sIGNORE_MAPS = \"Ignore\";\r\n";
+
+// After the helper objects: the flag that has the option dialog read the
+// preferred options.
+const char kUVSetLibrarySettingsFlag[] = "var g_bDoSettings = false;\r\n"
+                                         "\r\n";
 
 // The end of makeCombo.
 const char kUVSetLibraryComboEnd[] = "\tthis.m_aCmbNames.push( sKey );\r\n"
@@ -35,7 +31,7 @@ const char kUVSetLibraryComboEnd[] = "\tthis.m_aCmbNames.push( sKey );\r\n"
                                      "}\r\n"
                                      "\r\n";
 
-// The option dialog's tabs and doDialog up to its layout.
+// The option dialog's tabs.
 const char kUVSetLibraryDialog[] =
     "\tvar wOptionTab = this.makeTab( \"Options\", \"PresetOptionTab\" );\r\n"
     "\tvar oComboGroup = new OxVGroupBox( wOptionTab );\r\n"
@@ -62,13 +58,10 @@ const char kUVSetLibraryDialog[] =
     "\toNotesGroup.minimumWidth = 290;\r\n"
     "\tvar wNotes = new OxLabel( oNotesGroup );\r\n"
     "\twNotes.wordWrap = true;\r\n"
-    "\twNotes.text = this.helpText( \"PresetNotes\" );\r\n"
-    "\r\n"
-    "\tthis.setDefaults();\r\n"
-    "}\r\n"
-    "\r\n"
-    "KyInterface.prototype.doDialog = function(){\r\n"
-    "\tthis.doCommon();\r\n"
+    "\twNotes.text = this.helpText( \"PresetNotes\" );\r\n";
+
+// After the start of doDialog: its title and help, up to its layout.
+const char kUVSetLibraryDialogTitle[] =
     "\tthis.m_wDlg.windowTitle = String( \"%1 (%2)\" ).arg( g_sTOOL_NAME ).arg( g_sSCRIPT_NAME );\r\n"
     "\tthis.m_wDlg.whatsThis = String( \"<b>File : </b> %1<br>\" ).arg( g_sSCRIPT_NAME ) +\r\n"
     "\t\tString( \"<b>Type : </b> %1<br>\" ).arg( getScriptType() ) +\r\n"
@@ -144,10 +137,10 @@ const char kUVSetLibraryActions[] =
 QString uvSetFilterFunctions()
 {
     static const QString text =
-        QLatin1String(kUVSetLibraryHead) + QLatin1String(kPresetListDialogFields) + QLatin1String(kPresetListTabAndCombo) +
-        QLatin1String(kUVSetLibraryComboEnd) + QLatin1String(kPresetListButtonAndDialog) + QLatin1String(kUVSetLibraryDialog) +
-        QLatin1String(kPresetListDialogLayout) + QLatin1String(kUVSetLibraryDialogButtons) + QLatin1String(kPresetListDialogRun) +
-        QLatin1String(kUVSetLibraryNoDialog) + QLatin1String(kPresetListOptions) + QLatin1String(kUVSetLibraryActions);
+        presetScript({kUVSetLibraryHead, kPresetHelperObjects, kUVSetLibrarySettingsFlag, kPresetListDialogFields,
+                      kPresetListTabAndCombo, kUVSetLibraryComboEnd, kPresetListButtonAndDialog, kUVSetLibraryDialog,
+                      kPresetListDialogStart, kUVSetLibraryDialogTitle, kPresetListDialogLayout, kUVSetLibraryDialogButtons,
+                      kPresetListDialogRun, kUVSetLibraryNoDialog, kPresetListOptions, kUVSetLibraryActions});
     return text;
 }
 
