@@ -23,6 +23,7 @@
 #include "oxtestenvironment.h"
 #include "oxtesthelpers.h"
 #include "oxtexture.h"
+#include "processthreads.h"
 #include "ri.h"
 #include "tiffimagefile.h"
 
@@ -35,7 +36,6 @@
 #include <QScriptEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -133,25 +133,6 @@ bool isGreen(QRgb pixel)
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > qGreen(pixel) + 30 && qRed(pixel) > qBlue(pixel) + 30;
-}
-
-// The threads of this process.
-int threadCount()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
-// The thread count once it is back to `expected`, or after five seconds: a
-// joined thread can stay listed in /proc for a moment after QThread::wait().
-int threadCountSettlingAt(int expected)
-{
-    QDeadlineTimer deadline(5000);
-    int count = threadCount();
-    while (count != expected && !deadline.hasExpired()) {
-        QThread::msleep(5);
-        count = threadCount();
-    }
-    return count;
 }
 
 class RenderPass : public ::testing::Test {
@@ -606,7 +587,7 @@ TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucc
     options.setPixelSamples(8.0f, 8.0f);
     OxDelightRenderer renderer;
     FrameHandler handler(QSize(1200, 900), 0, 1);
-    const int threadsBefore = threadCount();
+    const int threadsBefore = oxtest::threadCount();
     // Cancel as soon as the render has made progress, however fast the machine.
     QElapsedTimer sinceCancel;
     const QMetaObject::Connection cancelOnProgress = QObject::connect(oxApp, &OxApp::progressChanged, [&](int value, int) {
@@ -620,7 +601,7 @@ TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucc
     ASSERT_TRUE(sinceCancel.isValid());
     EXPECT_LT(sinceCancel.elapsed(), 1000);
     EXPECT_FALSE(renderer.isRendering());
-    EXPECT_EQ(threadCountSettlingAt(threadsBefore), threadsBefore);
+    EXPECT_EQ(oxtest::threadCountSettlingAt(threadsBefore), threadsBefore);
     EXPECT_EQ(renderer.DiGetContext(), nullptr);
 
     options.setPixelSamples(1.0f, 1.0f);

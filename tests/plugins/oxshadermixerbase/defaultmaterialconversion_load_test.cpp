@@ -1,5 +1,6 @@
 // The core converts a default material through the loaded brick library, and
 // a headless script prints the converted network as the checked-in listing.
+#include "headlessscript.h"
 #include "oxbrickmaterial.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
@@ -67,8 +68,7 @@ TEST_F(DefaultMaterialConversionLoad, aHeadlessScriptPrintsTheConvertedNetwork)
     const QString script = folder.filePath(QStringLiteral("convert.kya"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(CONVERSION_SCRIPT), script));
 
-    const oxtest::ProcessResult run =
-        oxtest::runNuvora({QStringLiteral("--headless"), script}, folder.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(folder, script);
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
     EXPECT_EQ(run.output, readText(QStringLiteral(CONVERSION_LISTING))) << run.output.toStdString();
 }
@@ -78,15 +78,11 @@ TEST_F(DefaultMaterialConversionLoad, aScriptConvertingNoDefaultMaterialGetsATyp
 {
     QTemporaryDir folder;
     const QString script = folder.filePath(QStringLiteral("wrong.kya"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[null, 3, new OxBrickMaterial()].forEach(function(wrong) {\n"
-               "    try { OxBrickMaterial.convertDefaultMaterial(wrong); print('converted'); }\n"
-               "    catch (error) { print(error.name); }\n"
-               "});\n");
-    file.close();
-    const oxtest::ProcessResult run =
-        oxtest::runNuvora({QStringLiteral("--headless"), script}, folder.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(oxtest::writeScript(script, "[null, 3, new OxBrickMaterial()].forEach(function(wrong) {\n"
+                                            "    try { OxBrickMaterial.convertDefaultMaterial(wrong); print('converted'); }\n"
+                                            "    catch (error) { print(error.name); }\n"
+                                            "});\n"));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(folder, script);
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
     EXPECT_EQ(run.output, QStringLiteral("TypeError\nTypeError\nTypeError\n"));
 }

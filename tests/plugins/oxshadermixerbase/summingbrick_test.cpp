@@ -4,6 +4,7 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "inputactionstest.h"
+#include "inputlabelsettings.h"
 #include "math/oxaddinputtosummingaction.h"
 #include "math/oxremoveinputtosummingaction.h"
 #include "math/oxsummingbrick.h"
@@ -100,14 +101,9 @@ TEST(SummingBrick, changingTheOperationOnlyInvalidates)
 
 TEST(SummingBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 {
-    OxSettings labels;
-    labels.setStringValue(QStringLiteral("param_1"), QStringLiteral("A"));
-    labels.setStringValue(QStringLiteral("param_2"), QString());
-    labels.setStringValue(QStringLiteral("param_3"), QStringLiteral("B"));
-    OxSettings tree;
-    tree.setSettingsValue(QStringLiteral("SumBrickInputs"), labels);
+    const oxtest::InputLabelSettings settings("SumBrickInputs", "A", "B", 1);
     OxSummingBrick brick;
-    EXPECT_EQ(brick.setAttributes(&tree), &brick);
+    EXPECT_EQ(brick.setAttributes(&settings.tree), &brick);
     EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"total:Total", "param_1:A", "param_2:B"}));
 
     // Copy and paste.
@@ -123,7 +119,7 @@ TEST(SummingBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 
     // Without the group the inputs stay.
     OxSummingBrick untouched;
-    untouched.setAttributes(&labels);
+    untouched.setAttributes(&settings.labels);
     EXPECT_EQ(untouched.getNumParameters(), 4);
 }
 
