@@ -7,35 +7,9 @@ published layout.
 A file is: int32 file version, int32 kind code, text name, block record.
 int32 is little-endian; a text is an int32 length (-1 for none) and that
 many Latin-1 bytes."""
-import struct
 import sys
 
-
-class Reader:
-    def __init__(self, data):
-        self.data = data
-        self.pos = 0
-
-    def int32(self):
-        if self.pos + 4 > len(self.data):
-            sys.exit("int32 past the end at %d" % self.pos)
-        (value,) = struct.unpack_from("<i", self.data, self.pos)
-        self.pos += 4
-        return value
-
-    def text(self):
-        length = self.int32()
-        if length == -1:
-            return None
-        if length < 0 or length > 0x10000 or self.pos + length > len(self.data):
-            sys.exit("bad text length %d at %d" % (length, self.pos))
-        raw = self.data[self.pos : self.pos + length]
-        self.pos += length
-        return raw.split(b"\0")[0].decode("latin-1")
-
-
-def show(key, value):
-    print("%s=%s" % (key, "<none>" if value is None else value))
+from blockrecords import Reader, Writer, show
 
 
 def read_file(path):
@@ -93,15 +67,8 @@ def read_file(path):
 
 
 def write_file(version, path):
-    out = bytearray()
-
-    def int32(value):
-        out.extend(struct.pack("<i", value))
-
-    def text(value):
-        raw = value.encode("latin-1")
-        int32(len(raw))
-        out.extend(raw)
+    w = Writer()
+    int32, text = w.int32, w.text
 
     int32(1)
     int32(169)
@@ -145,7 +112,7 @@ def write_file(version, path):
         int32(3)
     if version >= 10:
         int32(4)
-    open(path, "wb").write(bytes(out))
+    w.save(path)
 
 
 if sys.argv[1] == "read":

@@ -1,5 +1,6 @@
 // Renders through the renderer library: the call stream of a pass, images,
 // RIB export, cancelling and failures.
+#include "headlessscript.h"
 #include "oxdelightrenderer.h"
 
 #include "dlcalllog.h"
@@ -502,17 +503,14 @@ TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile)
     const QString imagePath = dir.filePath(QStringLiteral("headless.png"));
     const QString scriptPath = dir.filePath(QStringLiteral("render.kya"));
     ASSERT_TRUE(oxScene->saveScene(scenePath)) << oxScene->getLastError().toStdString();
-    QFile script(scriptPath);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
-                                "var camera = Scene.findCamera('Top');\n"
-                                "if (!oxApp.getRenderMgr().renderToFile('%2', 160, 120, camera))\n"
-                                "    throw new Error('the render failed');\n")
-                     .arg(scenePath, imagePath)
-                     .toUtf8());
-    script.close();
-    const oxtest::ProcessResult result =
-        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, dir.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(
+        oxtest::writeScript(scriptPath, QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
+                                                       "var camera = Scene.findCamera('Top');\n"
+                                                       "if (!oxApp.getRenderMgr().renderToFile('%2', 160, 120, camera))\n"
+                                                       "    throw new Error('the render failed');\n")
+                                            .arg(scenePath, imagePath)
+                                            .toUtf8()));
+    const oxtest::ProcessResult result = oxtest::runHeadlessScript(scriptPath, dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
 
     // The same view without shadows, rendered here, shows where the ground is lit.
@@ -542,18 +540,15 @@ TEST_F(RenderPass, anExportedRibRendersWithItsTexturesAfterTheProgramThatWroteIt
 
     const QString rib = dir.filePath(QStringLiteral("painted.rib"));
     const QString scriptPath = dir.filePath(QStringLiteral("export.kya"));
-    QFile script(scriptPath);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
-                                "DelightOptions.setRenderToRIB(true);\n"
-                                "DelightOptions.setRIBFilename('%2');\n"
-                                "if (!oxApp.getRenderMgr().renderToFile('%3', 160, 120, Scene.findCamera('Top')))\n"
-                                "    throw new Error('the export failed');\n")
-                     .arg(scenePath, rib, dir.filePath(QStringLiteral("unused.png")))
-                     .toUtf8());
-    script.close();
-    const oxtest::ProcessResult exported =
-        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, dir.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(oxtest::writeScript(
+        scriptPath, QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
+                                   "DelightOptions.setRenderToRIB(true);\n"
+                                   "DelightOptions.setRIBFilename('%2');\n"
+                                   "if (!oxApp.getRenderMgr().renderToFile('%3', 160, 120, Scene.findCamera('Top')))\n"
+                                   "    throw new Error('the export failed');\n")
+                        .arg(scenePath, rib, dir.filePath(QStringLiteral("unused.png")))
+                        .toUtf8()));
+    const oxtest::ProcessResult exported = oxtest::runHeadlessScript(scriptPath, dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(exported.exitCode, 0) << exported.error.toStdString();
 
     QFile written(rib);

@@ -1,3 +1,4 @@
+#include "headlessscript.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
@@ -541,41 +542,38 @@ TEST_F(CharacterFilterScene, theStagedProgramAppliesACharacterPreset)
     ASSERT_EQ(writeCharacter(), 0u);
 
     const QString loaderPath = m_dir.filePath(QStringLiteral("load.kya"));
-    QFile loader(loaderPath);
-    ASSERT_TRUE(loader.open(QIODevice::WriteOnly));
-    loader.write(QStringLiteral("var figure = new OxSkeleton();\n"
-                                "figure.setName( \"Fig\" );\n"
-                                "figure.setObject( new OxObject() );\n"
-                                "var body = new OxShape();\n"
-                                "var skin = new OxDefaultMaterial();\n"
-                                "skin.setName( \"Skin\" );\n"
-                                "body.addMaterial( skin );\n"
-                                "figure.getObject().addShape( body );\n"
-                                "var hip = new OxBone();\n"
-                                "hip.setName( \"hip\" );\n"
-                                "hip.setObject( new OxObject() );\n"
-                                "var morph = new OxMorph();\n"
-                                "morph.setName( \"Smile\" );\n"
-                                "morph.setDeltas( new OxMorphDeltas() );\n"
-                                "hip.getObject().addModifier( morph );\n"
-                                "var mouth = new OxShape();\n"
-                                "var lips = new OxDefaultMaterial();\n"
-                                "lips.setName( \"Lips\" );\n"
-                                "mouth.addMaterial( lips );\n"
-                                "hip.getObject().addShape( mouth );\n"
-                                "figure.addNodeChild( hip );\n"
-                                "Scene.addNode( figure );\n"
-                                "Scene.selectNode( figure );\n"
-                                "var oScript = new OxScript();\n"
-                                "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
-                                "var oLips = hip.getObject().getShape( 0 ).getMaterial( 0 );\n"
-                                "print( hip.getZRotControl().getValue(), morph.getValueChannel().getValue(),\n"
-                                "       Math.round( oLips.getDiffuseStrength() * 1000 ) / 1000, oLips.className() );\n")
-                     .arg(m_path)
-                     .toUtf8());
-    loader.close();
-    const oxtest::ProcessResult result =
-        oxtest::runNuvora({QStringLiteral("--headless"), loaderPath}, m_dir.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(oxtest::writeScript(
+        loaderPath, QStringLiteral("var figure = new OxSkeleton();\n"
+                                   "figure.setName( \"Fig\" );\n"
+                                   "figure.setObject( new OxObject() );\n"
+                                   "var body = new OxShape();\n"
+                                   "var skin = new OxDefaultMaterial();\n"
+                                   "skin.setName( \"Skin\" );\n"
+                                   "body.addMaterial( skin );\n"
+                                   "figure.getObject().addShape( body );\n"
+                                   "var hip = new OxBone();\n"
+                                   "hip.setName( \"hip\" );\n"
+                                   "hip.setObject( new OxObject() );\n"
+                                   "var morph = new OxMorph();\n"
+                                   "morph.setName( \"Smile\" );\n"
+                                   "morph.setDeltas( new OxMorphDeltas() );\n"
+                                   "hip.getObject().addModifier( morph );\n"
+                                   "var mouth = new OxShape();\n"
+                                   "var lips = new OxDefaultMaterial();\n"
+                                   "lips.setName( \"Lips\" );\n"
+                                   "mouth.addMaterial( lips );\n"
+                                   "hip.getObject().addShape( mouth );\n"
+                                   "figure.addNodeChild( hip );\n"
+                                   "Scene.addNode( figure );\n"
+                                   "Scene.selectNode( figure );\n"
+                                   "var oScript = new OxScript();\n"
+                                   "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
+                                   "var oLips = hip.getObject().getShape( 0 ).getMaterial( 0 );\n"
+                                   "print( hip.getZRotControl().getValue(), morph.getValueChannel().getValue(),\n"
+                                   "       Math.round( oLips.getDiffuseStrength() * 1000 ) / 1000, oLips.className() );\n")
+                        .arg(m_path)
+                        .toUtf8()));
+    const oxtest::ProcessResult result = oxtest::runHeadlessScript(loaderPath, m_dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_EQ(result.output.toStdString(), "true true\n-12.5 0.5 0.4 OxDefaultMaterial\n") << result.error.toStdString();
 }

@@ -1,3 +1,4 @@
+#include "headlessscript.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
@@ -435,9 +436,8 @@ TEST_F(PoseFilterScene, anAnimatedRangeReplaysItsKeysOntoAFigureWithoutKeys)
     ASSERT_EQ(writePose(), 0u);
 
     const QString loaderPath = m_dir.filePath(QStringLiteral("load.kya"));
-    QFile loader(loaderPath);
-    ASSERT_TRUE(loader.open(QIODevice::WriteOnly));
-    loader.write(
+    ASSERT_TRUE(oxtest::writeScript(
+        loaderPath,
         QStringLiteral("var figure = new OxSkeleton();\n"
                        "figure.setName( \"Fig\" );\n"
                        "figure.setObject( new OxObject() );\n"
@@ -460,10 +460,8 @@ TEST_F(PoseFilterScene, anAnimatedRangeReplaysItsKeysOntoAFigureWithoutKeys)
                        "print( keysOf( hip.getXRotControl() ) );\n"
                        "print( keysOf( morph.getValueChannel() ) );\n")
             .arg(m_path)
-            .toUtf8());
-    loader.close();
-    const oxtest::ProcessResult result =
-        oxtest::runNuvora({QStringLiteral("--headless"), loaderPath}, m_dir.filePath(QStringLiteral("appdata")));
+            .toUtf8()));
+    const oxtest::ProcessResult result = oxtest::runHeadlessScript(loaderPath, m_dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_EQ(result.output, QStringLiteral("true true\n0:0 800:30 3200:-15\n0:0 800:0.5 3200:1\n"))
         << result.error.toStdString();

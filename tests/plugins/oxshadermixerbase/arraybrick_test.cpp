@@ -199,11 +199,7 @@ TEST_F(ArrayActions, menuEntriesComeFirstAndAskThroughTheDialogs)
     add.trigger();
     EXPECT_EQ(brick.getNumParameters(), 5);
 
-    OxQuestions::reset();
-    OxQuestions::queueButton(QMessageBox::Cancel);
-    remove.trigger();
-    EXPECT_EQ(brick.getNumParameters(), 5);
-    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({"Remove input...: Remove last input?"}));
+    expectCancelledRemoveKeeps(5);
 }
 
 // The question comes even without an input; OK then leaves the array alone.
@@ -220,14 +216,7 @@ TEST_F(ArrayActions, removingWithNoInputAsksAndChangesNothing)
 TEST_F(ArrayActions, anotherBrickClassIsNoTarget)
 {
     OxBinaryOpBrick other;
-    OxBrickOptionsFrame otherFrame;
-    otherFrame.setBrick(&other);
-    add.setBrickOptionsFrame(&otherFrame);
-    remove.setBrickOptionsFrame(&otherFrame);
-    EXPECT_EQ(add.getTarget(), nullptr);
-    add.trigger();
-    remove.trigger();
-    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+    expectNoTargetIn(other);
     EXPECT_EQ(other.getNumParameters(), 3);
 }
 

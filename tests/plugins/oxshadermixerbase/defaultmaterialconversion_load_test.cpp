@@ -68,7 +68,7 @@ TEST_F(DefaultMaterialConversionLoad, aHeadlessScriptPrintsTheConvertedNetwork)
     const QString script = folder.filePath(QStringLiteral("convert.kya"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(CONVERSION_SCRIPT), script));
 
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(folder, script);
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
     EXPECT_EQ(run.output, readText(QStringLiteral(CONVERSION_LISTING))) << run.output.toStdString();
 }
@@ -82,7 +82,7 @@ TEST_F(DefaultMaterialConversionLoad, aScriptConvertingNoDefaultMaterialGetsATyp
                                             "    try { OxBrickMaterial.convertDefaultMaterial(wrong); print('converted'); }\n"
                                             "    catch (error) { print(error.name); }\n"
                                             "});\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(folder, script);
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
     EXPECT_EQ(run.output, QStringLiteral("TypeError\nTypeError\nTypeError\n"));
 }

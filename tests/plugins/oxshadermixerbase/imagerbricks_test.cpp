@@ -5,6 +5,7 @@
 #include "brickroundtrip.h"
 #include "lights/oxbackgroundbrick.h"
 #include "lights/oxsimpleimagerbrick.h"
+#include "misrecordedbrick.h"
 #include "oxbrickcamera.h"
 #include "oxbrickset.h"
 #include "oxoutfile.h"
@@ -137,24 +138,17 @@ TEST(ImagerBrickScenes, rootWithBackdropComesBackInItsCamera)
 }
 
 // Saved as the backdrop, with records in its otherwise empty section.
-class ImagerRecordsBackdrop : public OxBackgroundBrick {
-public:
-    void save(OxOutFile* file) override
-    {
-        OxShaderBrick::save(file);
-        file->startSection(48);
-        file->writePointer(findParameterByArg(QStringLiteral("tint")), 0);
-        file->writePointer(findParameterByArg(QStringLiteral("Ci")), 1);
-        file->endSection();
-    }
-};
+OxBackgroundBrick* imagerRecordsBackdrop()
+{
+    return new oxtest::MisrecordedBrick<OxBackgroundBrick>(48, {{"tint", 0}, {"Ci", 1}});
+}
 
 TEST(ImagerBrickScenes, backdropComesBackAndIgnoresRecordsInItsSection)
 {
     QTemporaryDir folder;
     const QString call = oxtest::emittedCall(OxBackgroundBrick());
     for (bool withRecords : {false, true}) {
-        OxBackgroundBrick* made = withRecords ? new ImagerRecordsBackdrop : new OxBackgroundBrick;
+        OxBackgroundBrick* made = withRecords ? imagerRecordsBackdrop() : new OxBackgroundBrick;
         OxShaderBrick* loaded = oxtest::roundTrip(made, folder.filePath(QStringLiteral("backdrop.kys")));
         ASSERT_NE(loaded, nullptr) << oxScene->getLastError().toStdString();
         EXPECT_EQ(oxtest::emittedCall(*loaded), call);

@@ -17,7 +17,7 @@ TEST(LightBricksLoad, aScriptMakesEachBrickByItsConstructor)
                 " new OxLightDecayBrick()].forEach(function(brick) {\n"
                 "    print(brick.getPreferredName() + ' ' + brick.type());\n"
                 "});\n"));
-    const oxtest::ProcessResult run = oxtest::runHeadlessScript(folder, script);
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
     EXPECT_EQ(run.output.toStdString(), "Base Light 2\n"
                                         "Point Light 2\n"

@@ -6,6 +6,7 @@
 #include "dlcalllog.h"
 #include "lights/oxraymarcherbrick.h"
 #include "lights/oxsimplevolumebrick.h"
+#include "misrecordedbrick.h"
 #include "oxboolproperty.h"
 #include "oxbrickcamera.h"
 #include "oxbrickparam.h"
@@ -210,21 +211,15 @@ TEST(RayMarcherBrickScenes, restoredSwitchesStillDecideTheCodeAndInvalidateFiles
 }
 
 // Saved as the ray marcher, with a parameter where its "Self Shadow" belongs.
-class MarcherWrongSwitchRecord : public OxRayMarcherBrick {
-public:
-    void save(OxOutFile* file) override
-    {
-        OxShaderBrick::save(file);
-        file->startSection(48);
-        file->writePointer(findParameterByArg(QStringLiteral("density")), 0);
-        file->endSection();
-    }
-};
+OxShaderBrick* marcherWrongSwitchRecord()
+{
+    return new oxtest::MisrecordedBrick<OxRayMarcherBrick>(48, {{"density", 0}});
+}
 
 TEST(RayMarcherBrickScenes, switchRecordOfTheWrongClassFailsTheLoad)
 {
     QTemporaryDir folder;
-    EXPECT_TRUE(oxtest::cameraRoundTrip({new MarcherWrongSwitchRecord}, folder.filePath(QStringLiteral("wrong.kys"))).isEmpty());
+    EXPECT_TRUE(oxtest::cameraRoundTrip({marcherWrongSwitchRecord()}, folder.filePath(QStringLiteral("wrong.kys"))).isEmpty());
     EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("Failure to cast OxAssertCast")))
         << oxScene->getLastError().toStdString();
     oxScene->clear();

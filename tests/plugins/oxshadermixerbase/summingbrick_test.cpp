@@ -192,11 +192,7 @@ TEST_F(SummingActions, menuEntriesComeFirstAndAskThroughTheDialogs)
     EXPECT_EQ(brick.getNumParameters(), 5);
 
     // Cancel keeps the input; OK removes down to the output alone, then nothing.
-    OxQuestions::reset();
-    OxQuestions::queueButton(QMessageBox::Cancel);
-    remove.trigger();
-    EXPECT_EQ(brick.getNumParameters(), 5);
-    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({"Remove input...: Remove last input?"}));
+    expectCancelledRemoveKeeps(5);
     for (int i = 0; i < 5; ++i) {
         OxQuestions::queueButton(QMessageBox::Ok);
         remove.trigger();
@@ -207,15 +203,7 @@ TEST_F(SummingActions, menuEntriesComeFirstAndAskThroughTheDialogs)
 TEST_F(SummingActions, anotherBrickClassIsNoTarget)
 {
     OxValueBrick other;
-    OxBrickOptionsFrame otherFrame;
-    otherFrame.setBrick(&other);
-    add.setBrickOptionsFrame(&otherFrame);
-    remove.setBrickOptionsFrame(&otherFrame);
-    EXPECT_EQ(add.getTarget(), nullptr);
-    EXPECT_EQ(remove.getTarget(), nullptr);
-    add.trigger();
-    remove.trigger();
-    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+    expectNoTargetIn(other);
     EXPECT_EQ(other.getNumParameters(), 2);
     EXPECT_EQ(brick.getNumParameters(), 4);
 }

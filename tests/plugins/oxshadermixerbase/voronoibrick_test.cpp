@@ -290,14 +290,6 @@ TEST_F(VoronoiActions, menuEntriesAddAndRemovePairs)
 TEST_F(VoronoiActions, anotherBrickClassIsNoTarget)
 {
     OxValueBrick other;
-    OxBrickOptionsFrame otherFrame;
-    otherFrame.setBrick(&other);
-    add.setBrickOptionsFrame(&otherFrame);
-    remove.setBrickOptionsFrame(&otherFrame);
-    EXPECT_EQ(add.getTarget(), nullptr);
-    EXPECT_EQ(remove.getTarget(), nullptr);
-    add.trigger();
-    remove.trigger();
-    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+    expectNoTargetIn(other);
     EXPECT_EQ(brick.getNumInputs(), 1);
 }

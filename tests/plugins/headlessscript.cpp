@@ -1,7 +1,6 @@
 #include "headlessscript.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace oxtest {
 
@@ -14,9 +13,9 @@ bool writeScript(const QString& path, const QByteArray& text)
     return true;
 }
 
-ProcessResult runHeadlessScript(const QTemporaryDir& folder, const QString& script)
+ProcessResult runHeadlessScript(const QString& script, const QString& appDataPath)
 {
-    return runNuvora({QStringLiteral("--headless"), script}, folder.filePath(QStringLiteral("appdata")));
+    return runNuvora({QStringLiteral("--headless"), script}, appDataPath);
 }
 
 } // namespace oxtest
