@@ -12,6 +12,43 @@ import sys
 from blockrecords import Reader, Writer, show
 
 
+# A port's fields in the record, in order: name, kind, the first record
+# version that holds it.
+INPUT_FIELDS = (
+    ("type", "int32", 1),
+    ("flags", "int32", 1),
+    ("name", "text", 1),
+    ("variable", "text", 1),
+    ("defaultValue", "text", 1),
+    ("constant", "text", 1),
+    ("label", "text", 8),
+    ("propertyClass", "int32", 8),
+)
+OUTPUT_FIELDS = (
+    ("type", "int32", 1),
+    ("flags", "int32", 1),
+    ("name", "text", 1),
+    ("variable", "text", 1),
+    ("defaultValue", "text", 1),
+    ("range", "text", 2),
+    ("group", "text", 2),
+    ("label", "text", 8),
+    ("propertyClass", "int32", 8),
+    ("values", "text", 8),
+    ("mapVariable", "text", 9),
+    ("mappingMode", "int32", 9),
+)
+
+
+def show_ports(r, v, kind, fields):
+    count = r.int32()
+    show(kind + "s", count)
+    for i in range(count):
+        for key, read, since in fields:
+            if v >= since:
+                show("%s%d.%s" % (kind, i, key), getattr(r, read)())
+
+
 def read_file(path):
     r = Reader(open(path, "rb").read())
     show("fileVersion", r.int32())
@@ -32,35 +69,8 @@ def read_file(path):
     for key, since in (("requiredBlocks", 5), ("annotation", 6), ("globalCode", 7)):
         if v >= since:
             show(key, r.text())
-    inputs = r.int32()
-    show("inputs", inputs)
-    for i in range(inputs):
-        p = "input%d." % i
-        show(p + "type", r.int32())
-        show(p + "flags", r.int32())
-        for key in ("name", "variable", "defaultValue", "constant"):
-            show(p + key, r.text())
-        if v >= 8:
-            show(p + "label", r.text())
-            show(p + "propertyClass", r.int32())
-    outputs = r.int32()
-    show("outputs", outputs)
-    for i in range(outputs):
-        p = "output%d." % i
-        show(p + "type", r.int32())
-        show(p + "flags", r.int32())
-        for key in ("name", "variable", "defaultValue"):
-            show(p + key, r.text())
-        if v >= 2:
-            show(p + "range", r.text())
-            show(p + "group", r.text())
-        if v >= 8:
-            show(p + "label", r.text())
-            show(p + "propertyClass", r.int32())
-            show(p + "values", r.text())
-        if v >= 9:
-            show(p + "mapVariable", r.text())
-            show(p + "mappingMode", r.int32())
+    show_ports(r, v, "input", INPUT_FIELDS)
+    show_ports(r, v, "output", OUTPUT_FIELDS)
     if v >= 10:
         show("passes", r.int32())
     show("left", len(r.data) - r.pos)

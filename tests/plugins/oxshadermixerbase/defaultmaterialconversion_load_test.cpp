@@ -1,13 +1,11 @@
 // The core converts a default material through the loaded brick library, and
 // a headless script prints the converted network as the checked-in listing.
 #include "headlessscript.h"
+#include "materialholder.h"
 #include "oxbrickmaterial.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oximageproperty.h"
-#include "oxnode.h"
-#include "oxobject.h"
-#include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxshaderbrick.h"
 #include "oxtesthelpers.h"
@@ -56,13 +54,7 @@ TEST_F(DefaultMaterialConversionLoad, aHeadlessScriptPrintsTheConvertedNetwork)
     maps->setColorMap(new OxTexture(folder.filePath(QStringLiteral("skin.png"))));
     maps->setBumpMap(new OxTexture(folder.filePath(QStringLiteral("bump.png"))));
     maps->getNormalValueMapControl()->setValue(new OxTexture(folder.filePath(QStringLiteral("normals.png"))));
-    auto* shape = new OxPolyShape(QStringLiteral("shape"));
-    shape->addMaterial(maps);
-    auto* object = new OxObject(QStringLiteral("holder"));
-    object->addShape(shape);
-    auto* node = new OxNode(QStringLiteral("holder"));
-    node->setObject(object);
-    oxScene->addNode(node);
+    oxScene->addNode(oxtest::materialHolder(maps));
     ASSERT_TRUE(oxScene->saveScene(folder.filePath(QStringLiteral("maps.kys"))));
     oxScene->clear();
     const QString script = folder.filePath(QStringLiteral("convert.kya"));

@@ -3,6 +3,7 @@
 // section.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "compiledshader.h"
 #include "lights/oxbackgroundbrick.h"
 #include "lights/oxsimpleimagerbrick.h"
 #include "misrecordedbrick.h"
@@ -13,7 +14,6 @@
 #include "oxshadercheck.h"
 #include "slo.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -106,11 +106,7 @@ TEST(ImagerBricks, networksCompileToImagersDeclaringTheBackgroundColour)
     OxBrickSet set(&imager.root);
     const QString source = set.compile(QStringLiteral("backdropimager"));
     ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
-    const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("backdropimager"));
-    ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-    const QFileInfo description(compiled.descriptionPath);
-    ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-    ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("backdropimager")));
     EXPECT_EQ(Slo_GetType(), SLO_KIND_IMAGER);
     const slovissymdef* background = Slo_GetArgByName("BackgroundColor");
     ASSERT_NE(background, nullptr);

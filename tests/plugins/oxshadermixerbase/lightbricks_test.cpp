@@ -4,6 +4,7 @@
 // a compiled spot light.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "compiledshader.h"
 #include "dlcalllog.h"
 #include "lights/oxarealightbrick.h"
 #include "lights/oxbaselightbrick.h"
@@ -40,7 +41,6 @@
 #include "testbrickrenderer.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -564,11 +564,7 @@ TEST(LightRootBricks, shadowedSpotCompilesToALightWithItsTokensAndShadowOutput)
     OxBrickSet set(spot.root.get());
     const QString source = set.compile(QStringLiteral("shadowedspot"));
     ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
-    const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("shadowedspot"));
-    ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-    const QFileInfo description(compiled.descriptionPath);
-    ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-    ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("shadowedspot")));
     EXPECT_EQ(Slo_GetType(), SLO_KIND_LIGHT);
     struct Expected {
         const char* name;

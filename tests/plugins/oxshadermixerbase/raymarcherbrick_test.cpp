@@ -3,6 +3,7 @@
 // parameters, and its switches across a scene file.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "compiledshader.h"
 #include "dlcalllog.h"
 #include "lights/oxraymarcherbrick.h"
 #include "lights/oxsimplevolumebrick.h"
@@ -13,14 +14,12 @@
 #include "oxbrickset.h"
 #include "oxoutfile.h"
 #include "oxscene.h"
-#include "oxshadercheck.h"
 #include "oxshaderfragments.h"
 #include "slo.h"
 #include "testbrickrenderer.h"
 #include "testbricks.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -116,11 +115,7 @@ TEST(RayMarcherBrick, marchesAroundItsScopesWithTheLightGatheringItsSwitchesAskF
         EXPECT_EQ(marcherBody(volume.root).toStdString(), golden.value(QLatin1String(marchCase.golden)).toStdString());
         OxBrickSet set(&volume.root);
         const QString source = set.compile(QStringLiteral("raymarched"));
-        const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("raymarched"));
-        ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-        const QFileInfo description(compiled.descriptionPath);
-        ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-        ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+        ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("raymarched")));
         EXPECT_EQ(Slo_GetType(), SLO_KIND_VOLUME);
         Slo_EndShader();
         Slo_SetPath("");

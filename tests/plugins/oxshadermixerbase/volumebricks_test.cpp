@@ -3,6 +3,7 @@
 // and passes, and its scene-file records.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "compiledshader.h"
 #include "lights/oxdepthcuebrick.h"
 #include "lights/oxsimplefogbrick.h"
 #include "lights/oxsimplevolumebrick.h"
@@ -14,11 +15,9 @@
 #include "oxenumproperty.h"
 #include "oxoutfile.h"
 #include "oxscene.h"
-#include "oxshadercheck.h"
 #include "oxshaderfragments.h"
 #include "slo.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -98,11 +97,7 @@ TEST(VolumeBricks, rootFedByFogOrDepthCueCompilesToAVolumeShader)
         EXPECT_EQ(volumeBody(root).toStdString(), networkCase.body);
         OxBrickSet set(&root);
         const QString source = set.compile(QStringLiteral("fogvolume"));
-        const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("fogvolume"));
-        ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-        const QFileInfo description(compiled.descriptionPath);
-        ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-        ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+        ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("fogvolume")));
         EXPECT_EQ(Slo_GetType(), SLO_KIND_VOLUME);
         Slo_EndShader();
         Slo_SetPath("");
