@@ -1,3 +1,4 @@
+#include "figurepresettest.h"
 #include "headlessscript.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
@@ -142,7 +143,7 @@ public:
 // A figure "Fig" with the bones hip > thigh, a morph "Smile" on the hip, a
 // prop "Hat" parented to the figure, and two surfaces of the test material:
 // "Skin" on the figure, "Lips" on the hip.
-class CharacterFilterScene : public ::testing::Test {
+class CharacterFilterScene : public oxtest::FigurePresetTest {
 protected:
     void SetUp() override
     {
@@ -171,7 +172,6 @@ protected:
         m_lips = addSurface(m_hip, QStringLiteral("Mouth"), new CharacterTestMaterial(QStringLiteral("Lips")));
         oxScene->addNode(m_figure);
     }
-    void TearDown() override { oxScene->clear(); }
 
     static OxDefaultMaterial* addSurface(OxNode* node, const QString& shapeName, OxDefaultMaterial* material)
     {
@@ -193,13 +193,7 @@ protected:
     {
         OxCharacterFilter filter;
         filter.getPreIOErrorString();
-        m_path = m_dir.filePath(QStringLiteral("character.kya"));
-        QFile::remove(m_path);
-        const unsigned result = filter.writeFile(m_path, 0, OxFileIOSettings());
-        QFile file(m_path);
-        if (text && file.open(QIODevice::ReadOnly))
-            *text = QString::fromUtf8(file.readAll());
-        return result;
+        return writePreset(filter, "character.kya", text);
     }
 
     static QString libraryCode(const char* name)
@@ -226,15 +220,7 @@ protected:
         return text.split(QLatin1Char('\n')).filter(QRegularExpression(QLatin1String(pattern)));
     }
 
-    void expectScriptParses(const QString& text) { oxtest::expectScriptParses(m_dir, text); }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    OxSkeleton* m_figure = nullptr;
-    OxBone* m_hip = nullptr;
-    OxBone* m_thigh = nullptr;
     OxNode* m_hat = nullptr;
-    OxMorph* m_smile = nullptr;
     OxDefaultMaterial* m_skin = nullptr;
     OxDefaultMaterial* m_lips = nullptr;
 };
