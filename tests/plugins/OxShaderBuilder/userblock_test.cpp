@@ -2,6 +2,7 @@
 #include "oxquestions.h"
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
+#include "shaderstream.h"
 #include "smalldisk.h"
 #include "tfunction.h"
 #include "tmacro.h"

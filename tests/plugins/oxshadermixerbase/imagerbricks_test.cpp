@@ -12,6 +12,7 @@
 #include "oxoutfile.h"
 #include "oxscene.h"
 #include "oxshadercheck.h"
+#include "oxshaderstring.h"
 #include "slo.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "oxbrickparam.h"
 #include "oxoutfile.h"
+#include "oxproperty.h"
 #include "oxshaderbrick.h"
 
 #include <QList>
@@ -29,7 +31,9 @@ public:
         for (const Record& record : m_records) {
             const QString name = QLatin1String(record.name);
             const OxBase* target = this->findParameterByArg(name);
-            file->writePointer(target ? target : this->findProperty(name), record.index);
+            if (!target)
+                target = this->findProperty(name);
+            file->writePointer(target, record.index);
         }
         file->endSection();
     }

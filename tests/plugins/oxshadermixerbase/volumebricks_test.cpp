@@ -16,6 +16,7 @@
 #include "oxoutfile.h"
 #include "oxscene.h"
 #include "oxshaderfragments.h"
+#include "oxshaderstring.h"
 #include "slo.h"
 
 #include <QTemporaryDir>

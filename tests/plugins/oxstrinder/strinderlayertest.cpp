@@ -1,5 +1,6 @@
 #include "strinderlayertest.h"
 
+#include "oxskeleton.h"
 #include "oxstrinderlayer.h"
 
 namespace oxtest {
