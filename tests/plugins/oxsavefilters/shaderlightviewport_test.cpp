@@ -1,3 +1,4 @@
+#include "frontview.h"
 #include "ox3dviewport.h"
 #include "oxboolproperty.h"
 #include "oxcolorproperty.h"
@@ -17,7 +18,6 @@
 #include "shadermaterialfixture.h"
 
 #include <QCoreApplication>
-#include <QGLWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <cmath>
@@ -72,26 +72,6 @@ protected:
     }
 
     QColor centreOf(const QImage& image) const { return image.pixelColor(image.width() / 2, image.height() / 2); }
-
-    // What `draw` paints on black into a square of `size` pixels of the
-    // viewport's context, looking down -z at the 400 units around the origin.
-    QImage drawnFrontView(int size, const std::function<void()>& draw) const
-    {
-        viewport->makeCurrent();
-        glViewport(0, 0, size, size);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-200.0, 200.0, -200.0, 200.0, -1000.0, 1000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        draw();
-        glFinish();
-        QImage image(size, size, QImage::Format_RGBA8888);
-        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-        return image;
-    }
 
     // A world point in a rendered image (top-left origin).
     QPointF onImage(const QImage& image, const OxVec3& point) const
@@ -181,9 +161,10 @@ TEST_F(ShaderLightViewport, aShaderLightIsLeftOutOfObjectsOnlyPassesAndOfOtherPi
     figure->setHidden(true, false);
     OxShaderLight* point = addLight(OxShaderLight::PointLight, QColor(255, 0, 0));
     qobject_cast<OxBoolProperty*>(point->findProperty(QStringLiteral("Display Persistence")))->setBoolValue(true);
+    viewport->makeCurrent();
     const int size = 64;
     const auto drawnPixels = [&](const OxDrawStyle& style) {
-        const QImage image = drawnFrontView(size, [&] { manager->getSceneDrawer()->draw(style, viewport); });
+        const QImage image = oxtest::drawnFrontView(size, 200.0, [&] { manager->getSceneDrawer()->draw(style, viewport); });
         int count = 0;
         for (int x = 0; x < size; ++x)
             for (int y = 0; y < size; ++y)
@@ -260,7 +241,9 @@ TEST_F(ShaderLightViewport, aSpotLightTheViewLooksThroughDrawsOnlyTheEdgesOfItsC
     // Seen from the front: the rays run from x = -100 to 150, the edge circles stand at x = 150.
     const int size = 128;
     const auto pixelsBetweenApexAndBase = [&] {
-        const QImage image = drawnFrontView(size, [&] { spot->draw(OxDrawStyle(OxDrawStyle::SmoothShadedStyle)); });
+        viewport->makeCurrent();
+        const QImage image =
+            oxtest::drawnFrontView(size, 200.0, [&] { spot->draw(OxDrawStyle(OxDrawStyle::SmoothShadedStyle)); });
         int count = 0;
         // World x from -50 to 100.
         for (int x = size * 150 / 400; x < size * 300 / 400; ++x)
