@@ -5,7 +5,6 @@
 #include <QMimeData>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "oxbrickfactory.h"
 #include "oxbrickgroup.h"
@@ -14,6 +13,7 @@
 #include "oxbrickset.h"
 #include "oxdefaultbrickuser.h"
 #include "oxfuzzapp.h"
+#include "oxfuzzcheck.h"
 #include "oxscene.h"
 #include "testbricks.h"
 
@@ -31,19 +31,13 @@ OxBrickParam* liveParam()
     return brick->getParameter(0);
 }
 
-void check(bool holds)
-{
-    if (!holds)
-        abort();
-}
-
 // Every brick a user holds is a brick of the user's own making.
 void checkBricks(IOxBrickUser& user, const QHash<QString, OxShaderBrick*>& names)
 {
     for (OxShaderBrick* brick : user.getBricks())
-        check(brick && brick->getElementParent() == user.getElement());
+        fuzzCheck(brick && brick->getElementParent() == user.getElement());
     for (OxShaderBrick* brick : names)
-        check(user.getBricks().key(brick, 0) != 0);
+        fuzzCheck(user.getBricks().key(brick, 0) != 0);
 }
 
 } // namespace
@@ -56,14 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QMimeData drag;
     drag.setData(OxBrickParamMime::s_mimeType, bytes);
     OxBrickParam* named = OxBrickParamMime::decode(&drag);
-    check(!named || named == live);
+    fuzzCheck(!named || named == live);
 
     OxFuzzApp::reset();
     OxSettings settings;
     if (!settings.fromString(QString::fromUtf8(bytes)))
         return 0;
     OxSettings again;
-    check(again.fromString(settings.toString()) && again == settings);
+    fuzzCheck(again.fromString(settings.toString()) && again == settings);
 
     const int materials = OxMaterial::getNumMaterials();
     {
@@ -71,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QHash<QString, OxShaderBrick*> names;
         OxDefaultBrickUser::setAttributesHelper(&material, &settings, names, true);
         checkBricks(material, names);
-        check(material.setAttributes(&settings) == &material);
+        fuzzCheck(material.setAttributes(&settings) == &material);
         checkBricks(material, {});
         material.getBrickSet(OxBrickMaterial::SurfaceSet)->compile(QStringLiteral("fuzz"));
 
@@ -86,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         *factory.getSettings() = settings;
         delete factory.generateBrick();
     }
-    check(OxMaterial::getNumMaterials() == materials);
-    check(oxScene->getNodeList().isEmpty());
+    fuzzCheck(OxMaterial::getNumMaterials() == materials);
+    fuzzCheck(oxScene->getNodeList().isEmpty());
     return 0;
 }

@@ -5,21 +5,15 @@
 // parameter type it knows; stored code reads up to its first zero byte.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "oxbuildermacrobrick.h"
 #include "oxcustomblockreader.h"
 #include "oxfuzzapp.h"
+#include "oxfuzzcheck.h"
 #include "oxfuzzinput.h"
 #include "oxsettings.h"
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        abort();
-}
 
 void readCustomBlock(const uint8_t* data, size_t size)
 {
@@ -31,7 +25,7 @@ void readCustomBlock(const uint8_t* data, size_t size)
     if (!reader.readFile(path))
         return;
     for (const OxCustomBlockPort& port : reader.ports()) {
-        check(port.isOutput || (port.type >= 1 && port.type <= 7));
+        fuzzCheck(port.isOutput || (port.type >= 1 && port.type <= 7));
         port.defaultComponents();
     }
 }
@@ -49,7 +43,7 @@ void readAttributes(const QByteArray& bytes)
     attributes.setSettingsValue(QStringLiteral("MacroBrick"), macro);
     OxBuilderMacroBrick brick;
     brick.setAttributes(&attributes);
-    check(!brick.getCode().contains(QChar(0)));
+    fuzzCheck(!brick.getCode().contains(QChar(0)));
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // A read either succeeds or gives false with the block as it was made.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "oxfuzzapp.h"
+#include "oxfuzzcheck.h"
 #include "oxreaderror.h"
 #include "shaderbuilderpaths.h"
 #include "tfunction.h"
@@ -14,16 +14,6 @@
 
 #include <QBuffer>
 #include <QFile>
-
-namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -38,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     TFunction block(RslType::Float, fileName, QStringLiteral("code"), QString(), QStringLiteral("made"));
     if (!block.load()) {
-        check(block.name == QLatin1String("made"));
-        check(block.prototype->outputs.size() == 1);
+        fuzzCheck(block.name == QLatin1String("made"));
+        fuzzCheck(block.prototype->outputs.size() == 1);
     }
 
     QBuffer buffer;
@@ -50,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         root.loadFromStream(&buffer);
     } catch (const OxReadError&) {
-        check(root.inputs.size() == inputsBefore);
+        fuzzCheck(root.inputs.size() == inputsBefore);
     }
     return 0;
 }

@@ -4,7 +4,9 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "oxfuzzapp.h"
 #include "oxfuzzinput.h"
+#include "oxscene.h"
 #include "oxscenechecksum.h"
 #include "oxscenefileformat.h"
 
@@ -22,4 +24,13 @@ QString OxFuzzSceneFile::write(const uint8_t* data, size_t size)
             header + 20);
     }
     return OxFuzzInput::write(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), "kys");
+}
+
+void OxFuzzSceneFile::load(const uint8_t* data, size_t size)
+{
+    const QString path = write(data, size);
+    if (path.isEmpty())
+        return;
+    oxScene->loadScene(path);
+    OxFuzzApp::reset();
 }

@@ -12,4 +12,7 @@ class OxFuzzSceneFile {
 public:
     // The path of a scene file holding the sealed data, or empty (see OxFuzzInput).
     static QString write(const uint8_t* data, size_t size);
+    // Loads the sealed data into the application's scene, then resets the
+    // application (OxFuzzApp) for the next input.
+    static void load(const uint8_t* data, size_t size);
 };

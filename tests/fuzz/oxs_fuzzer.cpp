@@ -4,9 +4,9 @@
 // what was read is written back and its render-time scripts generated.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "oxfuzzapp.h"
+#include "oxfuzzcheck.h"
 #include "shaderbuilderpaths.h"
 #include "tshaderkeys.h"
 #include "vddisplacementdef.h"
@@ -17,12 +17,6 @@
 #include <QFile>
 
 namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        abort();
-}
 
 // The category owns the definition and deletes it on leaving.
 void readAs(VDShaderDef* definition, const uint8_t* data, size_t size)
@@ -41,10 +35,10 @@ void readAs(VDShaderDef* definition, const uint8_t* data, size_t size)
     definition->createDefaultBlocks();
     qint32 version = 0;
     if (!definition->load(version, fileName)) {
-        check(definition->blocks.isEmpty() && definition->thumbnail.isEmpty());
+        fuzzCheck(definition->blocks.isEmpty() && definition->thumbnail.isEmpty());
         return;
     }
-    check(definition->name == QLatin1String("fuzz"));
+    fuzzCheck(definition->name == QLatin1String("fuzz"));
     for (qint32 rootKind = RootKind::None; rootKind < RootKind::Count; ++rootKind)
         definition->getRenderTimeScript(rootKind);
     definition->save();

@@ -3,24 +3,14 @@
 // a file of 164 bytes or more replaces every entry.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "editorcolortable.h"
 #include "oxfuzzapp.h"
+#include "oxfuzzcheck.h"
 #include "shaderbuilderpaths.h"
 
 #include <QFile>
 #include <QVector>
-
-namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -42,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     readEditorSettings();
     for (int entry = 0; entry < EditorColor::Count; ++entry)
-        check(editorColor(entry).isValid());
-    check(QFile(editorSettingsPath()).size() == qint64(size));
+        fuzzCheck(editorColor(entry).isValid());
+    fuzzCheck(QFile(editorSettingsPath()).size() == qint64(size));
     return 0;
 }

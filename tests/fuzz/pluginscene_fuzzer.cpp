@@ -6,10 +6,8 @@
 
 #include "oxapp.h"
 #include "oxclassfactory.h"
-#include "oxfuzzapp.h"
 #include "oxfuzzscenefile.h"
 #include "oxplugin.h"
-#include "oxscene.h"
 
 extern "C" OxPlugin* getPluginDefinition();
 
@@ -22,10 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     Q_UNUSED(registered);
-    const QString path = OxFuzzSceneFile::write(data, size);
-    if (path.isEmpty())
-        return 0;
-    oxScene->loadScene(path);
-    OxFuzzApp::reset();
+    OxFuzzSceneFile::load(data, size);
     return 0;
 }

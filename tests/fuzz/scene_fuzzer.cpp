@@ -2,16 +2,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "oxfuzzapp.h"
 #include "oxfuzzscenefile.h"
-#include "oxscene.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString path = OxFuzzSceneFile::write(data, size);
-    if (path.isEmpty())
-        return 0;
-    oxScene->loadScene(path);
-    OxFuzzApp::reset();
+    OxFuzzSceneFile::load(data, size);
     return 0;
 }

@@ -4,35 +4,25 @@
 // the source with its line breaks made LF.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
+#include "oxfuzzcheck.h"
 #include "shaderinfoparser.h"
 #include "shadersourcesplit.h"
 
 #include <QString>
 
-namespace {
-
-void check(bool holds)
-{
-    if (!holds)
-        abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromLocal8Bit(reinterpret_cast<const char*>(data), int(size));
     const QList<ShaderInfoParam> parameters = parseShaderInfoOutput(text);
-    check(parameters.size() <= text.count(QLatin1String("Default value: ")));
+    fuzzCheck(parameters.size() <= text.count(QLatin1String("Default value: ")));
 
     QString header;
     const QString body = splitShaderSource(text, header);
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    check(lines.startsWith(header) && lines.endsWith(body));
-    check(header.size() + body.size() <= lines.size());
+    fuzzCheck(lines.startsWith(header) && lines.endsWith(body));
+    fuzzCheck(header.size() + body.size() <= lines.size());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "oxapp.h"
 #include "oxbone.h"
 #include "oxcolladatools.h"
+#include "oxcolladaundatedlines.h"
 #include "oxexporter.h"
 #include "oxexportmgr.h"
 #include "oxfileiosettings.h"
@@ -46,18 +47,6 @@ protected:
                          .arg(node->getNodeParent() ? node->getNodeParent()->getName() : QString(), node->getName(),
                               QLatin1String(node->metaObject()->className()));
         return nodes;
-    }
-    // The file's lines, the time it was written left out.
-    static QList<QByteArray> undated(const QString& path)
-    {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
-        for (QByteArray& line : lines) {
-            if (line.contains("<created>") || line.contains("<modified>"))
-                line = "(date)";
-        }
-        return lines;
     }
     // The scene written for other programs: the generic profile with the
     // exporter's defaults otherwise, the face groups in each geometry's extra.
@@ -101,7 +90,7 @@ TEST_F(ColladaRoundTripInTheWindow, ExportImportExportGivesTheSameTreeAndTheSame
     reimport(second);
     EXPECT_EQ(tree(), once);
     exportTo(third);
-    const QList<QByteArray> secondLines = undated(second), thirdLines = undated(third);
+    const QList<QByteArray> secondLines = oxtest::undatedColladaLines(second), thirdLines = oxtest::undatedColladaLines(third);
     ASSERT_EQ(secondLines.size(), thirdLines.size());
     for (int i = 0; i < secondLines.size(); ++i)
         ASSERT_EQ(secondLines[i].toStdString(), thirdLines[i].toStdString()) << "line " << i + 1;

@@ -5,6 +5,7 @@
 #include "oxapplicationtest.h"
 
 #include "ioxbrickuser.h"
+#include "modaldialoganswer.h"
 #include "ox3dviewport.h"
 #include "oxapp.h"
 #include "oxbone.h"
@@ -31,7 +32,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -41,7 +41,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -304,25 +303,12 @@ TEST_F(MixerApplyInTheWindow, AColourChosenInABricksColourDialogReachesTheRender
 
     // The dialog shows as the user meets it; the test picks red in it and presses OK.
     const QColor red(230, 20, 20);
-    OxQuestions::setUnattended(false);
-    bool answered = false;
-    QTimer poll;
-    QElapsedTimer waited;
-    waited.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || answered)
-            return;
+    const auto isColourDialog = [](QWidget* dialog) {
+        return dialog->findChild<QColorDialog*>() && dialog->findChild<QDialogButtonBox*>();
+    };
+    const auto pickRed = [&](QWidget* dialog) {
         auto* chooser = dialog->findChild<QColorDialog*>();
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (!chooser || !buttons) {
-            if (waited.elapsed() > 20000) {
-                ADD_FAILURE() << "a dialog nobody answers: " << dialog->windowTitle().toStdString();
-                dialog->close();
-            }
-            return;
-        }
-        answered = true;
         EXPECT_EQ(dialog->parentWidget(), static_cast<QWidget*>(window)) << "a dialog of the main window";
         EXPECT_TRUE(dialog->isWindow());
         EXPECT_EQ(dialog->graphicsProxyWidget(), nullptr) << "not drawn inside the brick canvas";
@@ -335,11 +321,8 @@ TEST_F(MixerApplyInTheWindow, AColourChosenInABricksColourDialogReachesTheRender
         oxtest::saveArtefact(dialog->grab().toImage(), QStringLiteral("MixerApplyInTheWindow.colour-dialog.png"));
         chooser->setCurrentColor(red);
         ok->click();
-    });
-    poll.start(50);
-    row->getSwatch()->click();
-    poll.stop();
-    OxQuestions::setUnattended(true);
+    };
+    const bool answered = oxtest::answerModalDialog(isColourDialog, pickRed, [&] { row->getSwatch()->click(); });
     ASSERT_TRUE(answered) << "no colour dialog";
     auto* diffuse = qobject_cast<OxColorProperty*>(row->getFirstProperty());
     ASSERT_NE(diffuse, nullptr);

@@ -2,6 +2,7 @@
 // File > Save As, applied again from File > Open, taken back by one Undo.
 #include "oxapplicationtest.h"
 
+#include "modaldialoganswer.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
 #include "oxcamera.h"
@@ -23,11 +24,9 @@
 #include "oxvertexmap.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -231,27 +230,15 @@ protected:
         } else {
             // The dialog shows as the user sees it; the rows are ticked in it
             // and OK pressed. The file dialog comes after it.
-            OxQuestions::setUnattended(false);
-            bool answered = false;
-            QTimer poll;
-            QElapsedTimer waited;
-            waited.start();
-            QObject::connect(&poll, &QTimer::timeout, [&] {
-                auto* dialog = qobject_cast<OxFileIODlg*>(QApplication::activeModalWidget());
-                if (dialog && !answered) {
-                    answered = true;
-                    choose(*dialog->getFrame());
-                    OxQuestions::queueFile(path);
-                    dialog->getAcceptButton()->click();
-                } else if (QWidget* other = QApplication::activeModalWidget(); other && waited.elapsed() > 20000) {
-                    ADD_FAILURE() << "a dialog nobody answers: " << other->windowTitle().toStdString();
-                    other->close();
-                }
-            });
-            poll.start(50);
-            triggerMenu(QStringLiteral("File/Save As/") + QLatin1String(menu));
-            poll.stop();
-            OxQuestions::setUnattended(true);
+            const auto isOptionsDialog = [](QWidget* dialog) { return qobject_cast<OxFileIODlg*>(dialog) != nullptr; };
+            const auto tickAndAccept = [&](QWidget* dialog) {
+                auto* options = qobject_cast<OxFileIODlg*>(dialog);
+                choose(*options->getFrame());
+                OxQuestions::queueFile(path);
+                options->getAcceptButton()->click();
+            };
+            const bool answered = oxtest::answerModalDialog(
+                isOptionsDialog, tickAndAccept, [&] { triggerMenu(QStringLiteral("File/Save As/") + QLatin1String(menu)); });
             EXPECT_TRUE(answered) << "no options dialog";
         }
         EXPECT_TRUE(OxQuestions::unexpectedQuestions().isEmpty()) << OxQuestions::unexpectedQuestions().join('\n').toStdString();

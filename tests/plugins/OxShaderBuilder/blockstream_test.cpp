@@ -1,4 +1,5 @@
 #include "connectionrecord.h"
+#include "int32bytes.h"
 #include "oxreaderror.h"
 #include "shaderstream.h"
 #include "tparameterblock.h"
@@ -15,17 +16,9 @@
 
 namespace {
 
-QByteArray blockStreamInt32(qint32 value)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    writeInt32(value, &buffer);
-    return buffer.data();
-}
-
 QByteArray blockStreamText(const QByteArray& bytes)
 {
-    return blockStreamInt32(bytes.size()) + bytes;
+    return oxtest::int32Bytes(bytes.size()) + bytes;
 }
 
 // A block with every stored field set to a value of its own.
@@ -94,7 +87,7 @@ void expectSamePorts(const TShaderInOutBase* read, const TShaderInOutBase* writt
 
 TEST(BlockStream, primitivesAreLittleEndianAndTextsAreLengthAndLatin1Bytes)
 {
-    EXPECT_EQ(blockStreamInt32(0x01020304), QByteArray("\x04\x03\x02\x01", 4));
+    EXPECT_EQ(oxtest::int32Bytes(0x01020304), QByteArray("\x04\x03\x02\x01", 4));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(writeBlockText(&buffer, QString()));
@@ -106,7 +99,7 @@ TEST(BlockStream, primitivesAreLittleEndianAndTextsAreLengthAndLatin1Bytes)
         QByteArray stored;
         QString read;
     } texts[] = {
-        {blockStreamInt32(-1), QString()},
+        {oxtest::int32Bytes(-1), QString()},
         {blockStreamText(""), QStringLiteral("")},
         {blockStreamText(QByteArray("ab\0cd", 5)), QStringLiteral("ab")},
         {blockStreamText("\xa7"
@@ -137,7 +130,7 @@ TEST(BlockStream, textsUpTo65536BytesGoBothWaysAndLongerOnesNeither)
     EXPECT_EQ(readString(&buffer).size(), maxStreamTextBytes);
 
     // Stored lengths a writer never gives are damage, not an empty text.
-    const QByteArray damaged[] = {blockStreamText(longest + 'x'), blockStreamInt32(-2), blockStreamInt32(5) + "abc",
+    const QByteArray damaged[] = {blockStreamText(longest + 'x'), oxtest::int32Bytes(-2), oxtest::int32Bytes(5) + "abc",
                                   QByteArray("\x01\x00", 2)};
     for (const QByteArray& bytes : damaged) {
         QBuffer input;
@@ -224,9 +217,9 @@ TEST(BlockStream, aDamagedRecordLeavesTheBlockAsItWas)
     qDeleteAll(std::exchange(sample->inputs, {}));
     qDeleteAll(std::exchange(sample->outputs, {}));
     const int inputCountAt = blockStreamRecord(*sample).size() - 12;
-    ASSERT_EQ(record.mid(inputCountAt, 4), blockStreamInt32(2));
+    ASSERT_EQ(record.mid(inputCountAt, 4), oxtest::int32Bytes(2));
     const auto patched = [&](int offset, qint32 value) {
-        return record.left(offset) + blockStreamInt32(value) + record.mid(offset + 4);
+        return record.left(offset) + oxtest::int32Bytes(value) + record.mid(offset + 4);
     };
     const QByteArray damaged[] = {patched(inputCountAt, 0x7fffffff), patched(inputCountAt, -1),
                                   patched(8, maxStreamTextBytes + 1), patched(8, 0x7ffffff0), record.left(record.size() - 1)};
@@ -273,8 +266,8 @@ TEST(BlockStream, oldRootRecordsAreBroughtUpToDate)
                 (c.rootVersion >= 4 || input->name != QLatin1String("alpha")))
                 stored.addInput(input->name, input->type, input->flags);
         stored.passes = PassFlag::Bake;
-        const QByteArray record = blockStreamInt32(c.rootVersion) + blockStreamInt32(c.rootKind) + blockStreamText("Caption") +
-                                  blockStreamRecord(stored);
+        const QByteArray record = oxtest::int32Bytes(c.rootVersion) + oxtest::int32Bytes(c.rootKind) +
+                                  blockStreamText("Caption") + blockStreamRecord(stored);
 
         TRootBlock root(QString(), QString(), 0, 0, RootKind::None);
         blockStreamLoad(root, record);
@@ -295,7 +288,7 @@ TEST(BlockStream, aRootBlockWritesItsPrefixInVersionFourAndReadsBackUnchanged)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(written.saveToStream(&buffer));
-    EXPECT_EQ(buffer.data().left(8), blockStreamInt32(4) + blockStreamInt32(RootKind::Surface));
+    EXPECT_EQ(buffer.data().left(8), oxtest::int32Bytes(4) + oxtest::int32Bytes(RootKind::Surface));
     TRootBlock read(QString(), QString(), 0, 0, RootKind::None);
     blockStreamLoad(read, buffer.data());
     EXPECT_EQ(read.caption, written.caption);

@@ -8,6 +8,7 @@
 #include "oxshaderbuilderpane.h"
 #include "oxshaderdesignerui.h"
 #include "oxtesthelpers.h"
+#include "redpng.h"
 #include "tmygridview.h"
 #include "tmygridviewitem.h"
 #include "toutlineitem.h"
@@ -19,7 +20,6 @@
 #include "vdvolumedef.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
@@ -270,17 +270,6 @@ TEST_F(CatalogGallery, theDesignerTabFollowsARenameAndGoesWithTheDeletedShader)
     EXPECT_EQ(book->count(), 1) << "no shader is selected once the selected one is deleted";
 }
 
-QByteArray pngOfSize(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 TEST_F(CatalogGallery, thumbnailsAreShownNinetyOnePixelsHighUnlessNinetyOneWide)
 {
     struct Row {
@@ -289,7 +278,7 @@ TEST_F(CatalogGallery, thumbnailsAreShownNinetyOnePixelsHighUnlessNinetyOneWide)
     };
     for (const Row& row : {Row{{120, 120}, {91, 91}}, Row{{91, 40}, {91, 40}}, Row{{60, 30}, {182, 91}}}) {
         VDMaterialDef definition(QStringLiteral("Thumb"), QStringLiteral("Thumb"), QString());
-        definition.thumbnail = pngOfSize(row.stored.width(), row.stored.height());
+        definition.thumbnail = oxtest::redPng(row.stored.width(), row.stored.height());
         TMyGridViewItem* item = view()->addShaderItem(&definition);
         EXPECT_EQ(item->pixmap().size(), row.shown) << row.stored.width() << "x" << row.stored.height();
         delete item;

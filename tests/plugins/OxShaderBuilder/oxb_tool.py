@@ -7,35 +7,46 @@ published layout.
 A file is: int32 file version, int32 kind code, text name, block record.
 int32 is little-endian; a text is an int32 length (-1 for none) and that
 many Latin-1 bytes."""
-import struct
 import sys
 
-
-class Reader:
-    def __init__(self, data):
-        self.data = data
-        self.pos = 0
-
-    def int32(self):
-        if self.pos + 4 > len(self.data):
-            sys.exit("int32 past the end at %d" % self.pos)
-        (value,) = struct.unpack_from("<i", self.data, self.pos)
-        self.pos += 4
-        return value
-
-    def text(self):
-        length = self.int32()
-        if length == -1:
-            return None
-        if length < 0 or length > 0x10000 or self.pos + length > len(self.data):
-            sys.exit("bad text length %d at %d" % (length, self.pos))
-        raw = self.data[self.pos : self.pos + length]
-        self.pos += length
-        return raw.split(b"\0")[0].decode("latin-1")
+from blockrecords import Reader, Writer, show
 
 
-def show(key, value):
-    print("%s=%s" % (key, "<none>" if value is None else value))
+# A port's fields in the record, in order: name, kind, the first record
+# version that holds it.
+INPUT_FIELDS = (
+    ("type", "int32", 1),
+    ("flags", "int32", 1),
+    ("name", "text", 1),
+    ("variable", "text", 1),
+    ("defaultValue", "text", 1),
+    ("constant", "text", 1),
+    ("label", "text", 8),
+    ("propertyClass", "int32", 8),
+)
+OUTPUT_FIELDS = (
+    ("type", "int32", 1),
+    ("flags", "int32", 1),
+    ("name", "text", 1),
+    ("variable", "text", 1),
+    ("defaultValue", "text", 1),
+    ("range", "text", 2),
+    ("group", "text", 2),
+    ("label", "text", 8),
+    ("propertyClass", "int32", 8),
+    ("values", "text", 8),
+    ("mapVariable", "text", 9),
+    ("mappingMode", "int32", 9),
+)
+
+
+def show_ports(r, v, kind, fields):
+    count = r.int32()
+    show(kind + "s", count)
+    for i in range(count):
+        for key, read, since in fields:
+            if v >= since:
+                show("%s%d.%s" % (kind, i, key), getattr(r, read)())
 
 
 def read_file(path):
@@ -58,50 +69,16 @@ def read_file(path):
     for key, since in (("requiredBlocks", 5), ("annotation", 6), ("globalCode", 7)):
         if v >= since:
             show(key, r.text())
-    inputs = r.int32()
-    show("inputs", inputs)
-    for i in range(inputs):
-        p = "input%d." % i
-        show(p + "type", r.int32())
-        show(p + "flags", r.int32())
-        for key in ("name", "variable", "defaultValue", "constant"):
-            show(p + key, r.text())
-        if v >= 8:
-            show(p + "label", r.text())
-            show(p + "propertyClass", r.int32())
-    outputs = r.int32()
-    show("outputs", outputs)
-    for i in range(outputs):
-        p = "output%d." % i
-        show(p + "type", r.int32())
-        show(p + "flags", r.int32())
-        for key in ("name", "variable", "defaultValue"):
-            show(p + key, r.text())
-        if v >= 2:
-            show(p + "range", r.text())
-            show(p + "group", r.text())
-        if v >= 8:
-            show(p + "label", r.text())
-            show(p + "propertyClass", r.int32())
-            show(p + "values", r.text())
-        if v >= 9:
-            show(p + "mapVariable", r.text())
-            show(p + "mappingMode", r.int32())
+    show_ports(r, v, "input", INPUT_FIELDS)
+    show_ports(r, v, "output", OUTPUT_FIELDS)
     if v >= 10:
         show("passes", r.int32())
     show("left", len(r.data) - r.pos)
 
 
 def write_file(version, path):
-    out = bytearray()
-
-    def int32(value):
-        out.extend(struct.pack("<i", value))
-
-    def text(value):
-        raw = value.encode("latin-1")
-        int32(len(raw))
-        out.extend(raw)
+    w = Writer()
+    int32, text = w.int32, w.text
 
     int32(1)
     int32(169)
@@ -145,7 +122,7 @@ def write_file(version, path):
         int32(3)
     if version >= 10:
         int32(4)
-    open(path, "wb").write(bytes(out))
+    w.save(path)
 
 
 if sys.argv[1] == "read":

@@ -14,38 +14,11 @@ block count, per block an int32 class code and the block record (with the
 root prefix for class code 2), int32 connection count and four int32
 indices per connection. int32 is little-endian; a text is an int32 length
 (-1 for none) and that many Latin-1 bytes."""
-import struct
 import sys
 
+from blockrecords import Reader, Writer, show
+
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
-
-
-class Reader:
-    def __init__(self, data):
-        self.data = data
-        self.pos = 0
-
-    def take(self, count):
-        if count < 0 or self.pos + count > len(self.data):
-            sys.exit("%d bytes past the end at %d" % (count, self.pos))
-        raw = self.data[self.pos : self.pos + count]
-        self.pos += count
-        return raw
-
-    def int32(self):
-        return struct.unpack("<i", self.take(4))[0]
-
-    def text(self):
-        length = self.int32()
-        if length == -1:
-            return None
-        if length > 0x10000:
-            sys.exit("bad text length %d" % length)
-        return self.take(length).split(b"\0")[0].decode("latin-1")
-
-
-def show(key, value):
-    print("%s=%s" % (key, "<none>" if value is None else value))
 
 
 def skip_record(r):
@@ -121,15 +94,8 @@ def read_file(path):
 
 
 def write_file(version, definition_type, light_type, path, parameters):
-    out = bytearray()
-
-    def int32(value):
-        out.extend(struct.pack("<i", value))
-
-    def text(value):
-        raw = value.encode("latin-1")
-        int32(len(raw))
-        out.extend(raw)
+    w = Writer()
+    int32, text = w.int32, w.text
 
     int32(version)
     int32(definition_type)
@@ -178,7 +144,7 @@ def write_file(version, definition_type, light_type, path, parameters):
     int32(0)
     int32(0)
     int32(0)
-    open(path, "wb").write(bytes(out))
+    w.save(path)
 
 
 if sys.argv[1] == "read":

@@ -1,3 +1,4 @@
+#include "linkedplugin.h"
 #include "oxaction.h"
 #include "oxactionmenu.h"
 #include "oxactionmgr.h"
@@ -5,7 +6,6 @@
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxpanemgr.h"
-#include "oxplugin.h"
 #include "oxshaderbuilderpane.h"
 #include "oxshaderdesignerui.h"
 #include "oxtesthelpers.h"
@@ -18,8 +18,6 @@
 #include <QMenu>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-extern "C" OxPlugin* getPluginDefinition();
 
 namespace {
 
@@ -68,11 +66,7 @@ class ShaderBuilderPaneTest : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        static const bool registered = [] {
-            oxtest::registerPlugin(getPluginDefinition());
-            return true;
-        }();
-        Q_UNUSED(registered);
+        oxtest::registerLinkedPlugin();
         TVandrelNotebook::setMaker([](QWidget* pane) -> TVandrelNotebook* { return new RecordingNotebook(pane); });
         MainWindowTest::SetUp();
     }

@@ -1,8 +1,9 @@
+#include "int32bytes.h"
 #include "oxapp.h"
 #include "oxquestions.h"
 #include "oxtesthelpers.h"
+#include "redpng.h"
 #include "shaderbuilderpaths.h"
-#include "shaderstream.h"
 #include "smalldisk.h"
 #include "tparameterblock.h"
 #include "trendertimeblock.h"
@@ -37,14 +38,6 @@ QMap<QString, QString> definitionToolRead(const QString& file)
     return fields;
 }
 
-QByteArray definitionInt32(qint32 value)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    writeInt32(value, &buffer);
-    return buffer.data();
-}
-
 QByteArray definitionFileBytes(const QString& path)
 {
     QFile file(path);
@@ -65,17 +58,6 @@ TShaderInput* definitionInputNamed(TShaderBlock* block, const QString& name)
         if (input->name == name)
             return input;
     return nullptr;
-}
-
-QByteArray definitionPng()
-{
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
 }
 
 // The surface category of the catalogue with definitions added to it.
@@ -115,7 +97,7 @@ protected:
         renderTime->outputs[0]->connectInput(definitionInputNamed(definition->blocks[2], "RenderTime Script"));
         definition->blocks.append(new TRootBlock(QString(), QString(), 600, 200, RootKind::AtmosphereSub));
         definition->blocks.append(new TRootBlock(QString(), QString(), 600, 400, RootKind::DisplacementSub));
-        definition->thumbnail = definitionPng();
+        definition->thumbnail = oxtest::redPng(4, 4);
         return definition;
     }
     VDShaderDef category{QStringLiteral("Surface"), QStringLiteral("Surface"), QString(), VDShaderDef::TopCategory};
@@ -181,8 +163,8 @@ TEST_F(ShaderDefinitions, olderVersionsAndTypeZeroReadAsTheLayoutOfTheirVersion)
     QBuffer record;
     record.open(QIODevice::WriteOnly);
     TRootBlock(QString(), QString(), 0, 0, RootKind::Light).saveToStream(&record);
-    const QByteArray blocksPart = definitionInt32(1) + definitionInt32(2) + record.data() + definitionInt32(0);
-    const QByteArray name = definitionInt32(3) + "Old";
+    const QByteArray blocksPart = oxtest::int32Bytes(1) + oxtest::int32Bytes(2) + record.data() + oxtest::int32Bytes(0);
+    const QByteArray name = oxtest::int32Bytes(3) + "Old";
     struct Case {
         qint32 version;
         QByteArray afterName;
@@ -190,16 +172,16 @@ TEST_F(ShaderDefinitions, olderVersionsAndTypeZeroReadAsTheLayoutOfTheirVersion)
     };
     const QList<Case> cases = {
         {1, QByteArray(), 7},
-        {2, definitionInt32(3), 3},
-        {3, definitionInt32(4) + definitionInt32(0), 4},
-        {12, definitionInt32(2) + definitionInt32(3) + "png", 2},
+        {2, oxtest::int32Bytes(3), 3},
+        {3, oxtest::int32Bytes(4) + oxtest::int32Bytes(0), 4},
+        {12, oxtest::int32Bytes(2) + oxtest::int32Bytes(3) + "png", 2},
     };
     VDShaderDef* definition = addDefinition(QStringLiteral("Legacy"));
     forceDirectories(definition->getCategoryPath());
     for (const Case& row : cases) {
         SCOPED_TRACE(row.version);
         writeDefinitionBytes(definition->fileName,
-                             definitionInt32(row.version) + definitionInt32(0) + name + row.afterName + blocksPart);
+                             oxtest::int32Bytes(row.version) + oxtest::int32Bytes(0) + name + row.afterName + blocksPart);
         definition->lightType = 7;
         definition->thumbnail = "stale";
         qint32 version = 0;
@@ -245,7 +227,7 @@ TEST_F(ShaderDefinitions, aDamagedFileGivesFalseAndLeavesNoBlocks)
     const int pngSize = saved->thumbnail.size();
     const int blockCountAt = thumbnailAt + 4 + pngSize;
     const int lastConnectionAt = whole.size() - 16;
-    auto patched = [&](int at, qint32 value) { return QByteArray(whole).replace(at, 4, definitionInt32(value)); };
+    auto patched = [&](int at, qint32 value) { return QByteArray(whole).replace(at, 4, oxtest::int32Bytes(value)); };
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -286,13 +268,13 @@ TEST_F(ShaderDefinitions, connectionsToBlocksOutsideTheDefinitionAreLeftOut)
     stray->connectInput(outside.addInput(QStringLiteral("i"), RslType::Float, 0));
     ASSERT_TRUE(definition->save());
     const QByteArray bytes = definitionFileBytes(definition->fileName);
-    EXPECT_EQ(bytes.right(4), definitionInt32(0));
+    EXPECT_EQ(bytes.right(4), oxtest::int32Bytes(0));
     qint32 version = 0;
     EXPECT_TRUE(definition->load(version, QString()));
 
     VDShaderDef* empty = addDefinition(QStringLiteral("Empty"));
     ASSERT_TRUE(empty->save());
-    EXPECT_EQ(definitionFileBytes(empty->fileName).right(8), definitionInt32(0) + definitionInt32(0));
+    EXPECT_EQ(definitionFileBytes(empty->fileName).right(8), oxtest::int32Bytes(0) + oxtest::int32Bytes(0));
     EXPECT_TRUE(empty->load(version, QString()));
     EXPECT_TRUE(empty->blocks.isEmpty());
 }

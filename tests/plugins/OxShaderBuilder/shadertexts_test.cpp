@@ -21,6 +21,32 @@ TShaderBlock* textsFunction(GenerationNetwork& n, const char* code, qint32 resul
     return call;
 }
 
+// A colour negated by a unary operator, its input still free.
+TShaderBlock* textsNegate(GenerationNetwork& n)
+{
+    TShaderBlock* negate = n.block(QStringLiteral("negate"), BlockKind::UnaryOperator, QStringLiteral("-"));
+    negate->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required);
+    negate->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
+    return negate;
+}
+
+// The colour noise function of the point P.
+TShaderBlock* textsNoiseOfP(GenerationNetwork& n)
+{
+    TShaderBlock* noise = textsFunction(n, "color noise", RslType::Color);
+    GenerationNetwork::connect(n.global(QStringLiteral("P"), RslType::Point),
+                               noise->addInput(QStringLiteral("p"), RslType::Point, PortFlag::Required));
+    return noise;
+}
+
+// The float parameters Kd (0.5, given back) and Ks (0.25).
+TShaderOutput* textsKdAndKs(GenerationNetwork& n)
+{
+    TShaderOutput* kd = n.parameter(QStringLiteral("Kd"), RslType::Float, QStringLiteral("0.5"));
+    n.parameter(QStringLiteral("Ks"), RslType::Float, QStringLiteral("0.25"));
+    return kd;
+}
+
 // Cs, or `parameter` when given, times a float parameter into Ci of a surface.
 TRootBlock* textsProduct(GenerationNetwork& n, TShaderOutput* factor, qint32 rootKind = RootKind::Surface,
                          const QString& colorName = QStringLiteral("Cs"))
@@ -63,9 +89,7 @@ TEST(ShaderTexts, eachCaseGivesItsTextAndCompiles)
         {"unary operator",
          [](GenerationNetwork& n) {
              TRootBlock* root = n.root(RootKind::Surface);
-             TShaderBlock* negate = n.block(QStringLiteral("negate"), BlockKind::UnaryOperator, QStringLiteral("-"));
-             negate->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required);
-             negate->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
+             TShaderBlock* negate = textsNegate(n);
              GenerationNetwork::connect(n.parameter(QStringLiteral("x"), RslType::Color, QString()), negate->inputs[0]);
              GenerationNetwork::connect(negate->outputs[0], root->inputs[0]);
              return root;
@@ -90,9 +114,7 @@ TEST(ShaderTexts, eachCaseGivesItsTextAndCompiles)
         {"diamond",
          [](GenerationNetwork& n) {
              TRootBlock* root = n.root(RootKind::Surface);
-             TShaderBlock* negate = n.block(QStringLiteral("negate"), BlockKind::UnaryOperator, QStringLiteral("-"));
-             negate->addInput(QStringLiteral("x"), RslType::Color, PortFlag::Required);
-             negate->addOutput(0, QStringLiteral("Result"), RslType::Color, 0, QString());
+             TShaderBlock* negate = textsNegate(n);
              GenerationNetwork::connect(n.global(QStringLiteral("Cs"), RslType::Color), negate->inputs[0]);
              TShaderBlock* multiply = n.binaryOperator(QStringLiteral("multiply"), QStringLiteral(" * "));
              GenerationNetwork::connect(negate->outputs[0], multiply->inputs[0]);
@@ -105,9 +127,7 @@ TEST(ShaderTexts, eachCaseGivesItsTextAndCompiles)
         {"function used once",
          [](GenerationNetwork& n) {
              TRootBlock* root = n.root(RootKind::Surface);
-             TShaderBlock* noise = textsFunction(n, "color noise", RslType::Color);
-             GenerationNetwork::connect(n.global(QStringLiteral("P"), RslType::Point),
-                                        noise->addInput(QStringLiteral("p"), RslType::Point, PortFlag::Required));
+             TShaderBlock* noise = textsNoiseOfP(n);
              GenerationNetwork::connect(noise->outputs[0], root->inputs[0]);
              return root;
          },
@@ -116,9 +136,7 @@ TEST(ShaderTexts, eachCaseGivesItsTextAndCompiles)
         {"function used twice",
          [](GenerationNetwork& n) {
              TRootBlock* root = n.root(RootKind::Surface);
-             TShaderBlock* noise = textsFunction(n, "color noise", RslType::Color);
-             GenerationNetwork::connect(n.global(QStringLiteral("P"), RslType::Point),
-                                        noise->addInput(QStringLiteral("p"), RslType::Point, PortFlag::Required));
+             TShaderBlock* noise = textsNoiseOfP(n);
              GenerationNetwork::connect(noise->outputs[0], root->inputs[0]);
              GenerationNetwork::connect(noise->outputs[0], root->inputs[1]);
              return root;
@@ -200,19 +218,11 @@ TEST(ShaderTexts, eachCaseGivesItsTextAndCompiles)
          {QStringLiteral("(\n\tfloat Kd = 0.5;\n\t)\n{\n\tCi = (Cs * Kd);\n}\n")},
          {QStringLiteral("tex"), QStringLiteral("Script")}},
         {"main root lists every parameter",
-         [](GenerationNetwork& n) {
-             TShaderOutput* kd = n.parameter(QStringLiteral("Kd"), RslType::Float, QStringLiteral("0.5"));
-             n.parameter(QStringLiteral("Ks"), RslType::Float, QStringLiteral("0.25"));
-             return textsProduct(n, kd);
-         },
+         [](GenerationNetwork& n) { return textsProduct(n, textsKdAndKs(n)); },
          {QStringLiteral("\tfloat Kd = 0.5;\n\tfloat Ks = 0.25;\n")},
          {}},
         {"sub-shader lists the parameters it uses",
-         [](GenerationNetwork& n) {
-             TShaderOutput* kd = n.parameter(QStringLiteral("Kd"), RslType::Float, QStringLiteral("0.5"));
-             n.parameter(QStringLiteral("Ks"), RslType::Float, QStringLiteral("0.25"));
-             return textsProduct(n, kd, RootKind::AtmosphereSub, QStringLiteral("Ci"));
-         },
+         [](GenerationNetwork& n) { return textsProduct(n, textsKdAndKs(n), RootKind::AtmosphereSub, QStringLiteral("Ci")); },
          {QStringLiteral("volume Checked(\n\tfloat Kd = 0.5;\n\t)\n{\n\tCi = (Ci * Kd);\n}\n")},
          {QStringLiteral("Ks")}},
         {"enumeration default among the items",

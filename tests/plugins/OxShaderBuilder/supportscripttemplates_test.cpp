@@ -1,3 +1,4 @@
+#include "nodescriptcompile.h"
 #include "oxtesthelpers.h"
 #include "shaderpropertylines.h"
 #include "tparameterblock.h"
@@ -116,20 +117,6 @@ void expectTemplateParses(const char* key, const QString& program)
         << key << ": " << check.errorMessage().toStdString() << " at line " << check.errorLineNumber();
 }
 
-// Compiles every file with node, without running it, in one process; the
-// output names each file that does not compile.
-void expectNodeCompilesTemplates(const QStringList& paths)
-{
-    const QString compileEach = QStringLiteral("const fs = require('fs'), vm = require('vm');\n"
-                                               "for (const path of process.argv.slice(1)) {\n"
-                                               "  try { new vm.Script(fs.readFileSync(path, 'latin1'), { filename: path }); }\n"
-                                               "  catch (e) { console.log(path + ': ' + e.message); process.exitCode = 1; }\n"
-                                               "}\n");
-    const oxtest::ProcessResult node =
-        oxtest::runProgram(QStringLiteral("node"), QStringList{QStringLiteral("-e"), compileEach} + paths);
-    EXPECT_EQ(node.exitCode, 0) << node.output.toStdString() << node.error.toStdString();
-}
-
 // A surface definition with one parameter of each line kind.
 struct SampleParameterDefinition {
     VDShaderDef definition{QStringLiteral("Sample"), QStringLiteral("Sample"), QString(), VDShaderDef::Surface};
@@ -239,5 +226,5 @@ TEST(SupportScriptTemplates, everyScriptWithItsMarkersFilledIsValidScript)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(program.toLatin1());
     }
-    expectNodeCompilesTemplates(paths);
+    oxtest::expectNodeCompilesScripts(paths);
 }

@@ -1,4 +1,5 @@
 #include "builtinlibrary.h"
+#include "nodescriptcompile.h"
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
 #include "supportscriptwriter.h"
@@ -59,14 +60,7 @@ void expectWrittenScripts(const QStringList& paths)
         EXPECT_EQ(check.state(), QScriptSyntaxCheckResult::Valid)
             << check.errorMessage().toStdString() << " at line " << check.errorLineNumber();
     }
-    const QString compileEach = QStringLiteral("const fs = require('fs'), vm = require('vm');\n"
-                                               "for (const path of process.argv.slice(1)) {\n"
-                                               "  try { new vm.Script(fs.readFileSync(path, 'latin1'), { filename: path }); }\n"
-                                               "  catch (e) { console.log(path + ': ' + e.message); process.exitCode = 1; }\n"
-                                               "}\n");
-    const oxtest::ProcessResult node =
-        oxtest::runProgram(QStringLiteral("node"), QStringList{QStringLiteral("-e"), compileEach} + paths);
-    EXPECT_EQ(node.exitCode, 0) << node.output.toStdString() << node.error.toStdString();
+    oxtest::expectNodeCompilesScripts(paths);
 }
 
 QStringList fourScripts(const WriterTree& tree, const QString& dir, const QString& presetDir)

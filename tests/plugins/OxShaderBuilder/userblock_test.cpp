@@ -1,3 +1,4 @@
+#include "int32bytes.h"
 #include "oxquestions.h"
 #include "oxtesthelpers.h"
 #include "shaderbuilderpaths.h"
@@ -11,7 +12,6 @@
 #include "tshaderoutput.h"
 #include "userblocklibrary.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -53,14 +53,6 @@ void userBlockWriteBytes(const QString& file, const QByteArray& bytes)
     QFile output(file);
     ASSERT_TRUE(output.open(QIODevice::WriteOnly | QIODevice::Truncate));
     output.write(bytes);
-}
-
-QByteArray userBlockInt32(qint32 value)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    writeInt32(value, &buffer);
-    return buffer.data();
 }
 
 class UserBlocks : public ::testing::Test {
@@ -197,12 +189,12 @@ TEST_F(UserBlocks, aDamagedFileGivesFalseAndTheBlockKeepsWhatItHad)
     // The name "whole" begins after the file version and kind code.
     const int nameLengthAt = 8;
     const auto patched = [&](int offset, qint32 value) {
-        return bytes.left(offset) + userBlockInt32(value) + bytes.mid(offset + 4);
+        return bytes.left(offset) + oxtest::int32Bytes(value) + bytes.mid(offset + 4);
     };
     QList<QByteArray> damaged = {patched(nameLengthAt, 65537), patched(nameLengthAt, 0x7fffffff), patched(nameLengthAt, -5),
                                  patched(nameLengthAt, bytes.size())};
     // The input count follows the record's header texts; find it by its value and neighbours.
-    const int inputCountAt = bytes.indexOf(userBlockInt32(1) + userBlockInt32(RslType::Float) + userBlockInt32(1));
+    const int inputCountAt = bytes.indexOf(oxtest::int32Bytes(1) + oxtest::int32Bytes(RslType::Float) + oxtest::int32Bytes(1));
     ASSERT_GT(inputCountAt, 0);
     damaged << patched(inputCountAt, 0x40000000) << patched(inputCountAt, -1);
     for (int size = 0; size < bytes.size(); ++size)

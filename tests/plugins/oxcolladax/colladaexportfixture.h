@@ -1,12 +1,12 @@
 #pragma once
 
+#include "linkedplugin.h"
 #include "oxapp.h"
 #include "oxcolladatools.h"
 #include "oxfileiosettings.h"
 #include "oxnode.h"
 #include "oxobject.h"
 #include "oxoxacolladaexporter.h"
-#include "oxplugin.h"
 #include "oxquestions.h"
 #include "oxscene.h"
 #include "oxtesthelpers.h"
@@ -15,20 +15,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-extern "C" OxPlugin* getPluginDefinition();
-
 // The plug-in's classes registered once with the application, an empty
 // scene and a folder for the written files.
 class ColladaExportFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static const bool registered = [] {
-            oxtest::registerPlugin(getPluginDefinition());
-            return true;
-        }();
-        (void)registered;
-    }
+    static void SetUpTestSuite() { oxtest::registerLinkedPlugin(); }
     void SetUp() override
     {
         oxScene->clear();

@@ -1,10 +1,10 @@
+#include "linkedplugin.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
 #include "oxexportaction.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxoxacolladaexporter.h"
-#include "oxplugin.h"
 #include "oxquestions.h"
 #include "oxtesthelpers.h"
 
@@ -14,21 +14,12 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-extern "C" OxPlugin* getPluginDefinition();
-
 namespace {
 
 // The exporter with a main window: its error box and File > Export.
 class ColladaExportWindow : public oxtest::MainWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static const bool registered = [] {
-            oxtest::registerPlugin(getPluginDefinition());
-            return true;
-        }();
-        (void)registered;
-    }
+    static void SetUpTestSuite() { oxtest::registerLinkedPlugin(); }
     QTemporaryDir dir;
 };
 

@@ -24,6 +24,27 @@ protected:
         EXPECT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
         return file;
     }
+    // Exports the scene as generic COLLADA into `file` with the following
+    // skeletons merged; the exporter's result.
+    auto exportMerged(const QString& file)
+    {
+        OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::GenericCollada);
+        options.setBoolValue(QStringLiteral("MergeFollowingSkeletons"), true);
+        return OxOXACOLLADAExporter().write(file, &options);
+    }
+};
+
+// Figures named Outer, Middle and Inner, each following the one before.
+struct FollowingFigures {
+    FollowingFigures()
+    {
+        middle.figure->setFollowTarget(outer.figure);
+        inner.figure->setFollowTarget(middle.figure);
+    }
+
+    ColladaFigureScene outer{false, QStringLiteral("Outer")};
+    ColladaFigureScene middle{false, QStringLiteral("Middle")};
+    ColladaFigureScene inner{false, QStringLiteral("Inner")};
 };
 
 TEST_F(ColladaFigureFilesTest, SkinIsValidAndReadByOtherPrograms)
@@ -129,15 +150,9 @@ TEST_F(ColladaFigureFilesTest, EnhancedProfileKeepsGroupsWeldsChainsAndDrivers)
 
 TEST_F(ColladaFigureFilesTest, FollowingFiguresMergeIntoTheOutermost)
 {
-    ColladaFigureScene outer(false, QStringLiteral("Outer"));
-    ColladaFigureScene middle(false, QStringLiteral("Middle"));
-    ColladaFigureScene inner(false, QStringLiteral("Inner"));
-    middle.figure->setFollowTarget(outer.figure);
-    inner.figure->setFollowTarget(middle.figure);
+    const FollowingFigures figures;
     const QString file = filePath(QStringLiteral("merged.dae"));
-    OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::GenericCollada);
-    options.setBoolValue(QStringLiteral("MergeFollowingSkeletons"), true);
-    ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+    ASSERT_EQ(exportMerged(file), 0U);
 
     EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='node'][@name='Inner'])"), "0");
     EXPECT_EQ(ColladaExportFixture::xpathText(file, "count(//*[local-name()='node'][@name='Middle'])"), "0");
@@ -158,16 +173,10 @@ TEST_F(ColladaFigureFilesTest, FollowingFiguresMergeIntoTheOutermost)
 // its figure's node, the chest under it moves under the followed hip.
 TEST_F(ColladaFigureFilesTest, FollowingBonesHandTheirUnmatchedChildrenOn)
 {
-    ColladaFigureScene outer(false, QStringLiteral("Outer"));
-    ColladaFigureScene middle(false, QStringLiteral("Middle"));
-    ColladaFigureScene inner(false, QStringLiteral("Inner"));
-    middle.figure->setFollowTarget(outer.figure);
-    inner.figure->setFollowTarget(middle.figure);
-    inner.hip->setFollowBone(outer.hip);
+    const FollowingFigures figures;
+    figures.inner.hip->setFollowBone(figures.outer.hip);
     const QString file = filePath(QStringLiteral("mergedBones.dae"));
-    OxFileIOSettings options = profileOptions(OxOXACOLLADAExporter::GenericCollada);
-    options.setBoolValue(QStringLiteral("MergeFollowingSkeletons"), true);
-    ASSERT_EQ(OxOXACOLLADAExporter().write(file, &options), 0U);
+    ASSERT_EQ(exportMerged(file), 0U);
 
     const QString outerNode = "//*[local-name()='node'][@name='Outer']";
     const QString outerId = ColladaExportFixture::xpathText(file, "string(" + outerNode + "/@id)");

@@ -3,6 +3,7 @@
 #include "colladaimportfixture.h"
 #include "oxbone.h"
 #include "oxcamera.h"
+#include "oxcolladaundatedlines.h"
 #include "oxcolorproperty.h"
 #include "oxdefaultmaterial.h"
 #include "oxerclink.h"
@@ -298,17 +299,8 @@ TEST_F(ColladaMixedSceneRoundTripTest, OwnProfileRestoresEveryNodeOfAMixedScene)
     // The second and the third export are the same bytes, but for the time they were written.
     const QString third = filePath(QStringLiteral("mixed-third.dae"));
     ASSERT_EQ(OxOXACOLLADAExporter().write(third, &options), 0U);
-    const auto undated = [](const QString& path) {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = file.readAll().split('\n');
-        for (QByteArray& line : lines) {
-            if (line.contains("<created>") || line.contains("<modified>"))
-                line = "(date)";
-        }
-        return lines;
-    };
-    const QList<QByteArray> secondLines = undated(filePath(QStringLiteral("mixed-again.dae"))), thirdLines = undated(third);
+    const QList<QByteArray> secondLines = oxtest::undatedColladaLines(filePath(QStringLiteral("mixed-again.dae"))),
+                            thirdLines = oxtest::undatedColladaLines(third);
     for (int i = 0; i < qMin(secondLines.size(), thirdLines.size()); ++i)
         ASSERT_EQ(secondLines[i].toStdString(), thirdLines[i].toStdString()) << "line " << i + 1;
     EXPECT_EQ(secondLines.size(), thirdLines.size());

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -21,6 +22,17 @@ QVariant presetSettingValue(const OxSettings& settings, const QString& key)
         if (settings.getKey(i) == key)
             return settings.getValue(i);
     return QVariant();
+}
+
+// The generic profile with the named options on and combined images written as TIFF.
+OxSettings genericProfileWith(std::initializer_list<const char*> options)
+{
+    OxSettings settings;
+    settings.setIntValue(QStringLiteral("ExportProfile"), 1);
+    for (const char* name : options)
+        settings.setBoolValue(QLatin1String(name), true);
+    settings.setStringValue(QStringLiteral("CombineAlphaImageIntoDiffuseExt"), QStringLiteral("tiff"));
+    return settings;
 }
 
 // A preset widget on its own, with lookup of its widgets by object name.
@@ -79,12 +91,9 @@ TEST_F(ColladaPresetWidgetTest, DependentWidgetsFollowTheirSwitchAndKeepTheirSta
 TEST_F(ColladaPresetWidgetTest, TheWidgetsAfterResetGiveTheDefaultsKeyByKey)
 {
     // Leave every option away from its default first.
-    OxSettings changed;
-    changed.setIntValue(QStringLiteral("ExportProfile"), 1);
-    for (const char* name : {"InvertAlphaImage", "MergeMaterials", "ExportAnimations", "AnimationIncludesTransformations",
-                             "AnimationsIncludeMorphs", "CombineAlphaImageIntoDiffuse", "MergeFollowingSkeletons"})
-        changed.setBoolValue(QLatin1String(name), true);
-    changed.setStringValue(QStringLiteral("CombineAlphaImageIntoDiffuseExt"), QStringLiteral("tiff"));
+    const OxSettings changed =
+        genericProfileWith({"InvertAlphaImage", "MergeMaterials", "ExportAnimations", "AnimationIncludesTransformations",
+                            "AnimationsIncludeMorphs", "CombineAlphaImageIntoDiffuse", "MergeFollowingSkeletons"});
     presets.updateInterface(changed, false);
 
     presets.resetToDefaults();
@@ -189,12 +198,9 @@ TEST_F(ColladaPresetWidgetTest, APresetSavedInOneFrameRestoresEveryWidgetInANewF
 {
     const auto first = std::make_unique<OxOXACOLLADAOptionsFrame>(nullptr);
     OxOXACOLLADAPresetWidget* saving = first->presetWidget();
-    OxSettings chosen;
-    chosen.setIntValue(QStringLiteral("ExportProfile"), 1);
-    for (const char* name : {"InvertAlphaImage", "MergeMaterials", "ExportAnimations", "AnimationsIncludeMorphs",
-                             "CombineAlphaImageIntoDiffuse", "CopyImagesToFolder", "MergeFollowingSkeletons"})
-        chosen.setBoolValue(QLatin1String(name), true);
-    chosen.setStringValue(QStringLiteral("CombineAlphaImageIntoDiffuseExt"), QStringLiteral("tiff"));
+    const OxSettings chosen =
+        genericProfileWith({"InvertAlphaImage", "MergeMaterials", "ExportAnimations", "AnimationsIncludeMorphs",
+                            "CombineAlphaImageIntoDiffuse", "CopyImagesToFolder", "MergeFollowingSkeletons"});
     saving->updateInterface(chosen, false);
     OxSettings saved;
     saving->getSettingsFromInterface(saved);

@@ -1,5 +1,6 @@
 #include "colladaexportfixture.h"
 #include "oxclassfactory.h"
+#include "oxplugin.h"
 #include "oxpluginentry.h"
 #include "oxtclassfactory.h"
 
@@ -7,6 +8,7 @@
 #include <QScriptEngine>
 #include <memory>
 
+extern "C" OxPlugin* getPluginDefinition();
 extern "C" unsigned int getSDKVersion();
 
 namespace {

@@ -1,5 +1,6 @@
 #include "oxcomponentstest.h"
 
+#include "linkedplugin.h"
 #include "oxapp.h"
 #include "oxpanemgr.h"
 #include "oxpropertiespane.h"
@@ -13,11 +14,7 @@ namespace oxtest {
 
 void ComponentsTest::SetUp()
 {
-    static const bool registered = [] {
-        registerPlugin(getPluginDefinition());
-        return true;
-    }();
-    Q_UNUSED(registered);
+    oxtest::registerLinkedPlugin();
     showMainWindow();
     if (HasFatalFailure())
         return;

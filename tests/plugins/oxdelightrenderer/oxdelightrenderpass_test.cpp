@@ -1,5 +1,6 @@
 // Renders through the renderer library: the call stream of a pass, images,
 // RIB export, cancelling and failures.
+#include "headlessscript.h"
 #include "oxdelightrenderer.h"
 
 #include "dlcalllog.h"
@@ -23,6 +24,7 @@
 #include "oxtestenvironment.h"
 #include "oxtesthelpers.h"
 #include "oxtexture.h"
+#include "processthreads.h"
 #include "ri.h"
 #include "tiffimagefile.h"
 
@@ -35,7 +37,6 @@
 #include <QScriptEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -133,25 +134,6 @@ bool isGreen(QRgb pixel)
 bool isRed(QRgb pixel)
 {
     return qRed(pixel) > qGreen(pixel) + 30 && qRed(pixel) > qBlue(pixel) + 30;
-}
-
-// The threads of this process.
-int threadCount()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
-// The thread count once it is back to `expected`, or after five seconds: a
-// joined thread can stay listed in /proc for a moment after QThread::wait().
-int threadCountSettlingAt(int expected)
-{
-    QDeadlineTimer deadline(5000);
-    int count = threadCount();
-    while (count != expected && !deadline.hasExpired()) {
-        QThread::msleep(5);
-        count = threadCount();
-    }
-    return count;
 }
 
 class RenderPass : public ::testing::Test {
@@ -521,17 +503,14 @@ TEST_F(RenderPass, aHeadlessScriptRendersTheSceneToAnImageFile)
     const QString imagePath = dir.filePath(QStringLiteral("headless.png"));
     const QString scriptPath = dir.filePath(QStringLiteral("render.kya"));
     ASSERT_TRUE(oxScene->saveScene(scenePath)) << oxScene->getLastError().toStdString();
-    QFile script(scriptPath);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
-                                "var camera = Scene.findCamera('Top');\n"
-                                "if (!oxApp.getRenderMgr().renderToFile('%2', 160, 120, camera))\n"
-                                "    throw new Error('the render failed');\n")
-                     .arg(scenePath, imagePath)
-                     .toUtf8());
-    script.close();
-    const oxtest::ProcessResult result =
-        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, dir.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(
+        oxtest::writeScript(scriptPath, QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
+                                                       "var camera = Scene.findCamera('Top');\n"
+                                                       "if (!oxApp.getRenderMgr().renderToFile('%2', 160, 120, camera))\n"
+                                                       "    throw new Error('the render failed');\n")
+                                            .arg(scenePath, imagePath)
+                                            .toUtf8()));
+    const oxtest::ProcessResult result = oxtest::runHeadlessScript(scriptPath, dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
 
     // The same view without shadows, rendered here, shows where the ground is lit.
@@ -561,18 +540,15 @@ TEST_F(RenderPass, anExportedRibRendersWithItsTexturesAfterTheProgramThatWroteIt
 
     const QString rib = dir.filePath(QStringLiteral("painted.rib"));
     const QString scriptPath = dir.filePath(QStringLiteral("export.kya"));
-    QFile script(scriptPath);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
-                                "DelightOptions.setRenderToRIB(true);\n"
-                                "DelightOptions.setRIBFilename('%2');\n"
-                                "if (!oxApp.getRenderMgr().renderToFile('%3', 160, 120, Scene.findCamera('Top')))\n"
-                                "    throw new Error('the export failed');\n")
-                     .arg(scenePath, rib, dir.filePath(QStringLiteral("unused.png")))
-                     .toUtf8());
-    script.close();
-    const oxtest::ProcessResult exported =
-        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, dir.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(oxtest::writeScript(
+        scriptPath, QStringLiteral("if (Scene.loadScene('%1') != 0) throw new Error(Scene.getLastError());\n"
+                                   "DelightOptions.setRenderToRIB(true);\n"
+                                   "DelightOptions.setRIBFilename('%2');\n"
+                                   "if (!oxApp.getRenderMgr().renderToFile('%3', 160, 120, Scene.findCamera('Top')))\n"
+                                   "    throw new Error('the export failed');\n")
+                        .arg(scenePath, rib, dir.filePath(QStringLiteral("unused.png")))
+                        .toUtf8()));
+    const oxtest::ProcessResult exported = oxtest::runHeadlessScript(scriptPath, dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(exported.exitCode, 0) << exported.error.toStdString();
 
     QFile written(rib);
@@ -606,7 +582,7 @@ TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucc
     options.setPixelSamples(8.0f, 8.0f);
     OxDelightRenderer renderer;
     FrameHandler handler(QSize(1200, 900), 0, 1);
-    const int threadsBefore = threadCount();
+    const int threadsBefore = oxtest::threadCount();
     // Cancel as soon as the render has made progress, however fast the machine.
     QElapsedTimer sinceCancel;
     const QMetaObject::Connection cancelOnProgress = QObject::connect(oxApp, &OxApp::progressChanged, [&](int value, int) {
@@ -620,7 +596,7 @@ TEST_F(RenderPass, aCancelFromTheProgressEndsALongRenderQuicklyAndTheNextOneSucc
     ASSERT_TRUE(sinceCancel.isValid());
     EXPECT_LT(sinceCancel.elapsed(), 1000);
     EXPECT_FALSE(renderer.isRendering());
-    EXPECT_EQ(threadCountSettlingAt(threadsBefore), threadsBefore);
+    EXPECT_EQ(oxtest::threadCountSettlingAt(threadsBefore), threadsBefore);
     EXPECT_EQ(renderer.DiGetContext(), nullptr);
 
     options.setPixelSamples(1.0f, 1.0f);

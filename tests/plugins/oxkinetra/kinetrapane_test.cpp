@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "kinetrawindowtest.h"
 #include "ox3dviewport.h"
 #include "oxaction.h"
 #include "oxactionmgr.h"
@@ -38,15 +39,11 @@ namespace {
 
 // The Kinetra pane of a shown main window, with the physics posing tool, and
 // a figure of the biped set whose bones the shipped body template knows.
-class KinetraPaneTest : public oxtest::MainWindowTest {
+class KinetraPaneTest : public oxtest::KinetraWindowTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        oxtest::registerKinetraPlugin();
-        MainWindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        pane = qobject_cast<Kinetra*>(oxApp->getPaneMgr()->findPane(QStringLiteral("Kinetra")));
+        pane = kinetraPane();
         ASSERT_NE(pane, nullptr);
         oxApp->getPaneMgr()->showPane(QStringLiteral("Kinetra"));
         editor = pane->editor();

@@ -9,6 +9,7 @@
 #include "cposeeditor.h"
 #include "kinetra.h"
 #include "kinetratestfigure.h"
+#include "kinetrawindowtest.h"
 #include "oxaction.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
@@ -27,16 +28,16 @@ const bool g_stageChosen = qputenv("NUVORA_STAGE", QByteArray(KINETRA_SWITCHING_
 
 // The pane in a shown main window with two figures of the biped set, one of
 // the other set and a prop.
-class KinetraSwitching : public oxtest::MainWindowTest {
+class KinetraSwitching : public oxtest::KinetraWindowTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(g_stageChosen);
-        oxtest::registerKinetraPlugin();
-        MainWindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        pane = qobject_cast<Kinetra*>(oxApp->getPaneMgr()->findPane(QStringLiteral("Kinetra")));
+        KinetraWindowTest::SetUp();
+    }
+    void arrange() override
+    {
+        pane = kinetraPane();
         ASSERT_NE(pane, nullptr);
         for (const char* name : {"Biped_1", "Biped_2", "Other_1"})
             figures << addFigure(QLatin1String(name));

@@ -5,23 +5,17 @@
 #include <QWidget>
 
 #include "cboneselector.h"
+#include "linkedplugin.h"
 #include "oxbone.h"
-#include "oxplugin.h"
 #include "oxscene.h"
 #include "oxskeleton.h"
 #include "oxtesthelpers.h"
-
-extern "C" OxPlugin* getPluginDefinition();
 
 namespace oxtest {
 
 void registerKinetraPlugin()
 {
-    static const bool registered = [] {
-        registerPlugin(getPluginDefinition());
-        return true;
-    }();
-    Q_UNUSED(registered);
+    oxtest::registerLinkedPlugin();
 }
 
 int KinetraFigureBuilder::add(const char* label, int parent)

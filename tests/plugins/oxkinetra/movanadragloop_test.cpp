@@ -71,15 +71,25 @@ TEST_P(MovanaDrag, ATimerStepKeepsPullingWhileThePointIsFar)
 INSTANTIATE_TEST_SUITE_P(Solvers, MovanaDrag,
                          ::testing::Values(int(MovanaDragLoop::QuickSolver), int(MovanaDragLoop::AccurateSolver)));
 
-TEST(MovanaDragSolvers, AnUnknownSolverDoesNotStep)
-{
+// A chain of three bones up the Y axis, its tip about to be dragged.
+class MovanaDragSolvers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        skeleton.reset(oxtest::buildMovanaFigure(oxtest::movanaChain(3), &bones));
+        model.rebuildBodies(skeleton.get());
+        model.setLastPickedBone(bones[2]);
+        model.prepareDrag(bones[2]);
+    }
+
     QVector<OxBone*> bones;
-    oxtest::MovanaFigure skeleton(oxtest::buildMovanaFigure(oxtest::movanaChain(3), &bones));
+    oxtest::MovanaFigure skeleton;
     MovanaModel model;
-    model.rebuildBodies(skeleton.get());
-    model.setLastPickedBone(bones[2]);
-    model.prepareDrag(bones[2]);
-    MovanaDragLoop loop(model);
+    MovanaDragLoop loop{model};
+};
+
+TEST_F(MovanaDragSolvers, AnUnknownSolverDoesNotStep)
+{
     loop.setSolver(7);
     const OxVec3 start = loop.bodyPoint();
     loop.step(start + OxVec3(5, 0, 0), true);
@@ -87,15 +97,8 @@ TEST(MovanaDragSolvers, AnUnknownSolverDoesNotStep)
 }
 
 // When the drag settles, the repeat stops: the point comes within reach.
-TEST(MovanaDragSolvers, ANearTargetStopsTheRepeat)
+TEST_F(MovanaDragSolvers, ANearTargetStopsTheRepeat)
 {
-    QVector<OxBone*> bones;
-    oxtest::MovanaFigure skeleton(oxtest::buildMovanaFigure(oxtest::movanaChain(3), &bones));
-    MovanaModel model;
-    model.rebuildBodies(skeleton.get());
-    model.setLastPickedBone(bones[2]);
-    model.prepareDrag(bones[2]);
-    MovanaDragLoop loop(model);
     EXPECT_FALSE(loop.step(loop.bonePoint() + OxVec3(0.5f, 0, 0), true));
 }
 

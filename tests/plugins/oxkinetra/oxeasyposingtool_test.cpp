@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "kinetratestfigure.h"
+#include "kinetrawindowtest.h"
 #include "ox3dviewport.h"
 #include "oxaction.h"
 #include "oxactionmgr.h"
@@ -128,14 +129,10 @@ private:
     }
 };
 
-class MovanaToolTest : public oxtest::MainWindowTest {
+class MovanaToolTest : public oxtest::KinetraWindowTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        oxtest::registerKinetraPlugin();
-        MainWindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
         manager = oxApp->getViewportMgr();
         viewport = manager->getActiveViewport()->get3DViewport();
         ASSERT_NE(viewport, nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "expectnextline.h"
 #include "oxapp.h"
 #include "oxdefaultmaterial.h"
 #include "oxfileiokeys.h"
@@ -415,10 +416,7 @@ TEST_F(ObjImporterTest, EmbeddedGeometryEndsAtTheClosingBraceAndKeepsTheLineCoun
     EXPECT_EQ(oxDumpObjShape(*qobject_cast<OxPolyShape*>(shape.get())).toStdString(),
               "v3 vt0 | tri m0 0/-1 1/-1 2/-1 | mtl default");
     EXPECT_EQ(lineCounter, 15);
-    char* tokens[OxTextInputFile::MaxTokens];
-    int count = 0;
-    ASSERT_TRUE(file.getLine(tokens, count));
-    EXPECT_STREQ(tokens[0], "next");
+    expectNextLineStartsWith(file, "next");
 }
 
 TEST_F(ObjImporterTest, AnnouncesItsFilesAndOptions)

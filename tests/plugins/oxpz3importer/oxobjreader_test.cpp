@@ -1,3 +1,4 @@
+#include "expectnextline.h"
 #include "oxobjreader.h"
 
 #include <QDir>
@@ -571,10 +572,7 @@ TEST(ObjReader, EmbeddedGeometryStopsAfterTheEndMarkAndKeepsTheCallersLineCount)
     EXPECT_EQ(reader.readObjStream(file, geometry, &line), ObjReadOk);
     EXPECT_EQ(line, 11);
     EXPECT_EQ(geometry.triangles.size(), 1u);
-    char* tokens[OxTextInputFile::MaxTokens];
-    int count = 0;
-    ASSERT_TRUE(file.getLine(tokens, count));
-    EXPECT_STREQ(tokens[0], "next");
+    expectNextLineStartsWith(file, "next");
 }
 
 TEST(ObjReader, CompressedFileReadsLikeThePlainOne)

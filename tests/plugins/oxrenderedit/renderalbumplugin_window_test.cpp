@@ -1,6 +1,7 @@
 // The plug-in's classes registered with a shown main window: the album pane
 // made and docked by the pane manager, its pane action, the preference
 // actions of the action manager acting on it, and the render editor action.
+#include "linkedplugin.h"
 #include "luedittexturedlg.h"
 #include "lufindpane.h"
 #include "lurendalbumiconview.h"
@@ -13,7 +14,6 @@
 #include "oxmainwindowtest.h"
 #include "oxpane.h"
 #include "oxpanemgr.h"
-#include "oxplugin.h"
 #include "oxq3popupmenu.h"
 #include "oxquestions.h"
 #include "oxrendermgr.h"
@@ -29,19 +29,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-extern "C" OxPlugin* getPluginDefinition();
-
 namespace {
 
 class AlbumPluginWindow : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        static const bool registered = [] {
-            oxtest::registerPlugin(getPluginDefinition());
-            return true;
-        }();
-        (void)registered;
+        oxtest::registerLinkedPlugin();
         OxQuestions::reset();
         oxScene->clear();
         camera = new OxBasicCamera(OxCamera::Perspective, QStringLiteral("Main"), QStringLiteral("Main"));

@@ -1,3 +1,5 @@
+#include "figurepresettest.h"
+#include "headlessscript.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
@@ -141,7 +143,7 @@ public:
 // A figure "Fig" with the bones hip > thigh, a morph "Smile" on the hip, a
 // prop "Hat" parented to the figure, and two surfaces of the test material:
 // "Skin" on the figure, "Lips" on the hip.
-class CharacterFilterScene : public ::testing::Test {
+class CharacterFilterScene : public oxtest::FigurePresetTest {
 protected:
     void SetUp() override
     {
@@ -170,7 +172,6 @@ protected:
         m_lips = addSurface(m_hip, QStringLiteral("Mouth"), new CharacterTestMaterial(QStringLiteral("Lips")));
         oxScene->addNode(m_figure);
     }
-    void TearDown() override { oxScene->clear(); }
 
     static OxDefaultMaterial* addSurface(OxNode* node, const QString& shapeName, OxDefaultMaterial* material)
     {
@@ -192,13 +193,7 @@ protected:
     {
         OxCharacterFilter filter;
         filter.getPreIOErrorString();
-        m_path = m_dir.filePath(QStringLiteral("character.kya"));
-        QFile::remove(m_path);
-        const unsigned result = filter.writeFile(m_path, 0, OxFileIOSettings());
-        QFile file(m_path);
-        if (text && file.open(QIODevice::ReadOnly))
-            *text = QString::fromUtf8(file.readAll());
-        return result;
+        return writePreset(filter, "character.kya", text);
     }
 
     static QString libraryCode(const char* name)
@@ -225,15 +220,7 @@ protected:
         return text.split(QLatin1Char('\n')).filter(QRegularExpression(QLatin1String(pattern)));
     }
 
-    void expectScriptParses(const QString& text) { oxtest::expectScriptParses(m_dir, text); }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    OxSkeleton* m_figure = nullptr;
-    OxBone* m_hip = nullptr;
-    OxBone* m_thigh = nullptr;
     OxNode* m_hat = nullptr;
-    OxMorph* m_smile = nullptr;
     OxDefaultMaterial* m_skin = nullptr;
     OxDefaultMaterial* m_lips = nullptr;
 };
@@ -541,41 +528,38 @@ TEST_F(CharacterFilterScene, theStagedProgramAppliesACharacterPreset)
     ASSERT_EQ(writeCharacter(), 0u);
 
     const QString loaderPath = m_dir.filePath(QStringLiteral("load.kya"));
-    QFile loader(loaderPath);
-    ASSERT_TRUE(loader.open(QIODevice::WriteOnly));
-    loader.write(QStringLiteral("var figure = new OxSkeleton();\n"
-                                "figure.setName( \"Fig\" );\n"
-                                "figure.setObject( new OxObject() );\n"
-                                "var body = new OxShape();\n"
-                                "var skin = new OxDefaultMaterial();\n"
-                                "skin.setName( \"Skin\" );\n"
-                                "body.addMaterial( skin );\n"
-                                "figure.getObject().addShape( body );\n"
-                                "var hip = new OxBone();\n"
-                                "hip.setName( \"hip\" );\n"
-                                "hip.setObject( new OxObject() );\n"
-                                "var morph = new OxMorph();\n"
-                                "morph.setName( \"Smile\" );\n"
-                                "morph.setDeltas( new OxMorphDeltas() );\n"
-                                "hip.getObject().addModifier( morph );\n"
-                                "var mouth = new OxShape();\n"
-                                "var lips = new OxDefaultMaterial();\n"
-                                "lips.setName( \"Lips\" );\n"
-                                "mouth.addMaterial( lips );\n"
-                                "hip.getObject().addShape( mouth );\n"
-                                "figure.addNodeChild( hip );\n"
-                                "Scene.addNode( figure );\n"
-                                "Scene.selectNode( figure );\n"
-                                "var oScript = new OxScript();\n"
-                                "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
-                                "var oLips = hip.getObject().getShape( 0 ).getMaterial( 0 );\n"
-                                "print( hip.getZRotControl().getValue(), morph.getValueChannel().getValue(),\n"
-                                "       Math.round( oLips.getDiffuseStrength() * 1000 ) / 1000, oLips.className() );\n")
-                     .arg(m_path)
-                     .toUtf8());
-    loader.close();
-    const oxtest::ProcessResult result =
-        oxtest::runNuvora({QStringLiteral("--headless"), loaderPath}, m_dir.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(oxtest::writeScript(
+        loaderPath, QStringLiteral("var figure = new OxSkeleton();\n"
+                                   "figure.setName( \"Fig\" );\n"
+                                   "figure.setObject( new OxObject() );\n"
+                                   "var body = new OxShape();\n"
+                                   "var skin = new OxDefaultMaterial();\n"
+                                   "skin.setName( \"Skin\" );\n"
+                                   "body.addMaterial( skin );\n"
+                                   "figure.getObject().addShape( body );\n"
+                                   "var hip = new OxBone();\n"
+                                   "hip.setName( \"hip\" );\n"
+                                   "hip.setObject( new OxObject() );\n"
+                                   "var morph = new OxMorph();\n"
+                                   "morph.setName( \"Smile\" );\n"
+                                   "morph.setDeltas( new OxMorphDeltas() );\n"
+                                   "hip.getObject().addModifier( morph );\n"
+                                   "var mouth = new OxShape();\n"
+                                   "var lips = new OxDefaultMaterial();\n"
+                                   "lips.setName( \"Lips\" );\n"
+                                   "mouth.addMaterial( lips );\n"
+                                   "hip.getObject().addShape( mouth );\n"
+                                   "figure.addNodeChild( hip );\n"
+                                   "Scene.addNode( figure );\n"
+                                   "Scene.selectNode( figure );\n"
+                                   "var oScript = new OxScript();\n"
+                                   "print( oScript.loadFromFile( \"%1\" ), oScript.execute() );\n"
+                                   "var oLips = hip.getObject().getShape( 0 ).getMaterial( 0 );\n"
+                                   "print( hip.getZRotControl().getValue(), morph.getValueChannel().getValue(),\n"
+                                   "       Math.round( oLips.getDiffuseStrength() * 1000 ) / 1000, oLips.className() );\n")
+                        .arg(m_path)
+                        .toUtf8()));
+    const oxtest::ProcessResult result = oxtest::runHeadlessScript(loaderPath, m_dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_EQ(result.output.toStdString(), "true true\n-12.5 0.5 0.4 OxDefaultMaterial\n") << result.error.toStdString();
 }

@@ -1,3 +1,4 @@
+#include "headlessscript.h"
 #include "materialpresetfixture.h"
 #include "oxappsettings.h"
 #include "oxdefaultmaterial.h"
@@ -80,7 +81,7 @@ protected:
         EXPECT_EQ(filter.writeFile(path, 0, OxFileIOSettings()), OxSaveFilter::WriteOk);
         const QString loader = m_dir.filePath(QStringLiteral("load.kya"));
         writePresetFile(loader, QString::fromLatin1(kMaterialPresetLoader).arg(path, prop, names, defaults, selected));
-        const ProcessResult result = runNuvora({QStringLiteral("--headless"), loader}, m_dir.filePath(QStringLiteral("appdata")));
+        const ProcessResult result = oxtest::runHeadlessScript(loader, m_dir.filePath(QStringLiteral("appdata")));
         EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
         return result.output;
     }
@@ -146,7 +147,7 @@ TEST_F(MaterialPresetHeadlessTest, aSeamOfAnAlternateUVSetSurvivesTheMaterialsPr
 
     const QString loader = m_dir.filePath(QStringLiteral("seam.kya"));
     writePresetFile(loader, QString::fromLatin1(kSeamLoader).arg(scene, preset));
-    const ProcessResult result = runNuvora({QStringLiteral("--headless"), loader}, m_dir.filePath(QStringLiteral("appdata")));
+    const ProcessResult result = oxtest::runHeadlessScript(loader, m_dir.filePath(QStringLiteral("appdata")));
     EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_EQ(result.output.toStdString(), "true true\nAlt 3 2 0\n");
 }

@@ -457,27 +457,23 @@ TEST_F(MaterialsFilterTest, theSeamsOfAnAlternateUVSetGoInFacetByFacet)
     OxAppSettings(QStringLiteral("MaterialsFilter")).setBoolValue(QStringLiteral("SaveUVs"), true);
     OxMaterialsFilter filter;
 
+    // The node's first shape seamed, the node saved into `name`: the preset
+    // holds the set with its lines indented by `indent` and parses.
+    const auto expectSeamedSetSaved = [&](OxNode* node, const char* name, const QString& indent) {
+        seamed(propShape(node, 0));
+        oxScene->selectNode(node);
+        const QString text = save(filter, name);
+        EXPECT_TRUE(text.contains(indent + "oUV.appendPnt2Vec( new OxVec3( 1, 0.25, 0 ) );\n" + indent +
+                                  "oUV.setDctIndex( 1, 0, 2 );\n" + indent + "oUV.setDctIndex( 1, 3, 0 );\n" + indent +
+                                  "oUV.name = \"alt\";\n\n"))
+            << text.toStdString();
+        expectPresetParses(m_path);
+    };
+
     OxNode* prop = addMaterialProp(QStringLiteral("Box"), {QStringLiteral("Body")});
     addPropMaterial(propShape(prop, 0), QStringLiteral("Skin"));
-    seamed(propShape(prop, 0));
-    oxScene->selectNode(prop);
-    QString text = save(filter, "prop.kyb");
-    EXPECT_TRUE(text.contains(QStringLiteral("\t\t\toUV.appendPnt2Vec( new OxVec3( 1, 0.25, 0 ) );\n"
-                                             "\t\t\toUV.setDctIndex( 1, 0, 2 );\n"
-                                             "\t\t\toUV.setDctIndex( 1, 3, 0 );\n"
-                                             "\t\t\toUV.name = \"alt\";\n\n")))
-        << text.toStdString();
-    expectPresetParses(m_path);
+    expectSeamedSetSaved(prop, "prop.kyb", QStringLiteral("\t\t\t"));
 
     oxScene->clear();
-    OxBone* hand = addHandFigure();
-    seamed(propShape(hand, 0));
-    oxScene->selectNode(hand);
-    text = save(filter, "figure.kyb");
-    EXPECT_TRUE(text.contains(QStringLiteral("\t\t\t\toUV.appendPnt2Vec( new OxVec3( 1, 0.25, 0 ) );\n"
-                                             "\t\t\t\toUV.setDctIndex( 1, 0, 2 );\n"
-                                             "\t\t\t\toUV.setDctIndex( 1, 3, 0 );\n"
-                                             "\t\t\t\toUV.name = \"alt\";\n\n")))
-        << text.toStdString();
-    expectPresetParses(m_path);
+    expectSeamedSetSaved(addHandFigure(), "figure.kyb", QStringLiteral("\t\t\t\t"));
 }

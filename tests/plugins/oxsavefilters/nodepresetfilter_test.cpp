@@ -1,3 +1,4 @@
+#include "labellednode.h"
 #include "oxappsettings.h"
 #include "oxcamera.h"
 #include "oxcamerafilter.h"
@@ -74,19 +75,12 @@ protected:
     }
     void TearDown() override { oxScene->clear(); }
 
-    template <class T> static T* addNode(const QString& label)
-    {
-        auto* node = new T(label);
-        node->setLabel(label);
-        oxScene->addNode(node);
-        return node;
-    }
     // Distant "Key ()", spot "Spot 2 (3)" and point "Fill (x)".
     static void addThreeLights()
     {
-        addNode<OxDistantLight>(QStringLiteral("Key ()"))->setIntensity(0.75f);
-        addNode<OxSpotLight>(QStringLiteral("Spot 2 (3)"))->setIntensity(0.5f);
-        addNode<OxPointLight>(QStringLiteral("Fill (x)"))->setIntensity(0.25f);
+        oxtest::addLabelledNode<OxDistantLight>(QStringLiteral("Key ()"))->setIntensity(0.75f);
+        oxtest::addLabelledNode<OxSpotLight>(QStringLiteral("Spot 2 (3)"))->setIntensity(0.5f);
+        oxtest::addLabelledNode<OxPointLight>(QStringLiteral("Fill (x)"))->setIntensity(0.25f);
     }
     // Runs the filter's pre-save check and write to `path`.
     static unsigned save(OxNodePresetFilter& filter, const QString& path)
@@ -143,8 +137,8 @@ TEST_F(NodePresetFilterTest, threeLightsGiveThreeCasesAndAListWhoseLastEntryHasN
 
 TEST_F(NodePresetFilterTest, aCameraPresetWritesTheCameraForms)
 {
-    addNode<OxCamera>(QStringLiteral("Camera 1 (2)"));
-    addNode<OxCamera>(QStringLiteral("Close"))->getFocalLengthChannel()->setValue(85.0f);
+    oxtest::addLabelledNode<OxCamera>(QStringLiteral("Camera 1 (2)"));
+    oxtest::addLabelledNode<OxCamera>(QStringLiteral("Close"))->getFocalLengthChannel()->setValue(85.0f);
     OxCameraFilter filter;
     {
         std::unique_ptr<OxFileIOFrame> frame(filter.getOptionsFrame());
@@ -291,7 +285,7 @@ TEST_F(NodePresetFilterTest, withCtrlHeldThePresetAsksInItsDialogAndTheAcceptedD
     const QString path = m_dir.filePath(QStringLiteral("dialog.kyb"));
     ASSERT_EQ(save(filter, path), OxSaveFilter::WriteOk);
     oxScene->clear();
-    addNode<OxSpotLight>(QStringLiteral("Old"));
+    oxtest::addLabelledNode<OxSpotLight>(QStringLiteral("Old"));
 
     OxScriptGlobals::setPressedModifiers(Qt::ControlModifier);
     OxQuestions::queueDialogResult(QDialog::Accepted);

@@ -1,3 +1,5 @@
+#include "headlessscript.h"
+#include "labellednode.h"
 #include "oxappsettings.h"
 #include "oxcamera.h"
 #include "oxcamerafilter.h"
@@ -71,13 +73,6 @@ protected:
     }
     void TearDown() override { oxScene->clear(); }
 
-    template <class T> static T* addNode(const QString& label)
-    {
-        auto* node = new T(label);
-        node->setLabel(label);
-        oxScene->addNode(node);
-        return node;
-    }
     // Saves the scene's lights with `filter` and runs the preset, its last
     // line replaced by `lastLine`, in the headless program.
     QString runPreset(OxNodePresetFilter& filter, const QString& lastLine = kNodePresetLastLine)
@@ -91,18 +86,17 @@ protected:
         nodePresetHeadlessWrite(path, preset);
         const QString loader = m_dir.filePath(QStringLiteral("load.kya"));
         nodePresetHeadlessWrite(loader, QString::fromLatin1(kNodePresetLoader).arg(path));
-        const oxtest::ProcessResult result =
-            oxtest::runNuvora({QStringLiteral("--headless"), loader}, m_dir.filePath(QStringLiteral("appdata")));
+        const oxtest::ProcessResult result = oxtest::runHeadlessScript(loader, m_dir.filePath(QStringLiteral("appdata")));
         EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
         return result.output;
     }
     static void addThreeLights()
     {
-        addNode<OxDistantLight>(QStringLiteral("Key ()"))->setIntensity(0.75f);
-        OxSpotLight* spot = addNode<OxSpotLight>(QStringLiteral("Spot 2 (3)"));
+        oxtest::addLabelledNode<OxDistantLight>(QStringLiteral("Key ()"))->setIntensity(0.75f);
+        OxSpotLight* spot = oxtest::addLabelledNode<OxSpotLight>(QStringLiteral("Spot 2 (3)"));
         spot->setIntensity(0.5f);
         spot->setDiffuseColor(QColor(255, 128, 0));
-        addNode<OxPointLight>(QStringLiteral("Fill (x)"))->setIntensity(0.25f);
+        oxtest::addLabelledNode<OxPointLight>(QStringLiteral("Fill (x)"))->setIntensity(0.25f);
     }
 
     // The colour of a light as the loader prints it.
@@ -151,7 +145,7 @@ TEST_F(NodePresetHeadlessTest, fromListCreatesOnlyTheCheckedLightsUnderTheNamesS
 
 TEST_F(NodePresetHeadlessTest, keysOfAnAnimatedRangeComeBackWithTheirTimesAndValues)
 {
-    OxSpotLight* spot = addNode<OxSpotLight>(QStringLiteral("Spot"));
+    OxSpotLight* spot = oxtest::addLabelledNode<OxSpotLight>(QStringLiteral("Spot"));
     spot->getIntensityControl()->setKey(0, 0.25f);
     spot->getIntensityControl()->setKey(10, 0.75f);
     spot->getIntensityControl()->setKey(20, 0.5f);
@@ -167,7 +161,7 @@ TEST_F(NodePresetHeadlessTest, keysOfAnAnimatedRangeComeBackWithTheirTimesAndVal
 
 TEST_F(NodePresetHeadlessTest, aCameraPresetRecreatesTheCameraWithItsFocalLength)
 {
-    addNode<OxCamera>(QStringLiteral("Close (1)"))->getFocalLengthChannel()->setValue(85.0f);
+    oxtest::addLabelledNode<OxCamera>(QStringLiteral("Close (1)"))->getFocalLengthChannel()->setValue(85.0f);
     OxCameraFilter filter;
     EXPECT_EQ(runPreset(filter), QStringLiteral("true true\n"
                                                 "OxSpotLight Old 1 %1 \n"

@@ -1,3 +1,5 @@
+#include "figurepresettest.h"
+#include "headlessscript.h"
 #include "oxapp.h"
 #include "oxappsettings.h"
 #include "oxbone.h"
@@ -42,7 +44,7 @@ namespace {
 // A figure "Fig" (morph "Smile" on its object) with the bones hip > thigh >
 // shin and hip > tail, a prop "Box", and the pose filter's settings and
 // choices as a test sets them.
-class PoseFilterScene : public ::testing::Test {
+class PoseFilterScene : public oxtest::FigurePresetTest {
 protected:
     void SetUp() override
     {
@@ -70,7 +72,6 @@ protected:
         m_box = new OxNode(QStringLiteral("Box"));
         oxScene->addNode(m_box);
     }
-    void TearDown() override { oxScene->clear(); }
 
     static void setPoseFilterOptions(bool saveCustom, bool currentFrameOnly)
     {
@@ -84,13 +85,7 @@ protected:
     {
         OxPoseFilter filter;
         filter.setCompressKeys(compressKeys);
-        m_path = m_dir.filePath(QStringLiteral("pose.kya"));
-        QFile::remove(m_path);
-        const unsigned result = filter.writeFile(m_path, 0, OxFileIOSettings());
-        QFile file(m_path);
-        if (text && file.open(QIODevice::ReadOnly))
-            *text = QString::fromUtf8(file.readAll());
-        return result;
+        return writePreset(filter, "pose.kya", text);
     }
 
     // The generated part of a preset: what follows the fixed library.
@@ -111,15 +106,6 @@ protected:
         return poseGeneratedLines(text).filter(QRegularExpression(QStringLiteral("^\t\tcase ")));
     }
 
-    // The preset passes the syntax check of node.
-    void expectPoseScriptParses(const QString& text) { oxtest::expectScriptParses(m_dir, text); }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    OxSkeleton* m_figure = nullptr;
-    OxMorph* m_smile = nullptr;
-    OxBone* m_hip = nullptr;
-    OxBone* m_thigh = nullptr;
     OxBone* m_shin = nullptr;
     OxBone* m_tail = nullptr;
     OxNode* m_box = nullptr;
@@ -198,7 +184,7 @@ TEST_F(PoseFilterScene, aChosenFigureAndBoneWriteOnlyTheirChosenChannelsAndMorph
     for (int i = 0; i < std::max(expected.size(), generated.size()); ++i)
         EXPECT_EQ(generated.value(i, QStringLiteral("<none>")), expected.value(i, QStringLiteral("<none>"))) << "line " << i;
     EXPECT_TRUE(text.endsWith(QStringLiteral("g_oGui.doNoDialog();\n"))) << "one statement of its own, last";
-    expectPoseScriptParses(text);
+    expectScriptParses(text);
 }
 
 TEST_F(PoseFilterScene, whichCasesAreWritten)
@@ -218,7 +204,7 @@ TEST_F(PoseFilterScene, whichCasesAreWritten)
     EXPECT_EQ(poseCaseLines(text), QStringList(QStringLiteral("\t\tcase sSkeleton:")) + boneCases);
     EXPECT_EQ(boneCases.size(), allBones.size());
     EXPECT_TRUE(text.contains(QStringLiteral("KyActions.prototype.setProperties =function(")));
-    expectPoseScriptParses(text);
+    expectScriptParses(text);
 
     // A plain node: the node form with its one case.
     oxScene->selectNode(m_shin, false);
@@ -228,14 +214,14 @@ TEST_F(PoseFilterScene, whichCasesAreWritten)
     EXPECT_TRUE(text.contains(QStringLiteral("KyActions.prototype.setProperties = function( oSkeleton, oNode, bRecurse ){\n"
                                              "\tthis.m_oElement = oNode;\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("aStack")));
-    expectPoseScriptParses(text);
+    expectScriptParses(text);
 
     // Record Custom with nothing chosen: only the default case.
     setPoseFilterOptions(true, true);
     ASSERT_EQ(writePose(&text), 0u);
     EXPECT_TRUE(poseCaseLines(text).isEmpty());
     EXPECT_TRUE(text.contains(QStringLiteral("\tswitch( this.m_oElement.name ){\n\t\tdefault:\n")));
-    expectPoseScriptParses(text);
+    expectScriptParses(text);
 
     // A chosen node without any chosen channel or morph writes nothing; a
     // channel of another node does not count for it.
@@ -435,9 +421,8 @@ TEST_F(PoseFilterScene, anAnimatedRangeReplaysItsKeysOntoAFigureWithoutKeys)
     ASSERT_EQ(writePose(), 0u);
 
     const QString loaderPath = m_dir.filePath(QStringLiteral("load.kya"));
-    QFile loader(loaderPath);
-    ASSERT_TRUE(loader.open(QIODevice::WriteOnly));
-    loader.write(
+    ASSERT_TRUE(oxtest::writeScript(
+        loaderPath,
         QStringLiteral("var figure = new OxSkeleton();\n"
                        "figure.setName( \"Fig\" );\n"
                        "figure.setObject( new OxObject() );\n"
@@ -460,10 +445,8 @@ TEST_F(PoseFilterScene, anAnimatedRangeReplaysItsKeysOntoAFigureWithoutKeys)
                        "print( keysOf( hip.getXRotControl() ) );\n"
                        "print( keysOf( morph.getValueChannel() ) );\n")
             .arg(m_path)
-            .toUtf8());
-    loader.close();
-    const oxtest::ProcessResult result =
-        oxtest::runNuvora({QStringLiteral("--headless"), loaderPath}, m_dir.filePath(QStringLiteral("appdata")));
+            .toUtf8()));
+    const oxtest::ProcessResult result = oxtest::runHeadlessScript(loaderPath, m_dir.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(result.exitCode, 0) << result.error.toStdString();
     EXPECT_EQ(result.output, QStringLiteral("true true\n0:0 800:30 3200:-15\n0:0 800:0.5 3200:1\n"))
         << result.error.toStdString();
@@ -553,7 +536,7 @@ TEST_F(PoseFilterScene, theFramesChoicesDecideWhatIsWritten)
     ASSERT_EQ(writePose(&text), 0u);
     EXPECT_EQ(poseCaseLines(text), (QStringList{QStringLiteral("\t\tcase sSkeleton:"), QStringLiteral("\t\tcase \"thigh\":")}));
     EXPECT_EQ(poseGeneratedLines(text).value(0), QStringLiteral("\tg_oPresetHelper.checkAnimationRange( 320 );"));
-    expectPoseScriptParses(text);
+    expectScriptParses(text);
 
     // Deselecting every channel leaves only node rows that count for nothing.
     OxPoseFilterFrame::applySelection(tree, 2);

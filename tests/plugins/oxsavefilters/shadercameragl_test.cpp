@@ -1,5 +1,7 @@
+#include "frontview.h"
 #include "ox3dviewport.h"
 #include "oxdrawstyle.h"
+#include "oxfloatproperty.h"
 #include "oxmainwindow.h"
 #include "oxmainwindowtest.h"
 #include "oxscene.h"
@@ -34,18 +36,8 @@ protected:
     int greyPixelsDrawnFor(Ox3DViewport* viewport)
     {
         const int size = 128;
-        glViewport(0, 0, size, size);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-20.0, 20.0, -20.0, 20.0, -1000.0, 1000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        drawer.draw(OxDrawStyle(OxDrawStyle::SmoothShadedStyle), viewport);
-        glFinish();
-        QImage image(size, size, QImage::Format_RGBA8888);
-        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        const QImage image =
+            oxtest::drawnFrontView(size, 20.0, [&] { drawer.draw(OxDrawStyle(OxDrawStyle::SmoothShadedStyle), viewport); });
         int grey = 0;
         for (int x = 0; x < size; ++x)
             for (int y = 0; y < size; ++y) {

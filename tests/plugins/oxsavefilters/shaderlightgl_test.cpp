@@ -1,3 +1,4 @@
+#include "frontview.h"
 #include "oxboolproperty.h"
 #include "oxcolorproperty.h"
 #include "oxdrawstyle.h"
@@ -117,21 +118,11 @@ TEST_F(ShaderLightGL, aSelectedSpotLightDrawsItsConeAndAnUnselectedPointLightNoS
     point->getYPosControl()->setValue(150.0f);
 
     const int size = 256;
-    glViewport(0, 0, size, size);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-300.0, 300.0, -300.0, 300.0, -1000.0, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const OxDrawStyle style(OxDrawStyle::SmoothShadedStyle);
-    spot->draw(style);
-    point->draw(style);
-    glFinish();
-    QImage image(size, size, QImage::Format_RGBA8888);
-    glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    image = image.mirrored();
+    const QImage image = oxtest::drawnFrontView(size, 300.0, [&] {
+                             spot->draw(style);
+                             point->draw(style);
+                         }).mirrored();
     oxtest::saveArtefact(image, QStringLiteral("shaderlight_cone_and_sphere.png"));
 
     // Scene (x, y) to pixel.
@@ -159,9 +150,6 @@ TEST_F(ShaderLightGL, aSelectedSpotLightDrawsItsConeAndAnUnselectedPointLightNoS
 
     // Kept on display, the sphere is drawn.
     qobject_cast<OxBoolProperty*>(point->findProperty(QStringLiteral("Display Persistence")))->setBoolValue(true);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    point->draw(style);
-    glFinish();
-    glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    EXPECT_GT(spherePixels(image.mirrored()), 0);
+    const QImage kept = oxtest::drawnFrontView(size, 300.0, [&] { point->draw(style); });
+    EXPECT_GT(spherePixels(kept.mirrored()), 0);
 }

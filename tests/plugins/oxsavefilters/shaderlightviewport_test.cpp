@@ -1,3 +1,4 @@
+#include "frontview.h"
 #include "ox3dviewport.h"
 #include "oxboolproperty.h"
 #include "oxcolorproperty.h"
@@ -17,10 +18,10 @@
 #include "shadermaterialfixture.h"
 
 #include <QCoreApplication>
-#include <QGLWidget>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,19 +163,8 @@ TEST_F(ShaderLightViewport, aShaderLightIsLeftOutOfObjectsOnlyPassesAndOfOtherPi
     qobject_cast<OxBoolProperty*>(point->findProperty(QStringLiteral("Display Persistence")))->setBoolValue(true);
     viewport->makeCurrent();
     const int size = 64;
-    glViewport(0, 0, size, size);
     const auto drawnPixels = [&](const OxDrawStyle& style) {
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-200.0, 200.0, -200.0, 200.0, -1000.0, 1000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        manager->getSceneDrawer()->draw(style, viewport);
-        glFinish();
-        QImage image(size, size, QImage::Format_RGBA8888);
-        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        const QImage image = oxtest::drawnFrontView(size, 200.0, [&] { manager->getSceneDrawer()->draw(style, viewport); });
         int count = 0;
         for (int x = 0; x < size; ++x)
             for (int y = 0; y < size; ++y)
@@ -252,18 +242,8 @@ TEST_F(ShaderLightViewport, aSpotLightTheViewLooksThroughDrawsOnlyTheEdgesOfItsC
     const int size = 128;
     const auto pixelsBetweenApexAndBase = [&] {
         viewport->makeCurrent();
-        glViewport(0, 0, size, size);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(-200.0, 200.0, -200.0, 200.0, -1000.0, 1000.0);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        spot->draw(OxDrawStyle(OxDrawStyle::SmoothShadedStyle));
-        glFinish();
-        QImage image(size, size, QImage::Format_RGBA8888);
-        glReadPixels(0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+        const QImage image =
+            oxtest::drawnFrontView(size, 200.0, [&] { spot->draw(OxDrawStyle(OxDrawStyle::SmoothShadedStyle)); });
         int count = 0;
         // World x from -50 to 100.
         for (int x = size * 150 / 400; x < size * 300 / 400; ++x)

@@ -1,3 +1,4 @@
+#include "materialholder.h"
 #include "oxbitflips.h"
 #include "oxmainwindowtest.h"
 #include "oxnode.h"
@@ -25,13 +26,7 @@ protected:
         oxScene->clear();
         auto* material = new OxShaderMaterial;
         material->setDefinitionFile(oxtest::writeShaderMaterialDefinition(dir));
-        auto* shape = new OxPolyShape(QStringLiteral("shape"));
-        shape->addMaterial(material);
-        auto* object = new OxObject(QStringLiteral("holder"));
-        object->addShape(shape);
-        auto* node = new OxNode(QStringLiteral("holder"));
-        node->setObject(object);
-        oxScene->addNode(node);
+        oxScene->addNode(oxtest::materialHolder(material));
         path = dir.filePath(QStringLiteral("shaded.kys"));
         ASSERT_TRUE(oxtest::saveSceneBytes(path, &bytes));
     }

@@ -1,8 +1,7 @@
 #include "shadermaterialfixture.h"
 
+#include "linkedplugin.h"
 #include "oxapp.h"
-#include "oxclassfactory.h"
-#include "oxplugin.h"
 #include "oxscene.h"
 #include "oxscenefileseal.h"
 #include "oxtesthelpers.h"
@@ -11,19 +10,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-extern "C" OxPlugin* getPluginDefinition();
-
 namespace oxtest {
 
 void registerSaveFiltersClasses()
 {
-    static const bool registered = [] {
-        const OxPlugin* plugin = getPluginDefinition();
-        for (int i = 0; i < plugin->getNumClassFactories(); ++i)
-            oxApp->registerClassFactory(plugin->getClassFactory(i));
-        return true;
-    }();
-    Q_UNUSED(registered);
+    oxtest::registerLinkedPlugin();
 }
 
 void expectScriptParses(const QTemporaryDir& dir, const QString& text)

@@ -1,3 +1,4 @@
+#include "headlessscript.h"
 #include "oxappsettings.h"
 #include "oxfileiosettings.h"
 #include "oxgeometry.h"
@@ -109,8 +110,7 @@ protected:
         uvHeadlessWrite(run, preset);
         const QString loader = m_dir.filePath(QStringLiteral("load.kya"));
         uvHeadlessWrite(loader, QString::fromLatin1(kUVPresetLoader).arg(m_dir.filePath(QStringLiteral("content")), scene, run));
-        const oxtest::ProcessResult result =
-            oxtest::runNuvora({QStringLiteral("--headless"), loader}, m_dir.filePath(QStringLiteral("appdata")));
+        const oxtest::ProcessResult result = oxtest::runHeadlessScript(loader, m_dir.filePath(QStringLiteral("appdata")));
         EXPECT_EQ(result.exitCode, 0) << result.error.toStdString();
         return result.output.toStdString();
     }

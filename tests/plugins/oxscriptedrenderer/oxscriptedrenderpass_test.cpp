@@ -8,14 +8,13 @@
 #include "oximagerenderhandler.h"
 #include "oxlogevent.h"
 #include "oxrenderdata.h"
+#include "processthreads.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,23 +82,6 @@ public:
     }
     QList<QRect> tiles;
 };
-
-int threadCount()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
-
-// A joined thread can stay listed in /proc for a moment after QThread::wait().
-int threadCountSettlingAt(int expected)
-{
-    QDeadlineTimer deadline(5000);
-    int count = threadCount();
-    while (count != expected && !deadline.hasExpired()) {
-        QThread::msleep(5);
-        count = threadCount();
-    }
-    return count;
-}
 
 bool isRed(QRgb pixel)
 {
@@ -187,7 +169,7 @@ TEST_F(ScriptedPass, aCancelledProgressStopsALongPassAndTheNextOneRenders)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("long.png"));
-    const int threadsBefore = threadCount();
+    const int threadsBefore = oxtest::threadCount();
     const int kitThreads = 2;
     SpherePass renderer;
     TilingHandler handler(QSize(640, 480), path);
@@ -224,7 +206,7 @@ TEST_F(ScriptedPass, aCancelledProgressStopsALongPassAndTheNextOneRenders)
     handler.finishRender();
     oxApp->finishProgress();
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(threadCountSettlingAt(threadsBefore), threadsBefore);
+    EXPECT_EQ(oxtest::threadCountSettlingAt(threadsBefore), threadsBefore);
     EXPECT_EQ(renderer.DiGetContext(), nullptr);
 
     // The next render starts with the flag cleared and renders.

@@ -14,6 +14,8 @@ shaded so.
 import re
 import sys
 
+from ribcheck import report, rib_lines
+
 IDENTIFIER = re.compile(r'^Attribute "identifier" "string name" \["([^"]*)"\]$')
 SURFACE = re.compile(r'^Surface "[^"]*oxbricks_[^"]*"(.*)$')
 POINT = re.compile(r'"(?:uniform )?point (\w+)" \[([^\]]*)\]')
@@ -43,8 +45,7 @@ def close(got, wanted):
 
 
 def main():
-    with open(sys.argv[1], encoding='utf-8') as rib:
-        lines = [line.strip() for line in rib]
+    lines = rib_lines(sys.argv[1])
     expected = dict(argument.split('=', 1) for argument in sys.argv[2:])
     scene_min, scene_max = corners(expected.pop('scene'))
     problems = []
@@ -62,9 +63,7 @@ def main():
     for name in expected:
         if name not in seen:
             problems.append('no brick shader is bound for ' + name)
-    for problem in problems:
-        print(problem)
-    return 1 if problems else 0
+    return report(problems)
 
 
 if __name__ == '__main__':

@@ -2,6 +2,7 @@
 // network made by a headless script, render to RIB with the scene's and their
 // own bounds handed to their brick shaders, which compile.
 #include "boxmesh.h"
+#include "headlessscript.h"
 #include "oxbasiccamera.h"
 #include "oxbox3.h"
 #include "oxbrickmaterial.h"
@@ -102,8 +103,7 @@ TEST_F(AltitudeRib, eachBoxGetsTheSceneBoundsAndItsOwn)
         oxtest::ribRenderScript(rib, folder.filePath(QStringLiteral("boxes.png"))) +
         QStringLiteral("if (!Scene.saveScene('%1')) throw new Error(Scene.getLastError());\n").arg(made);
     const QString scriptPath = folder.write(QStringLiteral("boxes.kya"), script.toUtf8());
-    const oxtest::ProcessResult run =
-        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, folder.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(scriptPath, folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
 
     const oxtest::ProcessResult check =

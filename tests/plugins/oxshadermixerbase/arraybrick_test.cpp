@@ -8,6 +8,7 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "inputactionstest.h"
+#include "inputlabelsettings.h"
 #include "math/oxvaluebrick.h"
 #include "oxbrickmaterial.h"
 #include "oxbrickparam.h"
@@ -19,6 +20,7 @@
 #include "oxshaderstring.h"
 #include "oxundostack.h"
 #include "oxundostackhold.h"
+#include "retypewithoutscene.h"
 #include "surface/oxsimplesurfacebrick.h"
 
 #include <QMetaMethod>
@@ -99,15 +101,10 @@ TEST(ArrayBrick, anEmptyStringArrayGetsAnEmptyLiteral)
 
 TEST(ArrayBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 {
-    OxSettings labels;
-    labels.setStringValue(QStringLiteral("param_1"), QStringLiteral("Near"));
-    labels.setStringValue(QStringLiteral("param_2"), QString());
-    labels.setStringValue(QStringLiteral("param_3"), QStringLiteral("Far"));
-    OxSettings tree;
-    tree.setSettingsValue(QStringLiteral("ArrayBrickInputs"), labels);
+    const oxtest::InputLabelSettings settings("ArrayBrickInputs", "Near", "Far", 1);
     OxArrayBrick brick;
     brick.addInput(QStringLiteral("Gone"));
-    EXPECT_EQ(brick.setAttributes(&tree), &brick);
+    EXPECT_EQ(brick.setAttributes(&settings.tree), &brick);
     EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"array:Array", "param_1:Near", "param_2:Far"}));
     EXPECT_EQ(brick.getArray()->getArraySize(), 2);
 
@@ -123,7 +120,7 @@ TEST(ArrayBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 
     // Without the group the inputs stay.
     OxArrayBrick untouched;
-    untouched.setAttributes(&labels);
+    untouched.setAttributes(&settings.labels);
     EXPECT_EQ(oxtest::paramNamesAndLabels(untouched), QStringList({"array:Array", "param_1:Value"}));
 }
 
@@ -202,11 +199,7 @@ TEST_F(ArrayActions, menuEntriesComeFirstAndAskThroughTheDialogs)
     add.trigger();
     EXPECT_EQ(brick.getNumParameters(), 5);
 
-    OxQuestions::reset();
-    OxQuestions::queueButton(QMessageBox::Cancel);
-    remove.trigger();
-    EXPECT_EQ(brick.getNumParameters(), 5);
-    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({"Remove input...: Remove last input?"}));
+    expectCancelledRemoveKeeps(5);
 }
 
 // The question comes even without an input; OK then leaves the array alone.
@@ -223,14 +216,7 @@ TEST_F(ArrayActions, removingWithNoInputAsksAndChangesNothing)
 TEST_F(ArrayActions, anotherBrickClassIsNoTarget)
 {
     OxBinaryOpBrick other;
-    OxBrickOptionsFrame otherFrame;
-    otherFrame.setBrick(&other);
-    add.setBrickOptionsFrame(&otherFrame);
-    remove.setBrickOptionsFrame(&otherFrame);
-    EXPECT_EQ(add.getTarget(), nullptr);
-    add.trigger();
-    remove.trigger();
-    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+    expectNoTargetIn(other);
     EXPECT_EQ(other.getNumParameters(), 3);
 }
 
@@ -321,30 +307,7 @@ TEST(ArrayAndMathTwoRetype, noSceneOrALoadingSceneChangesNothing)
     ASSERT_TRUE(oxScene->saveScene(path));
     for (const ArrayRetypeKind& kind : arrayRetypeKinds) {
         std::unique_ptr<OxShaderBrick> brick(kind.make());
-        QList<OxBrickParam*> before;
-        for (int i = 0; i < brick->getNumParameters(); ++i)
-            before << brick->getParameter(i);
-        const auto unchanged = [&] {
-            QList<OxBrickParam*> now;
-            for (int i = 0; i < brick->getNumParameters(); ++i)
-                now << brick->getParameter(i);
-            return now == before && brick->getParameter(1)->getType() == OxBrickParam::Float;
-        };
-        OxScene* scene = oxScene;
-        oxScene = nullptr;
-        kind.selector(*brick)->setValue(1);
-        oxScene = scene;
-        EXPECT_TRUE(unchanged()) << kind.name << " without a scene";
-
-        bool loading = false;
-        const QMetaObject::Connection during = QObject::connect(oxScene, &OxScene::sceneLoadStarting, [&] {
-            loading = oxScene->isLoading();
-            kind.selector(*brick)->setValue(3);
-        });
-        EXPECT_EQ(oxScene->loadScene(path), OxScene::Ok);
-        QObject::disconnect(during);
-        EXPECT_TRUE(loading);
-        EXPECT_TRUE(unchanged()) << kind.name << " while a scene loads";
+        oxtest::expectNoRetypeWithoutASceneOrWhileLoading(*brick, kind.selector, 1, path, kind.name);
     }
 }
 

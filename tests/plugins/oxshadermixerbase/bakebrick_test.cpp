@@ -2,18 +2,17 @@
 // its branch, what the compiled shader declares, its class tokens and the
 // renderer calls it makes before a bake.
 #include "brickcode.h"
+#include "compiledshader.h"
 #include "lights/oxbakebrick.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxnode.h"
 #include "oxproperty.h"
 #include "oxpropertyparam.h"
-#include "oxshadercheck.h"
 #include "preparedrendercalls.h"
 #include "slo.h"
 #include "testbricks.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,11 +62,7 @@ TEST(BakeBrick, evaluatesEachInputsNetworkOnlyInTheBranchThatBakesIt)
               "}\n"
               "\n}\n");
 
-    const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("baker"));
-    ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-    const QFileInfo description(compiled.descriptionPath);
-    ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-    ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("baker")));
     EXPECT_EQ(Slo_GetType(), SLO_KIND_SURFACE);
     for (const char* token : {"BakeFileName", "BakeType"}) {
         const slovissymdef* parameter = Slo_GetArgByName(token);

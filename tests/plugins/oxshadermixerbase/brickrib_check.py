@@ -34,6 +34,8 @@ import subprocess
 import sys
 import tempfile
 
+from ribcheck import report, rib_lines
+
 SURFACE_SETTINGS = [
     'Color [1 1 1]',
     'Opacity [1 1 1]',
@@ -169,8 +171,7 @@ def main():
     else:
         rib_path, source, displacement_source, shaderdl = sys.argv[2:6]
         sources = [source, displacement_source]
-    with open(rib_path, encoding='utf-8') as rib:
-        lines = [line.strip() for line in rib]
+    lines = rib_lines(rib_path)
     if mode == 'surface':
         check_surface(lines, problems)
     elif mode == 'image':
@@ -181,9 +182,7 @@ def main():
         check_displacement(lines, displacement_source, problems)
     for path in sources:
         compile_source(shaderdl, path, problems)
-    for problem in problems:
-        print(problem)
-    return 1 if problems else 0
+    return report(problems)
 
 
 if __name__ == '__main__':

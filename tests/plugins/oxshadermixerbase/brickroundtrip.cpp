@@ -1,5 +1,6 @@
 #include "brickroundtrip.h"
 
+#include "materialholder.h"
 #include "oxbrickcamera.h"
 #include "oxbrickmaterial.h"
 #include "oxnode.h"
@@ -60,13 +61,8 @@ QList<OxShaderBrick*> roundTrip(const QList<OxShaderBrick*>& bricks, const QStri
     auto* material = new OxBrickMaterial(QStringLiteral("bricks"));
     for (OxShaderBrick* brick : bricks)
         material->addBrick(brick);
-    auto* shape = new OxPolyShape(QStringLiteral("shape"));
-    shape->addMaterial(material);
-    auto* object = new OxObject(QStringLiteral("holder"));
-    object->addShape(shape);
-    auto* node = new OxNode(QStringLiteral("holder"));
-    node->setObject(object);
-    return saveAndReload(node, bricks.size(), path, [] { return static_cast<IOxBrickUser*>(loadedBrickMaterial()); });
+    return saveAndReload(oxtest::materialHolder(material), bricks.size(), path,
+                         [] { return static_cast<IOxBrickUser*>(loadedBrickMaterial()); });
 }
 
 OxBrickCamera* loadedBrickCamera()

@@ -3,6 +3,7 @@
 #include "BasicBricks/oxareabrick.h"
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "codelines.h"
 #include "oxboolproperty.h"
 #include "oxbrickmaterial.h"
 #include "oxdefaultmaterial.h"
@@ -31,14 +32,6 @@
 
 namespace {
 
-QString block(std::initializer_list<const char*> texts)
-{
-    QString out;
-    for (const char* text : texts)
-        out += QString::fromUtf8(text) + QLatin1Char('\n');
-    return out;
-}
-
 // A fragment as the block holds it: its own line ends, one final line break.
 QString fragmentLines(const char* name)
 {
@@ -56,39 +49,43 @@ struct ModelCase {
 
 TEST(DefaultMaterialBrick, emitsTheWholeBlockOfEachLightingModel)
 {
-    const QString head = block({"{", "color DiffuseColor = v_DiffuseColor;", "float DiffuseStrength = v_DiffuseStrength;",
-                                "color Opacity = v_OpacityColor;", "float GlossinessStrength = v_Glossiness;",
-                                "color SpecularColor = v_SpecularColor;", "float SpecularStrength = v_SpecularStrength;",
-                                "float SpecularThroughOpacity = v_SpecularThroughOpacity;"});
+    const QString head = oxtest::codeLines(
+        {"{", "color DiffuseColor = v_DiffuseColor;", "float DiffuseStrength = v_DiffuseStrength;",
+         "color Opacity = v_OpacityColor;", "float GlossinessStrength = v_Glossiness;", "color SpecularColor = v_SpecularColor;",
+         "float SpecularStrength = v_SpecularStrength;", "float SpecularThroughOpacity = v_SpecularThroughOpacity;"});
     const QString middle =
-        block({"color AmbientColor = v_AmbientColor;", "float AmbientStrength = v_AmbientStrength;",
-               "color ReflectionColor = v_ReflectionColor;", "color RefractionColor = v_RefractionColor;", "point  Pin = v_PIn;",
-               "normal Nin = v_Nn;", "vector IN = v_In;", "normal Nfin = faceforward(Nin,IN);", "vector Vin = -IN;"}) +
-        fragmentLines("oxdefautlmaterialtop") + block({"ColorResult = DiffuseColor*AmbntVal*Ambient + DiffVal*Diffuse;"});
-    const QString tail = block({"", "v_ColorOut = ColorResult;", "v_OpacityOut = Opacity;", "}"});
+        oxtest::codeLines({"color AmbientColor = v_AmbientColor;", "float AmbientStrength = v_AmbientStrength;",
+                           "color ReflectionColor = v_ReflectionColor;", "color RefractionColor = v_RefractionColor;",
+                           "point  Pin = v_PIn;", "normal Nin = v_Nn;", "vector IN = v_In;", "normal Nfin = faceforward(Nin,IN);",
+                           "vector Vin = -IN;"}) +
+        fragmentLines("oxdefautlmaterialtop") +
+        oxtest::codeLines({"ColorResult = DiffuseColor*AmbntVal*Ambient + DiffVal*Diffuse;"});
+    const QString tail = oxtest::codeLines({"", "v_ColorOut = ColorResult;", "v_OpacityOut = Opacity;", "}"});
     const ModelCase cases[] = {
         {0,
          {},
-         block({"ColorResult += SpecClr * ( (SpecVal * specularstd( Nfin, Vin, 1 - GlossVal )) + ReflectionColor) + "
-                "RefractionColor;"})},
+         oxtest::codeLines({"ColorResult += SpecClr * ( (SpecVal * specularstd( Nfin, Vin, 1 - GlossVal )) + ReflectionColor) + "
+                            "RefractionColor;"})},
         {1,
          {},
-         block({"ColorResult += (SpecClr * ( (SpecVal * specularstd( Nfin, Vin, 1 - GlossVal )) + ReflectionColor) + "
-                "RefractionColor)*DiffuseColor;"})},
+         oxtest::codeLines({"ColorResult += (SpecClr * ( (SpecVal * specularstd( Nfin, Vin, 1 - GlossVal )) + ReflectionColor) + "
+                            "RefractionColor)*DiffuseColor;"})},
         {2,
-         block({"color SheenColor = v_SheenColor;", "color ScatterColor = v_ScatterColor;", "float Thickness = v_Thickness;",
-                "float etaR = v_skinIor;"}),
-         block({"color SubSurfClr = ox_default_subsurfaceSkin ( Vin, Nfin, DiffClr, SheenColor, ScatterColor, 1.0/etaR, "
-                "Thickness );",
-                "color Specular = specularstd( Nfin, Vin, 1 - GlossVal );", "ColorResult += (SubSurfClr*Opacity);",
-                "ColorResult += SpecClr * ( (SpecVal * Specular) + ReflectionColor) + RefractionColor;"})},
-        {3, block({"float SpecularSharpness = v_SpecularSharpness;"}),
-         block({"color Specular = ox_default_LocIllumGlossy( Nfin, Vin, 1 - GlossVal, SpecularSharpness );",
-                "ColorResult += SpecClr * ( (SpecVal * Specular) + ReflectionColor) + RefractionColor;"})},
+         oxtest::codeLines({"color SheenColor = v_SheenColor;", "color ScatterColor = v_ScatterColor;",
+                            "float Thickness = v_Thickness;", "float etaR = v_skinIor;"}),
+         oxtest::codeLines(
+             {"color SubSurfClr = ox_default_subsurfaceSkin ( Vin, Nfin, DiffClr, SheenColor, ScatterColor, 1.0/etaR, "
+              "Thickness );",
+              "color Specular = specularstd( Nfin, Vin, 1 - GlossVal );", "ColorResult += (SubSurfClr*Opacity);",
+              "ColorResult += SpecClr * ( (SpecVal * Specular) + ReflectionColor) + RefractionColor;"})},
+        {3, oxtest::codeLines({"float SpecularSharpness = v_SpecularSharpness;"}),
+         oxtest::codeLines({"color Specular = ox_default_LocIllumGlossy( Nfin, Vin, 1 - GlossVal, SpecularSharpness );",
+                            "ColorResult += SpecClr * ( (SpecVal * Specular) + ReflectionColor) + RefractionColor;"})},
         {4, {}, {}},
-        {5, block({"float uRoughness = v_uRoughness;", "float vRoughness = v_vRoughness;"}),
-         block({"color Specular = ox_default_LocIllumWardAnisotropic( Nfin, Vin, normalize( dPdu ), uRoughness, vRoughness );",
-                "ColorResult += (SpecClr * ( (SpecVal * Specular) + ReflectionColor) + RefractionColor)*DiffuseColor;"})},
+        {5, oxtest::codeLines({"float uRoughness = v_uRoughness;", "float vRoughness = v_vRoughness;"}),
+         oxtest::codeLines(
+             {"color Specular = ox_default_LocIllumWardAnisotropic( Nfin, Vin, normalize( dPdu ), uRoughness, vRoughness );",
+              "ColorResult += (SpecClr * ( (SpecVal * Specular) + ReflectionColor) + RefractionColor)*DiffuseColor;"})},
         {7, {}, {}},
     };
     for (const ModelCase& c : cases) {

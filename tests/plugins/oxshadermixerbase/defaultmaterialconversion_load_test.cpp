@@ -1,12 +1,11 @@
 // The core converts a default material through the loaded brick library, and
 // a headless script prints the converted network as the checked-in listing.
+#include "headlessscript.h"
+#include "materialholder.h"
 #include "oxbrickmaterial.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
 #include "oximageproperty.h"
-#include "oxnode.h"
-#include "oxobject.h"
-#include "oxpolyshape.h"
 #include "oxscene.h"
 #include "oxshaderbrick.h"
 #include "oxtesthelpers.h"
@@ -55,20 +54,13 @@ TEST_F(DefaultMaterialConversionLoad, aHeadlessScriptPrintsTheConvertedNetwork)
     maps->setColorMap(new OxTexture(folder.filePath(QStringLiteral("skin.png"))));
     maps->setBumpMap(new OxTexture(folder.filePath(QStringLiteral("bump.png"))));
     maps->getNormalValueMapControl()->setValue(new OxTexture(folder.filePath(QStringLiteral("normals.png"))));
-    auto* shape = new OxPolyShape(QStringLiteral("shape"));
-    shape->addMaterial(maps);
-    auto* object = new OxObject(QStringLiteral("holder"));
-    object->addShape(shape);
-    auto* node = new OxNode(QStringLiteral("holder"));
-    node->setObject(object);
-    oxScene->addNode(node);
+    oxScene->addNode(oxtest::materialHolder(maps));
     ASSERT_TRUE(oxScene->saveScene(folder.filePath(QStringLiteral("maps.kys"))));
     oxScene->clear();
     const QString script = folder.filePath(QStringLiteral("convert.kya"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(CONVERSION_SCRIPT), script));
 
-    const oxtest::ProcessResult run =
-        oxtest::runNuvora({QStringLiteral("--headless"), script}, folder.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
     EXPECT_EQ(run.output, readText(QStringLiteral(CONVERSION_LISTING))) << run.output.toStdString();
 }
@@ -78,15 +70,11 @@ TEST_F(DefaultMaterialConversionLoad, aScriptConvertingNoDefaultMaterialGetsATyp
 {
     QTemporaryDir folder;
     const QString script = folder.filePath(QStringLiteral("wrong.kya"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[null, 3, new OxBrickMaterial()].forEach(function(wrong) {\n"
-               "    try { OxBrickMaterial.convertDefaultMaterial(wrong); print('converted'); }\n"
-               "    catch (error) { print(error.name); }\n"
-               "});\n");
-    file.close();
-    const oxtest::ProcessResult run =
-        oxtest::runNuvora({QStringLiteral("--headless"), script}, folder.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(oxtest::writeScript(script, "[null, 3, new OxBrickMaterial()].forEach(function(wrong) {\n"
+                                            "    try { OxBrickMaterial.convertDefaultMaterial(wrong); print('converted'); }\n"
+                                            "    catch (error) { print(error.name); }\n"
+                                            "});\n"));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString();
     EXPECT_EQ(run.output, QStringLiteral("TypeError\nTypeError\nTypeError\n"));
 }

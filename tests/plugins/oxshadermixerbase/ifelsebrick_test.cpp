@@ -4,6 +4,7 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "inputactionstest.h"
+#include "inputlabelsettings.h"
 #include "math/oxaddinputtoifelseaction.h"
 #include "math/oxifelsebrick.h"
 #include "math/oxremoveinputtoifelseaction.h"
@@ -140,14 +141,9 @@ TEST(IfElseBrick, noSceneMeansNoRetype)
 
 TEST(IfElseBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 {
-    OxSettings labels;
-    labels.setStringValue(QStringLiteral("param_0"), QStringLiteral("A"));
-    labels.setStringValue(QStringLiteral("param_1"), QString());
-    labels.setStringValue(QStringLiteral("param_2"), QStringLiteral("B"));
-    OxSettings tree;
-    tree.setSettingsValue(QStringLiteral("IfElseBrickInputs"), labels);
+    const oxtest::InputLabelSettings settings("IfElseBrickInputs", "A", "B", 0);
     OxIfElseBrick brick;
-    EXPECT_EQ(brick.setAttributes(&tree), &brick);
+    EXPECT_EQ(brick.setAttributes(&settings.tree), &brick);
     EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"if:If", "arg_0:A", "arg_0_then:Then A", "arg_0_else:Else A",
                                                                "arg_1:B", "arg_1_then:Then B", "arg_1_else:Else B"}));
     OxSettings copied;

@@ -3,16 +3,18 @@
 // section.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "compiledshader.h"
 #include "lights/oxbackgroundbrick.h"
 #include "lights/oxsimpleimagerbrick.h"
+#include "misrecordedbrick.h"
 #include "oxbrickcamera.h"
 #include "oxbrickset.h"
 #include "oxoutfile.h"
 #include "oxscene.h"
 #include "oxshadercheck.h"
+#include "oxshaderstring.h"
 #include "slo.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -105,11 +107,7 @@ TEST(ImagerBricks, networksCompileToImagersDeclaringTheBackgroundColour)
     OxBrickSet set(&imager.root);
     const QString source = set.compile(QStringLiteral("backdropimager"));
     ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
-    const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("backdropimager"));
-    ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-    const QFileInfo description(compiled.descriptionPath);
-    ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-    ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("backdropimager")));
     EXPECT_EQ(Slo_GetType(), SLO_KIND_IMAGER);
     const slovissymdef* background = Slo_GetArgByName("BackgroundColor");
     ASSERT_NE(background, nullptr);
@@ -137,24 +135,17 @@ TEST(ImagerBrickScenes, rootWithBackdropComesBackInItsCamera)
 }
 
 // Saved as the backdrop, with records in its otherwise empty section.
-class ImagerRecordsBackdrop : public OxBackgroundBrick {
-public:
-    void save(OxOutFile* file) override
-    {
-        OxShaderBrick::save(file);
-        file->startSection(48);
-        file->writePointer(findParameterByArg(QStringLiteral("tint")), 0);
-        file->writePointer(findParameterByArg(QStringLiteral("Ci")), 1);
-        file->endSection();
-    }
-};
+OxBackgroundBrick* imagerRecordsBackdrop()
+{
+    return new oxtest::MisrecordedBrick<OxBackgroundBrick>(48, {{"tint", 0}, {"Ci", 1}});
+}
 
 TEST(ImagerBrickScenes, backdropComesBackAndIgnoresRecordsInItsSection)
 {
     QTemporaryDir folder;
     const QString call = oxtest::emittedCall(OxBackgroundBrick());
     for (bool withRecords : {false, true}) {
-        OxBackgroundBrick* made = withRecords ? new ImagerRecordsBackdrop : new OxBackgroundBrick;
+        OxBackgroundBrick* made = withRecords ? imagerRecordsBackdrop() : new OxBackgroundBrick;
         OxShaderBrick* loaded = oxtest::roundTrip(made, folder.filePath(QStringLiteral("backdrop.kys")));
         ASSERT_NE(loaded, nullptr) << oxScene->getLastError().toStdString();
         EXPECT_EQ(oxtest::emittedCall(*loaded), call);

@@ -4,7 +4,11 @@
 #include "oxmainwindowtest.h"
 #include "oxquestions.h"
 
+#include <QMessageBox>
+#include <QStringList>
 #include <gtest/gtest.h>
+
+class OxShaderBrick;
 
 namespace oxtest {
 
@@ -26,9 +30,33 @@ protected:
         OxQuestions::reset();
         MainWindowTest::TearDown();
     }
+    // Answered with Cancel, removing an input asks once and keeps the brick's
+    // `parameters` parameters.
+    void expectCancelledRemoveKeeps(int parameters)
+    {
+        OxQuestions::reset();
+        OxQuestions::queueButton(QMessageBox::Cancel);
+        remove.trigger();
+        EXPECT_EQ(brick.getNumParameters(), parameters);
+        EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({"Remove input...: Remove last input?"}));
+    }
+    // Shows `other`, a brick of another class, in a frame of its own to both
+    // actions: neither takes it as its target, and triggered neither asks.
+    void expectNoTargetIn(OxShaderBrick& other)
+    {
+        otherFrame.setBrick(&other);
+        add.setBrickOptionsFrame(&otherFrame);
+        remove.setBrickOptionsFrame(&otherFrame);
+        EXPECT_EQ(add.getTarget(), nullptr);
+        EXPECT_EQ(remove.getTarget(), nullptr);
+        add.trigger();
+        remove.trigger();
+        EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+    }
 
     Brick brick;
     OxBrickOptionsFrame frame;
+    OxBrickOptionsFrame otherFrame;
     AddAction add;
     RemoveAction remove;
 };

@@ -1,8 +1,8 @@
 // A headless script makes every light, photon, shadow and decay brick through
 // its script constructor and prints what it is.
+#include "headlessscript.h"
 #include "oxtesthelpers.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,17 +10,14 @@ TEST(LightBricksLoad, aScriptMakesEachBrickByItsConstructor)
 {
     QTemporaryDir folder;
     const QString script = folder.filePath(QStringLiteral("lights.kya"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[new OxBaseLightBrick(), new OxPointLightBrick(), new OxDistanceLightBrick(), new OxSpotLightBrick(),\n"
-               " new OxGelLightBrick(), new OxAreaLightBrick(), new OxPhotonMapGenerator(), new OxCausticSurfaceBrick(),\n"
-               " new OxCausticBrick(), new OxIndirectLightBrick(), new OxShadowBrick(), new OxShadowCatcherBrick(),\n"
-               " new OxLightDecayBrick()].forEach(function(brick) {\n"
-               "    print(brick.getPreferredName() + ' ' + brick.type());\n"
-               "});\n");
-    file.close();
-    const oxtest::ProcessResult run =
-        oxtest::runNuvora({QStringLiteral("--headless"), script}, folder.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(oxtest::writeScript(
+        script, "[new OxBaseLightBrick(), new OxPointLightBrick(), new OxDistanceLightBrick(), new OxSpotLightBrick(),\n"
+                " new OxGelLightBrick(), new OxAreaLightBrick(), new OxPhotonMapGenerator(), new OxCausticSurfaceBrick(),\n"
+                " new OxCausticBrick(), new OxIndirectLightBrick(), new OxShadowBrick(), new OxShadowCatcherBrick(),\n"
+                " new OxLightDecayBrick()].forEach(function(brick) {\n"
+                "    print(brick.getPreferredName() + ' ' + brick.type());\n"
+                "});\n"));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(script, folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
     EXPECT_EQ(run.output.toStdString(), "Base Light 2\n"
                                         "Point Light 2\n"

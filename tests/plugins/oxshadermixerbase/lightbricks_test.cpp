@@ -4,6 +4,7 @@
 // a compiled spot light.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "compiledshader.h"
 #include "dlcalllog.h"
 #include "lights/oxarealightbrick.h"
 #include "lights/oxbaselightbrick.h"
@@ -18,6 +19,7 @@
 #include "lights/oxshadowbrick.h"
 #include "lights/oxshadowcatcherbrick.h"
 #include "lights/oxspotlightbrick.h"
+#include "misrecordedbrick.h"
 #include "oxbricklight.h"
 #include "oxbrickmaterial.h"
 #include "oxbrickset.h"
@@ -39,7 +41,6 @@
 #include "testbrickrenderer.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -516,36 +517,23 @@ TEST(LightBrickScenes, settingsShadowAndDecayBricksComeBackWithTheirValues)
 
 // Saved as the point light it derives from, with its shadow record pointing
 // at a default-in parameter.
-class LightWrongRecordBrick : public OxPointLightBrick {
-public:
-    void save(OxOutFile* file) override
-    {
-        OxShaderBrick::save(file);
-        file->startSection(SectionMembers);
-        file->writePointer(findParameterByArg(QStringLiteral("rootSettings")), 0);
-        file->endSection();
-    }
-};
+OxShaderBrick* lightWrongRecordBrick()
+{
+    return new oxtest::MisrecordedBrick<OxPointLightBrick>(OxPointLightBrick::SectionMembers, {{"rootSettings", 0}});
+}
 
 // Saved as the caustic surface with an extra record at the unused index 2.
-class LightIndexTwoCausticSurface : public OxCausticSurfaceBrick {
-public:
-    void save(OxOutFile* file) override
-    {
-        OxShaderBrick::save(file);
-        file->startSection(SectionMembers);
-        file->writePointer(findParameterByArg(QStringLiteral("matType")), 0);
-        file->writePointer(findParameterByArg(QStringLiteral("rootSettings")), 2);
-        file->writePointer(findParameterByArg(QStringLiteral("samples")), 3);
-        file->endSection();
-    }
-};
+OxCausticSurfaceBrick* lightIndexTwoCausticSurface()
+{
+    return new oxtest::MisrecordedBrick<OxCausticSurfaceBrick>(OxCausticSurfaceBrick::SectionMembers,
+                                                               {{"matType", 0}, {"rootSettings", 2}, {"samples", 3}});
+}
 
 TEST(LightBrickScenes, aRecordOfTheWrongKindFailsTheLoadAndKeepsTheScene)
 {
     QTemporaryDir folder;
     const QString wrongPath = folder.filePath(QStringLiteral("wrong.kys"));
-    ASSERT_TRUE(lightRoundTrip({new LightWrongRecordBrick}, wrongPath).isEmpty());
+    ASSERT_TRUE(lightRoundTrip({lightWrongRecordBrick()}, wrongPath).isEmpty());
     oxScene->clear();
     auto* kept = new OxBrickLight(QStringLiteral("kept"));
     oxScene->addNode(kept);
@@ -555,7 +543,7 @@ TEST(LightBrickScenes, aRecordOfTheWrongKindFailsTheLoadAndKeepsTheScene)
     ASSERT_EQ(oxScene->getNodeList().size(), 1);
     EXPECT_EQ(oxScene->getNodeList().first(), kept);
 
-    auto* surface = new LightIndexTwoCausticSurface;
+    auto* surface = lightIndexTwoCausticSurface();
     setLightInt(*surface, "samples", 0);
     const QList<OxShaderBrick*> loaded = lightRoundTrip({surface}, folder.filePath(QStringLiteral("index2.kys")));
     ASSERT_EQ(loaded.size(), 1) << oxScene->getLastError().toStdString();
@@ -576,11 +564,7 @@ TEST(LightRootBricks, shadowedSpotCompilesToALightWithItsTokensAndShadowOutput)
     OxBrickSet set(spot.root.get());
     const QString source = set.compile(QStringLiteral("shadowedspot"));
     ASSERT_FALSE(source.isEmpty()) << set.getError().toStdString();
-    const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("shadowedspot"));
-    ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-    const QFileInfo description(compiled.descriptionPath);
-    ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-    ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+    ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("shadowedspot")));
     EXPECT_EQ(Slo_GetType(), SLO_KIND_LIGHT);
     struct Expected {
         const char* name;

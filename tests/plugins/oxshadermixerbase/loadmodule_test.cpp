@@ -1,3 +1,4 @@
+#include "headlessscript.h"
 #include "oxapp.h"
 #include "oxclassfactory.h"
 #include "oxplugin.h"
@@ -9,7 +10,6 @@
 #include "stagedshadermixer.h"
 #include "testbricks.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,20 +88,16 @@ TEST(HeadlessShaderMixer, aScriptConstructsEveryClassByItsGlobalName)
     ASSERT_EQ(names.size(), 112);
     QTemporaryDir folder;
     const QString scriptPath = folder.filePath(QStringLiteral("construct.kya"));
-    QFile script(scriptPath);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("var names = [%1];\n"
-                                "for (var i = 0; i < names.length; ++i) {\n"
-                                "    var made = new this[names[i]]();\n"
-                                "    if (typeof made != 'object' || made === null)\n"
-                                "        throw new Error('no ' + names[i]);\n"
-                                "    if (String(made).indexOf(names[i]) != 0)\n"
-                                "        throw new Error(names[i] + ' made ' + made);\n"
-                                "}\n")
-                     .arg(names.join(QLatin1Char(',')))
-                     .toUtf8());
-    script.close();
-    const oxtest::ProcessResult result =
-        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, folder.filePath(QStringLiteral("appdata")));
+    ASSERT_TRUE(oxtest::writeScript(scriptPath, QStringLiteral("var names = [%1];\n"
+                                                               "for (var i = 0; i < names.length; ++i) {\n"
+                                                               "    var made = new this[names[i]]();\n"
+                                                               "    if (typeof made != 'object' || made === null)\n"
+                                                               "        throw new Error('no ' + names[i]);\n"
+                                                               "    if (String(made).indexOf(names[i]) != 0)\n"
+                                                               "        throw new Error(names[i] + ' made ' + made);\n"
+                                                               "}\n")
+                                                    .arg(names.join(QLatin1Char(',')))
+                                                    .toUtf8()));
+    const oxtest::ProcessResult result = oxtest::runHeadlessScript(scriptPath, folder.filePath(QStringLiteral("appdata")));
     EXPECT_EQ(result.exitCode, 0) << result.error.toStdString() << result.output.toStdString();
 }

@@ -3,23 +3,23 @@
 // parameters, and its switches across a scene file.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "compiledshader.h"
 #include "dlcalllog.h"
 #include "lights/oxraymarcherbrick.h"
 #include "lights/oxsimplevolumebrick.h"
+#include "misrecordedbrick.h"
 #include "oxboolproperty.h"
 #include "oxbrickcamera.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxoutfile.h"
 #include "oxscene.h"
-#include "oxshadercheck.h"
 #include "oxshaderfragments.h"
 #include "slo.h"
 #include "testbrickrenderer.h"
 #include "testbricks.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -115,11 +115,7 @@ TEST(RayMarcherBrick, marchesAroundItsScopesWithTheLightGatheringItsSwitchesAskF
         EXPECT_EQ(marcherBody(volume.root).toStdString(), golden.value(QLatin1String(marchCase.golden)).toStdString());
         OxBrickSet set(&volume.root);
         const QString source = set.compile(QStringLiteral("raymarched"));
-        const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("raymarched"));
-        ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-        const QFileInfo description(compiled.descriptionPath);
-        ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-        ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+        ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("raymarched")));
         EXPECT_EQ(Slo_GetType(), SLO_KIND_VOLUME);
         Slo_EndShader();
         Slo_SetPath("");
@@ -210,21 +206,15 @@ TEST(RayMarcherBrickScenes, restoredSwitchesStillDecideTheCodeAndInvalidateFiles
 }
 
 // Saved as the ray marcher, with a parameter where its "Self Shadow" belongs.
-class MarcherWrongSwitchRecord : public OxRayMarcherBrick {
-public:
-    void save(OxOutFile* file) override
-    {
-        OxShaderBrick::save(file);
-        file->startSection(48);
-        file->writePointer(findParameterByArg(QStringLiteral("density")), 0);
-        file->endSection();
-    }
-};
+OxShaderBrick* marcherWrongSwitchRecord()
+{
+    return new oxtest::MisrecordedBrick<OxRayMarcherBrick>(48, {{"density", 0}});
+}
 
 TEST(RayMarcherBrickScenes, switchRecordOfTheWrongClassFailsTheLoad)
 {
     QTemporaryDir folder;
-    EXPECT_TRUE(oxtest::cameraRoundTrip({new MarcherWrongSwitchRecord}, folder.filePath(QStringLiteral("wrong.kys"))).isEmpty());
+    EXPECT_TRUE(oxtest::cameraRoundTrip({marcherWrongSwitchRecord()}, folder.filePath(QStringLiteral("wrong.kys"))).isEmpty());
     EXPECT_TRUE(oxScene->getLastError().contains(QStringLiteral("Failure to cast OxAssertCast")))
         << oxScene->getLastError().toStdString();
     oxScene->clear();

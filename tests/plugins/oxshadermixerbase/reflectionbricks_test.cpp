@@ -2,6 +2,7 @@
 // their parameters, emitted code and class code, networks that compile, and
 // the trace brick's R input across scene files.
 #include "brickroundtrip.h"
+#include "codelines.h"
 #include "oxbrickset.h"
 #include "oxcolorproperty.h"
 #include "oxfileproperty.h"
@@ -56,18 +57,10 @@ QString classCodeOf(const OxShaderBrick& brick)
     return code ? code->getString() : QStringLiteral("<none>");
 }
 
-QString codeLines(std::initializer_list<const char*> texts)
-{
-    QString out;
-    for (const char* text : texts)
-        out += QString::fromUtf8(text) + QLatin1Char('\n');
-    return out;
-}
-
 QString transformFunctionText(const char* name)
 {
     return QStringLiteral("vector %1(vector v){\n").arg(QLatin1String(name)) +
-           codeLines({"return vector(-xcomp(v), zcomp(v), ycomp(v));", "}"});
+           oxtest::codeLines({"return vector(-xcomp(v), zcomp(v), ycomp(v));", "}"});
 }
 
 // Links `input` of `brick` to the average-direction output of `feeder`.
@@ -88,29 +81,29 @@ struct EmissionCase {
 
 TEST(ReflectionBricks, eachBrickEmitsItsBlockAndClassCode)
 {
-    const QString traceHead = codeLines(
+    const QString traceHead = oxtest::codeLines(
         {"v_transmission = color(1,1,1);", "v_raycolor = 0;", "v_hitdist = v_maxdist;", "if( v_strength > 0 && v_tint !=0 ){"});
     const QString traceLine = QStringLiteral("v_raycolor = v_tint * v_strength * trace( v_p, %1, v_hitdist,\"bias\", "
                                              "v_bias,\"samples\", v_samples,\"samplecone\", radians(v_samplecone),"
                                              "\"transmission\", v_transmission );\n}\n");
-    const QString indirect = codeLines(
+    const QString indirect = oxtest::codeLines(
         {"v_indirectDiffuse = 0;", "v_occlusion = 0;", "v_environmentdir = Nf;", "if( v_strength > 0 ){",
          "v_indirectDiffuse = v_strength * indirectdiffuse( v_p, v_indirVector, v_samples,\"bias\", v_bias,\"maxdist\", "
          "v_maxdist,\"coneangle\", radians(v_coneangle),\"environmentdir\", v_environmentdir,\"occlusion\", v_occlusion,"
          "\"axis\", v_axis,\"hitmode\",\"shader\");",
          "}"});
     const auto mapped = [](const char* direction) {
-        return codeLines({"v_indirectDiffuse = 0;", "if( v_strength > 0 && v_envmap !=\"\"){"}) +
+        return oxtest::codeLines({"v_indirectDiffuse = 0;", "if( v_strength > 0 && v_envmap !=\"\"){"}) +
                QStringLiteral("v_indirectDiffuse = v_strength * indirectdiffuse( v_envmap, ox_indir_dif_transform(%1));\n}\n")
                    .arg(QLatin1String(direction));
     };
     const auto environment = [](const char* direction) {
-        return codeLines({"v_envColor = 0;", "if( v_strength > 0 && v_envmap !=\"\"){"}) +
+        return oxtest::codeLines({"v_envColor = 0;", "if( v_strength > 0 && v_envmap !=\"\"){"}) +
                QStringLiteral("v_envColor = v_strength * environment( v_envmap, ox_env_map_transform(%1));\n}\n")
                    .arg(QLatin1String(direction));
     };
     const auto defaultEnvironment = [](const char* direction) {
-        return codeLines({"v_envColor = v_strength * v_mapColor;", "if( v_envColor != 0 && v_envmap !=\"\"){"}) +
+        return oxtest::codeLines({"v_envColor = v_strength * v_mapColor;", "if( v_envColor != 0 && v_envmap !=\"\"){"}) +
                QStringLiteral("v_envColor *= environment( v_envmap, ox_default_env_map_transform(%1));\n}\n")
                    .arg(QLatin1String(direction));
     };

@@ -17,6 +17,7 @@
 #include "oxshadercheck.h"
 #include "oxshaderstring.h"
 #include "patterns/oxsplinebrick.h"
+#include "retypewithoutscene.h"
 #include "surface/oxsimplesurfacebrick.h"
 #include "surface/oxtracebrick.h"
 
@@ -331,30 +332,7 @@ TEST(TypedMathRetype, noSceneOrALoadingSceneChangesNothing)
     ASSERT_TRUE(oxScene->saveScene(path));
     for (const TypedMathKind& kind : typedMathKinds()) {
         std::unique_ptr<OxShaderBrick> brick(kind.make());
-        QList<OxBrickParam*> before;
-        for (int i = 0; i < brick->getNumParameters(); ++i)
-            before << brick->getParameter(i);
-        const auto unchanged = [&] {
-            QList<OxBrickParam*> now;
-            for (int i = 0; i < brick->getNumParameters(); ++i)
-                now << brick->getParameter(i);
-            return now == before && brick->getParameter(0)->getType() == OxBrickParam::Float;
-        };
-        OxScene* scene = oxScene;
-        oxScene = nullptr;
-        typeSelectorOf(*brick)->setValue(1);
-        oxScene = scene;
-        EXPECT_TRUE(unchanged()) << kind.name << " without a scene";
-
-        bool loading = false;
-        const QMetaObject::Connection during = QObject::connect(oxScene, &OxScene::sceneLoadStarting, [&] {
-            loading = oxScene->isLoading();
-            typeSelectorOf(*brick)->setValue(3);
-        });
-        EXPECT_EQ(oxScene->loadScene(path), OxScene::Ok);
-        QObject::disconnect(during);
-        EXPECT_TRUE(loading);
-        EXPECT_TRUE(unchanged()) << kind.name << " while a scene loads";
+        oxtest::expectNoRetypeWithoutASceneOrWhileLoading(*brick, typeSelectorOf, 0, path, kind.name);
     }
 }
 

@@ -12,6 +12,8 @@ shading rate 4).
 import re
 import sys
 
+from ribcheck import report, rib_lines
+
 EXPECTED = {
     'sssGroup_1': {
         'color scattering': [2.19, 2.62, 3.0],
@@ -58,16 +60,13 @@ def check_block(block, problems):
 
 
 def main():
-    with open(sys.argv[1], encoding='utf-8') as rib:
-        lines = [line.strip() for line in rib]
+    lines = rib_lines(sys.argv[1])
     problems = []
     seen = {check_block(block, problems) for block in brick_blocks(lines)}
     for group in EXPECTED:
         if group not in seen:
             problems.append('no brick shader is bound in subsurface group ' + group)
-    for problem in problems:
-        print(problem)
-    return 1 if problems else 0
+    return report(problems)
 
 
 if __name__ == '__main__':

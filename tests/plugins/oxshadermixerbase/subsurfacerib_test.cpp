@@ -1,5 +1,6 @@
 // Two spheres whose subsurface bricks are made by a headless script render to
 // RIB with their subsurface groups and coefficients.
+#include "headlessscript.h"
 #include "oxbasiccamera.h"
 #include "oxdefaultmaterial.h"
 #include "oxfloatproperty.h"
@@ -83,8 +84,7 @@ TEST_F(SubsurfaceRib, twoSpheresRenderWithTheirGroupsAndCoefficients)
             .arg(scene) +
         oxtest::ribRenderScript(rib, folder.filePath(QStringLiteral("spheres.png")));
     const QString scriptPath = folder.write(QStringLiteral("spheres.kya"), script.toUtf8());
-    const oxtest::ProcessResult run =
-        oxtest::runNuvora({QStringLiteral("--headless"), scriptPath}, folder.filePath(QStringLiteral("appdata")));
+    const oxtest::ProcessResult run = oxtest::runHeadlessScript(scriptPath, folder.filePath(QStringLiteral("appdata")));
     ASSERT_EQ(run.exitCode, 0) << run.error.toStdString() << run.output.toStdString();
 
     const oxtest::ProcessResult check =

@@ -4,6 +4,7 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "inputactionstest.h"
+#include "inputlabelsettings.h"
 #include "math/oxaddinputtosummingaction.h"
 #include "math/oxremoveinputtosummingaction.h"
 #include "math/oxsummingbrick.h"
@@ -100,14 +101,9 @@ TEST(SummingBrick, changingTheOperationOnlyInvalidates)
 
 TEST(SummingBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 {
-    OxSettings labels;
-    labels.setStringValue(QStringLiteral("param_1"), QStringLiteral("A"));
-    labels.setStringValue(QStringLiteral("param_2"), QString());
-    labels.setStringValue(QStringLiteral("param_3"), QStringLiteral("B"));
-    OxSettings tree;
-    tree.setSettingsValue(QStringLiteral("SumBrickInputs"), labels);
+    const oxtest::InputLabelSettings settings("SumBrickInputs", "A", "B", 1);
     OxSummingBrick brick;
-    EXPECT_EQ(brick.setAttributes(&tree), &brick);
+    EXPECT_EQ(brick.setAttributes(&settings.tree), &brick);
     EXPECT_EQ(oxtest::paramNamesAndLabels(brick), QStringList({"total:Total", "param_1:A", "param_2:B"}));
 
     // Copy and paste.
@@ -123,7 +119,7 @@ TEST(SummingBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 
     // Without the group the inputs stay.
     OxSummingBrick untouched;
-    untouched.setAttributes(&labels);
+    untouched.setAttributes(&settings.labels);
     EXPECT_EQ(untouched.getNumParameters(), 4);
 }
 
@@ -196,11 +192,7 @@ TEST_F(SummingActions, menuEntriesComeFirstAndAskThroughTheDialogs)
     EXPECT_EQ(brick.getNumParameters(), 5);
 
     // Cancel keeps the input; OK removes down to the output alone, then nothing.
-    OxQuestions::reset();
-    OxQuestions::queueButton(QMessageBox::Cancel);
-    remove.trigger();
-    EXPECT_EQ(brick.getNumParameters(), 5);
-    EXPECT_EQ(OxQuestions::askedQuestions(), QStringList({"Remove input...: Remove last input?"}));
+    expectCancelledRemoveKeeps(5);
     for (int i = 0; i < 5; ++i) {
         OxQuestions::queueButton(QMessageBox::Ok);
         remove.trigger();
@@ -211,15 +203,7 @@ TEST_F(SummingActions, menuEntriesComeFirstAndAskThroughTheDialogs)
 TEST_F(SummingActions, anotherBrickClassIsNoTarget)
 {
     OxValueBrick other;
-    OxBrickOptionsFrame otherFrame;
-    otherFrame.setBrick(&other);
-    add.setBrickOptionsFrame(&otherFrame);
-    remove.setBrickOptionsFrame(&otherFrame);
-    EXPECT_EQ(add.getTarget(), nullptr);
-    EXPECT_EQ(remove.getTarget(), nullptr);
-    add.trigger();
-    remove.trigger();
-    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+    expectNoTargetIn(other);
     EXPECT_EQ(other.getNumParameters(), 2);
     EXPECT_EQ(brick.getNumParameters(), 4);
 }

@@ -3,21 +3,22 @@
 // and passes, and its scene-file records.
 #include "brickcode.h"
 #include "brickroundtrip.h"
+#include "compiledshader.h"
 #include "lights/oxdepthcuebrick.h"
 #include "lights/oxsimplefogbrick.h"
 #include "lights/oxsimplevolumebrick.h"
 #include "lights/oxsmokebrick.h"
+#include "misrecordedbrick.h"
 #include "oxboolproperty.h"
 #include "oxbrickcamera.h"
 #include "oxbrickset.h"
 #include "oxenumproperty.h"
 #include "oxoutfile.h"
 #include "oxscene.h"
-#include "oxshadercheck.h"
 #include "oxshaderfragments.h"
+#include "oxshaderstring.h"
 #include "slo.h"
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -97,11 +98,7 @@ TEST(VolumeBricks, rootFedByFogOrDepthCueCompilesToAVolumeShader)
         EXPECT_EQ(volumeBody(root).toStdString(), networkCase.body);
         OxBrickSet set(&root);
         const QString source = set.compile(QStringLiteral("fogvolume"));
-        const oxtest::ShaderCompileResult compiled = oxtest::compileShaderSource(source, QStringLiteral("fogvolume"));
-        ASSERT_TRUE(compiled.ok) << compiled.messages.toStdString() << source.toStdString();
-        const QFileInfo description(compiled.descriptionPath);
-        ASSERT_EQ(Slo_SetPath(description.absolutePath().toUtf8().constData()), 0);
-        ASSERT_EQ(Slo_SetShader(description.completeBaseName().toUtf8().constData()), 0);
+        ASSERT_NO_FATAL_FAILURE(oxtest::openCompiledShader(source, QStringLiteral("fogvolume")));
         EXPECT_EQ(Slo_GetType(), SLO_KIND_VOLUME);
         Slo_EndShader();
         Slo_SetPath("");
@@ -169,23 +166,17 @@ TEST(VolumeBrickScenes, atmosphereNetworkComesBackInItsCamera)
 }
 
 // Saved as the volume root, with the beauty pass where its volume type belongs.
-class VolumeWrongTypeRecord : public OxSimpleVolumeBrick {
-public:
-    void save(OxOutFile* file) override
-    {
-        OxShaderBrick::save(file);
-        file->startSection(0x3000);
-        file->writePointer(findProperty(QStringLiteral("beautyPassActive")), 0);
-        file->endSection();
-    }
-};
+OxShaderBrick* volumeWrongTypeRecord()
+{
+    return new oxtest::MisrecordedBrick<OxSimpleVolumeBrick>(0x3000, {{"beautyPassActive", 0}});
+}
 
 TEST(VolumeBrickScenes, rootRecordOfTheWrongClassFailsTheLoadAndKeepsTheScene)
 {
     QTemporaryDir folder;
     const QString goodPath = folder.filePath(QStringLiteral("good.kys"));
     const QString wrongPath = folder.filePath(QStringLiteral("wrong.kys"));
-    EXPECT_TRUE(oxtest::cameraRoundTrip({new VolumeWrongTypeRecord}, wrongPath).isEmpty());
+    EXPECT_TRUE(oxtest::cameraRoundTrip({volumeWrongTypeRecord()}, wrongPath).isEmpty());
     const QList<OxShaderBrick*> good = oxtest::cameraRoundTrip({new OxSimpleVolumeBrick}, goodPath);
     ASSERT_EQ(good.size(), 1) << oxScene->getLastError().toStdString();
     OxBrickCamera* camera = oxtest::loadedBrickCamera();
@@ -199,24 +190,17 @@ TEST(VolumeBrickScenes, rootRecordOfTheWrongClassFailsTheLoadAndKeepsTheScene)
 }
 
 // Saved as the smoke brick, with records in its otherwise empty section.
-class VolumeRecordsSmoke : public OxSmokeBrick {
-public:
-    void save(OxOutFile* file) override
-    {
-        OxShaderBrick::save(file);
-        file->startSection(48);
-        file->writePointer(findParameterByArg(QStringLiteral("P")), 0);
-        file->writePointer(findParameterByArg(QStringLiteral("scatter")), 1);
-        file->endSection();
-    }
-};
+OxSmokeBrick* volumeRecordsSmoke()
+{
+    return new oxtest::MisrecordedBrick<OxSmokeBrick>(48, {{"P", 0}, {"scatter", 1}});
+}
 
 TEST(VolumeBrickScenes, smokeComesBackAndIgnoresRecordsInItsSection)
 {
     QTemporaryDir folder;
     const QString call = oxtest::emittedCall(OxSmokeBrick());
     for (bool withRecords : {false, true}) {
-        OxSmokeBrick* made = withRecords ? new VolumeRecordsSmoke : new OxSmokeBrick;
+        OxSmokeBrick* made = withRecords ? volumeRecordsSmoke() : new OxSmokeBrick;
         OxShaderBrick* loaded = oxtest::roundTrip(made, folder.filePath(QStringLiteral("smoke.kys")));
         ASSERT_NE(loaded, nullptr) << oxScene->getLastError().toStdString();
         EXPECT_EQ(oxtest::emittedCall(*loaded), call);

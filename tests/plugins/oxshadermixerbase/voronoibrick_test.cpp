@@ -4,6 +4,7 @@
 #include "brickcode.h"
 #include "brickroundtrip.h"
 #include "inputactionstest.h"
+#include "inputlabelsettings.h"
 #include "math/oxvaluebrick.h"
 #include "oxboolproperty.h"
 #include "oxbrickmaterial.h"
@@ -161,14 +162,9 @@ TEST(VoronoiBrick, choicesInvalidateTheFiles)
 
 TEST(VoronoiBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 {
-    OxSettings labels;
-    labels.setStringValue(QStringLiteral("param_0"), QStringLiteral("A"));
-    labels.setStringValue(QStringLiteral("param_1"), QString());
-    labels.setStringValue(QStringLiteral("param_2"), QStringLiteral("B"));
-    OxSettings tree;
-    tree.setSettingsValue(QStringLiteral("VoroniBrickInputs"), labels);
+    const oxtest::InputLabelSettings settings("VoroniBrickInputs", "A", "B", 0);
     OxVoronoiBrick brick;
-    EXPECT_EQ(brick.setAttributes(&tree), &brick);
+    EXPECT_EQ(brick.setAttributes(&settings.tree), &brick);
     EXPECT_EQ(voronoiParams(brick).mid(5),
               QStringList({"arg_0:A Order", "arg_0f:A", "arg_0P:A P", "arg_1:B Order", "arg_1f:B", "arg_1P:B P"}));
 
@@ -183,7 +179,7 @@ TEST(VoronoiBrick, settingsKeepTheLabelsAndSkipEmptyOnes)
 
     // Without the group the pairs stay.
     OxVoronoiBrick untouched;
-    untouched.setAttributes(&labels);
+    untouched.setAttributes(&settings.labels);
     EXPECT_EQ(untouched.getNumInputs(), 1);
 }
 
@@ -294,14 +290,6 @@ TEST_F(VoronoiActions, menuEntriesAddAndRemovePairs)
 TEST_F(VoronoiActions, anotherBrickClassIsNoTarget)
 {
     OxValueBrick other;
-    OxBrickOptionsFrame otherFrame;
-    otherFrame.setBrick(&other);
-    add.setBrickOptionsFrame(&otherFrame);
-    remove.setBrickOptionsFrame(&otherFrame);
-    EXPECT_EQ(add.getTarget(), nullptr);
-    EXPECT_EQ(remove.getTarget(), nullptr);
-    add.trigger();
-    remove.trigger();
-    EXPECT_TRUE(OxQuestions::askedQuestions().isEmpty());
+    expectNoTargetIn(other);
     EXPECT_EQ(brick.getNumInputs(), 1);
 }

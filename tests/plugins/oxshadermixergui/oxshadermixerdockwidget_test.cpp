@@ -88,6 +88,23 @@ struct DockFixture {
     ~DockFixture() { oxUndoStack->clear(); }
 };
 
+// A source brick connected into a sink brick, both opened in a user window
+// and selected there.
+struct DockSelectedPair {
+    DockSelectedPair()
+    {
+        dockSettle();
+        dockSelect(window, {source, sink});
+    }
+
+    DockFixture fixture;
+    OxBrickMaterial material;
+    OxShaderBrick* source = dockAddBrick(material, {20, 20}, 0);
+    OxShaderBrick* sink = dockAddBrick(material, {300, 20}, 1);
+    bool connected = sink->getParameter(0)->addConnection(dockOutput(source));
+    OxShaderMixerDockWidget window{&material, nullptr, true};
+};
+
 } // namespace
 
 TEST(ShaderMixerDockWidget, buttonReadsCreateForANodeAndApplyOtherwise)
@@ -158,47 +175,35 @@ TEST(ShaderMixerDockWidget, bricksStoredTheOtherWayAreFlippedOnceAtOpening)
 
 TEST(ShaderMixerDockWidget, cuttingTwoConnectedBricksIsOneStep)
 {
-    DockFixture fixture;
-    OxBrickMaterial material;
-    OxShaderBrick* source = dockAddBrick(material, {20, 20}, 0);
-    OxShaderBrick* sink = dockAddBrick(material, {300, 20}, 1);
-    ASSERT_TRUE(sink->getParameter(0)->addConnection(dockOutput(source)));
-    OxShaderMixerDockWidget window(&material, nullptr, true);
+    DockSelectedPair pair;
+    ASSERT_TRUE(pair.connected);
+    pair.window.cut();
     dockSettle();
-    dockSelect(window, {source, sink});
-    window.cut();
-    dockSettle();
-    EXPECT_TRUE(material.getBricks().isEmpty());
+    EXPECT_TRUE(pair.material.getBricks().isEmpty());
     EXPECT_EQ(oxUndoStack->count(), 1);
     EXPECT_EQ(oxUndoStack->getUndoCaption(), "Cut Bricks");
     EXPECT_TRUE(QApplication::clipboard()->text().contains("OxWidgetTestBrick"));
 
     oxUndoStack->undo();
     dockSettle();
-    EXPECT_EQ(material.getBricks().size(), 2);
-    EXPECT_TRUE(sink->getParameter(0)->isConnectedTo(dockOutput(source)));
+    EXPECT_EQ(pair.material.getBricks().size(), 2);
+    EXPECT_TRUE(pair.sink->getParameter(0)->isConnectedTo(dockOutput(pair.source)));
 }
 
 TEST(ShaderMixerDockWidget, pastingTwiceGivesEveryParameterItsOwnToken)
 {
-    DockFixture fixture;
-    OxBrickMaterial material;
-    OxShaderBrick* source = dockAddBrick(material, {20, 20}, 0);
-    OxShaderBrick* sink = dockAddBrick(material, {300, 20}, 1);
-    ASSERT_TRUE(sink->getParameter(0)->addConnection(dockOutput(source)));
-    OxShaderMixerDockWidget window(&material, nullptr, true);
+    DockSelectedPair pair;
+    ASSERT_TRUE(pair.connected);
+    pair.window.copy();
+    EXPECT_EQ(pair.material.getBricks().size(), 2);
+    pair.window.paste();
+    pair.window.paste();
     dockSettle();
-    dockSelect(window, {source, sink});
-    window.copy();
-    EXPECT_EQ(material.getBricks().size(), 2);
-    window.paste();
-    window.paste();
-    dockSettle();
-    ASSERT_EQ(material.getBricks().size(), 6);
+    ASSERT_EQ(pair.material.getBricks().size(), 6);
     QSet<QString> tokens;
     int params = 0;
-    for (OxShaderBrick* brick : material.getBricks()) {
-        EXPECT_NE(window.getBrickScene()->findBrick(uint(brick->getBrickID())), nullptr);
+    for (OxShaderBrick* brick : pair.material.getBricks()) {
+        EXPECT_NE(pair.window.getBrickScene()->findBrick(uint(brick->getBrickID())), nullptr);
         for (int i = 0; i < brick->getNumParameters(); ++i, ++params)
             tokens.insert(brick->getParameter(i)->getToken(0));
     }

@@ -2,6 +2,7 @@
 // order under identifiers that stored panes and actions rely on, and the
 // script constructor of the standard brick widget.
 #include "brickwidgettest.h"
+#include "linkedplugin.h"
 #include "oxaction.h"
 #include "oxactionmgr.h"
 #include "oxapp.h"
@@ -86,13 +87,7 @@ class ShaderMixerGuiWindow : public oxtest::MainWindowTest {
 protected:
     void SetUp() override
     {
-        static const bool registered = [] {
-            const OxPlugin* plugin = getPluginDefinition();
-            for (int i = 0; i < plugin->getNumClassFactories(); ++i)
-                oxApp->registerClassFactory(plugin->getClassFactory(i));
-            return true;
-        }();
-        Q_UNUSED(registered);
+        oxtest::registerLinkedPlugin();
         oxtest::registerBrickWidgetTestClasses();
         MainWindowTest::SetUp();
     }

@@ -11,7 +11,7 @@
 #include "oxstrinderlayerview.h"
 #include "oxstrinderpane.h"
 #include "oxstrinderpose.h"
-#include "strinderpanetest.h"
+#include "strinderfigurepanetest.h"
 #include "strindertest.h"
 
 #include <QImage>
@@ -24,14 +24,10 @@ namespace {
 
 // The Strinder actions of a shown main window, on the first layer of a
 // figure holding three dots with different smiles.
-class StrinderActions : public oxtest::StrinderPaneTest {
+class StrinderActions : public oxtest::StrinderFigurePaneTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        StrinderPaneTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        fig = oxtest::addStrinderFigure(QStringLiteral("Figure"));
         group = pane->getLayerGroupByNode(fig.figure);
         layer = pane->getActiveLayer();
         ASSERT_EQ(layer, group->getLayer(0));
@@ -52,7 +48,6 @@ protected:
         found->executeAction();
     }
 
-    oxtest::StrinderFigure fig;
     OxStrinderLayerGroup* group = nullptr;
     OxStrinderLayer* layer = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "oxstrinderblend.h"
 #include "oxstrinderlayer.h"
 #include "oxstrinderpose.h"
+#include "strinderlayertest.h"
 #include "strindertest.h"
 
 #include <QtMath>
@@ -128,14 +129,11 @@ TEST(StrinderBlendSystem, orthonormalizeRepairsABlendedRotation)
 }
 
 // Blends on a generated figure, through the layer.
-class StrinderLayerBlend : public StrinderTest {
+class StrinderLayerBlend : public oxtest::StrinderLayerTest {
 public:
     void SetUp() override
     {
-        StrinderTest::SetUp();
-        fig = oxtest::addStrinderFigure(QStringLiteral("Figure"));
-        layer = std::make_unique<OxStrinderLayer>();
-        layer->setNode(fig.figure);
+        StrinderLayerTest::SetUp();
         fig.smile->setValue(0.0f);
         fig.chest->getZRotControl()->setValue(0.0f);
         left = layer->addPose(0, 0);
@@ -145,19 +143,12 @@ public:
         fig.smile->setValue(0.5f);
         fig.chest->getZRotControl()->setValue(0.0f);
     }
-    void TearDown() override
-    {
-        layer.reset();
-        StrinderTest::TearDown();
-    }
     void blendAt(float x, float y, OxTime writeTime)
     {
         layer->getControlPoint()->setPosition(x, y);
         layer->setWriteTime(writeTime);
         layer->applyBlend();
     }
-    oxtest::StrinderFigure fig;
-    std::unique_ptr<OxStrinderLayer> layer;
     OxStrinderPose* left = nullptr;
     OxStrinderPose* right = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "oxstrinderlayer.h"
 #include "oxstrinderlayerview.h"
 #include "oxstrinderpose.h"
+#include "strinderlayertest.h"
 #include "strindertest.h"
 
 #include <QTest>
@@ -15,16 +16,18 @@ namespace {
 
 // A view of a layer on a generated figure, 200 x 100 pixels, with a pane
 // whose mode the test sets.
-class StrinderLayerViewTest : public oxtest::StrinderTest {
+class StrinderLayerViewTest : public oxtest::StrinderLayerTest {
 public:
     void SetUp() override
     {
-        StrinderTest::SetUp();
-        fig = oxtest::addStrinderFigure(QStringLiteral("Figure"));
-        layer = std::make_unique<OxStrinderLayer>();
-        layer->setNode(fig.figure);
+        StrinderLayerTest::SetUp();
         view = std::make_unique<OxStrinderLayerView>(layer.get(), nullptr, QStringLiteral("StrinderLayerView"));
         view->resize(200, 100);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        StrinderLayerTest::TearDown();
     }
 
     OxStrinderPose* addDot(float x, float y)
@@ -39,9 +42,7 @@ public:
         QTest::mousePress(view.get(), button, modifiers, at);
     }
 
-    oxtest::StrinderFigure fig;
     oxtest::FakeStrinderPane pane;
-    std::unique_ptr<OxStrinderLayer> layer;
     std::unique_ptr<OxStrinderLayerView> view;
 };
 

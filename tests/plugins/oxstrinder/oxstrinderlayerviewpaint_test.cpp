@@ -9,7 +9,7 @@
 #include "oxstrinderpose.h"
 #include "oxtesthelpers.h"
 #include "oxundostack.h"
-#include "strinderpanetest.h"
+#include "strinderfigurepanetest.h"
 #include "strindertest.h"
 
 #include <QDir>
@@ -22,14 +22,10 @@ namespace {
 
 // A layer view of 240 x 160 pixels at zoom 2 holding three dots: a plain
 // one, the current one, and a disabled one with a red picture.
-class StrinderLayerViewPaint : public oxtest::StrinderPaneTest {
+class StrinderLayerViewPaint : public oxtest::StrinderFigurePaneTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        StrinderPaneTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        fig = oxtest::addStrinderFigure(QStringLiteral("Figure"));
         // A layer of the pane outside its tabs, so that its view has a size of its own.
         ownLayer = std::make_unique<OxStrinderLayer>(pane, nullptr, QStringLiteral("Walk"), QStringLiteral("Layer"));
         layer = ownLayer.get();
@@ -59,7 +55,6 @@ protected:
 
     QTemporaryDir folder;
     QString imagePath;
-    oxtest::StrinderFigure fig;
     std::unique_ptr<OxStrinderLayer> ownLayer;
     OxStrinderLayer* layer = nullptr;
     OxStrinderLayerView* view = nullptr;

@@ -6,7 +6,7 @@
 #include "oxstrindernodedata.h"
 #include "oxstrindernodes.h"
 #include "oxstrinderpose.h"
-#include "strindertest.h"
+#include "strinderlayertest.h"
 
 #include <QDir>
 #include <QImage>
@@ -14,23 +14,8 @@
 
 namespace {
 
-using oxtest::StrinderFigure;
-using oxtest::StrinderTest;
-
-class StrinderPose : public StrinderTest {
+class StrinderPose : public oxtest::StrinderLayerTest {
 public:
-    void SetUp() override
-    {
-        StrinderTest::SetUp();
-        fig = oxtest::addStrinderFigure(QStringLiteral("Figure"));
-        layer = std::make_unique<OxStrinderLayer>();
-        layer->setNode(fig.figure);
-    }
-    void TearDown() override
-    {
-        layer.reset();
-        StrinderTest::TearDown();
-    }
     // A small pose change: chest bent, hip moved, figure scaled, smiling and bulging.
     void changePose() { setPose(30.0f, -12.0f, 4.0f, 1.5f, 0.8f, 0.9f, 0.75f, 0.3f); }
     void resetPose() { setPose(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f); }
@@ -45,8 +30,6 @@ public:
         fig.bulge->setValue(bulge);
         fig.chestMorph->setValue(breathe);
     }
-    StrinderFigure fig;
-    std::unique_ptr<OxStrinderLayer> layer;
 };
 
 struct PoseCase {

@@ -11,7 +11,7 @@
 #include "oxstrinderlayerview.h"
 #include "oxstrinderpane.h"
 #include "oxstrinderpose.h"
-#include "strinderpanetest.h"
+#include "strinderfigurepanetest.h"
 #include "strindertest.h"
 
 #include <QDialog>
@@ -25,14 +25,10 @@ namespace {
 
 // A current pose dot on the active layer, viewed at zoom 2, with a folder
 // of its own inside the resources folder and one outside it.
-class StrinderPoseImage : public oxtest::StrinderPaneTest {
+class StrinderPoseImage : public oxtest::StrinderFigurePaneTest {
 protected:
-    void SetUp() override
+    void arrange() override
     {
-        StrinderPaneTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        fig = oxtest::addStrinderFigure(QStringLiteral("Figure"));
         layer = pane->getActiveLayer();
         pose = layer->addPose(10, 10);
         pose->setImageScale(1.25);
@@ -56,7 +52,6 @@ protected:
 
     void assignImage() { window->getActionMgr()->findAction(QStringLiteral("OxStrinderAssignImageAction"))->executeAction(); }
 
-    oxtest::StrinderFigure fig;
     OxStrinderLayer* layer = nullptr;
     OxStrinderPose* pose = nullptr;
     std::unique_ptr<QTemporaryDir> inside;

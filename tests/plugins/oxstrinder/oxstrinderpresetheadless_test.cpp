@@ -1,3 +1,4 @@
+#include "headlessscript.h"
 #include "oxtesthelpers.h"
 
 #include <QFile>
@@ -40,8 +41,7 @@ protected:
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(code.toUtf8());
         file.close();
-        const oxtest::ProcessResult run =
-            oxtest::runNuvora({QStringLiteral("--headless"), path}, dir.filePath(QStringLiteral("appdata")));
+        const oxtest::ProcessResult run = oxtest::runHeadlessScript(path, dir.filePath(QStringLiteral("appdata")));
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString() << run.error.toStdString();
         return run.output;
     }

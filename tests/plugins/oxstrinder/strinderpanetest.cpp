@@ -1,5 +1,6 @@
 #include "strinderpanetest.h"
 
+#include "linkedplugin.h"
 #include "oxapp.h"
 #include "oxpanemgr.h"
 #include "oxstrinderpane.h"
@@ -10,11 +11,7 @@ namespace oxtest {
 
 void StrinderPaneTest::SetUp()
 {
-    static const bool registered = [] {
-        registerPlugin(getPluginDefinition());
-        return true;
-    }();
-    Q_UNUSED(registered);
+    oxtest::registerLinkedPlugin();
     showMainWindow();
     if (HasFatalFailure())
         return;

@@ -1,5 +1,6 @@
 #include "strindertest.h"
 
+#include "linkedplugin.h"
 #include "oxbone.h"
 #include "oxfloatproperty.h"
 #include "oxmorph.h"
@@ -98,11 +99,7 @@ void FakeStrinderPane::nodeAdded(OxNode* node)
 
 void StrinderTest::SetUp()
 {
-    static const bool registered = [] {
-        registerPlugin(getPluginDefinition());
-        return true;
-    }();
-    Q_UNUSED(registered);
+    oxtest::registerLinkedPlugin();
     oxScene->clear();
     oxUndoStack->clear();
 }

@@ -25,6 +25,18 @@ QByteArray patched(QByteArray bytes, int at, qint32 value)
     return bytes;
 }
 
+// What a read of the deltas of an actor's "Smile" for eight vertices gives.
+struct SmileDeltas {
+    bool readFrom(OxPz3BinMorphFile& reader, const char* actor = "head")
+    {
+        return reader.readDeltas(QLatin1String(actor), QStringLiteral("Smile"), 8, deltas, skipped, error);
+    }
+
+    QVector<OxPz3BinMorphDelta> deltas;
+    int skipped = 0;
+    QString error;
+};
+
 TEST(OxPz3BinMorphFileTest, ReadsTheTableAndTheDeltasOfAnEntry)
 {
     OxTestFolder folder;
@@ -32,14 +44,12 @@ TEST(OxPz3BinMorphFileTest, ReadsTheTableAndTheDeltasOfAnEntry)
     ASSERT_EQ(reader.getItems().size(), 1);
     EXPECT_EQ(reader.getItems().at(0).actorName, QStringLiteral("head"));
     EXPECT_EQ(reader.getItems().at(0).morphName, QStringLiteral("Smile"));
-    QVector<OxPz3BinMorphDelta> deltas;
-    int skipped = 0;
-    QString error;
-    ASSERT_TRUE(reader.readDeltas(QStringLiteral("head"), QStringLiteral("Smile"), 8, deltas, skipped, error));
-    ASSERT_EQ(deltas.size(), 2);
-    EXPECT_EQ(deltas.at(1).vertex, 7);
-    EXPECT_FLOAT_EQ(deltas.at(1).x, 0.5f);
-    EXPECT_FALSE(reader.readDeltas(QStringLiteral("hip"), QStringLiteral("Smile"), 8, deltas, skipped, error));
+    SmileDeltas read;
+    ASSERT_TRUE(read.readFrom(reader));
+    ASSERT_EQ(read.deltas.size(), 2);
+    EXPECT_EQ(read.deltas.at(1).vertex, 7);
+    EXPECT_FLOAT_EQ(read.deltas.at(1).x, 0.5f);
+    EXPECT_FALSE(read.readFrom(reader, "hip"));
     EXPECT_FALSE(reader.isOpen()) << "the file is open only while it is read";
 }
 
@@ -57,12 +67,10 @@ TEST_P(OxPz3BadBinaryMorphTest, GivesAnErrorAndNoDeltas)
     OxTestFolder folder;
     OxPz3BinMorphFile reader(folder.write(QStringLiteral("m.pmd"), GetParam().bytes));
     EXPECT_EQ(!reader.tableError().isEmpty(), GetParam().badTable) << reader.tableError().toStdString();
-    QVector<OxPz3BinMorphDelta> deltas;
-    int skipped = 0;
-    QString error;
-    EXPECT_FALSE(reader.readDeltas(QStringLiteral("head"), QStringLiteral("Smile"), 8, deltas, skipped, error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(deltas.isEmpty());
+    SmileDeltas read;
+    EXPECT_FALSE(read.readFrom(reader));
+    EXPECT_FALSE(read.error.isEmpty());
+    EXPECT_TRUE(read.deltas.isEmpty());
 }
 
 const QByteArray good = binaryMorph({1, 2});
@@ -93,13 +101,11 @@ TEST(OxPz3BinMorphFileTest, LeavesOutDeltasOutsideTheVertexCount)
 {
     OxTestFolder folder;
     OxPz3BinMorphFile reader(folder.write(QStringLiteral("m.pmd"), binaryMorph({-1, 2, 8, 9})));
-    QVector<OxPz3BinMorphDelta> deltas;
-    int skipped = 0;
-    QString error;
-    ASSERT_TRUE(reader.readDeltas(QStringLiteral("head"), QStringLiteral("Smile"), 8, deltas, skipped, error));
-    ASSERT_EQ(deltas.size(), 1);
-    EXPECT_EQ(deltas.at(0).vertex, 2);
-    EXPECT_EQ(skipped, 3);
+    SmileDeltas read;
+    ASSERT_TRUE(read.readFrom(reader));
+    ASSERT_EQ(read.deltas.size(), 1);
+    EXPECT_EQ(read.deltas.at(0).vertex, 2);
+    EXPECT_EQ(read.skipped, 3);
 }
 
 } // namespace
