@@ -332,6 +332,13 @@ class OXACOLLADA_EXPORT ICioGeometryAccumulator : public virtual ICioUnknown {
     virtual bool WriteTo(ICioGeometry* geometry) = 0;
 };
 
+// The accessors of one library of a document, in their shared order: pure
+// in the interface (Specifier `= 0`), `override` in its implementation.
+#define OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Kind, Specifier)                                                                   \
+    virtual int Get##Kind##Count() Specifier;                                                                                    \
+    virtual ICio##Kind* Get##Kind(int index) Specifier;                                                                          \
+    virtual ICio##Kind* Find##Kind(const char* id) Specifier;
+
 class OXACOLLADA_EXPORT ICioDocument : public virtual ICioDom {
     OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioDocument)
     virtual unsigned long NewDocument(const char* unused) = 0;
@@ -346,30 +353,14 @@ class OXACOLLADA_EXPORT ICioDocument : public virtual ICioDom {
     virtual unsigned long CreateMorph(const char* id, ICioMorph** out) = 0;
     virtual unsigned long CreateImage(const char* id, ICioImage** out) = 0;
     virtual ICioAsset* GetAsset() = 0;
-    virtual int GetSceneCount() = 0;
-    virtual ICioScene* GetScene(int index) = 0;
-    virtual ICioScene* FindScene(const char* id) = 0;
-    virtual int GetGeometryCount() = 0;
-    virtual ICioGeometry* GetGeometry(int index) = 0;
-    virtual ICioGeometry* FindGeometry(const char* id) = 0;
-    virtual int GetMaterialCount() = 0;
-    virtual ICioMaterial* GetMaterial(int index) = 0;
-    virtual ICioMaterial* FindMaterial(const char* id) = 0;
-    virtual int GetLightCount() = 0;
-    virtual ICioLight* GetLight(int index) = 0;
-    virtual ICioLight* FindLight(const char* id) = 0;
-    virtual int GetCameraCount() = 0;
-    virtual ICioCamera* GetCamera(int index) = 0;
-    virtual ICioCamera* FindCamera(const char* id) = 0;
-    virtual int GetSkinCount() = 0;
-    virtual ICioSkin* GetSkin(int index) = 0;
-    virtual ICioSkin* FindSkin(const char* id) = 0;
-    virtual int GetMorphCount() = 0;
-    virtual ICioMorph* GetMorph(int index) = 0;
-    virtual ICioMorph* FindMorph(const char* id) = 0;
-    virtual int GetImageCount() = 0;
-    virtual ICioImage* GetImage(int index) = 0;
-    virtual ICioImage* FindImage(const char* id) = 0;
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Scene, = 0)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Geometry, = 0)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Material, = 0)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Light, = 0)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Camera, = 0)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Skin, = 0)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Morph, = 0)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Image, = 0)
     virtual ICioNode* FindNode(const char* id) = 0;
     // The text lives in one process-wide buffer until the next call on any document.
     virtual const char* MakeUniqueId(const char* base) = 0;
