@@ -20,6 +20,7 @@
 #include "fuerror.h"
 #include "tasset.h"
 #include "tcamera.h"
+#include "tdocumentlibrary.h"
 #include "textraplugin.h"
 #include "tgeometry.h"
 #include "tgeometryparts.h"
@@ -40,17 +41,15 @@
 
 struct TDocument::Record {
     FCDocument* document = nullptr; // null until NewDocument
-    TArray<CioSmartPtr<ICioScene>> scenes{8};
-    TArray<CioSmartPtr<ICioGeometry>> geometries{8};
-    std::map<std::string, CioSmartPtr<ICioGeometry>> geometryIndex;
-    TArray<CioSmartPtr<ICioImage>> images{8};
+    TDocumentLibrary<ICioScene> scenes;
+    TDocumentLibrary<ICioGeometry> geometries{true};
+    TDocumentLibrary<ICioImage> images;
     std::map<std::string, CioSmartPtr<ICioNode>> nodeIndex;
-    TArray<CioSmartPtr<ICioMaterial>> materials{8};
-    std::map<std::string, CioSmartPtr<ICioMaterial>> materialIndex;
-    TArray<CioSmartPtr<ICioLight>> lights{8};
-    TArray<CioSmartPtr<ICioCamera>> cameras{8};
-    TArray<CioSmartPtr<ICioMorph>> morphs{8};
-    TArray<CioSmartPtr<ICioSkin>> skins{8};
+    TDocumentLibrary<ICioMaterial> materials; // indexed as a load wraps them
+    TDocumentLibrary<ICioLight> lights;
+    TDocumentLibrary<ICioCamera> cameras;
+    TDocumentLibrary<ICioMorph> morphs;
+    TDocumentLibrary<ICioSkin> skins;
     TArray<CioSmartPtr<ICioNode>> nodes{8}; // the visual scenes the file does not instantiate
     std::set<std::string> usedIds;
     std::map<FCDGeometrySource*, CioSmartPtr<ICioFloat3Source>> float3Sources;
@@ -103,31 +102,15 @@ private:
 // Where MakeUniqueId builds its result, shared by all documents.
 std::string g_documentIdBuffer;
 
-template <class T> T* documentAt(const TArray<CioSmartPtr<T>>& objects, int index)
-{
-    return objects[index].Get();
-}
-
-// The first object in array order whose GetId equals the id.
-template <class T> T* documentFindById(const TArray<CioSmartPtr<T>>& objects, const char* id)
-{
-    for (int i = 0; id && i < objects.GetCount(); ++i) {
-        const char* objectId = objects[i]->GetId();
-        if (objectId && std::strcmp(objectId, id) == 0)
-            return objects[i].Get();
-    }
-    return nullptr;
-}
-
 // Equal counts, and each object equal to the other document's object of its id.
 template <class T>
-bool documentKindsEqual(const TArray<CioSmartPtr<T>>& mine, ICioDocument* other, int (ICioDocument::*count)(),
+bool documentKindsEqual(const TDocumentLibrary<T>& mine, ICioDocument* other, int (ICioDocument::*count)(),
                         T* (ICioDocument::*find)(const char*))
 {
     if (mine.GetCount() != (other->*count)())
         return false;
     for (int i = 0; i < mine.GetCount(); ++i) {
-        if (!mine[i]->IsEqual((other->*find)(mine[i]->GetId())))
+        if (!mine.Get(i)->IsEqual((other->*find)(mine.Get(i)->GetId())))
             return false;
     }
     return true;
@@ -159,14 +142,14 @@ T* documentCachedSource(std::map<FCDGeometrySource*, CioSmartPtr<T>>& cache, FCD
 
 // Makes the wrapper of a new kit object of its kind, lists it and hands it out.
 template <class Wrapper, class Interface>
-unsigned long documentCreate(TDocument* document, bool hasKit, TArray<CioSmartPtr<Interface>>& objects, const char* id,
+unsigned long documentCreate(TDocument* document, bool hasKit, TDocumentLibrary<Interface>& objects, const char* id,
                              Interface** out)
 {
     if (!id || !out)
         return CIO_E_NULL_POINTER;
     if (!hasKit)
         return CIO_E_NO_DOCUMENT;
-    CioSmartPtr<Interface> object(new Wrapper(id, static_cast<ICioDocument*>(document)));
+    CioSmartPtr<Interface> object(new Wrapper(id, document));
     object->Create();
     CioHandOut(out, object.Get());
     objects.Add(object);
@@ -175,7 +158,7 @@ unsigned long documentCreate(TDocument* document, bool hasKit, TArray<CioSmartPt
 
 // Wraps each entity of the kit library, in library order, and lists the wrappers that bind.
 template <class Wrapper, class Interface, class Entity>
-void documentWrapLibrary(TDocument* document, FCDLibrary<Entity>* library, TArray<CioSmartPtr<Interface>>& objects)
+void documentWrapLibrary(TDocument* document, FCDLibrary<Entity>* library, TDocumentLibrary<Interface>& objects)
 {
     for (size_t i = 0; i < library->GetEntityCount(); ++i) {
         Entity* entity = library->GetEntity(i);
@@ -188,7 +171,7 @@ void documentWrapLibrary(TDocument* document, FCDLibrary<Entity>* library, TArra
 // Wraps the part that `part` picks of each controller of the kit library that
 // has one, in library order, and lists the wrappers that bind.
 template <class Wrapper, class Interface, class Part>
-void documentWrapControllers(TDocument* document, FCDLibrary<FCDController>* library, TArray<CioSmartPtr<Interface>>& objects,
+void documentWrapControllers(TDocument* document, FCDLibrary<FCDController>* library, TDocumentLibrary<Interface>& objects,
                              Part* (FCDController::*part)() const)
 {
     for (size_t i = 0; i < library->GetEntityCount(); ++i) {
@@ -266,20 +249,20 @@ unsigned long TDocument::Resolve()
 {
     m_record->nodeIndex.clear();
     for (int i = 0; i < m_record->scenes.GetCount(); ++i) {
-        ICioScene* scene = m_record->scenes[i];
+        ICioScene* scene = m_record->scenes.Get(i);
         for (int root = 0; root < scene->GetRootNodeCount(); ++root)
             documentIndexNodes(m_record->nodeIndex, scene->GetRootNode(root));
     }
     for (int i = 0; i < m_record->nodes.GetCount(); ++i)
         documentIndexNodes(m_record->nodeIndex, m_record->nodes[i]);
     for (int i = 0; i < m_record->scenes.GetCount(); ++i)
-        m_record->scenes[i]->Resolve();
+        m_record->scenes.Get(i)->Resolve();
     for (int i = 0; i < m_record->materials.GetCount(); ++i)
-        m_record->materials[i]->Resolve();
+        m_record->materials.Get(i)->Resolve();
     for (int i = 0; i < m_record->nodes.GetCount(); ++i)
         m_record->nodes[i]->Resolve();
     for (int i = 0; i < m_record->skins.GetCount(); ++i)
-        m_record->skins[i]->Resolve();
+        m_record->skins.Get(i)->Resolve();
     return CIO_OK;
 }
 
@@ -287,7 +270,7 @@ void TDocument::releaseNodes()
 {
     m_record->nodeIndex.clear();
     for (int i = 0; i < m_record->scenes.GetCount(); ++i) {
-        auto* scene = dynamic_cast<TScene*>(m_record->scenes[i].Get());
+        auto* scene = dynamic_cast<TScene*>(m_record->scenes.Get(i));
         if (scene)
             scene->ReleaseNodes();
     }
@@ -362,7 +345,7 @@ unsigned long TDocument::Load(const char* path)
     m_record->asset = new TAsset(this);
     m_record->asset->Attach(m_record->document->GetAsset());
     wrapGeometries();
-    wrapImages();
+    documentWrapLibrary<TImage>(this, m_record->document->GetImageLibrary(), m_record->images);
     documentWrapControllers<TMorph>(this, m_record->document->GetControllerLibrary(), m_record->morphs,
                                     &FCDController::GetMorphController);
     // After the morphs, which skins look their targets up in.
@@ -372,10 +355,7 @@ unsigned long TDocument::Load(const char* path)
     documentWrapLibrary<TCamera>(this, m_record->document->GetCameraLibrary(), m_record->cameras);
     const int materialsBefore = m_record->materials.GetCount();
     documentWrapLibrary<TMaterial>(this, m_record->document->GetMaterialLibrary(), m_record->materials);
-    for (int i = materialsBefore; i < m_record->materials.GetCount(); ++i) {
-        if (const char* id = m_record->materials[i]->GetId())
-            m_record->materialIndex.emplace(id, m_record->materials[i]); // an id already present keeps its first entry
-    }
+    m_record->materials.IndexFrom(materialsBefore);
     wrapVisualScenes();
     Resolve();
     return CIO_OK;
@@ -406,35 +386,12 @@ unsigned long TDocument::Save(const char* path)
 
 unsigned long TDocument::CreateScene(const char* id, ICioScene** out)
 {
-    if (!id || !out)
-        return CIO_E_NULL_POINTER;
-    if (!m_record->document)
-        return CIO_E_NO_DOCUMENT;
-    CioSmartPtr<ICioScene> scene(new TScene(id, this));
-    scene->Create();
-    CioHandOut(out, scene.Get());
-    m_record->scenes.Add(scene);
-    return CIO_OK;
+    return documentCreate<TScene>(this, m_record->document != nullptr, m_record->scenes, id, out);
 }
 
 unsigned long TDocument::CreateGeometry(const char* id, ICioGeometry** out)
 {
-    if (!id || !out)
-        return CIO_E_NULL_POINTER;
-    if (!m_record->document)
-        return CIO_E_NO_DOCUMENT;
-    CioSmartPtr<ICioGeometry> geometry = new TGeometry(id, this);
-    geometry->Create();
-    addGeometry(geometry);
-    CioHandOut(out, geometry.Get());
-    return CIO_OK;
-}
-
-void TDocument::addGeometry(ICioGeometry* geometry)
-{
-    m_record->geometries.Add(geometry);
-    if (const char* id = geometry->GetId())
-        m_record->geometryIndex.emplace(id, geometry); // an id already present keeps its first entry
+    return documentCreate<TGeometry>(this, m_record->document != nullptr, m_record->geometries, id, out);
 }
 
 void TDocument::wrapGeometries()
@@ -446,18 +403,7 @@ void TDocument::wrapGeometries()
         CioGeometryFaceGroups::Spread(kitGeometry);
         CioSmartPtr<ICioGeometry> geometry = new TGeometry(kitGeometry->GetDaeId().c_str(), this);
         if (geometry->Attach(kitGeometry) == CIO_OK)
-            addGeometry(geometry);
-    }
-}
-
-void TDocument::wrapImages()
-{
-    FCDLibrary<FCDImage>* library = m_record->document->GetImageLibrary();
-    for (size_t i = 0; i < library->GetEntityCount(); ++i) {
-        FCDImage* kitImage = library->GetEntity(i);
-        CioSmartPtr<ICioImage> image = new TImage(kitImage->GetDaeId().c_str(), this);
-        if (image->Attach(kitImage) == CIO_OK)
-            m_record->images.Add(image);
+            m_record->geometries.Add(geometry);
     }
 }
 
@@ -488,15 +434,7 @@ unsigned long TDocument::CreateMorph(const char* id, ICioMorph** out)
 
 unsigned long TDocument::CreateImage(const char* id, ICioImage** out)
 {
-    if (!id || !out)
-        return CIO_E_NULL_POINTER;
-    if (!m_record->document)
-        return CIO_E_NO_DOCUMENT;
-    CioSmartPtr<ICioImage> image = new TImage(id, this);
-    image->Create();
-    m_record->images.Add(image);
-    CioHandOut(out, image.Get());
-    return CIO_OK;
+    return documentCreate<TImage>(this, m_record->document != nullptr, m_record->images, id, out);
 }
 
 ICioAsset* TDocument::GetAsset()
@@ -504,131 +442,31 @@ ICioAsset* TDocument::GetAsset()
     return m_record->asset.Get();
 }
 
-int TDocument::GetSceneCount()
-{
-    return m_record->scenes.GetCount();
-}
+// The accessors of one library, each asking the library's helper.
+#define TDOCUMENT_LIBRARY_ACCESSORS(Kind, library)                                                                               \
+    int TDocument::Get##Kind##Count()                                                                                            \
+    {                                                                                                                            \
+        return m_record->library.GetCount();                                                                                     \
+    }                                                                                                                            \
+    ICio##Kind* TDocument::Get##Kind(int index)                                                                                  \
+    {                                                                                                                            \
+        return m_record->library.Get(index);                                                                                     \
+    }                                                                                                                            \
+    ICio##Kind* TDocument::Find##Kind(const char* id)                                                                            \
+    {                                                                                                                            \
+        return m_record->library.Find(id);                                                                                       \
+    }
 
-ICioScene* TDocument::GetScene(int index)
-{
-    return documentAt(m_record->scenes, index);
-}
+TDOCUMENT_LIBRARY_ACCESSORS(Scene, scenes)
+TDOCUMENT_LIBRARY_ACCESSORS(Geometry, geometries)
+TDOCUMENT_LIBRARY_ACCESSORS(Material, materials)
+TDOCUMENT_LIBRARY_ACCESSORS(Light, lights)
+TDOCUMENT_LIBRARY_ACCESSORS(Camera, cameras)
+TDOCUMENT_LIBRARY_ACCESSORS(Skin, skins)
+TDOCUMENT_LIBRARY_ACCESSORS(Morph, morphs)
+TDOCUMENT_LIBRARY_ACCESSORS(Image, images)
 
-ICioScene* TDocument::FindScene(const char* id)
-{
-    return documentFindById(m_record->scenes, id);
-}
-
-int TDocument::GetGeometryCount()
-{
-    return m_record->geometries.GetCount();
-}
-
-ICioGeometry* TDocument::GetGeometry(int index)
-{
-    return documentAt(m_record->geometries, index);
-}
-
-ICioGeometry* TDocument::FindGeometry(const char* id)
-{
-    if (!id)
-        return nullptr;
-    const auto indexed = m_record->geometryIndex.find(id);
-    return indexed != m_record->geometryIndex.end() ? indexed->second.Get() : documentFindById(m_record->geometries, id);
-}
-
-int TDocument::GetMaterialCount()
-{
-    return m_record->materials.GetCount();
-}
-
-ICioMaterial* TDocument::GetMaterial(int index)
-{
-    return documentAt(m_record->materials, index);
-}
-
-ICioMaterial* TDocument::FindMaterial(const char* id)
-{
-    if (!id)
-        return nullptr;
-    const auto indexed = m_record->materialIndex.find(id);
-    return indexed != m_record->materialIndex.end() ? indexed->second.Get() : documentFindById(m_record->materials, id);
-}
-
-int TDocument::GetLightCount()
-{
-    return m_record->lights.GetCount();
-}
-
-ICioLight* TDocument::GetLight(int index)
-{
-    return documentAt(m_record->lights, index);
-}
-
-ICioLight* TDocument::FindLight(const char* id)
-{
-    return documentFindById(m_record->lights, id);
-}
-
-int TDocument::GetCameraCount()
-{
-    return m_record->cameras.GetCount();
-}
-
-ICioCamera* TDocument::GetCamera(int index)
-{
-    return documentAt(m_record->cameras, index);
-}
-
-ICioCamera* TDocument::FindCamera(const char* id)
-{
-    return documentFindById(m_record->cameras, id);
-}
-
-int TDocument::GetSkinCount()
-{
-    return m_record->skins.GetCount();
-}
-
-ICioSkin* TDocument::GetSkin(int index)
-{
-    return documentAt(m_record->skins, index);
-}
-
-ICioSkin* TDocument::FindSkin(const char* id)
-{
-    return documentFindById(m_record->skins, id);
-}
-
-int TDocument::GetMorphCount()
-{
-    return m_record->morphs.GetCount();
-}
-
-ICioMorph* TDocument::GetMorph(int index)
-{
-    return documentAt(m_record->morphs, index);
-}
-
-ICioMorph* TDocument::FindMorph(const char* id)
-{
-    return documentFindById(m_record->morphs, id);
-}
-
-int TDocument::GetImageCount()
-{
-    return m_record->images.GetCount();
-}
-
-ICioImage* TDocument::GetImage(int index)
-{
-    return documentAt(m_record->images, index);
-}
-
-ICioImage* TDocument::FindImage(const char* id)
-{
-    return documentFindById(m_record->images, id);
-}
+#undef TDOCUMENT_LIBRARY_ACCESSORS
 
 ICioNode* TDocument::FindNode(const char* id)
 {
@@ -638,7 +476,7 @@ ICioNode* TDocument::FindNode(const char* id)
     if (indexed != m_record->nodeIndex.end())
         return indexed->second.Get();
     for (int i = 0; i < m_record->scenes.GetCount(); ++i) {
-        ICioNode* found = m_record->scenes[i]->FindNode(id);
+        ICioNode* found = m_record->scenes.Get(i)->FindNode(id);
         if (found)
             return found;
     }

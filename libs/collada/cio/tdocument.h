@@ -35,30 +35,14 @@ public:
     unsigned long CreateMorph(const char* id, ICioMorph** out) override;
     unsigned long CreateImage(const char* id, ICioImage** out) override;
     ICioAsset* GetAsset() override;
-    int GetSceneCount() override;
-    ICioScene* GetScene(int index) override;
-    ICioScene* FindScene(const char* id) override;
-    int GetGeometryCount() override;
-    ICioGeometry* GetGeometry(int index) override;
-    ICioGeometry* FindGeometry(const char* id) override;
-    int GetMaterialCount() override;
-    ICioMaterial* GetMaterial(int index) override;
-    ICioMaterial* FindMaterial(const char* id) override;
-    int GetLightCount() override;
-    ICioLight* GetLight(int index) override;
-    ICioLight* FindLight(const char* id) override;
-    int GetCameraCount() override;
-    ICioCamera* GetCamera(int index) override;
-    ICioCamera* FindCamera(const char* id) override;
-    int GetSkinCount() override;
-    ICioSkin* GetSkin(int index) override;
-    ICioSkin* FindSkin(const char* id) override;
-    int GetMorphCount() override;
-    ICioMorph* GetMorph(int index) override;
-    ICioMorph* FindMorph(const char* id) override;
-    int GetImageCount() override;
-    ICioImage* GetImage(int index) override;
-    ICioImage* FindImage(const char* id) override;
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Scene, override)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Geometry, override)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Material, override)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Light, override)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Camera, override)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Skin, override)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Morph, override)
+    OXACOLLADA_DOCUMENT_LIBRARY_ACCESSORS(Image, override)
     ICioNode* FindNode(const char* id) override;
     const char* MakeUniqueId(const char* base) override;
     ICioFloat3Source* GetFloat3Source(FCDGeometrySource* source, FCDGeometryMesh* mesh) override;
@@ -74,12 +58,8 @@ public:
     unsigned long GetAnimationChannelCount() override;
 
 private:
-    // Lists the geometry and indexes it by its id.
-    void addGeometry(ICioGeometry* geometry);
     // Adds wrappers of the kit document's geometries to the list.
     void wrapGeometries();
-    // Adds wrappers of the kit document's images to the list.
-    void wrapImages();
     // Wraps the instantiated visual scene as a scene and every other one as a document node.
     void wrapVisualScenes();
     // Unties the node hierarchies of the scenes and document nodes, so they are freed.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "fcdgeometryinstance.h"
 #include "futrackedptr.h"
 #include "icio.h"
-#include "tboundmaterials.h"
+#include "talternateinstance.h"
 #include "tcountedobject.h"
 
 // A geometry placed at a node (a COLLADA instance_geometry under the node's
@@ -13,28 +11,18 @@
 // extra element instead), with its bound materials. Every material is bound
 // with the geometry's UV source as "UVSET0".
 class TGeometryInstance
-    : public TCountedObject<TBoundMaterials<ICioGeometryInstance, ICioGeometry, FCDGeometryInstance, FCDEntity::GEOMETRY>,
+    : public TCountedObject<TAlternateInstance<ICioGeometryInstance, ICioGeometry, FCDGeometryInstance, FCDEntity::GEOMETRY>,
                             CioQueryTable::Class::GeometryInstance, ICioGeometryInstance, ICioExtra, ICioDom> {
 public:
     // owner: the node's or rig's ICioDom part, not counted.
     explicit TGeometryInstance(ICioDom* owner);
     ~TGeometryInstance() override;
 
-    unsigned long Attach(void* native) override;
-    // Finds the geometry and materials named in a read extra element.
-    unsigned long Resolve() override;
-
     unsigned long WriteExtra(FCDENode* parent) override;
-    unsigned long ReadExtra(FCDENode* node) override;
 
     unsigned long SetGeometry(ICioGeometry* geometry) override;
     unsigned long AddMaterialBinding(ICioMaterial* material, const char* symbol) override;
     unsigned long SetName(const char* name) override;
     ICioGeometry* GetGeometry() override;
     ICioDom* GetParent() override;
-    const char* GetName() override;
-
-private:
-    std::string m_name;
-    std::string m_url;
 };

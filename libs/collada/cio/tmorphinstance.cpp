@@ -12,19 +12,13 @@ FCDController* morphInstanceController(ICioDom* object)
 
 } // namespace
 
-TMorphInstance::TMorphInstance(ICioDom* owner) : TCountedObject(owner, &ICioMorphInstance::GetMorph, "ICioMorphInstance") {}
+TMorphInstance::TMorphInstance(ICioDom* owner)
+    : TCountedObject(owner, &ICioMorphInstance::GetMorph, "ICioMorphInstance", &ICioDocument::FindMorph, "instance_controller",
+                     true)
+{
+}
 
 TMorphInstance::~TMorphInstance() = default;
-
-unsigned long TMorphInstance::Attach(void* native)
-{
-    return attachKit(native, &ICioDocument::FindMorph, true);
-}
-
-unsigned long TMorphInstance::Resolve()
-{
-    return resolveRead(m_url, &ICioDocument::FindMorph);
-}
 
 unsigned long TMorphInstance::WriteExtra(FCDENode* parent)
 {
@@ -33,18 +27,7 @@ unsigned long TMorphInstance::WriteExtra(FCDENode* parent)
     FCDController* controller = morphInstanceController(m_entity);
     if (!controller || controller->GetDaeId().empty() || !controller->GetBaseTarget())
         return CIO_OK;
-    FCDENode* element = parent->AddChildNode("instance_controller");
-    // COLLADA names must not be empty: an unnamed instance writes none, which reads back as empty.
-    if (!m_name.empty())
-        element->AddAttribute("name", m_name);
-    element->AddAttribute("url", "#" + controller->GetDaeId());
-    m_bindings.Write(element, uvTarget());
-    return CIO_OK;
-}
-
-unsigned long TMorphInstance::ReadExtra(FCDENode* node)
-{
-    return readElement(node, "instance_controller", m_name, m_url);
+    return writeElement(parent, "#" + controller->GetDaeId(), uvTarget());
 }
 
 unsigned long TMorphInstance::SetMorph(ICioMorph* morph)
@@ -77,9 +60,4 @@ unsigned long TMorphInstance::SetName(const char* name)
     if (name)
         m_name = name;
     return CIO_OK;
-}
-
-const char* TMorphInstance::GetName()
-{
-    return m_name.c_str();
 }

@@ -5,7 +5,7 @@
 #include "fcdcontrollerinstance.h"
 #include "futrackedptr.h"
 #include "icio.h"
-#include "tboundmaterials.h"
+#include "talternateinstance.h"
 #include "tcountedobject.h"
 
 // A morph controller placed at a node (a COLLADA instance_controller under the
@@ -13,33 +13,23 @@
 // rig's extra element instead), with its bound materials. Every material is
 // bound with the UV source of the morph's base geometry as "UVSET0".
 class TMorphInstance
-    : public TCountedObject<TBoundMaterials<ICioMorphInstance, ICioMorph, FCDControllerInstance, FCDEntity::CONTROLLER>,
+    : public TCountedObject<TAlternateInstance<ICioMorphInstance, ICioMorph, FCDControllerInstance, FCDEntity::CONTROLLER>,
                             CioQueryTable::Class::MorphInstance, ICioMorphInstance, ICioDom, ICioExtra> {
 public:
     // owner: the node's or rig's ICioDom part, not counted.
     explicit TMorphInstance(ICioDom* owner);
     ~TMorphInstance() override;
 
-    // CIO_E_FAILED for another kind of kit instance or a morph the document does not know.
-    unsigned long Attach(void* native) override;
-    // Finds the morph and materials named in a read extra element.
-    unsigned long Resolve() override;
-
     // Writes nothing for a morph without id or base geometry.
     unsigned long WriteExtra(FCDENode* parent) override;
-    unsigned long ReadExtra(FCDENode* node) override;
 
     unsigned long SetMorph(ICioMorph* morph) override;
     unsigned long BindMaterial(ICioMaterial* material, const char* symbol) override;
     ICioMorph* GetMorph() override;
     ICioUnknown* GetOwner() override;
     unsigned long SetName(const char* name) override;
-    const char* GetName() override;
 
 private:
     // The UV target of the morph's base geometry; empty without one.
     std::string uvTarget();
-
-    std::string m_name;
-    std::string m_url;
 };

@@ -65,14 +65,8 @@ public:
     unsigned long GetLocalMatrix(float* matrix) override;
     unsigned long GetWorldMatrix(float* matrix) override;
     int GetRotationOrder() override;
-    bool IsDeformerZone() override;
-    bool IsDeformerBase() override;
-    bool IsDeformer() override;
-    ICioNode* GetDeformerZoneNode() override;
-    ICioNode* GetDeformerBaseNode() override;
-    unsigned long SetDeformerZone() override;
-    unsigned long SetDeformerBase() override;
-    unsigned long SetDeformer(ICioNode* base, ICioNode* zone) override;
+    OXACOLLADA_DEFORMER_QUERIES(override)
+    OXACOLLADA_DEFORMER_MARKERS(override)
     ICioGeometryInstance* GetGeometryInstance() override;
     ICioSkinInstance* GetSkinInstance() override;
     ICioMorphInstance* GetMorphInstance() override;
@@ -80,9 +74,7 @@ public:
     ICioCameraInstance* GetCameraInstance() override;
     ICioNodeInstance* GetNodeInstance() override;
     ICioPoserRig* GetPoserRig() override;
-    int GetDeformerZonePairCount() override;
-    unsigned long GetDeformerZonePair(int index, float* first, float* second) override;
-    unsigned long AddDeformerZonePair(float first, float second) override;
+    OXACOLLADA_DEFORMER_ZONE_PAIRS(override)
     void Delete() override;
     bool RemoveChild(ICioNode** child) override;
     bool MoveTo(ICioNode** newParent) override;

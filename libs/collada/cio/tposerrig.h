@@ -59,17 +59,9 @@ public:
     void SetNode(ICioNode* node) override;
     int GetRotationOrder() override;
     unsigned long SetRotationOrder(int order) override;
-    unsigned long SetDeformerZone() override;
-    unsigned long SetDeformerBase() override;
-    unsigned long SetDeformer(ICioNode* base, ICioNode* zone) override;
-    bool IsDeformerZone() override;
-    bool IsDeformerBase() override;
-    bool IsDeformer() override;
-    ICioNode* GetDeformerZoneNode() override;
-    ICioNode* GetDeformerBaseNode() override;
-    int GetDeformerZonePairCount() override;
-    unsigned long GetDeformerZonePair(int index, float* a, float* b) override;
-    unsigned long AddDeformerZonePair(float a, float b) override;
+    OXACOLLADA_DEFORMER_MARKERS(override)
+    OXACOLLADA_DEFORMER_QUERIES(override)
+    OXACOLLADA_DEFORMER_ZONE_PAIRS(override)
     bool GetIkTarget() override;
     unsigned long SetIkTarget(bool target) override;
 

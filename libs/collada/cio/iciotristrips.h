@@ -1,0 +1,15 @@
+#pragma once
+
+#include "iciodeclarations.h"
+#include "iciodom.h"
+
+OXACOLLADA_INTERFACE_BEGIN
+
+class OXACOLLADA_EXPORT ICioTriStrips : public virtual ICioDom {
+    OXACOLLADA_INTERFACE_CONSTRUCTORS(ICioTriStrips)
+    virtual unsigned long SetMaterial(const char* symbol) = 0;
+    virtual const char* GetMaterial() = 0;
+    virtual ICioGeometry* GetGeometry() = 0;
+};
+
+OXACOLLADA_INTERFACE_END
