@@ -52,18 +52,45 @@ template <typename F> void lanes(M& m, F f)
 }
 
 // dst[c] = f(a[c], b[c]) for the commonest shapes, the widths fixed: W floats of the
-// result, steps 0 for a float operand broadcast over a triple, 1 for a triple.
-template <int W, int StepA, int StepB, typename F> void binary(M& m, const SvmOperand* o, F f)
+// result, steps 0 for a float operand broadcast over a triple, 1 for a triple; b is
+// absent (read as 0) for a unary operation.
+template <int W, int StepA, int StepB, bool Unary, typename F> void shaped(M& m, const SvmOperand* o, F f)
 {
+    static const float kNone = 0;
     for (int i = 0; i < m.lanes(); ++i) {
         if (!m.on(i))
             continue;
         float* d = o[0].at + size_t(i) * o[0].stride;
         const float* a = o[1].at + size_t(i) * o[1].stride;
-        const float* b = o[2].at + size_t(i) * o[2].stride;
+        const float* b = Unary ? &kNone : o[2].at + size_t(i) * o[2].stride;
         for (int c = 0; c < W; ++c)
             d[c] = f(a[c * StepA], b[c * StepB], 0.0f, 0.0f);
     }
+}
+
+// The shaped loop for an instruction's widths; false for a shape it has none for.
+template <typename F> bool inShape(M& m, const SvmOperand* o, int n, F f)
+{
+    if (n < 1 || n > 2)
+        return false;
+    // A float result reads the first component of every operand, whatever its width.
+    const int w = o[0].width;
+    const int a = o[1].width, b = n == 2 ? o[2].width : 0;
+    if (n == 1 && w == 3 && a == 3)
+        shaped<3, 1, 0, true>(m, o, f);
+    else if (n == 1 && w == 1)
+        shaped<1, 0, 0, true>(m, o, f);
+    else if (n == 2 && w == 3 && a == 3 && b == 3)
+        shaped<3, 1, 1, false>(m, o, f);
+    else if (n == 2 && w == 3 && a == 3 && b == 1)
+        shaped<3, 1, 0, false>(m, o, f);
+    else if (n == 2 && w == 3 && a == 1 && b == 3)
+        shaped<3, 0, 1, false>(m, o, f);
+    else if (n == 2 && w == 1)
+        shaped<1, 0, 0, false>(m, o, f);
+    else
+        return false;
+    return true;
 }
 
 // dst[c] = f(a[c], b[c], ...) with floats broadcast over triples.
@@ -75,17 +102,8 @@ template <typename F> void componentwise(M& m, const In& in, F f)
     const SvmOperand* o = m.operands(in);
     const int w = o[0].width;
     const int n = std::min(int(in.args.size()) - 1, 4);
-    if (n == 2 && w == 3) {
-        const bool tripleA = o[1].width == 3, tripleB = o[2].width == 3;
-        if (tripleA && tripleB)
-            return binary<3, 1, 1>(m, o, f);
-        if (tripleA)
-            return binary<3, 1, 0>(m, o, f);
-        if (tripleB)
-            return binary<3, 0, 1>(m, o, f);
-    } else if (n == 2 && w == 1 && o[1].width == 1 && o[2].width == 1) {
-        return binary<1, 0, 0>(m, o, f);
-    }
+    if (inShape(m, o, n, f))
+        return;
     const float* first[4] = {&kNone, &kNone, &kNone, &kNone}; // lane 0's
     int strides[4] = {0, 0, 0, 0};
     int steps[4] = {0, 0, 0, 0}; // 1 for a triple operand, 0 for a float or none

@@ -79,6 +79,9 @@ SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) :
         m_operands.resize(m_operands.size() + in.args.size());
     }
     findConstantDefaults();
+    for (const ConstantDefault& d : m_constantDefaults)
+        if (d.from == m_pastConstantDefaults + 1)
+            m_pastConstantDefaults = d.to;
     m_du = globalRegister("du");
     m_dv = globalRegister("dv");
     m_P = globalRegister("P");
@@ -106,9 +109,25 @@ DlVec3 coneDirection(const DlVec3& axis, float angle, int k, int n)
 
 } // namespace
 
+namespace {
+
+// The first `count` (0, 1 or 3) components of value, set one by one: short enough that a
+// call to copy them costs more than they do.
+void putFirst(const DlVec3& value, int count, float* f)
+{
+    if (count >= 1)
+        f[0] = value.x;
+    if (count >= 3) {
+        f[1] = value.y;
+        f[2] = value.z;
+    }
+}
+
+} // namespace
+
 void SvmMachine::setRegister(int r, int lane, const DlVec3& value)
 {
-    std::copy_n(&value.x, std::min(svmWidth(reg(r).type), 3), floats(r, lane));
+    putFirst(value, std::min(svmWidth(reg(r).type), 3), floats(r, lane));
 }
 
 // The compiler puts the parameters' defaults first, each block guarded by its ParameterInit.
@@ -236,10 +255,8 @@ void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, i
     reset();
     for (int lane = 0; lane < m_lanes; ++lane) {
         const DlShadingPoint& sp = m_points[lane];
-        for (const StartGlobal& g : m_startGlobals) {
-            const DlVec3 value = sourceValue(kGlobalSources[g.source], sp);
-            std::copy_n(&value.x, g.floats, floats(g.reg, lane));
-        }
+        for (const StartGlobal& g : m_startGlobals)
+            putFirst(sourceValue(kGlobalSources[g.source], sp), g.floats, floats(g.reg, lane));
         for (int axis = 0; axis < 2 && m_gridWidth > 0; ++axis) {
             const int r = axis == 0 ? m_du : m_dv;
             float sign = 1;
@@ -323,15 +340,17 @@ const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
         if (m_N >= 0)
             sp.N = dlNormalize(global(m_N, lane));
         // A light asking surface() sees the parameters as they stand when light is asked for.
-        DlShaderMessages messages;
         static const std::string kSurface = "surface";
         if (m_services->lightsAsk(sp, kSurface)) {
+            DlShaderMessages messages;
             if (sp.messages)
                 messages = *sp.messages;
             messages.surface = parameters(lane);
             sp.messages = &messages;
+            m_services->lights(sp, m_lightSamples[lane]);
+        } else {
+            m_services->lights(sp, m_lightSamples[lane]);
         }
-        m_services->lights(sp, m_lightSamples[lane]);
         m_lightsGathered[lane] = 1;
     }
     return m_lightSamples[lane];
@@ -434,8 +453,9 @@ bool SvmMachine::runCode(size_t end)
     m_mask.assign(size_t(m_lanes), 1);
     m_suspended.assign(size_t(m_lanes), 0);
     m_frames.clear();
-    size_t pc = 0;
-    // Straight past the leading defaults of parameters that already have their values.
+    // Straight past the leading defaults of parameters that already have their values,
+    // the constant ones always.
+    size_t pc = std::min(m_pastConstantDefaults, end);
     const std::vector<SvmInstruction>& code = m_program.code;
     while (pc < end && code[pc].op == SvmOps::ParameterInit && code[pc].jump > int(pc) && m_parameterSet[code[pc].args[0]])
         pc = size_t(code[pc].jump);
@@ -601,6 +621,10 @@ void SvmMachine::move(const SvmInstruction& in)
                 d[i] = i % 5 == 0 ? s[0] : 0.0f;
         } else if (from.stride == 1) {
             std::fill(d, d + to.stride, s[0]);
+        } else if (to.stride == 3 && from.stride == 3) { // the commonest, without a call to copy
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
         } else {
             std::copy_n(s, std::min(to.stride, from.stride), d);
         }

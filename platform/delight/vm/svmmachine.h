@@ -175,6 +175,7 @@ private:
         size_t from, to; // the instructions that give it
     };
     std::vector<ConstantDefault> m_constantDefaults;
+    size_t m_pastConstantDefaults = 0; // the first instruction after those of the leading ones
     void findConstantDefaults();
     int m_laidOutLanes = -1; // the lanes the registers hold storage and constants for
     // Globals the machine itself reads or writes; -1 where the shader does not use one.
