@@ -162,17 +162,15 @@ DlScene::Corners DlScene::cornersOf(const DlHit& hit, bool places) const
 {
     if (hit.instance >= 0)
         return instanceCorners(hit);
-    Corners c;
     const int tri = hit.triangle;
-    for (int k = 0; k < 3; ++k) {
-        const int v = triangles[3 * tri + k];
-        if (places)
-            c.P[k] = P[v];
-        c.at[k] = shadingVertices[v];
-    }
-    c.Ng = Ng[tri];
-    c.material = triangleMaterial[tri];
-    return c;
+    const int* v = &triangles[3 * size_t(tri)];
+    // Built whole rather than cleared first and filled in: clearing it cost more than the copies.
+    if (!places)
+        return {{}, {shadingVertices[v[0]], shadingVertices[v[1]], shadingVertices[v[2]]}, Ng[tri], triangleMaterial[tri]};
+    return {{P[v[0]], P[v[1]], P[v[2]]},
+            {shadingVertices[v[0]], shadingVertices[v[1]], shadingVertices[v[2]]},
+            Ng[tri],
+            triangleMaterial[tri]};
 }
 
 DlScene::Corners DlScene::instanceCorners(const DlHit& hit) const

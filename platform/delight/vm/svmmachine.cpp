@@ -235,11 +235,13 @@ void SvmMachine::reset()
     for (int r : m_changedStrings)
         std::fill(m_strings[size_t(r)].begin(), m_strings[size_t(r)].end(), m_program.registers[size_t(r)].text);
     std::copy(m_startParameterSet.begin(), m_startParameterSet.end(), m_parameterSet.begin());
-    std::fill(m_lit.begin(), m_lit.end(), 0);
-    std::fill(m_lightVector.begin(), m_lightVector.end(), DlVec3());
-    for (std::vector<DlLightSample>& samples : m_lightSamples)
-        samples.clear();
-    std::fill(m_lightsGathered.begin(), m_lightsGathered.end(), 0);
+    // Lane by lane: a batch has few, and a call to fill each array costs more.
+    for (size_t lane = 0; lane < m_lit.size(); ++lane) {
+        m_lit[lane] = 0;
+        m_lightVector[lane] = DlVec3();
+        m_lightSamples[lane].clear();
+        m_lightsGathered[lane] = 0;
+    }
 }
 
 void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, int shaded)
@@ -291,14 +293,6 @@ void SvmMachine::setGlobal(int reg, int lane, const DlVec3& value)
 {
     if (reg >= 0)
         setRegister(reg, lane, value);
-}
-
-DlVec3 SvmMachine::global(int r, int lane) const
-{
-    if (r < 0)
-        return {};
-    const float* f = floats(r, lane);
-    return m_floatsPerLane[r] == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
 }
 
 bool SvmMachine::setParameter(int r, const std::vector<float>& values, const std::vector<std::string>& strings)

@@ -57,7 +57,13 @@ public:
     bool runParameterDefaults();
 
     // A triple or float global after the run (zero for reg -1, a global the shader does not use).
-    DlVec3 global(int reg, int lane) const;
+    DlVec3 global(int reg, int lane) const
+    {
+        if (reg < 0)
+            return {};
+        const float* f = floats(reg, lane);
+        return m_floatsPerLane[size_t(reg)] == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
+    }
     DlVec3 global(const std::string& name, int lane) const { return global(m_program.find(name, SvmRegister::Global), lane); }
     // Light shaders: whether illuminate or solar lit the lane, and L as they set it
     // (from the light towards the surface point).
