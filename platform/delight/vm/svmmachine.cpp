@@ -107,10 +107,6 @@ DlVec3 coneDirection(const DlVec3& axis, float angle, int k, int n)
     return u * (sinTheta * std::cos(phi)) + v * (sinTheta * std::sin(phi)) + w * cosTheta;
 }
 
-} // namespace
-
-namespace {
-
 // The first `count` (0, 1 or 3) components of value, set one by one: short enough that a
 // call to copy them costs more than they do.
 void putFirst(const DlVec3& value, int count, float* f)
