@@ -154,6 +154,7 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
     std::vector<DlSample> samples(size_t(sw) * sh * perPixel);
     std::vector<float> positions(samples.size() * 2);
     std::vector<DlRay> rays(samples.size());
+    const bool pinhole = !m_options.depthOfField();
     for (int py = 0; py < sh; ++py)
         for (int px = 0; px < sw; ++px)
             for (int j = 0; j < ys; ++j)
@@ -162,9 +163,12 @@ void DlBucketRenderer::renderBucket(const Bucket& b, std::vector<float>& rgba, s
                     const float fx = gx + (i + dlbucket::jitter(gx, gy, 2 * k)) / xs;
                     const float fy = gy + (j + dlbucket::jitter(gx, gy, 2 * k + 1)) / ys;
                     const size_t index = (size_t(py) * sw + px) * perPixel + k;
-                    // Lens samples use jitter indices apart from the pixel's.
+                    // Lens samples use jitter indices apart from the pixel's; a pinhole has none.
                     const uint32_t lens = 2 * (dlbucket::kMaxSamples * dlbucket::kMaxSamples + k);
-                    cameraRay(fx, fy, dlbucket::jitter(gx, gy, lens), dlbucket::jitter(gx, gy, lens + 1), rays[index]);
+                    if (pinhole)
+                        cameraRay(fx, fy, 0, 0, rays[index]);
+                    else
+                        cameraRay(fx, fy, dlbucket::jitter(gx, gy, lens), dlbucket::jitter(gx, gy, lens + 1), rays[index]);
                     if (slices > 1) {
                         // A pixel's samples step through the shutter from a start of its own.
                         const int start = int(dlbucket::jitter(gx, gy, lens + 2 * dlbucket::kMaxSamples * dlbucket::kMaxSamples) *

@@ -162,17 +162,15 @@ DlScene::Corners DlScene::cornersOf(const DlHit& hit, bool places) const
 {
     if (hit.instance >= 0)
         return instanceCorners(hit);
-    Corners c;
     const int tri = hit.triangle;
-    for (int k = 0; k < 3; ++k) {
-        const int v = triangles[3 * tri + k];
-        if (places)
-            c.P[k] = P[v];
-        c.at[k] = shadingVertices[v];
-    }
-    c.Ng = Ng[tri];
-    c.material = triangleMaterial[tri];
-    return c;
+    const int* v = &triangles[3 * size_t(tri)];
+    // Built whole rather than cleared first and filled in: clearing it cost more than the copies.
+    if (!places)
+        return {{}, {shadingVertices[v[0]], shadingVertices[v[1]], shadingVertices[v[2]]}, Ng[tri], triangleMaterial[tri]};
+    return {{P[v[0]], P[v[1]], P[v[2]]},
+            {shadingVertices[v[0]], shadingVertices[v[1]], shadingVertices[v[2]]},
+            Ng[tri],
+            triangleMaterial[tri]};
 }
 
 DlScene::Corners DlScene::instanceCorners(const DlHit& hit) const
@@ -439,23 +437,32 @@ DlVec3 DlScene::shadeHit(const DlRay& ray, const DlHit& hit, int depth, DlVec3& 
     sp.material = c.material;
     if (parameterised)
         dlscene::parameterise(c.P, c.at, sp);
-    DlShaderMessages messages;
-    messages.keepDisplacement =
+    const bool keepDisplacement =
         material.displacement && (material.surface->asks("displacement") || (volume && volume->asks("displacement")));
-    messages.keepSurface = (volume && volume->asks("surface")) || surfaceValues;
+    const bool keepSurface = (volume && volume->asks("surface")) || surfaceValues;
+    const auto shade = [&](DlShaderMessages* messages) {
+        sp.messages = messages;
+        if (material.displacement)
+            material.displacement->displace(sp, *this, material.displacementBound);
+        DlVec3 Ci = material.surface->shade(sp, *this, Oi);
+        if (surfaceValues)
+            *surfaceValues = messages->surface;
+        if (volume)
+            volume->attenuate(sp, sp.P - ray.origin, *this, Ci, Oi);
+        return Ci;
+    };
+    // Where no shader keeps or finds a message the point passes none, as if all were empty:
+    // most hits, which spares them clearing one.
+    if (!keepDisplacement && !keepSurface && !volume && !material.atmosphere && !material.interior)
+        return shade(nullptr);
+    DlShaderMessages messages;
+    messages.keepDisplacement = keepDisplacement;
+    messages.keepSurface = keepSurface;
     // Seen from the viewer's side, as traced rays take it: the interior lies beyond.
     messages.atmosphere = material.atmosphere ? &material.atmosphere->parameters() : nullptr;
     messages.incident = volume ? &volume->parameters() : nullptr;
     messages.opposite = material.interior ? &material.interior->parameters() : nullptr;
-    sp.messages = &messages;
-    if (material.displacement)
-        material.displacement->displace(sp, *this, material.displacementBound);
-    DlVec3 Ci = material.surface->shade(sp, *this, Oi);
-    if (surfaceValues)
-        *surfaceValues = messages.surface;
-    if (volume)
-        volume->attenuate(sp, sp.P - ray.origin, *this, Ci, Oi);
-    return Ci;
+    return shade(&messages);
 }
 
 bool DlScene::lightsAsk(const DlShadingPoint& sp, const std::string& function) const

@@ -19,12 +19,13 @@ using In = SvmInstruction;
 // The helpers every operation calls for every lane: inline.
 inline float* arg(M& m, const In& in, int k, int lane)
 {
-    return m.floats(in.args[size_t(k)], lane);
+    const SvmOperand& o = m.operands(in)[k];
+    return o.at + size_t(lane) * o.stride;
 }
 
 inline int width(M& m, const In& in, int k)
 {
-    return svmWidth(m.reg(in.args[size_t(k)]).type);
+    return m.operands(in)[k].width;
 }
 
 inline DlVec3 vec(M& m, const In& in, int k, int lane)
@@ -50,22 +51,72 @@ template <typename F> void lanes(M& m, F f)
             f(i);
 }
 
+// dst[c] = f(a[c], b[c]) for the commonest shapes, the widths fixed: W floats of the
+// result, steps 0 for a float operand broadcast over a triple, 1 for a triple; b is
+// absent (read as 0) for a unary operation.
+template <int W, int StepA, int StepB, bool Unary, typename F> void shaped(M& m, const SvmOperand* o, F f)
+{
+    static const float kNone = 0;
+    for (int i = 0; i < m.lanes(); ++i) {
+        if (!m.on(i))
+            continue;
+        float* d = o[0].at + size_t(i) * o[0].stride;
+        const float* a = o[1].at + size_t(i) * o[1].stride;
+        const float* b = Unary ? &kNone : o[2].at + size_t(i) * o[2].stride;
+        for (int c = 0; c < W; ++c)
+            d[c] = f(a[c * StepA], b[c * StepB], 0.0f, 0.0f);
+    }
+}
+
+// The shaped loop for an instruction's widths; false for a shape it has none for.
+template <typename F> bool inShape(M& m, const SvmOperand* o, int n, F f)
+{
+    if (n < 1 || n > 2)
+        return false;
+    // A float result reads the first component of every operand, whatever its width.
+    const int w = o[0].width;
+    const int a = o[1].width, b = n == 2 ? o[2].width : 0;
+    if (n == 1 && w == 3 && a == 3)
+        shaped<3, 1, 0, true>(m, o, f);
+    else if (n == 1 && w == 1)
+        shaped<1, 0, 0, true>(m, o, f);
+    else if (n == 2 && w == 3 && a == 3 && b == 3)
+        shaped<3, 1, 1, false>(m, o, f);
+    else if (n == 2 && w == 3 && a == 3 && b == 1)
+        shaped<3, 1, 0, false>(m, o, f);
+    else if (n == 2 && w == 3 && a == 1 && b == 3)
+        shaped<3, 0, 1, false>(m, o, f);
+    else if (n == 2 && w == 1)
+        shaped<1, 0, 0, false>(m, o, f);
+    else
+        return false;
+    return true;
+}
+
 // dst[c] = f(a[c], b[c], ...) with floats broadcast over triples.
 // Component c of the result reads only component c of each operand (or a float's one), so
 // the result may be one of the operands.
 template <typename F> void componentwise(M& m, const In& in, F f)
 {
     static const float kNone = 0;
-    const int w = width(m, in, 0);
+    const SvmOperand* o = m.operands(in);
+    const int w = o[0].width;
     const int n = std::min(int(in.args.size()) - 1, 4);
+    if (inShape(m, o, n, f))
+        return;
+    const float* first[4] = {&kNone, &kNone, &kNone, &kNone}; // lane 0's
+    int strides[4] = {0, 0, 0, 0};
     int steps[4] = {0, 0, 0, 0}; // 1 for a triple operand, 0 for a float or none
-    for (int k = 0; k < n; ++k)
-        steps[k] = width(m, in, k + 1) == 1 ? 0 : 1;
+    for (int k = 0; k < n; ++k) {
+        first[k] = o[k + 1].at;
+        strides[k] = o[k + 1].stride;
+        steps[k] = o[k + 1].width == 1 ? 0 : 1;
+    }
     lanes(m, [&](int i) {
-        float* d = arg(m, in, 0, i);
-        const float* s[4] = {&kNone, &kNone, &kNone, &kNone};
-        for (int k = 0; k < n; ++k)
-            s[k] = arg(m, in, k + 1, i);
+        float* d = o[0].at + size_t(i) * o[0].stride;
+        const float* s[4];
+        for (int k = 0; k < 4; ++k)
+            s[k] = first[k] + size_t(i) * strides[k];
         for (int c = 0; c < w; ++c)
             d[c] = f(s[0][c * steps[0]], s[1][c * steps[1]], s[2][c * steps[2]], s[3][c * steps[3]]);
     });

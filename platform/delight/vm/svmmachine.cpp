@@ -15,30 +15,32 @@ const int kCancelCheckInterval = 64;
 // More open blocks than any compiled shader has means damaged code.
 const int kMaxFrames = 4096;
 
-// The globals a run starts from, taken from its shading points.
+// The globals a run starts from, taken from its shading points: a triple, a number (put
+// first in a triple, the rest 0) or, where neither is named, a constant.
 struct GlobalSource {
     const char* name;
-    DlVec3 (*value)(const DlShadingPoint& sp);
+    DlVec3 DlShadingPoint::*triple;
+    float DlShadingPoint::*number;
+    float constant;
 };
 
 const GlobalSource kGlobalSources[] = {
-    {"P", [](const DlShadingPoint& sp) { return sp.P; }},
-    {"Ps", [](const DlShadingPoint& sp) { return sp.P; }},
-    {"Ns", [](const DlShadingPoint& sp) { return sp.N; }},
-    {"N", [](const DlShadingPoint& sp) { return sp.N; }},
-    {"Ng", [](const DlShadingPoint& sp) { return sp.Ng; }},
-    {"I", [](const DlShadingPoint& sp) { return sp.I; }},
-    {"Cs", [](const DlShadingPoint& sp) { return sp.Cs; }},
-    {"Os", [](const DlShadingPoint& sp) { return sp.Os; }},
-    {"Oi", [](const DlShadingPoint& sp) { return sp.Os; }},
-    {"s", [](const DlShadingPoint& sp) { return DlVec3(sp.s, 0, 0); }},
-    {"t", [](const DlShadingPoint& sp) { return DlVec3(sp.t, 0, 0); }},
-    {"u", [](const DlShadingPoint& sp) { return DlVec3(sp.s, 0, 0); }},
-    {"v", [](const DlShadingPoint& sp) { return DlVec3(sp.t, 0, 0); }},
-    {"dPdu", [](const DlShadingPoint& sp) { return sp.dPds; }},
-    {"dPdv", [](const DlShadingPoint& sp) { return sp.dPdt; }},
-    {"ncomps", [](const DlShadingPoint&) { return DlVec3(3, 0, 0); }},
+    {"P", &DlShadingPoint::P, nullptr, 0},       {"Ps", &DlShadingPoint::P, nullptr, 0},
+    {"Ns", &DlShadingPoint::N, nullptr, 0},      {"N", &DlShadingPoint::N, nullptr, 0},
+    {"Ng", &DlShadingPoint::Ng, nullptr, 0},     {"I", &DlShadingPoint::I, nullptr, 0},
+    {"Cs", &DlShadingPoint::Cs, nullptr, 0},     {"Os", &DlShadingPoint::Os, nullptr, 0},
+    {"Oi", &DlShadingPoint::Os, nullptr, 0},     {"s", nullptr, &DlShadingPoint::s, 0},
+    {"t", nullptr, &DlShadingPoint::t, 0},       {"u", nullptr, &DlShadingPoint::s, 0},
+    {"v", nullptr, &DlShadingPoint::t, 0},       {"dPdu", &DlShadingPoint::dPds, nullptr, 0},
+    {"dPdv", &DlShadingPoint::dPdt, nullptr, 0}, {"ncomps", nullptr, nullptr, 3},
 };
+
+DlVec3 sourceValue(const GlobalSource& source, const DlShadingPoint& sp)
+{
+    if (source.triple)
+        return sp.*source.triple;
+    return {source.number ? sp.*source.number : source.constant, 0, 0};
+}
 
 // A gather value that is a variable of the hit surface's shader rather than one of its
 // colours or of the ray.
@@ -55,7 +57,7 @@ SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) :
     for (size_t k = 0; k < std::size(kGlobalSources); ++k) {
         const int r = globalRegister(kGlobalSources[k].name);
         if (r >= 0) {
-            m_startGlobals.emplace_back(r, int(k));
+            m_startGlobals.push_back({r, int(k), std::min(svmWidth(program.registers[size_t(r)].type), 3)});
             fromPoints[size_t(r)] = 1;
         }
     }
@@ -71,9 +73,15 @@ SvmMachine::SvmMachine(const SvmProgram& program, const SvmServices& services) :
         if (m_changes.back() && reg.type == SvmType::String)
             m_changedStrings.push_back(int(r));
     }
-    for (const SvmInstruction& in : program.code)
+    for (const SvmInstruction& in : program.code) {
         m_functions.push_back(in.op >= SvmOps::ControlCount ? SvmOps::op(in.op).run : nullptr);
+        m_operandsAt.push_back(m_operands.size());
+        m_operands.resize(m_operands.size() + in.args.size());
+    }
     findConstantDefaults();
+    for (const ConstantDefault& d : m_constantDefaults)
+        if (d.from == m_pastConstantDefaults + 1)
+            m_pastConstantDefaults = d.to;
     m_du = globalRegister("du");
     m_dv = globalRegister("dv");
     m_P = globalRegister("P");
@@ -99,14 +107,23 @@ DlVec3 coneDirection(const DlVec3& axis, float angle, int k, int n)
     return u * (sinTheta * std::cos(phi)) + v * (sinTheta * std::sin(phi)) + w * cosTheta;
 }
 
+// The first `count` (0, 1 or 3) components of value, set one by one: short enough that a
+// call to copy them costs more than they do.
+void putFirst(const DlVec3& value, int count, float* f)
+{
+    if (count >= 1)
+        f[0] = value.x;
+    if (count >= 3) {
+        f[1] = value.y;
+        f[2] = value.z;
+    }
+}
+
 } // namespace
 
 void SvmMachine::setRegister(int r, int lane, const DlVec3& value)
 {
-    float* f = floats(r, lane);
-    const int width = svmWidth(reg(r).type);
-    for (int i = 0; i < width && i < 3; ++i)
-        f[i] = value[i];
+    putFirst(value, std::min(svmWidth(reg(r).type), 3), floats(r, lane));
 }
 
 // The compiler puts the parameters' defaults first, each block guarded by its ParameterInit.
@@ -144,7 +161,7 @@ void SvmMachine::findConstantDefaults()
         for (size_t r = 0; r < uses.size() && constant; ++r)
             constant = !known[r] || int(r) == param || uses[r] == inBlock[r];
         if (constant)
-            m_constantDefaults.push_back({param, pc + 1, to, {}});
+            m_constantDefaults.push_back({param, pc + 1, to});
     }
 }
 
@@ -164,6 +181,8 @@ void SvmMachine::layOut()
             m_changedFloats = at;
     }
     m_floats.assign(at, 0.0f);
+    m_parameterSet.resize(count);
+    layOutOperands();
     m_strings.resize(count);
     for (size_t r = 0; r < count; ++r) {
         const SvmRegister& reg = m_program.registers[r];
@@ -173,20 +192,52 @@ void SvmMachine::layOut()
             for (size_t i = 0; i < n; ++i)
                 std::copy(reg.value.begin(), reg.value.end(), floats(int(r), int(i)));
     }
+    // What a run starts from: the changed floats 0 but for the constant defaults.
     m_mask.assign(n, 1);
-    for (ConstantDefault& d : m_constantDefaults) {
+    m_startFloats.assign(m_changedFloats, 0.0f);
+    m_startParameterSet.assign(count, 0);
+    for (const ConstantDefault& d : m_constantDefaults) {
         for (size_t pc = d.from; pc < d.to; ++pc)
             move(m_program.code[pc]);
-        d.value.assign(floats(d.reg, 0), floats(d.reg, 0) + size_t(m_floatsPerLane[d.reg]) * n);
+        const size_t at = m_floatsAt[size_t(d.reg)];
+        std::copy_n(m_floats.begin() + std::ptrdiff_t(at), size_t(m_floatsPerLane[d.reg]) * n,
+                    m_startFloats.begin() + std::ptrdiff_t(at));
+        m_startParameterSet[size_t(d.reg)] = 1;
     }
+    m_lit.resize(n);
+    m_lightVector.resize(n);
+    m_lightSamples.resize(n);
+    m_lightsGathered.resize(n);
     m_laidOutLanes = m_lanes;
+}
+
+void SvmMachine::layOutOperands()
+{
+    const std::vector<SvmInstruction>& code = m_program.code;
+    for (size_t pc = 0; pc < code.size(); ++pc)
+        for (size_t k = 0; k < code[pc].args.size(); ++k) {
+            const int r = code[pc].args[k];
+            SvmOperand& operand = m_operands[m_operandsAt[pc] + k];
+            // Only code never checked names a register it does not have.
+            if (r < 0 || r >= int(m_floatsAt.size()))
+                continue;
+            operand = {m_floats.data() + m_floatsAt[size_t(r)], m_floatsPerLane[size_t(r)], svmWidth(reg(r).type)};
+        }
 }
 
 void SvmMachine::reset()
 {
-    std::fill(m_floats.begin(), m_floats.begin() + std::ptrdiff_t(m_changedFloats), 0.0f);
+    std::copy(m_startFloats.begin(), m_startFloats.end(), m_floats.begin());
     for (int r : m_changedStrings)
         std::fill(m_strings[size_t(r)].begin(), m_strings[size_t(r)].end(), m_program.registers[size_t(r)].text);
+    std::copy(m_startParameterSet.begin(), m_startParameterSet.end(), m_parameterSet.begin());
+    // Lane by lane: a batch has few, and a call to fill each array costs more.
+    for (size_t lane = 0; lane < m_lit.size(); ++lane) {
+        m_lit[lane] = 0;
+        m_lightVector[lane] = DlVec3();
+        m_lightSamples[lane].clear();
+        m_lightsGathered[lane] = 0;
+    }
 }
 
 void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, int shaded)
@@ -195,29 +246,16 @@ void SvmMachine::begin(const DlShadingPoint* points, int count, int gridWidth, i
     m_gridWidth = gridWidth;
     m_lanes = count;
     m_shadedLanes = shaded < 0 ? m_lanes : std::min(shaded, m_lanes);
-    const size_t n = size_t(m_lanes);
     // Storage is kept from run to run: a machine kept for many points allocates once, and
     // what no run changes (the constants) is written once.
-    if (m_laidOutLanes == m_lanes)
-        reset();
-    else
+    if (m_laidOutLanes != m_lanes)
         layOut();
-    m_parameterSet.assign(m_program.registers.size(), 0);
-    for (const ConstantDefault& d : m_constantDefaults) {
-        std::copy(d.value.begin(), d.value.end(), floats(d.reg, 0));
-        m_parameterSet[size_t(d.reg)] = 1;
-    }
-    m_lit.assign(n, 0);
-    m_lightVector.assign(n, DlVec3());
-    m_lightSamples.resize(n);
-    for (std::vector<DlLightSample>& samples : m_lightSamples)
-        samples.clear();
-    m_lightsGathered.assign(n, 0);
+    reset();
     for (int lane = 0; lane < m_lanes; ++lane) {
         const DlShadingPoint& sp = m_points[lane];
-        for (const auto& [r, source] : m_startGlobals)
-            setRegister(r, lane, kGlobalSources[source].value(sp));
-        for (int axis = 0; axis < 2; ++axis) {
+        for (const StartGlobal& g : m_startGlobals)
+            putFirst(sourceValue(kGlobalSources[g.source], sp), g.floats, floats(g.reg, lane));
+        for (int axis = 0; axis < 2 && m_gridWidth > 0; ++axis) {
             const int r = axis == 0 ? m_du : m_dv;
             float sign = 1;
             const int other = neighbour(lane, axis, sign);
@@ -251,14 +289,6 @@ void SvmMachine::setGlobal(int reg, int lane, const DlVec3& value)
 {
     if (reg >= 0)
         setRegister(reg, lane, value);
-}
-
-DlVec3 SvmMachine::global(int r, int lane) const
-{
-    if (r < 0)
-        return {};
-    const float* f = floats(r, lane);
-    return m_floatsPerLane[r] == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
 }
 
 bool SvmMachine::setParameter(int r, const std::vector<float>& values, const std::vector<std::string>& strings)
@@ -300,15 +330,17 @@ const std::vector<DlLightSample>& SvmMachine::lightSamples(int lane)
         if (m_N >= 0)
             sp.N = dlNormalize(global(m_N, lane));
         // A light asking surface() sees the parameters as they stand when light is asked for.
-        DlShaderMessages messages;
         static const std::string kSurface = "surface";
         if (m_services->lightsAsk(sp, kSurface)) {
+            DlShaderMessages messages;
             if (sp.messages)
                 messages = *sp.messages;
             messages.surface = parameters(lane);
             sp.messages = &messages;
+            m_services->lights(sp, m_lightSamples[lane]);
+        } else {
+            m_services->lights(sp, m_lightSamples[lane]);
         }
-        m_services->lights(sp, m_lightSamples[lane]);
         m_lightsGathered[lane] = 1;
     }
     return m_lightSamples[lane];
@@ -411,21 +443,24 @@ bool SvmMachine::runCode(size_t end)
     m_mask.assign(size_t(m_lanes), 1);
     m_suspended.assign(size_t(m_lanes), 0);
     m_frames.clear();
-    size_t pc = 0;
-    // Straight past the leading defaults of parameters that already have their values.
+    // Straight past the leading defaults of parameters that already have their values,
+    // the constant ones always.
+    size_t pc = std::min(m_pastConstantDefaults, end);
     const std::vector<SvmInstruction>& code = m_program.code;
     while (pc < end && code[pc].op == SvmOps::ParameterInit && code[pc].jump > int(pc) && m_parameterSet[code[pc].args[0]])
         pc = size_t(code[pc].jump);
+    // Only control operations change which lanes run.
+    bool running = any();
     while (pc < end) {
-        const SvmInstruction& in = m_program.code[pc];
+        const SvmInstruction& in = code[pc];
         ++pc;
         if (const SvmFunction run = m_functions[pc - 1]) {
-            if (any())
+            if (running)
                 run(*this, in);
             continue;
         }
         if (in.op == SvmOps::Move) { // the commonest control operation opens and closes no block
-            if (any())
+            if (running)
                 move(in);
             continue;
         }
@@ -439,6 +474,7 @@ bool SvmMachine::runCode(size_t end)
                 return false;
         }
         control(in, pc);
+        running = any();
     }
     return true;
 }
@@ -555,25 +591,32 @@ void SvmMachine::control(const SvmInstruction& in, size_t& pc)
 
 void SvmMachine::move(const SvmInstruction& in)
 {
-    const SvmRegister& to = reg(in.args[0]);
-    const SvmRegister& from = reg(in.args[1]);
+    if (reg(in.args[0]).type == SvmType::String) {
+        const int count = std::min(reg(in.args[0]).count(), reg(in.args[1]).count());
+        for (int lane = 0; lane < m_lanes; ++lane)
+            if (m_mask[lane])
+                std::copy_n(texts(in.args[1], lane), count, texts(in.args[0], lane));
+        return;
+    }
+    // A register's floats per lane are all its values' floats.
+    const SvmOperand* o = operands(in);
+    const SvmOperand &to = o[0], &from = o[1];
     for (int lane = 0; lane < m_lanes; ++lane) {
         if (!m_mask[lane])
             continue;
-        if (to.type == SvmType::String) {
-            std::copy(texts(in.args[1], lane), texts(in.args[1], lane) + std::min(to.count(), from.count()),
-                      texts(in.args[0], lane));
-            continue;
-        }
-        float* d = floats(in.args[0], lane);
-        const float* s = floats(in.args[1], lane);
-        if (from.floats() == 1 && to.type == SvmType::Matrix) {
+        float* d = to.at + size_t(lane) * to.stride;
+        const float* s = from.at + size_t(lane) * from.stride;
+        if (from.stride == 1 && to.width == 16) {
             for (int i = 0; i < 16; ++i)
                 d[i] = i % 5 == 0 ? s[0] : 0.0f;
-        } else if (from.floats() == 1) {
-            std::fill(d, d + to.floats(), s[0]);
+        } else if (from.stride == 1) {
+            std::fill(d, d + to.stride, s[0]);
+        } else if (to.stride == 3 && from.stride == 3) { // the commonest, without a call to copy
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
         } else {
-            std::copy(s, s + std::min(to.floats(), from.floats()), d);
+            std::copy_n(s, std::min(to.stride, from.stride), d);
         }
     }
 }

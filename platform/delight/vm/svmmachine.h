@@ -12,6 +12,14 @@
 
 class SvmServices;
 
+// An instruction's operand as the registers are laid out for the batch: its first lane's
+// floats, the floats from one lane to the next, and the floats of one value (see svmWidth).
+struct SvmOperand {
+    float* at = nullptr;
+    int stride = 0;
+    int width = 0;
+};
+
 // Runs a compiled shader over a batch of shading points at once: every instruction works
 // on all lanes whose running-state mask is on, so the cost of decoding is shared.
 class SvmMachine {
@@ -49,7 +57,13 @@ public:
     bool runParameterDefaults();
 
     // A triple or float global after the run (zero for reg -1, a global the shader does not use).
-    DlVec3 global(int reg, int lane) const;
+    DlVec3 global(int reg, int lane) const
+    {
+        if (reg < 0)
+            return {};
+        const float* f = floats(reg, lane);
+        return m_floatsPerLane[size_t(reg)] == 1 ? DlVec3(f[0], f[0], f[0]) : DlVec3(f[0], f[1], f[2]);
+    }
     DlVec3 global(const std::string& name, int lane) const { return global(m_program.find(name, SvmRegister::Global), lane); }
     // Light shaders: whether illuminate or solar lit the lane, and L as they set it
     // (from the light towards the surface point).
@@ -71,6 +85,11 @@ public:
     std::string& text(int reg, int lane) { return m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
     std::string* texts(int reg, int lane) { return &m_strings[reg][size_t(lane) * m_program.registers[reg].count()]; }
     const SvmRegister& reg(int index) const { return m_program.registers[index]; }
+    // The operands of one of the program's instructions, in the order of its arguments.
+    const SvmOperand* operands(const SvmInstruction& in) const
+    {
+        return m_operands.data() + m_operandsAt[size_t(&in - m_program.code.data())];
+    }
     const SvmServices& services() const { return *m_services; }
     // The services of the next run: a machine kept for many runs serves each caller's.
     void setServices(const SvmServices& services) { m_services = &services; }
@@ -104,6 +123,8 @@ private:
     void resume(int value);
     void restore(const Frame& frame);
     bool any() const { return std::find(m_mask.begin(), m_mask.end(), 1) != m_mask.end(); }
+    // Points every operand at its register's storage, once the registers are laid out.
+    void layOutOperands();
     void suspend(int value);
     void lightLoopNext(const SvmInstruction& in, size_t& pc);
     void gatherNext(const SvmInstruction& in, size_t& pc);
@@ -113,7 +134,7 @@ private:
     void setRegister(int r, int lane, const DlVec3& value);
     // Gives every register its starting value for m_lanes lanes.
     void layOut();
-    // Gives the registers a run may change their starting values again.
+    // Gives the registers a run may change, and the lanes' light, their starting values again.
     void reset();
 
     const SvmProgram& m_program;
@@ -125,10 +146,12 @@ private:
     // Every register's floats, lane after lane, one register after another: those a run
     // changes first, so that begin() resets them at one go.
     std::vector<float> m_floats;
-    std::vector<size_t> m_floatsAt; // per register: where its first lane starts
-    size_t m_changedFloats = 0;     // the floats of the registers a run changes
+    std::vector<size_t> m_floatsAt;   // per register: where its first lane starts
+    size_t m_changedFloats = 0;       // the floats of the registers a run changes
+    std::vector<float> m_startFloats; // their values when a run starts
     std::vector<std::vector<std::string>> m_strings;
     std::vector<char> m_parameterSet;
+    std::vector<char> m_startParameterSet; // the parameters with constant defaults
     std::vector<char> m_mask;
     std::vector<int> m_suspended; // 0 running; 2d+1 broken out of frame d; 2d+2 continued in frame d
     std::vector<char> m_lit;
@@ -137,21 +160,28 @@ private:
     std::vector<char> m_lightsGathered;
     std::vector<Frame> m_frames;
     mutable std::set<std::string> m_warned;
-    std::vector<std::pair<int, int>> m_startGlobals; // register, index of its source
-    std::vector<int> m_floatsPerLane;                // per register
+    struct StartGlobal {
+        int reg;
+        int source; // index of its source
+        int floats; // of the register filled: its width, at most 3
+    };
+    std::vector<StartGlobal> m_startGlobals;
+    std::vector<int> m_floatsPerLane; // per register
     // The registers a run may change, which begin() resets: all but the constants and
     // the globals it fills from the points anyway.
     std::vector<char> m_changes;
     std::vector<int> m_changedStrings;    // registers
     std::vector<SvmFunction> m_functions; // per instruction, null for control flow
+    std::vector<SvmOperand> m_operands;   // of every instruction, one after another
+    std::vector<size_t> m_operandsAt;     // per instruction: where its operands start
     // A parameter whose default the code moves in from constants alone: worked out when
     // the registers are laid out and put in place by begin(), its code skipped.
     struct ConstantDefault {
         int reg;
         size_t from, to; // the instructions that give it
-        std::vector<float> value;
     };
     std::vector<ConstantDefault> m_constantDefaults;
+    size_t m_pastConstantDefaults = 0; // the first instruction after those of the leading ones
     void findConstantDefaults();
     int m_laidOutLanes = -1; // the lanes the registers hold storage and constants for
     // Globals the machine itself reads or writes; -1 where the shader does not use one.
