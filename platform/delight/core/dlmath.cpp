@@ -36,20 +36,12 @@ DlMatrix DlMatrix::inverse() const
 
 DlMatrix DlMatrix::translate(float x, float y, float z)
 {
-    DlMatrix r;
-    r.m[3][0] = x;
-    r.m[3][1] = y;
-    r.m[3][2] = z;
-    return r;
+    return {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {x, y, z, 1}}};
 }
 
 DlMatrix DlMatrix::scale(float x, float y, float z)
 {
-    DlMatrix r;
-    r.m[0][0] = x;
-    r.m[1][1] = y;
-    r.m[2][2] = z;
-    return r;
+    return {{{x, 0, 0, 0}, {0, y, 0, 0}, {0, 0, z, 0}, {0, 0, 0, 1}}};
 }
 
 DlMatrix DlMatrix::rotate(float degrees, float x, float y, float z)
@@ -86,11 +78,6 @@ DlMatrix DlMatrix::skew(float degrees, const DlVec3& a, const DlVec3& b)
 
 DlMatrix DlMatrix::perspective(float fovDegrees)
 {
-    const float t = std::tan(fovDegrees * float(M_PI) / 360.0f);
-    DlMatrix r;
-    r.m[0][0] = 1.0f / t;
-    r.m[1][1] = 1.0f / t;
-    r.m[2][3] = 1.0f;
-    r.m[3][3] = 0.0f;
-    return r;
+    const float f = 1.0f / std::tan(fovDegrees * float(M_PI) / 360.0f);
+    return {{{f, 0, 0, 0}, {0, f, 0, 0}, {0, 0, 1, 1}, {0, 0, 0, 0}}};
 }

@@ -27,8 +27,7 @@ public:
     Q_INVOKABLE void pause() { m_playing = false; }
     Q_INVOKABLE bool isPlaying() const { return m_playing; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
     enum AudioSection : short { SectionFile = 90, SectionLength = 91 };
 
 private:

@@ -36,8 +36,7 @@ public:
     void markChanged();
     int getChangeCount() const { return m_changeCount; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum GeometrySection : short { SectionUVSets = 310 };
 

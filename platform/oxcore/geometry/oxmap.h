@@ -31,8 +31,7 @@ public:
     // A copy of the same class, values and label; the caller owns it.
     virtual OxMap* clone() const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum MapSection : short { SectionMap = 300 };
 

@@ -47,8 +47,7 @@ public:
     OxVertexMesh* getCachedGeom(const OxNode& node);
     OxVertexMesh* getCachedGeom() const { return m_cache.get(); }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum ObjectSection : short { SectionShapes = 500, SectionModifiers = 501 };
 

@@ -82,8 +82,7 @@ public:
     bool isValid(QString* problem = nullptr) const;
     bool sameFacetsAs(const OxPolyMesh& other) const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
     int finishLoad(OxInFile* file) override;
 
     enum PolySection : short {

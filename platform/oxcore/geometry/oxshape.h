@@ -35,9 +35,7 @@ public:
     Q_INVOKABLE bool replaceMaterial(OxMaterial* material, OxMaterial* replacement);
     void getAllMaterials(QList<OxMaterial*>& materials) const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum ShapeSection : short { SectionGeometry = 400, SectionMaterials = 401 };
 

@@ -25,8 +25,7 @@ public:
     OxPolyMesh* toPolyMesh(int levels) const;
     OxPolyMesh* toPolyMesh() const { return toPolyMesh(m_level); }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum SubDSection : short { SectionLevel = 340 };
 

@@ -28,8 +28,7 @@ public:
     OxMap* clone() const override;
     bool operator==(const OxVertexMap& other) const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum VertexMapSection : short { SectionDiscontinuities = 301 };
 

@@ -35,8 +35,7 @@ public:
     void rotate(const OxQuat& rotation);
     OxBox3 getBoundingBox() const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum VertexSection : short { SectionVertices = 320 };
 

@@ -27,8 +27,7 @@ public:
     bool getGLTransparency() const { return m_glTransparency; }
     void setGLTransparency(bool transparent) { m_glTransparency = transparent; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
     // A loaded texture becomes the image manager's texture of its file when
     // that has none yet, so later look-ups share it.
     void postLoadFile(OxInFile* file) override;

@@ -19,8 +19,7 @@ public:
 
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum MorphSection : short { SectionMorphDeltas = 610 };
 

@@ -50,8 +50,7 @@ public:
     void unLoadDeltas() { m_loadCount = qMax(0, m_loadCount - 1); }
     int getLoadCount() const { return m_loadCount; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
     int finishLoad(OxInFile* file) override;
 
     enum DeltaSection : short { SectionDeltas = 600 };

@@ -63,8 +63,7 @@ public:
     // a bend by `degrees`.
     OxVec3 bulgeOffset(const Placement& place, float share, float degrees) const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum BendSection : short { SectionBend = 710 };
     static constexpr float kBulgeUnit = 243.84f;

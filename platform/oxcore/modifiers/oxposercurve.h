@@ -14,9 +14,7 @@ public:
     Q_INVOKABLE OxBone* getBone() const { return m_bone; }
     Q_INVOKABLE int getAxis() const { return m_axis; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum CurveSection : short { SectionCurve = 750 };
 

@@ -26,9 +26,7 @@ public:
     Q_INVOKABLE float getLinkWeight(int index) const { return m_links.value(index).weight; }
     Q_INVOKABLE void setLinkWeight(int index, float weight);
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum ChainSection : short { SectionChain = 810, SectionGoal = 811, SectionLinks = 812 };
 

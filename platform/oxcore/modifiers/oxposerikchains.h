@@ -18,8 +18,7 @@ public:
     Q_INVOKABLE int getNumChains() const { return m_chains.size(); }
     Q_INVOKABLE OxPoserIKChain* getChain(int index) const { return m_chains.value(index); }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum ChainsSection : short { SectionChains = 820 };
 

@@ -35,8 +35,7 @@ public:
     bool deformsToWorld() const override { return true; }
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum JointSection : short { SectionParams = 740 };
 

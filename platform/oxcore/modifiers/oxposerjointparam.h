@@ -70,9 +70,7 @@ public:
     // The falloff spheres' share at `p` (1 when the matrices do not apply).
     float falloffWeight(const OxVec3& p) const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
 protected:
     // The share the kind's own zone gives.

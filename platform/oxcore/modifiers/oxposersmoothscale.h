@@ -22,8 +22,7 @@ public:
     Q_INVOKABLE bool applyZones() const { return m_applyZones; }
     Q_INVOKABLE void setApplyZones(bool apply) { m_applyZones = apply; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum SmoothSection : short { SectionZones = 730 };
 

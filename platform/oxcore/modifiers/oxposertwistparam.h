@@ -18,8 +18,7 @@ public:
     Q_INVOKABLE bool applyBlend() const { return m_applyBlend; }
     Q_INVOKABLE void setApplyBlend(bool apply) { m_applyBlend = apply; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum TwistSection : short { SectionTwist = 720 };
 

@@ -25,9 +25,7 @@ public:
     // The pull at rest position `p` (world space), before the modifier's value.
     OxVec3 displacementAt(const OxVec3& p, OxTime time) const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum WarpenSection : short { SectionParts = 170 };
 

@@ -18,9 +18,7 @@ public:
 
     unsigned int apply(OxVertexMesh& mesh, const OxNode& node, OxTime time) const override;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum WarpenModifierSection : short { SectionWarpen = 760 };
 

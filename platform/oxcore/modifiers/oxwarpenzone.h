@@ -18,8 +18,7 @@ public:
     Q_INVOKABLE OxWarpen* getWarpen() const;
     void setWarpen(OxWarpen* warpen);
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum ZoneSection : short { SectionSpline = 160 };
 

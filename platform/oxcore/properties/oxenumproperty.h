@@ -21,8 +21,7 @@ public:
     Q_INVOKABLE int findItem(const QString& text) const { return m_items.indexOf(text); }
     Q_INVOKABLE QString getStringValue() const { return m_items.value(getValue()); }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum EnumSection : short { SectionItems = 30 };
 

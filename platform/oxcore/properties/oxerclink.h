@@ -36,9 +36,7 @@ public:
     OxProperty* getDriver() const override;
     double apply(double value, OxTime time) const override;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum LinkSection : short { SectionLink = 50, SectionDriver = 51 };
 

@@ -17,8 +17,7 @@ public:
     Q_INVOKABLE QString getFilter() const { return m_filter; }
     Q_INVOKABLE void setFilter(const QString& filter) { m_filter = filter; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum FileSection : short { SectionFile = 41 };
 

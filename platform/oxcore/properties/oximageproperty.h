@@ -19,9 +19,7 @@ public:
     void setAttributes(const OxPropertySettings* settings) override;
     QVariant getUndoState() const override;
     void setUndoState(const QVariant& state) override;
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum ImageSection : short { SectionTexture = 42 };
 

@@ -22,9 +22,7 @@ public:
 
     QVariant getUndoState() const override;
     void setUndoState(const QVariant& state) override;
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum NumericNodeSection : short { SectionNode = 44 };
 

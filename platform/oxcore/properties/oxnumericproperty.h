@@ -105,9 +105,7 @@ public:
     void getAttributes(OxPropertySettings* settings) const override;
     void setAttributes(const OxPropertySettings* settings) override;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum NumericSection : short {
         SectionValue = 20,

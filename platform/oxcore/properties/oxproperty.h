@@ -99,8 +99,7 @@ public:
     // Copies the value state of a property of the same kind.
     virtual void copyValueFrom(const OxProperty* other);
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum PropertySection : short { SectionLabel = 10, SectionPath = 11, SectionFlags = 12, SectionControllers = 13 };
 

@@ -19,8 +19,7 @@ public:
     void setAttributes(const OxPropertySettings* settings) override;
     QVariant getUndoState() const override { return m_value; }
     void setUndoState(const QVariant& state) override;
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum StringSection : short { SectionString = 40 };
 

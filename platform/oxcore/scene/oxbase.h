@@ -8,6 +8,18 @@
 class OxInFile;
 class OxOutFile;
 
+// Declare a subclass's overrides of the storage protocol below, written once
+// here (use them, like Q_OBJECT, in a plain section, never among slots or
+// signals). A class that writes and reads sections of its own:
+#define OX_SAVES_SECTIONS                                                                                                        \
+    void save(OxOutFile* file) override;                                                                                         \
+    bool loadSection(OxInFile* file, short id) override;
+// One whose sections also hold references to other objects, delivered once
+// the whole file is read:
+#define OX_SAVES_SECTIONS_AND_POINTERS                                                                                           \
+    OX_SAVES_SECTIONS                                                                                                            \
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+
 // Root of every object that can be stored in a scene file. Its meta-object is
 // its script interface; the loader creates it by class name.
 class OXCORE_EXPORT OxBase : public QObject {

@@ -17,9 +17,7 @@ public:
     // The bone's own scale channels as a matrix.
     OxMatrix3 getBoneLocalScale(OxTime time = 0) const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum BoneSection : short { SectionFollowBone = 110 };
 

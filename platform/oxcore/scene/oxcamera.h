@@ -69,8 +69,7 @@ public:
     virtual bool drawsItself() const { return false; }
     virtual void draw(const OxDrawStyle&) const {}
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum CameraSection : short { SectionCamera = 150 };
 

@@ -63,8 +63,7 @@ public:
     int getNumDataItems() const;
     OxElementData* getDataItem(int index) const;
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum ElementSection : short { SectionLabel = 2, SectionProperties = 3, SectionDataItems = 4 };
 

@@ -12,8 +12,7 @@ public:
     Q_INVOKABLE QString getGroup() const { return m_group; }
     Q_INVOKABLE void setGroup(const QString& group) { m_group = group; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum GeomSourceSection : short { SectionGroup = 801 };
 

@@ -161,9 +161,7 @@ public:
     // Clears the keys of every transform channel within `range`.
     void clearTransformData(const OxTimeRange& range);
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum NodeSection : short { SectionFrame = 100, SectionFlags = 101, SectionChildren = 102, SectionObject = 103 };
 

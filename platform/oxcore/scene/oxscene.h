@@ -125,9 +125,7 @@ public:
     Q_INVOKABLE int loadScene(const QString& path, int method = OxReplaceScene);
     Q_INVOKABLE QString getLastError() const { return m_lastError; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum SceneSection : short { SectionTime = 200, SectionNodes = 201, SectionSelection = 202, SectionAudio = 203 };
 

@@ -40,8 +40,7 @@ public:
     // false when nothing was memorized.
     Q_INVOKABLE bool restoreMemorized(bool poseOnly, const QString& caption);
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum SkeletonSection : short { SectionWelds = 130 };
 

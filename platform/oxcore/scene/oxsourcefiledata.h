@@ -11,8 +11,7 @@ public:
     Q_INVOKABLE QString getPath() const { return m_path; }
     Q_INVOKABLE void setPath(const QString& path) { m_path = path; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
+    OX_SAVES_SECTIONS
 
     enum SourceSection : short { SectionPath = 800 };
 

@@ -15,9 +15,7 @@ public:
     Q_INVOKABLE OxBone* getWeldBone() const { return m_weldBone; }
     Q_INVOKABLE OxBone* getTargetBone() const { return m_targetBone; }
 
-    void save(OxOutFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    OX_SAVES_SECTIONS_AND_POINTERS
 
     enum WeldSection : short { SectionBones = 120 };
 

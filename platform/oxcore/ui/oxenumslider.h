@@ -29,12 +29,7 @@ Q_SIGNALS:
     void valueChanged(int index);
 
 protected:
-    QString valueText() const override;
-    double valueFraction() const override;
-    void beginDrag() override;
-    void dragBy(int pixels) override;
-    void cancelDrag() override;
-    bool setValueFromText(const QString& text) override;
+    OX_SLIDER_VALUE_HOOKS
 
 private:
     void userSetIndex(int index);

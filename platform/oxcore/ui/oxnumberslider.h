@@ -22,12 +22,7 @@ protected:
     void setRange(double minimum, double maximum);
     void setNumber(double value);
 
-    QString valueText() const override;
-    double valueFraction() const override;
-    void beginDrag() override;
-    void dragBy(int pixels) override;
-    void cancelDrag() override;
-    bool setValueFromText(const QString& text) override;
+    OX_SLIDER_VALUE_HOOKS
     // The user dragged or typed; `changed` says whether the value moved.
     virtual void userChanged(bool changed) = 0;
 

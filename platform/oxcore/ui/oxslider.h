@@ -6,6 +6,17 @@
 
 class QLineEdit;
 
+// Declares a slider's overrides of the value hooks of OxSlider below, for the
+// subclasses that keep a value of their own (in a plain section, not among
+// slots).
+#define OX_SLIDER_VALUE_HOOKS                                                                                                    \
+    QString valueText() const override;                                                                                          \
+    double valueFraction() const override;                                                                                       \
+    void beginDrag() override;                                                                                                   \
+    void dragBy(int pixels) override;                                                                                            \
+    void cancelDrag() override;                                                                                                  \
+    bool setValueFromText(const QString& text) override;
+
 // Base of the value sliders: an optional label on the left and a track that
 // shows the value as text and, with a range, as a filled part. Dragging on
 // the track changes the value (Escape during a drag takes it back); a click
