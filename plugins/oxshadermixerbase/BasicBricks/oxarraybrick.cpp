@@ -19,7 +19,7 @@ struct OxArrayBrick::Members {
     OxOutParam* array = nullptr;
 };
 
-OxArrayBrick::OxArrayBrick() : m(std::make_unique<Members>())
+OxArrayBrick::OxArrayBrick() : OxDescribedBrick({"Array", "Math/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
     m->typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
@@ -148,21 +148,6 @@ QStringList OxArrayBrick::getBrickActionList() const
 {
     return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToArrayAction"),
                                            QStringLiteral("OxRemoveInputToArrayAction"));
-}
-
-int OxArrayBrick::type() const
-{
-    return 0;
-}
-
-QString OxArrayBrick::getPreferredName() const
-{
-    return QStringLiteral("Array");
-}
-
-QString OxArrayBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 // Without inputs element 0 still gets a neutral value, so that the array is

@@ -11,8 +11,9 @@ namespace {
 const QString kCausticSamples = QStringLiteral("samples");
 } // namespace
 
-OxCausticBrick::OxCausticBrick()
+OxCausticBrick::OxCausticBrick() : OxDescribedBrick({"Caustic Light(Camera)", nullptr, OxBrickSet::Light})
 {
+    addMemberSection(&m_members);
     OxUndoStackLock lock;
     m_members.set(Intensity,
                   addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
@@ -28,38 +29,6 @@ OxCausticBrick::OxCausticBrick()
     m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
     m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
     m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
-}
-
-bool OxCausticBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxCausticBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxCausticBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxCausticBrick::type() const
-{
-    return OxBrickSet::Light;
-}
-
-QString OxCausticBrick::getPreferredName() const
-{
-    return QStringLiteral("Caustic Light(Camera)");
 }
 
 void OxCausticBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)

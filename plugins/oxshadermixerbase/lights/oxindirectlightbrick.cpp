@@ -14,8 +14,9 @@ const QString kIndirectMaxDistance = QStringLiteral("maxdist");
 const QString kIndirectMinDepth = QStringLiteral("mindepth");
 } // namespace
 
-OxIndirectLightBrick::OxIndirectLightBrick()
+OxIndirectLightBrick::OxIndirectLightBrick() : OxDescribedBrick({"Indirect Light(Camera)", nullptr, OxBrickSet::Light})
 {
+    addMemberSection(&m_members);
     OxUndoStackLock lock;
     m_members.set(Intensity,
                   addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
@@ -38,38 +39,6 @@ OxIndirectLightBrick::OxIndirectLightBrick()
     m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
     m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
     m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
-}
-
-bool OxIndirectLightBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxParamRecords::read(file);
-    return true;
-}
-
-void OxIndirectLightBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers)
-        m_members.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxIndirectLightBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_members.write(file, SectionMembers);
-}
-
-int OxIndirectLightBrick::type() const
-{
-    return OxBrickSet::Light;
-}
-
-QString OxIndirectLightBrick::getPreferredName() const
-{
-    return QStringLiteral("Indirect Light(Camera)");
 }
 
 void OxIndirectLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)

@@ -19,7 +19,7 @@ const std::pair<const char*, const char*> kOperations[] = {
 };
 } // namespace
 
-OxCompareBrick::OxCompareBrick()
+OxCompareBrick::OxCompareBrick() : OxDescribedBrick({"Compare", "Math/"})
 {
     OxUndoStackLock lock;
     auto* selector = new OxEnumProperty(QStringLiteral("Operation"), false, false);
@@ -74,21 +74,6 @@ void OxCompareBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_leftValue, m_resultOut, m_rightValue, m_operationSelector});
-}
-
-QString OxCompareBrick::getPreferredName() const
-{
-    return QStringLiteral("Compare");
-}
-
-int OxCompareBrick::type() const
-{
-    return 0;
-}
-
-QString OxCompareBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 void OxCompareBrick::opChanged()

@@ -28,7 +28,7 @@ struct OxIfElseBrick::Members {
     OxEnumProperty* valueType = nullptr;
 };
 
-OxIfElseBrick::OxIfElseBrick() : m(std::make_unique<Members>())
+OxIfElseBrick::OxIfElseBrick() : OxDescribedBrick({"If Then Else", "Math/", 0, 0, true}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
     m->valueType = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
@@ -200,21 +200,6 @@ void OxIfElseBrick::getAttributes(OxSettings* settings)
     OxShaderBrick::getAttributes(settings);
 }
 
-int OxIfElseBrick::type() const
-{
-    return 0;
-}
-
-QString OxIfElseBrick::getPreferredName() const
-{
-    return QStringLiteral("If Then Else");
-}
-
-QString OxIfElseBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
-}
-
 QStringList OxIfElseBrick::getBrickActionList() const
 {
     return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToIfElseAction"),
@@ -222,11 +207,6 @@ QStringList OxIfElseBrick::getBrickActionList() const
 }
 
 bool OxIfElseBrick::writeConnectionsAsIndexes() const
-{
-    return true;
-}
-
-bool OxIfElseBrick::isScopedBrick() const
 {
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class OxEnumProperty;
 // The "If Then Else" brick: passes, for each of any number of typed values,
 // its "then" input when the condition is not 0 and its "else" input otherwise.
 // The bricks feeding a branch are emitted inside that branch only.
-class OxIfElseBrick : public OxShaderBrick {
+class OxIfElseBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxIfElseBrick();
@@ -31,14 +31,10 @@ public:
 public Q_SLOTS:
     OxElement* setAttributes(const OxSettings* settings) override;
     void getAttributes(OxSettings* settings) override;
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     virtual void addInput(const QString& label);
     virtual void removeLastInput();
     QStringList getBrickActionList() const override;
     bool writeConnectionsAsIndexes() const override;
-    bool isScopedBrick() const override;
     int getNumScopesNeeded() const override;
 
 protected Q_SLOTS:

@@ -6,7 +6,8 @@
 #include "oxtransformparts.h"
 #include "oxundostacklock.h"
 
-OxMatrixTransformBrick::OxMatrixTransformBrick() : m_fromSpace(this, SectionMembers, OxTransformParts::spaces())
+OxMatrixTransformBrick::OxMatrixTransformBrick()
+    : OxDescribedBrick({"Matrix Transform", "Math/"}), m_fromSpace(this, SectionMembers, OxTransformParts::spaces())
 {
     OxUndoStackLock lock;
     m_fromSpace.add(QStringLiteral("fromSpace"), tr("From"));
@@ -35,21 +36,6 @@ void OxMatrixTransformBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     m_fromSpace.save(file);
-}
-
-int OxMatrixTransformBrick::type() const
-{
-    return 0;
-}
-
-QString OxMatrixTransformBrick::getPreferredName() const
-{
-    return QStringLiteral("Matrix Transform");
-}
-
-QString OxMatrixTransformBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxMatrixTransformBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

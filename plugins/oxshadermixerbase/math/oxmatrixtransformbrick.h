@@ -1,11 +1,11 @@
 #pragma once
 
 #include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Matrix Transform" brick: a point carried from a named space by the
 // matrix fed to it.
-class OxMatrixTransformBrick : public OxShaderBrick {
+class OxMatrixTransformBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxMatrixTransformBrick();
@@ -16,11 +16,6 @@ public:
     OxEnumProperty* getFromSpace() const { return m_fromSpace.property(); }
 
     enum MatrixTransformSection : short { SectionMembers = 768 };
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

@@ -19,7 +19,7 @@ struct OxMixBrick::Members {
     OxEnumProperty* opSelector = nullptr;
 };
 
-OxMixBrick::OxMixBrick() : m(std::make_unique<Members>())
+OxMixBrick::OxMixBrick() : OxDescribedBrick({"Mix", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
@@ -82,21 +82,6 @@ void OxMixBrick::save(OxOutFile* file)
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers,
                                        {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector});
-}
-
-int OxMixBrick::type() const
-{
-    return 0;
-}
-
-QString OxMixBrick::getPreferredName() const
-{
-    return QStringLiteral("Mix");
-}
-
-QString OxMixBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -6,27 +6,13 @@
 #include "oxundostacklock.h"
 
 OxRayDepthBrick::OxRayDepthBrick()
-    : OxSelectorBrick(SectionMembers, {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
-                                       QStringLiteral("shadowdepth")})
+    : OxSelectorBrick({"Ray Depth", "Math/"}, SectionMembers,
+                      {QStringLiteral("depth"), QStringLiteral("speculardepth"), QStringLiteral("diffusedepth"),
+                       QStringLiteral("shadowdepth")})
 {
     OxUndoStackLock lock;
     m_selector.add(QStringLiteral("Ray Type"), QString());
     addOutParameter(OxBrickParam::Float, QStringLiteral("rayDepth"), tr("Ray Depth"), false);
-}
-
-int OxRayDepthBrick::type() const
-{
-    return 0;
-}
-
-QString OxRayDepthBrick::getPreferredName() const
-{
-    return QStringLiteral("Ray Depth");
-}
-
-QString OxRayDepthBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 // A block of its own, so that several bricks may each declare the variable.

@@ -6,27 +6,13 @@
 #include "oxundostacklock.h"
 
 OxRayTypeBrick::OxRayTypeBrick()
-    : OxSelectorBrick(SectionMembers, {QStringLiteral("camera"), QStringLiteral("specular"), QStringLiteral("diffuse"),
-                                       QStringLiteral("subsurface"), QStringLiteral("transmission"), QStringLiteral("light")})
+    : OxSelectorBrick({"Ray Is", "Math/"}, SectionMembers,
+                      {QStringLiteral("camera"), QStringLiteral("specular"), QStringLiteral("diffuse"),
+                       QStringLiteral("subsurface"), QStringLiteral("transmission"), QStringLiteral("light")})
 {
     OxUndoStackLock lock;
     m_selector.add(QStringLiteral("Ray Type"), QString());
     addOutParameter(OxBrickParam::Float, QStringLiteral("rayIs"), tr("Ray Is Type"), false);
-}
-
-int OxRayTypeBrick::type() const
-{
-    return 0;
-}
-
-QString OxRayTypeBrick::getPreferredName() const
-{
-    return QStringLiteral("Ray Is");
-}
-
-QString OxRayTypeBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 // A block of its own, so that several bricks may each declare the variable.

@@ -1,11 +1,14 @@
 #include "oxselectorbrick.h"
 
-OxSelectorBrick::OxSelectorBrick(short sectionId, const QStringList& items) : m_selector(this, sectionId, items) {}
+OxSelectorBrick::OxSelectorBrick(const OxBrickDescription& description, short sectionId, const QStringList& items)
+    : OxDescribedBrick(description), m_selector(this, sectionId, items)
+{
+}
 
 bool OxSelectorBrick::loadSection(OxInFile* file, short id)
 {
     if (!m_selector.ownsSection(id))
-        return OxShaderBrick::loadSection(file, id);
+        return OxDescribedBrick::loadSection(file, id);
     m_selector.load(file);
     return true;
 }
@@ -15,11 +18,11 @@ void OxSelectorBrick::setPointer(const OxInFile* file, short id, short index, Ox
     if (m_selector.ownsSection(id))
         m_selector.setPointer(index, object);
     else
-        OxShaderBrick::setPointer(file, id, index, object);
+        OxDescribedBrick::setPointer(file, id, index, object);
 }
 
 void OxSelectorBrick::save(OxOutFile* file)
 {
-    OxShaderBrick::save(file);
+    OxDescribedBrick::save(file);
     m_selector.save(file);
 }

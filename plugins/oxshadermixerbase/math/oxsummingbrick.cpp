@@ -11,7 +11,9 @@ namespace {
 const QString kInputsGroup = QStringLiteral("SumBrickInputs");
 }
 
-OxSummingBrick::OxSummingBrick() : m_operation(this, SectionMembers, {QStringLiteral("Add"), QStringLiteral("Multiply")})
+OxSummingBrick::OxSummingBrick()
+    : OxDescribedBrick({"Summing Brick", "Math/"}),
+      m_operation(this, SectionMembers, {QStringLiteral("Add"), QStringLiteral("Multiply")})
 {
     OxUndoStackLock lock;
     addOutParameter(OxBrickParam::Color, QStringLiteral("total"), tr("Total"), false);
@@ -67,21 +69,6 @@ QStringList OxSummingBrick::getBrickActionList() const
 {
     return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToSummingAction"),
                                            QStringLiteral("OxRemoveInputToSummingAction"));
-}
-
-int OxSummingBrick::type() const
-{
-    return 0;
-}
-
-QString OxSummingBrick::getPreferredName() const
-{
-    return QStringLiteral("Summing Brick");
-}
-
-QString OxSummingBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 void OxSummingBrick::addInput(const QString& label)

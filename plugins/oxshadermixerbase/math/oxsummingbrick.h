@@ -1,11 +1,11 @@
 #pragma once
 
 #include "oxbrickselector.h"
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Summing Brick": adds or multiplies any number of colour inputs. The
 // output is parameter 0; every further parameter is an input.
-class OxSummingBrick : public OxShaderBrick {
+class OxSummingBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxSummingBrick();
@@ -27,9 +27,6 @@ public Q_SLOTS:
     void getAttributes(OxSettings* settings) override;
     bool writeConnectionsAsIndexes() const override;
     QStringList getBrickActionList() const override;
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     virtual void addInput(const QString& label);
     virtual void removeLastInput();
 

@@ -14,7 +14,7 @@ struct OxValueBrick::Members {
     OxOutParam* valueOut = nullptr;
 };
 
-OxValueBrick::OxValueBrick() : m(std::make_unique<Members>())
+OxValueBrick::OxValueBrick() : OxDescribedBrick({"Value", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
@@ -62,21 +62,6 @@ void OxValueBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->valueInput, m->valueOut, m->typeSelector});
-}
-
-int OxValueBrick::type() const
-{
-    return 0;
-}
-
-QString OxValueBrick::getPreferredName() const
-{
-    return QStringLiteral("Value");
-}
-
-QString OxValueBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxValueBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class OxOutParam;
 
 // The "Value" brick: one constant of any of the seven parameter types, passed
 // on to its output.
-class OxValueBrick : public OxShaderBrick {
+class OxValueBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxValueBrick();
@@ -25,9 +25,7 @@ public:
     enum ValueSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
     virtual void valueChanged();
     virtual OxEnumProperty* getTypeSelectorProperty();
 

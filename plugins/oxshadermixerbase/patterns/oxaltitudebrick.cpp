@@ -30,7 +30,7 @@ const char* const AltitudeFraction = "(ycomp(transform(\"world\",%2)) - ycomp(tr
 
 } // namespace
 
-OxAltitudeBrick::OxAltitudeBrick() : m(std::make_unique<Members>())
+OxAltitudeBrick::OxAltitudeBrick() : OxDescribedBrick({"Altitude", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
     m->altitudeOut = addOutParameter(OxBrickParam::Float, QStringLiteral("altitude"), tr("Altitude"), false);
@@ -82,21 +82,6 @@ void OxAltitudeBrick::save(OxOutFile* file)
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers,
                                        {m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared});
-}
-
-int OxAltitudeBrick::type() const
-{
-    return 0;
-}
-
-QString OxAltitudeBrick::getPreferredName() const
-{
-    return QStringLiteral("Altitude");
-}
-
-QString OxAltitudeBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxAltitudeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -6,7 +6,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxBrickBrick::OxBrickBrick()
+OxBrickBrick::OxBrickBrick() : OxDescribedBrick({"Brick", "Patterns/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -24,21 +24,6 @@ OxBrickBrick::OxBrickBrick()
                       0.01f);
     addFloatParameter(noPath, QStringLiteral("rowVary"), tr("Row Variance"), QStringLiteral("rowVary"), 0.25f, 0.25f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
-}
-
-int OxBrickBrick::type() const
-{
-    return 0;
-}
-
-QString OxBrickBrick::getPreferredName() const
-{
-    return QStringLiteral("Brick");
-}
-
-QString OxBrickBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxBrickBrick::getBrickClassShaderCode() const

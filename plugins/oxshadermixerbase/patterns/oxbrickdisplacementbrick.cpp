@@ -6,7 +6,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxBrickDisplacementBrick::OxBrickDisplacementBrick()
+OxBrickDisplacementBrick::OxBrickDisplacementBrick() : OxDescribedBrick({"Brick Displacement", "Displace/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -23,21 +23,6 @@ OxBrickDisplacementBrick::OxBrickDisplacementBrick()
     // Stored values live under the property name "grovedepth".
     addFloatParameter(noPath, QStringLiteral("groovedepth"), tr("Groove Depth"), QStringLiteral("grovedepth"), 1.0f, 1.0f);
     addOutParameter(OxBrickParam::Float, QStringLiteral("outDisp"), tr("Displace"), false);
-}
-
-int OxBrickDisplacementBrick::type() const
-{
-    return 0;
-}
-
-QString OxBrickDisplacementBrick::getPreferredName() const
-{
-    return QStringLiteral("Brick Displacement");
-}
-
-QString OxBrickDisplacementBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Displace/");
 }
 
 OxShaderString* OxBrickDisplacementBrick::getBrickClassShaderCode() const

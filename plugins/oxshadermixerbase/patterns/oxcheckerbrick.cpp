@@ -6,7 +6,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxCheckerBrick::OxCheckerBrick()
+OxCheckerBrick::OxCheckerBrick() : OxDescribedBrick({"Checker", "Patterns/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -22,21 +22,6 @@ OxCheckerBrick::OxCheckerBrick()
     addFloatParameter(noPath, QStringLiteral("sOffset"), tr("Horizontal Offset"), QStringLiteral("sOffset"), 0.0f, 0.0f);
     addFloatParameter(noPath, QStringLiteral("tOffset"), tr("Vertical Offset"), QStringLiteral("tOffset"), 0.0f, 0.0f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("checker"), tr("Checker"), false);
-}
-
-int OxCheckerBrick::type() const
-{
-    return 0;
-}
-
-QString OxCheckerBrick::getPreferredName() const
-{
-    return QStringLiteral("Checker");
-}
-
-QString OxCheckerBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxCheckerBrick::getBrickClassShaderCode() const

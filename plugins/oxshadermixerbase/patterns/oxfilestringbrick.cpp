@@ -12,7 +12,7 @@ namespace {
 const QString kAnyFile = QStringLiteral("Any File(*.*)");
 }
 
-OxFileStringBrick::OxFileStringBrick()
+OxFileStringBrick::OxFileStringBrick() : OxDescribedBrick({"File String", "Constructed/Helpers"})
 {
     OxUndoStackLock lock;
     m_type = new OxEnumProperty(QStringLiteral("type"));
@@ -63,21 +63,6 @@ void OxFileStringBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_file, m_fileOut, m_type, m_filter});
-}
-
-int OxFileStringBrick::type() const
-{
-    return 0;
-}
-
-QString OxFileStringBrick::getPreferredName() const
-{
-    return QStringLiteral("File String");
-}
-
-QString OxFileStringBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Constructed/Helpers");
 }
 
 OxShaderString* OxFileStringBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

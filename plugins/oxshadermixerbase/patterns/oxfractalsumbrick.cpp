@@ -49,7 +49,7 @@ struct OxFractalSumBrick::Members {
     }
 };
 
-OxFractalSumBrick::OxFractalSumBrick() : m(std::make_unique<Members>())
+OxFractalSumBrick::OxFractalSumBrick() : OxDescribedBrick({"Fractal Sum", "Patterns/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
@@ -122,21 +122,6 @@ OxEnumProperty* OxFractalSumBrick::modeSelector() const
 OxEnumProperty* OxFractalSumBrick::typeSelector() const
 {
     return m->typeSelector;
-}
-
-int OxFractalSumBrick::type() const
-{
-    return 0;
-}
-
-QString OxFractalSumBrick::getPreferredName() const
-{
-    return QStringLiteral("Fractal Sum");
-}
-
-QString OxFractalSumBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 void OxFractalSumBrick::valueChanged()

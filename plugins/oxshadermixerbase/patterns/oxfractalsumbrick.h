@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@ class OxEnumProperty;
 
 // The "Fractal Sum" brick: octaves of filtered noise summed at a point, as a
 // plain sum, fractional Brownian motion or turbulence, of float or point type.
-class OxFractalSumBrick : public OxShaderBrick {
+class OxFractalSumBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxFractalSumBrick();
@@ -27,9 +27,6 @@ public:
     enum FractalSumSection : short { SectionMembers = 48 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     // Retypes the output for the selected type and invalidates the shader.
     virtual void valueChanged();
 

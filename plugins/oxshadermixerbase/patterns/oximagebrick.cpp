@@ -8,7 +8,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxImageBrick::OxImageBrick()
+OxImageBrick::OxImageBrick() : OxDescribedBrick({"Image", "Patterns/"})
 {
     OxUndoStackLock lock;
     m_type = new OxEnumProperty(QStringLiteral("type"));
@@ -52,21 +52,6 @@ void OxImageBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type});
-}
-
-int OxImageBrick::type() const
-{
-    return 0;
-}
-
-QString OxImageBrick::getPreferredName() const
-{
-    return QStringLiteral("Image");
-}
-
-QString OxImageBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxImageBrick::getBrickClassShaderCode() const

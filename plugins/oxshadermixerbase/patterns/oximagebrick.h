@@ -1,16 +1,16 @@
 #pragma once
 
 #include "oxdefaultinparam.h"
+#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Image" brick: looks a texture map up at (s, t) and multiplies it into
 // a colour, or in "Float" mode into a strength, giving a colour and an alpha.
-class OxImageBrick : public OxShaderBrick {
+class OxImageBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxImageBrick();
@@ -22,9 +22,6 @@ public:
     enum ImageSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     OxPropertyParam* getImageParam() const { return m_image; }
     OxOutParam* getColorOutParam() const { return m_colorOut; }
     OxEnumProperty* getTypeControl() const { return m_type; }

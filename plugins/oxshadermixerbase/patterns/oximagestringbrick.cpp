@@ -8,7 +8,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxImageStringBrick::OxImageStringBrick()
+OxImageStringBrick::OxImageStringBrick() : OxDescribedBrick({"Image String", "Constructed/Helpers"})
 {
     OxUndoStackLock lock;
     m_type = new OxEnumProperty(QStringLiteral("type"));
@@ -49,21 +49,6 @@ void OxImageStringBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_stringOut, m_valueOut, m_type});
-}
-
-int OxImageStringBrick::type() const
-{
-    return 0;
-}
-
-QString OxImageStringBrick::getPreferredName() const
-{
-    return QStringLiteral("Image String");
-}
-
-QString OxImageStringBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Constructed/Helpers");
 }
 
 OxShaderString* OxImageStringBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Image String" brick: hands the file name of the map chosen on its
 // image parameter to a string output, and the parameter's colour (or, in
 // "Float" mode, strength) to a second output.
-class OxImageStringBrick : public OxShaderBrick {
+class OxImageStringBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxImageStringBrick();
@@ -22,9 +22,6 @@ public:
     enum ImageStringSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     OxEnumProperty* getTypeControl() const { return m_type; }
 
 public:

@@ -41,7 +41,7 @@ struct OxMarbleBrick::Members {
     OxDefaultInParam* pointInput = nullptr;
 };
 
-OxMarbleBrick::OxMarbleBrick() : m(std::make_unique<Members>())
+OxMarbleBrick::OxMarbleBrick() : OxDescribedBrick({"Pelmont Marble", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -102,21 +102,6 @@ void OxMarbleBrick::save(OxOutFile* file)
 OxEnumProperty* OxMarbleBrick::directionSelector() const
 {
     return m->directionSelector;
-}
-
-int OxMarbleBrick::type() const
-{
-    return 0;
-}
-
-QString OxMarbleBrick::getPreferredName() const
-{
-    return QStringLiteral("Pelmont Marble");
-}
-
-QString OxMarbleBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxMarbleBrick::getBrickClassShaderCode() const

@@ -64,7 +64,7 @@ struct OxNoiseBrick::Members {
     bool periodic() const { return method() == QLatin1String("Periodic Noise"); }
 };
 
-OxNoiseBrick::OxNoiseBrick() : m(std::make_unique<Members>())
+OxNoiseBrick::OxNoiseBrick() : OxDescribedBrick({"Noise", "Patterns/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
@@ -175,21 +175,6 @@ OxEnumProperty* OxNoiseBrick::dimensionSelector() const
 OxEnumProperty* OxNoiseBrick::methodSelector() const
 {
     return m->noiseMethod;
-}
-
-int OxNoiseBrick::type() const
-{
-    return 0;
-}
-
-QString OxNoiseBrick::getPreferredName() const
-{
-    return QStringLiteral("Noise");
-}
-
-QString OxNoiseBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 void OxNoiseBrick::updateOutput()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class OxEnumProperty;
 // The "Noise" brick: the language's plain, periodic or cell noise of one to
 // four dimensions, of colour, float, point or vector type. Its inputs follow
 // the dimension and the function; links stay with the input of the same place.
-class OxNoiseBrick : public OxShaderBrick {
+class OxNoiseBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxNoiseBrick();
@@ -28,11 +28,6 @@ public:
     OxEnumProperty* methodSelector() const;
 
     enum NoiseSection : short { SectionMembers = 0x3000 };
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 private Q_SLOTS:
     void updateOutput();

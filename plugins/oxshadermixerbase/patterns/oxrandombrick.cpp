@@ -13,7 +13,7 @@ struct OxRandomBrick::Members {
     OxOutParam* valueOut = nullptr;
 };
 
-OxRandomBrick::OxRandomBrick() : m(std::make_unique<Members>())
+OxRandomBrick::OxRandomBrick() : OxDescribedBrick({"Random", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
     m->valueOut = addOutParameter(OxBrickParam::Float, QStringLiteral("val"), tr("Value"), false);
@@ -52,21 +52,6 @@ void OxRandomBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->valueOut, m->typeSelector});
-}
-
-int OxRandomBrick::type() const
-{
-    return 0;
-}
-
-QString OxRandomBrick::getPreferredName() const
-{
-    return QStringLiteral("Random");
-}
-
-QString OxRandomBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxRandomBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

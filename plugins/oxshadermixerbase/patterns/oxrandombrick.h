@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@ class OxEnumProperty;
 
 // The "Random" brick: a value of the shading language's random(), as a float,
 // a colour or a point, as its type selector chooses.
-class OxRandomBrick : public OxShaderBrick {
+class OxRandomBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxRandomBrick();
@@ -23,9 +23,6 @@ public:
     enum RandomSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     // Gives the output the selected type; a scene being loaded keeps the stored type.
     virtual void valueChanged();
     virtual OxEnumProperty* getTypeSelectorProperty();

@@ -6,7 +6,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxTileBrick::OxTileBrick()
+OxTileBrick::OxTileBrick() : OxDescribedBrick({"Tile", "Patterns/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -24,21 +24,6 @@ OxTileBrick::OxTileBrick()
     addFloatParameter(noPath, QStringLiteral("rowVary"), tr("Row Variance"), QStringLiteral("rowVary"), 0.0f, 0.0f, 0.0f, 1.0f,
                       true);
     addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
-}
-
-int OxTileBrick::type() const
-{
-    return 0;
-}
-
-QString OxTileBrick::getPreferredName() const
-{
-    return QStringLiteral("Tile");
-}
-
-QString OxTileBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxTileBrick::getBrickClassShaderCode() const

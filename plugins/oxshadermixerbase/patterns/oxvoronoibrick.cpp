@@ -36,7 +36,7 @@ struct OxVoronoiBrick::Members {
     QList<Input> inputs;
 };
 
-OxVoronoiBrick::OxVoronoiBrick() : m(std::make_unique<Members>())
+OxVoronoiBrick::OxVoronoiBrick() : OxDescribedBrick({"Voronoi", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
     m->distanceType = OxTypedInputs::addSelector(
@@ -188,21 +188,6 @@ void OxVoronoiBrick::getAttributes(OxSettings* settings)
         labels << input.distanceOut->getLabel();
     OxInputLabels::write(settings, kInputsGroup, labels, 0);
     OxShaderBrick::getAttributes(settings);
-}
-
-int OxVoronoiBrick::type() const
-{
-    return 0;
-}
-
-QString OxVoronoiBrick::getPreferredName() const
-{
-    return QStringLiteral("Voronoi");
-}
-
-QString OxVoronoiBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 QStringList OxVoronoiBrick::getBrickActionList() const

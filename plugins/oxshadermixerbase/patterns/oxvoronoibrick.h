@@ -1,6 +1,6 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class OxEnumProperty;
 // The "Voronoi" brick: the distances to the nearest feature points of a
 // jittered cell grid and their positions, under one of five metrics. Any
 // number of output pairs each give the entry of the order they choose.
-class OxVoronoiBrick : public OxShaderBrick {
+class OxVoronoiBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxVoronoiBrick();
@@ -33,9 +33,6 @@ public:
 public Q_SLOTS:
     OxElement* setAttributes(const OxSettings* settings) override;
     void getAttributes(OxSettings* settings) override;
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
     virtual void addInput(const QString& label);
     virtual void removeLastInput();
     QStringList getBrickActionList() const override;

@@ -8,7 +8,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxWeaveBrick::OxWeaveBrick()
+OxWeaveBrick::OxWeaveBrick() : OxDescribedBrick({"Weave", "Patterns/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -39,21 +39,6 @@ void OxWeaveBrick::save(OxOutFile* file)
     OxShaderBrick::save(file);
     file->startSection(SectionEmpty);
     file->endSection();
-}
-
-int OxWeaveBrick::type() const
-{
-    return 0;
-}
-
-QString OxWeaveBrick::getPreferredName() const
-{
-    return QStringLiteral("Weave");
-}
-
-QString OxWeaveBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Patterns/");
 }
 
 OxShaderString* OxWeaveBrick::getBrickClassShaderCode() const

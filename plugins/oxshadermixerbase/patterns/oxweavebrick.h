@@ -1,10 +1,10 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Weave" brick: the float density of woven cloth over texture space,
 // one call of the fragment's ox_weave.
-class OxWeaveBrick : public OxShaderBrick {
+class OxWeaveBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxWeaveBrick();
@@ -12,11 +12,6 @@ public:
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
     void save(OxOutFile* file) override;
-
-public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
 
 public:
     OxShaderString* getBrickClassShaderCode() const override;

@@ -54,7 +54,7 @@ QStringList modelLines(int model)
 
 } // namespace
 
-OxDefaultMaterialBrick::OxDefaultMaterialBrick()
+OxDefaultMaterialBrick::OxDefaultMaterialBrick() : OxDescribedBrick({"Oxa Material", "Materials/"})
 {
     OxUndoStackLock lock;
     m_lightingModel = new OxEnumProperty(QStringLiteral("Lighting Model"));
@@ -135,21 +135,6 @@ void OxDefaultMaterialBrick::save(OxOutFile* file)
     for (short i = 0; i < NumConditional; ++i)
         file->writePointer(m_conditional[kStoredOrder[i]], short(i + 1));
     file->endSection();
-}
-
-int OxDefaultMaterialBrick::type() const
-{
-    return 0;
-}
-
-QString OxDefaultMaterialBrick::getPreferredName() const
-{
-    return QStringLiteral("Oxa Material");
-}
-
-QString OxDefaultMaterialBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Materials/");
 }
 
 void OxDefaultMaterialBrick::watchLightingModel()

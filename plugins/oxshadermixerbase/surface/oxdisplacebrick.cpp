@@ -10,7 +10,7 @@
 #include "oxsurfacerendercalls.h"
 #include "oxundostacklock.h"
 
-OxDisplaceBrick::OxDisplaceBrick()
+OxDisplaceBrick::OxDisplaceBrick() : OxDescribedBrick({"Displacement", nullptr, OxBrickSet::Displacement})
 {
     OxUndoStackLock lock;
     m_n = addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("n"), tr("New N"), QStringLiteral("N"));
@@ -67,16 +67,6 @@ bool OxDisplaceBrick::isActiveInShadowPass() const
 bool OxDisplaceBrick::isActiveInBeautyPass() const
 {
     return m_passes.beautyPassActive();
-}
-
-int OxDisplaceBrick::type() const
-{
-    return OxBrickSet::Displacement;
-}
-
-QString OxDisplaceBrick::getPreferredName() const
-{
-    return QStringLiteral("Displacement");
 }
 
 // Only a network that turns the normal needs the bound: moving P alone does not.

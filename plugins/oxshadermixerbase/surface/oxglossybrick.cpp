@@ -6,7 +6,7 @@
 #include "oxundostacklock.h"
 #include "patterns/oxpatterncall.h"
 
-OxGlossyBrick::OxGlossyBrick()
+OxGlossyBrick::OxGlossyBrick() : OxDescribedBrick({"Glossy", "Lighting/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -19,21 +19,6 @@ OxGlossyBrick::OxGlossyBrick()
     addColorParameter(noPath, QStringLiteral("colorIn"), tr("Color"), QStringLiteral("colorIn"), QColor(255, 255, 255, 255));
     addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 100.0f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Glossy"), false);
-}
-
-int OxGlossyBrick::type() const
-{
-    return 0;
-}
-
-QString OxGlossyBrick::getPreferredName() const
-{
-    return QStringLiteral("Glossy");
-}
-
-QString OxGlossyBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxGlossyBrick::getBrickClassShaderCode() const

@@ -11,7 +11,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxNormalMapBrick::OxNormalMapBrick()
+OxNormalMapBrick::OxNormalMapBrick() : OxDescribedBrick({"Normal Map", "Displace/"})
 {
     OxUndoStackLock lock;
     m_map = addImageParameter(QStringLiteral(""), QStringLiteral("normalmap"), tr("Normal Map"), QStringLiteral("normalmap"));
@@ -49,24 +49,9 @@ void OxNormalMapBrick::save(OxOutFile* file)
     OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_map, m_nOut});
 }
 
-int OxNormalMapBrick::type() const
-{
-    return 0;
-}
-
-QString OxNormalMapBrick::getPreferredName() const
-{
-    return QStringLiteral("Normal Map");
-}
-
 bool OxNormalMapBrick::getNeedsTangentSpaceParams() const
 {
     return true;
-}
-
-QString OxNormalMapBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Displace/");
 }
 
 void OxNormalMapBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)

@@ -8,7 +8,7 @@
 #include "oxundostacklock.h"
 
 // The parameters follow the order of oxRefractAndReflectFunc's arguments.
-OxRefractReflectBrick::OxRefractReflectBrick()
+OxRefractReflectBrick::OxRefractReflectBrick() : OxDescribedBrick({"Reflect And Refract", "Lighting/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -36,21 +36,6 @@ OxRefractReflectBrick::OxRefractReflectBrick()
     addOutParameter(OxBrickParam::Color, QStringLiteral("reflectTransmision"), tr("Reflection Transmission"), false);
     addOutParameter(OxBrickParam::Color, QStringLiteral("refractColor"), tr("Refraction Color"), false);
     addOutParameter(OxBrickParam::Color, QStringLiteral("refractTransmission"), tr("Refraction Transmission"), false);
-}
-
-int OxRefractReflectBrick::type() const
-{
-    return 0;
-}
-
-QString OxRefractReflectBrick::getPreferredName() const
-{
-    return QStringLiteral("Reflect And Refract");
-}
-
-QString OxRefractReflectBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxRefractReflectBrick::getBrickClassShaderCode() const

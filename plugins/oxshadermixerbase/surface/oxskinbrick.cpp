@@ -6,7 +6,7 @@
 #include "oxundostacklock.h"
 #include "patterns/oxpatterncall.h"
 
-OxSkinBrick::OxSkinBrick()
+OxSkinBrick::OxSkinBrick() : OxDescribedBrick({"Skin", "Lighting/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -21,21 +21,6 @@ OxSkinBrick::OxSkinBrick()
     addFloatParameter(noPath, QStringLiteral("eta"), tr("ETA"), QStringLiteral("eta"), 1.4f, 1.4f, 0.0f, 10.0f, true);
     addFloatParameter(noPath, QStringLiteral("thickness"), tr("Thickness"), QStringLiteral("thickness"), 0.25f, 0.25f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Color"), false);
-}
-
-int OxSkinBrick::type() const
-{
-    return 0;
-}
-
-QString OxSkinBrick::getPreferredName() const
-{
-    return QStringLiteral("Skin");
-}
-
-QString OxSkinBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxSkinBrick::getBrickClassShaderCode() const

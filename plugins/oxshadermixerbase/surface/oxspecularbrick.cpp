@@ -7,7 +7,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxSpecularBrick::OxSpecularBrick()
+OxSpecularBrick::OxSpecularBrick() : OxDescribedBrick({"Specular", "Lighting/"})
 {
     OxUndoStackLock lock;
     m_modelSelector = new OxEnumProperty(QStringLiteral("specModelProperty"), false, false);
@@ -56,21 +56,6 @@ void OxSpecularBrick::save(OxOutFile* file)
     file->startSection(SectionMembers);
     file->writePointer(m_modelSelector, 0);
     file->endSection();
-}
-
-int OxSpecularBrick::type() const
-{
-    return 0;
-}
-
-QString OxSpecularBrick::getPreferredName() const
-{
-    return QStringLiteral("Specular");
-}
-
-QString OxSpecularBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxSpecularBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

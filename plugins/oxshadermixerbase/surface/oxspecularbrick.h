@@ -1,13 +1,13 @@
 #pragma once
 
+#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
-#include "oxshaderbrick.h"
 
 #include <QPointer>
 
 // The "Specular" brick: one call of a built-in highlight function, chosen by
 // the brick's "Specular Model" property: the renderer's own, Blinn or Phong.
-class OxSpecularBrick : public OxShaderBrick {
+class OxSpecularBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxSpecularBrick();
@@ -20,9 +20,7 @@ public:
     enum Model { RendererModel = 0, Blinn = 1, Phong = 2 };
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

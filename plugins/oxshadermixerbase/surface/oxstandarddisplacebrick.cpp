@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-OxStandardDisplaceBrick::OxStandardDisplaceBrick()
+OxStandardDisplaceBrick::OxStandardDisplaceBrick() : OxDescribedBrick({"Displace-Standard", "Displace/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -54,21 +54,6 @@ void OxStandardDisplaceBrick::save(OxOutFile* file)
     OxShaderBrick::save(file);
     OxTypedInputs::writeMemberPointers(file, SectionMembers,
                                        {m_nOut, m_pOut, m_displace, m_min, m_max, m_strength, m_inN, m_inP, m_inNg});
-}
-
-int OxStandardDisplaceBrick::type() const
-{
-    return 0;
-}
-
-QString OxStandardDisplaceBrick::getPreferredName() const
-{
-    return QStringLiteral("Displace-Standard");
-}
-
-QString OxStandardDisplaceBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Displace/");
 }
 
 // The bound is declared only when "pout" feeds the set's displacement root itself.

@@ -97,7 +97,7 @@ OxIntProperty* subsurfaceIntProperty(const OxPropertyParam* param)
 
 } // namespace
 
-OxSubSurfaceBrick::OxSubSurfaceBrick()
+OxSubSurfaceBrick::OxSubSurfaceBrick() : OxDescribedBrick({"Subsurface Scattering", "Lighting/", 0, 0, true})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -204,26 +204,6 @@ OxElement* OxSubSurfaceBrick::setAttributes(const OxSettings* settings)
     const QScopedValueRollback<bool> applying(m_applyingPreset, true);
     OxShaderBrick::setAttributes(settings);
     return this;
-}
-
-int OxSubSurfaceBrick::type() const
-{
-    return 0;
-}
-
-QString OxSubSurfaceBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
-}
-
-QString OxSubSurfaceBrick::getPreferredName() const
-{
-    return QStringLiteral("Subsurface Scattering");
-}
-
-bool OxSubSurfaceBrick::isScopedBrick() const
-{
-    return true;
 }
 
 // Objects whose surfaces name the same group scatter light into each other.

@@ -6,7 +6,7 @@
 #include "oxtoonsection.h"
 #include "oxundostacklock.h"
 
-OxToonBrick::OxToonBrick()
+OxToonBrick::OxToonBrick() : OxDescribedBrick({"Toon", "Toon/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -35,21 +35,6 @@ void OxToonBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     OxToonSection::write(file);
-}
-
-int OxToonBrick::type() const
-{
-    return 0;
-}
-
-QString OxToonBrick::getPreferredName() const
-{
-    return QStringLiteral("Toon");
-}
-
-QString OxToonBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Toon/");
 }
 
 OxShaderString* OxToonBrick::getBrickClassShaderCode() const

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Toon" brick: posterises a colour, its brightness cut into bands with a soft step between them.
-class OxToonBrick : public OxShaderBrick {
+class OxToonBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxToonBrick();
@@ -13,9 +13,7 @@ public:
     void save(OxOutFile* file) override;
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
     OxShaderString* getBrickClassShaderCode() const override;

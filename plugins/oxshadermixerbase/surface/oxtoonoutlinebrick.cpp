@@ -6,7 +6,7 @@
 #include "oxtoonsection.h"
 #include "oxundostacklock.h"
 
-OxToonOutlineBrick::OxToonOutlineBrick()
+OxToonOutlineBrick::OxToonOutlineBrick() : OxDescribedBrick({"Toon Outline", "Toon/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -38,21 +38,6 @@ void OxToonOutlineBrick::save(OxOutFile* file)
 {
     OxShaderBrick::save(file);
     OxToonSection::write(file);
-}
-
-int OxToonOutlineBrick::type() const
-{
-    return 0;
-}
-
-QString OxToonOutlineBrick::getPreferredName() const
-{
-    return QStringLiteral("Toon Outline");
-}
-
-QString OxToonOutlineBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Toon/");
 }
 
 OxShaderString* OxToonOutlineBrick::getBrickClassShaderCode() const

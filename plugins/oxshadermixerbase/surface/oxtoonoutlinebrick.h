@@ -1,9 +1,9 @@
 #pragma once
 
-#include "oxshaderbrick.h"
+#include "oxdescribedbrick.h"
 
 // The "Toon Outline" brick: darkens a colour where the surface turns away from the viewer, drawing silhouettes.
-class OxToonOutlineBrick : public OxShaderBrick {
+class OxToonOutlineBrick : public OxDescribedBrick {
     Q_OBJECT
 public:
     OxToonOutlineBrick();
@@ -13,9 +13,7 @@ public:
     void save(OxOutFile* file) override;
 
 public Q_SLOTS:
-    int type() const override;
-    QString getPreferredName() const override;
-    QString getDefaultCategory() const override;
+    OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
     OxShaderString* getBrickClassShaderCode() const override;

@@ -10,7 +10,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxTraceBrick::OxTraceBrick()
+OxTraceBrick::OxTraceBrick() : OxDescribedBrick({"Trace", "Lighting/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -60,21 +60,6 @@ void OxTraceBrick::save(OxOutFile* file)
     file->startSection(SectionMembers);
     file->writePointer(m_reflectVectorIn, 0);
     file->endSection();
-}
-
-int OxTraceBrick::type() const
-{
-    return 0;
-}
-
-QString OxTraceBrick::getPreferredName() const
-{
-    return QStringLiteral("Trace");
-}
-
-QString OxTraceBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 // The maximum distance reaches the tracer only as the first value of the hit

@@ -5,7 +5,7 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxVelvetBrick::OxVelvetBrick()
+OxVelvetBrick::OxVelvetBrick() : OxDescribedBrick({"Velvet", "Lighting/"})
 {
     OxUndoStackLock lock;
     const QString noPath = QStringLiteral("");
@@ -21,21 +21,6 @@ OxVelvetBrick::OxVelvetBrick()
                       true);
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("nf"), tr("Nf"), QStringLiteral("Nf"));
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("v"), tr("V"), QStringLiteral("V"));
-}
-
-int OxVelvetBrick::type() const
-{
-    return 0;
-}
-
-QString OxVelvetBrick::getPreferredName() const
-{
-    return QStringLiteral("Velvet");
-}
-
-QString OxVelvetBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Lighting/");
 }
 
 OxShaderString* OxVelvetBrick::getBrickClassShaderCode() const

@@ -1,0 +1,103 @@
+#include "oxdescribedbrick.h"
+
+#include "oxbrickparam.h"
+
+OxDescribedBrick::OxDescribedBrick(const OxBrickDescription& description) : m_description(description) {}
+
+OxDescribedBrick::~OxDescribedBrick() = default;
+
+int OxDescribedBrick::type() const
+{
+    return m_description.type;
+}
+
+int OxDescribedBrick::lightType() const
+{
+    return m_description.lightType;
+}
+
+bool OxDescribedBrick::isScopedBrick() const
+{
+    return m_description.scoped;
+}
+
+int OxDescribedBrick::getNumOfClassTokens() const
+{
+    return m_description.tokenCount;
+}
+
+const OxClassToken* OxDescribedBrick::token(int index) const
+{
+    return index >= 0 && index < m_description.tokenCount ? &m_description.tokens[index] : m_description.beyondTokens;
+}
+
+QString OxDescribedBrick::getClassTokenName(int index) const
+{
+    const OxClassToken* t = token(index);
+    return t ? QLatin1String(t->name) : OxShaderBrick::getClassTokenName(index);
+}
+
+int OxDescribedBrick::getClassTokenType(int index) const
+{
+    const OxClassToken* t = token(index);
+    return t ? t->type : OxShaderBrick::getClassTokenType(index);
+}
+
+QString OxDescribedBrick::getClassTokenDefaultValue(int index) const
+{
+    const OxClassToken* t = token(index);
+    return t ? QLatin1String(t->defaultValue) : OxShaderBrick::getClassTokenDefaultValue(index);
+}
+
+QString OxDescribedBrick::getPreferredName() const
+{
+    return QLatin1String(m_description.preferredName);
+}
+
+QString OxDescribedBrick::getDefaultCategory() const
+{
+    return QLatin1String(m_description.category);
+}
+
+void OxDescribedBrick::addMemberSection(OxMemberSection* section)
+{
+    m_sections.append(section);
+}
+
+void OxDescribedBrick::addMemberPointers(short sectionId, std::initializer_list<OxMemberPointer> members,
+                                         OxMemberPointers::Adopted adopted)
+{
+    m_pointerSections.push_back(std::make_unique<OxMemberPointers>(sectionId, members, std::move(adopted)));
+    addMemberSection(m_pointerSections.back().get());
+}
+
+OxMemberSection* OxDescribedBrick::sectionOf(short id) const
+{
+    for (OxMemberSection* section : m_sections)
+        if (section->sectionId() == id)
+            return section;
+    return nullptr;
+}
+
+bool OxDescribedBrick::loadSection(OxInFile* file, short id)
+{
+    if (!sectionOf(id))
+        return OxShaderBrick::loadSection(file, id);
+    OxMemberSection::read(file);
+    return true;
+}
+
+void OxDescribedBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (OxMemberSection* section = sectionOf(id))
+        section->setPointer(index, object);
+    else
+        OxShaderBrick::setPointer(file, id, index, object);
+}
+
+void OxDescribedBrick::save(OxOutFile* file)
+{
+    OxShaderBrick::save(file);
+    for (const OxMemberSection* section : qAsConst(m_sections))
+        section->write(file);
+}

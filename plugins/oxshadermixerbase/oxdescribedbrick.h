@@ -1,0 +1,67 @@
+#pragma once
+
+#include "oxbrickdescription.h"
+#include "oxmemberpointers.h"
+#include "oxshaderbrick.h"
+
+#include <QVector>
+#include <memory>
+#include <vector>
+
+// Base of the library's bricks that a description (OxBrickDescription)
+// names: it answers the identity and class-token slots from the
+// description, and writes and reads back the brick's member sections. It
+// adds nothing to the meta-object (the brick's class derives from
+// OxShaderBrick there): a subclass publishes the slots of its own.
+class OxDescribedBrick : public OxShaderBrick {
+public:
+    ~OxDescribedBrick() override;
+
+    int type() const override;
+    int lightType() const override;
+    bool isScopedBrick() const override;
+    int getNumOfClassTokens() const override;
+    QString getClassTokenName(int index) const override;
+    int getClassTokenType(int index) const override;
+    QString getClassTokenDefaultValue(int index) const override;
+    QString getPreferredName() const override;
+    QString getDefaultCategory() const override;
+
+    bool loadSection(OxInFile* file, short id) override;
+    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
+    void save(OxOutFile* file) override;
+
+protected:
+    explicit OxDescribedBrick(const OxBrickDescription& description);
+
+    // Stores `section`, which the brick keeps, after the sections added before.
+    void addMemberSection(OxMemberSection* section);
+    // Stores the brick's fields `members` as section `sectionId`.
+    void addMemberPointers(short sectionId, std::initializer_list<OxMemberPointer> members,
+                           OxMemberPointers::Adopted adopted = OxMemberPointers::Adopted());
+
+private:
+    OxMemberSection* sectionOf(short id) const;
+    const OxClassToken* token(int index) const;
+
+    const OxBrickDescription m_description;
+    QVector<OxMemberSection*> m_sections;
+    std::vector<std::unique_ptr<OxMemberPointers>> m_pointerSections;
+};
+
+// Publishes a described brick's identity slots in its own meta-object, for
+// the bricks whose published slot list scripts and the mixer rely on; the
+// description answers them.
+#define OX_DESCRIBED_BRICK_IDENTITY_SLOTS                                                                                        \
+    int type() const override                                                                                                    \
+    {                                                                                                                            \
+        return OxDescribedBrick::type();                                                                                         \
+    }                                                                                                                            \
+    QString getPreferredName() const override                                                                                    \
+    {                                                                                                                            \
+        return OxDescribedBrick::getPreferredName();                                                                             \
+    }                                                                                                                            \
+    QString getDefaultCategory() const override                                                                                  \
+    {                                                                                                                            \
+        return OxDescribedBrick::getDefaultCategory();                                                                           \
+    }
