@@ -49,19 +49,25 @@ private:
     std::vector<std::unique_ptr<OxMemberPointers>> m_pointerSections;
 };
 
-// Publishes a described brick's identity slots in its own meta-object, for
-// the bricks whose published slot list scripts and the mixer rely on; the
-// description answers them.
-#define OX_DESCRIBED_BRICK_IDENTITY_SLOTS                                                                                        \
+// Publish a described brick's identity slots in its own meta-object, for the
+// bricks whose published slot list (and its order) scripts and the mixer
+// rely on; the description answers them.
+#define OX_DESCRIBED_BRICK_TYPE_SLOT                                                                                             \
     int type() const override                                                                                                    \
     {                                                                                                                            \
         return OxDescribedBrick::type();                                                                                         \
-    }                                                                                                                            \
+    }
+#define OX_DESCRIBED_BRICK_NAME_SLOT                                                                                             \
     QString getPreferredName() const override                                                                                    \
     {                                                                                                                            \
         return OxDescribedBrick::getPreferredName();                                                                             \
-    }                                                                                                                            \
+    }
+#define OX_DESCRIBED_BRICK_CATEGORY_SLOT                                                                                         \
     QString getDefaultCategory() const override                                                                                  \
     {                                                                                                                            \
         return OxDescribedBrick::getDefaultCategory();                                                                           \
     }
+#define OX_DESCRIBED_BRICK_IDENTITY_SLOTS                                                                                        \
+    OX_DESCRIBED_BRICK_TYPE_SLOT                                                                                                 \
+    OX_DESCRIBED_BRICK_NAME_SLOT                                                                                                 \
+    OX_DESCRIBED_BRICK_CATEGORY_SLOT

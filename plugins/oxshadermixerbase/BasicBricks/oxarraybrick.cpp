@@ -22,6 +22,10 @@ struct OxArrayBrick::Members {
 OxArrayBrick::OxArrayBrick() : OxDescribedBrick({"Array", "Math/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->typeSelector, m->array}, [this](short index, OxBase*) {
+        if (index == 0)
+            connectTypeSelector();
+    });
     m->typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
     connectTypeSelector();
     m->array = addOutParameter(OxBrickParam::Float, QStringLiteral("array"), tr("Array"), false);
@@ -94,34 +98,6 @@ void OxArrayBrick::valueChanged()
         newInputs << createNewParam(old->getArgName(0), old->getLabel());
     }
     replaceInputs(*this, oldInputs, newInputs);
-}
-
-bool OxArrayBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxArrayBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 0) {
-        m->typeSelector = OxAssertCast<OxEnumProperty>(object);
-        connectTypeSelector();
-    } else if (index == 1) {
-        m->array = OxAssertCast<OxOutParam>(object);
-    }
-}
-
-void OxArrayBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->typeSelector, m->array});
 }
 
 OxElement* OxArrayBrick::setAttributes(const OxSettings* settings)

@@ -18,9 +18,6 @@ public:
     int getNumInputs() const { return getNumParameters() - 1; }
     ~OxArrayBrick() override;
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     OxEnumProperty* getTypeSelector() const;

@@ -23,10 +23,17 @@ struct OxBinaryOpBrick::Members {
     bool reportedOutOfRange = false;
 };
 
-OxBinaryOpBrick::OxBinaryOpBrick() : m(std::make_unique<Members>())
+OxBinaryOpBrick::OxBinaryOpBrick() : OxDescribedBrick({"Math 2", "Math/"}), m(std::make_unique<Members>())
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->value, m->value2, m->result, m->typeSelector, m->operationSelector},
+                      [this](short index, OxBase*) {
+                          if (index == 3)
+                              connectTypeSelector();
+                          else if (index == 4)
+                              connectOperationSelector();
+                      });
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
     QStringList names;
     for (const OxBinaryOpTable::Operation& operation : OxBinaryOpTable::operations)
@@ -87,49 +94,6 @@ void OxBinaryOpBrick::startLoad(OxInFile* file)
     *m = Members();
     OxTypedInputs::deleteAllParams(*this);
     OxShaderBrick::startLoad(file);
-}
-
-bool OxBinaryOpBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxBinaryOpBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->value, m->value2, m->result, m->typeSelector, m->operationSelector);
-    if (index == 3)
-        connectTypeSelector();
-    else if (index == 4)
-        connectOperationSelector();
-}
-
-void OxBinaryOpBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers,
-                                       {m->value, m->value2, m->result, m->typeSelector, m->operationSelector});
-}
-
-QString OxBinaryOpBrick::getPreferredName() const
-{
-    return QStringLiteral("Math 2");
-}
-
-int OxBinaryOpBrick::type() const
-{
-    return 0;
-}
-
-QString OxBinaryOpBrick::getDefaultCategory() const
-{
-    return QStringLiteral("Math/");
 }
 
 OxShaderString* OxBinaryOpBrick::getBrickClassShaderCode() const

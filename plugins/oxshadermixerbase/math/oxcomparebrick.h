@@ -14,10 +14,6 @@ class OxCompareBrick : public OxDescribedBrick {
 public:
     OxCompareBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum CompareSection : short { SectionMembers = 768 };
 
 public Q_SLOTS:

@@ -23,6 +23,13 @@ OxMixBrick::OxMixBrick() : OxDescribedBrick({"Mix", "Math/"}), m(std::make_uniqu
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector},
+                      [this](short index, OxBase*) {
+                          if (index == 4)
+                              connectTypeSelector();
+                          else if (index == 5)
+                              connectOpSelector();
+                      });
     m->outParam = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
     m->alphaParam = static_cast<OxPropertyParam*>(addInput(*this, OxBrickParam::Float, QStringLiteral("alpha"), tr("Alpha")));
@@ -53,35 +60,6 @@ void OxMixBrick::startLoad(OxInFile* file)
     *m = Members();
     OxTypedInputs::deleteAllParams(*this);
     OxBase::startLoad(file);
-}
-
-bool OxMixBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxMixBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector,
-                                      m->opSelector);
-    if (index == 4)
-        connectTypeSelector();
-    else if (index == 5)
-        connectOpSelector();
-}
-
-void OxMixBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers,
-                                       {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector});
 }
 
 OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -16,10 +16,6 @@ public:
     OxAltitudeBrick();
     ~OxAltitudeBrick() override;
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum AltitudeSection : short { SectionMembers = 768 };

@@ -15,10 +15,6 @@ class OxFileStringBrick : public OxDescribedBrick {
 public:
     OxFileStringBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum FileStringSection : short { SectionMembers = 0x3000 };
 
 public:

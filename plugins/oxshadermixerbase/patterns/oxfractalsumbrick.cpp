@@ -53,6 +53,15 @@ OxFractalSumBrick::OxFractalSumBrick() : OxDescribedBrick({"Fractal Sum", "Patte
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->modeSelector, m->typeSelector, m->output, m->pointInput}, [this](short index, OxBase*) {
+        if (index == 0) {
+            if (m->modeSelector)
+                watchMode();
+        } else if (index == 1) {
+            if (m->typeSelector)
+                watchType();
+        }
+    });
     const QString noPath = QStringLiteral("");
     QStringList modes;
     for (const FractalSumMode& mode : fractalSumModes)
@@ -82,36 +91,6 @@ void OxFractalSumBrick::watchMode()
 void OxFractalSumBrick::watchType()
 {
     connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxFractalSumBrick::valueChanged, Qt::UniqueConnection);
-}
-
-bool OxFractalSumBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxFractalSumBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->modeSelector, m->typeSelector, m->output, m->pointInput);
-    if (index == 0) {
-        if (m->modeSelector)
-            watchMode();
-    } else if (index == 1) {
-        if (m->typeSelector)
-            watchType();
-    }
-}
-
-void OxFractalSumBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->modeSelector, m->typeSelector, m->output, m->pointInput});
 }
 
 OxEnumProperty* OxFractalSumBrick::modeSelector() const

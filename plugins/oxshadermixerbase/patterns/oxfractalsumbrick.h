@@ -14,10 +14,6 @@ public:
     OxFractalSumBrick();
     ~OxFractalSumBrick() override;
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 

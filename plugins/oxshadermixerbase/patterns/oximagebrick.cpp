@@ -11,6 +11,12 @@
 OxImageBrick::OxImageBrick() : OxDescribedBrick({"Image", "Patterns/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type}, [this](short index, OxBase* previous) {
+        if (index == 5 && previous)
+            disconnect(previous, nullptr, this, nullptr);
+        if (index == 5)
+            watchType();
+    });
     m_type = new OxEnumProperty(QStringLiteral("type"));
     m_type->addItem(QStringLiteral("Color"));
     m_type->addItem(QStringLiteral("Float"));
@@ -24,34 +30,6 @@ OxImageBrick::OxImageBrick() : OxDescribedBrick({"Image", "Patterns/"})
     m_image->setVarying(false);
     m_s = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     m_t = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-}
-
-bool OxImageBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxImageBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 5 && m_type)
-        disconnect(m_type, nullptr, this, nullptr);
-    OxTypedInputs::adoptMemberPointer(index, object, m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type);
-    if (index == 5)
-        watchType();
-}
-
-void OxImageBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type});
 }
 
 OxShaderString* OxImageBrick::getBrickClassShaderCode() const

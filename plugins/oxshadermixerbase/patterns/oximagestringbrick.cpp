@@ -11,6 +11,12 @@
 OxImageStringBrick::OxImageStringBrick() : OxDescribedBrick({"Image String", "Constructed/Helpers"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_image, m_stringOut, m_valueOut, m_type}, [this](short index, OxBase* previous) {
+        if (index == 3 && previous)
+            disconnect(previous, nullptr, this, nullptr);
+        if (index == 3)
+            watchType();
+    });
     m_type = new OxEnumProperty(QStringLiteral("type"));
     m_type->addItem(QStringLiteral("Color"));
     m_type->addItem(QStringLiteral("Float"));
@@ -21,34 +27,6 @@ OxImageStringBrick::OxImageStringBrick() : OxDescribedBrick({"Image String", "Co
     m_image = addColorParameter(QStringLiteral(""), QStringLiteral("color"), tr("Image"), QStringLiteral("color"),
                                 QColor(255, 255, 255, 255), QStringLiteral("image"));
     m_image->setVarying(false);
-}
-
-bool OxImageStringBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxImageStringBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 3 && m_type)
-        disconnect(m_type, nullptr, this, nullptr);
-    OxTypedInputs::adoptMemberPointer(index, object, m_image, m_stringOut, m_valueOut, m_type);
-    if (index == 3)
-        watchType();
-}
-
-void OxImageStringBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_image, m_stringOut, m_valueOut, m_type});
 }
 
 OxShaderString* OxImageStringBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -44,6 +44,10 @@ struct OxMarbleBrick::Members {
 OxMarbleBrick::OxMarbleBrick() : OxDescribedBrick({"Pelmont Marble", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->directionSelector, m->pointInput}, [this](short index, OxBase*) {
+        if (index == 0 && m->directionSelector)
+            watchDirection();
+    });
     const QString noPath = QStringLiteral("");
     m->directionSelector = OxTypedInputs::addSelector(
         *this, QStringLiteral("Main Direction"), QString(),
@@ -72,31 +76,6 @@ OxMarbleBrick::~OxMarbleBrick() = default;
 void OxMarbleBrick::watchDirection()
 {
     connect(m->directionSelector, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
-}
-
-bool OxMarbleBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxMarbleBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m->directionSelector, m->pointInput);
-    if (index == 0 && m->directionSelector)
-        watchDirection();
-}
-
-void OxMarbleBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->directionSelector, m->pointInput});
 }
 
 OxEnumProperty* OxMarbleBrick::directionSelector() const

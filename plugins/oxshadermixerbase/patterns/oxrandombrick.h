@@ -14,10 +14,6 @@ public:
     OxRandomBrick();
     ~OxRandomBrick() override;
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum RandomSection : short { SectionMembers = 768 };

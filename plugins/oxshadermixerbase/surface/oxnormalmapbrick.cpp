@@ -14,39 +14,13 @@
 OxNormalMapBrick::OxNormalMapBrick() : OxDescribedBrick({"Normal Map", "Displace/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m_map, m_nOut});
     m_map = addImageParameter(QStringLiteral(""), QStringLiteral("normalmap"), tr("Normal Map"), QStringLiteral("normalmap"));
     m_map->setVarying(false);
     addDefaultInParameter(OxBrickParam::Point, QStringLiteral("inn"), tr("N"), QStringLiteral("N"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
     m_nOut = addOutParameter(OxBrickParam::Normal, QStringLiteral("nout"), tr("New N"), false);
-}
-
-bool OxNormalMapBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxNormalMapBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    if (index == 0)
-        m_map = OxAssertCast<OxPropertyParam>(object);
-    else if (index == 1)
-        m_nOut = OxAssertCast<OxOutParam>(object);
-}
-
-void OxNormalMapBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m_map, m_nOut});
 }
 
 bool OxNormalMapBrick::getNeedsTangentSpaceParams() const

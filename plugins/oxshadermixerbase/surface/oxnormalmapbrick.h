@@ -14,10 +14,6 @@ class OxNormalMapBrick : public OxDescribedBrick {
 public:
     OxNormalMapBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum NormalMapSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:

@@ -15,10 +15,6 @@ class OxStandardDisplaceBrick : public OxDescribedBrick {
 public:
     OxStandardDisplaceBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum StandardDisplaceSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:

@@ -100,6 +100,19 @@ OxIntProperty* subsurfaceIntProperty(const OxPropertyParam* param)
 OxSubSurfaceBrick::OxSubSurfaceBrick() : OxDescribedBrick({"Subsurface Scattering", "Lighting/", 0, 0, true})
 {
     OxUndoStackLock lock;
+    addMemberPointers(
+        SectionMembers,
+        {m_materialType, m_absorption, m_scattering, m_refractionIndex, m_scale, m_shadingRate, m_groupId, m_spareParam},
+        [this](short index, OxBase*) {
+            if (index == 0)
+                watchMaterialType();
+            else if (index == 1)
+                watchForEdits(m_absorption);
+            else if (index == 2)
+                watchForEdits(m_scattering);
+            else if (index == 3 && m_refractionIndex)
+                watchForEdits(m_refractionIndex->getParamProperty());
+        });
     const QString noPath = QStringLiteral("");
     const QColor pale(255, 225, 255, 255);
     addColorParameter(noPath, QStringLiteral("matdif"), tr("Material Diffuse"), QStringLiteral("matdif"), pale)->setScope(0);
@@ -157,46 +170,6 @@ void OxSubSurfaceBrick::watchForEdits(OxVec3Param* coefficients)
 {
     for (int axis = 0; coefficients && axis < 3; ++axis)
         watchForEdits(coefficients->getParamProperty(axis));
-}
-
-bool OxSubSurfaceBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    while (file->readPointer() == 0) {
-    }
-    return true;
-}
-
-void OxSubSurfaceBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionMembers) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    OxTypedInputs::adoptMemberPointer(index, object, m_materialType, m_absorption, m_scattering, m_refractionIndex, m_scale,
-                                      m_shadingRate, m_groupId, m_spareParam);
-    if (index == 0)
-        watchMaterialType();
-    else if (index == 1)
-        watchForEdits(m_absorption);
-    else if (index == 2)
-        watchForEdits(m_scattering);
-    else if (index == 3) {
-        if (m_refractionIndex)
-            watchForEdits(m_refractionIndex->getParamProperty());
-    }
-}
-
-void OxSubSurfaceBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    const OxBase* const members[] = {m_materialType, m_absorption,  m_scattering, m_refractionIndex,
-                                     m_scale,        m_shadingRate, m_groupId,    m_spareParam};
-    for (short index = 0; index < short(std::size(members)); ++index)
-        file->writePointer(members[index], index);
-    file->endSection();
 }
 
 OxElement* OxSubSurfaceBrick::setAttributes(const OxSettings* settings)

@@ -36,10 +36,6 @@ public:
 
     OxSubSurfaceBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
 public Q_SLOTS:
     // Restores the tree's values, coefficients included, keeping its type.
     OxElement* setAttributes(const OxSettings* settings) override;
