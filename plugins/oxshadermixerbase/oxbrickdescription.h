@@ -10,7 +10,7 @@ struct OxClassToken {
 // What a brick of the library is to the mixer and the compiler: the name it
 // is offered under, its menu category, the shader type it roots
 // (OxBrickSet::ShaderType, 0 for a function brick), for a light root its
-// light type and whether it opens scopes, and the class tokens its shader
+// light type, whether it opens scopes and how many, and the class tokens its shader
 // declares (`tokenCount` of them from `tokens`) with what an index beyond
 // them answers (`beyondTokens`; when null, an empty float token).
 struct OxBrickDescription {
@@ -19,6 +19,7 @@ struct OxBrickDescription {
     int type = 0;
     int lightType = 0;
     bool scoped = false;
+    int scopes = 0;
     const OxClassToken* tokens = nullptr;
     int tokenCount = 0;
     const OxClassToken* beyondTokens = nullptr;

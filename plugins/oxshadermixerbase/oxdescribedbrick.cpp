@@ -21,6 +21,11 @@ bool OxDescribedBrick::isScopedBrick() const
     return m_description.scoped;
 }
 
+int OxDescribedBrick::getNumScopesNeeded() const
+{
+    return m_description.scopes;
+}
+
 int OxDescribedBrick::getNumOfClassTokens() const
 {
     return m_description.tokenCount;

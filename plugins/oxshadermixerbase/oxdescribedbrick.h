@@ -20,6 +20,7 @@ public:
     int type() const override;
     int lightType() const override;
     bool isScopedBrick() const override;
+    int getNumScopesNeeded() const override;
     int getNumOfClassTokens() const override;
     QString getClassTokenName(int index) const override;
     int getClassTokenType(int index) const override;

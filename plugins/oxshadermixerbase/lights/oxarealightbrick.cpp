@@ -14,7 +14,7 @@ const QString kAreaNormal = QStringLiteral("n");
 const QString kAreaConeAngle = QStringLiteral("piHalfs");
 } // namespace
 
-OxAreaLightBrick::OxAreaLightBrick() : OxDescribedBrick({"Area Light", "Lights/", OxBrickSet::AreaLight, 0, true})
+OxAreaLightBrick::OxAreaLightBrick() : OxDescribedBrick({"Area Light", "Lights/", OxBrickSet::AreaLight, 0, true, 2})
 {
     addMemberSection(&m_members);
     OxUndoStackLock lock;
@@ -71,9 +71,4 @@ OxShaderString* OxAreaLightBrick::getScopedShaderCodeCall(const QStringList& var
                                                           int scope) const
 {
     return OxLightRoot::decayedLightScopeCode(varCallNames, varArgNames, scope);
-}
-
-int OxAreaLightBrick::getNumScopesNeeded() const
-{
-    return 2;
 }

@@ -21,7 +21,6 @@ public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
     OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
                                             int scope) const override;
-    int getNumScopesNeeded() const override;
 
 private:
     enum Member : short {

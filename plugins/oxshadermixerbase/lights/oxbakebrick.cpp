@@ -37,7 +37,8 @@ const BakeBranch kBakeBranches[kBakeScopes] = {
 } // namespace
 
 OxBakeBrick::OxBakeBrick()
-    : OxDescribedBrick({"Baker", nullptr, OxBrickSet::Surface, 0, true, kBakeTokens, int(std::size(kBakeTokens)), &kNoBakeToken})
+    : OxDescribedBrick(
+          {"Baker", nullptr, OxBrickSet::Surface, 0, true, kBakeScopes, kBakeTokens, int(std::size(kBakeTokens)), &kNoBakeToken})
 {
     OxUndoStackLock lock;
     for (int scope = 0; scope < kBakeScopes; ++scope) {
@@ -69,11 +70,6 @@ bool OxBakeBrick::isActiveInBeautyPass() const
 bool OxBakeBrick::isActiveInBakePass() const
 {
     return true;
-}
-
-int OxBakeBrick::getNumScopesNeeded() const
-{
-    return kBakeScopes;
 }
 
 OxShaderString* OxBakeBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

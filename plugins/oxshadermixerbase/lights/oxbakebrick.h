@@ -17,7 +17,6 @@ public Q_SLOTS:
     bool isActiveInBakePass() const override;
 
 public:
-    int getNumScopesNeeded() const override;
     // Opens the bake block up to the first branch.
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
     // Ends the branch of scope `scope`; the last one bakes the result.

@@ -12,7 +12,7 @@ const QString kBaseLightColor = QStringLiteral("lightColor");
 } // namespace
 
 OxBaseLightBrick::OxBaseLightBrick()
-    : OxDescribedBrick({"Base Light", "Lights/", OxBrickSet::Light, OxBrickSet::BaseLight, false, OxLightRoot::kLightTokens, 2,
+    : OxDescribedBrick({"Base Light", "Lights/", OxBrickSet::Light, OxBrickSet::BaseLight, false, 0, OxLightRoot::kLightTokens, 2,
                         &OxLightRoot::kNoLightToken})
 {
     addMemberSection(&m_members);

@@ -14,7 +14,7 @@ OxDistanceLightBrick::OxDistanceLightBrick()
 }
 
 OxDistanceLightBrick::OxDistanceLightBrick(const OxBrickDescription& description)
-    : OxDescribedBrick({description.preferredName, description.category, description.type, description.lightType, true,
+    : OxDescribedBrick({description.preferredName, description.category, description.type, description.lightType, true, 2,
                         OxLightRoot::kLightTokens, 2, &OxLightRoot::kNoLightToken})
 {
     addMemberSection(&m_members);
@@ -62,9 +62,4 @@ OxShaderString* OxDistanceLightBrick::getScopedShaderCodeCall(const QStringList&
     default:
         return new OxShaderString;
     }
-}
-
-int OxDistanceLightBrick::getNumScopesNeeded() const
-{
-    return 2;
 }

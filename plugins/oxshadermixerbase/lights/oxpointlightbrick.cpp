@@ -8,8 +8,8 @@
 #include "oxundostacklock.h"
 
 OxPointLightBrick::OxPointLightBrick()
-    : OxDescribedBrick({"Point Light", "Lights/", OxBrickSet::Light, OxBrickSet::PointLight, true, &OxLightRoot::kLightTokens[1],
-                        1, &OxLightRoot::kLightTokens[1]})
+    : OxDescribedBrick({"Point Light", "Lights/", OxBrickSet::Light, OxBrickSet::PointLight, true, 2,
+                        &OxLightRoot::kLightTokens[1], 1, &OxLightRoot::kLightTokens[1]})
 {
     addMemberSection(&m_members);
     OxUndoStackLock lock;
@@ -41,9 +41,4 @@ OxShaderString* OxPointLightBrick::getScopedShaderCodeCall(const QStringList& va
                                                            int scope) const
 {
     return OxLightRoot::decayedLightScopeCode(varCallNames, varArgNames, scope);
-}
-
-int OxPointLightBrick::getNumScopesNeeded() const
-{
-    return 2;
 }

@@ -55,7 +55,7 @@ const char* const kMarchPoints[] = {"ShaderRayMarchPoint", "CurrentRayMarchPoint
 } // namespace
 
 OxRayMarcherBrick::OxRayMarcherBrick()
-    : OxDescribedBrick({"Ray Marcher", "Volume/", OxBrickSet::AnyShader, 0, true}), m_shadowFunction(getNewToken())
+    : OxDescribedBrick({"Ray Marcher", "Volume/", OxBrickSet::AnyShader, 0, true, ScopeCount}), m_shadowFunction(getNewToken())
 {
     addMemberPointers(kMarcherSection, {m_selfShadow, m_detectShadows}, [this](short index, OxBase*) {
         const QPointer<OxBoolProperty>& restored = index == SelfShadowRecord ? m_selfShadow : m_detectShadows;
@@ -92,11 +92,6 @@ OxBoolProperty* OxRayMarcherBrick::addShadowSwitch(const QString& name)
     addProperty(property);
     connect(property, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles);
     return property;
-}
-
-int OxRayMarcherBrick::getNumScopesNeeded() const
-{
-    return ScopeCount;
 }
 
 OxShaderString* OxRayMarcherBrick::getShaderCodeCall(const QStringList&, const QStringList&) const

@@ -16,7 +16,6 @@ public:
     OxRayMarcherBrick();
 
 public:
-    int getNumScopesNeeded() const override;
     // The shadow function, opened up to its march loop.
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
     OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,

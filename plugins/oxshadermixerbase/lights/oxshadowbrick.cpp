@@ -39,7 +39,7 @@ QString shadowSource(const OxBrickSet* set)
 } // namespace
 
 OxShadowBrick::OxShadowBrick()
-    : OxDescribedBrick({"Shadows - Standard", "Lighting/", OxBrickSet::AnyShader, 0, false, kShadowTokens, 1, &kNoShadowToken})
+    : OxDescribedBrick({"Shadows - Standard", "Lighting/", OxBrickSet::AnyShader, 0, false, 0, kShadowTokens, 1, &kNoShadowToken})
 {
     addMemberSection(&m_members);
     OxUndoStackLock lock;

@@ -28,7 +28,7 @@ struct OxIfElseBrick::Members {
     OxEnumProperty* valueType = nullptr;
 };
 
-OxIfElseBrick::OxIfElseBrick() : OxDescribedBrick({"If Then Else", "Math/", 0, 0, true}), m(std::make_unique<Members>())
+OxIfElseBrick::OxIfElseBrick() : OxDescribedBrick({"If Then Else", "Math/", 0, 0, true, 2}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
     m->valueType = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
@@ -209,11 +209,6 @@ QStringList OxIfElseBrick::getBrickActionList() const
 bool OxIfElseBrick::writeConnectionsAsIndexes() const
 {
     return true;
-}
-
-int OxIfElseBrick::getNumScopesNeeded() const
-{
-    return 2;
 }
 
 OxShaderString* OxIfElseBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

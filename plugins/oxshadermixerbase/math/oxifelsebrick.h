@@ -35,7 +35,6 @@ public Q_SLOTS:
     virtual void removeLastInput();
     QStringList getBrickActionList() const override;
     bool writeConnectionsAsIndexes() const override;
-    int getNumScopesNeeded() const override;
 
 protected Q_SLOTS:
     void valueChanged();

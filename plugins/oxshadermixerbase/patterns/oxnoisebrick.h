@@ -16,9 +16,6 @@ public:
     ~OxNoiseBrick() override;
 
     void startLoad(OxInFile* file) override;
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
     bool shouldSeperateLocalProperties() const override;
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

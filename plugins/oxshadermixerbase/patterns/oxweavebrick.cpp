@@ -11,6 +11,7 @@
 OxWeaveBrick::OxWeaveBrick() : OxDescribedBrick({"Weave", "Patterns/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionEmpty, {});
     const QString noPath = QStringLiteral("");
     addOutParameter(OxBrickParam::Float, QStringLiteral("weave"), tr("Weave"), false);
     addFloatParameter(noPath, QStringLiteral("xfreq"), tr("XFreq"), QStringLiteral("xfreq"), 2.0f, 2.0f);
@@ -18,27 +19,6 @@ OxWeaveBrick::OxWeaveBrick() : OxDescribedBrick({"Weave", "Patterns/"})
     addFloatParameter(noPath, QStringLiteral("z"), tr("Height"), QStringLiteral("z"), 2.0f, 2.0f);
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-}
-
-bool OxWeaveBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != SectionEmpty)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxWeaveBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != SectionEmpty)
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxWeaveBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    file->startSection(SectionEmpty);
-    file->endSection();
 }
 
 OxShaderString* OxWeaveBrick::getBrickClassShaderCode() const

@@ -12,10 +12,6 @@ class OxSpecularBrick : public OxDescribedBrick {
 public:
     OxSpecularBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum SpecularSection : short { SectionMembers = 768 };
     enum Model { RendererModel = 0, Blinn = 1, Phong = 2 };
 

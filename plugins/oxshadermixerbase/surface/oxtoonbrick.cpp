@@ -9,32 +9,13 @@
 OxToonBrick::OxToonBrick() : OxDescribedBrick({"Toon", "Toon/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(OxToonSection::kId, {});
     const QString noPath = QStringLiteral("");
     addColorParameter(noPath, QStringLiteral("inputColor"), tr("Input Color"), QStringLiteral("inputColor"), QColor());
     addFloatParameter(noPath, QStringLiteral("clamps"), tr("Clamps"), QStringLiteral("clamps"), 3.0f, 3.0f);
     addFloatParameter(noPath, QStringLiteral("clampBlend"), tr("Clamp Blend"), QStringLiteral("clampBlend"), 0.2f, 0.2f, 0.0f,
                       1.0f, true);
     addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
-}
-
-bool OxToonBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != OxToonSection::kId)
-        return OxShaderBrick::loadSection(file, id);
-    OxToonSection::read(file);
-    return true;
-}
-
-void OxToonBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != OxToonSection::kId)
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxToonBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxToonSection::write(file);
 }
 
 OxShaderString* OxToonBrick::getBrickClassShaderCode() const

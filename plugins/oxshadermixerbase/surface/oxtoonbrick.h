@@ -8,10 +8,6 @@ class OxToonBrick : public OxDescribedBrick {
 public:
     OxToonBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
 public Q_SLOTS:
     OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 

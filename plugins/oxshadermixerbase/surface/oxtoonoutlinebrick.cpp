@@ -9,6 +9,7 @@
 OxToonOutlineBrick::OxToonOutlineBrick() : OxDescribedBrick({"Toon Outline", "Toon/"})
 {
     OxUndoStackLock lock;
+    addMemberPointers(OxToonSection::kId, {});
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("V"), tr("V"), QStringLiteral("V"));
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nn"), tr("Nn"), QStringLiteral("Nn"));
@@ -18,26 +19,6 @@ OxToonOutlineBrick::OxToonOutlineBrick() : OxDescribedBrick({"Toon Outline", "To
     addFloatParameter(noPath, QStringLiteral("outlineThreshold"), tr("Outline Threshold"), QStringLiteral("outlineThreshold"),
                       3.0f, 3.0f, 0.0f, 10.0f, true);
     addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
-}
-
-bool OxToonOutlineBrick::loadSection(OxInFile* file, short id)
-{
-    if (id != OxToonSection::kId)
-        return OxShaderBrick::loadSection(file, id);
-    OxToonSection::read(file);
-    return true;
-}
-
-void OxToonOutlineBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id != OxToonSection::kId)
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxToonOutlineBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    OxToonSection::write(file);
 }
 
 OxShaderString* OxToonOutlineBrick::getBrickClassShaderCode() const

@@ -8,10 +8,6 @@ class OxToonOutlineBrick : public OxDescribedBrick {
 public:
     OxToonOutlineBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
 public Q_SLOTS:
     OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 

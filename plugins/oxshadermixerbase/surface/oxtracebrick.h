@@ -13,10 +13,6 @@ class OxTraceBrick : public OxDescribedBrick {
 public:
     OxTraceBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum TraceSection : short { SectionMembers = 0x3000 };
 
 public:
