@@ -24,10 +24,10 @@ OxArrayBrick::OxArrayBrick() : OxDescribedBrick({"Array", "Math/"}), m(std::make
     OxUndoStackLock lock;
     addMemberPointers(SectionMembers, {m->typeSelector, m->array}, [this](short index, OxBase*) {
         if (index == 0)
-            connectTypeSelector();
+            OxTypedInputs::watch(m->typeSelector, this, &OxArrayBrick::valueChanged);
     });
     m->typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxArrayBrick::valueChanged);
     m->array = addOutParameter(OxBrickParam::Float, QStringLiteral("array"), tr("Array"), false);
     m->array->setIsArray(true);
     m->array->setArraySize(1);
@@ -35,11 +35,6 @@ OxArrayBrick::OxArrayBrick() : OxDescribedBrick({"Array", "Math/"}), m(std::make
 }
 
 OxArrayBrick::~OxArrayBrick() = default;
-
-void OxArrayBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxArrayBrick::valueChanged, Qt::UniqueConnection);
-}
 
 OxEnumProperty* OxArrayBrick::getTypeSelector() const
 {

@@ -40,7 +40,6 @@ protected Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
     void updateArraySize();
     std::unique_ptr<Members> m;
 };

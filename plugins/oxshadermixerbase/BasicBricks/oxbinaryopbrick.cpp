@@ -30,9 +30,9 @@ OxBinaryOpBrick::OxBinaryOpBrick() : OxDescribedBrick({"Math 2", "Math/"}), m(st
     addMemberPointers(SectionMembers, {m->value, m->value2, m->result, m->typeSelector, m->operationSelector},
                       [this](short index, OxBase*) {
                           if (index == 3)
-                              connectTypeSelector();
+                              OxTypedInputs::watch(m->typeSelector, this, &OxBinaryOpBrick::valueChanged);
                           else if (index == 4)
-                              connectOperationSelector();
+                              OxTypedInputs::watch(m->operationSelector, this, &OxBinaryOpBrick::opChanged);
                       });
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
     QStringList names;
@@ -42,21 +42,11 @@ OxBinaryOpBrick::OxBinaryOpBrick() : OxDescribedBrick({"Math 2", "Math/"}), m(st
     m->result = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     m->value = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
     m->value2 = addInput(*this, OxBrickParam::Float, QStringLiteral("value2"), tr("Value 2"));
-    connectOperationSelector();
-    connectTypeSelector();
+    OxTypedInputs::watch(m->operationSelector, this, &OxBinaryOpBrick::opChanged);
+    OxTypedInputs::watch(m->typeSelector, this, &OxBinaryOpBrick::valueChanged);
 }
 
 OxBinaryOpBrick::~OxBinaryOpBrick() = default;
-
-void OxBinaryOpBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxBinaryOpBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxBinaryOpBrick::connectOperationSelector()
-{
-    connect(m->operationSelector, &OxProperty::currentValueChanged, this, &OxBinaryOpBrick::opChanged, Qt::UniqueConnection);
-}
 
 // The selectors offer only the table's cells, but a damaged or hand-edited
 // file may hold any value: it is clamped to the table, and said once.

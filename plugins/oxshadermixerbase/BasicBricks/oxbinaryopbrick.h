@@ -41,7 +41,5 @@ private:
     };
     TableCell tableCell() const;
     void setResultType(int type);
-    void connectTypeSelector();
-    void connectOperationSelector();
     std::unique_ptr<Members> m;
 };

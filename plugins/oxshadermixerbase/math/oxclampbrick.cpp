@@ -78,9 +78,9 @@ OxClampBrick::OxClampBrick() : OxDescribedBrick({"Clamp And Step", "Math/"}), m(
                       {m->minParam, m->maxParam, m->resultParam, m->typeSelector, m->operationSelector, m->valueParam},
                       [this](short index, OxBase*) {
                           if (index == 3)
-                              connectTypeSelector();
+                              OxTypedInputs::watch(m->typeSelector, this, &OxClampBrick::valueChanged);
                           else if (index == 4)
-                              connectOperationSelector();
+                              OxTypedInputs::watch(m->operationSelector, this, &OxClampBrick::opChanged);
                       });
     m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
@@ -91,21 +91,11 @@ OxClampBrick::OxClampBrick() : OxDescribedBrick({"Clamp And Step", "Math/"}), m(
     m->minParam = addInput(*this, OxBrickParam::Float, QStringLiteral("min"), tr("Min"));
     m->maxParam = addInput(*this, OxBrickParam::Float, QStringLiteral("max"), tr("Max"));
     m->valueParam = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    connectOperationSelector();
-    connectTypeSelector();
+    OxTypedInputs::watch(m->operationSelector, this, &OxClampBrick::opChanged);
+    OxTypedInputs::watch(m->typeSelector, this, &OxClampBrick::valueChanged);
 }
 
 OxClampBrick::~OxClampBrick() = default;
-
-void OxClampBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxClampBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxClampBrick::connectOperationSelector()
-{
-    connect(m->operationSelector, &OxProperty::currentValueChanged, this, &OxClampBrick::opChanged, Qt::UniqueConnection);
-}
 
 void OxClampBrick::startLoad(OxInFile* file)
 {

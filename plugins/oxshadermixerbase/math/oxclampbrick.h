@@ -36,7 +36,5 @@ public Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
-    void connectOperationSelector();
     std::unique_ptr<Members> m;
 };

@@ -33,17 +33,12 @@ OxIfElseBrick::OxIfElseBrick() : OxDescribedBrick({"If Then Else", "Math/", 0, 0
     OxUndoStackLock lock;
     m->valueType = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
     m->valueType->setLabel(tr("Type"));
-    connectTypeSelector();
+    OxTypedInputs::watch(m->valueType, this, &OxIfElseBrick::valueChanged);
     addFloatParameter(QString(), QStringLiteral("if"), tr("If"), QStringLiteral("if"), 1.0f, 1.0f, 0.0f, 1.0f, true);
     addInput(tr("Value"));
 }
 
 OxIfElseBrick::~OxIfElseBrick() = default;
-
-void OxIfElseBrick::connectTypeSelector()
-{
-    connect(m->valueType, &OxProperty::currentValueChanged, this, &OxIfElseBrick::valueChanged, Qt::UniqueConnection);
-}
 
 int OxIfElseBrick::getNumInputs() const
 {
@@ -137,7 +132,7 @@ void OxIfElseBrick::setPointer(const OxInFile* file, short id, short index, OxBa
     if (id == SectionMembers) {
         if (index == 0) {
             m->valueType = OxAssertCast<OxEnumProperty>(object);
-            connectTypeSelector();
+            OxTypedInputs::watch(m->valueType, this, &OxIfElseBrick::valueChanged);
         }
         return;
     }

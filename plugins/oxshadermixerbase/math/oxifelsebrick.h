@@ -43,6 +43,5 @@ private:
     struct Members;
     int valueParamType() const;
     OxBrickParam* addBranchInput(const QString& name, const QString& label, int scope);
-    void connectTypeSelector();
     std::unique_ptr<Members> m;
 };

@@ -26,9 +26,9 @@ OxMixBrick::OxMixBrick() : OxDescribedBrick({"Mix", "Math/"}), m(std::make_uniqu
     addMemberPointers(SectionMembers, {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector},
                       [this](short index, OxBase*) {
                           if (index == 4)
-                              connectTypeSelector();
+                              OxTypedInputs::watch(m->typeSelector, this, &OxMixBrick::valueChanged);
                           else if (index == 5)
-                              connectOpSelector();
+                              OxTypedInputs::watch(m->opSelector, this, &OxShaderBrick::invalidateFiles);
                       });
     m->outParam = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
@@ -39,21 +39,11 @@ OxMixBrick::OxMixBrick() : OxDescribedBrick({"Mix", "Math/"}), m(std::make_uniqu
     for (const OxMixBlendMode& mode : s_blendModes)
         modes << mode.name;
     m->opSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), modes);
-    connectOpSelector();
-    connectTypeSelector();
+    OxTypedInputs::watch(m->opSelector, this, &OxShaderBrick::invalidateFiles);
+    OxTypedInputs::watch(m->typeSelector, this, &OxMixBrick::valueChanged);
 }
 
 OxMixBrick::~OxMixBrick() = default;
-
-void OxMixBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxMixBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxMixBrick::connectOpSelector()
-{
-    connect(m->opSelector, &OxProperty::currentValueChanged, this, &OxShaderBrick::invalidateFiles, Qt::UniqueConnection);
-}
 
 void OxMixBrick::startLoad(OxInFile* file)
 {

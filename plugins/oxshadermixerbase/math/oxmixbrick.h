@@ -39,7 +39,5 @@ public Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
-    void connectOpSelector();
     std::unique_ptr<Members> m;
 };

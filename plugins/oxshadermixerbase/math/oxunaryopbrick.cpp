@@ -65,9 +65,9 @@ OxUnaryOpBrick::OxUnaryOpBrick() : OxDescribedBrick({"Math 1", "Math/"}), m(std:
     addMemberPointers(SectionMembers, {m->valueParam, m->resultParam, m->typeSelector, m->operationSelector},
                       [this](short index, OxBase*) {
                           if (index == 2)
-                              connectTypeSelector();
+                              OxTypedInputs::watch(m->typeSelector, this, &OxUnaryOpBrick::valueChanged);
                           else if (index == 3)
-                              connectOperationSelector();
+                              OxTypedInputs::watch(m->operationSelector, this, &OxUnaryOpBrick::opChanged);
                       });
     m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
@@ -76,21 +76,11 @@ OxUnaryOpBrick::OxUnaryOpBrick() : OxDescribedBrick({"Math 1", "Math/"}), m(std:
         names << QLatin1String(op.name);
     m->operationSelector = addSelector(*this, QStringLiteral("Operation"), tr("Operation"), names);
     m->valueParam = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    connectOperationSelector();
-    connectTypeSelector();
+    OxTypedInputs::watch(m->operationSelector, this, &OxUnaryOpBrick::opChanged);
+    OxTypedInputs::watch(m->typeSelector, this, &OxUnaryOpBrick::valueChanged);
 }
 
 OxUnaryOpBrick::~OxUnaryOpBrick() = default;
-
-void OxUnaryOpBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxUnaryOpBrick::valueChanged, Qt::UniqueConnection);
-}
-
-void OxUnaryOpBrick::connectOperationSelector()
-{
-    connect(m->operationSelector, &OxProperty::currentValueChanged, this, &OxUnaryOpBrick::opChanged, Qt::UniqueConnection);
-}
 
 void OxUnaryOpBrick::startLoad(OxInFile* file)
 {

@@ -20,20 +20,15 @@ OxValueBrick::OxValueBrick() : OxDescribedBrick({"Value", "Math/"}), m(std::make
     OxUndoStackLock lock;
     addMemberPointers(SectionMembers, {m->valueInput, m->valueOut, m->typeSelector}, [this](short index, OxBase*) {
         if (index == 2)
-            connectTypeSelector();
+            OxTypedInputs::watch(m->typeSelector, this, &OxValueBrick::valueChanged);
     });
     m->valueOut = addOutParameter(OxBrickParam::Float, QStringLiteral("out"), tr("Out"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::String);
     m->valueInput = addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value"));
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxValueBrick::valueChanged);
 }
 
 OxValueBrick::~OxValueBrick() = default;
-
-void OxValueBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxValueBrick::valueChanged, Qt::UniqueConnection);
-}
 
 void OxValueBrick::startLoad(OxInFile* file)
 {

@@ -28,6 +28,5 @@ public Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
     std::unique_ptr<Members> m;
 };

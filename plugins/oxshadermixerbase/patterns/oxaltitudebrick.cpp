@@ -36,13 +36,13 @@ OxAltitudeBrick::OxAltitudeBrick() : OxDescribedBrick({"Altitude", "Patterns/"})
     addMemberPointers(SectionMembers, {m->pointIn, m->minIn, m->maxIn, m->altitudeOut, m->typeSelector, m->squared},
                       [this](short index, OxBase*) {
                           if (index == 4)
-                              connectTypeSelector();
+                              OxTypedInputs::watch(m->typeSelector, this, &OxAltitudeBrick::valueChanged);
                           else if (index == 5)
                               connectSquared();
                       });
     m->altitudeOut = addOutParameter(OxBrickParam::Float, QStringLiteral("altitude"), tr("Altitude"), false);
     m->typeSelector = OxTypedInputs::addSelector(*this, QStringLiteral("SpaceType"), tr("Space"), {tr("Scene"), tr("Object")});
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxAltitudeBrick::valueChanged);
     m->squared = new OxBoolProperty(QStringLiteral("Squared"), false, true, false);
     connectSquared();
     addProperty(m->squared);
@@ -52,11 +52,6 @@ OxAltitudeBrick::OxAltitudeBrick() : OxDescribedBrick({"Altitude", "Patterns/"})
 }
 
 OxAltitudeBrick::~OxAltitudeBrick() = default;
-
-void OxAltitudeBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxAltitudeBrick::valueChanged, Qt::UniqueConnection);
-}
 
 void OxAltitudeBrick::connectSquared()
 {

@@ -29,7 +29,6 @@ public Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
     void connectSquared();
     std::unique_ptr<Members> m;
 };

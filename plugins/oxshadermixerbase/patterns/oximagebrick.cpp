@@ -17,17 +17,12 @@ OxImageBrick::OxImageBrick() : OxDescribedBrick({"Image", "Patterns/"})
         if (index == 5)
             watchType();
     });
-    m_type = new OxEnumProperty(QStringLiteral("type"));
-    m_type->addItem(QStringLiteral("Color"));
-    m_type->addItem(QStringLiteral("Float"));
-    addProperty(m_type);
+    m_type = OxImageParamType::addTypeSelector(this);
     watchType();
     m_colorOut = addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
     m_alphaOut = addOutParameter(OxBrickParam::Float, QStringLiteral("outAlpha"), tr("Alpha"), false);
     // The map reaches the code as a second argument, "image", after the colour.
-    m_image = addColorParameter(QStringLiteral(""), QStringLiteral("color"), tr("Image"), QStringLiteral("color"),
-                                QColor(255, 255, 255, 255), QStringLiteral("image"));
-    m_image->setVarying(false);
+    m_image = OxImageParamType::addImage(this, tr("Image"));
     m_s = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     m_t = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
 }

@@ -17,16 +17,11 @@ OxImageStringBrick::OxImageStringBrick() : OxDescribedBrick({"Image String", "Co
         if (index == 3)
             watchType();
     });
-    m_type = new OxEnumProperty(QStringLiteral("type"));
-    m_type->addItem(QStringLiteral("Color"));
-    m_type->addItem(QStringLiteral("Float"));
-    addProperty(m_type);
+    m_type = OxImageParamType::addTypeSelector(this);
     watchType();
     m_stringOut = addOutParameter(OxBrickParam::String, QStringLiteral("imageString"), tr("Image String"), false);
     m_valueOut = addOutParameter(OxBrickParam::Color, QStringLiteral("value"), tr("Value"), false);
-    m_image = addColorParameter(QStringLiteral(""), QStringLiteral("color"), tr("Image"), QStringLiteral("color"),
-                                QColor(255, 255, 255, 255), QStringLiteral("image"));
-    m_image->setVarying(false);
+    m_image = OxImageParamType::addImage(this, tr("Image"));
 }
 
 OxShaderString* OxImageStringBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

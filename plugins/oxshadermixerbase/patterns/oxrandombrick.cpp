@@ -18,19 +18,14 @@ OxRandomBrick::OxRandomBrick() : OxDescribedBrick({"Random", "Patterns/"}), m(st
     OxUndoStackLock lock;
     addMemberPointers(SectionMembers, {m->valueOut, m->typeSelector}, [this](short index, OxBase*) {
         if (index == 1)
-            connectTypeSelector();
+            OxTypedInputs::watch(m->typeSelector, this, &OxRandomBrick::valueChanged);
     });
     m->valueOut = addOutParameter(OxBrickParam::Float, QStringLiteral("val"), tr("Value"), false);
     m->typeSelector = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Point);
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxRandomBrick::valueChanged);
 }
 
 OxRandomBrick::~OxRandomBrick() = default;
-
-void OxRandomBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxRandomBrick::valueChanged, Qt::UniqueConnection);
-}
 
 OxShaderString* OxRandomBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {

@@ -25,6 +25,5 @@ public Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
     std::unique_ptr<Members> m;
 };

@@ -41,7 +41,7 @@ OxSplineBrick::OxSplineBrick() : OxDescribedBrick({"Spline", "Patterns/"}), m(st
         {m->resultParam, m->typeSelector, m->splineType, m->valueParam, m->startParam, m->p1Param, m->p2Param, m->endParam},
         [this](short index, OxBase*) {
             if (index == 1)
-                connectTypeSelector();
+                OxTypedInputs::watch(m->typeSelector, this, &OxSplineBrick::valueChanged);
         });
     m->resultParam = addOutParameter(OxBrickParam::Float, QStringLiteral("result"), tr("Result"), false);
     m->typeSelector = addTypeSelector(*this, OxBrickParam::Normal);
@@ -55,7 +55,7 @@ OxSplineBrick::OxSplineBrick() : OxDescribedBrick({"Spline", "Patterns/"}), m(st
     m->splineType->setVarying(false);
     m->valueParam = static_cast<OxPropertyParam*>(addInput(*this, OxBrickParam::Float, QStringLiteral("value"), tr("Value")));
     addKnots(OxBrickParam::Float);
-    connectTypeSelector();
+    OxTypedInputs::watch(m->typeSelector, this, &OxSplineBrick::valueChanged);
 }
 
 OxSplineBrick::~OxSplineBrick() = default;
@@ -69,11 +69,6 @@ void OxSplineBrick::addKnots(int type)
     m->p2Param = addInput(*this, type, QStringLiteral("p2"), tr("P2"));
     markInnerKnot(m->p2Param);
     m->endParam = addInput(*this, type, QStringLiteral("end"), tr("End"));
-}
-
-void OxSplineBrick::connectTypeSelector()
-{
-    connect(m->typeSelector, &OxProperty::currentValueChanged, this, &OxSplineBrick::valueChanged, Qt::UniqueConnection);
 }
 
 void OxSplineBrick::startLoad(OxInFile* file)

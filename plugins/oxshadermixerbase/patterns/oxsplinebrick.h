@@ -31,7 +31,6 @@ public Q_SLOTS:
 
 private:
     struct Members;
-    void connectTypeSelector();
     void addKnots(int type);
     std::unique_ptr<Members> m;
 };
