@@ -3,14 +3,11 @@
 #include "oxbrickselector.h"
 #include "oxdescribedbrick.h"
 
-// Base of the described bricks whose one member is a selector their code names: the
-// selector is the brick's member section in scene files. A subclass publishes
+// Base of the described bricks whose one member is a selector their code names:
+// the selector is the brick's member section in scene files. A subclass publishes
 // its own slots (the base adds none to the meta-object).
 class OxSelectorBrick : public OxDescribedBrick {
 public:
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
     OxEnumProperty* getSelector() const { return m_selector.property(); }
 
 protected:

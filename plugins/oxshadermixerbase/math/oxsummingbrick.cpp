@@ -16,33 +16,12 @@ OxSummingBrick::OxSummingBrick()
       m_operation(this, SectionMembers, {QStringLiteral("Add"), QStringLiteral("Multiply")})
 {
     OxUndoStackLock lock;
+    addMemberSection(&m_operation);
     addOutParameter(OxBrickParam::Color, QStringLiteral("total"), tr("Total"), false);
     m_operation.add(QStringLiteral("operation"), QString());
     addInput(tr("Diffuse"));
     addInput(tr("Ambient"));
     addInput(tr("Specular"));
-}
-
-bool OxSummingBrick::loadSection(OxInFile* file, short id)
-{
-    if (!m_operation.ownsSection(id))
-        return OxShaderBrick::loadSection(file, id);
-    m_operation.load(file);
-    return true;
-}
-
-void OxSummingBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (m_operation.ownsSection(id))
-        m_operation.setPointer(index, object);
-    else
-        OxShaderBrick::setPointer(file, id, index, object);
-}
-
-void OxSummingBrick::save(OxOutFile* file)
-{
-    OxShaderBrick::save(file);
-    m_operation.save(file);
 }
 
 OxElement* OxSummingBrick::setAttributes(const OxSettings* settings)

@@ -12,9 +12,6 @@ public:
     // The inputs beyond the output, parameter 0.
     int getNumInputs() const { return getNumParameters() - 1; }
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
     OxEnumProperty* getOperationSelector() const { return m_operation.property(); }
 
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;

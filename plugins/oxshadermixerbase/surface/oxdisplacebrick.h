@@ -17,10 +17,6 @@ class OxDisplaceBrick : public OxDescribedBrick {
 public:
     OxDisplaceBrick();
 
-    bool loadSection(OxInFile* file, short id) override;
-    void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
-    void save(OxOutFile* file) override;
-
     enum DisplaceSection : short { SectionMembers = 0x3000 };
 
 public Q_SLOTS:
