@@ -1,5 +1,6 @@
 #include "oxdescribedbrick.h"
 
+#include "math/oxtypedinputs.h"
 #include "oxbrickparam.h"
 
 OxDescribedBrick::OxDescribedBrick(const OxBrickDescription& description) : m_description(description) {}
@@ -82,6 +83,16 @@ OxMemberSection* OxDescribedBrick::sectionOf(short id) const
         if (section->sectionId() == id)
             return section;
     return nullptr;
+}
+
+void OxDescribedBrick::startLoad(OxInFile* file)
+{
+    if (m_rebuiltOnLoad) {
+        for (const auto& section : m_pointerSections)
+            section->clear();
+        OxTypedInputs::deleteAllParams(*this);
+    }
+    OxShaderBrick::startLoad(file);
 }
 
 bool OxDescribedBrick::loadSection(OxInFile* file, short id)

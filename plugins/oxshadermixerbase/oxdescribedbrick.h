@@ -28,6 +28,7 @@ public:
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
 
+    void startLoad(OxInFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
     void save(OxOutFile* file) override;
@@ -40,6 +41,9 @@ protected:
     // Stores the brick's fields `members` as section `sectionId`.
     void addMemberPointers(short sectionId, std::initializer_list<OxMemberPointer> members,
                            OxMemberPointers::Adopted adopted = OxMemberPointers::Adopted());
+    // When a load starts, the brick's member pointers are set to null and its
+    // parameters deleted, so that those of the file take their place.
+    void rebuildOnLoad() { m_rebuiltOnLoad = true; }
 
 private:
     OxMemberSection* sectionOf(short id) const;
@@ -48,6 +52,7 @@ private:
     const OxBrickDescription m_description;
     QVector<OxMemberSection*> m_sections;
     std::vector<std::unique_ptr<OxMemberPointers>> m_pointerSections;
+    bool m_rebuiltOnLoad = false;
 };
 
 // Publish a described brick's identity slots in its own meta-object, for the

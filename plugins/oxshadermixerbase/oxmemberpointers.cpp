@@ -17,6 +17,12 @@ void OxMemberPointers::write(OxOutFile* file) const
     file->endSection();
 }
 
+void OxMemberPointers::clear() const
+{
+    for (const OxMemberPointer& member : m_members)
+        member.adopt(nullptr);
+}
+
 void OxMemberPointers::setPointer(short index, OxBase* object)
 {
     if (index < 0 || index >= m_members.size())

@@ -20,6 +20,8 @@ public:
     void write(OxOutFile* file) const override;
     // An index beyond the members is ignored.
     void setPointer(short index, OxBase* object) override;
+    // Sets every member to null.
+    void clear() const;
 
 private:
     const short m_sectionId;

@@ -27,6 +27,7 @@ OxBinaryOpBrick::OxBinaryOpBrick() : OxDescribedBrick({"Math 2", "Math/"}), m(st
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
     addMemberPointers(SectionMembers, {m->value, m->value2, m->result, m->typeSelector, m->operationSelector},
                       [this](short index, OxBase*) {
                           if (index == 3)
@@ -81,9 +82,8 @@ void OxBinaryOpBrick::setResultType(int type)
 
 void OxBinaryOpBrick::startLoad(OxInFile* file)
 {
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxShaderBrick::startLoad(file);
+    m->reportedOutOfRange = false;
+    OxDescribedBrick::startLoad(file);
 }
 
 OxShaderString* OxBinaryOpBrick::getBrickClassShaderCode() const

@@ -74,6 +74,7 @@ OxClampBrick::OxClampBrick() : OxDescribedBrick({"Clamp And Step", "Math/"}), m(
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
     addMemberPointers(SectionMembers,
                       {m->minParam, m->maxParam, m->resultParam, m->typeSelector, m->operationSelector, m->valueParam},
                       [this](short index, OxBase*) {
@@ -96,13 +97,6 @@ OxClampBrick::OxClampBrick() : OxDescribedBrick({"Clamp And Step", "Math/"}), m(
 }
 
 OxClampBrick::~OxClampBrick() = default;
-
-void OxClampBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
 
 OxShaderString* OxClampBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {

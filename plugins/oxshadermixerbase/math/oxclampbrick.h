@@ -16,8 +16,6 @@ public:
     OxClampBrick();
     ~OxClampBrick() override;
 
-    void startLoad(OxInFile* file) override;
-
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum ClampSection : short { SectionMembers = 768 };

@@ -23,6 +23,7 @@ OxMixBrick::OxMixBrick() : OxDescribedBrick({"Mix", "Math/"}), m(std::make_uniqu
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
     addMemberPointers(SectionMembers, {m->baseParam, m->layerParam, m->alphaParam, m->outParam, m->typeSelector, m->opSelector},
                       [this](short index, OxBase*) {
                           if (index == 4)
@@ -44,13 +45,6 @@ OxMixBrick::OxMixBrick() : OxDescribedBrick({"Mix", "Math/"}), m(std::make_uniqu
 }
 
 OxMixBrick::~OxMixBrick() = default;
-
-void OxMixBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
 
 OxShaderString* OxMixBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {

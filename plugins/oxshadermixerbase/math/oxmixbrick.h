@@ -18,8 +18,6 @@ public:
     OxMixBrick();
     ~OxMixBrick() override;
 
-    void startLoad(OxInFile* file) override;
-
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum MixSection : short { SectionMembers = 1792 };

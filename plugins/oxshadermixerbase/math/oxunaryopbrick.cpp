@@ -62,6 +62,7 @@ OxUnaryOpBrick::OxUnaryOpBrick() : OxDescribedBrick({"Math 1", "Math/"}), m(std:
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
     addMemberPointers(SectionMembers, {m->valueParam, m->resultParam, m->typeSelector, m->operationSelector},
                       [this](short index, OxBase*) {
                           if (index == 2)
@@ -81,13 +82,6 @@ OxUnaryOpBrick::OxUnaryOpBrick() : OxDescribedBrick({"Math 1", "Math/"}), m(std:
 }
 
 OxUnaryOpBrick::~OxUnaryOpBrick() = default;
-
-void OxUnaryOpBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
 
 // The derivatives take the whole value whatever its type.
 OxShaderString* OxUnaryOpBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

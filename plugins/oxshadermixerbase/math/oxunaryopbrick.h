@@ -15,8 +15,6 @@ public:
     OxUnaryOpBrick();
     ~OxUnaryOpBrick() override;
 
-    void startLoad(OxInFile* file) override;
-
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum UnaryOpSection : short { SectionMembers = 768 };

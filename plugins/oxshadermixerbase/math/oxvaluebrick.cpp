@@ -18,6 +18,7 @@ OxValueBrick::OxValueBrick() : OxDescribedBrick({"Value", "Math/"}), m(std::make
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
     addMemberPointers(SectionMembers, {m->valueInput, m->valueOut, m->typeSelector}, [this](short index, OxBase*) {
         if (index == 2)
             OxTypedInputs::watch(m->typeSelector, this, &OxValueBrick::valueChanged);
@@ -29,13 +30,6 @@ OxValueBrick::OxValueBrick() : OxDescribedBrick({"Value", "Math/"}), m(std::make
 }
 
 OxValueBrick::~OxValueBrick() = default;
-
-void OxValueBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
-}
 
 OxShaderString* OxValueBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
 {

@@ -15,8 +15,6 @@ public:
     OxValueBrick();
     ~OxValueBrick() override;
 
-    void startLoad(OxInFile* file) override;
-
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum ValueSection : short { SectionMembers = 768 };

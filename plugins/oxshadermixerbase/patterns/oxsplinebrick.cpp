@@ -36,6 +36,7 @@ OxSplineBrick::OxSplineBrick() : OxDescribedBrick({"Spline", "Patterns/"}), m(st
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    rebuildOnLoad();
     addMemberPointers(
         SectionMembers,
         {m->resultParam, m->typeSelector, m->splineType, m->valueParam, m->startParam, m->p1Param, m->p2Param, m->endParam},
@@ -69,13 +70,6 @@ void OxSplineBrick::addKnots(int type)
     m->p2Param = addInput(*this, type, QStringLiteral("p2"), tr("P2"));
     markInnerKnot(m->p2Param);
     m->endParam = addInput(*this, type, QStringLiteral("end"), tr("End"));
-}
-
-void OxSplineBrick::startLoad(OxInFile* file)
-{
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
 }
 
 OxShaderString* OxSplineBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

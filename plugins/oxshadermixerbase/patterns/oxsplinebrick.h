@@ -15,8 +15,6 @@ public:
     OxSplineBrick();
     ~OxSplineBrick() override;
 
-    void startLoad(OxInFile* file) override;
-
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     enum SplineSection : short { SectionMembers = 768 };
