@@ -2,6 +2,8 @@
 
 #include "math/oxtypedinputs.h"
 #include "oxbrickparam.h"
+#include "oxshaderfragments.h"
+#include "oxshaderstring.h"
 
 OxDescribedBrick::OxDescribedBrick(const OxBrickDescription& description) : m_description(description) {}
 
@@ -63,6 +65,18 @@ QString OxDescribedBrick::getPreferredName() const
 QString OxDescribedBrick::getDefaultCategory() const
 {
     return QLatin1String(m_description.category);
+}
+
+OxShaderString* OxDescribedBrick::getBrickClassShaderCode() const
+{
+    return m_fragment ? new OxShaderString(lookupShaderFragment(m_fragment)) : OxShaderBrick::getBrickClassShaderCode();
+}
+
+OxShaderString* OxDescribedBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
+                                                          int scope) const
+{
+    return m_scopedCode ? m_scopedCode(varCallNames, varArgNames, scope)
+                        : OxShaderBrick::getScopedShaderCodeCall(varCallNames, varArgNames, scope);
 }
 
 void OxDescribedBrick::addMemberSection(OxMemberSection* section)

@@ -28,6 +28,10 @@ public:
     QString getPreferredName() const override;
     QString getDefaultCategory() const override;
 
+    OxShaderString* getBrickClassShaderCode() const override;
+    OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
+                                            int scope) const override;
+
     void startLoad(OxInFile* file) override;
     bool loadSection(OxInFile* file, short id) override;
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
@@ -41,6 +45,11 @@ protected:
     // Stores the brick's fields `members` as section `sectionId`.
     void addMemberPointers(short sectionId, std::initializer_list<OxMemberPointer> members,
                            OxMemberPointers::Adopted adopted = OxMemberPointers::Adopted());
+    // The brick's class code: the shading-language fragment named `fragment`.
+    void setClassFragment(const char* fragment) { m_fragment = fragment; }
+    using ScopedCode = OxShaderString* (*)(const QStringList& varCallNames, const QStringList& varArgNames, int scope);
+    // The code of the brick's scopes.
+    void setScopedCode(ScopedCode code) { m_scopedCode = code; }
     // When a load starts, the brick's member pointers are set to null and its
     // parameters deleted, so that those of the file take their place.
     void rebuildOnLoad() { m_rebuiltOnLoad = true; }
@@ -53,6 +62,8 @@ private:
     QVector<OxMemberSection*> m_sections;
     std::vector<std::unique_ptr<OxMemberPointers>> m_pointerSections;
     bool m_rebuiltOnLoad = false;
+    const char* m_fragment = nullptr;
+    ScopedCode m_scopedCode = nullptr;
 };
 
 // Publish a described brick's identity slots in its own meta-object, for the

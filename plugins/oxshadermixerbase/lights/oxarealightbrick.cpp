@@ -16,6 +16,7 @@ const QString kAreaConeAngle = QStringLiteral("piHalfs");
 
 OxAreaLightBrick::OxAreaLightBrick() : OxDescribedBrick({"Area Light", "Lights/", OxBrickSet::AreaLight, 0, true, 2})
 {
+    setScopedCode(&OxLightRoot::decayedLightScopeCode);
     addMemberSection(&m_members);
     OxUndoStackLock lock;
     m_members.set(Position, addDefaultInParameter(OxBrickParam::Point, kAreaPosition, tr("P"), QStringLiteral("P")),
@@ -65,10 +66,4 @@ OxShaderString* OxAreaLightBrick::getShaderCodeCall(const QStringList& varCallNa
                  getVarName(kAreaConeAngle, varCallNames, varArgNames));
     return new OxShaderString(OxLightRoot::tintLine(getVarName(OxLightRoot::kTint, varCallNames, varArgNames)) +
                               OxLightRoot::lightTop(call));
-}
-
-OxShaderString* OxAreaLightBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
-                                                          int scope) const
-{
-    return OxLightRoot::decayedLightScopeCode(varCallNames, varArgNames, scope);
 }

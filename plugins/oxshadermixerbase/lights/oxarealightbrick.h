@@ -19,8 +19,6 @@ public Q_SLOTS:
 public:
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-    OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
-                                            int scope) const override;
 
 private:
     enum Member : short {

@@ -16,6 +16,7 @@ const QString kIndirectMinDepth = QStringLiteral("mindepth");
 
 OxIndirectLightBrick::OxIndirectLightBrick() : OxDescribedBrick({"Indirect Light(Camera)", nullptr, OxBrickSet::Light})
 {
+    setClassFragment("light_indirectlight");
     addMemberSection(&m_members);
     OxUndoStackLock lock;
     m_members.set(Intensity,
@@ -45,11 +46,6 @@ void OxIndirectLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* r
 {
     OxShaderBrick::setBrickRenderSettings(set, renderer);
     OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
-}
-
-OxShaderString* OxIndirectLightBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("light_indirectlight"));
 }
 
 OxShaderString* OxIndirectLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -14,7 +14,6 @@ public:
 
 public:
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 private:

@@ -11,6 +11,7 @@ OxPointLightBrick::OxPointLightBrick()
     : OxDescribedBrick({"Point Light", "Lights/", OxBrickSet::Light, OxBrickSet::PointLight, true, 2,
                         &OxLightRoot::kLightTokens[1], 1, &OxLightRoot::kLightTokens[1]})
 {
+    setScopedCode(&OxLightRoot::decayedLightScopeCode);
     addMemberSection(&m_members);
     OxUndoStackLock lock;
     OxLightRoot::addTint(this);
@@ -35,10 +36,4 @@ OxShaderString* OxPointLightBrick::getShaderCodeCall(const QStringList& varCallN
 {
     return new OxShaderString(OxLightRoot::tintLine(getVarName(OxLightRoot::kTint, varCallNames, varArgNames)) +
                               OxLightRoot::lightTop(QStringLiteral("illuminate ( from )")));
-}
-
-OxShaderString* OxPointLightBrick::getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
-                                                           int scope) const
-{
-    return OxLightRoot::decayedLightScopeCode(varCallNames, varArgNames, scope);
 }

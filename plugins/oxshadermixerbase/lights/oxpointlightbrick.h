@@ -17,8 +17,6 @@ public Q_SLOTS:
 public:
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-    OxShaderString* getScopedShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames,
-                                            int scope) const override;
 
 private:
     enum Member : short { Shadow = 0, Intensity, Color, RootSettings, Illumination, SampleMode, Decay };

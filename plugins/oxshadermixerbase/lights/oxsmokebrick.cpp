@@ -42,6 +42,7 @@ const char* const kSmokeCallArgs[] = {
 
 OxSmokeBrick::OxSmokeBrick() : OxDescribedBrick({"Smoke", "Volume/", OxBrickSet::AnyShader})
 {
+    setClassFragment("smoke");
     // Section 48 holds no records; any it carries are skipped.
     addMemberPointers(kSmokeSection, {});
     OxUndoStackLock lock;
@@ -69,9 +70,4 @@ OxShaderString* OxSmokeBrick::getShaderCodeCall(const QStringList& varCallNames,
     for (const char* argName : kSmokeCallArgs)
         code += QStringLiteral(",%1").arg(getVarName(QLatin1String(argName), varCallNames, varArgNames));
     return new OxShaderString(code + QStringLiteral(");"));
-}
-
-OxShaderString* OxSmokeBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("smoke"));
 }

@@ -11,5 +11,4 @@ public:
 
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-    OxShaderString* getBrickClassShaderCode() const override;
 };

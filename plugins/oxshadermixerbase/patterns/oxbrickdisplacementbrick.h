@@ -10,6 +10,5 @@ public:
     OxBrickDisplacementBrick();
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

@@ -53,6 +53,7 @@ OxFractalSumBrick::OxFractalSumBrick() : OxDescribedBrick({"Fractal Sum", "Patte
 {
     using namespace OxTypedInputs;
     OxUndoStackLock lock;
+    setClassFragment("fractalsum");
     addMemberPointers(SectionMembers, {m->modeSelector, m->typeSelector, m->output, m->pointInput}, [this](short index, OxBase*) {
         if (index == 0) {
             if (m->modeSelector)
@@ -108,11 +109,6 @@ void OxFractalSumBrick::valueChanged()
     if (m->output)
         m->output->setParamType(m->pointResult() ? OxBrickParam::Point : OxBrickParam::Float);
     emit invalidateFiles();
-}
-
-OxShaderString* OxFractalSumBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("fractalsum"));
 }
 
 OxShaderString* OxFractalSumBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

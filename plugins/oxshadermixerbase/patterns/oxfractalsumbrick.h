@@ -14,7 +14,6 @@ public:
     OxFractalSumBrick();
     ~OxFractalSumBrick() override;
 
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     OxEnumProperty* modeSelector() const;

@@ -11,6 +11,7 @@
 OxImageBrick::OxImageBrick() : OxDescribedBrick({"Image", "Patterns/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("texturecall");
     addMemberPointers(SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type}, [this](short index, OxBase* previous) {
         if (index == 5 && previous)
             disconnect(previous, nullptr, this, nullptr);
@@ -25,11 +26,6 @@ OxImageBrick::OxImageBrick() : OxDescribedBrick({"Image", "Patterns/"})
     m_image = OxImageParamType::addImage(this, tr("Image"));
     m_s = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     m_t = addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-}
-
-OxShaderString* OxImageBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("texturecall"));
 }
 
 // The compiler's first list holds the brick's arguments in parameter order,

@@ -23,7 +23,6 @@ public Q_SLOTS:
     OxEnumProperty* getTypeControl() const { return m_type; }
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 protected Q_SLOTS:

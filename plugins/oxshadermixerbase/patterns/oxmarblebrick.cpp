@@ -44,6 +44,7 @@ struct OxMarbleBrick::Members {
 OxMarbleBrick::OxMarbleBrick() : OxDescribedBrick({"Pelmont Marble", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    setClassFragment("marble");
     addMemberPointers(SectionMembers, {m->directionSelector, m->pointInput}, [this](short index, OxBase*) {
         if (index == 0 && m->directionSelector)
             watchDirection();
@@ -81,11 +82,6 @@ void OxMarbleBrick::watchDirection()
 OxEnumProperty* OxMarbleBrick::directionSelector() const
 {
     return m->directionSelector;
-}
-
-OxShaderString* OxMarbleBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("marble"));
 }
 
 OxShaderString* OxMarbleBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -14,7 +14,6 @@ public:
     OxMarbleBrick();
     ~OxMarbleBrick() override;
 
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     OxEnumProperty* directionSelector() const;

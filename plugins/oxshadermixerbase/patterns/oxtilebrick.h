@@ -11,6 +11,5 @@ public:
     OxTileBrick();
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };

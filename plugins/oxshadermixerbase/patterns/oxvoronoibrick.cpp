@@ -39,6 +39,7 @@ struct OxVoronoiBrick::Members {
 OxVoronoiBrick::OxVoronoiBrick() : OxDescribedBrick({"Voronoi", "Patterns/"}), m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    setClassFragment("voroni");
     m->distanceType = OxTypedInputs::addSelector(
         *this, QStringLiteral("distanceType"), tr("Distance Formula"),
         {tr("Euclidean"), tr("EuclideanSquared"), tr("Biased"), tr("Manhattan"), tr("Super Quadratic")});
@@ -199,12 +200,6 @@ QStringList OxVoronoiBrick::getBrickActionList() const
 bool OxVoronoiBrick::writeConnectionsAsIndexes() const
 {
     return true;
-}
-
-// All five metric functions, whichever is chosen.
-OxShaderString* OxVoronoiBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("voroni"));
 }
 
 // Sizes the search by the largest order asked for (1 to 10 points), calls the

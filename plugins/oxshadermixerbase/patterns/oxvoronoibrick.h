@@ -21,7 +21,6 @@ public:
     void setPointer(const OxInFile* file, short id, short index, OxBase* object) override;
     void postLoadFile(OxInFile* file) override;
     void save(OxOutFile* file) override;
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
     int getNumInputs() const;
     OxEnumProperty* getDistanceTypeProperty() const;

@@ -11,6 +11,7 @@
 OxWeaveBrick::OxWeaveBrick() : OxDescribedBrick({"Weave", "Patterns/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("weave");
     addMemberPointers(SectionEmpty, {});
     const QString noPath = QStringLiteral("");
     addOutParameter(OxBrickParam::Float, QStringLiteral("weave"), tr("Weave"), false);
@@ -19,11 +20,6 @@ OxWeaveBrick::OxWeaveBrick() : OxDescribedBrick({"Weave", "Patterns/"})
     addFloatParameter(noPath, QStringLiteral("z"), tr("Height"), QStringLiteral("z"), 2.0f, 2.0f);
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("s"), tr("S"), QStringLiteral("s"));
     addDefaultInParameter(OxBrickParam::Float, QStringLiteral("t"), tr("T"), QStringLiteral("t"));
-}
-
-OxShaderString* OxWeaveBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("weave"));
 }
 
 OxShaderString* OxWeaveBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -10,7 +10,6 @@ public:
     OxWeaveBrick();
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
     // Written empty; kept so that files of every version read alike.

@@ -57,6 +57,7 @@ QStringList modelLines(int model)
 OxDefaultMaterialBrick::OxDefaultMaterialBrick() : OxDescribedBrick({"Oxa Material", "Materials/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("oxdefautlmaterial");
     m_lightingModel = new OxEnumProperty(QStringLiteral("Lighting Model"));
     m_lightingModel->setLabel(tr("Lighting Model"));
     for (const char* item : {QT_TR_NOOP("Plastic"), QT_TR_NOOP("Metallic"), QT_TR_NOOP("Skin"), QT_TR_NOOP("Glossy (Plastic)"),
@@ -226,11 +227,6 @@ void OxDefaultMaterialBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer*
     const bool shaded =
         (opacityColor && opacityColor->getNumConnections() > 0) || (refraction && refraction->getNumConnections() > 0);
     setShadowCasting(renderer, shaded, opacity);
-}
-
-OxShaderString* OxDefaultMaterialBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("oxdefautlmaterial"));
 }
 
 OxShaderString* OxDefaultMaterialBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

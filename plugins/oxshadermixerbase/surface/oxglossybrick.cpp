@@ -9,6 +9,7 @@
 OxGlossyBrick::OxGlossyBrick() : OxDescribedBrick({"Glossy", "Lighting/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("oxglossybrick");
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("Nf"), tr("Nf"), QStringLiteral("Nf"));
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("V"), tr("V"), QStringLiteral("V"));
@@ -19,11 +20,6 @@ OxGlossyBrick::OxGlossyBrick() : OxDescribedBrick({"Glossy", "Lighting/"})
     addColorParameter(noPath, QStringLiteral("colorIn"), tr("Color"), QStringLiteral("colorIn"), QColor(255, 255, 255, 255));
     addFloatParameter(noPath, QStringLiteral("strength"), tr("Strength"), QStringLiteral("strength"), 1.0f, 1.0f, 0.0f, 100.0f);
     addOutParameter(OxBrickParam::Color, QStringLiteral("colorOut"), tr("Glossy"), false);
-}
-
-OxShaderString* OxGlossyBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("oxglossybrick"));
 }
 
 OxShaderString* OxGlossyBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -14,6 +14,7 @@
 OxNormalMapBrick::OxNormalMapBrick() : OxDescribedBrick({"Normal Map", "Displace/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("normalmap");
     addMemberPointers(SectionMembers, {m_map, m_nOut});
     m_map = addImageParameter(QStringLiteral(""), QStringLiteral("normalmap"), tr("Normal Map"), QStringLiteral("normalmap"));
     m_map->setVarying(false);
@@ -36,11 +37,6 @@ void OxNormalMapBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* rende
         return;
     if (auto* material = qobject_cast<OxBrickMaterial*>(set->getRoot()->parent()))
         material->setNeedsTangentSpaceParams(true);
-}
-
-OxShaderString* OxNormalMapBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("normalmap"));
 }
 
 OxShaderString* OxNormalMapBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -23,7 +23,6 @@ public Q_SLOTS:
 
 public:
     void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
 private:

@@ -11,6 +11,7 @@
 OxRefractReflectBrick::OxRefractReflectBrick() : OxDescribedBrick({"Reflect And Refract", "Lighting/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("refractfun");
     const QString noPath = QStringLiteral("");
     const QColor white(255, 255, 255, 255);
     const auto addFloat = [&](const char* name, const QString& label, float value, float min, float max, bool clamped) {
@@ -36,11 +37,6 @@ OxRefractReflectBrick::OxRefractReflectBrick() : OxDescribedBrick({"Reflect And 
     addOutParameter(OxBrickParam::Color, QStringLiteral("reflectTransmision"), tr("Reflection Transmission"), false);
     addOutParameter(OxBrickParam::Color, QStringLiteral("refractColor"), tr("Refraction Color"), false);
     addOutParameter(OxBrickParam::Color, QStringLiteral("refractTransmission"), tr("Refraction Transmission"), false);
-}
-
-OxShaderString* OxRefractReflectBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("refractfun"));
 }
 
 // One argument per parameter, in parameter order, as the compiler lists them.

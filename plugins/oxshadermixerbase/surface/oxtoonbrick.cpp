@@ -9,6 +9,7 @@
 OxToonBrick::OxToonBrick() : OxDescribedBrick({"Toon", "Toon/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("toon");
     addMemberPointers(OxToonSection::kId, {});
     const QString noPath = QStringLiteral("");
     addColorParameter(noPath, QStringLiteral("inputColor"), tr("Input Color"), QStringLiteral("inputColor"), QColor());
@@ -16,11 +17,6 @@ OxToonBrick::OxToonBrick() : OxDescribedBrick({"Toon", "Toon/"})
     addFloatParameter(noPath, QStringLiteral("clampBlend"), tr("Clamp Blend"), QStringLiteral("clampBlend"), 0.2f, 0.2f, 0.0f,
                       1.0f, true);
     addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
-}
-
-OxShaderString* OxToonBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("toon"));
 }
 
 OxShaderString* OxToonBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

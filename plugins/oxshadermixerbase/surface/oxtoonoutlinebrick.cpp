@@ -9,6 +9,7 @@
 OxToonOutlineBrick::OxToonOutlineBrick() : OxDescribedBrick({"Toon Outline", "Toon/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("toonoutline");
     addMemberPointers(OxToonSection::kId, {});
     const QString noPath = QStringLiteral("");
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("V"), tr("V"), QStringLiteral("V"));
@@ -19,11 +20,6 @@ OxToonOutlineBrick::OxToonOutlineBrick() : OxDescribedBrick({"Toon Outline", "To
     addFloatParameter(noPath, QStringLiteral("outlineThreshold"), tr("Outline Threshold"), QStringLiteral("outlineThreshold"),
                       3.0f, 3.0f, 0.0f, 10.0f, true);
     addOutParameter(OxBrickParam::Color, QStringLiteral("output"), tr("Output"), false);
-}
-
-OxShaderString* OxToonOutlineBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("toonoutline"));
 }
 
 OxShaderString* OxToonOutlineBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

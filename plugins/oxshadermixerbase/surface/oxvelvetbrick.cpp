@@ -8,6 +8,7 @@
 OxVelvetBrick::OxVelvetBrick() : OxDescribedBrick({"Velvet", "Lighting/"})
 {
     OxUndoStackLock lock;
+    setClassFragment("velvet");
     const QString noPath = QStringLiteral("");
     // The output comes first in the brick's connectors.
     addOutParameter(OxBrickParam::Color, QStringLiteral("velvet"), tr("Velvet"), false);
@@ -21,11 +22,6 @@ OxVelvetBrick::OxVelvetBrick() : OxDescribedBrick({"Velvet", "Lighting/"})
                       true);
     addDefaultInParameter(OxBrickParam::Normal, QStringLiteral("nf"), tr("Nf"), QStringLiteral("Nf"));
     addDefaultInParameter(OxBrickParam::Vector, QStringLiteral("v"), tr("V"), QStringLiteral("V"));
-}
-
-OxShaderString* OxVelvetBrick::getBrickClassShaderCode() const
-{
-    return new OxShaderString(lookupShaderFragment("velvet"));
 }
 
 OxShaderString* OxVelvetBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

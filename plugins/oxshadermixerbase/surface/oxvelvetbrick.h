@@ -12,6 +12,5 @@ public Q_SLOTS:
     OX_DESCRIBED_BRICK_IDENTITY_SLOTS
 
 public:
-    OxShaderString* getBrickClassShaderCode() const override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 };
