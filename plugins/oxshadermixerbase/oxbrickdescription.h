@@ -12,7 +12,8 @@ struct OxClassToken {
 // (OxBrickSet::ShaderType, 0 for a function brick), for a light root its
 // light type, whether it opens scopes and how many, and the class tokens its shader
 // declares (`tokenCount` of them from `tokens`) with what an index beyond
-// them answers (`beyondTokens`; when null, an empty float token).
+// them answers (`beyondTokens`; when null, an empty name and value of the
+// last token's type).
 struct OxBrickDescription {
     const char* preferredName;
     const char* category;

@@ -34,27 +34,29 @@ int OxDescribedBrick::getNumOfClassTokens() const
     return m_description.tokenCount;
 }
 
-const OxClassToken* OxDescribedBrick::token(int index) const
+OxClassToken OxDescribedBrick::token(int index) const
 {
-    return index >= 0 && index < m_description.tokenCount ? &m_description.tokens[index] : m_description.beyondTokens;
+    const OxBrickDescription& d = m_description;
+    if (index >= 0 && index < d.tokenCount)
+        return d.tokens[index];
+    if (d.beyondTokens)
+        return *d.beyondTokens;
+    return {"", d.tokenCount > 0 ? d.tokens[d.tokenCount - 1].type : int(OxBrickParam::Float), ""};
 }
 
 QString OxDescribedBrick::getClassTokenName(int index) const
 {
-    const OxClassToken* t = token(index);
-    return t ? QLatin1String(t->name) : OxShaderBrick::getClassTokenName(index);
+    return QLatin1String(token(index).name);
 }
 
 int OxDescribedBrick::getClassTokenType(int index) const
 {
-    const OxClassToken* t = token(index);
-    return t ? t->type : OxShaderBrick::getClassTokenType(index);
+    return token(index).type;
 }
 
 QString OxDescribedBrick::getClassTokenDefaultValue(int index) const
 {
-    const OxClassToken* t = token(index);
-    return t ? QLatin1String(t->defaultValue) : OxShaderBrick::getClassTokenDefaultValue(index);
+    return QLatin1String(token(index).defaultValue);
 }
 
 QString OxDescribedBrick::getPreferredName() const

@@ -56,7 +56,7 @@ protected:
 
 private:
     OxMemberSection* sectionOf(short id) const;
-    const OxClassToken* token(int index) const;
+    OxClassToken token(int index) const;
 
     const OxBrickDescription m_description;
     QVector<OxMemberSection*> m_sections;

@@ -12,8 +12,8 @@ const QString kBaseLightColor = QStringLiteral("lightColor");
 } // namespace
 
 OxBaseLightBrick::OxBaseLightBrick()
-    : OxDescribedBrick({"Base Light", "Lights/", OxBrickSet::Light, OxBrickSet::BaseLight, false, 0, OxLightRoot::kLightTokens, 2,
-                        &OxLightRoot::kNoLightToken})
+    : OxDescribedBrick(
+          {"Base Light", "Lights/", OxBrickSet::Light, OxBrickSet::BaseLight, false, 0, OxLightRoot::kLightTokens, 2})
 {
     addMemberSection(&m_members);
     OxUndoStackLock lock;

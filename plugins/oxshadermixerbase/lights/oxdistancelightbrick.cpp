@@ -15,7 +15,7 @@ OxDistanceLightBrick::OxDistanceLightBrick()
 
 OxDistanceLightBrick::OxDistanceLightBrick(const OxBrickDescription& description)
     : OxDescribedBrick({description.preferredName, description.category, description.type, description.lightType, true, 2,
-                        OxLightRoot::kLightTokens, 2, &OxLightRoot::kNoLightToken})
+                        OxLightRoot::kLightTokens, 2})
 {
     addMemberSection(&m_members);
     OxUndoStackLock lock;

@@ -148,7 +148,6 @@ const OxClassToken kLightTokens[2] = {
     {"to", OxBrickParam::Point, "point \"shader\" ( 0, 0, -1 )"},
     {"from", OxBrickParam::Point, "point \"shader\" ( 0, 0, 0 )"},
 };
-const OxClassToken kNoLightToken = {"", OxBrickParam::Point, ""};
 
 void setSamplingStrategy(const OxBrickParam* sampleMode, OxBrickSet* set)
 {

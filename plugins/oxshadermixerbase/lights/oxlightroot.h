@@ -62,10 +62,8 @@ QString shadowScopeEnd(const QString& shadow);
 // point and the area light; empty for any other scope.
 OxShaderString* decayedLightScopeCode(const QStringList& varCallNames, const QStringList& varArgNames, int scope);
 
-// The class tokens of the light roots: the points "to" and "from", and
-// what an index beyond them answers (an empty point).
+// The class tokens of the light roots: the points "to" and "from".
 extern const OxClassToken kLightTokens[2];
-extern const OxClassToken kNoLightToken;
 
 // "light" "string samplingstrategy" from a "sampleMode" list at 0 or 1; nothing otherwise.
 void setSamplingStrategy(const OxBrickParam* sampleMode, OxBrickSet* set);

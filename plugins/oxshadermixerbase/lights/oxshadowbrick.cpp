@@ -18,7 +18,6 @@ const QString kShadowBlur = QStringLiteral("blur");
 const QString kShadowBias = QStringLiteral("bias");
 const QString kShadowMapToken = QStringLiteral("oxshadowmap");
 const OxClassToken kShadowTokens[] = {{"oxshadowmap", OxBrickParam::String, "\"\""}};
-const OxClassToken kNoShadowToken = {"", OxBrickParam::String, ""};
 
 // The shadow source of the light that owns `set`: its map when it has one
 // and is not a point light, "" when it casts no shadows, else ray tracing.
@@ -39,7 +38,7 @@ QString shadowSource(const OxBrickSet* set)
 } // namespace
 
 OxShadowBrick::OxShadowBrick()
-    : OxDescribedBrick({"Shadows - Standard", "Lighting/", OxBrickSet::AnyShader, 0, false, 0, kShadowTokens, 1, &kNoShadowToken})
+    : OxDescribedBrick({"Shadows - Standard", "Lighting/", OxBrickSet::AnyShader, 0, false, 0, kShadowTokens, 1})
 {
     addMemberSection(&m_members);
     OxUndoStackLock lock;

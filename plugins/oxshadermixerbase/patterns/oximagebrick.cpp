@@ -8,18 +8,14 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxImageBrick::OxImageBrick() : OxDescribedBrick({"Image", "Patterns/"})
+OxImageBrick::OxImageBrick() : OxImageTypeBrick({"Image", "Patterns/"})
 {
     OxUndoStackLock lock;
     setClassFragment("texturecall");
     addMemberPointers(SectionMembers, {m_image, m_s, m_t, m_colorOut, m_alphaOut, m_type}, [this](short index, OxBase* previous) {
-        if (index == 5 && previous)
-            disconnect(previous, nullptr, this, nullptr);
         if (index == 5)
-            watchType();
+            watchLoadedType(previous);
     });
-    m_type = OxImageParamType::addTypeSelector(this);
-    watchType();
     m_colorOut = addOutParameter(OxBrickParam::Color, QStringLiteral("outColor"), tr("Color"), false);
     m_alphaOut = addOutParameter(OxBrickParam::Float, QStringLiteral("outAlpha"), tr("Alpha"), false);
     // The map reaches the code as a second argument, "image", after the colour.
@@ -34,20 +30,4 @@ OxShaderString* OxImageBrick::getShaderCodeCall(const QStringList& varCallNames,
 {
     Q_UNUSED(varArgNames)
     return new OxShaderString(QStringLiteral("oxImageTexture(") + varCallNames.join(QLatin1Char(',')) + QStringLiteral(");"));
-}
-
-void OxImageBrick::watchType()
-{
-    if (m_type)
-        connect(m_type, &OxProperty::currentValueChanged, this, &OxImageBrick::typeChanged, Qt::UniqueConnection);
-}
-
-// A chosen map and the property's settings survive the change of type.
-void OxImageBrick::typeChanged()
-{
-    if (!m_type || !OxImageParamType::exchange(this, m_image, m_type->getValue()))
-        return;
-    emit paramRemoved();
-    emit paramAdded();
-    emit invalidateFiles();
 }

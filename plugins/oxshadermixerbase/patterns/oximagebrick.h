@@ -1,8 +1,8 @@
 #pragma once
 
 #include "oxdefaultinparam.h"
-#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
+#include "oximagetypebrick.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
 
@@ -10,7 +10,7 @@
 
 // The "Image" brick: looks a texture map up at (s, t) and multiplies it into
 // a colour, or in "Float" mode into a strength, giving a colour and an alpha.
-class OxImageBrick : public OxDescribedBrick {
+class OxImageBrick : public OxImageTypeBrick {
     Q_OBJECT
 public:
     OxImageBrick();
@@ -25,16 +25,9 @@ public Q_SLOTS:
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-protected Q_SLOTS:
-    void typeChanged();
-
 private:
-    void watchType();
-
-    QPointer<OxPropertyParam> m_image;
     QPointer<OxDefaultInParam> m_s;
     QPointer<OxDefaultInParam> m_t;
     QPointer<OxOutParam> m_colorOut;
     QPointer<OxOutParam> m_alphaOut;
-    QPointer<OxEnumProperty> m_type;
 };

@@ -8,17 +8,13 @@
 #include "oxshaderstring.h"
 #include "oxundostacklock.h"
 
-OxImageStringBrick::OxImageStringBrick() : OxDescribedBrick({"Image String", "Constructed/Helpers"})
+OxImageStringBrick::OxImageStringBrick() : OxImageTypeBrick({"Image String", "Constructed/Helpers"})
 {
     OxUndoStackLock lock;
     addMemberPointers(SectionMembers, {m_image, m_stringOut, m_valueOut, m_type}, [this](short index, OxBase* previous) {
-        if (index == 3 && previous)
-            disconnect(previous, nullptr, this, nullptr);
         if (index == 3)
-            watchType();
+            watchLoadedType(previous);
     });
-    m_type = OxImageParamType::addTypeSelector(this);
-    watchType();
     m_stringOut = addOutParameter(OxBrickParam::String, QStringLiteral("imageString"), tr("Image String"), false);
     m_valueOut = addOutParameter(OxBrickParam::Color, QStringLiteral("value"), tr("Value"), false);
     m_image = OxImageParamType::addImage(this, tr("Image"));
@@ -33,23 +29,9 @@ OxShaderString* OxImageStringBrick::getShaderCodeCall(const QStringList& varCall
     return new OxShaderString(script.getCode());
 }
 
-void OxImageStringBrick::watchType()
-{
-    if (m_type)
-        connect(m_type, &OxProperty::currentValueChanged, this, &OxImageStringBrick::typeChanged, Qt::UniqueConnection);
-}
-
 // The value output follows the image parameter: a float strength or a colour.
-void OxImageStringBrick::typeChanged()
+void OxImageStringBrick::imageTypeChanged(int type)
 {
-    if (!m_type)
-        return;
-    const int type = m_type->getValue();
-    if (!OxImageParamType::exchange(this, m_image, type))
-        return;
     if (m_valueOut)
         m_valueOut->setType(type == 0 ? OxBrickParam::Color : OxBrickParam::Float);
-    emit paramRemoved();
-    emit paramAdded();
-    emit invalidateFiles();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "oxdescribedbrick.h"
 #include "oxenumproperty.h"
+#include "oximagetypebrick.h"
 #include "oxoutparam.h"
 #include "oxpropertyparam.h"
 
@@ -10,7 +10,7 @@
 // The "Image String" brick: hands the file name of the map chosen on its
 // image parameter to a string output, and the parameter's colour (or, in
 // "Float" mode, strength) to a second output.
-class OxImageStringBrick : public OxDescribedBrick {
+class OxImageStringBrick : public OxImageTypeBrick {
     Q_OBJECT
 public:
     OxImageStringBrick();
@@ -23,14 +23,9 @@ public Q_SLOTS:
 public:
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
 
-protected Q_SLOTS:
-    void typeChanged();
-
 private:
-    void watchType();
+    void imageTypeChanged(int type) override;
 
-    QPointer<OxPropertyParam> m_image;
     QPointer<OxOutParam> m_stringOut;
     QPointer<OxOutParam> m_valueOut;
-    QPointer<OxEnumProperty> m_type;
 };

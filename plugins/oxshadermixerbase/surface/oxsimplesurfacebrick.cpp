@@ -22,14 +22,13 @@ const QString kNoShadows = QStringLiteral("__noshadows");
 // "__noshadows" is a parameter of every surface shader, so lights can ask the
 // surface whether it receives shadows.
 const OxClassToken kSurfaceTokens[] = {{"__noshadows", OxBrickParam::Float, "0"}};
-const OxClassToken kNoSurfaceToken = {"", OxBrickParam::Float, ""};
 
 } // namespace
 
 using namespace OxSurfaceRenderCalls;
 
 OxSimpleSurfaceBrick::OxSimpleSurfaceBrick()
-    : OxDescribedBrick({"Surface", nullptr, OxBrickSet::Surface, 0, false, 0, kSurfaceTokens, 1, &kNoSurfaceToken})
+    : OxDescribedBrick({"Surface", nullptr, OxBrickSet::Surface, 0, false, 0, kSurfaceTokens, 1})
 {
     OxUndoStackLock lock;
     addMemberPointers(SectionMembers, {m_passes.beauty(), m_passes.shadow()});
