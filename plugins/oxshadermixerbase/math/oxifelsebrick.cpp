@@ -13,7 +13,6 @@
 #include "oxundostacklock.h"
 
 namespace {
-const QString kInputsGroup = QStringLiteral("IfElseBrickInputs");
 const int kPointersPerInput = 3;
 } // namespace
 
@@ -28,9 +27,18 @@ struct OxIfElseBrick::Members {
     OxEnumProperty* valueType = nullptr;
 };
 
-OxIfElseBrick::OxIfElseBrick() : OxDescribedBrick({"If Then Else", "Math/", 0, 0, true, 2}), m(std::make_unique<Members>())
+OxIfElseBrick::OxIfElseBrick()
+    : OxVariableInputsBrick(
+          {"If Then Else", "Math/", 0, 0, true, 2},
+          {"IfElseBrickInputs", 0, "OxAddInputToIfElseAction", "OxRemoveInputToIfElseAction", SectionInputs, kPointersPerInput}),
+      m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    rebuildOnLoad();
+    addMemberPointers(SectionMembers, {m->valueType}, [this](short index, OxBase*) {
+        if (index == 0)
+            OxTypedInputs::watch(m->valueType, this, &OxIfElseBrick::valueChanged);
+    });
     m->valueType = OxTypedInputs::addTypeSelector(*this, OxBrickParam::Normal);
     m->valueType->setLabel(tr("Type"));
     OxTypedInputs::watch(m->valueType, this, &OxIfElseBrick::valueChanged);
@@ -107,39 +115,13 @@ void OxIfElseBrick::valueChanged()
     replaceInputs(*this, oldInputs, newInputs);
 }
 
-void OxIfElseBrick::startLoad(OxInFile* file)
+void OxIfElseBrick::resetRecords(int count)
 {
-    *m = Members();
-    OxTypedInputs::deleteAllParams(*this);
-    OxBase::startLoad(file);
+    OxInputRecords::reset(m->inputs, count);
 }
 
-bool OxIfElseBrick::loadSection(OxInFile* file, short id)
+void OxIfElseBrick::adoptRecordPointer(short index, OxBase* object)
 {
-    if (id == SectionMembers) {
-        OxTypedInputs::readMemberPointers(file);
-        return true;
-    }
-    if (id != SectionInputs)
-        return OxShaderBrick::loadSection(file, id);
-    OxInputRecords::reset(m->inputs, OxInputRecords::readCount(file, *this, kPointersPerInput));
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxIfElseBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers) {
-        if (index == 0) {
-            m->valueType = OxAssertCast<OxEnumProperty>(object);
-            OxTypedInputs::watch(m->valueType, this, &OxIfElseBrick::valueChanged);
-        }
-        return;
-    }
-    if (id != SectionInputs) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
     const int record = index / kPointersPerInput;
     if (index < 0 || record >= m->inputs.size())
         return;
@@ -156,54 +138,27 @@ void OxIfElseBrick::setPointer(const OxInFile* file, short id, short index, OxBa
         input.thenInput = param;
 }
 
-// Records a damaged file left incomplete are dropped.
-void OxIfElseBrick::postLoadFile(OxInFile* file)
+void OxIfElseBrick::dropIncompleteRecords()
 {
-    OxShaderBrick::postLoadFile(file);
     OxInputRecords::dropIncomplete(m->inputs);
 }
 
-void OxIfElseBrick::save(OxOutFile* file)
+void OxIfElseBrick::writeRecordPointers(OxOutFile* file) const
 {
-    OxShaderBrick::save(file);
-    file->startSection(SectionMembers);
-    file->writePointer(m->valueType, 0);
-    file->endSection();
-    file->startSection(SectionInputs);
-    file->writeInt(m->inputs.size());
     short index = 0;
     for (const Members::Input& input : m->inputs) {
         file->writePointer(input.output, index++);
         file->writePointer(input.thenInput, index++);
         file->writePointer(input.elseInput, index++);
     }
-    file->endSection();
 }
 
-OxElement* OxIfElseBrick::setAttributes(const OxSettings* settings)
-{
-    OxInputLabels::restore(settings, kInputsGroup, *this);
-    return OxShaderBrick::setAttributes(settings);
-}
-
-void OxIfElseBrick::getAttributes(OxSettings* settings)
+QStringList OxIfElseBrick::inputLabels() const
 {
     QStringList labels;
     for (const Members::Input& input : m->inputs)
         labels << input.output->getLabel();
-    OxInputLabels::write(settings, kInputsGroup, labels, 0);
-    OxShaderBrick::getAttributes(settings);
-}
-
-QStringList OxIfElseBrick::getBrickActionList() const
-{
-    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToIfElseAction"),
-                                           QStringLiteral("OxRemoveInputToIfElseAction"));
-}
-
-bool OxIfElseBrick::writeConnectionsAsIndexes() const
-{
-    return true;
+    return labels;
 }
 
 OxShaderString* OxIfElseBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const

@@ -7,12 +7,9 @@
 
 #include <QColor>
 
-namespace {
-const QString kInputsGroup = QStringLiteral("SumBrickInputs");
-}
-
 OxSummingBrick::OxSummingBrick()
-    : OxDescribedBrick({"Summing Brick", "Math/"}),
+    : OxVariableInputsBrick({"Summing Brick", "Math/"},
+                            {"SumBrickInputs", 1, "OxAddInputToSummingAction", "OxRemoveInputToSummingAction", 0, 0}),
       m_operation(this, SectionMembers, {QStringLiteral("Add"), QStringLiteral("Multiply")})
 {
     OxUndoStackLock lock;
@@ -24,30 +21,12 @@ OxSummingBrick::OxSummingBrick()
     addInput(tr("Specular"));
 }
 
-OxElement* OxSummingBrick::setAttributes(const OxSettings* settings)
-{
-    OxInputLabels::restore(settings, kInputsGroup, *this);
-    return OxShaderBrick::setAttributes(settings);
-}
-
-void OxSummingBrick::getAttributes(OxSettings* settings)
+QStringList OxSummingBrick::inputLabels() const
 {
     QStringList labels;
     for (int i = 1; i < getNumParameters(); ++i)
         labels.append(getParameter(i)->getLabel());
-    OxInputLabels::write(settings, kInputsGroup, labels, 1);
-    OxShaderBrick::getAttributes(settings);
-}
-
-bool OxSummingBrick::writeConnectionsAsIndexes() const
-{
-    return true;
-}
-
-QStringList OxSummingBrick::getBrickActionList() const
-{
-    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToSummingAction"),
-                                           QStringLiteral("OxRemoveInputToSummingAction"));
+    return labels;
 }
 
 void OxSummingBrick::addInput(const QString& label)

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "oxbrickselector.h"
-#include "oxdescribedbrick.h"
+#include "oxvariableinputsbrick.h"
 
 // The "Summing Brick": adds or multiplies any number of colour inputs. The
 // output is parameter 0; every further parameter is an input.
-class OxSummingBrick : public OxDescribedBrick {
+class OxSummingBrick : public OxVariableInputsBrick {
     Q_OBJECT
 public:
     OxSummingBrick();
     // The inputs beyond the output, parameter 0.
-    int getNumInputs() const { return getNumParameters() - 1; }
+    int getNumInputs() const override { return getNumParameters() - 1; }
 
     OxEnumProperty* getOperationSelector() const { return m_operation.property(); }
 
@@ -20,13 +20,10 @@ public:
     enum Operation { Add = 0, Multiply = 1 };
 
 public Q_SLOTS:
-    OxElement* setAttributes(const OxSettings* settings) override;
-    void getAttributes(OxSettings* settings) override;
-    bool writeConnectionsAsIndexes() const override;
-    QStringList getBrickActionList() const override;
-    virtual void addInput(const QString& label);
-    virtual void removeLastInput();
+    void addInput(const QString& label) override;
+    void removeLastInput() override;
 
 private:
+    QStringList inputLabels() const override;
     OxBrickSelector m_operation;
 };

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kInputsGroup = QStringLiteral("VoroniBrickInputs");
 const int kParamsPerInput = 3;
 const char* const kDistanceFunctions[] = {"OXA_Voronoi_Euclidean_3d", "OXA_Voronoi_EuclideanSquared_3d", "OXA_Voronoi_Baised_3d",
                                           "OXA_Voronoi_Manhattan_3d", "OXA_Voronoi_SuperQuadratic_3d"};
@@ -36,9 +35,15 @@ struct OxVoronoiBrick::Members {
     QList<Input> inputs;
 };
 
-OxVoronoiBrick::OxVoronoiBrick() : OxDescribedBrick({"Voronoi", "Patterns/"}), m(std::make_unique<Members>())
+OxVoronoiBrick::OxVoronoiBrick()
+    : OxVariableInputsBrick({"Voronoi", "Patterns/"}, {"VoroniBrickInputs", 0, "OxAddInputToVoroniAction",
+                                                       "OxRemoveInputToVoroniAction", SectionInputs, kParamsPerInput}),
+      m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    addMemberPointers(SectionMembers, {m->distanceType, m->normalize}, [this](short index, OxBase*) {
+        watch(index == 0 ? static_cast<OxProperty*>(m->distanceType) : m->normalize);
+    });
     setClassFragment("voroni");
     m->distanceType = OxTypedInputs::addSelector(
         *this, QStringLiteral("distanceType"), tr("Distance Formula"),
@@ -106,40 +111,14 @@ void OxVoronoiBrick::removeLastInput()
             deleteParam(param);
 }
 
-void OxVoronoiBrick::startLoad(OxInFile* file)
+void OxVoronoiBrick::resetRecords(int count)
 {
-    while (!m->inputs.isEmpty())
-        removeLastInput();
-    OxBase::startLoad(file);
+    OxInputRecords::reset(m->inputs, count);
 }
 
-bool OxVoronoiBrick::loadSection(OxInFile* file, short id)
+// Every parameter of pair i is stored under index i; its class and name tell its place.
+void OxVoronoiBrick::adoptRecordPointer(short index, OxBase* object)
 {
-    if (id == SectionInputs)
-        OxInputRecords::reset(m->inputs, OxInputRecords::readCount(file, *this, kParamsPerInput));
-    else if (id != SectionMembers)
-        return OxShaderBrick::loadSection(file, id);
-    OxTypedInputs::readMemberPointers(file);
-    return true;
-}
-
-void OxVoronoiBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
-{
-    if (id == SectionMembers) {
-        if (index == 0) {
-            m->distanceType = OxAssertCast<OxEnumProperty>(object);
-            watch(m->distanceType);
-        } else if (index == 1) {
-            m->normalize = OxAssertCast<OxBoolProperty>(object);
-            watch(m->normalize);
-        }
-        return;
-    }
-    if (id != SectionInputs) {
-        OxShaderBrick::setPointer(file, id, index, object);
-        return;
-    }
-    // Every parameter of pair i is stored under index i; its class and name tell its place.
     if (index < 0 || index >= m->inputs.size())
         return;
     Members::Input& input = m->inputs[index];
@@ -153,19 +132,13 @@ void OxVoronoiBrick::setPointer(const OxInFile* file, short id, short index, OxB
     }
 }
 
-// Records a damaged file left incomplete are dropped.
-void OxVoronoiBrick::postLoadFile(OxInFile* file)
+void OxVoronoiBrick::dropIncompleteRecords()
 {
-    OxShaderBrick::postLoadFile(file);
     OxInputRecords::dropIncomplete(m->inputs);
 }
 
-void OxVoronoiBrick::save(OxOutFile* file)
+void OxVoronoiBrick::writeRecordPointers(OxOutFile* file) const
 {
-    OxShaderBrick::save(file);
-    OxTypedInputs::writeMemberPointers(file, SectionMembers, {m->distanceType, m->normalize});
-    file->startSection(SectionInputs);
-    file->writeInt(m->inputs.size());
     short index = 0;
     for (const Members::Input& input : m->inputs) {
         file->writePointer(input.orderParam, index);
@@ -173,33 +146,14 @@ void OxVoronoiBrick::save(OxOutFile* file)
         file->writePointer(input.positionOut, index);
         ++index;
     }
-    file->endSection();
 }
 
-OxElement* OxVoronoiBrick::setAttributes(const OxSettings* settings)
-{
-    OxInputLabels::restore(settings, kInputsGroup, *this);
-    return OxShaderBrick::setAttributes(settings);
-}
-
-void OxVoronoiBrick::getAttributes(OxSettings* settings)
+QStringList OxVoronoiBrick::inputLabels() const
 {
     QStringList labels;
     for (const Members::Input& input : m->inputs)
         labels << input.distanceOut->getLabel();
-    OxInputLabels::write(settings, kInputsGroup, labels, 0);
-    OxShaderBrick::getAttributes(settings);
-}
-
-QStringList OxVoronoiBrick::getBrickActionList() const
-{
-    return OxInputLabels::withInputActions(OxShaderBrick::getBrickActionList(), QStringLiteral("OxAddInputToVoroniAction"),
-                                           QStringLiteral("OxRemoveInputToVoroniAction"));
-}
-
-bool OxVoronoiBrick::writeConnectionsAsIndexes() const
-{
-    return true;
+    return labels;
 }
 
 // Sizes the search by the largest order asked for (1 to 10 points), calls the

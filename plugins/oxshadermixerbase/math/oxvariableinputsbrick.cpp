@@ -1,0 +1,95 @@
+#include "oxvariableinputsbrick.h"
+
+#include "oxinfile.h"
+#include "oxinputlabels.h"
+#include "oxinputrecords.h"
+#include "oxoutfile.h"
+
+OxVariableInputsBrick::OxVariableInputsBrick(const OxBrickDescription& description, const Inputs& inputs)
+    : OxDescribedBrick(description), m_inputs(inputs)
+{
+}
+
+OxElement* OxVariableInputsBrick::setAttributes(const OxSettings* settings)
+{
+    OxInputLabels::restore(settings, QLatin1String(m_inputs.labelsGroup), *this);
+    return OxDescribedBrick::setAttributes(settings);
+}
+
+void OxVariableInputsBrick::getAttributes(OxSettings* settings)
+{
+    OxInputLabels::write(settings, QLatin1String(m_inputs.labelsGroup), inputLabels(), m_inputs.firstLabelKey);
+    OxDescribedBrick::getAttributes(settings);
+}
+
+QStringList OxVariableInputsBrick::getBrickActionList() const
+{
+    return OxInputLabels::withInputActions(OxDescribedBrick::getBrickActionList(), QLatin1String(m_inputs.addAction),
+                                           QLatin1String(m_inputs.removeAction));
+}
+
+bool OxVariableInputsBrick::writeConnectionsAsIndexes() const
+{
+    return true;
+}
+
+void OxVariableInputsBrick::startLoad(OxInFile* file)
+{
+    if (m_inputs.recordsSection)
+        while (getNumInputs() > 0)
+            removeLastInput();
+    OxDescribedBrick::startLoad(file);
+}
+
+bool OxVariableInputsBrick::loadSection(OxInFile* file, short id)
+{
+    if (!m_inputs.recordsSection || id != m_inputs.recordsSection)
+        return OxDescribedBrick::loadSection(file, id);
+    resetRecords(OxInputRecords::readCount(file, *this, m_inputs.pointersPerRecord));
+    OxMemberSection::read(file);
+    return true;
+}
+
+void OxVariableInputsBrick::setPointer(const OxInFile* file, short id, short index, OxBase* object)
+{
+    if (m_inputs.recordsSection && id == m_inputs.recordsSection)
+        adoptRecordPointer(index, object);
+    else
+        OxDescribedBrick::setPointer(file, id, index, object);
+}
+
+void OxVariableInputsBrick::postLoadFile(OxInFile* file)
+{
+    OxDescribedBrick::postLoadFile(file);
+    if (m_inputs.recordsSection)
+        dropIncompleteRecords();
+}
+
+void OxVariableInputsBrick::save(OxOutFile* file)
+{
+    OxDescribedBrick::save(file);
+    if (!m_inputs.recordsSection)
+        return;
+    file->startSection(m_inputs.recordsSection);
+    file->writeInt(getNumInputs());
+    writeRecordPointers(file);
+    file->endSection();
+}
+
+void OxVariableInputsBrick::resetRecords(int count)
+{
+    Q_UNUSED(count)
+}
+
+void OxVariableInputsBrick::adoptRecordPointer(short index, OxBase* object)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(object)
+}
+
+void OxVariableInputsBrick::writeRecordPointers(OxOutFile* file) const
+{
+    Q_UNUSED(file)
+}
+
+void OxVariableInputsBrick::dropIncompleteRecords() {}
