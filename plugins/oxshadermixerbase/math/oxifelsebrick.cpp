@@ -34,6 +34,7 @@ OxIfElseBrick::OxIfElseBrick()
       m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    setRecords(m->inputs);
     rebuildOnLoad();
     addMemberPointers(SectionMembers, {m->valueType}, [this](short index, OxBase*) {
         if (index == 0)
@@ -115,11 +116,6 @@ void OxIfElseBrick::valueChanged()
     replaceInputs(*this, oldInputs, newInputs);
 }
 
-void OxIfElseBrick::resetRecords(int count)
-{
-    OxInputRecords::reset(m->inputs, count);
-}
-
 void OxIfElseBrick::adoptRecordPointer(short index, OxBase* object)
 {
     const int record = index / kPointersPerInput;
@@ -136,11 +132,6 @@ void OxIfElseBrick::adoptRecordPointer(short index, OxBase* object)
         input.elseInput = param;
     else
         input.thenInput = param;
-}
-
-void OxIfElseBrick::dropIncompleteRecords()
-{
-    OxInputRecords::dropIncomplete(m->inputs);
 }
 
 void OxIfElseBrick::writeRecordPointers(OxOutFile* file) const

@@ -32,10 +32,8 @@ protected Q_SLOTS:
 
 private:
     QStringList inputLabels() const override;
-    void resetRecords(int count) override;
     void adoptRecordPointer(short index, OxBase* object) override;
     void writeRecordPointers(OxOutFile* file) const override;
-    void dropIncompleteRecords() override;
     struct Members;
     int valueParamType() const;
     OxBrickParam* addBranchInput(const QString& name, const QString& label, int scope);

@@ -2,7 +2,6 @@
 
 #include "oxinfile.h"
 #include "oxinputlabels.h"
-#include "oxinputrecords.h"
 #include "oxoutfile.h"
 
 OxVariableInputsBrick::OxVariableInputsBrick(const OxBrickDescription& description, const Inputs& inputs)
@@ -45,7 +44,9 @@ bool OxVariableInputsBrick::loadSection(OxInFile* file, short id)
 {
     if (!m_inputs.recordsSection || id != m_inputs.recordsSection)
         return OxDescribedBrick::loadSection(file, id);
-    resetRecords(OxInputRecords::readCount(file, *this, m_inputs.pointersPerRecord));
+    const int count = OxInputRecords::readCount(file, *this, m_inputs.pointersPerRecord);
+    if (m_resetRecords)
+        m_resetRecords(count);
     OxMemberSection::read(file);
     return true;
 }
@@ -61,8 +62,8 @@ void OxVariableInputsBrick::setPointer(const OxInFile* file, short id, short ind
 void OxVariableInputsBrick::postLoadFile(OxInFile* file)
 {
     OxDescribedBrick::postLoadFile(file);
-    if (m_inputs.recordsSection)
-        dropIncompleteRecords();
+    if (m_dropIncompleteRecords)
+        m_dropIncompleteRecords();
 }
 
 void OxVariableInputsBrick::save(OxOutFile* file)
@@ -76,11 +77,6 @@ void OxVariableInputsBrick::save(OxOutFile* file)
     file->endSection();
 }
 
-void OxVariableInputsBrick::resetRecords(int count)
-{
-    Q_UNUSED(count)
-}
-
 void OxVariableInputsBrick::adoptRecordPointer(short index, OxBase* object)
 {
     Q_UNUSED(index)
@@ -91,5 +87,3 @@ void OxVariableInputsBrick::writeRecordPointers(OxOutFile* file) const
 {
     Q_UNUSED(file)
 }
-
-void OxVariableInputsBrick::dropIncompleteRecords() {}

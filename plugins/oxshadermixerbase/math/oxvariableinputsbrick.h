@@ -1,8 +1,11 @@
 #pragma once
 
 #include "oxdescribedbrick.h"
+#include "oxinputrecords.h"
 
+#include <QList>
 #include <QStringList>
+#include <functional>
 
 // Base of the bricks with any number of inputs, added and removed from their
 // menu: their labels in presets and copies, the menu's actions, links stored
@@ -43,14 +46,19 @@ protected:
     OxVariableInputsBrick(const OxBrickDescription& description, const Inputs& inputs);
 
     virtual QStringList inputLabels() const = 0;
-    // The records section: `count` empty records in place of the old ones,
-    // the object of record pointer `index`, the records' pointers, and the
-    // removal of incomplete records.
-    virtual void resetRecords(int count);
+    // The records section: the brick's list of records, which a load fills
+    // with empty records and rids of incomplete ones after it; the object of
+    // record pointer `index`; the records' pointers.
+    template <class Record> void setRecords(QList<Record>& records)
+    {
+        m_resetRecords = [&records](int count) { OxInputRecords::reset(records, count); };
+        m_dropIncompleteRecords = [&records] { OxInputRecords::dropIncomplete(records); };
+    }
     virtual void adoptRecordPointer(short index, OxBase* object);
     virtual void writeRecordPointers(OxOutFile* file) const;
-    virtual void dropIncompleteRecords();
 
 private:
     const Inputs m_inputs;
+    std::function<void(int count)> m_resetRecords;
+    std::function<void()> m_dropIncompleteRecords;
 };

@@ -41,6 +41,7 @@ OxVoronoiBrick::OxVoronoiBrick()
       m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
+    setRecords(m->inputs);
     addMemberPointers(SectionMembers, {m->distanceType, m->normalize}, [this](short index, OxBase*) {
         watch(index == 0 ? static_cast<OxProperty*>(m->distanceType) : m->normalize);
     });
@@ -111,11 +112,6 @@ void OxVoronoiBrick::removeLastInput()
             deleteParam(param);
 }
 
-void OxVoronoiBrick::resetRecords(int count)
-{
-    OxInputRecords::reset(m->inputs, count);
-}
-
 // Every parameter of pair i is stored under index i; its class and name tell its place.
 void OxVoronoiBrick::adoptRecordPointer(short index, OxBase* object)
 {
@@ -130,11 +126,6 @@ void OxVoronoiBrick::adoptRecordPointer(short index, OxBase* object)
         else
             input.positionOut = output;
     }
-}
-
-void OxVoronoiBrick::dropIncompleteRecords()
-{
-    OxInputRecords::dropIncomplete(m->inputs);
 }
 
 void OxVoronoiBrick::writeRecordPointers(OxOutFile* file) const

@@ -30,10 +30,8 @@ public Q_SLOTS:
 
 private:
     QStringList inputLabels() const override;
-    void resetRecords(int count) override;
     void adoptRecordPointer(short index, OxBase* object) override;
     void writeRecordPointers(OxOutFile* file) const override;
-    void dropIncompleteRecords() override;
     struct Members;
     void watch(OxProperty* property);
     std::unique_ptr<Members> m;
