@@ -22,15 +22,16 @@ struct OxIfElseBrick::Members {
         OxBrickParam* thenInput = nullptr;
         OxBrickParam* elseInput = nullptr;
         bool isComplete() const { return output && thenInput && elseInput; }
+        QList<const OxBase*> pointers() const { return {output, thenInput, elseInput}; }
     };
     QList<Input> inputs;
     OxEnumProperty* valueType = nullptr;
 };
 
 OxIfElseBrick::OxIfElseBrick()
-    : OxVariableInputsBrick(
-          {"If Then Else", "Math/", 0, 0, true, 2},
-          {"IfElseBrickInputs", 0, "OxAddInputToIfElseAction", "OxRemoveInputToIfElseAction", SectionInputs, kPointersPerInput}),
+    : OxVariableInputsBrick({"If Then Else", "Math/", 0, 0, true, 2},
+                            {"IfElseBrickInputs", 0, "OxAddInputToIfElseAction", "OxRemoveInputToIfElseAction", SectionInputs,
+                             kPointersPerInput, true}),
       m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
@@ -132,16 +133,6 @@ void OxIfElseBrick::adoptRecordPointer(short index, OxBase* object)
         input.elseInput = param;
     else
         input.thenInput = param;
-}
-
-void OxIfElseBrick::writeRecordPointers(OxOutFile* file) const
-{
-    short index = 0;
-    for (const Members::Input& input : m->inputs) {
-        file->writePointer(input.output, index++);
-        file->writePointer(input.thenInput, index++);
-        file->writePointer(input.elseInput, index++);
-    }
 }
 
 QStringList OxIfElseBrick::inputLabels() const

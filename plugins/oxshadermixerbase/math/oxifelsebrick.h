@@ -33,7 +33,6 @@ protected Q_SLOTS:
 private:
     QStringList inputLabels() const override;
     void adoptRecordPointer(short index, OxBase* object) override;
-    void writeRecordPointers(OxOutFile* file) const override;
     struct Members;
     int valueParamType() const;
     OxBrickParam* addBranchInput(const QString& name, const QString& label, int scope);

@@ -9,7 +9,7 @@
 
 OxSummingBrick::OxSummingBrick()
     : OxVariableInputsBrick({"Summing Brick", "Math/"},
-                            {"SumBrickInputs", 1, "OxAddInputToSummingAction", "OxRemoveInputToSummingAction", 0, 0}),
+                            {"SumBrickInputs", 1, "OxAddInputToSummingAction", "OxRemoveInputToSummingAction", 0, 0, false}),
       m_operation(this, SectionMembers, {QStringLiteral("Add"), QStringLiteral("Multiply")})
 {
     OxUndoStackLock lock;

@@ -73,7 +73,13 @@ void OxVariableInputsBrick::save(OxOutFile* file)
         return;
     file->startSection(m_inputs.recordsSection);
     file->writeInt(getNumInputs());
-    writeRecordPointers(file);
+    short pointer = 0;
+    short record = 0;
+    for (const QList<const OxBase*>& pointers : m_recordPointers ? m_recordPointers() : QList<QList<const OxBase*>>()) {
+        for (const OxBase* object : pointers)
+            file->writePointer(object, m_inputs.indexPerPointer ? pointer++ : record);
+        ++record;
+    }
     file->endSection();
 }
 
@@ -81,9 +87,4 @@ void OxVariableInputsBrick::adoptRecordPointer(short index, OxBase* object)
 {
     Q_UNUSED(index)
     Q_UNUSED(object)
-}
-
-void OxVariableInputsBrick::writeRecordPointers(OxOutFile* file) const
-{
-    Q_UNUSED(file)
 }

@@ -23,6 +23,7 @@ public:
         const char* removeAction;
         short recordsSection; // the section of the records, 0 for none
         int pointersPerRecord;
+        bool indexPerPointer; // each pointer stored under an index of its own, not its record's
     };
 
     virtual int getNumInputs() const = 0;
@@ -46,19 +47,25 @@ protected:
     OxVariableInputsBrick(const OxBrickDescription& description, const Inputs& inputs);
 
     virtual QStringList inputLabels() const = 0;
-    // The records section: the brick's list of records, which a load fills
-    // with empty records and rids of incomplete ones after it; the object of
-    // record pointer `index`; the records' pointers.
+    // The records section: the brick's list of records (each giving its
+    // pointers()), which a load fills with empty records and rids of
+    // incomplete ones after it; and the object of record pointer `index`.
     template <class Record> void setRecords(QList<Record>& records)
     {
         m_resetRecords = [&records](int count) { OxInputRecords::reset(records, count); };
         m_dropIncompleteRecords = [&records] { OxInputRecords::dropIncomplete(records); };
+        m_recordPointers = [&records] {
+            QList<QList<const OxBase*>> pointers;
+            for (const Record& record : records)
+                pointers << record.pointers();
+            return pointers;
+        };
     }
     virtual void adoptRecordPointer(short index, OxBase* object);
-    virtual void writeRecordPointers(OxOutFile* file) const;
 
 private:
     const Inputs m_inputs;
     std::function<void(int count)> m_resetRecords;
     std::function<void()> m_dropIncompleteRecords;
+    std::function<QList<QList<const OxBase*>>()> m_recordPointers;
 };

@@ -29,6 +29,7 @@ struct OxVoronoiBrick::Members {
         OxOutParam* positionOut = nullptr;
         OxPropertyParam* orderParam = nullptr;
         bool isComplete() const { return distanceOut && positionOut && orderParam; }
+        QList<const OxBase*> pointers() const { return {orderParam, distanceOut, positionOut}; }
     };
     OxEnumProperty* distanceType = nullptr;
     OxBoolProperty* normalize = nullptr;
@@ -37,7 +38,7 @@ struct OxVoronoiBrick::Members {
 
 OxVoronoiBrick::OxVoronoiBrick()
     : OxVariableInputsBrick({"Voronoi", "Patterns/"}, {"VoroniBrickInputs", 0, "OxAddInputToVoroniAction",
-                                                       "OxRemoveInputToVoroniAction", SectionInputs, kParamsPerInput}),
+                                                       "OxRemoveInputToVoroniAction", SectionInputs, kParamsPerInput, false}),
       m(std::make_unique<Members>())
 {
     OxUndoStackLock lock;
@@ -125,17 +126,6 @@ void OxVoronoiBrick::adoptRecordPointer(short index, OxBase* object)
             input.distanceOut = output;
         else
             input.positionOut = output;
-    }
-}
-
-void OxVoronoiBrick::writeRecordPointers(OxOutFile* file) const
-{
-    short index = 0;
-    for (const Members::Input& input : m->inputs) {
-        file->writePointer(input.orderParam, index);
-        file->writePointer(input.distanceOut, index);
-        file->writePointer(input.positionOut, index);
-        ++index;
     }
 }
 

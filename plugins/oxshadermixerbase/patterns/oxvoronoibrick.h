@@ -31,7 +31,6 @@ public Q_SLOTS:
 private:
     QStringList inputLabels() const override;
     void adoptRecordPointer(short index, OxBase* object) override;
-    void writeRecordPointers(OxOutFile* file) const override;
     struct Members;
     void watch(OxProperty* property);
     std::unique_ptr<Members> m;
