@@ -1,6 +1,7 @@
 #include "oxdisplacebrick.h"
 
 #include "oxassertcast.h"
+#include "oxboolproperty.h"
 #include "oxbrickset.h"
 #include "oxdefaultinparam.h"
 #include "oxinfile.h"

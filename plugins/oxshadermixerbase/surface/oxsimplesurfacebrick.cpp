@@ -1,5 +1,6 @@
 #include "oxsimplesurfacebrick.h"
 
+#include "oxboolproperty.h"
 #include "oxbrickparam.h"
 #include "oxbrickset.h"
 #include "oxdefaultinparam.h"
