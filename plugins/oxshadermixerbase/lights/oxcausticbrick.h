@@ -1,22 +1,12 @@
 #pragma once
 
-#include "oxdescribedbrick.h"
-#include "oxparamrecords.h"
+#include "oxphotonlightroot.h"
 
 // "Caustic Light(Camera)": a plain light root that lights surfaces from the
 // caustic photon map.
-class OxCausticBrick : public OxDescribedBrick {
+class OxCausticBrick : public OxPhotonLightRoot {
     Q_OBJECT
 public:
     OxCausticBrick();
-
-    enum CausticSection : short { SectionMembers = 0x3000 };
-
-public:
-    void setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer) override;
     OxShaderString* getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const override;
-
-private:
-    enum Member : short { Intensity = 0, Color, Samples, SampleMode, RootSettings, Illumination };
-    OxParamRecords m_members{SectionMembers};
 };

@@ -14,16 +14,15 @@ const QString kIndirectMaxDistance = QStringLiteral("maxdist");
 const QString kIndirectMinDepth = QStringLiteral("mindepth");
 } // namespace
 
-OxIndirectLightBrick::OxIndirectLightBrick() : OxDescribedBrick({"Indirect Light(Camera)", nullptr, OxBrickSet::Light})
+OxIndirectLightBrick::OxIndirectLightBrick() : OxPhotonLightRoot({"Indirect Light(Camera)", nullptr, OxBrickSet::Light})
 {
     setClassFragment("light_indirectlight");
-    addMemberSection(&m_members);
     OxUndoStackLock lock;
     m_members.set(Intensity,
                   addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
                   OxParamRecords::PropertyKind);
     m_members.set(
-        Tint,
+        LightColor,
         addColorParameter(QString(), OxLightRoot::kTint, tr("Indirect Tint"), OxLightRoot::kTint, QColor(255, 255, 255, 255)),
         OxParamRecords::PropertyKind);
     OxPropertyParam* samples =
@@ -37,15 +36,7 @@ OxIndirectLightBrick::OxIndirectLightBrick() : OxDescribedBrick({"Indirect Light
         addIntParameter(QString(), kIndirectMinDepth, tr("Min Depth"), kIndirectMinDepth, 1, 1, 0, 32, true);
     for (OxPropertyParam* fixed : {samples, finalGather, maxDistance, minDepth})
         fixed->setConnectable(false);
-    m_members.set(SampleMode, OxLightRoot::addSampleMode(this), OxParamRecords::PropertyKind);
-    m_members.set(Illumination, OxLightRoot::addIllumination(this), OxParamRecords::PropertyKind);
-    m_members.set(RootSettings, OxLightRoot::addRootSettings(this, QStringLiteral("0")), OxParamRecords::DefaultInKind);
-}
-
-void OxIndirectLightBrick::setBrickRenderSettings(OxBrickSet* set, OxRenderer* renderer)
-{
-    OxShaderBrick::setBrickRenderSettings(set, renderer);
-    OxLightRoot::setPhotonLightSettings(m_members.get(SampleMode), m_members.get(Illumination), set, renderer);
+    addSamplingAndRoot();
 }
 
 OxShaderString* OxIndirectLightBrick::getShaderCodeCall(const QStringList& varCallNames, const QStringList& varArgNames) const
