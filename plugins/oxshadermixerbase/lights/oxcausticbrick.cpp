@@ -14,13 +14,7 @@ const QString kCausticSamples = QStringLiteral("samples");
 OxCausticBrick::OxCausticBrick() : OxPhotonLightRoot({"Caustic Light(Camera)", nullptr, OxBrickSet::Light})
 {
     OxUndoStackLock lock;
-    m_members.set(Intensity,
-                  addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
-                  OxParamRecords::PropertyKind);
-    m_members.set(
-        LightColor,
-        addColorParameter(QString(), OxLightRoot::kColor, tr("Caustics Color"), OxLightRoot::kColor, QColor(255, 255, 255, 255)),
-        OxParamRecords::PropertyKind);
+    addIntensityAndColor(tr("Intensity"), OxLightRoot::kColor, tr("Caustics Color"));
     OxPropertyParam* samples =
         addIntParameter(QString(), kCausticSamples, tr("Samples"), kCausticSamples, 100, 100, 1, 2048, true);
     samples->setConnectable(false);

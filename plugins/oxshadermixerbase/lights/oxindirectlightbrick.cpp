@@ -18,13 +18,7 @@ OxIndirectLightBrick::OxIndirectLightBrick() : OxPhotonLightRoot({"Indirect Ligh
 {
     setClassFragment("light_indirectlight");
     OxUndoStackLock lock;
-    m_members.set(Intensity,
-                  addFloatParameter(QString(), OxLightRoot::kIntensity, tr("Intensity"), OxLightRoot::kIntensity, 1, 1),
-                  OxParamRecords::PropertyKind);
-    m_members.set(
-        LightColor,
-        addColorParameter(QString(), OxLightRoot::kTint, tr("Indirect Tint"), OxLightRoot::kTint, QColor(255, 255, 255, 255)),
-        OxParamRecords::PropertyKind);
+    addIntensityAndColor(tr("Intensity"), OxLightRoot::kTint, tr("Indirect Tint"));
     OxPropertyParam* samples =
         addIntParameter(QString(), kIndirectSamples, tr("Samples"), kIndirectSamples, 64, 64, 1, 2048, true);
     m_members.set(Samples, samples, OxParamRecords::PropertyKind);

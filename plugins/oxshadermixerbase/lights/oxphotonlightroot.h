@@ -18,6 +18,8 @@ protected:
 
     explicit OxPhotonLightRoot(const OxBrickDescription& description);
 
+    // Adds the first parameters: the intensity, 1, and the white colour `colorName`.
+    void addIntensityAndColor(const QString& intensityLabel, const QString& colorName, const QString& colorLabel);
     // Adds the sample mode, the illumination and the root settings, the last parameters.
     void addSamplingAndRoot();
 
